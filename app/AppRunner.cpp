@@ -686,6 +686,8 @@ std::string AppRunner::tap(std::string_view text)
 {
     // Only a view that takes a tap is tapped (a control, a cell, a view with a tap gesture): a plain label, such as
     // a sheet's title, is passed over for the control that shows the same text.
+    if (auto inTheWay = UIDriver::alertInTheWay(); !inTheWay)
+        return failure(inTheWay);
     bool isShown = false;
     auto tapFirst = [&](const Ref<UIView>& root) {
         if (auto rootWindow = root->window())

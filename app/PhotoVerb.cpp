@@ -37,6 +37,8 @@ std::string photoVerb(std::string_view action, const UIWindow& window)
     if (action == "take") {
         if (!picker || !picker->viewControllers().empty())
             return "no camera shows";
+        if (!picker->isShowingPictures())
+            return "the camera shows nothing: the app may not use it (photo cancel leaves)";
         return picker->takePicture() ? std::string() : "the picker has no camera to take with";
     }
     if (action == "cancel") {
@@ -51,6 +53,8 @@ std::string photoVerb(std::string_view action, const UIWindow& window)
         auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
         if (error != std::errc() || end != digits.data() + digits.size() || number < 1)
             return "photo pick needs a photo number from 1";
+        if (picker && !picker->isShowingPictures())
+            return "the picker shows no photos: the app may not see them (photo cancel leaves)";
         if (picker)
             return picker->pickPhotoAtIndex(number - 1) ? std::string() : "the library has no such photo";
         auto grid = topOf(front);

@@ -1,9 +1,11 @@
 #include "app/AppRunner.h"
+#include "app/DeviceStateFile.h"
 #include "app/ShotVerb.h"
 
 #include "demo/store/DemoStore.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/DeviceProfile.h"
 #include "platform/ui/UIApplication.h"
 
 #include <cstdio>
@@ -63,7 +65,13 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    Clock::useManual();
+    // The phone keeps its clock and the person's permission answers from run to run, and asks for the photos, the
+    // camera and the contacts on their first use. FIXME: the location is answered "allow" unasked, since every
+    // start locates at once and its question would stand before the first touch of every walk.
+    Clock::useManual(DeviceStateFile::restoredClock(Clock::manualStart));
+    DeviceStateFile::restorePermissions();
+    DeviceProfile::shared().askedPermissions
+        = { PermissionKind::Photos, PermissionKind::Camera, PermissionKind::Contacts };
     AppRunner runner(std::cout, root, store.get());
     runner.printTexts();
     std::string line;
@@ -72,7 +80,9 @@ int main(int argc, char** argv)
         ++lineNumber;
         if (scriptPath)
             std::cout << "> " << line << '\n';
-        if (!runner.run(line))
+        bool goesOn = runner.run(line);
+        DeviceStateFile::save();
+        if (!goesOn)
             break;
         auto first = line.find_first_not_of(" \t\r");
         if (shotsFolder && first != std::string::npos && line[first] != '#') {

@@ -63,8 +63,8 @@ bool isLowercaseOf(std::string_view text, std::string_view lowercase)
 // history is sent under another name, the invoice's phones and mailing address, the consignee's mobile number of an
 // order change, the after-sales contact phones, the signed pay parameters and wallet signatures of the pay services,
 // the device's hardware ids, the earner's id, people's names, the chat's service session, the order number a
-// message to the customer service names, and the air passengers' names, certificates, birthdays, phones and mail
-// addresses.
+// message to the customer service names, the air passengers' names, certificates, birthdays, phones and mail
+// addresses, and the login name an account is recovered by.
 bool isDemoSecretName(const std::string& name)
 {
     // The Tencent Weibo account's open id and key, written in lower case; an "openId" elsewhere is a device id.
@@ -73,22 +73,51 @@ bool isDemoSecretName(const std::string& name)
     auto lower = demoLowercase(name);
     static const std::set<std::string> exact { "sn", "sign", "captcha", "code", "smscode", "verifycode", "checkcode",
         "mobilecode", "paycode", "uid", "mg", "cid", "devicesoleid", "elecmobile", "shippingphone", "shippingaddress",
-        "mobile", "username", "mobilenumber", "reqinfo", "confirmword", "key", "mobilenum", "idcardrealname", "idcardnumber",
-        "identificationnum", "paytal", "encryptorderid", "cardno", "validatecode", "sdkinfo", "prepayid",
-        "packagevalue", "remittername", "serialnumber", "transactionbankname", "paramsstr", "signature", "viraccountpw",
-        "activecode", "userid", "returnprodphone", "replshipphone", "phonemac", "phoneimei", "suuid", "earnerinfoid",
-        "name", "idcardno", "othercardno", "jid", "pn", "vcode", "cseq", "coord", "sessionid", "mac", "uuid", "userno",
-        "reservemobile", "certname", "certnum", "birthday", "phone", "detail", "postcode", "orderno", "acco", "pass",
-        "gcn", "gcp", "recodeno", "consignernm", "consignermobile", "consignereamil", "consigneraddr", "invoicetitle",
-        "content", "bankcardno", "certificateno", "username", "telephone", "command", "clientip", "messagenum",
-        "loginid", "loginin", "tradeno", "bankcardid", "cardid", "tuloaccount", "mobilephone", "invoicehead" };
+        "mobile", "username", "mobilenumber", "reqinfo", "confirmword", "key", "mobilenum", "idcardrealname",
+        "idcardnumber", "identificationnum", "paytal", "encryptorderid", "cardno", "validatecode", "sdkinfo",
+        "prepayid", "packagevalue", "remittername", "serialnumber", "transactionbankname", "paramsstr", "signature",
+        "viraccountpw", "activecode", "userid", "returnprodphone", "replshipphone", "phonemac", "phoneimei", "suuid",
+        "earnerinfoid", "name", "idcardno", "othercardno", "jid", "pn", "vcode", "cseq", "coord", "sessionid", "mac",
+        "uuid", "userno", "reservemobile", "certname", "certnum", "birthday", "phone", "detail", "postcode", "orderno",
+        "acco", "pass", "gcn", "gcp", "recodeno", "consignernm", "consignermobile", "consignereamil", "consigneraddr",
+        "invoicetitle", "content", "bankcardno", "certificateno", "username", "telephone", "command", "clientip",
+        "messagenum", "loginid", "loginin", "tradeno", "bankcardid", "cardid", "tuloaccount", "mobilephone",
+        "invoicehead", "loginname", "address", "certificatename", "certid", "idcard", "regaddress", "regtel" };
     if (exact.contains(lower))
         return true;
     for (auto* part : { "password", "passwd", "pwd", "token", "secret" }) {
         if (lower.find(part) != std::string::npos)
             return true;
     }
+    // Names of people and their streets under any field that says so ("returnProdConsignee",
+    // "replShipDetailAddress"), and identity and card numbers; the ids and codes that only point at such a record
+    // ("consigneeId", "addressCode") stay readable.
+    for (auto* pointer : { "id", "code", "type", "url", "addressno" }) {
+        if (lower.ends_with(pointer))
+            return false;
+    }
+    for (auto* part : { "consignee", "realname", "linkman", "street", "detailaddress", "idcard", "cardno", "cardnum",
+             "certnum", "certificate" }) {
+        if (lower.find(part) != std::string::npos)
+            return true;
+    }
     return false;
+}
+
+// Phone fields of any name ("contactPhone", "storeTelephone"), when they hold a number rather than a flag or a kind,
+// and a contact given as one text (a person's name); a contact given as a record has its own fields masked.
+bool isDemoPhoneField(const std::string& name, const Json& value)
+{
+    auto lower = demoLowercase(name);
+    if (lower == "contact")
+        return value.is_string();
+    if (lower.find("phone") == std::string::npos && lower.find("mobile") == std::string::npos
+        && lower.find("tel") == std::string::npos)
+        return false;
+    if (!value.is_string())
+        return false;
+    const auto& text = value.get_ref<const std::string&>();
+    return std::count_if(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }) >= 7;
 }
 
 // A position written "latitude,longitude": the device's whereabouts are never shown (a city name is).
@@ -104,7 +133,8 @@ Json demoMasked(const Json& value)
     if (value.is_object()) {
         Json masked = Json::object();
         for (auto it = value.begin(); it != value.end(); ++it) {
-            bool isSecret = isDemoSecretName(it.key()) || isDemoPosition(it.key(), it.value());
+            bool isSecret = isDemoSecretName(it.key()) || isDemoPosition(it.key(), it.value())
+                || isDemoPhoneField(it.key(), it.value());
             masked[it.key()] = isSecret ? Json(demoMaskedValue) : demoMasked(it.value());
         }
         return masked;
@@ -121,6 +151,8 @@ Json demoMasked(const Json& value)
             masked.push_back(demoMasked(element));
         return masked;
     }
+    if (value.is_string())
+        return Json(DemoMasking::numbersMasked(value.get_ref<const std::string&>()));
     return value;
 }
 
@@ -280,6 +312,69 @@ Json DemoCall::body() const
     if (!text)
         return nullptr;
     return JsonDescription::parse(*text).value_or(Json());
+}
+
+std::string DemoCall::shown() const { return method + " " + host + DemoMasking::numbersMasked(path); }
+
+namespace {
+
+bool isDemoIdentityNumber(std::string_view run)
+{
+    // 18 characters: a region of 6 digits, a birth date of 8 ("19800101"), 3 more digits and a digit or "X".
+    if (run.size() != 18
+        || !std::all_of(run.begin(), run.begin() + 17, [](unsigned char c) { return std::isdigit(c); }))
+        return false;
+    auto number = [&](size_t from, size_t count) { return std::stoi(std::string(run.substr(from, count))); };
+    int year = number(6, 4), month = number(10, 2), day = number(12, 2);
+    return year >= 1900 && year <= 2099 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+bool isDemoCardNumber(std::string_view run)
+{
+    // A bank card of 16 to 19 digits whose last one is its Luhn check digit.
+    if (run.size() < 16 || run.size() > 19)
+        return false;
+    int sum = 0;
+    for (size_t i = 0; i < run.size(); ++i) {
+        int digit = run[run.size() - 1 - i] - '0';
+        if (digit < 0 || digit > 9)
+            return false;
+        if (i % 2 == 1)
+            digit = digit * 2 > 9 ? digit * 2 - 9 : digit * 2;
+        sum += digit;
+    }
+    return sum % 10 == 0;
+}
+
+bool isDemoPhoneNumber(std::string_view run)
+{
+    return run.size() == 11 && run[0] == '1' && run[1] >= '3' && run[1] <= '9'
+        && std::all_of(run.begin(), run.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+}
+
+std::string DemoMasking::numbersMasked(std::string_view text)
+{
+    std::string masked;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+            masked += text[i++];
+            continue;
+        }
+        // A run of digits, with the letter an identity number may end in.
+        size_t end = i;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+            ++end;
+        if (end < text.size() && (text[end] == 'X' || text[end] == 'x') && end - i == 17)
+            ++end;
+        auto run = text.substr(i, end - i);
+        masked += isDemoPhoneNumber(run) || isDemoIdentityNumber(run) || isDemoCardNumber(run) ? std::string_view("***")
+                                                                                               : run;
+        i = end;
+    }
+    return masked;
 }
 
 namespace DemoJson {
@@ -558,7 +653,7 @@ DemoReply DemoStore::Impl::runRoute(const Handler& handler, const DemoCall& call
         return reply;
     } catch (const std::exception& error) {
         state.endChange(false);
-        Log::warning("Demo store: " + call.method + " " + call.host + call.path + " broke off: " + error.what());
+        Log::warning("Demo store: " + call.shown() + " broke off: " + error.what());
         auto reply = DemoReply::failure("系统繁忙，请稍后再试");
         reply.status = 500;
         return reply;
@@ -594,10 +689,10 @@ DemoCall DemoStore::Impl::callOf(const RecordedRequest& request) const
 
 void DemoStore::Impl::note(const DemoCall& call)
 {
-    auto line = call.method + " " + call.host + call.path;
+    auto line = call.shown();
     for (const auto& [name, value] : call.fields) {
-        std::string shown = value;
-        if (isDemoSecretName(name)) {
+        std::string shown = DemoMasking::numbersMasked(value);
+        if (isDemoSecretName(name) || isDemoPhoneField(name, Json(value))) {
             shown = demoMaskedValue;
         } else if (name == "body") {
             if (auto parsed = JsonDescription::parse(value))
@@ -664,7 +759,7 @@ DemoReply DemoStore::Impl::fileReply(const DemoCall& call) const
         if (auto bytes = FileIO::readFile(file->string()))
             return DemoReply { .contentType = demoContentType(*file), .body = *bytes };
     }
-    Log::warning("Demo store: no reply for " + call.method + " " + call.host + call.path);
+    Log::warning("Demo store: no reply for " + call.shown());
     auto reply = DemoReply::failure("演示商店没有这个接口的回复");
     reply.status = 404;
     return reply;
@@ -678,11 +773,12 @@ FakeReply DemoStore::Impl::serve(const RecordedRequest& request)
         auto call = callOf(request);
         note(call);
         if (!isServedHost(call.host)) {
-            Log::warning("Demo store refused " + call.method + " " + call.path + ": a host it does not serve");
+            Log::warning("Demo store refused " + call.method + " " + DemoMasking::numbersMasked(call.path)
+                + ": a host it does not serve");
             reply = DemoReply::failure("演示商店不服务这个主机");
             reply.status = 421;
         } else if (auto problem = envelopeProblem(request, call)) {
-            Log::warning("Demo store refused " + call.method + " " + call.host + call.path + ": " + *problem);
+            Log::warning("Demo store refused " + call.shown() + ": " + *problem);
             reply = DemoReply::failure("签名错误", "sign_error");
         } else {
             auto found = routes.find({ call.method, call.path });
@@ -691,7 +787,7 @@ FakeReply DemoStore::Impl::serve(const RecordedRequest& request)
             if (found == routes.end()) {
                 reply = fileReply(call);
             } else if (found->second.access == Access::LoggedIn && call.user.empty()) {
-                Log::warning("Demo store refused " + call.method + " " + call.host + call.path + ": no login session");
+                Log::warning("Demo store refused " + call.shown() + ": no login session");
                 reply = DemoReply::failure("请先登录");
                 auto failure = JsonDescription::parse(reply.body).value_or(Json::object());
                 failure["isSessionExpired"] = "Y";

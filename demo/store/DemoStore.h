@@ -64,7 +64,15 @@ struct DemoCall {
     std::optional<std::string> field(const std::string& name) const;
     // The form field "body" parsed as JSON (the mobile API's parameters); null when absent or not JSON.
     Json body() const;
+    // Method, host and path as logs and the list of received calls show them: personal numbers in the path (a chat
+    // user id made of a phone number) masked.
+    std::string shown() const;
 };
+
+namespace DemoMasking {
+// The text with every phone, identity and bank card number in it replaced by "***", wherever it stands.
+std::string numbersMasked(std::string_view text);
+}
 
 struct DemoReply {
     int status { 200 };

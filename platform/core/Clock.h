@@ -12,7 +12,9 @@ public:
     static bool isManual();
 
     // Replaces the clock with a manual one standing at `start` (seconds since 1970).
-    static void useManual(double start = 1767225600.0);
+    // Where a manual clock starts unless told otherwise: 2026-01-01 00:00 UTC.
+    static constexpr double manualStart = 1767225600.0;
+    static void useManual(double start = manualStart);
     static void useReal();
 
     // Manual clock only, on the main thread: moves time forward by `seconds`, firing due timers (of the run

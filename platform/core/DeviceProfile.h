@@ -7,6 +7,8 @@
 #include <vector>
 
 enum class PermissionState { NotDetermined, Restricted, Denied, Authorized };
+// The permissions the system asks the person for on their first use.
+enum class PermissionKind { Photos, Camera, Contacts, Location };
 enum class UserInterfaceIdiom { Phone, Pad };
 enum class BatteryState { Unknown, Unplugged, Charging, Full };
 
@@ -118,6 +120,9 @@ public:
     // The address book's people, in its order; the contacts permission guards them.
     std::vector<DeviceContact> contacts;
     PermissionState microphonePermission { PermissionState::NotDetermined };
+    // The permissions whose first use puts the system's question to the person, as a phone does (the app runner's);
+    // an undecided permission not listed gets the service's scripted answer, as tests set it.
+    std::vector<PermissionKind> askedPermissions;
     PermissionState notificationPermission { PermissionState::NotDetermined };
     bool locationServicesEnabled { true };
     // Whether the device has a camera the image picker can use.

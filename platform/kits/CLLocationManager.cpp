@@ -5,6 +5,7 @@
 #include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Value.h"
+#include "platform/ui/PermissionQuestion.h"
 
 #include <algorithm>
 
@@ -133,6 +134,12 @@ void CLLocationManager::requestAuthorization(bool always)
     auto& script = locationScript();
     ++(always ? script.alwaysRequests : script.whenInUseRequests);
     if (authorizationStatus() != kCLAuthorizationStatusNotDetermined)
+        return;
+    // A phone asks the person; the managers hear the answer as a change of status.
+    if (PermissionQuestion::ask(PermissionKind::Location, [always](PermissionState state) {
+            locationScript().isAlways = always && state == PermissionState::Authorized;
+            notifyStatusChange();
+        }))
         return;
     setAuthorizationStatus(always ? script.alwaysAnswer : script.whenInUseAnswer);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Registration.h"
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/PermissionQuestion.h"
 #include "platform/ui/UIImage.h"
 
 TULO_REGISTER_CLASS(ZBarReaderView)
@@ -11,9 +12,18 @@ void ZBarReaderView::initWithImageScanner(const Ref<ZBarImageScanner>& scanner)
     _scanner = scanner ? scanner : std::make_shared<ZBarImageScanner>();
 }
 
+void ZBarReaderView::start()
+{
+    _isRunning = true;
+    PermissionQuestion::ask(PermissionKind::Camera, nullptr);
+}
+
 ZBarSymbolSet ZBarReaderView::handleFrame(const Ref<UIImage>& frame)
 {
-    if (!_isRunning || !frame)
+    auto camera = PermissionQuestion::stateOf(PermissionKind::Camera);
+    bool isDark = PermissionQuestion::isDue(PermissionKind::Camera) || camera == PermissionState::Denied
+        || camera == PermissionState::Restricted;
+    if (!_isRunning || !frame || isDark)
         return {};
     if (!_scanner)
         _scanner = std::make_shared<ZBarImageScanner>();

@@ -21,13 +21,15 @@ class ZBarReaderView final : public UIView {
 public:
     void initWithImageScanner(const Ref<ZBarImageScanner>& scanner);
 
-    void start() { _isRunning = true; }
+    // The camera's first use asks the system's question where the device asks; the picture stays dark (no frame is
+    // decoded) while it waits and after a refusal.
+    void start();
     void stop() { _isRunning = false; }
     bool isRunning() const { return _isRunning; }
     const Ref<ZBarImageScanner>& scanner() const { return _scanner; }
 
-    // A camera frame: decoded while running; the delegate hears of it when it shows at least one code. Answers
-    // the codes found (none when stopped).
+    // A camera frame: decoded while running with the camera allowed; the delegate hears of it when it shows at least
+    // one code. Answers the codes found (none when stopped).
     ZBarSymbolSet handleFrame(const Ref<UIImage>& frame);
 
     WeakRef<ZBarReaderViewDelegate> readerDelegate;

@@ -113,6 +113,20 @@ Ref<UIView> coveringWindow(const UIWindow& window, CGPoint location)
 
 Error failure(std::string message) { return Error { ErrorKind::NotFound, std::move(message) }; }
 
+// A system alert on screen takes every touch until one of its buttons answers it, as a phone's does: nothing under
+// it is reached. The failure names the alert and its buttons.
+std::optional<Error> alertTakingTouches()
+{
+    auto alert = AlertPresenter::shared().topAlert();
+    if (!alert)
+        return std::nullopt;
+    auto name = alert->alertTitle().empty() ? alert->alertMessage() : alert->alertTitle();
+    std::string buttons;
+    for (const auto& title : alert->alertButtonTitles())
+        buttons += (buttons.empty() ? "" : ", ") + title;
+    return failure("the alert \"" + name + "\" is in the way until it is answered (" + buttons + ")");
+}
+
 // A drag's moves are this far apart on the clock (seconds) and at most this long (points).
 constexpr double dragStepSeconds = 0.01;
 constexpr double dragStepPoints = 10;
@@ -235,6 +249,8 @@ std::variant<TapTarget, Status> touchTargetOf(const Ref<UIView>& view, std::opti
         return Status(Error { ErrorKind::InvalidInput, "the point is not a number" });
     // A finger comes after the screen change under way has ended: navigation takes no touch while it runs.
     UIViewController::finishTransitionsInFlight();
+    if (auto alert = alertTakingTouches())
+        return Status(*alert);
     auto window = view->window();
     if (!window)
         return Status(failure(std::string(view->className()) + " is in no window"));
@@ -548,6 +564,13 @@ Status UIDriver::tapLink(const Ref<UIView>& label, std::string_view linkText)
 
 Status UIDriver::tapAlertButton(std::string_view title) { return AlertPresenter::shared().tapButton(title); }
 
+Status UIDriver::alertInTheWay()
+{
+    if (auto alert = alertTakingTouches())
+        return *alert;
+    return Status::success();
+}
+
 std::vector<std::string> UIDriver::visibleTexts(const Ref<UIView>& root)
 {
     std::vector<std::string> texts;
@@ -612,6 +635,8 @@ Status UIDriver::drag(const Ref<UIScrollView>& scrollView, CGPoint translation, 
             shown = CGRectIntersection(shown, rectInWindow(*ancestor));
     }
     auto start = CGPointMake(CGRectGetMidX(shown), CGRectGetMidY(shown));
+    if (auto alert = alertTakingTouches())
+        return *alert;
     auto hit = window->hitTest(start, nullptr);
     if (!hit || !hit->isDescendantOfView(scrollView))
         return failure(

@@ -102,6 +102,9 @@ public:
     static Status zoom(const Ref<UIScrollView>& scrollView, double factor);
     // Taps the button with that title on the topmost system alert or action sheet.
     static Status tapAlertButton(std::string_view title);
+    // Fails, naming the alert and its buttons, while a system alert is on screen: it takes every touch until it is
+    // answered, so no touch reaches what lies under it.
+    static Status alertInTheWay();
 
     // Every text that can be seen, whole (not cut to the lines shown), in tree order, after a layout pass. A
     // hidden or fully transparent view hides its whole tree; a view outside its clipping ancestors' bounds

@@ -2,6 +2,7 @@
 
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
+#include "platform/ui/PermissionQuestion.h"
 
 TULO_REGISTER_CLASS(ABAddressBook)
 
@@ -18,6 +19,11 @@ PermissionState ABAddressBook::authorizationStatus() { return DeviceProfile::sha
 
 void ABAddressBook::requestAccess(AccessCompletion completion)
 {
+    // The book waits for the answer with the question, as a phone's does even when its caller has let it go.
+    auto asked = PermissionQuestion::ask(PermissionKind::Contacts,
+        [book = self<ABAddressBook>(), completion](PermissionState) { book->requestAccess(completion); });
+    if (asked)
+        return;
     bool granted = authorizationStatus() == PermissionState::Authorized;
     _isGranted = granted;
     DispatchQueue::global()->async([completion = std::move(completion), granted] {

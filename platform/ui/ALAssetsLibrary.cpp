@@ -3,6 +3,7 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
+#include "platform/ui/PermissionQuestion.h"
 
 TULO_REGISTER_CLASS(ALAssetRepresentation)
 TULO_REGISTER_CLASS(ALAsset)
@@ -16,6 +17,14 @@ bool isRefused()
 {
     auto state = DeviceProfile::shared().photosPermission;
     return state == PermissionState::Denied || state == PermissionState::Restricted;
+}
+
+// The library's work on the main queue, after the system's question when the photos are asked for the first time.
+void afterTheQuestion(std::function<void()> work)
+{
+    if (!PermissionQuestion::ask(
+            PermissionKind::Photos, [work](PermissionState) { DispatchQueue::main()->async(work); }))
+        DispatchQueue::main()->async(std::move(work));
 }
 
 Error accessRefused() { return Error { ErrorKind::InvalidInput, "The user refused the app the photo library." }; }
@@ -106,7 +115,7 @@ void ALAssetsGroup::enumerateAssetsUsingBlock(const AssetBlock& block) const
 
 void ALAssetsLibrary::enumerateGroupsWithTypes(unsigned types, GroupBlock block, Failure failure)
 {
-    DispatchQueue::main()->async([types, block = std::move(block), failure = std::move(failure)] {
+    afterTheQuestion([types, block = std::move(block), failure = std::move(failure)] {
         if (isRefused()) {
             if (failure)
                 failure(accessRefused());
@@ -128,7 +137,7 @@ void ALAssetsLibrary::enumerateGroupsWithTypes(unsigned types, GroupBlock block,
 
 void ALAssetsLibrary::groupForURL(const std::string& url, GroupResult result, Failure failure)
 {
-    DispatchQueue::main()->async([url, result = std::move(result), failure = std::move(failure)] {
+    afterTheQuestion([url, result = std::move(result), failure = std::move(failure)] {
         if (isRefused()) {
             if (failure)
                 failure(accessRefused());
@@ -146,7 +155,7 @@ void ALAssetsLibrary::groupForURL(const std::string& url, GroupResult result, Fa
 
 void ALAssetsLibrary::assetForURL(const std::string& url, AssetResult result, Failure failure)
 {
-    DispatchQueue::main()->async([url, result = std::move(result), failure = std::move(failure)] {
+    afterTheQuestion([url, result = std::move(result), failure = std::move(failure)] {
         if (isRefused()) {
             if (failure)
                 failure(accessRefused());

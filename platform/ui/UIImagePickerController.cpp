@@ -3,6 +3,7 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/ImagePixels.h"
+#include "platform/ui/PermissionQuestion.h"
 #include "platform/ui/PhotoLibrary.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
@@ -21,17 +22,38 @@ bool UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourc
     return true;
 }
 
+namespace {
+
+PermissionKind permissionOf(UIImagePickerControllerSourceType source)
+{
+    return source == UIImagePickerControllerSourceType::Camera ? PermissionKind::Camera : PermissionKind::Photos;
+}
+
+// The picker shows its pictures or its camera only once the person has let the app in: while the system's
+// question waits, or after a refusal, it offers nothing but cancel.
+bool isLetIn(UIImagePickerControllerSourceType source)
+{
+    auto kind = permissionOf(source);
+    auto state = PermissionQuestion::stateOf(kind);
+    return !PermissionQuestion::isDue(kind) && state != PermissionState::Denied && state != PermissionState::Restricted;
+}
+
+}
+
 void UIImagePickerController::viewDidLoad()
 {
     UINavigationController::viewDidLoad();
     view()->setBackgroundColor(
         sourceType == UIImagePickerControllerSourceType::Camera ? UIColor::blackColor() : UIColor::whiteColor());
+    PermissionQuestion::ask(permissionOf(sourceType), nullptr);
 }
+
+bool UIImagePickerController::isShowingPictures() const { return isLetIn(sourceType); }
 
 bool UIImagePickerController::takePicture()
 {
     if (sourceType != UIImagePickerControllerSourceType::Camera
-        || !isSourceTypeAvailable(UIImagePickerControllerSourceType::Camera))
+        || !isSourceTypeAvailable(UIImagePickerControllerSourceType::Camera) || !isLetIn(sourceType))
         return false;
     finish(PhotoLibrary::shared().cameraPicture(), {});
     return true;
@@ -39,7 +61,7 @@ bool UIImagePickerController::takePicture()
 
 bool UIImagePickerController::pickPhotoAtIndex(long index)
 {
-    if (sourceType == UIImagePickerControllerSourceType::Camera || index < 0)
+    if (sourceType == UIImagePickerControllerSourceType::Camera || index < 0 || !isLetIn(sourceType))
         return false;
     auto albums = PhotoLibrary::shared().albums();
     // The picker offers photos only.

@@ -55,10 +55,14 @@ public:
     WeakRef<UIImagePickerControllerDelegate> delegate;
 
     // The person's acts. Each answers false (and tells nobody) when the picker cannot do it: no camera to take
-    // with, a library source to shoot with, an index outside the library's pictures.
+    // with, a library source to shoot with, an index outside the library's pictures, or no permission (the system's
+    // question still waiting, or refused).
     bool takePicture();
     // Index from 0, in the library's order.
     bool pickPhotoAtIndex(long index);
+    // Whether the person let the app at the photos or the camera the picker shows: false while the system's
+    // question waits and after a refusal, when the picker offers nothing but cancel.
+    bool isShowingPictures() const;
     void cancel();
 
     void viewDidLoad() override;

@@ -191,6 +191,20 @@ TEST_F(AppRunnerTest, ToastsForTheAppWindowShowAndIdenticalOnesAreCounted)
     EXPECT_FALSE(shows(second, "测试代码")) << "the toasts' own text lines are folded into the toast line";
 }
 
+TEST_F(AppRunnerTest, ATapUnderAnAlertSaysWhichAlertIsInTheWay)
+{
+    auto screen = openStyleGuide();
+    ASSERT_TRUE(screen);
+    screen->reqHelpCenter->cancelRequest();
+    run("wait 1");
+    run("tap 右按钮文字");
+    auto refused = run("tap 右按钮文字");
+    EXPECT_TRUE(shows(refused, "error: the alert \"提示\" is in the way until it is answered (确定)")) << refused;
+    EXPECT_FALSE(shows(refused, "[toast] 测试代码 ×2")) << "the tap reached nothing";
+    run("alert 确定");
+    EXPECT_TRUE(shows(run("tap 右按钮文字"), "[toast] 测试代码 ×2"));
+}
+
 TEST_F(AppRunnerTest, AProgressIndicatorShowsAsLoading)
 {
     auto menu = run("texts");

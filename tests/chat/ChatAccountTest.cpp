@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,53 @@ TEST_F(ChatAccountTest, AnotherUsersLoginIsLoggedOffFirst)
     ASSERT_TRUE(settle(4));
     EXPECT_EQ(peer->logins, (std::vector<std::string> { "9u", "10u" }));
     EXPECT_EQ(EaseMob::sharedInstance()->loginInfo().value("username", ""), "10u");
+}
+
+TEST_F(ChatAccountTest, AStoreLogoutEndsTheChatAttemptInFlightAndTheNextUserIsThemselves)
+{
+    auto appKey = setting("TLFZXKFDefaultUrl.registerAppKey.production");
+    backEnd.route("GET", "/api/rest/users/" + appKey + "/10u", [](const RecordedRequest&) {
+        return FakeReply { .body = Json { { "isSuccess", "Y" }, { "state", true } }.dump() };
+    });
+    auto hub = TLFZXKFEMRegistUtil::shareTLFZXKFEMRegistUtil();
+    struct Step {
+        const char* name;
+        bool registered; // The first user's account was registered in an earlier run: only the login is in flight.
+    } steps[] = { { "registration in flight", false }, { "login in flight", true } };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        TLFZXKFEMRegistUtil::resetForTesting();
+        EaseMob::sharedInstance()->resetForTesting();
+        EaseMob::sharedInstance()->setPeer(peer);
+        peer->logins.clear();
+        outcomes.clear();
+        if (auto path = TLFZXKFEMRegistUtil::regestFilePath())
+            std::filesystem::remove(*path);
+        hub = TLFZXKFEMRegistUtil::shareTLFZXKFEMRegistUtil();
+        TLFUserInfo::shared()->profileID = "9";
+        if (step.registered)
+            hub->saveRegestUserID();
+
+        login();
+        hub->loginOffEmAccount();
+        EXPECT_FALSE(hub->getIsLoginIngIn()) << "the next user need not wait for the old attempt";
+        ASSERT_TRUE(settle(1));
+        EXPECT_EQ(outcomes, (std::vector<std::string> { "failure" })) << "the waiting callers hear the end";
+        TLFUserInfo::shared()->profileID = "10";
+        login();
+        ASSERT_TRUE(settle(3));
+        ASSERT_TRUE(TestSupport::settleNetwork());
+        EXPECT_EQ(EaseMob::sharedInstance()->loginInfo().value("username", ""), "10u");
+        EXPECT_EQ(peer->logins.back(), "10u");
+        if (!step.registered)
+            EXPECT_EQ(peer->logins, (std::vector<std::string> { "10u" })) << "the first user's account never logs in";
+        auto record = PropertyList::readFile(*TLFZXKFEMRegistUtil::regestFilePath());
+        ASSERT_TRUE(record);
+        EXPECT_EQ(*record, (step.registered ? Json { { "9u", "1" }, { "10u", "1" } } : Json { { "10u", "1" } }));
+        // The old user's chat account is not logged in, and logging the store's user off leaves no chat login.
+        hub->loginOffEmAccount();
+        ASSERT_TRUE(TestSupport::runUntil([] { return !EaseMob::sharedInstance()->isLoggedIn(); }));
+    }
 }
 
 TEST_F(ChatAccountTest, FailuresPostFailureAndKeepTheRecord)

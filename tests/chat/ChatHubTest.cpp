@@ -314,6 +314,15 @@ TEST_F(ChatHubTest, CommandsConnectDisconnectAndStoreOnlyWhatIsShown)
     EXPECT_EQ(TLFZXKFEMRegistUtil::getComdMessageState(incoming("x", IEMMessageBody::textBody("t"))), -1000);
 }
 
+TEST_F(ChatHubTest, AConnectedAnswerWithoutAnAgentTakesTheAgentAndSessionAway)
+{
+    logIn();
+    command("zoridireza3", "chatRsp", { { "operatorID", "1001" }, { "sessionId", "S1" } }, "cmd1");
+    command("zoridireza3", "chatRsp", Json::object(), "cmd2");
+    EXPECT_EQ(kit->conversationForChatter("zoridireza3", false)->ext(), Json::object())
+        << "no empty agent or session is written";
+}
+
 TEST_F(ChatHubTest, ShownCommandsStayForTheRunAndGoAtTheNextRunsFirstLogin)
 {
     logIn();

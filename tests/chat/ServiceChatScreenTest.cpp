@@ -185,6 +185,31 @@ TEST_F(ServiceChatScreenTest, AShopChatAsksForAnAgentAndTheAnswerConnectsIt)
     EXPECT_EQ(UIDriver::findByText(window, "连接客服中..."), nullptr);
 }
 
+TEST_F(ServiceChatScreenTest, TheExtsCarryTheKeysTheServiceReads)
+{
+    setExt(
+        serviceCentre, { { "companyID", "3" }, { "operatorID", "1001" }, { "sessionId", "S7" }, { "skillID", "12" } });
+    auto screen = open(serviceCentre, 0, 4);
+    auto keysOf = [](const Json& ext) {
+        std::vector<std::string> keys;
+        for (auto it = ext.begin(); it != ext.end(); ++it)
+            keys.push_back(it.key());
+        return keys;
+    };
+    auto first = screen->getFirstMessageExt();
+    EXPECT_EQ(keysOf(first),
+        (std::vector<std::string> { "companyID", "enterUrl", "loginName", "onlyVerifyCode", "operatorID",
+            "operatorType", "phoneVersionCode", "sessionId", "skillID", "source", "urlType", "userID", "versionCode",
+            "versionNum" }));
+    EXPECT_EQ(first.value("versionCode", ""), "4.3.2");
+    EXPECT_EQ(first.value("versionNum", ""), "69");
+    EXPECT_EQ(first.value("phoneVersionCode", ""), "8.1") << "the system version, not the hardware";
+    auto message = screen->getMessageExt();
+    EXPECT_EQ(keysOf(message),
+        (std::vector<std::string> {
+            "companyID", "enterUrl", "operatorID", "operatorType", "sessionId", "skillID", "userID", "versionNum" }));
+}
+
 TEST_F(ServiceChatScreenTest, TheExtsTakeTheirKeysByPrecedence)
 {
     setExt(serviceCentre,

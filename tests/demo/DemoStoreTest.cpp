@@ -154,6 +154,26 @@ TEST_F(DemoStoreTest, DeviceIdsAndNamesAreMaskedInTheList)
             R"("name":"***","phoneImei":"***","phoneMac":"***","shopName":"途洛","suuid":"***"})" }));
 }
 
+TEST_F(DemoStoreTest, PersonalDataIsMaskedInTheListUnderAnyFieldAndInThePath)
+{
+    // An after-sales application's contact and address, a recovery's login name, and numbers under fields that do
+    // not say what they hold; the ids that only point at a record, and numbers that are none of the three, stay.
+    auto request = storeRequest("/api/rest/users/key/R13812345678u",
+        { { "returnProdConsignee", "张三" }, { "replShipDetailAddress", "某路1号" },
+            { "returnProdPhone", "13800138000" }, { "contactTelephone", "010-12345678" },
+            { "loginName", "13800138000" }, { "remark", "请打13912345678" }, { "holder", "320102198001011234" },
+            { "account", "6222021234567890128" }, { "consigneeId", "c1" }, { "addressCode", "110105" },
+            { "barCode", "6901234100101" }, { "telSystem", "iOS 8.1" }, { "contact", "李四" } });
+    send(request);
+    EXPECT_EQ(store->takeReceivedLines(),
+        (std::vector<std::string> {
+            R"(POST mobile.tulo.example/api/rest/users/key/R***u sn=*** body={"account":"***",)"
+            R"("addressCode":"110105","barCode":"6901234100101","consigneeId":"c1","contact":"***",)"
+            R"("contactTelephone":"***","holder":"***","loginName":"***","remark":"请打***",)"
+            R"("replShipDetailAddress":"***","returnProdConsignee":"***",)"
+            R"("returnProdPhone":"***","telSystem":"iOS 8.1"})" }));
+}
+
 TEST_F(DemoStoreTest, PayParametersAndSignaturesAreMaskedInTheList)
 {
     auto request = storeRequest("/mobile/product/show.jsp",

@@ -298,6 +298,23 @@ TEST_F(WalletCardsTest, TheDetailShowsItsLimitsAndOneUnbindingTakesTheCardOffThe
     EXPECT_EQ(list->maryCardList.size(), 2u) << "the list reloads without the card";
 }
 
+TEST_F(WalletCardsTest, TheDetailShowsTheHoldersIdentityNumberMasked)
+{
+    auto list = openList(0);
+    tap(list, 1);
+    auto detail = std::dynamic_pointer_cast<TLFWQDBankCardDetailVC>(nav->topViewController());
+    ASSERT_TRUE(detail && detail->modelCardDetail);
+    auto identityRow = [&] {
+        return std::dynamic_pointer_cast<TLCWQDCardDetailCell>(
+            detail->tableViewCellForRowAtIndexPath(*detail->sbTableView, NSIndexPath::indexPathForRow(0, 1)))
+            ->labRight->text();
+    };
+    EXPECT_EQ(identityRow(), "320***********1234") << "the store sends it masked";
+    // A service that sends the whole number still has it shown masked.
+    detail->modelCardDetail->idCardNo = "320102198001011234";
+    EXPECT_EQ(identityRow(), "320***********1234");
+}
+
 TEST(WalletCardDetail, LimitTextsReadDecimalsAndTheBankSetsNegativeLimits)
 {
     struct Case {

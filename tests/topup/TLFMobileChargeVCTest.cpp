@@ -73,6 +73,7 @@ protected:
         settle();
         Clock::advance(1);
         settle();
+        answerContactsRefusal();
         return entry;
     }
     static Ref<TLCMobileTextField> fieldOf(const Ref<TLFMobileChargeVC>& entry)

@@ -63,6 +63,7 @@ protected:
         settle();
         Clock::advance(1);
         settle();
+        answerContactsRefusal();
         return std::dynamic_pointer_cast<TLFPhoneFlowChargeVC>(entry->vcFlow);
     }
     static void choose(const Ref<TLFPhoneFlowChargeVC>& tab, long long index)

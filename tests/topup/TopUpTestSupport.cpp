@@ -5,6 +5,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Registration.h"
 #include "platform/net/HTTPTransferEngine.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/AlertPresenter.h"
 
 TULO_REGISTER_CLASS(TopUpAppDelegate,
     TULO_METHOD("synHandleMethodPluginName:MethodName:paramAray:",
@@ -91,6 +93,12 @@ void TopUpTest::TearDown()
     TLFUserInfo::resetForTesting();
     TLFBaseUserInfo::resetForTesting();
     TPTabBarManager::resetForTesting();
+}
+
+void TopUpTest::answerContactsRefusal()
+{
+    if (auto alert = AlertPresenter::shared().topAlert(); alert && alert->alertTitle() == "没有通讯录访问权限")
+        EXPECT_TRUE(UIDriver::tapAlertButton("知道了"));
 }
 
 void TopUpTest::settle()

@@ -83,6 +83,9 @@ protected:
     }
     // Transitions, layout and every reply, a few rounds, since a reply often starts the next request.
     void settle();
+    // Answers the top-up page's own alert that the contacts are not allowed (a new phone's), which takes every touch
+    // until it is answered; nothing when it is not shown.
+    static void answerContactsRefusal();
 
     FakeBackEnd backEnd;
     Ref<UIWindow> window;

@@ -243,7 +243,7 @@ DemoReply securityDemoCardReset(const DemoCall& call, DemoState&)
 // The store's answer to a call that needs a login and carries no session.
 DemoReply securityDemoNoSession(const DemoCall& call)
 {
-    Log::warning("Demo store refused " + call.method + " " + call.host + call.path + ": no login session");
+    Log::warning("Demo store refused " + call.shown() + ": no login session");
     auto reply = DemoReply::failure("请先登录");
     auto body = Json::parse(reply.body, nullptr, false);
     body["isSessionExpired"] = "Y";

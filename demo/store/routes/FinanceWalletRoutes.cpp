@@ -29,6 +29,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Clock.h"
@@ -302,9 +303,10 @@ DemoReply richAccount(const DemoCall& call, DemoState& state, const Json&)
     auto holder = walletHolder(state, call.user);
     Json reply { { "isSuccess", "Y" }, { "vezAccountState", open ? "2" : "1" }, { "times", "10" },
         { "dayOfSevenRate", "3.85" }, { "isHavePayPwd", call.user == "tulo_demo" ? "Y" : "N" },
-        { "isActivatityMobile", "Y" }, { "mobileNumber", DemoJson::string(holder, "mobileNumber") },
+        { "isActivatityMobile", "Y" },
+        { "mobileNumber", PersonalNumberMask::phone(DemoJson::string(holder, "mobileNumber")) },
         { "isBindingIDCard", holder.contains("idCardNo") ? "Y" : "N" }, { "name", DemoJson::string(holder, "name") },
-        { "idCardNo", DemoJson::string(holder, "idCardNo") }, { "smsFlag", "1" },
+        { "idCardNo", PersonalNumberMask::identity(DemoJson::string(holder, "idCardNo")) }, { "smsFlag", "1" },
         { "bankCardNumber", static_cast<int>(walletCards(state, call.user).size()) },
         { "picSorll", walletData().value("banners", Json::object()).value(call.user, Json::array()) } };
     if (open) {
@@ -439,7 +441,7 @@ DemoReply cardDetail(const DemoCall& call, DemoState& state, const Json& body)
     auto holder = walletHolder(state, call.user);
     auto detail = *card;
     detail["userName"] = DemoJson::string(holder, "name");
-    detail["idCardNo"] = DemoJson::string(holder, "idCardNo");
+    detail["idCardNo"] = PersonalNumberMask::identity(DemoJson::string(holder, "idCardNo"));
     detail["bundingDate"] = "2026-01-05 10:20:30";
     return DemoReply::json({ { "isSuccess", "Y" }, { "bankDetail", detail } });
 }
@@ -602,7 +604,7 @@ DemoReply withdrawalPage(const DemoCall& call, DemoState& state, const Json&)
     auto wallet = walletRecord(state)["wallets"].value(call.user, Json::object());
     auto holder = walletHolder(state, call.user);
     return DemoReply::json({ { "isSuccess", "Y" }, { "availableAmount", DemoJson::string(wallet, "balance") },
-        { "smsFlag", "1" }, { "mobileNumber", DemoJson::string(holder, "mobileNumber") },
+        { "smsFlag", "1" }, { "mobileNumber", PersonalNumberMask::phone(DemoJson::string(holder, "mobileNumber")) },
         { "redeemTypeList", withdrawalKinds }, { "leastAmount", "1000.00" } });
 }
 

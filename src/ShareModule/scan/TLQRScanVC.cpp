@@ -17,6 +17,7 @@
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/foundation/TLSqlite.h"
+#include "src/hybrid/packages/TLFHybridAppURL.h"
 #include "src/hybrid/web/TLWebViewController.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
@@ -31,6 +32,7 @@
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
+#include "platform/net/ParsedURL.h"
 #include "platform/ui/ImagePixels.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
@@ -47,6 +49,8 @@ TULO_REGISTER_CLASS(TLQRScanVC, TULO_METHOD("tldOp_loginSuccessAndWillDismiss", 
 }))
 
 namespace {
+
+constexpr const char* foreignActivityText = "该二维码不是途洛的活动页面，无法打开";
 
 bool isLoggedIn()
 {
@@ -393,6 +397,13 @@ void TLQRScanVC::barCodeHuoDong()
     // file or another app's address.
     if (!isWebAddress(strBarCode))
         return;
+    // An activity code names the store's own page; one that names another site would open a page the app neither
+    // knows nor can show, so the person is told instead.
+    auto address = ParsedURL::parse(strBarCode);
+    if (!address || !TLFHybridAppURL::isStoreHost(address->host)) {
+        showToastWithMessage(std::string(foreignActivityText));
+        return;
+    }
     auto title = mdicBarCode.contains("title") ? Text::percentUnescape(parameter("title")).value_or(parameter("title"))
                                                : std::string("途洛促销");
     afterWait([title](TLQRScanVC& self) {

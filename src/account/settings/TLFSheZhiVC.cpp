@@ -8,6 +8,7 @@
 #include "src/foundation/TLBTool.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
+#include "src/promotions/channel/TLFQGTools.h"
 #include "src/ui/base/PhoneDialing.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -192,7 +193,8 @@ void TLFSheZhiVC::clearCache()
     // The screen stays responsive for half a second before the folder goes.
     NSRunLoop::mainRunLoop().runUntil([] { return false; }, 0.5);
     // FIXME: a folder that is already gone leaves nothing to remove; the row shows it empty either way.
-    TLBTool::deleteTuloCachesManager();
+    // The rush-buy reminders are the person's own, with alarms still scheduled: they stay.
+    TLFQGTools::clearCachesKeepingReminders([] { TLBTool::deleteTuloCachesManager(); });
     TLBTool::getFilePathWithTuloCaches();
     if (sbTableView)
         sbTableView->reloadData();

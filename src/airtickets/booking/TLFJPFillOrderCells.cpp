@@ -4,6 +4,7 @@
 #include "src/airtickets/booking/TLFJPDengJiRenModel.h"
 #include "src/airtickets/booking/TLFJPSelectDengJIRenVC.h"
 #include "src/airtickets/booking/TLFJPTianXieOrderVC.h"
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -240,7 +241,8 @@ void TLFJPDengJiRenDetailCell::initWithStyle(UITableViewCellStyle style, const s
 void TLFJPDengJiRenDetailCell::writeNewValueToCell(const Ref<TLFJPDengJiRenModel>& passenger)
 {
     nameLabel->setText(passenger ? passenger->certName : std::string());
-    IDCardLabel->setText(passenger ? TLFJPDengJiRenModel::certTypeText(passenger->certType) + "   " + passenger->certNum
+    IDCardLabel->setText(passenger ? TLFJPDengJiRenModel::certTypeText(passenger->certType) + "   "
+                + PersonalNumberMask::identity(passenger->certNum)
                                    : std::string());
 }
 

@@ -1,6 +1,7 @@
 #include "src/airtickets/booking/TLFJPSelectDengJiRenCell.h"
 
 #include "src/airtickets/booking/TLFJPDengJiRenModel.h"
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBLabel.h"
 
@@ -61,7 +62,7 @@ void TLFJPSelectDengJiRenCell::setSelectModel(const Ref<TLFJPDengJiRenModel>& mo
 {
     selectModel = model;
     nameLabel->setText(model ? model->certName : std::string());
-    IDCardLabel->setText(model ? model->certNum : std::string());
+    IDCardLabel->setText(model ? PersonalNumberMask::identity(model->certNum) : std::string());
 }
 
 void TLFJPSelectDengJiRenCell::setSelectArray(const std::vector<Ref<TLFJPDengJiRenModel>>& chosen)

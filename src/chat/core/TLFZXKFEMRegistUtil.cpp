@@ -142,6 +142,7 @@ void TLFZXKFEMRegistUtil::registerEmAccountwithName(const std::string& name, con
     if (_isLoginIng)
         return;
     _isLoginIng = true;
+    auto attempt = ++_attempt;
     auto kit = EaseMob::sharedInstance();
     if (kit->isLoggedIn()) {
         auto info = kit->loginInfo();
@@ -167,16 +168,18 @@ void TLFZXKFEMRegistUtil::registerEmAccountwithName(const std::string& name, con
     WeakRef<TLFZXKFEMRegistUtil> weakSelf = self<TLFZXKFEMRegistUtil>();
     _regestRequest->reqVirtualWithView(
         nullptr, 1,
-        [weakSelf, name, password](TLBaseDataRequest&) {
+        [weakSelf, name, password, attempt](TLBaseDataRequest&) {
             auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
+            if (!strongSelf || strongSelf->_attempt != attempt)
                 return;
-            strongSelf->saveRegestUserID();
+            // The record names the account this attempt registered, whoever is logged in to the store by now.
+            strongSelf->saveRegestUserID(name);
             strongSelf->_isLoginIng = false;
             strongSelf->loginEmAccountwithName(name, password);
         },
-        [weakSelf](TLBaseDataRequest&) {
-            if (auto strongSelf = weakSelf.lock())
+        [weakSelf, attempt](TLBaseDataRequest&) {
+            auto strongSelf = weakSelf.lock();
+            if (strongSelf && strongSelf->_attempt == attempt)
                 strongSelf->setLoginSuccessBlockState(false);
         });
 }
@@ -186,12 +189,21 @@ void TLFZXKFEMRegistUtil::loginEmAccountwithName(const std::string& name, const 
     if (_isLoginIng)
         return;
     _isLoginIng = true;
+    auto attempt = ++_attempt;
     WeakRef<TLFZXKFEMRegistUtil> weakSelf = self<TLFZXKFEMRegistUtil>();
     EaseMob::sharedInstance()->asyncLoginWithUsername(
-        name, password, [weakSelf](const Json& loginInfo, const std::optional<EMError>& error) {
+        name, password, [weakSelf, name, attempt](const Json& loginInfo, const std::optional<EMError>& error) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
+            if (strongSelf->_attempt != attempt) {
+                // The store's user logged out while this login was on its way: the account it opened is not
+                // the store's user's any more.
+                auto kit = EaseMob::sharedInstance();
+                if (!error && kit->isLoggedIn() && kit->loginInfo().value("username", "") == name)
+                    kit->asyncLogoffWithUnbindDeviceToken(false, nullptr);
+                return;
+            }
             if (error || !loginInfo.is_object()) {
                 strongSelf->setLoginSuccessBlockState(false);
                 return;
@@ -206,7 +218,22 @@ void TLFZXKFEMRegistUtil::loginEmAccountwithName(const std::string& name, const 
 void TLFZXKFEMRegistUtil::loginOffEmAccount()
 {
     _isLoginMark = false;
+    endAttempt();
     loginOffWithTable(true);
+}
+
+void TLFZXKFEMRegistUtil::endAttempt()
+{
+    // A registration or login still on its way belongs to the user who is leaving: its completion finds the
+    // attempt ended and changes nothing, and the next user's attempt may start at once.
+    ++_attempt;
+    if (_regestRequest)
+        _regestRequest->cancelRequest();
+    if (_isLoginIng) {
+        _isLoginIng = false;
+        NSNotificationCenter::defaultCenter().postNotificationName(
+            loginFinishNotification, nullptr, Json { { "isSuccess", false } });
+    }
 }
 
 void TLFZXKFEMRegistUtil::didLoginFromOtherDevice()
@@ -225,9 +252,10 @@ void TLFZXKFEMRegistUtil::loginOffWithTable(bool clearsTable)
 
 bool TLFZXKFEMRegistUtil::isLogin() const { return EaseMob::sharedInstance()->isLoggedIn(); }
 
-void TLFZXKFEMRegistUtil::saveRegestUserID()
+void TLFZXKFEMRegistUtil::saveRegestUserID() { saveRegestUserID(currentUserName()); }
+
+void TLFZXKFEMRegistUtil::saveRegestUserID(const std::string& name)
 {
-    auto name = currentUserName();
     if (name.empty())
         return;
     if (!_registeredUsers.is_object())

@@ -53,6 +53,8 @@ public:
     bool getIsLoginIngIn() const { return _isLoginIng; }
 
     void saveRegestUserID();
+    // The chat account `name` noted as registered.
+    void saveRegestUserID(const std::string& name);
     bool judgeIsRegestUserID() const;
     Json getUserRegestFromDB() const;
     void saveRegestUserToDB();
@@ -201,11 +203,15 @@ public:
 
 private:
     void setLoginSuccessBlockState(bool isSuccess);
+    // Ends the registration or login in flight: cancelled, no longer in progress, its completions ignored.
+    void endAttempt();
     void loginOffWithTable(bool clearsTable);
     // Runs on a global queue.
     void processCmdMessage(const Ref<EMMessage>& message);
 
     bool _isLoginIng { false };
+    // Counts the attempts to register and log in; each completion acts only while its own is the latest.
+    unsigned long long _attempt { 0 };
     bool _isLoginMark { false };
     bool _hasDeletedCmdMessages { false };
     Ref<TLFZXKFRegesterKeFuRequest> _regestRequest;

@@ -6,6 +6,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/chat/core/TLFZXKFChatTime.h"
 #include "src/chat/core/TLFZXKFManager.h"
+#include "src/chat/core/TLFZXKFServiceExt.h"
 #include "src/chat/screens/ConvertToCommonEmoticonsHelper.h"
 #include "src/foundation/TLBTool.h"
 #include "src/ui/base/SBViewController.h"
@@ -351,9 +352,8 @@ void TLFZXKFEMRegistUtil::processCmdMessage(const Ref<EMMessage>& message)
     case 1: {
         hasConnectkeFu(chatter);
         std::lock_guard lock(conversationExtLock());
-        Json ext = conversation->ext().is_object() ? conversation->ext() : Json::object();
-        ext["operatorID"] = hubText(message->ext, "operatorID");
-        ext["sessionId"] = hubText(message->ext, "sessionId");
+        Json ext = conversation->ext();
+        takeConnectedAgent(ext, message->ext);
         conversation->setExt(ext);
         break;
     }

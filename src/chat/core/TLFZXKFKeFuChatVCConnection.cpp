@@ -5,6 +5,7 @@
 
 #include "src/account/TLFUserInfo.h"
 #include "src/chat/core/TLFZXKFEMRegistUtil.h"
+#include "src/chat/core/TLFZXKFServiceExt.h"
 #include "src/chat/screens/ChatSendHelper.h"
 #include "src/chat/screens/TLFZXKFNumTitleView.h"
 #include "src/foundation/TLBTool.h"
@@ -13,6 +14,7 @@
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 
+#include "platform/core/DeviceProfile.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/NSTimer.h"
 #include "platform/kits/EMConversation.h"
@@ -94,10 +96,10 @@ Json TLFZXKFKeFuChatVC::getFirstMessageExt()
     auto user = TLFUserInfo::shared();
     ext["userID"] = user->profileID;
     ext["loginName"] = user->loginName;
-    ext["connectionVersionCode"] = connectionVersionCode;
-    ext["phoneVersionCode"] = TLBTool::getDeviceVer();
+    ext["versionCode"] = connectionVersionCode;
+    ext["phoneVersionCode"] = DeviceProfile::shared().systemVersion;
     ext["onlyVerifyCode"] = TLBaseAppInfo::shared()->strUDID;
-    ext["connectionVersionNum"] = connectionVersionNum;
+    ext["versionNum"] = connectionVersionNum;
     ext["urlType"] = "urlType";
     ext["source"] = "2";
     ext["enterUrl"] = getPageName();
@@ -121,7 +123,7 @@ Json TLFZXKFKeFuChatVC::getMessageExt()
     else if (conversationExt.is_object() && conversationExt.contains("operatorID"))
         ext["operatorID"] = conversationExt["operatorID"];
     ext["userID"] = TLFUserInfo::shared()->profileID;
-    ext["connectionVersionNum"] = connectionVersionNum;
+    ext["versionNum"] = connectionVersionNum;
     ext["enterUrl"] = getPageName();
     if (auto type = connectionOperatorTypeOfKind(enumKufuStype))
         ext["operatorType"] = type;
@@ -271,14 +273,7 @@ void TLFZXKFKeFuChatVC::didReceiveCmdMessage(const Ref<EMMessage>& message)
     case 1: {
         hub->hasConnectkeFu(strChatter);
         Json messageExt = message->ext;
-        writeConversationExt([&messageExt](Json& ext) {
-            for (const char* key : { "operatorID", "sessionId" }) {
-                if (messageExt.is_object() && messageExt.contains(key))
-                    ext[key] = messageExt[key];
-                else
-                    ext.erase(key);
-            }
-        });
+        writeConversationExt([&messageExt](Json& ext) { takeConnectedAgent(ext, messageExt); });
         updateUIForIsOnline(true);
         break;
     }

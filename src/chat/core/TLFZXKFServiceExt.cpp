@@ -89,3 +89,15 @@ bool accountCentreShowsChatList(const Ref<EMConversation>& callCentre)
     }
     return true;
 }
+
+void takeConnectedAgent(Json& conversationExt, const Json& answerExt)
+{
+    if (!conversationExt.is_object())
+        conversationExt = Json::object();
+    for (const char* key : { "operatorID", "sessionId" }) {
+        if (auto value = serviceExtText(answerExt, key); !value.empty())
+            conversationExt[key] = value;
+        else
+            conversationExt.erase(key);
+    }
+}

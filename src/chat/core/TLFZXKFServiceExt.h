@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 
 #include <string>
@@ -20,3 +21,6 @@ void writeCallCentreChatExt(const Ref<EMConversation>& conversation);
 // Whether the account centre's entry shows the conversation list instead of going on to the call centre: yes once
 // the call centre has a message, or when any conversation besides it and the robot's exists.
 bool accountCentreShowsChatList(const Ref<EMConversation>& callCentre);
+// The agent and session of a "connected" answer taken into a conversation's ext: each key the answer holds as a
+// non-empty text is copied, and each it lacks is removed, so an answer without an agent leaves no empty agent behind.
+void takeConnectedAgent(Json& conversationExt, const Json& answerExt);

@@ -5,6 +5,7 @@
 #include "src/finance/wallet/TLCWQDCardCustomHeader.h"
 #include "src/finance/wallet/TLMBankInfComMod.h"
 #include "src/finance/wallet/TLRWQDMoneyRequests.h"
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -191,7 +192,7 @@ Ref<UITableViewCell> TLFWQDBankCardDetailVC::tableViewCellForRowAtIndexPath(
         break;
     case 1:
         cell->labLeft->setText("身份证号");
-        cell->labRight->setText(card->idCardNo);
+        cell->labRight->setText(PersonalNumberMask::identity(card->idCardNo));
         break;
     case 2:
         cell->labLeft->setText("绑卡时间");

@@ -10,6 +10,7 @@
 #include "src/finance/wallet/TLRWQDMoneyRequests.h"
 #include "src/finance/wallet/TLWQDGesturePasswordController.h"
 #include "src/finance/wallet/TLWenQianDaiSecret.h"
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -39,14 +40,6 @@ TULO_REGISTER_CLASS(TLFWQDSetShouShiVC)
 namespace {
 
 constexpr double setRowHeight = 45;
-
-// The phone with its 4th to 7th characters hidden.
-std::string maskedPhone(std::string phone)
-{
-    if (phone.size() > 3)
-        phone.replace(3, std::min<size_t>(4, phone.size() - 3), "****");
-    return phone;
-}
 
 Ref<UIColor> setErrorColour() { return ControlStyle::rgbColor(239, 48, 48); }
 
@@ -154,8 +147,8 @@ TLFWQDSetVC::Row TLFWQDSetVC::rowAt(long section, long row) const
     if (section == 1) {
         if (row == 0) {
             bool bound = text(&TLMWQDHomeMod::isActivatityMobile) == "Y";
-            return { "wqd_set_cellphone", "手机号", bound ? maskedPhone(text(&TLMWQDHomeMod::mobileNumber)) : "未绑定",
-                !bound };
+            return { "wqd_set_cellphone", "手机号",
+                bound ? PersonalNumberMask::phone(text(&TLMWQDHomeMod::mobileNumber)) : "未绑定", !bound };
         }
         if (row == 1) {
             bool set = text(&TLMWQDHomeMod::isHavePayPwd) == "Y";

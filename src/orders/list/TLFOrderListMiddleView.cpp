@@ -1,5 +1,6 @@
 #include "src/orders/list/TLFOrderListMiddleView.h"
 
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/orders/list/OrderListByName.h"
 #include "src/orders/list/TLHSZOrderListModel.h"
@@ -189,7 +190,7 @@ void TLFOrderListMiddleView::setOrderMobile(const Ref<TLMobileListModel>& order)
         name->setText(order->skuName);
     }
     if (auto tele = labTele.lock()) {
-        tele->setText("手机号码:" + order->mobile);
+        tele->setText("手机号码:" + PersonalNumberMask::phone(order->mobile));
         tele->setHidden(false);
     }
     if (auto phone = btnPhone.lock()) {

@@ -3,6 +3,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/foundation/TLBTool.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/Registration.h"
@@ -241,4 +242,35 @@ void TLFQGTools::removeCatheData()
 {
     if (auto path = pageCacheFile())
         NSFileManager::defaultManager()->removeItemAtPath(*path);
+}
+
+void TLFQGTools::clearCachesKeepingReminders(const std::function<void()>& clear)
+{
+    auto manager = NSFileManager::defaultManager();
+    auto folder = TLBTool::getFilePathWithTuloCaches() + "/" + cacheFolderName;
+    auto holding = TLBTool::getFilePathWithTuloTemps() + "/" + cacheFolderName + "Reminders";
+    manager->removeItemAtPath(holding);
+    std::vector<std::string> kept;
+    for (const auto& name : manager->contentsOfDirectoryAtPath(folder).value_or(std::vector<std::string> {})) {
+        bool isDirectory = false;
+        auto path = folder + "/" + name;
+        if (!isPlainPathComponent(name) || !manager->fileExistsAtPath(path, &isDirectory) || !isDirectory)
+            continue;
+        if (kept.empty() && !createFilePath(holding))
+            break;
+        if (manager->moveItemAtPath(path, holding + "/" + name))
+            kept.push_back(name);
+    }
+    if (clear)
+        clear();
+    if (kept.empty())
+        return;
+    auto restored = TLBTool::getFilePathWithTuloCaches() + "/" + cacheFolderName;
+    if (!createFilePath(restored))
+        Log::warning("Rush-buy reminders: the reminder folder cannot be made again after clearing the caches");
+    for (const auto& name : kept) {
+        if (!manager->moveItemAtPath(holding + "/" + name, restored + "/" + name))
+            Log::warning("Rush-buy reminders: a user's reminders cannot be put back after clearing the caches");
+    }
+    manager->removeItemAtPath(holding);
 }

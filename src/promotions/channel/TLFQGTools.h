@@ -3,6 +3,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -39,4 +40,8 @@ public:
     static std::optional<std::string> getQGSYCacheFilePath();
     static std::optional<std::string> getQGSYMyRemindCacheFilePath();
     static bool createFilePath(const std::string& path);
+    // Runs `clear`, which removes the caches folder, with every user's reminder folder kept out of its way: the
+    // reminders are the person's own and their alarms stay scheduled, so they come back in place afterwards. The
+    // page cache goes with the rest.
+    static void clearCachesKeepingReminders(const std::function<void()>& clear);
 };

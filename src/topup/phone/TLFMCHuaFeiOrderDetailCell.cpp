@@ -1,5 +1,6 @@
 #include "src/topup/phone/TLFMCHuaFeiOrderDetailCell.h"
 
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/topup/common/TLMCService.h"
 #include "src/topup/phone/TLFMCHuaFeiOrderDetailRequest.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -132,7 +133,8 @@ void TLFMCHuaFeiOrderDetailCell::layOutGoods(const TLMMCHuaFeiOrderDetailModel& 
 TLFMCHuaFeiOrderDetailCell::GoodsLines TLFMCHuaFeiOrderDetailCell::goodsLines(
     const TLMMCHuaFeiOrderDetaiGIItemlModel& goods) const
 {
-    return { "手机号码  " + goods.phone, "归属地区  " + goods.bandnm, "充值面额  " + goods.catenm, 0.4 };
+    return { "手机号码  " + PersonalNumberMask::phone(goods.phone), "归属地区  " + goods.bandnm,
+        "充值面额  " + goods.catenm, 0.4 };
 }
 
 TLFMCHuaFeiOrderDetailCell::GoodsLines TLFMCLiuLiangOrderDetailCell::goodsLines(

@@ -1,5 +1,6 @@
 #include "src/topup/phone/TLFMCHuaFeiOrderListCell.h"
 
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/topup/common/TLMCService.h"
 #include "src/topup/phone/TLFMCHuaFeiOrderListRequest.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -83,7 +84,7 @@ void TLFMCHuaFeiOrderListCell::setModel(const Ref<TLMMCHuaFeiOrderListArrayModel
     }
     imgVTuPian->setImageURL(icon);
     labDesc->setText(descriptionOf(order->osum));
-    labTelNum->setText("手机号码 " + phoneOf(order->osum));
+    labTelNum->setText("手机号码 " + PersonalNumberMask::phone(phoneOf(order->osum)));
     const CardState* state = order->ostat >= 1 && order->ostat <= 6 ? &cardStates[order->ostat - 1] : nullptr;
     labStatus->setText(state ? state->text : "");
     if (state)

@@ -4,6 +4,7 @@
 #include "src/foundation/TLBTool.h"
 #include "src/foundation/TLSqlite.h"
 #include "src/network/TLFNetCookie.h"
+#include "src/promotions/channel/TLFQGTools.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCSwitch.h"
 #include "tests/account/AccountScreenSupport.h"
@@ -119,6 +120,25 @@ TEST_F(SettingsScreenTest, ClearingTheCacheKeepsTheRememberedLogin)
     auto remembered = TLSqlite::queryUserLoginData();
     ASSERT_TRUE(remembered);
     EXPECT_EQ((*remembered)["username"], "tulo_demo");
+}
+
+TEST_F(SettingsScreenTest, ClearingTheCacheKeepsTheRushBuyRemindersAndDropsTheRushBuyPages)
+{
+    auto user = TLFUserInfo::shared();
+    user->profileID = "u1";
+    TLFQGTools::saveNeedRemindData({ { "goodsId", "g1" } }, "R1");
+    TLFQGTools::saveQGSYListData({ { "templetList", Json::array() } }, 0);
+    user->profileID = "u2";
+    TLFQGTools::saveNeedRemindData({ { "goodsId", "g2" } }, "R2");
+    auto settings = open();
+    settings->tableViewDidSelectRowAtIndexPath(*settings->sbTableView, NSIndexPath::indexPathForRow(1, 1));
+    CentreTests::settle();
+    EXPECT_TRUE(AccountScreens::hasToast(window, "清除完毕"));
+    EXPECT_FALSE(TLFQGTools::getAllCacheData()) << "the pages are a cache";
+    EXPECT_EQ(TLFQGTools::getMyRemindCacheData(), (Json { { "R2", { { "goodsId", "g2" } } } }));
+    user->profileID = "u1";
+    EXPECT_TRUE(TLFQGTools::hasAddRemind("R1")) << "every user's reminders stay, not only the logged-in one's";
+    user->profileID.clear();
 }
 
 TEST_F(SettingsScreenTest, LogoutSendsTheSessionCookieThenEmptiesTheJarWhateverTheReply)

@@ -185,14 +185,15 @@ TEST_F(QianHeOrderScreens, ASubmissionSendsTheOrderAndHandsItToTheCashierAndNoVa
     settle();
     auto submissions = sent("10000006");
     ASSERT_EQ(submissions.size(), 1u) << "a second tap while one runs is ignored";
-    // The store's record masks the member's number and account, the phones and the invoice title.
+    // The store's record masks the member's number and account, the consignee's name, address and phones, and the
+    // invoice title.
     EXPECT_EQ(submissions[0],
         (Json { { "userSource", "060" }, { "userNo", "***" }, { "tuloAccount", "***" }, { "proId", "QHP1001" },
             { "productId", "P1001" }, { "skuId", "1001001" }, { "investPeriodUnit", "M" }, { "buyMoney", "9900.00" },
-            { "consignee", "张三" }, { "investPeriod", "3" }, { "mobilePhone", "***" }, { "phone", "***" },
-            { "address", "北京北京市朝阳区建国路1号" }, { "provinceId", "11" }, { "cityId", "1101" },
-            { "districtId", "110105" }, { "isInvoice", "010" }, { "invoiceHead", "***" }, { "zipCode", "" },
-            { "headType", "0" }, { "consigneeId", "1" } }));
+            { "consignee", "***" }, { "investPeriod", "3" }, { "mobilePhone", "***" }, { "phone", "***" },
+            { "address", "***" }, { "provinceId", "11" }, { "cityId", "1101" }, { "districtId", "110105" },
+            { "isInvoice", "010" }, { "invoiceHead", "***" }, { "zipCode", "" }, { "headType", "0" },
+            { "consigneeId", "1" } }));
     auto opened = cashiers();
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened,

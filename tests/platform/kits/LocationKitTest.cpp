@@ -3,6 +3,7 @@
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/NSRunLoop.h"
+#include "platform/ui/AlertPresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,33 @@ TEST(CLLocationManager, RequestsMoveOnlyAnUndeterminedStatusAndTellTheDelegateOn
     EXPECT_EQ(delegate->heard, (Heard { "status 2" }));
     EXPECT_EQ(CLLocationManager::whenInUseRequestCount(), 1);
     EXPECT_EQ(CLLocationManager::alwaysRequestCount(), 1);
+}
+
+TEST(CLLocationManager, APhoneThatAsksPutsTheQuestionAndTheDelegateHearsTheAnswer)
+{
+    for (bool allows : { true, false }) {
+        SCOPED_TRACE(allows ? "allowed" : "refused");
+        CLLocationManager::resetForTesting();
+        DeviceProfile::shared().askedPermissions = { PermissionKind::Location };
+        auto manager = std::make_shared<CLLocationManager>();
+        auto delegate = std::make_shared<RecordingLocationDelegate>();
+        manager->delegate = delegate;
+        manager->startUpdatingLocation();
+        manager->requestWhenInUseAuthorization();
+        auto question = AlertPresenter::shared().topAlert();
+        ASSERT_TRUE(question);
+        EXPECT_EQ(question->alertTitle(), "“Tulo”想访问您的位置");
+        EXPECT_EQ(CLLocationManager::authorizationStatus(), kCLAuthorizationStatusNotDetermined);
+        ASSERT_TRUE(AlertPresenter::shared().tapButton(allows ? "好" : "不允许"));
+        NSRunLoop::mainRunLoop().runOnce();
+        EXPECT_EQ(CLLocationManager::authorizationStatus(),
+            allows ? kCLAuthorizationStatusAuthorizedWhenInUse : kCLAuthorizationStatusDenied);
+        EXPECT_EQ(delegate->heard, (Heard { "status " + std::to_string(CLLocationManager::authorizationStatus()) }));
+        manager->requestWhenInUseAuthorization();
+        EXPECT_EQ(AlertPresenter::shared().topAlert(), nullptr) << "asked once";
+    }
+    DeviceProfile::shared().askedPermissions.clear();
+    CLLocationManager::resetForTesting();
 }
 
 TEST(CLLocationManager, FixesAndFailuresReachOnlyManagersThatAreUpdating)

@@ -1,6 +1,8 @@
 #include "platform/kits/ZBarReaderView.h"
 
+#include "platform/core/DeviceProfile.h"
 #include "platform/testing/CodePictures.h"
+#include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIImage.h"
 
 #include <gtest/gtest.h>
@@ -56,4 +58,21 @@ TEST(ZBarReaderView, DecodesOnlyBetweenStartAndStop)
     ASSERT_EQ(listener->heard.size(), 1u);
     EXPECT_EQ(listener->heard[0], (ZBarSymbolSet { { ZBarSymbolType::QRCode, "690123" } }));
     EXPECT_EQ(listener->frames[0], code);
+}
+
+TEST(ZBarReaderView, ACameraThePersonHasNotAllowedShowsNothing)
+{
+    DeviceProfile::resetForTesting();
+    DeviceProfile::shared().askedPermissions = { PermissionKind::Camera };
+    auto reader = std::make_shared<ZBarReaderView>();
+    reader->initWithImageScanner(std::make_shared<ZBarImageScanner>());
+    auto code = CodePictures::qrCode("690123");
+    reader->start();
+    ASSERT_TRUE(AlertPresenter::shared().topAlert());
+    EXPECT_TRUE(reader->handleFrame(code).empty()) << "the question still waits";
+    ASSERT_TRUE(AlertPresenter::shared().tapButton("不允许"));
+    EXPECT_TRUE(reader->handleFrame(code).empty()) << "refused";
+    DeviceProfile::shared().cameraPermission = PermissionState::Authorized;
+    EXPECT_FALSE(reader->handleFrame(code).empty());
+    DeviceProfile::resetForTesting();
 }

@@ -1,10 +1,12 @@
 #include "platform/testing/UIDriver.h"
 
+#include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIScrollView.h"
 #include "platform/ui/UIWindow.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +88,38 @@ TEST_F(UIDriverTest, WindowInFrontCoversTheButton)
 
     EXPECT_FALSE(UIDriver::tap(button));
     overlay->setFrame(CGRectMake(0, 50, 320, 100));
+    EXPECT_TRUE(UIDriver::tap(button));
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(UIDriverTest, ASystemAlertTakesEveryTouchUntilItIsAnswered)
+{
+    auto list = std::make_shared<UIScrollView>();
+    list->initWithFrame(CGRectMake(0, 100, 320, 200));
+    list->setContentSize(CGSizeMake(320, 1000));
+    window->addSubview(list);
+    auto alert = std::make_shared<UIAlertView>();
+    alert->initWithTitle("价格有变", "是否继续？", WeakRef<UIAlertViewDelegate>(), std::string("取消"), { "继续" });
+    alert->show();
+
+    std::vector<std::pair<const char*, std::function<Status()>>> touches {
+        { "tap", [&] { return UIDriver::tap(button); } },
+        { "tap text", [&] { return UIDriver::tapText(window, "确定"); } },
+        { "tap at a point", [&] { return UIDriver::tapAt(button, CGPointMake(5, 5)); } },
+        { "long press", [&] { return UIDriver::longPress(button); } },
+        { "finger down", [&] { return UIDriver::touchDown(button); } },
+        { "drag", [&] { return UIDriver::drag(list, CGPointMake(0, -100)); } },
+    };
+    for (auto& [name, touch] : touches) {
+        SCOPED_TRACE(name);
+        auto status = touch();
+        ASSERT_FALSE(status);
+        EXPECT_EQ(status.error().message, "the alert \"价格有变\" is in the way until it is answered (取消, 继续)");
+    }
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(list->contentOffset().y, 0);
+
+    ASSERT_TRUE(UIDriver::tapAlertButton("继续"));
     EXPECT_TRUE(UIDriver::tap(button));
     EXPECT_EQ(taps, 1);
 }

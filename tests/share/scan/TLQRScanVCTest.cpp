@@ -210,6 +210,14 @@ TEST_F(TLQRScanVCTest, AnActivityOpensOnlyWebAddresses)
     auto page = std::dynamic_pointer_cast<TLWebViewController>(navigation->topViewController());
     ASSERT_TRUE(page) << topClass();
     EXPECT_NE(page->strCurUrl.find("sale.tulo.example/act/1.html"), std::string::npos) << page->strCurUrl;
+    backToScanner();
+    // Another site's page, even one whose name merely ends like the store's, opens nothing and says so.
+    for (auto* address : { "https://other.example/act/1.html?t=10", "https://eviltulo.example/act/1.html?t=10" }) {
+        SCOPED_TRACE(address);
+        readAndWait(address);
+        EXPECT_EQ(topClass(), "TLQRScanVC");
+        EXPECT_TRUE(shows("该二维码不是途洛的活动页面，无法打开"));
+    }
 }
 
 TEST_F(TLQRScanVCTest, TheFiveLookupRepliesOpenWhatTheyFound)
