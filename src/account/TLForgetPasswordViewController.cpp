@@ -546,10 +546,11 @@ void TLForgetPasswordViewController::req_URL_ImgCode()
             if (!strongSelf->captchaLoader)
                 strongSelf->captchaLoader = std::make_shared<TLRegisterCaptchaLoader>();
             WeakRef<TLForgetPasswordViewController> weakScreen = strongSelf;
-            strongSelf->captchaLoader->loadPicture(address, strongSelf->view(), [weakScreen](const Ref<UIImage>& image) {
-                if (auto screen = weakScreen.lock(); screen && image)
-                    screen->btnImgCode->setImage(image, UIControlState::Normal);
-            });
+            strongSelf->captchaLoader->loadPicture(
+                address, strongSelf->view(), [weakScreen](const Ref<UIImage>& image) {
+                    if (auto screen = weakScreen.lock(); screen && image)
+                        screen->btnImgCode->setImage(image, UIControlState::Normal);
+                });
         },
         [](TLBaseDataRequest&) {});
 }

@@ -384,8 +384,8 @@ Ref<UIView> TLYingYuanVC::tableViewViewForHeaderInSection(UITableView&, long sec
 
 Ref<UITableViewCell> TLYingYuanVC::tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
 {
-    return CinemaSections::cinemaCell(
-        tableView, CinemaSections::cinemaAt(selectedHeadKeyArray, searchMovieDic, indexPath), CinemaSections::isLocated());
+    return CinemaSections::cinemaCell(tableView,
+        CinemaSections::cinemaAt(selectedHeadKeyArray, searchMovieDic, indexPath), CinemaSections::isLocated());
 }
 
 void TLYingYuanVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)

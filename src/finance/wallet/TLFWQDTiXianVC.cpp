@@ -374,7 +374,8 @@ void TLFWQDTiXianVC::reqWQDTiXianYanZMRequest()
     reqTiXianYanZM->strBankCode = card->bankCode;
     reqTiXianYanZM->strGetType = strTiXianType;
     reqTiXianYanZM->strCardId = walletSealed(card->bankCardId);
-    WalletMoneyForm::sendTradingCode(std::static_pointer_cast<WalletMoneyForm>(self<TLFWQDTiXianVC>()), *reqTiXianYanZM);
+    WalletMoneyForm::sendTradingCode(
+        std::static_pointer_cast<WalletMoneyForm>(self<TLFWQDTiXianVC>()), *reqTiXianYanZM);
 }
 
 void TLFWQDTiXianVC::SubmittedProcessingLogic()
@@ -456,7 +457,8 @@ void TLFWQDTiXianVC::reqWQDTiXianOrderRequest()
         form, *reqTiXianOrder, 2,
         [](TLBaseDataRequest& done) {
             auto reply = static_cast<TLRWQDTiXianOrderRequest&>(done).modelTiXianResult;
-            return std::pair(reply ? reply->advice : std::string(), reply ? reply->expectedReceiveTimeDesc : std::string());
+            return std::pair(
+                reply ? reply->advice : std::string(), reply ? reply->expectedReceiveTimeDesc : std::string());
         },
         [](TLBaseDataRequest& done) { return static_cast<TLRWQDTiXianOrderRequest&>(done).strTiXianError; });
 }
