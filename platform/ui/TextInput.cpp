@@ -36,6 +36,50 @@ bool TextInput::canPerformAction(std::string_view action, const Ref<NSObject>&) 
     return false;
 }
 
+void TextInput::insertText(const std::string& text)
+{
+    if (!isEditable())
+        return;
+    replaceAsEdit(selectedRange(), text);
+}
+
+void TextInput::deleteBackward()
+{
+    if (!isEditable())
+        return;
+    auto range = rangeToDeleteBackward(_text, selectedRange());
+    if (range.length == 0)
+        return;
+    replaceAsEdit(range, {});
+}
+
+void TextInput::storeText(const std::string& text)
+{
+    _text = text;
+    _attributedText = nullptr;
+    _selectedRange = NSMakeRange(Text::utf16Length(_text), 0);
+}
+
+Ref<NSAttributedString> TextInput::storedAttributedText(
+    const Ref<UIFont>& font, const Ref<UIColor>& color, NSTextAlignment alignment) const
+{
+    if (_attributedText)
+        return _attributedText;
+    return plainAttributedText(_text, font, color, alignment);
+}
+
+void TextInput::applyEdit(NSRange range, const std::string& replacement)
+{
+    if (_attributedText) {
+        auto copy = _attributedText->mutableCopy();
+        copy->replaceCharactersInRange(range, replacement);
+        _attributedText = copy;
+    }
+    _text = replacingCharacters(_text, range, replacement);
+    _selectedRange = NSMakeRange(range.location + Text::utf16Length(replacement), 0);
+    undoManager().registerUndoAction();
+}
+
 std::string TextInput::replacingCharacters(const std::string& text, NSRange range, const std::string& replacement)
 {
     auto clamped = clampedRange(text, range);

@@ -54,19 +54,19 @@ public:
     Ref<UIView> inputView;
     Ref<UIView> inputAccessoryView;
 
-    virtual const std::string& text() const = 0;
+    const std::string& text() const { return _text; }
     bool hasText() const { return !text().empty(); }
     // The selection (the cursor when empty), in UTF-16 units; it is clamped to the text.
-    virtual NSRange selectedRange() const = 0;
+    NSRange selectedRange() const { return clampedRange(_text, _selectedRange); }
     virtual void setSelectedRange(NSRange range) = 0;
     // Whether the keys may change the text.
     virtual bool isEditable() const = 0;
 
     // Replaces the selection with the text: one question to the delegate, however long the text (a typed
     // character, a pasted text). The cursor ends after the inserted text.
-    virtual void insertText(const std::string& text) = 0;
+    void insertText(const std::string& text);
     // Deletes the selection, or the character before the cursor (a whole surrogate pair); nothing at the start.
-    virtual void deleteBackward() = 0;
+    void deleteBackward();
     // The return key: a text field asks its delegate and ends editing as its actions say; a text view inserts
     // a line break.
     virtual void pressReturnKey() = 0;
@@ -90,6 +90,22 @@ public:
     NSUndoManager& undoManager();
 
 protected:
+    // Asks the input's delegate about the change, then makes it and reports it as an edit; answers whether the
+    // change was made. Each input asks and reports through its own delegate and notifications.
+    virtual bool replaceAsEdit(NSRange range, const std::string& replacement) = 0;
+    // What setText stores: the plain text without attributes, the cursor at its end.
+    void storeText(const std::string& text);
+    // The attributed text that was set, or the plain text in one font, colour and alignment.
+    Ref<NSAttributedString> storedAttributedText(
+        const Ref<UIFont>& font, const Ref<UIColor>& color, NSTextAlignment alignment) const;
+    // An allowed edit of the (clamped) range: both forms of the text changed, the cursor after the replacement,
+    // one undo action.
+    void applyEdit(NSRange range, const std::string& replacement);
+
+    std::string _text;
+    Ref<NSAttributedString> _attributedText;
+    NSRange _selectedRange;
+
     // The text with the range (UTF-16 units, clamped) replaced.
     static std::string replacingCharacters(const std::string& text, NSRange range, const std::string& replacement);
     // The range that deleteBackward removes; empty when there is nothing to delete.

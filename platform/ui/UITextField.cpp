@@ -52,17 +52,13 @@ void UITextField::initWithFrame(const CGRect& frame)
 
 void UITextField::setText(const std::string& text)
 {
-    _text = text;
-    _attributedText = nullptr;
-    _selectedRange = NSMakeRange(Text::utf16Length(_text), 0);
+    storeText(text);
     updateSubviews();
 }
 
 Ref<NSAttributedString> UITextField::attributedText() const
 {
-    if (_attributedText)
-        return _attributedText;
-    return plainAttributedText(_text, _font, _textColor, textAlignment);
+    return storedAttributedText(_font, _textColor, textAlignment);
 }
 
 void UITextField::setAttributedText(const Ref<NSAttributedString>& text)
@@ -261,26 +257,7 @@ void UITextField::touchesEnded(const UITouchSet& touches, const UIEvent* event)
         becomeFirstResponder();
 }
 
-NSRange UITextField::selectedRange() const { return clampedRange(_text, _selectedRange); }
-
 void UITextField::setSelectedRange(NSRange range) { _selectedRange = clampedRange(_text, range); }
-
-void UITextField::insertText(const std::string& text)
-{
-    if (!isEditable())
-        return;
-    replaceAsEdit(selectedRange(), text);
-}
-
-void UITextField::deleteBackward()
-{
-    if (!isEditable())
-        return;
-    auto range = rangeToDeleteBackward(_text, selectedRange());
-    if (range.length == 0)
-        return;
-    replaceAsEdit(range, {});
-}
 
 void UITextField::pressReturnKey()
 {
@@ -320,14 +297,7 @@ bool UITextField::replaceAsEdit(NSRange range, const std::string& replacement)
         if (delegate->textField(*this, range, replacement) == false)
             return false;
     }
-    if (_attributedText) {
-        auto copy = _attributedText->mutableCopy();
-        copy->replaceCharactersInRange(range, replacement);
-        _attributedText = copy;
-    }
-    _text = replacingCharacters(_text, range, replacement);
-    _selectedRange = NSMakeRange(range.location + Text::utf16Length(replacement), 0);
-    undoManager().registerUndoAction();
+    applyEdit(range, replacement);
     textDidChangeByEdit();
     return true;
 }

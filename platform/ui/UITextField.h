@@ -51,7 +51,6 @@ public:
 
     WeakRef<UITextFieldDelegate> delegate;
 
-    const std::string& text() const override { return _text; }
     // By program: no delegate question, event or notification; the cursor goes to the end.
     virtual void setText(const std::string& text);
     // The text in the field's font, colour and alignment unless attributed text was set.
@@ -111,11 +110,8 @@ public:
     bool resignFirstResponder() override;
     void touchesEnded(const UITouchSet& touches, const UIEvent* event) override;
 
-    NSRange selectedRange() const override;
     void setSelectedRange(NSRange range) override;
     bool isEditable() const override { return isEnabled(); }
-    void insertText(const std::string& text) override;
-    void deleteBackward() override;
     void pressReturnKey() override;
     bool endEditingForcibly() override;
     // The clear button's action: asks textFieldShouldClear and, unless refused, empties the text as an edit
@@ -124,20 +120,17 @@ public:
 
 private:
     // Asks the delegate, then replaces the range and reports the edit. Answers whether the change was made.
-    bool replaceAsEdit(NSRange range, const std::string& replacement);
+    bool replaceAsEdit(NSRange range, const std::string& replacement) override;
     void textDidChangeByEdit();
     void finishEditing();
     bool isShown(UITextFieldViewMode mode, bool hasContent) const;
     void updateSubviews();
     void rebuildAttributedPlaceholder();
 
-    std::string _text;
-    Ref<NSAttributedString> _attributedText;
     std::string _placeholder;
     Ref<NSAttributedString> _attributedPlaceholder;
     Ref<UIFont> _font;
     Ref<UIColor> _textColor;
-    NSRange _selectedRange;
     UITextFieldViewMode _clearButtonMode { UITextFieldViewMode::Never };
     Ref<UIView> _leftView;
     UITextFieldViewMode _leftViewMode { UITextFieldViewMode::Never };

@@ -46,17 +46,13 @@ void UITextView::setDelegate(const WeakRef<UIScrollViewDelegate>& delegate)
 
 void UITextView::setText(const std::string& text)
 {
-    _text = text;
-    _attributedText = nullptr;
-    _selectedRange = NSMakeRange(Text::utf16Length(_text), 0);
+    storeText(text);
     updateContentSize();
 }
 
 Ref<NSAttributedString> UITextView::attributedText() const
 {
-    if (_attributedText)
-        return _attributedText;
-    return plainAttributedText(_text, _font, _textColor, textAlignment);
+    return storedAttributedText(_font, _textColor, textAlignment);
 }
 
 void UITextView::setAttributedText(const Ref<NSAttributedString>& text)
@@ -266,8 +262,6 @@ std::vector<UITextView::DetectedLink> UITextView::detectedLinks() const
     return links;
 }
 
-NSRange UITextView::selectedRange() const { return clampedRange(_text, _selectedRange); }
-
 void UITextView::setSelectedRange(NSRange range)
 {
     auto clamped = clampedRange(_text, range);
@@ -277,23 +271,6 @@ void UITextView::setSelectedRange(NSRange range)
     auto protectedSelf = self<UITextView>();
     if (auto delegate = this->delegate())
         delegate->textViewDidChangeSelection(*this);
-}
-
-void UITextView::insertText(const std::string& text)
-{
-    if (!_editable)
-        return;
-    replaceAsEdit(selectedRange(), text);
-}
-
-void UITextView::deleteBackward()
-{
-    if (!_editable)
-        return;
-    auto range = rangeToDeleteBackward(_text, selectedRange());
-    if (range.length == 0)
-        return;
-    replaceAsEdit(range, {});
 }
 
 void UITextView::pressReturnKey() { insertText("\n"); }
@@ -306,14 +283,7 @@ bool UITextView::replaceAsEdit(NSRange range, const std::string& replacement)
         if (delegate->textView(*this, range, replacement) == false)
             return false;
     }
-    if (_attributedText) {
-        auto copy = _attributedText->mutableCopy();
-        copy->replaceCharactersInRange(range, replacement);
-        _attributedText = copy;
-    }
-    _text = replacingCharacters(_text, range, replacement);
-    _selectedRange = NSMakeRange(range.location + Text::utf16Length(replacement), 0);
-    undoManager().registerUndoAction();
+    applyEdit(range, replacement);
     updateContentSize();
     if (auto delegate = this->delegate()) {
         delegate->textViewDidChangeSelection(*this);

@@ -60,7 +60,6 @@ public:
     Ref<UITextViewDelegate> delegate() const { return _textViewDelegate.lock(); }
     void setDelegate(const WeakRef<UIScrollViewDelegate>& delegate) override;
 
-    const std::string& text() const override { return _text; }
     // By program: no delegate question or notification; the cursor goes to the end.
     virtual void setText(const std::string& text);
     // The text in the view's font, colour and alignment unless attributed text was set.
@@ -111,10 +110,7 @@ public:
     // The centre of the character's box in the view's bounds, as laid out now; nothing when it is not shown.
     std::optional<CGPoint> centreOfCharacter(size_t index) const;
 
-    NSRange selectedRange() const override;
     void setSelectedRange(NSRange range) override;
-    void insertText(const std::string& text) override;
-    void deleteBackward() override;
     void pressReturnKey() override;
     bool endEditingForcibly() override;
 
@@ -123,17 +119,14 @@ public:
     CGPoint textOrigin() const;
 
 private:
-    bool replaceAsEdit(NSRange range, const std::string& replacement);
+    bool replaceAsEdit(NSRange range, const std::string& replacement) override;
     void finishEditing();
     void updateContentSize();
     void interactWithLinkAt(CGPoint location);
 
     WeakRef<UITextViewDelegate> _textViewDelegate;
-    std::string _text;
-    Ref<NSAttributedString> _attributedText;
     Ref<UIFont> _font;
     Ref<UIColor> _textColor;
-    NSRange _selectedRange;
     bool _editable { true };
     UIEdgeInsets _textContainerInset { 8, 0, 8, 0 };
 };

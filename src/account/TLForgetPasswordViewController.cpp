@@ -2,6 +2,7 @@
 
 #include "src/account/StepView.h"
 #include "src/account/TLAccountViews.h"
+#include "src/account/registration/TLRegisterSupport.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -59,10 +60,12 @@ Ref<UIView> forgetRow(const CGRect& frame, const std::string& title, long tag)
 TLForgetPasswordViewController::~TLForgetPasswordViewController()
 {
     NSNotificationCenter::defaultCenter().removeObserver(this);
-    for (auto* request : { &reqForget, &reqImgCode, &reqImageData }) {
+    for (auto* request : { &reqForget, &reqImgCode }) {
         if (*request)
             (*request)->cancelRequest();
     }
+    if (captchaLoader)
+        captchaLoader->cancel();
 }
 
 void TLForgetPasswordViewController::viewDidLoad()
@@ -540,23 +543,14 @@ void TLForgetPasswordViewController::req_URL_ImgCode()
             auto address = TLAccountAwait::text(finished.idHandleredResult, "photoUrl");
             if (address.empty())
                 return;
-            if (strongSelf->reqImageData)
-                strongSelf->reqImageData->cancelRequest();
-            auto picture = std::make_shared<SBRequest>();
-            strongSelf->reqImageData = picture;
-            picture->setHttpReqType(1);
-            picture->setNetHUDShowView(strongSelf->view());
-            picture->setReqUrl(TLAccountAwait::mobileBase() + address);
+            if (!strongSelf->captchaLoader)
+                strongSelf->captchaLoader = std::make_shared<TLRegisterCaptchaLoader>();
             WeakRef<TLForgetPasswordViewController> weakScreen = strongSelf;
-            picture->reqSuccess(
-                [weakScreen](TLBaseDataRequest& loaded, long long) {
-                    auto screen = weakScreen.lock();
-                    if (!screen || !loaded.dataHandleredResult)
-                        return;
-                    if (auto image = UIImage::imageWithData(*loaded.dataHandleredResult))
+            strongSelf->captchaLoader->loadPicture(
+                address, strongSelf->view(), [weakScreen](const Ref<UIImage>& image) {
+                    if (auto screen = weakScreen.lock(); screen && image)
                         screen->btnImgCode->setImage(image, UIControlState::Normal);
-                },
-                [](TLBaseDataRequest&, long long) {}, [](TLBaseDataRequest&) {});
+                });
         },
         [](TLBaseDataRequest&) {});
 }

@@ -15,6 +15,7 @@ class StepView;
 class TLBButton;
 class TLBLabel;
 class TLBTextField;
+class TLRegisterCaptchaLoader;
 class TLTextFieldNumberPad;
 class UILabel;
 class UIScrollView;
@@ -88,7 +89,8 @@ public:
     Ref<TLBTextField> confirmPasswordTextField;
     Ref<SBRequest> reqForget;
     Ref<SBRequest> reqImgCode;
-    Ref<SBRequest> reqImageData;
+    // Fetches the picture once the address has come.
+    Ref<TLRegisterCaptchaLoader> captchaLoader;
 
 private:
     void initAllViews();

@@ -4,16 +4,29 @@
 
 namespace TelephoneURL {
 
+namespace {
+
+    bool isTelephoneScheme(std::string_view scheme) { return scheme == "tel" || scheme == "telprompt"; }
+
+    // Both builders end alike: a number with no digit dials nothing; otherwise the scheme, "://" and the number as
+    // escaped for the URL (the digits are looked for before escaping, whose "%20" holds some).
+    std::optional<std::string> assembled(std::string_view scheme, std::string_view number, const std::string& escaped)
+    {
+        if (number.find_first_of("0123456789") == std::string_view::npos)
+            return std::nullopt;
+        return std::string(scheme) + "://" + escaped;
+    }
+
+}
+
 std::optional<std::string> urlWithScheme(std::string_view scheme, std::string_view number)
 {
-    if (scheme != "tel" && scheme != "telprompt")
+    if (!isTelephoneScheme(scheme))
         return std::nullopt;
     auto trimmed = Text::trimWhitespaceAndNewlines(number);
     std::string escaped;
-    bool hasDigit = false;
     for (char character : trimmed) {
         if (character >= '0' && character <= '9') {
-            hasDigit = true;
             escaped += character;
         } else if (character == '+' || character == '-') {
             escaped += character;
@@ -23,14 +36,12 @@ std::optional<std::string> urlWithScheme(std::string_view scheme, std::string_vi
             return std::nullopt;
         }
     }
-    if (!hasDigit)
-        return std::nullopt;
-    return std::string(scheme) + "://" + escaped;
+    return assembled(scheme, trimmed, escaped);
 }
 
 std::optional<std::string> urlKeepingDialable(std::string_view scheme, std::string_view text)
 {
-    if (scheme != "tel" && scheme != "telprompt")
+    if (!isTelephoneScheme(scheme))
         return std::nullopt;
     std::string kept;
     for (char character : text) {
@@ -39,9 +50,7 @@ std::optional<std::string> urlKeepingDialable(std::string_view scheme, std::stri
         if (isDialable)
             kept += character;
     }
-    if (kept.find_first_of("0123456789") == std::string::npos)
-        return std::nullopt;
-    return std::string(scheme) + "://" + Text::percentEscape(kept, Text::AllowedCharacters("0123456789+-*,;"));
+    return assembled(scheme, kept, Text::percentEscape(kept, Text::AllowedCharacters("0123456789+-*,;")));
 }
 
 }

@@ -21,6 +21,7 @@ TEST(TelephoneURL, OnlyPlainNumbersMakeAURL)
              { "tel", "", std::nullopt },
              { "tel", "10086#", std::nullopt },
              { "tel", "+-", std::nullopt }, // No digit.
+             { "tel", "+ -", std::nullopt }, // No digit, though the escaped space holds some.
              { "tel", "1381234%2F5678", std::nullopt },
              { "sms", "10086", std::nullopt },
          }) {

@@ -1,5 +1,6 @@
 #include "src/cinema/cinemas/CinemaSections.h"
 
+#include "src/cinema/api/JSON.h"
 #include "src/cinema/api/TLFMovieBaseReq.h"
 #include "src/cinema/api/TLYingYuanListModel.h"
 #include "src/cinema/api/TLYingYuanListRequest.h"
@@ -87,6 +88,22 @@ std::vector<std::string> districtTitles(const std::vector<std::string>& titles)
     std::copy_if(titles.begin(), titles.end(), std::back_inserter(districts),
         [](const std::string& title) { return title != oftenTitle && title != nearbyTitle; });
     return districts;
+}
+
+const std::vector<Ref<TLYingYuanListItem>>* rowsOf(
+    const std::vector<std::string>& titles, const Sections& sections, long section)
+{
+    if (section < 0 || static_cast<size_t>(section) >= titles.size())
+        return nullptr;
+    auto rows = sections.find(titles[static_cast<size_t>(section)]);
+    return rows == sections.end() ? nullptr : &rows->second;
+}
+
+Ref<TLYingYuanListItem> cinemaAt(
+    const std::vector<std::string>& titles, const Sections& sections, const NSIndexPath& indexPath)
+{
+    auto rows = rowsOf(titles, sections, indexPath.section());
+    return rows ? objectAtindex::objectAtIndexOverstep(*rows, indexPath.row()) : nullptr;
 }
 
 CGFloat rowHeight(const Ref<TLYingYuanListItem>& cinema)

@@ -40,6 +40,13 @@ void insertNearbyTitle(std::vector<std::string>& titles);
 // The titles without "常去影院" and "附近影院".
 std::vector<std::string> districtTitles(const std::vector<std::string>& titles);
 
+// The rows stored under a section's title; nothing for a section past the titles or a title without rows.
+const std::vector<Ref<TLYingYuanListItem>>* rowsOf(
+    const std::vector<std::string>& titles, const Sections& sections, long section);
+// The cinema of a row; nothing past the rows.
+Ref<TLYingYuanListItem> cinemaAt(
+    const std::vector<std::string>& titles, const Sections& sections, const NSIndexPath& indexPath);
+
 // The address's wrapped height in points, rounded up, plus the name and marks above and below it.
 CGFloat rowHeight(const Ref<TLYingYuanListItem>& cinema);
 // A reused or new "TLYingYuanCell" filled with the cinema; the distance shows only with `showsDistance`.

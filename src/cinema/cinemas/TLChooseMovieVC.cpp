@@ -194,10 +194,7 @@ void TLChooseMovieVC::requestFail(const Json&, TLFMovieBaseReq& request)
 
 const std::vector<Ref<TLYingYuanListItem>>* TLChooseMovieVC::rowsOf(long section) const
 {
-    if (section < 0 || static_cast<size_t>(section) >= headKeyArray.size())
-        return nullptr;
-    auto rows = movieDic.find(headKeyArray[static_cast<size_t>(section)]);
-    return rows == movieDic.end() ? nullptr : &rows->second;
+    return CinemaSections::rowsOf(headKeyArray, movieDic, section);
 }
 
 std::optional<long> TLChooseMovieVC::numberOfSectionsInTableView(UITableView&)
@@ -213,8 +210,7 @@ long TLChooseMovieVC::tableViewNumberOfRowsInSection(UITableView&, long section)
 
 std::optional<CGFloat> TLChooseMovieVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
-    auto rows = rowsOf(indexPath.section());
-    return CinemaSections::rowHeight(rows ? objectAtindex::objectAtIndexOverstep(*rows, indexPath.row()) : nullptr);
+    return CinemaSections::rowHeight(CinemaSections::cinemaAt(headKeyArray, movieDic, indexPath));
 }
 
 std::optional<CGFloat> TLChooseMovieVC::tableViewHeightForHeaderInSection(UITableView&, long)
@@ -232,17 +228,14 @@ Ref<UIView> TLChooseMovieVC::tableViewViewForHeaderInSection(UITableView&, long 
 Ref<UITableViewCell> TLChooseMovieVC::tableViewCellForRowAtIndexPath(
     UITableView& tableView, const NSIndexPath& indexPath)
 {
-    auto rows = rowsOf(indexPath.section());
     // This list never shows distances.
-    return CinemaSections::cinemaCell(
-        tableView, rows ? objectAtindex::objectAtIndexOverstep(*rows, indexPath.row()) : nullptr, false);
+    return CinemaSections::cinemaCell(tableView, CinemaSections::cinemaAt(headKeyArray, movieDic, indexPath), false);
 }
 
 void TLChooseMovieVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
 {
     tableView.deselectRowAtIndexPath(indexPath, false);
-    auto rows = rowsOf(indexPath.section());
-    auto cinema = rows ? objectAtindex::objectAtIndexOverstep(*rows, indexPath.row()) : nullptr;
+    auto cinema = CinemaSections::cinemaAt(headKeyArray, movieDic, indexPath);
     if (!cinema)
         return;
     MovieScreens::push(navigationController(), "TLYingYuanDetailVC",

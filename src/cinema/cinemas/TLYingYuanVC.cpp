@@ -352,10 +352,7 @@ void TLYingYuanVC::searchYinYuantext(const std::string& text)
 
 const std::vector<Ref<TLYingYuanListItem>>* TLYingYuanVC::rowsOf(long section) const
 {
-    if (section < 0 || static_cast<size_t>(section) >= selectedHeadKeyArray.size())
-        return nullptr;
-    auto rows = searchMovieDic.find(selectedHeadKeyArray[static_cast<size_t>(section)]);
-    return rows == searchMovieDic.end() ? nullptr : &rows->second;
+    return CinemaSections::rowsOf(selectedHeadKeyArray, searchMovieDic, section);
 }
 
 std::optional<long> TLYingYuanVC::numberOfSectionsInTableView(UITableView&)
@@ -371,8 +368,7 @@ long TLYingYuanVC::tableViewNumberOfRowsInSection(UITableView&, long section)
 
 std::optional<CGFloat> TLYingYuanVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
-    auto rows = rowsOf(indexPath.section());
-    return CinemaSections::rowHeight(rows ? objectAtindex::objectAtIndexOverstep(*rows, indexPath.row()) : nullptr);
+    return CinemaSections::rowHeight(CinemaSections::cinemaAt(selectedHeadKeyArray, searchMovieDic, indexPath));
 }
 
 std::optional<CGFloat> TLYingYuanVC::tableViewHeightForHeaderInSection(UITableView&, long)
@@ -388,16 +384,14 @@ Ref<UIView> TLYingYuanVC::tableViewViewForHeaderInSection(UITableView&, long sec
 
 Ref<UITableViewCell> TLYingYuanVC::tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
 {
-    auto rows = rowsOf(indexPath.section());
     return CinemaSections::cinemaCell(tableView,
-        rows ? objectAtindex::objectAtIndexOverstep(*rows, indexPath.row()) : nullptr, CinemaSections::isLocated());
+        CinemaSections::cinemaAt(selectedHeadKeyArray, searchMovieDic, indexPath), CinemaSections::isLocated());
 }
 
 void TLYingYuanVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
 {
     tableView.deselectRowAtIndexPath(indexPath, false);
-    auto rows = rowsOf(indexPath.section());
-    auto cinema = rows ? objectAtindex::objectAtIndexOverstep(*rows, indexPath.row()) : nullptr;
+    auto cinema = CinemaSections::cinemaAt(selectedHeadKeyArray, searchMovieDic, indexPath);
     if (!cinema)
         return;
     MovieScreens::Properties properties { { "cinemaId", Value(cinema->cinemaID) } };

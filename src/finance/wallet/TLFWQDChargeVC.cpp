@@ -283,21 +283,7 @@ void TLFWQDChargeVC::req_URL_WQD_GetChargeCode_Request()
     reqChargeCode->strPassword = walletSealed(strPassword);
     reqChargeCode->strBankCode = card->bankCode;
     reqChargeCode->strType = "009";
-    WeakRef<TLFWQDChargeVC> weakSelf = self<TLFWQDChargeVC>();
-    reqChargeCode->reqSuccess(
-        [weakSelf](TLBaseDataRequest& done, long long) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            walletCodeSent(*strongSelf, strongSelf->cellJinE ? strongSelf->cellJinE->viewFillMoney : nullptr,
-                *strongSelf->codeFooter(), static_cast<TLRWQDTradingCodeRequest&>(done).strLeftSec);
-        },
-        [weakSelf](TLBaseDataRequest& done, long long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->showToastWithView(
-                    strongSelf->view(), static_cast<TLRWQDTradingCodeRequest&>(done).strError);
-        },
-        nullptr);
+    WalletMoneyForm::sendTradingCode(std::static_pointer_cast<WalletMoneyForm>(self<TLFWQDChargeVC>()), *reqChargeCode);
 }
 
 void TLFWQDChargeVC::SubmittedProcessingLogic()
@@ -327,16 +313,13 @@ void TLFWQDChargeVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&, long
 void TLFWQDChargeVC::req_URL_WQD_Charge_Request()
 {
     // One deposit at a time: a confirmation while one runs sends nothing.
-    if (_depositing)
+    if (isSendingOrder())
         return;
+    auto form = std::static_pointer_cast<WalletMoneyForm>(self<TLFWQDChargeVC>());
     if (!reqCharge) {
         reqCharge = std::make_shared<TLRWQDChargeRequest>();
         reqCharge->setNetHUDShowView(view());
-        // However a deposit's send ends, an expired session included, the next confirmation may deposit.
-        reqCharge->addBlockRequestEnded([weakSelf = weakSelf<TLFWQDChargeVC>()] {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->_depositing = false;
-        });
+        WalletMoneyForm::watchOrderEnd(form, *reqCharge);
     }
     auto card = modChargeBankInfo ? modChargeBankInfo : std::make_shared<TLMBankCardInfMod>();
     reqCharge->strAmount = strChargeMoney;
@@ -345,44 +328,27 @@ void TLFWQDChargeVC::req_URL_WQD_Charge_Request()
     reqCharge->strBankCardNo = walletSealed(card->bankCardNo);
     reqCharge->strBankType = card->bankType;
     reqCharge->strVerifyCode = strCZYanZM;
-    _depositing = true;
-    WeakRef<TLFWQDChargeVC> weakSelf = self<TLFWQDChargeVC>();
-    reqCharge->reqSuccess(
-        [weakSelf](TLBaseDataRequest& done, long long) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            strongSelf->_depositing = false;
+    WalletMoneyForm::sendOrder(
+        form, *reqCharge, 1,
+        [](TLBaseDataRequest& done) {
             auto reply = static_cast<TLRWQDChargeRequest&>(done).modelResult;
-            walletPushResult(*strongSelf, *strongSelf->codeFooter(), 1, reply ? reply->desc : std::string(),
-                reply ? reply->advice : std::string(),
-                strongSelf->modChargeBankInfo ? strongSelf->modChargeBankInfo->bankName : "", strongSelf->strPageName);
+            return std::pair(reply ? reply->desc : std::string(), reply ? reply->advice : std::string());
         },
-        [weakSelf](TLBaseDataRequest& done, long long) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            strongSelf->_depositing = false;
-            if (strongSelf->cellJinE)
-                strongSelf->cellJinE->viewFillMoney->textfFillMoney->setEnabled(true);
-            strongSelf->showToastWithView(strongSelf->view(), static_cast<TLRWQDChargeRequest&>(done).strChargeError);
-        },
-        nullptr);
+        [](TLBaseDataRequest& done) { return static_cast<TLRWQDChargeRequest&>(done).strChargeError; });
 }
+
+Ref<TLCWQDFillMoneyView> TLFWQDChargeVC::moneyFormAmountView() { return cellJinE ? cellJinE->viewFillMoney : nullptr; }
+
+std::string TLFWQDChargeVC::moneyFormBankName() { return modChargeBankInfo ? modChargeBankInfo->bankName : ""; }
 
 Ref<TLCWQDCodeFooterView> TLFWQDChargeVC::codeFooter()
 {
     if (viewCZYanZM)
         return viewCZYanZM;
     WeakRef<TLFWQDChargeVC> weakSelf = self<TLFWQDChargeVC>();
-    viewCZYanZM = TLCWQDCodeFooterView::formFooter(
+    viewCZYanZM = WalletMoneyForm::makeCodeFooter(std::static_pointer_cast<WalletMoneyForm>(self<TLFWQDChargeVC>()),
         std::static_pointer_cast<WQDTiXianYanZMDeleget>(self<TLFWQDChargeVC>()),
-        walletFormText(weakSelf, &TLFWQDChargeVC::strCZYanZM, &TLFWQDChargeVC::changeSubmitBtnState),
-        [weakSelf] {
-            if (auto strongSelf = weakSelf.lock())
-                if (strongSelf->cellJinE)
-                    strongSelf->cellJinE->viewFillMoney->textfFillMoney->setEnabled(true);
-        });
+        walletFormText(weakSelf, &TLFWQDChargeVC::strCZYanZM, &TLFWQDChargeVC::changeSubmitBtnState));
     viewCZYanZM->showThebringPhoneNumber(modChargeBankInfo ? modChargeBankInfo->mobileNumber : "");
     return viewCZYanZM;
 }
@@ -434,17 +400,19 @@ Ref<UITableViewCell> TLFWQDChargeVC::tableViewCellForRowAtIndexPath(
 
 std::optional<CGFloat> TLFWQDChargeVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
-    static constexpr CGFloat heights[] = { 60, 74, 0, 64 };
-    return heights[std::clamp<long>(indexPath.section(), 0, 3)];
+    return walletFormRowHeight(indexPath.section(), 60);
 }
 
-std::optional<CGFloat> TLFWQDChargeVC::tableViewHeightForHeaderInSection(UITableView&, long) { return 20; }
+std::optional<CGFloat> TLFWQDChargeVC::tableViewHeightForHeaderInSection(UITableView&, long)
+{
+    return walletFormHeaderHeight;
+}
 
 Ref<UIView> TLFWQDChargeVC::tableViewViewForHeaderInSection(UITableView&, long) { return walletFormSectionGap(); }
 
 std::optional<CGFloat> TLFWQDChargeVC::tableViewHeightForFooterInSection(UITableView&, long section)
 {
-    return section == 2 ? 98 : 0;
+    return walletFormFooterHeight(section);
 }
 
 Ref<UIView> TLFWQDChargeVC::tableViewViewForFooterInSection(UITableView&, long section)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/finance/wallet/TLCWQDMoneyRows.h"
+#include "src/finance/wallet/WalletMoneyForm.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCusomAlertView.h"
 
@@ -31,7 +32,8 @@ class TLFWQDChargeVC : public SBViewController,
                        public FillMoneyDeleget,
                        public WQDSubmitDeleget,
                        public WQDTiXianYanZMDeleget,
-                       public TLCusomAlertViewDelegate {
+                       public TLCusomAlertViewDelegate,
+                       public WalletMoneyForm {
     TULO_OBJECT(TLFWQDChargeVC, SBViewController)
 public:
     void viewDidLoad() override;
@@ -81,9 +83,11 @@ public:
     std::string strPageName;
     Ref<TLCusomAlertView> alertConfirm;
 
-private:
-    Ref<TLCWQDCodeFooterView> codeFooter();
-    bool _depositing { false };
+    SBViewController& moneyFormScreen() override { return *this; }
+    Ref<TLCWQDFillMoneyView> moneyFormAmountView() override;
+    Ref<TLCWQDCodeFooterView> codeFooter() override;
+    std::string moneyFormBankName() override;
+    std::string moneyFormPageName() override { return strPageName; }
 };
 
 // The first failing rule of a deposit amount against the card's single limit (units of 10,000 yuan, "," allowed,

@@ -343,11 +343,12 @@ void TLFWQDTiXianVC::cancelTiXianTheResponseOfTheInputBox()
         viewTXYanZM->viewYanZM->textfFillCode->resignFirstResponder();
 }
 
-void TLFWQDTiXianVC::setAmountFieldEnabled(bool enabled)
+Ref<TLCWQDFillMoneyView> TLFWQDTiXianVC::moneyFormAmountView()
 {
-    if (cellMoney)
-        cellMoney->viewTXFillMoney->textfFillMoney->setEnabled(enabled);
+    return cellMoney ? cellMoney->viewTXFillMoney : nullptr;
 }
+
+std::string TLFWQDTiXianVC::moneyFormBankName() { return modTXBankInfo ? modTXBankInfo->bankName : ""; }
 
 void TLFWQDTiXianVC::sendCodeStartTheCountdown()
 {
@@ -373,21 +374,8 @@ void TLFWQDTiXianVC::reqWQDTiXianYanZMRequest()
     reqTiXianYanZM->strBankCode = card->bankCode;
     reqTiXianYanZM->strGetType = strTiXianType;
     reqTiXianYanZM->strCardId = walletSealed(card->bankCardId);
-    WeakRef<TLFWQDTiXianVC> weakSelf = self<TLFWQDTiXianVC>();
-    reqTiXianYanZM->reqSuccess(
-        [weakSelf](TLBaseDataRequest& done, long long) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            walletCodeSent(*strongSelf, strongSelf->cellMoney ? strongSelf->cellMoney->viewTXFillMoney : nullptr,
-                *strongSelf->codeFooter(), static_cast<TLRWQDTradingCodeRequest&>(done).strLeftSec);
-        },
-        [weakSelf](TLBaseDataRequest& done, long long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->showToastWithView(
-                    strongSelf->view(), static_cast<TLRWQDTradingCodeRequest&>(done).strError);
-        },
-        nullptr);
+    WalletMoneyForm::sendTradingCode(
+        std::static_pointer_cast<WalletMoneyForm>(self<TLFWQDTiXianVC>()), *reqTiXianYanZM);
 }
 
 void TLFWQDTiXianVC::SubmittedProcessingLogic()
@@ -449,16 +437,13 @@ void TLFWQDTiXianVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&, long
 void TLFWQDTiXianVC::reqWQDTiXianOrderRequest()
 {
     // One withdrawal at a time: a confirmation while one runs sends nothing.
-    if (_withdrawing)
+    if (isSendingOrder())
         return;
+    auto form = std::static_pointer_cast<WalletMoneyForm>(self<TLFWQDTiXianVC>());
     if (!reqTiXianOrder) {
         reqTiXianOrder = std::make_shared<TLRWQDTiXianOrderRequest>();
         reqTiXianOrder->setNetHUDShowView(view());
-        // However a withdrawal's send ends, an expired session included, the next confirmation may withdraw.
-        reqTiXianOrder->addBlockRequestEnded([weakSelf = weakSelf<TLFWQDTiXianVC>()] {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->_withdrawing = false;
-        });
+        WalletMoneyForm::watchOrderEnd(form, *reqTiXianOrder);
     }
     auto card = modTXBankInfo ? modTXBankInfo : std::make_shared<TLMBankCardInfMod>();
     reqTiXianOrder->strChooseType = strTiXianType;
@@ -468,29 +453,14 @@ void TLFWQDTiXianVC::reqWQDTiXianOrderRequest()
     reqTiXianOrder->strTiXianAmount = strTiXMoney;
     reqTiXianOrder->strPassword = walletSealed(strPassword);
     reqTiXianOrder->strTiXianVerifyCode = strYanZM;
-    _withdrawing = true;
-    WeakRef<TLFWQDTiXianVC> weakSelf = self<TLFWQDTiXianVC>();
-    reqTiXianOrder->reqSuccess(
-        [weakSelf](TLBaseDataRequest& done, long long) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            strongSelf->_withdrawing = false;
+    WalletMoneyForm::sendOrder(
+        form, *reqTiXianOrder, 2,
+        [](TLBaseDataRequest& done) {
             auto reply = static_cast<TLRWQDTiXianOrderRequest&>(done).modelTiXianResult;
-            walletPushResult(*strongSelf, *strongSelf->codeFooter(), 2, reply ? reply->advice : std::string(),
-                reply ? reply->expectedReceiveTimeDesc : std::string(),
-                strongSelf->modTXBankInfo ? strongSelf->modTXBankInfo->bankName : "", strongSelf->strPageName);
+            return std::pair(
+                reply ? reply->advice : std::string(), reply ? reply->expectedReceiveTimeDesc : std::string());
         },
-        [weakSelf](TLBaseDataRequest& done, long long) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            strongSelf->_withdrawing = false;
-            strongSelf->setAmountFieldEnabled(true);
-            strongSelf->showToastWithView(
-                strongSelf->view(), static_cast<TLRWQDTiXianOrderRequest&>(done).strTiXianError);
-        },
-        nullptr);
+        [](TLBaseDataRequest& done) { return static_cast<TLRWQDTiXianOrderRequest&>(done).strTiXianError; });
 }
 
 Ref<TLCWQDCodeFooterView> TLFWQDTiXianVC::codeFooter()
@@ -498,12 +468,9 @@ Ref<TLCWQDCodeFooterView> TLFWQDTiXianVC::codeFooter()
     if (viewTXYanZM)
         return viewTXYanZM;
     WeakRef<TLFWQDTiXianVC> weakSelf = self<TLFWQDTiXianVC>();
-    viewTXYanZM = TLCWQDCodeFooterView::formFooter(
+    viewTXYanZM = WalletMoneyForm::makeCodeFooter(std::static_pointer_cast<WalletMoneyForm>(self<TLFWQDTiXianVC>()),
         std::static_pointer_cast<WQDTiXianYanZMDeleget>(self<TLFWQDTiXianVC>()),
-        walletFormText(weakSelf, &TLFWQDTiXianVC::strYanZM, &TLFWQDTiXianVC::changeTiXianSubmitBtnState), [weakSelf] {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->setAmountFieldEnabled(true);
-        });
+        walletFormText(weakSelf, &TLFWQDTiXianVC::strYanZM, &TLFWQDTiXianVC::changeTiXianSubmitBtnState));
     return viewTXYanZM;
 }
 
@@ -559,17 +526,19 @@ Ref<UITableViewCell> TLFWQDTiXianVC::tableViewCellForRowAtIndexPath(
 
 std::optional<CGFloat> TLFWQDTiXianVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
-    static constexpr CGFloat heights[] = { 74, 74, 0, 64 };
-    return heights[std::clamp<long>(indexPath.section(), 0, 3)];
+    return walletFormRowHeight(indexPath.section(), 74);
 }
 
-std::optional<CGFloat> TLFWQDTiXianVC::tableViewHeightForHeaderInSection(UITableView&, long) { return 20; }
+std::optional<CGFloat> TLFWQDTiXianVC::tableViewHeightForHeaderInSection(UITableView&, long)
+{
+    return walletFormHeaderHeight;
+}
 
 Ref<UIView> TLFWQDTiXianVC::tableViewViewForHeaderInSection(UITableView&, long) { return walletFormSectionGap(); }
 
 std::optional<CGFloat> TLFWQDTiXianVC::tableViewHeightForFooterInSection(UITableView&, long section)
 {
-    return section == 2 ? 98 : 0;
+    return walletFormFooterHeight(section);
 }
 
 Ref<UIView> TLFWQDTiXianVC::tableViewViewForFooterInSection(UITableView&, long section)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/finance/wallet/TLCWQDMoneyRows.h"
+#include "src/finance/wallet/WalletMoneyForm.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCusomAlertView.h"
 
@@ -53,7 +54,8 @@ class TLFWQDTiXianVC : public SBViewController,
                        public FillMoneyDeleget,
                        public WQDSubmitDeleget,
                        public WQDTiXianYanZMDeleget,
-                       public TLCusomAlertViewDelegate {
+                       public TLCusomAlertViewDelegate,
+                       public WalletMoneyForm {
     TULO_OBJECT(TLFWQDTiXianVC, SBViewController)
 public:
     void viewDidLoad() override;
@@ -112,11 +114,14 @@ public:
     Ref<TLCWQDTiXianChooseView> viewChoose;
     Ref<TLCusomAlertView> alertConfirm;
 
+    SBViewController& moneyFormScreen() override { return *this; }
+    Ref<TLCWQDFillMoneyView> moneyFormAmountView() override;
+    Ref<TLCWQDCodeFooterView> codeFooter() override;
+    std::string moneyFormBankName() override;
+    std::string moneyFormPageName() override { return strPageName; }
+
 private:
     void rebuildTable();
-    Ref<TLCWQDCodeFooterView> codeFooter();
-    void setAmountFieldEnabled(bool enabled);
-    bool _withdrawing { false };
 };
 
 // The first failing rule of a withdrawal amount, or nothing: empty, below 1, above what is available, more than two
