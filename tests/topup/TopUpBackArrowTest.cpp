@@ -20,6 +20,8 @@ TEST_F(TopUpBackArrowTest, EveryScreenShowsTheBackArrowThatTakesThePersonBack)
         ASSERT_TRUE(screen);
         navigation->pushViewController(screen, false);
         settle();
+        // The phone pages tell a phone without the contacts' permission so first; a person closes that alert.
+        answerContactsRefusal();
         auto arrow = UIDriver::findByAccessibilityLabel(screen->view(), SBNavigationBarView::backArrowLabel);
         ASSERT_TRUE(arrow);
         EXPECT_TRUE(UIDriver::isVisible(arrow));
