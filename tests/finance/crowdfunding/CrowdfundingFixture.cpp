@@ -76,7 +76,10 @@ void CrowdfundingServiceTest::TearDown()
 
 void CrowdfundingServiceTest::settle()
 {
-    TestSupport::settleNetwork();
+    for (int turn = 0; turn < 3; ++turn) {
+        TestSupport::settleNetwork();
+        TestSupport::runUntil([] { return false; }, 0.1);
+    }
 }
 
 bool CrowdfundingServiceTest::shows(const std::string& text) const

@@ -97,7 +97,10 @@ void QianHeServiceTest::showRoot(const Ref<UIViewController>& screen)
 
 void QianHeServiceTest::settle()
 {
-    TestSupport::settleNetwork();
+    for (int turn = 0; turn < 3; ++turn) {
+        TestSupport::settleNetwork();
+        TestSupport::runUntil([] { return false; }, 0.1);
+    }
 }
 
 bool QianHeServiceTest::shows(const std::string& text) const
