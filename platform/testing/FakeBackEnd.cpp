@@ -257,6 +257,7 @@ struct FakeBackEnd::Impl {
     mutable std::mutex mutex;
     mutable std::condition_variable changed; // Waited on under mutex: a new request, or the stop.
     bool isStopping { false }; // guarded by mutex
+    uint64_t releases { 0 }; // guarded by mutex; each releaseHeldReplies counts one.
     std::map<std::pair<std::string, std::string>, Handler> routes; // guarded by mutex
     Handler otherRoutes; // guarded by mutex
     std::deque<RecordedRequest> received; // guarded by mutex
@@ -320,6 +321,11 @@ FakeReply FakeBackEnd::Impl::serve(FakeServerRequest&& request)
     }
     changed.notify_all();
 
+    uint64_t releasesAtArrival = 0;
+    {
+        std::lock_guard lock(mutex);
+        releasesAtArrival = releases;
+    }
     FakeReply reply;
     if (handler) {
         reply = handler(recorded);
@@ -330,6 +336,10 @@ FakeReply FakeBackEnd::Impl::serve(FakeServerRequest&& request)
     if (reply.delayMilliseconds > 0) {
         std::unique_lock lock(mutex);
         changed.wait_for(lock, std::chrono::milliseconds(reply.delayMilliseconds), [this] { return isStopping; });
+    }
+    if (reply.isHeld) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return isStopping || releases != releasesAtArrival; });
     }
     return reply;
 }
@@ -438,6 +448,15 @@ size_t FakeBackEnd::requestCount() const
 {
     std::lock_guard lock(_impl->mutex);
     return _impl->receivedCount;
+}
+
+void FakeBackEnd::releaseHeldReplies()
+{
+    {
+        std::lock_guard lock(_impl->mutex);
+        ++_impl->releases;
+    }
+    _impl->changed.notify_all();
 }
 
 bool FakeBackEnd::waitForRequests(size_t count, double timeoutSeconds) const

@@ -17,6 +17,9 @@ struct FakeReply {
     std::string contentType { "application/json" }; // No "Content-Type" field when empty.
     std::string body {};
     int delayMilliseconds { 0 }; // Real time before the reply; cut short when the back end stops.
+    // Held until the test calls releaseHeldReplies (or the back end stops), for a test that needs the reply to
+    // come after something of its own, whatever the machine's speed.
+    bool isHeld { false };
     // Sends the head (promising the body's length) and closes the connection without the body.
     bool dropsConnection { false };
     // Runs on the server's thread once the head has gone out, before the body goes.
@@ -104,6 +107,8 @@ public:
     std::vector<RecordedRequest> requests() const;
     // Every request received since the start or the last clearRequests, kept or not.
     size_t requestCount() const;
+    // Lets every reply held so far go.
+    void releaseHeldReplies();
     // True once `count` requests have arrived; false after `timeoutSeconds` of real time.
     bool waitForRequests(size_t count, double timeoutSeconds = 5) const;
     void clearRequests();

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <set>
 
 namespace ScreenStandIns {
 
@@ -18,12 +19,29 @@ namespace {
         return entries;
     }
 
+    // The names whose entry is a stand-in that displaced no class of the program: no test owns them for longer
+    // than it runs, so the next test that registers one gets its own keys, whichever test came first.
+    std::set<std::string>& ownStandIns()
+    {
+        static std::set<std::string> names;
+        return names;
+    }
+
     void replaceKeepingOriginal(ClassInfo info)
     {
         auto& registry = ClassRegistry::shared();
-        if (auto* original = registry.find(info.name); original && !displaced().contains(info.name))
+        auto* original = registry.find(info.name);
+        if (!original)
+            ownStandIns().insert(info.name);
+        else if (!ownStandIns().contains(info.name) && !displaced().contains(info.name))
             displaced().emplace(info.name, *original);
         registry.replaceForTesting(std::move(info));
+    }
+
+    // Whether a register call may install its stand-in: nothing by that name, or only an earlier stand-in.
+    bool isFreeForAStandIn(const std::string& className)
+    {
+        return !ClassRegistry::shared().find(className) || ownStandIns().contains(className);
     }
 
     // A screen answering the stand-in's class name.
@@ -102,7 +120,7 @@ std::string describe(const Values& arguments)
 bool registerScreen(
     const std::string& className, const std::vector<std::string>& keys, const std::vector<std::string>& selectors)
 {
-    if (ClassRegistry::shared().find(className))
+    if (!isFreeForAStandIn(className))
         return false;
     replaceScreen(className, keys, selectors);
     return true;
@@ -139,7 +157,7 @@ void replaceScreen(
 
 bool registerManager(const std::string& className, const std::vector<std::string>& selectors)
 {
-    if (ClassRegistry::shared().find(className))
+    if (!isFreeForAStandIn(className))
         return false;
     replaceManager(className, selectors);
     return true;

@@ -9,7 +9,7 @@ class UIViewController;
 
 // Recording stand-ins for the screens and module managers that a program reaches by class name but does not
 // link. Each registers only under a name that no class has, so a real class always wins, and stays for the rest
-// of the program. Everything they hear goes into one ordered log:
+// of the program; registering a name again (in a later test) puts that call's keys and selectors in its place. Everything they hear goes into one ordered log:
 //   "<Class> init" when a screen is made with its plain initialiser,
 //   "<Class>.<key>=<value>" for a listed key set by name,
 //   "<Class> <selector> <arguments>" for a listed selector (instance selectors of screens, class selectors of

@@ -11,6 +11,7 @@
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/net/NSHTTPCookieStorage.h"
 #include "platform/net/NSURLCache.h"
+#include "platform/testing/ScreenStandIns.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/GestureArena.h"
 #include "platform/ui/WebImageDownloader.h"
@@ -50,6 +51,9 @@ class PerTestEnvironment final : public testing::EmptyTestEventListener {
         CLLocationManager::resetForTesting();
         CLGeocoder::resetForTesting();
         MKMapItem::resetForTesting();
+        // A test's stand-ins in place of the program's own classes, and what they heard, end with it.
+        ScreenStandIns::restoreReplaced();
+        ScreenStandIns::reset();
     }
 
     void OnTestStart(const testing::TestInfo& info) override

@@ -127,7 +127,7 @@ protected:
     // The toasts on screen, which are then taken down.
     std::vector<std::string> toasts()
     {
-        TestSupport::runUntil([] { return false; }, 0.05);
+        TestSupport::settleNetwork();
         std::vector<std::string> texts;
         for (const auto& view : UIDriver::findAllByClass(window, "TLToast")) {
             auto toast = std::static_pointer_cast<TLToast>(view);

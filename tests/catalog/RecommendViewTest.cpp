@@ -429,6 +429,6 @@ TEST_F(RecommendViewTest, AViewDroppedWhileItsPageIsOutIsNotKeptAlive)
     view.reset();
     EXPECT_TRUE(weakView.expired());
     // The late answer finds nobody to call.
-    TestSupport::runUntil([] { return false; }, 0.3);
+    TestSupport::settleNetwork();
     drain();
 }

@@ -58,8 +58,7 @@ protected:
         auto before = backEnd.requests().size();
         CLLocationManager::deliverFix(latitude, longitude);
         EXPECT_TRUE(TestSupport::runUntil(
-            [&] { return backEnd.requests().size() > before && !screen.reqNearest && !screen.geocoder->isGeocoding(); },
-            3));
+            [&] { return backEnd.requests().size() > before && !screen.reqNearest && !screen.geocoder->isGeocoding(); }));
     }
 
     static void turn(double seconds)
@@ -145,7 +144,7 @@ TEST_F(TLNearestStoreViewControllerTest, ARefreshTurnsTheButtonUntilTheNextFix)
     turn(0.3);
     EXPECT_EQ(screen->refreshButton->transform(), CGAffineTransformIdentity);
     turn(1.0);
-    TestSupport::runUntil([] { return false; }, 0.1);
+    TestSupport::settleNetwork();
     EXPECT_FALSE(hud->superview()) << "the text shows for one second";
 }
 
@@ -157,7 +156,7 @@ TEST_F(TLNearestStoreViewControllerTest, LocatingFailuresAreReported)
     ASSERT_TRUE(TestSupport::runUntil([&] { return !MBProgressHUD::HUDForView(screen->view()); }));
     ASSERT_TRUE(UIDriver::tap(screen->refreshButton));
     CLLocationManager::failFix();
-    TestSupport::runUntil([] { return false; }, 0.1);
+    TestSupport::settleNetwork();
     EXPECT_EQ(screen->headerLabel->text(), "当前城市 :位置获取失败");
     EXPECT_FALSE(screen->isRefresh);
     EXPECT_TRUE(UIDriver::findByText(window, "位置获取失败"));
@@ -182,7 +181,7 @@ TEST_F(TLNearestStoreViewControllerTest, OwnCityChoiceGoesBackOrOpensTheFinder)
 
     auto fromFinder = nearby(false);
     ASSERT_TRUE(press(fromFinder, SBNavigationBarView::rightButtonTag));
-    TestSupport::runUntil([] { return false; }, 0.1);
+    TestSupport::settleNetwork();
     EXPECT_EQ(navigation->topViewController(), opener);
 }
 

@@ -165,10 +165,10 @@ protected:
     }
     static void settle()
     {
+        // What the clock's turn sends (a sheet's closing ends on it) is answered before the test looks.
         TestSupport::settleNetwork();
-        TestSupport::runUntil([] { return false; }, 0.1);
         Clock::advance(0.5);
-        TestSupport::runUntil([] { return false; }, 0.05);
+        TestSupport::settleNetwork();
     }
     template <class Screen> Ref<Screen> push(Ref<Screen> screen)
     {
@@ -198,7 +198,7 @@ protected:
     }
     bool shows(const std::string& text)
     {
-        TestSupport::runUntil([] { return false; }, 0.05);
+        TestSupport::settleNetwork();
         return UIDriver::findByText(window, text) != nullptr;
     }
     static std::string rightTitle(SBViewController& screen)

@@ -78,7 +78,6 @@ protected:
         if (coordinator->reqCheck == before)
             return false;
         TestSupport::settleNetwork();
-        TestSupport::runUntil([] { return false; }, 0.1);
         return true;
     }
     bool popUpShown() const

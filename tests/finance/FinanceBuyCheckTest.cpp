@@ -125,7 +125,6 @@ protected:
             heard.push_back(updated->packageStat + " " + updated->leftAmount + " " + updated->soldPro);
         });
         TestSupport::settleNetwork();
-        TestSupport::runUntil([] { return false; }, 0.2);
         return heard;
     }
 };
@@ -212,7 +211,6 @@ TEST(TLMJRPackageDB, OnlyAnOpenAnswerOpensTheFillOrderAndOnlyAStockRefusalUpdate
         list.db->reqCheckBuy(product("N1", "040"),
             [&heard](const Ref<TLMJRPackageInf>& updated) { heard.push_back(updated->packageStat); });
         TestSupport::settleNetwork();
-        TestSupport::runUntil([] { return false; }, 0.2);
     };
 
     reply = { { "isSuccess", "Y" }, { "encReqInfo", sealed({ { "packageStat", "A1" } }) } };

@@ -85,7 +85,6 @@ protected:
     {
         Clock::advance(0.5);
         TestSupport::settleNetwork();
-        TestSupport::runUntil([] { return false; }, 0.1);
     }
     Ref<TLFYBPOrderMainVC> openCashier(const std::string& orderNo, const std::string& type)
     {

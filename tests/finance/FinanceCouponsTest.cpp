@@ -88,7 +88,6 @@ protected:
     {
         Clock::advance(0.5);
         TestSupport::settleNetwork();
-        TestSupport::runUntil([] { return false; }, 0.1);
         Clock::advance(0.5);
     }
     template <class Request> static bool sendAndWait(Request& request)

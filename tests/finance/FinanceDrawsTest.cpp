@@ -182,7 +182,6 @@ protected:
     {
         Clock::advance(0.5);
         TestSupport::settleNetwork();
-        TestSupport::runUntil([] { return false; }, 0.1);
         Clock::advance(0.5);
     }
     bool shows(const std::string& text) const

@@ -1,6 +1,7 @@
 // The finance menu codes: which destination each code of the two tables opens, and jumps that wait for a login.
 
 #include "src/account/TLFBaseUserInfo.h"
+#include "src/account/TLFUserInfo.h"
 #include "src/finance/centre/TLJRPublicUnit.h"
 #include "src/finance/centre/TLMJREntrance.h"
 #include "src/finance/centre/TLMJRHomeEntranceDB.h"
@@ -32,6 +33,9 @@ class EntranceCodesTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        // The codes' requests carry the member's number: a guest's, whatever member an earlier test logged in.
+        TLFUserInfo::resetForTesting();
+        TLFBaseUserInfo::resetForTesting();
         FinanceStandIns::registerNeighbours();
         FinanceStandIns::recordHub();
         FinanceStandIns::recordFamilies();

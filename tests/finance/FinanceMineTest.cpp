@@ -73,6 +73,7 @@ protected:
     {
         window->setHidden(true);
         TLFBaseUserInfo::shared()->isLogined = false;
+        TLFUserInfo::resetForTesting();
         TLBTool::setNSUserDefaultsValue(Json(), TLFJRMineVC::maskedKey);
         ScreenStandIns::restoreReplaced();
         DemoStoreRunTest::TearDown();
@@ -95,7 +96,6 @@ protected:
     static void settle()
     {
         TestSupport::settleNetwork();
-        TestSupport::runUntil([] { return false; }, 0.1);
     }
     // The label's text, with the point size of its first and last characters.
     static std::string rendered(const TLBLabel& label)

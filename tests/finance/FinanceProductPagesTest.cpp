@@ -66,7 +66,6 @@ protected:
     static void settle()
     {
         TestSupport::settleNetwork();
-        TestSupport::runUntil([] { return false; }, 0.1);
     }
     // The products of a list screen's rows, by number.
     static std::vector<std::string> numbers(const std::vector<Ref<TLMJRPackageInf>>& rows)

@@ -90,8 +90,8 @@ protected:
     static void settle()
     {
         TestSupport::settleNetwork();
-        TestSupport::runUntil([] { return false; }, 0.1);
         Clock::advance(0.1);
+        TestSupport::settleNetwork();
     }
     // The parameters the request's envelope carries.
     static Json sentParameters(TLBaseDataRequest& request)

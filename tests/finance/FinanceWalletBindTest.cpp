@@ -227,7 +227,6 @@ protected:
     {
         Clock::advance(seconds);
         TestSupport::settleNetwork();
-        TestSupport::runUntil([] { return false; }, 0.1);
     }
     // The form with a bank chosen from the list and every field typed.
     Ref<TLFWQDBangCardVC> filledForm()

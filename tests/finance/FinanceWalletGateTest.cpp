@@ -313,7 +313,6 @@ protected:
     {
         Clock::advance(seconds);
         TestSupport::settleNetwork();
-        TestSupport::runUntil([] { return false; }, 0.1);
     }
     // The screens below the guarded one, bottom first after the root.
     void stack(const std::vector<Ref<UIViewController>>& below)

@@ -70,7 +70,6 @@ protected:
     {
         Clock::advance(0.5);
         TestSupport::settleNetwork();
-        TestSupport::runUntil([] { return false; }, 0.1);
         Clock::advance(0.5);
     }
     Ref<TLFGSFillOrderVC> show(const std::string& packageNo = "GS20260001")

@@ -97,7 +97,6 @@ protected:
     {
         Clock::advance(0.5);
         TestSupport::settleNetwork();
-        TestSupport::runUntil([] { return false; }, 0.1);
         Clock::advance(0.5);
     }
     Ref<TLFGuShouGaiShuVC> showOverview(const std::string& packageNo)

@@ -63,7 +63,6 @@ protected:
     {
         Clock::advance(seconds);
         TestSupport::settleNetwork();
-        TestSupport::runUntil([] { return false; }, 0.1);
     }
     bool toastShows(const std::string& text) { return UIDriver::findByText(window, text) != nullptr; }
     Ref<TLFWQDCardListVC> openList(long long mode)

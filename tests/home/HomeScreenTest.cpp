@@ -239,7 +239,7 @@ TEST_F(HomeScreenTest, APullDownDropsTheGoodsPageOnItsWayAndStartsAgainAtPageOne
     UIDriver::scrollTo(collection, CGPoint { 0, endOffset() + 3 });
     ASSERT_TRUE(settle([&] { return requestsTo(recPath).size() == 2; }));
     screen->didBeginLoadData(*screen->pullDownView);
-    TestSupport::runUntil([] { return false; }, 0.5);
+    TestSupport::settleNetwork();
     drain();
     EXPECT_TRUE(screen->maryGuessULikeGoodsList.empty()) << "page 2 does not land in the refreshed list";
     EXPECT_EQ(screen->intPageNo_, 1);

@@ -5,6 +5,7 @@
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBTool.h"
 #include "src/foundation/TLBaseAppInfo.h"
+#include "src/hybrid/packages/TLFHybridFileManager.h"
 
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSRunLoop.h"
@@ -46,6 +47,8 @@ protected:
         TLBAppInfo::shared()->baseInfo->strChannel = "appstore";
         TLFUserInfo::resetForTesting();
         CLLocationManager::resetForTesting();
+        // A plug-in check that an earlier test left waiting would hold every later download behind it.
+        TLFHybridFileManager::resetForTesting();
         storeArea(beijingArea());
     }
 
@@ -55,6 +58,7 @@ protected:
         unsetenv("TULO_MOBILE_HOST");
         TLFUserInfo::resetForTesting();
         CLLocationManager::resetForTesting();
+        TLFHybridFileManager::resetForTesting();
         NSBundle::resetForTesting();
     }
 

@@ -166,7 +166,7 @@ TEST_F(GoodsPageFrameTest, TheMessageDotFollowsTheLoginTheChatAndTheMessageCentr
         if (row.isLoggedIn) {
             ASSERT_TRUE(TestSupport::runUntil([&] { return countTo(summaryPath) == 1; }));
         }
-        TestSupport::runUntil([] { return false; }, 0.3);
+        TestSupport::settleNetwork();
         EXPECT_EQ(page->isNewMessageDotHidden(), !row.isDotShown);
         if (!row.isLoggedIn) {
             EXPECT_EQ(countTo(summaryPath), 0u);
@@ -274,7 +274,7 @@ TEST_F(GoodsPageFrameTest, PullingUpNinetyPointsOpensTheDetails)
     constexpr const char* summaryInfoPath = "/mobile/product/productSummaryInfo.jsp";
     ASSERT_TRUE(TestSupport::runUntil([&] { return countTo(summaryInfoPath) == 1; })) << "the details page's";
     // The side answers add rows: the end of the table is read once they are in.
-    TestSupport::runUntil([] { return false; }, 0.3);
+    TestSupport::settleNetwork();
     auto pullTo = [&](double beyondEnd) {
         table->setContentOffset(CGPointMake(0, table->contentSize().height - table->frame().size.height + beyondEnd));
         page->scrollViewDidEndDragging(*table, false);

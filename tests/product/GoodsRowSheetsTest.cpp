@@ -250,7 +250,7 @@ TEST_F(GoodsRowSheetsTest, CouponSheetHandsTheCouponsModuleThePageValuesAndKeeps
     installRecordingCouponView();
     RecordingCouponView::log().clear();
     open();
-    TestSupport::runUntil([] { return false; }, 0.3); // The page's own coupon request has been answered.
+    TestSupport::settleNetwork(); // The page's own coupon request has been answered.
     page->modelTicket = std::make_shared<TLMPTGoodsDetailTicket>();
     page->modelTicket->merchantName = "途洛旗舰店";
     page->cellDidSeletedWithClassName("TLFPTGDGetTicketCell");

@@ -120,10 +120,11 @@ TEST_F(ShouCangBtnTest, AFailedReplySettlesTheStateWhetherItComesBeforeOrAfterTh
             + (test.replyFirst ? " before" : " after"));
         Json failure = { { "isSuccess", "N" }, { "failCode", test.failCode }, { "failReason", test.failReason } };
         backEnd.route("POST", std::string("/mobile") + (test.isAdd ? shouCangAddPath : shouCangDeletePath),
-            FakeReply { .body = failure.dump(), .delayMilliseconds = test.replyFirst ? 0 : 150 });
+            FakeReply { .body = failure.dump(), .isHeld = !test.replyFirst });
         auto button = makeButton();
         if (!test.isAdd)
             button->changeBtnImageAndTitleWithState(TLFPTGDBottomShouCangBtn::favourited);
+        auto sent = backEnd.requestCount();
         ASSERT_TRUE(UIDriver::tap(button));
         std::string message = *test.failReason ? test.failReason : "数据连接失败，请重试";
         if (test.replyFirst) {
@@ -132,6 +133,8 @@ TEST_F(ShouCangBtnTest, AFailedReplySettlesTheStateWhetherItComesBeforeOrAfterTh
         } else {
             let(0.3);
             EXPECT_EQ(caption(), test.isAdd ? "已收藏" : "收藏") << "the heart turned before the reply";
+            ASSERT_TRUE(arrivals(sent + 1));
+            backEnd.releaseHeldReplies();
             ASSERT_TRUE(waitForText(message));
             let(0.6);
         }
@@ -196,15 +199,16 @@ TEST_F(ShouCangBtnTest, ALoggedOutTapOpensTheLoginAndKeepsTheState)
 
 TEST_F(ShouCangBtnTest, ASecondQuickTapCancelsTheFirstRequest)
 {
-    backEnd.route("POST", std::string("/mobile") + shouCangAddPath, FakeReply { .body = R"({"isSuccess":"Y"})", .delayMilliseconds = 100 });
+    backEnd.route("POST", std::string("/mobile") + shouCangAddPath, FakeReply { .body = R"({"isSuccess":"Y"})", .isHeld = true });
     auto button = makeButton();
     ASSERT_TRUE(UIDriver::tap(button));
     ASSERT_TRUE(arrivals(1));
     let(0.1);
     ASSERT_TRUE(UIDriver::tap(button)) << "before the heart has turned: the same kind again";
     ASSERT_TRUE(arrivals(2));
+    backEnd.releaseHeldReplies();
     ASSERT_TRUE(TestSupport::runUntil([&] { return !trackedEvents().empty(); }));
-    TestSupport::runUntil([] { return false; }, 0.3);
+    TestSupport::settleNetwork();
     EXPECT_EQ(trackedEvents(), std::vector<std::string> { "event23" }) << "the first reply never lands";
     let(0.6);
     EXPECT_EQ(caption(), "已收藏");
@@ -213,7 +217,7 @@ TEST_F(ShouCangBtnTest, ASecondQuickTapCancelsTheFirstRequest)
 TEST_F(ShouCangBtnTest, AButtonThatHasGoneHearsNothingOfItsReply)
 {
     backEnd.route("POST", std::string("/mobile") + shouCangAddPath,
-        FakeReply { .body = R"({"isSuccess":"N","failCode":"E500","failReason":"服务繁忙"})", .delayMilliseconds = 100 });
+        FakeReply { .body = R"({"isSuccess":"N","failCode":"E500","failReason":"服务繁忙"})", .isHeld = true });
     WeakRef<TLFPTGDBottomShouCangBtn> weakButton;
     {
         auto button = makeButton();
@@ -225,7 +229,8 @@ TEST_F(ShouCangBtnTest, AButtonThatHasGoneHearsNothingOfItsReply)
     }
     let(1);
     EXPECT_TRUE(weakButton.expired());
-    TestSupport::runUntil([] { return false; }, 0.3);
+    backEnd.releaseHeldReplies();
+    TestSupport::settleNetwork();
     let();
     EXPECT_FALSE(UIDriver::findByText(window(), "服务繁忙"));
 }

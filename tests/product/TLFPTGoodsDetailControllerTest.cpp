@@ -140,12 +140,12 @@ protected:
         return count;
     }
 
-    // Turns the loop until the back end has had `count` requests and then a little longer, so that any further
-    // request would have shown.
+    // Turns the loop until the back end has had `count` requests and every reply and what it sent next are done,
+    // so that any further request would have shown.
     void settle(size_t count)
     {
         ASSERT_TRUE(arrivals(count)) << backEnd.requestCount();
-        TestSupport::runUntil([] { return false; }, 0.3);
+        TestSupport::settleNetwork();
     }
 
     Json lastBodyTo(const std::string& path) const
@@ -208,7 +208,7 @@ TEST_F(TLFPTGoodsDetailControllerTest, RequestChainPerProductKind)
 
         page->req_URL_Inventory();
         ASSERT_TRUE(TestSupport::runUntil([&] { return countTo(inventoryPath) == 2 && countTo(evaluatePath) == 2; }));
-        TestSupport::runUntil([] { return false; }, 0.3);
+        TestSupport::settleNetwork();
         for (auto& [path, count] : row.second)
             EXPECT_EQ(countTo(path), count) << path << " after the second inventory";
         EXPECT_EQ(page->modelShuiFei != nullptr, tariff);
@@ -250,7 +250,7 @@ TEST_F(TLFPTGoodsDetailControllerTest, OfTwoQuickSkuChoicesOnlyTheSecondApplies)
     page->buildCurrentSku("S2");
     page->req_URL_Inventory();
     ASSERT_TRUE(TestSupport::runUntil([&] { return page->modelPTGD->modelInventory->itemInfo->skuID == "S2"; }));
-    TestSupport::runUntil([] { return false; }, 0.6);
+    TestSupport::settleNetwork();
     EXPECT_EQ(page->modelPTGD->modelInventory->itemInfo->skuPrice, "2.00");
 }
 
@@ -271,7 +271,7 @@ TEST_F(TLFPTGoodsDetailControllerTest, LeavingDuringASkuChangeAsksAgainOnReturnA
     page->req_URL_Inventory();
     auto other = std::make_shared<UIViewController>();
     navigation->pushViewController(other, false);
-    TestSupport::runUntil([] { return false; }, 0.4);
+    TestSupport::settleNetwork();
     EXPECT_EQ(page->modelPTGD->modelInventory->itemInfo->skuPrice, "1.00") << "the query was cancelled on leaving";
 
     auto sent = countTo(inventoryPath);
@@ -292,7 +292,7 @@ TEST_F(TLFPTGoodsDetailControllerTest, LeavingBeforeTheFirstProductReplyLoadsThe
     open();
     ASSERT_TRUE(arrivals(1));
     navigation->pushViewController(std::make_shared<UIViewController>(), false);
-    TestSupport::runUntil([] { return false; }, 0.4);
+    TestSupport::settleNetwork();
     EXPECT_EQ(page->modelPTGD->modelInventory, nullptr);
 
     navigation->popViewControllerAnimated(false);
@@ -318,7 +318,7 @@ TEST_F(TLFPTGoodsDetailControllerTest, AnIncompleteAreaFailsTheInventoryWithPlac
     EXPECT_FALSE(UIDriver::findByText(window(), "促销")) << "no promotion row for a failed query";
     EXPECT_EQ(countTo(inventoryPath), 0u);
     EXPECT_TRUE(TestSupport::runUntil([&] { return UIDriver::findByText(window(), "数据查询失败，请重试") != nullptr; }));
-    TestSupport::runUntil([] { return false; }, 0.3);
+    TestSupport::settleNetwork();
     EXPECT_EQ(countTo(smartBuyPath), 0u) << "no side requests after a failed inventory";
 }
 
@@ -373,7 +373,7 @@ TEST_F(TLFPTGoodsDetailControllerTest, GuessYouLikeFillsItsRowOnlyAboveFive)
         backEnd.clearRequests();
         open();
         ASSERT_TRUE(TestSupport::runUntil([&] { return countTo(recPath) == 1; }));
-        TestSupport::runUntil([] { return false; }, 0.3);
+        TestSupport::settleNetwork();
         EXPECT_EQ(page->mdicCellDatas.count("TLFPTGDCaiNiXiHuanCell"), count > 5 ? 1u : 0u);
     }
 }
@@ -439,7 +439,7 @@ TEST_F(TLFPTGoodsDetailControllerTest, APageGoneBeforeItsRepliesGetsNoCalls)
     window()->setRootViewController(nullptr);
     navigation.reset();
     page.reset();
-    TestSupport::runUntil([] { return false; }, 0.5);
+    TestSupport::settleNetwork();
     EXPECT_TRUE(weakPage.expired());
     EXPECT_EQ(countTo(inventoryPath), 0u);
 }
@@ -450,13 +450,13 @@ TEST_F(TLFPTGoodsDetailControllerTest, LeavingCancelsAndAnAreaSavedMeanwhileRelo
     replyJson(inventoryPath, inventoryReply(Json::object()));
     open();
     ASSERT_TRUE(TestSupport::runUntil([&] { return page->modelPTGD->modelInventory != nullptr; }));
-    TestSupport::runUntil([] { return false; }, 0.3);
+    TestSupport::settleNetwork();
     auto cover = std::make_shared<UIViewController>();
     navigation->pushViewController(cover, false);
     window()->layoutIfNeeded();
     navigation->popViewControllerAnimated(false);
     window()->layoutIfNeeded();
-    TestSupport::runUntil([] { return false; }, 0.3);
+    TestSupport::settleNetwork();
     EXPECT_EQ(countTo(inventoryPath), 1u) << "not restarted without an area change";
 
     navigation->pushViewController(cover, false);
@@ -464,7 +464,7 @@ TEST_F(TLFPTGoodsDetailControllerTest, LeavingCancelsAndAnAreaSavedMeanwhileRelo
     storeArea("110108");
     NSNotificationCenter::defaultCenter().postNotification(
         NSNotification { .name = "UserSaveAddress", .object = nullptr, .userInfo = Json() });
-    TestSupport::runUntil([] { return false; }, 0.2);
+    TestSupport::settleNetwork();
     EXPECT_EQ(countTo(inventoryPath), 1u) << "not while covered";
     navigation->popViewControllerAnimated(false);
     window()->layoutIfNeeded();

@@ -6,6 +6,7 @@
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/testing/FakeBackEnd.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
@@ -65,7 +66,7 @@ protected:
     bool awaitCalls(const std::string& path, size_t count)
     {
         bool arrived = NSRunLoop::mainRunLoop().runUntil([&] { return calls(path).size() >= count; }, 5);
-        NSRunLoop::mainRunLoop().runUntil([] { return false; }, 0.2);
+        TestSupport::settleNetwork();
         drain();
         return arrived;
     }

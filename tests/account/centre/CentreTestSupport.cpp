@@ -38,7 +38,6 @@ Ref<UINavigationController> show(const Ref<UIWindow>& window, const Ref<UIViewCo
 void settle()
 {
     TestSupport::settleNetwork();
-    TestSupport::runUntil([] { return false; }, 0.05);
 }
 
 std::vector<std::string> texts(const Ref<UIView>& root) { return UIDriver::visibleTexts(root); }

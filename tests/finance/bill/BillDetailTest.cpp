@@ -196,7 +196,6 @@ TEST_F(BillDetailTest, ARefusalTakesTheFootersLookAndSaysWhyForThreeSeconds)
     UIControl sender;
     screen->btnZhuanQian(sender);
     TestSupport::settleNetwork();
-    TestSupport::runUntil([] { return false; }, 0.1);
     EXPECT_TRUE(ScreenStandIns::log().empty());
     EXPECT_EQ(screen->viewPJXQFooter->btnZhuanQian()->currentTitle(), "抢光了");
     EXPECT_EQ(screen->viewPJXQHead->labYiShou->frame().origin.x, 15);

@@ -126,8 +126,8 @@ protected:
     {
         Clock::advance(0.2);
         TestSupport::settleNetwork();
-        TestSupport::runUntil([] { return false; }, 0.1);
         Clock::advance(0.2);
+        TestSupport::settleNetwork();
     }
     bool shows(const std::string& text) const
     {

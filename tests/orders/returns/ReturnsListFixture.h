@@ -129,7 +129,7 @@ protected:
     // The texts of the toasts showing now.
     std::vector<std::string> toasts() const
     {
-        TestSupport::runUntil([] { return false; }, 0.05);
+        TestSupport::settleNetwork();
         std::vector<std::string> texts;
         for (auto& view : UIDriver::findAllByClass(window, "TLToast"))
             if (UIDriver::isVisible(view))

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <deque>
+#include <string>
 #include <thread>
 
 namespace {
@@ -248,30 +250,37 @@ TEST(ClassRegistryDeathTest, ASecondClassUnderATakenNameStopsTheProgram)
 TEST(ClassRegistry, StandInsReplaceAnEntryWithoutFreeingIt)
 {
     auto& registry = ClassRegistry::shared();
+    // A name of its own on each run, since the registry keeps its classes for the life of the program and a
+    // repeated run would register the same name twice.
+    static int runs = 0;
+    const std::string name = "RegistryStandInTarget" + std::to_string(++runs);
     ClassInfo original;
-    original.name = "RegistryStandInTarget";
+    original.name = name;
     original.superclassName = "NSObject";
     registry.add(std::move(original));
-    const ClassInfo* held = registry.find("RegistryStandInTarget");
+    const ClassInfo* held = registry.find(name);
 
     ClassInfo standIn;
-    standIn.name = "RegistryStandInTarget";
+    standIn.name = name;
     standIn.superclassName = "RegistryAnimal";
     registry.replaceForTesting(std::move(standIn));
     EXPECT_EQ(held->superclassName, "NSObject");
-    EXPECT_TRUE(registry.isSubclass("RegistryStandInTarget", "RegistryAnimal"));
+    EXPECT_TRUE(registry.isSubclass(name, "RegistryAnimal"));
 }
 
 namespace {
 
 std::atomic<int> lazyCatDescriptions { 0 };
+// Each run of the test describes a class of its own name: the registry keeps a class for the life of the program,
+// so a repeated run under the same name would find it described already.
+std::string lazyCatName;
 
 ClassInfo describeLazyCat()
 {
     ++lazyCatDescriptions;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ClassInfo info;
-    info.name = "RegistryLazyCat";
+    info.name = lazyCatName;
     info.superclassName = "RegistryAnimal";
     return info;
 }
@@ -283,20 +292,27 @@ ClassInfo describeLazyCat()
 TEST(ClassRegistry, ADescribedClassIsMadeOnceByItsFirstLookups)
 {
     auto& registry = ClassRegistry::shared();
-    static ClassRegistry::Registration registration("RegistryLazyCat", &describeLazyCat);
+    static int runs = 0;
+    // Registrations stay linked into the registry for the life of the program, and so do their names.
+    static std::deque<std::string> names;
+    static std::deque<ClassRegistry::Registration> registrations;
+    lazyCatName = "RegistryLazyCat" + std::to_string(++runs);
+    lazyCatDescriptions = 0;
+    names.push_back(lazyCatName);
+    registrations.emplace_back(names.back().c_str(), &describeLazyCat);
+    const std::string& name = names.back();
     EXPECT_EQ(lazyCatDescriptions, 0);
     std::atomic<int> sawTheWhole { 0 };
     std::vector<std::thread> lookers;
     for (int i = 0; i < 8; ++i)
         lookers.emplace_back([&] {
-            if (registry.isSubclass("RegistryLazyCat", "RegistryAnimal")
-                && registry.findProperty("RegistryLazyCat", "legs"))
+            if (registry.isSubclass(name, "RegistryAnimal") && registry.findProperty(name, "legs"))
                 ++sawTheWhole;
         });
     for (auto& looker : lookers)
         looker.join();
     EXPECT_EQ(lazyCatDescriptions, 1);
     EXPECT_EQ(sawTheWhole, 8);
-    EXPECT_EQ(registry.find("RegistryLazyCat"), registry.find("RegistryLazyCat"));
+    EXPECT_EQ(registry.find(name), registry.find(name));
     EXPECT_EQ(lazyCatDescriptions, 1);
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -146,6 +147,21 @@ TEST_F(HTTPTransferEngineTest, CancelledTransferCallsNoHandler)
     auto later = transferToEnd(get(url("/later")));
     EXPECT_EQ(later.response.statusCode, 200);
     EXPECT_EQ(calls, 0);
+}
+
+// A held reply waits for the test, not for a guess at the machine's speed.
+TEST_F(HTTPTransferEngineTest, AHeldReplyGoesWhenTheTestReleasesIt)
+{
+    backEnd.route("GET", "/held", FakeReply { .body = "{}", .isHeld = true });
+    std::optional<int> status;
+    HTTPTransferHandlers handlers;
+    handlers.didReceiveResponse = [&](const NSHTTPURLResponse& response) { status = response.statusCode; };
+    HTTPTransferEngine::shared().start(get(url("/held")), std::move(handlers));
+    ASSERT_TRUE(backEnd.waitForRequests(1));
+    EXPECT_FALSE(TestSupport::runUntil([&] { return status.has_value(); }, 0.1)) << "held";
+    backEnd.releaseHeldReplies();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return status.has_value(); }));
+    EXPECT_EQ(status, 200);
 }
 
 TEST_F(HTTPTransferEngineTest, HandlersRunInOrderOnTheNamedQueue)

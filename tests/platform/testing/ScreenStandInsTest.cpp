@@ -1,0 +1,60 @@
+#include "platform/testing/ScreenStandIns.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Registration.h"
+#include "platform/ui/UIViewController.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+// A class of the program, for tests that put a stand-in in its place.
+class StandInProbeRealScreen final : public UIViewController {
+    TULO_OBJECT(StandInProbeRealScreen, UIViewController)
+};
+
+TULO_REGISTER_CLASS(StandInProbeRealScreen)
+
+namespace {
+
+// Makes the class by name and sets each key on it, as a screen opener does.
+void openByName(const std::string& className, const std::vector<std::string>& keys)
+{
+    auto screen = ClassRegistry::shared().create(className);
+    ASSERT_TRUE(screen);
+    for (const auto& key : keys)
+        screen->setValueForKey(key, Value(Json(key + "-value")));
+}
+
+}
+
+// Tests of one program register stand-ins under one name with the keys each of them reads; whichever ran first,
+// each hears its own keys.
+TEST(ScreenStandIns, ALaterRegistrationOfAStandInsNameRecordsItsOwnKeys)
+{
+    ASSERT_TRUE(ScreenStandIns::registerScreen("StandInProbeScreen", { "first" }));
+    EXPECT_TRUE(ScreenStandIns::registerScreen("StandInProbeScreen", { "second" }));
+    openByName("StandInProbeScreen", { "first", "second" });
+    EXPECT_EQ(ScreenStandIns::log(),
+        (std::vector<std::string> { "StandInProbeScreen init", "StandInProbeScreen.second=second-value" }));
+
+    ASSERT_TRUE(ScreenStandIns::registerManager("StandInProbeManager", { "first:" }));
+    EXPECT_TRUE(ScreenStandIns::registerManager("StandInProbeManager", { "second:" }));
+    EXPECT_FALSE(ScreenStandIns::registerScreen("StandInProbeRealScreen", { "first" })) << "a real class wins";
+}
+
+// The two tests below run in either order: a stand-in in place of a class of the program ends with its test.
+TEST(ScreenStandIns, AReplacedClassIsTheStandInDuringItsTest)
+{
+    ScreenStandIns::replaceScreen("StandInProbeRealScreen", { "key" });
+    openByName("StandInProbeRealScreen", { "key" });
+    EXPECT_EQ(ScreenStandIns::log(),
+        (std::vector<std::string> { "StandInProbeRealScreen init", "StandInProbeRealScreen.key=key-value" }));
+}
+
+TEST(ScreenStandIns, AReplacedClassIsTheProgramsOwnInTheNextTest)
+{
+    EXPECT_TRUE(ScreenStandIns::log().empty()) << "nothing heard in an earlier test";
+    auto screen = ClassRegistry::shared().create("StandInProbeRealScreen");
+    EXPECT_TRUE(std::dynamic_pointer_cast<StandInProbeRealScreen>(screen));
+}
