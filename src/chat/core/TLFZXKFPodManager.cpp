@@ -31,7 +31,7 @@ long long chatInteger(const Values& arguments, size_t index)
     if (!value)
         return 0;
     if (value->is_number())
-        return value->is_number_float() ? static_cast<long long>(value->get<double>()) : value->get<long long>();
+        return value->is_number_float() ? JsonNumber::integerOr<long long>(*value, 0LL) : JsonNumber::integerOr<long long>(*value, 0LL);
     if (value->is_boolean())
         return value->get<bool>() ? 1 : 0;
     if (value->is_string())

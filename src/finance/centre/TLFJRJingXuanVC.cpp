@@ -101,7 +101,7 @@ TULO_REGISTER_CLASS(TLFJRJingXuanVC,
     TULO_METHOD("updateModOneWinningGoodInf:index:", [](TLFJRJingXuanVC& screen, const Values& arguments) {
         auto index = arguments.size() > 1 ? arguments[1].jsonOr(Json()) : Json();
         if (index.is_number())
-            screen.updateModOneWinningGoodInf(goodsArgument(arguments), index.get<long>());
+            screen.updateModOneWinningGoodInf(goodsArgument(arguments), JsonNumber::integerOr<long>(index, 0));
         return Value();
     }))
 
