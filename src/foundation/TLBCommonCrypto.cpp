@@ -66,20 +66,23 @@ std::optional<std::string> cipherBytes(const TLBCryptoInput& value, CipherEncodi
     return std::nullopt;
 }
 
+struct LibraryContextDeleter {
+    void operator()(OSSL_LIB_CTX* context) const { crypto().libCtxFree(context); }
+};
+
 // Single DES lives in OpenSSL's legacy provider; it is loaded into a context of its own so that the rest of the
-// process keeps the default provider set.
+// process keeps the default provider set. The context and its providers are ours to free: at exit, after the ciphers
+// fetched from it (made later, so destroyed first) and before the library's own clean-up (registered when it loaded).
 OSSL_LIB_CTX* legacyContext()
 {
-    static OSSL_LIB_CTX* context = [] {
+    static const std::unique_ptr<OSSL_LIB_CTX, LibraryContextDeleter> context = [] {
         const auto& openssl = crypto();
-        auto* made = openssl.libCtxNew();
-        if (made && (!openssl.providerLoad(made, "legacy") || !openssl.providerLoad(made, "default"))) {
-            openssl.libCtxFree(made);
-            made = nullptr;
-        }
+        std::unique_ptr<OSSL_LIB_CTX, LibraryContextDeleter> made(openssl.libCtxNew());
+        if (made && (!openssl.providerLoad(made.get(), "legacy") || !openssl.providerLoad(made.get(), "default")))
+            made.reset();
         return made;
     }();
-    return context;
+    return context.get();
 }
 
 struct CipherDeleter {
