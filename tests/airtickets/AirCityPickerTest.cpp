@@ -206,3 +206,26 @@ TEST_F(AirCityPickerTest, AnIndexTitleShowsItsSection)
     EXPECT_GT(table->contentOffset().y, 0);
     EXPECT_FALSE(UIDriver::chooseSectionIndexTitle(table, "Z"));
 }
+
+// The located city's request keeps its blocks; ten visits, each answered, leave neither a picker nor a request behind.
+TEST_F(AirCityPickerTest, TenLocatedVisitsLeaveNothingBehind)
+{
+    backEnd.route("POST", "/travel_api/comm/regionCity",
+        FakeReply { .body = Json { { "isSuccess", "Y" },
+                        { "data", { { "cities", Json::array({ pickerCity("北京市", "BJS", "", "", "B") }) } } } }
+                                .dump() });
+    CLLocationManager::setAutomaticFix(CLLocationCoordinate2D { 39.915, 116.404 });
+    std::vector<WeakRef<NSObject>> visited;
+    for (int visit = 0; visit < 10; ++visit) {
+        auto picker = open();
+        ASSERT_TRUE(TestSupport::settleNetwork());
+        ASSERT_EQ(picker->strCurrentCityName, "北京市");
+        visited.push_back(picker);
+        visited.push_back(picker->requestCityInfo);
+        navigation->popViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+    }
+    TestSupport::settleNetwork();
+    for (auto& weak : visited)
+        EXPECT_TRUE(weak.expired());
+}

@@ -383,3 +383,22 @@ TEST_F(ChatSidePanelsTest, AnOrderRowShowsItsTextsAndSendsTheDeliveryNumberOnly)
 }
 
 }
+
+// The panel keeps its page request and the request its blocks: ten panels, each answered and closed, leave neither
+// a panel nor a request behind.
+TEST_F(ChatSidePanelsTest, TenAnsweredOrderPanelsLeaveNothingBehind)
+{
+    backEnd.route("POST", orderListPath, FakeReply { .body = orderPage(0, 0, 0).dump() });
+    std::vector<WeakRef<NSObject>> visited;
+    for (int visit = 0; visit < 10; ++visit) {
+        auto panel = openPanel<TLFZXKFChatMyOrderView>();
+        ASSERT_TRUE(panel->request);
+        visited.push_back(panel);
+        visited.push_back(panel->request);
+        panel->removeFromSuperview();
+    }
+    settle();
+    EXPECT_EQ(pagesAsked().size(), 10u);
+    for (auto& weak : visited)
+        EXPECT_TRUE(weak.expired());
+}

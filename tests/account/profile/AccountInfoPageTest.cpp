@@ -258,3 +258,20 @@ TEST_F(AccountInfoPageTest, APictureThatCannotBeWrittenStartsNoUpload)
     CentreTests::settle();
     EXPECT_TRUE(backEnd.requestsTo(uploadPath).empty());
 }
+
+// The page keeps its profile request and the request its blocks: ten visits, each answered, leave no page behind.
+TEST_F(AccountInfoPageTest, TenAnsweredVisitsLeaveNoPageBehind)
+{
+    std::vector<WeakRef<TLFMTZhangHuVC>> visited;
+    for (int visit = 0; visit < 10; ++visit) {
+        open();
+        ASSERT_TRUE(page->reqProfileA);
+        visited.push_back(page);
+        page = nullptr;
+        navigation = CentreTests::show(window, std::make_shared<UIViewController>());
+        CentreTests::settle();
+    }
+    EXPECT_EQ(backEnd.requestsTo(profilePath).size(), 10u);
+    for (auto& weak : visited)
+        EXPECT_TRUE(weak.expired());
+}
