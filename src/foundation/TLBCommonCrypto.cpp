@@ -66,23 +66,21 @@ std::optional<std::string> cipherBytes(const TLBCryptoInput& value, CipherEncodi
     return std::nullopt;
 }
 
-struct LibraryContextDeleter {
-    void operator()(OSSL_LIB_CTX* context) const { crypto().libCtxFree(context); }
-};
-
 // Single DES lives in OpenSSL's legacy provider; it is loaded into a context of its own so that the rest of the
-// process keeps the default provider set. The context and its providers are ours to free: at exit, after the ciphers
-// fetched from it (made later, so destroyed first) and before the library's own clean-up (registered when it loaded).
+// process keeps the default provider set. The context lives as long as the process and stays reachable from here:
+// freed at exit, the legacy provider's own child context is left behind in a cycle the library never frees.
 OSSL_LIB_CTX* legacyContext()
 {
-    static const std::unique_ptr<OSSL_LIB_CTX, LibraryContextDeleter> context = [] {
+    static OSSL_LIB_CTX* context = [] {
         const auto& openssl = crypto();
-        std::unique_ptr<OSSL_LIB_CTX, LibraryContextDeleter> made(openssl.libCtxNew());
-        if (made && (!openssl.providerLoad(made.get(), "legacy") || !openssl.providerLoad(made.get(), "default")))
-            made.reset();
+        auto* made = openssl.libCtxNew();
+        if (made && (!openssl.providerLoad(made, "legacy") || !openssl.providerLoad(made, "default"))) {
+            openssl.libCtxFree(made);
+            made = nullptr;
+        }
         return made;
     }();
-    return context.get();
+    return context;
 }
 
 struct CipherDeleter {
