@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 Json pickerCity(const char* name, const char* code, const char* pinyin, const char* initials, const char* letter)
@@ -226,6 +228,9 @@ TEST_F(AirCityPickerTest, TenLocatedVisitsLeaveNothingBehind)
         UIViewController::finishTransitionsInFlight();
     }
     TestSupport::settleNetwork();
+    // Work still queued for a visit (a reply's last hop, a delayed block) may hold it a moment longer, never for good.
+    auto allGone = [&] { return std::all_of(visited.begin(), visited.end(), [](auto& weak) { return weak.expired(); }); };
+    TestSupport::runUntil(allGone, 5);
     for (auto& weak : visited)
         EXPECT_TRUE(weak.expired());
 }

@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -294,6 +295,9 @@ TEST_F(FinanceProductPagesTest, TenAnsweredVisitsOfEitherTabLeaveNothingBehind)
         nav->popViewControllerAnimated(false);
         settle();
     }
+    // Work still queued for a visit (a reply's last hop, a delayed block) may hold it a moment longer, never for good.
+    auto allGone = [&] { return std::all_of(visited.begin(), visited.end(), [](auto& weak) { return weak.expired(); }); };
+    TestSupport::runUntil(allGone, 5);
     for (auto& weak : visited)
         EXPECT_TRUE(weak.expired());
 }

@@ -22,6 +22,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* modifyPath = "/mobile/profile/modifyUserInfo.jsp";
@@ -272,6 +274,9 @@ TEST_F(AccountInfoPageTest, TenAnsweredVisitsLeaveNoPageBehind)
         CentreTests::settle();
     }
     EXPECT_EQ(backEnd.requestsTo(profilePath).size(), 10u);
+    // Work still queued for a visit (a reply's last hop, a delayed block) may hold it a moment longer, never for good.
+    auto allGone = [&] { return std::all_of(visited.begin(), visited.end(), [](auto& weak) { return weak.expired(); }); };
+    TestSupport::runUntil(allGone, 5);
     for (auto& weak : visited)
         EXPECT_TRUE(weak.expired());
 }
