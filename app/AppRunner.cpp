@@ -293,7 +293,8 @@ std::unique_ptr<DemoStore> AppRunner::startDemoStore(std::string& problem)
     options.stateFile = Sandbox::root() + "/demo-store.sqlite3";
     auto store = std::make_unique<DemoStore>(std::move(options));
     if (!store->start()) {
-        problem = "the demo store could not start";
+        auto why = store->startProblem();
+        problem = "the demo store could not start" + (why.empty() ? std::string() : ": " + why);
         return nullptr;
     }
     store->installInTransferEngine();

@@ -636,6 +636,13 @@ struct DemoStore::Impl {
     FakeBackEnd https;
 
     bool hasRouteSets { false };
+    // While the route sets are added: the set adding now, the methods and sets of each path, and every path that
+    // two sets (or one set twice) added without the later one asking for the route it replaces. A later route() (a test's, a payment provider's) replaces freely.
+    std::string addingRouteSet; // guarded by serveMutex
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> routeSetsOfPath; // guarded by serveMutex
+    // Each (set, method and path) whose route the set asked for before it replaced it: a wrapper, not a conflict.
+    std::set<std::pair<std::string, std::string>> takenOverPaths; // guarded by serveMutex
+    std::vector<std::string> routeConflicts; // guarded by serveMutex
 
     std::mutex linesMutex;
     std::deque<std::string> lines; // guarded by linesMutex
@@ -890,17 +897,41 @@ DemoStore::DemoStore(Options options)
 
 DemoStore::~DemoStore() { stop(); }
 
-void DemoStore::addRouteSets()
+bool DemoStore::addRouteSets()
 {
-    if (std::exchange(_impl->hasRouteSets, true))
-        return;
-    for (auto& [name, routes] : demoRouteSets())
-        routes(*this);
+    if (!std::exchange(_impl->hasRouteSets, true)) {
+        for (auto& [name, routes] : demoRouteSets()) {
+            {
+                std::lock_guard lock(_impl->serveMutex);
+                _impl->addingRouteSet = name;
+            }
+            routes(*this);
+        }
+        std::lock_guard lock(_impl->serveMutex);
+        _impl->addingRouteSet.clear();
+        _impl->routeSetsOfPath.clear();
+        _impl->takenOverPaths.clear();
+        for (auto& conflict : _impl->routeConflicts)
+            Log::error("Demo store: " + conflict);
+    }
+    std::lock_guard lock(_impl->serveMutex);
+    return _impl->routeConflicts.empty();
+}
+
+std::string DemoStore::startProblem() const
+{
+    std::lock_guard lock(_impl->serveMutex);
+    std::string problem;
+    for (auto& conflict : _impl->routeConflicts)
+        problem += (problem.empty() ? "" : "; ") + conflict;
+    return problem;
 }
 
 bool DemoStore::start()
 {
-    addRouteSets();
+    // Two routes on one path would leave one of them silently unreachable: the store does not start.
+    if (!addRouteSets())
+        return false;
     auto serve = [impl = _impl.get()](const RecordedRequest& request) { return impl->serve(request); };
     _impl->http.routeOthers(serve);
     _impl->https.routeOthers(serve);
@@ -935,7 +966,8 @@ void DemoStore::installInTransferEngine() const
 
 void DemoStore::installInProcess()
 {
-    addRouteSets();
+    if (!addRouteSets())
+        return;
     std::set<std::string> hosts(_impl->options.hostNames.begin(), _impl->options.hostNames.end());
     HTTPTransferEngine::shared().setLocalResponder(
         [impl = _impl.get(), hosts = std::move(hosts)](
@@ -970,12 +1002,26 @@ void DemoStore::installInProcess()
 void DemoStore::route(const std::string& method, const std::string& path, Access access, Handler handler)
 {
     std::lock_guard lock(_impl->serveMutex);
+    if (!_impl->addingRouteSet.empty()) {
+        // A route for any method ("*") shares its path with every method's.
+        auto& registered = _impl->routeSetsOfPath[path];
+        bool isTakingOver = _impl->takenOverPaths.contains({ _impl->addingRouteSet, method + " " + path });
+        for (auto& [otherMethod, otherSet] : registered) {
+            if (!isTakingOver && (otherMethod == method || otherMethod == "*" || method == "*"))
+                _impl->routeConflicts.push_back("two routes on " + path + ": " + otherMethod + " of " + otherSet
+                    + " and " + method + " of " + _impl->addingRouteSet);
+        }
+        registered.emplace_back(method, _impl->addingRouteSet);
+    }
     _impl->routes[{ method, path }] = Impl::Route { access, std::move(handler) };
 }
 
 DemoStore::Handler DemoStore::routeHandler(const std::string& method, const std::string& path)
 {
     std::lock_guard lock(_impl->serveMutex);
+    // A set that asks for the route it then replaces wraps it on purpose.
+    if (!_impl->addingRouteSet.empty())
+        _impl->takenOverPaths.insert({ _impl->addingRouteSet, method + " " + path });
     auto found = _impl->routes.find({ method, path });
     return found == _impl->routes.end() ? Handler() : found->second.handler;
 }

@@ -159,8 +159,11 @@ public:
     DemoStore(const DemoStore&) = delete;
     DemoStore& operator=(const DemoStore&) = delete;
 
-    // Adds the registered route sets, then starts both servers; false when either could not start.
+    // Adds the registered route sets, then starts both servers; false when either could not start, or when two route
+    // sets (or one set twice) register one method and path, or "*" and a method on one path.
     bool start();
+    // Why start() failed for the route sets, naming each doubly registered path and both sets; empty otherwise.
+    std::string startProblem() const;
     void stop();
     int httpPort() const;
     int httpsPort() const;
@@ -193,7 +196,8 @@ public:
     static bool registerRouteSet(const char* name, RouteSet routes);
 
 private:
-    void addRouteSets();
+    // True unless two routes were registered on one path.
+    bool addRouteSets();
 
     struct Impl;
     std::unique_ptr<Impl> _impl;

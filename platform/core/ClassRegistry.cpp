@@ -154,6 +154,17 @@ Ref<NSObject> ClassRegistry::create(std::string_view name) const
     return factory();
 }
 
+std::vector<std::string> ClassRegistry::classNames() const
+{
+    auto lock = lookupLock();
+    std::vector<std::string> names;
+    names.reserve(_classes.size());
+    for (auto& [name, entry] : _classes)
+        names.emplace_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool ClassRegistry::isSubclass(std::string_view name, std::string_view ancestor) const
 {
     auto lock = lookupLock();

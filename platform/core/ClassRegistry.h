@@ -125,6 +125,8 @@ public:
     // Makes an instance of a registered class by name; nullptr for an unknown or abstract class.
     Ref<NSObject> create(std::string_view name) const;
     bool isSubclass(std::string_view name, std::string_view ancestor) const;
+    // Every registered class name, sorted; for checks that walk the whole registry.
+    std::vector<std::string> classNames() const;
 
     // The property by name, searched from the class up through its superclasses.
     const PropertyInfo* findProperty(std::string_view className, std::string_view propertyName) const;

@@ -230,3 +230,57 @@ std::optional<Json> parse(const std::string& text)
 }
 
 }
+
+namespace JsonNumber {
+
+namespace {
+
+// A floating number truncated toward zero and held to the range of T; NaN has no integer.
+template <class T> std::optional<T> clampedFloating(double number)
+{
+    if (std::isnan(number))
+        return std::nullopt;
+    // The limits as doubles: the largest is rounded up to a power of two, so "at or beyond" catches it exactly.
+    if (number >= static_cast<double>(std::numeric_limits<T>::max()))
+        return std::numeric_limits<T>::max();
+    if (number <= static_cast<double>(std::numeric_limits<T>::min()))
+        return std::numeric_limits<T>::min();
+    return static_cast<T>(number);
+}
+
+}
+
+std::optional<long long> signedValue(const Json& value)
+{
+    switch (value.type()) {
+    case Json::value_t::number_integer:
+        return value.get<long long>();
+    case Json::value_t::number_unsigned: {
+        auto number = value.get<unsigned long long>();
+        auto largest = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+        return number > largest ? std::numeric_limits<long long>::max() : static_cast<long long>(number);
+    }
+    case Json::value_t::number_float:
+        return clampedFloating<long long>(value.get<double>());
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<unsigned long long> unsignedValue(const Json& value)
+{
+    switch (value.type()) {
+    case Json::value_t::number_integer: {
+        auto number = value.get<long long>();
+        return number < 0 ? 0ULL : static_cast<unsigned long long>(number);
+    }
+    case Json::value_t::number_unsigned:
+        return value.get<unsigned long long>();
+    case Json::value_t::number_float:
+        return clampedFloating<unsigned long long>(value.get<double>());
+    default:
+        return std::nullopt;
+    }
+}
+
+}

@@ -2,7 +2,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <algorithm>
+#include <concepts>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,5 +43,35 @@ constexpr size_t maximumNestingDepth = 256;
 std::optional<Json> parse(const std::string& text);
 // True when arrays and objects in the JSON text nest deeper than the limit (strings are skipped).
 bool isNestedDeeperThan(std::string_view text, size_t limit);
+
+}
+
+// Integers read from replies, files and settings: a number of any kind read as an integer type without undefined
+// behaviour. An integer keeps its value; a floating number is truncated toward zero; a value beyond the type's range
+// (1e30, -1e30, 2^64-1 into a signed type, -1 into an unsigned one) reads as the type's nearest limit; NaN, booleans,
+// strings, null and containers read as missing.
+namespace JsonNumber {
+
+std::optional<long long> signedValue(const Json& value);
+std::optional<unsigned long long> unsignedValue(const Json& value);
+
+template <std::integral T> std::optional<T> integer(const Json& value)
+{
+    if constexpr (std::is_signed_v<T>) {
+        auto number = signedValue(value);
+        if (!number)
+            return std::nullopt;
+        return static_cast<T>(std::clamp<long long>(
+            *number, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+    } else {
+        auto number = unsignedValue(value);
+        if (!number)
+            return std::nullopt;
+        return static_cast<T>(std::min<unsigned long long>(*number, std::numeric_limits<T>::max()));
+    }
+}
+
+// The integer, or the fallback when the value is missing as above.
+template <std::integral T> T integerOr(const Json& value, T fallback) { return integer<T>(value).value_or(fallback); }
 
 }

@@ -114,7 +114,7 @@ bool NSObject::setValueForKey(std::string_view key, const Value& value)
             return false;
         }
         if (json->is_number())
-            return accessor.setInteger(*this, json->get<long long>());
+            return accessor.setInteger(*this, JsonNumber::integerOr<long long>(*json, 0LL));
         return false;
     case PropertyType::Object:
     case PropertyType::Model:

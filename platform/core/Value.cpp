@@ -59,7 +59,7 @@ Value::Value(Callback callback)
         _storage = std::move(callback);
 }
 
-const Json* Value::json() const
+const Json* Value::json() const&
 {
     if (auto* json = std::get_if<std::shared_ptr<const Json>>(&_storage))
         return json->get();
@@ -80,7 +80,7 @@ Ref<NSObject> Value::object() const
     return nullptr;
 }
 
-const Value::Callback* Value::callback() const { return std::get_if<Callback>(&_storage); }
+const Value::Callback* Value::callback() const& { return std::get_if<Callback>(&_storage); }
 
 Value Value::call(const Values& arguments) const
 {
@@ -110,4 +110,10 @@ bool Value::isYes() const
     if (value->is_boolean())
         return value->get<bool>();
     return value->is_number() && value->get<double>() != 0;
+}
+
+const Value& argumentAt(const Values& arguments, size_t index)
+{
+    static const Value nothing;
+    return index < arguments.size() ? arguments[index] : nothing;
 }

@@ -44,15 +44,19 @@ public:
     bool isObject() const { return std::holds_alternative<Ref<NSObject>>(_storage); }
     bool isCallback() const { return std::holds_alternative<Callback>(_storage); }
 
-    // The JSON value, or nullptr for any other kind.
-    const Json* json() const;
+    // The JSON value, or nullptr for any other kind. The pointer lives as long as this value, so a temporary
+    // cannot give one out (read a temporary with jsonOr, or hold it first).
+    const Json* json() const&;
+    const Json* json() const&& = delete;
     // The JSON value, or the given fallback (as JSON null when none) for any other kind.
     Json jsonOr(const Json& fallback) const;
     Ref<NSObject> object() const;
     // A call's yes: JSON true or a non-zero number; anything else (nothing included) is no.
     bool isYes() const;
     template <class T> Ref<T> objectAs() const { return std::dynamic_pointer_cast<T>(object()); }
-    const Callback* callback() const;
+    // The callback, or nullptr for any other kind; as json(), never from a temporary.
+    const Callback* callback() const&;
+    const Callback* callback() const&& = delete;
     // Invokes the callback; answers nothing when this value is not a callback.
     Value call(const Values& arguments) const;
 
@@ -61,3 +65,7 @@ public:
 private:
     std::variant<std::monostate, NullMarker, std::shared_ptr<const Json>, Ref<NSObject>, Callback> _storage;
 };
+
+// The argument at the index, or nothing past the end: a reference into the list (or to one shared nothing), so
+// what json() and callback() point to lives as long as the list does.
+const Value& argumentAt(const Values& arguments, size_t index);

@@ -399,6 +399,11 @@ bool HTTPTransferEngine::Impl::startLibrary()
     if (!library)
         return false;
     library->globalInit(CURL_GLOBAL_DEFAULT);
+    // Starting the library registered its TLS library's clean-up to run at exit; this thread must end before it does,
+    // or the per-thread state that library keeps for this thread outlives the key that frees it. Handlers run in the
+    // reverse order of registration, so this one, registered afterwards, stops the thread first.
+    static std::once_flag stopsBeforeTheLibrary;
+    std::call_once(stopsBeforeTheLibrary, [] { std::atexit([] { HTTPTransferEngine::shared()._impl->stop(); }); });
     multi = library->multiInit();
     return multi != nullptr;
 }

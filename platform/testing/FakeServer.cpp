@@ -131,8 +131,11 @@ void writeReply(FakeReply reply, httplib::Response& response)
         return;
     }
     if (reply.beforeBody && !reply.body.empty()) {
-        response.set_content_provider(reply.body.size(),
-            reply.contentType.empty() ? "application/octet-stream" : reply.contentType,
+        // The length and the type are read before the provider takes the body: the order in which a call's
+        // arguments are evaluated is unspecified (g++ moved the body out first and sent a length of 0).
+        auto length = reply.body.size();
+        auto contentType = reply.contentType.empty() ? "application/octet-stream" : reply.contentType;
+        response.set_content_provider(length, contentType,
             [body = std::move(reply.body), beforeBody = std::move(reply.beforeBody)](
                 size_t offset, size_t length, httplib::DataSink& sink) {
                 if (offset == 0)

@@ -210,7 +210,7 @@ GlyphCache::Style styleOf(const UIFont& font)
 long integerAttribute(const Value& value)
 {
     auto* json = value.json();
-    return json && json->is_number() ? json->get<long>() : 0;
+    return json ? JsonNumber::integerOr<long>(*json, 0) : 0;
 }
 
 // How one character of a laid-out text looks.

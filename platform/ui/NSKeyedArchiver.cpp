@@ -140,25 +140,29 @@ Value NSCoder::decodeValue(const std::string& key) const
 
 bool NSCoder::decodeBool(const std::string& key, bool fallback) const
 {
-    auto* json = decodeValue(key).json();
+    auto value = decodeValue(key);
+    auto* json = value.json();
     return json && json->is_boolean() ? json->get<bool>() : fallback;
 }
 
 double NSCoder::decodeDouble(const std::string& key, double fallback) const
 {
-    auto* json = decodeValue(key).json();
+    auto value = decodeValue(key);
+    auto* json = value.json();
     return json && json->is_number() ? json->get<double>() : fallback;
 }
 
 long long NSCoder::decodeInteger(const std::string& key, long long fallback) const
 {
-    auto* json = decodeValue(key).json();
+    auto value = decodeValue(key);
+    auto* json = value.json();
     return json && json->is_number_integer() ? json->get<long long>() : fallback;
 }
 
 std::string NSCoder::decodeString(const std::string& key) const
 {
-    auto* json = decodeValue(key).json();
+    auto value = decodeValue(key);
+    auto* json = value.json();
     return json && json->is_string() ? json->get<std::string>() : std::string();
 }
 

@@ -123,7 +123,8 @@ Status UIApplication::launch(const std::string& delegateClassName, const Ref<UIA
     _delegate = delegate;
     applicationState = UIApplicationState::Inactive;
     auto launched = delegate->applicationDidFinishLaunchingWithOptions(*this, options);
-    auto url = options ? options->objectForKey(UIApplicationLaunchOptionsURLKey).json() : nullptr;
+    auto urlValue = options ? options->objectForKey(UIApplicationLaunchOptionsURLKey) : Value();
+    auto* url = urlValue.json();
     // The system hands a launch URL over only when the launch accepted it.
     if (url && url->is_string() && launched.value_or(true)) {
         auto source = options->objectForKey(UIApplicationLaunchOptionsSourceApplicationKey).jsonOr("");

@@ -273,9 +273,15 @@ void UIViewController::dismissViewControllerAnimated(bool animated, std::functio
     while (top->_presented)
         top = top->_presented;
 
-    if (presented->isViewLoaded() && presenter->isViewLoaded()) {
-        if (auto window = presented->_view->window())
-            window->insertSubviewBelowSubview(presenter->_view, presented->_view);
+    // The presenter comes back below the screen that shows: with a chain of presentations only the last one's view
+    // is still in the window (each presentation took its presenter's view out), and the whole chain goes.
+    if (presenter->isViewLoaded()) {
+        for (auto shown = top; shown && shown != presenter; shown = shown->_presenting.lock()) {
+            if (auto window = shown->isViewLoaded() ? shown->_view->window() : nullptr) {
+                window->insertSubviewBelowSubview(presenter->_view, shown->_view);
+                break;
+            }
+        }
     }
     top->beginAppearanceTransition(false, animated);
     presenter->beginAppearanceTransition(true, animated);

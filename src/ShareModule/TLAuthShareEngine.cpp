@@ -33,7 +33,7 @@ TULO_REGISTER_CLASS(TLAuthShareEngine,
     TULO_CLASS_METHOD("authShareEngine:",
         [](const Values& arguments) {
             auto* type = arguments.empty() ? nullptr : arguments[0].json();
-            long value = type && type->is_number() ? type->get<long>() : TLAuthShareEngine::typeWeChat;
+            long value = type ? JsonNumber::integerOr<long>(*type, TLAuthShareEngine::typeWeChat) : TLAuthShareEngine::typeWeChat;
             return Value(std::static_pointer_cast<NSObject>(TLAuthShareEngine::authShareEngine(value)));
         }),
     TULO_METHOD("canHandleOpenURL:",

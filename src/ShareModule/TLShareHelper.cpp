@@ -55,7 +55,7 @@ TULO_REGISTER_CLASS(TLShareHelper,
         }),
     TULO_METHOD("shareEvent:", [](TLShareHelper& self, const Values& arguments) -> Value {
         auto channel = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
-        self.shareEvent(channel.is_number() ? channel.get<long>() : 0);
+        self.shareEvent(JsonNumber::integerOr<long>(channel, 0));
         return Value();
     }))
 

@@ -14,7 +14,7 @@
 TULO_REGISTER_CLASS(TLFLoginRegisterCommon,
     TULO_CLASS_METHOD("encryptDict:AESKey:MD5Key:",
         [](const Values& arguments) -> Value {
-            auto argument = [&](size_t index) { return index < arguments.size() ? arguments[index] : Value(); };
+            auto argument = [&](size_t index) -> const Value& { return argumentAt(arguments, index); };
             auto text = [&](size_t index) {
                 auto* json = argument(index).json();
                 return json && json->is_string() ? json->get<std::string>() : std::string();

@@ -84,7 +84,7 @@ long TLFLoginRegisterManager::getCurNavControllerIndex()
 {
     auto answer = loginManagerAskDelegate("getCurNavControllerIndex");
     auto* json = answer.json();
-    return json && json->is_number() ? json->get<long>() : 0;
+    return json ? JsonNumber::integerOr<long>(*json, 0) : 0;
 }
 
 void TLFLoginRegisterManager::loginMaiDian() { TLFMaiDianManager::shareMaiDianManager()->sendDengLuReq(); }

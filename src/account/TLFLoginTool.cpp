@@ -19,11 +19,6 @@ std::function<void()> loginToolBlockOf(const Values& arguments, size_t index)
     return [callback] { callback({}); };
 }
 
-Value loginToolArgument(const Values& arguments, size_t index)
-{
-    return arguments.size() > index ? arguments[index] : Value();
-}
-
 // Hands a value to the sheet through one of its setters; a sheet that lacks the setter is told nothing.
 void loginToolSetOnSheet(UIViewController& sheet, const char* selector, Value value)
 {
@@ -40,14 +35,14 @@ void loginToolSetOnSheet(UIViewController& sheet, const char* selector, Value va
 TULO_REGISTER_CLASS(TLFLoginTool,
     TULO_CLASS_METHOD("toLoginVCWithCurrentVC:withDelegate:andDicMaiMa:completion:",
         [](const Values& arguments) -> Value {
-            auto sheet = TLFLoginTool::toLoginVCWithCurrentVC(loginToolArgument(arguments, 0).object(),
-                loginToolArgument(arguments, 1).object(), loginToolArgument(arguments, 2).jsonOr(Json()),
+            auto sheet = TLFLoginTool::toLoginVCWithCurrentVC(argumentAt(arguments, 0).object(),
+                argumentAt(arguments, 1).object(), argumentAt(arguments, 2).jsonOr(Json()),
                 loginToolBlockOf(arguments, 3));
             return sheet ? Value(sheet) : Value();
         }),
     TULO_CLASS_METHOD("toLoginVCWithCurrentVC:andDicMaiMa:loginSuccessBlock:", [](const Values& arguments) -> Value {
-        auto sheet = TLFLoginTool::toLoginVCWithCurrentVC(loginToolArgument(arguments, 0).object(),
-            loginToolArgument(arguments, 1).jsonOr(Json()), loginToolBlockOf(arguments, 2));
+        auto sheet = TLFLoginTool::toLoginVCWithCurrentVC(argumentAt(arguments, 0).object(),
+            argumentAt(arguments, 1).jsonOr(Json()), loginToolBlockOf(arguments, 2));
         return sheet ? Value(sheet) : Value();
     }))
 

@@ -666,7 +666,7 @@ void TLFLoginVC::closeSheet()
     auto index
         = TLBCommonTool::sendMessageToPodManagerCanBack("TLFLoginRegisterManager", "getCurNavControllerIndex", {});
     auto* number = index.json();
-    bool overAccountTab = number && number->is_number() && number->get<long>() == 4;
+    bool overAccountTab = number && number->is_number() && JsonNumber::integerOr<long>(*number, 0) == 4;
     dismissViewControllerAnimated(!overAccountTab);
 }
 

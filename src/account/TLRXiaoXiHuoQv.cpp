@@ -23,7 +23,7 @@ long long summaryInteger(const Json& reply, const char* key)
     if (found == reply.end())
         return 0;
     if (found->is_number())
-        return found->get<long long>();
+        return JsonNumber::integerOr<long long>(*found, 0LL);
     if (found->is_boolean())
         return found->get<bool>() ? 1 : 0;
     if (found->is_string()) {

@@ -118,7 +118,7 @@ TULO_REGISTER_CLASS(TLFSCHomeVC, TULO_PROPERTY(intFlag), TULO_PROPERTY(strCouDan
     TULO_METHOD("superPageName:data:", [](TLFSCHomeVC& self, const Values& arguments) {
         auto* type = arguments.empty() ? nullptr : arguments[0].json();
         auto data = arguments.size() > 1 ? arguments[1].jsonOr(Json()) : Json();
-        self.superPageName(type && type->is_number() ? type->get<long long>() : -1, data);
+        self.superPageName(type ? JsonNumber::integerOr<long long>(*type, -1) : -1, data);
         return Value();
     }))
 
@@ -901,7 +901,7 @@ bool TLFSCHomeVC::isGouWuCheVc() const
     if (!isTabCart())
         return true;
     auto index = cartAskAppDelegate("getCurNavControllerIndex", {}).jsonOr(Json());
-    return index.is_number() && index.get<long long>() == cartTabIndex;
+    return index.is_number() && JsonNumber::integerOr<long long>(index, 0LL) == cartTabIndex;
 }
 
 bool TLFSCHomeVC::isLoggedIn() const

@@ -67,7 +67,8 @@ std::optional<std::string> cipherBytes(const TLBCryptoInput& value, CipherEncodi
 }
 
 // Single DES lives in OpenSSL's legacy provider; it is loaded into a context of its own so that the rest of the
-// process keeps the default provider set.
+// process keeps the default provider set. The context lives as long as the process and stays reachable from here:
+// freed at exit, the legacy provider's own child context is left behind in a cycle the library never frees.
 OSSL_LIB_CTX* legacyContext()
 {
     static OSSL_LIB_CTX* context = [] {

@@ -92,7 +92,7 @@ namespace {
     {
         auto status = ClassRegistry::shared().perform("TLCNetworkManager", "currentNetworkStatus", {});
         auto* json = status.json();
-        return json && json->is_number() ? json->get<long long>() : 0;
+        return json ? JsonNumber::integerOr<long long>(*json, 0) : 0;
     }
 
     long long pixelsForWidth(long long width, bool isSaving)

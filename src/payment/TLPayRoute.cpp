@@ -5,11 +5,15 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Registration.h"
 #include "platform/ui/UIView.h"
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
+
+// Abstract: registered without a factory, so that a lookup from any pay route climbs to the root.
+TULO_REGISTER_CLASS(TLPayRoute)
 
 void TLPayRoute::initWithDelegate(const WeakRef<TLPayRouteResultDelegate>& delegate, const Ref<UIViewController>& frome)
 {

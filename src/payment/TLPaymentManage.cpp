@@ -72,7 +72,7 @@ long long TLPaymentManage::payIdOf(const Json& order)
         return 0;
     const auto& value = order.at("payId");
     if (value.is_number())
-        return value.get<long long>();
+        return JsonNumber::integerOr<long long>(value, 0LL);
     return value.is_string() ? std::atoll(value.get<std::string>().c_str()) : 0;
 }
 

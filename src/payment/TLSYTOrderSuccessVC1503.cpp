@@ -376,7 +376,7 @@ void TLSYTOrderSuccessVC1503::payResult(const Json& result)
         return;
     }
     auto outcome = result.is_object() ? result.value("resultId", Json()) : Json();
-    long long resultId = outcome.is_number() ? outcome.get<long long>()
+    long long resultId = outcome.is_number() ? JsonNumber::integerOr<long long>(outcome, 0LL)
         : outcome.is_string()                ? std::atoll(outcome.get<std::string>().c_str())
                                              : 0;
     if (resultId != 1)

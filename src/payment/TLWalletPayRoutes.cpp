@@ -16,7 +16,9 @@
 
 #include <nlohmann/json.hpp>
 
-
+// The two bases register too, so that a lookup through the registry climbs from each page and route to the root.
+TULO_REGISTER_CLASS(TLWalletPayVC)
+TULO_REGISTER_CLASS(TLWalletPayRoute)
 TULO_REGISTER_CLASS(TLBaiFuBaoVC)
 TULO_REGISTER_CLASS(TLPingAnPayVC)
 TULO_REGISTER_CLASS(TLBaiDuPay)

@@ -158,10 +158,14 @@ void TLFAppraiseDetailVC::submitComment()
     auto request = std::make_shared<TLRAppraiseSubmit>();
     reqSubmit = request;
     request->setIsNotShowToastView(true);
-    auto strongSelf = self<TLFAppraiseDetailVC>();
+    // The screen keeps the request and the request its blocks: they hold the screen weakly.
+    auto weakSelf = this->weakSelf<TLFAppraiseDetailVC>();
     request->reqWithViewLoadingMsgParamsUrlReqModeHttpReqTypeTimeOutSeconds(
         view(), std::string(), params, request->getStrRequestURL(), 0, 0, 30,
-        [strongSelf](TLBaseDataRequest& sent) {
+        [weakSelf](TLBaseDataRequest& sent) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
             if (!static_cast<TLRAppraiseSubmit&>(sent).isAccepted()) {
                 strongSelf->showWindowToast("评论发表失败");
                 return;
@@ -172,7 +176,10 @@ void TLFAppraiseDetailVC::submitComment()
                 list->appraiseSuccess(strongSelf->modelAppraise);
             strongSelf->leave();
         },
-        [strongSelf](TLBaseDataRequest&) { strongSelf->showWindowToast("评论发表失败"); });
+        [weakSelf](TLBaseDataRequest&) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->showWindowToast("评论发表失败");
+        });
 }
 
 void TLFAppraiseDetailVC::showWindowToast(const std::string& text)

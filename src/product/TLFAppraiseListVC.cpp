@@ -187,16 +187,18 @@ void TLFAppraiseListVC::req_URL_AppraiseList()
     if (sbTableView)
         request->setNetHUDShowView(sbTableView);
     WeakRef<TLRAppraise> weakRequest = request;
-    // The handlers keep the screen alive until the reply has been handled.
-    auto strongSelf = self<TLFAppraiseListVC>();
+    // The screen keeps the request and the request its blocks: they hold the screen weakly.
+    auto weakSelf = this->weakSelf<TLFAppraiseListVC>();
     request->reqSuccess(
-        [strongSelf, weakRequest](TLBaseDataRequest&, long long) {
+        [weakSelf, weakRequest](TLBaseDataRequest&, long long) {
+            auto strongSelf = weakSelf.lock();
             auto sent = weakRequest.lock();
-            if (sent && strongSelf->reqAppraiseList == sent)
+            if (strongSelf && sent && strongSelf->reqAppraiseList == sent)
                 strongSelf->reqSucc_URL_AppraiseList(*sent);
         },
-        [strongSelf, weakRequest](TLBaseDataRequest&, long long) {
-            if (strongSelf->reqAppraiseList == weakRequest.lock())
+        [weakSelf, weakRequest](TLBaseDataRequest&, long long) {
+            auto strongSelf = weakSelf.lock();
+            if (strongSelf && strongSelf->reqAppraiseList == weakRequest.lock())
                 strongSelf->reqFail_URL_AppraiseList();
         },
         [](TLBaseDataRequest&) {});

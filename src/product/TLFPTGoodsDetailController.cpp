@@ -38,7 +38,7 @@ TULO_REGISTER_CLASS(TLFPTGoodsDetailController, TULO_PROPERTY(goodsNo), TULO_PRO
     TULO_METHOD("goodsDetailBottomBtnClickWithTag:",
         [](TLFPTGoodsDetailController& page, const Values& arguments) {
             auto* tag = arguments.empty() ? nullptr : arguments[0].json();
-            page.goodsDetailBottomBtnClickWithTag(tag && tag->is_number() ? tag->get<long long>() : 0);
+            page.goodsDetailBottomBtnClickWithTag(tag ? JsonNumber::integerOr<long long>(*tag, 0) : 0);
             return Value();
         }),
     // The reservation dialog, a screen of a higher library, tells the page by name.

@@ -391,7 +391,7 @@ void TLFPTGoodsDetailController::jumpDingDanTianXieWithDic(const Json& params)
     if (!screen)
         return;
     auto type = params.value("businessType", Json(8));
-    screen->setValueForKey("businessType", Value(Json(type.is_number() ? type.get<long long>() : 8)));
+    screen->setValueForKey("businessType", Value(Json(JsonNumber::integerOr<long long>(type, 8))));
     screen->setValueForKey("prop27", Value(goodsActionPreviousPage));
     auto skuID = goodsActionSkuID(*modelPTGD);
     if (!skuID.empty())

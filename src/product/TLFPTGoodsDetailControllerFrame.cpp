@@ -70,7 +70,7 @@ long long frameUnreadChatCount()
 {
     auto answer = ClassRegistry::shared().perform("TLFZXKFPodManager", "getUnreadMessageTotalNum", {});
     auto* count = answer.json();
-    return count && count->is_number() ? count->get<long long>() : 0;
+    return count ? JsonNumber::integerOr<long long>(*count, 0) : 0;
 }
 
 }

@@ -78,12 +78,6 @@ constexpr long long rushBuyReminderSkipType = 1003;
 // The oldest version whose browsing history survives an update.
 constexpr const char* historyKeptFromVersion = "49.0.1";
 
-// The argument at the index; nothing past the end.
-Value argumentAt(const Values& arguments, size_t index)
-{
-    return index < arguments.size() ? arguments[index] : Value();
-}
-
 Json rushBuyPushPayload() { return Json { { "sT", "3" }, { "curIndex", "2" } }; }
 
 // A dictionary's value as text; "" when missing or not a text.
@@ -346,7 +340,8 @@ std::optional<bool> TLAppDelegate::applicationDidFinishLaunchingWithOptions(
     scheduleDelayedWork();
     startSpeechKit();
     if (launchOptions) {
-        if (auto* payload = launchOptions->objectForKey(UIApplicationLaunchOptionsRemoteNotificationKey).json())
+        auto remoteNotification = launchOptions->objectForKey(UIApplicationLaunchOptionsRemoteNotificationKey);
+        if (auto* payload = remoteNotification.json())
             applicationDidReceiveRemoteNotification(application, *payload);
     }
     TLLocalNotificationLogic::sendOfflineLocalNotification();
@@ -487,18 +482,18 @@ std::optional<std::string> hookURLText(const Value& argument)
 void TLAppDelegate::setWebJumpHooks()
 {
     Value::Callback jsJump = [](const Values& arguments) {
-        auto argument = [&](size_t index) { return index < arguments.size() ? arguments[index] : Value(); };
+        auto argument = [&](size_t index) -> const Value& { return argumentAt(arguments, index); };
         TLFJumpOperation::operationJsAction(dynamicCast<UIViewController>(argument(1).object()),
             argument(0).jsonOr(Json()), argument(2).jsonOr(Json()));
         return Value(false);
     };
     Value::Callback loginJump = [](const Values& arguments) {
-        auto argument = [&](size_t index) { return index < arguments.size() ? arguments[index] : Value(); };
+        auto argument = [&](size_t index) -> const Value& { return argumentAt(arguments, index); };
         return Value(TLFJumpOperation::operationJumpAction(
             dynamicCast<UIViewController>(argument(1).object()), argument(0).jsonOr(Json()), hookURLText(argument(2))));
     };
     Value::Callback wapJump = [](const Values& arguments) {
-        auto argument = [&](size_t index) { return index < arguments.size() ? arguments[index] : Value(); };
+        auto argument = [&](size_t index) -> const Value& { return argumentAt(arguments, index); };
         auto* URL = argument(2).json();
         auto text = URL && URL->is_string() ? URL->get<std::string>() : std::string();
         auto table = TLFSchemeData::shareInstance();

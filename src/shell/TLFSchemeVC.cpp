@@ -12,7 +12,7 @@
 TULO_REGISTER_CLASS(TLFSchemeVC,
     TULO_METHOD("initSchemeVC:schemeModel:dictData:",
         [](TLFSchemeVC& self, const Values& arguments) {
-            auto argument = [&](size_t index) { return index < arguments.size() ? arguments[index] : Value(); };
+            auto argument = [&](size_t index) -> const Value& { return argumentAt(arguments, index); };
             self.initSchemeVC(argument(0).object(), argument(1).objectAs<TLFSchemeModel>(), argument(2).jsonOr(Json()));
             return Value();
         }),

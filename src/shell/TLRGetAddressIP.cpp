@@ -16,8 +16,6 @@
 
 namespace {
 
-Value argumentOf(const Values& arguments, size_t index) { return index < arguments.size() ? arguments[index] : Value(); }
-
 std::function<void()> blockOf(const Value& value)
 {
     auto* callback = value.callback();
@@ -31,7 +29,7 @@ std::function<void()> blockOf(const Value& value)
 TULO_REGISTER_CLASS(TLRGetAddressIP,
     TULO_METHOD("sendRequestWithSuccess:failed:",
         [](TLRGetAddressIP& request, const Values& arguments) {
-            request.sendRequestWithSuccess(blockOf(argumentOf(arguments, 0)), blockOf(argumentOf(arguments, 1)));
+            request.sendRequestWithSuccess(blockOf(argumentAt(arguments, 0)), blockOf(argumentAt(arguments, 1)));
             return Value();
         }),
     TULO_METHOD("cancelRequest", [](TLRGetAddressIP& request, const Values&) {

@@ -459,11 +459,6 @@ std::string pushCurrentLocalTime()
     return formatter.stringFromDate(NSDate::date());
 }
 
-Value pushValueArgument(const Values& arguments, size_t index)
-{
-    return index < arguments.size() ? arguments[index] : Value();
-}
-
 Json pushJsonArgument(const Values& arguments, size_t index)
 {
     auto* json = index < arguments.size() ? arguments[index].json() : nullptr;
@@ -528,7 +523,7 @@ TULO_REGISTER_CLASS(TLRemoteNotificationLogic, TULO_SHARED(&TLRemoteNotification
     TULO_METHOD("savePushNotification:",
         [](TLRemoteNotificationLogic& logic, const Values& arguments) {
             // Only data counts; the platform hands the token over as raw bytes.
-            auto token = pushValueArgument(arguments, 0);
+            auto token = argumentAt(arguments, 0);
             if (auto* json = token.json(); json && json->is_string())
                 logic.savePushNotification(json->get<std::string>());
             return Value();

@@ -56,7 +56,7 @@ long currentTab()
     if (!application || !application->respondsToSelector("getCurNavControllerIndex"))
         return -1;
     auto index = application->performSelector("getCurNavControllerIndex", {}).jsonOr(Json());
-    return index.is_number() ? index.get<long>() : -1;
+    return JsonNumber::integerOr<long>(index, -1);
 }
 
 }

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 Json pickerCity(const char* name, const char* code, const char* pinyin, const char* initials, const char* letter)
@@ -205,4 +207,30 @@ TEST_F(AirCityPickerTest, AnIndexTitleShowsItsSection)
     EXPECT_EQ(table->contentOffset().y, std::min(top, lowest));
     EXPECT_GT(table->contentOffset().y, 0);
     EXPECT_FALSE(UIDriver::chooseSectionIndexTitle(table, "Z"));
+}
+
+// The located city's request keeps its blocks; ten visits, each answered, leave neither a picker nor a request behind.
+TEST_F(AirCityPickerTest, TenLocatedVisitsLeaveNothingBehind)
+{
+    backEnd.route("POST", "/travel_api/comm/regionCity",
+        FakeReply { .body = Json { { "isSuccess", "Y" },
+                        { "data", { { "cities", Json::array({ pickerCity("北京市", "BJS", "", "", "B") }) } } } }
+                                .dump() });
+    CLLocationManager::setAutomaticFix(CLLocationCoordinate2D { 39.915, 116.404 });
+    std::vector<WeakRef<NSObject>> visited;
+    for (int visit = 0; visit < 10; ++visit) {
+        auto picker = open();
+        ASSERT_TRUE(TestSupport::settleNetwork());
+        ASSERT_EQ(picker->strCurrentCityName, "北京市");
+        visited.push_back(picker);
+        visited.push_back(picker->requestCityInfo);
+        navigation->popViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+    }
+    TestSupport::settleNetwork();
+    // Work still queued for a visit (a reply's last hop, a delayed block) may hold it a moment longer, never for good.
+    auto allGone = [&] { return std::all_of(visited.begin(), visited.end(), [](auto& weak) { return weak.expired(); }); };
+    TestSupport::runUntil(allGone, 5);
+    for (auto& weak : visited)
+        EXPECT_TRUE(weak.expired());
 }

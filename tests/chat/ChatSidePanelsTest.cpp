@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -382,4 +383,26 @@ TEST_F(ChatSidePanelsTest, AnOrderRowShowsItsTextsAndSendsTheDeliveryNumberOnly)
     EXPECT_NE(panel->superview(), nullptr);
 }
 
+}
+
+// The panel keeps its page request and the request its blocks: ten panels, each answered and closed, leave neither
+// a panel nor a request behind.
+TEST_F(ChatSidePanelsTest, TenAnsweredOrderPanelsLeaveNothingBehind)
+{
+    backEnd.route("POST", orderListPath, FakeReply { .body = orderPage(0, 0, 0).dump() });
+    std::vector<WeakRef<NSObject>> visited;
+    for (int visit = 0; visit < 10; ++visit) {
+        auto panel = openPanel<TLFZXKFChatMyOrderView>();
+        ASSERT_TRUE(panel->request);
+        visited.push_back(panel);
+        visited.push_back(panel->request);
+        panel->removeFromSuperview();
+    }
+    settle();
+    EXPECT_EQ(pagesAsked().size(), 10u);
+    // Work still queued for a visit (a reply's last hop, a delayed block) may hold it a moment longer, never for good.
+    auto allGone = [&] { return std::all_of(visited.begin(), visited.end(), [](auto& weak) { return weak.expired(); }); };
+    TestSupport::runUntil(allGone, 5);
+    for (auto& weak : visited)
+        EXPECT_TRUE(weak.expired());
 }

@@ -48,6 +48,25 @@ DEMO_STORE_ROUTES(demoStoreTestRefusals)
     });
 }
 
+// A set that, when asked, registers the captcha path the login routes own: silently, or after asking for the route it
+// wraps. Stores made while neither is asked get nothing from it.
+enum class Doubling { None, Silent, Wrapping };
+Doubling captchaDoubling = Doubling::None;
+
+DEMO_STORE_ROUTES(demoStoreTestDoubling)
+{
+    const std::string path = "/mobile/profile/pictureCheckCode.jsp";
+    if (captchaDoubling == Doubling::None)
+        return;
+    DemoStore::Handler wrapped;
+    if (captchaDoubling == Doubling::Wrapping)
+        wrapped = store.routeHandler("POST", path);
+    store.route("POST", path, DemoStore::Access::LoggedIn,
+        [wrapped](const DemoCall& call, DemoState& state) { return wrapped ? wrapped(call, state) : DemoReply(); });
+    if (captchaDoubling == Doubling::Silent)
+        store.route("*", "/visits", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) { return DemoReply(); });
+}
+
 class DemoStoreTest : public FormPostTest {
 protected:
     void SetUp() override
@@ -478,4 +497,37 @@ TEST_F(DemoStoreTest, ADataFileIsReadAgainWhenItChanges)
         setenv("TULO_DEMO_DATA", kept.c_str(), 1);
     else
         unsetenv("TULO_DEMO_DATA");
+}
+
+namespace {
+
+// Two routes on one path would leave one silently unreachable: such a store does not start and names both sets; a
+// set that asked for the route it replaces wraps it and starts.
+TEST(DemoStoreRoutes, APathRegisteredTwiceStopsTheStoreNamingBoth)
+{
+    struct Case {
+        Doubling doubling;
+        bool starts;
+        std::vector<std::string> named;
+    };
+    const Case cases[] = {
+        { Doubling::Silent, false,
+            { "two routes on /mobile/profile/pictureCheckCode.jsp", "POST of login", "POST of demoStoreTestDoubling",
+                "two routes on /visits", "GET of demoStoreTestVisits", "* of demoStoreTestDoubling" } },
+        { Doubling::Wrapping, true, {} },
+        { Doubling::None, true, {} },
+    };
+    for (auto& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.doubling));
+        captchaDoubling = test.doubling;
+        DemoStore store(DemoStore::Options { .hostNames = { otherStoreHost } });
+        EXPECT_EQ(store.start(), test.starts);
+        captchaDoubling = Doubling::None;
+        auto problem = store.startProblem();
+        for (auto& name : test.named)
+            EXPECT_NE(problem.find(name), std::string::npos) << problem;
+        EXPECT_EQ(problem.empty(), test.named.empty()) << problem;
+    }
+}
+
 }

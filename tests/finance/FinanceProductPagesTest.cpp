@@ -9,6 +9,8 @@
 #include "src/finance/centre/TLCJRAdView.h"
 #include "src/finance/centre/TLFJRJingXuanVC.h"
 #include "src/finance/centre/TLFJRLiCaiVC.h"
+#include "src/finance/centre/TLRJRJingXuanInf.h"
+#include "src/finance/centre/TLRJRLiCaiList.h"
 #include "src/finance/centre/TLFJRVipListVC.h"
 #include "src/finance/centre/TLMJRJingXuanInf.h"
 #include "src/finance/centre/TLMJRPackageInf.h"
@@ -29,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -267,4 +270,33 @@ TEST_F(FinanceProductPagesTest, EachCycleOutcomeShowsWhatAnswered)
         EXPECT_EQ(static_cast<bool>(featured->superViewWarning), row.warning);
         EXPECT_FALSE(featured->superHUD);
     }
+}
+
+// Each page keeps its list request and the request's blocks its load cycle: ten answered visits of either tab leave
+// no page and no request behind.
+TEST_F(FinanceProductPagesTest, TenAnsweredVisitsOfEitherTabLeaveNothingBehind)
+{
+    std::vector<WeakRef<NSObject>> visited;
+    for (int visit = 0; visit < 10; ++visit) {
+        auto featured = std::make_shared<TLFJRJingXuanVC>();
+        show(featured);
+        ASSERT_TRUE(featured->reqJX);
+        visited.push_back(featured);
+        visited.push_back(featured->reqJX);
+        featured = nullptr;
+        nav->popViewControllerAnimated(false);
+        auto wealth = std::make_shared<TLFJRLiCaiVC>();
+        show(wealth);
+        ASSERT_TRUE(wealth->reqLC);
+        visited.push_back(wealth);
+        visited.push_back(wealth->reqLC);
+        wealth = nullptr;
+        nav->popViewControllerAnimated(false);
+        settle();
+    }
+    // Work still queued for a visit (a reply's last hop, a delayed block) may hold it a moment longer, never for good.
+    auto allGone = [&] { return std::all_of(visited.begin(), visited.end(), [](auto& weak) { return weak.expired(); }); };
+    TestSupport::runUntil(allGone, 5);
+    for (auto& weak : visited)
+        EXPECT_TRUE(weak.expired());
 }

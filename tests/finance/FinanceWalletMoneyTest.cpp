@@ -74,9 +74,10 @@ std::set<std::string> keysOf(const Json& pairs)
     return keys;
 }
 
-// Reads the transport choice a request made for itself.
+// Reads the transport choice a request made for itself. The field is read through a pointer to the base's member,
+// which is valid for any request; the request is never treated as this type.
 struct HttpsProbe : SBRequest {
-    bool https() const { return isHttpsReq_; }
+    static bool https(const SBRequest& request) { return request.*(&HttpsProbe::isHttpsReq_); }
 };
 
 class WalletMoneyRequestTest : public ::testing::Test {
@@ -131,7 +132,7 @@ TEST_F(WalletMoneyRequestTest, EachRequestSendsItsPairsOnItsPathWithUnsetValuesE
         EXPECT_EQ(sent.value("profileID", ""), "D100000001") << c.path;
         EXPECT_EQ(sent.value("key", ""), TLFWQDPublicUnit::getWQDSign(sent)) << c.path;
         auto url = c.request->getStrRequestURL();
-        EXPECT_TRUE(static_cast<HttpsProbe*>(c.request)->https()) << c.path;
+        EXPECT_TRUE(HttpsProbe::https(*c.request)) << c.path;
         EXPECT_NE(url.find(std::string("/mobile/profile/richTreasure/") + c.path), std::string::npos) << url;
     }
 

@@ -578,25 +578,6 @@ DemoReply cartAddExchangeGoods(const DemoCall& call, DemoState& state, const Jso
     return DemoReply::json({ { "isSuccess", "Y" } });
 }
 
-// Moving to checkout: the ordinary selection becomes the checkout the fill order reads. The overseas checkout
-// asks for the real-name authorisation the demo user never has.
-DemoReply cartMoveToCheckout(const DemoCall& call, DemoState& state, bool overseasPath)
-{
-    if (overseasPath)
-        return DemoReply::failure("请先完成海外购实名认证", "E00_OVERSEA_UNAUTHORIZE");
-    auto params = call.body();
-    if (!params.is_object() || JsonDescription::intValue(params.value("businessType", Json(0))) != 1)
-        return DemoReply::failure("结算类型有误");
-    auto lines = DemoCatalogue::cartSelectedOrdinaryLines(call.user, state);
-    if (lines.empty())
-        return DemoReply::failure("请选择要结算的商品");
-    auto& record = state.section("checkout")[call.user];
-    if (!record.is_object())
-        record = Json { { "coupons", Json::array() }, { "redCoupons", Json::array() } };
-    record["lines"] = lines;
-    return DemoReply::json({ { "isSuccess", "Y" } });
-}
-
 // Adds the goods to the cart, or raises its line; the reply names the refusal of an unknown or refused SKU.
 DemoReply cartAdd(const DemoCall& call, DemoState& state)
 {
@@ -796,10 +777,6 @@ DEMO_STORE_ROUTES(cart)
         store.route("POST", base + "cartDel.jsp", DemoStore::Access::Anyone,
             [](const DemoCall& call, DemoState& state) { return cartRemove(call, state, "cartDelList"); });
         store.route("POST", base + "applyShopPromo.jsp", DemoStore::Access::Anyone, cartApplyShopPromo);
-        store.route("POST",
-            std::string(overseas ? "/mobile/haiwaigou" : "/mobile/order") + "/checkout/moveToCheckout.jsp",
-            DemoStore::Access::LoggedIn,
-            [overseas](const DemoCall& call, DemoState& state) { return cartMoveToCheckout(call, state, overseas); });
     }
     // The festival offer goes to shoppers who still have goods in their cart; an emptied cart is asked to browse.
     store.route("POST", "/mobile/order/cart/cartRecommend.jsp", DemoStore::Access::Anyone,

@@ -456,22 +456,6 @@ DEMO_STORE_ROUTES(checkout)
             return checkoutOk();
         });
     store.route(
-        "POST", "/mobile/profile/point/pointConvert.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
-            auto amount = checkoutDecimal(DemoJson::text(checkoutBody(call), "amount"));
-            auto& record = checkoutOf(call, state);
-            auto points = checkoutDecimal(
-                DemoJson::text(record, "storePoints").empty() ? "300" : DemoJson::text(record, "storePoints"));
-            if (amount <= Decimal::zero() || amount > checkoutDecimal("200") || amount > points)
-                return DemoReply::failure("兑换积分超出可用积分");
-            // One hundred store points make a red coupon of one yuan.
-            auto coupon = amount / checkoutDecimal("100");
-            record["storeCoupon"]
-                = DemoCatalogue::moneyText(checkoutDecimal(DemoJson::text(record, "storeCoupon")) + coupon);
-            record["storePoints"] = (points - amount).toString();
-            record["notice"] = "已兑换" + DemoCatalogue::moneyText(coupon) + "元红券";
-            return checkoutOk();
-        });
-    store.route(
         "POST", "/mobile/order/checkout/checkRefereeNo.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState&) {
             auto number = DemoJson::text(checkoutBody(call), "refereeNo");
             if (number != checkoutSetting("refereeNo"))

@@ -215,10 +215,6 @@ DEMO_STORE_ROUTES(coupons)
 
     // Activation.
     store.route(
-        "POST", "/mobile/profile/pictureCheckCode.jsp", DemoStore::Access::LoggedIn, [](const DemoCall&, DemoState&) {
-            return DemoReply::json({ { "isSuccess", "Y" }, { "photoUrl", "/profile/checkCodePicture.jsp" } });
-        });
-    store.route(
         "GET", "/mobile/profile/checkCodePicture.jsp", DemoStore::Access::LoggedIn, [](const DemoCall&, DemoState&) {
             DemoReply reply;
             reply.contentType = "image/png";

@@ -27,12 +27,5 @@ DEMO_STORE_ROUTES(goodsPage)
                 return DemoReply::failure("该商品库存不足，暂不能立即购买");
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
-    store.route("POST", "/mobile/gift/checkout/sendGiftCheck.jsp", DemoStore::Access::Anyone, goodsPageCheckPassed);
     store.route("POST", "/mobile/order/cart/validateAllowance.jsp", DemoStore::Access::Anyone, goodsPageCheckPassed);
-    // One coupon not yet seen: the dot shows for a logged-in shopper.
-    store.route("POST", "/mobile/profile/userMsgCenter.jsp", DemoStore::Access::LoggedIn,
-        [](const DemoCall&, DemoState&) {
-            return DemoReply::json({ { "isSuccess", "Y" }, { "hasCoupon", 1 }, { "hasConsult", 0 },
-                { "hasShippingMes", 0 } });
-        });
 }

@@ -219,8 +219,11 @@ DEMO_STORE_ROUTES(login)
         [](const DemoCall& call, DemoState& state) { return loginDemoProfile(call, state, "profileA"); });
     store.route("POST", "/mobile/profile/userProfileB.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) { return loginDemoProfile(call, state, "profileB"); });
-    store.route(
-        "POST", "/mobile/profile/pictureCheckCode.jsp", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
-            return DemoReply::json({ { "isSuccess", "Y" }, { "photoUrl", "/pictures/account/checkCode.png" } });
+    // One captcha path for a login or registration (no session yet) and for a logged-in coupon activation, whose
+    // picture the coupon routes serve.
+    store.route("POST", "/mobile/profile/pictureCheckCode.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState&) {
+            auto picture = call.user.empty() ? "/pictures/account/checkCode.png" : "/profile/checkCodePicture.jsp";
+            return DemoReply::json({ { "isSuccess", "Y" }, { "photoUrl", picture } });
         });
 }

@@ -203,9 +203,6 @@ DemoReply checkCode(const DemoCall& call, DemoState& state)
 DEMO_STORE_ROUTES(registration)
 {
     using Access = DemoStore::Access;
-    store.route("POST", "/mobile/profile/checkIsNeedCaptcha.jsp", Access::Anyone, [](const DemoCall&, DemoState&) {
-        return DemoReply::json({ { "isSuccess", "Y" }, { "isNeedCaptcha", "N" } });
-    });
     store.route(
         "POST", "/mobile/profile/profileNewRequire/userNewRegister.jsp", Access::Anyone, registerDemoNewAccount);
     store.route("POST", "/mobile/profile/hqmMobileBind.jsp", Access::Anyone, registerDemoCardLogin);

@@ -68,7 +68,7 @@ long long tabIntegerOf(const Value& value)
     if (!json)
         return 0;
     if (json->is_number())
-        return json->get<long long>();
+        return JsonNumber::integerOr<long long>(*json, 0LL);
     if (json->is_string())
         return integerValue(json->get<std::string>());
     return 0;

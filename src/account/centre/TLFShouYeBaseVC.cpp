@@ -33,7 +33,7 @@ TULO_REGISTER_CLASS(TLFShouYeBaseVC, TULO_PROPERTY(strComeProper27), TULO_PROPER
         [](TLFShouYeBaseVC& self, const Values& arguments) {
             auto* code = arguments.size() > 1 ? arguments[1].json() : nullptr;
             self.pushSubNavigation(arguments.empty() ? nullptr : arguments[0].objectAs<UINavigationController>(),
-                code && code->is_number() ? code->get<long long>() : 0);
+                code ? JsonNumber::integerOr<long long>(*code, 0) : 0);
             return Value();
         }),
     TULO_METHOD("LoginOut",

@@ -389,7 +389,7 @@ void TLFShouYeHeaderCell::animationDidStop(CAAnimation& animation, bool)
     auto* tag = key.json();
     if (isClose || !tag || !tag->is_number())
         return;
-    long long index = tag->get<long long>() - firstBubbleTag;
+    long long index = JsonNumber::integerOr<long long>(*tag, 0LL) - firstBubbleTag;
     if (index < 0 || index > 3)
         return;
     auto protectedSelf = self<TLFShouYeHeaderCell>();

@@ -31,7 +31,7 @@ TULO_REGISTER_CLASS(TLMJumpToMyTuloParam, TULO_PROPERTY(strProp27), TULO_PROPERT
     TULO_METHOD("setJumpToMyTuloVCType:",
         [](TLMJumpToMyTuloParam& self, const Values& arguments) {
             auto* code = arguments.empty() ? nullptr : arguments[0].json();
-            self.jumpToMyTuloVCType = code && code->is_number() ? code->get<long long>() : 0;
+            self.jumpToMyTuloVCType = code ? JsonNumber::integerOr<long long>(*code, 0) : 0;
             return Value();
         }),
     TULO_METHOD("setStrFormVCType:", [](TLMJumpToMyTuloParam& self, const Values& arguments) {

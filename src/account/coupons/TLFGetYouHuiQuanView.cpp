@@ -41,7 +41,7 @@ long long sheetInteger(const Values& arguments, size_t index)
     if (!json)
         return 0;
     if (json->is_number() || json->is_boolean())
-        return json->is_boolean() ? json->get<bool>() : json->get<long long>();
+        return json->is_boolean() ? json->get<bool>() : JsonNumber::integerOr<long long>(*json, 0LL);
     return json->is_string() ? CouponSupport::integerValue(json->get<std::string>()) : 0;
 }
 

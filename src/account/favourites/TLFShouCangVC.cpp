@@ -115,7 +115,7 @@ void TLFShouCangVC::viewWillAppear(bool animated)
             auto count = strongApplication->performSelector("getBadgeNumber", {});
             auto* number = count.json();
             strongSelf->labGouNum->setText(
-                std::to_string(number && number->is_number() ? number->get<long long>() : 0));
+                std::to_string(number ? JsonNumber::integerOr<long long>(*number, 0) : 0));
             return Value();
         })) });
 }

@@ -33,7 +33,7 @@ long long messageCentreInteger(const Value& value)
     if (!json)
         return 0;
     if (json->is_number())
-        return json->get<long long>();
+        return JsonNumber::integerOr<long long>(*json, 0LL);
     if (json->is_boolean())
         return json->get<bool>() ? 1 : 0;
     if (json->is_string()) {

@@ -409,11 +409,14 @@ void TLFMTZhangHuVC::refreshProfile(bool withBirthdayStep)
     if (reqProfileA)
         reqProfileA->cancelRequest();
     reqProfileA = std::make_shared<TLRUserProfileA>();
-    // The refresh holds the page until its callback has run.
-    auto protectedSelf = self<TLFMTZhangHuVC>();
+    // The request keeps its blocks as long as the page keeps the request: the blocks hold the page weakly.
+    auto weakSelf = this->weakSelf<TLFMTZhangHuVC>();
     reqProfileA->reqWithView(
         view(),
-        [protectedSelf, withBirthdayStep](TLBaseDataRequest&) {
+        [weakSelf, withBirthdayStep](TLBaseDataRequest&) {
+            auto protectedSelf = weakSelf.lock();
+            if (!protectedSelf)
+                return;
             if (!withBirthdayStep) {
                 if (protectedSelf->sbTableView)
                     protectedSelf->sbTableView->reloadData();

@@ -34,7 +34,7 @@ long long integerOf(const Json& value)
     if (value.is_number_integer())
         return value.get<long long>();
     if (value.is_number())
-        return static_cast<long long>(value.get<double>());
+        return JsonNumber::integerOr<long long>(value, 0LL);
     if (value.is_string())
         return std::strtoll(value.get<std::string>().c_str(), nullptr, 10);
     return 0;

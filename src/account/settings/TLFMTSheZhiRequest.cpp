@@ -23,7 +23,7 @@ void TLFMTSheZhiRequest::handleReqSuccResult()
     if (push == idHandleredResult.end())
         return;
     if (push->is_number())
-        intIsOn = push->get<long long>();
+        intIsOn = JsonNumber::integerOr<long long>(*push, 0LL);
     else if (push->is_string())
         intIsOn = std::strtoll(push->get<std::string>().c_str(), nullptr, 10);
 }

@@ -97,7 +97,7 @@ int fareOf(const Json& row)
         return static_cast<int>(std::clamp<long long>(
             value.get<long long>(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     if (value.is_number())
-        return static_cast<int>(value.get<double>());
+        return JsonNumber::integerOr<int>(value, 0);
     if (value.is_string())
         return static_cast<int>(std::strtol(value.get<std::string>().c_str(), nullptr, 10));
     return 0;

@@ -429,12 +429,13 @@ void TLFJPSearchCityVC::req_CityInfoByLocation_URL(const std::string& strLongitu
     requestCityInfo->strLongitude = strLongitude;
     requestCityInfo->strLatitude = strLatitude;
     WeakRef<TLFJPSearchCityVC> weakSelf = self<TLFJPSearchCityVC>();
-    auto request = requestCityInfo;
+    // The request keeps its blocks: they reach it through their argument, never by holding it.
     requestCityInfo->reqVirtualWithView(
         nullptr, 0,
-        [weakSelf, request](TLBaseDataRequest&) {
+        [weakSelf](TLBaseDataRequest& answered) {
             auto strongSelf = weakSelf.lock();
-            if (!strongSelf || !request->model)
+            auto* request = dynamic_cast<TLFJPGetCityInfoByLocationRequest*>(&answered);
+            if (!strongSelf || !request || !request->model)
                 return;
             strongSelf->strCurrentCityName = request->model->cn;
             auto& name = strongSelf->strCurrentCityName;

@@ -56,7 +56,7 @@ std::string shopName(const Ref<NSObject>& model)
 long buyCount(const Ref<NSObject>& model)
 {
     auto count = jsonAtKeyPath(model, "buyCount");
-    return count.is_number() ? count.get<long>() : JsonDescription::intValue(count);
+    return count.is_number() ? JsonNumber::integerOr<long>(count, 0) : JsonDescription::intValue(count);
 }
 
 float amount(const Ref<NSObject>& model)

@@ -73,7 +73,7 @@ long long integerArgument(const Values& arguments, size_t index)
         return 0;
     auto json = arguments[index].jsonOr(Json());
     if (json.is_number())
-        return json.get<long long>();
+        return JsonNumber::integerOr<long long>(json, 0LL);
     if (json.is_boolean())
         return json.get<bool>() ? 1 : 0;
     if (json.is_string())
@@ -1004,7 +1004,7 @@ void TLGoodListVC::sendStateBCL()
     if (auto application = appDelegate(); application && application->respondsToSelector("getCurNavControllerIndex")) {
         auto index = application->performSelector("getCurNavControllerIndex", {}).jsonOr(Json());
         if (index.is_number())
-            tab = index.get<long>();
+            tab = JsonNumber::integerOr<long>(index, 0);
     }
     // Home 0, category 3 (a list's search), discovery 1; the cart and account tabs open no search: 3.
     long local = tab == 0 ? 0 : (tab == 2 ? 1 : 3);

@@ -232,7 +232,7 @@ void TLGoodListVC::handleCartReply(const Json& reply)
         long long count = 0;
         if (auto total = reply.find("totalCount"); total != reply.end()) {
             if (total->is_number())
-                count = static_cast<long long>(total->get<double>());
+                count = JsonNumber::integerOr<long long>(*total, 0LL);
             else if (total->is_string())
                 count = std::atoll(total->get<std::string>().c_str());
         }

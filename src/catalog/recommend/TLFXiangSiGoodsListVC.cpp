@@ -40,7 +40,7 @@ long similarLeadingInteger(const Json& value)
     if (value.is_number_integer())
         return value.get<long>();
     if (value.is_number())
-        return static_cast<long>(value.get<double>());
+        return JsonNumber::integerOr<long>(value, 0);
     if (value.is_string())
         return std::strtol(value.get_ref<const std::string&>().c_str(), nullptr, 10);
     return 0;

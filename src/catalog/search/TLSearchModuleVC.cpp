@@ -44,7 +44,7 @@ long long searchIntegerArgument(const Values& arguments, size_t index)
         return 0;
     auto json = arguments[index].jsonOr(Json());
     if (json.is_number())
-        return json.get<long long>();
+        return JsonNumber::integerOr<long long>(json, 0LL);
     if (json.is_boolean())
         return json.get<bool>() ? 1 : 0;
     return 0;

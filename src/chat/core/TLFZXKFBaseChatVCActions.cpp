@@ -108,9 +108,9 @@ void TLFZXKFBaseChatVC::routerEventWithName(const std::string& name, const ChatR
     };
     auto model = entry("message").objectAs<MessageModel>();
     if (name == "kRouterEventTextURLTapEventName") {
-        auto* url = entry("url").json();
-        if (url && url->is_string())
-            chatTextCellUrlPressed(url->get<std::string>());
+        auto url = entry("url").jsonOr(Json());
+        if (url.is_string())
+            chatTextCellUrlPressed(url.get<std::string>());
     } else if (name == "kRouterEventAudioBubbleTapEventName") {
         chatAudioCellBubblePressed(model);
     } else if (name == "kRouterEventImageBubbleTapEventName") {

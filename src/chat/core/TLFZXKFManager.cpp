@@ -35,7 +35,7 @@ long long TLFZXKFManager::getCurNavControllerIndex()
 {
     auto reply = TLBCommonTool::sendMessageToPodManagerCanBack(podManager, "getCurNavControllerIndex", {});
     auto* number = reply.json();
-    return number && number->is_number() ? number->get<long long>() : 0;
+    return number ? JsonNumber::integerOr<long long>(*number, 0) : 0;
 }
 
 void TLFZXKFManager::popCurVC_AllSubVCAndViews()

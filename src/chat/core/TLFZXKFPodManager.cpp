@@ -24,11 +24,6 @@ namespace {
 constexpr const char* entryClass = "TLFZXKFJumpMethod";
 constexpr const char* widgetClass = "TLFZXKFNumTitleView";
 
-Value chatArgument(const Values& arguments, size_t index)
-{
-    return index < arguments.size() ? arguments[index] : Value();
-}
-
 // A boxed integer argument; nothing and the null marker are 0.
 long long chatInteger(const Values& arguments, size_t index)
 {
@@ -36,7 +31,7 @@ long long chatInteger(const Values& arguments, size_t index)
     if (!value)
         return 0;
     if (value->is_number())
-        return value->is_number_float() ? static_cast<long long>(value->get<double>()) : value->get<long long>();
+        return value->is_number_float() ? JsonNumber::integerOr<long long>(*value, 0LL) : JsonNumber::integerOr<long long>(*value, 0LL);
     if (value->is_boolean())
         return value->get<bool>() ? 1 : 0;
     if (value->is_string())
@@ -124,24 +119,24 @@ TULO_REGISTER_CLASS(TLFZXKFPodManager, TULO_SHARED([] { return TLFZXKFPodManager
     TULO_CLASS_METHOD("getJumpMethodClassWithMessageVC:fromVCType:PageName:unreadMessage:",
         [](const Values& arguments) {
             return chatMake(entryClass, "initWithMessageVC:fromVCType:PageName:unreadMessage:",
-                { chatArgument(arguments, 0), Value(chatInteger(arguments, 1)), chatArgument(arguments, 2),
-                    passOn(chatArgument(arguments, 3)) });
+                { argumentAt(arguments, 0), Value(chatInteger(arguments, 1)), argumentAt(arguments, 2),
+                    passOn(argumentAt(arguments, 3)) });
         }),
     TULO_CLASS_METHOD("getJumpMethodClassFromVC:fromVCType:pageName:strGoodsType:strBbcShopId:blockGetIsOnline:",
         [](const Values& arguments) {
             return chatMake(entryClass,
                 "initWithMessageFromVC:fromVCType:pageName:strGoodsType:strBbcShopId:blockGetIsOnline:",
-                { chatArgument(arguments, 0), Value(chatInteger(arguments, 1)), chatArgument(arguments, 2),
-                    chatArgument(arguments, 3), chatArgument(arguments, 4), passOn(chatArgument(arguments, 5)) });
+                { argumentAt(arguments, 0), Value(chatInteger(arguments, 1)), argumentAt(arguments, 2),
+                    argumentAt(arguments, 3), argumentAt(arguments, 4), passOn(argumentAt(arguments, 5)) });
         }),
     TULO_CLASS_METHOD("createIconItemWithRightbouds:type:strPageName:GoodsType:strPinjie:bbcShopId:goodsDic:",
         [](const Values& arguments) {
             auto* bound = arguments.empty() ? nullptr : arguments[0].json();
             double rightBound = bound && bound->is_number() ? bound->get<double>() : 0;
             return chatMake(widgetClass, "initWithRightbouds:type:strPageName:GoodsType:strPinjie:bbcShopId:goodsDic:",
-                { Value(rightBound), Value(chatInteger(arguments, 1)), chatArgument(arguments, 2),
-                    chatArgument(arguments, 3), chatArgument(arguments, 4), chatArgument(arguments, 5),
-                    chatArgument(arguments, 6) });
+                { Value(rightBound), Value(chatInteger(arguments, 1)), argumentAt(arguments, 2),
+                    argumentAt(arguments, 3), argumentAt(arguments, 4), argumentAt(arguments, 5),
+                    argumentAt(arguments, 6) });
         }),
     TULO_CLASS_METHOD("updateKeFuStatusWithSuperClass:param:",
         [](const Values& arguments) {
@@ -179,7 +174,7 @@ TULO_REGISTER_CLASS(TLFZXKFPodManager, TULO_SHARED([] { return TLFZXKFPodManager
         }),
     TULO_CLASS_METHOD("toLoginVCWithCurrentVC:withDelegate:completion:",
         [](const Values& arguments) {
-            auto block = chatArgument(arguments, 2);
+            auto block = argumentAt(arguments, 2);
             TLFLoginTool::toLoginVCWithCurrentVC(
                 object<NSObject>(arguments, 0), object<NSObject>(arguments, 1), Json(), [block] {
                     if (block.isCallback())

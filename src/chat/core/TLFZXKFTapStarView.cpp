@@ -20,7 +20,7 @@ std::optional<long long> scoreOf(const Json& option)
     if (found == option.end())
         return std::nullopt;
     if (found->is_number())
-        return found->get<long long>();
+        return JsonNumber::integerOr<long long>(*found, 0LL);
     if (found->is_string())
         return std::atoll(found->get<std::string>().c_str());
     return std::nullopt;

@@ -56,16 +56,19 @@ void TLFZXKFChatMyOrderView::requestPage(long number)
     showHUD(true);
     request->setHttpReqType(0);
     WeakRef<TLFZXKFChatMyOrderView> weakSelf = self<TLFZXKFChatMyOrderView>();
-    auto sent = request;
+    // The request keeps its blocks: they know it weakly, or it would keep itself.
+    WeakRef<TLRZXKFChatMyOrder> weakSent = request;
     request->reqSuccess(
-        [weakSelf, sent](TLBaseDataRequest&, long long) {
+        [weakSelf, weakSent](TLBaseDataRequest&, long long) {
             auto strongSelf = weakSelf.lock();
-            if (strongSelf && strongSelf->request == sent)
+            auto sent = weakSent.lock();
+            if (strongSelf && sent && strongSelf->request == sent)
                 strongSelf->pageArrived(*sent);
         },
-        [weakSelf, sent](TLBaseDataRequest&, long long) {
+        [weakSelf, weakSent](TLBaseDataRequest&, long long) {
             auto strongSelf = weakSelf.lock();
-            if (strongSelf && strongSelf->request == sent)
+            auto sent = weakSent.lock();
+            if (strongSelf && sent && strongSelf->request == sent)
                 strongSelf->pageFailed();
         },
         [](TLBaseDataRequest&) {});

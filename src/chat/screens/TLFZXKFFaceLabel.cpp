@@ -180,7 +180,8 @@ void TLFZXKFFaceLabel::drawRect(const CGRect&)
             auto image = UIImage::imageNamed(imageName->get<std::string>());
             if (!image)
                 continue;
-            auto box = text->attributeAtIndex(TextLayoutRunDelegateAttributeName, glyph.range.location).json();
+            auto boxValue = text->attributeAtIndex(TextLayoutRunDelegateAttributeName, glyph.range.location);
+            auto* box = boxValue.json();
             double ascent = box ? box->value("ascent", 0.0) : 0;
             double descent = box ? box->value("descent", 0.0) : 0;
             double top = line.baseline - ascent + (ascent + descent - faceSide) / 2;

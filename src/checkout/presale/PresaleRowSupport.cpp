@@ -52,7 +52,7 @@ long long wholeCount(const Json& record, const char* key)
 {
     auto value = record.is_object() ? record.value(key, Json()) : Json();
     if (value.is_number())
-        return value.get<long long>();
+        return JsonNumber::integerOr<long long>(value, 0LL);
     return std::atoll(DeliveryRecords::text(record, key).c_str());
 }
 

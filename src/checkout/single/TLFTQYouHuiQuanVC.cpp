@@ -65,8 +65,8 @@ void TLFTQYouHuiQuanVC::categaryScrollBarDelegateScrollVCWithIndex(TLCategaryScr
 {
     if (index == 0) {
         if (activateVC_) {
-            auto visible = activateVC_->valueForKey("keyboardIsVisible").json();
-            if (visible && visible->is_boolean() && visible->get<bool>())
+            auto visible = activateVC_->valueForKey("keyboardIsVisible").jsonOr(Json());
+            if (visible.is_boolean() && visible.get<bool>())
                 activateVC_->performSelector("hiddenKeyboard", {});
         }
         if (keYongYouHuiQuanVC_)

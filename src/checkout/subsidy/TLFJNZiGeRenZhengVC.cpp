@@ -36,7 +36,7 @@ long pushTypeOf(const Value& value)
         return TLJNZGRZPushTypeSave;
     if (json->is_boolean())
         return json->get<bool>() ? 1 : 0;
-    return json->is_number() ? json->get<long>() : TLJNZGRZPushTypeSave;
+    return JsonNumber::integerOr<long>(*json, TLJNZGRZPushTypeSave);
 }
 
 bool isFilled(const std::optional<std::string>& text) { return text && !text->empty(); }

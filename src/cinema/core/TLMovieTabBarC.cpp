@@ -25,7 +25,7 @@ TULO_REGISTER_CLASS(TLMovieTabBarC, TULO_PROPERTY(prop27), TULO_PROPERTY(movieSh
     TULO_METHOD("jumpToIndex:",
         [](TLMovieTabBarC& root, const Values& arguments) -> Value {
             auto index = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
-            root.jumpToIndex(index.is_number() ? index.get<long>() : 0);
+            root.jumpToIndex(JsonNumber::integerOr<long>(index, 0));
             return {};
         }),
     TULO_METHOD("showTabBar",

@@ -39,7 +39,7 @@ TULO_REGISTER_CLASS(TLXZPayQueRenVC, TULO_PROPERTY(orderID), TULO_PROPERTY(siteO
     TULO_METHOD("SetZhiFuStyle:",
         [](TLXZPayQueRenVC& screen, const Values& arguments) -> Value {
             auto index = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
-            screen.SetZhiFuStyle(index.is_number() ? index.get<long>()
+            screen.SetZhiFuStyle(index.is_number() ? JsonNumber::integerOr<long>(index, 0)
                     : index.is_string()            ? std::atol(index.get<std::string>().c_str())
                                                    : 0);
             return {};

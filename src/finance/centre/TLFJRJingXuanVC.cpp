@@ -101,12 +101,13 @@ TULO_REGISTER_CLASS(TLFJRJingXuanVC,
     TULO_METHOD("updateModOneWinningGoodInf:index:", [](TLFJRJingXuanVC& screen, const Values& arguments) {
         auto index = arguments.size() > 1 ? arguments[1].jsonOr(Json()) : Json();
         if (index.is_number())
-            screen.updateModOneWinningGoodInf(goodsArgument(arguments), index.get<long>());
+            screen.updateModOneWinningGoodInf(goodsArgument(arguments), JsonNumber::integerOr<long>(index, 0));
         return Value();
     }))
 
+// The list request's blocks hold the cycle, so the cycle knows the request only weakly (the page keeps it).
 struct TLFJRJingXuanVC::Cycle : FinanceLoadCycle {
-    Ref<TLRJRJingXuanInf> list;
+    WeakRef<TLRJRJingXuanInf> list;
 };
 
 TLFJRJingXuanVC::~TLFJRJingXuanVC()
@@ -227,7 +228,8 @@ void TLFJRJingXuanVC::cycleEnded(const Cycle& cycle)
         didLoadFinishTableView();
         return;
     }
-    modelJRList = cycle.list ? cycle.list->modelJRList : nullptr;
+    auto list = cycle.list.lock();
+    modelJRList = list ? list->modelJRList : nullptr;
     req_JRHomeADSuccess();
     if (sbTableView)
         sbTableView->reloadData();

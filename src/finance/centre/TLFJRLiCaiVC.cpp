@@ -122,8 +122,9 @@ void TLFJRLiCaiVC::cycleEnded(const Cycle& cycle)
     if (cycle.failures <= 1) {
         applyContent();
         maryLC.clear();
-        if (cycle.list && cycle.list->modLiCaiList)
-            for (auto& product : cycle.list->modLiCaiList->packageList)
+        auto list = cycle.list.lock();
+        if (list && list->modLiCaiList)
+            for (auto& product : list->modLiCaiList->packageList)
                 if (product)
                     maryLC.push_back(product);
         isWarning = maryLC.empty();

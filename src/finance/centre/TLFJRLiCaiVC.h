@@ -59,8 +59,9 @@ public:
     std::vector<Ref<TLMJRPackageInf>> maryLC;
 
 private:
+    // The list request's blocks hold the cycle, so the cycle knows the request only weakly (the page keeps it).
     struct Cycle : FinanceLoadCycle {
-        Ref<TLRJRLiCaiList> list;
+        WeakRef<TLRJRLiCaiList> list;
     };
     void loadAnswered(const std::shared_ptr<Cycle>& cycle, bool failed);
     void cycleEnded(const Cycle& cycle);

@@ -22,7 +22,7 @@
 TULO_REGISTER_CLASS(TLFJRMineJiaoYiDanVC, TULO_PROPERTY(prop27),
     TULO_METHOD("tldOpCategaryScrollBarCurrentIndex:", [](TLFJRMineJiaoYiDanVC& screen, const Values& arguments) {
         auto index = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
-        screen.tldOpCategaryScrollBarCurrentIndex(index.is_number() ? index.get<long>() : 0);
+        screen.tldOpCategaryScrollBarCurrentIndex(JsonNumber::integerOr<long>(index, 0));
         return Value();
     }))
 

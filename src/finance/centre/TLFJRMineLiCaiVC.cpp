@@ -59,7 +59,7 @@ TULO_REGISTER_CLASS(TLFJRMineLiCaiVC, TULO_PROPERTY(prop27),
     TULO_METHOD("setEnumSubVC:",
         [](TLFJRMineLiCaiVC& screen, const Values& arguments) {
             auto value = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
-            screen.setEnumSubVC(value.is_number() ? value.get<long>() : 0);
+            screen.setEnumSubVC(JsonNumber::integerOr<long>(value, 0));
             return Value();
         }),
     TULO_METHOD("resetCategaryAllVCScrollEnable:", [](TLFJRMineLiCaiVC& screen, const Values& arguments) {

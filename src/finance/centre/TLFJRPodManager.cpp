@@ -48,11 +48,6 @@ Json financeJson(const Values& arguments, size_t index)
     return index < arguments.size() ? arguments[index].jsonOr(Json()) : Json();
 }
 
-Value financeArgument(const Values& arguments, size_t index)
-{
-    return index < arguments.size() ? arguments[index] : Value();
-}
-
 bool financeFlag(const Values& arguments, size_t index)
 {
     return JsonDescription::boolValue(financeJson(arguments, index));
@@ -198,7 +193,7 @@ TULO_REGISTER_CLASS(TLFJRPodManager, TULO_SHARED([] { return TLFJRPodManager::ge
     TULO_CLASS_METHOD("podCalleSecurityWithEnum:object:",
         [](const Values& arguments) {
             auto result = TLFJRPodManager::podCalleSecurityWithEnum(
-                JsonDescription::intValue(financeJson(arguments, 0)), financeArgument(arguments, 1));
+                JsonDescription::intValue(financeJson(arguments, 0)), argumentAt(arguments, 1));
             return result.is_null() ? Value() : Value(result);
         }),
     TULO_CLASS_METHOD("pushHuoJiaDetailVCFromNav:productID:skuID:pro27:",
@@ -257,7 +252,7 @@ TULO_REGISTER_CLASS(TLFJRPodManager, TULO_SHARED([] { return TLFJRPodManager::ge
     TULO_CLASS_METHOD("pushCuXiaoWebViewControllerFromJRHome:url:pro27:",
         [](const Values& arguments) {
             TLFJRPodManager::pushCuXiaoWebViewControllerFromJRHome(
-                object<UIViewController>(arguments, 0), financeArgument(arguments, 1), text(arguments, 2));
+                object<UIViewController>(arguments, 0), argumentAt(arguments, 1), text(arguments, 2));
             return Value();
         }),
     TULO_CLASS_METHOD("enterWeb:title:isShowCloseBtn:pro27:isJDGJ:webBCL:pushViewController:",
@@ -284,7 +279,7 @@ TULO_REGISTER_CLASS(TLFJRPodManager, TULO_SHARED([] { return TLFJRPodManager::ge
     TULO_CLASS_METHOD("podJRComeBackSkuViewWithMdic:clickBlock:",
         [](const Values& arguments) {
             return Value(TLFJRPodManager::podJRComeBackSkuViewWithMdic(
-                financeJson(arguments, 0), financeArgument(arguments, 1)));
+                financeJson(arguments, 0), argumentAt(arguments, 1)));
         }),
     TULO_CLASS_METHOD("backToAppHome", [](const Values&) {
         TLFJRPodManager::backToAppHome();

@@ -3,7 +3,12 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/crowdfunding/TLZCPublicUnit.h"
 
+#include "platform/core/Registration.h"
+
 #include <nlohmann/json.hpp>
+
+// Registered, so that a lookup from any crowdfunding request climbs to the root.
+TULO_REGISTER_CLASS(TLZCBaseRequest)
 
 std::string TLZCBaseRequest::getStrRequestURL() { return TLZCPublicUnit::servicesURL(); }
 

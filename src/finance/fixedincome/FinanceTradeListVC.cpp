@@ -46,7 +46,7 @@ TULO_REGISTER_CLASS(FinanceTradeListVC, TULO_PROPERTY(prop27), TULO_PROPERTY(mar
     TULO_METHOD(
         "categaryScrollBarDelegateScrollVC:withIndex:", [](FinanceTradeListVC& screen, const Values& arguments) {
             auto index = arguments.size() < 2 ? Json() : arguments[1].jsonOr(Json());
-            screen.passIndexToDelegate(index.is_number() ? index.get<long>() : 0);
+            screen.passIndexToDelegate(JsonNumber::integerOr<long>(index, 0));
             return Value();
         }))
 

@@ -55,7 +55,7 @@ TULO_REGISTER_CLASS(TLFQHJiaoYiDanListVC, TULO_PROPERTY(prop27), TULO_PROPERTY(m
     TULO_METHOD(
         "categaryScrollBarDelegateScrollVC:withIndex:", [](TLFQHJiaoYiDanListVC& screen, const Values& arguments) {
             auto index = arguments.size() < 2 ? Json() : arguments[1].jsonOr(Json());
-            screen.passIndexToDelegate(index.is_number() ? index.get<long>() : 0);
+            screen.passIndexToDelegate(JsonNumber::integerOr<long>(index, 0));
             return Value();
         }))
 

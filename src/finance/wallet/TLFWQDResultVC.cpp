@@ -25,7 +25,7 @@ TULO_REGISTER_CLASS(TLFWQDResultVC, TULO_PROPERTY(prop27), TULO_PROPERTY(strShow
     TULO_METHOD("setEnumSuccessType:",
         [](TLFWQDResultVC& screen, const Values& arguments) {
             auto* kind = arguments.empty() ? nullptr : arguments[0].json();
-            screen.setEnumSuccessType(kind && kind->is_number() ? kind->get<long long>() : 0);
+            screen.setEnumSuccessType(kind ? JsonNumber::integerOr<long long>(*kind, 0) : 0);
             return Value();
         }),
     TULO_METHOD("setStrNavTitle:", [](TLFWQDResultVC& screen, const Values& arguments) {

@@ -31,7 +31,7 @@ long long promTypeOf(const Json& entry)
     if (found == entry.end())
         return -1;
     if (found->is_number())
-        return found->get<long long>();
+        return JsonNumber::integerOr<long long>(*found, 0LL);
     if (found->is_string())
         return std::strtoll(found->get_ref<const std::string&>().c_str(), nullptr, 10);
     return -1;

@@ -85,7 +85,7 @@ long long entryType(const Json& entry)
 {
     auto value = JumpSupport::valueFor(entry, "moreServiceType");
     if (value.is_number())
-        return static_cast<long long>(value.get<double>());
+        return JsonNumber::integerOr<long long>(value, 0LL);
     auto text = JumpSupport::textOrEmpty(entry, "moreServiceType");
     return text.empty() ? -1 : std::strtoll(text.c_str(), nullptr, 10);
 }

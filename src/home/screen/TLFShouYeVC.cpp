@@ -53,7 +53,7 @@ TULO_REGISTER_CLASS(TLFShouYeVC,
             long long type = 0;
             if (arguments.size() > 1)
                 if (auto* json = arguments[1].json(); json && json->is_number())
-                    type = json->get<long long>();
+                    type = JsonNumber::integerOr<long long>(*json, 0LL);
             self.toHomeVCWithVC(navigation, type);
             return Value();
         }),

@@ -53,7 +53,7 @@ long long unreadChatCount()
     if (!json)
         return 0;
     if (json->is_number())
-        return json->get<long long>();
+        return JsonNumber::integerOr<long long>(*json, 0LL);
     if (json->is_string()) {
         try {
             return std::stoll(json->get<std::string>());

@@ -35,7 +35,7 @@ long long integerValue(const Json& parameters, const char* key)
     if (value.is_number_integer())
         return value.get<long long>();
     if (value.is_number())
-        return static_cast<long long>(value.get<double>());
+        return JsonNumber::integerOr<long long>(value, 0LL);
     if (!value.is_string())
         return 0;
     const auto& raw = value.get_ref<const std::string&>();

@@ -57,7 +57,7 @@ long webAppTypeOf(const Values& arguments)
 {
     auto* json = arguments.size() > 1 ? arguments[1].json() : nullptr;
     if (json && json->is_number())
-        return json->get<long>();
+        return JsonNumber::integerOr<long>(*json, 0);
     if (json && json->is_string())
         return std::atol(json->get<std::string>().c_str());
     return 0;

@@ -84,7 +84,7 @@ TULO_REGISTER_CLASS(TLDingDanXiangQingVC, TULO_PROPERTY(strOrderId), TULO_PROPER
     TULO_METHOD("setIntDuration:",
         [](TLDingDanXiangQingVC& self, const Values& arguments) {
             auto* value = arguments.empty() ? nullptr : arguments[0].json();
-            self.intDuration = value && value->is_number() ? value->get<int>() : 0;
+            self.intDuration = value ? JsonNumber::integerOr<int>(*value, 0) : 0;
             return Value();
         }),
     TULO_METHOD("setDictMaiMa:",

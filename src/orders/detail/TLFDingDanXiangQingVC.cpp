@@ -64,7 +64,7 @@ TULO_REGISTER_CLASS(TLFDingDanXiangQingVC, TULO_PROPERTY(strOrderId), TULO_PROPE
     TULO_METHOD("setIntDuration:",
         [](TLFDingDanXiangQingVC& self, const Values& arguments) {
             auto* value = arguments.empty() ? nullptr : arguments[0].json();
-            self.intDuration = value && value->is_number() ? value->get<int>() : 0;
+            self.intDuration = value ? JsonNumber::integerOr<int>(*value, 0) : 0;
             return Value();
         }),
     TULO_METHOD("setRefreshOrderListBlock:", [](TLFDingDanXiangQingVC& self, const Values& arguments) {
@@ -523,7 +523,7 @@ void TLFDingDanXiangQingVC::rowAction(const std::string& className, long row, co
     auto protectedSelf = self<TLFDingDanXiangQingVC>();
     auto* json = argument.json();
     auto text = json && json->is_string() ? std::optional<std::string>(json->get<std::string>()) : std::nullopt;
-    long long number = json && json->is_number() ? json->get<long long>() : 0;
+    long long number = json ? JsonNumber::integerOr<long long>(*json, 0) : 0;
     if (className == "TLFDDXQOrderStatusCell") {
         WeakRef<TLFDingDanXiangQingVC> weakSelf = protectedSelf;
         DispatchQueue::main()->async([weakSelf] {

@@ -39,7 +39,7 @@ bool orderTabFlag(const Values& arguments)
 long long orderTabNumber(const Values& arguments)
 {
     auto* number = arguments.empty() ? nullptr : arguments[0].json();
-    return number && number->is_number() ? number->get<long long>() : 0;
+    return number ? JsonNumber::integerOr<long long>(*number, 0) : 0;
 }
 
 template <typename Screen> WeakRef<Screen> orderTabScreen(const Values& arguments)

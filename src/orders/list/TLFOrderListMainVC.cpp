@@ -26,7 +26,7 @@ TULO_REGISTER_CLASS(TLFOrderListMainVC, TULO_PROPERTY(segementViewType), TULO_PR
     TULO_METHOD("changeSegment:realGoodType:", [](TLFOrderListMainVC& self, const Values& arguments) {
         auto number = [&](size_t index) {
             auto* value = arguments.size() > index ? arguments[index].json() : nullptr;
-            return value && value->is_number() ? value->get<long long>() : 0;
+            return value ? JsonNumber::integerOr<long long>(*value, 0) : 0;
         };
         self.changeSegment(number(0), number(1));
         return Value();

@@ -77,7 +77,7 @@ const std::vector<OtherOrderMenuGroup>& otherOrderMenu()
 long long otherOrderInteger(const Json& value)
 {
     if (value.is_number())
-        return value.get<long long>();
+        return JsonNumber::integerOr<long long>(value, 0LL);
     if (value.is_string())
         return std::strtoll(value.get_ref<const std::string&>().c_str(), nullptr, 10);
     return 0;

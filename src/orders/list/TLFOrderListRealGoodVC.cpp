@@ -21,7 +21,7 @@ TULO_REGISTER_CLASS(TLFOrderListRealGoodVC, TULO_PROPERTY(isClosedNoteView), TUL
         }),
     TULO_METHOD("setRealGoodType:", [](TLFOrderListRealGoodVC& self, const Values& arguments) {
         auto* tab = arguments.empty() ? nullptr : arguments[0].json();
-        self.setRealGoodType(tab && tab->is_number() ? tab->get<long long>() : 0);
+        self.setRealGoodType(tab ? JsonNumber::integerOr<long long>(*tab, 0) : 0);
         return Value();
     }))
 

@@ -19,7 +19,7 @@
 TULO_REGISTER_CLASS(TLFaPiaoXinXiCell, TULO_CLASS_METHOD("getCellHeight:Type:", [](const Values& arguments) {
     auto* type = arguments.size() > 1 ? arguments[1].json() : nullptr;
     return Value(TLFaPiaoXinXiCell::getCellHeight(
-        arguments.empty() ? Json() : arguments[0].jsonOr(Json()), type && type->is_number() ? type->get<long>() : 0));
+        arguments.empty() ? Json() : arguments[0].jsonOr(Json()), type ? JsonNumber::integerOr<long>(*type, 0) : 0));
 }))
 
 namespace {

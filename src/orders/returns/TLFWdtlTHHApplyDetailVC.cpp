@@ -64,7 +64,7 @@ TULO_REGISTER_CLASS(TLFWdtlTHHApplyDetailVC, TULO_PROPERTY(prop27),
     TULO_METHOD("setIntProductCount:",
         [](TLFWdtlTHHApplyDetailVC& self, const Values& arguments) {
             auto* count = arguments.empty() ? nullptr : arguments[0].json();
-            self.intProductCount = count && count->is_number() ? count->get<long long>() : 0;
+            self.intProductCount = count ? JsonNumber::integerOr<long long>(*count, 0) : 0;
             return Value();
         }),
     TULO_METHOD("setSuperListVC:",

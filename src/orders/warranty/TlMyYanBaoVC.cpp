@@ -100,7 +100,7 @@ void TlMyYanBaoVC::requestFinish(const Value& result, const Value&)
     }
     tView->scrollEnabled = true;
     auto* code = result.json();
-    bool isEmpty = code && code->is_number() && code->get<long long>() == TLYanBaoModel::resultEmpty;
+    bool isEmpty = code && code->is_number() && JsonNumber::integerOr<long long>(*code, 0LL) == TLYanBaoModel::resultEmpty;
     if (isEmpty && !model->tablearray.empty()) {
         showToastWithMessage(std::string("没有更多了"));
         moveFloor(-1);
@@ -182,7 +182,7 @@ void TlMyYanBaoVC::selectcellwithindex(const NSIndexPath& index, const Value& ot
     if (row >= model->tablearray.size() || !code || !code->is_number())
         return;
     const auto entry = model->tablearray[row];
-    switch (code->get<long long>()) {
+    switch (JsonNumber::integerOr<long long>(*code, 0LL)) {
     case TLMyYanBaoCell::contractCode: {
         auto host = TLComUtilReqURL::wapDefaultUrl();
         while (!host.empty() && host.back() == '/')
@@ -206,7 +206,7 @@ void TlMyYanBaoVC::selectcellwithindex(const NSIndexPath& index, const Value& ot
     }
     case TLMyYanBaoCell::warrantyProductCode:
     case TLMyYanBaoCell::mainProductCode: {
-        bool isWarranty = code->get<long long>() == TLMyYanBaoCell::warrantyProductCode;
+        bool isWarranty = JsonNumber::integerOr<long long>(*code, 0LL) == TLMyYanBaoCell::warrantyProductCode;
         auto screen
             = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFPTGoodsDetailController"));
         if (!screen)

@@ -37,7 +37,7 @@ TULO_REGISTER_CLASS(TLFSCDaiZhiFuVC, TULO_PROPERTY(prop27),
             return value && value->is_string() ? value->get<std::string>() : std::string();
         };
         auto* kind = arguments.size() > 2 ? arguments[2].json() : nullptr;
-        self.pushSCDaiZhiFuVCWithOrderId(text(0), text(1), kind && kind->is_number() ? kind->get<long long>() : 0);
+        self.pushSCDaiZhiFuVCWithOrderId(text(0), text(1), kind ? JsonNumber::integerOr<long long>(*kind, 0) : 0);
         return Value();
     }))
 

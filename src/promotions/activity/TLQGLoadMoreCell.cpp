@@ -19,7 +19,7 @@ TULO_REGISTER_CLASS(TLQGLoadMoreCell,
     TULO_METHOD("setCellState:",
         [](TLQGLoadMoreCell& self, const Values& arguments) {
             auto state = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
-            self.setCellState(state.is_number() ? static_cast<unsigned long long>(state.get<long long>()) : 0);
+            self.setCellState(state.is_number() ? static_cast<unsigned long long>(JsonNumber::integerOr<long long>(state, 0LL)) : 0);
             return Value();
         }),
     TULO_METHOD("setDelegate:",

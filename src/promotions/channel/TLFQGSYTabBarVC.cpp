@@ -47,7 +47,7 @@ TULO_REGISTER_CLASS(TLFQGSYTabBarVC, TULO_PROPERTY(prop27), TULO_PROPERTY(strPag
         }),
     TULO_METHOD("setSelectedVCWithIndex:", [](TLFQGSYTabBarVC& screen, const Values& arguments) -> Value {
         auto index = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
-        screen.setSelectedVCWithIndex(index.is_number() ? index.get<long>() : 0);
+        screen.setSelectedVCWithIndex(JsonNumber::integerOr<long>(index, 0));
         return {};
     }))
 

@@ -53,7 +53,7 @@ std::optional<long long> modelIntegerValue(const Json* value)
     if (!value)
         return std::nullopt;
     if (value->is_number())
-        return static_cast<long long>(value->get<double>());
+        return JsonNumber::integerOr<long long>(*value, 0LL);
     if (!value->is_string())
         return std::nullopt;
     auto text = value->get<std::string>();

@@ -242,7 +242,7 @@ void TLFQGShouYeVC::updateCommonTabTagTemplet(const NSNotification& notification
     long long passTime = 0;
     if (notification.userInfo.is_object())
         if (auto found = notification.userInfo.find("PassTime"); found != notification.userInfo.end())
-            passTime = found->is_number() ? found->get<long long>() : 0;
+            passTime = JsonNumber::integerOr<long long>(*found, 0);
     updateCommonTabTagTempletWithPassTime(passTime);
 }
 

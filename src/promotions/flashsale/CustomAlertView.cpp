@@ -467,7 +467,7 @@ void CustomAlertView::dataAnalysis_YuYue_With(const std::optional<Json>& reply)
     long long start = 0;
     auto found = reply->find("rushbuyStartTime");
     if (found != reply->end() && found->is_number())
-        start = found->get<long long>();
+        start = JsonNumber::integerOr<long long>(*found, 0LL);
     else if (found != reply->end() && found->is_string())
         start = std::atoll(found->get<std::string>().c_str());
     successAlert = std::make_shared<UIAlertView>();

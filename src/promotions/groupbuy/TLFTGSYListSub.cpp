@@ -48,7 +48,7 @@ long long number(const Json& params, const char* key)
         return 0;
     const auto& value = params[key];
     if (value.is_number())
-        return value.get<long long>();
+        return JsonNumber::integerOr<long long>(value, 0LL);
     if (value.is_boolean())
         return value.get<bool>() ? 1 : 0;
     if (value.is_string())

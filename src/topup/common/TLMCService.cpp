@@ -124,7 +124,7 @@ long long longLongValue(const Json& value)
     if (value.is_number_integer())
         return value.get<long long>();
     if (value.is_number_float())
-        return static_cast<long long>(value.get<double>());
+        return JsonNumber::integerOr<long long>(value, 0LL);
     if (value.is_string())
         return std::strtoll(value.get_ref<const std::string&>().c_str(), nullptr, 10);
     return 0;

@@ -37,11 +37,6 @@ Json argumentJson(const Values& arguments, size_t index)
     return index < arguments.size() ? arguments[index].jsonOr(Json()) : Json();
 }
 
-Value argumentValue(const Values& arguments, size_t index)
-{
-    return index < arguments.size() ? arguments[index] : Value();
-}
-
 // A loose bus value read as an integer: a number, or numeric text.
 long long integerArgument(const Values& arguments, size_t index)
 {
@@ -93,33 +88,33 @@ TULO_REGISTER_CLASS(TLMMCManager, TULO_SHARED([] { return TLMMCManager::getValue
         [](const Values& a) {
             return noResult([&] {
                 TLMMCManager::pushOrderListFromNav(
-                    "TLFMCHuaFeiOrderListVC", object<UINavigationController>(a, 0), text(a, 1), argumentValue(a, 2));
+                    "TLFMCHuaFeiOrderListVC", object<UINavigationController>(a, 0), text(a, 1), argumentAt(a, 2));
             });
         }),
     TULO_CLASS_METHOD("pushLiuLiangOrderListVCFromNav:pro27:waitPay:",
         [](const Values& a) {
             return noResult([&] {
                 TLMMCManager::pushOrderListFromNav(
-                    "TLFMCLiuLiangOrderListVC", object<UINavigationController>(a, 0), text(a, 1), argumentValue(a, 2));
+                    "TLFMCLiuLiangOrderListVC", object<UINavigationController>(a, 0), text(a, 1), argumentAt(a, 2));
             });
         }),
     TULO_CLASS_METHOD("pushGameOrderVCVCFromNav:pro27:waitPay:",
         [](const Values& a) {
             return noResult([&] {
                 TLMMCManager::pushOrderListFromNav(
-                    "TLFMCGameOrderVC", object<UINavigationController>(a, 0), text(a, 1), argumentValue(a, 2));
+                    "TLFMCGameOrderVC", object<UINavigationController>(a, 0), text(a, 1), argumentAt(a, 2));
             });
         }),
     TULO_CLASS_METHOD("returnMCHuaFeiOrderListVC:",
         [](const Values& a) {
-            return Value(TLMMCManager::returnOrderList("TLFMCHuaFeiOrderListVC", argumentValue(a, 0)));
+            return Value(TLMMCManager::returnOrderList("TLFMCHuaFeiOrderListVC", argumentAt(a, 0)));
         }),
     TULO_CLASS_METHOD("returnMCLiuLiangOrderListVC:",
         [](const Values& a) {
-            return Value(TLMMCManager::returnOrderList("TLFMCLiuLiangOrderListVC", argumentValue(a, 0)));
+            return Value(TLMMCManager::returnOrderList("TLFMCLiuLiangOrderListVC", argumentAt(a, 0)));
         }),
     TULO_CLASS_METHOD("returnMCGameOrderVC:",
-        [](const Values& a) { return Value(TLMMCManager::returnOrderList("TLFMCGameOrderVC", argumentValue(a, 0))); }),
+        [](const Values& a) { return Value(TLMMCManager::returnOrderList("TLFMCGameOrderVC", argumentAt(a, 0))); }),
     TULO_CLASS_METHOD("pushModifyPayPasswordVCFromNav:setPayPSD:pro27:",
         [](const Values& a) {
             return noResult([&] {
@@ -135,12 +130,12 @@ TULO_REGISTER_CLASS(TLMMCManager, TULO_SHARED([] { return TLMMCManager::getValue
     TULO_CLASS_METHOD("toHomePhoneChargWitType:data:tempData:",
         [](const Values& a) {
             return noResult(
-                [&] { TLMMCManager::toHomePhoneChargWitType(text(a, 0), argumentValue(a, 1), argumentValue(a, 2)); });
+                [&] { TLMMCManager::toHomePhoneChargWitType(text(a, 0), argumentAt(a, 1), argumentAt(a, 2)); });
         }),
     TULO_CLASS_METHOD("toHomeVCWithType:data:tempData:",
         [](const Values& a) {
             return noResult([&] {
-                TLMMCManager::toHomeVCWithType(integerArgument(a, 0), argumentValue(a, 1), argumentValue(a, 2));
+                TLMMCManager::toHomeVCWithType(integerArgument(a, 0), argumentAt(a, 1), argumentAt(a, 2));
             });
         }),
     TULO_CLASS_METHOD("mcErrorInfCallAppDelegate",

@@ -22,6 +22,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* modifyPath = "/mobile/profile/modifyUserInfo.jsp";
@@ -257,4 +259,24 @@ TEST_F(AccountInfoPageTest, APictureThatCannotBeWrittenStartsNoUpload)
     ASSERT_TRUE(waitFor([&] { return AccountScreens::hasToast(window, "上传失败！"); }));
     CentreTests::settle();
     EXPECT_TRUE(backEnd.requestsTo(uploadPath).empty());
+}
+
+// The page keeps its profile request and the request its blocks: ten visits, each answered, leave no page behind.
+TEST_F(AccountInfoPageTest, TenAnsweredVisitsLeaveNoPageBehind)
+{
+    std::vector<WeakRef<TLFMTZhangHuVC>> visited;
+    for (int visit = 0; visit < 10; ++visit) {
+        open();
+        ASSERT_TRUE(page->reqProfileA);
+        visited.push_back(page);
+        page = nullptr;
+        navigation = CentreTests::show(window, std::make_shared<UIViewController>());
+        CentreTests::settle();
+    }
+    EXPECT_EQ(backEnd.requestsTo(profilePath).size(), 10u);
+    // Work still queued for a visit (a reply's last hop, a delayed block) may hold it a moment longer, never for good.
+    auto allGone = [&] { return std::all_of(visited.begin(), visited.end(), [](auto& weak) { return weak.expired(); }); };
+    TestSupport::runUntil(allGone, 5);
+    for (auto& weak : visited)
+        EXPECT_TRUE(weak.expired());
 }

@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -198,4 +202,49 @@ TEST(JsonFile, KeepsValuesWhileTheirFilesAreUnchanged)
     ASSERT_TRUE(JsonFile::write(path, Json { { "floors", 12 } }));
     EXPECT_EQ(*JsonFile::read(path), (Json { { "floors", 12 } })) << "written again after the removal";
     std::filesystem::remove_all(folder);
+}
+
+// Integers read from any number: kept, cut toward zero, held to the type's range, or missing for what no integer is.
+TEST(JsonNumber, ReadsEveryNumberAsTheTypesClampOrAsMissing)
+{
+    struct Case {
+        const char* text;
+        std::optional<int> asInt;
+        std::optional<long long> asLongLong;
+        std::optional<unsigned> asUnsigned;
+        std::optional<unsigned long long> asUnsignedLongLong;
+    };
+    constexpr int intMax = std::numeric_limits<int>::max();
+    constexpr int intMin = std::numeric_limits<int>::min();
+    constexpr long long longMax = std::numeric_limits<long long>::max();
+    constexpr long long longMin = std::numeric_limits<long long>::min();
+    constexpr unsigned unsignedMax = std::numeric_limits<unsigned>::max();
+    constexpr unsigned long long naturalMax = std::numeric_limits<unsigned long long>::max();
+    const Case cases[] = {
+        { "42", 42, 42, 42u, 42u },
+        { "-7", -7, -7, 0u, 0u },
+        { "2.9", 2, 2, 2u, 2u },
+        { "-2.9", -2, -2, 0u, 0u },
+        { "1e30", intMax, longMax, unsignedMax, naturalMax },
+        { "-1e30", intMin, longMin, 0u, 0u },
+        { "1.7976931348623157e308", intMax, longMax, unsignedMax, naturalMax },
+        { "9223372036854775808.0", intMax, longMax, unsignedMax, 9223372036854775808ULL },
+        { "18446744073709551615", intMax, longMax, unsignedMax, naturalMax },
+        { "-9223372036854775808", intMin, longMin, 0u, 0u },
+        { "4294967296", intMax, 4294967296LL, unsignedMax, 4294967296ULL },
+        { "true", std::nullopt, std::nullopt, std::nullopt, std::nullopt },
+        { "\"12\"", std::nullopt, std::nullopt, std::nullopt, std::nullopt },
+        { "null", std::nullopt, std::nullopt, std::nullopt, std::nullopt },
+        { "[1]", std::nullopt, std::nullopt, std::nullopt, std::nullopt },
+    };
+    for (auto& test : cases) {
+        SCOPED_TRACE(test.text);
+        auto value = Json::parse(test.text);
+        EXPECT_EQ(JsonNumber::integer<int>(value), test.asInt);
+        EXPECT_EQ(JsonNumber::integer<long long>(value), test.asLongLong);
+        EXPECT_EQ(JsonNumber::integer<unsigned>(value), test.asUnsigned);
+        EXPECT_EQ(JsonNumber::integer<unsigned long long>(value), test.asUnsignedLongLong);
+        EXPECT_EQ(JsonNumber::integerOr<short>(value, 5), test.asInt ? std::clamp<int>(*test.asInt, -32768, 32767) : 5);
+    }
+    EXPECT_EQ(JsonNumber::integer<int>(Json(std::nan(""))), std::nullopt);
 }

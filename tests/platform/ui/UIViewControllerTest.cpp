@@ -306,6 +306,26 @@ TEST_F(UIViewControllerTest, PresentAndDismissOverANavigationStack)
     EXPECT_EQ(window->subviews(), (std::vector<Ref<UIView>> { navigation->view() }));
 }
 
+
+// Each presentation takes its presenter's view out of the window, so only the last one shows; dismissing from the
+// bottom of the chain must bring the stack back rather than leave the window bare.
+TEST_F(UIViewControllerTest, DismissingAChainOfPresentationsFromItsRootShowsTheStackAgain)
+{
+    auto a = make("A");
+    auto b = make("B");
+    auto c = make("C");
+    auto navigation = showNavigation(a);
+    a->presentViewController(b, false);
+    b->presentViewController(c, false);
+    ASSERT_EQ(window->subviews(), (std::vector<Ref<UIView>> { c->view() }));
+
+    a->dismissViewControllerAnimated(false);
+
+    EXPECT_EQ(window->subviews(), (std::vector<Ref<UIView>> { navigation->view() }));
+    EXPECT_EQ(a->presentedViewController(), nullptr);
+    EXPECT_EQ(c->presentingViewController(), nullptr);
+    EXPECT_EQ(navigation->visibleViewController(), a);
+}
 TEST_F(UIViewControllerTest, PresentingTwiceIsRefusedWithoutCompletion)
 {
     auto a = make("A");

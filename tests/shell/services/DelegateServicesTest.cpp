@@ -189,6 +189,20 @@ TEST_F(DelegateServicesTest, TheCartCountIsSetBeforeTheCompletionRuns)
     EXPECT_EQ(delegate->getBadgeNumber(), 0);
 }
 
+// The favourites screen asks for the count by selector with a block: the block must outlive the call's arguments.
+TEST_F(DelegateServicesTest, TheCartCountBySelectorRunsTheBlockItWasGiven)
+{
+    ShellTestSupport::backEnd().route("POST", "/mobile/order/cart/cartCountQuery.jsp",
+        FakeReply { .body = R"({"isSuccess":"Y","totalCount":7})" });
+    std::optional<std::string> seen;
+    delegate->performSelector("getCarCountNumber:", { Value(Value::Callback([&](const Values&) {
+        seen = badge();
+        return Value();
+    })) });
+    ASSERT_TRUE(TestSupport::runUntil([&] { return seen.has_value(); }));
+    EXPECT_EQ(seen, "7");
+}
+
 // A remembered login, a logged-in user with a cookie and a count, then a reply that says the session expired.
 class SessionExpiryTest : public DelegateServicesTest {
 protected:
@@ -250,6 +264,39 @@ TEST_F(SessionExpiryTest, CancelReturnsToTheHomeTab)
     ASSERT_TRUE(AlertPresenter::shared().tapButton("取消"));
     EXPECT_EQ(manager->curNavControllerIndex, 0);
     EXPECT_FALSE(delegate->checkShowLoginVC());
+}
+
+// With two screens presented one over the other, either answer of the alert leaves the tab bar's screens showing,
+// never a bare window.
+TEST_F(SessionExpiryTest, EitherAnswerOverTwoPresentedScreensLeavesAUsableWindow)
+{
+    for (auto* answer : { "取消", "确认" }) {
+        SCOPED_TRACE(answer);
+        manager->jumpToNav(101);
+        auto top = manager->curNavController()->topViewController();
+        auto first = std::make_shared<UIViewController>();
+        auto second = std::make_shared<UIViewController>();
+        top->presentViewController(first, false);
+        first->presentViewController(second, false);
+        ASSERT_EQ(top->presentedViewController(), first);
+        expireSession("YES");
+        ASSERT_TRUE(AlertPresenter::shared().tapButton(answer));
+        NSRunLoop::mainRunLoop().runOnce();
+
+        // "取消" goes back to the tabs; "确认" presents from a screen that already presents, which shows nothing new,
+        // so the screen on top stays.
+        auto window = delegate->window();
+        auto root = manager->rootViewController();
+        auto shown = std::string(answer) == "取消" ? root->view() : second->view();
+        EXPECT_EQ(shown->window(), window);
+        EXPECT_EQ(first->view()->window(), nullptr);
+        if (shown == root->view())
+            EXPECT_FALSE(manager->toorBarView->isHidden());
+        // Back to the tabs for the next answer.
+        delegate->backToFirstNavController();
+        ServiceStandIns::log().clear();
+        EXPECT_EQ(root->view()->window(), window);
+    }
 }
 
 TEST_F(DelegateServicesTest, TheLoginSheetsOutcomeDecidesWhereTheUserLands)
