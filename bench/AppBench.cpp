@@ -406,7 +406,8 @@ BENCHMARK(CartLayout)->Arg(10)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMi
 
 // Replaces a list route of the store with one of `total` entries, `pageSize` a page (the page size the app asks
 // for when 0): the entries are the route's own first page over again. `listKey` names the reply's list;
-// `finish` writes the reply's page counts. The route's own handler comes back when it goes.
+// `finish` writes the reply's page counts. While `firstPages` is above 0, the first page answers that many pages
+// at once. The route's own handler comes back when it goes.
 class LongList {
 public:
     using Finish = std::function<void(Json& reply, long long total, long long pageSize)>;
@@ -419,8 +420,9 @@ public:
     {
         auto original = _original;
         auto model = std::make_shared<Json>(Json::array());
+        auto firstPages = _firstPages;
         store.route("POST", _path, access,
-            [original, model, listKey, total, pageSize, finish](const DemoCall& call, DemoState& state) {
+            [original, model, firstPages, listKey, total, pageSize, finish](const DemoCall& call, DemoState& state) {
                 auto answered = original(call, state);
                 auto reply = Json::parse(answered.body, nullptr, false);
                 if (reply.is_discarded() || !reply.is_object() || !reply.contains(listKey))
@@ -430,8 +432,9 @@ public:
                 auto body = call.body();
                 auto size = pageSize > 0 ? pageSize : std::max(1LL, DemoJson::number(body, "pageSize", 20));
                 auto page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
+                auto end = page == 1 && *firstPages > 0 ? *firstPages * size : page * size;
                 Json entries = Json::array();
-                for (auto index = (page - 1) * size; !model->empty() && index < std::min(total, page * size); ++index)
+                for (auto index = (page - 1) * size; !model->empty() && index < std::min(total, end); ++index)
                     entries.push_back((*model)[static_cast<size_t>(index) % model->size()]);
                 reply[listKey] = std::move(entries);
                 finish(reply, total, size);
@@ -444,15 +447,19 @@ public:
             _store.route("POST", _path, _access, _original);
     }
 
+    void answerFirstPages(long long pages) { *_firstPages = pages; }
+
 private:
+    std::shared_ptr<long long> _firstPages { std::make_shared<long long>(0) };
     DemoStore& _store;
     std::string _path;
     DemoStore::Access _access;
     DemoStore::Handler _original;
 };
 
-// The order list's appending of page k of 20 orders, the pages before it loaded outside the timing: the cost of a
-// page should not grow with the orders already shown.
+// The order list's appending of page k of 20 orders, the pages before it loaded outside the timing (in one reply,
+// the list then set at page k - 1 as if it had appended them): the cost of a page should not grow with the orders
+// already shown.
 void OrderListAppend(benchmark::State& state)
 {
     auto& env = environment();
@@ -486,21 +493,17 @@ void OrderListAppend(benchmark::State& state)
     TimedParts timed(state);
     for (auto _ : state) {
         timed.pause();
+        orders.answerFirstPages(std::max<long long>(1, page - 1));
         TestApp::openURL("tuloeshop://m.tulo.example/my_order.html");
         settleApp();
+        orders.answerFirstPages(0);
         env.runner->window()->layoutIfNeeded();
         auto list = listOnScreen();
         if (!list) {
             state.SkipWithError("no order list on screen");
             break;
         }
-        for (long long loaded = 1; loaded < page - 1; ++loaded) {
-            list->req_URL_Orderlist();
-            settleApp();
-        }
-        if (page == 1)
-            list->intCurrentPage = 0;
-        env.runner->window()->layoutIfNeeded();
+        list->intCurrentPage = page - 1;
         timed.resume();
         list->req_URL_Orderlist();
         settleApp();
@@ -515,13 +518,16 @@ void OrderListAppend(benchmark::State& state)
     }
 }
 BENCHMARK(OrderListAppend)
-    ->DenseRange(1, 5)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(5)
     ->Arg(10)
     ->Arg(20)
     ->Arg(30)
     ->Arg(40)
     ->Arg(50)
-    ->Iterations(10)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 

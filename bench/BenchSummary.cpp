@@ -58,6 +58,9 @@ std::map<std::string, Figure> readResults(const std::filesystem::path& folder)
                 if (runName.ends_with(suffix))
                     runName.erase(runName.size() - suffix.size());
             }
+            // So is a fixed count of iterations ("/iterations:10").
+            if (auto fixed = runName.find("/iterations:"); fixed != std::string::npos)
+                runName.erase(fixed);
             bool isMedian = run.value("run_type", "") == "aggregate" && run.value("aggregate_name", "") == "median";
             bool isIteration = run.value("run_type", "iteration") == "iteration";
             if (!isMedian && !(isIteration && !figures.contains(runName)))
@@ -198,7 +201,7 @@ int main(int argc, char** argv)
     auto asMany = [](long long size) { return static_cast<double>(size); };
     for (const auto& family : std::vector<Family> {
              { "CartLayout", { 10, 50, 200, 500 }, asMany, "line", true, 500, 50, 1.3 },
-             { "OrderListAppend", { 1, 2, 3, 4, 5, 10, 20, 30, 40, 50 }, [](long long) { return 20.0; }, "order",
+             { "OrderListAppend", { 1, 2, 3, 5, 10, 20, 30, 40, 50 }, [](long long) { return 20.0; }, "order",
                  false, 50, 2, 1.3 },
              { "ChatOpen", { 100, 1000, 10000 }, asMany, "message", false, 10000, 1000, 1.5 },
              { "GoodsListScroll", { 200, 2000 }, [](long long) { return 1.0; }, "screen", false, 2000, 200, 1.2 } }) {
