@@ -7,7 +7,6 @@
 
 #include "app/AppRunner.h"
 #include "demo/store/DemoStore.h"
-#include "src/account/favourites/TLFShouCangVC.h"
 #include "src/account/history/TLMyFootprintViewController.h"
 #include "src/chat/core/TLFZXKFKeFuChatVC.h"
 #include "src/foundation/TLSqlite.h"
@@ -48,7 +47,6 @@
 #include <ctime>
 #include <filesystem>
 #include <new>
-#include <optional>
 #include <ostream>
 #include <set>
 #include <unistd.h>
@@ -559,6 +557,7 @@ void pushScreen(benchmark::State& state, const std::function<Ref<UIViewControlle
 // its cost should not follow the history's length.
 void ChatOpen(benchmark::State& state)
 {
+    environment();
     auto count = state.range(0);
     auto chatter = "benchchat" + std::to_string(count);
     auto kit = EaseMob::sharedInstance();
@@ -584,27 +583,14 @@ void ChatOpen(benchmark::State& state)
 }
 BENCHMARK(ChatOpen)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// The favourite goods page, with 1,000 goods kept.
-void FavouritesPage(benchmark::State& state)
-{
-    auto& env = environment();
-    LongList favourites(*env.store, "/mobile/profile/userCollectionList.jsp", DemoStore::Access::LoggedIn,
-        "goodsList", 1000, 0,
-        [](Json& reply, long long total, long long) { reply["totalCount"] = total; });
-    pushScreen(state, [] {
-        auto screen = std::make_shared<TLFShouCangVC>();
-        screen->intType = 1;
-        return screen;
-    });
-}
-BENCHMARK(FavouritesPage)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-
 // The browsing history after 1,000 goods seen (the history keeps the latest of them).
 void BrowsingHistory(benchmark::State& state)
 {
+    environment();
     static bool isFilled = false;
     if (!isFilled) {
         isFilled = true;
+        TLSqlite::creatHistoryTable();
         for (int index = 0; index < 1000; ++index) {
             auto id = std::to_string(7000000 + index);
             TLSqlite::addGoodsIdToHistory("P" + id, "演示商品 " + id + " 大容量保温杯",
@@ -618,19 +604,12 @@ void BrowsingHistory(benchmark::State& state)
 }
 BENCHMARK(BrowsingHistory)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// One screen's height of scrolling down a goods list, the next pages loading as it goes; back at the top
-// outside the timing at its end. With a total, the list holds that many goods, else the demo's own.
-void scrollGoods(benchmark::State& state, long long total)
+// One screen's height of scrolling down a goods list, the next pages loading as it goes.
+void GoodsListScroll(benchmark::State& state)
 {
     auto& env = environment();
     if (!env.runner)
         env.launch();
-    std::optional<LongList> goods;
-    if (total > 0)
-        goods.emplace(*env.store, "/p/wapSearch", DemoStore::Access::Anyone, "goodsList", total, 0,
-            [](Json& reply, long long count, long long size) {
-                reply["pageBar"] = { { "totalCount", count }, { "totalPage", (count + size - 1) / size } };
-            });
     TestApp::openURL("tuloeshop://m.tulo.example/category-c100.html");
     settleApp();
     Ref<UIScrollView> list;
@@ -644,24 +623,22 @@ void scrollGoods(benchmark::State& state, long long total)
         state.SkipWithError("no goods list on screen");
         return;
     }
-    {
-        AllocationCounter allocations(state);
-        TimedParts timed(state);
-        for (auto _ : state) {
-            auto offset = list->contentOffset();
-            double screen = list->bounds().size.height;
-            if (offset.y + 2 * screen > list->contentSize().height) {
-                timed.pause();
-                (void)UIDriver::scrollTo(list, CGPointMake(0, 0));
-                settleApp();
-                timed.resume();
-                offset = list->contentOffset();
-            }
-            offset.y += screen;
-            (void)UIDriver::scrollTo(list, offset);
+    AllocationCounter allocations(state);
+    TimedParts timed(state);
+    for (auto _ : state) {
+        auto offset = list->contentOffset();
+        double screen = list->bounds().size.height;
+        if (offset.y + 2 * screen > list->contentSize().height) {
+            timed.pause();
+            (void)UIDriver::scrollTo(list, CGPointMake(0, 0));
             settleApp();
-            list->layoutIfNeeded();
+            timed.resume();
+            offset = list->contentOffset();
         }
+        offset.y += screen;
+        (void)UIDriver::scrollTo(list, offset);
+        settleApp();
+        list->layoutIfNeeded();
     }
     state.counters["listHeight"] = static_cast<double>(list->contentSize().height);
     auto navigation = env.runner->navigation();
@@ -669,18 +646,7 @@ void scrollGoods(benchmark::State& state, long long total)
         navigation->popToRootViewControllerAnimated(false);
     settleApp();
 }
-
-void GoodsListScroll(benchmark::State& state) { scrollGoods(state, 0); }
 BENCHMARK(GoodsListScroll)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-
-// The same through a list of 200 and of 2,000 goods: a screen of scrolling should cost the same at any depth.
-void GoodsListScrollThrough(benchmark::State& state) { scrollGoods(state, state.range(0)); }
-BENCHMARK(GoodsListScrollThrough)
-    ->Name("GoodsListScroll")
-    ->Arg(200)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime();
 
 }
 

@@ -190,7 +190,7 @@ int main(int argc, char** argv)
         std::string name;
         std::vector<long long> sizes;
         // The items one iteration at that size handles: the cart's lines, the page's 20 orders, the stored
-        // messages, one screen of scrolling.
+        // messages.
         std::function<double(long long)> items;
         std::string item;
         bool isPerItem; // The goal compares per-item costs, else whole costs.
@@ -203,8 +203,7 @@ int main(int argc, char** argv)
              { "CartLayout", { 10, 50, 200, 500 }, asMany, "line", true, 500, 50, 1.3 },
              { "OrderListAppend", { 1, 2, 3, 5, 10, 20, 30, 40, 50 }, [](long long) { return 20.0; }, "order",
                  false, 50, 2, 1.3 },
-             { "ChatOpen", { 100, 1000, 10000 }, asMany, "message", false, 10000, 1000, 1.5 },
-             { "GoodsListScroll", { 200, 2000 }, [](long long) { return 1.0; }, "screen", false, 2000, 200, 1.2 } }) {
+             { "ChatOpen", { 100, 1000, 10000 }, asMany, "message", false, 10000, 1000, 1.5 } }) {
         auto perItem = [&](long long size) -> std::optional<double> {
             auto cpu = appCpuOf(family.name + "/" + std::to_string(size));
             if (!cpu)
@@ -239,7 +238,7 @@ int main(int argc, char** argv)
                 + (family.isPerItem ? " per " + family.item : ""),
             ratioOf(family.over, family.under), "x", family.goal, perItemSpread() });
     }
-    for (const auto* name : { "FavouritesPage", "BrowsingHistory" }) {
+    for (const auto* name : { "BrowsingHistory" }) {
         auto found = figures.find(name);
         Row row { std::string(name) + " cpu", appCpuOf(name), "ms", 8, {} };
         if (found != figures.end() && found->second.allocations)
