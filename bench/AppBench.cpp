@@ -7,15 +7,22 @@
 
 #include "app/AppRunner.h"
 #include "demo/store/DemoStore.h"
+#include "src/account/history/TLMyFootprintViewController.h"
+#include "src/chat/core/TLFZXKFKeFuChatVC.h"
+#include "src/foundation/TLSqlite.h"
 #include "src/home/screen/TLFShouYeVC.h"
+#include "src/orders/list/TLFOrderListCommonVC.h"
 #include "src/ui/base/SBNavigationController.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Json.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/Sandbox.h"
+#include "platform/kits/EMMessage.h"
+#include "platform/kits/EaseMob.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/TestApp.h"
+#include "platform/testing/ScriptedChatPeer.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIApplication.h"
@@ -41,6 +48,7 @@
 #include <filesystem>
 #include <new>
 #include <ostream>
+#include <set>
 #include <unistd.h>
 
 namespace {
@@ -316,11 +324,11 @@ BENCHMARK(GoodsPageLayout)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime
 void OrderListPage(benchmark::State& state) { openScreen(state, "tuloeshop://m.tulo.example/my_order.html"); }
 BENCHMARK(OrderListPage)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// A cart of 50 lines in 5 shops, 10 in each, as the cart query answers it.
-Json cartOfFiftyLines()
+// A cart of `shopCount` shops of 10 lines each, as the cart query answers it.
+Json cartOfLines(int shopCount)
 {
     Json shops = Json::array();
-    for (int shop = 0; shop < 5; ++shop) {
+    for (int shop = 0; shop < shopCount; ++shop) {
         Json items = Json::array();
         for (int line = 0; line < 10; ++line) {
             auto sku = std::to_string(5000000 + shop * 100 + line);
@@ -343,41 +351,258 @@ Json cartOfFiftyLines()
             { "subtotalAmount", "1180.00" }, { "totalAmount", "1180.00" }, { "shopDiscount", "0.00" },
             { "shopIsAllSelected", "N" } });
     }
-    return { { "isSuccess", "Y" }, { "totalCount", 100 }, { "selectTotalCount", 50 }, { "totalAmount", "2950.00" },
-        { "orderAmount", "2950.00" }, { "totalTariff", "0.00" }, { "discountAmount", "0.00" },
-        { "cartDiscountAmount", "0.00" }, { "cartIsAllSelected", "N" }, { "redCouponNum", 0 },
-        { "usedRedCouponNum", 0 }, { "shopCartInfoList", std::move(shops) } };
+    auto lines = 10 * shopCount;
+    return { { "isSuccess", "Y" }, { "totalCount", 2 * lines }, { "selectTotalCount", lines },
+        { "totalAmount", std::to_string(59 * lines) + ".00" }, { "orderAmount", std::to_string(59 * lines) + ".00" },
+        { "totalTariff", "0.00" }, { "discountAmount", "0.00" }, { "cartDiscountAmount", "0.00" },
+        { "cartIsAllSelected", "N" }, { "redCouponNum", 0 }, { "usedRedCouponNum", 0 },
+        { "shopCartInfoList", std::move(shops) } };
 }
 
-// The cart tab shown again: its query answered with 50 lines, laid out.
-void CartLayout50(benchmark::State& state)
+// The cart tab shown again: its query answered with the cart of that many shops, laid out.
+void showCart(benchmark::State& state, int shopCount)
 {
     auto& env = environment();
     if (!env.runner)
         env.launch();
-    auto reply = DemoReply::json(cartOfFiftyLines());
-    env.store->route("POST", "/mobile/order/cart/cartQueryV2.jsp", DemoStore::Access::Anyone,
-        [reply](const DemoCall&, DemoState&) { return reply; });
+    constexpr const char* cartPath = "/mobile/order/cart/cartQueryV2.jsp";
+    auto original = env.store->routeHandler("POST", cartPath);
+    auto reply = DemoReply::json(cartOfLines(shopCount));
+    env.store->route("POST", cartPath, DemoStore::Access::Anyone, [reply](const DemoCall&, DemoState&) { return reply; });
     env.runner->run("tab 4");
     settleApp();
     env.runner->window()->layoutIfNeeded();
     state.counters["cells"]
         = static_cast<double>(UIDriver::findAllByClass(env.runner->window(), "UITableViewCell").size());
+    {
+        AllocationCounter allocations(state);
+        TimedParts timed(state);
+        for (auto _ : state) {
+            timed.pause();
+            env.runner->run("tab 1");
+            settleApp();
+            timed.resume();
+            env.runner->run("tab 4");
+            settleApp();
+            env.runner->window()->layoutIfNeeded();
+        }
+    }
+    state.counters["items"] = 10.0 * shopCount;
+    env.runner->run("tab 1");
+    settleApp();
+    if (original)
+        env.store->route("POST", cartPath, DemoStore::Access::Anyone, original);
+}
+
+// A cart of 50 lines in 5 shops, 10 in each.
+void CartLayout50(benchmark::State& state) { showCart(state, 5); }
+BENCHMARK(CartLayout50)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The cart's cost as it grows: 10, 50, 200 and 500 lines in 1, 5, 20 and 50 shops.
+void CartLayout(benchmark::State& state) { showCart(state, static_cast<int>(state.range(0)) / 10); }
+BENCHMARK(CartLayout)->Arg(10)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// Replaces a list route of the store with one of `total` entries, `pageSize` a page (the page size the app asks
+// for when 0): the entries are the route's own first page over again. `listKey` names the reply's list;
+// `finish` writes the reply's page counts. While `firstPages` is above 0, the first page answers that many pages
+// at once. The route's own handler comes back when it goes.
+class LongList {
+public:
+    using Finish = std::function<void(Json& reply, long long total, long long pageSize)>;
+    LongList(DemoStore& store, std::string path, DemoStore::Access access, std::string listKey, long long total,
+        long long pageSize, Finish finish)
+        : _store(store)
+        , _path(std::move(path))
+        , _access(access)
+        , _original(store.routeHandler("POST", _path))
+    {
+        auto original = _original;
+        auto model = std::make_shared<Json>(Json::array());
+        auto firstPages = _firstPages;
+        store.route("POST", _path, access,
+            [original, model, firstPages, listKey, total, pageSize, finish](const DemoCall& call, DemoState& state) {
+                auto answered = original(call, state);
+                auto reply = Json::parse(answered.body, nullptr, false);
+                if (reply.is_discarded() || !reply.is_object() || !reply.contains(listKey))
+                    return answered;
+                if (model->empty() && reply.contains(listKey) && reply[listKey].is_array())
+                    *model = reply[listKey];
+                auto body = call.body();
+                auto size = pageSize > 0 ? pageSize : std::max(1LL, DemoJson::number(body, "pageSize", 20));
+                auto page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
+                auto end = page == 1 && *firstPages > 0 ? *firstPages * size : page * size;
+                Json entries = Json::array();
+                for (auto index = (page - 1) * size; !model->empty() && index < std::min(total, end); ++index)
+                    entries.push_back((*model)[static_cast<size_t>(index) % model->size()]);
+                reply[listKey] = std::move(entries);
+                finish(reply, total, size);
+                return DemoReply::json(reply);
+            });
+    }
+    ~LongList()
+    {
+        if (_original)
+            _store.route("POST", _path, _access, _original);
+    }
+
+    void answerFirstPages(long long pages) { *_firstPages = pages; }
+
+private:
+    std::shared_ptr<long long> _firstPages { std::make_shared<long long>(0) };
+    DemoStore& _store;
+    std::string _path;
+    DemoStore::Access _access;
+    DemoStore::Handler _original;
+};
+
+// The order list's appending of page k of 20 orders, the pages before it loaded outside the timing (in one reply,
+// the list then set at page k - 1 as if it had appended them): the cost of a page should not grow with the orders
+// already shown.
+void OrderListAppend(benchmark::State& state)
+{
+    auto& env = environment();
+    if (!env.runner)
+        env.launch();
+    auto page = state.range(0);
+    LongList orders(*env.store, "/mobile/profile/order/newUserOrderListView.jsp", DemoStore::Access::LoggedIn,
+        "orderlist", 50 * 20, 20, [](Json& reply, long long total, long long size) {
+            reply["pageInfo"]["pagecount"] = (total + size - 1) / size;
+            reply["pageInfo"]["totalRecords"] = total;
+        });
+    auto listOnScreen = [&]() -> Ref<TLFOrderListCommonVC> {
+        auto navigation = env.runner->navigation();
+        if (!navigation)
+            return nullptr;
+        std::vector<Ref<UIViewController>> pending { navigation->topViewController() };
+        while (!pending.empty()) {
+            auto controller = pending.back();
+            pending.pop_back();
+            if (!controller)
+                continue;
+            if (auto list = std::dynamic_pointer_cast<TLFOrderListCommonVC>(controller);
+                list && list->isViewLoaded() && UIDriver::isVisible(list->view()))
+                return list;
+            for (auto& child : controller->childViewControllers())
+                pending.push_back(child);
+        }
+        return nullptr;
+    };
     AllocationCounter allocations(state);
     TimedParts timed(state);
     for (auto _ : state) {
         timed.pause();
-        env.runner->run("tab 1");
+        orders.answerFirstPages(std::max<long long>(1, page - 1));
+        TestApp::openURL("tuloeshop://m.tulo.example/my_order.html");
         settleApp();
+        orders.answerFirstPages(0);
+        env.runner->window()->layoutIfNeeded();
+        auto list = listOnScreen();
+        if (!list) {
+            state.SkipWithError("no order list on screen");
+            break;
+        }
+        list->intCurrentPage = page - 1;
         timed.resume();
-        env.runner->run("tab 4");
+        list->req_URL_Orderlist();
         settleApp();
         env.runner->window()->layoutIfNeeded();
+        timed.pause();
+        state.counters["orders"] = static_cast<double>(list->maryOrderList.size());
+        list.reset();
+        if (auto navigation = env.runner->navigation())
+            navigation->popToRootViewControllerAnimated(false);
+        settleApp();
+        timed.resume();
     }
-    env.runner->run("tab 1");
-    settleApp();
 }
-BENCHMARK(CartLayout50)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(OrderListAppend)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(5)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(30)
+    ->Arg(40)
+    ->Arg(50)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+// A pushed screen of the selected tab, laid out and its replies handled; it goes back outside the timing.
+void pushScreen(benchmark::State& state, const std::function<Ref<UIViewController>()>& make)
+{
+    auto& env = environment();
+    if (!env.runner)
+        env.launch();
+    AllocationCounter allocations(state);
+    TimedParts timed(state);
+    for (auto _ : state) {
+        auto navigation = env.runner->navigation();
+        if (!navigation) {
+            state.SkipWithError("no navigation in the selected tab");
+            break;
+        }
+        navigation->pushViewController(make(), false);
+        settleApp();
+        env.runner->window()->layoutIfNeeded();
+        timed.pause();
+        navigation->popToRootViewControllerAnimated(false);
+        settleApp();
+        timed.resume();
+    }
+}
+
+// The customer-service chat opened on a conversation of that many stored messages: it shows only the latest, so
+// its cost should not follow the history's length.
+void ChatOpen(benchmark::State& state)
+{
+    environment();
+    auto count = state.range(0);
+    auto chatter = "benchchat" + std::to_string(count);
+    auto kit = EaseMob::sharedInstance();
+    static std::set<std::string> filled;
+    if (filled.insert(chatter).second) {
+        auto nowMs = static_cast<long long>(Clock::now() * 1000);
+        std::string me = kit->isLoggedIn() ? kit->loginInfo().value("username", "benchuser") : "benchuser";
+        for (long long index = 0; index < count; ++index) {
+            bool isMine = index % 3 == 0;
+            auto message = ScriptedChatPeer::message(isMine ? me : chatter, isMine ? chatter : me,
+                IEMMessageBody::textBody("第 " + std::to_string(index) + " 条消息：请问这件商品什么时候发货？"), nullptr,
+                nowMs - (count - index) * 20000);
+            message->conversationChatter = chatter;
+            kit->insertMessageToDB(message);
+        }
+    }
+    pushScreen(state, [&] {
+        auto screen = std::make_shared<TLFZXKFKeFuChatVC>();
+        screen->initWithChatter(chatter, false);
+        return screen;
+    });
+    state.counters["items"] = static_cast<double>(count);
+}
+BENCHMARK(ChatOpen)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The browsing history after 1,000 goods seen (the history keeps the latest of them).
+void BrowsingHistory(benchmark::State& state)
+{
+    environment();
+    static bool isFilled = false;
+    if (!isFilled) {
+        isFilled = true;
+        TLSqlite::creatHistoryTable();
+        for (int index = 0; index < 1000; ++index) {
+            auto id = std::to_string(7000000 + index);
+            TLSqlite::addGoodsIdToHistory("P" + id, "演示商品 " + id + " 大容量保温杯",
+                "https://m.tulo.example/pictures/cart/goods.png", "59.00",
+                "https://m.tulo.example/product-P" + id + "-" + id + ".html", id);
+        }
+    }
+    auto stored = TLSqlite::selectAllHistory();
+    state.counters["kept"] = stored && stored->is_array() ? static_cast<double>(stored->size()) : 0;
+    pushScreen(state, [] { return std::make_shared<TLMyFootprintViewController>(); });
+}
+BENCHMARK(BrowsingHistory)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // One screen's height of scrolling down a goods list, the next pages loading as it goes.
 void GoodsListScroll(benchmark::State& state)

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -57,6 +58,9 @@ std::map<std::string, Figure> readResults(const std::filesystem::path& folder)
                 if (runName.ends_with(suffix))
                     runName.erase(runName.size() - suffix.size());
             }
+            // So is a fixed count of iterations ("/iterations:10").
+            if (auto fixed = runName.find("/iterations:"); fixed != std::string::npos)
+                runName.erase(fixed);
             bool isMedian = run.value("run_type", "") == "aggregate" && run.value("aggregate_name", "") == "median";
             bool isIteration = run.value("run_type", "iteration") == "iteration";
             if (!isMedian && !(isIteration && !figures.contains(runName)))
@@ -127,7 +131,7 @@ struct Row {
     std::string name;
     std::optional<double> value; // Nothing when the figure could not be measured.
     std::string unit;
-    double goal { 0 };
+    std::optional<double> goal; // Nothing for a figure shown for its family's ratio, with no goal of its own.
     std::string note;
 };
 
@@ -171,6 +175,74 @@ int main(int argc, char** argv)
             row.note += "; store's " + formatted(*found->second.storeMilliseconds) + " of "
                 + formatted(found->second.cpu) + " out";
         }
+        rows.push_back(row);
+    }
+    // The app's CPU of a screen's benchmark in milliseconds: the store's answering taken out.
+    auto appCpuOf = [&](const std::string& name) -> std::optional<double> {
+        auto found = figures.find(name);
+        if (found == figures.end() || found->second.unit != "ms")
+            return std::nullopt;
+        return found->second.cpu - found->second.storeMilliseconds.value_or(0);
+    };
+    // A family of sizes: the cost per item at each size, then the goal's ratio of the cost at one size to that at
+    // another (per item, or of the whole, as the goal reads) and the ratio of the largest size to the smallest.
+    struct Family {
+        std::string name;
+        std::vector<long long> sizes;
+        // The items one iteration at that size handles: the cart's lines, the page's 20 orders, the stored
+        // messages.
+        std::function<double(long long)> items;
+        std::string item;
+        bool isPerItem; // The goal compares per-item costs, else whole costs.
+        long long over;
+        long long under;
+        double goal;
+    };
+    auto asMany = [](long long size) { return static_cast<double>(size); };
+    for (const auto& family : std::vector<Family> {
+             { "CartLayout", { 10, 50, 200, 500 }, asMany, "line", true, 500, 50, 1.3 },
+             { "OrderListAppend", { 1, 2, 3, 5, 10, 20, 30, 40, 50 }, [](long long) { return 20.0; }, "order",
+                 false, 50, 2, 1.3 },
+             { "ChatOpen", { 100, 1000, 10000 }, asMany, "message", false, 10000, 1000, 1.5 } }) {
+        auto perItem = [&](long long size) -> std::optional<double> {
+            auto cpu = appCpuOf(family.name + "/" + std::to_string(size));
+            if (!cpu)
+                return std::nullopt;
+            return *cpu / family.items(size);
+        };
+        for (auto size : family.sizes) {
+            auto cpu = appCpuOf(family.name + "/" + std::to_string(size));
+            auto value = perItem(size);
+            rows.push_back({ family.name + "/" + std::to_string(size) + " per " + family.item,
+                value ? std::optional(*value * 1000) : std::nullopt, "us", std::nullopt,
+                cpu ? formatted(*cpu) + " ms cpu" : std::string() });
+        }
+        auto ratioOf = [&](long long over, long long under) -> std::optional<double> {
+            auto high = family.isPerItem ? perItem(over) : appCpuOf(family.name + "/" + std::to_string(over));
+            auto low = family.isPerItem ? perItem(under) : appCpuOf(family.name + "/" + std::to_string(under));
+            if (!high || !low || *low <= 0)
+                return std::nullopt;
+            return *high / *low;
+        };
+        auto largest = family.sizes.back();
+        auto smallest = family.sizes.front();
+        auto perItemSpread = [&]() -> std::string {
+            auto high = perItem(largest);
+            auto low = perItem(smallest);
+            if (!high || !low || *low <= 0)
+                return {};
+            return "per " + family.item + " " + std::to_string(largest) + " / " + std::to_string(smallest) + ": "
+                + formatted(*high / *low) + "x";
+        };
+        rows.push_back({ family.name + " " + std::to_string(family.over) + " / " + std::to_string(family.under)
+                + (family.isPerItem ? " per " + family.item : ""),
+            ratioOf(family.over, family.under), "x", family.goal, perItemSpread() });
+    }
+    for (const auto* name : { "BrowsingHistory" }) {
+        auto found = figures.find(name);
+        Row row { std::string(name) + " cpu", appCpuOf(name), "ms", 8, {} };
+        if (found != figures.end() && found->second.allocations)
+            row.note = formatted(*found->second.allocations) + " allocations; 1,000 entries";
         rows.push_back(row);
     }
     auto signing = cpuOf("BuildAndSign");
@@ -230,13 +302,18 @@ int main(int argc, char** argv)
     Json summary = Json::array();
     std::printf("\n%-38s %12s %10s %6s  %s\n", "benchmark", "figure", "goal", "holds", "");
     for (auto& row : rows) {
-        bool holds = row.value && *row.value <= row.goal;
+        bool holds = row.value && row.goal && *row.value <= *row.goal;
         std::string figure = row.value ? formatted(*row.value) + " " + row.unit : "missing";
-        std::string goal = "<= " + formatted(row.goal) + " " + row.unit;
-        std::printf("%-38s %12s %10s %6s  %s\n", row.name.c_str(), figure.c_str(), goal.c_str(), holds ? "yes" : "no",
-            row.note.c_str());
-        summary.push_back({ { "name", row.name }, { "value", row.value ? Json(*row.value) : Json() },
-            { "unit", row.unit }, { "goal", row.goal }, { "holds", holds }, { "note", row.note } });
+        std::string goal = row.goal ? "<= " + formatted(*row.goal) + " " + row.unit : "";
+        std::printf("%-38s %12s %10s %6s  %s\n", row.name.c_str(), figure.c_str(), goal.c_str(),
+            row.goal ? (holds ? "yes" : "no") : "", row.note.c_str());
+        Json entry { { "name", row.name }, { "value", row.value ? Json(*row.value) : Json() }, { "unit", row.unit },
+            { "note", row.note } };
+        if (row.goal) {
+            entry["goal"] = *row.goal;
+            entry["holds"] = holds;
+        }
+        summary.push_back(std::move(entry));
     }
     std::ofstream(folder / "bench-summary.json") << summary.dump(2) << '\n';
     return 0;
