@@ -36,6 +36,17 @@ void AlertPresenter::remove(const PresentedAlert& alert)
     std::erase_if(_alerts, [&](const Ref<PresentedAlert>& shown) { return shown.get() == &alert; });
 }
 
+Ref<PresentedAlert> AlertPresenter::take(const PresentedAlert& alert)
+{
+    Ref<PresentedAlert> taken;
+    for (auto& shown : _alerts) {
+        if (shown.get() == &alert)
+            taken = shown;
+    }
+    remove(alert);
+    return taken;
+}
+
 bool AlertPresenter::isShown(const PresentedAlert& alert) const
 {
     return std::any_of(

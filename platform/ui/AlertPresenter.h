@@ -42,6 +42,9 @@ public:
     // For the alerts: show puts an alert on top (once), remove takes it away.
     void show(const Ref<PresentedAlert>& alert);
     void remove(const PresentedAlert& alert);
+    // Removes the alert and hands back the presenter's reference to it (nullptr when it was not shown): an alert
+    // answering its own button holds it so that it outlives the handling.
+    Ref<PresentedAlert> take(const PresentedAlert& alert);
     bool isShown(const PresentedAlert& alert) const;
 
 private:

@@ -47,12 +47,7 @@ void CallConfirmation::tapButtonAtIndex(long index)
     if (!presenter.isShown(*this) || (index != callConfirmationCancelIndex && index != callConfirmationCallIndex))
         return;
     // The presenter holds the last reference: keep this alive until the choice is handled.
-    Ref<PresentedAlert> protectedSelf;
-    for (auto& alert : presenter.visibleAlerts()) {
-        if (alert.get() == this)
-            protectedSelf = alert;
-    }
-    presenter.remove(*this);
+    auto protectedSelf = presenter.take(*this);
     if (index == callConfirmationCallIndex && _placeCall) {
         auto placeCall = std::move(_placeCall);
         _placeCall = nullptr;

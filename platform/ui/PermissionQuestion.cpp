@@ -101,12 +101,7 @@ void PermissionQuestion::tapButtonAtIndex(long index)
     if (!presenter.isShown(*this) || (index != refuseIndex && index != allowIndex))
         return;
     // The presenter holds the last reference: keep this alive until the answer is handled.
-    Ref<PresentedAlert> protectedSelf;
-    for (auto& alert : presenter.visibleAlerts()) {
-        if (alert.get() == this)
-            protectedSelf = alert;
-    }
-    presenter.remove(*this);
+    auto protectedSelf = presenter.take(*this);
     auto state = index == allowIndex ? PermissionState::Authorized : PermissionState::Denied;
     stateOf(_kind) = state;
     auto answers = std::move(_answers);

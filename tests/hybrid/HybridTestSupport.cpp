@@ -9,6 +9,7 @@
 #include "src/network/TLFFIleModel.h"
 #include "src/network/TLFNetCookie.h"
 
+#include "platform/core/Encoding.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Sandbox.h"
@@ -71,13 +72,7 @@ std::string md5Of(const std::string& bytes)
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned length = 0;
     EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
-    static const char* hexDigits = "0123456789abcdef";
-    std::string text;
-    for (unsigned index = 0; index < length; ++index) {
-        text += hexDigits[digest[index] >> 4];
-        text += hexDigits[digest[index] & 15];
-    }
-    return text;
+    return Encoding::hexEncode(std::string_view(reinterpret_cast<const char*>(digest), length));
 }
 
 Ref<TLFFIleModel> fileModel(const std::string& plugId, const std::string& version, unsigned long long downLoadType,
@@ -153,13 +148,7 @@ std::string HybridTest::signatureOf(const std::string& list)
     std::string key = signingKey;
     HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(list.data()),
         list.size(), digest, &length);
-    static const char* hexDigits = "0123456789abcdef";
-    std::string text;
-    for (unsigned index = 0; index < length; ++index) {
-        text += hexDigits[digest[index] >> 4];
-        text += hexDigits[digest[index] & 15];
-    }
-    return text;
+    return Encoding::hexEncode(std::string_view(reinterpret_cast<const char*>(digest), length));
 }
 
 std::string HybridTest::listReply(const Json& entries, const std::string& archiveBase)
