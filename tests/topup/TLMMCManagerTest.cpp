@@ -6,6 +6,7 @@
 #include "src/foundation/TLBCommonTool.h"
 #include "src/payment/TLFCashierVC.h"
 #include "src/payment/TLMCashierModel.h"
+#include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/topup/common/TLFMobileChargePaySuccessVC.h"
 #include "src/topup/common/TLMMCErrorInf.h"
 #include "src/topup/phone/TLFMCHuaFeiOrderListVC.h"
@@ -15,6 +16,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
+#include "platform/ui/AlertPresenter.h"
 
 namespace {
 
@@ -175,10 +177,20 @@ TEST_F(TLMMCManagerTest, PaySuccessOpensOnlyForAnOrderTheServiceCallsPaid)
             EXPECT_EQ(success->strPayType, "混合支付");
             EXPECT_EQ(success->strPayPrice, "19.60");
             EXPECT_EQ(success->enumFromPage, 1);
+            EXPECT_FALSE(AlertPresenter::shared().topAlert());
         } else {
             auto list = std::dynamic_pointer_cast<TLFMCLiuLiangOrderListVC>(navigation->topViewController());
             ASSERT_TRUE(list);
             EXPECT_TRUE(list->isWaitPay);
+            auto alert = AlertPresenter::shared().topAlert();
+            ASSERT_TRUE(alert) << "the payment is said to be not confirmed";
+            EXPECT_EQ(alert->alertTitle(), TLPayNotConfirmedAlert::title);
+            // Asking again checks the order's state once more.
+            ASSERT_TRUE(AlertPresenter::shared().tapButton(TLPayNotConfirmedAlert::checkAgainTitle).ok());
+            settle();
+            EXPECT_EQ(requestsTo("/recharge/v3/app/orderpaid").size(), 1u);
+            backEnd.clearRequests();
+            AlertPresenter::shared().resetForTesting();
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "src/orders/list/TLFOrderListMainVC.h"
 #include "src/payment/TLFCashierVC.h"
 #include "src/payment/TLMCashierModel.h"
+#include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/shell/TLComUtilVCJump.h"
 #include "src/shell/TLFSchemeModel.h"
 #include "src/shell/TLFSchemeVC.h"
@@ -134,9 +135,8 @@ TULO_REGISTER_CLASS(TLMMCManager, TULO_SHARED([] { return TLMMCManager::getValue
         }),
     TULO_CLASS_METHOD("toHomeVCWithType:data:tempData:",
         [](const Values& a) {
-            return noResult([&] {
-                TLMMCManager::toHomeVCWithType(integerArgument(a, 0), argumentAt(a, 1), argumentAt(a, 2));
-            });
+            return noResult(
+                [&] { TLMMCManager::toHomeVCWithType(integerArgument(a, 0), argumentAt(a, 1), argumentAt(a, 2)); });
         }),
     TULO_CLASS_METHOD("mcErrorInfCallAppDelegate",
         [](const Values&) { return noResult([] { TLMMCManager::mcErrorInfCallAppDelegate(); }); }),
@@ -418,10 +418,12 @@ void TLMMCManager::paidOrderFromNav(const Ref<UINavigationController>& nav, cons
     shown->strPayType = payTypeText(shown->strPayTypeCode);
     if (orderSource >= 8 && orderSource <= 10)
         shown->enumFromPage = orderSource - 8;
-    auto open = [weakNav, shown, orderSource, pro27](bool isPaid) {
+    WeakRef<UIView> weakHudView = hudView;
+    auto open = [weakNav, weakHudView, shown, orderId, orderTime, orderSource, finished, pro27](bool isPaid) {
         auto navigation = weakNav.lock();
         if (!navigation)
             return;
+        TLPayNotConfirmedAlert::dismissShown();
         if (isPaid) {
             navigation->pushViewController(shown, true);
             return;
@@ -429,6 +431,11 @@ void TLMMCManager::paidOrderFromNav(const Ref<UINavigationController>& nav, cons
         static const char* const lists[] { "TLFMCHuaFeiOrderListVC", "TLFMCLiuLiangOrderListVC", "TLFMCGameOrderVC" };
         if (orderSource >= 8 && orderSource <= 10)
             pushOrderListFromNav(lists[orderSource - 8], navigation, pro27, Value(true));
+        // The unpaid orders are on screen; the person is told the payment is not confirmed yet and may ask again.
+        TLPayNotConfirmedAlert::showWith([weakNav, weakHudView, orderId, orderTime, orderSource, finished, pro27] {
+            if (auto again = weakNav.lock())
+                paidOrderFromNav(again, weakHudView.lock(), orderId, orderTime, orderSource, finished, pro27);
+        });
     };
     check->reqSuccess(
         [open](TLBaseDataRequest& request, long long) {
