@@ -454,6 +454,9 @@ Status UIDriver::tapThrough(const Ref<UIView>& view)
     if (!view)
         return Error { ErrorKind::InvalidInput, "no view to touch" };
     UIViewController::finishTransitionsInFlight();
+    // A finger through a cover meets an alert first, as every other touch does.
+    if (auto alert = alertTakingTouches())
+        return *alert;
     auto window = view->window();
     if (!window)
         return failure(std::string(view->className()) + " is in no window");

@@ -106,6 +106,7 @@ TEST_F(UIDriverTest, ASystemAlertTakesEveryTouchUntilItIsAnswered)
         { "tap", [&] { return UIDriver::tap(button); } },
         { "tap text", [&] { return UIDriver::tapText(window, "确定"); } },
         { "tap at a point", [&] { return UIDriver::tapAt(button, CGPointMake(5, 5)); } },
+        { "tap through a cover", [&] { return UIDriver::tapThrough(button); } },
         { "long press", [&] { return UIDriver::longPress(button); } },
         { "finger down", [&] { return UIDriver::touchDown(button); } },
         { "drag", [&] { return UIDriver::drag(list, CGPointMake(0, -100)); } },
