@@ -82,7 +82,7 @@ namespace {
 constexpr const char* helpText
     = "commands: dump | texts | tap TEXT | tap #TAG | doubletap TEXT | tapat CLASS X Y | hold TEXT | index TITLE | "
       "type TEXT | return | scroll DY | "
-      "pull up|down [POINTS] | back | swipe | pan CLASS X,Y X,Y ... | wait SECONDS | background SECONDS | alert BUTTON "
+      "pull up|down [POINTS] | back | swipe | pan CLASS X,Y X,Y ... | wait SECONDS [TEXT] | background SECONDS | alert BUTTON "
       "| tabs | tab N | "
       "requests | "
       "open URL | push JSON | widget JSON | grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail "
@@ -1075,6 +1075,9 @@ std::string AppRunner::background(std::string_view argument)
 
 std::string AppRunner::wait(std::string_view argument)
 {
+    auto space = argument.find(' ');
+    if (space != std::string_view::npos)
+        return waitFor(argument.substr(0, space), trimmed(argument.substr(space + 1)));
     auto seconds = parseNumber(argument);
     if (!seconds || *seconds < 0)
         return "wait needs a number of seconds, such as \"wait 1.5\"";
@@ -1118,6 +1121,33 @@ std::string AppRunner::wait(std::string_view argument)
     // A reply that came only then may still be hiding its loading indicator.
     awaitLoading();
     return {};
+}
+
+std::string AppRunner::waitFor(std::string_view seconds, std::string_view text)
+{
+    auto limit = parseNumber(seconds);
+    if (!limit || *limit < 0 || *limit > longestWaitSeconds)
+        return "wait needs at most 600 seconds before the text, such as \"wait 30 限时抢购\"";
+    // A person watching the screen: what turns by itself (a banner, a countdown) is looked at after every half
+    // second of the clock, and the wait ends on the first look that finds the text or the picture's name.
+    constexpr double lookSeconds = 0.5;
+    auto shows = [this, text] {
+        settle();
+        auto lines = UIDriver::visibleTexts(window());
+        if (std::find(lines.begin(), lines.end(), text) != lines.end())
+            return true;
+        auto pictures = listedPictures();
+        return std::any_of(pictures.begin(), pictures.end(), [text](const auto& picture) { return picture.first == text; });
+    };
+    for (double waited = 0;; waited += lookSeconds) {
+        if (shows())
+            return {};
+        if (waited + lookSeconds > *limit)
+            break;
+        if (auto problem = wait(std::to_string(lookSeconds)); !problem.empty())
+            return problem;
+    }
+    return "the screen did not show \"" + std::string(text) + "\" within " + std::string(seconds) + " seconds";
 }
 
 std::string AppRunner::hold(std::string_view text)

@@ -98,6 +98,9 @@ private:
     // The home-screen widget's tap on an item: the item goes where the widget keeps it, then the widget's entry opens.
     std::string widget(std::string_view item);
     std::string wait(std::string_view argument);
+    // The clock moved, half a second at a time, until the screen shows the text or a picture of that name (as
+    // `texts` lists them), at most `seconds`; fails when it never does.
+    std::string waitFor(std::string_view seconds, std::string_view text);
     // The app's stay in the background for that many seconds of its clock.
     std::string background(std::string_view argument);
     std::string tapTag(std::string_view argument);

@@ -3,6 +3,8 @@
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLBTargetAction.h"
 
+#include "platform/core/Clock.h"
+#include "platform/core/DispatchQueue.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/UIDriver.h"
@@ -215,6 +217,28 @@ TEST_F(AppRunnerFingerTest, SwipeMovesThePagerRatherThanAStripAboveIt)
     EXPECT_EQ(run("swipe").find("error:"), std::string::npos);
     EXPECT_EQ(pager->contentOffset().x, 320);
     EXPECT_EQ(strip->contentOffset().x, 0);
+}
+
+TEST_F(AppRunnerFingerTest, AWaitForATextEndsOnTheFirstLookThatShowsIt)
+{
+    // A banner that turns to its second page three seconds from now, as the home banner does with the clock.
+    auto banner = button(CGRectMake(0, 70, 320, 100), "banner");
+    banner->setBackgroundImage(downloaded("https://img.tulo.example/ad/first.png"), UIControlState::Normal);
+    DispatchQueue::main()->after(3, [banner] {
+        banner->setBackgroundImage(downloaded("https://img.tulo.example/ad/second.png"), UIControlState::Normal);
+    });
+    double start = Clock::now();
+
+    auto waited = run("wait 10 second.png");
+    EXPECT_EQ(waited.find("error:"), std::string::npos) << waited;
+    EXPECT_GE(Clock::now() - start, 3);
+    EXPECT_LT(Clock::now() - start, 4);
+    EXPECT_EQ(run("tap second.png").find("error:"), std::string::npos);
+    EXPECT_EQ(tapped, (std::vector<std::string> { "banner" }));
+
+    start = Clock::now();
+    EXPECT_TRUE(shows(run("wait 2 third.png"), "error: the screen did not show \"third.png\" within 2 seconds"));
+    EXPECT_LE(Clock::now() - start, 2.5);
 }
 
 // The commands `help` lists are the README's table of commands, no more and no less.
