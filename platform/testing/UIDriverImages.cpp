@@ -43,13 +43,24 @@ std::vector<Ref<UIView>> UIDriver::findAllByImageName(const Ref<UIView>& root, s
 
 namespace {
 
-// The name a person would give the picture: the bundle image's name, else the last part of its address.
+// The name a person would give the picture: the bundle image's name (also when read from the bundle's file rather
+// than by name: the file's name without its scale and extension), else the last part of its address.
 std::string pictureName(const Ref<UIImage>& image)
 {
     if (!image)
         return {};
     if (!image->name().empty())
         return image->name();
+    if (image->sourceURL().empty() && !image->path().empty()) {
+        std::string_view file = image->path();
+        file = file.substr(file.rfind('/') == std::string_view::npos ? 0 : file.rfind('/') + 1);
+        file = file.substr(0, file.rfind('.'));
+        for (std::string_view scale : { "@2x", "@3x" }) {
+            if (file.size() > scale.size() && file.substr(file.size() - scale.size()) == scale)
+                file.remove_suffix(scale.size());
+        }
+        return std::string(file);
+    }
     std::string_view address = image->sourceURL();
     address = address.substr(0, address.find_first_of("?#"));
     while (!address.empty() && address.back() == '/')
@@ -92,7 +103,13 @@ std::vector<UIDriver::Picture> UIDriver::tappablePictures(const Ref<UIView>& roo
     if (root)
         collectPictures(root, candidates);
     std::vector<Picture> pictures;
-    std::vector<Ref<UIView>> receivers;
+    // Each listed picture's receiver, name before numbering, and place in the window.
+    struct ListedPicture {
+        Ref<UIView> receiver;
+        std::string name;
+        CGRect frame;
+    };
+    std::vector<ListedPicture> listed;
     std::map<std::string, int> uses;
     for (auto& candidate : candidates) {
         if (!isVisible(candidate.view))
@@ -102,10 +119,27 @@ std::vector<UIDriver::Picture> UIDriver::tappablePictures(const Ref<UIView>& roo
         if (!receiver)
             receiver = receiverThrough(candidate.view);
         // A picture beside a text is tapped by the text, as a person reads it.
-        if (!receiver || std::find(receivers.begin(), receivers.end(), receiver) != receivers.end()
-            || !visibleTexts(receiver).empty())
+        if (!receiver || !visibleTexts(receiver).empty())
             continue;
-        receivers.push_back(receiver);
+        // One picture stands for the view that takes the tap, but for a row of like pictures in it (stars that set a
+        // grade where the finger lands): each of the same name and size as its first, and beside it rather than laid
+        // over another (a filled star over its outline), is a place of its own.
+        auto frame = candidate.view->convertRectToView(candidate.view->bounds(), nullptr);
+        auto first = std::find_if(
+            listed.begin(), listed.end(), [&](const ListedPicture& other) { return other.receiver == receiver; });
+        if (first != listed.end()) {
+            constexpr double smallestSide = 10; // Points: a line between rows is no place to tap.
+            CGPoint centre = CGPointMake(CGRectGetMidX(frame), CGRectGetMidY(frame));
+            bool isLike = first->name == candidate.name && first->frame.size.width == frame.size.width
+                && first->frame.size.height == frame.size.height && frame.size.width >= smallestSide
+                && frame.size.height >= smallestSide;
+            bool isOver = std::any_of(listed.begin(), listed.end(), [&](const ListedPicture& other) {
+                return other.receiver == receiver && CGRectContainsPoint(other.frame, centre);
+            });
+            if (!isLike || isOver)
+                continue;
+        }
+        listed.push_back({ receiver, candidate.name, frame });
         int use = ++uses[candidate.name];
         if (use > 1)
             candidate.name += " " + std::to_string(use);

@@ -5,6 +5,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/UIDriver.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
+#include "platform/ui/UITapGestureRecognizer.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
@@ -127,6 +129,38 @@ TEST_F(AppRunnerFingerTest, PicturesThatTakeATapAreListedByNameAndTapped)
     for (auto* line : { "tap banner.jpg 2", "tap banner.jpg", "tap guanbi" })
         EXPECT_EQ(run(line).find("error:"), std::string::npos) << line;
     EXPECT_EQ(tapped, (std::vector<std::string> { "second banner", "first banner", "icon" }));
+}
+
+TEST_F(AppRunnerFingerTest, EachOfARowOfLikePicturesIsAPlaceToTap)
+{
+    // Five stars read from the bundle's file, in a view that grades where the finger lands, and a filled star laid
+    // over the first outline; a row of unlike icons in one button-like view stays one place.
+    auto row = std::make_shared<UIView>();
+    row->initWithFrame(CGRectMake(10, 80, 200, 30));
+    row->userInteractionEnabled = true;
+    std::vector<double> landed;
+    auto grade = std::make_shared<UITapGestureRecognizer>();
+    grade->addTarget(WeakRef<NSObject> {},
+        [&landed, row](UIGestureRecognizer& sender) { landed.push_back(sender.locationInView(row).x); });
+    row->addGestureRecognizer(grade);
+    auto star = [&](double x, const std::string& name) {
+        auto view = std::make_shared<UIImageView>();
+        view->initWithImage(UIImage::imageWithContentsOfFile(NSBundle::mainBundle()->pathForResource(name, "png")));
+        view->setFrame(CGRectMake(x, 5, 20, 20));
+        row->addSubview(view);
+    };
+    for (int index = 0; index < 5; ++index)
+        star(index * 40, "xingxing");
+    star(0, "guanbi");
+    content->addSubview(row);
+
+    auto listed = run("texts");
+    EXPECT_TRUE(shows(listed,
+        "[picture xingxing]\n[picture xingxing 2]\n[picture xingxing 3]\n[picture xingxing 4]\n[picture xingxing 5]\n---"))
+        << listed;
+    EXPECT_FALSE(shows(listed, "[picture guanbi]")) << listed;
+    EXPECT_EQ(run("tap xingxing 3").find("error:"), std::string::npos);
+    EXPECT_EQ(landed, (std::vector<double> { 90 }));
 }
 
 TEST_F(AppRunnerFingerTest, ATextUnderAControlAndAFieldByItsPlaceholderOrLabelTakeTheTap)
