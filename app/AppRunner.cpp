@@ -683,6 +683,24 @@ void AppRunner::report(const std::string& problem)
     _out << "error: " << problem << '\n';
 }
 
+namespace {
+
+Ref<UIView> fieldBesideLabel(const Ref<UIView>& label);
+
+// A label that heads a field or a switch in a row whose only tap selects the row (a form's table cell): a person
+// tapping there means the field, so the field takes the tap.
+Ref<UIView> fieldOfFormRow(const Ref<UIView>& copy)
+{
+    if (!copy->isKindOfClass("UILabel"))
+        return nullptr;
+    auto receiver = UIDriver::tapReceiver(copy);
+    if (!receiver || dynamic_cast<const UIControl*>(receiver.get()))
+        return nullptr;
+    return fieldBesideLabel(copy);
+}
+
+}
+
 std::string AppRunner::tap(std::string_view text)
 {
     // Only a view that takes a tap is tapped (a control, a cell, a view with a tap gesture): a plain label, such as
@@ -697,6 +715,8 @@ std::string AppRunner::tap(std::string_view text)
             if (!UIDriver::isVisible(copy))
                 continue;
             isShown = true;
+            if (auto field = fieldOfFormRow(copy); field && UIDriver::tap(field))
+                return true;
             if (UIDriver::takesTap(copy) && UIDriver::tap(copy))
                 return true;
         }
@@ -789,8 +809,11 @@ bool isTextInput(const Ref<UIView>& view)
     return view->isKindOfClass("UITextField") || view->isKindOfClass("UITextView");
 }
 
-// The visible text input whose row the label heads: in the label's container or the one above it, level with the
-// label and after it, the nearest first.
+// A switch shows no text of its own: a person knows it by the label of its row, as a field.
+bool isSwitch(const Ref<UIView>& view) { return view->isKindOfClass("UISwitch") || view->isKindOfClass("TLCSwitch"); }
+
+// The visible text input or switch whose row the label heads: in the label's container or the one above it, level
+// with the label and after it, the nearest first.
 Ref<UIView> fieldBesideLabel(const Ref<UIView>& label)
 {
     auto labelRect = label->convertRectToView(label->bounds(), nullptr);
@@ -799,7 +822,7 @@ Ref<UIView> fieldBesideLabel(const Ref<UIView>& label)
     auto container = label->superview();
     for (int level = 0; container && level < 2 && !nearest; ++level, container = container->superview()) {
         for (auto& candidate : UIDriver::findAllByClass(container, "UIView")) {
-            if (!isTextInput(candidate) || !UIDriver::isVisible(candidate))
+            if (!(isTextInput(candidate) || isSwitch(candidate)) || !UIDriver::isVisible(candidate))
                 continue;
             auto rect = candidate->convertRectToView(candidate->bounds(), nullptr);
             double middle = CGRectGetMidY(rect);
@@ -818,7 +841,7 @@ Ref<UIView> fieldBesideLabel(const Ref<UIView>& label)
 }
 
 // A field by what a person sees of it: its placeholder (also once it has been typed into, where the person knows the
-// field by its place), or the label that heads its row.
+// field by its place), or the label that heads its row; a switch by the label of its row.
 std::optional<std::string> AppRunner::tapFieldByPlaceholderOrLabel(std::string_view text)
 {
     for (auto& root : { panelWindow(), window() }) {

@@ -89,6 +89,8 @@ Ref<UIImage> PhotoLibrary::madePicture(
     }
     auto picture = make();
     if (picture) {
+        // A picture of the library knows the photo's library URL as where it came from.
+        picture->setSourceURL(url);
         std::lock_guard lock(_mutex);
         _madePictures.emplace(key, picture);
     }

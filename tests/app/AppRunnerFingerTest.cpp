@@ -16,6 +16,7 @@
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
+#include "platform/ui/UISwitch.h"
 #include "platform/ui/UITapGestureRecognizer.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UIViewController.h"
@@ -208,6 +209,39 @@ TEST_F(AppRunnerFingerTest, ATextUnderAControlAndAFieldByItsPlaceholderOrLabelTa
     EXPECT_EQ(password->text(), "Tulo2026");
     EXPECT_FALSE(runner->hasFailed()) << out.str();
     EXPECT_TRUE(shows(run("tap 没有的字段"), "error: no visible view shows \"没有的字段\""));
+}
+
+TEST_F(AppRunnerFingerTest, TheLabelOfAFormRowTapsItsFieldOrSwitchRatherThanTheRow)
+{
+    // Rows that select themselves on a tap, each headed by a label: one holds a switch, one an empty field.
+    int rowTaps = 0;
+    auto row = [&](double y, const std::string& title) {
+        auto made = std::make_shared<UIView>();
+        made->initWithFrame(CGRectMake(0, y, 320, 44));
+        made->userInteractionEnabled = true;
+        auto select = std::make_shared<UITapGestureRecognizer>();
+        select->addTarget(WeakRef<NSObject> {}, [&rowTaps](UIGestureRecognizer&) { ++rowTaps; });
+        made->addGestureRecognizer(select);
+        auto label = std::make_shared<UILabel>();
+        label->initWithFrame(CGRectMake(10, 7, 100, 30));
+        label->setText(title);
+        made->addSubview(label);
+        content->addSubview(made);
+        return made;
+    };
+    auto balance = std::make_shared<UISwitch>();
+    balance->initWithFrame(CGRectMake(250, 7, UISwitch::width, UISwitch::height));
+    row(80, "使用账户余额")->addSubview(balance);
+    auto number = std::make_shared<UITextField>();
+    number->initWithFrame(CGRectMake(120, 7, 190, 30));
+    row(130, "证件号码:")->addSubview(number);
+
+    EXPECT_EQ(run("tap 使用账户余额").find("error:"), std::string::npos);
+    EXPECT_TRUE(balance->isOn());
+    run("tap 证件号码:");
+    run("type 110101");
+    EXPECT_EQ(number->text(), "110101");
+    EXPECT_EQ(rowTaps, 0);
 }
 
 TEST_F(AppRunnerFingerTest, TheKeyboardsAccessoryBarIsListedAndTakesTaps)
