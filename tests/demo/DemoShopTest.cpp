@@ -66,7 +66,7 @@ protected:
     {
         HTTPTransfer transfer { .URL = url, .method = method };
         if (!session.empty())
-            transfer.headers.set("Cookie", "SCN=" + session);
+            transfer.headers.set("Cookie", sessionCookie + "=" + session);
         if (method == "POST") {
             transfer.headers.set("Content-Type", "application/x-www-form-urlencoded");
             transfer.body = FormEncoding::urlEncoded({ { "body", body.dump() } });
@@ -257,6 +257,8 @@ protected:
     long long orderedPieces { 0 }; // Of the fill order of the last order().
     std::string stateFile;
     std::string session;
+    // The web views carry the login confirmation in place of the mobile API's session.
+    std::string sessionCookie { "SCN" };
     std::unique_ptr<DemoStore> store;
 };
 
@@ -565,4 +567,23 @@ TEST_F(DemoShopTest, HostileCallsAreRefusedAndChangeNothing)
     // The other user's order is still as it was, and no result page shows it without its key.
     auto page = transfer("https://m.tulo.example/pay/result.html?orderId=" + othersOrder, "GET", Json()).body;
     EXPECT_EQ(page.find(amount), std::string::npos);
+}
+
+TEST_F(DemoShopTest, AWebPageKnowsThePersonByTheLoginConfirmationAndAGuestPlacesNoBet)
+{
+    const std::string betting = "https://m.tulo.example/index.php?ctl=lottery&act=betting&lott_id=1001&issue=2026145";
+    const std::string picking = "https://m.tulo.example/index.php?ctl=lottery&act=pick&lott_id=1001&issue=2026145";
+    // The betting page needs a login, so the app asks a guest to log in before it opens it.
+    EXPECT_NE(transfer(picking, "GET", Json()).body.find("&nlg=1"), std::string::npos);
+    auto guest = transfer(betting, "GET", Json()).body;
+    EXPECT_EQ(guest.find("order_success.html"), std::string::npos) << guest;
+    EXPECT_EQ(call("/profile/checkSessionExpired.jsp").value("isSessionExpired", ""), "Y");
+
+    logIn();
+    EXPECT_EQ(call("/profile/checkSessionExpired.jsp").value("isSessionExpired", ""), "N");
+    sessionCookie = "DYN_USER_CONFIRM";
+    auto member = transfer(betting, "GET", Json()).body;
+    EXPECT_NE(member.find("order_success.html?"), std::string::npos) << member;
+    session = "0123456789abcdef0123456789abcdef01234567";
+    EXPECT_EQ(transfer(betting, "GET", Json()).body.find("order_success.html"), std::string::npos);
 }

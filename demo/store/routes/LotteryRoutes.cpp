@@ -54,7 +54,10 @@ DEMO_STORE_ROUTES(lottery)
                 ? lotteryDemoPage(call.field("pt") == "1" ? "近期开奖" : "玩法介绍", "<p>第2026145期</p>")
                 : lotteryDemoPage("双色球选号",
                     "<p>红球 03 08 15 21 27 33 蓝球 09</p><a href=\"/index.php?ctl=lottery&act=betting&lott_id=1001"
-                    "&issue=2026145\">去投注</a>");
+                    "&issue=2026145&nlg=1\">去投注</a>");
+        } else if (act == "betting" && call.user.empty()) {
+            // A bet is paid from the person's balance: a guest places no order.
+            page = lotteryDemoPage("投注确认", "<p>请先登录后再投注</p>");
         } else if (act == "betting") {
             page = lotteryDemoPage("投注确认",
                 "<p>4注 共8元</p><a href=\"" + lotteryDemoOrderLink(call.host, demoLotteryPlaceOrder(state))
