@@ -587,3 +587,40 @@ TEST_F(DemoShopTest, AWebPageKnowsThePersonByTheLoginConfirmationAndAGuestPlaces
     session = "0123456789abcdef0123456789abcdef01234567";
     EXPECT_EQ(transfer(betting, "GET", Json()).body.find("order_success.html"), std::string::npos);
 }
+
+TEST_F(DemoShopTest, WeChatTakesOffWhatItsRowPromisesAndTheOrderShowsWhatWasPaid)
+{
+    logIn();
+    // A 300M data top-up, ordered at the fill order's due amount as the app does.
+    auto topUp = [&] {
+        HTTPTransfer transfer { .URL = "https://recharge.tulo.example/recharge/v3/app/crtorder", .method = "POST" };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        transfer.headers.set("Content-Type", "application/json");
+        transfer.body = Json { { "cid", 22 }, { "pn", 13900005555LL }, { "pamt", 1960 } }.dump();
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return at(reply, "/body/oid");
+    };
+    auto paidAmount = [&](const std::string& orderId) {
+        HTTPTransfer transfer { .URL = "https://recharge.tulo.example/recharge/v3/app/orderdetail?oid=" + orderId };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return reply.value(Json::json_pointer("/body/oinfo/tpamt"), Json(-1)).get<long long>();
+    };
+    struct Case {
+        const char* payTal;
+        long long paid; // Fen.
+    };
+    for (const auto& each : { Case { "102", 1760 }, Case { "101", 1960 } }) {
+        SCOPED_TRACE(each.payTal);
+        auto orderId = topUp();
+        ASSERT_FALSE(orderId.empty());
+        auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
+        EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), "19.60");
+        EXPECT_EQ(at(desk, "/payList/1/promotion"), "微信支付立减2元");
+        // The person first looks at WeChat, then pays by the channel of the case.
+        ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "102" } })));
+        ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", each.payTal } })));
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+        EXPECT_EQ(paidAmount(orderId), each.paid);
+    }
+}
