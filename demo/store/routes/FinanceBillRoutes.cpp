@@ -15,11 +15,10 @@
 
 #include "demo/store/routes/DemoCatalogue.h"
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
 #include "platform/core/Decimal.h"
-#include "platform/core/NSDate.h"
-#include "platform/core/NSDateFormatter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -51,9 +50,7 @@ std::string billMoney(const Decimal& amount) { return DemoCatalogue::moneyText(a
 // The run's clock as the trades show their order time.
 std::string billClock()
 {
-    NSDateFormatter format;
-    format.setDateFormat("yyyy-MM-dd HH:mm:ss");
-    return format.stringFromDate(NSDate::date());
+    return DemoClock::text("%Y-%m-%d %H:%M:%S");
 }
 
 Json billDetail(const Json& product, DemoState& state)
@@ -184,7 +181,7 @@ DEMO_FINANCE_REQUEST(P100000005)
     auto money = billMoney(amount);
     run["orders"][orderNo] = { { "orderMoney", money }, { "payMoney", *pay }, { "orderType", "26" },
         { "packageNo", packageNo }, { "packageNm", product["packageNm"] }, { "buyTime", billClock() },
-        { "deadline", NSDate::date().timeIntervalSince1970() + billPayMinutes * 60.0 },
+        { "deadline", DemoClock::now() + billPayMinutes * 60.0 },
         { "payNote", "温馨提示：票据理财到期后本金和收益将自动转入您的稳钱袋" } };
     return { .data
         = { { "orderNo", orderNo }, { "packageNo", packageNo }, { "orderAmount", *pay }, { "orderAmountUnit", "元" },
@@ -215,7 +212,7 @@ Json billTrades(DemoState& state)
 {
     auto& run = state.section("financeBill");
     auto seeds = DemoFinance::familyData("bill").value("trades", Json::array());
-    auto now = NSDate::date().timeIntervalSince1970();
+    auto now = DemoClock::now();
     if (!run.contains("tradesAsked")) {
         run["tradesAsked"] = now;
         for (auto& seed : seeds)

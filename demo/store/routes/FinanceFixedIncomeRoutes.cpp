@@ -13,11 +13,10 @@
 
 #include "demo/store/routes/DemoCatalogue.h"
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
 #include "platform/core/Decimal.h"
-#include "platform/core/NSDate.h"
-#include "platform/core/NSDateFormatter.h"
 #include "platform/core/NSFileManager.h"
 
 #include <nlohmann/json.hpp>
@@ -34,9 +33,7 @@ constexpr double fixedIncomePaySeconds = 900;
 
 std::string fixedIncomeClock(const char* format)
 {
-    NSDateFormatter formatter;
-    formatter.setDateFormat(format);
-    return formatter.stringFromDate(NSDate::date());
+    return DemoClock::text(format);
 }
 
 Json fixedIncomeProduct(const Json& params, DemoState& state)
@@ -165,8 +162,8 @@ DEMO_FINANCE_REQUEST(P300000007)
     run["orders"][orderNo] = { { "orderMoney", fixedIncomeMoney(amount) }, { "payMoney", *pay },
         { "orderType", "37" }, { "packageNo", product["packageNo"] }, { "packageNm", product["packageNm"] },
         { "packageRate", product["packageRate"] }, { "packagePeriod", product["packagePeriod"] },
-        { "buyTime", fixedIncomeClock("yyyy-MM-dd HH:mm:ss") },
-        { "deadline", NSDate::date().timeIntervalSince1970() + fixedIncomePaySeconds },
+        { "buyTime", fixedIncomeClock("%Y-%m-%d %H:%M:%S") },
+        { "deadline", DemoClock::now() + fixedIncomePaySeconds },
         { "payLimitNote", "请在15分钟内完成支付" } };
     return { .data = { { "orderNo", orderNo }, { "packageNo", product["packageNo"] },
                  { "orderAmount", *pay }, { "orderAmountUnit", "元" },
@@ -179,7 +176,7 @@ namespace {
 
 Json fixedIncomeData() { return DemoFinance::familyData("fixedincome"); }
 
-double fixedIncomeNow() { return NSDate::date().timeIntervalSince1970(); }
+double fixedIncomeNow() { return DemoClock::now(); }
 
 // Whether the cashier has paid the order in this run (the wallet's record of paid orders).
 bool fixedIncomePaid(DemoState& state, const std::string& orderNo)
