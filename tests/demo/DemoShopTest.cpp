@@ -457,9 +457,15 @@ TEST_F(DemoShopTest, APresaleOrderWhoseDepositIsPaidWaitsForItsBalanceAtThePresa
 TEST_F(DemoShopTest, EveryPageTheAppOpensHasContent)
 {
     for (const char* page : { "/shop-M101.html", "/shop-M103.html", "/shop-M104.html", "/g3pp_help.html?",
-             "/my_coupons_help.html", "/order_fill/instructions", "/act/signin.html", "/movie_orders.html" }) {
+             "/my_coupons_help.html", "/order_fill/instructions", "/act/signin.html", "/movie_orders.html",
+             // The account tab's entries.
+             "/member/club.html", "/beans/mall.html", "/gift/purchase.html", "/coupons_center.html",
+             "/group/index.html", "/one/treasure.html", "/ucenter/shareCharges?memberno=D100000001",
+             "https://share.tulo.example/wap/index/D100000001" }) {
         SCOPED_TRACE(page);
-        auto reply = transfer(std::string("https://m.tulo.example") + page, "GET", Json());
+        auto reply = transfer(
+            std::string(page).starts_with("https://") ? page : std::string("https://m.tulo.example") + page, "GET",
+            Json());
         EXPECT_EQ(reply.response.statusCode, 200);
         size_t paragraphs = 0;
         for (auto at = reply.body.find("<p>"); at != std::string::npos; at = reply.body.find("<p>", at + 3))
