@@ -630,3 +630,29 @@ TEST_F(DemoShopTest, WeChatTakesOffWhatItsRowPromisesAndTheOrderShowsWhatWasPaid
         EXPECT_EQ(paidAmount(orderId), each.paid);
     }
 }
+
+TEST_F(DemoShopTest, ALotteryBetTakesFromTheBalanceWhatItsPaymentPageSaysWasPaid)
+{
+    const std::string betting = "https://m.tulo.example/index.php?ctl=lottery&act=betting&lott_id=1001&issue=2026145";
+    struct Case {
+        const char* account; // A phone number registers a new, empty account.
+        const char* link; // What the payment page is told was paid and is left to pay.
+        const char* balanceBefore;
+        const char* balanceAfter;
+    };
+    for (const auto& each : { Case { "tulo_demo", "&pay=8&paied=2", "1280.50", "1278.50" },
+             Case { "13900001111", "&pay=10&paied=0", "0.00", "0.00" } }) {
+        SCOPED_TRACE(each.account);
+        sessionCookie = "SCN";
+        if (std::string(each.account).starts_with("139"))
+            registerAccount(each.account);
+        else
+            logIn(each.account);
+        EXPECT_EQ(call("/profile/userProfileA.jsp").value("balance", ""), each.balanceBefore);
+        sessionCookie = "DYN_USER_CONFIRM";
+        auto page = transfer(betting, "GET", Json()).body;
+        EXPECT_NE(page.find(each.link), std::string::npos) << page;
+        sessionCookie = "SCN";
+        EXPECT_EQ(call("/profile/userProfileA.jsp").value("balance", ""), each.balanceAfter);
+    }
+}
