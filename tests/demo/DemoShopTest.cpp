@@ -656,3 +656,55 @@ TEST_F(DemoShopTest, ALotteryBetTakesFromTheBalanceWhatItsPaymentPageSaysWasPaid
         EXPECT_EQ(call("/profile/userProfileA.jsp").value("balance", ""), each.balanceAfter);
     }
 }
+
+TEST_F(DemoShopTest, ATopUpOrderShowsItsFillOrdersAmountAtTheCashierInItsListAndDetailAndPaidOnceProviderPaid)
+{
+    logIn();
+    auto recharge = [&](const std::string& path, const Json& body = Json()) {
+        HTTPTransfer transfer { .URL = "https://recharge.tulo.example/recharge/v3/app/" + path,
+            .method = body.is_null() ? "GET" : "POST" };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        if (!body.is_null()) {
+            transfer.headers.set("Content-Type", "application/json");
+            transfer.body = body.dump();
+        }
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return reply.is_object() ? reply.value("body", Json::object()) : Json::object();
+    };
+    struct Case {
+        const char* kind;
+        long long cid;
+        const char* list;
+    };
+    for (const auto& each : { Case { "phone 20元", 2, "mtorderlst" }, Case { "data 300M", 22, "dtorderlst" } }) {
+        SCOPED_TRACE(each.kind);
+        const long long number = 13900005555LL;
+        // The fill order's amount: the price less its activities, in fen.
+        auto price = recharge("tlprice?pn=" + std::to_string(number) + "&cid=" + std::to_string(each.cid));
+        auto due = price.value("osp", -1LL);
+        ASSERT_GT(due, 0);
+        auto orderId = recharge("crtorder", { { "cid", each.cid }, { "pn", number }, { "pamt", due } }).value("oid", "");
+        ASSERT_FALSE(orderId.empty());
+        char yuan[32];
+        std::snprintf(yuan, sizeof yuan, "%lld.%02lld", due / 100, due % 100);
+        EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount"),
+            yuan);
+        auto listed = [&] {
+            for (const auto& order : recharge(std::string(each.list) + "?len=50").value("olst", Json::array()))
+                if (order.value("oid", "") == orderId)
+                    return order;
+            return Json::object();
+        };
+        auto detail = [&] { return recharge("orderdetail?oid=" + orderId).value("oinfo", Json::object()); };
+        EXPECT_EQ(listed().value("pamt", -1LL), due);
+        EXPECT_EQ(listed().value("ostat", -1LL), 1);
+        EXPECT_EQ(detail().value("tpamt", -1LL), due);
+
+        ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } })));
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+        EXPECT_EQ(listed().value("ostat", -1LL), 2);
+        EXPECT_EQ(detail().value("ostat", -1LL), 2);
+        EXPECT_EQ(listed().value("pamt", -1LL), due);
+        EXPECT_EQ(detail().value("tpamt", -1LL), due);
+    }
+}
