@@ -2,12 +2,116 @@
 
 #include "platform/core/Clock.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
+#include <optional>
 
 namespace {
 
 constexpr double demoClockZoneSeconds = 8 * 3600;
+
+// Days since 1970-01-01 of a civil date, and back (the proleptic Gregorian calendar).
+long long daysFromCivil(long long year, long long month, long long day)
+{
+    year -= month <= 2;
+    auto era = (year >= 0 ? year : year - 399) / 400;
+    auto yearOfEra = year - era * 400;
+    auto dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    auto dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+void civilFromDays(long long days, long long& year, long long& month, long long& day)
+{
+    days += 719468;
+    auto era = (days >= 0 ? days : days - 146096) / 146097;
+    auto dayOfEra = days - era * 146097;
+    auto yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    auto dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    auto shifted = (5 * dayOfYear + 2) / 153;
+    day = dayOfYear - (153 * shifted + 2) / 5 + 1;
+    month = shifted + (shifted < 10 ? 3 : -9);
+    year = yearOfEra + era * 400 + (month <= 2);
+}
+
+struct WrittenDate {
+    long long days;
+    char separator; // '\0' for "20170318".
+    std::string rest; // The time of day after it, as written.
+};
+
+long long digitsAt(const std::string& text, size_t at, size_t count)
+{
+    long long value = 0;
+    for (size_t index = at; index < at + count; ++index)
+        value = value * 10 + (text[index] - '0');
+    return value;
+}
+
+bool areDigits(const std::string& text, size_t at, size_t count)
+{
+    if (at + count > text.size())
+        return false;
+    for (size_t index = at; index < at + count; ++index) {
+        if (!std::isdigit(static_cast<unsigned char>(text[index])))
+            return false;
+    }
+    return true;
+}
+
+// A date of this century, with nothing after it but a time of day ("10:20" or "10:20:00"); nothing for any other text.
+std::optional<WrittenDate> writtenDate(const std::string& text)
+{
+    if (!areDigits(text, 0, 4) || text.compare(0, 2, "20") != 0)
+        return std::nullopt;
+    char separator = text.size() > 4 ? text[4] : '\0';
+    size_t monthAt = 5;
+    if (separator != '-' && separator != '/' && separator != '.') {
+        separator = '\0';
+        monthAt = 4;
+        if (text.size() != 8)
+            return std::nullopt;
+    }
+    size_t dayAt = monthAt + 2 + (separator ? 1 : 0);
+    if (!areDigits(text, monthAt, 2) || !areDigits(text, dayAt, 2) || (separator && text[monthAt + 2] != separator))
+        return std::nullopt;
+    auto rest = text.substr(dayAt + 2);
+    bool isTime = rest.empty()
+        || ((rest.size() == 6 || rest.size() == 9) && rest[0] == ' ' && areDigits(rest, 1, 2) && rest[3] == ':'
+            && areDigits(rest, 4, 2) && (rest.size() == 6 || (rest[6] == ':' && areDigits(rest, 7, 2))));
+    auto month = digitsAt(text, monthAt, 2);
+    auto day = digitsAt(text, dayAt, 2);
+    if (!isTime || month < 1 || month > 12 || day < 1 || day > 31)
+        return std::nullopt;
+    return WrittenDate { daysFromCivil(digitsAt(text, 0, 4), month, day), separator, rest };
+}
+
+std::string writtenAt(long long days, char separator, const std::string& rest)
+{
+    long long year = 0, month = 0, day = 0;
+    civilFromDays(days, year, month, day);
+    char written[32];
+    if (separator)
+        std::snprintf(written, sizeof written, "%04lld%c%02lld%c%02lld", year, separator, month, separator, day);
+    else
+        std::snprintf(written, sizeof written, "%04lld%02lld%02lld", year, month, day);
+    return std::string(written) + rest;
+}
+
+void placeDates(nlohmann::json& value, long long shift)
+{
+    if (value.is_string()) {
+        if (auto date = writtenDate(value.get_ref<const std::string&>()))
+            value = writtenAt(date->days + shift, date->separator, date->rest);
+    } else if (value.is_structured()) {
+        for (auto& element : value)
+            placeDates(element, shift);
+    }
+}
 
 }
 
@@ -26,5 +130,15 @@ std::string textAt(double seconds, const char* format)
 }
 
 std::string text(const char* format, double offsetSeconds) { return textAt(now() + offsetSeconds, format); }
+
+nlohmann::json placed(nlohmann::json data, const char* writtenOn)
+{
+    auto anchor = writtenDate(writtenOn);
+    if (!anchor)
+        return data;
+    auto today = static_cast<long long>(std::floor((now() + demoClockZoneSeconds) / daySeconds));
+    placeDates(data, today - anchor->days);
+    return data;
+}
 
 }

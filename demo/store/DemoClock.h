@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string>
 
 // Every time the demo store gives is on the app's clock (the runner's `wait` moves it), written in the store's time
@@ -14,5 +16,9 @@ double now();
 std::string textAt(double seconds, const char* format);
 // The time `offsetSeconds` from now written so.
 std::string text(const char* format, double offsetSeconds = 0);
+// Data written as of the day `writtenOn` ("2016-12-20") placed on the app's clock: every text in it that is a date
+// ("2016-12-19", "2016-12-19 10:20:00", "20170318", "2016/12/19", "2016.12.19") moves by the whole days from that day
+// to today, so that the data's yesterday is today's yesterday and a date it leaves in the past stays past.
+nlohmann::json placed(nlohmann::json data, const char* writtenOn);
 
 }

@@ -31,6 +31,9 @@
 namespace {
 
 constexpr const char* demoSessionCookie = "SCN";
+// The login confirmation that the app hands its web views in place of the session: it carries the session's value,
+// URL-encoded, so a store web page knows the person as the mobile API does.
+constexpr const char* demoWebLoginCookie = "DYN_USER_CONFIRM";
 constexpr const char* demoMaskedValue = "***";
 // Larger bodies are answered 413 before any route sees them.
 constexpr size_t demoMaximumBodyBytes = 16 * 1024 * 1024;
@@ -421,7 +424,7 @@ Json dataFile(const std::string& path)
     };
     static Kept kept;
     auto file = DemoStore::optionsFromSettings().dataFolder + path;
-    struct stat status {};
+    struct stat status { };
     if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return Json();
     auto isSame = [&](const Parsed& parsed) {
@@ -463,8 +466,7 @@ bool DemoReply::isRefusal() const
         return false;
     // Most replies succeed, and parsing a large one again would cost more than its route: only a body that names
     // the refusal at all is read.
-    if (body.find("\"isSuccess\":\"N\"") == std::string::npos
-        && body.find("\"isSuccess\": \"N\"") == std::string::npos)
+    if (body.find("\"isSuccess\":\"N\"") == std::string::npos && body.find("\"isSuccess\": \"N\"") == std::string::npos)
         return false;
     auto value = JsonDescription::parse(body);
     return value && value->is_object() && DemoJson::string(*value, "isSuccess") == "N";
@@ -637,7 +639,8 @@ struct DemoStore::Impl {
 
     bool hasRouteSets { false };
     // While the route sets are added: the set adding now, the methods and sets of each path, and every path that
-    // two sets (or one set twice) added without the later one asking for the route it replaces. A later route() (a test's, a payment provider's) replaces freely.
+    // two sets (or one set twice) added without the later one asking for the route it replaces. A later route() (a
+    // test's, a payment provider's) replaces freely.
     std::string addingRouteSet; // guarded by serveMutex
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> routeSetsOfPath; // guarded by serveMutex
     // Each (set, method and path) whose route the set asked for before it replaced it: a wrapper, not a conflict.
@@ -688,6 +691,8 @@ DemoCall DemoStore::Impl::callOf(const RecordedRequest& request) const
         call.rawJSON = JsonDescription::parse(request.body).value_or(Json());
     if (auto session = request.cookie(demoSessionCookie))
         call.user = state.userOfSession(*session).value_or("");
+    else if (auto confirmation = request.cookie(demoWebLoginCookie))
+        call.user = state.userOfSession(Text::percentUnescape(*confirmation).value_or(*confirmation)).value_or("");
     call.range = request.header("Range");
     call.cookies = request.cookies;
     call.rawBody = request.body;

@@ -66,7 +66,7 @@ protected:
     {
         HTTPTransfer transfer { .URL = url, .method = method };
         if (!session.empty())
-            transfer.headers.set("Cookie", "SCN=" + session);
+            transfer.headers.set("Cookie", sessionCookie + "=" + session);
         if (method == "POST") {
             transfer.headers.set("Content-Type", "application/x-www-form-urlencoded");
             transfer.body = FormEncoding::urlEncoded({ { "body", body.dump() } });
@@ -257,6 +257,8 @@ protected:
     long long orderedPieces { 0 }; // Of the fill order of the last order().
     std::string stateFile;
     std::string session;
+    // The web views carry the login confirmation in place of the mobile API's session.
+    std::string sessionCookie { "SCN" };
     std::unique_ptr<DemoStore> store;
 };
 
@@ -455,9 +457,15 @@ TEST_F(DemoShopTest, APresaleOrderWhoseDepositIsPaidWaitsForItsBalanceAtThePresa
 TEST_F(DemoShopTest, EveryPageTheAppOpensHasContent)
 {
     for (const char* page : { "/shop-M101.html", "/shop-M103.html", "/shop-M104.html", "/g3pp_help.html?",
-             "/my_coupons_help.html", "/order_fill/instructions", "/act/signin.html", "/movie_orders.html" }) {
+             "/my_coupons_help.html", "/order_fill/instructions", "/act/signin.html", "/movie_orders.html",
+             // The account tab's entries.
+             "/member/club.html", "/beans/mall.html", "/gift/purchase.html", "/coupons_center.html",
+             "/group/index.html", "/one/treasure.html", "/ucenter/shareCharges?memberno=D100000001",
+             "https://share.tulo.example/wap/index/D100000001" }) {
         SCOPED_TRACE(page);
-        auto reply = transfer(std::string("https://m.tulo.example") + page, "GET", Json());
+        auto reply = transfer(
+            std::string(page).starts_with("https://") ? page : std::string("https://m.tulo.example") + page, "GET",
+            Json());
         EXPECT_EQ(reply.response.statusCode, 200);
         size_t paragraphs = 0;
         for (auto at = reply.body.find("<p>"); at != std::string::npos; at = reply.body.find("<p>", at + 3))
@@ -565,4 +573,138 @@ TEST_F(DemoShopTest, HostileCallsAreRefusedAndChangeNothing)
     // The other user's order is still as it was, and no result page shows it without its key.
     auto page = transfer("https://m.tulo.example/pay/result.html?orderId=" + othersOrder, "GET", Json()).body;
     EXPECT_EQ(page.find(amount), std::string::npos);
+}
+
+TEST_F(DemoShopTest, AWebPageKnowsThePersonByTheLoginConfirmationAndAGuestPlacesNoBet)
+{
+    const std::string betting = "https://m.tulo.example/index.php?ctl=lottery&act=betting&lott_id=1001&issue=2026145";
+    const std::string picking = "https://m.tulo.example/index.php?ctl=lottery&act=pick&lott_id=1001&issue=2026145";
+    // The betting page needs a login, so the app asks a guest to log in before it opens it.
+    EXPECT_NE(transfer(picking, "GET", Json()).body.find("&nlg=1"), std::string::npos);
+    auto guest = transfer(betting, "GET", Json()).body;
+    EXPECT_EQ(guest.find("order_success.html"), std::string::npos) << guest;
+    EXPECT_EQ(call("/profile/checkSessionExpired.jsp").value("isSessionExpired", ""), "Y");
+
+    logIn();
+    EXPECT_EQ(call("/profile/checkSessionExpired.jsp").value("isSessionExpired", ""), "N");
+    sessionCookie = "DYN_USER_CONFIRM";
+    auto member = transfer(betting, "GET", Json()).body;
+    EXPECT_NE(member.find("order_success.html?"), std::string::npos) << member;
+    session = "0123456789abcdef0123456789abcdef01234567";
+    EXPECT_EQ(transfer(betting, "GET", Json()).body.find("order_success.html"), std::string::npos);
+}
+
+TEST_F(DemoShopTest, WeChatTakesOffWhatItsRowPromisesAndTheOrderShowsWhatWasPaid)
+{
+    logIn();
+    // A 300M data top-up, ordered at the fill order's due amount as the app does.
+    auto topUp = [&] {
+        HTTPTransfer transfer { .URL = "https://recharge.tulo.example/recharge/v3/app/crtorder", .method = "POST" };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        transfer.headers.set("Content-Type", "application/json");
+        transfer.body = Json { { "cid", 22 }, { "pn", 13900005555LL }, { "pamt", 1960 } }.dump();
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return at(reply, "/body/oid");
+    };
+    auto paidAmount = [&](const std::string& orderId) {
+        HTTPTransfer transfer { .URL = "https://recharge.tulo.example/recharge/v3/app/orderdetail?oid=" + orderId };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return reply.value(Json::json_pointer("/body/oinfo/tpamt"), Json(-1)).get<long long>();
+    };
+    struct Case {
+        const char* payTal;
+        long long paid; // Fen.
+    };
+    for (const auto& each : { Case { "102", 1760 }, Case { "101", 1960 } }) {
+        SCOPED_TRACE(each.payTal);
+        auto orderId = topUp();
+        ASSERT_FALSE(orderId.empty());
+        auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
+        EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), "19.60");
+        EXPECT_EQ(at(desk, "/payList/1/promotion"), "微信支付立减2元");
+        // The person first looks at WeChat, then pays by the channel of the case.
+        ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "102" } })));
+        ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", each.payTal } })));
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+        EXPECT_EQ(paidAmount(orderId), each.paid);
+    }
+}
+
+TEST_F(DemoShopTest, ALotteryBetTakesFromTheBalanceWhatItsPaymentPageSaysWasPaid)
+{
+    const std::string betting = "https://m.tulo.example/index.php?ctl=lottery&act=betting&lott_id=1001&issue=2026145";
+    struct Case {
+        const char* account; // A phone number registers a new, empty account.
+        const char* link; // What the payment page is told was paid and is left to pay.
+        const char* balanceBefore;
+        const char* balanceAfter;
+    };
+    for (const auto& each : { Case { "tulo_demo", "&pay=8&paied=2", "1280.50", "1278.50" },
+             Case { "13900001111", "&pay=10&paied=0", "0.00", "0.00" } }) {
+        SCOPED_TRACE(each.account);
+        sessionCookie = "SCN";
+        if (std::string(each.account).starts_with("139"))
+            registerAccount(each.account);
+        else
+            logIn(each.account);
+        EXPECT_EQ(call("/profile/userProfileA.jsp").value("balance", ""), each.balanceBefore);
+        sessionCookie = "DYN_USER_CONFIRM";
+        auto page = transfer(betting, "GET", Json()).body;
+        EXPECT_NE(page.find(each.link), std::string::npos) << page;
+        sessionCookie = "SCN";
+        EXPECT_EQ(call("/profile/userProfileA.jsp").value("balance", ""), each.balanceAfter);
+    }
+}
+
+TEST_F(DemoShopTest, ATopUpOrderShowsItsFillOrdersAmountAtTheCashierInItsListAndDetailAndPaidOnceProviderPaid)
+{
+    logIn();
+    auto recharge = [&](const std::string& path, const Json& body = Json()) {
+        HTTPTransfer transfer { .URL = "https://recharge.tulo.example/recharge/v3/app/" + path,
+            .method = body.is_null() ? "GET" : "POST" };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        if (!body.is_null()) {
+            transfer.headers.set("Content-Type", "application/json");
+            transfer.body = body.dump();
+        }
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return reply.is_object() ? reply.value("body", Json::object()) : Json::object();
+    };
+    struct Case {
+        const char* kind;
+        long long cid;
+        const char* list;
+    };
+    for (const auto& each : { Case { "phone 20元", 2, "mtorderlst" }, Case { "data 300M", 22, "dtorderlst" } }) {
+        SCOPED_TRACE(each.kind);
+        const long long number = 13900005555LL;
+        // The fill order's amount: the price less its activities, in fen.
+        auto price = recharge("tlprice?pn=" + std::to_string(number) + "&cid=" + std::to_string(each.cid));
+        auto due = price.value("osp", -1LL);
+        ASSERT_GT(due, 0);
+        auto orderId = recharge("crtorder", { { "cid", each.cid }, { "pn", number }, { "pamt", due } }).value("oid", "");
+        ASSERT_FALSE(orderId.empty());
+        char yuan[32];
+        std::snprintf(yuan, sizeof yuan, "%lld.%02lld", due / 100, due % 100);
+        EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount"),
+            yuan);
+        auto listed = [&] {
+            for (const auto& order : recharge(std::string(each.list) + "?len=50").value("olst", Json::array()))
+                if (order.value("oid", "") == orderId)
+                    return order;
+            return Json::object();
+        };
+        auto detail = [&] { return recharge("orderdetail?oid=" + orderId).value("oinfo", Json::object()); };
+        EXPECT_EQ(listed().value("pamt", -1LL), due);
+        EXPECT_EQ(listed().value("ostat", -1LL), 1);
+        EXPECT_EQ(detail().value("tpamt", -1LL), due);
+
+        ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } })));
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+        EXPECT_EQ(listed().value("ostat", -1LL), 2);
+        EXPECT_EQ(detail().value("ostat", -1LL), 2);
+        EXPECT_EQ(listed().value("pamt", -1LL), due);
+        EXPECT_EQ(detail().value("tpamt", -1LL), due);
+    }
 }

@@ -251,7 +251,8 @@ TEST_F(FinanceCouponsTest, MyCouponsShowTheirCardsAndUnfoldOneAtATime)
     ASSERT_TRUE(first);
     EXPECT_EQ(first->labYHInf->text(), "+1.0%");
     EXPECT_EQ(first->labState->text(), "未使用");
-    EXPECT_EQ(first->labEndTime->text(), "结束时间：2017-03-31");
+    // The coupon ends 101 days after the data's day, on the app's clock from 2026-01-01.
+    EXPECT_EQ(first->labEndTime->text(), "结束时间：2026-04-12");
     EXPECT_EQ(card(*coupons, 4)->labState->text(), "已过期");
 
     auto folded = [&](long section) {

@@ -147,10 +147,11 @@ TEST_F(FinanceResultScreensTest, TwelveRepaymentsShowOnTwelveCardsEachWithItsOwn
         if (section == 11)
             EXPECT_EQ(cardLines(*card),
                 (std::vector<std::string> {
-                    "到期日 2017-12-18", "还款状态 待还款", "还款金额 1008.33元", "类型 本息", "还款渠道 稳钱袋" }));
+                    "到期日 2026-10-18", "还款状态 待还款", "还款金额 1008.33元", "类型 本息", "还款渠道 稳钱袋" }));
     }
-    EXPECT_EQ(dates.front(), "到期日 2017-01-18");
-    EXPECT_EQ(dates[5], "到期日 2017-06-18");
+    // The app's clock starts on 2026-01-01: three paid in the months before, the rest monthly from February.
+    EXPECT_EQ(dates.front(), "到期日 2025-11-18");
+    EXPECT_EQ(dates[5], "到期日 2026-04-18");
     EXPECT_EQ(std::set<std::string>(dates.begin(), dates.end()).size(), 12u);
 }
 

@@ -1,5 +1,6 @@
 // The lottery of the demo store walked in the lottery screen as a person would: hall, picking, betting, the
-// native order page, and back to the picking page.
+// native order page, and back to the picking page. A bet needs a login: the person is logged in, with the login
+// confirmation in the web view's cookies as the app hands it over.
 
 #include "demo/store/DemoStore.h"
 #include "src/hybrid/lottery/TLCaipiaoOrderSuccessVC.h"
@@ -7,6 +8,7 @@
 #include "src/hybrid/lottery/TLCaipiaoVC.h"
 
 #include "platform/net/HTTPTransferEngine.h"
+#include "platform/net/NSHTTPCookie.h"
 #include "platform/net/NSHTTPCookieStorage.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
@@ -23,6 +25,13 @@ TEST(DemoStoreLottery, FromTheHallToThePaymentPageAndBack)
     DemoStore store(DemoStore::optionsFromSettings());
     ASSERT_TRUE(store.start());
     store.installInTransferEngine();
+    std::string session;
+    store.changeState([&](DemoState& state) {
+        auto cookie = state.logIn("tulo_demo");
+        session = cookie.substr(cookie.find('=') + 1, cookie.find(';') - cookie.find('=') - 1);
+    });
+    NSHTTPCookieStorage::sharedHTTPCookieStorage().setCookie(NSHTTPCookie::cookieWithProperties(Json {
+        { "Name", "DYN_USER_CONFIRM" }, { "Value", session }, { "Domain", "m.tulo.example" }, { "Path", "/" } }));
     auto window = std::make_shared<UIWindow>();
     window->initWithFrame(CGRect { { 0, 0 }, { 320, 568 } });
     window->makeKeyAndVisible();

@@ -88,6 +88,17 @@ Json centreDemoShippingEvents(const DemoCall& call, DemoState& state)
 DEMO_STORE_ROUTES(accountCentre)
 {
     using Access = DemoStore::Access;
+    // The member's share earnings, on the share host by the member's number or, on a first start, on the web host.
+    auto shareEarnings = [](const DemoCall&, DemoState&) {
+        return DemoReply { .contentType = "text/html; charset=utf-8",
+            .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>分享收益</title></head><body>"
+                    "<h1>分享收益</h1><p>把喜欢的商品分享给好友，好友通过您的链接下单并确认收货后，您可获得订单金额"
+                    "1%的闪星。</p><p>收益在好友确认收货7天后到账，可在“闪星”中查看明细。</p>"
+                    "<p><a href=\"/act/demo.html\">去挑选分享商品</a></p></body></html>\n" };
+    };
+    store.route("GET", "/ucenter/shareCharges", Access::Anyone, shareEarnings);
+    for (const char* member : { "D100000001", "D100000002" })
+        store.route("GET", std::string("/wap/index/") + member, Access::Anyone, shareEarnings);
     store.route("POST", "/mobile/profile/memberNewRequire/getPrepaidCardNum.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             return DemoReply::json({ { "isSuccess", "Y" },

@@ -6,6 +6,7 @@
 #include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
+#include "demo/store/routes/PayKitRoutes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,7 +45,7 @@ Json cashierPayList()
 {
     Json alipay = cashierPayRow("101", "ALIPAY", "支付宝", "", true);
     Json weixin = cashierPayRow("102", "WEIXINPAY", "微信");
-    weixin["promotion"] = "微信支付立减2元";
+    weixin["promotion"] = DemoWeixinOffer::promise();
     weixin["promotionColor"] = "#FF6600";
     return Json::array({ alipay, weixin, cashierPayRow("103", "UNIONPAY", "银联在线"),
         cashierPayRow("104", "WEIXINPAY", "微信代付", "090"), cashierPayRow("105", "UNIONPAY", "银联分期", "030"),

@@ -1,11 +1,10 @@
 // The demo cinema API's cinemas, showtimes and vouchers. Beijing has 12 cinemas in 4 districts (one without a
 // district id), Shanghai 4; one Beijing cinema sells vouchers, and every cinema shows three days of a film.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/CinemaRoutes.h"
 
-#include "platform/core/NSDate.h"
-#include "platform/core/NSDateFormatter.h"
 #include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -181,24 +180,20 @@ constexpr double demoHour = 3600;
 
 std::string demoProgrammeDate(size_t dayIndex)
 {
-    NSDateFormatter dayFormat;
-    dayFormat.setDateFormat("yyyy-MM-dd");
-    return dayFormat.stringFromDate(NSDate::dateWithTimeIntervalSinceNow(double(dayIndex) * 24 * demoHour));
+    return DemoClock::text("%Y-%m-%d", double(dayIndex) * DemoClock::daySeconds);
 }
 
 // The showtime `index` of day `dayIndex` of the cinema, for the film: its id names all four, so that every route
 // that is handed the id finds the same showtime.
 Json demoProgrammeShowtime(const std::string& cinema, const std::string& film, size_t dayIndex, int index)
 {
-    NSDateFormatter timeFormat;
-    timeFormat.setDateFormat("yyyy-MM-dd HH:mm:ss");
     double dayStart = double(dayIndex) * 24 * demoHour;
     auto id
         = cinema + "-" + demoProgrammeDate(dayIndex) + "-" + std::to_string(index) + (film.empty() ? "" : "-" + film);
     double start = dayStart + (index == 0 && dayIndex == 0 ? -0.5 : 1.0 + 2.5 * index) * demoHour;
     // A showtime stops selling a quarter of an hour before it starts.
-    auto saleEnd = timeFormat.stringFromDate(NSDate::dateWithTimeIntervalSinceNow(start - 0.25 * demoHour));
-    auto startText = timeFormat.stringFromDate(NSDate::dateWithTimeIntervalSinceNow(start));
+    auto saleEnd = DemoClock::text("%Y-%m-%d %H:%M:%S", start - 0.25 * demoHour);
+    auto startText = DemoClock::text("%Y-%m-%d %H:%M:%S", start);
     return demoShowtime(id, startText, saleEnd, demoProgrammePrices[index % 3], index == 1);
 }
 

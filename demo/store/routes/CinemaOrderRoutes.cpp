@@ -5,6 +5,7 @@
 // voucher orders the run makes join them, newest first.
 
 #include "demo/store/DemoOrderStates.h"
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/CinemaRoutes.h"
 #include "demo/store/routes/PayKitRoutes.h"
@@ -12,8 +13,6 @@
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Decimal.h"
-#include "platform/core/NSDate.h"
-#include "platform/core/NSDateFormatter.h"
 #include "platform/core/NSFileManager.h"
 
 #include <nlohmann/json.hpp>
@@ -32,13 +31,11 @@ constexpr double lockSeconds = 15 * 60;
 constexpr double daySeconds = 24 * 60 * 60;
 constexpr const char* otherBuyer = "another buyer";
 
-double demoNow() { return NSDate::date().timeIntervalSince1970(); }
+double demoNow() { return DemoClock::now(); }
 
-std::string demoTime(double seconds, const char* pattern = "yyyy-MM-dd HH:mm:ss")
+std::string demoTime(double seconds, const char* format = "%Y-%m-%d %H:%M:%S")
 {
-    NSDateFormatter formatter;
-    formatter.setDateFormat(pattern);
-    return formatter.stringFromDate(NSDate::dateWithTimeIntervalSince1970(seconds));
+    return DemoClock::textAt(seconds, format);
 }
 
 std::string demoSeatID(int x, int y)
@@ -245,7 +242,7 @@ Json demoOrderRecord(DemoState& state, size_t index, bool detail)
         line["filmID"] = tickets ? "F" + std::to_string(1001 + index) : "";
         line["filmName"] = tickets ? order.film : "";
     }
-    Json record { { "orderID", orderID }, { "siteOrderNo", demoTime(base, "yyyyMMdd") + std::to_string(30001 + index) },
+    Json record { { "orderID", orderID }, { "siteOrderNo", demoTime(base, "%Y%m%d") + std::to_string(30001 + index) },
         { "createDate", demoTime(created) }, { "orderStatus", status }, { "payStatus", status == 1 ? 0 : 1 },
         // One issued order has no phone on record: its codes go wherever the member types.
         { "orderType", order.type }, { "mobile", index == 2 ? "" : "13912345678" },
@@ -617,7 +614,7 @@ DEMO_CINEMA_METHOD(foretell_lock)
     auto& locks = demoLocks(state);
     auto number = locks.value("next", 1);
     locks["next"] = number + 1;
-    auto siteOrderNo = "L" + demoTime(demoNow(), "yyyyMMdd") + std::to_string(7000 + number);
+    auto siteOrderNo = "L" + demoTime(demoNow(), "%Y%m%d") + std::to_string(7000 + number);
     locks["list"].push_back({ { "no", siteOrderNo }, { "foretellID", foretellID }, { "seats", wanted },
         { "member", member }, { "until", demoNow() + lockSeconds } });
     return { .data = { { "lockResult", "1" }, { "siteOrderNo", siteOrderNo } } };
@@ -703,7 +700,7 @@ DEMO_CINEMA_METHOD(user_order_save)
         for (auto& seat : (*lock)["seats"])
             seatIDs += (seatIDs.empty() ? "" : ",") + seat.get<std::string>();
     if (vouchers)
-        siteOrderNo = "V" + demoTime(demoNow(), "yyyyMMdd") + std::to_string(8000 + number);
+        siteOrderNo = "V" + demoTime(demoNow(), "%Y%m%d") + std::to_string(8000 + number);
     Json quantity = vouchers ? Json(DemoJson::number(product, "productQuantity", 1)) : Json((*lock)["seats"].size());
     section["orders"].push_back({ { "orderID", orderID }, { "siteOrderNo", siteOrderNo }, { "member", member },
         { "created", demoNow() }, { "foretellID", foretellID }, { "seatName", demoSeatNames(seatIDs) },

@@ -4,6 +4,7 @@
 
 #include "demo/store/routes/CinemaRoutes.h"
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
@@ -11,8 +12,6 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/NSBundle.h"
-#include "platform/core/NSDate.h"
-#include "platform/core/NSDateFormatter.h"
 #include "platform/core/NSFileManager.h"
 
 #include <nlohmann/json.hpp>
@@ -76,9 +75,7 @@ bool cinemaEnvelopeHolds(const Json& params)
 
 std::string cinemaNow()
 {
-    NSDateFormatter formatter;
-    formatter.setDateFormat("yyyy-MM-dd HH:mm:ss");
-    return formatter.stringFromDate(NSDate::date());
+    return DemoClock::text("%Y-%m-%d %H:%M:%S");
 }
 
 // The logged-in user of the call being answered; the store answers one call at a time.

@@ -13,48 +13,26 @@
 
 #include "demo/store/routes/FinanceRoutes.h"
 
+#include "demo/store/routes/FinanceFamilyTable.h"
+
 #include "demo/store/routes/DemoCatalogue.h"
 
 #include "demo/store/DemoStore.h"
 
 #include "platform/core/Decimal.h"
-#include "platform/core/NSDate.h"
-#include "platform/core/NSDateFormatter.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 
 namespace {
 
-constexpr const char* billMinimum = "1000";
-constexpr const char* billLimit = "50000";
-constexpr int billPayMinutes = 30;
+const FinanceFamilyTable& billTable() { return DemoFinance::billTable(); }
 
-Json billProduct(const Json& params, DemoState& state)
-{
-    auto product = DemoFinance::familyProductOf(DemoJson::text(params, "packageNo"), state);
-    return DemoJson::string(product, "packageType") == "010" ? product : Json();
-}
+Json billProduct(const Json& params, DemoState& state) { return billTable().product(params, state); }
 
-Decimal billLeft(const Json& product, DemoState& state)
-{
-    auto& left = state.section("financeBill")["left"];
-    auto packageNo = DemoJson::string(product, "packageNo");
-    if (left.is_object() && left.contains(packageNo))
-        return Decimal::fromString(DemoJson::string(left, packageNo.c_str()));
-    return Decimal::fromString(DemoJson::string(product, "leftAmount"));
-}
+Decimal billLeft(const Json& product, DemoState& state) { return billTable().left(product, state); }
 
 std::string billMoney(const Decimal& amount) { return DemoCatalogue::moneyText(amount); }
-
-// The run's clock as the trades show their order time.
-std::string billClock()
-{
-    NSDateFormatter format;
-    format.setDateFormat("yyyy-MM-dd HH:mm:ss");
-    return format.stringFromDate(NSDate::date());
-}
 
 Json billDetail(const Json& product, DemoState& state)
 {
@@ -62,7 +40,7 @@ Json billDetail(const Json& product, DemoState& state)
     auto packageNo = DemoJson::string(product, "packageNo");
     Json detail { { "packageNo", packageNo }, { "packageNm", product["packageNm"] }, { "packageStat", packageStat },
         { "packageTypeNm", "银行承兑汇票" }, { "supplierNm", "途洛票据服务" }, { "accOrgNm", product["accOrgNm"] },
-        { "unitAmount", "1000" }, { "unitAmountUnit", "元" }, { "limitPerTxn", billLimit }, { "limitPerTxnUnit", "元" },
+        { "unitAmount", "1000" }, { "unitAmountUnit", "元" }, { "limitPerTxn", billTable().limit }, { "limitPerTxnUnit", "元" },
         { "buyTime", "募集期内随时购买" }, { "rateDate", "成立次日起息" }, { "rePayDate", "到期后1个工作日内" },
         { "returnType", "到期一次还本付息" }, { "ensureType", "银行承兑，到期兑付" },
         { "buyRule", "1000元起投，按1000元递增，单笔限额50000元" }, { "packagePeriod", product["packagePeriod"] },
@@ -148,8 +126,8 @@ DEMO_FINANCE_FAMILY_REQUEST(P500000002, 010)
                  { "packageRateUnit", "%" }, { "packageIssueAmount", "100000" }, { "packageIssueAmountUnit", "元" },
                  { "investPeriod", product["packagePeriod"] }, { "investPeriodUnit", "天" },
                  { "packageStopDt", "2027-03-19" }, { "packageLeftAmount", billMoney(billLeft(product, state)) },
-                 { "packageLeftAmountUnit", "元" }, { "purchaseAmount", billMinimum }, { "purchaseAmountUnit", "元" },
-                 { "limitPerTxn", billLimit }, { "limitPerTxnUnit", "元" }, { "unitAmount", "1000" },
+                 { "packageLeftAmountUnit", "元" }, { "purchaseAmount", billTable().minimum }, { "purchaseAmountUnit", "元" },
+                 { "limitPerTxn", billTable().limit }, { "limitPerTxnUnit", "元" }, { "unitAmount", "1000" },
                  { "unitAmountUnit", "元" },
                  { "couponAvaliableCount", DemoJson::text(params, "userNo").empty() ? "0" : "2" } } };
 }
@@ -160,36 +138,13 @@ DEMO_FINANCE_REQUEST(P100000005)
     auto product = billProduct(params, state);
     if (product.is_null())
         return { .resDesc = "产品不存在" };
-    auto left = billLeft(product, state);
-    Json body { { "packageNo", product["packageNo"] }, { "packageLeftAmount", billMoney(left) },
-        { "packageLeftAmountUnit", "元" } };
-    auto amount = Decimal::fromString(DemoJson::text(params, "orderAmount"));
-    if (amount.isNaN() || amount.compare(Decimal::fromString(billMinimum)) < 0)
-        return { .data = body, .resDesc = std::string("购买金额不能低于") + billMinimum + "元" };
-    if (amount.compare(Decimal::fromString(billLimit)) > 0)
-        return { .data = body, .resDesc = std::string("超过单笔限额") + billLimit + "元" };
-    if (amount.compare(left) > 0)
-        return { .data = body, .resDesc = "可投金额不足" };
-    auto pay = DemoFinance::orderPayAmount(state, params, billMoney(amount));
-    if (!pay)
-        return { .data = body, .resDesc = "该理财券不满足使用条件" };
-    auto& run = state.section("financeBill");
-    auto remaining = left.subtract(amount);
-    auto packageNo = DemoJson::string(product, "packageNo");
-    run["left"][packageNo] = billMoney(remaining);
-    auto count = run.value("count", 0) + 1;
-    run["count"] = count;
-    char orderNo[32];
-    std::snprintf(orderNo, sizeof orderNo, "PJO2026%06d", count);
-    auto money = billMoney(amount);
-    run["orders"][orderNo] = { { "orderMoney", money }, { "payMoney", *pay }, { "orderType", "26" },
-        { "packageNo", packageNo }, { "packageNm", product["packageNm"] }, { "buyTime", billClock() },
-        { "deadline", NSDate::date().timeIntervalSince1970() + billPayMinutes * 60.0 },
-        { "payNote", "温馨提示：票据理财到期后本金和收益将自动转入您的稳钱袋" } };
-    return { .data
-        = { { "orderNo", orderNo }, { "packageNo", packageNo }, { "orderAmount", *pay }, { "orderAmountUnit", "元" },
-            { "packageLeftAmount", billMoney(remaining) }, { "packageLeftAmountUnit", "元" }, { "orderStat", "B001" },
-            { "leftPayTime", std::to_string(billPayMinutes * 60) } } };
+    auto placed = billTable().placeOrder(product, params, state);
+    if (placed.orderNo.empty())
+        return placed.refusal;
+    return { .data = { { "orderNo", placed.orderNo }, { "packageNo", product["packageNo"] },
+                 { "orderAmount", placed.pay }, { "orderAmountUnit", "元" },
+                 { "packageLeftAmount", billMoney(placed.remaining) }, { "packageLeftAmountUnit", "元" },
+                 { "orderStat", "B001" }, { "leftPayTime", std::to_string(static_cast<int>(billTable().paySeconds)) } } };
 }
 
 // The purchase agreement the detail and the fill order open.
@@ -202,80 +157,12 @@ DEMO_STORE_ROUTES(billAgreement)
     });
 }
 
-namespace {
-
-const char* billStateName(const std::string& stat)
-{
-    return stat == "B001" ? "待支付" : stat == "B002" ? "还款中" : stat == "B003" ? "已还款" : "已取消";
-}
-
-// The member's trades, newest first: the run's orders, then the seeds. A seed awaiting payment becomes an order of
-// the run the first time the list is asked for, its seconds left counted from then, so that the cashier can pay it.
-Json billTrades(DemoState& state)
-{
-    auto& run = state.section("financeBill");
-    auto seeds = DemoFinance::familyData("bill").value("trades", Json::array());
-    auto now = NSDate::date().timeIntervalSince1970();
-    if (!run.contains("tradesAsked")) {
-        run["tradesAsked"] = now;
-        for (auto& seed : seeds)
-            if (seed.contains("leftSeconds") && seed["leftSeconds"].is_number())
-                run["orders"][DemoJson::string(seed, "orderNo")]
-                    = { { "orderMoney", seed["orderAmount"] }, { "payMoney", seed["orderAmount"] },
-                          { "orderType", "26" }, { "packageNo", seed["packageNo"] }, { "packageNm", seed["packageNm"] },
-                          { "buyTime", seed["buyTime"] }, { "deadline", now + seed["leftSeconds"].get<double>() },
-                          { "payLimitNote", "请在30分钟内完成支付" } };
-    }
-    Json trades = Json::array();
-    auto orders = run.value("orders", Json::object());
-    for (auto& [orderNo, order] : orders.items()) {
-        auto placed = DemoFinance::runOrder(state, orderNo).value_or(order);
-        auto stat = DemoJson::string(placed, "oderStat");
-        trades.insert(trades.begin(),
-            Json { { "orderNo", orderNo }, { "orderStat", stat }, { "orderStatNm", billStateName(stat) },
-                { "packageNm", DemoJson::string(order, "packageNm") },
-                { "packageNo", DemoJson::string(order, "packageNo") },
-                { "orderAmount", DemoJson::string(order, "payMoney") }, { "orderAmountUnit", "元" },
-                { "buyTime", DemoJson::string(order, "buyTime") },
-                { "leftTime", stat == "B001" ? DemoJson::string(placed, "leftTime") : std::string("0") },
-                { "isYuyueOrder", "010" } });
-    }
-    for (auto& trade : seeds)
-        if (!trade.contains("leftSeconds"))
-            trades.push_back(trade);
-    return trades;
-}
-
-// The holdings: the run's paid orders, then the seeds.
-Json billHoldings(DemoState& state)
-{
-    Json holdings = Json::array();
-    auto orders = state.section("financeBill").value("orders", Json::object());
-    for (auto& [orderNo, order] : orders.items()) {
-        if (DemoJson::string(DemoFinance::runOrder(state, orderNo).value_or(order), "oderStat") != "B002")
-            continue;
-        holdings.insert(holdings.begin(),
-            Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
-                { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", "6.5" },
-                { "packageRateUnit", "%" }, { "orderMoney", DemoJson::string(order, "payMoney") },
-                { "orderMoneyUnit", "元" }, { "userProfit", "0.00" }, { "userProfitUnit", "元" },
-                { "packageStopTm", "" }, { "packageStat", "01" }, { "packageStatNm", "持有中" },
-                { "contractUrlWap", "/pj" }, { "contractUrl", "/contract.html?orderNo=" + orderNo },
-                { "isYuyueOrder", "010" } });
-    }
-    for (auto& holding : DemoFinance::familyData("bill").value("holdings", Json::array()))
-        holdings.push_back(holding);
-    return holdings;
-}
-
-}
-
 // The member's trades, ten a page, with the states to filter on and the server's clock.
 DEMO_FINANCE_REQUEST(P100000012)
 {
-    auto trades = DemoFinance::rowsInState(billTrades(state), "orderStat", DemoJson::text(params, "orderStat"));
+    auto trades = DemoFinance::rowsInState(billTable().trades(state), "orderStat", DemoJson::text(params, "orderStat"));
     auto page = DemoFinance::listPage(trades, params);
-    page["orderStatList"] = DemoFinance::familyData("bill").value("tradeStates", Json::array());
+    page["orderStatList"] = billTable().data().value("tradeStates", Json::array());
     page["serverTime"] = DemoFinance::serverTime();
     return { .data = page };
 }
@@ -285,7 +172,7 @@ DEMO_FINANCE_REQUEST(P100000007)
 {
     auto orderNo = DemoJson::text(params, "orderNo");
     auto placed = state.section("financeBill").value("orders", Json::object()).value(orderNo, Json());
-    auto detail = DemoFinance::tradeDetail(billTrades(state), orderNo, DemoFinance::familyData("bill"), placed, {});
+    auto detail = DemoFinance::tradeDetail(billTable().trades(state), orderNo, billTable().data(), placed, {});
     if (!detail)
         return { .resDesc = "订单不存在" };
     return { .data = *detail };
@@ -295,7 +182,7 @@ DEMO_FINANCE_REQUEST(P100000007)
 DEMO_FINANCE_REQUEST(P100000010)
 {
     return { .data = DemoFinance::holdingsPage(
-                 billHoldings(state), params, DemoFinance::familyData("bill").value("holdingStates", Json::array())) };
+                 billTable().holdings(state), params, billTable().data().value("holdingStates", Json::array())) };
 }
 
 // The contract page of a holding, on the finance web host.

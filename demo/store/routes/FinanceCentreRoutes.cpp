@@ -18,12 +18,7 @@
 
 namespace {
 
-Json financeCentreData()
-{
-    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/finance/centre.json");
-    auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
-    return data.is_object() ? data : Json::object();
-}
+Json financeCentreData() { return DemoFinance::dataFile("centre"); }
 
 // A cashier request as the finance service prepares it: the pairs and their signature, sealed with the cashier key.
 std::string cashierSealed(const std::vector<std::pair<std::string, std::string>>& pairs)

@@ -22,12 +22,7 @@ namespace {
 
 constexpr long long couponPageSize = 10;
 
-Json financeCouponData()
-{
-    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/finance/coupons.json");
-    auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
-    return data.is_object() ? data : Json::object();
-}
+Json financeCouponData() { return DemoFinance::dataFile("coupons"); }
 
 std::string financeCouponSetting(const char* name)
 {

@@ -7,10 +7,10 @@
 
 #include "demo/store/routes/FinanceRoutes.h"
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
-#include "platform/core/NSDate.h"
 
 #include <nlohmann/json.hpp>
 
@@ -63,7 +63,7 @@ Json drawOrderings()
         { { "statusNa", "最新" }, { "statusCode", "2" } }, { { "statusNa", "剩余人次" }, { "statusCode", "3" } } });
 }
 
-double drawNow() { return NSDate::date().timeIntervalSince1970(); }
+double drawNow() { return DemoClock::now(); }
 
 // When the revealing draw shows its number: five seconds after the run first listed it.
 double drawRevealAt(DemoState& state)

@@ -11,49 +11,24 @@
 
 #include "demo/store/routes/FinanceRoutes.h"
 
+#include "demo/store/routes/FinanceFamilyTable.h"
+
 #include "demo/store/routes/DemoCatalogue.h"
 
 #include "demo/store/DemoStore.h"
 
 #include "platform/core/Decimal.h"
-#include "platform/core/NSDate.h"
-#include "platform/core/NSDateFormatter.h"
-#include "platform/core/NSFileManager.h"
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-constexpr const char* fixedIncomeMinimum = "100";
-constexpr const char* fixedIncomeLimit = "50000";
-constexpr double fixedIncomePaySeconds = 900;
+const FinanceFamilyTable& fixedIncomeTable() { return DemoFinance::fixedIncomeTable(); }
 
-std::string fixedIncomeClock(const char* format)
-{
-    NSDateFormatter formatter;
-    formatter.setDateFormat(format);
-    return formatter.stringFromDate(NSDate::date());
-}
+Json fixedIncomeProduct(const Json& params, DemoState& state) { return fixedIncomeTable().product(params, state); }
 
-Json fixedIncomeProduct(const Json& params, DemoState& state)
-{
-    auto product = DemoFinance::familyProductOf(DemoJson::text(params, "packageNo"), state);
-    return DemoJson::string(product, "packageType") == "040" ? product : Json();
-}
-
-// What is left of the product in the run: its list amount until an order lowers it.
-Decimal fixedIncomeLeft(const Json& product, DemoState& state)
-{
-    auto& left = state.section("financeFixedIncome")["left"];
-    auto packageNo = DemoJson::string(product, "packageNo");
-    if (left.is_object() && left.contains(packageNo))
-        return Decimal::fromString(DemoJson::string(left, packageNo.c_str()));
-    return Decimal::fromString(DemoJson::string(product, "leftAmount"));
-}
+Decimal fixedIncomeLeft(const Json& product, DemoState& state) { return fixedIncomeTable().left(product, state); }
 
 std::string fixedIncomeMoney(const Decimal& amount) { return DemoCatalogue::moneyText(amount); }
 
@@ -64,7 +39,7 @@ Json fixedIncomeOverview(const Json& product, DemoState& state)
         { "packageStat", packageStat }, { "packageType", "固定收益" }, { "coopPartner", product["coopPartner"] },
         { "coopPartnerDesc", "专业资产管理机构" }, { "packageExc", "期限短，收益稳定" },
         { "pacakgeInfo", "由途洛资管发行的固定收益类理财产品。" }, { "unitAmount", "100" }, { "unitAmountUnit", "元" },
-        { "limitPerTxn", fixedIncomeLimit }, { "limitPerTxnUnit", "元" }, { "buyTime", "募集期内随时购买" },
+        { "limitPerTxn", fixedIncomeTable().limit }, { "limitPerTxnUnit", "元" }, { "buyTime", "募集期内随时购买" },
         { "rateDate", "成立次日起息" }, { "note", "到期后3个工作日内" }, { "payType", "到期还本付息" },
         { "buyRule", "100元起投，按100元递增" }, { "purpose", "补充流动资金" }, { "packageIssueVal", "100000" },
         { "packageIssueValUnit", "元" }, { "buyCount", "128" }, { "buyCountUnit", "人" },
@@ -128,8 +103,8 @@ DEMO_FINANCE_FAMILY_REQUEST(P500000002, 040)
                  { "packageIssueValUnit", "元" }, { "packagePeriod", product["packagePeriod"] },
                  { "packagePeriodUnit", "天" }, { "payBackNote", "到期还本付息" },
                  { "packageLeftAmount", fixedIncomeMoney(fixedIncomeLeft(product, state)) },
-                 { "packageLeftAmountUnit", "元" }, { "purchaseAmount", fixedIncomeMinimum },
-                 { "purchaseAmountUnit", "元" }, { "limitPerTxn", fixedIncomeLimit }, { "limitPerTxnUnit", "元" },
+                 { "packageLeftAmountUnit", "元" }, { "purchaseAmount", fixedIncomeTable().minimum },
+                 { "purchaseAmountUnit", "元" }, { "limitPerTxn", fixedIncomeTable().limit }, { "limitPerTxnUnit", "元" },
                  { "unitAmount", "100" }, { "unitAmountUnit", "元" },
                  { "couponAvaliableCount", DemoJson::text(params, "userNo").empty() ? "0" : "2" },
                  { "serverTime", DemoFinance::serverTime() } } };
@@ -141,126 +116,23 @@ DEMO_FINANCE_REQUEST(P300000007)
     auto product = fixedIncomeProduct(params, state);
     if (product.is_null())
         return { .resDesc = "产品不存在" };
-    auto left = fixedIncomeLeft(product, state);
-    Json body { { "packageNo", product["packageNo"] }, { "packageLeftAmount", fixedIncomeMoney(left) },
-        { "packageLeftAmountUnit", "元" } };
-    auto amount = Decimal::fromString(DemoJson::text(params, "orderAmount"));
-    if (amount.isNaN() || amount.compare(Decimal::fromString(fixedIncomeMinimum)) < 0)
-        return { .data = body, .resDesc = std::string("购买金额不能低于") + fixedIncomeMinimum + "元" };
-    if (amount.compare(Decimal::fromString(fixedIncomeLimit)) > 0)
-        return { .data = body, .resDesc = std::string("超过单笔限额") + fixedIncomeLimit + "元" };
-    if (amount.compare(left) > 0)
-        return { .data = body, .resDesc = "可投金额不足" };
-    auto pay = DemoFinance::orderPayAmount(state, params, fixedIncomeMoney(amount));
-    if (!pay)
-        return { .data = body, .resDesc = "该理财券不满足使用条件" };
-    auto& run = state.section("financeFixedIncome");
-    auto remaining = left.subtract(amount);
-    run["left"][DemoJson::string(product, "packageNo")] = fixedIncomeMoney(remaining);
-    auto count = run.value("count", 0) + 1;
-    run["count"] = count;
-    char orderNo[32];
-    std::snprintf(orderNo, sizeof orderNo, "GSO2026%06d", count);
-    // Paid by the cashier within the pay time, or closed.
-    run["orders"][orderNo] = { { "orderMoney", fixedIncomeMoney(amount) }, { "payMoney", *pay },
-        { "orderType", "37" }, { "packageNo", product["packageNo"] }, { "packageNm", product["packageNm"] },
-        { "packageRate", product["packageRate"] }, { "packagePeriod", product["packagePeriod"] },
-        { "buyTime", fixedIncomeClock("yyyy-MM-dd HH:mm:ss") },
-        { "deadline", NSDate::date().timeIntervalSince1970() + fixedIncomePaySeconds },
-        { "payLimitNote", "请在15分钟内完成支付" } };
-    return { .data = { { "orderNo", orderNo }, { "packageNo", product["packageNo"] },
-                 { "orderAmount", *pay }, { "orderAmountUnit", "元" },
-                 { "packageLeftAmount", fixedIncomeMoney(remaining) }, { "packageLeftAmountUnit", "元" },
-                 { "orderStat", "B001" }, { "leftTime", std::to_string(static_cast<int>(fixedIncomePaySeconds)) },
+    auto placed = fixedIncomeTable().placeOrder(product, params, state);
+    if (placed.orderNo.empty())
+        return placed.refusal;
+    return { .data = { { "orderNo", placed.orderNo }, { "packageNo", product["packageNo"] },
+                 { "orderAmount", placed.pay }, { "orderAmountUnit", "元" },
+                 { "packageLeftAmount", fixedIncomeMoney(placed.remaining) }, { "packageLeftAmountUnit", "元" },
+                 { "orderStat", "B001" },
+                 { "leftTime", std::to_string(static_cast<int>(fixedIncomeTable().paySeconds)) },
                  { "serverTime", DemoFinance::serverTime() } } };
-}
-
-namespace {
-
-Json fixedIncomeData() { return DemoFinance::familyData("fixedincome"); }
-
-double fixedIncomeNow() { return NSDate::date().timeIntervalSince1970(); }
-
-// Whether the cashier has paid the order in this run (the wallet's record of paid orders).
-bool fixedIncomePaid(DemoState& state, const std::string& orderNo)
-{
-    auto paid = state.section("financeWallet").value("paidOrders", Json::object());
-    return paid.is_object() && paid.contains(orderNo);
-}
-
-const char* fixedIncomeStateName(const std::string& stat)
-{
-    return stat == "B001" ? "待支付" : stat == "B002" ? "还款中" : stat == "B003" ? "已还款" : "已取消";
-}
-
-// The member's trades, newest first: the run's orders, then the seeds. A seed awaiting payment becomes an order of
-// the run the first time the list is asked for, its seconds left counted from then, so that the cashier can pay it.
-Json fixedIncomeTrades(DemoState& state)
-{
-    auto& run = state.section("financeFixedIncome");
-    auto seeds = fixedIncomeData().value("trades", Json::array());
-    if (!run.contains("tradesAsked")) {
-        run["tradesAsked"] = fixedIncomeNow();
-        for (auto& seed : seeds)
-            if (seed.contains("leftSeconds") && seed["leftSeconds"].is_number())
-                run["orders"][DemoJson::string(seed, "orderNo")]
-                    = { { "orderMoney", seed["orderAmount"] }, { "payMoney", seed["orderAmount"] },
-                          { "orderType", "37" }, { "packageNo", seed["packageNo"] }, { "packageNm", seed["packageNm"] },
-                          { "packageRate", "7.2" }, { "packagePeriod", "180" }, { "buyTime", seed["buyTime"] },
-                          { "deadline", fixedIncomeNow() + seed["leftSeconds"].get<double>() },
-                          { "payLimitNote", "请在15分钟内完成支付" } };
-    }
-    Json trades = Json::array();
-    auto orders = run.value("orders", Json::object());
-    for (auto& [orderNo, order] : orders.items()) {
-        auto placed = DemoFinance::runOrder(state, orderNo).value_or(order);
-        auto paid = fixedIncomePaid(state, orderNo);
-        auto stat = paid ? std::string("B002") : DemoJson::string(placed, "oderStat");
-        trades.insert(trades.begin(),
-            Json { { "orderNo", orderNo }, { "orderStat", stat }, { "orderStatNm", fixedIncomeStateName(stat) },
-                { "packageNm", DemoJson::string(order, "packageNm") },
-                { "packageNo", DemoJson::string(order, "packageNo") },
-                { "orderAmount", DemoJson::string(order, "payMoney") }, { "orderAmountUnit", "元" },
-                { "buyTime", DemoJson::string(order, "buyTime") },
-                { "leftTime", stat == "B001" ? DemoJson::string(placed, "leftTime") : std::string("0") },
-                { "isYuyueOrder", "010" }, { "note", "" } });
-    }
-    for (auto& trade : seeds)
-        if (!trade.contains("leftSeconds"))
-            trades.push_back(trade);
-    return trades;
-}
-
-// The holdings: the run's paid orders, then the seeds.
-Json fixedIncomeHoldings(DemoState& state)
-{
-    Json holdings = Json::array();
-    auto orders = state.section("financeFixedIncome").value("orders", Json::object());
-    for (auto& [orderNo, order] : orders.items()) {
-        if (!fixedIncomePaid(state, orderNo))
-            continue;
-        holdings.insert(holdings.begin(),
-            Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
-                { "packageNm", DemoJson::string(order, "packageNm") },
-                { "packageRate", DemoJson::string(order, "packageRate") }, { "packageRateUnit", "%" },
-                { "orderMoney", DemoJson::string(order, "payMoney") }, { "orderMoneyUnit", "元" },
-                { "userProfit", "0.00" }, { "userProfitUnit", "元" }, { "packageStopTm", "" }, { "packageStat", "01" },
-                { "packageStatNm", "持有中" }, { "contractUrlWap", "/gs" },
-                { "contractUrl", "/contract.html?orderNo=" + orderNo }, { "isYuyueOrder", "010" } });
-    }
-    for (auto& holding : fixedIncomeData().value("holdings", Json::array()))
-        holdings.push_back(holding);
-    return holdings;
-}
-
 }
 
 // The member's trades, ten a page, with the states to filter on.
 DEMO_FINANCE_REQUEST(P300000010)
 {
-    auto trades = DemoFinance::rowsInState(fixedIncomeTrades(state), "orderStat", DemoJson::text(params, "orderStat"));
+    auto trades = DemoFinance::rowsInState(fixedIncomeTable().trades(state), "orderStat", DemoJson::text(params, "orderStat"));
     auto page = DemoFinance::listPage(trades, params);
-    page["orderStatList"] = fixedIncomeData().value("tradeStates", Json::array());
+    page["orderStatList"] = fixedIncomeTable().data().value("tradeStates", Json::array());
     return { .data = page };
 }
 
@@ -270,7 +142,7 @@ DEMO_FINANCE_REQUEST(P300000011)
     auto orderNo = DemoJson::text(params, "orderNo");
     auto placed = state.section("financeFixedIncome").value("orders", Json::object()).value(orderNo, Json());
     auto detail = DemoFinance::tradeDetail(
-        fixedIncomeTrades(state), orderNo, fixedIncomeData(), placed, { "packageRate", "packagePeriod" });
+        fixedIncomeTable().trades(state), orderNo, fixedIncomeTable().data(), placed, { "packageRate", "packagePeriod" });
     if (!detail)
         return { .resDesc = "订单不存在" };
     return { .data = *detail };
@@ -280,7 +152,7 @@ DEMO_FINANCE_REQUEST(P300000011)
 DEMO_FINANCE_REQUEST(P300000009)
 {
     return { .data = DemoFinance::holdingsPage(
-                 fixedIncomeHoldings(state), params, fixedIncomeData().value("holdingStates", Json::array())) };
+                 fixedIncomeTable().holdings(state), params, fixedIncomeTable().data().value("holdingStates", Json::array())) };
 }
 
 // The contract page of a holding, on the finance web host.

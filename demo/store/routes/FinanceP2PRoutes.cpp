@@ -12,11 +12,10 @@
 
 #include "demo/store/routes/DemoCatalogue.h"
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
 #include "platform/core/Decimal.h"
-#include "platform/core/NSDate.h"
-#include "platform/core/NSDateFormatter.h"
 #include "platform/core/NSFileManager.h"
 
 #include <nlohmann/json.hpp>
@@ -26,12 +25,7 @@
 
 namespace {
 
-Json p2pData()
-{
-    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/finance/p2p.json");
-    auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
-    return data.is_object() ? data : Json::object();
-}
+Json p2pData() { return DemoFinance::dataFile("p2p"); }
 
 Json p2pSection(const Json& data, const char* key)
 {
@@ -48,7 +42,7 @@ Json p2pMerged(Json base, const Json& extra)
     return base;
 }
 
-double p2pNow() { return NSDate::date().timeIntervalSince1970(); }
+double p2pNow() { return DemoClock::now(); }
 
 // Seconds until a package that opens during the run starts selling; nothing for one without a start.
 std::optional<double> p2pSecondsToStart(const std::string& packageNo, DemoState& state)
@@ -244,11 +238,9 @@ DEMO_FINANCE_REQUEST(P200000007)
     taken[packageNo] = already.add(amount).toString();
     auto count = run.value("count", 0) + 1;
     run["count"] = count;
-    NSDateFormatter format;
-    format.setDateFormat("yyyyMMdd");
     char serial[8];
     std::snprintf(serial, sizeof serial, "%04d", 8000 + count);
-    auto orderNo = "JR" + format.stringFromDate(NSDate::date()) + serial;
+    auto orderNo = "JR" + DemoClock::text("%Y%m%d") + serial;
     auto payMinutes = rules.value("payMinutes", 30);
     run["orders"][orderNo] = { { "orderMoney", p2pMoney(amount) }, { "payMoney", pay }, { "orderType", "31" },
         { "packageNo", packageNo }, { "packageNm", p2pOverview(packageNo, state).value("packageNm", Json("")) },

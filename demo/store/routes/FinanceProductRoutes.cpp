@@ -5,10 +5,9 @@
 
 #include "demo/store/routes/FinanceRoutes.h"
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
-#include "platform/core/NSDate.h"
-#include "platform/core/NSDateFormatter.h"
 #include "platform/core/NSFileManager.h"
 
 #include <nlohmann/json.hpp>
@@ -19,18 +18,11 @@ namespace {
 
 constexpr int familyProductCount = 23;
 
-Json financeProductData()
-{
-    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/finance/products.json");
-    auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
-    return data.is_object() ? data : Json::object();
-}
+Json financeProductData() { return DemoFinance::dataFile("products"); }
 
 std::string financeNow()
 {
-    NSDateFormatter format;
-    format.setDateFormat("yyyyMMddHHmmss");
-    return format.stringFromDate(NSDate::date());
+    return DemoClock::text("%Y%m%d%H%M%S");
 }
 
 // The product as the run has left it: less what the run's P2P orders took of it, and sold out once the buy check

@@ -8,6 +8,7 @@
 
 #include "demo/store/routes/DemoCatalogue.h"
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
 #include "platform/core/Decimal.h"
@@ -17,16 +18,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace {
 
-Json financeRecordData()
-{
-    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/finance/centre.json");
-    auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
-    return data.is_object() ? data : Json::object();
-}
+Json financeRecordData() { return DemoFinance::dataFile("centre"); }
 
 // The summary's "queryType" of each cashier order type.
 std::string financeQueryTypeOf(const std::string& orderType)
@@ -83,13 +80,14 @@ DEMO_FINANCE_REQUEST(P200000016)
     Json list = Json::array();
     for (auto index = (page - 1) * pageSize; index < std::min(count, page * pageSize); ++index) {
         char time[32];
-        std::snprintf(time, sizeof time, "%02lld %02lld:%02lld", 28 - index % 27, 9 + index % 12, (index * 7) % 60);
+        // Tendered on the days before the data's day.
+        std::snprintf(time, sizeof time, "%02lld %02lld:%02lld", 19 - index % 19, 9 + index % 12, (index * 7) % 60);
         list.push_back({ { "tender", financeText(product.value("tenders", Json()), static_cast<size_t>(index)) },
             { "tenderTm", DemoJson::string(product, "day") + time },
             { "orderAmount", financeText(product.value("amounts", Json()), static_cast<size_t>(index)) },
             { "orderAmountUnit", "元" }, { "isYuyueOrder", index % bookedEvery == bookedEvery - 1 ? "020" : "010" } });
     }
-    return { .data = { { "tradeList", list }, { "totalPageCount", std::to_string(pages) },
+    return { .data = { { "tradeList", DemoFinance::placed(list) }, { "totalPageCount", std::to_string(pages) },
                  { "currPageNum", std::to_string(page) }, { "totalRecordCount", std::to_string(count) } } };
 }
 
@@ -103,11 +101,13 @@ DEMO_FINANCE_REQUEST(P400000002)
         holding = Json();
     auto count = holding.is_object() ? DemoJson::number(holding, "count", 0) : 0;
     auto paid = DemoJson::number(holding, "paid", 0);
-    auto firstYear = DemoJson::number(holding, "firstYear", 2017);
+    // Monthly on the holding's day: those paid already in the months before this one, the rest from next month on.
+    auto thisMonth = std::atoll(DemoClock::text("%Y").c_str()) * 12 + std::atoll(DemoClock::text("%m").c_str()) - 1;
+    auto firstMonth = thisMonth + 1 - paid;
     Json list = Json::array();
     for (long long month = 0; month < count; ++month) {
         char date[16];
-        std::snprintf(date, sizeof date, "%04lld-%02lld-", firstYear + month / 12, month % 12 + 1);
+        std::snprintf(date, sizeof date, "%04lld-%02lld-", (firstMonth + month) / 12, (firstMonth + month) % 12 + 1);
         auto isLast = month == count - 1;
         auto amount = isLast ? DemoCatalogue::moneyText(Decimal::fromString(DemoJson::string(holding, "principal"))
                           + Decimal::fromString(DemoJson::string(holding, "interest")))

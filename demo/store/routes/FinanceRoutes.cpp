@@ -7,6 +7,7 @@
 
 #include "demo/store/routes/DemoCatalogue.h"
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
@@ -16,8 +17,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/NSBundle.h"
-#include "platform/core/NSDate.h"
-#include "platform/core/NSDateFormatter.h"
 #include "platform/core/NSFileManager.h"
 
 #include <nlohmann/json.hpp>
@@ -118,9 +117,7 @@ std::string financeProfileIDOf(const std::string& user)
 // The finance service's clock, as its screens count from it.
 std::string financeServerTime()
 {
-    NSDateFormatter format;
-    format.setDateFormat("yyyyMMddHHmmss");
-    return format.stringFromDate(NSDate::date());
+    return DemoClock::text("%Y%m%d%H%M%S");
 }
 
 DemoReply financeRefusal(
@@ -240,12 +237,21 @@ Json rowsInState(const Json& rows, const char* key, const std::string& stat)
     return kept;
 }
 
-Json familyData(const char* name)
+Json placed(Json data)
+{
+    // The day the finance files are written as of: their seeds were bought the day before it.
+    static constexpr const char* financeDataDay = "2016-12-20";
+    return DemoClock::placed(std::move(data), financeDataDay);
+}
+
+Json dataFile(const char* name)
 {
     auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/finance/" + name + ".json");
     auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
-    return data.is_object() ? data : Json::object();
+    return data.is_object() ? placed(std::move(data)) : Json::object();
 }
+
+Json familyData(const char* name) { return dataFile(name); }
 
 static std::string moneySum(const Json& rows, const char* key, const char* onlyStat)
 {

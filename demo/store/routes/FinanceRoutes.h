@@ -80,7 +80,12 @@ std::optional<Json> contentPage(const std::string& keyProms);
 Json listPage(const Json& rows, const Json& params);
 // The rows whose `key` is the state; all of them for an empty state.
 Json rowsInState(const Json& rows, const char* key, const std::string& stat);
-// A family's seeds (demo/data/finance/NAME.json); an empty object when the file is missing or no object.
+// A finance data file (demo/data/finance/NAME.json) as an object, empty when the file is missing or no object. Its
+// dates are written as of one day and placed on the app's clock, as every date the store gives.
+Json dataFile(const char* name);
+// Figures made from a data file, written as of its day, placed on the app's clock as `dataFile` places the file.
+Json placed(Json data);
+// A family's seeds (demo/data/finance/NAME.json), as `dataFile` gives them.
 Json familyData(const char* name);
 // One page of a family's holdings in the asked state ("orderStat") with the states to filter on and the totals of
 // all the holdings, summed in decimal: the amounts, the earnings of the ended ("02") and of the held ("01") ones.

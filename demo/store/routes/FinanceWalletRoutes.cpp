@@ -170,7 +170,7 @@ Json cashierOrder(DemoState& state, const std::string& orderNo)
 {
     if (auto placed = DemoFinance::runOrder(state, orderNo))
         return *placed;
-    return demoDataFile("/finance/centre.json").value("orders", Json::object()).value(orderNo, Json());
+    return DemoFinance::dataFile("centre").value("orders", Json::object()).value(orderNo, Json());
 }
 
 DemoReply sendCode(const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
@@ -257,7 +257,7 @@ bool walletKeyHolds(const Json& body)
     return TLBCommonCrypto::md5Encrypt(text).value_or("") == body["key"].get<std::string>();
 }
 
-Json walletData() { return demoDataFile("/finance/wallet.json"); }
+Json walletData() { return DemoFinance::dataFile("wallet"); }
 
 // The caller's cards, seeded from the data file on first use.
 Json& walletCards(DemoState& state, const std::string& user)

@@ -10,8 +10,6 @@
 #include "demo/store/routes/OrderListData.h"
 
 #include "platform/core/Decimal.h"
-#include "platform/core/NSDate.h"
-#include "platform/core/NSDateFormatter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,10 +35,7 @@ Json& giftUser(const DemoCall& call, DemoState& state)
 
 std::string giftNow(double offsetSeconds = 0)
 {
-    NSDateFormatter formatter;
-    formatter.setDateFormat("yyyy-MM-dd HH:mm:ss");
-    return formatter.stringFromDate(
-        NSDate::dateWithTimeIntervalSince1970(NSDate::date().timeIntervalSince1970() + offsetSeconds));
+    return DemoClock::text("%Y-%m-%d %H:%M:%S", offsetSeconds);
 }
 
 bool giftIsIn(const Json& user, const char* list, const std::string& orderId)

@@ -1,6 +1,7 @@
 // The store's side of the launch: the global configuration (its reply file, with the store's host names signed
 // and a start picture valid for a year from now), the outer-address service and the device fingerprint service.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
@@ -9,8 +10,6 @@
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/NSBundle.h"
-#include "platform/core/NSDate.h"
-#include "platform/core/NSDateFormatter.h"
 #include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -43,10 +42,8 @@ DemoReply demoShellGlobalConfig()
     reply["w"] = encoded;
     reply["s"] = Text::lowercase(signature.value_or(""));
     if (reply.contains("platformConfig") && reply["platformConfig"].is_object()) {
-        NSDateFormatter formatter;
-        formatter.setDateFormat("yyyy-MM-dd HH:mm:ss");
         reply["platformConfig"]["appStartImageExpirationDate"]
-            = formatter.stringFromDate(NSDate::dateWithTimeIntervalSinceNow(demoShellSecondsPerYear));
+            = DemoClock::text("%Y-%m-%d %H:%M:%S", demoShellSecondsPerYear);
     }
     return DemoReply::json(reply);
 }

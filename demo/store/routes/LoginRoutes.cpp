@@ -213,6 +213,12 @@ DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* p
 DEMO_STORE_ROUTES(login)
 {
     store.route("POST", "/mobile/profile/userLogin.jsp", DemoStore::Access::Anyone, loginDemoPasswordLogin);
+    // The web pages ask before they reload with the login cookies; a call without a live session is refused as
+    // expired by the store itself.
+    store.route("POST", "/mobile/profile/checkSessionExpired.jsp", DemoStore::Access::LoggedIn,
+        [](const DemoCall&, DemoState&) {
+            return DemoReply::json({ { "isSuccess", "Y" }, { "isSessionExpired", "N" } });
+        });
     store.route("POST", "/mobile/profile/userAutoLogin.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) { return loginDemoProfile(call, state, nullptr); });
     store.route("POST", "/mobile/profile/userProfileA.jsp", DemoStore::Access::LoggedIn,

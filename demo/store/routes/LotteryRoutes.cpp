@@ -4,8 +4,12 @@
 #include "demo/store/routes/LotteryRoutes.h"
 #include "demo/store/routes/ScanRoutes.h"
 
+#include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
+
 #include "demo/store/DemoStore.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -13,6 +17,10 @@
 #include <algorithm>
 
 namespace {
+
+// A bet of 4 at 2.50 (yuan), and what the member's balance pays of it.
+constexpr const char* lotteryDemoPrice = "10.00";
+constexpr const char* lotteryDemoBalancePart = "2.00";
 
 constexpr const char* lotteryDemoPickLink
     = "/index.php?ctl=lottery&act=pick&lott_id=1001&issue=2026145&AppTitle=%E5%8F%8C%E8%89%B2%E7%90%83";
@@ -23,16 +31,23 @@ std::string lotteryDemoPage(const std::string& title, const std::string& body)
         + "</body></html>\n";
 }
 
-// The order result link of the betting page: paid 2.00 from the balance, 8.00 still to pay, and the user's
-// lottery orders as the escaped return address.
-std::string lotteryDemoOrderLink(const std::string& host, const std::string& orderId)
+// The order result link of the betting page: what the balance paid, what is still to pay, and the user's lottery
+// orders as the escaped return address.
+std::string lotteryDemoOrderLink(const std::string& host, DemoState& state, const std::string& orderId)
 {
+    auto& order = state.section("lottery")["orders"][orderId];
+    auto money = [](const std::string& amount) {
+        // The link writes whole yuan as the betting page does ("8", "2", "0").
+        auto whole = amount.substr(0, amount.find('.'));
+        return amount.ends_with(".00") ? whole : amount;
+    };
     auto returnURL = "https://" + host + "/index.php?ctl=lottery&act=myLottery";
     static const auto valueAllowed = Text::AllowedCharacters::alphanumerics().adding("-._~");
     return "/order_success.html?skipType=2&gopay=1&pfrom=1&orderId=" + orderId
         + "&lotteryType="
-          "%E5%8F%8C%E8%89%B2%E7%90%83&num=4&times=1&payType=%E5%9C%A8%E7%BA%BF%E6%94%AF%E4%BB%98&pay=8&paied=2"
-          "&ReturnURL="
+          "%E5%8F%8C%E8%89%B2%E7%90%83&num=4&times=1&payType=%E5%9C%A8%E7%BA%BF%E6%94%AF%E4%BB%98&pay="
+        + money(DemoJson::string(order, "payAmount")) + "&paied=" + money(DemoJson::string(order, "balancePaid"))
+        + "&ReturnURL="
         + Text::percentEscape(returnURL, valueAllowed);
 }
 
@@ -54,10 +69,13 @@ DEMO_STORE_ROUTES(lottery)
                 ? lotteryDemoPage(call.field("pt") == "1" ? "近期开奖" : "玩法介绍", "<p>第2026145期</p>")
                 : lotteryDemoPage("双色球选号",
                     "<p>红球 03 08 15 21 27 33 蓝球 09</p><a href=\"/index.php?ctl=lottery&act=betting&lott_id=1001"
-                    "&issue=2026145\">去投注</a>");
+                    "&issue=2026145&nlg=1\">去投注</a>");
+        } else if (act == "betting" && call.user.empty()) {
+            // A bet is paid from the person's balance: a guest places no order.
+            page = lotteryDemoPage("投注确认", "<p>请先登录后再投注</p>");
         } else if (act == "betting") {
             page = lotteryDemoPage("投注确认",
-                "<p>4注 共8元</p><a href=\"" + lotteryDemoOrderLink(call.host, demoLotteryPlaceOrder(state))
+                "<p>4注 共8元</p><a href=\"" + lotteryDemoOrderLink(call.host, state, demoLotteryPlaceOrder(state, call.user))
                     + "\">确认投注</a>");
         } else if (act == "myLottery") {
             page = lotteryDemoPage("我的彩票", "<p>CP2026121700001 双色球 4注 待开奖</p>");
@@ -68,15 +86,20 @@ DEMO_STORE_ROUTES(lottery)
     });
 }
 
-// Each betting page places the run's next order: 8.00 to pay online.
-std::string demoLotteryPlaceOrder(DemoState& state)
+// Each betting page places the run's next order.
+std::string demoLotteryPlaceOrder(DemoState& state, const std::string& user)
 {
     auto& section = state.section("lottery");
     auto number = section.value("orderCount", 0) + 1;
     section["orderCount"] = number;
     auto digits = std::to_string(number);
     auto orderId = "CP20261217" + std::string(5 - std::min<size_t>(5, digits.size()), '0') + digits;
-    section["orders"][orderId] = { { "payAmount", "8.00" } };
+    // The balance's part is taken when the bet is placed, as the betting page says it was.
+    auto fromBalance = Decimal::fromString(lotteryDemoBalancePart);
+    bool isBalancePaid = user.empty() || DemoMember::spend(state, user, fromBalance, 0, orderId);
+    auto price = Decimal::fromString(lotteryDemoPrice);
+    section["orders"][orderId] = { { "payAmount", DemoCatalogue::moneyText(isBalancePaid ? price - fromBalance : price) },
+        { "balancePaid", isBalancePaid ? std::string(lotteryDemoBalancePart) : std::string("0.00") } };
     return orderId;
 }
 

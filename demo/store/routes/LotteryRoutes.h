@@ -5,7 +5,8 @@
 
 class DemoState;
 
-// The lottery orders of a run, placed by the betting pages: "CP20261217" and a five-digit count.
-std::string demoLotteryPlaceOrder(DemoState& state);
+// The lottery orders of a run, placed by the betting pages: "CP20261217" and a five-digit count. A bet costs 10.00:
+// the member's balance pays 2.00 of it when it holds that much, and the rest is paid online.
+std::string demoLotteryPlaceOrder(DemoState& state, const std::string& user = "");
 // The amount still to pay of the run's lottery order; nothing for an order the run did not place.
 std::optional<std::string> demoLotteryOrderAmount(DemoState& state, const std::string& orderId);

@@ -7,10 +7,12 @@
 #include "demo/store/routes/PayKitRoutes.h"
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/NSBundle.h"
 
 #include <nlohmann/json.hpp>
@@ -20,22 +22,25 @@
 
 namespace {
 
-bool payKitHasOtherOrder(const DemoCall& call, DemoState& state, const std::string& orderId)
+// The amount the cashier asks for the run's order of the user; nothing for an order the user does not have.
+std::optional<std::string> payKitOrderAmount(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
-    return !DemoTopUp::cashierOrder(call.user, orderId, state).is_null()
-        || !DemoFinance::drawCashierOrder(call.user, orderId).is_null();
+    auto& orders = state.section("orders")[call.user];
+    for (auto& order : orders.is_array() ? orders : Json::array()) {
+        if (DemoJson::string(order, "orderId") == orderId)
+            return DemoJson::string(order, "payAmount");
+    }
+    for (const auto& other :
+        { DemoTopUp::cashierOrder(call.user, orderId, state), DemoFinance::drawCashierOrder(call.user, orderId) }) {
+        if (!other.is_null())
+            return DemoJson::string(other, "payAmount");
+    }
+    return std::nullopt;
 }
 
 bool payKitHasOrder(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
-    auto& orders = state.section("orders")[call.user];
-    if (!orders.is_array())
-        return payKitHasOtherOrder(call, state, orderId);
-    for (auto& order : orders) {
-        if (DemoJson::string(order, "orderId") == orderId)
-            return true;
-    }
-    return payKitHasOtherOrder(call, state, orderId);
+    return payKitOrderAmount(call, state, orderId).has_value();
 }
 
 std::string payKitSetting(const char* name)
@@ -93,6 +98,8 @@ DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
             return DemoReply::failure("订单已取消");
     }
     auto payTal = DemoJson::string(body, "payTal");
+    // The provider pays the channel asked last: an offer holds only when its own channel pays.
+    state.section("payKits")["channel"][orderId] = payTal;
     auto wap = payKitSetting("TLComUtil.host.wap.production");
     if (payTal == "101") {
         return DemoReply::json(payKitInfo(
@@ -103,6 +110,9 @@ DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
                 { "remarks", "" } }));
     }
     if (payTal == "102") {
+        // The amount WeChat takes is recorded with the request: the provider's word then pays that much.
+        state.section("payKits")["weixinCharge"][orderId]
+            = DemoWeixinOffer::charge(payKitOrderAmount(call, state, orderId).value_or("0"));
         return DemoReply::json(payKitInfo({ { "appId", "wxdemo" }, { "partnerId", "1900000109" },
             { "prepayId", "wx" + orderId }, { "nonceStr", "demo-nonce" }, { "timeStamp", 1767225600 },
             { "packageValue", "Sign=WXPay" }, { "sign", "demo-sign" } }));
@@ -137,6 +147,8 @@ DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
         return reply;
     }
     bool isPaid = payKitIsPaid(state, orderId);
+    if (isPaid)
+        amount = demoPayKitsPaidAmount(state, orderId).value_or(amount);
     auto title = std::string(isPaid ? "支付成功" : "订单未支付") + " ¥" + amount;
     // The order's number and amount, and the ways on: the order list, or back to shopping.
     reply.body = "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body><h1>"
@@ -234,7 +246,37 @@ DEMO_STORE_ROUTES(payKits)
 // The payment provider of a run: the user paid for the order in the other app.
 void demoPayKitsMarkPaid(DemoState& state, const std::string& orderId)
 {
-    state.section("payKits")["paid"][orderId] = true;
+    auto& section = state.section("payKits");
+    section["paid"][orderId] = true;
+    if (DemoJson::string(section["channel"], orderId.c_str()) == "102" && section["weixinCharge"].contains(orderId))
+        section["paidAmount"][orderId] = section["weixinCharge"][orderId];
+}
+
+std::optional<std::string> demoPayKitsPaidAmount(DemoState& state, const std::string& orderId)
+{
+    auto& paid = state.section("payKits")["paidAmount"];
+    if (!paid.is_object() || !paid.contains(orderId) || !paid[orderId].is_string())
+        return std::nullopt;
+    return paid[orderId].get<std::string>();
+}
+
+namespace DemoWeixinOffer {
+
+namespace {
+
+constexpr const char* weixinOfferAmount = "2";
+
+}
+
+std::string promise() { return std::string("微信支付立减") + weixinOfferAmount + "元"; }
+
+std::string charge(const std::string& amount)
+{
+    auto least = Decimal::fromString("0.01");
+    auto charged = Decimal::fromString(amount) - Decimal::fromString(weixinOfferAmount);
+    return DemoCatalogue::moneyText(charged < least ? least : charged);
+}
+
 }
 
 bool demoPayKitsIsPaid(DemoState& state, const std::string& orderId) { return payKitIsPaid(state, orderId); }

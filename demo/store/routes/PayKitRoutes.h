@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 class DemoState;
@@ -9,3 +10,16 @@ class DemoState;
 void demoPayKitsMarkPaid(DemoState& state, const std::string& orderId);
 // Whether the run's payment provider marked the order paid.
 bool demoPayKitsIsPaid(DemoState& state, const std::string& orderId);
+// The amount the run's payment provider took for the order: the cashier's amount less WeChat's offer when WeChat
+// paid it; nothing for an order that no offer changed.
+std::optional<std::string> demoPayKitsPaidAmount(DemoState& state, const std::string& orderId);
+
+// WeChat's offer at the cashier: its row promises it and its payment takes it off, by this one rule.
+namespace DemoWeixinOffer {
+
+// The row's words: "微信支付立减2元".
+std::string promise();
+// What WeChat charges for an order of the amount (a money text): the offer off, never below one fen.
+std::string charge(const std::string& amount);
+
+}

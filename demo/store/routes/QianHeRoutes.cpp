@@ -4,6 +4,7 @@
 // "encResInfo". The catalogue is thirteen goods of the store's shelves, the store's colour and size T-shirt first;
 // every product offers three deposit periods whose amounts follow its (SKU's) price.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
 #include "demo/store/routes/DemoCatalogue.h"
@@ -16,7 +17,6 @@
 #include "platform/core/Decimal.h"
 #include "platform/core/Log.h"
 #include "platform/core/NSBundle.h"
-#include "platform/core/NSDate.h"
 #include "platform/core/NSUserDefaults.h"
 #include "platform/core/Text.h"
 
@@ -277,7 +277,7 @@ Json& qianHeOrders(DemoState& state) { return state.section("financeQianHe")["or
 
 std::string qianHeNowText()
 {
-    return DemoFinance::serviceTimeText(NSDate::date().timeIntervalSince1970(), "%Y-%m-%d %H:%M:%S");
+    return DemoClock::text("%Y-%m-%d %H:%M:%S");
 }
 
 // The orders every member starts with: one on its way with its tracking, one delivered with an invoice, and one
@@ -311,7 +311,7 @@ void qianHeSeed(DemoState& state, const std::string& owner)
     unpaid["paid"] = false;
     unpaid["buyMoney"] = unpaid["orderMoney"] = unpaid["payMoney"] = "990.00";
     unpaid["createTime"] = qianHeNowText();
-    unpaid["deadline"] = NSDate::date().timeIntervalSince1970() + qianHePaySeconds;
+    unpaid["deadline"] = DemoClock::now() + qianHePaySeconds;
     auto& orders = qianHeOrders(state);
     orders["QH2025110001"] = shipped;
     orders["QH2025100002"] = done;
@@ -329,7 +329,7 @@ std::string qianHeStatusOf(const Json& order)
 
 double qianHeLeftSeconds(const Json& order)
 {
-    return std::max(0.0, order.value("deadline", 0.0) - NSDate::date().timeIntervalSince1970());
+    return std::max(0.0, order.value("deadline", 0.0) - DemoClock::now());
 }
 
 DemoReply qianHeSubmit(const Json& params, const DemoCall& call, DemoState& state)
@@ -365,7 +365,7 @@ DemoReply qianHeSubmit(const Json& params, const DemoCall& call, DemoState& stat
                                                           : DemoJson::text(params, "mobilePhone") },
         { "address", DemoJson::text(params, "address") }, { "isInvoice", isInvoice ? "010" : "020" },
         { "head", isInvoice ? DemoJson::text(params, "invoiceHead") : std::string() },
-        { "createTime", qianHeNowText() }, { "deadline", NSDate::date().timeIntervalSince1970() + qianHePaySeconds },
+        { "createTime", qianHeNowText() }, { "deadline", DemoClock::now() + qianHePaySeconds },
         { "histories", Json::array() } };
     return qianHeAnswer({ { "orderId", std::string("G") + orderNo }, { "proOrderId", orderNo }, { "resCode", "0000" },
         { "resDesc", "成功" }, { "orderCreateTime", qianHeNowText() } });

@@ -10,6 +10,7 @@
 #include "demo/store/routes/PayKitRoutes.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/NSFileManager.h"
 
@@ -147,6 +148,9 @@ void topUpAdvance(DemoState& state, Json& order)
     if (DemoJson::number(order, "ostat", 1) == 1 && demoPayKitsIsPaid(state, orderId)) {
         order["ostat"] = 2;
         order["paidAt"] = static_cast<long long>(std::floor(Clock::now()));
+        // A pay channel's offer took its part off: the order shows what was paid.
+        if (auto paid = demoPayKitsPaidAmount(state, orderId))
+            order["pp"] = Decimal::fromString(*paid).multiply(Decimal::fromInteger(100)).integerValue();
     }
     if (DemoJson::number(order, "ostat", 1) == 2
         && static_cast<long long>(std::floor(Clock::now())) - DemoJson::number(order, "paidAt", 0) >= 60)

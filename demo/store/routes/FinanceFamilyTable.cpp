@@ -1,0 +1,182 @@
+#include "demo/store/routes/FinanceFamilyTable.h"
+
+#include "demo/store/routes/DemoCatalogue.h"
+
+#include "demo/store/DemoClock.h"
+#include "demo/store/DemoStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+
+namespace {
+
+std::string familyMoney(const Decimal& amount) { return DemoCatalogue::moneyText(amount); }
+
+const char* familyStateName(const std::string& stat)
+{
+    return stat == "B001" ? "待支付" : stat == "B002" ? "还款中" : stat == "B003" ? "已还款" : "已取消";
+}
+
+}
+
+Json FinanceFamilyTable::data() const { return DemoFinance::familyData(dataName); }
+
+Json FinanceFamilyTable::product(const Json& params, DemoState& state) const
+{
+    auto product = DemoFinance::familyProductOf(DemoJson::text(params, "packageNo"), state);
+    return DemoJson::string(product, "packageType") == packageType ? product : Json();
+}
+
+Decimal FinanceFamilyTable::left(const Json& product, DemoState& state) const
+{
+    auto& left = state.section(section)["left"];
+    auto packageNo = DemoJson::string(product, "packageNo");
+    if (left.is_object() && left.contains(packageNo))
+        return Decimal::fromString(DemoJson::string(left, packageNo.c_str()));
+    return Decimal::fromString(DemoJson::string(product, "leftAmount"));
+}
+
+FinanceFamilyTable::Placed FinanceFamilyTable::placeOrder(
+    const Json& product, const Json& params, DemoState& state) const
+{
+    auto stock = left(product, state);
+    Json body { { "packageNo", product["packageNo"] }, { "packageLeftAmount", familyMoney(stock) },
+        { "packageLeftAmountUnit", "元" } };
+    auto refused = [&](std::string resDesc) { return Placed { .refusal = { .data = body, .resDesc = resDesc } }; };
+    auto amount = Decimal::fromString(DemoJson::text(params, "orderAmount"));
+    if (amount.isNaN() || amount.compare(Decimal::fromString(minimum)) < 0)
+        return refused(std::string("购买金额不能低于") + minimum + "元");
+    if (amount.compare(Decimal::fromString(limit)) > 0)
+        return refused(std::string("超过单笔限额") + limit + "元");
+    if (amount.compare(stock) > 0)
+        return refused("可投金额不足");
+    auto pay = DemoFinance::orderPayAmount(state, params, familyMoney(amount));
+    if (!pay)
+        return refused("该理财券不满足使用条件");
+    auto& run = state.section(section);
+    auto remaining = stock.subtract(amount);
+    auto packageNo = DemoJson::string(product, "packageNo");
+    run["left"][packageNo] = familyMoney(remaining);
+    auto count = run.value("count", 0) + 1;
+    run["count"] = count;
+    char orderNo[32];
+    std::snprintf(orderNo, sizeof orderNo, "%s%06d", orderPrefix, count);
+    // Paid by the cashier within the pay time, or closed.
+    Json order { { "orderMoney", familyMoney(amount) }, { "payMoney", *pay }, { "orderType", orderType },
+        { "packageNo", packageNo }, { "packageNm", product["packageNm"] },
+        { "buyTime", DemoClock::text("%Y-%m-%d %H:%M:%S") }, { "deadline", DemoClock::now() + paySeconds },
+        { payNoteKey, payNote } };
+    if (ordersKeepTerms) {
+        order["packageRate"] = product["packageRate"];
+        order["packagePeriod"] = product["packagePeriod"];
+    }
+    run["orders"][orderNo] = order;
+    return { .orderNo = orderNo, .pay = *pay, .remaining = remaining };
+}
+
+Json FinanceFamilyTable::trades(DemoState& state) const
+{
+    auto& run = state.section(section);
+    auto seeds = data().value("trades", Json::array());
+    auto now = DemoClock::now();
+    if (!run.contains("tradesAsked")) {
+        run["tradesAsked"] = now;
+        for (auto& seed : seeds) {
+            if (!seed.contains("leftSeconds") || !seed["leftSeconds"].is_number())
+                continue;
+            Json order { { "orderMoney", seed["orderAmount"] }, { "payMoney", seed["orderAmount"] },
+                { "orderType", orderType }, { "packageNo", seed["packageNo"] }, { "packageNm", seed["packageNm"] },
+                { "buyTime", seed["buyTime"] }, { "deadline", now + seed["leftSeconds"].get<double>() },
+                { "payLimitNote", seedPayLimitNote } };
+            order.update(seedOrderFields);
+            run["orders"][DemoJson::string(seed, "orderNo")] = order;
+        }
+    }
+    Json trades = Json::array();
+    auto orders = run.value("orders", Json::object());
+    for (auto& [orderNo, order] : orders.items()) {
+        auto placed = DemoFinance::runOrder(state, orderNo).value_or(order);
+        auto stat = DemoJson::string(placed, "oderStat");
+        Json trade { { "orderNo", orderNo }, { "orderStat", stat }, { "orderStatNm", familyStateName(stat) },
+            { "packageNm", DemoJson::string(order, "packageNm") }, { "packageNo", DemoJson::string(order, "packageNo") },
+            { "orderAmount", DemoJson::string(order, "payMoney") }, { "orderAmountUnit", "元" },
+            { "buyTime", DemoJson::string(order, "buyTime") },
+            { "leftTime", stat == "B001" ? DemoJson::string(placed, "leftTime") : std::string("0") },
+            { "isYuyueOrder", "010" } };
+        trade.update(tradeFields);
+        trades.insert(trades.begin(), trade);
+    }
+    for (auto& trade : seeds)
+        if (!trade.contains("leftSeconds"))
+            trades.push_back(trade);
+    return trades;
+}
+
+Json FinanceFamilyTable::holdings(DemoState& state) const
+{
+    Json holdings = Json::array();
+    auto orders = state.section(section).value("orders", Json::object());
+    for (auto& [orderNo, order] : orders.items()) {
+        if (DemoJson::string(DemoFinance::runOrder(state, orderNo).value_or(order), "oderStat") != "B002")
+            continue;
+        holdings.insert(holdings.begin(),
+            Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
+                { "packageNm", DemoJson::string(order, "packageNm") },
+                { "packageRate", ordersKeepTerms ? DemoJson::string(order, "packageRate") : std::string(holdingRate) },
+                { "packageRateUnit", "%" }, { "orderMoney", DemoJson::string(order, "payMoney") },
+                { "orderMoneyUnit", "元" }, { "userProfit", "0.00" }, { "userProfitUnit", "元" },
+                { "packageStopTm", "" }, { "packageStat", "01" }, { "packageStatNm", "持有中" },
+                { "contractUrlWap", contractFolder }, { "contractUrl", "/contract.html?orderNo=" + orderNo },
+                { "isYuyueOrder", "010" } });
+    }
+    for (auto& holding : data().value("holdings", Json::array()))
+        holdings.push_back(holding);
+    return holdings;
+}
+
+namespace DemoFinance {
+
+const FinanceFamilyTable& billTable()
+{
+    static const FinanceFamilyTable table { .section = "financeBill",
+        .dataName = "bill",
+        .packageType = "010",
+        .orderPrefix = "PJO2026",
+        .orderType = "26",
+        .minimum = "1000",
+        .limit = "50000",
+        .paySeconds = 30 * 60,
+        .payNoteKey = "payNote",
+        .payNote = "温馨提示：票据理财到期后本金和收益将自动转入您的稳钱袋",
+        .seedPayLimitNote = "请在30分钟内完成支付",
+        .seedOrderFields = Json::object(),
+        .ordersKeepTerms = false,
+        .holdingRate = "6.5",
+        .contractFolder = "/pj",
+        .tradeFields = Json::object() };
+    return table;
+}
+
+const FinanceFamilyTable& fixedIncomeTable()
+{
+    static const FinanceFamilyTable table { .section = "financeFixedIncome",
+        .dataName = "fixedincome",
+        .packageType = "040",
+        .orderPrefix = "GSO2026",
+        .orderType = "37",
+        .minimum = "100",
+        .limit = "50000",
+        .paySeconds = 15 * 60,
+        .payNoteKey = "payLimitNote",
+        .payNote = "请在15分钟内完成支付",
+        .seedPayLimitNote = "请在15分钟内完成支付",
+        .seedOrderFields = { { "packageRate", "7.2" }, { "packagePeriod", "180" } },
+        .ordersKeepTerms = true,
+        .holdingRate = "",
+        .contractFolder = "/gs",
+        .tradeFields = { { "note", "" } } };
+    return table;
+}
+
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "demo/store/routes/FinanceRoutes.h"
+
+#include <string>
+
+class DemoState;
+
+// The stock, orders, trades and holdings of a finance family whose orders wait at the cashier (bills, fixed income):
+// one piece of code, the families' differences as the table's fields. The run's orders live in the family's own
+// state section; the seeds come from its data file.
+struct FinanceFamilyTable {
+    const char* section; // The run's state: "financeBill".
+    const char* dataName; // demo/data/finance/NAME.json.
+    const char* packageType; // "010".
+    const char* orderPrefix; // Of the order numbers, before the run's count in six digits: "PJO2026".
+    const char* orderType; // The cashier's order type: "26".
+    const char* minimum; // Yuan.
+    const char* limit; // Yuan, one order.
+    double paySeconds; // An order's pay time.
+    const char* payNoteKey; // The order's note: "payNote" with `payNote`, or "payLimitNote".
+    const char* payNote;
+    const char* seedPayLimitNote; // The note of a seed awaiting payment.
+    Json seedOrderFields; // What else an adopted seed's order records.
+    bool ordersKeepTerms; // An order records the product's rate and period; a holding shows its own rate.
+    const char* holdingRate; // A holding's rate when the order does not keep its own.
+    const char* contractFolder; // On the finance web host: "/pj".
+    Json tradeFields; // What else every trade of the run shows.
+
+    // The family's product of the list by the parameters' "packageNo"; null for another family's or none.
+    Json product(const Json& params, DemoState& state) const;
+    // What is left of the product in the run: its list amount until an order lowers it.
+    Decimal left(const Json& product, DemoState& state) const;
+    // An order checked against the minimum, the limit and what is left, with the coupon sent, then taken from what
+    // is left: the refusal in the service's words, or the order's number with what it pays and what is left.
+    struct Placed {
+        DemoFinance::Answer refusal;
+        std::string orderNo;
+        std::string pay;
+        Decimal remaining;
+    };
+    Placed placeOrder(const Json& product, const Json& params, DemoState& state) const;
+    // The member's trades, newest first: the run's orders, then the seeds. A seed awaiting payment becomes an order
+    // of the run the first time the list is asked for, its seconds left counted from then, so that the cashier can
+    // pay it.
+    Json trades(DemoState& state) const;
+    // The holdings: the run's paid orders, then the seeds.
+    Json holdings(DemoState& state) const;
+    // The family's data file, its dates on the app's clock.
+    Json data() const;
+};
+
+namespace DemoFinance {
+
+const FinanceFamilyTable& billTable();
+const FinanceFamilyTable& fixedIncomeTable();
+
+}
