@@ -9,7 +9,7 @@ namespace DemoOrderStates {
 namespace {
 
     constexpr const char* sectionName = "orderStates";
-    constexpr const char* modules[] = { "cinema", "air", "scan", "crowdfunding" };
+    constexpr const char* modules[] = { "cinema", "air", "scan", "crowdfunding", "topup", "gifts", "vouchers", "draws" };
 
 }
 
@@ -19,7 +19,7 @@ std::optional<std::string> set(DemoState& state, const std::string& module, cons
     for (const char* name : modules)
         isKnown = isKnown || module == name;
     if (!isKnown)
-        return "orderstate knows the modules cinema, air, scan and crowdfunding";
+        return "orderstate knows the modules cinema, air, scan, crowdfunding, topup, gifts, vouchers and draws";
     if (word != "paid" && word != "unpaid" && word != "expired" && word != "cancelled" && word != "off")
         return "orderstate needs paid, unpaid, expired, cancelled or off";
     auto& section = state.section(sectionName);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 class TLMCashierPayModel;
 class UIViewController;
@@ -47,23 +48,60 @@ std::string textOf(const Json& object, const char* key);
 // Hands one result to the completion, at most once per payment: a channel starts a payment with begin() and
 // finishes it with report(), which answers false (and reports nothing) for an answer of an older payment or a
 // second answer of this one.
+//
+// A payment handed to a pay app begins with the dispatcher's pay-order guard: the guard then stays held until the
+// app answers (paid, failed or cancelled), the payment is abandoned, or the channel goes, so that a second tap on
+// the pay button while the pay app is open starts no second payment. The hold is the payment's own, so the end of
+// the pay order's request, or of an older payment, does not free it.
 class OneReport {
 public:
+    OneReport() = default;
+    OneReport(const OneReport&) = delete;
+    OneReport& operator=(const OneReport&) = delete;
+    ~OneReport() { releaseWait(); }
+
     // The number of the new payment; answers carrying an older number are dropped.
-    unsigned begin() { return ++_payment, _isReported = false, _payment; }
+    unsigned begin()
+    {
+        releaseWait();
+        ++_payment;
+        _isReported = false;
+        return _payment;
+    }
+    // The same, for a payment the pay app answers: the guard is held for it until then.
+    unsigned begin(TLBTapGuard waitGuard)
+    {
+        auto payment = begin();
+        waitGuard.release();
+        waitGuard.take();
+        _releaseWait = waitGuard.releaser();
+        return payment;
+    }
     // The payment in hand counts as reported: its answer is dropped.
-    void abandon() { _isReported = true; }
+    void abandon()
+    {
+        _isReported = true;
+        releaseWait();
+    }
     bool claim(unsigned payment)
     {
         if (payment != _payment || _isReported)
             return false;
         _isReported = true;
+        releaseWait();
         return true;
     }
 
 private:
+    void releaseWait()
+    {
+        if (auto release = std::exchange(_releaseWait, nullptr))
+            release();
+    }
+
     unsigned _payment { 0 };
     bool _isReported { false };
+    std::function<void()> _releaseWait;
 };
 
 }

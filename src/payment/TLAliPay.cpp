@@ -54,7 +54,7 @@ void TLAliPay::handleSuccess(const Json& reply)
         return;
     }
     modelActivity = TLMCashierActivityModel::activityModelWithDict(reply.value("activityInfo", Json()));
-    _payment = _report.begin();
+    _payment = _report.begin(TLFPayManager::payManager()->payInfoGuard);
     auto protectedSelf = self<TLAliPay>();
     AlipaySDK::defaultService()->payOrder(
         *orderString, "TuloEShop", [protectedSelf, payment = _payment](const Json& result) {

@@ -28,7 +28,7 @@ void TLYinLianPay::handleReply(const Json& reply)
         PayChannelSupport::showUnusableReply();
         return;
     }
-    auto payment = beginPayment();
+    auto payment = beginAppPayment();
     auto control = UPPaymentControl::defaultControl();
     std::weak_ptr<TLYinLianPay> weakSelf = self<TLYinLianPay>();
     UPPaymentControlTulo::setCompletionBlock4UPPaymentControl(
@@ -81,7 +81,7 @@ void TLWeiXinPay::handleReply(const Json& reply)
     content->strTimeStamp = TLPayRouteSupport::textOf(reply, "timeStamp");
     content->strPackage = TLPayRouteSupport::textOf(reply, "packageValue");
     content->strSign = TLPayRouteSupport::textOf(reply, "sign");
-    auto payment = beginPayment();
+    auto payment = beginAppPayment();
     std::weak_ptr<TLWeiXinPay> weakSelf = self<TLWeiXinPay>();
     auto answer = [weakSelf, payment](TLFAuthShareResult& response) {
         auto strongSelf = weakSelf.lock();
@@ -112,7 +112,7 @@ void TLFBestPay::payWithBestPay(const Json& reply)
         TLBUITools::showAlertWithTitle("", "支付参数异常");
         return;
     }
-    auto payment = beginPayment();
+    auto payment = beginAppPayment();
     std::weak_ptr<TLFBestPay> weakSelf = self<TLFBestPay>();
     BestpaySDK::payWithOrder(BestpayNativeModel { .orderInfo = orderInfo, .launchType = 0, .scheme = "bestPay4TuloEShop" },
         fromeViewController(), [weakSelf, payment](const Json& result) {

@@ -119,6 +119,8 @@ TLFPayManager::Completion TLFPayManager::payCompletion()
         auto strongSelf = weakSelf.lock();
         if (!strongSelf || strongSelf->_payment != payment)
             return;
+        // The pay app has answered: the pay button may start a payment again.
+        strongSelf->payInfoGuard.release();
         if (auto block = strongSelf->blockCompletion)
             block(sender, result);
         // The record is copied into plain values before it crosses to the background queue.

@@ -37,8 +37,9 @@ public:
     Ref<TLMCashierPayModel> modelPay;
     Completion blockCompletion;
     Ref<NSObject> selectedPayPlugin;
-    // Held while a channel's pay order ("/pay/payInfo.jsp") is on its way: a second tap on the same pay row then
-    // starts no second payment, which would also drop what the first one reports.
+    // Held while a channel's pay order ("/pay/payInfo.jsp") is on its way and then, for a payment handed to a pay
+    // app, until the app answers: a second tap on the same pay row then starts no second payment, which would also
+    // drop what the first one reports.
     TLBTapGuard payInfoGuard;
 
 private:

@@ -42,8 +42,9 @@ public:
     Json orderDict;
     Json resultDict = Json::object();
     Ref<SBRequest> request;
-    // Held from the route's request going out until it has ended, however it ended; the dispatcher shares it
-    // with every route, so a second tap for the same order while one is on its way starts no second pay order.
+    // Held from the route's request going out until it has ended, however it ended, and for a payment handed to a
+    // pay app until the app answers; the dispatcher shares it with every route, so a second tap for the same order
+    // while one is on its way, or while the pay app is open, starts no second pay order.
     TLBTapGuard sendGuard;
 
 protected:
@@ -63,6 +64,8 @@ protected:
     // delegate, once per payment started with beginPayment().
     void report(const std::string& result, const std::string& resultId);
     unsigned beginPayment() { return _payment = _report.begin(); }
+    // The same for a payment handed to a pay app: sendGuard stays held until the app answers.
+    unsigned beginAppPayment() { return _payment = _report.begin(sendGuard); }
     unsigned currentPayment() const { return _payment; }
 
 private:

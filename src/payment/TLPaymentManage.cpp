@@ -126,6 +126,9 @@ void TLPaymentManage::shareForAnotherPayer()
 void TLPaymentManage::pay(const Ref<NSObject>& route, const Json& result)
 {
     resultDict = result.is_object() ? result : Json::object();
+    // The current payment's pay app has answered: the pay button may start a payment again.
+    if (!route || route == selectedPayment)
+        _payOrderGuard.release();
     if (auto listener = delegate())
         listener->payResult(resultDict);
     auto record = Json::object();

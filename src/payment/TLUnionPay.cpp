@@ -29,7 +29,7 @@ void TLUnionPay::handleSuccess(const Json& reply)
         return;
     }
     modelActivity = TLMCashierActivityModel::activityModelWithDict(reply.value("activityInfo", Json()));
-    _payment = _report.begin();
+    _payment = _report.begin(TLFPayManager::payManager()->payInfoGuard);
     auto control = UPPaymentControl::defaultControl();
     std::weak_ptr<TLUnionPay> weakSelf = self<TLUnionPay>();
     std::weak_ptr<UPPaymentControl> weakControl = control;

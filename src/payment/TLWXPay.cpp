@@ -38,7 +38,7 @@ void TLWXPay::handleSuccess(const Json& reply)
     }
     modelActivity = TLMCashierActivityModel::activityModelWithDict(reply.value("activityInfo", Json()));
     auto content = TLMWeChatPayModel::modelWithPayKey(key);
-    _payment = _report.begin();
+    _payment = _report.begin(TLFPayManager::payManager()->payInfoGuard);
     std::weak_ptr<TLWXPay> weakSelf = self<TLWXPay>();
     auto answer = [weakSelf, payment = _payment](TLFAuthShareResult& response) {
         auto strongSelf = weakSelf.lock();

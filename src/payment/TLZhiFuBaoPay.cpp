@@ -81,7 +81,7 @@ Json TLFHaiWaiAlipay::payParams() const
 void TLZhiFuBaoPay::gotoAlixPayWithDict(const Json& reply)
 {
     auto orderString = orderStringOf(reply);
-    auto payment = beginPayment();
+    auto payment = beginAppPayment();
     auto protectedSelf = self<TLZhiFuBaoPay>();
     // The kit's callback holds the route until it has run.
     AlipaySDK::defaultService()->payOrder(orderString, "TuloEShop", [protectedSelf, payment](const Json& result) {

@@ -24,6 +24,7 @@
 #include "src/finance/draws/TLROneSnatchPaySuccessReq.h"
 #include "src/finance/draws/TLROneWinningList.h"
 #include "src/finance/qianhe/TLFQHOrederTrackVC.h"
+#include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
@@ -42,6 +43,7 @@
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/AlertPresenter.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIScreen.h"
@@ -814,6 +816,8 @@ TEST_F(FinanceDrawsTest, ThePaymentShowsAsDoneOnlyWithTheServiceConfirmation)
     service.answer("P1000000016",
         DrawService::reply({ { "desc", "您已成功参与夺宝" },
             { "packageInfo", { { "packageShowNm", "手机一部" }, { "imgPath", "" } } } }));
+    // The person closes the alert that the payment is not confirmed, then reloads the page.
+    ASSERT_TRUE(UIDriver::tapAlertButton(TLPayNotConfirmedAlert::closeTitle));
     UIDriver::tap(UIDriver::findByText(success->view(), "重新加载"));
     settle();
     EXPECT_TRUE(shows("支付成功"));
@@ -825,4 +829,36 @@ TEST_F(FinanceDrawsTest, ThePaymentShowsAsDoneOnlyWithTheServiceConfirmation)
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(
         sent[1], (Json { { "orderNo", "DB20261219001" }, { "reqType", "P1000000016" }, { "userNo", "D100000001" } }));
+}
+
+// A service that does not confirm the payment (unpaid, closed, cancelled) leaves the page without its success and
+// says the payment is not confirmed; asking again from the alert shows the success once the service confirms it.
+TEST_F(FinanceDrawsTest, AnUnconfirmedPaymentSaysSoAndAsksAgainFromTheAlert)
+{
+    logIn();
+    for (const char* refusal : { "订单尚未支付", "订单已超时关闭", "订单已取消" }) {
+        SCOPED_TRACE(refusal);
+        AlertPresenter::shared().resetForTesting();
+        service.answer("P1000000016", DrawService::reply(Json::object(), false, refusal));
+        auto success = std::make_shared<TLFOneSnatchOrderSuccessVC>();
+        success->strIDOrder = "DB20261219001";
+        nav->pushViewController(success, false);
+        settle();
+        EXPECT_FALSE(shows("支付成功"));
+        auto alerts = AlertPresenter::shared().visibleAlerts();
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts.front()->alertTitle(), TLPayNotConfirmedAlert::title);
+
+        service.answer("P1000000016",
+            DrawService::reply({ { "desc", "您已成功参与夺宝" },
+                { "packageInfo", { { "packageShowNm", "手机一部" }, { "imgPath", "" } } } }));
+        service.takeSent();
+        ASSERT_TRUE(UIDriver::tapAlertButton(TLPayNotConfirmedAlert::checkAgainTitle));
+        settle();
+        EXPECT_EQ(service.takeSent().size(), 1u);
+        EXPECT_TRUE(shows("支付成功"));
+        EXPECT_TRUE(AlertPresenter::shared().visibleAlerts().empty());
+        nav->popViewControllerAnimated(false);
+        settle();
+    }
 }

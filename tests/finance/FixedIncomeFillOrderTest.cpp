@@ -287,3 +287,53 @@ TEST_F(FixedIncomeFillOrderTest, ARefusalWithABodyShowsWhatIsLeftAndATransportFa
     EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
     EXPECT_TRUE(shows("可投金额：82000.00元"));
 }
+
+// The bar shows what is ordered and what the cashier then asks: the amount less the coupon that goes with the
+// order. An amount typed with the keyboard still up is priced with its coupon first, and that tap orders nothing.
+TEST_F(FixedIncomeFillOrderTest, TheBarTheOrderAndTheCashierAgreeOnTheCoupon)
+{
+    logInAsDemo();
+    auto screen = show();
+    enter(*screen, "2000");
+    ASSERT_TRUE(screen->modCouponSelected);
+    EXPECT_EQ(screen->modCouponSelected->couponId, "FX0002");
+    EXPECT_EQ(payable(*screen), "支付金额：1980.00元");
+    auto cashierAmount = [] {
+        auto entries = TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLFYBPOrderMainVC.strOrderAmount=");
+        return entries.empty() ? std::string() : entries.back().substr(entries.back().find('=') + 1);
+    };
+
+    financeCalls("");
+    ScreenStandIns::reset();
+    screen->submitOrder();
+    settle();
+    auto submits = financeCalls("P300000007");
+    ASSERT_EQ(submits.size(), 1u);
+    EXPECT_NE(submits[0].find(R"("couponArray":["FX0002"])"), std::string::npos) << submits[0];
+    EXPECT_EQ(payable(*screen), "支付金额：1980.00元");
+    EXPECT_EQ(cashierAmount(), "1980.00");
+    nav->popToViewController(screen, false);
+    settle();
+
+    // 20000 typed with the keyboard up: the first tap prices it, the second orders what the bar then shows.
+    auto field = screen->cellInputMoney->textfJinE;
+    ASSERT_TRUE(UIDriver::showKeyboard(field));
+    ASSERT_TRUE(UIDriver::typeText(field, "0"));
+    ScreenStandIns::reset();
+    screen->submitOrder();
+    settle();
+    EXPECT_TRUE(financeCalls("P300000007").empty());
+    auto bar = payable(*screen);
+    ASSERT_TRUE(screen->modCouponSelected);
+    EXPECT_EQ(screen->strPricedAmount, "20000");
+    screen->submitOrder();
+    settle();
+    submits = financeCalls("P300000007");
+    ASSERT_EQ(submits.size(), 1u);
+    EXPECT_NE(submits[0].find(R"("orderAmount":"20000")"), std::string::npos) << submits[0];
+    EXPECT_NE(submits[0].find("\"couponArray\":[\"" + screen->modCouponSelected->couponId + "\"]"), std::string::npos)
+        << submits[0];
+    EXPECT_EQ(bar, "支付金额：" + cashierAmount() + "元");
+    EXPECT_NE(cashierAmount(), "20000.00");
+    EXPECT_EQ(payable(*screen), bar);
+}

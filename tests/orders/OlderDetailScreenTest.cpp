@@ -555,3 +555,24 @@ TEST_F(OlderDetailScreenTest, AScreenGoneFirstGetsNothingAndTheListHearsNothing)
 }
 
 }
+
+// A cancel confirmed twice while the first is on its way sends one request; once it has ended, refused or not, the
+// next confirmation goes out.
+TEST_F(OlderDetailScreenTest, OneOrderActionAtATime)
+{
+    for (auto* path : { olderOperatePath, olderCancelPath })
+        backEnd.route("POST", path, FakeReply { .body = R"({"isSuccess":"N","failReason":"不行"})", .delayMilliseconds = 200 });
+    auto screen = load(olderWithHead(Fixture::bareReply(), { { "payOrderNow", true }, { "cancelOrder", true } }));
+    screen->quXiaoDingDan();
+    auto cancel = screen->currentAlert;
+    ASSERT_TRUE(cancel);
+    screen->customAlertViewClickedButtonAtIndex(*cancel, 1);
+    screen->customAlertViewClickedButtonAtIndex(*cancel, 1);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !bodies(olderCancelPath).empty(); }));
+    TestSupport::settleNetwork();
+    EXPECT_EQ(bodies(olderCancelPath).size(), 1u);
+    screen->customAlertViewClickedButtonAtIndex(*cancel, 1);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return bodies(olderCancelPath).size() == 2; }));
+    TestSupport::settleNetwork();
+    EXPECT_EQ(bodies(olderCancelPath).size(), 2u);
+}

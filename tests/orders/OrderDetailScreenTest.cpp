@@ -416,6 +416,39 @@ TEST_F(OrderDetailScreenTest, TheListHearsOfACancelMadeAfterTheScreenWent)
     EXPECT_EQ(TLBTool::getNSUserDefaultsValueForKey(TLFDingDanXiangQingVC::cancelOrderIdKey), Json("O1"));
 }
 
+// An action on the order confirmed twice, or another action tapped while the first is on its way, sends one
+// request; once it has ended, refused or not, the next action goes out.
+TEST_F(OrderDetailScreenTest, OneOrderActionAtATime)
+{
+    const std::string cancelPath = "/mobile/order/orderprocessing/cancelOrder.jsp";
+    const std::string operatePath = "/mobile/profile/order/orderOperate.jsp";
+    const std::string receiptPath = "/mobile/order/orderprocessing/confirmReceiveOrderNew.jsp";
+    for (const auto& path : { cancelPath, operatePath, receiptPath })
+        backEnd.route("POST", path, FakeReply { .body = R"({"isSuccess":"N","failReason":"不行"})", .delayMilliseconds = 200 });
+    auto screen = openUnpaid(Fixture::bareReply("state_pay"));
+    auto sent = [&] {
+        return std::vector<size_t> { bodies(cancelPath).size(), bodies(operatePath).size(), bodies(receiptPath).size() };
+    };
+    screen->req_QuXiaoDingDan();
+    screen->req_QuXiaoDingDan();
+    screen->req_ShanChuDingDan();
+    screen->req_HuanYuanDingDan();
+    screen->req_confirmReceiveOrder();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !bodies(cancelPath).empty(); }));
+    TestSupport::settleNetwork();
+    EXPECT_EQ(sent(), (std::vector<size_t> { 1, 0, 0 }));
+
+    screen->req_YongJiuShanChuDingDan();
+    screen->req_confirmReceiveOrder();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !bodies(operatePath).empty(); }));
+    TestSupport::settleNetwork();
+    EXPECT_EQ(sent(), (std::vector<size_t> { 1, 1, 0 }));
+    screen->req_confirmReceiveOrder();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !bodies(receiptPath).empty(); }));
+    TestSupport::settleNetwork();
+    EXPECT_EQ(sent(), (std::vector<size_t> { 1, 1, 1 }));
+}
+
 TEST_F(OrderDetailScreenTest, ConfirmDeleteRestoreAndBuyAgainTellTheListAndLeaveAsTheyShould)
 {
     backEnd.route("POST", "/mobile/order/orderprocessing/confirmReceiveOrderNew.jsp", FakeReply { .body = R"({"isSuccess":"Y"})" });

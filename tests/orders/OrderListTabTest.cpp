@@ -319,6 +319,37 @@ TEST_F(OrderListTabTest, ActionsAskFirstAndUpdateOnSuccess)
             prefix + "确认收货按钮", prefix + "删除订单按钮" }));
 }
 
+// A second confirmation while the first action is on its way sends nothing; once it has ended, refused or not,
+// the next confirmation goes out.
+TEST_F(OrderListTabTest, AnActionConfirmedTwiceSendsOneRequestUntilTheFirstHasEnded)
+{
+    const std::string cancelPath = "/mobile/order/orderprocessing/cancelOrder.jsp";
+    const std::string receiptPath = "/mobile/order/orderprocessing/confirmReceiveOrderNew.jsp";
+    pages({ { 1, ok(page({ order("1"), order("2") })) } });
+    auto refused = ok({ { "isSuccess", "N" }, { "failReason", "不行" } });
+    refused.delayMilliseconds = 200;
+    backEnd.route("POST", cancelPath, refused);
+    backEnd.route("POST", receiptPath, refused);
+    auto screen = open(TLFOrderListCommonVC::waitReceipt, 3);
+    settle(screen, 1);
+
+    screen->orderListOperationType("btn_cel", screen->maryTableCellRelation[0]);
+    ASSERT_TRUE(screen->alertCancel);
+    screen->customAlertViewClickedButtonAtIndex(*screen->alertCancel, 1);
+    screen->customAlertViewClickedButtonAtIndex(*screen->alertCancel, 1);
+    screen->orderListOperationType("btn_cfm", screen->maryTableCellRelation[1]);
+    ASSERT_TRUE(screen->alertConfrimRecipt);
+    screen->customAlertViewClickedButtonAtIndex(*screen->alertConfrimRecipt, 1);
+    settle(screen, 1, cancelPath);
+    EXPECT_EQ(bodies(cancelPath).size(), 1u);
+    EXPECT_TRUE(bodies(receiptPath).empty()) << "another action waits for the first";
+
+    screen->customAlertViewClickedButtonAtIndex(*screen->alertConfrimRecipt, 1);
+    settle(screen, 1, receiptPath);
+    EXPECT_EQ(bodies(receiptPath).size(), 1u);
+    EXPECT_EQ(bodies(cancelPath).size(), 1u);
+}
+
 TEST_F(OrderListTabTest, PayRoutesTheIdentityCheckOfflineFormAndCashier)
 {
     pages({ { 1, ok(page({ order("1", { { "ordertype", "14" }, { "isHaveAuthentication", "N" }, { "paymentGroupCustomType", "1" } }),

@@ -580,7 +580,8 @@ TEST_F(OlderPayTest, PayForAnotherSharesTheOrderPage)
 // becomes of it, and once it has ended the next tap pays again. Another order is another intent.
 TEST_F(OlderPayTest, OnePayOrderPerTapUntilTheFirstHasEnded)
 {
-    UPPaymentControl::defaultControl()->payScript.delivery = PayKitScript::Delivery::Never;
+    // An accepted pay order ends when the pay app has answered.
+    UPPaymentControl::defaultControl()->payScript = { "cancel", "", "", PayKitScript::Delivery::AtOnce };
     const std::pair<const char*, FakeReply> endings[] = {
         { "accepted", { .body = R"({"isSuccess":"Y","tradeNo":"T1"})", .delayMilliseconds = 100 } },
         { "refused", { .body = R"({"isSuccess":"N","failReason":"订单已关闭"})", .delayMilliseconds = 100 } },
@@ -608,4 +609,63 @@ TEST_F(OlderPayTest, OnePayOrderPerTapUntilTheFirstHasEnded)
     manager->gotoPayWithOrderDict(lotteryOrder("1"), cashier);
     settle();
     EXPECT_FALSE(bodiesTo(alipayPath).empty());
+}
+
+// While the pay app is open, a second tap for the same order starts no second pay order; once the app has answered
+// (paid, failed or cancelled) the next tap pays again.
+TEST_F(OlderPayTest, NoSecondPayOrderWhileThePayAppIsOpen)
+{
+    route(unionPayPath, { { "isSuccess", "Y" }, { "tradeNo", "T1" } });
+    route(weChatPath,
+        { { "isSuccess", "Y" }, { "appId", "wxdemo" }, { "partnerId", "1900" }, { "prepayId", "wx1" },
+            { "nonceStr", "n" }, { "timeStamp", "1" }, { "packageValue", "Sign=WXPay" }, { "sign", "s" } });
+    route(bestPayPath, { { "isSuccess", "Y" }, { "paramsStr", "ORDER=1&SIGN=x" } });
+    struct Case {
+        const char* payId;
+        const char* path;
+        const char* code;
+        const char* heard;
+    } cases[] = {
+        { "3", unionPayPath, "success", "1/success" },
+        { "3", unionPayPath, "fail", "2/fail" },
+        { "3", unionPayPath, "cancel", "3/cancel" },
+        { "5", weChatPath, "-2", "3/cancel" },
+        { "10", bestPayPath, "00", "1/success" },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(std::string(row.payId) + " " + row.code);
+        std::string payId = row.payId;
+        PayKitScript script { row.code, "", "", PayKitScript::Delivery::ThroughReturnURL };
+        UPPaymentControl::defaultControl()->payScript = script;
+        WXApi::shared()->payScript = script;
+        BestpaySDK::payScript() = script;
+        auto answer = [&] {
+            auto control = UPPaymentControl::defaultControl();
+            if (payId == "3")
+                control->handlePaymentResult(control->paymentReturnURL(), [control](auto& code, auto& data) {
+                    if (auto slot = control->completionBlock4UPPaymentControl)
+                        slot(code, data);
+                });
+            else if (payId == "5")
+                TLAuthShareEngine::authShareEngine(TLAuthShareEngine::typeWeChat)
+                    ->handleOpenURL(WXApi::shared()->paymentReturnURL());
+            else
+                BestpaySDK::processOrderWithPaymentResult(BestpaySDK::paymentReturnURL(), nullptr);
+            settle();
+        };
+        pay(lotteryOrder(payId), row.path);
+        auto sent = bodiesTo(row.path).size();
+        manager->gotoPayWithOrderDict(lotteryOrder(payId), cashier);
+        settle();
+        EXPECT_EQ(bodiesTo(row.path).size(), sent) << "the pay app has not answered";
+        EXPECT_TRUE(takeResults().empty());
+
+        answer();
+        EXPECT_EQ(takeResults(), std::vector<std::string> { row.heard });
+        pay(lotteryOrder(payId), row.path);
+        EXPECT_EQ(bodiesTo(row.path).size(), sent + 1) << "the pay app has answered";
+        answer();
+        takeResults();
+        takeAlerts();
+    }
 }

@@ -89,10 +89,11 @@ protected:
         backEnd.route("POST", payInfoPath, FakeReply { .status = status, .body = reply.dump() });
     }
 
-    static Ref<TLMCashierPayModel> payModel(const std::string& bankCode, const std::string& payMode = "")
+    static Ref<TLMCashierPayModel> payModel(
+        const std::string& bankCode, const std::string& payMode = "", const std::string& orderId = "O100")
     {
         auto model = TLMCashierPayModel::payModel();
-        model->orderId = "O100";
+        model->orderId = orderId;
         model->payTal = "77";
         model->orderSource = "1";
         model->bankCode = bankCode;
@@ -102,10 +103,10 @@ protected:
     }
 
     // Starts a payment as the cashier does and waits until the pay-info reply has been handled.
-    void pay(const std::string& bankCode, const std::string& payMode = "")
+    void pay(const std::string& bankCode, const std::string& payMode = "", const std::string& orderId = "O100")
     {
         auto before = bodiesTo(payInfoPath).size();
-        TLFPayManager::payManager()->gotoPayWith(payModel(bankCode, payMode), cashier,
+        TLFPayManager::payManager()->gotoPayWith(payModel(bankCode, payMode, orderId), cashier,
             [this](const Ref<NSObject>&, const Ref<TLMCashierResultModel>& result) {
                 heard.push_back(result ? std::to_string(result->enumPayResult) + " " + result->result : "nil");
                 lastResult = result;

@@ -219,10 +219,11 @@ TEST_F(PayChannelsTest, EachPaymentReportsOnce)
     EXPECT_EQ(takeHeard(), std::vector<std::string> { "0 success" });
     control->scriptedResult.reset();
 
-    // An answer of a payment that a new dispatch replaced: only the new payment hears the code.
+    // An answer of a payment that a new dispatch (of another order, as the waiting one blocks its own) replaced:
+    // only the new payment hears the code.
     pay("UNIONPAY");
     auto first = TLFPayManager::payManager()->selectedPayPlugin;
-    pay("UNIONPAY");
+    pay("UNIONPAY", "", "O101");
     auto second = TLFPayManager::payManager()->selectedPayPlugin;
     ASSERT_NE(first, second);
     openReturnURL(control->paymentReturnURL());
@@ -354,7 +355,8 @@ TEST_F(PayForAnotherTest, IncompleteContentSharesNothingAndSaysNothing)
 // pays again.
 TEST_F(PayChannelsTest, OnePayOrderPerTapUntilTheFirstHasEnded)
 {
-    UPPaymentControl::defaultControl()->payScript.delivery = PayKitScript::Delivery::Never;
+    // An accepted pay order ends when the pay app has answered.
+    UPPaymentControl::defaultControl()->payScript = { "cancel", "", "", PayKitScript::Delivery::AtOnce };
     const std::pair<const char*, FakeReply> endings[] = {
         { "accepted", { .body = payInfo("tn1").dump(), .delayMilliseconds = 100 } },
         { "refused", { .body = R"({"isSuccess":"N","failReason":"订单已关闭"})", .delayMilliseconds = 100 } },
@@ -376,6 +378,59 @@ TEST_F(PayChannelsTest, OnePayOrderPerTapUntilTheFirstHasEnded)
             return bodiesTo(payInfoPath).size() == before + 2;
         }));
         settle();
+        takeAlerts();
+    }
+}
+
+// While the pay app is open, a tap on the same pay row starts nothing, however long the app takes; once the app has
+// answered (paid, failed or cancelled) the next tap pays again.
+TEST_F(PayChannelsTest, NoSecondPaymentWhileThePayAppIsOpen)
+{
+    const Json weChatKey { { "appId", "wxdemo" }, { "partnerId", "1" }, { "prepayId", "2" }, { "nonceStr", "3" },
+        { "timeStamp", "4" }, { "packageValue", "5" }, { "sign", "6" } };
+    struct Case {
+        const char* bankCode;
+        const char* code;
+        char outcome; // Paid, failed, cancelled: '0', '1', '2'.
+    } cases[] = {
+        { "UNIONPAY", "success", '0' },
+        { "UNIONPAY", "fail", '1' },
+        { "UNIONPAY", "cancel", '2' },
+        { "ALIPAY", "9000", '0' },
+        { "ALIPAY", "6001", '2' },
+        { "WEIXINPAY", "-1", '1' },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(std::string(row.bankCode) + " " + row.code);
+        std::string bank = row.bankCode;
+        PayKitScript script { row.code, "", "", PayKitScript::Delivery::ThroughReturnURL };
+        auto returnURL = [&] {
+            return bank == "UNIONPAY" ? UPPaymentControl::defaultControl()->paymentReturnURL()
+                : bank == "ALIPAY"    ? AlipaySDK::defaultService()->paymentReturnURL()
+                                      : WXApi::shared()->paymentReturnURL();
+        };
+        UPPaymentControl::defaultControl()->payScript = script;
+        AlipaySDK::defaultService()->payScript = script;
+        WXApi::shared()->payScript = script;
+        routePayInfo(payInfo(bank == "WEIXINPAY" ? weChatKey : Json("tn1")));
+        pay(bank);
+        auto sent = bodiesTo(payInfoPath).size();
+        TLFPayManager::payManager()->gotoPayWith(payModel(bank), cashier, nullptr);
+        TLFPayManager::payManager()->gotoPayWith(payModel(bank), cashier, nullptr);
+        settle();
+        EXPECT_EQ(bodiesTo(payInfoPath).size(), sent) << "the pay app has not answered";
+        EXPECT_TRUE(takeHeard().empty());
+
+        openReturnURL(returnURL());
+        settle();
+        auto answered = takeHeard();
+        ASSERT_EQ(answered.size(), 1u);
+        EXPECT_EQ(answered.front().front(), row.outcome);
+        pay(bank);
+        EXPECT_EQ(bodiesTo(payInfoPath).size(), sent + 1) << "the pay app has answered";
+        openReturnURL(returnURL());
+        settle();
+        takeHeard();
         takeAlerts();
     }
 }

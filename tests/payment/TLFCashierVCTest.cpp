@@ -160,6 +160,8 @@ protected:
     void payWithFirstRow()
     {
         ASSERT_TRUE(UIDriver::selectRow(cashier->sbTableView, NSIndexPath::indexPathForRow(0, 1)));
+        // The pay order's answer hands the payment to the pay app before the test reports its outcome.
+        TestSupport::settleNetwork();
         settle();
     }
 

@@ -2,6 +2,7 @@
 // the pay channels), the pay-step log, and the group-buy and gift pay-success replies. Nothing here marks an order
 // as paid: a payment app's success is only its claim, and the pay-step log is a log.
 
+#include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/FinanceRoutes.h"
@@ -135,9 +136,12 @@ DEMO_STORE_ROUTES(cashier)
                 { { "isSuccess", "Y" }, { "url", "https://m.tulo.test/pintuan/success?orderId=" + orderId } });
         });
     store.route("POST", "/mobile/profile/sendgift/giftOrderPaySucess.jsp", DemoStore::Access::LoggedIn,
-        [](const DemoCall& call, DemoState&) {
+        [](const DemoCall& call, DemoState& state) {
             auto orderId = DemoJson::string(call.body(), "pentityId");
-            if (orderId == "E002")
+            // "E002": the store has no payment of the order, as a walk's switch may say of every gift order.
+            auto switched = DemoOrderStates::of(state, "gifts");
+            if (orderId == "E002"
+                || (switched != DemoOrderStates::State::AsStored && switched != DemoOrderStates::State::Paid))
                 return DemoReply::json({ { "isSuccess", "Y" }, { "failCode", "E002" } });
             return DemoReply::json(
                 { { "isSuccess", "Y" }, { "sendGiftUrl", "https://m.tulo.test/gift/receive?orderId=" + orderId },

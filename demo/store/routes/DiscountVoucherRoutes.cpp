@@ -7,6 +7,7 @@
 // promotions. The vouchers of the run are kept in state.section("vouchers").
 
 #include "demo/store/DemoClock.h"
+#include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/OrderListData.h"
 
@@ -192,7 +193,23 @@ DEMO_STORE_ROUTES(discountVouchers)
             const auto* record = voucherOrderRecord(call, state, orderId);
             if (!order.is_object() || !record)
                 return DemoReply::failure("订单不存在");
-            return DemoReply::json(voucherOrderReply(order, DemoOrderList::statusText(*record)));
+            auto status = DemoOrderList::statusText(*record);
+            // A walk's switch answers the order as it says; an expired order is cancelled.
+            switch (DemoOrderStates::of(state, "vouchers")) {
+            case DemoOrderStates::State::AsStored:
+                break;
+            case DemoOrderStates::State::Paid:
+                status = "已完成";
+                break;
+            case DemoOrderStates::State::Unpaid:
+                status = "待支付";
+                break;
+            case DemoOrderStates::State::Expired:
+            case DemoOrderStates::State::Cancelled:
+                status = "已取消";
+                break;
+            }
+            return DemoReply::json(voucherOrderReply(order, status));
         });
     store.route("POST", "/mobile/order/orderprocessing/checkCancelAble.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {

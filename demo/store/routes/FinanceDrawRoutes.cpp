@@ -8,6 +8,7 @@
 #include "demo/store/routes/FinanceRoutes.h"
 
 #include "demo/store/DemoClock.h"
+#include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
@@ -183,8 +184,21 @@ DEMO_FINANCE_REQUEST(P1000000016)
     auto orderNo = DemoJson::string(params, "orderNo");
     if (!drawOrderIsTheMembers(orderNo))
         return { .resDesc = "订单不存在" };
-    if (!demoPayKitsIsPaid(state, orderNo))
+    // A walk's switch answers the order as it says.
+    switch (DemoOrderStates::of(state, "draws")) {
+    case DemoOrderStates::State::AsStored:
+        if (!demoPayKitsIsPaid(state, orderNo))
+            return { .resDesc = "订单尚未支付" };
+        break;
+    case DemoOrderStates::State::Paid:
+        break;
+    case DemoOrderStates::State::Unpaid:
         return { .resDesc = "订单尚未支付" };
+    case DemoOrderStates::State::Expired:
+        return { .resDesc = "订单已超时关闭" };
+    case DemoOrderStates::State::Cancelled:
+        return { .resDesc = "订单已取消" };
+    }
     auto goods = drawOf(demoDraws[0], state);
     goods["lotteryInfo"]
         = { { "orderNo", orderNo }, { "totalBuyLotteryTimes", "12" }, { "orderTime", "2026-12-19 10:00:00" } };

@@ -4,6 +4,7 @@
 
 #include "demo/store/routes/DemoTopUp.h"
 
+#include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 
 #include "platform/core/Clock.h"
@@ -130,8 +131,30 @@ DemoReply orderPaid(const DemoCall& call, DemoState& state)
     if (!order)
         return orderFailure(404, "订单不存在");
     auto ostat = DemoJson::number(*order, "ostat", 0);
+    long long pable = ostat == 1 ? 1 : 0;
+    // A walk's switch answers the order as it says: paid is topping up, expired waits but can no longer be paid.
+    switch (DemoOrderStates::of(state, "topup")) {
+    case DemoOrderStates::State::AsStored:
+        break;
+    case DemoOrderStates::State::Paid:
+        ostat = 2;
+        pable = 0;
+        break;
+    case DemoOrderStates::State::Unpaid:
+        ostat = 1;
+        pable = 1;
+        break;
+    case DemoOrderStates::State::Expired:
+        ostat = 1;
+        pable = 0;
+        break;
+    case DemoOrderStates::State::Cancelled:
+        ostat = 6;
+        pable = 0;
+        break;
+    }
     return orderSuccess({ { "tsrp", static_cast<long long>(Clock::now() * 1000) }, { "rpco", 0 },
-        { "pable", ostat == 1 ? 1 : 0 }, { "pamt", DemoJson::number(*order, "pp", 0) }, { "payrms", 1800 },
+        { "pable", pable }, { "pamt", DemoJson::number(*order, "pp", 0) }, { "payrms", 1800 },
         { "ostat", ostat }, { "poid", "" }, { "paytype", DemoJson::number(*order, "paytype", 0) } });
 }
 

@@ -7,6 +7,7 @@
 #include "src/finance/draws/TLMJROneSnatchPaySuccessModel.h"
 #include "src/finance/draws/TLROneSnatchPaySuccessReq.h"
 #include "src/foundation/TLBExtensionString.h"
+#include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -118,6 +119,7 @@ void TLFOneSnatchOrderSuccessVC::paySuccessAnswered(TLROneSnatchPaySuccessReq& r
     strImgePath = model && model->packageInfo ? model->packageInfo->imgPath : std::string();
     strName = model && model->packageInfo ? model->packageInfo->packageShowNm : std::string();
     isConfirmed = true;
+    TLPayNotConfirmedAlert::dismissShown();
     createNavBarViewWithTitle(std::string(successTitle));
     sbTableView->setHidden(false);
     sbTableView->reloadData();
@@ -125,8 +127,15 @@ void TLFOneSnatchOrderSuccessVC::paySuccessAnswered(TLROneSnatchPaySuccessReq& r
 
 void TLFOneSnatchOrderSuccessVC::paySuccessFailed()
 {
-    // The payment is not confirmed: say so rather than show a success the service did not give.
+    // The payment is not confirmed: say so rather than show a success the service did not give, and offer to ask
+    // again.
     financeShowNoNet(self<TLFOneSnatchOrderSuccessVC>(), &TLFOneSnatchOrderSuccessVC::req_URL_OneSnatch_PaySuccess_Req);
+    TLPayNotConfirmedAlert::dismissShown();
+    WeakRef<TLFOneSnatchOrderSuccessVC> weakSelf = self<TLFOneSnatchOrderSuccessVC>();
+    TLPayNotConfirmedAlert::showWith([weakSelf] {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->req_URL_OneSnatch_PaySuccess_Req();
+    });
 }
 
 void TLFOneSnatchOrderSuccessVC::btnSnatchPaySuccessCloseClick(UIControl&)

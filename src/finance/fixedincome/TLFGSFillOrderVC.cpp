@@ -244,8 +244,11 @@ void TLFGSFillOrderVC::tldReHidekeyboard(double)
         disableSubmit();
         return;
     }
+    // An amount already priced keeps its bar, coupon included, until the new offer answers.
+    bool isPriced = amount == strPricedAmount;
     req_FXYHQ_Inf(amount);
-    setPayable(payableText(amount));
+    if (!isPriced)
+        setPayable(payableText(amount));
 }
 
 // MARK: - Coupons
@@ -291,7 +294,17 @@ void TLFGSFillOrderVC::submitOrder()
         return;
     }
     auto amount = amountText();
-    setPayable(payableText(amount));
+    if (amount != strPricedAmount) {
+        // The bar belongs to another amount (typed with the keyboard still up). Without a coupon the amount is
+        // what is paid. A coupon chosen for the other amount is priced again for this one, and this tap orders
+        // nothing: the bar then shows what the next tap orders.
+        setPayable(payableText(amount));
+        if (modCouponSelected) {
+            req_FXYHQ_Inf(amount);
+            return;
+        }
+    }
+    // Otherwise the bar keeps the price with the coupon that goes with the order.
     auto request = std::make_shared<TLRGSFillOrderSubmitRequest>();
     request->setIsNotShowToastView(true);
     auto user = TLFUserInfo::shared();
@@ -352,8 +365,14 @@ void TLFGSFillOrderVC::submitRefused()
         if (cellAmountAvailable)
             cellAmountAvailable->setCellContent(strAmountAvailable);
     }
+    // The amount is emptied, and with it the coupon chosen for it, as for an amount cleared by hand.
     if (cellInputMoney)
         cellInputMoney->setEmptyJinEValue();
+    modCouponSelected = nullptr;
+    strPricedAmount.clear();
+    strCouponCount = (modFillOrder ? modFillOrder->couponAvaliableCount : std::string()) + "张";
+    if (sbTableView)
+        sbTableView->reloadRowsAtIndexPaths({ NSIndexPath::indexPathForRow(0, 2) }, UITableViewRowAnimation::Automatic);
     clearPayable();
     setBtnState();
     auto words = financeResDesc(refused->idHandleredResult);

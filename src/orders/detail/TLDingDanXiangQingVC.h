@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/orders/detail/Forward.h"
 #include "src/orders/detail/TLDDXQ_DingDanBuZhouCell.h"
 #include "src/orders/detail/TLDDXQ_DingDanZhuangTaiCell.h"
@@ -183,6 +184,10 @@ private:
     void openModifyScreen();
     void sendOperate(const char* operateType, std::function<void(TLDingDanXiangQingVC&)> done);
     Ref<SBRequest> newActionRequest();
+    // The same for an action on the order (cancel, delete, restore, receipt): nothing while another such action is
+    // on its way, so that a second tap sends no second request.
+    Ref<SBRequest> newGuardedActionRequest();
+    TLBTapGuard _actionGuard;
     void pushScreen(const Ref<UIViewController>& screen);
     Ref<UIViewController> namedScreen(const std::string& className) const;
     void openWebPage(const std::string& url);

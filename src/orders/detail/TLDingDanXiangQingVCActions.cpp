@@ -361,7 +361,9 @@ void TLDingDanXiangQingVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&
             showAlertWithTitle(std::string(), "已提交过取消申请，5分钟之内请勿重复提交");
             return;
         }
-        auto request = newActionRequest();
+        auto request = newGuardedActionRequest();
+        if (!request)
+            return;
         WeakRef<TLDingDanXiangQingVC> weakSelf = protectedSelf;
         request->reqWithViewParamsUrl(
             view(), Json { { "orderId", strOrderId } }, mobileURL("/order/orderprocessing/cancelOrder.jsp"),
@@ -386,7 +388,9 @@ void TLDingDanXiangQingVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&
 
 void TLDingDanXiangQingVC::sendOperate(const char* operateType, std::function<void(TLDingDanXiangQingVC&)> done)
 {
-    auto request = newActionRequest();
+    auto request = newGuardedActionRequest();
+    if (!request)
+        return;
     WeakRef<TLDingDanXiangQingVC> weakSelf = self<TLDingDanXiangQingVC>();
     request->reqWithViewParamsUrl(
         view(),
@@ -401,8 +405,11 @@ void TLDingDanXiangQingVC::sendOperate(const char* operateType, std::function<vo
 
 Ref<SBRequest> TLDingDanXiangQingVC::newActionRequest()
 {
-    if (sbRequest)
+    // A request called off runs no ended block: the action it held the guard for is over.
+    if (sbRequest) {
         sbRequest->cancelRequest();
+        _actionGuard.release();
+    }
     sbRequest = std::make_shared<SBRequest>();
     return sbRequest;
 }
@@ -430,4 +437,14 @@ void TLDingDanXiangQingVC::pushScreen(const Ref<UIViewController>& screen)
         return;
     if (auto navigation = navigationController())
         navigation->pushViewController(screen, true);
+}
+
+Ref<SBRequest> TLDingDanXiangQingVC::newGuardedActionRequest()
+{
+    if (_actionGuard.isHeld())
+        return nullptr;
+    auto request = newActionRequest();
+    _actionGuard.take();
+    request->releaseWhenEnded(_actionGuard);
+    return request;
 }

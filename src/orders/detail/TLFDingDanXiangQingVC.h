@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/orders/detail/Forward.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCusomAlertView.h"
@@ -126,6 +127,10 @@ public:
 
     // The action request: a new plain request, the one in flight cancelled first.
     Ref<SBRequest> newActionRequest();
+    // The same for an action on the order (cancel, delete, restore, receipt): nothing while another such action is
+    // on its way, so that a second tap sends no second request.
+    Ref<SBRequest> newGuardedActionRequest();
+    TLBTapGuard _actionGuard;
     void setRefreshOrderListBlock(RefreshBlock block) { refreshBlock = std::move(block); }
 
     // Inputs.

@@ -515,8 +515,11 @@ void TLFDingDanXiangQingVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView
 
 Ref<SBRequest> TLFDingDanXiangQingVC::newActionRequest()
 {
-    if (sbRequest)
+    // A request called off runs no ended block: the action it held the guard for is over.
+    if (sbRequest) {
         sbRequest->cancelRequest();
+        _actionGuard.release();
+    }
     if (actionInFlight)
         actionInFlight->reset();
     sbRequest = std::make_shared<SBRequest>();
@@ -533,7 +536,8 @@ void TLFDingDanXiangQingVC::req_confirmReceiveOrder()
     auto tell = [block = refreshBlock, orderId = strOrderId, groupId = strShippingGroupId] {
         detailTellList(block, orderId, groupId, "btn_cfm");
     };
-    newActionRequest();
+    if (!newGuardedActionRequest())
+        return;
     auto keep = actionInFlight;
     sbRequest->reqWithViewParamsUrl(view(), params, mobileURL("/order/orderprocessing/confirmReceiveOrderNew.jsp"),
         detailOnce(keep,
@@ -568,7 +572,8 @@ void TLFDingDanXiangQingVC::req_QuXiaoDingDan()
         TLBTool::setNSUserDefaultsValue(Json(orderId), cancelOrderIdKey);
         detailTellList(block, orderId, groupId, "btn_cel");
     };
-    newActionRequest();
+    if (!newGuardedActionRequest())
+        return;
     auto keep = actionInFlight;
     sbRequest->reqWithViewParamsUrl(view(), Json { { "orderId", strOrderId } },
         mobileURL("/order/orderprocessing/cancelOrder.jsp"),
@@ -605,7 +610,8 @@ void TLFDingDanXiangQingVC::req_ShanChuDingDan()
     auto tell = [block = refreshBlock, orderId = strOrderId, groupId = strShippingGroupId] {
         detailTellList(block, orderId, groupId, "btn_del");
     };
-    newActionRequest();
+    if (!newGuardedActionRequest())
+        return;
     auto keep = actionInFlight;
     sbRequest->reqWithViewParamsUrl(view(), detailOperateParams(strOrderId, strShippingGroupId, "1"),
         mobileURL("/profile/order/orderOperate.jsp"),
@@ -625,7 +631,8 @@ void TLFDingDanXiangQingVC::req_ShanChuDingDan()
 void TLFDingDanXiangQingVC::req_YongJiuShanChuDingDan()
 {
     WeakRef<TLFDingDanXiangQingVC> weakSelf = self<TLFDingDanXiangQingVC>();
-    newActionRequest();
+    if (!newGuardedActionRequest())
+        return;
     auto keep = actionInFlight;
     sbRequest->reqWithViewParamsUrl(view(), detailOperateParams(strOrderId, strShippingGroupId, "2"),
         mobileURL("/profile/order/orderOperate.jsp"),
@@ -640,7 +647,8 @@ void TLFDingDanXiangQingVC::req_YongJiuShanChuDingDan()
 void TLFDingDanXiangQingVC::req_HuanYuanDingDan()
 {
     WeakRef<TLFDingDanXiangQingVC> weakSelf = self<TLFDingDanXiangQingVC>();
-    newActionRequest();
+    if (!newGuardedActionRequest())
+        return;
     auto keep = actionInFlight;
     sbRequest->reqWithViewParamsUrl(view(), detailOperateParams(strOrderId, strShippingGroupId, "3"),
         mobileURL("/profile/order/orderOperate.jsp"),
@@ -685,4 +693,14 @@ void TLFDingDanXiangQingVC::pushScreen(const Ref<UIViewController>& screen)
         return;
     if (auto navigation = navigationController())
         navigation->pushViewController(screen, true);
+}
+
+Ref<SBRequest> TLFDingDanXiangQingVC::newGuardedActionRequest()
+{
+    if (_actionGuard.isHeld())
+        return nullptr;
+    auto request = newActionRequest();
+    _actionGuard.take();
+    request->releaseWhenEnded(_actionGuard);
+    return request;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/orders/list/TLFOrderListHeaderCell.h"
 #include "src/orders/list/TLMOrderListMain.h"
 #include "src/orders/list/TLROrderList.h"
@@ -126,6 +127,9 @@ public:
     Ref<TLROrderRebuy> reqRebuy;
     Ref<TLROrderCancel> reqCancel;
     Ref<TLRConfirmReceipt> reqConfirmReceipt;
+    // Held while a delete, cancel or receipt confirmation is on its way: a second confirmation of the action, for
+    // any order, sends nothing until the first has ended, however it ended.
+    TLBTapGuard _operationGuard;
     Ref<TLCusomAlertView> alertDelete;
     Ref<TLCusomAlertView> alertCancel;
     Ref<TLCusomAlertView> alertConfrimRecipt;

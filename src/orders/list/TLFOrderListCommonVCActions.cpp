@@ -196,11 +196,16 @@ void TLFOrderListCommonVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&
     if (!order)
         return;
     auto fields = orderSectionFields(order, shipOfKey(key));
+    bool isOperation
+        = &alert == alertDelete.get() || &alert == alertCancel.get() || &alert == alertConfrimRecipt.get();
+    if (isOperation && !_operationGuard.take())
+        return;
     if (&alert == alertDelete.get()) {
         if (reqOperate)
             reqOperate->cancelRequest();
         reqOperate = std::make_shared<TLROrderOperation>();
         reqOperate->setNetHUDShowView(sbTableView);
+        reqOperate->releaseWhenEnded(_operationGuard);
         reqOperate->orderId = fields.orderId;
         reqOperate->operateType = 1;
         reqOperate->shippingId = fields.shipId;
@@ -217,6 +222,7 @@ void TLFOrderListCommonVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&
             reqCancel->cancelRequest();
         reqCancel = std::make_shared<TLROrderCancel>();
         reqCancel->setNetHUDShowView(sbTableView);
+        reqCancel->releaseWhenEnded(_operationGuard);
         reqCancel->orderId = fields.orderId;
         reqCancel->reqSuccess(
             [weakSelf, key](TLBaseDataRequest&, long long) {
@@ -233,6 +239,7 @@ void TLFOrderListCommonVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&
             reqConfirmReceipt->cancelRequest();
         reqConfirmReceipt = std::make_shared<TLRConfirmReceipt>();
         reqConfirmReceipt->setNetHUDShowView(sbTableView);
+        reqConfirmReceipt->releaseWhenEnded(_operationGuard);
         reqConfirmReceipt->orderId = fields.orderId;
         reqConfirmReceipt->sgId = fields.shipId;
         reqConfirmReceipt->reqSuccess(
