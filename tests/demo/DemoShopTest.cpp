@@ -7,6 +7,7 @@
 #include "src/account/TLFLoginRegisterCommon.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/NSBundle.h"
 #include "platform/net/FormEncoding.h"
@@ -368,12 +369,67 @@ TEST_F(DemoShopTest, AnOrdersFiguresAgreeFromSubmissionToThePayResultAndOnlyTheP
     auto paid = figuresOf(orderId, resultPage);
     EXPECT_EQ(paid.list, amount);
     EXPECT_EQ(paid.detail, amount);
-    EXPECT_EQ(paid.detailState, "已出库");
+    // Just paid, the goods have not left the warehouse yet.
+    EXPECT_EQ(paid.detailState, "已支付");
     EXPECT_FALSE(paid.isUnpaidInList);
     EXPECT_EQ(paid.page, "支付成功 ¥" + amount);
     // The newest order heads all orders.
     auto all = call("/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 } });
     EXPECT_EQ(at(all, "/orderlist/0/orderId"), orderId);
+}
+
+TEST_F(DemoShopTest, APaidOrderMovesThroughItsStatesAsTheAppsClockMoves)
+{
+    logIn();
+    auto orderId = order("SK1008B", 1).first;
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+    struct Case {
+        double offsetSeconds; // Since the payment.
+        const char* state;
+        const char* buttons; // The list's, by code.
+        const char* lastStep; // The tracking's newest step.
+        bool confirmsHere; // Confirms the receipt at this step; a paid order refuses it.
+    };
+    const Case cases[] = {
+        { 0, "已支付", "btn_track", "您的订单已提交，等待出库", false },
+        { 60, "已支付", "btn_track", "您的订单已提交，等待出库", false },
+        { 2 * 3600 - 1, "已支付", "btn_track", "您的订单已提交，等待出库", false },
+        { 2 * 3600, "已出库", "btn_cfm btn_track", "包裹已到达北京分拣中心", false },
+        { 8 * 3600, "已出库", "btn_cfm btn_track", "北京站已发出，站点电话010-12345678，投诉请拨010-12345678", false },
+        { 20 * 3600, "已出库", "btn_cfm btn_track", "配送员张师傅正在为您派送，电话13900001111", true },
+    };
+    double moved = 0;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.offsetSeconds);
+        Clock::advance(each.offsetSeconds - moved);
+        moved = each.offsetSeconds;
+        Json listed;
+        for (const auto& listedOrder : call("/profile/order/newUserOrderListView.jsp",
+                 { { "orderStatus", 3 }, { "pageSize", 50 }, { "currentPage", 1 } })
+                 .value("orderlist", Json::array()))
+            if (listedOrder.value("orderId", "") == orderId)
+                listed = listedOrder;
+        ASSERT_TRUE(listed.is_object()) << "a paid order waits for its receipt";
+        EXPECT_EQ(listed.value("orderStatus", ""), each.state);
+        std::string buttons;
+        for (const auto& button : listed.value("orderButtons", Json::array()))
+            buttons += (buttons.empty() ? "" : " ") + button.value("buttonCode", "");
+        EXPECT_EQ(buttons, each.buttons);
+        auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
+        EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/state"), each.state);
+        auto steps = call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", orderId } })
+                         .value("orderHistories", Json::array());
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(steps.back().value("orderHistoryInfo", ""), each.lastStep);
+        EXPECT_EQ(steps.back().value("orderHistoryTime", "").empty(), false);
+        if (each.confirmsHere)
+            EXPECT_TRUE(succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
+        else if (std::string(each.state) == "已支付")
+            EXPECT_FALSE(succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
+    }
+    EXPECT_EQ(
+        at(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } }), "/headInfo/orderHeadInfo/state"),
+        "已完成");
 }
 
 TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty)
@@ -449,6 +505,30 @@ TEST_F(DemoShopTest, APresaleOrderWhoseDepositIsPaidWaitsForItsBalanceAtThePresa
     auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
     EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/state"), "待支付");
     EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/balanceAmount"), "1899.00");
+}
+
+TEST_F(DemoShopTest, ThePresaleFillOrderOffersAndSpendsTheMembersOneBalance)
+{
+    logIn();
+    auto before = memberFigures().tabBalance;
+    auto offered = call("/presell/cart/presellPurchase.jsp",
+        { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" }, { "preSellPromoItem", "PS2026" },
+            { "skuID", "1006001" } });
+    EXPECT_EQ(offered.value("balance", ""), before);
+    ASSERT_TRUE(succeeded(call("/presell/checkout/virtualAccountPay.jsp",
+        { { "vPayAmount", std::stod(offered.value("balance", "0")) } })));
+    auto detail = call("/presell/cart/presellPurchase.jsp",
+        { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "Y" }, { "preSellPromoItem", "PS2026" },
+            { "skuID", "1006001" } });
+    auto taken = Decimal::fromString(detail.value("payBalance", ""));
+    EXPECT_EQ(taken, Decimal::fromString("100.50")) << "the deposit and its freight, no more";
+    auto submitted = call("/presell/checkout/submitOrder.jsp",
+        { { "mobileNum", "13800138000" },
+            { "payPassword", TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
+    ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+    auto after = memberFigures();
+    EXPECT_EQ(Decimal::fromString(after.tabBalance), Decimal::fromString(before) - taken);
+    EXPECT_EQ(after.fundsBalance, after.tabBalance);
 }
 
 // The pages the app opens in its web view: each is a page of its own, more than a title or one bare line.

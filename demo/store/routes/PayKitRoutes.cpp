@@ -11,10 +11,12 @@
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/NSBundle.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -202,7 +204,7 @@ DemoReply payKitDoublePay(const DemoCall& call, DemoState& state)
     // The instalment payment is the server's own: it confirms the order it was opened for.
     auto orderId = DemoJson::string(section, "instalmentOrder");
     if (!orderId.empty())
-        section["paid"][orderId] = true;
+        demoPayKitsMarkPaid(state, orderId);
     return DemoReply::json({ { "isSuccess", "Y" } });
 }
 
@@ -234,7 +236,10 @@ DEMO_STORE_ROUTES(payKits)
 // The payment provider of a run: the user paid for the order in the other app.
 void demoPayKitsMarkPaid(DemoState& state, const std::string& orderId)
 {
-    state.section("payKits")["paid"][orderId] = true;
+    auto& section = state.section("payKits");
+    section["paid"][orderId] = true;
+    // When, on the app's clock: a paid order moves on from then.
+    section["paidAt"][orderId] = static_cast<long long>(std::floor(Clock::now()));
 }
 
 bool demoPayKitsIsPaid(DemoState& state, const std::string& orderId) { return payKitIsPaid(state, orderId); }
