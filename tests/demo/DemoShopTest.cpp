@@ -324,6 +324,74 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
     }
 }
 
+// A list shows a goods the goods page sells at the goods page's own SKU prices.
+TEST_F(DemoShopTest, TheClothingTileAndTheScanReadTheGoodsPagesPrices)
+{
+    auto skuPrice = [&](const std::string& goodsNo, const std::string& skuID) {
+        return Decimal::fromString(at(call("/product/newInventoryInquiry.jsp",
+                                          { { "goodsList", Json::array({ { { "goodsNo", goodsNo }, { "skuID", skuID } } }) } }),
+            "/data/itemInfo/skuPrice"));
+    };
+    auto tiles = post("https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "catId", "c301" } });
+    ASSERT_EQ(tiles.value("goodsList", Json::array()).size(), 1u);
+    const auto& tile = tiles["goodsList"][0];
+    // The search writes prices as numbers or as texts.
+    auto money = [](const Json& value) { return Decimal::fromString(value.is_string() ? value.get<std::string>() : value.dump()); };
+    auto lowest = money(tile.value("lowestSalePrice", Json()));
+    auto highest = money(tile.value("highestSalePrice", Json()));
+    // Black costs 99, white 89.
+    EXPECT_EQ(lowest, skuPrice("P1001", "1001005"));
+    EXPECT_EQ(highest, skuPrice("P1001", "1001001"));
+    auto named = skuPrice("P1001", tile.value("skuID", ""));
+    EXPECT_TRUE(!(named < lowest) && !(highest < named));
+
+    for (const char* code : { "6901234100101", "6901234100200" }) {
+        SCOPED_TRACE(code);
+        auto found = call("/barcode/barcode.jsp", { { "barCode", code } });
+        auto first = found.value("goodsList", Json::array()).at(0);
+        EXPECT_EQ(money(first.value("skuOriginalPrice", Json())),
+            skuPrice(first.value("goodsNo", ""), first.value("skuID", "")));
+    }
+}
+
+// Every list that counts a goods' reviews counts the goods page's review list.
+TEST_F(DemoShopTest, EveryListCountsTheReviewsTheGoodsPageLists)
+{
+    struct Counted {
+        std::string where;
+        std::string goodsNo;
+        long long count;
+    };
+    std::vector<Counted> counted;
+    auto number = [](const Json& value) {
+        return value.is_string() ? std::atoll(value.get<std::string>().c_str()) : value.get<long long>();
+    };
+    auto fromList = [&](const std::string& where, const Json& reply) {
+        for (const auto& goods : reply.value("goodsList", Json::array()))
+            counted.push_back({ where, goods.value("goodsNo", ""), number(goods.value("evaluatecount", Json(-1))) });
+    };
+    fromList("clothing", post("https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "catId", "c301" } }));
+    fromList("search", post("https://search.tulo.example/p/wapSearch?from=searchEngineService",
+                           { { "keyWord", "空调" }, { "pageSize", 5 } }));
+    fromList("shop", post("https://search.tulo.example/p/wapSearch?from=searchEngineService",
+                         { { "merchantId", "80001" }, { "pageSize", 5 } }));
+    fromList("add-ons", post("https://search.tulo.example/p/wapSearch?from=coudan",
+                            { { "shoppingCartActivityId", "P1001" }, { "pageSize", 5 } }));
+    auto flash = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "QG1" } });
+    counted.push_back({ "flash sale", at(flash, "/skuList/0/goodsNo"), number(flash["skuList"][0]["appraiseCount"]) });
+    auto group = call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp", { { "salePromoItemId", "TG2" } });
+    counted.push_back({ "group buy", at(group, "/skuList/0/goodsNo"), number(group["skuList"][0]["appraiseCount"]) });
+    ASSERT_GT(counted.size(), 10u);
+    for (const auto& each : counted) {
+        SCOPED_TRACE(each.where + " " + each.goodsNo);
+        auto page = call("/product/productEvaluate.jsp", { { "goodsNo", each.goodsNo } });
+        EXPECT_EQ(page.value(Json::json_pointer("/appraiseInfo/appraiseNum"), Json(-1)).get<long long>(), each.count);
+        auto reviews = call("/product/goodsAppraise.jsp",
+            { { "goodsNo", each.goodsNo }, { "appraiseType", 0 }, { "currentPage", 1 }, { "pageSize", 10 } });
+        EXPECT_EQ(reviews.value("totalCount", -1LL), each.count);
+    }
+}
+
 TEST_F(DemoShopTest, EverySuggestionOfATypedWordFindsGoods)
 {
     // The words the category tab and the hot words lead to.

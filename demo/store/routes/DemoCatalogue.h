@@ -77,6 +77,10 @@ const Json& cartDemoLines();
 const Json& cartGoods();
 // The goods of that SKU; null when the catalogue has none.
 const Json* cartGoodsOfSku(const std::string& skuID);
+// The SKUs of a goods the goods page defines itself (defined with the goods-page routes), its default first, each
+// {"skuID", "price", "isSellable" (on sale and in stock)}: the one source of that goods' prices for the lists. Empty
+// for other goods.
+Json goodsPageSkus(const std::string& goodsNo);
 // The goods-page goods that the cart can take as well (defined with the goods-page routes).
 Json productCartGoods();
 
@@ -92,7 +96,7 @@ void cartAddLines(const std::string& user, DemoState& state, const Json& lines);
 Json couDanCatalogueGoods();
 // The search service's add-on search ("/p/wapSearch?from=coudan"): the goods counting towards the promotion
 // "shoppingCartActivityId", by "catId", sorted by "sortBy" and paged, with their category tree.
-DemoReply couDanSearch(const DemoCall& call);
+DemoReply couDanSearch(const DemoCall& call, DemoState& state);
 
 // Money as the store writes it: two places after the separator.
 std::string moneyText(const Decimal& amount);
