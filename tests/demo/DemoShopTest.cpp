@@ -500,6 +500,46 @@ TEST_F(DemoShopTest, APaidOrderMovesThroughItsStatesAsTheAppsClockMoves)
         "已完成");
 }
 
+TEST_F(DemoShopTest, TheDeliveryShowsTheOrdersGoodsAndTheOrderKeepsTheDeliveryChosen)
+{
+    logIn();
+    ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 1 } })));
+    ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+    std::multiset<std::string> ordered;
+    for (const auto& goods : call("/order/checkoutV2/mobileCheckoutDetailV2.jsp").value("shopGoodsList", Json::array()))
+        ordered.insert(goods.value("skuID", ""));
+    ASSERT_FALSE(ordered.empty());
+    auto skusOf = [](const Json& groups) {
+        std::multiset<std::string> skus;
+        for (const auto& group : groups)
+            for (const auto& goods : group.value("shopGoodsList", Json::array()))
+                skus.insert(goods.value("skuID", ""));
+        return skus;
+    };
+    auto info = call("/order/checkout/orderShippingInfo.jsp");
+    EXPECT_EQ(skusOf(info["shopCartDeliverInfoList"]), ordered);
+    EXPECT_EQ(skusOf(info["shopCartInfoList"]), ordered);
+    EXPECT_EQ(skusOf(call("/order/checkout/shopCartQuery.jsp")["shopCartInfoList"]), ordered);
+
+    Json groups = Json::array();
+    for (const auto& group : info["shopCartDeliverInfoList"]) {
+        Json choice { { "shippingGroupId", group.value("shippingGroupId", "") },
+            { "shippingMethod", group.value("isTulo", "") == "Y" ? "Tulo Express" : "SHOP_FREE" } };
+        if (group.value("isTulo", "") == "Y")
+            choice.update({ { "userDeliveryType", "SLOT" }, { "fixedTime", "2026-12-19" },
+                { "userDeliveryTimeslot", "09:00-14:00" } });
+        groups.push_back(choice);
+    }
+    ASSERT_TRUE(succeeded(call("/order/checkout/saveShippingmethod.jsp", { { "shippingGroups", groups } })));
+    auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+    EXPECT_EQ(detail.value("shippingTimeSmi", ""), "2026-12-19 09:00-14:00");
+    auto submitted = call("/order/checkout/submitOrder.jsp");
+    ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+    auto shown = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", submitted.value("orderId", "") } });
+    EXPECT_EQ(at(shown, "/deliveryInfo/userDeliveryType"), "2026-12-19 09:00-14:00");
+    EXPECT_EQ(at(shown, "/deliveryInfo/method"), detail.value("shippingMethod", ""));
+}
+
 TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty)
 {
     logIn();

@@ -701,6 +701,19 @@ Json cartSelectedOrdinaryLines(const std::string& user, DemoState& state)
     return selected;
 }
 
+Json cartSelectedOverseasLines(const std::string& user, DemoState& state)
+{
+    DemoCall call;
+    call.user = user;
+    Json selected = Json::array();
+    for (const auto& line : cartLinesOf(call, state)) {
+        const auto* goods = cartGoodsOfSku(line.value("skuID", ""));
+        if (goods && (*goods)["shop"] == "haiwai" && line.value("selected", false))
+            selected.push_back({ { "skuID", line["skuID"] }, { "count", line.value("count", 0LL) } });
+    }
+    return selected;
+}
+
 void cartRemoveOrderedLines(const std::string& user, DemoState& state, const std::vector<std::string>& skuIDs)
 {
     DemoCall call;

@@ -61,13 +61,7 @@ Json& checkoutOf(const DemoCall& call, DemoState& state)
     return record;
 }
 
-Json checkoutLines(const DemoCall& call, DemoState& state)
-{
-    auto& record = checkoutOf(call, state);
-    if (record.contains("lines") && !record["lines"].empty())
-        return record["lines"];
-    return DemoCatalogue::cartSelectedOrdinaryLines(call.user, state);
-}
+Json checkoutLines(const DemoCall& call, DemoState& state) { return DemoCatalogue::checkoutLines(call.user, state); }
 
 // The coupons of the run's checkout: kind, id, amount and whether it can be chosen. "E001" collides with the
 // store's promotion and "X9" is listed but not usable.
@@ -394,7 +388,11 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] },
         { "allowanceAmount", detail.value("allowanceAmount", Json()) }, { "goods", detail["shopGoodsList"] },
         { "address", detail.value("address", Json()) }, { "consignee", checkoutConsignee(call, state, detail) },
-        { "paymentMethodDesc", detail["paymentMethodDesc"] } });
+        { "paymentMethodDesc", detail["paymentMethodDesc"] },
+        // The delivery the fill order showed, for the order's detail.
+        { "delivery",
+            { { "method", detail["shippingMethod"] },
+                { "time", detail.value("shippingTimeSmi", detail.value("shippingTimeG3pp", Json(""))) } } } });
     DemoCatalogue::cartRemoveOrderedLines(call.user, state, ordered);
     state.section("checkout").erase(call.user);
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
@@ -407,6 +405,18 @@ void checkoutFlagRoute(DemoStore& store, const char* path, const char* flag, boo
             checkoutOf(call, state)[flag] = value;
             return checkoutOk();
         });
+}
+
+}
+
+namespace DemoCatalogue {
+
+Json checkoutLines(const std::string& user, DemoState& state)
+{
+    auto& record = state.section("checkout")[user];
+    if (record.is_object() && record.contains("lines") && !record["lines"].empty())
+        return record["lines"];
+    return cartSelectedOrdinaryLines(user, state);
 }
 
 }

@@ -87,6 +87,11 @@ Json productCartGoods();
 // The checkout's view of the user's cart (defined with the cart routes): the selected lines of the ordinary shops,
 // each {"skuID", "count"}, and the removal of the ordered SKUs after a submission.
 Json cartSelectedOrdinaryLines(const std::string& user, DemoState& state);
+// The selected lines of the overseas shop, the same way.
+Json cartSelectedOverseasLines(const std::string& user, DemoState& state);
+// The lines of the user's ordinary checkout (defined with the checkout routes), each {"skuID", "count"}: the ones
+// moved to it, else the cart's selection. The delivery screens show these goods.
+Json checkoutLines(const std::string& user, DemoState& state);
 void cartRemoveOrderedLines(const std::string& user, DemoState& state, const std::vector<std::string>& skuIDs);
 // Puts lines {"skuID", "count"} of known goods into the user's cart, selected, adding to a line of the same SKU.
 void cartAddLines(const std::string& user, DemoState& state, const Json& lines);

@@ -201,6 +201,15 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     const auto& options = DemoOrderChange::deliveryOptions();
     if (deliveryIndex < options.size())
         delivery["userDeliveryType"] = options[deliveryIndex]["label"];
+    // The delivery the fill order showed, unless the user changed its time since.
+    const auto& chosen = order.value("delivery", Json::object());
+    if (auto method = DemoJson::text(chosen, "method"); !method.empty())
+        delivery["method"] = method;
+    const auto& changes = state.section("orderchanges");
+    auto mine = changes.find(call.user);
+    bool isChanged = mine != changes.end() && mine->is_object() && mine->value(orderId, Json()).is_object();
+    if (auto time = DemoJson::text(chosen, "time"); !time.empty() && !isChanged)
+        delivery["userDeliveryType"] = time;
     invoice["isShowInvoice"] = consignee.value("needInvoice", "Y");
     if (head["state"] == "已完成") {
         invoice["isShowElecInvoiceInfo"] = "Y";

@@ -304,7 +304,7 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             record["orderPayType"] = method;
         // An overseas order keeps its kind and whether customs has the buyer's identity; every order the freight and
         // the balance its fill order charged.
-        for (const auto* key : { "ordertype", "isHaveAuthentication", "freight", "payBalance" }) {
+        for (const auto* key : { "ordertype", "isHaveAuthentication", "freight", "payBalance", "delivery" }) {
             if (order.contains(key))
                 record[key] = order[key];
         }
@@ -375,6 +375,7 @@ Json orderListReplyOrder(const Json& record)
     order.erase("inBin");
     order.erase("offlineReport");
     order.erase("consignee");
+    order.erase("delivery");
     return order;
 }
 
