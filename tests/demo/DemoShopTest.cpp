@@ -540,6 +540,55 @@ TEST_F(DemoShopTest, TheDeliveryShowsTheOrdersGoodsAndTheOrderKeepsTheDeliveryCh
     EXPECT_EQ(at(shown, "/deliveryInfo/method"), detail.value("shippingMethod", ""));
 }
 
+// A goods reserved for a rush is bought only once its rush has started on the app's clock.
+TEST_F(DemoShopTest, TheCartAndCheckoutRefuseAReservedGoodsUntilItsRushStarts)
+{
+    logIn("buyer01");
+    struct Reserved {
+        const char* goodsNo;
+        const char* skuID;
+        long long rushStarts { 0 }; // Seconds since 1970.
+    };
+    Reserved goods[] = { { "P1071", "1071001" }, { "P1072", "1072001" }, { "P1073", "1073001" }, { "P1079", "1079001" } };
+    long long latest = 0;
+    for (auto& each : goods) {
+        auto inventory = call("/product/newInventoryInquiry.jsp",
+            { { "goodsList", Json::array({ { { "goodsNo", each.goodsNo }, { "skuID", each.skuID } } }) } });
+        each.rushStarts = inventory.value(Json::json_pointer("/data/itemInfo/reserveInfo/rushBuyDelayEndTime"), Json(-1))
+                              .get<long long>();
+        ASSERT_GE(each.rushStarts, 0) << each.goodsNo;
+        latest = std::max(latest, each.rushStarts);
+    }
+    auto tryBuying = [&](const Reserved& each) {
+        SCOPED_TRACE(std::string(each.goodsNo) + " at " + std::to_string(static_cast<long long>(Clock::now())));
+        bool isOpen = static_cast<long long>(Clock::now()) >= each.rushStarts;
+        auto added = call("/order/cart/cartAdd.jsp", { { "skuID", each.skuID }, { "number", 1 } });
+        EXPECT_EQ(added.value("isSubmit", "") == "Y", isOpen) << added.dump();
+        if (!isOpen)
+            EXPECT_EQ(added.value("failReason", ""), "预约成功，开抢后可购买");
+        auto moved = call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+        EXPECT_EQ(succeeded(moved), true);
+    };
+    bool anyClosed = false;
+    for (const auto& each : goods) {
+        anyClosed = anyClosed || static_cast<long long>(Clock::now()) < each.rushStarts;
+        tryBuying(each);
+    }
+    EXPECT_TRUE(anyClosed);
+    // A line that reached the cart before (a reservation kept from an earlier day) stops at checkout.
+    store->changeState([&](DemoState& state) {
+        state.section("cart")["users"]["buyer01"]["lines"].push_back(
+            { { "skuID", "1079001" }, { "count", 1 }, { "selected", true } });
+    });
+    if (static_cast<long long>(Clock::now()) < goods[3].rushStarts) {
+        auto refused = call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+        EXPECT_EQ(refused.value("failReason", ""), "预约成功，开抢后可购买");
+    }
+    Clock::advance(static_cast<double>(latest) - Clock::now() + 1);
+    for (const auto& each : goods)
+        tryBuying(each);
+}
+
 TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty)
 {
     logIn();

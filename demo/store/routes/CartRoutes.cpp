@@ -591,6 +591,8 @@ DemoReply cartAdd(const DemoCall& call, DemoState& state)
     if (goods->contains("refuse")) {
         return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", (*goods)["refuse"] } });
     }
+    if (auto refusal = DemoCatalogue::rushRefusal(skuID))
+        return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", *refusal } });
     long long number = 1;
     if (params.contains("number"))
         number = JsonDescription::intValue(params["number"]);

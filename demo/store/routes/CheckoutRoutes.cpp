@@ -341,6 +341,16 @@ Json checkoutConsignee(const DemoCall& call, DemoState& state, const Json& detai
     return { { "name", DemoJson::text(address, "name") }, { "mobile", mobile }, { "address", line } };
 }
 
+// The refusal of a line reserved for a rush that has not started.
+std::optional<std::string> checkoutRushRefusal(const Json& lines)
+{
+    for (const auto& line : lines) {
+        if (auto refusal = DemoCatalogue::rushRefusal(DemoJson::text(line, "skuID")))
+            return refusal;
+    }
+    return std::nullopt;
+}
+
 DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
 {
     auto body = checkoutBody(call);
@@ -349,6 +359,8 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     auto detail = isSubsidy ? DemoSubsidy::checkoutDetail(call, state) : checkoutDetail(call, state);
     if (!detail.value("shopGoodsList", Json::array()).is_array() || detail.value("shopGoodsList", Json::array()).empty())
         return DemoReply::failure("结算商品已失效，请返回购物车");
+    if (auto refusal = checkoutRushRefusal(detail["shopGoodsList"]))
+        return DemoReply::failure(*refusal);
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(body, "payPassword");
         auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
@@ -429,6 +441,8 @@ DEMO_STORE_ROUTES(checkout)
             auto lines = DemoCatalogue::cartSelectedOrdinaryLines(call.user, state);
             if (lines.empty())
                 return DemoReply::failure("请选择要结算的商品");
+            if (auto refusal = checkoutRushRefusal(lines))
+                return DemoReply::failure(*refusal);
             auto& record = checkoutOf(call, state);
             record = Json { { "lines", lines }, { "coupons", Json::array() }, { "redCoupons", Json::array() } };
             return checkoutOk();

@@ -3,6 +3,7 @@
 #include "platform/core/Decimal.h"
 #include "platform/core/Json.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,6 +82,9 @@ const Json* cartGoodsOfSku(const std::string& skuID);
 // {"skuID", "price", "isSellable" (on sale and in stock)}: the one source of that goods' prices for the lists. Empty
 // for other goods.
 Json goodsPageSkus(const std::string& goodsNo);
+// The store's refusal of a goods reserved for a rush that has not started yet on the app's clock ("预约成功，开抢后
+// 可购买"), which the cart and the checkout give (defined with the goods-page routes); nothing for any other goods.
+std::optional<std::string> rushRefusal(const std::string& skuID);
 // The goods-page goods that the cart can take as well (defined with the goods-page routes).
 Json productCartGoods();
 

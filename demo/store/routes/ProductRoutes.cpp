@@ -395,6 +395,24 @@ Json productTeleNumbers()
 
 namespace DemoCatalogue {
 
+std::optional<std::string> rushRefusal(const std::string& skuID)
+{
+    for (const auto& product : productOwnGoods()) {
+        for (const auto& sku : product.skus) {
+            if (sku["skuID"] != skuID)
+                continue;
+            const auto& reserve = sku["item"].value("reserveInfo", Json());
+            if (!reserve.is_object())
+                return std::nullopt;
+            // The rush opens when its countdown ends, on the app's clock.
+            if (productNowSeconds() < DemoJson::number(reserve, "rushBuyDelayEndTime", 0))
+                return std::string("预约成功，开抢后可购买");
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 Json goodsPageSkus(const std::string& goodsNo)
 {
     Json skus = Json::array();
