@@ -92,10 +92,17 @@ protected:
 TEST_F(DeliveryDemoWalkTest, ChoosingPickUpAStoreAndARemarkAndSeeingTheGoods)
 {
     ASSERT_TRUE(logIn());
+    // The delivery serves the checkout's own goods: the store's own shop's pieces and first goods.
+    auto checkout = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", Json::object());
+    const auto& ownGoods = checkout["shopCartInfoList"][0]["shopGoodsList"];
+    long long ownPieces = 0;
+    for (const auto& goods : ownGoods)
+        ownPieces += goods.value("goodsCount", 0LL);
     auto screen = openDelivery();
     auto texts = textsOf(*screen);
-    for (auto expected : { "选择配送方式", "配送时间", "送货前电话确认", "由 ［途洛自营］ 配送1件商品",
-             "途洛快递 免运费", "商家配送 ¥12.5" })
+    for (auto expected : { std::string("选择配送方式"), std::string("配送时间"), std::string("送货前电话确认"),
+             "由 ［途洛自营］ 配送" + std::to_string(ownPieces) + "件商品", std::string("途洛快递 免运费"),
+             std::string("商家配送 ¥12.5") })
         EXPECT_TRUE(texts.count(expected)) << expected;
 
     auto& table = screen->sbTableView;
@@ -153,7 +160,9 @@ TEST_F(DeliveryDemoWalkTest, ChoosingPickUpAStoreAndARemarkAndSeeingTheGoods)
     navigation->pushViewController(list, false);
     window->layoutIfNeeded();
     auto shown = UIDriver::visibleTexts(window);
-    for (auto expected : { "商品清单", "途洛自营", "¥199.00", "x1" })
+    auto firstPrice = "¥" + ownGoods[0].value("originalPrice", "");
+    auto firstCount = "x" + std::to_string(ownGoods[0].value("goodsCount", 0LL));
+    for (auto expected : { std::string("商品清单"), std::string("途洛自营"), firstPrice, firstCount })
         EXPECT_NE(std::find(shown.begin(), shown.end(), expected), shown.end()) << expected;
 }
 

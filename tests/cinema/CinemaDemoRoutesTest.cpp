@@ -17,6 +17,7 @@
 #include "tests/demo/DemoStoreRun.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
 
 #include <nlohmann/json.hpp>
 
@@ -332,5 +333,40 @@ TEST_F(CinemaDemoRoutesTest, AVoucherOrderIsPricedSavedListedAndCancelled)
     ASSERT_TRUE(order->detailItem);
     EXPECT_EQ(order->detailItem->orderStatus, 9);
     EXPECT_EQ(order->detailItem->productList.at(0)->productQuantity, 3);
+    TLFUserInfo::resetForTesting();
+}
+
+// The cinema offers and spends the member's one balance, the one the account's funds page shows.
+TEST_F(CinemaDemoRoutesTest, AnOrderPaidFromTheBalanceSpendsTheMembersFunds)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    TLFUserInfo::shared()->profileID = "D100000001";
+    auto funds = [] { return Decimal::fromString(call("/profile/virtualAccountDetail.jsp", Json::object()).value("balance", "")); };
+    auto before = funds();
+    ASSERT_FALSE(before.isZero());
+    auto voucher = std::make_shared<TLProductitem>();
+    voucher->productID = "T102";
+    voucher->productQuantity = 3;
+    auto price = std::make_shared<TLGetOrderPriceRequest>();
+    price->orderType = 3;
+    price->isUseBanlance = 1;
+    price->productList = { voucher };
+    ASSERT_TRUE(send(*price));
+    auto priced = std::make_shared<TLGetOrderPriceModel>();
+    priced->initWithJSON(price->idHandleredResult);
+    EXPECT_EQ(Decimal::fromString(priced->balance), before);
+    EXPECT_EQ(priced->balanceTotal, "75.00");
+    EXPECT_EQ(priced->total, "0.00");
+
+    auto save = std::make_shared<TLSubmitorderRequest>();
+    save->param->orderType = 3;
+    save->param->productList = priced->productList;
+    save->param->mobile = "13912345678";
+    save->param->isUseBanlance = 1;
+    save->param->payPassword = "123456";
+    ASSERT_TRUE(send(*save));
+    auto saved = Json::parse(save->idHandleredResult.value("data", "{}"));
+    EXPECT_EQ(saved["payStatus"], 1) << save->idHandleredResult.dump();
+    EXPECT_EQ(funds(), before - Decimal::fromString("75.00"));
     TLFUserInfo::resetForTesting();
 }

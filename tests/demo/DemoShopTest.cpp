@@ -7,6 +7,7 @@
 #include "src/account/TLFLoginRegisterCommon.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/NSBundle.h"
 #include "platform/net/FormEncoding.h"
@@ -325,6 +326,74 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
     }
 }
 
+// A list shows a goods the goods page sells at the goods page's own SKU prices.
+TEST_F(DemoShopTest, TheClothingTileAndTheScanReadTheGoodsPagesPrices)
+{
+    auto skuPrice = [&](const std::string& goodsNo, const std::string& skuID) {
+        return Decimal::fromString(at(call("/product/newInventoryInquiry.jsp",
+                                          { { "goodsList", Json::array({ { { "goodsNo", goodsNo }, { "skuID", skuID } } }) } }),
+            "/data/itemInfo/skuPrice"));
+    };
+    auto tiles = post("https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "catId", "c301" } });
+    ASSERT_EQ(tiles.value("goodsList", Json::array()).size(), 1u);
+    const auto& tile = tiles["goodsList"][0];
+    // The search writes prices as numbers or as texts.
+    auto money = [](const Json& value) { return Decimal::fromString(value.is_string() ? value.get<std::string>() : value.dump()); };
+    auto lowest = money(tile.value("lowestSalePrice", Json()));
+    auto highest = money(tile.value("highestSalePrice", Json()));
+    // Black costs 99, white 89.
+    EXPECT_EQ(lowest, skuPrice("P1001", "1001005"));
+    EXPECT_EQ(highest, skuPrice("P1001", "1001001"));
+    auto named = skuPrice("P1001", tile.value("skuID", ""));
+    EXPECT_TRUE(!(named < lowest) && !(highest < named));
+
+    for (const char* code : { "6901234100101", "6901234100200" }) {
+        SCOPED_TRACE(code);
+        auto found = call("/barcode/barcode.jsp", { { "barCode", code } });
+        auto first = found.value("goodsList", Json::array()).at(0);
+        EXPECT_EQ(money(first.value("skuOriginalPrice", Json())),
+            skuPrice(first.value("goodsNo", ""), first.value("skuID", "")));
+    }
+}
+
+// Every list that counts a goods' reviews counts the goods page's review list.
+TEST_F(DemoShopTest, EveryListCountsTheReviewsTheGoodsPageLists)
+{
+    struct Counted {
+        std::string where;
+        std::string goodsNo;
+        long long count;
+    };
+    std::vector<Counted> counted;
+    auto number = [](const Json& value) {
+        return value.is_string() ? std::atoll(value.get<std::string>().c_str()) : value.get<long long>();
+    };
+    auto fromList = [&](const std::string& where, const Json& reply) {
+        for (const auto& goods : reply.value("goodsList", Json::array()))
+            counted.push_back({ where, goods.value("goodsNo", ""), number(goods.value("evaluatecount", Json(-1))) });
+    };
+    fromList("clothing", post("https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "catId", "c301" } }));
+    fromList("search", post("https://search.tulo.example/p/wapSearch?from=searchEngineService",
+                           { { "keyWord", "空调" }, { "pageSize", 5 } }));
+    fromList("shop", post("https://search.tulo.example/p/wapSearch?from=searchEngineService",
+                         { { "merchantId", "80001" }, { "pageSize", 5 } }));
+    fromList("add-ons", post("https://search.tulo.example/p/wapSearch?from=coudan",
+                            { { "shoppingCartActivityId", "P1001" }, { "pageSize", 5 } }));
+    auto flash = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "QG1" } });
+    counted.push_back({ "flash sale", at(flash, "/skuList/0/goodsNo"), number(flash["skuList"][0]["appraiseCount"]) });
+    auto group = call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp", { { "salePromoItemId", "TG2" } });
+    counted.push_back({ "group buy", at(group, "/skuList/0/goodsNo"), number(group["skuList"][0]["appraiseCount"]) });
+    ASSERT_GT(counted.size(), 10u);
+    for (const auto& each : counted) {
+        SCOPED_TRACE(each.where + " " + each.goodsNo);
+        auto page = call("/product/productEvaluate.jsp", { { "goodsNo", each.goodsNo } });
+        EXPECT_EQ(page.value(Json::json_pointer("/appraiseInfo/appraiseNum"), Json(-1)).get<long long>(), each.count);
+        auto reviews = call("/product/goodsAppraise.jsp",
+            { { "goodsNo", each.goodsNo }, { "appraiseType", 0 }, { "currentPage", 1 }, { "pageSize", 10 } });
+        EXPECT_EQ(reviews.value("totalCount", -1LL), each.count);
+    }
+}
+
 TEST_F(DemoShopTest, EverySuggestionOfATypedWordFindsGoods)
 {
     // The words the category tab and the hot words lead to.
@@ -370,12 +439,156 @@ TEST_F(DemoShopTest, AnOrdersFiguresAgreeFromSubmissionToThePayResultAndOnlyTheP
     auto paid = figuresOf(orderId, resultPage);
     EXPECT_EQ(paid.list, amount);
     EXPECT_EQ(paid.detail, amount);
-    EXPECT_EQ(paid.detailState, "已出库");
+    // Just paid, the goods have not left the warehouse yet.
+    EXPECT_EQ(paid.detailState, "已支付");
     EXPECT_FALSE(paid.isUnpaidInList);
     EXPECT_EQ(paid.page, "支付成功 ¥" + amount);
     // The newest order heads all orders.
     auto all = call("/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 } });
     EXPECT_EQ(at(all, "/orderlist/0/orderId"), orderId);
+}
+
+TEST_F(DemoShopTest, APaidOrderMovesThroughItsStatesAsTheAppsClockMoves)
+{
+    logIn();
+    auto orderId = order("SK1008B", 1).first;
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+    struct Case {
+        double offsetSeconds; // Since the payment.
+        const char* state;
+        const char* buttons; // The list's, by code.
+        const char* lastStep; // The tracking's newest step.
+        bool confirmsHere; // Confirms the receipt at this step; a paid order refuses it.
+    };
+    const Case cases[] = {
+        { 0, "已支付", "btn_track", "您的订单已提交，等待出库", false },
+        { 60, "已支付", "btn_track", "您的订单已提交，等待出库", false },
+        { 2 * 3600 - 1, "已支付", "btn_track", "您的订单已提交，等待出库", false },
+        { 2 * 3600, "已出库", "btn_cfm btn_track", "包裹已到达北京分拣中心", false },
+        { 8 * 3600, "已出库", "btn_cfm btn_track", "北京站已发出，站点电话010-12345678，投诉请拨010-12345678", false },
+        { 20 * 3600, "已出库", "btn_cfm btn_track", "配送员张师傅正在为您派送，电话13900001111", true },
+    };
+    double moved = 0;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.offsetSeconds);
+        Clock::advance(each.offsetSeconds - moved);
+        moved = each.offsetSeconds;
+        Json listed;
+        for (const auto& listedOrder : call("/profile/order/newUserOrderListView.jsp",
+                 { { "orderStatus", 3 }, { "pageSize", 50 }, { "currentPage", 1 } })
+                 .value("orderlist", Json::array()))
+            if (listedOrder.value("orderId", "") == orderId)
+                listed = listedOrder;
+        ASSERT_TRUE(listed.is_object()) << "a paid order waits for its receipt";
+        EXPECT_EQ(listed.value("orderStatus", ""), each.state);
+        std::string buttons;
+        for (const auto& button : listed.value("orderButtons", Json::array()))
+            buttons += (buttons.empty() ? "" : " ") + button.value("buttonCode", "");
+        EXPECT_EQ(buttons, each.buttons);
+        auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
+        EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/state"), each.state);
+        auto steps = call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", orderId } })
+                         .value("orderHistories", Json::array());
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(steps.back().value("orderHistoryInfo", ""), each.lastStep);
+        EXPECT_EQ(steps.back().value("orderHistoryTime", "").empty(), false);
+        if (each.confirmsHere)
+            EXPECT_TRUE(succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
+        else if (std::string(each.state) == "已支付")
+            EXPECT_FALSE(succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
+    }
+    EXPECT_EQ(
+        at(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } }), "/headInfo/orderHeadInfo/state"),
+        "已完成");
+}
+
+TEST_F(DemoShopTest, TheDeliveryShowsTheOrdersGoodsAndTheOrderKeepsTheDeliveryChosen)
+{
+    logIn();
+    ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 1 } })));
+    ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+    std::multiset<std::string> ordered;
+    for (const auto& goods : call("/order/checkoutV2/mobileCheckoutDetailV2.jsp").value("shopGoodsList", Json::array()))
+        ordered.insert(goods.value("skuID", ""));
+    ASSERT_FALSE(ordered.empty());
+    auto skusOf = [](const Json& groups) {
+        std::multiset<std::string> skus;
+        for (const auto& group : groups)
+            for (const auto& goods : group.value("shopGoodsList", Json::array()))
+                skus.insert(goods.value("skuID", ""));
+        return skus;
+    };
+    auto info = call("/order/checkout/orderShippingInfo.jsp");
+    EXPECT_EQ(skusOf(info["shopCartDeliverInfoList"]), ordered);
+    EXPECT_EQ(skusOf(info["shopCartInfoList"]), ordered);
+    EXPECT_EQ(skusOf(call("/order/checkout/shopCartQuery.jsp")["shopCartInfoList"]), ordered);
+
+    Json groups = Json::array();
+    for (const auto& group : info["shopCartDeliverInfoList"]) {
+        Json choice { { "shippingGroupId", group.value("shippingGroupId", "") },
+            { "shippingMethod", group.value("isTulo", "") == "Y" ? "Tulo Express" : "SHOP_FREE" } };
+        if (group.value("isTulo", "") == "Y")
+            choice.update({ { "userDeliveryType", "SLOT" }, { "fixedTime", "2026-12-19" },
+                { "userDeliveryTimeslot", "09:00-14:00" } });
+        groups.push_back(choice);
+    }
+    ASSERT_TRUE(succeeded(call("/order/checkout/saveShippingmethod.jsp", { { "shippingGroups", groups } })));
+    auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+    EXPECT_EQ(detail.value("shippingTimeSmi", ""), "2026-12-19 09:00-14:00");
+    auto submitted = call("/order/checkout/submitOrder.jsp");
+    ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+    auto shown = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", submitted.value("orderId", "") } });
+    EXPECT_EQ(at(shown, "/deliveryInfo/userDeliveryType"), "2026-12-19 09:00-14:00");
+    EXPECT_EQ(at(shown, "/deliveryInfo/method"), detail.value("shippingMethod", ""));
+}
+
+// A goods reserved for a rush is bought only once its rush has started on the app's clock.
+TEST_F(DemoShopTest, TheCartAndCheckoutRefuseAReservedGoodsUntilItsRushStarts)
+{
+    logIn("buyer01");
+    struct Reserved {
+        const char* goodsNo;
+        const char* skuID;
+        long long rushStarts { 0 }; // Seconds since 1970.
+    };
+    Reserved goods[] = { { "P1071", "1071001" }, { "P1072", "1072001" }, { "P1073", "1073001" }, { "P1079", "1079001" } };
+    long long latest = 0;
+    for (auto& each : goods) {
+        auto inventory = call("/product/newInventoryInquiry.jsp",
+            { { "goodsList", Json::array({ { { "goodsNo", each.goodsNo }, { "skuID", each.skuID } } }) } });
+        each.rushStarts = inventory.value(Json::json_pointer("/data/itemInfo/reserveInfo/rushBuyDelayEndTime"), Json(-1))
+                              .get<long long>();
+        ASSERT_GE(each.rushStarts, 0) << each.goodsNo;
+        latest = std::max(latest, each.rushStarts);
+    }
+    auto tryBuying = [&](const Reserved& each) {
+        SCOPED_TRACE(std::string(each.goodsNo) + " at " + std::to_string(static_cast<long long>(Clock::now())));
+        bool isOpen = static_cast<long long>(Clock::now()) >= each.rushStarts;
+        auto added = call("/order/cart/cartAdd.jsp", { { "skuID", each.skuID }, { "number", 1 } });
+        EXPECT_EQ(added.value("isSubmit", "") == "Y", isOpen) << added.dump();
+        if (!isOpen)
+            EXPECT_EQ(added.value("failReason", ""), "预约成功，开抢后可购买");
+        auto moved = call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+        EXPECT_EQ(succeeded(moved), true);
+    };
+    bool anyClosed = false;
+    for (const auto& each : goods) {
+        anyClosed = anyClosed || static_cast<long long>(Clock::now()) < each.rushStarts;
+        tryBuying(each);
+    }
+    EXPECT_TRUE(anyClosed);
+    // A line that reached the cart before (a reservation kept from an earlier day) stops at checkout.
+    store->changeState([&](DemoState& state) {
+        state.section("cart")["users"]["buyer01"]["lines"].push_back(
+            { { "skuID", "1079001" }, { "count", 1 }, { "selected", true } });
+    });
+    if (static_cast<long long>(Clock::now()) < goods[3].rushStarts) {
+        auto refused = call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+        EXPECT_EQ(refused.value("failReason", ""), "预约成功，开抢后可购买");
+    }
+    Clock::advance(static_cast<double>(latest) - Clock::now() + 1);
+    for (const auto& each : goods)
+        tryBuying(each);
 }
 
 TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty)
@@ -451,6 +664,30 @@ TEST_F(DemoShopTest, APresaleOrderWhoseDepositIsPaidWaitsForItsBalanceAtThePresa
     auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
     EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/state"), "待支付");
     EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/balanceAmount"), "1899.00");
+}
+
+TEST_F(DemoShopTest, ThePresaleFillOrderOffersAndSpendsTheMembersOneBalance)
+{
+    logIn();
+    auto before = memberFigures().tabBalance;
+    auto offered = call("/presell/cart/presellPurchase.jsp",
+        { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" }, { "preSellPromoItem", "PS2026" },
+            { "skuID", "1006001" } });
+    EXPECT_EQ(offered.value("balance", ""), before);
+    ASSERT_TRUE(succeeded(call("/presell/checkout/virtualAccountPay.jsp",
+        { { "vPayAmount", std::stod(offered.value("balance", "0")) } })));
+    auto detail = call("/presell/cart/presellPurchase.jsp",
+        { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "Y" }, { "preSellPromoItem", "PS2026" },
+            { "skuID", "1006001" } });
+    auto taken = Decimal::fromString(detail.value("payBalance", ""));
+    EXPECT_EQ(taken, Decimal::fromString("100.50")) << "the deposit and its freight, no more";
+    auto submitted = call("/presell/checkout/submitOrder.jsp",
+        { { "mobileNum", "13800138000" },
+            { "payPassword", TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
+    ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+    auto after = memberFigures();
+    EXPECT_EQ(Decimal::fromString(after.tabBalance), Decimal::fromString(before) - taken);
+    EXPECT_EQ(after.fundsBalance, after.tabBalance);
 }
 
 // The pages the app opens in its web view: each is a page of its own, more than a title or one bare line.

@@ -591,6 +591,8 @@ DemoReply cartAdd(const DemoCall& call, DemoState& state)
     if (goods->contains("refuse")) {
         return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", (*goods)["refuse"] } });
     }
+    if (auto refusal = DemoCatalogue::rushRefusal(skuID))
+        return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", *refusal } });
     long long number = 1;
     if (params.contains("number"))
         number = JsonDescription::intValue(params["number"]);
@@ -696,6 +698,19 @@ Json cartSelectedOrdinaryLines(const std::string& user, DemoState& state)
     for (const auto& line : cartLinesOf(call, state)) {
         const auto* goods = cartGoodsOfSku(line.value("skuID", ""));
         if (goods && (*goods)["shop"] != "haiwai" && line.value("selected", false))
+            selected.push_back({ { "skuID", line["skuID"] }, { "count", line.value("count", 0LL) } });
+    }
+    return selected;
+}
+
+Json cartSelectedOverseasLines(const std::string& user, DemoState& state)
+{
+    DemoCall call;
+    call.user = user;
+    Json selected = Json::array();
+    for (const auto& line : cartLinesOf(call, state)) {
+        const auto* goods = cartGoodsOfSku(line.value("skuID", ""));
+        if (goods && (*goods)["shop"] == "haiwai" && line.value("selected", false))
             selected.push_back({ { "skuID", line["skuID"] }, { "count", line.value("count", 0LL) } });
     }
     return selected;

@@ -61,13 +61,7 @@ Json& checkoutOf(const DemoCall& call, DemoState& state)
     return record;
 }
 
-Json checkoutLines(const DemoCall& call, DemoState& state)
-{
-    auto& record = checkoutOf(call, state);
-    if (record.contains("lines") && !record["lines"].empty())
-        return record["lines"];
-    return DemoCatalogue::cartSelectedOrdinaryLines(call.user, state);
-}
+Json checkoutLines(const DemoCall& call, DemoState& state) { return DemoCatalogue::checkoutLines(call.user, state); }
 
 // The coupons of the run's checkout: kind, id, amount and whether it can be chosen. "E001" collides with the
 // store's promotion and "X9" is listed but not usable.
@@ -347,6 +341,16 @@ Json checkoutConsignee(const DemoCall& call, DemoState& state, const Json& detai
     return { { "name", DemoJson::text(address, "name") }, { "mobile", mobile }, { "address", line } };
 }
 
+// The refusal of a line reserved for a rush that has not started.
+std::optional<std::string> checkoutRushRefusal(const Json& lines)
+{
+    for (const auto& line : lines) {
+        if (auto refusal = DemoCatalogue::rushRefusal(DemoJson::text(line, "skuID")))
+            return refusal;
+    }
+    return std::nullopt;
+}
+
 DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
 {
     auto body = checkoutBody(call);
@@ -355,6 +359,8 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     auto detail = isSubsidy ? DemoSubsidy::checkoutDetail(call, state) : checkoutDetail(call, state);
     if (!detail.value("shopGoodsList", Json::array()).is_array() || detail.value("shopGoodsList", Json::array()).empty())
         return DemoReply::failure("结算商品已失效，请返回购物车");
+    if (auto refusal = checkoutRushRefusal(detail["shopGoodsList"]))
+        return DemoReply::failure(*refusal);
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(body, "payPassword");
         auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
@@ -394,7 +400,11 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] },
         { "allowanceAmount", detail.value("allowanceAmount", Json()) }, { "goods", detail["shopGoodsList"] },
         { "address", detail.value("address", Json()) }, { "consignee", checkoutConsignee(call, state, detail) },
-        { "paymentMethodDesc", detail["paymentMethodDesc"] } });
+        { "paymentMethodDesc", detail["paymentMethodDesc"] },
+        // The delivery the fill order showed, for the order's detail.
+        { "delivery",
+            { { "method", detail["shippingMethod"] },
+                { "time", detail.value("shippingTimeSmi", detail.value("shippingTimeG3pp", Json(""))) } } } });
     DemoCatalogue::cartRemoveOrderedLines(call.user, state, ordered);
     state.section("checkout").erase(call.user);
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
@@ -411,6 +421,18 @@ void checkoutFlagRoute(DemoStore& store, const char* path, const char* flag, boo
 
 }
 
+namespace DemoCatalogue {
+
+Json checkoutLines(const std::string& user, DemoState& state)
+{
+    auto& record = state.section("checkout")[user];
+    if (record.is_object() && record.contains("lines") && !record["lines"].empty())
+        return record["lines"];
+    return cartSelectedOrdinaryLines(user, state);
+}
+
+}
+
 DEMO_STORE_ROUTES(checkout)
 {
     using Access = DemoStore::Access;
@@ -419,6 +441,8 @@ DEMO_STORE_ROUTES(checkout)
             auto lines = DemoCatalogue::cartSelectedOrdinaryLines(call.user, state);
             if (lines.empty())
                 return DemoReply::failure("请选择要结算的商品");
+            if (auto refusal = checkoutRushRefusal(lines))
+                return DemoReply::failure(*refusal);
             auto& record = checkoutOf(call, state);
             record = Json { { "lines", lines }, { "coupons", Json::array() }, { "redCoupons", Json::array() } };
             return checkoutOk();

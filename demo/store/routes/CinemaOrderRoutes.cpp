@@ -8,6 +8,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/CinemaRoutes.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
@@ -276,7 +277,6 @@ constexpr DemoCoupon demoCoupons[] = {
     { "CP20", "20.00", true },
     { "CP99", "50.00", false },
 };
-constexpr const char* demoStartingBalance = "58.00";
 constexpr const char* demoTicketPrice = "35.50";
 constexpr const char* demoPromotionCut = "2.00";
 
@@ -288,8 +288,6 @@ Json& demoSavedSection(DemoState& state)
     for (auto* key : { "orders", "spentCoupons" })
         if (!section[key].is_array())
             section[key] = Json::array();
-    if (!section["spentBalance"].is_string())
-        section["spentBalance"] = "0";
     return section;
 }
 
@@ -319,10 +317,11 @@ bool demoCouponSpent(DemoState& state, const std::string& id)
     return false;
 }
 
+// The member's one balance, which every fill order of the store offers and spends.
 Decimal demoBalanceLeft(DemoState& state)
 {
-    return demoMoneyValue(demoStartingBalance)
-        - demoMoneyValue(demoSavedSection(state)["spentBalance"].get<std::string>());
+    auto user = DemoCinema::callerUser();
+    return user.empty() ? Decimal::zero() : DemoMember::balance(state, user);
 }
 
 // "S0305" names row 3, seat 5.
@@ -687,12 +686,12 @@ DEMO_CINEMA_METHOD(user_order_save)
             return { .failReason = "支付密码错误" };
     }
     auto& section = demoSavedSection(state);
-    for (auto& coupon : price.appliedCoupons)
-        section["spentCoupons"].push_back(coupon);
-    section["spentBalance"]
-        = demoMoneyText(demoMoneyValue(section["spentBalance"].get<std::string>()) + price.balanceTotal);
     auto number = section["orders"].size() + 1;
     auto orderID = "MO" + std::to_string(2000 + number);
+    if (!price.balanceTotal.isZero() && !DemoMember::spend(state, DemoCinema::callerUser(), price.balanceTotal, 0, orderID))
+        return { .failReason = "账户余额不足" };
+    for (auto& coupon : price.appliedCoupons)
+        section["spentCoupons"].push_back(coupon);
     bool paid = price.total.isZero();
     auto foretellID = vouchers ? DemoJson::text(product, "productID") : DemoJson::text(*lock, "foretellID");
     std::string seatIDs;

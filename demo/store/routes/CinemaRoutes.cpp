@@ -100,6 +100,8 @@ bool registerMethod(const std::string& name, Method method)
     return true;
 }
 
+std::string callerUser() { return cinemaCaller(); }
+
 std::string callerProfileID()
 {
     const auto& user = cinemaCaller();

@@ -25,6 +25,8 @@ bool registerMethod(const std::string& name, Method method);
 // The profile id of the member whose session the call being answered carries; "" without one. A method that acts
 // for a member compares it with the "userID" the app sent.
 std::string callerProfileID();
+// The login name of that member, whose funds record the cinema's balance is; "" without a session.
+std::string callerUser();
 // The amount still to pay of a seat order the run made, by its site order number; nothing for one that is paid,
 // cancelled or unknown.
 std::optional<std::string> seatOrderAmount(DemoState& state, const std::string& siteOrderNo);

@@ -6,6 +6,7 @@
 // takes them.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
 #include "platform/core/Decimal.h"
@@ -242,12 +243,13 @@ Json couDanCatalogueGoods()
     for (size_t index = 0; index < list.size(); ++index) {
         goods.push_back(
             { { "goodsNo", couDanGoodsNo(index) }, { "skuID", couDanSkuID(index) }, { "name", list[index].name },
-                { "price", list[index].price }, { "shop", list[index].isMarketplace ? "bbc" : "tulo" } });
+                { "price", list[index].price }, { "shop", list[index].isMarketplace ? "bbc" : "tulo" },
+                { "reviews", list[index].reviews } });
     }
     return goods;
 }
 
-DemoReply couDanSearch(const DemoCall& call)
+DemoReply couDanSearch(const DemoCall& call, DemoState& state)
 {
     Json body = call.body();
     if (!body.is_object())
@@ -283,7 +285,11 @@ DemoReply couDanSearch(const DemoCall& call)
     long total = static_cast<long>(found.size());
     Json goods = Json::array();
     for (long index = (page - 1) * pageSize; index < std::min(total, page * pageSize); ++index)
-        goods.push_back(couDanEntry(found[static_cast<size_t>(index)]));
+    {
+        auto entry = couDanEntry(found[static_cast<size_t>(index)]);
+        DemoAppraise::showReviewCount(state, entry, "evaluatecount", DemoJson::string(entry, "goodsNo"));
+        goods.push_back(std::move(entry));
+    }
     Json reply { { "isSuccess", "Y" }, { "goodsList", goods },
         { "pageBar",
             { { "totalCount", total }, { "totalPage", (total + pageSize - 1) / pageSize }, { "pageNumber", page },

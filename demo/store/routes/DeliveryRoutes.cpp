@@ -1,13 +1,18 @@
 // The demo store's delivery of the run's checkout: the shipping information with its groups, methods, pick-up
 // stores and delivery times, the saves that keep the choices for the next reply and for the checkout detail, the
-// goods lists of the ordinary, presale and overseas checkouts, and the presale twins.
+// goods lists of the ordinary, presale and overseas checkouts, and the presale twins. The groups and lists hold the
+// checkout's own goods, by shop.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoSubsidy.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -53,18 +58,56 @@ Json deliveryStores()
     });
 }
 
-Json deliveryGoods(const char* id, const char* name, const char* price)
+// Which checkout the delivery serves.
+enum class DeliveryCheckout { Ordinary, Presale, Overseas };
+
+// The checkout's goods by shop: the store's own and the marketplace shop's (the overseas shop's are its own).
+struct DeliveryGoods {
+    Json own = Json::array();
+    Json shop = Json::array();
+    long long ownPieces { 0 };
+    long long shopPieces { 0 };
+};
+
+DeliveryGoods deliveryGoodsOf(const std::string& user, DemoState& state, DeliveryCheckout checkout)
 {
-    return { { "skuID", id }, { "skuName", name }, { "goodsCount", 1 }, { "originalPrice", price },
-        { "skuThumbImgUrl", std::string("/pictures/") + id + ".png" } };
+    Json lines;
+    if (checkout == DeliveryCheckout::Presale) {
+        auto& presale = state.section("presale")[user];
+        auto count = std::max(1LL, std::atoll(DemoJson::text(presale, "buyCount").c_str()));
+        lines = Json::array({ { { "skuID", "1006001" }, { "count", count } } });
+    } else if (checkout == DeliveryCheckout::Overseas) {
+        lines = DemoCatalogue::cartSelectedOverseasLines(user, state);
+    } else {
+        lines = DemoCatalogue::checkoutLines(user, state);
+    }
+    DeliveryGoods goods;
+    for (const auto& line : lines) {
+        const auto* known = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
+        if (!known)
+            continue;
+        auto count = std::max(1LL, line.value("count", 1LL));
+        Json entry { { "skuID", (*known)["skuID"] }, { "skuName", (*known)["skuName"] }, { "goodsCount", count },
+            { "originalPrice", (*known)["price"] }, { "skuThumbImgUrl", "https://m.tulo.example/pictures/cart/goods.png" },
+            { "supportService", Json::array({ { { "serviceType", "6" }, { "serviceDesc", "支持7天无理由退货" } } }) } };
+        bool isShop = DemoJson::string(*known, "shop") == "bbc";
+        (isShop ? goods.shop : goods.own).push_back(std::move(entry));
+        (isShop ? goods.shopPieces : goods.ownPieces) += count;
+    }
+    return goods;
+}
+
+// The goods whose installation the buyer may ask for: the first of the store's own, by its cart line id.
+std::string deliveryRackItem(const DeliveryGoods& goods)
+{
+    return goods.own.empty() ? std::string() : "ci" + DemoJson::string(goods.own[0], "skuID");
 }
 
 // The shipping groups as the server offers them, before any choice of the run.
-Json deliveryGroups(bool presale)
+Json deliveryGroups(const DeliveryGoods& goods, bool presale)
 {
-    Json own { { "shippingGroupId", "G1" }, { "isTulo", "Y" }, { "shopName", "途洛自营" }, { "goodsCount", 1 },
-        { "goodClassCount", 1 },
-        { "shopGoodsList", Json::array({ deliveryGoods("1001", "途洛智能电饭煲 4L", "199") }) },
+    Json own { { "shippingGroupId", "G1" }, { "isTulo", "Y" }, { "shopName", "途洛自营" },
+        { "goodsCount", goods.ownPieces }, { "goodClassCount", goods.own.size() }, { "shopGoodsList", goods.own },
         { "shippingMethodArray",
             Json::array({
                 { { "shippingMethod", "Tulo Express" }, { "shippingMethodName", "途洛快递" },
@@ -73,10 +116,10 @@ Json deliveryGroups(bool presale)
                     { "shippingFreight", "0" }, { "selected", presale ? "Y" : "N" },
                     { "tuloStoreList", deliveryStores() } },
             }) } };
-    if (presale)
+    if (presale || goods.shop.empty())
         return Json::array({ own });
-    Json shop { { "shippingGroupId", "G2" }, { "isTulo", "N" }, { "shopName", "示例家居店" }, { "goodsCount", 1 },
-        { "goodClassCount", 1 }, { "shopGoodsList", Json::array({ deliveryGoods("2001", "北欧实木边几", "89.5") }) },
+    Json shop { { "shippingGroupId", "G2" }, { "isTulo", "N" }, { "shopName", "云川数码旗舰店" },
+        { "goodsCount", goods.shopPieces }, { "goodClassCount", goods.shop.size() }, { "shopGoodsList", goods.shop },
         { "shippingMethodArray",
             Json::array({
                 // The shop leaves its method to the buyer: nothing is chosen until a save.
@@ -88,26 +131,15 @@ Json deliveryGroups(bool presale)
     return Json::array({ own, shop });
 }
 
-// The goods groups of the goods lists; "G3PP" keeps the g3pp goods only.
-Json deliveryShopCart(bool g3ppOnly)
+// The goods groups of the goods lists; "G3PP" keeps the store's own goods only.
+Json deliveryShopCart(const DeliveryGoods& goods, bool g3ppOnly)
 {
-    Json cooker = deliveryGoods("1001", "途洛智能电饭煲 4L", "199");
-    cooker["warrantyLable"] = "延保";
-    cooker["attributes"]
-        = Json::array({ { { "name", "颜色" }, { "value", "白色" } }, { { "name", "容量" }, { "value", "4L" } } });
-    cooker["itemPromList"] = Json::array({
-        { { "promType", 5 }, { "promLabel", "赠品" }, { "promDesc", "赠送精品饭勺一把" } },
-        { { "promType", 3 }, { "promLabel", "满减" }, { "promDesc", "满199减20" } },
-    });
-    cooker["supportService"] = Json::array({ { { "serviceType", "6" }, { "serviceDesc", "支持7天无理由退货" } } });
-    cooker["tariff"] = "15.92";
-    Json table = deliveryGoods("2001", "北欧实木边几", "89.5");
-    table["supportService"] = Json::array({ { { "serviceType", "7" }, { "serviceDesc", "不支持7天无理由退货" } } });
-    Json groups = Json::array({ { { "shopName", "途洛自营" }, { "isTulo", "Y" }, { "isFnShop", "N" },
-        { "shopGoodsList", Json::array({ cooker }) } } });
-    if (!g3ppOnly)
-        groups.push_back({ { "shopName", "示例家居店" }, { "isTulo", "N" }, { "isFnShop", "N" },
-            { "shopGoodsList", Json::array({ table }) } });
+    Json groups = Json::array();
+    if (!goods.own.empty())
+        groups.push_back({ { "shopName", "途洛自营" }, { "isTulo", "Y" }, { "isFnShop", "N" }, { "shopGoodsList", goods.own } });
+    if (!g3ppOnly && !goods.shop.empty())
+        groups.push_back(
+            { { "shopName", "云川数码旗舰店" }, { "isTulo", "N" }, { "isFnShop", "N" }, { "shopGoodsList", goods.shop } });
     return groups;
 }
 
@@ -118,9 +150,11 @@ void deliverySelect(Json& records, const std::string& key, const std::string& va
 }
 
 // The reply with the run's saved choices put back in.
-Json deliveryShippingInfo(Json& section, bool presale)
+Json deliveryShippingInfo(const std::string& user, DemoState& state, bool presale)
 {
-    auto groups = deliveryGroups(presale);
+    auto& section = state.section("delivery");
+    auto goods = deliveryGoodsOf(user, state, presale ? DeliveryCheckout::Presale : DeliveryCheckout::Ordinary);
+    auto groups = deliveryGroups(goods, presale);
     Json ordinary
         = Json::array({ deliveryOption("WORKDAY", "工作日送货", true), deliveryOption("SLOT", "指定时间", false) });
     ordinary[1]["fixDeliveryOptions"] = deliveryDays();
@@ -153,19 +187,22 @@ Json deliveryShippingInfo(Json& section, bool presale)
             deliverySelect(g3pp, "code", choice.value("g3ppDeliveryType", ""));
     }
     return { { "isSuccess", "Y" }, { "shopCartDeliverInfoList", groups }, { "deliverTimeOptions", ordinary },
-        { "g3ppDeliverTimeOptions", g3pp }, { "g3ppGoodClassCount", 1 }, { "g3ppGoodsCount", "1" },
-        { "isConfirm", confirm }, { "rackCommerceItemIds", presale ? "" : "ci1001" },
-        { "rackLable", "途洛智能电饭煲 4L 需要安装服务" }, { "rackSelect", section.value("rackSelect", "N") },
-        { "comments", comments }, { "shopCartInfoList", deliveryShopCart(false) } };
+        { "g3ppDeliverTimeOptions", g3pp }, { "g3ppGoodClassCount", goods.own.size() },
+        { "g3ppGoodsCount", std::to_string(goods.ownPieces) }, { "isConfirm", confirm },
+        { "rackCommerceItemIds", presale ? std::string() : deliveryRackItem(goods) },
+        { "rackLable", goods.own.empty() ? std::string() : DemoJson::string(goods.own[0], "skuName") + " 需要安装服务" },
+        { "rackSelect", section.value("rackSelect", "N") }, { "comments", comments },
+        { "shopCartInfoList", deliveryShopCart(goods, false) } };
 }
 
 // Keeps the groups' choices, and what the checkout detail shows of them.
-DemoReply deliverySave(const DemoCall& call, Json& section, bool presale)
+DemoReply deliverySave(const DemoCall& call, DemoState& state, bool presale)
 {
     auto groups = deliveryBody(call).value("shippingGroups", Json());
     if (!groups.is_array())
         return DemoReply::failure("配送信息有误");
-    auto info = deliveryShippingInfo(section, presale);
+    auto info = deliveryShippingInfo(call.user, state, presale);
+    auto& section = state.section("delivery");
     Json saved = Json::object();
     std::string methods;
     std::string smi;
@@ -204,31 +241,37 @@ DEMO_STORE_ROUTES(delivery)
     for (bool presale : { false, true }) {
         std::string prefix = presale ? "/mobile/presell/checkout/" : "/mobile/order/checkout/";
         store.route("POST", prefix + "orderShippingInfo.jsp", DemoStore::Access::LoggedIn,
-            [presale](const DemoCall&, DemoState& state) {
-                return DemoReply::json(deliveryShippingInfo(state.section("delivery"), presale));
+            [presale](const DemoCall& call, DemoState& state) {
+                return DemoReply::json(deliveryShippingInfo(call.user, state, presale));
             });
         store.route("POST", prefix + "saveShippingmethod.jsp", DemoStore::Access::LoggedIn,
             [presale](const DemoCall& call, DemoState& state) {
                 if (auto subsidy = presale ? std::nullopt : DemoSubsidy::saveShippingMethod(call, state))
                     return *subsidy;
-                return deliverySave(call, state.section("delivery"), presale);
+                return deliverySave(call, state, presale);
             });
     }
     store.route("POST", "/mobile/order/checkout/saveRack.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             auto body = deliveryBody(call);
             auto choice = body.value("rackSelect", "");
-            if (body.value("commerceItemIds", "") != "ci1001" || (choice != "Y" && choice != "N"))
+            auto item = deliveryRackItem(deliveryGoodsOf(call.user, state, DeliveryCheckout::Ordinary));
+            if (item.empty() || body.value("commerceItemIds", "") != item || (choice != "Y" && choice != "N"))
                 return DemoReply::failure("安装信息有误");
             state.section("delivery")["rackSelect"] = choice;
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
-    for (const char* prefix :
-        { "/mobile/order/checkout/", "/mobile/presell/checkout/", "/mobile/haiwaigou/checkout/" }) {
-        store.route("POST", std::string(prefix) + "shopCartQuery.jsp", DemoStore::Access::LoggedIn,
-            [](const DemoCall& call, DemoState&) {
+    const std::pair<const char*, DeliveryCheckout> checkouts[] = { { "/mobile/order/checkout/", DeliveryCheckout::Ordinary },
+        { "/mobile/presell/checkout/", DeliveryCheckout::Presale },
+        { "/mobile/haiwaigou/checkout/", DeliveryCheckout::Overseas } };
+    for (const auto& each : checkouts) {
+        auto checkout = each.second;
+        store.route("POST", std::string(each.first) + "shopCartQuery.jsp", DemoStore::Access::LoggedIn,
+            [checkout](const DemoCall& call, DemoState& state) {
                 bool g3ppOnly = deliveryBody(call).value("shippingId", "") == "G3PP";
-                return DemoReply::json({ { "isSuccess", "Y" }, { "shopCartInfoList", deliveryShopCart(g3ppOnly) } });
+                auto goods = deliveryGoodsOf(call.user, state, checkout);
+                return DemoReply::json(
+                    { { "isSuccess", "Y" }, { "shopCartInfoList", deliveryShopCart(goods, g3ppOnly) } });
             });
     }
 }

@@ -19,4 +19,10 @@ long long waitingCount(const DemoCall& call, DemoState& state);
 // The goods' reviews of this run, newest first, in the review list's shape.
 Json writtenReviews(DemoState& state, const std::string& goodsNo);
 
+// How many reviews the goods' review list holds (the store's and this run's): the one count that the goods lists,
+// the goods page and the channels show.
+long long reviewCount(DemoState& state, const std::string& goodsNo);
+// Writes that count into a list entry's field, keeping the field's kind (some lists send it as text).
+void showReviewCount(DemoState& state, Json& entry, const char* field, const std::string& goodsNo);
+
 }

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -259,6 +260,38 @@ const std::vector<SubCategory>& searchSubCategories()
     return list;
 }
 
+// A goods the goods page defines itself is listed at the goods page's prices: its tile's range is its SKUs' lowest
+// and highest price, and the SKU it names is one of them (the goods page's default otherwise), so that the list, the
+// goods page and the SKU read one price.
+void shelfTakeGoodsPagePrices(ShelfGoods& goods)
+{
+    if (goods.isRecommended || !goods.entry.is_object() || !goods.entry.contains("lowestSalePrice"))
+        return;
+    auto skus = goodsPageSkus(DemoJson::string(goods.entry, "goodsNo"));
+    if (skus.empty())
+        return;
+    const Json* named = &skus[0];
+    std::optional<Decimal> lowest;
+    std::optional<Decimal> highest;
+    for (const auto& sku : skus) {
+        if (DemoJson::string(sku, "skuID") == DemoJson::string(goods.entry, "skuID"))
+            named = &sku;
+        auto price = Decimal::fromString(DemoJson::string(sku, "price"));
+        if (price.isNaN())
+            continue;
+        if (!lowest || price < *lowest)
+            lowest = price;
+        if (!highest || price > *highest)
+            highest = price;
+    }
+    if (!lowest)
+        return;
+    goods.entry["skuID"] = (*named)["skuID"];
+    goods.entry["lowestSalePrice"] = moneyText(*lowest);
+    goods.entry["highestSalePrice"] = moneyText(*highest);
+    goods.lowestPrice = std::stod(moneyText(*lowest));
+}
+
 const std::vector<ShelfGoods>& shelfGoods()
 {
     static const std::vector<ShelfGoods> goods = [] {
@@ -318,6 +351,8 @@ const std::vector<ShelfGoods>& shelfGoods()
             list.push_back(shelfRecommendedGoods(index));
         for (auto& goods : shelfChannelGoods())
             list.push_back(std::move(goods));
+        for (auto& goods : list)
+            shelfTakeGoodsPagePrices(goods);
         return list;
     }();
     return goods;

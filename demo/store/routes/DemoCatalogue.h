@@ -3,6 +3,7 @@
 #include "platform/core/Decimal.h"
 #include "platform/core/Json.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,12 +78,24 @@ const Json& cartDemoLines();
 const Json& cartGoods();
 // The goods of that SKU; null when the catalogue has none.
 const Json* cartGoodsOfSku(const std::string& skuID);
+// The SKUs of a goods the goods page defines itself (defined with the goods-page routes), its default first, each
+// {"skuID", "price", "isSellable" (on sale and in stock)}: the one source of that goods' prices for the lists. Empty
+// for other goods.
+Json goodsPageSkus(const std::string& goodsNo);
+// The store's refusal of a goods reserved for a rush that has not started yet on the app's clock ("预约成功，开抢后
+// 可购买"), which the cart and the checkout give (defined with the goods-page routes); nothing for any other goods.
+std::optional<std::string> rushRefusal(const std::string& skuID);
 // The goods-page goods that the cart can take as well (defined with the goods-page routes).
 Json productCartGoods();
 
 // The checkout's view of the user's cart (defined with the cart routes): the selected lines of the ordinary shops,
 // each {"skuID", "count"}, and the removal of the ordered SKUs after a submission.
 Json cartSelectedOrdinaryLines(const std::string& user, DemoState& state);
+// The selected lines of the overseas shop, the same way.
+Json cartSelectedOverseasLines(const std::string& user, DemoState& state);
+// The lines of the user's ordinary checkout (defined with the checkout routes), each {"skuID", "count"}: the ones
+// moved to it, else the cart's selection. The delivery screens show these goods.
+Json checkoutLines(const std::string& user, DemoState& state);
 void cartRemoveOrderedLines(const std::string& user, DemoState& state, const std::vector<std::string>& skuIDs);
 // Puts lines {"skuID", "count"} of known goods into the user's cart, selected, adding to a line of the same SKU.
 void cartAddLines(const std::string& user, DemoState& state, const Json& lines);
@@ -92,7 +105,7 @@ void cartAddLines(const std::string& user, DemoState& state, const Json& lines);
 Json couDanCatalogueGoods();
 // The search service's add-on search ("/p/wapSearch?from=coudan"): the goods counting towards the promotion
 // "shoppingCartActivityId", by "catId", sorted by "sortBy" and paged, with their category tree.
-DemoReply couDanSearch(const DemoCall& call);
+DemoReply couDanSearch(const DemoCall& call, DemoState& state);
 
 // Money as the store writes it: two places after the separator.
 std::string moneyText(const Decimal& amount);

@@ -6,6 +6,7 @@
 // for; reserving books the goods for the user for the run and refuses a repeat.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
 #include "platform/core/Clock.h"
@@ -123,6 +124,9 @@ Json flashSaleDisplay(const std::string& id, DemoState& state)
             { "deliverySpeed", "4.9" }, { "productScore", "4.8" }, { "serviceScore", "4.9" }, { "shopType", "1" },
             { "fnShopUrl", "https://m.tulo.example/act/demo.html" } };
     }
+    // The goods' own review count, as its goods page and lists show it.
+    for (auto& entry : entries)
+        DemoAppraise::showReviewCount(state, entry, "appraiseCount", DemoJson::string(entry, "goodsNo"));
     reply["skuList"] = entries;
     return reply;
 }

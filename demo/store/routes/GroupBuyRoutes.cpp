@@ -5,6 +5,7 @@
 // not activated. Registered after the single-item fill order's routes, whose add it passes other calls on to.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/GroupBuyChannelRoutes.h"
 
@@ -113,6 +114,9 @@ Json groupBuyDetail(const std::string& activityId, DemoState& state)
     } else if (activityId != "TG5") {
         return Json();
     }
+    // The goods' own review count, as its goods page and lists show it.
+    for (auto& sku : reply["skuList"])
+        DemoAppraise::showReviewCount(state, sku, "appraiseCount", DemoJson::string(sku, "goodsNo"));
     return reply;
 }
 

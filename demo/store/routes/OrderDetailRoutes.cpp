@@ -112,18 +112,23 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
     auto status = DemoOrderList::statusText(record);
     bool isUnpaid = status == "待支付";
     bool isShipped = status == "已出库";
+    bool isPaid = status == "已支付";
     bool isCompleted = status == "已完成";
     bool isCancelled = status == "已取消";
     // An order deleted into the recycle bin offers restoring and deleting for good.
     bool inBin = order.value("inBin", false);
-    auto codeOf = isUnpaid ? "state_pay" : isShipped ? "state_send" : isCompleted ? "state_finish" : "state_cancel";
+    auto codeOf = isUnpaid ? "state_pay"
+        : isPaid           ? "state_ypay"
+        : isShipped        ? "state_send"
+        : isCompleted      ? "state_finish"
+                           : "state_cancel";
     auto amount = DemoJson::text(order, "orderTotalAmount");
     Json head { { "orderType", orderType }, { "state", status }, { "orderStatusCode", codeOf }, { "total", amount },
         { "payType", orderType == "5" ? 1 : 3 }, { "depositsAmount", DemoJson::text(order, "depositAmount") },
         { "balanceAmount", DemoJson::text(order, "balanceAmount") },
         { "remainingPayTime", std::to_string(DemoOrderList::payRemaining(record)) },
         { "showRemainingPayTime", isUnpaid }, { "payOrderNow", isUnpaid }, { "modifyOrder", isUnpaid },
-        { "cancelOrder", isUnpaid }, { "isShowHistory", isShipped ? "Y" : "N" }, { "orderConfirm", isShipped },
+        { "cancelOrder", isUnpaid }, { "isShowHistory", isShipped || isPaid ? "Y" : "N" }, { "orderConfirm", isShipped },
         { "appraisal", isCompleted }, { "isShowRebuybtn", isCompleted || isCancelled ? "Y" : "N" },
         { "isCanBedelete", isCompleted || isCancelled ? "Y" : "N" }, { "showReturnBtn", isCompleted },
         { "isShowRecoverOrder", inBin ? "Y" : "N" }, { "isShowDeleteForever", inBin ? "Y" : "N" },
@@ -196,6 +201,15 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     const auto& options = DemoOrderChange::deliveryOptions();
     if (deliveryIndex < options.size())
         delivery["userDeliveryType"] = options[deliveryIndex]["label"];
+    // The delivery the fill order showed, unless the user changed its time since.
+    const auto& chosen = order.value("delivery", Json::object());
+    if (auto method = DemoJson::text(chosen, "method"); !method.empty())
+        delivery["method"] = method;
+    const auto& changes = state.section("orderchanges");
+    auto mine = changes.find(call.user);
+    bool isChanged = mine != changes.end() && mine->is_object() && mine->value(orderId, Json()).is_object();
+    if (auto time = DemoJson::text(chosen, "time"); !time.empty() && !isChanged)
+        delivery["userDeliveryType"] = time;
     invoice["isShowInvoice"] = consignee.value("needInvoice", "Y");
     if (head["state"] == "已完成") {
         invoice["isShowElecInvoiceInfo"] = "Y";
@@ -225,11 +239,10 @@ DemoReply orderDetailShipping(const DemoCall& call, DemoState& state)
     auto part = orderDetailFind(call, state);
     if (!part.order)
         return DemoReply::failure("订单不存在");
-    auto submitted = DemoJson::text(*part.order, "submitTime");
     const auto& record = part.group ? *part.group : *part.order;
-    // Only goods that left the warehouse have been on their way.
+    // Only paid goods are on their way.
     auto status = DemoOrderList::statusText(record);
-    if (status != "已出库" && status != "已完成")
+    if (status != "已支付" && status != "已出库" && status != "已完成")
         return DemoReply::json({ { "isSuccess", "Y" }, { "orderTrackingInfo", Json::object() },
             { "orderHistories", Json::array() } });
     auto orderId = DemoJson::text(*part.order, "orderId");
@@ -249,13 +262,7 @@ DemoReply orderDetailShipping(const DemoCall& call, DemoState& state)
     if (orderId == "5100000107")
         summary.erase("deliveryStaffPhone");
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderTrackingInfo", summary },
-        { "orderHistories",
-            Json::array({ { { "orderHistoryInfo", "您的订单已提交，等待出库" }, { "orderHistoryTime", submitted } },
-                { { "orderHistoryInfo", "包裹已到达北京分拣中心" } },
-                { { "orderHistoryInfo", "北京站已发出，站点电话010-12345678，投诉请拨010-12345678" },
-                    { "orderHistoryTime", submitted } },
-                { { "orderHistoryInfo", "配送员张师傅正在为您派送，电话13900001111" },
-                    { "orderHistoryTime", submitted } } }) } });
+        { "orderHistories", DemoOrderList::shippingHistory(*part.order) } });
 }
 }
 

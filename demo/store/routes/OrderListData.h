@@ -8,15 +8,35 @@
 
 // The demo store's orders as the order list keeps them, for the other order routes (the order detail). A record
 // holds the list reply's fields plus "state" ("unpaid", "shipped", "completed", "cancelled") and, while unpaid,
-// "deadline" (seconds since 1970); a split order has its groups in "ships", each with its own "state".
+// "deadline" (seconds since 1970); a split order has its groups in "ships", each with its own "state". An order paid
+// this run keeps "paidAt" (seconds since 1970): from then it moves on with the app's clock.
 namespace DemoOrderList {
+
+// A paid order is "已支付" until its goods leave the warehouse, this long after the payment.
+constexpr long long shippedAfterSeconds = 2 * 3600;
+
+// The way of a paid order's goods to the buyer: each step's text and when it happens, in seconds after the payment.
+struct ShippingStep {
+    long long afterPaidSeconds;
+    const char* text;
+};
+inline constexpr ShippingStep shippingSteps[] = {
+    { 0, "您的订单已提交，等待出库" },
+    { shippedAfterSeconds, "包裹已到达北京分拣中心" },
+    { 8 * 3600, "北京站已发出，站点电话010-12345678，投诉请拨010-12345678" },
+    { 20 * 3600, "配送员张师傅正在为您派送，电话13900001111" },
+};
+
+// The tracking's history of the order ("orderHistoryInfo", "orderHistoryTime"), oldest first: the steps reached by
+// now on the app's clock. An order of the store's own (no "paidAt") has gone every step.
+Json shippingHistory(const Json& order);
 
 // The user's orders: the seeds on first use, with the run's own orders from checkout on top.
 Json& orders(const DemoCall& call, DemoState& state);
 // The counts of the account tab's order entries, from the same records the list shows: "waitPayOrderNum" (the
 // 待支付 tab) and "readyConfirmOrderNum" (the shipped orders to receive), as text.
 Json counts(const DemoCall& call, DemoState& state);
-// The status text of an order or group record: "待支付", "已出库", "已完成" or "已取消".
+// The status text of an order or group record: "待支付", "已支付", "已出库", "已完成" or "已取消".
 std::string statusText(const Json& record);
 // Whole seconds left to pay an unpaid record; 0 for any other.
 long long payRemaining(const Json& record);

@@ -1,8 +1,8 @@
 // The demo store's order list: a page of the user's orders by tab, with the buttons each state offers, and the
 // actions on them (cancel, confirm receipt, delete into the recycle bin, buy again), plus the other-orders menu.
 // Each user starts with a fixed set of orders; the run's own orders from checkout join at the top, unpaid with an
-// hour to pay. States change only through these actions; an order paid through the fake provider counts as
-// shipped. The older list shows the same orders in its own format, with a few orders of its own (a three-package
+// hour to pay. States change only through these actions and the app's clock: an order paid through the fake provider
+// (or by the balance in full) is paid, leaves the warehouse and is delivered as the clock moves on (`shippingSteps`). The older list shows the same orders in its own format, with a few orders of its own (a three-package
 // order, the prepaid-card orders); the recycle bin holds the orders deleted this run and two of its own.
 
 #include "demo/store/DemoClock.h"
@@ -27,24 +27,32 @@ namespace {
 // The time an unpaid order has to be paid, in seconds.
 constexpr long long orderListPaySeconds = 3600;
 
-enum class OrderListState { Unpaid, Shipped, Completed, Cancelled };
+// Paid is never stored: a record stored as shipped with the moment it was paid ("paidAt") is paid until its goods
+// leave the warehouse on the app's clock.
+enum class OrderListState { Unpaid, Shipped, Completed, Cancelled, Paid };
 
-constexpr const char* orderListStateNames[] = { "unpaid", "shipped", "completed", "cancelled" };
-constexpr const char* orderListStatusTexts[] = { "待支付", "已出库", "已完成", "已取消" };
+constexpr const char* orderListStateNames[] = { "unpaid", "shipped", "completed", "cancelled", "paid" };
+constexpr const char* orderListStatusTexts[] = { "待支付", "已出库", "已完成", "已取消", "已支付" };
+
+long long orderListNow() { return static_cast<long long>(std::floor(Clock::now())); }
 
 OrderListState orderListStateOf(const Json& record)
 {
     auto name = record.value("state", "");
     for (size_t index = 0; index < std::size(orderListStateNames); ++index) {
-        if (name == orderListStateNames[index])
-            return static_cast<OrderListState>(index);
+        if (name != orderListStateNames[index])
+            continue;
+        auto state = static_cast<OrderListState>(index);
+        auto paidAt = record.find("paidAt");
+        if (state == OrderListState::Shipped && paidAt != record.end() && paidAt->is_number_integer()
+            && orderListNow() < paidAt->get<long long>() + DemoOrderList::shippedAfterSeconds)
+            return OrderListState::Paid;
+        return state;
     }
     return OrderListState::Unpaid;
 }
 
 std::string orderListStatusText(OrderListState state) { return orderListStatusTexts[static_cast<size_t>(state)]; }
-
-long long orderListNow() { return static_cast<long long>(std::floor(Clock::now())); }
 
 // The store's clock as its replies write it, in Beijing time.
 std::string orderListServerTime() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
@@ -76,6 +84,9 @@ Json orderListButtons(OrderListState state, bool isPresale)
     switch (state) {
     case OrderListState::Unpaid:
         add({ isPresale ? "btn_dpay" : "btn_pay", "btn_cel" });
+        break;
+    case OrderListState::Paid:
+        add({ "btn_track" });
         break;
     case OrderListState::Shipped:
         add({ "btn_cfm", "btn_track" });
@@ -235,8 +246,13 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             mine.begin(), mine.end(), [&](const Json& each) { return each.value("orderId", "") == orderId; });
         // The payment provider keeps the orders it was paid for by id.
         auto& paidByProvider = state.section("payKits")["paid"];
-        bool isPaid = order.value("isPaid", false) || DemoJson::text(order, "payStatus") == "paid"
-            || (paidByProvider.is_object() && paidByProvider.value(orderId, false));
+        bool isPaidByProvider = paidByProvider.is_object() && paidByProvider.value(orderId, false);
+        bool isPaid = order.value("isPaid", false) || DemoJson::text(order, "payStatus") == "paid" || isPaidByProvider;
+        // The moment it was paid: the provider's, else the order's placing (the balance paid it in full).
+        auto& providerTimes = state.section("payKits")["paidAt"];
+        auto paidAt = isPaidByProvider && providerTimes.is_object() && providerTimes.value(orderId, Json()).is_number()
+            ? providerTimes[orderId].get<long long>()
+            : order.value("deadline", orderListNow() + orderListPaySeconds) - orderListPaySeconds;
         // A presale order whose deposit is paid waits for its balance payment: it stays unpaid, its deposit done.
         bool isPresale = DemoJson::text(order, "ordertype") == "5";
         if (known != mine.end()) {
@@ -246,6 +262,7 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
                 (*known)["restAmmount"] = DemoJson::text(order, "balanceAmount");
             } else if (isPaid && !isPresale && orderListStateOf(*known) == OrderListState::Unpaid) {
                 (*known)["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Shipped)];
+                (*known)["paidAt"] = std::min(paidAt, orderListNow());
             }
             continue;
         }
@@ -277,6 +294,8 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             }
         }
         record["submitTime"] = orderListServerTime();
+        if (isPaid && !isPresale)
+            record["paidAt"] = std::min(paidAt, orderListNow());
         // The deadline the order was given when it was placed.
         record["deadline"] = order.value("deadline", orderListNow() + orderListPaySeconds);
         if (order.contains("consignee"))
@@ -285,7 +304,7 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             record["orderPayType"] = method;
         // An overseas order keeps its kind and whether customs has the buyer's identity; every order the freight and
         // the balance its fill order charged.
-        for (const auto* key : { "ordertype", "isHaveAuthentication", "freight", "payBalance" }) {
+        for (const auto* key : { "ordertype", "isHaveAuthentication", "freight", "payBalance", "delivery" }) {
             if (order.contains(key))
                 record[key] = order[key];
         }
@@ -308,7 +327,7 @@ bool orderListMatches(const Json& order, long long status)
     auto any = [&](OrderListState wanted) { return std::find(states.begin(), states.end(), wanted) != states.end(); };
     switch (status) {
     case 2: return any(OrderListState::Unpaid);
-    case 3: return any(OrderListState::Shipped);
+    case 3: return any(OrderListState::Shipped) || any(OrderListState::Paid);
     case 4: return any(OrderListState::Cancelled);
     case 5: return any(OrderListState::Completed);
     default: return !states.empty();
@@ -352,9 +371,11 @@ Json orderListReplyOrder(const Json& record)
     }
     order.erase("state");
     order.erase("deadline");
+    order.erase("paidAt");
     order.erase("inBin");
     order.erase("offlineReport");
     order.erase("consignee");
+    order.erase("delivery");
     return order;
 }
 
@@ -595,10 +616,10 @@ void olderListFlags(Json& target, OrderListState state, bool isGroup)
     auto flag = [](bool set) { return set ? "Y" : "N"; };
     if (isGroup) {
         target["isShowConfirmOrderButton"] = flag(state == OrderListState::Shipped);
-        target["isShowShipHistoryButton"] = flag(state == OrderListState::Shipped);
+        target["isShowShipHistoryButton"] = flag(state == OrderListState::Shipped || state == OrderListState::Paid);
         target["isShowCommentProductButton"] = flag(state == OrderListState::Completed);
     } else {
-        target["isShowOrderHistoryButton"] = flag(state == OrderListState::Shipped);
+        target["isShowOrderHistoryButton"] = flag(state == OrderListState::Shipped || state == OrderListState::Paid);
     }
     target["isShowReBuyButton"] = flag(state == OrderListState::Completed || state == OrderListState::Cancelled);
     target["isCanBedelete"] = flag(state == OrderListState::Completed || state == OrderListState::Cancelled);
@@ -808,6 +829,31 @@ Json counts(const DemoCall& call, DemoState& state)
 }
 
 std::string statusText(const Json& record) { return orderListStatusText(orderListStateOf(record)); }
+
+Json shippingHistory(const Json& order)
+{
+    Json history = Json::array();
+    auto paidAt = order.find("paidAt");
+    if (paidAt == order.end() || !paidAt->is_number_integer()) {
+        auto submitted = DemoJson::text(order, "submitTime");
+        for (const auto& step : shippingSteps) {
+            Json entry { { "orderHistoryInfo", step.text } };
+            // The sorting centre wrote no time.
+            if (step.afterPaidSeconds != shippedAfterSeconds)
+                entry["orderHistoryTime"] = submitted;
+            history.push_back(std::move(entry));
+        }
+        return history;
+    }
+    for (const auto& step : shippingSteps) {
+        auto at = paidAt->get<long long>() + step.afterPaidSeconds;
+        if (at > orderListNow())
+            break;
+        history.push_back({ { "orderHistoryInfo", step.text },
+            { "orderHistoryTime", DemoClock::textAt(static_cast<double>(at), "%Y-%m-%d %H:%M:%S") } });
+    }
+    return history;
+}
 
 long long payDeadline() { return orderListNow() + orderListPaySeconds; }
 

@@ -12,11 +12,13 @@
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/NSBundle.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -214,7 +216,7 @@ DemoReply payKitDoublePay(const DemoCall& call, DemoState& state)
     // The instalment payment is the server's own: it confirms the order it was opened for.
     auto orderId = DemoJson::string(section, "instalmentOrder");
     if (!orderId.empty())
-        section["paid"][orderId] = true;
+        demoPayKitsMarkPaid(state, orderId);
     return DemoReply::json({ { "isSuccess", "Y" } });
 }
 
@@ -248,6 +250,8 @@ void demoPayKitsMarkPaid(DemoState& state, const std::string& orderId)
 {
     auto& section = state.section("payKits");
     section["paid"][orderId] = true;
+    // When, on the app's clock: a paid order moves on from then.
+    section["paidAt"][orderId] = static_cast<long long>(std::floor(Clock::now()));
     if (DemoJson::string(section["channel"], orderId.c_str()) == "102" && section["weixinCharge"].contains(orderId))
         section["paidAmount"][orderId] = section["weixinCharge"][orderId];
 }

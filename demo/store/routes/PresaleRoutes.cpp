@@ -1,6 +1,6 @@
 // The demo store's presale order of the run: the presale laptop (P1006) at its current tier, booked with a deposit,
 // delivered by the store's own shop and a marketplace partner whose freight is half a yuan, with the address
-// book's consignee, the presale delivery and invoice choices, two usable red coupons and a balance of 58. The
+// book's consignee, the presale delivery and invoice choices, two usable red coupons and the member's balance. The
 // amounts are recomputed in decimal on every read; "orderModifying" "N" starts the order afresh, "Y" keeps the
 // choices. The submission checks the final-payment notice number and the pay password (demo/data/checkout/
 // checkoutDemo.json, never logged) and adds the order to the run's orders. The purchase check refuses more than
@@ -8,6 +8,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/OrderListData.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr const char* presaleSkuID = "1006001";
 constexpr const char* presaleDepositEach = "100.00";
 constexpr const char* presalePartnerFreight = "0.5";
-constexpr const char* presaleBalance = "58.00";
 constexpr long long presaleMostPieces = 5;
 
 // The red coupons of the presale order: id, amount, usable.
@@ -170,10 +170,12 @@ Json presaleDetail(const DemoCall& call, DemoState& state)
     }
     auto red = deduct(chosenRed);
     bool usesBalance = record.value("balance", false);
-    // FIXME: the presale checkout keeps a balance of its own (58.00), apart from the member's funds record, because
-    // its callers' tests fix that figure; the member's balance is not spent by it.
-    auto balanceAvailable = presaleDecimal(presaleBalance);
-    auto balance = deduct(usesBalance ? balanceAvailable : Decimal::zero());
+    // The member's one balance; the app names the amount it applies, never more than the member holds.
+    auto balanceAvailable = DemoMember::balance(state, call.user);
+    auto wanted = presaleDecimal(DemoJson::text(record, "balanceWanted"));
+    auto balance = deduct(!usesBalance ? Decimal::zero()
+            : wanted.isZero() || wanted > balanceAvailable ? balanceAvailable
+                                                           : wanted);
 
     auto address = presaleAddress(call, state);
     Json detail { { "isSuccess", "Y" }, { "shopGoodsList", Json::array({ goodsEntry }) }, { "shopCartInfoList", shops },
@@ -266,6 +268,9 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
     auto number = numbers.value("last", 8000000LL) + 1;
     numbers["last"] = number;
     auto orderId = "8" + std::to_string(number);
+    // What the fill order took from the balance leaves the member's funds with the order.
+    if (!DemoMember::spend(state, call.user, presaleDecimal(DemoJson::text(detail, "payBalance")), 0, orderId))
+        return DemoReply::failure("账户余额不足");
     const auto& address = detail["address"];
     std::string line;
     for (const char* part : { "provinceName", "cityName", "districtName", "townName", "address" })
@@ -298,7 +303,10 @@ void presaleBalanceRoute(DemoStore& store, const char* path, bool value)
 {
     store.route("POST", std::string("/mobile/presell/checkout/") + path, DemoStore::Access::LoggedIn,
         [value](const DemoCall& call, DemoState& state) {
-            presaleOf(call, state)["balance"] = value;
+            auto& record = presaleOf(call, state);
+            record["balance"] = value;
+            if (value)
+                record["balanceWanted"] = DemoJson::text(presaleBody(call), "vPayAmount");
             return presaleOk();
         });
 }

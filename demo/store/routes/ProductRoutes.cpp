@@ -4,6 +4,7 @@
 // every run sees them open.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoFavourites.h"
 
@@ -151,7 +152,8 @@ const Json& productPhotoAppraise()
     return parsed;
 }
 
-std::vector<ProductDemoGoods> makeProductDemoCatalogue()
+// The goods page's own goods, apart from the shelves': the shelves read their prices (`goodsPageSkus`).
+std::vector<ProductDemoGoods> makeProductOwnGoods()
 {
     std::vector<ProductDemoGoods> goods;
     // Self-run clothing in two colours and three sizes; white XL is not made.
@@ -223,6 +225,19 @@ std::vector<ProductDemoGoods> makeProductDemoCatalogue()
             .skus = Json::array(
                 { productSku(addOn["skuID"].get<std::string>(), Json::array(), addOn["price"].get<std::string>()) }) });
     }
+    return goods;
+}
+
+const std::vector<ProductDemoGoods>& productOwnGoods()
+{
+    // Made once per process; the times in it are relative to the clock when the first call comes.
+    static const auto own = makeProductOwnGoods();
+    return own;
+}
+
+std::vector<ProductDemoGoods> makeProductDemoCatalogue()
+{
+    auto goods = productOwnGoods();
     auto isKnown = [&goods](const std::string& goodsNo) {
         return std::any_of(
             goods.begin(), goods.end(), [&](const ProductDemoGoods& each) { return each.goodsNo == goodsNo; });
@@ -380,6 +395,39 @@ Json productTeleNumbers()
 
 namespace DemoCatalogue {
 
+std::optional<std::string> rushRefusal(const std::string& skuID)
+{
+    for (const auto& product : productOwnGoods()) {
+        for (const auto& sku : product.skus) {
+            if (sku["skuID"] != skuID)
+                continue;
+            const auto& reserve = sku["item"].value("reserveInfo", Json());
+            if (!reserve.is_object())
+                return std::nullopt;
+            // The rush opens when its countdown ends, on the app's clock.
+            if (productNowSeconds() < DemoJson::number(reserve, "rushBuyDelayEndTime", 0))
+                return std::string("预约成功，开抢后可购买");
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+Json goodsPageSkus(const std::string& goodsNo)
+{
+    Json skus = Json::array();
+    for (const auto& product : productOwnGoods()) {
+        if (product.goodsNo != goodsNo)
+            continue;
+        for (const auto& sku : product.skus) {
+            const auto& item = sku["item"];
+            bool isSellable = item.value("onSale", "Y") != "N" && item.value("stockState", "Y") != "N";
+            skus.push_back({ { "skuID", sku["skuID"] }, { "price", sku["price"] }, { "isSellable", isSellable } });
+        }
+    }
+    return skus;
+}
+
 Json productCartGoods()
 {
     Json goods = Json::array();
@@ -444,14 +492,18 @@ DEMO_STORE_ROUTES(product)
                 { "arrivalTime", "预计5-7个工作日送达" } });
         });
     store.route(
-        "POST", "/mobile/product/productEvaluate.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
-            const auto* goods = productDemoGoods(productBodyText(call.body(), "goodsNo"));
+        "POST", "/mobile/product/productEvaluate.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
+            auto goodsNo = productBodyText(call.body(), "goodsNo");
+            const auto* goods = productDemoGoods(goodsNo);
             Json appraise = goods && !goods->appraise.is_null()
                 ? goods->appraise
                 : Json { { "appraiseNum", 3 }, { "goodAppraiseNum", 100 },
                       { "newestGoodAppraise",
                           { { "userName", "m***7" }, { "appraiseSummary", "不错，值得购买。" },
                               { "appraiseGrade", 5 } } } };
+            // The count of the review list itself, as the lists show it.
+            appraise["appraiseNum"] = DemoAppraise::reviewCount(state, goodsNo);
             return DemoReply::json({ { "isSuccess", "Y" }, { "appraiseInfo", appraise } });
         });
     store.route("POST", "/mobile/productUrl/getTelePackageNums.jsp", DemoStore::Access::Anyone,

@@ -1,8 +1,9 @@
 // The goods reviews: 45 reviews of the colour and size goods by grade filter, 12 of them with pictures (the
-// buyers' show), page by page; the other goods have none.
+// buyers' show), page by page; every other goods of the lists has as many short reviews as its lists count.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoAppraise.h"
+#include "demo/store/routes/DemoCatalogue.h"
 
 #include <nlohmann/json.hpp>
 
@@ -63,10 +64,47 @@ const Json& reviewCatalogue()
     return reviews;
 }
 
+// How many reviews the store holds of a goods of the lists besides the colour and size goods: the shelves' and the
+// add-on goods' own count.
+long long reviewStoreCount(const std::string& goodsNo)
+{
+    for (const auto& shelf : DemoCatalogue::shelfGoods()) {
+        if (DemoJson::string(shelf.entry, shelf.isRecommended ? "pid" : "goodsNo") == goodsNo)
+            return shelf.reviews;
+    }
+    for (const auto& goods : DemoCatalogue::couDanCatalogueGoods()) {
+        if (DemoJson::string(goods, "goodsNo") == goodsNo)
+            return DemoJson::number(goods, "reviews", 0);
+    }
+    return 0;
+}
+
+// The store's short reviews of such a goods, newest first, all good.
+Json reviewGenerated(const std::string& goodsNo)
+{
+    static const char* texts[] = { "质量不错，和描述一致。", "物流很快，包装完好。", "用了几天，很满意。",
+        "性价比高，推荐购买。", "第二次购买了，放心。" };
+    Json list = Json::array();
+    auto count = reviewStoreCount(goodsNo);
+    for (long long index = 0; index < count; ++index) {
+        std::string day = std::to_string(28 - index % 28);
+        list.push_back({ { "appraiseId", 7000 + index }, { "gradeName", index % 2 == 0 ? "金牌会员" : "银牌会员" },
+            { "gradeImage", std::string(reviewPictureBase) + "level.png" },
+            { "memberIcon", std::string(reviewPictureBase) + "avatar.png" },
+            { "appraiseName", "u***" + std::to_string(index + 1) }, { "title", "" }, { "appraiseAdvantage", "" },
+            { "appraiseDisadvantage", "" }, { "summary", texts[index % 5] },
+            { "appraiseTime", "2026-11-" + std::string(day.size() < 2 ? "0" : "") + day + " 10:30" },
+            { "appraiseGrade", index % 4 == 0 ? 4 : 5 }, { "goodsAttr", "" }, { "showPictureId", "" },
+            { "showPicturesArray", Json::array() } });
+    }
+    return list;
+}
+
 // The goods' reviews under a filter, as pointers into the written ones it holds and the catalogue: only the page
 // shown is copied into a reply.
 struct Reviews {
     Json written;
+    Json generated;
     std::vector<const Json*> chosen;
 };
 
@@ -84,8 +122,12 @@ Reviews reviewsOf(DemoState& state, const std::string& goodsNo, long long filter
     // The reviews written in this run come first.
     reviews.written = DemoAppraise::writtenReviews(state, goodsNo);
     choose(reviews.written);
-    if (goodsNo == reviewedGoods)
+    if (goodsNo == reviewedGoods) {
         choose(reviewCatalogue());
+    } else {
+        reviews.generated = reviewGenerated(goodsNo);
+        choose(reviews.generated);
+    }
     return reviews;
 }
 
@@ -100,6 +142,23 @@ Json reviewPage(const std::vector<const Json*>& all, const Json& body, long long
     for (auto index = (page - 1) * pageSize; index < std::min(count, page * pageSize); ++index)
         shown.push_back(*all[static_cast<size_t>(index)]);
     return shown;
+}
+
+}
+
+namespace DemoAppraise {
+
+long long reviewCount(DemoState& state, const std::string& goodsNo)
+{
+    auto written = static_cast<long long>(writtenReviews(state, goodsNo).size());
+    return written
+        + (goodsNo == reviewedGoods ? static_cast<long long>(reviewCatalogue().size()) : reviewStoreCount(goodsNo));
+}
+
+void showReviewCount(DemoState& state, Json& entry, const char* field, const std::string& goodsNo)
+{
+    auto count = reviewCount(state, goodsNo);
+    entry[field] = entry.value(field, Json()).is_string() ? Json(std::to_string(count)) : Json(count);
 }
 
 }

@@ -6,6 +6,7 @@
 
 #include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
 #include "platform/core/CryptoLibrary.h"
@@ -20,7 +21,17 @@ namespace {
 
 constexpr const char* scanPictureHost = "https://m.tulo.example/pictures/product/";
 
-Json scanGoods(const char* goodsNo, const char* skuID, const char* name, const char* advert, const char* price,
+// The goods page's price of its SKU: what the scan shows of a goods the goods page sells.
+std::string scanGoodsPagePrice(const char* goodsNo, const char* skuID)
+{
+    for (const auto& sku : DemoCatalogue::goodsPageSkus(goodsNo)) {
+        if (DemoJson::string(sku, "skuID") == skuID)
+            return DemoJson::string(sku, "price");
+    }
+    return {};
+}
+
+Json scanGoods(const char* goodsNo, const char* skuID, const char* name, const char* advert, const std::string& price,
     const char* code, const char* picture, Json promotions = Json::array())
 {
     return { { "goodsNo", goodsNo }, { "skuID", skuID }, { "skuName", name }, { "ad", advert },
@@ -37,12 +48,12 @@ DemoReply scanLookup(const DemoCall& call, DemoState&)
         return DemoReply::json({ { "isSuccess", "Y" }, { "scanResultType", 1 },
             { "goodsList",
                 Json::array({ scanGoods(
-                    "P1001", "1001001", "纯棉休闲T恤", "夏季新款", "89.00", code.c_str(), "P1001-black.png") }) } });
+                    "P1001", "1001001", "纯棉休闲T恤", "夏季新款", scanGoodsPagePrice("P1001", "1001001"), code.c_str(), "P1001-black.png") }) } });
     }
     if (code == "6901234100200") {
         return DemoReply::json({ { "isSuccess", "Y" }, { "scanResultType", 1 },
             { "goodsList",
-                Json::array({ scanGoods("P1002", "1002001", "降噪蓝牙耳机", "限时直降", "399.00", code.c_str(),
+                Json::array({ scanGoods("P1002", "1002001", "降噪蓝牙耳机", "限时直降", scanGoodsPagePrice("P1002", "1002001"), code.c_str(),
                                   "P1002.png", promotion(1)),
                     scanGoods("P1005", "1005001", "无线降噪耳机", "赠耳机包", "599.00", code.c_str(), "P1005.png",
                         promotion(5)),

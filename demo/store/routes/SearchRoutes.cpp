@@ -2,6 +2,7 @@
 // with the filter lists of the result.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
 #include "platform/core/Text.h"
@@ -227,9 +228,9 @@ DEMO_STORE_ROUTES(search)
             return DemoReply::json({ { "isSuccess", "Y" },
                 { "keywordsList", searchSuggestions(DemoJson::string(call.body(), "keyword")) } });
         });
-    store.route("POST", "/p/wapSearch", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+    store.route("POST", "/p/wapSearch", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
         if (call.field("from") == "coudan")
-            return DemoCatalogue::couDanSearch(call);
+            return DemoCatalogue::couDanSearch(call, state);
         Json body = call.body();
         if (!body.is_object())
             body = Json::object();
@@ -265,8 +266,11 @@ DEMO_STORE_ROUTES(search)
         long page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
         long total = static_cast<long>(found.size());
         Json pageGoods = Json::array();
-        for (long index = (page - 1) * pageSize; index < std::min(total, page * pageSize); ++index)
-            pageGoods.push_back(found[static_cast<size_t>(index)]->entry);
+        for (long index = (page - 1) * pageSize; index < std::min(total, page * pageSize); ++index) {
+            auto entry = found[static_cast<size_t>(index)]->entry;
+            DemoAppraise::showReviewCount(state, entry, "evaluatecount", DemoJson::string(entry, "goodsNo"));
+            pageGoods.push_back(std::move(entry));
+        }
         reply["goodsList"] = pageGoods;
         reply["pageBar"] = { { "totalCount", total }, { "totalPage", (total + pageSize - 1) / pageSize } };
         reply["promoInfo"] = Json::array({ { { "id", "P100" }, { "text", "满199减100 · 部分商品参加" } } });
