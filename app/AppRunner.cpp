@@ -82,8 +82,8 @@ namespace {
 constexpr const char* helpText
     = "commands: dump | texts | tap TEXT | tap #TAG | doubletap TEXT | tapat CLASS X Y | hold TEXT | index TITLE | "
       "type TEXT | return | scroll DY | "
-      "pull up|down [POINTS] | back | swipe | pan CLASS X,Y X,Y ... | wait SECONDS [TEXT] | background SECONDS | alert BUTTON "
-      "| tabs | tab N | "
+      "pull up|down [POINTS] | back | swipe | pan CLASS X,Y X,Y ... | wait SECONDS [TEXT] | background SECONDS | "
+      "alert BUTTON | tabs | tab N | "
       "requests | "
       "open URL | push JSON | widget JSON | grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail "
       "| pasteboard | "
@@ -1160,7 +1160,8 @@ std::string AppRunner::waitFor(std::string_view seconds, std::string_view text)
         if (std::find(lines.begin(), lines.end(), text) != lines.end())
             return true;
         auto pictures = listedPictures();
-        return std::any_of(pictures.begin(), pictures.end(), [text](const auto& picture) { return picture.first == text; });
+        return std::any_of(
+            pictures.begin(), pictures.end(), [text](const auto& picture) { return picture.first == text; });
     };
     for (double waited = 0;; waited += lookSeconds) {
         if (shows())

@@ -157,7 +157,8 @@ TEST_F(AppRunnerFingerTest, EachOfARowOfLikePicturesIsAPlaceToTap)
 
     auto listed = run("texts");
     EXPECT_TRUE(shows(listed,
-        "[picture xingxing]\n[picture xingxing 2]\n[picture xingxing 3]\n[picture xingxing 4]\n[picture xingxing 5]\n---"))
+        "[picture xingxing]\n[picture xingxing 2]\n[picture xingxing 3]\n"
+        "[picture xingxing 4]\n[picture xingxing 5]\n---"))
         << listed;
     EXPECT_FALSE(shows(listed, "[picture guanbi]")) << listed;
     EXPECT_EQ(run("tap xingxing 3").find("error:"), std::string::npos);
