@@ -567,8 +567,8 @@ TEST_F(OlderDetailScreenTest, OneOrderActionAtATime)
     auto cancel = screen->currentAlert;
     ASSERT_TRUE(cancel);
     screen->customAlertViewClickedButtonAtIndex(*cancel, 1);
-    screen->customAlertViewClickedButtonAtIndex(*cancel, 1);
     ASSERT_TRUE(TestSupport::runUntil([&] { return !bodies(olderCancelPath).empty(); }));
+    screen->customAlertViewClickedButtonAtIndex(*cancel, 1);
     TestSupport::settleNetwork();
     EXPECT_EQ(bodies(olderCancelPath).size(), 1u);
     screen->customAlertViewClickedButtonAtIndex(*cancel, 1);
