@@ -561,7 +561,8 @@ TEST_F(OlderDetailScreenTest, AScreenGoneFirstGetsNothingAndTheListHearsNothing)
 TEST_F(OlderDetailScreenTest, OneOrderActionAtATime)
 {
     for (auto* path : { olderOperatePath, olderCancelPath })
-        backEnd.route("POST", path, FakeReply { .body = R"({"isSuccess":"N","failReason":"不行"})", .delayMilliseconds = 200 });
+        backEnd.route(
+            "POST", path, FakeReply { .body = R"({"isSuccess":"N","failReason":"不行"})", .delayMilliseconds = 200 });
     auto screen = load(olderWithHead(Fixture::bareReply(), { { "payOrderNow", true }, { "cancelOrder", true } }));
     screen->quXiaoDingDan();
     auto cancel = screen->currentAlert;
