@@ -9,7 +9,8 @@ namespace DemoOrderStates {
 namespace {
 
     constexpr const char* sectionName = "orderStates";
-    constexpr const char* modules[] = { "cinema", "air", "scan", "crowdfunding", "topup", "gifts", "vouchers", "draws" };
+    constexpr const char* modules[]
+        = { "cinema", "air", "scan", "crowdfunding", "topup", "gifts", "vouchers", "draws" };
 
 }
 

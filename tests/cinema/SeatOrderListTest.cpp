@@ -379,6 +379,23 @@ TEST_F(SeatOrderDetailTest, ResendingTheCodesChecksTheNumber)
     EXPECT_EQ(sends[1]["siteOrderNo"], "S1");
 }
 
+// A second cancellation confirmed while the first is on its way sends nothing.
+TEST_F(SeatOrderDetailTest, ACancellationConfirmedTwiceSendsOneRequest)
+{
+    auto screen = openDetail();
+    delayedMethod = "order_cancel";
+    replyDelayMilliseconds = 300;
+    screen->cancelOrderBtnClick(*screen->superNavBarView->btnRight());
+    listTapAlert("确定");
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !sent("order_cancel").empty(); }));
+    screen->cancelOrderBtnClick(*screen->superNavBarView->btnRight());
+    listTapAlert("确定");
+    settle();
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_EQ(sent("order_cancel").size(), 1u);
+    EXPECT_EQ(reports, 1);
+}
+
 TEST_F(SeatOrderDetailTest, CancellingReportsTheOrderAndCloses)
 {
     auto screen = openDetail();

@@ -561,14 +561,15 @@ TEST_F(OlderDetailScreenTest, AScreenGoneFirstGetsNothingAndTheListHearsNothing)
 TEST_F(OlderDetailScreenTest, OneOrderActionAtATime)
 {
     for (auto* path : { olderOperatePath, olderCancelPath })
-        backEnd.route("POST", path, FakeReply { .body = R"({"isSuccess":"N","failReason":"不行"})", .delayMilliseconds = 200 });
+        backEnd.route(
+            "POST", path, FakeReply { .body = R"({"isSuccess":"N","failReason":"不行"})", .delayMilliseconds = 200 });
     auto screen = load(olderWithHead(Fixture::bareReply(), { { "payOrderNow", true }, { "cancelOrder", true } }));
     screen->quXiaoDingDan();
     auto cancel = screen->currentAlert;
     ASSERT_TRUE(cancel);
     screen->customAlertViewClickedButtonAtIndex(*cancel, 1);
-    screen->customAlertViewClickedButtonAtIndex(*cancel, 1);
     ASSERT_TRUE(TestSupport::runUntil([&] { return !bodies(olderCancelPath).empty(); }));
+    screen->customAlertViewClickedButtonAtIndex(*cancel, 1);
     TestSupport::settleNetwork();
     EXPECT_EQ(bodies(olderCancelPath).size(), 1u);
     screen->customAlertViewClickedButtonAtIndex(*cancel, 1);

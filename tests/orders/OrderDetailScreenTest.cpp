@@ -424,10 +424,12 @@ TEST_F(OrderDetailScreenTest, OneOrderActionAtATime)
     const std::string operatePath = "/mobile/profile/order/orderOperate.jsp";
     const std::string receiptPath = "/mobile/order/orderprocessing/confirmReceiveOrderNew.jsp";
     for (const auto& path : { cancelPath, operatePath, receiptPath })
-        backEnd.route("POST", path, FakeReply { .body = R"({"isSuccess":"N","failReason":"不行"})", .delayMilliseconds = 200 });
+        backEnd.route(
+            "POST", path, FakeReply { .body = R"({"isSuccess":"N","failReason":"不行"})", .delayMilliseconds = 200 });
     auto screen = openUnpaid(Fixture::bareReply("state_pay"));
     auto sent = [&] {
-        return std::vector<size_t> { bodies(cancelPath).size(), bodies(operatePath).size(), bodies(receiptPath).size() };
+        return std::vector<size_t> { bodies(cancelPath).size(), bodies(operatePath).size(),
+            bodies(receiptPath).size() };
     };
     screen->req_QuXiaoDingDan();
     screen->req_QuXiaoDingDan();

@@ -336,6 +336,7 @@ TEST_F(OrderListTabTest, AnActionConfirmedTwiceSendsOneRequestUntilTheFirstHasEn
     screen->orderListOperationType("btn_cel", screen->maryTableCellRelation[0]);
     ASSERT_TRUE(screen->alertCancel);
     screen->customAlertViewClickedButtonAtIndex(*screen->alertCancel, 1);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !bodies(cancelPath).empty(); }));
     screen->customAlertViewClickedButtonAtIndex(*screen->alertCancel, 1);
     screen->orderListOperationType("btn_cfm", screen->maryTableCellRelation[1]);
     ASSERT_TRUE(screen->alertConfrimRecipt);

@@ -153,9 +153,9 @@ DemoReply orderPaid(const DemoCall& call, DemoState& state)
         pable = 0;
         break;
     }
-    return orderSuccess({ { "tsrp", static_cast<long long>(Clock::now() * 1000) }, { "rpco", 0 },
-        { "pable", pable }, { "pamt", DemoJson::number(*order, "pp", 0) }, { "payrms", 1800 },
-        { "ostat", ostat }, { "poid", "" }, { "paytype", DemoJson::number(*order, "paytype", 0) } });
+    return orderSuccess({ { "tsrp", static_cast<long long>(Clock::now() * 1000) }, { "rpco", 0 }, { "pable", pable },
+        { "pamt", DemoJson::number(*order, "pp", 0) }, { "payrms", 1800 }, { "ostat", ostat }, { "poid", "" },
+        { "paytype", DemoJson::number(*order, "paytype", 0) } });
 }
 
 struct CouponBatch {

@@ -457,6 +457,9 @@ void TLXuanZuoDetailVC::alertViewClickedButtonAtIndex(UIAlertView& alert, long b
     }
     if (&alert == cancelAlert.get()) {
         cancelAlert = nullptr;
+        // One cancellation per intent: while one is on its way, a second confirmation sends nothing.
+        if (cancelRequest && cancelRequest->isLoading)
+            return;
         if (cancelRequest)
             cancelRequest->cancelRequest();
         cancelRequest = std::make_shared<TLCancelOrderRequest>();

@@ -196,8 +196,7 @@ void TLFOrderListCommonVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&
     if (!order)
         return;
     auto fields = orderSectionFields(order, shipOfKey(key));
-    bool isOperation
-        = &alert == alertDelete.get() || &alert == alertCancel.get() || &alert == alertConfrimRecipt.get();
+    bool isOperation = &alert == alertDelete.get() || &alert == alertCancel.get() || &alert == alertConfrimRecipt.get();
     if (isOperation && !_operationGuard.take())
         return;
     if (&alert == alertDelete.get()) {
