@@ -1036,6 +1036,9 @@ std::string AppRunner::push(std::string_view payload)
 
 std::string AppRunner::back()
 {
+    // The back arrow lies under a system alert like every other control.
+    if (auto inTheWay = UIDriver::alertInTheWay(); !inTheWay)
+        return failure(inTheWay);
     auto navigation = this->navigation();
     if (!navigation || navigation->viewControllers().size() < 2)
         return "already at the first screen";

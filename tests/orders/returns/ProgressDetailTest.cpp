@@ -402,6 +402,8 @@ TEST_F(ProgressDetailTest, ANumberInTheHistoryDialsAfterThePromptOrSaysTheDevice
     ASSERT_TRUE(UIDriver::tapLink(cell->labTrack, "13812345678"));
     ASSERT_FALSE(application->openedURLs().empty());
     EXPECT_EQ(application->openedURLs().back(), "telprompt://13812345678");
+    // The phone's call prompt takes every touch until it is answered.
+    ASSERT_TRUE(UIDriver::tapAlertButton("取消"));
     application->setInstalledSchemes({ "http", "https" });
     auto opened = application->openedURLs().size();
     ASSERT_TRUE(UIDriver::tapLink(cell->labTrack, "13812345678"));
