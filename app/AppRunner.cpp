@@ -140,7 +140,6 @@ constexpr double finalSettleSeconds = 5;
 // The longest a touch waits, in clock seconds, for a loading indicator to go.
 constexpr double loadingPatienceSeconds = 10;
 
-
 std::string_view trimmed(std::string_view text)
 {
     auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };

@@ -47,7 +47,8 @@ int main(int argc, char** argv)
             && (std::strcmp(argv[i + 1], "shell") == 0 || std::strcmp(argv[i + 1], "specimens") == 0)) {
             root = std::strcmp(argv[++i], "shell") == 0 ? AppRunnerRoot::Shell : AppRunnerRoot::Specimens;
         } else {
-            std::cerr << "usage: tulo_app [--script FILE] [--root shell|specimens] [--shots DIR] [--answered PERMISSION,...]\n";
+            std::cerr << "usage: tulo_app [--script FILE] [--root shell|specimens] [--shots DIR] [--answered "
+                         "PERMISSION,...]\n";
             return 2;
         }
     }

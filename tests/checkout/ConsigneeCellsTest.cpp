@@ -78,9 +78,9 @@ TEST(TLAddressListCellTest, PhoneFallsBackFromAnEmptyOrNullMobile)
         std::string shown;
     };
     // The number the server sends is shown masked, the landline as the mobile.
-    for (auto& [mobile, phone, shown] : std::vector<Case> { { "13812345678", "010-12345678", "138****5678" },
-             { "", "010-12345678", "010*****5678" }, { nullptr, "010-12345678", "010*****5678" },
-             { "", nullptr, "" } }) {
+    for (auto& [mobile, phone, shown] :
+        std::vector<Case> { { "13812345678", "010-12345678", "138****5678" }, { "", "010-12345678", "010*****5678" },
+            { nullptr, "010-12345678", "010*****5678" }, { "", nullptr, "" } }) {
         auto address = rowAddress;
         address["mobile"] = mobile;
         address["phone"] = phone;
