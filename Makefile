@@ -44,7 +44,7 @@ test: build
 run: build
 	@$(if $(FRESH),root=$$(mktemp -d "$${TMPDIR:-/tmp}/tulo-XXXXXX") && echo "A new phone and store in $$root" \
 		&& export TULO_HOME=$$root && ,)$(BUILD_DIR)/app/tulo_app --root $(ROOT) $(if $(SCRIPT),--script $(SCRIPT),) \
-		$(if $(SHOTS),--shots $(SHOTS),)
+		$(if $(SHOTS),--shots $(SHOTS),) $(if $(ANSWERED),--answered $(ANSWERED),)
 
 bench: export CCACHE_STATSLOG := $(abspath $(BENCH_DIR))/ccache.log
 bench: bootstrap

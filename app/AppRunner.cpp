@@ -140,24 +140,6 @@ constexpr double finalSettleSeconds = 5;
 // The longest a touch waits, in clock seconds, for a loading indicator to go.
 constexpr double loadingPatienceSeconds = 10;
 
-// The person's answer "allow" to the system's question for a permission (camera, photos, location, contacts,
-// microphone, notifications), given ahead of the question.
-std::string grantPermission(std::string_view name)
-{
-    auto& device = DeviceProfile::shared();
-    std::pair<std::string_view, PermissionState*> permissions[] { { "camera", &device.cameraPermission },
-        { "photos", &device.photosPermission }, { "location", &device.locationPermission },
-        { "contacts", &device.contactsPermission }, { "microphone", &device.microphonePermission },
-        { "notifications", &device.notificationPermission } };
-    for (auto& [permission, state] : permissions) {
-        if (permission == name) {
-            *state = PermissionState::Authorized;
-            return {};
-        }
-    }
-    return "grant needs one of camera, photos, location, contacts, microphone, notifications";
-}
-
 std::string_view trimmed(std::string_view text)
 {
     auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -233,6 +215,22 @@ void removeRun(std::vector<std::string>& lines, const std::vector<std::string>& 
         lines.erase(run, run + static_cast<std::ptrdiff_t>(part.size()));
 }
 
+}
+
+std::string AppRunner::grantPermission(std::string_view name)
+{
+    auto& device = DeviceProfile::shared();
+    std::pair<std::string_view, PermissionState*> permissions[] { { "camera", &device.cameraPermission },
+        { "photos", &device.photosPermission }, { "location", &device.locationPermission },
+        { "contacts", &device.contactsPermission }, { "microphone", &device.microphonePermission },
+        { "notifications", &device.notificationPermission } };
+    for (auto& [permission, state] : permissions) {
+        if (permission == name) {
+            *state = PermissionState::Authorized;
+            return {};
+        }
+    }
+    return "grant needs one of camera, photos, location, contacts, microphone, notifications";
 }
 
 AppRunner::AppRunner(std::ostream& out, AppRunnerRoot root, DemoStore* store)
@@ -1059,6 +1057,9 @@ std::string AppRunner::push(std::string_view payload)
 
 std::string AppRunner::back()
 {
+    // The back arrow lies under a system alert like every other control.
+    if (auto inTheWay = UIDriver::alertInTheWay(); !inTheWay)
+        return failure(inTheWay);
     auto navigation = this->navigation();
     if (!navigation || navigation->viewControllers().size() < 2)
         return "already at the first screen";

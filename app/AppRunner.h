@@ -30,6 +30,9 @@ public:
     // nothing when TULO_MOBILE_HOST is set (the app then talks to that origin) or when the store could not
     // start (then `problem` says so).
     static std::unique_ptr<DemoStore> startDemoStore(std::string& problem);
+    // The person's answer "allow" to the system's question for a permission (camera, photos, location, contacts,
+    // microphone, notifications), given ahead of the question, as `grant` gives it; the problem, or nothing.
+    static std::string grantPermission(std::string_view name);
 
     // Launches the app (or installs the specimen menu's delegate) and makes its window key and visible. Output
     // goes to `out`. `store`, when given, is the demo store the app talks to (the caller keeps it running); its

@@ -8,6 +8,7 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/UIApplication.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -16,26 +17,38 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The headless app runner: the app's window driven one command a line from stdin or a script file. With a
 // script each line is echoed as "> line" before its output, and the runner exits with 1 when a command failed.
 // Unless TULO_MOBILE_HOST names another origin, the app talks to the demo store, started here for the run. With
-// --shots DIR a picture of the screen goes to DIR/NNN.png after every command, NNN its line number.
+// --shots DIR a picture of the screen goes to DIR/NNN.png after every command, NNN its line number. With --answered
+// NAME,... the phone had allowed those permissions before this start, so their questions are not put (the walks'
+// harness starts on a phone whose location was answered, since every start locates at once).
 int main(int argc, char** argv)
 {
     std::optional<std::string> scriptPath;
     std::optional<std::filesystem::path> shotsFolder;
     auto root = AppRunnerRoot::Shell;
+    std::vector<std::string> answered;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {
             scriptPath = argv[++i];
         } else if (std::strcmp(argv[i], "--shots") == 0 && i + 1 < argc) {
             shotsFolder = argv[++i];
+        } else if (std::strcmp(argv[i], "--answered") == 0 && i + 1 < argc) {
+            std::string names = argv[++i];
+            for (size_t start = 0; start <= names.size();) {
+                auto comma = std::min(names.find(',', start), names.size());
+                answered.push_back(names.substr(start, comma - start));
+                start = comma + 1;
+            }
         } else if (std::strcmp(argv[i], "--root") == 0 && i + 1 < argc
             && (std::strcmp(argv[i + 1], "shell") == 0 || std::strcmp(argv[i + 1], "specimens") == 0)) {
             root = std::strcmp(argv[++i], "shell") == 0 ? AppRunnerRoot::Shell : AppRunnerRoot::Specimens;
         } else {
-            std::cerr << "usage: tulo_app [--script FILE] [--root shell|specimens] [--shots DIR]\n";
+            std::cerr << "usage: tulo_app [--script FILE] [--root shell|specimens] [--shots DIR] [--answered "
+                         "PERMISSION,...]\n";
             return 2;
         }
     }
@@ -66,12 +79,18 @@ int main(int argc, char** argv)
     }
 
     // The phone keeps its clock and the person's permission answers from run to run, and asks for the photos, the
-    // camera and the contacts on their first use. FIXME: the location is answered "allow" unasked, since every
-    // start locates at once and its question would stand before the first touch of every walk.
+    // camera, the contacts and the location on their first use; a new phone meets the location's question at its
+    // first start, since the app locates at once.
     Clock::useManual(DeviceStateFile::restoredClock(Clock::manualStart));
     DeviceStateFile::restorePermissions();
+    for (auto& name : answered) {
+        if (auto problem = AppRunner::grantPermission(name); !problem.empty()) {
+            std::cerr << "tulo_app: --answered " << problem << '\n';
+            return 2;
+        }
+    }
     DeviceProfile::shared().askedPermissions
-        = { PermissionKind::Photos, PermissionKind::Camera, PermissionKind::Contacts };
+        = { PermissionKind::Photos, PermissionKind::Camera, PermissionKind::Contacts, PermissionKind::Location };
     AppRunner runner(std::cout, root, store.get());
     runner.printTexts();
     std::string line;

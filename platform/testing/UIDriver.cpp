@@ -512,6 +512,8 @@ Status UIDriver::zoom(const Ref<UIScrollView>& scrollView, double factor)
 {
     if (!scrollView)
         return Error { ErrorKind::InvalidInput, "no scroll view to zoom" };
+    if (auto alert = alertTakingTouches())
+        return *alert;
     if (!isVisible(scrollView))
         return failure(std::string(scrollView->className()) + " cannot be seen");
     auto bounds = scrollView->bounds();
@@ -545,6 +547,8 @@ Status UIDriver::tapLink(const Ref<UIView>& label, std::string_view linkText)
     auto textView = std::dynamic_pointer_cast<UITextView>(label);
     if (!linkLabel && !textView)
         return Error { ErrorKind::InvalidInput, "no attributed-text label or text view to tap a link of" };
+    if (auto alert = alertTakingTouches())
+        return *alert;
     auto window = label->window();
     if (!window)
         return failure("the label is in no window");
@@ -676,6 +680,8 @@ Status UIDriver::selectRow(const Ref<UITableView>& table, const NSIndexPath& ind
 {
     if (!table)
         return Error { ErrorKind::InvalidInput, "no table to select in" };
+    if (auto alert = alertTakingTouches())
+        return *alert;
     if (!isVisible(table))
         return failure("the table cannot be seen");
     if (indexPath.row() < 0 || indexPath.row() >= table->numberOfRowsInSection(indexPath.section()))
@@ -693,6 +699,8 @@ Status UIDriver::chooseSectionIndexTitle(const Ref<UITableView>& table, std::str
 {
     if (!table)
         return Error { ErrorKind::InvalidInput, "no table to choose in" };
+    if (auto alert = alertTakingTouches())
+        return *alert;
     if (!isVisible(table))
         return failure("the table cannot be seen");
     auto titles = table->sectionIndexTitles();
@@ -711,6 +719,8 @@ Status UIDriver::deleteRow(const Ref<UITableView>& table, const NSIndexPath& ind
 {
     if (!table)
         return Error { ErrorKind::InvalidInput, "no table to delete in" };
+    if (auto alert = alertTakingTouches())
+        return *alert;
     if (!isVisible(table))
         return failure("the table cannot be seen");
     if (indexPath.row() < 0 || indexPath.row() >= table->numberOfRowsInSection(indexPath.section()))
@@ -852,6 +862,8 @@ Status UIDriver::selectPickerRow(const Ref<UIView>& picker, long row, long compo
     auto pickerView = std::dynamic_pointer_cast<UIPickerView>(picker);
     if (!pickerView)
         return Error { ErrorKind::InvalidInput, "no picker view" };
+    if (auto alert = alertTakingTouches())
+        return *alert;
     if (!isVisible(pickerView))
         return failure("the picker view cannot be seen");
     if (!pickerView->selectRowAsUser(row, component))
@@ -865,6 +877,8 @@ Status UIDriver::pickDate(const Ref<UIView>& datePicker, const NSDate& date)
     auto picker = std::dynamic_pointer_cast<UIDatePicker>(datePicker);
     if (!picker)
         return Error { ErrorKind::InvalidInput, "no date picker" };
+    if (auto alert = alertTakingTouches())
+        return *alert;
     if (!isVisible(picker))
         return failure("the date picker cannot be seen");
     picker->selectDateAsUser(date);

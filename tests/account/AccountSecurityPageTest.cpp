@@ -153,7 +153,8 @@ TEST_F(AccountSecurityPageTest, AFrozenAccountShowsTheServersText)
     EXPECT_EQ(alert->alertTitle(), "提示");
     EXPECT_EQ(alert->alertMessage(), "账户已冻结，请联系客服");
     EXPECT_EQ(navigation->topViewController(), page);
-    // The other rows open their screens.
+    // The other rows open their screens, once the alert is answered.
+    ASSERT_TRUE(UIDriver::tapAlertButton(alert->alertButtonTitles().at(0)));
     select(page, 0);
     EXPECT_TRUE(std::dynamic_pointer_cast<TLReplacePhoneNumberVC>(navigation->topViewController()));
 }

@@ -377,6 +377,9 @@ TEST_F(AirFillOrderTest, RowsCountPassengersShowTheAddressAndTurnTheReceiptOff)
     EXPECT_EQ(address->nameLabel->text(), "张三");
     EXPECT_EQ(address->phoneLabel->text(), "");
     EXPECT_EQ(address->detailDiZhiLabel->text(), "北京朝阳区建国路1号");
+    address->setAddressDic({ { "name", "张三" }, { "mobile", "13812345678" }, { "cityName", "北京" },
+        { "districtName", "朝阳区" }, { "address", "建国路1号" } });
+    EXPECT_EQ(address->phoneLabel->text(), "138****5678") << "the server's number shows masked";
     EXPECT_TRUE(address->labDetail->isHidden());
     address->setAddressDic(Json());
     EXPECT_EQ(address->nameLabel->text(), "请选择邮寄地址");

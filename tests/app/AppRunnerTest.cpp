@@ -201,6 +201,9 @@ TEST_F(AppRunnerTest, ATapUnderAnAlertSaysWhichAlertIsInTheWay)
     auto refused = run("tap 右按钮文字");
     EXPECT_TRUE(shows(refused, "error: the alert \"提示\" is in the way until it is answered (确定)")) << refused;
     EXPECT_FALSE(shows(refused, "[toast] 测试代码 ×2")) << "the tap reached nothing";
+    // The back arrow lies under it too: the screen stays.
+    auto stayed = run("back");
+    EXPECT_TRUE(shows(stayed, "error: the alert \"提示\" is in the way until it is answered (确定)")) << stayed;
     run("alert 确定");
     EXPECT_TRUE(shows(run("tap 右按钮文字"), "[toast] 测试代码 ×2"));
 }

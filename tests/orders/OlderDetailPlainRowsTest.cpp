@@ -44,7 +44,7 @@ TEST_F(OlderDetailPlainRowsTest, TheConsigneeShowsTheMobileElseTheLandlineAndTwo
         const char* mobile;
         const char* shown;
         const char* modify;
-    } cases[] = { { "", "010-12345678", "N" }, { "139****1111", "139****1111", "Y" } };
+    } cases[] = { { "", "010*****5678", "N" }, { "13900001111", "139****1111", "Y" } };
     auto forwarder = std::make_shared<ConsigneeForwarder>();
     forwarder->heard = &heard;
     for (auto& test : cases) {

@@ -90,7 +90,10 @@ TEST(TLFDDGZConsigneCell, DeliveryRowHeightsAndTheCutName)
         << "a prepaid-card order has no consignee row whatever its delivery";
 
     auto cell = makeCell<TLFDDGZConsigneCell>(58);
-    cell->setupCellModel(modelWith({ { "/addressInfo/consignee", "欧阳诸葛司马长名字" } }), 58);
+    cell->setupCellModel(
+        modelWith({ { "/addressInfo/consignee", "欧阳诸葛司马长名字" }, { "/addressInfo/mobile", "13812345678" } }),
+        58);
+    EXPECT_EQ(cell->labMobile->text(), "138****5678") << "the server's number shows masked";
     EXPECT_EQ(cell->labName->text(), "欧阳诸葛司马长名字") << "the label keeps the whole name";
     EXPECT_DOUBLE_EQ(cell->labName->frame().size.width, 75) << "five characters and \"...\"";
     EXPECT_EQ(cell->labName->displayedLines().front(), "欧阳诸葛…");

@@ -309,6 +309,9 @@ TEST_F(TLSYTOrderSuccessVC1503Test, APaidOrderLandsByOrderTypeAndChannel)
         SCOPED_TRACE(row.name);
         resetStandIns();
         open(onlineReply(row.header, Json::array({ payRow("3", "银联", row.channel) })));
+        // The last row's channel refusal may answer late; its alert is not this row's.
+        TestSupport::settleNetwork();
+        AlertPresenter::shared().resetForTesting();
         ASSERT_TRUE(UIDriver::selectRow(page->sbTableView, NSIndexPath::indexPathForRow(0, 1)));
         settle();
         AlertPresenter::shared().resetForTesting();

@@ -15,6 +15,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Clock.h"
@@ -579,6 +580,9 @@ Json airOrderDetail(const std::string& identifier, const Json& order)
     auto itinerary = order.value("itinerary", Json::object());
     if (!itinerary.is_object() || !itinerary.contains("deliver"))
         itinerary = { { "deliver", 1 } };
+    // The order keeps the number it was sent; its detail shows it masked, as a real service does.
+    if (itinerary.contains("phone"))
+        itinerary["phone"] = PersonalNumberMask::phone(DemoJson::text(itinerary, "phone"));
     Json detail { { "orderFrom", 2 }, { "fromCps", "app" }, { "orderId", identifier }, { "gys", "TL" },
         { "travelType", flights.size() > 1 ? 2 : 1 }, { "cancelTime", "" }, { "orderStatus", status },
         { "orderTime", airClockText(order.value("orderTime", 0LL)) },

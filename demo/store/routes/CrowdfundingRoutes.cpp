@@ -462,8 +462,9 @@ DEMO_CROWDFUNDING_REQUEST(10000005)
         return { .data = Json::object(), .resDesc = "档位不存在" };
     auto number = std::stoi(packageNo.substr(6));
     bool isDonation = DemoJson::string(tier, "gradeType") == "040";
-    // Every other project's rewards are services, sent to no address.
-    std::string merType = number % 2 ? "0001" : "0004";
+    // Every other project's rewards are services, sent to no address; a donation has no reward at all, so it has no
+    // address and no sending time either.
+    std::string merType = number % 2 && !isDonation ? "0001" : "0004";
     auto amount = isDonation ? std::string("10.00") : DemoJson::string(tier, "gradeAmount");
     auto freight = merType == "0001" && !isDonation ? std::string("8.00") : std::string("0.00");
     return { .data

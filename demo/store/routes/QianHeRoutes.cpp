@@ -10,6 +10,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/FinanceRoutes.h"
 
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBTool.h"
 
@@ -407,9 +408,9 @@ DemoReply qianHeOrderDetail(const Json& order)
         { "investPeriod", order["investPeriod"] }, { "investPeriodUnit", order["investPeriodUnit"] },
         { "payAmount_column", money + "元" }, { "userProfit", money + "元" }, { "rateStopTm", "2027-11-02" },
         { "paybankcode_colunm", order.value("paid", false) ? "途洛银行" : "" }, { "buyMoney", money },
-        { "buyMoney_column", money + "元" }, { "consignee", order["consignee"] }, { "phone", order["phone"] },
-        { "address", order["address"] }, { "proNm", name },
-        { "mainProImages", Json::array({ product ? product->picture : std::string() }) },
+        { "buyMoney_column", money + "元" }, { "consignee", order["consignee"] },
+        { "phone", PersonalNumberMask::phone(DemoJson::text(order, "phone")) }, { "address", order["address"] },
+        { "proNm", name }, { "mainProImages", Json::array({ product ? product->picture : std::string() }) },
         { "shopIcon", std::string(qianHeWebHost) + "/pictures/shop/tulo.png" }, { "shopName", "途洛自营" },
         { "serviceTel", "400-800-8888" }, { "isInvoice", order["isInvoice"] },
         { "invoiceType", DemoJson::string(order, "isInvoice") == "010" ? "普通发票" : "" }, { "head", order["head"] },

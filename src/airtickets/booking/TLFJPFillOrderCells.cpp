@@ -142,7 +142,7 @@ void TLFJPDefaultArrowCell::setAddressDic(const Json& address)
     }
     nameLabel->setText(textOf(address, "name"));
     nameLabel->setTextAlignment(NSTextAlignment::Left);
-    phoneLabel->setText(textOf(address, "mobile"));
+    phoneLabel->setText(PersonalNumberMask::phone(textOf(address, "mobile")));
     detailDiZhiLabel->setText(textOf(address, "cityName") + textOf(address, "districtName")
         + textOf(address, "townName") + textOf(address, "address"));
     downLineIV->setFrame(CGRectMake(0, offsetY, width, 1));

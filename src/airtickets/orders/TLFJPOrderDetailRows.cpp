@@ -2,6 +2,7 @@
 
 #include "src/airtickets/booking/TLFJPDengJiRenModel.h"
 #include "src/airtickets/orders/TLFJPOrderDetailModel.h"
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLLsitLabel.h"
@@ -149,7 +150,7 @@ std::string TLFJPOrderDetailBaoXiaoInfoCell::getDeliverType(std::int32_t deliver
 
 std::string TLFJPOrderDetailBaoXiaoInfoCell::getDeliverAddress(const TLFJPOrderDetailBaoXiaoInfoModel& voucher)
 {
-    return voucher.name + "\n" + voucher.phone + "\n" + voucher.detail;
+    return voucher.name + "\n" + PersonalNumberMask::phone(voucher.phone) + "\n" + voucher.detail;
 }
 
 void TLFJPOrderDetailBaoXiaoInfoCell::setBaoXiaoInfo(const Ref<TLFJPOrderDetailBaoXiaoInfoModel>& voucher)

@@ -1,6 +1,7 @@
 #include "src/checkout/consignee/TLAddressListCell.h"
 
 #include "src/checkout/consignee/ConsigneeSupport.h"
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/ui/controls/JustTouchButton.h"
 
 #include "platform/core/Registration.h"
@@ -147,6 +148,7 @@ void TLAddressListCell::setAddressDict(const Json& addressDict)
     std::string phone = consigneeText(addressDict, "mobile");
     if (phone.empty())
         phone = consigneeText(addressDict, "phone");
+    phone = PersonalNumberMask::phone(phone);
     labPhone->setText(phone);
     auto phoneFrame = labPhone->frame();
     phoneFrame.origin.x = nameFrame.origin.x + nameFrame.size.width + 10;

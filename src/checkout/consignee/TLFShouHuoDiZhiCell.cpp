@@ -2,6 +2,7 @@
 
 #include "src/checkout/consignee/ConsigneeSupport.h"
 #include "src/checkout/consignee/TLMMTShouHuoDiZhiListModel.h"
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 
@@ -92,7 +93,7 @@ void TLFShouHuoDiZhiCell::setModel(const Ref<TLMMTShouHuoDiZhiListModel>& model)
         return;
     double width = consigneeScreenWidth();
     labName->setText(model->name);
-    labTel->setText(!model->mobile.empty() ? model->mobile : model->phone);
+    labTel->setText(PersonalNumberMask::phone(!model->mobile.empty() ? model->mobile : model->phone));
     labAddress->setText(model->provinceName + model->cityName + model->districtName + model->townName + model->address);
 
     auto nameSize = TextMetrics::sizeWithFont(

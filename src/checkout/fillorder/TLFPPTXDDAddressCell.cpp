@@ -3,6 +3,7 @@
 #include "src/checkout/consignee/ConsigneeSupport.h"
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/options/DeliveryRecords.h"
+#include "src/foundation/PersonalNumberMask.h"
 
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
@@ -105,7 +106,7 @@ void TLFPPTXDDAddressCell::shouHuoRenCell(double height, const Json& neiRong)
     if (phone.empty())
         phone = text(neiRong, "phone");
     phoneLabel->setFrame(CGRectMake(14 + nameWidth + 20, 14, width - (nameWidth + 48), 16));
-    phoneLabel->setText(phone);
+    phoneLabel->setText(PersonalNumberMask::phone(phone));
 
     bool isDefault = consigneeFlagIsTrue(neiRong, "isDefault");
     auto address = joinedAddress(neiRong);

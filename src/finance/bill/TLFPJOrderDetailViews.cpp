@@ -79,14 +79,14 @@ void TLCPJOrderDetailCell::setOrderDetailWithModel(const Ref<TLFPJOrderDetailMod
     auto row = indexPath()->row();
     auto width = financeScreenWidth();
     labTitle->setText(strTitle);
-    financeFitOneLine(labTitle);
+    labTitle->sizeToFit();
     auto titleSize = labTitle->frame().size;
     labTitle->setFrame(CGRect { 15, 15, titleSize.width, titleSize.height });
 
     // A reused cell gives the total's grey back.
     labValue->setTextColor(row == billTotalRow ? ControlStyle::rgbColor(153, 153, 153) : _valueColor);
     labValue->setText(rowValue(*model, row));
-    financeFitOneLine(labValue);
+    labValue->sizeToFit();
     auto valueSize = labValue->frame().size;
     labValue->setFrame(CGRect { width - 15 - valueSize.width, 15, valueSize.width, valueSize.height });
 
@@ -155,7 +155,7 @@ void TLCPJOrderDetailPayView::setPayOrderDetailViewModel(const Ref<TLFPJOrderDet
     labAmount
         = TLBLabel::getWithFrame(CGRect { 15, 20, 0, 13 }, "支付金额：" + model->orderAmount + model->orderAmountUnit,
             ControlStyle::rgbColor(239, 48, 48), UIFont::systemFontOfSize(13));
-    financeFitOneLine(labAmount);
+    labAmount->sizeToFit();
     labAmount->setFrame(CGRect { 15, 20, labAmount->frame().size.width, 13 });
     imgvBg->addSubview(labAmount);
 

@@ -51,9 +51,9 @@ void TLCJRBookInfCell::setModBook(const Ref<TLMJRBookedInf>& model)
     auto booked = model ? model : std::make_shared<TLMJRBookedInf>();
     auto width = financeScreenWidth();
     labTitle->setText(booked->orderAmountTitle);
-    financeFitOneLine(labTitle);
+    labTitle->sizeToFit();
     labJEUnit->setText(booked->orderAmountUnit);
-    financeFitOneLine(labJEUnit);
+    labJEUnit->sizeToFit();
     auto numberX = CGRectGetMaxX(labTitle->frame()) + 5;
     auto numberFrame = slabNum->frame();
     numberFrame.origin.x = numberX;

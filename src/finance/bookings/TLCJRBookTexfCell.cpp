@@ -62,7 +62,7 @@ void TLCJRBookTexfCell::initWithStyle(
     contentView()->addSubview(line);
 
     auto caption = TLBLabel::getWithFrame(CGRect { 15, 60, 0, 33 }, "预约金额：", black, UIFont::systemFontOfSize(13));
-    financeFitOneLine(caption);
+    caption->sizeToFit();
     caption->setFrame(CGRect { 15, 60, caption->frame().size.width, 33 });
     contentView()->addSubview(caption);
     auto yuan
@@ -136,11 +136,11 @@ void TLCJRBookTexfCell::layoutWalletLine()
         btnCharge->setTitle("充值", UIControlState::Normal);
     }
     labWQDInf->numberOfLines = 1;
-    financeFitOneLine(labWQDInf);
+    labWQDInf->sizeToFit();
     labWQDInf->setFrame(CGRect { 15, 0, labWQDInf->frame().size.width, walletLineHeight });
     auto placeButton = [&] {
         btnCharge->setFrame(CGRect { CGRectGetMaxX(labWQDInf->frame()) + 10, 0, 0, walletLineHeight });
-        financeFitOneLine(btnCharge);
+        btnCharge->sizeToFit();
         btnCharge->setFrame(CGRect { btnCharge->frame().origin.x, 0, btnCharge->frame().size.width, walletLineHeight });
     };
     placeButton();

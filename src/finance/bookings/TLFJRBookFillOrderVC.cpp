@@ -294,7 +294,7 @@ Ref<UIView> TLFJRBookFillOrderVC::tableViewViewForFooterInSection(UITableView&, 
     footer->addSubview(btnSelected);
     auto agree = TLBLabel::getWithFrame(CGRect { 45, 15, 0, 19 }, "我已阅读并同意",
         ControlStyle::rgbColor(102, 102, 102), UIFont::systemFontOfSize(13));
-    financeFitOneLine(agree);
+    agree->sizeToFit();
     agree->setFrame(CGRect { 45, 15, agree->frame().size.width, 19 });
     footer->addSubview(agree);
     btnProtocol = TLBButton::getWithFrame(CGRect { CGRectGetMaxX(agree->frame()) + 5, 15, 112, 19 },

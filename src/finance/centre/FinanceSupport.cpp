@@ -92,15 +92,6 @@ void financeShowValueWithUnit(const Ref<TLBLabel>& label, const std::string& val
     label->setTextColor(color);
     auto valueLength = Text::utf16Length(value);
     label->setTextColor(color, unitFont, NSRange { valueLength, Text::utf16Length(text) - valueLength });
-    financeFitOneLine(label);
-}
-
-void financeFitOneLine(const Ref<UIView>& label)
-{
-    if (!label)
-        return;
-    auto frame = label->frame();
-    label->setFrame(CGRect { frame.origin.x, frame.origin.y, 0, 0 });
     label->sizeToFit();
 }
 

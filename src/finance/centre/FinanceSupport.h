@@ -82,8 +82,6 @@ class UIFont;
 // sized to fit.
 void financeShowValueWithUnit(const Ref<TLBLabel>& label, const std::string& value, const std::string& unit,
     const Ref<UIFont>& valueFont, const Ref<UIFont>& unitFont, const Ref<UIColor>& color);
-// Sizes a one-line label to its whole text, however small its frame was.
-void financeFitOneLine(const Ref<UIView>& label);
 // The one-character mark of a product family ("010" bill, "020" P2P, "030" crowdfunding, "040" fixed income);
 // empty for any other.
 std::string financeFamilyMark(const std::string& packageType);

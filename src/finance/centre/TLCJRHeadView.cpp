@@ -49,7 +49,7 @@ void TLCJRHeadView::setStrTitle(const std::string& title)
 {
     strTitle = title;
     labTitle->setText(title);
-    financeFitOneLine(labTitle);
+    labTitle->sizeToFit();
 }
 
 void TLCJRHeadView::removeDesc()
@@ -68,7 +68,7 @@ void TLCJRHeadView::setStrDesc(const std::string& desc)
     auto titleFrame = labTitle->frame();
     labDesc = TLBLabel::getWithFrame(CGRect { CGRectGetMaxX(titleFrame) + 10, titleFrame.origin.y + 3, 13, 13 }, desc,
         ControlStyle::rgbColor(153, 153, 153), UIFont::systemFontOfSize(12));
-    financeFitOneLine(labDesc);
+    labDesc->sizeToFit();
     addSubview(labDesc);
 }
 
@@ -87,7 +87,7 @@ void TLCJRHeadView::setSYL(const std::string& rate, const std::string& unit)
     auto total = Text::utf16Length(strDesc);
     auto unitLength = Text::utf16Length(unit);
     labDesc->setTextColor(red, UIFont::systemFontOfSize(12), NSRange { total - unitLength, unitLength });
-    financeFitOneLine(labDesc);
+    labDesc->sizeToFit();
     addSubview(labDesc);
 }
 

@@ -127,11 +127,11 @@ void TLCJRLiCaiInfCell::initWithStyle(
     contentView()->addSubview(labSYLValue);
     labSYLTitle = TLBLabel::getWithFrame(
         CGRect { 15, lineBottom + 25 + 19 + 8, 0, 0 }, "年化收益率", grey, UIFont::systemFontOfSize(12));
-    financeFitOneLine(labSYLTitle);
+    labSYLTitle->sizeToFit();
     contentView()->addSubview(labSYLTitle);
     labQXTitle = TLBLabel::getWithFrame(
         CGRect { 0, labSYLTitle->frame().origin.y, 0, 0 }, "期限", grey, UIFont::systemFontOfSize(12));
-    financeFitOneLine(labQXTitle);
+    labQXTitle->sizeToFit();
     auto term = labQXTitle->frame();
     term.origin.x = (width - term.size.width) / 2;
     labQXTitle->setFrame(term);
@@ -155,7 +155,7 @@ void TLCJRLiCaiInfCell::setModPackage(const Ref<TLMJRPackageInf>& product)
     labMark->setHidden(mark.empty());
 
     labName->setText(shown->packageNm);
-    financeFitOneLine(labName);
+    labName->sizeToFit();
     auto name = labName->frame();
     auto nameRoom = width - name.origin.x - 15;
     if (name.size.width > nameRoom) {
@@ -166,7 +166,7 @@ void TLCJRLiCaiInfCell::setModPackage(const Ref<TLMJRPackageInf>& product)
     layTags(*shown);
 
     labMoneyAble->setText("可投金额" + shown->leftAmount + shown->leftAmountUnit);
-    financeFitOneLine(labMoneyAble);
+    labMoneyAble->sizeToFit();
     auto institution = labJiGou->frame();
     institution.origin.x = CGRectGetMaxX(labMoneyAble->frame()) + 20;
     institution.size.width = width - 15 - institution.origin.x;
@@ -189,7 +189,7 @@ static Ref<TLBLabel> makeTag(const std::string& text)
         UIFont::systemFontOfSize(10), NSTextAlignment::Center);
     tag->layer()->cornerRadius = 2;
     tag->setClipsToBounds(true);
-    financeFitOneLine(tag);
+    tag->sizeToFit();
     auto frame = tag->frame();
     frame.size.width = std::min(frame.size.width, TLCJRLiCaiInfCell::tagWidthCap) + 5;
     frame.size.height += 4;

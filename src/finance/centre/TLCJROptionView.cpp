@@ -66,7 +66,7 @@ void TLCJROptionView::setStrCXInf(const std::string& text)
     }
     labCXInf->setHidden(false);
     labCXInf->setText(text);
-    financeFitOneLine(labCXInf);
+    labCXInf->sizeToFit();
     // The badge stays 2 points inside the item; one wider than half the item starts at its left edge.
     auto badge = labCXInf->frame();
     auto itemWidth = frame().size.width;

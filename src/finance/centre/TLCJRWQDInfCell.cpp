@@ -24,7 +24,7 @@ void TLCJRWQDInfCell::initWithStyle(
 
     labTitle = TLBLabel::getWithFrame(
         CGRect { 15, 15, 0, 0 }, "稳钱袋收益播报", ControlStyle::rgbColor(51, 51, 51), UIFont::systemFontOfSize(15));
-    financeFitOneLine(labTitle);
+    labTitle->sizeToFit();
     contentView()->addSubview(labTitle);
 
     btnCharge = TLBButton::getTypeB10WithFrame(CGRect { width - 85, 11, 70, 28 },
@@ -64,7 +64,7 @@ void TLCJRWQDInfCell::setModWQD(const Ref<TLMJRWQDInf>& model)
     auto red = ControlStyle::rgbColor(239, 48, 48);
     labDesc->setText(summary->wqdDesc);
     labSYL->setText("七日年化收益率(" + summary->lastTime + ")");
-    financeFitOneLine(labSYL);
+    labSYL->sizeToFit();
     financeShowValueWithUnit(
         labSYLValue, summary->revenueRate, "%", UIFont::systemFontOfSize(30), UIFont::systemFontOfSize(20), red);
     financeShowValueWithUnit(

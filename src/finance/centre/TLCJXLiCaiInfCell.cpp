@@ -38,7 +38,7 @@ void TLCJXLiCaiInfCell::initWithStyle(UITableViewCellStyle style, const std::str
         CGRect { 50, 9, 30, 31 }, "", ControlStyle::rgbColor(255, 172, 53), UIFont::systemFontOfSize(30));
     contentView()->addSubview(labSYLValue);
     labSYLTitle = TLBLabel::getWithFrame(CGRect { 50, 45, 0, 0 }, "年化收益率", grey, UIFont::systemFontOfSize(12));
-    financeFitOneLine(labSYLTitle);
+    labSYLTitle->sizeToFit();
     contentView()->addSubview(labSYLTitle);
     labTime = TLBLabel::getWithFrame(
         CGRect { width * 0.5, 18, width - 15 - width * 0.5, 14 }, "", grey, UIFont::systemFontOfSize(12));

@@ -25,7 +25,7 @@ void TLCJXVipInfCell::initWithStyle(UITableViewCellStyle style, const std::strin
     contentView()->addSubview(labMark);
     labSYLTitle
         = TLBLabel::getWithFrame(CGRect { width * 0.5, 45, 0, 0 }, "年化收益率", grey, UIFont::systemFontOfSize(12));
-    financeFitOneLine(labSYLTitle);
+    labSYLTitle->sizeToFit();
     contentView()->addSubview(labSYLTitle);
     labSYL = TLBLabel::getWithFrame(CGRect { width * 0.5, 10, 22, 23 }, "", yellow, UIFont::systemFontOfSize(22));
     contentView()->addSubview(labSYL);

@@ -3,6 +3,7 @@
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/crowdfunding/TLZCFillOrderVC.h"
 #include "src/finance/crowdfunding/TLZCOrderModel.h"
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -145,7 +146,7 @@ void TLZCShouHuoRenCell::setDicAddress(const Json& address)
     }
     textLabel()->setText("");
     labPName->setText(addressText(address, "name"));
-    labPPhone->setText(addressText(address, "mobile"));
+    labPPhone->setText(PersonalNumberMask::phone(addressText(address, "mobile")));
     auto text = fullAddress(address);
     labPAddress->setText(text);
     auto width = financeScreenWidth() - 60;

@@ -103,10 +103,10 @@ void FinanceHoldingCell::setCellContent(const Ref<FinanceHoldingInfo>& model)
     auto width = financeScreenWidth();
     labPackageName->setFrame(CGRect { 15, 16, 165, 12 });
     labPackageName->setText(model->packageNm);
-    financeFitOneLine(labPackageName);
+    labPackageName->sizeToFit();
 
     labOrderStateName->setText(model->packageStatNm);
-    financeFitOneLine(labOrderStateName);
+    labOrderStateName->sizeToFit();
     auto state = labOrderStateName->frame();
     state.origin.x = width - 15 - state.size.width;
     state.origin.y = 16;
@@ -115,7 +115,7 @@ void FinanceHoldingCell::setCellContent(const Ref<FinanceHoldingInfo>& model)
     auto name = labPackageName->frame();
     labPackageRate->setFrame(CGRect { maxX(name) + 5, name.origin.y, 0, 0 });
     labPackageRate->setText("收益率" + model->packageRate + model->packageRateUnit);
-    financeFitOneLine(labPackageRate);
+    labPackageRate->sizeToFit();
 
     // Room for the coupon icon before the state text: the name gives up what is missing.
     auto rate = labPackageRate->frame();

@@ -77,7 +77,7 @@ std::vector<Ref<TLBLabel>> financeRepaymentBox(
     for (int row = 0; row < 5; ++row) {
         auto key = TLBLabel::getWithFrame(CGRect { 10, 30.0 * row, 0, 30 }, keys[row],
             ControlStyle::rgbColor(153, 153, 153), UIFont::systemFontOfSize(12));
-        financeFitOneLine(key);
+        key->sizeToFit();
         auto keyWidth = key->frame().size.width;
         key->setFrame(CGRect { 10, 30.0 * row, keyWidth, 30 });
         auto value = TLBLabel::getWithFrame(CGRect { keyWidth + 20, 30.0 * row, boxWidth - 30 - keyWidth, 30 }, "",

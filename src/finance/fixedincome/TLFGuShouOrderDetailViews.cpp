@@ -96,7 +96,7 @@ void TLFGuShouOrderDetailCell::setModel(const Ref<TLMGuShouOrderDetailModel>& mo
         viewLine->setFrame(CGRect {});
     }
     labKey->setText(key);
-    financeFitOneLine(labKey);
+    labKey->sizeToFit();
     auto keyWidth = labKey->frame().size.width;
     labKey->setFrame(CGRect { 15, 0, keyWidth, 44 });
     labValue->setFrame(CGRect { 15 + keyWidth, 14.5, width - 30 - keyWidth, 15 });
@@ -163,7 +163,7 @@ void TLFGuShouODPayView::setModel(const Ref<TLMGuShouOrderDetailModel>& model)
         = TLBLabel::getWithFrame(CGRect { 15, 19, 0, 15 }, "支付金额：" + model->orderAmount + model->orderAmountUnit,
             ControlStyle::rgbColor(239, 48, 48), UIFont::systemFontOfSize(14));
     labAmount->setTextColor(UIColor::blackColor(), UIFont::systemFontOfSize(14), NSRange { 0, 5 });
-    financeFitOneLine(labAmount);
+    labAmount->sizeToFit();
     labAmount->setFrame(CGRect { 15, 19, labAmount->frame().size.width, 15 });
     imgvBg->addSubview(labAmount);
 

@@ -75,7 +75,7 @@ void TLFP2POrderDetailPayView::setPayOrderDetailViewModel(const Ref<TLMP2POrderD
     labAmount = TLBLabel::getWithFrame(
         CGRect { 15, 19, 0, 15 }, text, ControlStyle::rgbColor(239, 48, 48), UIFont::systemFontOfSize(14));
     labAmount->setTextColor(UIColor::blackColor(), UIFont::systemFontOfSize(14), NSRange { 0, 5 });
-    financeFitOneLine(labAmount);
+    labAmount->sizeToFit();
     imgvBg->addSubview(labAmount);
 
     btnPay = TLBButton::getTypeB20WithFrame(CGRect { width - 115, 9, 100, 35 },
@@ -137,7 +137,7 @@ void TLFP2POrderDetailCell::setCellContent(const Ref<TLMP2POrderDetailModel>& mo
     auto [caption, value] = rowContent(*model, row);
     auto width = financeScreenWidth();
     labKey->setText(caption);
-    financeFitOneLine(labKey);
+    labKey->sizeToFit();
     auto captionWidth = labKey->frame().size.width;
     labKey->setFrame(CGRect { 15, 0, captionWidth, 44 });
     labValue->setFrame(CGRect { captionWidth + 25, 14.5, width - 30 - captionWidth - 10, 15 });

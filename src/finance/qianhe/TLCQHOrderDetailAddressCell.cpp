@@ -1,6 +1,7 @@
 #include "src/finance/qianhe/TLCQHOrderDetailAddressCell.h"
 
 #include "src/finance/qianhe/TLMQHOrderDetailModel.h"
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBLabel.h"
 
@@ -30,7 +31,7 @@ void TLCQHOrderDetailAddressCell::updateContentViewWithModel(const Ref<TLMQHOrde
 {
     auto model = order ? order : std::make_shared<TLMQHOrderDetailModel>();
     labName->setText(model->consignee);
-    labPhone->setText(model->phone);
+    labPhone->setText(PersonalNumberMask::phone(model->phone));
     labAddress->setText(model->address);
     labAddress->setFrame(CGRect { 15, 70, ControlStyle::screenWidth() - 30, model->fltAddress });
 }

@@ -1,6 +1,7 @@
 #include "src/finance/qianhe/TLCQianHeFillOrderAddressCell.h"
 
 #include "src/finance/qianhe/QianHeSupport.h"
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBLabel.h"
 
@@ -59,9 +60,9 @@ void TLCQianHeFillOrderAddressCell::accordingAddressAddViewsWithAddressDic(const
     viewAddress->setFrame(CGRect { 0, 0, width - 35, height + 50 });
     labName->setText(qianHeText(value("name")));
     if (auto mobile = qianHeText(value("mobile")); !mobile.empty())
-        labPhone->setText(mobile);
+        labPhone->setText(PersonalNumberMask::phone(mobile));
     else if (auto phone = qianHeText(value("phone")); !phone.empty())
-        labPhone->setText(phone);
+        labPhone->setText(PersonalNumberMask::phone(phone));
     std::string text;
     for (const char* key : { "provinceName", "cityName", "districtName", "townName", "address" })
         text += qianHeText(value(key));

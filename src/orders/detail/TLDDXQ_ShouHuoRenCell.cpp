@@ -1,5 +1,6 @@
 #include "src/orders/detail/TLDDXQ_ShouHuoRenCell.h"
 
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/orders/detail/TLDDXQ_JiBenXinXiModel.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -45,7 +46,7 @@ void TLDDXQ_ShouHuoRenCell::shouHuoRenCell(double height, const Ref<TLDDXQ_JBXX_
     labName->setFrame(CGRectMake(14, 53, 91, 15));
     labName->setText(model->consignee);
     labPhone->setFrame(CGRectMake(127, 54, width - 142, 13));
-    labPhone->setText(model->mobile.empty() ? model->phone : model->mobile);
+    labPhone->setText(PersonalNumberMask::phone(model->mobile.empty() ? model->phone : model->mobile));
     labAddress->setFrame(CGRectMake(14, 78, width - 28, twoRowHeight(model->address, width - 28)));
     labAddress->setText(model->address);
 }

@@ -1,5 +1,6 @@
 #include "src/orders/detail/TLFDDGZConsigneCell.h"
 
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/orders/detail/TLDDXQ_JiBenXinXiModel.h"
@@ -82,7 +83,7 @@ void TLFDDGZConsigneCell::placeMobileLabel(const std::string& mobile)
 {
     if (!labMobile)
         labMobile = OrderDetailLayout::label(CGRectZero, {}, consigneeDark(), 13);
-    labMobile->setText(mobile);
+    labMobile->setText(PersonalNumberMask::phone(mobile));
     auto name = labName->frame();
     labMobile->setFrame(CGRectMake(CGRectGetMaxX(name) + 10, name.origin.y, 220, name.size.height));
     contentView()->addSubview(labMobile);

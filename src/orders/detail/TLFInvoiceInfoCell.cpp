@@ -1,5 +1,6 @@
 #include "src/orders/detail/TLFInvoiceInfoCell.h"
 
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/orders/detail/TLDDXQ_JiBenXinXiModel.h"
 #include "src/ui/controls/TLBButton.h"
@@ -148,7 +149,7 @@ void TLFInvoiceInfoCell::initInvoiceZP(const TLDDXQ_JBXX_InvoiceInfoModel& invoi
     labRecAddress = pair(CGRectGetMaxY(labBankAccount->frame()) + 20 + onePixel(), widthOf("发票邮寄地址:"),
         "发票邮寄地址:", invoice.shippingAddress);
     labRecName = pair(below(labRecAddress), widthOf("收件人:"), "收件人:", invoice.shippingName);
-    labRecMobile = pair(below(labRecName), title.width, "电话号码:", invoice.shippingPhone);
+    labRecMobile = pair(below(labRecName), title.width, "电话号码:", PersonalNumberMask::phone(invoice.shippingPhone));
 }
 
 void TLFInvoiceInfoCell::actionCopy(TLBButton&)

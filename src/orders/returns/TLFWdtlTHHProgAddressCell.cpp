@@ -1,5 +1,6 @@
 #include "src/orders/returns/TLFWdtlTHHProgAddressCell.h"
 
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/orders/returns/THHProgressRowSupport.h"
 #include "src/orders/returns/TLMWdtlTHHProgDetailInfo.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -69,7 +70,8 @@ void TLFWdtlTHHProgAddressCell::updateViews()
     }
     auto phoneX = CGRectGetMaxX(labName->frame()) + 15;
     labTelephone->setFrame(CGRectMake(phoneX, 15, std::max(0.0, width - 15 - phoneX), line));
-    labTelephone->setText(model ? model->addressText(&TLMWdtlTHHProgRightAddress::phoneNum) : std::string());
+    labTelephone->setText(
+        model ? PersonalNumberMask::phone(model->addressText(&TLMWdtlTHHProgRightAddress::phoneNum)) : std::string());
     auto address = model ? model->addressText(&TLMWdtlTHHProgRightAddress::addressDetial) : std::string();
     labAddress->setFrame(CGRectMake(x, CGRectGetMaxY(labName->frame()) + 10, addressWidth(),
         std::min(THHProgressRow::textHeight(address, 13, addressWidth()), 2 * line)));

@@ -173,6 +173,9 @@ TEST_F(ZKQOrderSuccessTest, PayingHandsTheChosenChannelToTheDispatcherListeningF
     };
     for (auto [row, payId] : { Case { std::nullopt, "1" }, Case { 4, "6" }, Case { 3, "4" }, Case { 2, "5" } }) {
         SCOPED_TRACE(payId);
+        // The last channel's own call may still answer, with an alert of its own that a person would dismiss first.
+        TestSupport::settleNetwork();
+        AlertPresenter::shared().resetForTesting();
         if (row)
             ASSERT_TRUE(UIDriver::selectRow(page->tView, NSIndexPath::indexPathForRow(*row, 1)).ok());
         settle();
@@ -218,6 +221,8 @@ TEST_F(ZKQOrderSuccessTest, OnlyAnOrderTheStoreHasPaidLeadsToSuccess)
     EXPECT_EQ(bodiesTo(payOrderPath).at(0), (Json { { "orderID", "ZK9001" }, { "isHistory", "N" } }));
     EXPECT_EQ(navigation->topViewController(), page);
 
+    // The word that the payment is not confirmed yet is answered before another channel is chosen.
+    answerAlert(0);
     ASSERT_TRUE(UIDriver::selectRow(page->tView, NSIndexPath::indexPathForRow(2, 1)).ok());
     reply(payOrderPath, R"({"isSuccess": "Y", "orderProcess": "3"})");
     page->payResult(Json { { "resultId", 1 } });

@@ -125,7 +125,8 @@ TEST_F(CrowdfundingFillOrderTest, SectionsFollowTheGoodsKindAndTheInvoice)
     auto service = open("ZC20260002");
     EXPECT_EQ(rows(*service), (std::vector<long> { 0, 2, 1, 1, 4 })) << "no consignee, no sending time";
     auto donation = open("ZC20260001", "G5");
-    EXPECT_EQ(rows(*donation)[2], 0) << "no invoice can be asked for";
+    EXPECT_EQ(rows(*donation), (std::vector<long> { 0, 2, 0, 1, 4 }))
+        << "no consignee and no sending time for no reward, no invoice can be asked for";
     EXPECT_DOUBLE_EQ(*donation->tableViewHeightForHeaderInSection(*donation->sbTableView, 2), 0.001);
     EXPECT_TRUE(std::dynamic_pointer_cast<TLZCOrderBeiZhuCell>(
         donation->tableViewCellForRowAtIndexPath(*donation->sbTableView, NSIndexPath::indexPathForRow(0, 4))))

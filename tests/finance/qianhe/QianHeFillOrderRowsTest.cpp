@@ -53,8 +53,8 @@ TEST(TLCQianHeFillOrderAddressCell, ShowsTheMobileElseThePhoneAndJoinsTheAddress
         const char* phone;
     };
     const Row rows[] = {
-        { "mobile", { { "name", "张三" }, { "mobile", "13800000000" }, { "phone", "010-1234" } }, "13800000000" },
-        { "phone", { { "name", "张三" }, { "mobile", "" }, { "phone", "010-1234" } }, "010-1234" },
+        { "mobile", { { "name", "张三" }, { "mobile", "13800000000" }, { "phone", "010-1234" } }, "138****0000" },
+        { "phone", { { "name", "张三" }, { "mobile", "" }, { "phone", "010-1234" } }, "010*1234" },
         { "neither", { { "name", "张三" }, { "mobile", nullptr } }, "earlier" },
     };
     for (const auto& row : rows) {

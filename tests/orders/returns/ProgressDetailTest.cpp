@@ -239,8 +239,9 @@ TEST(TLFWdtlTHHProgRows, ALongNameIsCutAtAThirdOfTheScreen)
     auto cell = std::make_shared<TLFWdtlTHHProgAddressCell>();
     cell->initWithStyle(UITableViewCellStyle::Default, "TLFWdtlTHHProgAddressCell");
     cell->setModelProgDetailInfo(progressModel(progressReply("1", "2", true,
-        { { "name", "欧阳某某某某某某某某某某某" }, { "phoneNum", "138****5678" },
+        { { "name", "欧阳某某某某某某某某某某某" }, { "phoneNum", "13812345678" },
             { "addressDetial", "建国路1号" } })));
+    EXPECT_EQ(cell->labTelephone->text(), "138****5678") << "the server's number shows masked";
     EXPECT_DOUBLE_EQ(cell->labName->frame().size.width, 320.0 / 3);
     EXPECT_DOUBLE_EQ(cell->labTelephone->frame().origin.x, CGRectGetMaxX(cell->labName->frame()) + 15);
     EXPECT_EQ(cell->labTitle->text(), "取货信息");
@@ -402,6 +403,8 @@ TEST_F(ProgressDetailTest, ANumberInTheHistoryDialsAfterThePromptOrSaysTheDevice
     ASSERT_TRUE(UIDriver::tapLink(cell->labTrack, "13812345678"));
     ASSERT_FALSE(application->openedURLs().empty());
     EXPECT_EQ(application->openedURLs().back(), "telprompt://13812345678");
+    // The phone's call prompt takes every touch until it is answered.
+    ASSERT_TRUE(UIDriver::tapAlertButton("取消"));
     application->setInstalledSchemes({ "http", "https" });
     auto opened = application->openedURLs().size();
     ASSERT_TRUE(UIDriver::tapLink(cell->labTrack, "13812345678"));

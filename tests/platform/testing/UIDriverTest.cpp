@@ -3,10 +3,14 @@
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIDatePicker.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIPickerView.h"
 #include "platform/ui/UIScrollView.h"
+#include "platform/ui/UITableView.h"
+#include "platform/ui/UITextView.h"
 #include "platform/ui/UIWindow.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +102,20 @@ TEST_F(UIDriverTest, ASystemAlertTakesEveryTouchUntilItIsAnswered)
     list->initWithFrame(CGRectMake(0, 100, 320, 200));
     list->setContentSize(CGSizeMake(320, 1000));
     window->addSubview(list);
+    // The rest take no touch before the alert's refusal, whatever they hold.
+    auto table = std::make_shared<UITableView>();
+    table->initWithFrame(CGRectMake(0, 300, 320, 100), UITableViewStyle::Plain);
+    window->addSubview(table);
+    auto textView = std::make_shared<UITextView>();
+    textView->initWithFrame(CGRectMake(0, 400, 320, 40));
+    textView->setText("查看详情");
+    window->addSubview(textView);
+    auto picker = std::make_shared<UIPickerView>();
+    picker->initWithFrame(CGRectMake(0, 440, 320, 60));
+    window->addSubview(picker);
+    auto datePicker = std::make_shared<UIDatePicker>();
+    datePicker->initWithFrame(CGRectMake(0, 500, 320, 60));
+    window->addSubview(datePicker);
     auto alert = std::make_shared<UIAlertView>();
     alert->initWithTitle("价格有变", "是否继续？", WeakRef<UIAlertViewDelegate>(), std::string("取消"), { "继续" });
     alert->show();
@@ -110,6 +128,13 @@ TEST_F(UIDriverTest, ASystemAlertTakesEveryTouchUntilItIsAnswered)
         { "long press", [&] { return UIDriver::longPress(button); } },
         { "finger down", [&] { return UIDriver::touchDown(button); } },
         { "drag", [&] { return UIDriver::drag(list, CGPointMake(0, -100)); } },
+        { "zoom", [&] { return UIDriver::zoom(list, 2); } },
+        { "select a row", [&] { return UIDriver::selectRow(table, NSIndexPath(0, 0)); } },
+        { "section index", [&] { return UIDriver::chooseSectionIndexTitle(table, "A"); } },
+        { "delete a row", [&] { return UIDriver::deleteRow(table, NSIndexPath(0, 0)); } },
+        { "tap a link", [&] { return UIDriver::tapLink(textView, "详情"); } },
+        { "turn a picker", [&] { return UIDriver::selectPickerRow(picker, 1, 0); } },
+        { "pick a date", [&] { return UIDriver::pickDate(datePicker, NSDate::dateWithTimeIntervalSince1970(0)); } },
     };
     for (auto& [name, touch] : touches) {
         SCOPED_TRACE(name);
