@@ -131,6 +131,8 @@ std::string textAt(double seconds, const char* format)
 
 std::string text(const char* format, double offsetSeconds) { return textAt(now() + offsetSeconds, format); }
 
+std::string day(double offsetDays, const char* format) { return text(format, offsetDays * daySeconds); }
+
 nlohmann::json placed(nlohmann::json data, const char* writtenOn)
 {
     auto anchor = writtenDate(writtenOn);

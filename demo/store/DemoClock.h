@@ -16,6 +16,8 @@ double now();
 std::string textAt(double seconds, const char* format);
 // The time `offsetSeconds` from now written so.
 std::string text(const char* format, double offsetSeconds = 0);
+// The day `offsetDays` from today written with the strftime format: the start and end of a validity or sale window.
+std::string day(double offsetDays, const char* format = "%Y-%m-%d");
 // Data written as of the day `writtenOn` ("2016-12-20") placed on the app's clock: every text in it that is a date
 // ("2016-12-19", "2016-12-19 10:20:00", "20170318", "2016/12/19", "2016.12.19") moves by the whole days from that day
 // to today, so that the data's yesterday is today's yesterday and a date it leaves in the past stays past.

@@ -29,7 +29,8 @@
 //       }
 //   A route wins over a file. The feature keeps its state in `state.section("cart")`, amounts as the text of the
 //   platform's Decimal (never floating point); the store keeps the sections in its state file, if it has one. A
-//   login route answers with the cookie of `state.logIn(user)`; a LoggedIn route is refused without that cookie.
+//   login route answers with the cookie of `state.logIn(user)`; a LoggedIn route is refused without that cookie (or,
+//   from a web view, without the login confirmation "DYN_USER_CONFIRM" that carries its value).
 // Routes run one at a time (the store serialises them), so they need no locks of their own.
 
 // Fields of the app's parameters and of the store's records, which carry numbers as text or as numbers alike.

@@ -4,6 +4,7 @@
 // and takes its lines out of the cart. The pay password and the wallet's SMS code come from
 // demo/data/checkout/checkoutDemo.json and are never logged.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
@@ -258,7 +259,7 @@ DemoReply checkoutAvailableCoupons(const DemoCall& call, DemoState& state)
     }
     for (auto& coupon : checkoutCoupons) {
         Json entry { { "couponId", coupon.id }, { "couponAmount", coupon.amount }, { "couponDesc", coupon.desc },
-            { "expirationDate", "2027-06-30" }, { "startDate", "2026-01-01" },
+            { "expirationDate", DemoClock::day(180) }, { "startDate", DemoClock::day(-30) },
             { "selected", checkoutHas(chosen, coupon.id) ? "Y" : "N" }, { "available", coupon.available ? "Y" : "N" } };
         if (std::string(coupon.list) == "shopCouponList") {
             shops[std::string(coupon.shop) == "tulo" ? 0 : 1]["shopCouponList"].push_back(entry);
@@ -308,7 +309,7 @@ DemoReply checkoutListRedTickets(const DemoCall& call, DemoState& state)
     for (auto& ticket : checkoutRedTickets) {
         Json entry { { "redTicketID", ticket.id }, { "redTicketAmount", ticket.amount },
             { "redTicketDesc", ticket.usable ? "全场通用（特殊商品除外）" : "订单满1000元可用" },
-            { "redTicketStartDate", "2026-01-01" }, { "redTicketExpirationDate", "2027-06-30" },
+            { "redTicketStartDate", DemoClock::day(-30) }, { "redTicketExpirationDate", DemoClock::day(180) },
             { "isChecked", checkoutHas(chosen, ticket.id) } };
         (ticket.usable ? usable : unusable).push_back(entry);
     }

@@ -293,7 +293,7 @@ DEMO_CINEMA_METHOD(ticket_getList)
                 { "ticketName", "2D通兑券" + std::to_string(index + 1) }, { "ticketMarketPrice", price + 40 },
                 { "ticketMallPrice", price + 5 }, { "ticketPrice", price },
                 { "ticketDescription", "2D影片通用，不含特殊场次" }, { "ticketEnableDay", 90 },
-                { "ticketExpiresDate", "2027-03-18" }, { "ticketDimensional", { "2" } },
+                { "ticketExpiresDate", DemoClock::day(90) }, { "ticketDimensional", { "2" } },
                 { "isPromotion", index == 0 ? "1" : "0" } });
         }
     return { .data = { { "list", list }, { "page", demoCinemaPage(pageIndex, pageSize, total) } } };

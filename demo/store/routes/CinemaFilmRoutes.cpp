@@ -1,6 +1,7 @@
 // The demo cinema API's cities, films, stills, favourites and advertisements. Beijing has a full programme (35 films
 // now showing, 8 coming soon), Shanghai a small one; the favourites of each member are kept for the run.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/CinemaRoutes.h"
 
@@ -196,7 +197,7 @@ Json demoAd(size_t index, bool withDescription)
         { "adPlatform", { "APP" } }, { "adType", { "1" } }, { "adUrl", "https://m.tulo.example/act/demo.html" },
         { "adSmallImage", demoPicture("banner" + std::to_string(index + 1) + ".png") },
         { "adMiddleImage", demoPicture("banner" + std::to_string(index + 1) + ".png") },
-        { "adLargeImage", demoPicture("adlarge.png") }, { "adStartDate", "2026-12-01" }, { "adEndDate", "2027-01-31" },
+        { "adLargeImage", demoPicture("adlarge.png") }, { "adStartDate", DemoClock::day(-7) }, { "adEndDate", DemoClock::day(30) },
         { "adExtend", "" } };
     if (withDescription)
         ad["adDescription"] = std::string("<p>") + demoAds[index].name

@@ -229,7 +229,7 @@ Json demoOrderRecord(DemoState& state, size_t index, bool detail)
     } else {
         line["ticketEnableDay"] = 90;
         // Some vouchers give their last day with its last second.
-        line["ticketExpiresDate"] = index % 2 == 0 ? "2027-03-18" : "2027-03-18 23:59:59";
+        line["ticketExpiresDate"] = DemoClock::day(90, index % 2 == 0 ? "%Y-%m-%d" : "%Y-%m-%d 23:59:59");
     }
     if (status == 5) {
         line["ticketCode"] = demoCode("88" + std::to_string(100200 + index * 37));
@@ -408,7 +408,7 @@ Json demoVoucherLine(const std::string& ticketID, long long quantity, const std:
         { "cinemaName", "途洛影城（王府井店）" }, { "productQuantity", quantity }, { "productPrice", price },
         { "productMallPrice", demoMoneyText(demoMoneyValue(price) + demoMoneyValue("5")) },
         { "productMarketPrice", market }, { "productTotal", productTotal }, { "productExtend", "" },
-        { "ticketEnableDay", 90 }, { "ticketExpiresDate", "2027-03-18 23:59:59" } };
+        { "ticketEnableDay", 90 }, { "ticketExpiresDate", DemoClock::day(90, "%Y-%m-%d 23:59:59") } };
 }
 
 DemoPrice demoPriceOf(
@@ -442,7 +442,7 @@ DemoPrice demoPriceOf(
             price.appliedCoupons.push_back(coupon.id);
         }
         coupons.push_back({ { "couponID", coupon.id }, { "couponNumber", std::string("NO") + coupon.id },
-            { "couponAmount", std::stod(coupon.amount) }, { "couponExpirationDate", "2027-06-30" },
+            { "couponAmount", std::stod(coupon.amount) }, { "couponExpirationDate", DemoClock::day(180) },
             { "isChecked", checked ? "1" : "0" } });
     }
     auto left = payable - couponTotal;

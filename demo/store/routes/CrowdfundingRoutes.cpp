@@ -9,6 +9,7 @@
 #include "demo/store/routes/FinanceRoutes.h"
 
 #include "demo/store/DemoOrderStates.h"
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
@@ -377,7 +378,7 @@ DEMO_CROWDFUNDING_REQUEST(10000002)
     project.update({ { "packageStatNm", DemoJson::string(project, "packageStat") == "020" ? "预热中" : "众筹中" },
         { "packageDesc", "一个来自途洛众筹的好项目，期待您的支持。" }, { "supportCount", std::to_string(number * 11) },
         { "attentionCount", counts["attentionCount"] }, { "clickCount", counts["clickCount"] },
-        { "beginTm", "2026-12-01" }, { "expireTm", "2027-01-31" },
+        { "beginTm", DemoClock::day(-31) }, { "expireTm", DemoClock::day(30) },
         { "imgPaths", { crowdfundingPicture(number), crowdfundingPicture(number + 1) } },
         { "packageWapUrl", "https://m.tulo.example/zc/" + packageNo + ".html" },
         { "companyInfo",
@@ -403,7 +404,7 @@ DEMO_CROWDFUNDING_REQUEST(10000003)
     return { .data = { { "packageNo", packageNo }, { "packageSnm", project["packageSnm"] },
                  { "packageWapUrl", "https://m.tulo.example/act/demo.html" },
                  { "supportCount", std::to_string(number * 11) }, { "attentionCount", counts["attentionCount"] },
-                 { "clickCount", counts["clickCount"] }, { "beginTm", "2026-12-01" }, { "expireTm", "2027-01-31" },
+                 { "clickCount", counts["clickCount"] }, { "beginTm", DemoClock::day(-31) }, { "expireTm", DemoClock::day(30) },
                  { "companyInfo",
                      { { "companyNo", number % 2 ? "C001" : "C002" },
                          { "companyNm", number % 2 ? "途洛创新工坊" : "山野公益社" },

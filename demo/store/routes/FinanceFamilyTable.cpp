@@ -22,6 +22,16 @@ const char* familyStateName(const std::string& stat)
 
 Json FinanceFamilyTable::data() const { return DemoFinance::familyData(dataName); }
 
+std::string FinanceFamilyTable::stateOf(DemoState& state, const std::string& orderNo, const Json& order) const
+{
+    if (isPaidByWalletRecord) {
+        auto paid = state.section("financeWallet").value("paidOrders", Json::object());
+        if (paid.is_object() && paid.contains(orderNo))
+            return "B002";
+    }
+    return DemoJson::string(DemoFinance::runOrder(state, orderNo).value_or(order), "oderStat");
+}
+
 Json FinanceFamilyTable::product(const Json& params, DemoState& state) const
 {
     auto product = DemoFinance::familyProductOf(DemoJson::text(params, "packageNo"), state);
@@ -97,7 +107,7 @@ Json FinanceFamilyTable::trades(DemoState& state) const
     auto orders = run.value("orders", Json::object());
     for (auto& [orderNo, order] : orders.items()) {
         auto placed = DemoFinance::runOrder(state, orderNo).value_or(order);
-        auto stat = DemoJson::string(placed, "oderStat");
+        auto stat = stateOf(state, orderNo, order);
         Json trade { { "orderNo", orderNo }, { "orderStat", stat }, { "orderStatNm", familyStateName(stat) },
             { "packageNm", DemoJson::string(order, "packageNm") }, { "packageNo", DemoJson::string(order, "packageNo") },
             { "orderAmount", DemoJson::string(order, "payMoney") }, { "orderAmountUnit", "元" },
@@ -118,7 +128,7 @@ Json FinanceFamilyTable::holdings(DemoState& state) const
     Json holdings = Json::array();
     auto orders = state.section(section).value("orders", Json::object());
     for (auto& [orderNo, order] : orders.items()) {
-        if (DemoJson::string(DemoFinance::runOrder(state, orderNo).value_or(order), "oderStat") != "B002")
+        if (stateOf(state, orderNo, order) != "B002")
             continue;
         holdings.insert(holdings.begin(),
             Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
@@ -154,7 +164,8 @@ const FinanceFamilyTable& billTable()
         .ordersKeepTerms = false,
         .holdingRate = "6.5",
         .contractFolder = "/pj",
-        .tradeFields = Json::object() };
+        .tradeFields = Json::object(),
+        .isPaidByWalletRecord = false };
     return table;
 }
 
@@ -175,7 +186,8 @@ const FinanceFamilyTable& fixedIncomeTable()
         .ordersKeepTerms = true,
         .holdingRate = "",
         .contractFolder = "/gs",
-        .tradeFields = { { "note", "" } } };
+        .tradeFields = { { "note", "" } },
+        .isPaidByWalletRecord = true };
     return table;
 }
 

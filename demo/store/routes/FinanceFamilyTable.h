@@ -26,6 +26,7 @@ struct FinanceFamilyTable {
     const char* holdingRate; // A holding's rate when the order does not keep its own.
     const char* contractFolder; // On the finance web host: "/pj".
     Json tradeFields; // What else every trade of the run shows.
+    bool isPaidByWalletRecord; // The wallet's record of paid orders says an order is paid, besides the order itself.
 
     // The family's product of the list by the parameters' "packageNo"; null for another family's or none.
     Json product(const Json& params, DemoState& state) const;
@@ -48,6 +49,8 @@ struct FinanceFamilyTable {
     Json holdings(DemoState& state) const;
     // The family's data file, its dates on the app's clock.
     Json data() const;
+    // The state of the run's order: "B002" once paid, else as its pay time says.
+    std::string stateOf(DemoState& state, const std::string& orderNo, const Json& order) const;
 };
 
 namespace DemoFinance {

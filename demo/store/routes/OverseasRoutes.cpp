@@ -5,6 +5,7 @@
 // order. The overseas checkout shares its paths with the ordinary one: calls without business type 7 go on to the
 // ordinary routes, so this set is registered after them.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/OrderListData.h"
@@ -362,7 +363,7 @@ DEMO_STORE_ROUTES(overseas)
     store.route("POST", couponsPath, Access::LoggedIn,
         overseasOrOrdinary(store, couponsPath, [](const DemoCall& call, DemoState& state) {
             Json coupon { { "couponId", overseasCoupon }, { "couponAmount", "20.00" },
-                { "couponDesc", "海外购满200减20" }, { "expirationDate", "2027-06-30" }, { "startDate", "2026-01-01" },
+                { "couponDesc", "海外购满200减20" }, { "expirationDate", DemoClock::day(180) }, { "startDate", DemoClock::day(-30) },
                 { "selected", overseasOf(call, state).value("coupon", false) ? "Y" : "N" }, { "available", "Y" } };
             return DemoReply::json({ { "isSuccess", "Y" }, { "isSupportSuperCode", "N" }, { "couponDesc", "" },
                 { "blueCouponList", Json::array({ coupon }) }, { "shopList", Json::array() } });

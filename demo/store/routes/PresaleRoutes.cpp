@@ -6,6 +6,7 @@
 // checkoutDemo.json, never logged) and adds the order to the run's orders. The purchase check refuses more than
 // five pieces.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
@@ -217,7 +218,7 @@ DemoReply presaleListRedTickets(const DemoCall& call, DemoState& state)
     for (auto& ticket : presaleRedTickets) {
         Json entry { { "redTicketID", ticket.id }, { "redTicketAmount", ticket.amount },
             { "redTicketDesc", ticket.usable ? "预售商品定金可用" : "订单满1000元可用" },
-            { "redTicketStartDate", "2026-01-01" }, { "redTicketExpirationDate", "2027-06-30" },
+            { "redTicketStartDate", DemoClock::day(-30) }, { "redTicketExpirationDate", DemoClock::day(180) },
             { "isChecked", presaleHas(chosen, ticket.id) } };
         (ticket.usable ? usable : unusable).push_back(entry);
     }

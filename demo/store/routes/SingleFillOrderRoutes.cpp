@@ -6,6 +6,7 @@
 // and empties that cart. Calls of other business types go on to the ordinary routes, so this set is registered
 // after them.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
@@ -300,7 +301,7 @@ DemoReply singleCouponList(const DemoCall& call, DemoState& state, const std::st
         if (!reply.contains(coupon.list))
             reply[coupon.list] = Json::array();
         reply[coupon.list].push_back({ { "couponId", coupon.id }, { "couponAmount", coupon.amount },
-            { "couponDesc", coupon.desc }, { "expirationDate", "2027-06-30" }, { "startDate", "2026-01-01" },
+            { "couponDesc", coupon.desc }, { "expirationDate", DemoClock::day(180) }, { "startDate", DemoClock::day(-30) },
             { "selected", isChosen ? "Y" : "N" }, { "available", "Y" } });
     }
     return DemoReply::json(reply);

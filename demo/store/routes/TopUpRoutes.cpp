@@ -6,6 +6,7 @@
 
 #include "demo/store/routes/DemoTopUp.h"
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
@@ -218,8 +219,8 @@ std::optional<Json> contentPage(const std::string& keyProms)
         banners.push_back({ { "imageUrl", "https://mobile.tulo.example/home/pictures/banner1.png" },
             { "keyProms", index == 2 ? "channelTopUpSpring" : "" },
             { "promsUrl", "https://m.tulo.example/act/topup" + std::to_string(index) + ".html" },
-            { "promsName", "充值活动" + std::to_string(index) }, { "startDate", "2026-12-01" },
-            { "endDate", "2027-01-31" }, { "plugId", index == 3 ? "topup_chongzhi" : "" } });
+            { "promsName", "充值活动" + std::to_string(index) }, { "startDate", DemoClock::day(-7) },
+            { "endDate", DemoClock::day(30) }, { "plugId", index == 3 ? "topup_chongzhi" : "" } });
     }
     return Json { { "isSuccess", "Y" }, { "templetList", Json::array({ { { "focusPhotoListTemplet", banners } } }) } };
 }
