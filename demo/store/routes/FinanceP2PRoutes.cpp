@@ -133,9 +133,7 @@ std::optional<Json> DemoFinance::runOrder(DemoState& state, const std::string& o
     }
     if (order.is_null())
         return std::nullopt;
-    // The wallet's record of paid orders is the cashier's own word, so it counts as much as the family's mark.
-    auto walletPaid = state.section("financeWallet").value("paidOrders", Json::object());
-    if (order.value("paid", false) || (walletPaid.is_object() && walletPaid.contains(orderNo))) {
+    if (order.value("paid", false)) {
         // Paid: no longer payable, whatever its pay time says.
         order.update({ { "leftTime", "0" }, { "failType", "3" }, { "oderStat", "B002" }, { "note", "订单已支付" } });
         return order;
