@@ -817,8 +817,14 @@ void UITableView::applyBatch(Batch& batch)
         ++nextOld;
     }
 
-    // Where each old row goes; reloaded rows keep a place but not their cell or selection.
+    // Where each old row of a section that shows a cell or holds the selection goes (the other rows have nothing to
+    // carry over); reloaded rows keep a place but not their cell or selection.
     std::map<NSIndexPath, NSIndexPath> moved;
+    std::set<long> carriedSections;
+    for (auto& [path, cell] : _visibleCells)
+        carriedSections.insert(path.section());
+    if (_selectedIndexPath)
+        carriedSections.insert(_selectedIndexPath->section());
     for (auto& path : deletedRows) {
         if (!inRange(path.section(), oldSectionCount)
             || !inRange(path.row(), oldCounts[static_cast<size_t>(path.section())]))
@@ -846,6 +852,8 @@ void UITableView::applyBatch(Batch& batch)
         long newRows = newCounts[static_cast<size_t>(section)];
         if (newRows != oldRows - deleted + inserted)
             return inconsistent("number of rows in section " + std::to_string(section));
+        if (!carriedSections.contains(oldSection))
+            continue;
         long nextOldRow = 0;
         for (long row = 0; row < newRows; ++row) {
             if (insertedRows.contains({ section, row }))
