@@ -4,8 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <cmath>
 #include <map>
 #include <mutex>
 
@@ -23,36 +21,6 @@ struct KeptValue {
     std::string text;
 };
 
-// True when the two write the same text: the same kinds throughout (1 is not 1.0) and the same values (0.0 is not
-// -0.0). Cheaper than writing either, and it allocates nothing.
-bool writesTheSame(const Json& a, const Json& b)
-{
-    if (a.type() != b.type())
-        return false;
-    switch (a.type()) {
-    case Json::value_t::object: {
-        auto& left = a.get_ref<const Json::object_t&>();
-        auto& right = b.get_ref<const Json::object_t&>();
-        return left.size() == right.size()
-            && std::equal(left.begin(), left.end(), right.begin(), [](const auto& one, const auto& other) {
-                   return one.first == other.first && writesTheSame(one.second, other.second);
-               });
-    }
-    case Json::value_t::array: {
-        auto& left = a.get_ref<const Json::array_t&>();
-        auto& right = b.get_ref<const Json::array_t&>();
-        return left.size() == right.size() && std::equal(left.begin(), left.end(), right.begin(), writesTheSame);
-    }
-    case Json::value_t::number_float: {
-        double left = a.get<double>();
-        double right = b.get<double>();
-        return left == right && std::signbit(left) == std::signbit(right);
-    }
-    default:
-        return a == b;
-    }
-}
-
 struct KeptFiles {
     std::mutex mutex;
     std::map<std::string, KeptValue> byPath; // Guarded by mutex.
@@ -62,13 +30,6 @@ struct KeptFiles {
         std::lock_guard lock(mutex);
         auto found = byPath.find(path);
         return found != byPath.end() && found->second.stamp == stamp ? found->second.value : nullptr;
-    }
-    bool holdsValue(const std::string& path, const FileIO::FileStamp& stamp, const Json& value)
-    {
-        std::lock_guard lock(mutex);
-        auto found = byPath.find(path);
-        return found != byPath.end() && found->second.stamp == stamp && found->second.value
-            && writesTheSame(*found->second.value, value);
     }
     bool holds(const std::string& path, const FileIO::FileStamp& stamp, const std::string& text)
     {
@@ -123,17 +84,13 @@ std::shared_ptr<const Json> read(const std::string& path)
 
 bool write(const std::string& path, const Json& value)
 {
-    // The same value again, as a cache saving each reply writes it, is neither written out nor even dumped.
-    auto stamp = FileIO::fileStamp(path);
-    if (stamp && keptFiles().holdsValue(path, *stamp, value))
-        return true;
     auto text = value.dump();
-    if (stamp && keptFiles().holds(path, *stamp, text))
+    if (auto stamp = FileIO::fileStamp(path); stamp && keptFiles().holds(path, *stamp, text))
         return true;
     if (!FileIO::writeFileAtomically(path, text, FileAccess::OwnerOnly, FileIO::FileDurability::Cache))
         return false;
-    if (auto written = FileIO::fileStamp(path))
-        keptFiles().keep(path, *written, std::make_shared<const Json>(value), std::move(text));
+    if (auto stamp = FileIO::fileStamp(path))
+        keptFiles().keep(path, *stamp, std::make_shared<const Json>(value), std::move(text));
     return true;
 }
 

@@ -204,44 +204,6 @@ TEST(JsonFile, KeepsValuesWhileTheirFilesAreUnchanged)
     std::filesystem::remove_all(folder);
 }
 
-// A value written again is left alone only when it would write the very text the file holds, at any depth.
-TEST(JsonFile, WritesAValueAgainOnlyWhenItsTextDiffers)
-{
-    auto folder = std::filesystem::temp_directory_path() / ("tulo-json-file-again-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    auto path = (folder / "page").string();
-    auto inodeOf = [&] {
-        struct stat status { };
-        return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
-    };
-    auto nested = [](Json leaf) { return Json { { "floors", Json::array({ 1, Json { { "top", leaf } }, "x" }) } }; };
-    struct Case {
-        const char* name;
-        Json first;
-        Json second;
-        bool isWritten;
-    } cases[] = {
-        { "the same nested value", nested("a"), nested("a"), false },
-        { "another text deep down", nested("a"), nested("b"), true },
-        { "an integer become a number with a point", nested(2), nested(2.0), true },
-        { "zero become minus zero", nested(0.0), nested(-0.0), true },
-        { "an unsigned integer of the same digits", nested(7), nested(7u), false },
-        { "a key more", nested(1), Json { { "floors", Json::array({ 1, Json { { "top", 1 } }, "x" }) }, { "k", 0 } },
-            true },
-        { "an element fewer", nested(1), Json { { "floors", Json::array({ 1, Json { { "top", 1 } } }) } }, true },
-    };
-    for (auto& row : cases) {
-        SCOPED_TRACE(row.name);
-        std::filesystem::remove(path);
-        ASSERT_TRUE(JsonFile::write(path, row.first));
-        auto inode = inodeOf();
-        ASSERT_TRUE(JsonFile::write(path, row.second));
-        EXPECT_EQ(inodeOf() != inode, row.isWritten);
-        EXPECT_EQ(JsonFile::read(path)->dump(), row.isWritten ? row.second.dump() : row.first.dump());
-    }
-    std::filesystem::remove_all(folder);
-}
-
 // Integers read from any number: kept, cut toward zero, held to the type's range, or missing for what no integer is.
 TEST(JsonNumber, ReadsEveryNumberAsTheTypesClampOrAsMissing)
 {
