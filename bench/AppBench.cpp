@@ -1,12 +1,13 @@
 // What a person feels of the app: the launch to the home tab and the screens from their replies to a laid-out view
 // tree. The demo store answers every call in this process (DemoStore::installInProcess), from demo/data and its
 // routes, so no figure holds a network transfer; each counts the CPU time of the whole process (every thread) and
-// the allocations it made per iteration. The store's own work (routes building their replies) stands in for a
-// back end the device does not run: each benchmark reports it apart, as the counter "storeMs", so that the
-// summary can give the app's share.
+// the allocations its timed parts made per iteration, the store's answering left out. The store's own work (routes
+// building their replies) stands in for a back end the device does not run: each benchmark reports it apart, as the
+// counter "storeMs", so that the summary can give the app's share.
 
 #include "app/AppRunner.h"
 #include "demo/store/DemoStore.h"
+#include "src/account/favourites/TLFShouCangVC.h"
 #include "src/account/history/TLMyFootprintViewController.h"
 #include "src/chat/core/TLFZXKFKeFuChatVC.h"
 #include "src/foundation/TLSqlite.h"
@@ -38,8 +39,10 @@
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #define TULO_BENCH_TOGGLE_COLLECT() CALLGRIND_TOGGLE_COLLECT
+#define TULO_BENCH_DUMP_INSTRUCTIONS(name) CALLGRIND_DUMP_STATS_AT(name)
 #else
 #define TULO_BENCH_TOGGLE_COLLECT()
+#define TULO_BENCH_DUMP_INSTRUCTIONS(name)
 #endif
 
 #include <atomic>
@@ -57,13 +60,17 @@ std::atomic<long long> appBenchAllocations { 0 };
 // The demo store's CPU time answering calls while a benchmark's timing runs, in nanoseconds.
 std::atomic<long long> storeNanoseconds { 0 };
 std::atomic<bool> isTiming { false };
+// Set on the thread that runs the store's answer: what the store allocates is the back end's, not the app's.
+thread_local bool isStoreAnswering = false;
 
 }
 
-// Every allocation of the process is counted, so a benchmark can report how many its iterations made.
+// The allocations of the timed parts are counted, every thread's but the store's answering, so that a benchmark
+// can report how many its iterations made.
 void* operator new(std::size_t size)
 {
-    appBenchAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (isTiming.load(std::memory_order_relaxed) && !isStoreAnswering)
+        appBenchAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size ? size : 1))
         return memory;
     throw std::bad_alloc();
@@ -74,11 +81,15 @@ void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
-// Reports the allocations made since it was made and the store's timed answering, per iteration, when it goes.
+// Reports the allocations of the timed parts since it was made and the store's timed answering, per iteration,
+// when it goes.
+// Under callgrind it also ends a part of the profile named "bench NAME ITERATIONS": the instructions of the run's
+// timed parts, which the summary reads.
 class AllocationCounter {
 public:
-    explicit AllocationCounter(benchmark::State& state)
+    AllocationCounter(benchmark::State& state, std::string name)
         : _state(state)
+        , _name(std::move(name))
         , _start(appBenchAllocations.load())
         , _storeStart(storeNanoseconds.load())
     {
@@ -89,10 +100,14 @@ public:
             static_cast<double>(appBenchAllocations.load() - _start), benchmark::Counter::kAvgIterations);
         _state.counters["storeMs"] = benchmark::Counter(
             static_cast<double>(storeNanoseconds.load() - _storeStart) / 1e6, benchmark::Counter::kAvgIterations);
+        auto part = "bench " + _name + " " + std::to_string(_state.iterations());
+        TULO_BENCH_DUMP_INSTRUCTIONS(part.c_str());
+        (void)part;
     }
 
 private:
     benchmark::State& _state;
+    std::string _name;
     long long _start;
     long long _storeStart;
 };
@@ -113,9 +128,11 @@ void measureStoreAnswers()
         if (!isTiming.load())
             return answer(transfer);
         TULO_BENCH_TOGGLE_COLLECT();
+        isStoreAnswering = true;
         auto start = threadCpuNanoseconds();
         auto result = answer(transfer);
         storeNanoseconds.fetch_add(threadCpuNanoseconds() - start);
+        isStoreAnswering = false;
         TULO_BENCH_TOGGLE_COLLECT();
         return result;
     });
@@ -229,7 +246,7 @@ AppEnvironment& environment()
 void DemoStoreStart(benchmark::State& state)
 {
     environment();
-    AllocationCounter allocations(state);
+    AllocationCounter allocations(state, "DemoStoreStart");
     TimedParts timed(state);
     for (auto _ : state) {
         DemoStore store(DemoStore::optionsFromSettings());
@@ -245,7 +262,7 @@ BENCHMARK(DemoStoreStart)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime(
 void LaunchToHome(benchmark::State& state)
 {
     auto& env = environment();
-    AllocationCounter allocations(state);
+    AllocationCounter allocations(state, "LaunchToHome");
     TimedParts timed(state);
     for (auto _ : state) {
         timed.pause();
@@ -267,7 +284,7 @@ void HomeFromCache(benchmark::State& state)
     auto window = std::make_shared<UIWindow>();
     window->initWithFrame(UIScreen::mainScreen()->bounds());
     window->makeKeyAndVisible();
-    AllocationCounter allocations(state);
+    AllocationCounter allocations(state, "HomeFromCache");
     TimedParts timed(state);
     for (auto _ : state) {
         auto screen = std::make_shared<TLFShouYeVC>();
@@ -292,12 +309,12 @@ BENCHMARK(HomeFromCache)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()
 
 // A store link opens a screen in the selected tab; the benchmark ends with it laid out and its replies handled,
 // then goes back outside the timing.
-void openScreen(benchmark::State& state, const std::string& link)
+void openScreen(benchmark::State& state, const std::string& name, const std::string& link)
 {
     auto& env = environment();
     if (!env.runner)
         env.launch();
-    AllocationCounter allocations(state);
+    AllocationCounter allocations(state, name);
     TimedParts timed(state);
     for (auto _ : state) {
         TestApp::openURL(link);
@@ -317,11 +334,14 @@ void openScreen(benchmark::State& state, const std::string& link)
 
 void GoodsPageLayout(benchmark::State& state)
 {
-    openScreen(state, "tuloeshop://m.tulo.example/product-P1001-1001001.html");
+    openScreen(state, "GoodsPageLayout", "tuloeshop://m.tulo.example/product-P1001-1001001.html");
 }
 BENCHMARK(GoodsPageLayout)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-void OrderListPage(benchmark::State& state) { openScreen(state, "tuloeshop://m.tulo.example/my_order.html"); }
+void OrderListPage(benchmark::State& state)
+{
+    openScreen(state, "OrderListPage", "tuloeshop://m.tulo.example/my_order.html");
+}
 BENCHMARK(OrderListPage)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // A cart of `shopCount` shops of 10 lines each, as the cart query answers it.
@@ -360,7 +380,7 @@ Json cartOfLines(int shopCount)
 }
 
 // The cart tab shown again: its query answered with the cart of that many shops, laid out.
-void showCart(benchmark::State& state, int shopCount)
+void showCart(benchmark::State& state, const std::string& name, int shopCount)
 {
     auto& env = environment();
     if (!env.runner)
@@ -375,7 +395,7 @@ void showCart(benchmark::State& state, int shopCount)
     state.counters["cells"]
         = static_cast<double>(UIDriver::findAllByClass(env.runner->window(), "UITableViewCell").size());
     {
-        AllocationCounter allocations(state);
+        AllocationCounter allocations(state, name);
         TimedParts timed(state);
         for (auto _ : state) {
             timed.pause();
@@ -395,11 +415,14 @@ void showCart(benchmark::State& state, int shopCount)
 }
 
 // A cart of 50 lines in 5 shops, 10 in each.
-void CartLayout50(benchmark::State& state) { showCart(state, 5); }
+void CartLayout50(benchmark::State& state) { showCart(state, "CartLayout50", 5); }
 BENCHMARK(CartLayout50)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // The cart's cost as it grows: 10, 50, 200 and 500 lines in 1, 5, 20 and 50 shops.
-void CartLayout(benchmark::State& state) { showCart(state, static_cast<int>(state.range(0)) / 10); }
+void CartLayout(benchmark::State& state)
+{
+    showCart(state, "CartLayout/" + std::to_string(state.range(0)), static_cast<int>(state.range(0)) / 10);
+}
 BENCHMARK(CartLayout)->Arg(10)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Replaces a list route of the store with one of `total` entries, `pageSize` a page (the page size the app asks
@@ -487,7 +510,7 @@ void OrderListAppend(benchmark::State& state)
         }
         return nullptr;
     };
-    AllocationCounter allocations(state);
+    AllocationCounter allocations(state, "OrderListAppend/" + std::to_string(page));
     TimedParts timed(state);
     for (auto _ : state) {
         timed.pause();
@@ -502,6 +525,10 @@ void OrderListAppend(benchmark::State& state)
             break;
         }
         list->intCurrentPage = page - 1;
+        // The set-up's one reply of the earlier pages goes here: the page's request lets go of the one before it,
+        // which held one page, not all of them.
+        list->reqOrderList.reset();
+        settleApp();
         timed.resume();
         list->req_URL_Orderlist();
         settleApp();
@@ -530,12 +557,12 @@ BENCHMARK(OrderListAppend)
     ->MeasureProcessCPUTime();
 
 // A pushed screen of the selected tab, laid out and its replies handled; it goes back outside the timing.
-void pushScreen(benchmark::State& state, const std::function<Ref<UIViewController>()>& make)
+void pushScreen(benchmark::State& state, const std::string& name, const std::function<Ref<UIViewController>()>& make)
 {
     auto& env = environment();
     if (!env.runner)
         env.launch();
-    AllocationCounter allocations(state);
+    AllocationCounter allocations(state, name);
     TimedParts timed(state);
     for (auto _ : state) {
         auto navigation = env.runner->navigation();
@@ -574,7 +601,7 @@ void ChatOpen(benchmark::State& state)
             kit->insertMessageToDB(message);
         }
     }
-    pushScreen(state, [&] {
+    pushScreen(state, "ChatOpen/" + std::to_string(count), [&] {
         auto screen = std::make_shared<TLFZXKFKeFuChatVC>();
         screen->initWithChatter(chatter, false);
         return screen;
@@ -600,9 +627,42 @@ void BrowsingHistory(benchmark::State& state)
     }
     auto stored = TLSqlite::selectAllHistory();
     state.counters["kept"] = stored && stored->is_array() ? static_cast<double>(stored->size()) : 0;
-    pushScreen(state, [] { return std::make_shared<TLMyFootprintViewController>(); });
+    pushScreen(state, "BrowsingHistory", [] { return std::make_shared<TLMyFootprintViewController>(); });
 }
 BENCHMARK(BrowsingHistory)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The favourite goods page, with 1,000 goods kept.
+void FavouritesPage(benchmark::State& state)
+{
+    auto& env = environment();
+    LongList favourites(*env.store, "/mobile/profile/userCollectionList.jsp", DemoStore::Access::LoggedIn, "goodsList",
+        1000, 0, [](Json& reply, long long total, long long) { reply["totalCount"] = total; });
+    pushScreen(state, "FavouritesPage", [] {
+        auto screen = std::make_shared<TLFShouCangVC>();
+        screen->intType = 1;
+        return screen;
+    });
+}
+BENCHMARK(FavouritesPage)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The goods list of a category, on screen; nothing when it did not open.
+Ref<UIScrollView> openGoodsList(AppEnvironment& env)
+{
+    TestApp::openURL("tuloeshop://m.tulo.example/category-c100.html");
+    settleApp();
+    for (auto& view : UIDriver::findAllByClass(env.runner->window(), "UITableView")) {
+        if (UIDriver::isVisible(view))
+            return std::static_pointer_cast<UIScrollView>(view);
+    }
+    return nullptr;
+}
+
+void leaveScreen(AppEnvironment& env)
+{
+    if (auto navigation = env.runner->navigation())
+        navigation->popToRootViewControllerAnimated(false);
+    settleApp();
+}
 
 // One screen's height of scrolling down a goods list, the next pages loading as it goes.
 void GoodsListScroll(benchmark::State& state)
@@ -610,43 +670,91 @@ void GoodsListScroll(benchmark::State& state)
     auto& env = environment();
     if (!env.runner)
         env.launch();
-    TestApp::openURL("tuloeshop://m.tulo.example/category-c100.html");
-    settleApp();
-    Ref<UIScrollView> list;
-    for (auto& view : UIDriver::findAllByClass(env.runner->window(), "UITableView")) {
-        if (UIDriver::isVisible(view)) {
-            list = std::static_pointer_cast<UIScrollView>(view);
-            break;
-        }
-    }
+    auto list = openGoodsList(env);
     if (!list) {
         state.SkipWithError("no goods list on screen");
         return;
     }
-    AllocationCounter allocations(state);
-    TimedParts timed(state);
-    for (auto _ : state) {
-        auto offset = list->contentOffset();
-        double screen = list->bounds().size.height;
-        if (offset.y + 2 * screen > list->contentSize().height) {
-            timed.pause();
-            (void)UIDriver::scrollTo(list, CGPointMake(0, 0));
+    {
+        AllocationCounter allocations(state, "GoodsListScroll");
+        TimedParts timed(state);
+        for (auto _ : state) {
+            auto offset = list->contentOffset();
+            double screen = list->bounds().size.height;
+            if (offset.y + 2 * screen > list->contentSize().height) {
+                timed.pause();
+                (void)UIDriver::scrollTo(list, CGPointMake(0, 0));
+                settleApp();
+                timed.resume();
+                offset = list->contentOffset();
+            }
+            offset.y += screen;
+            (void)UIDriver::scrollTo(list, offset);
             settleApp();
-            timed.resume();
-            offset = list->contentOffset();
+            list->layoutIfNeeded();
         }
-        offset.y += screen;
-        (void)UIDriver::scrollTo(list, offset);
-        settleApp();
-        list->layoutIfNeeded();
     }
     state.counters["listHeight"] = static_cast<double>(list->contentSize().height);
-    auto navigation = env.runner->navigation();
-    if (navigation)
-        navigation->popToRootViewControllerAnimated(false);
-    settleApp();
+    leaveScreen(env);
 }
 BENCHMARK(GoodsListScroll)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// Scrolling a goods list of that many goods from its top to its end a screen at a time, each page loading as the
+// end of the last comes into view (the list opened outside the timing): a screen should cost the same at any
+// depth. The counter "items" is the screens scrolled per iteration.
+void GoodsListScrollThrough(benchmark::State& state)
+{
+    auto& env = environment();
+    if (!env.runner)
+        env.launch();
+    auto total = state.range(0);
+    LongList goods(*env.store, "/p/wapSearch", DemoStore::Access::Anyone, "goodsList", total, 0,
+        [](Json& reply, long long count, long long size) {
+            reply["pageBar"] = { { "totalCount", count }, { "totalPage", (count + size - 1) / size } };
+        });
+    double screens = 0;
+    double listHeight = 0;
+    {
+        AllocationCounter allocations(state, "GoodsListScroll/" + std::to_string(total));
+        TimedParts timed(state);
+        for (auto _ : state) {
+            timed.pause();
+            auto list = openGoodsList(env);
+            if (!list) {
+                state.SkipWithError("no goods list on screen");
+                break;
+            }
+            timed.resume();
+            // A point past the end asks for the next page; the pass ends when no page comes.
+            for (int step = 0; step < 100000; ++step) {
+                double screen = list->bounds().size.height;
+                double end = list->contentSize().height - screen + 1;
+                auto offset = list->contentOffset();
+                if (offset.y >= end)
+                    break;
+                offset.y = std::min(offset.y + screen, end);
+                (void)UIDriver::scrollTo(list, offset);
+                settleApp();
+                list->layoutIfNeeded();
+                ++screens;
+            }
+            timed.pause();
+            listHeight = list->contentSize().height;
+            list.reset();
+            leaveScreen(env);
+            timed.resume();
+        }
+    }
+    state.counters["items"] = benchmark::Counter(screens, benchmark::Counter::kAvgIterations);
+    state.counters["listHeight"] = listHeight;
+}
+BENCHMARK(GoodsListScrollThrough)
+    ->Name("GoodsListScroll")
+    ->Arg(200)
+    ->Arg(2000)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 }
 

@@ -4,7 +4,9 @@
 //
 //   bench_summary RESULTS_DIR APP_PROGRAM SOURCE_DIR
 //
-// Figures are CPU time unless named wall; the machine is shared, so wall figures are noisy.
+// Figures are CPU time unless named wall; the machine is shared, so wall figures are noisy. Beside a CPU time the
+// table gives the instructions of the same timed part where RESULTS_DIR/callgrind holds the benchmark program's
+// run under callgrind (each part a dump named "bench NAME ITERATIONS"): they hold where the times do not.
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +25,7 @@
 #include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -37,6 +40,7 @@ struct Figure {
     std::string unit;
     std::optional<double> allocations;
     std::optional<double> storeMilliseconds; // The demo store's answering within the CPU time, per iteration.
+    std::optional<double> items; // The items of one iteration, where the benchmark counts them.
 };
 
 // Every benchmark's figure by name: the median when the program ran repetitions, else its one run.
@@ -67,16 +71,63 @@ std::map<std::string, Figure> readResults(const std::filesystem::path& folder)
                 continue;
             if (run.contains("error_occurred") && run["error_occurred"].get<bool>())
                 continue;
-            Figure figure { run.value("cpu_time", 0.0), run.value("real_time", 0.0), run.value("time_unit", "ns"), {},
-                {} };
+            Figure figure;
+            figure.cpu = run.value("cpu_time", 0.0);
+            figure.wall = run.value("real_time", 0.0);
+            figure.unit = run.value("time_unit", "ns");
             if (run.contains("allocs"))
                 figure.allocations = run["allocs"].get<double>();
             if (run.contains("storeMs"))
                 figure.storeMilliseconds = run["storeMs"].get<double>();
+            if (run.contains("items"))
+                figure.items = run["items"].get<double>();
             figures[runName] = figure;
         }
     }
     return figures;
+}
+
+// The instructions per iteration of every benchmark's timed parts, from the callgrind dumps in the folder: each
+// dump's description names the benchmark and its iterations; a later dump of a name (a repetition, warm) wins.
+std::map<std::string, double> readInstructions(const std::filesystem::path& folder)
+{
+    std::map<std::string, double> instructions;
+    if (!std::filesystem::is_directory(folder))
+        return instructions;
+    std::vector<std::filesystem::path> dumps;
+    for (auto& entry : std::filesystem::directory_iterator(folder))
+        dumps.push_back(entry.path());
+    // callgrind numbers its dumps: "NAME.out.3" comes after "NAME.out.2" and "NAME.out.10" after both.
+    auto number = [](const std::filesystem::path& path) {
+        auto extension = path.extension().string();
+        return extension.size() > 1 && std::all_of(extension.begin() + 1, extension.end(), ::isdigit)
+            ? std::stol(extension.substr(1))
+            : 0L;
+    };
+    std::sort(dumps.begin(), dumps.end(), [&](const auto& a, const auto& b) {
+        auto aStem = a.stem().string();
+        auto bStem = b.stem().string();
+        return aStem != bStem ? aStem < bStem : number(a) < number(b);
+    });
+    for (auto& path : dumps) {
+        std::ifstream file(path);
+        std::string line;
+        std::string name;
+        double iterations = 0;
+        std::optional<double> total;
+        while (std::getline(file, line)) {
+            constexpr std::string_view trigger = "desc: Trigger: Client Request: bench ";
+            if (line.starts_with(trigger)) {
+                std::istringstream words(line.substr(trigger.size()));
+                words >> name >> iterations;
+            } else if (line.starts_with("totals: ") || line.starts_with("summary: ")) {
+                total = std::stod(line.substr(line.find(' ') + 1));
+            }
+        }
+        if (!name.empty() && iterations > 0 && total)
+            instructions[name] = *total / iterations;
+    }
+    return instructions;
 }
 
 struct ProcessUse {
@@ -128,11 +179,22 @@ double median(std::vector<double> values)
 }
 
 struct Row {
+    Row(std::string name, std::optional<double> value, std::string unit, std::optional<double> goal,
+        std::string note = {}, std::optional<double> instructions = {})
+        : name(std::move(name))
+        , value(value)
+        , unit(std::move(unit))
+        , goal(goal)
+        , note(std::move(note))
+        , instructions(instructions)
+    {
+    }
     std::string name;
     std::optional<double> value; // Nothing when the figure could not be measured.
     std::string unit;
     std::optional<double> goal; // Nothing for a figure shown for its family's ratio, with no goal of its own.
     std::string note;
+    std::optional<double> instructions; // Of the figure's timed part, per iteration, under callgrind.
 };
 
 std::string formatted(double value)
@@ -154,7 +216,12 @@ int main(int argc, char** argv)
     std::string app = argv[2];
     std::filesystem::path source(argv[3]);
     auto figures = readResults(folder);
+    auto instructions = readInstructions(folder / "callgrind");
     std::vector<Row> rows;
+    auto instructionsOf = [&](const std::string& name) -> std::optional<double> {
+        auto found = instructions.find(name);
+        return found == instructions.end() ? std::nullopt : std::optional(found->second);
+    };
 
     auto cpuOf = [&](const std::string& name) -> std::optional<double> {
         auto found = figures.find(name);
@@ -162,11 +229,15 @@ int main(int argc, char** argv)
     };
     // A screen's figure is the app's CPU: the in-process demo store stands in for the back end, so its answering
     // is taken out and named in the note.
+    // The screens: within half a 120 Hz frame, each with a bounded count of allocations.
+    constexpr double screenGoalMilliseconds = 4;
+    const std::vector<std::string> screens { "HomeFromCache", "GoodsPageLayout", "CartLayout50", "OrderListPage" };
     for (auto [name, goal] : std::vector<std::pair<std::string, double>> { { "DemoStoreStart", 20 },
-             { "LaunchToHome", 100 }, { "HomeFromCache", 8 }, { "GoodsPageLayout", 8 }, { "CartLayout50", 8 },
-             { "OrderListPage", 8 }, { "GoodsListScroll", 8 } }) {
+             { "LaunchToHome", 100 }, { "HomeFromCache", screenGoalMilliseconds },
+             { "GoodsPageLayout", screenGoalMilliseconds }, { "CartLayout50", screenGoalMilliseconds },
+             { "OrderListPage", screenGoalMilliseconds }, { "GoodsListScroll", 8 } }) {
         auto found = figures.find(name);
-        Row row { name + " cpu", cpuOf(name), "ms", goal, {} };
+        Row row { name + " cpu", cpuOf(name), "ms", goal, {}, instructionsOf(name) };
         if (found != figures.end() && found->second.allocations)
             row.note = formatted(*found->second.allocations) + " allocations";
         if (found != figures.end() && found->second.storeMilliseconds && found->second.unit == "ms"
@@ -176,6 +247,11 @@ int main(int argc, char** argv)
                 + formatted(found->second.cpu) + " out";
         }
         rows.push_back(row);
+    }
+    for (auto& name : screens) {
+        auto found = figures.find(name);
+        rows.push_back({ name + " allocations", found == figures.end() ? std::nullopt : found->second.allocations, "",
+            6000, "per showing" });
     }
     // The app's CPU of a screen's benchmark in milliseconds: the store's answering taken out.
     auto appCpuOf = [&](const std::string& name) -> std::optional<double> {
@@ -190,32 +266,47 @@ int main(int argc, char** argv)
         std::string name;
         std::vector<long long> sizes;
         // The items one iteration at that size handles: the cart's lines, the page's 20 orders, the stored
-        // messages.
-        std::function<double(long long)> items;
+        // messages, the screens scrolled.
+        std::function<std::optional<double>(long long)> items;
         std::string item;
         bool isPerItem; // The goal compares per-item costs, else whole costs.
         long long over;
         long long under;
         double goal;
     };
-    auto asMany = [](long long size) { return static_cast<double>(size); };
-    for (const auto& family : std::vector<Family> {
-             { "CartLayout", { 10, 50, 200, 500 }, asMany, "line", true, 500, 50, 1.3 },
-             { "OrderListAppend", { 1, 2, 3, 5, 10, 20, 30, 40, 50 }, [](long long) { return 20.0; }, "order",
-                 false, 50, 2, 1.3 },
-             { "ChatOpen", { 100, 1000, 10000 }, asMany, "message", false, 10000, 1000, 1.5 } }) {
+    auto asMany = [](long long size) { return std::optional(static_cast<double>(size)); };
+    // The items the benchmark counted itself.
+    auto counted = [&](const std::string& name) {
+        return [&figures, name](long long size) -> std::optional<double> {
+            auto found = figures.find(name + "/" + std::to_string(size));
+            return found == figures.end() ? std::nullopt : found->second.items;
+        };
+    };
+    for (const auto& family :
+        std::vector<Family> { { "CartLayout", { 10, 50, 200, 500 }, asMany, "line", true, 500, 50, 1.3 },
+            { "OrderListAppend", { 1, 2, 3, 5, 10, 20, 30, 40, 50 }, [](long long) { return std::optional(20.0); },
+                "order", false, 50, 2, 1.3 },
+            { "ChatOpen", { 100, 1000, 10000 }, asMany, "message", false, 10000, 1000, 1.5 },
+            { "GoodsListScroll", { 200, 2000 }, counted("GoodsListScroll"), "screen", true, 2000, 200, 1.2 } }) {
         auto perItem = [&](long long size) -> std::optional<double> {
             auto cpu = appCpuOf(family.name + "/" + std::to_string(size));
-            if (!cpu)
+            auto items = family.items(size);
+            if (!cpu || !items || *items <= 0)
                 return std::nullopt;
-            return *cpu / family.items(size);
+            return *cpu / *items;
         };
         for (auto size : family.sizes) {
-            auto cpu = appCpuOf(family.name + "/" + std::to_string(size));
+            auto name = family.name + "/" + std::to_string(size);
+            auto cpu = appCpuOf(name);
             auto value = perItem(size);
-            rows.push_back({ family.name + "/" + std::to_string(size) + " per " + family.item,
-                value ? std::optional(*value * 1000) : std::nullopt, "us", std::nullopt,
-                cpu ? formatted(*cpu) + " ms cpu" : std::string() });
+            auto items = family.items(size);
+            auto instructionsPerItem = instructionsOf(name);
+            if (instructionsPerItem && items && *items > 0)
+                *instructionsPerItem /= *items;
+            else
+                instructionsPerItem.reset();
+            rows.push_back({ name + " per " + family.item, value ? std::optional(*value * 1000) : std::nullopt, "us",
+                std::nullopt, cpu ? formatted(*cpu) + " ms cpu" : std::string(), instructionsPerItem });
         }
         auto ratioOf = [&](long long over, long long under) -> std::optional<double> {
             auto high = family.isPerItem ? perItem(over) : appCpuOf(family.name + "/" + std::to_string(over));
@@ -238,35 +329,56 @@ int main(int argc, char** argv)
                 + (family.isPerItem ? " per " + family.item : ""),
             ratioOf(family.over, family.under), "x", family.goal, perItemSpread() });
     }
-    for (const auto* name : { "BrowsingHistory" }) {
+    for (const auto* name : { "FavouritesPage", "BrowsingHistory" }) {
         auto found = figures.find(name);
-        Row row { std::string(name) + " cpu", appCpuOf(name), "ms", 8, {} };
+        Row row { std::string(name) + " cpu", appCpuOf(name), "ms", 8, {}, instructionsOf(name) };
         if (found != figures.end() && found->second.allocations)
             row.note = formatted(*found->second.allocations) + " allocations; 1,000 entries";
         rows.push_back(row);
     }
     auto signing = cpuOf("BuildAndSign");
-    rows.push_back({ "BuildAndSign cpu", signing ? std::optional(*signing / 1000) : std::nullopt, "us", 10, {} });
+    rows.push_back({ "BuildAndSign cpu", signing ? std::optional(*signing / 1000) : std::nullopt, "us", 10, {},
+        instructionsOf("BuildAndSign") });
+    rows.push_back({ "BuildAndSign instructions", instructionsOf("BuildAndSign"), "", 40000, "under callgrind" });
+    // The goals in instructions: the CPU goal at the instructions per second this machine ran the screens at.
+    double screenInstructions = 0;
+    double screenSeconds = 0;
+    for (auto& name : screens) {
+        auto cpu = appCpuOf(name);
+        auto counted = instructionsOf(name);
+        if (cpu && counted && *cpu > 0) {
+            screenInstructions += *counted;
+            screenSeconds += *cpu / 1000;
+        }
+    }
+    std::optional<double> perSecond;
+    if (screenSeconds > 0)
+        perSecond = screenInstructions / screenSeconds;
+    rows.push_back({ "instructions per second, screens", perSecond ? std::optional(*perSecond / 1e6) : std::nullopt,
+        "M/s", std::nullopt, "the screens' instructions over their cpu" });
+    for (auto& name : screens) {
+        rows.push_back({ name + " instructions", instructionsOf(name), "",
+            perSecond ? std::optional(*perSecond * screenGoalMilliseconds / 1000) : std::nullopt,
+            "the goal: " + formatted(screenGoalMilliseconds) + " ms at the measured rate" });
+    }
+    // The round trip as its five thread hand-offs allow it: the hand-offs alone (QueueHandOffs, no work in them)
+    // within 5 us each, and the pipeline's own work beyond them against bare libcurl's.
     auto roundTrip = figures.find("RoundTrip");
     auto bareCurl = figures.find("BareCurl");
-    if (roundTrip != figures.end() && bareCurl != figures.end()) {
-        // What the request's five thread hand-offs cost alone, with no work in them: the part of the difference
-        // that the pipeline's threading fixes.
-        auto handOffs = figures.find("QueueHandOffs");
-        auto wallOfHandOffs = handOffs == figures.end()
-            ? std::string()
-            : "; its hand-offs alone " + formatted(handOffs->second.wall) + " us";
-        auto cpuOfHandOffs = handOffs == figures.end()
-            ? std::string()
-            : "; its hand-offs alone " + formatted(handOffs->second.cpu) + " us";
-        rows.push_back({ "RoundTrip wall over BareCurl", roundTrip->second.wall - bareCurl->second.wall, "us", 100,
-            formatted(roundTrip->second.wall) + " against " + formatted(bareCurl->second.wall) + " us wall"
-                + wallOfHandOffs });
-        rows.push_back({ "RoundTrip cpu / BareCurl cpu", roundTrip->second.cpu / bareCurl->second.cpu, "x", 1.2,
-            formatted(roundTrip->second.cpu) + " against " + formatted(bareCurl->second.cpu) + " us" + cpuOfHandOffs });
+    auto handOffs = figures.find("QueueHandOffs");
+    rows.push_back({ "QueueHandOffs wall",
+        handOffs == figures.end() ? std::nullopt : std::optional(handOffs->second.wall), "us", 25, "five hand-offs" });
+    if (roundTrip != figures.end() && bareCurl != figures.end() && handOffs != figures.end()) {
+        auto& trip = roundTrip->second;
+        auto& bare = bareCurl->second;
+        auto& hops = handOffs->second;
+        rows.push_back({ "RoundTrip wall beyond hand-offs, BareCurl", trip.wall - hops.wall - bare.wall, "us", 50,
+            formatted(trip.wall) + " less " + formatted(hops.wall) + " against " + formatted(bare.wall) + " us wall" });
+        rows.push_back({ "RoundTrip cpu beyond hand-offs / BareCurl", (trip.cpu - hops.cpu) / bare.cpu, "x", 1.2,
+            formatted(trip.cpu) + " less " + formatted(hops.cpu) + " against " + formatted(bare.cpu) + " us cpu" });
     } else {
-        rows.push_back({ "RoundTrip wall over BareCurl", std::nullopt, "us", 100, {} });
-        rows.push_back({ "RoundTrip cpu / BareCurl cpu", std::nullopt, "x", 1.2, {} });
+        rows.push_back({ "RoundTrip wall beyond hand-offs, BareCurl", std::nullopt, "us", 50, {} });
+        rows.push_back({ "RoundTrip cpu beyond hand-offs / BareCurl", std::nullopt, "x", 1.2, {} });
     }
     auto mapped = cpuOf("mapThroughToSelf");
     auto byHand = cpuOf("mapByHand");
@@ -291,24 +403,51 @@ int main(int argc, char** argv)
     rows.push_back({ "tulo_app loading share of start",
         launchSeconds > 0 ? std::optional(100 * median(loading) / launchSeconds) : std::nullopt, "%", 5,
         formatted(1000 * median(loading)) + " of " + formatted(1000 * launchSeconds) + " ms cpu" });
+    // The start a person feels runs no demo store: its part (its set-up, as DemoStoreStart measures it, and its
+    // answers to the launch, as LaunchToHome counts them) is taken out and named. Its TLS serving on its own
+    // threads is not counted apart and stays in.
+    {
+        auto storeStart = cpuOf("DemoStoreStart");
+        auto launchFigure = figures.find("LaunchToHome");
+        std::optional<double> storeAnswers;
+        if (launchFigure != figures.end() && launchFigure->second.unit == "ms")
+            storeAnswers = launchFigure->second.storeMilliseconds;
+        double store = storeStart.value_or(0) + storeAnswers.value_or(0);
+        double whole = 1000 * launchSeconds;
+        rows.push_back({ "tulo_app start cpu, the store's part out",
+            launchSeconds > 0 ? std::optional(whole - store) : std::nullopt, "ms", 150,
+            formatted(whole) + " ms whole, the demo store's " + formatted(store) + " ms of it (set-up "
+                + formatted(storeStart.value_or(0)) + ", answers " + formatted(storeAnswers.value_or(0)) + ")" });
+    }
     std::filesystem::remove_all(home);
     auto checkout = runProcess({ app, "--script", (source / "tests/app/scripts/checkout.txt").string() }, environment);
     rows.push_back({ "tulo_app resident after checkout.txt",
-        checkout.status == 0 ? std::optional(checkout.peakResidentMegabytes) : std::nullopt, "MB", 80,
+        checkout.status == 0 ? std::optional(checkout.peakResidentMegabytes) : std::nullopt, "MB", 60,
         "peak resident set" });
     std::filesystem::remove_all(home);
     std::filesystem::remove(script);
 
     Json summary = Json::array();
-    std::printf("\n%-38s %12s %10s %6s  %s\n", "benchmark", "figure", "goal", "holds", "");
+    // Counts as "12.3M" and "45.6k".
+    auto count = [](double value) {
+        return value >= 1e6 ? formatted(value / 1e6) + "M"
+            : value >= 1e3  ? formatted(value / 1e3) + "k"
+                            : formatted(value);
+    };
+    std::printf("\n%-38s %12s %12s %6s %12s  %s\n", "benchmark", "figure", "goal", "holds", "instructions", "");
     for (auto& row : rows) {
         bool holds = row.value && row.goal && *row.value <= *row.goal;
-        std::string figure = row.value ? formatted(*row.value) + " " + row.unit : "missing";
-        std::string goal = row.goal ? "<= " + formatted(*row.goal) + " " + row.unit : "";
-        std::printf("%-38s %12s %10s %6s  %s\n", row.name.c_str(), figure.c_str(), goal.c_str(),
-            row.goal ? (holds ? "yes" : "no") : "", row.note.c_str());
+        bool isCount = row.unit.empty();
+        auto shown = [&](double value) { return isCount ? count(value) : formatted(value) + " " + row.unit; };
+        std::string figure = row.value ? shown(*row.value) : "missing";
+        std::string goal = row.goal ? "<= " + shown(*row.goal) : "";
+        std::string counted = row.instructions ? count(*row.instructions) : "";
+        std::printf("%-38s %12s %12s %6s %12s  %s\n", row.name.c_str(), figure.c_str(), goal.c_str(),
+            row.goal ? (holds ? "yes" : "no") : "", counted.c_str(), row.note.c_str());
         Json entry { { "name", row.name }, { "value", row.value ? Json(*row.value) : Json() }, { "unit", row.unit },
             { "note", row.note } };
+        if (row.instructions)
+            entry["instructions"] = *row.instructions;
         if (row.goal) {
             entry["goal"] = *row.goal;
             entry["holds"] = holds;

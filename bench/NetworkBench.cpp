@@ -23,6 +23,15 @@
 
 #include <benchmark/benchmark.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TULO_BENCH_TOGGLE_COLLECT() CALLGRIND_TOGGLE_COLLECT
+#define TULO_BENCH_DUMP_INSTRUCTIONS(name) CALLGRIND_DUMP_STATS_AT(name)
+#else
+#define TULO_BENCH_TOGGLE_COLLECT()
+#define TULO_BENCH_DUMP_INSTRUCTIONS(name)
+#endif
+
 #include <filesystem>
 #include <thread>
 #include <unistd.h>
@@ -103,6 +112,9 @@ void BuildAndSign(benchmark::State& state)
     auto& env = environment();
     auto request = std::make_shared<BenchRequest>();
     request->url = env.server.url();
+    // Under callgrind run with --collect-atstart=no, only the loop is collected, as a part named
+    // "bench BuildAndSign ITERATIONS".
+    TULO_BENCH_TOGGLE_COLLECT();
     for (auto _ : state) {
         auto wire = HTTPRequest::requestWithURL(request->url);
         request->addRequestHeader(*wire);
@@ -116,6 +128,10 @@ void BuildAndSign(benchmark::State& state)
         wire->buildRequestHeaders();
         benchmark::DoNotOptimize(wire->postBody());
     }
+    TULO_BENCH_TOGGLE_COLLECT();
+    auto part = "bench BuildAndSign " + std::to_string(state.iterations());
+    TULO_BENCH_DUMP_INSTRUCTIONS(part.c_str());
+    (void)part;
 }
 BENCHMARK(BuildAndSign);
 

@@ -15,7 +15,10 @@ constexpr const char* schema = "CREATE TABLE IF NOT EXISTS conversations (chatte
                                "TEXT UNIQUE, chatter TEXT, sender TEXT, receiver TEXT, isGroup INTEGER, groupSender "
                                "TEXT, timestamp INTEGER, deliveryState INTEGER, isRead INTEGER, isReadAcked INTEGER, "
                                "isOffline INTEGER, encrypted INTEGER, ext TEXT, bodies TEXT);"
-                               "CREATE INDEX IF NOT EXISTS messagesByTime ON messages (chatter, timestamp, seq);";
+                               "CREATE INDEX IF NOT EXISTS messagesByTime ON messages (chatter, timestamp, seq);"
+                               // Counting and marking the unread reach only the rows in that state, whatever the
+                               // conversation's length.
+                               "CREATE INDEX IF NOT EXISTS messagesByReadState ON messages (chatter, isRead);";
 
 constexpr const char* messageColumns = "messageId, chatter, sender, receiver, isGroup, groupSender, timestamp, "
                                        "deliveryState, isRead, isReadAcked, isOffline, encrypted, ext, bodies";
@@ -267,6 +270,8 @@ long long EMChatStore::unreadCount(const std::string& chatter) const
 void EMChatStore::markAllRead(const std::string& chatter, bool isRead)
 {
     std::lock_guard lock(_lock);
-    runLocked("UPDATE messages SET isRead = ? WHERE chatter = ? AND sender != ?",
-        { static_cast<long long>(isRead), chatter, _owner });
+    // Only the rows in the other state (the store writes 0 or 1) are reached, through the read-state index:
+    // opening a read conversation writes nothing.
+    runLocked("UPDATE messages SET isRead = ? WHERE chatter = ? AND isRead = ? AND sender != ?",
+        { static_cast<long long>(isRead), chatter, static_cast<long long>(!isRead), _owner });
 }

@@ -129,8 +129,11 @@ void UITableView::setSectionFooterHeight(CGFloat height)
 
 void UITableView::setTableHeaderView(const Ref<UIView>& view)
 {
+    // The same header again at the height the rows were placed under moves no row.
+    bool movesRows = !view || view != _tableHeaderView || view->frame().size.height != _headerHeightOfGeometry;
     replaceSubviewInSlot(*this, _tableHeaderView, view);
-    _needsGeometry = true;
+    if (movesRows)
+        _needsGeometry = true;
     setNeedsLayout();
 }
 
@@ -184,7 +187,7 @@ void UITableView::loadCounts()
         _rowCounts.push_back(sanitisedTableCount(dataSource->tableViewNumberOfRowsInSection(*this, section), "rows"));
 }
 
-void UITableView::loadGeometry()
+void UITableView::loadGeometry(size_t keptSections)
 {
     _needsGeometry = false;
     auto protectedSelf = self<UITableView>();
@@ -199,8 +202,13 @@ void UITableView::loadGeometry()
     }
 
     CGFloat y = _tableHeaderView ? std::max<CGFloat>(0, _tableHeaderView->frame().size.height) : 0;
-    _sections.assign(_rowCounts.size(), {});
-    for (size_t index = 0; index < _rowCounts.size(); ++index) {
+    _headerHeightOfGeometry = _tableHeaderView ? _tableHeaderView->frame().size.height : 0;
+    keptSections = std::min({ keptSections, _sections.size(), _rowCounts.size() });
+    if (keptSections > 0)
+        y = _sections[keptSections - 1].bottom;
+    _sections.resize(keptSections);
+    _sections.resize(_rowCounts.size());
+    for (size_t index = keptSections; index < _rowCounts.size(); ++index) {
         long section = static_cast<long>(index);
         auto& geometry = _sections[index];
         if (dataSource) {
@@ -471,6 +479,17 @@ void UITableView::layoutSubviews()
     updateVisibleViews();
 }
 
+std::pair<size_t, size_t> UITableView::sectionsAcross(const CGRect& visible) const
+{
+    // Sections lie top to bottom: the first whose bottom reaches into the visible part, to the first that starts
+    // below it.
+    auto first = std::partition_point(_sections.begin(), _sections.end(),
+        [&](const SectionGeometry& geometry) { return geometry.bottom <= CGRectGetMinY(visible); });
+    auto end = std::partition_point(
+        first, _sections.end(), [&](const SectionGeometry& geometry) { return geometry.top < CGRectGetMaxY(visible); });
+    return { static_cast<size_t>(first - _sections.begin()), static_cast<size_t>(end - _sections.begin()) };
+}
+
 void UITableView::updateVisibleViews()
 {
     if (_isUpdatingVisibleViews)
@@ -479,11 +498,21 @@ void UITableView::updateVisibleViews()
     auto visible = bounds();
 
     std::vector<NSIndexPath> wanted;
-    for (size_t index = 0; index < _sections.size(); ++index) {
+    auto [first, end] = sectionsAcross(visible);
+    for (size_t index = first; index < end; ++index) {
         auto& geometry = _sections[index];
         if (!intersectsVertically(geometry.top, geometry.bottom - geometry.top, visible))
             continue;
-        for (size_t row = 0; row < geometry.rowTops.size(); ++row) {
+        // Rows lie top to bottom: halving finds the first that reaches into the visible part.
+        size_t row = 0;
+        for (size_t high = geometry.rowTops.size(); row < high;) {
+            size_t middle = row + (high - row) / 2;
+            if (geometry.rowTops[middle] + geometry.rowHeights[middle] <= CGRectGetMinY(visible))
+                row = middle + 1;
+            else
+                high = middle;
+        }
+        for (; row < geometry.rowTops.size() && geometry.rowTops[row] < CGRectGetMaxY(visible); ++row) {
             if (intersectsVertically(geometry.rowTops[row], geometry.rowHeights[row], visible))
                 wanted.emplace_back(static_cast<long>(index), static_cast<long>(row));
         }
@@ -576,13 +605,19 @@ void UITableView::updateSupplements(Supplement kind, const CGRect& visible)
 {
     auto& shown = kind == Supplement::Header ? _visibleHeaders : _visibleFooters;
     std::map<long, Ref<UIView>> kept;
-    for (size_t index = 0; index < _sections.size() && !_needsData; ++index) {
-        // Copies: the delegate asked for a view may make the table read its geometry again.
+    auto [first, end] = sectionsAcross(visible);
+    for (size_t index = first; index < end && index < _sections.size() && !_needsData; ++index) {
+        {
+            auto& geometry = _sections[index];
+            CGFloat height = kind == Supplement::Header ? geometry.headerHeight : geometry.footerHeight;
+            CGFloat top = kind == Supplement::Header ? geometry.top : geometry.bottom - geometry.footerHeight;
+            if (!intersectsVertically(top, height, visible))
+                continue;
+        }
+        // A copy of a shown section's: the delegate asked for a view may make the table read its geometry again.
         auto geometry = _sections[index];
         CGFloat height = kind == Supplement::Header ? geometry.headerHeight : geometry.footerHeight;
         CGFloat top = kind == Supplement::Header ? geometry.top : geometry.bottom - geometry.footerHeight;
-        if (!intersectsVertically(top, height, visible))
-            continue;
         long section = static_cast<long>(index);
         Ref<UIView> view;
         if (auto found = shown.find(section); found != shown.end()) {
@@ -728,6 +763,13 @@ void UITableView::applyBatch(Batch& batch)
     }
     auto oldCounts = _rowCounts;
     long oldSectionCount = static_cast<long>(oldCounts.size());
+    // Sections added after the last, and nothing else: the rows above keep their places and heights, so a list
+    // that grows by pages asks only the new rows (an empty batch still asks every height again).
+    bool isAppendOnly = !_needsGeometry && _sections.size() == oldCounts.size() && !batch.insertedSections.empty()
+        && batch.deletedSections.empty() && batch.reloadedSections.empty() && batch.insertedRows.empty()
+        && batch.deletedRows.empty() && batch.reloadedRows.empty()
+        && std::all_of(batch.insertedSections.begin(), batch.insertedSections.end(),
+            [&](long section) { return section >= oldSectionCount; });
     loadCounts();
     auto& newCounts = _rowCounts;
     long newSectionCount = static_cast<long>(newCounts.size());
@@ -775,8 +817,14 @@ void UITableView::applyBatch(Batch& batch)
         ++nextOld;
     }
 
-    // Where each old row goes; reloaded rows keep a place but not their cell or selection.
+    // Where each old row of a section that shows a cell or holds the selection goes (the other rows have nothing to
+    // carry over); reloaded rows keep a place but not their cell or selection.
     std::map<NSIndexPath, NSIndexPath> moved;
+    std::set<long> carriedSections;
+    for (auto& [path, cell] : _visibleCells)
+        carriedSections.insert(path.section());
+    if (_selectedIndexPath)
+        carriedSections.insert(_selectedIndexPath->section());
     for (auto& path : deletedRows) {
         if (!inRange(path.section(), oldSectionCount)
             || !inRange(path.row(), oldCounts[static_cast<size_t>(path.section())]))
@@ -804,6 +852,8 @@ void UITableView::applyBatch(Batch& batch)
         long newRows = newCounts[static_cast<size_t>(section)];
         if (newRows != oldRows - deleted + inserted)
             return inconsistent("number of rows in section " + std::to_string(section));
+        if (!carriedSections.contains(oldSection))
+            continue;
         long nextOldRow = 0;
         for (long row = 0; row < newRows; ++row) {
             if (insertedRows.contains({ section, row }))
@@ -840,7 +890,7 @@ void UITableView::applyBatch(Batch& batch)
         else
             _selectedIndexPath = found->second;
     }
-    loadGeometry();
+    loadGeometry(isAppendOnly ? static_cast<size_t>(oldSectionCount) : 0);
     setNeedsLayout();
 }
 

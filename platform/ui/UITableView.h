@@ -264,9 +264,12 @@ private:
     bool rowExists(const NSIndexPath& indexPath) const;
     void ensureData();
     void loadCounts();
-    void loadGeometry();
+    // Asks the heights of every section from `keptSections` on; those before it keep theirs.
+    void loadGeometry(size_t keptSections = 0);
     void ensureGeometry();
     void updateVisibleViews();
+    // The range of sections that can reach into the visible part, found by halving.
+    std::pair<size_t, size_t> sectionsAcross(const CGRect& visible) const;
     void updateSupplements(Supplement kind, const CGRect& visible);
     void orderManagedSubviews();
     Ref<UIView> makeSupplement(Supplement kind, long section, const SectionGeometry& geometry);
@@ -286,6 +289,7 @@ private:
     CGFloat _sectionHeaderHeight { 22 };
     CGFloat _sectionFooterHeight { 22 };
     Ref<UIView> _tableHeaderView;
+    CGFloat _headerHeightOfGeometry { 0 }; // The header's height when the rows were last placed.
     Ref<UIView> _tableFooterView;
 
     bool _needsData { true };

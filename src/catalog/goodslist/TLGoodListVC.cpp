@@ -991,7 +991,20 @@ std::string TLGoodListVC::trackingPageName() const { return isFromSearch ? "搜�
 
 void TLGoodListVC::sendStateBCL()
 {
-    auto entries = isGridMode() ? getListArray(goodsList).value_or(Json::array()) : goodsList;
+    // Only the number of goods shown is recorded: counted in place, since a copy of every page's goods on each
+    // new page made the list's cost grow with its length.
+    std::size_t shownGoods = 0;
+    if (!isGridMode()) {
+        shownGoods = goodsList.size();
+    } else if (goodsList.is_array()) {
+        for (const auto& row : goodsList) {
+            if (!row.is_array()) {
+                shownGoods = 0;
+                break;
+            }
+            shownGoods += row.size();
+        }
+    }
     Json keyWord = _query->keyWord ? Json(*_query->keyWord) : Json();
     if (!isFromSearch) {
         TLGoodListBCL::goodListFinishBCLWithsanJiLevelDict(Json(), _query->currentPage, prop27);
@@ -1009,9 +1022,9 @@ void TLGoodListVC::sendStateBCL()
     // Home 0, category 3 (a list's search), discovery 1; the cart and account tabs open no search: 3.
     long local = tab == 0 ? 0 : (tab == 2 ? 1 : 3);
     if (searchGoodsType == 1) {
-        TLGoodListBCL::seachHaiWaiGouGoodListFinishBCLWithSearchWord(keyWord, entries.size(), prop27);
+        TLGoodListBCL::seachHaiWaiGouGoodListFinishBCLWithSearchWord(keyWord, shownGoods, prop27);
         return;
     }
     TLGoodListBCL::seachGoodListFinishBCLWithLocal(
-        local, searchType, keyWord, entries.size(), _query->currentPage, prop27, "商品");
+        local, searchType, keyWord, shownGoods, _query->currentPage, prop27, "商品");
 }

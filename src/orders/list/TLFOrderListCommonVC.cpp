@@ -122,12 +122,12 @@ constexpr OrderTabNames orderTabNames[] = {
     { "其他订单", "已取消订单" },
 };
 
-std::vector<Ref<TLMOrderListPruduct>> sectionProducts(
-    const Ref<TLMOrderListMain>& order, const Ref<TLMOrderShiped>& ship, bool isOrder)
+// The section's goods lines, without copying them: the table asks for them once per row.
+std::size_t sectionProductCount(const Ref<TLMOrderListMain>& order, const Ref<TLMOrderShiped>& ship, bool isOrder)
 {
     if (isOrder)
-        return order ? order->orderProducts : std::vector<Ref<TLMOrderListPruduct>> {};
-    return ship ? ship->shipProducts : std::vector<Ref<TLMOrderListPruduct>> {};
+        return order ? order->orderProducts.size() : 0;
+    return ship ? ship->shipProducts.size() : 0;
 }
 
 }
@@ -335,6 +335,7 @@ void TLFOrderListCommonVC::reqSucc_URL_Orderlist(TLROrderList& request)
         maryOrderList.clear();
         maryTableCellRelation.clear();
     }
+    auto shownSections = maryTableCellRelation.size();
     if (request.maryOrderList && !request.maryOrderList->empty()) {
         showNoteView(request.fraudPreventionTip);
         strNoteUrl = request.fraudPreventionLink.value_or("");
@@ -363,7 +364,16 @@ void TLFOrderListCommonVC::reqSucc_URL_Orderlist(TLROrderList& request)
         showEmptyView();
     }
     if (sbTableView) {
-        sbTableView->reloadData();
+        // A later page adds its sections under the shown ones, which keep their rows: the cost of a page does
+        // not grow with the orders above it.
+        if (intCurrentPage > 1 && shownSections > 0 && maryTableCellRelation.size() > shownSections) {
+            std::vector<long> added;
+            for (auto section = shownSections; section < maryTableCellRelation.size(); ++section)
+                added.push_back(static_cast<long>(section));
+            sbTableView->insertSections(added, UITableViewRowAnimation::None);
+        } else {
+            sbTableView->reloadData();
+        }
         sbTableView->didLoadFinish();
     }
 }
@@ -517,7 +527,7 @@ long TLFOrderListCommonVC::tableViewNumberOfRowsInSection(UITableView&, long sec
     auto order = orderOfKey(key);
     if (!order)
         return 0;
-    return static_cast<long>(sectionProducts(order, shipOfKey(key), key->isOrder).size()) + 2;
+    return static_cast<long>(sectionProductCount(order, shipOfKey(key), key->isOrder)) + 2;
 }
 
 std::optional<CGFloat> TLFOrderListCommonVC::tableViewHeightForRowAtIndexPath(

@@ -15,6 +15,7 @@
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 
+#include <algorithm>
 #include <cmath>
 
 TULO_REGISTER_CLASS(TLFOrderListMenuCell, TULO_PROPERTY(fltBtnCenter))
@@ -324,6 +325,7 @@ double TLFOrderListMenuCell::menuCellH(const Ref<TLMOrderListTableKey>& key, con
     Ref<TLMOrderShiped> ship;
     if (!key->isOrder && !(ship = order->shipAt(key->intShipIndex)))
         return base;
-    auto usable = menuUsableButtons(key->isOrder ? order->orderButtons : ship->shipButtons);
-    return !usable.empty() || menuOrderHasTip(*order) ? line + 52 : base;
+    auto& buttons = key->isOrder ? order->orderButtons : ship->shipButtons;
+    bool hasButtons = std::any_of(buttons.begin(), buttons.end(), menuButtonUsable);
+    return hasButtons || menuOrderHasTip(*order) ? line + 52 : base;
 }

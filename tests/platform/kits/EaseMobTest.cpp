@@ -109,6 +109,33 @@ TEST_F(EaseMobTest, HistoryPagesByTimeAndSurvivesARestartWithItsExt)
     EXPECT_EQ(conversation->unreadMessagesCount(), 0);
 }
 
+TEST_F(EaseMobTest, MarkingAConversationReadGoesBothWaysAndLeavesTheOwnMessagesAndOtherChattersAlone)
+{
+    logIn("9u");
+    for (long long stamp : { 1000, 2000, 3000 }) {
+        peer->deliver(ScriptedChatPeer::message("shop1", "9u", IEMMessageBody::textBody("in"), nullptr, stamp));
+        peer->deliver(ScriptedChatPeer::message("shop2", "9u", IEMMessageBody::textBody("in"), nullptr, stamp));
+    }
+    auto own = ScriptedChatPeer::message("9u", "shop1", IEMMessageBody::textBody("mine"), nullptr, 4000);
+    own->conversationChatter = "shop1";
+    own->isRead = false;
+    ASSERT_TRUE(kit->insertMessageToDB(own));
+    auto shop1 = kit->conversationForChatter("shop1", false);
+    auto shop2 = kit->conversationForChatter("shop2", false);
+    ASSERT_EQ(shop1->unreadMessagesCount(), 3);
+    for (bool isRead : { true, true, false, true }) {
+        SCOPED_TRACE(isRead);
+        shop1->markAllMessagesAsRead(isRead);
+        EXPECT_EQ(shop1->unreadMessagesCount(), isRead ? 0 : 3);
+        EXPECT_EQ(shop2->unreadMessagesCount(), 3);
+        EXPECT_FALSE(shop1->loadMessageWithId(own->messageId)->isRead);
+        for (auto& message : shop1->loadNumbersOfMessages(10, 5000)) {
+            if (message->messageId != own->messageId)
+                EXPECT_EQ(message->isRead, isRead);
+        }
+    }
+}
+
 TEST_F(EaseMobTest, OfflineMessagesArriveAtLoginAndSendsReportTheirOutcome)
 {
     peer->deliver(ScriptedChatPeer::message("zoridireza3", "9u", IEMMessageBody::textBody("欢迎")));

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,105 @@ TEST_F(UITableViewTest, BatchThatDoesNotMatchTheDataSourceReloadsEverything)
     EXPECT_EQ(cellTexts(*table), numberedRows(3));
     EXPECT_EQ(table->contentSize().height, 3 * 44);
     EXPECT_FALSE(table->indexPathForSelectedRow());
+}
+
+TEST_F(UITableViewTest, AppendedSectionsAskOnlyTheirOwnHeights)
+{
+    // Heights of 0, 30 and 50 by row, each asked height counted.
+    class CountedHeights : public Rows {
+    public:
+        int asked = 0;
+        std::optional<CGFloat> tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& path) override
+        {
+            ++asked;
+            return static_cast<CGFloat>((path.row() + path.section()) % 3 * 20 + (path.row() % 3 ? 10 : 0));
+        }
+    };
+    auto counted = std::make_shared<CountedHeights>();
+    rows = counted;
+    for (int section = 0; section < 20; ++section)
+        rows->sections.push_back(numberedRows(4, std::to_string(section) + "-"));
+    auto table = makeTable();
+    auto header = std::make_shared<UIView>();
+    header->initWithFrame(CGRectMake(0, 0, 320, 40));
+    table->setTableHeaderView(header);
+    table->layoutIfNeeded();
+    auto heightOfTwenty = table->contentSize().height;
+
+    // A page of ten sections under the others: only its 40 rows are asked, and the rows sit as a full reading
+    // places them.
+    counted->asked = 0;
+    std::vector<long> added;
+    for (int section = 20; section < 30; ++section) {
+        rows->sections.push_back(numberedRows(4, std::to_string(section) + "-"));
+        added.push_back(section);
+    }
+    table->insertSections(added, UITableViewRowAnimation::None);
+    table->layoutIfNeeded();
+    EXPECT_EQ(counted->asked, 40);
+    std::vector<CGRect> placed;
+    for (long section = 0; section < 30; ++section)
+        for (long row = 0; row < 4; ++row)
+            placed.push_back(table->rectForRowAtIndexPath({ section, row }));
+    EXPECT_GT(table->contentSize().height, heightOfTwenty);
+    auto appendedHeight = table->contentSize().height;
+    table->reloadData();
+    EXPECT_EQ(counted->asked, 40 + 120);
+    EXPECT_EQ(table->contentSize().height, appendedHeight);
+    for (long section = 0, index = 0; section < 30; ++section)
+        for (long row = 0; row < 4; ++row, ++index)
+            EXPECT_EQ(table->rectForRowAtIndexPath({ section, row }), placed[static_cast<size_t>(index)]);
+
+    // Every other change asks every height again: an empty batch (the way to let rows take new heights), a section
+    // put in front, the table header at a new height. The same header again asks none.
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        int asked;
+    } cases[] = {
+        { "an empty batch",
+            [&] {
+                table->beginUpdates();
+                table->endUpdates();
+            },
+            120 },
+        { "a section in front",
+            [&] {
+                rows->sections.insert(rows->sections.begin(), numberedRows(2, "front-"));
+                table->insertSections({ 0 }, UITableViewRowAnimation::None);
+            },
+            122 },
+        { "the same header", [&] { table->setTableHeaderView(header); }, 0 },
+        { "a taller header",
+            [&] {
+                header->setFrame(CGRectMake(0, 0, 320, 80));
+                table->setTableHeaderView(header);
+            },
+            122 },
+    };
+    for (auto& change : cases) {
+        SCOPED_TRACE(change.name);
+        table->layoutIfNeeded();
+        counted->asked = 0;
+        change.change();
+        table->layoutIfNeeded();
+        EXPECT_EQ(counted->asked, change.asked);
+    }
+
+    // Deep in the list the visible rows are those whose rects meet the bounds, zero-height rows never.
+    for (CGFloat top : { 0.0, 333.0, 1500.0, table->contentSize().height - 440 }) {
+        SCOPED_TRACE(top);
+        ASSERT_TRUE(UIDriver::scrollTo(table, CGPointMake(0, top)));
+        std::vector<NSIndexPath> meeting;
+        for (long section = 0; section < table->numberOfSections(); ++section) {
+            for (long row = 0; row < table->numberOfRowsInSection(section); ++row) {
+                auto rect = table->rectForRowAtIndexPath({ section, row });
+                if (rect.size.height > 0 && CGRectGetMinY(rect) < top + 440 && CGRectGetMaxY(rect) > top)
+                    meeting.emplace_back(section, row);
+            }
+        }
+        EXPECT_EQ(table->indexPathsForVisibleRows(), meeting);
+    }
 }
 
 TEST_F(UITableViewTest, TapsSelectThroughTheDelegatesDecisions)
