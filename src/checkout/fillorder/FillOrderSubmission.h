@@ -85,4 +85,13 @@ void showSetPayPasswordAlert(const WeakRef<TLCusomAlertViewDelegate>& delegate, 
 // cashier cannot be made.
 Ref<UIViewController> cashier(const std::string& orderId, const std::string& prop27, const Json& tracking);
 
+// What a fill order forgets of the referee it remembers once the server took its order: the presale order keeps
+// it, the ordinary order forgets only the number (its switch is its own), the others forget the switch too.
+enum class RefereeMemory { Keep, ForgetNumber, ForgetAll };
+// The hand-off of a submission the server took: the referee forgotten as `referee` says, "提交成功" and the
+// order's cashier pushed (the page name and, when not null, the tracking dictionary). False, with nothing done,
+// when the reply names no order: a success without an order cannot be paid.
+bool handOffToCashier(SBViewController& screen, const Json& reply, const std::string& prop27,
+    const std::function<Json()>& tracking, RefereeMemory referee);
+
 }

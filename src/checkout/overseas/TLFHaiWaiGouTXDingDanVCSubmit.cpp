@@ -48,11 +48,7 @@ bool TLFHaiWaiGouTXDingDanVC::passesSubmitChecks() { return hasConsigneeAndPayme
 
 void TLFHaiWaiGouTXDingDanVC::checkZhiFuMiMa()
 {
-    askForPayPassword(dictRusult_, *this, self<TLFHaiWaiGouTXDingDanVC>(), setPayPasswordTag,
-        [weakScreen = weakSelf<TLFHaiWaiGouTXDingDanVC>()] {
-            if (auto screen = weakScreen.lock())
-                screen->showBalanceAlertView();
-        });
+    askScreenForPayPassword(*this, dictRusult_, setPayPasswordTag);
 }
 
 bool TLFHaiWaiGouTXDingDanVC::isSubmitting() const
@@ -62,14 +58,7 @@ bool TLFHaiWaiGouTXDingDanVC::isSubmitting() const
 
 void TLFHaiWaiGouTXDingDanVC::showBalanceAlertView()
 {
-    passwordPrompt
-        = PayPasswordPrompt::make(*this, [weakScreen = weakSelf<TLFHaiWaiGouTXDingDanVC>()](const std::string& typed) {
-              if (auto screen = weakScreen.lock()) {
-                  screen->password = typed;
-                  screen->submitOrderWithPassword(true);
-              }
-          });
-    passwordPrompt->show();
+    promptForPayPassword(*this, passwordPrompt, &TLFHaiWaiGouTXDingDanVC::password);
 }
 
 void TLFHaiWaiGouTXDingDanVC::submitOrderWithPassword(bool withPassword)
@@ -92,16 +81,13 @@ Json TLFHaiWaiGouTXDingDanVC::zuHeShouYinTaiMaiMa() const { return Json { { "pro
 
 void TLFHaiWaiGouTXDingDanVC::handleSubmitSuccess(const Json& reply)
 {
-    auto orderId = text(reply, "orderId");
+    auto tracking = [this] {
+        bool hasProducts = maryTXDDProducts.is_array() && !maryTXDDProducts.empty();
+        return hasProducts ? zuHeShouYinTaiMaiMa() : Json();
+    };
     // A success without an order cannot be paid: it is a failure.
-    if (orderId.empty()) {
+    if (!handOffToCashier(*this, reply, "购物流程:海外购:填写订单", tracking, RefereeMemory::ForgetAll))
         handleSubmitFailure(reply);
-        return;
-    }
-    clearRememberedReferee();
-    showToastWithMessage(std::string("提交成功"));
-    bool hasProducts = maryTXDDProducts.is_array() && !maryTXDDProducts.empty();
-    pushScreen(cashier(orderId, "购物流程:海外购:填写订单", hasProducts ? zuHeShouYinTaiMaiMa() : Json()));
 }
 
 void TLFHaiWaiGouTXDingDanVC::handleSubmitFailure(const Json& reply)

@@ -10,6 +10,7 @@
 #include "src/checkout/fillorder/CheckoutRequests.h"
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/fillorder/FillOrderSubmission.h"
+#include "src/checkout/fillorder/FillOrderSubmissionInlines.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/network/LatestRequest.h"
@@ -442,11 +443,7 @@ void TLFTQFillOrderViewController::duiHuanBtn(UIControl&)
 
 void TLFTQFillOrderViewController::checkZhiFuMiMa()
 {
-    askForPayPassword(dictRusult_, *this, self<TLFTQFillOrderViewController>(), setPayPasswordTag,
-        [weakScreen = weakSelf<TLFTQFillOrderViewController>()] {
-            if (auto screen = weakScreen.lock())
-                screen->showBalanceAlertView();
-        });
+    askScreenForPayPassword(*this, dictRusult_, setPayPasswordTag);
 }
 
 void TLFTQFillOrderViewController::showSetPayPasswordAlert()

@@ -97,16 +97,10 @@ Json TLFTQFillOrderViewController::zuHeShouYinTaiMaiMa() const
 
 void TLFTQFillOrderViewController::handleSubmitSuccess(const Json& reply)
 {
-    auto orderId = text(reply, "orderId");
     // A success without an order cannot be paid: it is a failed submission.
-    if (orderId.empty()) {
+    if (!handOffToCashier(
+            *this, reply, pageName(), [this] { return zuHeShouYinTaiMaiMa(); }, RefereeMemory::ForgetAll))
         handleSubmitFailure(reply);
-        return;
-    }
-    clearRememberedReferee();
-    showToastWithMessage(std::string("提交成功"));
-    if (auto cashierScreen = cashier(orderId, pageName(), zuHeShouYinTaiMaiMa()))
-        pushScreen(cashierScreen);
 }
 
 void TLFTQFillOrderViewController::handleSubmitFailure(const Json& reply)

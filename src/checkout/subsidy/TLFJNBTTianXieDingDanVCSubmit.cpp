@@ -99,11 +99,7 @@ bool TLFJNBTTianXieDingDanVC::passesSubmitChecks() { return hasConsigneeAndPayme
 
 void TLFJNBTTianXieDingDanVC::checkZhiFuMiMa()
 {
-    askForPayPassword(dictRusult_, *this, self<TLFJNBTTianXieDingDanVC>(), setPayPasswordTag,
-        [weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>()] {
-            if (auto screen = weakScreen.lock())
-                screen->showBalanceAlertView();
-        });
+    askScreenForPayPassword(*this, dictRusult_, setPayPasswordTag);
 }
 
 bool TLFJNBTTianXieDingDanVC::isSubmitting() const
@@ -113,14 +109,7 @@ bool TLFJNBTTianXieDingDanVC::isSubmitting() const
 
 void TLFJNBTTianXieDingDanVC::showBalanceAlertView()
 {
-    passwordPrompt
-        = PayPasswordPrompt::make(*this, [weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>()](const std::string& typed) {
-              if (auto screen = weakScreen.lock()) {
-                  screen->password = typed;
-                  screen->submitOrderWithPassword(true);
-              }
-          });
-    passwordPrompt->show();
+    promptForPayPassword(*this, passwordPrompt, &TLFJNBTTianXieDingDanVC::password);
 }
 
 void TLFJNBTTianXieDingDanVC::submitOrderWithPassword(bool withPassword)
@@ -139,15 +128,9 @@ void TLFJNBTTianXieDingDanVC::submitOrderWithPassword(bool withPassword)
 
 void TLFJNBTTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
 {
-    auto orderId = text(reply, "orderId");
     // A success without an order cannot be paid: it is a failure.
-    if (orderId.empty()) {
+    if (!handOffToCashier(*this, reply, "购物流程:普通:填写订单", nullptr, RefereeMemory::ForgetAll))
         showToastWithMessage(std::string("网络请求失败,请检查你的网络"));
-        return;
-    }
-    clearRememberedReferee();
-    showToastWithMessage(std::string("提交成功"));
-    pushScreen(cashier(orderId, "购物流程:普通:填写订单", Json()));
 }
 
 void TLFJNBTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
