@@ -2,6 +2,7 @@
 
 #include "src/checkout/fillorder/FillOrderSubmission.h"
 #include "src/checkout/fillorder/PayPasswordPrompt.h"
+#include "src/checkout/options/DeliveryRecords.h"
 #include "src/network/LatestRequest.h"
 #include "src/network/TLBaseDataRequest.h"
 
@@ -60,6 +61,21 @@ void promptForPayPassword(Screen& screen, Ref<PayPasswordPrompt>& prompt, std::s
             }
         });
     prompt->show();
+}
+
+// The submit button of a fill order: nothing while a submission or its pay-password dialogue is out (a second tap
+// must not cancel a submission the server may already hold) or when the screen's own checks refuse; then the pay
+// password when the checkout detail asks for one, else the submission itself.
+template <class Screen> void pressSubmit(Screen& screen, const Json& detail, bool (Screen::*passesChecks)())
+{
+    if (screen.isSubmitting())
+        return;
+    if (!(screen.*passesChecks)())
+        return;
+    if (DeliveryRecords::text(detail, "isNeedPayPassword") == "Y")
+        screen.checkZhiFuMiMa();
+    else
+        screen.submitOrderWithPassword(false);
 }
 
 }

@@ -33,15 +33,7 @@ constexpr const char* networkFailure = "网络请求失败,请检查你的网络
 
 void TLFHaiWaiGouTXDingDanVC::submitOrderBtnClick(UIControl&)
 {
-    // A second tap must not cancel a submission the server may already hold.
-    if (isSubmitting())
-        return;
-    if (!passesSubmitChecks())
-        return;
-    if (text(dictRusult_, "isNeedPayPassword") == "Y")
-        checkZhiFuMiMa();
-    else
-        submitOrderWithPassword(false);
+    pressSubmit(*this, dictRusult_, &TLFHaiWaiGouTXDingDanVC::passesSubmitChecks);
 }
 
 bool TLFHaiWaiGouTXDingDanVC::passesSubmitChecks() { return hasConsigneeAndPayment(*this, dictRusult_, ""); }

@@ -55,15 +55,7 @@ void TLYuShouTianXieDingDanVC::submitOrderBtnClick(UIControl& sender)
     sender.setHighlighted(false);
     if (textfPhoneNumber_)
         textfPhoneNumber_->resignFirstResponder();
-    // A second submit must not cancel a submission the server may already hold.
-    if (isSubmitting())
-        return;
-    if (!passesSubmitChecks())
-        return;
-    if (text(mdicTianXieDingDan_, "isNeedPayPassword") == "Y")
-        checkZhiFuMiMa();
-    else
-        submitOrderWithPassword(false);
+    pressSubmit(*this, mdicTianXieDingDan_, &TLYuShouTianXieDingDanVC::passesSubmitChecks);
 }
 
 bool TLYuShouTianXieDingDanVC::passesSubmitChecks()

@@ -41,15 +41,7 @@ bool TLFTQFillOrderViewController::isSubmitting() const
 
 void TLFTQFillOrderViewController::submitOrderBtnClick(UIControl&)
 {
-    // While a submission or its pay-password gate runs, another tap must not replace an order the server may hold.
-    if (isSubmitting())
-        return;
-    if (!passesSubmitChecks())
-        return;
-    if (text(dictRusult_, "isNeedPayPassword") == "Y")
-        checkZhiFuMiMa();
-    else
-        submitOrderWithPassword(false);
+    pressSubmit(*this, dictRusult_, &TLFTQFillOrderViewController::passesSubmitChecks);
 }
 
 bool TLFTQFillOrderViewController::passesSubmitChecks()

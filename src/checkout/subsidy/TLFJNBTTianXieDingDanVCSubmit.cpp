@@ -84,15 +84,7 @@ void TLFJNBTTianXieDingDanVC::checkBalancePwd()
 
 void TLFJNBTTianXieDingDanVC::submitOrderBtnClick(UIControl&)
 {
-    // A second tap must not cancel a submission the server may already hold.
-    if (isSubmitting())
-        return;
-    if (!passesSubmitChecks())
-        return;
-    if (text(dictRusult_, "isNeedPayPassword") == "Y")
-        checkZhiFuMiMa();
-    else
-        submitOrderWithPassword(false);
+    pressSubmit(*this, dictRusult_, &TLFJNBTTianXieDingDanVC::passesSubmitChecks);
 }
 
 bool TLFJNBTTianXieDingDanVC::passesSubmitChecks() { return hasConsigneeAndPayment(*this, dictRusult_, "提示"); }
