@@ -269,6 +269,17 @@ Ref<UIViewController> cashier(const std::string& orderId, const std::string& pro
     return screen;
 }
 
+bool showStoreGoodsRefusal(SBViewController& screen, const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate,
+    const std::optional<std::string>& networkFailure)
+{
+    if (!reply.is_object()) {
+        if (networkFailure)
+            screen.showToastWithMessage(*networkFailure);
+        return true;
+    }
+    return showOrdinaryGoodsRefusal(reply, delegate) || showGiftOutOfStockQuestion(reply, delegate);
+}
+
 bool handOffToCashier(SBViewController& screen, const Json& reply, const std::string& prop27,
     const std::function<Json()>& tracking, RefereeMemory referee)
 {

@@ -276,14 +276,7 @@ void TLFPTTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
 
 void TLFPTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
 {
-    if (!reply.is_object()) {
-        showToastWithMessage(std::string(submitNetworkFailure));
-        return;
-    }
-    auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
-    if (showOrdinaryGoodsRefusal(reply, weakScreen))
-        return;
-    if (showGiftOutOfStockQuestion(reply, weakScreen))
+    if (showStoreGoodsRefusal(*this, reply, weakSelf<TLFPTTianXieDingDanVC>(), std::string(submitNetworkFailure)))
         return;
     auto code = text(reply, "failCode");
     auto reason = text(reply, "failReason");

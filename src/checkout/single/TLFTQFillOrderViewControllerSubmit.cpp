@@ -97,14 +97,8 @@ void TLFTQFillOrderViewController::handleSubmitSuccess(const Json& reply)
 
 void TLFTQFillOrderViewController::handleSubmitFailure(const Json& reply)
 {
-    if (!reply.is_object()) {
-        showToastWithMessage(std::string(submitNetworkFailure));
-        return;
-    }
     auto weakScreen = weakSelf<TLFTQFillOrderViewController>();
-    if (showOrdinaryGoodsRefusal(reply, weakScreen))
-        return;
-    if (showGiftOutOfStockQuestion(reply, weakScreen))
+    if (showStoreGoodsRefusal(*this, reply, weakScreen, std::string(submitNetworkFailure)))
         return;
     auto code = text(reply, "failCode");
     auto reason = text(reply, "failReason");

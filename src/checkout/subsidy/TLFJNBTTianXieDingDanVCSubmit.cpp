@@ -127,12 +127,7 @@ void TLFJNBTTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
 
 void TLFJNBTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
 {
-    if (!reply.is_object())
-        return;
-    auto weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>();
-    if (showOrdinaryGoodsRefusal(reply, weakScreen))
-        return;
-    showGiftOutOfStockQuestion(reply, weakScreen);
+    showStoreGoodsRefusal(*this, reply, weakSelf<TLFJNBTTianXieDingDanVC>(), std::nullopt);
 }
 
 void TLFJNBTTianXieDingDanVC::alertViewDidDismissWithButtonIndex(UIAlertView& alert, long buttonIndex)
