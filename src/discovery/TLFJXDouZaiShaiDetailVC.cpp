@@ -68,11 +68,7 @@ void TLFJXDouZaiShaiDetailVC::viewDidLoad()
     double width = ControlStyle::screenWidth();
     createTableViewWithFrame(CGRectMake(0, 64, width, ControlStyle::screenHeight() - 64 - barHeight));
     sbTableView->setHidden(true);
-    viewRHeader = std::make_shared<PullDownRefreshHeaderView>();
-    viewRHeader->initWithFrame(CGRectMake(0, -80, width, 80));
-    viewRHeader->delegate = std::static_pointer_cast<PullDownRefreshHeaderDelegate>(protectedSelf);
-    sbTableView->addSubview(viewRHeader);
-    viewRHeader->refreshLastUpdatedDate();
+    addPullHeader(width);
     view()->sendSubviewToBack(sbTableView);
     if (intReplyNum != 0) {
         req_URL_DouZaiShaiDetail();
@@ -89,15 +85,6 @@ void TLFJXDouZaiShaiDetailVC::viewWillAppear(bool animated)
 {
     SBViewController::viewWillAppear(animated);
     TLBUITools::showBottomView(false);
-}
-
-void TLFJXDouZaiShaiDetailVC::reloadDataSource() { isLoading = true; }
-
-void TLFJXDouZaiShaiDetailVC::doneLoadingData()
-{
-    isLoading = false;
-    if (viewRHeader && sbTableView)
-        viewRHeader->refreshScrollViewDataSourceDidFinishedLoading(*sbTableView);
 }
 
 void TLFJXDouZaiShaiDetailVC::addOwnReply(const Ref<TLMJXDouZaiShaiDetailFrame>& frame)
@@ -265,28 +252,6 @@ void TLFJXDouZaiShaiDetailVC::refreshHeaderDidTriggerRefresh(PullDownRefreshHead
     isLoading = true;
     modelDetailFrame.reset();
     req_URL_DouZaiShaiDetail();
-}
-
-std::optional<bool> TLFJXDouZaiShaiDetailVC::refreshHeaderDataSourceIsLoading(PullDownRefreshHeaderView&)
-{
-    return isLoading;
-}
-
-std::optional<NSDate> TLFJXDouZaiShaiDetailVC::refreshHeaderDataSourceLastUpdated(PullDownRefreshHeaderView&)
-{
-    return NSDate::date();
-}
-
-void TLFJXDouZaiShaiDetailVC::scrollViewDidScroll(UIScrollView& scrollView)
-{
-    if (viewRHeader)
-        viewRHeader->refreshScrollViewDidScroll(scrollView);
-}
-
-void TLFJXDouZaiShaiDetailVC::scrollViewDidEndDragging(UIScrollView& scrollView, bool)
-{
-    if (viewRHeader)
-        viewRHeader->refreshScrollViewDidEndDragging(scrollView);
 }
 
 bool TLFJXDouZaiShaiDetailVC::hasEndRow() const

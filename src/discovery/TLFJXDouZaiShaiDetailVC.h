@@ -2,8 +2,7 @@
 
 #include "src/discovery/TLDZSPingJiaVC.h"
 #include "src/discovery/TLFJXDZSPicsView.h"
-#include "src/ui/base/PullDownRefreshHeaderView.h"
-#include "src/ui/base/SBViewController.h"
+#include "src/discovery/ShareOrderPostPage.h"
 #include "src/ui/base/TLLoadMoreCell.h"
 
 #include <vector>
@@ -29,12 +28,11 @@ public:
 // "晒单详情": one shared-order post in full above its replies, which load page by page, with a bar to praise,
 // reply and buy. A reply written here shows on top, with the app's own avatar, until the list is pulled down
 // afresh; the server lists replies only after review. Main thread.
-class TLFJXDouZaiShaiDetailVC : public SBViewController,
-                                public PullDownRefreshHeaderDelegate,
+class TLFJXDouZaiShaiDetailVC : public ShareOrderPostPage,
                                 public LoadMoreCellDelegate,
                                 public TLDZSPingJiaVCDelegate,
                                 public TLDJXDZSPicsViewDelegate {
-    TULO_OBJECT(TLFJXDouZaiShaiDetailVC, SBViewController)
+    TULO_OBJECT(TLFJXDouZaiShaiDetailVC, ShareOrderPostPage)
 public:
     static constexpr const char* title = "晒单详情";
     // Points.
@@ -50,8 +48,6 @@ public:
 
     void req_URL_DouZaiShaiDetail();
     void req_URL_DouZaiShaiDetail_More();
-    void reloadDataSource();
-    void doneLoadingData();
     // Builds the bar, or sets its titles, from the counts' texts.
     void showViewToolBar(const std::string& zanCount, const std::string& replyCount);
 
@@ -59,10 +55,6 @@ public:
     void tldOpJXDZSClickImgv(TLFJXDZSPicsView& grid, const Ref<TLCBigPhotoLookView>& viewer) override;
     void loadMore() override;
     void refreshHeaderDidTriggerRefresh(PullDownRefreshHeaderView& view) override;
-    std::optional<bool> refreshHeaderDataSourceIsLoading(PullDownRefreshHeaderView& view) override;
-    std::optional<NSDate> refreshHeaderDataSourceLastUpdated(PullDownRefreshHeaderView& view) override;
-    void scrollViewDidScroll(UIScrollView& scrollView) override;
-    void scrollViewDidEndDragging(UIScrollView& scrollView, bool willDecelerate) override;
 
     std::optional<long> numberOfSectionsInTableView(UITableView& tableView) override;
     long tableViewNumberOfRowsInSection(UITableView& tableView, long section) override;
@@ -87,10 +79,8 @@ public:
     std::vector<Ref<TLMJXDouZaiShaiDetailFrame>> maryModelDetailFrame;
     long long intPageIndex { 1 };
     bool isShowIndicator { false };
-    bool isLoading { false };
     bool isUpdateTable { false };
     bool isLoadMoreFailed { false };
-    Ref<PullDownRefreshHeaderView> viewRHeader;
     Ref<TLRJXDouZaiShaiDetail> reqDZSDetailInfo;
     Ref<TLRJX_DZS_ClickZanBtn> reqClickZanBtn;
     long long intZanNum { 0 };

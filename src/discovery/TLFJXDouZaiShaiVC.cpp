@@ -49,11 +49,7 @@ void TLFJXDouZaiShaiVC::viewDidLoad()
     footer->initWithFrame(CGRectMake(0, 0, width, tabBarRoom));
     sbTableView->setTableFooterView(footer);
     sbTableView->setHidden(true);
-    viewRHeader = std::make_shared<PullDownRefreshHeaderView>();
-    viewRHeader->initWithFrame(CGRectMake(0, -80, width, 80));
-    viewRHeader->delegate = std::static_pointer_cast<PullDownRefreshHeaderDelegate>(protectedSelf);
-    sbTableView->addSubview(viewRHeader);
-    viewRHeader->refreshLastUpdatedDate();
+    addPullHeader(width);
     view()->sendSubviewToBack(sbTableView);
     req_URL_DouZaiShai(false);
 }
@@ -62,15 +58,6 @@ void TLFJXDouZaiShaiVC::viewWillAppear(bool animated)
 {
     SBViewController::viewWillAppear(animated);
     TLBUITools::showBottomView(true);
-}
-
-void TLFJXDouZaiShaiVC::reloadDataSource() { isLoading = true; }
-
-void TLFJXDouZaiShaiVC::doneLoadingData()
-{
-    isLoading = false;
-    if (viewRHeader && sbTableView)
-        viewRHeader->refreshScrollViewDataSourceDidFinishedLoading(*sbTableView);
 }
 
 void TLFJXDouZaiShaiVC::req_URL_DouZaiShai(bool quietly)
@@ -156,28 +143,6 @@ void TLFJXDouZaiShaiVC::refreshHeaderDidTriggerRefresh(PullDownRefreshHeaderView
 {
     reloadDataSource();
     req_URL_DouZaiShai(true);
-}
-
-std::optional<bool> TLFJXDouZaiShaiVC::refreshHeaderDataSourceIsLoading(PullDownRefreshHeaderView&)
-{
-    return isLoading;
-}
-
-std::optional<NSDate> TLFJXDouZaiShaiVC::refreshHeaderDataSourceLastUpdated(PullDownRefreshHeaderView&)
-{
-    return NSDate::date();
-}
-
-void TLFJXDouZaiShaiVC::scrollViewDidScroll(UIScrollView& scrollView)
-{
-    if (viewRHeader)
-        viewRHeader->refreshScrollViewDidScroll(scrollView);
-}
-
-void TLFJXDouZaiShaiVC::scrollViewDidEndDragging(UIScrollView& scrollView, bool)
-{
-    if (viewRHeader)
-        viewRHeader->refreshScrollViewDidEndDragging(scrollView);
 }
 
 bool TLFJXDouZaiShaiVC::hasEndRow() const

@@ -4,8 +4,7 @@
 #include "src/discovery/TLFJXDZSPicsView.h"
 #include "src/discovery/TLFJXDouZaiShaiCell.h"
 #include "src/discovery/TLFJXDouZaiShaiDetailVC.h"
-#include "src/ui/base/PullDownRefreshHeaderView.h"
-#include "src/ui/base/SBViewController.h"
+#include "src/discovery/ShareOrderPostPage.h"
 #include "src/ui/base/TLLoadMoreCell.h"
 
 #include <vector>
@@ -16,14 +15,13 @@ class TLRJXDouZaiShai;
 // "都在晒": the shared-orders feed, the second page of the discovery tab. Posts arrive page by page; the end
 // row loads the next page, shows its retry after a failure and says when there is no more. A post opens its
 // detail, its goods, its pictures or the reply screen, and is praised in place. Main thread.
-class TLFJXDouZaiShaiVC : public SBViewController,
-                          public PullDownRefreshHeaderDelegate,
+class TLFJXDouZaiShaiVC : public ShareOrderPostPage,
                           public LoadMoreCellDelegate,
                           public TLDDouZaiShaiCellDelegate,
                           public TLDJXDZSPicsViewDelegate,
                           public TLDDouZaiShaiDetailDelegate,
                           public TLDBigPhotoLookViewDelegate {
-    TULO_OBJECT(TLFJXDouZaiShaiVC, SBViewController)
+    TULO_OBJECT(TLFJXDouZaiShaiVC, ShareOrderPostPage)
 public:
     // Points.
     static constexpr double endRowHeight = 45;
@@ -37,15 +35,9 @@ public:
     // Loads page 1 afresh; quietly shows no indicator.
     void req_URL_DouZaiShai(bool quietly);
     void req_URL_DouZaiShai_More();
-    void reloadDataSource();
-    void doneLoadingData();
 
     void loadMore() override;
     void refreshHeaderDidTriggerRefresh(PullDownRefreshHeaderView& view) override;
-    std::optional<bool> refreshHeaderDataSourceIsLoading(PullDownRefreshHeaderView& view) override;
-    std::optional<NSDate> refreshHeaderDataSourceLastUpdated(PullDownRefreshHeaderView& view) override;
-    void scrollViewDidScroll(UIScrollView& scrollView) override;
-    void scrollViewDidEndDragging(UIScrollView& scrollView, bool willDecelerate) override;
 
     std::optional<long> numberOfSectionsInTableView(UITableView& tableView) override;
     long tableViewNumberOfRowsInSection(UITableView& tableView, long section) override;
@@ -73,10 +65,8 @@ public:
     std::vector<Ref<TLMJXDouZaiShaiFrame>> maryModelFrame;
     long long intPageIndex { 1 };
     bool isShowIndicator { false };
-    bool isLoading { false };
     bool isUpdateTable { false };
     bool isLoadMoreFailed { false };
-    Ref<PullDownRefreshHeaderView> viewRHeader;
     Ref<TLRJXDouZaiShai> reqDouZaiShaiInfo;
     // The row a detail was opened from; its reports go there.
     Ref<TLFJXDouZaiShaiCell> cell;

@@ -14,6 +14,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/ui/UIAlertView.h"
+#include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIViewController.h"
 
 #include <nlohmann/json.hpp>
@@ -266,6 +267,34 @@ Ref<UIViewController> cashier(const std::string& orderId, const std::string& pro
     if (!tracking.is_null())
         ClassRegistry::shared().performOn(*screen, "maimaDict:", { Value(tracking) });
     return screen;
+}
+
+bool showStoreGoodsRefusal(SBViewController& screen, const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate,
+    const std::optional<std::string>& networkFailure)
+{
+    if (!reply.is_object()) {
+        if (networkFailure)
+            screen.showToastWithMessage(*networkFailure);
+        return true;
+    }
+    return showOrdinaryGoodsRefusal(reply, delegate) || showGiftOutOfStockQuestion(reply, delegate);
+}
+
+bool handOffToCashier(SBViewController& screen, const Json& reply, const std::string& prop27,
+    const std::function<Json()>& tracking, RefereeMemory referee)
+{
+    auto orderId = DeliveryRecords::text(reply, "orderId");
+    if (orderId.empty())
+        return false;
+    if (referee == RefereeMemory::ForgetAll)
+        clearRememberedReferee();
+    else if (referee == RefereeMemory::ForgetNumber)
+        TLBTool::setNSUserDefaultsValue(Json { { "refereeNo", "" }, { "refereeInfo", "" } }, "tuiJianInfo");
+    screen.showToastWithMessage(std::string("提交成功"));
+    auto navigation = screen.navigationController();
+    if (auto cashierScreen = cashier(orderId, prop27, tracking ? tracking() : Json()); navigation && cashierScreen)
+        navigation->pushViewController(cashierScreen, true);
+    return true;
 }
 
 }

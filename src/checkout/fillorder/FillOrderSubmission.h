@@ -65,6 +65,11 @@ bool showGoodsRefusal(const Json& reply, const WeakRef<UIAlertViewDelegate>& del
 bool showOrdinaryGoodsRefusal(const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate);
 // The question whether to submit without the gifts out of stock; false when the reply does not ask it.
 bool showGiftOutOfStockQuestion(const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate);
+// What the fill orders sending store goods answer first to a refused submission, in this order: a reply that is no
+// object (a network failure: the toast `networkFailure` where one is given, nothing in the subsidy order), the
+// goods refusal and the question about gifts out of stock. False when the reply is none of these.
+bool showStoreGoodsRefusal(SBViewController& screen, const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate,
+    const std::optional<std::string>& networkFailure);
 // "payPassword": the password trimmed of blanks, DES under the shared key, as Base64; nullopt for a blank one.
 std::optional<std::string> encryptedPayPassword(const std::string& password);
 // "extendParams": the device id as "phoneMac" and "phoneImei", and the partner app's ids while they are valid.
@@ -84,5 +89,14 @@ void showSetPayPasswordAlert(const WeakRef<TLCusomAlertViewDelegate>& delegate, 
 // The cashier for the order, with the page name and, when not null, the tracking dictionary; nullptr when the
 // cashier cannot be made.
 Ref<UIViewController> cashier(const std::string& orderId, const std::string& prop27, const Json& tracking);
+
+// What a fill order forgets of the referee it remembers once the server took its order: the presale order keeps
+// it, the ordinary order forgets only the number (its switch is its own), the others forget the switch too.
+enum class RefereeMemory { Keep, ForgetNumber, ForgetAll };
+// The hand-off of a submission the server took: the referee forgotten as `referee` says, "提交成功" and the
+// order's cashier pushed (the page name and, when not null, the tracking dictionary). False, with nothing done,
+// when the reply names no order: a success without an order cannot be paid.
+bool handOffToCashier(SBViewController& screen, const Json& reply, const std::string& prop27,
+    const std::function<Json()>& tracking, RefereeMemory referee);
 
 }

@@ -35,6 +35,9 @@ class TLFVirtualAccountPayRequest;
 class UIImageView;
 class UILabel;
 class UITableViewCell;
+namespace WalletSmsCode {
+template <class Screen> struct Parts;
+}
 
 // The ordinary fill order ("填写订单"): consignee, goods, payment method, delivery, invoice, the payment aids and
 // the totals of the checkout the server holds, with the amount due and "提交订单" at the bottom. It keeps no order
@@ -222,6 +225,8 @@ private:
     // Aids.
     void applyWqd(const std::string& opType);
     void sendSmsCheck();
+    // The members the wallet's SMS code dialogue works on.
+    static WalletSmsCode::Parts<TLFPTTianXieDingDanVC> smsParts();
     void showPointsRules();
     void checkRefereeNumber(const std::string& number);
     void reloadStorePointRow();

@@ -8,6 +8,7 @@
 #include "src/checkout/fillorder/CheckoutRequests.h"
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/fillorder/TLFPTTXDDTuloBeanRuleView.h"
+#include "src/checkout/fillorder/WalletSmsCode.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/foundation/TLBMoneyCompute.h"
@@ -382,61 +383,20 @@ void TLFPTTianXieDingDanVC::showYanZhengMaAlertView()
 
 void TLFPTTianXieDingDanVC::mobileCheckCodeBtnClick(UIControl&)
 {
-    if (isCodeGuard)
-        return;
-    isCodeGuard = true;
-    btnGetCode->setHidden(true);
-    imgvCountdown->setHidden(false);
-    smsSeconds = smsCountdownSeconds;
-    labCountdown->setAttributedText(smsCountdownText(smsSeconds));
-    if (smsTimer)
-        smsTimer->invalidate();
-    smsTimer = NSTimer::scheduledTimerWithTimeInterval(
-        1, true, [weakScreen = weakSelf<TLFPTTianXieDingDanVC>()](NSTimer& timer) {
-            auto screen = weakScreen.lock();
-            if (!screen) {
-                timer.invalidate();
-                return;
-            }
-            screen->handleTime();
-        });
-
-    auto request = std::make_shared<TLFSendAndCheckWqdSMSRequest>();
-    auto current = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqSMS, request);
-    request->reqWithViewParamsUrl(
-        alertSMS, Json { { "opType", "1" } }, std::string(), [current](TLBaseDataRequest&) { current(); },
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->isCodeGuard = false;
-        });
+    // This order has always asked for the code over the plain request: the ask carries nothing of the owner's.
+    WalletSmsCode::requestCode(*this, smsParts(), false);
 }
 
-void TLFPTTianXieDingDanVC::handleTime()
-{
-    auto taken = smsSeconds;
-    smsSeconds -= 1;
-    if (taken != 0) {
-        if (labCountdown)
-            labCountdown->setAttributedText(smsCountdownText(smsSeconds));
-        return;
-    }
-    stopSmsCountdown();
-    if (imgvCountdown)
-        imgvCountdown->setHidden(true);
-    if (btnGetCode) {
-        btnGetCode->setHidden(false);
-        btnGetCode->setTitle("重新获取验证码", UIControlState::Normal);
-    }
-}
+void TLFPTTianXieDingDanVC::handleTime() { WalletSmsCode::tick(*this, smsParts()); }
 
-void TLFPTTianXieDingDanVC::stopSmsCountdown()
+void TLFPTTianXieDingDanVC::stopSmsCountdown() { WalletSmsCode::stopCountdown(*this, smsParts()); }
+
+WalletSmsCode::Parts<TLFPTTianXieDingDanVC> TLFPTTianXieDingDanVC::smsParts()
 {
-    smsSeconds = smsCountdownSeconds;
-    if (smsTimer) {
-        smsTimer->invalidate();
-        smsTimer = nullptr;
-    }
-    isCodeGuard = false;
+    using Screen = TLFPTTianXieDingDanVC;
+    return { &Screen::alertSMS, &Screen::strSMSCode, &Screen::btnGetCode, &Screen::imgvCountdown,
+        &Screen::labCountdown, &Screen::smsSeconds, &Screen::smsTimer, &Screen::isCodeGuard, &Screen::reqSMS,
+        &Screen::applyWqd, smsCountdownSeconds };
 }
 
 void TLFPTTianXieDingDanVC::sendSmsCheck()
@@ -445,22 +405,7 @@ void TLFPTTianXieDingDanVC::sendSmsCheck()
         tfSMSCode->endEditing(true);
         strSMSCode = tfSMSCode->text();
     }
-    Json params { { "opType", "2" } };
-    if (!strSMSCode.empty())
-        params["verifyCode"] = strSMSCode;
-    auto request = std::make_shared<TLFSendAndCheckWqdSMSRequest>();
-    auto current = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqSMS, request);
-    // The code goes only over verified HTTPS.
-    request->reqWithViewParamsUrlIsHTTPS(
-        alertSMS, params, std::string(), true,
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->applyWqd("1");
-        },
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->isCodeGuard = false;
-        });
+    WalletSmsCode::checkCode(*this, smsParts());
 }
 
 // Online points.

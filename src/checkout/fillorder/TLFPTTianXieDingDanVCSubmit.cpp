@@ -139,11 +139,7 @@ void TLFPTTianXieDingDanVC::checkZhiFuMiMa()
         submitOrderWithPassword(false);
         return;
     }
-    askForPayPassword(_detail, *this, self<TLFPTTianXieDingDanVC>(), setPayPasswordTag,
-        [weakScreen = weakSelf<TLFPTTianXieDingDanVC>()] {
-            if (auto screen = weakScreen.lock())
-                screen->showBalanceAlertView();
-        });
+    askScreenForPayPassword(*this, _detail, setPayPasswordTag);
 }
 
 void TLFPTTianXieDingDanVC::showSetPayPasswordAlert()
@@ -272,28 +268,15 @@ Json TLFPTTianXieDingDanVC::zuHeShouYinTaiMaiMa()
 
 void TLFPTTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
 {
-    auto orderId = text(reply, "orderId");
     // A success without an order cannot be paid: it is a failure.
-    if (orderId.empty()) {
+    if (!handOffToCashier(*this, reply, "购物流程:普通:填写订单", [this] { return zuHeShouYinTaiMaiMa(); },
+            RefereeMemory::ForgetNumber))
         handleSubmitFailure(reply);
-        return;
-    }
-    TLBTool::setNSUserDefaultsValue(Json { { "refereeNo", "" }, { "refereeInfo", "" } }, "tuiJianInfo");
-    showToastWithMessage(std::string("提交成功"));
-    if (auto screen = cashier(orderId, "购物流程:普通:填写订单", zuHeShouYinTaiMaiMa()))
-        pushScreen(screen);
 }
 
 void TLFPTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
 {
-    if (!reply.is_object()) {
-        showToastWithMessage(std::string(submitNetworkFailure));
-        return;
-    }
-    auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
-    if (showOrdinaryGoodsRefusal(reply, weakScreen))
-        return;
-    if (showGiftOutOfStockQuestion(reply, weakScreen))
+    if (showStoreGoodsRefusal(*this, reply, weakSelf<TLFPTTianXieDingDanVC>(), std::string(submitNetworkFailure)))
         return;
     auto code = text(reply, "failCode");
     auto reason = text(reply, "failReason");

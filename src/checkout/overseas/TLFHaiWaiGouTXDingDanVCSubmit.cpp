@@ -33,26 +33,14 @@ constexpr const char* networkFailure = "网络请求失败,请检查你的网络
 
 void TLFHaiWaiGouTXDingDanVC::submitOrderBtnClick(UIControl&)
 {
-    // A second tap must not cancel a submission the server may already hold.
-    if (isSubmitting())
-        return;
-    if (!passesSubmitChecks())
-        return;
-    if (text(dictRusult_, "isNeedPayPassword") == "Y")
-        checkZhiFuMiMa();
-    else
-        submitOrderWithPassword(false);
+    pressSubmit(*this, dictRusult_, &TLFHaiWaiGouTXDingDanVC::passesSubmitChecks);
 }
 
 bool TLFHaiWaiGouTXDingDanVC::passesSubmitChecks() { return hasConsigneeAndPayment(*this, dictRusult_, ""); }
 
 void TLFHaiWaiGouTXDingDanVC::checkZhiFuMiMa()
 {
-    askForPayPassword(dictRusult_, *this, self<TLFHaiWaiGouTXDingDanVC>(), setPayPasswordTag,
-        [weakScreen = weakSelf<TLFHaiWaiGouTXDingDanVC>()] {
-            if (auto screen = weakScreen.lock())
-                screen->showBalanceAlertView();
-        });
+    askScreenForPayPassword(*this, dictRusult_, setPayPasswordTag);
 }
 
 bool TLFHaiWaiGouTXDingDanVC::isSubmitting() const
@@ -62,14 +50,7 @@ bool TLFHaiWaiGouTXDingDanVC::isSubmitting() const
 
 void TLFHaiWaiGouTXDingDanVC::showBalanceAlertView()
 {
-    passwordPrompt
-        = PayPasswordPrompt::make(*this, [weakScreen = weakSelf<TLFHaiWaiGouTXDingDanVC>()](const std::string& typed) {
-              if (auto screen = weakScreen.lock()) {
-                  screen->password = typed;
-                  screen->submitOrderWithPassword(true);
-              }
-          });
-    passwordPrompt->show();
+    promptForPayPassword(*this, passwordPrompt, &TLFHaiWaiGouTXDingDanVC::password);
 }
 
 void TLFHaiWaiGouTXDingDanVC::submitOrderWithPassword(bool withPassword)
@@ -92,16 +73,13 @@ Json TLFHaiWaiGouTXDingDanVC::zuHeShouYinTaiMaiMa() const { return Json { { "pro
 
 void TLFHaiWaiGouTXDingDanVC::handleSubmitSuccess(const Json& reply)
 {
-    auto orderId = text(reply, "orderId");
+    auto tracking = [this] {
+        bool hasProducts = maryTXDDProducts.is_array() && !maryTXDDProducts.empty();
+        return hasProducts ? zuHeShouYinTaiMaiMa() : Json();
+    };
     // A success without an order cannot be paid: it is a failure.
-    if (orderId.empty()) {
+    if (!handOffToCashier(*this, reply, "购物流程:海外购:填写订单", tracking, RefereeMemory::ForgetAll))
         handleSubmitFailure(reply);
-        return;
-    }
-    clearRememberedReferee();
-    showToastWithMessage(std::string("提交成功"));
-    bool hasProducts = maryTXDDProducts.is_array() && !maryTXDDProducts.empty();
-    pushScreen(cashier(orderId, "购物流程:海外购:填写订单", hasProducts ? zuHeShouYinTaiMaiMa() : Json()));
 }
 
 void TLFHaiWaiGouTXDingDanVC::handleSubmitFailure(const Json& reply)

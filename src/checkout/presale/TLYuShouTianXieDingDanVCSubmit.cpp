@@ -4,6 +4,7 @@
 #include "src/checkout/presale/TLYuShouTianXieDingDanVC.h"
 
 #include "src/checkout/fillorder/FillOrderSubmission.h"
+#include "src/checkout/fillorder/FillOrderSubmissionInlines.h"
 #include "src/checkout/fillorder/PayPasswordPrompt.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/checkout/presale/PresaleRequests.h"
@@ -54,15 +55,7 @@ void TLYuShouTianXieDingDanVC::submitOrderBtnClick(UIControl& sender)
     sender.setHighlighted(false);
     if (textfPhoneNumber_)
         textfPhoneNumber_->resignFirstResponder();
-    // A second submit must not cancel a submission the server may already hold.
-    if (isSubmitting())
-        return;
-    if (!passesSubmitChecks())
-        return;
-    if (text(mdicTianXieDingDan_, "isNeedPayPassword") == "Y")
-        checkZhiFuMiMa();
-    else
-        submitOrderWithPassword(false);
+    pressSubmit(*this, mdicTianXieDingDan_, &TLYuShouTianXieDingDanVC::passesSubmitChecks);
 }
 
 bool TLYuShouTianXieDingDanVC::passesSubmitChecks()
@@ -120,14 +113,7 @@ void TLYuShouTianXieDingDanVC::checkZhiFuMiMa()
 
 void TLYuShouTianXieDingDanVC::showBalanceAlertView()
 {
-    passwordPrompt = PayPasswordPrompt::make(
-        *this, [weakSelf = weakSelf<TLYuShouTianXieDingDanVC>()](const std::string& password) {
-            if (auto strongSelf = weakSelf.lock()) {
-                strongSelf->strPassword_ = password;
-                strongSelf->submitOrderWithPassword(true);
-            }
-        });
-    passwordPrompt->show();
+    promptForPayPassword(*this, passwordPrompt, &TLYuShouTianXieDingDanVC::strPassword_);
 }
 
 void TLYuShouTianXieDingDanVC::submitOrderWithPassword(bool withPassword)
@@ -179,17 +165,14 @@ Json TLYuShouTianXieDingDanVC::cashierTracking() const
 
 void TLYuShouTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
 {
-    auto orderId = text(reply, "orderId");
+    // Only a password the server took with an order is remembered.
+    if (!text(reply, "orderId").empty() && _isSubmittingWithPassword)
+        isSeverSavePassWordSuccesed_ = true;
     // A success without an order cannot be paid: it is a failed submission.
-    if (orderId.empty()) {
+    if (!handOffToCashier(*this, reply, pageName, [this] { return cashierTracking(); }, RefereeMemory::Keep)) {
         showToastWithMessage(std::string(presaleNetworkFailure));
         handleSubmitFailure(reply);
-        return;
     }
-    if (_isSubmittingWithPassword)
-        isSeverSavePassWordSuccesed_ = true;
-    showToastWithMessage(std::string("提交成功"));
-    pushScreen(cashier(orderId, pageName, cashierTracking()));
 }
 
 void TLYuShouTianXieDingDanVC::handleSubmitFailure(const Json& reply)

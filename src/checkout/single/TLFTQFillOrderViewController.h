@@ -28,6 +28,9 @@ class UIButton;
 class UIImageView;
 class UILabel;
 class UITableViewCell;
+namespace WalletSmsCode {
+template <class Screen> struct Parts;
+}
 
 // The fill order of one group-buy (business type 2) or flash-sale (3) item bought at once: consignee, the goods,
 // payment, delivery, invoice, coupons, the account funds, a remark and the totals of the single-item cart the server
@@ -130,6 +133,8 @@ public:
     // Ends the countdown: back to 120 seconds, timer stopped, the get-code button free again.
     void stopSmsCountdown();
     void sendSmsCheck();
+    // The members the wallet's SMS code dialogue works on.
+    static WalletSmsCode::Parts<TLFTQFillOrderViewController> smsParts();
 
     // Pay password.
     void checkZhiFuMiMa();

@@ -10,6 +10,8 @@
 #include "src/checkout/fillorder/CheckoutRequests.h"
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/fillorder/FillOrderSubmission.h"
+#include "src/checkout/fillorder/FillOrderSubmissionInlines.h"
+#include "src/checkout/fillorder/WalletSmsCode.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/network/LatestRequest.h"
@@ -224,67 +226,19 @@ void TLFTQFillOrderViewController::showYanZhengMaAlertView()
 
 void TLFTQFillOrderViewController::mobileCheckCodeBtnClick(UIControl&)
 {
-    if (isHuoQuYZMa)
-        return;
-    isHuoQuYZMa = true;
-    if (mobileCheckCode)
-        mobileCheckCode->setHidden(true);
-    if (btn_hui)
-        btn_hui->setHidden(false);
-    pastTime = smsCountdownSeconds;
-    if (timerLabel)
-        timerLabel->setAttributedText(smsCountdownText(pastTime));
-    if (timer)
-        timer->invalidate();
-    // The timer holds the screen weakly and stops itself once the screen has gone.
-    timer = NSTimer::scheduledTimerWithTimeInterval(
-        1, true, [weakScreen = weakSelf<TLFTQFillOrderViewController>()](NSTimer& firing) {
-            auto screen = weakScreen.lock();
-            if (!screen) {
-                firing.invalidate();
-                return;
-            }
-            screen->handleTime();
-        });
-
-    auto request = std::make_shared<TLFSendAndCheckWqdSMSRequest>();
-    auto current
-        = keepAsLatestRequest(self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::reqSMS, request);
-    request->reqWithViewParamsUrlIsHTTPS(
-        huoQuYanZhengMa_Alert, Json { { "opType", "1" } }, std::string(), true,
-        [current](TLBaseDataRequest&) { current(); },
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->isHuoQuYZMa = false;
-        });
+    WalletSmsCode::requestCode(*this, smsParts(), true);
 }
 
-void TLFTQFillOrderViewController::handleTime()
-{
-    auto previous = pastTime;
-    pastTime = previous - 1;
-    if (previous != 0) {
-        if (timerLabel)
-            timerLabel->setAttributedText(smsCountdownText(pastTime));
-        return;
-    }
-    stopSmsCountdown();
-    if (btn_hui)
-        btn_hui->setHidden(true);
-    if (mobileCheckCode) {
-        mobileCheckCode->setHidden(false);
-        mobileCheckCode->setTitle("重新获取验证码", UIControlState::Normal);
-    }
-}
+void TLFTQFillOrderViewController::handleTime() { WalletSmsCode::tick(*this, smsParts()); }
 
-void TLFTQFillOrderViewController::stopSmsCountdown()
+void TLFTQFillOrderViewController::stopSmsCountdown() { WalletSmsCode::stopCountdown(*this, smsParts()); }
+
+WalletSmsCode::Parts<TLFTQFillOrderViewController> TLFTQFillOrderViewController::smsParts()
 {
-    pastTime = smsCountdownSeconds;
-    if (timer) {
-        timer->invalidate();
-        timer = nullptr;
-    }
-    isHuoQuYZMa = false;
+    using Screen = TLFTQFillOrderViewController;
+    return { &Screen::huoQuYanZhengMa_Alert, &Screen::strVerifyCode_, &Screen::mobileCheckCode, &Screen::btn_hui,
+        &Screen::timerLabel, &Screen::pastTime, &Screen::timer, &Screen::isHuoQuYZMa, &Screen::reqSMS,
+        &Screen::applyWqd, smsCountdownSeconds };
 }
 
 void TLFTQFillOrderViewController::sendSmsCheck()
@@ -293,23 +247,7 @@ void TLFTQFillOrderViewController::sendSmsCheck()
         yanZhengMaField->resignFirstResponder();
         strVerifyCode_ = yanZhengMaField->text();
     }
-    Json params { { "opType", "2" } };
-    if (!strVerifyCode_.empty())
-        params["verifyCode"] = strVerifyCode_;
-    auto request = std::make_shared<TLFSendAndCheckWqdSMSRequest>();
-    auto current
-        = keepAsLatestRequest(self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::reqSMS, request);
-    // The code goes only over verified HTTPS.
-    request->reqWithViewParamsUrlIsHTTPS(
-        huoQuYanZhengMa_Alert, params, std::string(), true,
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->applyWqd("1");
-        },
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->isHuoQuYZMa = false;
-        });
+    WalletSmsCode::checkCode(*this, smsParts());
 }
 
 // Beans.
@@ -442,11 +380,7 @@ void TLFTQFillOrderViewController::duiHuanBtn(UIControl&)
 
 void TLFTQFillOrderViewController::checkZhiFuMiMa()
 {
-    askForPayPassword(dictRusult_, *this, self<TLFTQFillOrderViewController>(), setPayPasswordTag,
-        [weakScreen = weakSelf<TLFTQFillOrderViewController>()] {
-            if (auto screen = weakScreen.lock())
-                screen->showBalanceAlertView();
-        });
+    askScreenForPayPassword(*this, dictRusult_, setPayPasswordTag);
 }
 
 void TLFTQFillOrderViewController::showSetPayPasswordAlert()

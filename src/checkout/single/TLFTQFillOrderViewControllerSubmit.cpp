@@ -41,15 +41,7 @@ bool TLFTQFillOrderViewController::isSubmitting() const
 
 void TLFTQFillOrderViewController::submitOrderBtnClick(UIControl&)
 {
-    // While a submission or its pay-password gate runs, another tap must not replace an order the server may hold.
-    if (isSubmitting())
-        return;
-    if (!passesSubmitChecks())
-        return;
-    if (text(dictRusult_, "isNeedPayPassword") == "Y")
-        checkZhiFuMiMa();
-    else
-        submitOrderWithPassword(false);
+    pressSubmit(*this, dictRusult_, &TLFTQFillOrderViewController::passesSubmitChecks);
 }
 
 bool TLFTQFillOrderViewController::passesSubmitChecks()
@@ -97,28 +89,16 @@ Json TLFTQFillOrderViewController::zuHeShouYinTaiMaiMa() const
 
 void TLFTQFillOrderViewController::handleSubmitSuccess(const Json& reply)
 {
-    auto orderId = text(reply, "orderId");
     // A success without an order cannot be paid: it is a failed submission.
-    if (orderId.empty()) {
+    if (!handOffToCashier(
+            *this, reply, pageName(), [this] { return zuHeShouYinTaiMaiMa(); }, RefereeMemory::ForgetAll))
         handleSubmitFailure(reply);
-        return;
-    }
-    clearRememberedReferee();
-    showToastWithMessage(std::string("提交成功"));
-    if (auto cashierScreen = cashier(orderId, pageName(), zuHeShouYinTaiMaiMa()))
-        pushScreen(cashierScreen);
 }
 
 void TLFTQFillOrderViewController::handleSubmitFailure(const Json& reply)
 {
-    if (!reply.is_object()) {
-        showToastWithMessage(std::string(submitNetworkFailure));
-        return;
-    }
     auto weakScreen = weakSelf<TLFTQFillOrderViewController>();
-    if (showOrdinaryGoodsRefusal(reply, weakScreen))
-        return;
-    if (showGiftOutOfStockQuestion(reply, weakScreen))
+    if (showStoreGoodsRefusal(*this, reply, weakScreen, std::string(submitNetworkFailure)))
         return;
     auto code = text(reply, "failCode");
     auto reason = text(reply, "failReason");

@@ -84,26 +84,14 @@ void TLFJNBTTianXieDingDanVC::checkBalancePwd()
 
 void TLFJNBTTianXieDingDanVC::submitOrderBtnClick(UIControl&)
 {
-    // A second tap must not cancel a submission the server may already hold.
-    if (isSubmitting())
-        return;
-    if (!passesSubmitChecks())
-        return;
-    if (text(dictRusult_, "isNeedPayPassword") == "Y")
-        checkZhiFuMiMa();
-    else
-        submitOrderWithPassword(false);
+    pressSubmit(*this, dictRusult_, &TLFJNBTTianXieDingDanVC::passesSubmitChecks);
 }
 
 bool TLFJNBTTianXieDingDanVC::passesSubmitChecks() { return hasConsigneeAndPayment(*this, dictRusult_, "提示"); }
 
 void TLFJNBTTianXieDingDanVC::checkZhiFuMiMa()
 {
-    askForPayPassword(dictRusult_, *this, self<TLFJNBTTianXieDingDanVC>(), setPayPasswordTag,
-        [weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>()] {
-            if (auto screen = weakScreen.lock())
-                screen->showBalanceAlertView();
-        });
+    askScreenForPayPassword(*this, dictRusult_, setPayPasswordTag);
 }
 
 bool TLFJNBTTianXieDingDanVC::isSubmitting() const
@@ -113,14 +101,7 @@ bool TLFJNBTTianXieDingDanVC::isSubmitting() const
 
 void TLFJNBTTianXieDingDanVC::showBalanceAlertView()
 {
-    passwordPrompt
-        = PayPasswordPrompt::make(*this, [weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>()](const std::string& typed) {
-              if (auto screen = weakScreen.lock()) {
-                  screen->password = typed;
-                  screen->submitOrderWithPassword(true);
-              }
-          });
-    passwordPrompt->show();
+    promptForPayPassword(*this, passwordPrompt, &TLFJNBTTianXieDingDanVC::password);
 }
 
 void TLFJNBTTianXieDingDanVC::submitOrderWithPassword(bool withPassword)
@@ -139,25 +120,14 @@ void TLFJNBTTianXieDingDanVC::submitOrderWithPassword(bool withPassword)
 
 void TLFJNBTTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
 {
-    auto orderId = text(reply, "orderId");
     // A success without an order cannot be paid: it is a failure.
-    if (orderId.empty()) {
+    if (!handOffToCashier(*this, reply, "购物流程:普通:填写订单", nullptr, RefereeMemory::ForgetAll))
         showToastWithMessage(std::string("网络请求失败,请检查你的网络"));
-        return;
-    }
-    clearRememberedReferee();
-    showToastWithMessage(std::string("提交成功"));
-    pushScreen(cashier(orderId, "购物流程:普通:填写订单", Json()));
 }
 
 void TLFJNBTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
 {
-    if (!reply.is_object())
-        return;
-    auto weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>();
-    if (showOrdinaryGoodsRefusal(reply, weakScreen))
-        return;
-    showGiftOutOfStockQuestion(reply, weakScreen);
+    showStoreGoodsRefusal(*this, reply, weakSelf<TLFJNBTTianXieDingDanVC>(), std::nullopt);
 }
 
 void TLFJNBTTianXieDingDanVC::alertViewDidDismissWithButtonIndex(UIAlertView& alert, long buttonIndex)

@@ -2,6 +2,7 @@
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
+#include "src/finance/centre/TLCJRAdView.h"
 #include "src/finance/centre/TLFJRHomeBaseVC.h"
 #include "src/finance/centre/TLMJRADImgMod.h"
 #include "src/finance/centre/TLMJRADMessageMod.h"
@@ -10,6 +11,7 @@
 #include "src/finance/centre/TLMJRHomeEntranceDB.h"
 #include "src/finance/centre/TLMJinRongFManager.h"
 #include "src/foundation/TLBCommonTool.h"
+#include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLBLabel.h"
 
 #include "platform/core/ClassRegistry.h"
@@ -125,6 +127,18 @@ template <class Item> Ref<Item> financeItemAt(const std::vector<Ref<Item>>& item
     return index >= 0 && index < static_cast<long>(items.size()) ? items[static_cast<size_t>(index)] : nullptr;
 }
 
+}
+
+void financeShowPromotionBlock(Ref<TLCJRAdView>& block, const Ref<TLMJRAdDB>& content, TLFJRHomeBaseVC& page,
+    const std::optional<std::string>& fallbackTitle, std::function<void(long)> bannerTapped)
+{
+    if (!content || !content->isSuccess)
+        return;
+    if (!content->strPromoName.empty())
+        page.setStrNavTitle(content->strPromoName);
+    else if (fallbackTitle)
+        page.setStrNavTitle(*fallbackTitle);
+    TLCJRAdView::showAsTableHeader(block, *content, page, std::move(bannerTapped));
 }
 
 void financeOpenBanner(

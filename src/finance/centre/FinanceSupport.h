@@ -114,6 +114,7 @@ struct FinanceLoadCycle {
     }
 };
 
+class TLCJRAdView;
 class TLFJRHomeBaseVC;
 class TLMJRAdDB;
 class TLMJRHomeEntranceDB;
@@ -127,3 +128,9 @@ void financeOpenMessage(
     const Ref<TLMJRAdDB>& content, long index, const Ref<UIViewController>& screen, const std::string& pageName);
 void financeOpenEntrance(const Ref<TLMJRAdDB>& content, long index, const Ref<TLFJRHomeBaseVC>& page,
     const Ref<TLMJRHomeEntranceDB>& dispatcher);
+// A centre page's promotion block once its content has loaded (nothing without a successful content): the page's
+// title from the content's promotion name, or `fallbackTitle` without one (kept as it is without either: only the
+// featured tab has a title of its own to go back to), and the block as the page table's header, made on first use
+// in `block`, its banner taps reaching `bannerTapped`.
+void financeShowPromotionBlock(Ref<TLCJRAdView>& block, const Ref<TLMJRAdDB>& content, TLFJRHomeBaseVC& page,
+    const std::optional<std::string>& fallbackTitle, std::function<void(long)> bannerTapped);

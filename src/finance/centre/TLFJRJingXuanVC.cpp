@@ -241,11 +241,8 @@ void TLFJRJingXuanVC::cycleEnded(const Cycle& cycle)
 
 void TLFJRJingXuanVC::req_JRHomeADSuccess()
 {
-    if (!modAdDB || !modAdDB->isSuccess)
-        return;
-    setStrNavTitle(modAdDB->strPromoName.empty() ? std::string(fallbackTitle) : modAdDB->strPromoName);
     WeakRef<TLFJRJingXuanVC> weakSelf = self<TLFJRJingXuanVC>();
-    TLCJRAdView::showAsTableHeader(viewAd, *modAdDB, *this, [weakSelf](long index) {
+    financeShowPromotionBlock(viewAd, modAdDB, *this, std::string(fallbackTitle), [weakSelf](long index) {
         if (auto strongSelf = weakSelf.lock())
             strongSelf->bannerClicked(index);
     });

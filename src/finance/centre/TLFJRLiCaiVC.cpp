@@ -142,12 +142,8 @@ void TLFJRLiCaiVC::cycleEnded(const Cycle& cycle)
 
 void TLFJRLiCaiVC::applyContent()
 {
-    if (!modAdDB || !modAdDB->isSuccess)
-        return;
-    if (!modAdDB->strPromoName.empty())
-        setStrNavTitle(modAdDB->strPromoName);
     WeakRef<TLFJRLiCaiVC> weakSelf = self<TLFJRLiCaiVC>();
-    TLCJRAdView::showAsTableHeader(viewAd, *modAdDB, *this, [weakSelf](long index) {
+    financeShowPromotionBlock(viewAd, modAdDB, *this, std::nullopt, [weakSelf](long index) {
         if (auto strongSelf = weakSelf.lock())
             strongSelf->bannerClicked(index);
     });
