@@ -177,7 +177,7 @@ DEMO_FINANCE_REQUEST(P100000005)
     auto remaining = left.subtract(amount);
     auto packageNo = DemoJson::string(product, "packageNo");
     run["left"][packageNo] = billMoney(remaining);
-    auto count = run.value("count", 0) + 1;
+    auto count = DemoJson::integer(run, "count", 0) + 1;
     run["count"] = count;
     char orderNo[32];
     std::snprintf(orderNo, sizeof orderNo, "PJO2026%06d", count);

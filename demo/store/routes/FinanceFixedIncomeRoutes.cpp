@@ -157,7 +157,7 @@ DEMO_FINANCE_REQUEST(P300000007)
     auto& run = state.section("financeFixedIncome");
     auto remaining = left.subtract(amount);
     run["left"][DemoJson::string(product, "packageNo")] = fixedIncomeMoney(remaining);
-    auto count = run.value("count", 0) + 1;
+    auto count = DemoJson::integer(run, "count", 0) + 1;
     run["count"] = count;
     char orderNo[32];
     std::snprintf(orderNo, sizeof orderNo, "GSO2026%06d", count);

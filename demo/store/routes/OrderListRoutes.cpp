@@ -255,7 +255,7 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             const auto& all = DemoCatalogue::cartGoods();
             auto skuID = DemoJson::text(goods, "skuID");
             for (position = 0; position < all.size() && all[position].value("skuID", "") != skuID; ++position) { }
-            auto product = orderListGoods(position, std::max(1LL, goods.value("goodsCount", 1LL)));
+            auto product = orderListGoods(position, std::max(1LL, DemoJson::integer(goods, "goodsCount", 1LL)));
             // The price the fill order sold it at, where it differs from the catalogue's (a presale price).
             if (auto sold = DemoJson::text(goods, "salePrice"); !sold.empty())
                 product["salePrice"] = sold;
@@ -320,7 +320,7 @@ long long orderListPieces(const Json& products)
 {
     long long pieces = 0;
     for (const auto& product : products)
-        pieces += std::max(1LL, product.value("quantity", 1LL));
+        pieces += std::max(1LL, DemoJson::integer(product, "quantity", 1LL));
     return pieces;
 }
 
@@ -332,7 +332,7 @@ Json orderListReplyOrder(const Json& record)
     bool isPresale = record.value("ordertype", "") == "5";
     order["orderStatus"] = orderListStatusText(state);
     order["payRemainTime"] = state == OrderListState::Unpaid
-        ? std::to_string(std::max(0LL, record.value("deadline", 0LL) - orderListNow()))
+        ? std::to_string(std::max(0LL, DemoJson::integer(record, "deadline", 0LL) - orderListNow()))
         : "0";
     order["orderProductTotalCount"] = orderListPieces(record["orderProducts"]);
     if (record.value("isShip", "N") == "Y") {
@@ -373,7 +373,7 @@ long long orderListNumber(const Json& body, const char* key, long long fallback)
     if (!body.is_object() || found == body.end())
         return fallback;
     if (found->is_number_integer())
-        return found->get<long long>();
+        return JsonNumber::integerOr(*found, fallback);
     if (found->is_string()) {
         auto text = found->get<std::string>();
         char* end = nullptr;
@@ -608,11 +608,11 @@ Json olderListGoods(const Json& products)
 {
     Json goods = Json::array();
     for (const auto& product : products) {
-        if (product.value("itemType", 1) == 2)
+        if (DemoJson::integer(product, "itemType", 1) == 2)
             continue;
         goods.push_back({ { "skuid", product.value("skuid", "") }, { "prodName", product.value("prodName", "") },
             { "productid", product.value("productid", "") },
-            { "quantity", std::to_string(product.value("quantity", 1LL)) },
+            { "quantity", std::to_string(DemoJson::integer(product, "quantity", 1LL)) },
             { "imageurl", product.value("imageurl", "") }, { "proddetailurl", "" } });
     }
     return goods;
@@ -624,7 +624,7 @@ Json olderListReplyOrder(const Json& record)
     auto state = orderListStateOf(record);
     bool isPresale = record.value("ordertype", "") == "5";
     bool isUnpaid = state == OrderListState::Unpaid;
-    auto remaining = isUnpaid ? std::to_string(std::max(0LL, record.value("deadline", 0LL) - orderListNow())) : "";
+    auto remaining = isUnpaid ? std::to_string(std::max(0LL, DemoJson::integer(record, "deadline", 0LL) - orderListNow())) : "";
     Json order { { "orderId", record.value("orderId", "") }, { "ordertype", record.value("ordertype", "1") },
         { "submitTime", record.value("submitTime", "") }, { "isShip", record.value("isShip", "N") },
         { "isShowSplitOrderMsg", record.value("isShowSplitOrderMsg", "N") },
@@ -692,10 +692,10 @@ Json recycleBinOrder(const Json& record)
     auto group = [](const std::string& id, const std::string& price, const Json& products) {
         Json goods = Json::array();
         for (const auto& product : products) {
-            if (product.value("itemType", 1) != 2)
+            if (DemoJson::integer(product, "itemType", 1) != 2)
                 goods.push_back({ { "productID", product.value("productid", "") }, { "skuid", product.value("skuid", "") },
                     { "name", product.value("prodName", "") }, { "imgUrl", product.value("imageurl", "") },
-                    { "quantity", std::to_string(product.value("quantity", 1LL)) }, { "url", "" } });
+                    { "quantity", std::to_string(DemoJson::integer(product, "quantity", 1LL)) }, { "url", "" } });
         }
         return Json { { "shippingGroupId", id }, { "shipPrice", price }, { "products", goods } };
     };
@@ -739,8 +739,8 @@ DemoReply orderListRebuy(const DemoCall& call, DemoState& state)
     Json lines = Json::array();
     auto take = [&](const Json& products) {
         for (const auto& product : products) {
-            if (product.value("itemType", 1) != 2)
-                lines.push_back({ { "skuID", product.value("skuid", "") }, { "count", product.value("quantity", 1) } });
+            if (DemoJson::integer(product, "itemType", 1) != 2)
+                lines.push_back({ { "skuID", product.value("skuid", "") }, { "count", DemoJson::integer(product, "quantity", 1) } });
         }
     };
     take((*order)["orderProducts"]);
@@ -825,7 +825,7 @@ long long payRemaining(const Json& record)
 {
     if (orderListStateOf(record) != OrderListState::Unpaid)
         return 0;
-    return std::max(0LL, record.value("deadline", 0LL) - orderListNow());
+    return std::max(0LL, DemoJson::integer(record, "deadline", 0LL) - orderListNow());
 }
 
 }
