@@ -52,6 +52,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <optional>
 #include <string>
@@ -120,7 +121,7 @@ public:
                 sent.push_back(params);
             auto found = replies.find(type);
             return FakeReply { .body = found == replies.end() ? std::string("{}") : found->second.dump(),
-                .delayMilliseconds = delayMilliseconds };
+                .delayMilliseconds = delayMilliseconds, .isHeld = holdsReplies.load() };
         });
     }
     ~DrawService() { backEnd.stop(); }
@@ -151,6 +152,8 @@ public:
     std::vector<Json> sent;
     // Real time before each reply.
     int delayMilliseconds { 0 };
+    // Replies wait for the test's settling (FinanceDrawsTest::settle) while this holds.
+    std::atomic<bool> holdsReplies { true };
 };
 
 class FinanceDrawsTest : public testing::Test {
@@ -178,11 +181,16 @@ protected:
         TLFBaseUserInfo::shared()->isLogined = false;
         TLFUserInfo::shared()->profileID.clear();
     }
-    static void settle()
+    // Replies are held through the first half second, so that each lands at the same time of the clock however
+    // fast the machine answers (a countdown that a reply starts counts from there).
+    void settle()
     {
         Clock::advance(0.5);
+        service.holdsReplies = false;
+        service.backEnd.releaseHeldReplies();
         TestSupport::settleNetwork();
         Clock::advance(0.5);
+        service.holdsReplies = true;
     }
     bool shows(const std::string& text) const
     {
