@@ -153,11 +153,11 @@ void CALayer::addAnimation(const Ref<CAAnimation>& animation, const std::string&
 
     // The timers hold the animation (not the layer) while its run lasts: a layer that goes away still lets its
     // runs end. A run that stops early (removed, replaced) lets go of it at once.
-    auto held = std::make_shared<Ref<CAAnimation>>(animation);
+    auto held = std::make_shared<CAAnimation::RunHold>(CAAnimation::RunHold { animation, self<CALayer>() });
     animation->_heldByTimers = held;
     auto main = DispatchQueue::main();
     main->after(start - now, [held, run] {
-        auto animation = *held;
+        auto animation = held->animation;
         if (!animation || animation->_run != run || !animation->_isRunning)
             return;
         if (auto strongDelegate = animation->delegate.lock())
@@ -165,12 +165,11 @@ void CALayer::addAnimation(const Ref<CAAnimation>& animation, const std::string&
     });
     if (std::isinf(animation->_stopTime))
         return;
-    WeakRef<CALayer> weakSelf = self<CALayer>();
-    main->after(animation->_stopTime - now, [held, run, weakSelf] {
-        auto animation = *held;
+    main->after(animation->_stopTime - now, [held, run] {
+        auto animation = held->animation;
         if (!animation || animation->_run != run || !animation->_isRunning)
             return;
-        auto strongSelf = weakSelf.lock();
+        auto strongSelf = held->layer.lock();
         if (!strongSelf) {
             animation->didStopRun(true);
             return;
