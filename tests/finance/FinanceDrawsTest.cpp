@@ -360,7 +360,11 @@ TEST_F(FinanceDrawsTest, AReplyForATabThatHasGoneDoesNothing)
         auto tab = std::make_shared<TLFOneWListVC>();
         nav->pushViewController(tab, false);
         Clock::advance(0.5);
-        ASSERT_TRUE(TestSupport::runUntil([&] { return service.backEnd.requestCount() > 0; }));
+        // The service has read the call (the back end counts a call before its route has run).
+        ASSERT_TRUE(TestSupport::runUntil([&] {
+            std::lock_guard lock(service.mutex);
+            return !service.sent.empty();
+        }));
         gone = tab;
         nav->popViewControllerAnimated(false);
         Clock::advance(0.5);
