@@ -408,6 +408,22 @@ long long number(const Json& value, const char* key, long long fallback)
     return written.empty() ? fallback : std::atoll(written.c_str());
 }
 
+namespace {
+
+template <std::integral T> T memberInteger(const Json& value, const char* key, T fallback)
+{
+    if (!value.is_object())
+        return fallback;
+    auto found = value.find(key);
+    return found == value.end() ? fallback : JsonNumber::integerOr<T>(*found, fallback);
+}
+
+}
+
+long long integer(const Json& value, const char* key, long long fallback) { return memberInteger(value, key, fallback); }
+
+int integer(const Json& value, const char* key, int fallback) { return memberInteger(value, key, fallback); }
+
 Json dataFile(const std::string& path)
 {
     // A screen's replies read the same files on every visit, and parsing them costs more than the rest of the

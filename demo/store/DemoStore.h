@@ -41,6 +41,12 @@ std::string string(const Json& value, const char* key);
 std::string text(const Json& value, const char* key);
 // That text read as a whole number (its leading digits); `fallback` when it is empty.
 long long number(const Json& value, const char* key, long long fallback);
+// The number at `key` of an object as a whole number of the fallback's type, read as JsonNumber reads it (a
+// fraction cut toward zero, a value beyond the type's range as its limit); `fallback` when the value is no object or
+// the field is absent or no number. Records of the state file, of the data folder and the app's parameters are
+// read through it, so a hand-edited or odd number (1e30) never reaches a cast.
+long long integer(const Json& value, const char* key, long long fallback);
+int integer(const Json& value, const char* key, int fallback);
 // The JSON value of a file of the data folder, by its path below it ("/home/promscms.json"); null when the file is
 // missing or holds no JSON.
 Json dataFile(const std::string& path);

@@ -24,7 +24,7 @@ void RecordingAnalyticsKit::collectLifecycleData(const AnalyticsData& data)
 std::vector<AnalyticsCall> RecordingAnalyticsKit::calls() const
 {
     std::lock_guard lock(_mutex);
-    return _calls;
+    return { _calls.begin(), _calls.end() };
 }
 
 void RecordingAnalyticsKit::resetForTesting()
@@ -38,4 +38,6 @@ void RecordingAnalyticsKit::record(AnalyticsCallKind kind, const std::string& na
     AnalyticsCall call { kind, name, data, std::this_thread::get_id() };
     std::lock_guard lock(_mutex);
     _calls.push_back(std::move(call));
+    if (_calls.size() > keptCalls)
+        _calls.pop_front();
 }

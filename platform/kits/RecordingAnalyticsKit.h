@@ -2,6 +2,7 @@
 
 #include "platform/kits/AnalyticsKit.h"
 
+#include <deque>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -19,17 +20,19 @@ struct AnalyticsCall {
     bool operator==(const AnalyticsCall&) const = default;
 };
 
-// The analytics kit stand-in: keeps every call in the order it arrived, from any thread, so that tests and
-// the app runner can read what would have been reported.
+// The analytics kit stand-in: keeps the calls in the order they arrived, from any thread, so that tests and
+// the app runner can read what would have been reported. Only the latest `keptCalls` stay: a long run of the
+// app reports without end, and a search page's call carries its whole goods list.
 class RecordingAnalyticsKit final : public AnalyticsKit {
 public:
     static RecordingAnalyticsKit& shared();
+    static constexpr size_t keptCalls = 2000;
 
     void trackState(const std::string& name, const AnalyticsData& data) override;
     void trackAction(const std::string& name, const AnalyticsData& data) override;
     void collectLifecycleData(const AnalyticsData& data) override;
 
-    // A copy of the calls so far, oldest first.
+    // A copy of the calls kept, oldest first.
     std::vector<AnalyticsCall> calls() const;
     // Forgets every call.
     void resetForTesting();
@@ -39,5 +42,5 @@ private:
     void record(AnalyticsCallKind, const std::string& name, const AnalyticsData&);
 
     mutable std::mutex _mutex;
-    std::vector<AnalyticsCall> _calls; // Guarded by _mutex.
+    std::deque<AnalyticsCall> _calls; // Guarded by _mutex.
 };

@@ -38,9 +38,13 @@ bool waitForQuietNetwork(double quietSeconds, double timeoutSeconds, BackgroundW
 {
     using Steady = std::chrono::steady_clock;
     // The quiet spell starts at the first look that finds nothing running, not at the last busy one: time spent
-    // waiting for a reply is not quiet, and whatever a finished block left on the main queue at that look is run
-    // by the loop's next turn before the spell can end.
+    // waiting for a reply is not quiet. It also spans at least one whole turn of the loop after that look (the loop
+    // looks after running what is due and again after its before-waiting observers), so whatever a finished block
+    // left on the main queue, and a send that a layout pass or an appearance starts, is under way before the spell
+    // can end, however long a turn takes on a busy machine.
+    constexpr int looksInATurn = 3;
     std::optional<Steady::time_point> quietSince;
+    int quietLooks = 0;
     return runUntil(
         [&] {
             auto now = Steady::now();
@@ -48,11 +52,12 @@ bool waitForQuietNetwork(double quietSeconds, double timeoutSeconds, BackgroundW
                 || (background == BackgroundWork::Awaited && DispatchQueue::backgroundBlockCount() != 0);
             if (isBusy) {
                 quietSince.reset();
+                quietLooks = 0;
                 return false;
             }
             if (!quietSince)
                 quietSince = now;
-            return now - *quietSince >= std::chrono::duration<double>(quietSeconds);
+            return quietLooks++ >= looksInATurn && now - *quietSince >= std::chrono::duration<double>(quietSeconds);
         },
         timeoutSeconds);
 }

@@ -57,6 +57,11 @@ void CAAnimation::didStopRun(bool finished)
     _isRunning = false;
     _didFinish = finished;
     ++_run;
+    if (auto held = _heldByTimers.lock()) {
+        held->animation.reset();
+        held->layer.reset();
+    }
+    _heldByTimers.reset();
     // The hook and the delegate may start new animations on the same layer; they see this run as over.
     if (auto hook = _stopHook) {
         _stopHook = nullptr;

@@ -93,6 +93,14 @@ private:
     unsigned long long _run { 0 };
     // View animations hear the stop of their records through this.
     std::function<void(bool finished)> _stopHook;
+    // What the current run's timers reach the animation and its layer through: emptied when the run stops, so that
+    // an animation removed long before its planned end (a loading indicator's thousand-second spin) is not kept
+    // alive by them, nor its layer's storage.
+    struct RunHold {
+        Ref<CAAnimation> animation;
+        WeakRef<CALayer> layer;
+    };
+    std::weak_ptr<RunHold> _heldByTimers;
     std::vector<std::pair<std::string, Value>> _anyKeyValues;
 };
 

@@ -151,21 +151,25 @@ void CALayer::addAnimation(const Ref<CAAnimation>& animation, const std::string&
     auto run = ++animation->_run;
     _animations.emplace_back(key, animation);
 
-    // The timers hold the animation (not the layer): a layer that goes away still lets its runs end.
+    // The timers hold the animation (not the layer) while its run lasts: a layer that goes away still lets its
+    // runs end. A run that stops early (removed, replaced) lets go of it at once.
+    auto held = std::make_shared<CAAnimation::RunHold>(CAAnimation::RunHold { animation, self<CALayer>() });
+    animation->_heldByTimers = held;
     auto main = DispatchQueue::main();
-    main->after(start - now, [animation, run] {
-        if (animation->_run != run || !animation->_isRunning)
+    main->after(start - now, [held, run] {
+        auto animation = held->animation;
+        if (!animation || animation->_run != run || !animation->_isRunning)
             return;
         if (auto strongDelegate = animation->delegate.lock())
             strongDelegate->animationDidStart(*animation);
     });
     if (std::isinf(animation->_stopTime))
         return;
-    WeakRef<CALayer> weakSelf = self<CALayer>();
-    main->after(animation->_stopTime - now, [animation, run, weakSelf] {
-        if (animation->_run != run || !animation->_isRunning)
+    main->after(animation->_stopTime - now, [held, run] {
+        auto animation = held->animation;
+        if (!animation || animation->_run != run || !animation->_isRunning)
             return;
-        auto strongSelf = weakSelf.lock();
+        auto strongSelf = held->layer.lock();
         if (!strongSelf) {
             animation->didStopRun(true);
             return;

@@ -103,6 +103,6 @@ TEST_F(TLRXiaoXiHuoQvTest, ACheckWhoseOwnerHasGoneEndsWithoutCallingAndKeepsNoth
     check.reset();
     EXPECT_TRUE(weakCheck.expired()) << "the request's blocks kept the check alive";
     // The reply arrives after the owner has gone.
-    TestSupport::runUntil([] { return false; }, 0.6);
+    TestSupport::settleNetwork();
     EXPECT_TRUE(heard.empty());
 }

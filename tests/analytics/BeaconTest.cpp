@@ -105,7 +105,7 @@ protected:
         manager()->sendYZMReq([&heard](bool isNeeded) { heard.push_back(isNeeded); });
         EXPECT_TRUE(TestSupport::runUntil([&] { return !heard.empty() && !manager()->reqYZM; }));
         // A second answer would arrive on the main queue too.
-        TestSupport::runUntil([] { return false; }, 0.1);
+        TestSupport::settleNetwork();
         EXPECT_LE(heard.size(), 1u);
         return heard.empty() ? std::nullopt : std::optional<bool>(heard.front());
     }
@@ -235,7 +235,7 @@ TEST_F(TLFMaiDianManagerTest, CaptchaCheckShowsItsIndicatorOnTheAppWindowAndACan
     delegate->cancelReqWasHidden(*hud);
     EXPECT_EQ(heard, std::vector<bool> { false });
     EXPECT_FALSE(manager()->reqYZM);
-    TestSupport::runUntil([] { return false; }, 0.3);
+    TestSupport::settleNetwork();
     EXPECT_EQ(heard, std::vector<bool> { false }) << "the reply of a cancelled check is never heard";
 }
 
@@ -247,7 +247,7 @@ TEST_F(TLFMaiDianManagerTest, ASecondCheckCallsOnlyTheSecondBlock)
     manager()->sendYZMReq([&heard](bool isNeeded) { heard.push_back(isNeeded ? "first YES" : "first NO"); });
     manager()->sendYZMReq([&heard](bool isNeeded) { heard.push_back(isNeeded ? "second YES" : "second NO"); });
     ASSERT_TRUE(TestSupport::runUntil([&] { return !heard.empty(); }));
-    TestSupport::runUntil([] { return false; }, 0.5);
+    TestSupport::settleNetwork();
     EXPECT_EQ(heard, std::vector<std::string> { "second YES" });
 }
 

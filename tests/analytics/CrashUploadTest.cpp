@@ -118,7 +118,7 @@ TEST_F(CrashUpload, EachFileItsOwnRequestAndOnlySuccessesDelete)
     EXPECT_EQ(remainingFiles(),
         (std::vector<std::string> {
             "exception2.dat", "exception3.dat", "exception4.dat", "exception5.dat", "notes.txt" }));
-    TestSupport::runUntil([] { return false; }, 0.1);
+    TestSupport::settleNetwork();
     EXPECT_TRUE(UIDriver::findAllByClass(window, "TLToast").empty());
 }
 

@@ -77,7 +77,7 @@ protected:
                 ++outcome.calls;
             });
         EXPECT_TRUE(TestSupport::runUntil([&] { return outcome.isDone; }, 5));
-        TestSupport::runUntil([] { return false; }, 0.05);
+        TestSupport::settleNetwork();
         return outcome;
     }
 

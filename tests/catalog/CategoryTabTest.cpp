@@ -194,7 +194,7 @@ protected:
     std::vector<std::string> takePageStates()
     {
         std::vector<std::string> names;
-        TestSupport::runUntil([] { return false; }, 0.05);
+        TestSupport::settleNetwork();
         for (const auto& call : RecordingAnalyticsKit::shared().calls()) {
             if (call.kind == AnalyticsCallKind::TrackState && call.name.rfind("商品列表:分类", 0) == 0)
                 names.push_back(call.name + (call.data.count("prop27") ? " " + call.data.at("prop27") : ""));

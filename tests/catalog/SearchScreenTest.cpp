@@ -127,13 +127,13 @@ protected:
         UIViewController::finishTransitionsInFlight();
         TestSupport::runUntil([&] { return backEnd.requestCount() >= 1; });
         for (int turn = 0; turn < 5; ++turn)
-            TestSupport::runUntil([] { return false; }, 0.05);
+            TestSupport::settleNetwork();
         window()->layoutIfNeeded();
     }
 
     bool toastShown()
     {
-        TestSupport::runUntil([] { return false; }, 0.05);
+        TestSupport::settleNetwork();
         auto texts = UIDriver::visibleTexts(window());
         return std::find(texts.begin(), texts.end(), "请输入搜索内容") != texts.end();
     }

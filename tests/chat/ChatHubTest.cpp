@@ -477,7 +477,7 @@ TEST_F(TappedNotificationTest, ACancelledStoreLoginForgetsTheTappedChat)
     // Later the user logs in some other way: the chat account's login opens nothing.
     TLFBaseUserInfo::shared()->isLogined = true;
     logIn();
-    TestSupport::runUntil([] { return false; }, 0.2);
+    TestSupport::settleNetwork();
     EXPECT_EQ(topChatter(), "");
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
 }
@@ -519,7 +519,7 @@ TEST_F(ChatHubTest, SwitchesSetTheKitsPushOptions)
     EXPECT_EQ(kit->pushNoDisturbStatus, 2);
     hub->setHasSound(false);
     EXPECT_EQ(kit->pushNoDisturbStatus, 0);
-    TestSupport::runUntil([] { return false; }, 0.1);
+    TestSupport::settleNetwork();
     auto& calls = kit->calls();
     EXPECT_EQ(std::vector<std::string>(calls.end() - 2, calls.end()),
         (std::vector<std::string> { "updatePushOptions:0", "updatePushOptions:0" }));

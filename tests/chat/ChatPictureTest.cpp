@@ -175,7 +175,7 @@ TEST_F(ChatPictureSendTest, TwelvePicturesAreSentNineAtOnceAndTheirFilesGo)
     chat->enumKufuStype = 2;
     // The screen is up, as when the album picker hands its pictures back.
     chat->view();
-    TestSupport::runUntil([] { return false; }, 0.2);
+    TestSupport::settleNetwork();
     auto folder = *TLFZXKFSaveImageObj::chatImageFolder();
     std::vector<std::string> paths;
     auto bytes = UIImageJPEGRepresentation(*pictureOfSize(40, 30), 1.0);

@@ -128,7 +128,7 @@ TEST_F(EmoticonPackageTest, ASecondDownloadCancelsTheFirstAndAResumeAsksForTheRe
     ASSERT_TRUE(TestSupport::runUntil([this] { return backEnd.requestCount() == 1; }));
     delay = 0;
     ASSERT_TRUE(download());
-    TestSupport::runUntil([] { return false; }, 0.5);
+    TestSupport::settleNetwork();
     EXPECT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes.front().rfind("finished", 0), 0u);
 

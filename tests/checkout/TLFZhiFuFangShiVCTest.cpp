@@ -317,7 +317,7 @@ TEST_F(TLFZhiFuFangShiVCTest, APoppedScreenOpensNothingWhenTheFixComes)
     navigation->popToRootViewControllerAnimated(false);
     screen.reset();
     CLLocationManager::deliverFix(39.9, 116.4);
-    TestSupport::runUntil([] { return false; }, 0.5);
+    TestSupport::settleNetwork();
     EXPECT_EQ(navigation->topViewController(), opener);
 }
 

@@ -44,7 +44,7 @@ protected:
 
     Ref<TLStoreMapViewController> openedMap()
     {
-        TestSupport::runUntil([&] { return false; }, 0.1);
+        TestSupport::settleNetwork();
         return dynamicCast<TLStoreMapViewController>(navigation->topViewController());
     }
 };
@@ -112,7 +112,7 @@ TEST_F(TLStoreListViewControllerTest, TheMapModeOpensNothingWithoutStores)
     auto screen = list(
         R"({"isSuccess":"Y","divisionList":[{"divisionName":"朝阳区","storeList":[]},{"divisionName":"海淀区"}]})");
     ASSERT_TRUE(press(screen, SBNavigationBarView::rightButtonTag));
-    TestSupport::runUntil([] { return false; }, 0.1);
+    TestSupport::settleNetwork();
     EXPECT_EQ(navigation->topViewController(), screen);
 }
 

@@ -176,7 +176,7 @@ protected:
     // A few turns of the main loop: the kits answer on the next one.
     static void turn()
     {
-        TestSupport::runUntil([] { return false; }, 0.05);
+        TestSupport::settleNetwork();
     }
 
     Ref<NSObject> listener { std::make_shared<NSObject>() };

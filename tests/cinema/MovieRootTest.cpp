@@ -195,7 +195,7 @@ TEST_F(MovieRootTest, ASecondScreenHidesTheBarAndTheTabRootShowsItAgain)
     auto stack = std::dynamic_pointer_cast<UINavigationController>(root->viewControllers().at(0));
     stack->pushViewController(std::make_shared<TLBaseMovieVC>(), false);
     UIViewController::finishTransitionsInFlight();
-    TestSupport::runUntil([] { return false; }, 0);
+    TestSupport::settleNetwork();
     Clock::advance(0.4);
     EXPECT_TRUE(root->baseBottomView->isHidden());
     stack->popViewControllerAnimated(false);

@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -530,4 +531,28 @@ TEST(DemoStoreRoutes, APathRegisteredTwiceStopsTheStoreNamingBoth)
     }
 }
 
+}
+
+TEST(DemoJsonInteger, ARecordsNumberReadsAsItsTypesClampOrTheFallback)
+{
+    auto record = Json::parse(R"({"whole": 7, "fraction": -2.9, "huge": 1e30, "tiny": -1e30, "unsigned": 18446744073709551615,
+        "text": "12", "flag": true, "none": null, "list": [1]})");
+    struct Case {
+        const char* key;
+        long long asLong;
+        int asInt;
+    };
+    constexpr long long longMax = std::numeric_limits<long long>::max();
+    constexpr int intMax = std::numeric_limits<int>::max();
+    for (auto [key, asLong, asInt] : { Case { "whole", 7, 7 }, Case { "fraction", -2, -2 },
+             Case { "huge", longMax, intMax }, Case { "tiny", std::numeric_limits<long long>::min(),
+                                                       std::numeric_limits<int>::min() },
+             Case { "unsigned", longMax, intMax }, Case { "text", -5, -5 }, Case { "flag", -5, -5 },
+             Case { "none", -5, -5 }, Case { "list", -5, -5 }, Case { "absent", -5, -5 } }) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(DemoJson::integer(record, key, -5LL), asLong);
+        EXPECT_EQ(DemoJson::integer(record, key, -5), asInt);
+    }
+    EXPECT_EQ(DemoJson::integer(Json::array({ 1 }), "whole", 3), 3);
+    EXPECT_EQ(DemoJson::integer(Json(), "whole", 3LL), 3);
 }

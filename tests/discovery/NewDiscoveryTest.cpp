@@ -208,7 +208,7 @@ TEST_F(NewDiscoveryTest, APullDownRefreshesWithoutTheCentralIndicatorAndFailures
         return false;
     };
     page->req_URL_XFX(true);
-    TestSupport::runUntil([] { return false; }, 0.1);
+    TestSupport::settleNetwork();
     EXPECT_FALSE(showsIndicator());
     settle();
     EXPECT_EQ(page->maryData.size(), 2u);

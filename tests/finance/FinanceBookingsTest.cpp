@@ -126,7 +126,7 @@ TEST_F(FinanceBookingsTest, TheSameAmountWhileTheCountdownRunsReusesThePopUp)
     EXPECT_NE(coordinator->strYuYueId(), firstId);
 
     Clock::advance(61);
-    TestSupport::runUntil([] { return false; }, 0.1);
+    TestSupport::settleNetwork();
     ASSERT_TRUE(coordinator->viewWQDPop->isEnd);
     ASSERT_TRUE(checkAndWait("6000", true)) << "another code once the countdown ran out";
     EXPECT_EQ(coordinator->reqCheck->enumType, 2);

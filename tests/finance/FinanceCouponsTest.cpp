@@ -359,7 +359,7 @@ TEST_F(FinanceCouponsTest, ActivationNeedsBothCodesAndAFailureAsksForANewPicture
     activation->btnTiJiaoClick(sender);
     TestSupport::settleNetwork();
     TestSupport::runUntil([&left] { return left; }, 2);
-    TestSupport::runUntil([] { return false; }, 0.1);
+    TestSupport::settleNetwork();
     Clock::advance(0.4);
     EXPECT_TRUE(left);
     // A second tap while the first ran sent nothing: the last reply is the success, not a refusal of the used code.

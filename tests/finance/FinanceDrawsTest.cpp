@@ -54,6 +54,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <optional>
 #include <string>
@@ -122,7 +123,7 @@ public:
                 sent.push_back(params);
             auto found = replies.find(type);
             return FakeReply { .body = found == replies.end() ? std::string("{}") : found->second.dump(),
-                .delayMilliseconds = delayMilliseconds };
+                .delayMilliseconds = delayMilliseconds, .isHeld = holdsReplies.load() };
         });
     }
     ~DrawService() { backEnd.stop(); }
@@ -153,6 +154,8 @@ public:
     std::vector<Json> sent;
     // Real time before each reply.
     int delayMilliseconds { 0 };
+    // Replies wait for the test's settling (FinanceDrawsTest::settle) while this holds.
+    std::atomic<bool> holdsReplies { true };
 };
 
 class FinanceDrawsTest : public testing::Test {
@@ -180,11 +183,16 @@ protected:
         TLFBaseUserInfo::shared()->isLogined = false;
         TLFUserInfo::shared()->profileID.clear();
     }
-    static void settle()
+    // Replies are held through the first half second, so that each lands at the same time of the clock however
+    // fast the machine answers (a countdown that a reply starts counts from there).
+    void settle()
     {
         Clock::advance(0.5);
+        service.holdsReplies = false;
+        service.backEnd.releaseHeldReplies();
         TestSupport::settleNetwork();
         Clock::advance(0.5);
+        service.holdsReplies = true;
     }
     bool shows(const std::string& text) const
     {
@@ -354,7 +362,11 @@ TEST_F(FinanceDrawsTest, AReplyForATabThatHasGoneDoesNothing)
         auto tab = std::make_shared<TLFOneWListVC>();
         nav->pushViewController(tab, false);
         Clock::advance(0.5);
-        ASSERT_TRUE(TestSupport::runUntil([&] { return service.backEnd.requestCount() > 0; }));
+        // The service has read the call (the back end counts a call before its route has run).
+        ASSERT_TRUE(TestSupport::runUntil([&] {
+            std::lock_guard lock(service.mutex);
+            return !service.sent.empty();
+        }));
         gone = tab;
         nav->popViewControllerAnimated(false);
         Clock::advance(0.5);

@@ -181,7 +181,7 @@ TEST_F(OrderDetailScreenTest, NoNetworkAndFailedLoadsShowTheirViewsAndRetry)
     TLCNetworkManager::resetForTesting();
     basic(Fixture::bareReply("state_pay"));
     auto screen = open();
-    TestSupport::runUntil([] { return false; }, 0.1);
+    TestSupport::settleNetwork();
     EXPECT_EQ(backEnd.requestCount(), 0u);
     ASSERT_TRUE(screen->superViewWarning && screen->superViewWarning->superview());
 

@@ -165,7 +165,7 @@ protected:
         EXPECT_TRUE(TestSupport::runUntil([&] { return screen->requestFinish; }));
         // The indicator fades out.
         Clock::advance(1);
-        TestSupport::runUntil([] { return false; }, 0.02);
+        TestSupport::settleNetwork();
     }
 
     std::vector<Json> submitted() const
@@ -179,7 +179,7 @@ protected:
 
     bool toastShown(const std::string& text)
     {
-        TestSupport::runUntil([] { return false; }, 0.05);
+        TestSupport::settleNetwork();
         return ScreenObserver::visibleToasts(window, text) > 0;
     }
 
@@ -383,7 +383,7 @@ TEST_F(CommentScreenTest, AFailedUploadRemovesItsPictureAndADeletionCancelsOne)
     ASSERT_FALSE(screen->requestFinish);
     cell->deleteImageAtPosition(1);
     EXPECT_TRUE(screen->requestFinish);
-    TestSupport::runUntil([] { return false; }, 0.6);
+    TestSupport::settleNetwork();
     EXPECT_EQ(screen->commentParameters(1)["sharePicturePath"], "");
     EXPECT_TRUE(cell->imageArray.empty());
 }

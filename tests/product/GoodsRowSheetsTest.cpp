@@ -438,7 +438,7 @@ TEST_F(GoodsRowSheetsTest, AddToCartFliesThePictureThenToastsUnlessTheSheetIsOpe
     page->modelPTGD->isHaveShowSku = true;
     page->goodsDetailBottomBtnClickWithTag(16);
     ASSERT_TRUE(TestSupport::runUntil([&] { return countTo(sheetsCartPath) == 1; }));
-    TestSupport::runUntil([] { return false; }, 0.3);
+    TestSupport::settleNetwork();
     EXPECT_FALSE(UIDriver::findByText(window(), "成功加入购物车")) << "the toast waits for the flight";
     let(1.1);
     EXPECT_TRUE(UIDriver::findByText(window(), "成功加入购物车"));
@@ -447,7 +447,7 @@ TEST_F(GoodsRowSheetsTest, AddToCartFliesThePictureThenToastsUnlessTheSheetIsOpe
     page->showSkuSelectView();
     page->goodsDetailBottomBtnClickWithTag(16);
     ASSERT_TRUE(TestSupport::runUntil([&] { return countTo(sheetsCartPath) == 2; }));
-    TestSupport::runUntil([] { return false; }, 0.3);
+    TestSupport::settleNetwork();
     let(1.1);
     EXPECT_FALSE(UIDriver::findByText(window(), "成功加入购物车")) << "from the SKU sheet the sheet closes instead";
     EXPECT_FALSE(page->modelPTGD->isShowingSku);

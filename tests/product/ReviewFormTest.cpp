@@ -107,7 +107,7 @@ protected:
 
     bool toastShown(const std::string& text)
     {
-        TestSupport::runUntil([] { return false; }, 0.05);
+        TestSupport::settleNetwork();
         for (auto& view : UIDriver::findAllByClass(window, "TLToast")) {
             auto toast = std::static_pointer_cast<TLToast>(view);
             if (toast->textLable && toast->textLable->text() == text)

@@ -8,6 +8,7 @@
 #include "tests/product/GoodsWidgetTest.h"
 
 #include "platform/kits/RecordingAnalyticsKit.h"
+#include "platform/testing/ScreenStandIns.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIViewController.h"
 
@@ -188,6 +189,9 @@ TEST_F(ShouCangBtnTest, ALoggedOutTapOpensTheLoginAndKeepsTheState)
     window()->setRootViewController(navigation);
     TPTabBarManager::share()->controllers = { navigation };
     TPTabBarManager::share()->curNavControllerIndex = 0;
+    // The login sheet asks for its quick-login list as it loads; a stand-in keeps that call, which may or may not
+    // have arrived by the count below, out of the back end's count.
+    ScreenStandIns::replaceScreen("TLFLoginVC", {}, {});
 
     auto button = makeButton();
     ASSERT_TRUE(UIDriver::tap(button));

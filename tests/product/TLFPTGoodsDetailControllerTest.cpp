@@ -278,7 +278,7 @@ TEST_F(TLFPTGoodsDetailControllerTest, LeavingDuringASkuChangeAsksAgainOnReturnA
     navigation->popViewControllerAnimated(false);
     EXPECT_EQ(countTo(inventoryPath), sent);
     page->goodsDetailBottomBtnClickWithTag(16);
-    TestSupport::runUntil([] { return false; }, 0.1);
+    TestSupport::settleNetwork();
     EXPECT_EQ(countTo("/mobile/order/cart/cartAdd.jsp"), 0u) << "no add to cart before the new SKU's inventory";
     ASSERT_TRUE(TestSupport::runUntil([&] { return page->modelPTGD->modelInventory->itemInfo->skuID == "S2"; }));
     EXPECT_EQ(page->modelPTGD->modelInventory->itemInfo->skuPrice, "2.00");

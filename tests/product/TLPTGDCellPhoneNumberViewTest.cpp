@@ -51,7 +51,7 @@ protected:
     void waitForReplies(size_t count)
     {
         ASSERT_TRUE(arrivals(count));
-        TestSupport::runUntil([] { return false; }, 0.2);
+        TestSupport::settleNetwork();
         window()->layoutIfNeeded();
     }
 

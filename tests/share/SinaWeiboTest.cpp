@@ -204,7 +204,7 @@ TEST_F(SinaWeiboTest, CodeIsExchangedOnceForATokenAndRefusalsAreTold)
     client->authorizeViewDidRecieveAuthorizationCode("first");
     client->authorizeViewDidRecieveAuthorizationCode("the code");
     ASSERT_TRUE(TestSupport::runUntil([&] { return !recorder->events.empty(); }));
-    TestSupport::runUntil([] { return false; }, 0.2);
+    TestSupport::settleNetwork();
     EXPECT_EQ(recorder->events, (std::vector<std::string> { "login" }));
     const auto sent = backEnd.requests().back();
     EXPECT_EQ(sent.query, "");

@@ -301,7 +301,7 @@ protected:
     // Let the alerts and toasts posted to the main queue come up.
     static void settle()
     {
-        TestSupport::runUntil([] { return false; }, 0.05);
+        TestSupport::settleNetwork();
     }
 
     FakeBackEnd backEnd;

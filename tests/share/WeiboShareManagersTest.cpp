@@ -192,7 +192,7 @@ TEST_F(WeiboShareManagersTest, SinaPostsWithThePictureFollowsTheStoreAndRefusesA
         again->viewOfWeiBo->isIntersetTulo = false;
         submit(*again);
         ASSERT_TRUE(settled());
-        TestSupport::runUntil([] { return false; }, 0.05);
+        TestSupport::settleNetwork();
         EXPECT_EQ(outcomes(), (std::vector<std::string> { "failed 3 16711696" }));
         EXPECT_TRUE(UIDriver::findByText(window, row.toast));
         EXPECT_EQ(navigation->topViewController(), again);
@@ -209,7 +209,7 @@ TEST_F(WeiboShareManagersTest, SinaChecksBeforeSendingAndPostsTextWhenThePicture
     auto tooLong = openSina(words);
     ASSERT_TRUE(tooLong);
     submit(*tooLong);
-    TestSupport::runUntil([] { return false; }, 0.05);
+    TestSupport::settleNetwork();
     auto alert = AlertPresenter::shared().topAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->alertMessage(), "字符个数不能大于140个字符");
@@ -257,7 +257,7 @@ TEST_F(WeiboShareManagersTest, SinaFriendsBecomeMentions)
     Clock::advance(1);
     screen->getWeiBoFriend();
     ASSERT_TRUE(settled());
-    TestSupport::runUntil([] { return false; }, 0.05);
+    TestSupport::settleNetwork();
     EXPECT_TRUE(UIDriver::findByText(window, "获取好友失败"));
 }
 

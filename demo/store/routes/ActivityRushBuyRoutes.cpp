@@ -25,7 +25,7 @@ long long activityRushBuyAnchor(DemoState& state)
     auto& section = state.section("activityRushBuy");
     if (!section.contains("anchor"))
         section["anchor"] = activityRushBuyNow();
-    return section["anchor"].get<long long>();
+    return DemoJson::integer(section, "anchor", activityRushBuyNow());
 }
 
 Json activityRushBuyEntry(long long number, long long anchor, const std::string& prefix)

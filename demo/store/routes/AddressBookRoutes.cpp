@@ -142,8 +142,9 @@ DemoReply addressBookSaveInto(Json& book, const Json& body, bool asDefault)
     } else {
         if (book["addresses"].size() >= 20)
             return DemoReply::failure("您最多只能保存20条收货人信息");
-        record["id"] = std::to_string(book["nextId"].get<int>());
-        book["nextId"] = book["nextId"].get<int>() + 1;
+        auto nextId = DemoJson::integer(book, "nextId", 1LL);
+        record["id"] = std::to_string(nextId);
+        book["nextId"] = nextId + 1;
         book["addresses"].push_back(record);
     }
     if (asDefault)

@@ -80,8 +80,7 @@ std::string airText(const Json& body, const char* key)
 bool airLoginHolds(const DemoCall& call, const DemoState& state)
 {
     const auto& body = call.rawJSON;
-    auto callFrom = body.value("callFrom", Json());
-    if (call.user.empty() || !callFrom.is_number_integer() || callFrom.get<long long>() != 2)
+    if (call.user.empty() || DemoJson::integer(body, "callFrom", 0LL) != 2)
         return false;
     auto jId = airText(body, "jId");
     if (jId.empty() || state.userOfSession(jId) != call.user || airText(body, "profileID") != airProfileID(call.user))
@@ -203,15 +202,15 @@ Json airTickets(const Json& travels)
             { "qfsj", day + " " + flight.value("qfsj", "") }, { "ddjc", flight.value("ddjcName", "") },
             { "ddjcdm", flight.value("ddjc", "") }, { "ddhzl", flight.value("ddhzl", "") },
             { "ddsj", day + " " + flight.value("ddsj", "") }, { "xcls", flight.value("xcls", "") },
-            { "jtcs", flight.value("jtcs", 0) }, { "jxdm", flight.value("jxdm", "") },
-            { "jxdx", flight.value("jxdx", "") }, { "jjf", flight.value("jjf", 0) }, { "ryf", flight.value("ryf", 0) },
+            { "jtcs", DemoJson::integer(flight, "jtcs", 0) }, { "jxdm", flight.value("jxdm", "") },
+            { "jxdx", flight.value("jxdx", "") }, { "jjf", DemoJson::integer(flight, "jjf", 0) }, { "ryf", DemoJson::integer(flight, "ryf", 0) },
             { "etryf", 0 }, { "c", cabin.value("c", "") }, { "zc", cabin.value("zc", "") },
-            { "gys", cabin.value("gys", "") }, { "gyh", cabin.value("gyh", "") }, { "sy", cabin.value("sy", 0) },
-            { "zk", cabin.value("zk", 0) }, { "zkkz", cabin.value("zkkz", 0) }, { "adFare", cabin.value("crj", 0) },
-            { "adFareTulo", cabin.value("adFareTulo", cabin.value("crj", 0)) },
-            { "adTuloCode", cabin.value("adTuloCode", "") }, { "chFare", cabin.value("etj", 0) },
-            { "chFareTulo", cabin.value("chFareTulo", cabin.value("etj", 0)) }, { "yej", cabin.value("yej", 0) },
-            { "jcyj", cabin.value("jcyj", 0) } });
+            { "gys", cabin.value("gys", "") }, { "gyh", cabin.value("gyh", "") }, { "sy", DemoJson::integer(cabin, "sy", 0) },
+            { "zk", DemoJson::integer(cabin, "zk", 0) }, { "zkkz", DemoJson::integer(cabin, "zkkz", 0) }, { "adFare", DemoJson::integer(cabin, "crj", 0) },
+            { "adFareTulo", cabin.value("adFareTulo", DemoJson::integer(cabin, "crj", 0)) },
+            { "adTuloCode", cabin.value("adTuloCode", "") }, { "chFare", DemoJson::integer(cabin, "etj", 0) },
+            { "chFareTulo", cabin.value("chFareTulo", DemoJson::integer(cabin, "etj", 0)) }, { "yej", DemoJson::integer(cabin, "yej", 0) },
+            { "jcyj", DemoJson::integer(cabin, "jcyj", 0) } });
     }
     return tickets;
 }
@@ -227,7 +226,7 @@ Json airPricedOrder(const Json& tickets, const Json& passengers)
     for (auto passenger : passengers.is_array() ? passengers : Json::array()) {
         if (!passenger.is_object())
             continue;
-        bool isChild = passenger.value("ageType", 1) == 2;
+        bool isChild = DemoJson::integer(passenger, "ageType", 1) == 2;
         bool insured = passenger.value("gmbx", false);
         for (const auto& ticket : tickets) {
             if (isChild) {
@@ -244,7 +243,7 @@ Json airPricedOrder(const Json& tickets, const Json& passengers)
             }
         }
         passenger["insuranceCount"] = insured ? static_cast<long long>(tickets.size()) : 0;
-        if (passenger.value("ageType", 0) == 0)
+        if (DemoJson::integer(passenger, "ageType", 0) == 0)
             passenger["ageType"] = 1;
         priced.push_back(passenger);
     }
@@ -322,7 +321,7 @@ std::string airDayFromNow(int days)
 
 std::string airNextOrderNumber(Json& booking)
 {
-    long long number = booking.value("nextOrder", 1);
+    long long number = DemoJson::integer(booking, "nextOrder", 1);
     booking["nextOrder"] = number + 1;
     char identifier[32];
     std::snprintf(identifier, sizeof identifier, "JP%08lld", number);
@@ -383,7 +382,7 @@ Json& airOrders(DemoState& state, const std::string& user)
     auto& orders = booking["orders"];
     long long now = static_cast<long long>(Clock::now());
     for (auto& [identifier, order] : orders.items()) {
-        int status = order.value("status", 0);
+        int status = DemoJson::integer(order, "status", 0);
         if (status == airUnpaid && demoPayKitsIsPaid(state, identifier)) {
             order["status"] = airTicketing;
             order["paidAt"] = now;
@@ -402,7 +401,7 @@ Json airOrderSummary(const std::string& identifier, const Json& order)
     bool isReturn = tickets.size() > 1;
     auto from = airCityName(airText(outbound, "cfcs"));
     auto to = airCityName(airText(outbound, "ddcs"));
-    Json summary { { "orderId", identifier }, { "orderStatus", order.value("status", 0) },
+    Json summary { { "orderId", identifier }, { "orderStatus", DemoJson::integer(order, "status", 0) },
         { "travelType", isReturn ? 2 : 1 }, { "sum", from + "-" + to + (isReturn ? " 往返" : " 单程") },
         { "qcqfcsm", from }, { "validStart", airText(outbound, "cfrq") },
         { "payTotal", order.value("payTotal", Json()) } };
@@ -475,7 +474,7 @@ Json airLegFacts(const Json& leg)
         { "airline", named("hkgszd", airline) }, { "flightNo", number },
         { "depPort", named("qfjczd", airText(leg, "cfjc")) }, { "arrPort", named("ddjczd", airText(leg, "ddjc")) },
         { "depTerminal", either("qfhzl", "qfhzl") }, { "arrTerminal", either("ddhzl", "ddhzl") },
-        { "gx", leg.value("gx", flight.value("gx", false)) }, { "jtcs", flight.value("jtcs", 0) != 0 },
+        { "gx", leg.value("gx", flight.value("gx", false)) }, { "jtcs", DemoJson::integer(flight, "jtcs", 0) != 0 },
         { "xcls", airText(flight, "xcls") }, { "jxdm", airText(flight, "jxdm") }, { "jxdx", airText(flight, "jxdx") },
         { "cabin", airText(leg, "c") }, { "subCabin", airText(leg, "zc") },
         { "adFare", airAmount(leg.value("adFare", Json(0))).integerValue() },
@@ -500,9 +499,9 @@ Json airPaySummary(const std::string& identifier, const Json& order)
             { "startTerminal", facts["depTerminal"] }, { "arriveTerminal", facts["arrTerminal"] } });
     }
     auto pay = airAmount(order.value("payTotal", Json()));
-    auto coupon = Decimal::fromInteger(order.value("coupon", 0));
-    long long left = std::max(0LL, order.value("payBefore", 0LL) - static_cast<long long>(Clock::now()));
-    if (order.value("status", 0) != airUnpaid)
+    auto coupon = Decimal::fromInteger(DemoJson::integer(order, "coupon", 0));
+    long long left = std::max(0LL, DemoJson::integer(order, "payBefore", 0LL) - static_cast<long long>(Clock::now()));
+    if (DemoJson::integer(order, "status", 0) != airUnpaid)
         left = 0;
     return { { "tuloOrderId", identifier }, { "totoalCount", airNumber(pay.add(coupon)) },
         { "quanCount", airNumber(coupon) }, { "yuerCount", 0 }, { "payCount", airNumber(pay) },
@@ -513,7 +512,7 @@ Json airPaySummary(const std::string& identifier, const Json& order)
 // numbers once ticketed, the voucher's delivery and the coupon.
 Json airOrderDetail(const std::string& identifier, const Json& order)
 {
-    int status = order.value("status", 0);
+    int status = DemoJson::integer(order, "status", 0);
     bool isTicketed = status == airTicketed || status == airCompleted;
     auto passengers = order.value("passengers", Json::array());
     int adults = 0;
@@ -568,15 +567,15 @@ Json airOrderDetail(const std::string& identifier, const Json& order)
             std::snprintf(number, sizeof number, "999-%s%d%zu", identifier.substr(2).c_str(), index, leg);
             numbers.push_back(number);
         }
-        travellers.push_back({ { "certId", std::to_string(passenger.value("certId", 0)) },
-            { "certName", airText(passenger, "certName") }, { "certType", passenger.value("certType", 1) },
+        travellers.push_back({ { "certId", std::to_string(DemoJson::integer(passenger, "certId", 0)) },
+            { "certName", airText(passenger, "certName") }, { "certType", DemoJson::integer(passenger, "certType", 1) },
             { "certNum", airText(passenger, "certNum") }, { "birthDay", airText(passenger, "birthDay") },
             { "phone", "" }, { "ageType", airAgeType(airText(passenger, "birthDay")) }, { "tickets", numbers },
-            { "insuranceCount", passenger.value("insuranceCount", 0) }, { "gmbx", passenger.value("gmbx", false) } });
+            { "insuranceCount", DemoJson::integer(passenger, "insuranceCount", 0) }, { "gmbx", passenger.value("gmbx", false) } });
         ++index;
     }
     auto pay = airAmount(order.value("payTotal", Json()));
-    int coupon = order.value("coupon", 0);
+    int coupon = DemoJson::integer(order, "coupon", 0);
     auto itinerary = order.value("itinerary", Json::object());
     if (!itinerary.is_object() || !itinerary.contains("deliver"))
         itinerary = { { "deliver", 1 } };
@@ -585,8 +584,8 @@ Json airOrderDetail(const std::string& identifier, const Json& order)
         itinerary["phone"] = PersonalNumberMask::phone(DemoJson::text(itinerary, "phone"));
     Json detail { { "orderFrom", 2 }, { "fromCps", "app" }, { "orderId", identifier }, { "gys", "TL" },
         { "travelType", flights.size() > 1 ? 2 : 1 }, { "cancelTime", "" }, { "orderStatus", status },
-        { "orderTime", airClockText(order.value("orderTime", 0LL)) },
-        { "payTime", order.contains("paidAt") ? airClockText(order.value("paidAt", 0LL)) : std::string() },
+        { "orderTime", airClockText(DemoJson::integer(order, "orderTime", 0LL)) },
+        { "payTime", order.contains("paidAt") ? airClockText(DemoJson::integer(order, "paidAt", 0LL)) : std::string() },
         { "fareTotal", pay.add(Decimal::fromInteger(coupon)).toString() }, { "balanceUse", "0" },
         { "payTotal", pay.toString() }, { "couponTotal", coupon }, { "insCount", 0 }, { "insPrice", 20 },
         { "contact", { { "name", "tulo_demo" }, { "phone", "13800138000" } } }, { "itinerary", itinerary },
@@ -604,7 +603,7 @@ std::optional<std::string> demoAirOrderAmount(DemoState& state, const std::strin
     auto& orders = airOrders(state, user);
     if (orderId.empty() || !orders.contains(orderId) || airText(orders[orderId], "user") != user)
         return std::nullopt;
-    if (orders[orderId].value("status", 0) != airUnpaid)
+    if (DemoJson::integer(orders[orderId], "status", 0) != airUnpaid)
         return std::nullopt;
     return airAmount(orders[orderId]["payTotal"]).roundedToScale(2, RoundingMode::Plain).toString();
 }
@@ -662,8 +661,7 @@ DEMO_STORE_ROUTES(airTickets)
         if (!params.is_object())
             return DemoReply::failure("参数错误");
         // One special policy has no rules on file.
-        auto policy = params.value("specialPolicyId", Json());
-        if (policy.is_number_integer() && policy.get<long long>() == airPolicyWithoutRules)
+        if (DemoJson::integer(params, "specialPolicyId", 0LL) == airPolicyWithoutRules)
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "退改签规则查询失败" } });
         return airSuccess(airRules(params.value("cabin", std::string())));
     });
@@ -690,10 +688,10 @@ DEMO_STORE_ROUTES(airTickets)
         if (call.user.empty() || airText(params, "certName").empty() || airText(params, "certNum").empty())
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "400:参数错误(请填写姓名和证件号码)" } });
         auto& member = airPassengers(state, call.user);
-        long long certId = member.value("next", 1);
+        long long certId = DemoJson::integer(member, "next", 1);
         member["next"] = certId + 1;
         Json passenger { { "certId", certId }, { "certName", airText(params, "certName") },
-            { "certType", params.value("certType", 1) }, { "certNum", airText(params, "certNum") },
+            { "certType", DemoJson::integer(params, "certType", 1) }, { "certNum", airText(params, "certNum") },
             { "birthDay", airText(params, "birthDay") } };
         member["list"].push_back(passenger);
         passenger["ageType"] = airAgeType(airText(params, "birthDay"));
@@ -704,7 +702,7 @@ DEMO_STORE_ROUTES(airTickets)
         if (call.user.empty())
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "401:登录异常" } });
         for (auto& passenger : airPassengers(state, call.user)["list"]) {
-            if (std::to_string(passenger.value("certId", 0)) != airText(params, "certId"))
+            if (std::to_string(DemoJson::integer(passenger, "certId", 0)) != airText(params, "certId"))
                 continue;
             passenger["certName"] = airText(params, "certName");
             passenger["certType"] = JsonDescription::intValue(params.value("certType", Json()));
@@ -773,7 +771,7 @@ DEMO_STORE_ROUTES(airTickets)
                 if (passenger.is_object() && match.is_object()
                     && airText(match, "certNum") == airText(passenger, "certNum")
                     && airText(match, "certName") == airText(passenger, "certName")) {
-                    passenger["insuranceCount"] = match.value("insuranceCount", 0);
+                    passenger["insuranceCount"] = DemoJson::integer(match, "insuranceCount", 0);
                     passenger["gmbx"] = match.value("gmbx", false);
                 }
             }
@@ -791,14 +789,14 @@ DEMO_STORE_ROUTES(airTickets)
     airRoute(store, "orders/dflights/orderSummaries", [](const DemoCall& call, DemoState& state) {
         if (call.user.empty())
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "401:登录异常" } });
-        bool unpaidOnly = airParams(call).value("orderStatus", 0) == airUnpaid;
+        bool unpaidOnly = DemoJson::integer(airParams(call), "orderStatus", 0) == airUnpaid;
         Json summaries = Json::array();
         const auto& orders = airOrders(state, call.user);
         // Newest first.
         for (auto order = orders.rbegin(); order != orders.rend(); ++order) {
             if (airText(order.value(), "user") != call.user)
                 continue;
-            if (unpaidOnly && order.value().value("status", 0) != airUnpaid)
+            if (unpaidOnly && DemoJson::integer(order.value(), "status", 0) != airUnpaid)
                 continue;
             summaries.push_back(airOrderSummary(order.key(), order.value()));
         }

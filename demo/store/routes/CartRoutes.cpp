@@ -133,7 +133,7 @@ Json cartSeedLines()
 {
     Json lines = Json::array();
     for (const auto& goods : DemoCatalogue::cartGoods()) {
-        if (goods.value("seed", 0) > 0) {
+        if (DemoJson::integer(goods, "seed", 0) > 0) {
             lines.push_back({ { "skuID", goods["skuID"] }, { "count", goods["seed"] },
                 { "selected", goods["line"].value("canSelect", "Y") == "Y" } });
         }
@@ -162,10 +162,10 @@ void cartTakeGuestLines(Json& section, Json& lines)
     auto seeds = cartSeedLines();
     for (const auto& line : guest.value("lines", Json::array())) {
         auto skuID = line.value("skuID", "");
-        auto count = line.value("count", 0LL);
+        auto count = DemoJson::integer(line, "count", 0LL);
         for (const auto& seed : seeds) {
             if (seed.value("skuID", "") == skuID)
-                count -= seed.value("count", 0LL);
+                count -= DemoJson::integer(seed, "count", 0LL);
         }
         if (count <= 0)
             continue;
@@ -191,7 +191,7 @@ long long cartTotalCount(const Json& lines)
 {
     long long total = 0;
     for (const auto& line : lines)
-        total += line.value("count", 0LL);
+        total += DemoJson::integer(line, "count", 0LL);
     return total;
 }
 
@@ -250,7 +250,7 @@ void cartApplyWarranty(Json& reply, const Json& line, Decimal& total)
 
 Json cartLineReply(const Json& goods, const Json& line, Decimal& total, Decimal& tariff)
 {
-    auto count = line.value("count", 0LL);
+    auto count = DemoJson::integer(line, "count", 0LL);
     auto price = cartDecimal(goods["price"]);
     total = price * Decimal::fromInteger(count);
     bool isOverseas = goods["shop"] == "haiwai";
@@ -303,9 +303,9 @@ Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums
             Decimal total;
             Decimal tariff;
             auto item = cartLineReply(*goods, line, total, tariff);
-            shopSums.count += line.value("count", 0LL);
+            shopSums.count += DemoJson::integer(line, "count", 0LL);
             if (item["goodIsSelected"] == "Y") {
-                shopSums.selectedCount += line.value("count", 0LL);
+                shopSums.selectedCount += DemoJson::integer(line, "count", 0LL);
                 shopSums.amount = shopSums.amount + total;
                 shopSums.tariff = shopSums.tariff + tariff;
             } else if (item.value("canSelect", "Y") == "Y") {
@@ -602,7 +602,7 @@ DemoReply cartAdd(const DemoCall& call, DemoState& state)
     bool raised = false;
     for (auto& line : lines) {
         if (line.value("skuID", "") == skuID) {
-            line["count"] = line.value("count", 0LL) + number;
+            line["count"] = DemoJson::integer(line, "count", 0LL) + number;
             raised = true;
         }
     }
@@ -698,7 +698,7 @@ Json cartSelectedOrdinaryLines(const std::string& user, DemoState& state)
     for (const auto& line : cartLinesOf(call, state)) {
         const auto* goods = cartGoodsOfSku(line.value("skuID", ""));
         if (goods && (*goods)["shop"] != "haiwai" && line.value("selected", false))
-            selected.push_back({ { "skuID", line["skuID"] }, { "count", line.value("count", 0LL) } });
+            selected.push_back({ { "skuID", line["skuID"] }, { "count", DemoJson::integer(line, "count", 0LL) } });
     }
     return selected;
 }
@@ -738,7 +738,7 @@ void cartAddLines(const std::string& user, DemoState& state, const Json& lines)
         auto skuID = added.value("skuID", "");
         if (skuID.empty() || !cartGoodsOfSku(skuID))
             continue;
-        cartRaiseOrAppend(cart, skuID, std::max(1LL, added.value("count", 1LL)));
+        cartRaiseOrAppend(cart, skuID, std::max(1LL, DemoJson::integer(added, "count", 1LL)));
     }
 }
 

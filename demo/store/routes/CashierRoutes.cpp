@@ -86,7 +86,7 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
     auto amount = DemoJson::string(order, "payAmount");
     // The order's one deadline, the list's countdown as well.
     auto window = DemoOrderList::payWindowText(order.contains("deadline")
-            ? DemoOrderList::secondsUntil(order.value("deadline", 0LL))
+            ? DemoOrderList::secondsUntil(DemoJson::integer(order, "deadline", 0LL))
             : DemoOrderList::secondsUntil(DemoOrderList::payDeadline()));
     Json header { { "payAmount", amount }, { "orderType", order.value("orderType", std::string("1")) },
         { "orderTypeName", order.value("orderType", std::string("1")) == "6" ? "礼物订单" : "普通商品" },

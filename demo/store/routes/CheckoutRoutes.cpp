@@ -139,7 +139,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
             const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
             if (!goods || (*goods)["shop"] != shopKey)
                 continue;
-            auto lineCount = line.value("count", 0LL);
+            auto lineCount = DemoJson::integer(line, "count", 0LL);
             auto price = checkoutDecimal(DemoJson::text(*goods, "price"));
             auto total = price * Decimal::fromInteger(lineCount);
             orderAmount = orderAmount + total;
@@ -373,7 +373,7 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     auto limits = checkoutDemoSettings().value("stockLimits", Json::object());
     for (auto& goods : detail["shopGoodsList"]) {
         auto limit = limits.value(DemoJson::text(goods, "skuID"), Json());
-        if (limit.is_number_integer() && goods.value("goodsCount", 0LL) > limit.get<long long>())
+        if (limit.is_number() && DemoJson::integer(goods, "goodsCount", 0LL) > JsonNumber::integerOr(limit, 0LL))
             shortList.push_back({ { "skuName", goods["skuName"] }, { "stockNum", limit } });
     }
     if (!shortList.empty())
@@ -384,7 +384,7 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         orders = Json::array();
     // Order numbers are the store's, one sequence for every user (the pay provider knows an order by it alone).
     auto& numbers = state.section("orderNumbers");
-    auto number = numbers.value("last", 8000000LL) + 1;
+    auto number = DemoJson::integer(numbers, "last", 8000000LL) + 1;
     numbers["last"] = number;
     auto orderId = "8" + std::to_string(number);
     // What the fill order took from the balance and the points leaves the member's funds with the order.

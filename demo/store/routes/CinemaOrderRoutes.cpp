@@ -481,7 +481,7 @@ std::string demoStorePayPassword()
 }
 
 // How long an order the run made may wait for its payment: a voucher order twelve hours, seats their lock.
-double demoPayWindow(const Json& order) { return order.value("type", 2) == 3 ? 12 * 3600 : lockSeconds; }
+double demoPayWindow(const Json& order) { return DemoJson::integer(order, "type", 2) == 3 ? 12 * 3600 : lockSeconds; }
 
 // One order the run made, as the detail gives it: paid once the provider says so (issued 30 seconds later), or
 // cancelled when 15 minutes pass unpaid.
@@ -495,7 +495,7 @@ Json demoSavedRecord(DemoState& state, Json& order)
         order["paidAt"] = now;
     }
     bool paid = order.value("paid", false);
-    bool vouchers = order.value("type", 2) == 3;
+    bool vouchers = DemoJson::integer(order, "type", 2) == 3;
     Json lineOfVouchers;
     int status = 1;
     if (paid)
@@ -525,7 +525,7 @@ Json demoSavedRecord(DemoState& state, Json& order)
     }
     if (vouchers) {
         auto voucher = demoVoucherLine(
-            DemoJson::text(order, "foretellID"), order.value("quantity", 1), DemoJson::text(order, "productTotal"));
+            DemoJson::text(order, "foretellID"), DemoJson::integer(order, "quantity", 1), DemoJson::text(order, "productTotal"));
         if (status == 5) {
             voucher["ticketCode"] = demoCode("66" + siteOrderNo.substr(siteOrderNo.size() - 4));
             voucher["ticketOrderID"] = demoCode("TK" + siteOrderNo);
@@ -611,7 +611,7 @@ DEMO_CINEMA_METHOD(foretell_lock)
             return { .data = refused };
     }
     auto& locks = demoLocks(state);
-    auto number = locks.value("next", 1);
+    auto number = DemoJson::integer(locks, "next", 1);
     locks["next"] = number + 1;
     auto siteOrderNo = "L" + demoTime(demoNow(), "%Y%m%d") + std::to_string(7000 + number);
     locks["list"].push_back({ { "no", siteOrderNo }, { "foretellID", foretellID }, { "seats", wanted },

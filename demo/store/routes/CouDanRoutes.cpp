@@ -180,7 +180,7 @@ Json couDanProgress(const CouDanPromotion& promotion, const DemoCall& call, Demo
         const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
         if (!goods || !couDanCounts(promotion, skuID))
             continue;
-        auto lineCount = line.value("count", 0LL);
+        auto lineCount = DemoJson::integer(line, "count", 0LL);
         amount = amount + Decimal::fromString((*goods).value("price", "0")) * Decimal::fromInteger(lineCount);
         count += lineCount;
     }

@@ -296,8 +296,9 @@ DEMO_STORE_ROUTES(discovery)
             }
         }
         auto& section = trendDemoState(state);
-        auto id = "TU" + std::to_string(section["nextId"].get<long long>());
-        section["nextId"] = section["nextId"].get<long long>() + 1;
+        auto nextId = DemoJson::integer(section, "nextId", 1LL);
+        auto id = "TU" + std::to_string(nextId);
+        section["nextId"] = nextId + 1;
         auto [uid, name] = trendDemoProfile(call.user);
         auto& kept = section["comments"];
         if (!kept.contains(photoId))

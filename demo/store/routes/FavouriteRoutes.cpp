@@ -107,7 +107,7 @@ Json& favouritesOf(DemoState& state, const std::string& user)
         if (DemoMember::isNew(state, user))
             return kept;
         for (const auto& detail : favouriteDetails()) {
-            long long next = section.value("nextId", 1LL);
+            long long next = DemoJson::integer(section, "nextId", 1LL);
             section["nextId"] = next + 1;
             kept.push_back({ { "goodsNo", detail.goodsNo }, { "skuID", detail.skuID },
                 { "favoriteId", "FAV" + std::to_string(next) } });
@@ -280,7 +280,7 @@ DEMO_STORE_ROUTES(favourites)
             if (favouriteFind(kept, goodsNo, skuID) != kept.end())
                 return DemoReply::failure("该商品已在您的收藏夹中", "E003");
             auto& section = state.section(favouritesSection);
-            long long next = section.value("nextId", 1LL);
+            long long next = DemoJson::integer(section, "nextId", 1LL);
             section["nextId"] = next + 1;
             // The newest favourite comes first in the list.
             auto favoriteId = "FAV" + std::to_string(next);

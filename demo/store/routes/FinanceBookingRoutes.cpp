@@ -141,7 +141,7 @@ DEMO_FINANCE_REQUEST(P900000002)
     if (Decimal::fromString(*balance).compare(amount) < 0)
         return refused("2", "稳钱袋余额不足");
     auto& run = state.section("financeBookings");
-    auto next = run.value("next", 1);
+    auto next = DemoJson::integer(run, "next", 1);
     run["next"] = next + 1;
     reply["yuyueId"] = "YY20261219" + std::to_string(100 + next);
     reply["yuyueAmount"] = bookingMoney(amount);

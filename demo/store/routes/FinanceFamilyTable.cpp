@@ -68,7 +68,7 @@ FinanceFamilyTable::Placed FinanceFamilyTable::placeOrder(
     auto remaining = stock.subtract(amount);
     auto packageNo = DemoJson::string(product, "packageNo");
     run["left"][packageNo] = familyMoney(remaining);
-    auto count = run.value("count", 0) + 1;
+    auto count = DemoJson::integer(run, "count", 0) + 1;
     run["count"] = count;
     char orderNo[32];
     std::snprintf(orderNo, sizeof orderNo, "%s%06d", orderPrefix, count);

@@ -236,12 +236,12 @@ DEMO_FINANCE_REQUEST(P200000007)
         ? Decimal::fromString(taken[packageNo].get<std::string>())
         : Decimal::zero();
     taken[packageNo] = already.add(amount).toString();
-    auto count = run.value("count", 0) + 1;
+    auto count = DemoJson::integer(run, "count", 0) + 1;
     run["count"] = count;
     char serial[8];
     std::snprintf(serial, sizeof serial, "%04d", 8000 + count);
     auto orderNo = "JR" + DemoClock::text("%Y%m%d") + serial;
-    auto payMinutes = rules.value("payMinutes", 30);
+    auto payMinutes = DemoJson::integer(rules, "payMinutes", 30);
     run["orders"][orderNo] = { { "orderMoney", p2pMoney(amount) }, { "payMoney", pay }, { "orderType", "31" },
         { "packageNo", packageNo }, { "packageNm", p2pOverview(packageNo, state).value("packageNm", Json("")) },
         { "deadline", p2pNow() + payMinutes * 60.0 },

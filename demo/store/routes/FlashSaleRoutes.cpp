@@ -32,7 +32,7 @@ long long flashSaleElapsed(DemoState& state, const char* section)
     auto& record = state.section(section);
     if (!record.contains("anchor"))
         record["anchor"] = flashSaleNow();
-    return flashSaleNow() - record["anchor"].get<long long>();
+    return flashSaleNow() - DemoJson::integer(record, "anchor", flashSaleNow());
 }
 
 Json flashSaleEntry(const std::string& activity, const std::string& sku, const std::string& colour, int saleState,

@@ -223,7 +223,7 @@ DemoReply giftSubmit(const DemoCall& call, DemoState& state)
         return DemoReply::failure("礼物已失效，请重新选择");
     auto purchase = giftPurchase(item);
     auto& user = giftUser(call, state);
-    auto number = user.value("counter", 0LL) + 1;
+    auto number = DemoJson::integer(user, "counter", 0LL) + 1;
     user["counter"] = number;
     auto orderId = "GS9" + std::to_string(100000 + number);
     auto count = std::to_string(DemoJson::number(item, "count", 1));

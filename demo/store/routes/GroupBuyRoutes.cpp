@@ -104,7 +104,7 @@ Json groupBuyDetail(const std::string& activityId, DemoState& state)
         auto& section = state.section("groupBuy");
         if (!section.contains("startsAt"))
             section["startsAt"] = groupBuyNow() + groupBuyStartDelay;
-        long long left = section["startsAt"].get<long long>() - groupBuyNow();
+        long long left = DemoJson::integer(section, "startsAt", groupBuyNow()) - groupBuyNow();
         auto sku = groupBuySku("TG3", "1001001", "黑色", "M", "75.00", left > 0 ? 0 : 1);
         sku["toBeginTime"] = std::max(left, 0LL);
         sku["boughtNum"] = 0;

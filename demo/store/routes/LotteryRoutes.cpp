@@ -90,7 +90,7 @@ DEMO_STORE_ROUTES(lottery)
 std::string demoLotteryPlaceOrder(DemoState& state, const std::string& user)
 {
     auto& section = state.section("lottery");
-    auto number = section.value("orderCount", 0) + 1;
+    auto number = DemoJson::integer(section, "orderCount", 0) + 1;
     section["orderCount"] = number;
     auto digits = std::to_string(number);
     auto orderId = "CP20261217" + std::string(5 - std::min<size_t>(5, digits.size()), '0') + digits;

@@ -57,7 +57,7 @@ DemoReply orderChangeQuery(const DemoCall& call, DemoState& state)
         return DemoReply::failure("该订单不能修改");
     auto consignee = DemoOrderChange::consigneeOf(call, state, orderId);
     Json options = DemoOrderChange::deliveryOptions();
-    auto chosen = consignee.value("deliveryIndex", 1LL);
+    auto chosen = DemoJson::integer(consignee, "deliveryIndex", 1LL);
     for (size_t index = 0; index < options.size(); ++index)
         options[index]["selected"] = static_cast<long long>(index) == chosen;
     auto invoice = orderChangeInvoice(orderId);
@@ -108,7 +108,7 @@ DemoReply orderChangeSave(const DemoCall& call, DemoState& state)
         return DemoReply::failure("请输入正确的收货人手机号");
     if (auto phone = DemoJson::text(body, "shippingPhone"); !phone.empty() && !orderChangeMobile(phone, "13700002222"))
         return DemoReply::failure("请输入正确的发票接收人手机号");
-    long long deliveryIndex = consignee.value("deliveryIndex", 1LL);
+    long long deliveryIndex = DemoJson::integer(consignee, "deliveryIndex", 1LL);
     const auto& options = DemoOrderChange::deliveryOptions();
     auto code = DemoJson::text(body, "deliverTimeOption");
     for (size_t index = 0; index < options.size(); ++index)

@@ -36,11 +36,11 @@ Json orderDetailGoods(const Json& products, const std::string& orderId)
     Json goods = Json::array();
     Json gifts = Json::array();
     for (const auto& product : products) {
-        if (product.value("itemType", 1) == 2) {
-            gifts.push_back(orderDetailCoupon(product.value("prodName", "").c_str(), 0, product.value("quantity", 1LL)));
+        if (DemoJson::integer(product, "itemType", 1) == 2) {
+            gifts.push_back(orderDetailCoupon(product.value("prodName", "").c_str(), 0, DemoJson::integer(product, "quantity", 1LL)));
             continue;
         }
-        auto quantity = product.value("quantity", 1LL);
+        auto quantity = DemoJson::integer(product, "quantity", 1LL);
         auto price = DemoJson::text(product, "salePrice");
         Json row { { "imgUrl", DemoJson::text(product, "imageurl") }, { "name", DemoJson::text(product, "prodName") },
             { "price", price }, { "quantity", std::to_string(quantity) }, { "skuid", DemoJson::text(product, "skuid") },
@@ -197,7 +197,7 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     }
     // What the user changed of the order this run.
     auto consignee = DemoOrderChange::consigneeOf(call, state, orderId);
-    auto deliveryIndex = static_cast<size_t>(consignee.value("deliveryIndex", 1LL));
+    auto deliveryIndex = static_cast<size_t>(DemoJson::integer(consignee, "deliveryIndex", 1LL));
     const auto& options = DemoOrderChange::deliveryOptions();
     if (deliveryIndex < options.size())
         delivery["userDeliveryType"] = options[deliveryIndex]["label"];

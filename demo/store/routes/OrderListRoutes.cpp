@@ -272,7 +272,7 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             const auto& all = DemoCatalogue::cartGoods();
             auto skuID = DemoJson::text(goods, "skuID");
             for (position = 0; position < all.size() && all[position].value("skuID", "") != skuID; ++position) { }
-            auto product = orderListGoods(position, std::max(1LL, goods.value("goodsCount", 1LL)));
+            auto product = orderListGoods(position, std::max(1LL, DemoJson::integer(goods, "goodsCount", 1LL)));
             // The price the fill order sold it at, where it differs from the catalogue's (a presale price).
             if (auto sold = DemoJson::text(goods, "salePrice"); !sold.empty())
                 product["salePrice"] = sold;
@@ -339,7 +339,7 @@ long long orderListPieces(const Json& products)
 {
     long long pieces = 0;
     for (const auto& product : products)
-        pieces += std::max(1LL, product.value("quantity", 1LL));
+        pieces += std::max(1LL, DemoJson::integer(product, "quantity", 1LL));
     return pieces;
 }
 
@@ -351,7 +351,7 @@ Json orderListReplyOrder(const Json& record)
     bool isPresale = record.value("ordertype", "") == "5";
     order["orderStatus"] = orderListStatusText(state);
     order["payRemainTime"] = state == OrderListState::Unpaid
-        ? std::to_string(std::max(0LL, record.value("deadline", 0LL) - orderListNow()))
+        ? std::to_string(std::max(0LL, DemoJson::integer(record, "deadline", 0LL) - orderListNow()))
         : "0";
     order["orderProductTotalCount"] = orderListPieces(record["orderProducts"]);
     if (record.value("isShip", "N") == "Y") {
@@ -394,7 +394,7 @@ long long orderListNumber(const Json& body, const char* key, long long fallback)
     if (!body.is_object() || found == body.end())
         return fallback;
     if (found->is_number_integer())
-        return found->get<long long>();
+        return JsonNumber::integerOr(*found, fallback);
     if (found->is_string()) {
         auto text = found->get<std::string>();
         char* end = nullptr;
@@ -629,11 +629,11 @@ Json olderListGoods(const Json& products)
 {
     Json goods = Json::array();
     for (const auto& product : products) {
-        if (product.value("itemType", 1) == 2)
+        if (DemoJson::integer(product, "itemType", 1) == 2)
             continue;
         goods.push_back({ { "skuid", product.value("skuid", "") }, { "prodName", product.value("prodName", "") },
             { "productid", product.value("productid", "") },
-            { "quantity", std::to_string(product.value("quantity", 1LL)) },
+            { "quantity", std::to_string(DemoJson::integer(product, "quantity", 1LL)) },
             { "imageurl", product.value("imageurl", "") }, { "proddetailurl", "" } });
     }
     return goods;
@@ -645,7 +645,7 @@ Json olderListReplyOrder(const Json& record)
     auto state = orderListStateOf(record);
     bool isPresale = record.value("ordertype", "") == "5";
     bool isUnpaid = state == OrderListState::Unpaid;
-    auto remaining = isUnpaid ? std::to_string(std::max(0LL, record.value("deadline", 0LL) - orderListNow())) : "";
+    auto remaining = isUnpaid ? std::to_string(std::max(0LL, DemoJson::integer(record, "deadline", 0LL) - orderListNow())) : "";
     Json order { { "orderId", record.value("orderId", "") }, { "ordertype", record.value("ordertype", "1") },
         { "submitTime", record.value("submitTime", "") }, { "isShip", record.value("isShip", "N") },
         { "isShowSplitOrderMsg", record.value("isShowSplitOrderMsg", "N") },
@@ -713,10 +713,10 @@ Json recycleBinOrder(const Json& record)
     auto group = [](const std::string& id, const std::string& price, const Json& products) {
         Json goods = Json::array();
         for (const auto& product : products) {
-            if (product.value("itemType", 1) != 2)
+            if (DemoJson::integer(product, "itemType", 1) != 2)
                 goods.push_back({ { "productID", product.value("productid", "") }, { "skuid", product.value("skuid", "") },
                     { "name", product.value("prodName", "") }, { "imgUrl", product.value("imageurl", "") },
-                    { "quantity", std::to_string(product.value("quantity", 1LL)) }, { "url", "" } });
+                    { "quantity", std::to_string(DemoJson::integer(product, "quantity", 1LL)) }, { "url", "" } });
         }
         return Json { { "shippingGroupId", id }, { "shipPrice", price }, { "products", goods } };
     };
@@ -760,8 +760,8 @@ DemoReply orderListRebuy(const DemoCall& call, DemoState& state)
     Json lines = Json::array();
     auto take = [&](const Json& products) {
         for (const auto& product : products) {
-            if (product.value("itemType", 1) != 2)
-                lines.push_back({ { "skuID", product.value("skuid", "") }, { "count", product.value("quantity", 1) } });
+            if (DemoJson::integer(product, "itemType", 1) != 2)
+                lines.push_back({ { "skuID", product.value("skuid", "") }, { "count", DemoJson::integer(product, "quantity", 1) } });
         }
     };
     take((*order)["orderProducts"]);
@@ -871,7 +871,7 @@ long long payRemaining(const Json& record)
 {
     if (orderListStateOf(record) != OrderListState::Unpaid)
         return 0;
-    return std::max(0LL, record.value("deadline", 0LL) - orderListNow());
+    return std::max(0LL, DemoJson::integer(record, "deadline", 0LL) - orderListNow());
 }
 
 }

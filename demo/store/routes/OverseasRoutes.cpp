@@ -63,7 +63,7 @@ Json overseasCartLines(const DemoCall& call, DemoState& state)
     for (const auto& line : lines) {
         const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
         if (goods && (*goods)["shop"] == "haiwai" && line.value("selected", false))
-            selected.push_back({ { "skuID", line["skuID"] }, { "count", line.value("count", 0LL) } });
+            selected.push_back({ { "skuID", line["skuID"] }, { "count", DemoJson::integer(line, "count", 0LL) } });
     }
     return selected;
 }
@@ -130,7 +130,7 @@ Json overseasShippingInfo(const Json& record, const Json& goodsList, const Json&
     long long pieces = 0;
     for (const auto& goods : goodsList) {
         thumbs.push_back({ { "skuThumbImgUrl", "https://m.tulo.example/pictures/cart/goods.png" } });
-        pieces += goods.value("goodsCount", 1LL);
+        pieces += DemoJson::integer(goods, "goodsCount", 1LL);
     }
     Json pickUp { { "shippingMethod", "Tulo Picking Up" }, { "shippingMethodName", "门店自提" },
         { "shippingFreight", "0" }, { "selected", "N" }, { "tuloStoreList", overseasStores() } };
@@ -241,7 +241,7 @@ Json overseasDetail(const DemoCall& call, DemoState& state)
         const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
         if (!goods)
             continue;
-        auto pieces = line.value("count", 1LL);
+        auto pieces = DemoJson::integer(line, "count", 1LL);
         auto price = overseasDecimal(DemoJson::text(*goods, "price"));
         auto lineAmount = price * Decimal::fromInteger(pieces);
         auto lineTax = lineAmount * overseasDecimal(DemoJson::text(*goods, "appliedRate"));

@@ -101,7 +101,7 @@ DemoReply prepaidCardList(const DemoCall& call, DemoState& state)
     auto size = std::max(1LL, DemoJson::number(body, "pageSize", 10));
     Json matching = Json::array();
     for (const auto& card : prepaidCardsOf(call, state)["cards"]) {
-        if ((card.value("status", 1LL) == 1) == isUsable)
+        if ((DemoJson::integer(card, "status", 1LL) == 1) == isUsable)
             matching.push_back({ { "status", card["status"] }, { "title", card["title"] },
                 { "remainsAmount", card["remainsAmount"] }, { "totalAmount", card["totalAmount"] },
                 { "startDate", card["startDate"] }, { "endDate", card["endDate"] } });
@@ -132,7 +132,7 @@ DemoReply prepaidCheckoutCards(const DemoCall& call, DemoState& state)
 {
     Json cards = Json::array();
     for (const auto& card : prepaidCardsOf(call, state)["cards"]) {
-        if (card.value("status", 1LL) != 1)
+        if (DemoJson::integer(card, "status", 1LL) != 1)
             continue;
         cards.push_back({ { "ticketId", card["id"] }, { "ticketNo", card["id"] },
             { "balance", DemoCatalogue::moneyText(prepaidDecimal(card, "remainsAmount")) },
@@ -148,7 +148,7 @@ DemoReply prepaidUseCard(const DemoCall& call, DemoState& state)
     auto id = DemoJson::text(body, "ticketId");
     auto operation = DemoJson::number(body, "operationType", 0);
     for (auto& card : prepaidCardsOf(call, state)["cards"]) {
-        if (DemoJson::text(card, "id") != id || card.value("status", 1LL) != 1)
+        if (DemoJson::text(card, "id") != id || DemoJson::integer(card, "status", 1LL) != 1)
             continue;
         if (operation != 1 && operation != 2)
             return DemoReply::failure("操作类型错误");
@@ -231,14 +231,14 @@ namespace DemoPrepaid {
 long long usableCount(const std::string& user, DemoState& state)
 {
     const auto& cards = prepaidCardsOf(user, state)["cards"];
-    return std::count_if(cards.begin(), cards.end(), [](const Json& card) { return card.value("status", 1LL) == 1; });
+    return std::count_if(cards.begin(), cards.end(), [](const Json& card) { return DemoJson::integer(card, "status", 1LL) == 1; });
 }
 
 Decimal appliedAmount(const std::string& user, DemoState& state)
 {
     Decimal total;
     for (const auto& card : prepaidCardsOf(user, state)["cards"]) {
-        if (card.value("status", 1LL) == 1 && card.value("selected", false))
+        if (DemoJson::integer(card, "status", 1LL) == 1 && card.value("selected", false))
             total = total + prepaidDecimal(card, "remainsAmount");
     }
     return total;

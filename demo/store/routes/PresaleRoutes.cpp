@@ -266,7 +266,7 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
         orders = Json::array();
     // Order numbers are the store's, one sequence for every order of the run.
     auto& numbers = state.section("orderNumbers");
-    auto number = numbers.value("last", 8000000LL) + 1;
+    auto number = DemoJson::integer(numbers, "last", 8000000LL) + 1;
     numbers["last"] = number;
     auto orderId = "8" + std::to_string(number);
     // What the fill order took from the balance leaves the member's funds with the order.
@@ -277,7 +277,7 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
     for (const char* part : { "provinceName", "cityName", "districtName", "townName", "address" })
         line += DemoJson::text(address, part);
     // A presale order is the goods at the presale price: the deposit paid now, the balance later.
-    auto count = std::max(1LL, detail.value("orderProdCount", 1LL));
+    auto count = std::max(1LL, DemoJson::integer(detail, "orderProdCount", 1LL));
     auto price = presaleDecimal(DemoJson::text(detail["shopGoodsList"][0], "prePrice"));
     auto deposit = presaleDecimal(DemoJson::text(detail, "deposit"));
     auto balanceDue = price * Decimal::fromInteger(count) - deposit;

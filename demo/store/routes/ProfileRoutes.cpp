@@ -163,8 +163,7 @@ DEMO_STORE_ROUTES(profile)
             if (push == 0 || push == 1)
                 switches[token] = push;
             // A device the host has not heard of yet gets pushes.
-            long long kept
-                = switches.contains(token) && switches[token].is_number() ? switches[token].get<long long>() : 1;
+            long long kept = DemoJson::integer(switches, token.c_str(), 1LL);
             return DemoReply::json(Json { { "isSuccess", "Y" }, { "push", kept } });
         });
     store.route("POST", "/MobileFeedback/FeedbackHandler.ashx", DemoStore::Access::Anyone,

@@ -349,7 +349,7 @@ DemoReply qianHeSubmit(const Json& params, const DemoCall& call, DemoState& stat
     if (DemoJson::text(params, "districtId") == qianHeNoSaleDistrict || DemoJson::text(params, "consignee").empty())
         return qianHeRefusal("该地区暂不支持配送");
     auto& run = state.section("financeQianHe");
-    auto count = run.value("count", 0) + 1;
+    auto count = DemoJson::integer(run, "count", 0) + 1;
     run["count"] = count;
     char orderNo[32];
     std::snprintf(orderNo, sizeof orderNo, "QH2026%06d", count);

@@ -107,7 +107,7 @@ DEMO_STORE_ROUTES(reservation)
             auto status = DemoJson::number(body, "returnStatus", 0);
             Json chosen = Json::array();
             for (const auto& question : questionDemoList()) {
-                if (category != 0 && question.value("categoryId", 0) != category)
+                if (category != 0 && DemoJson::integer(question, "categoryId", 0) != category)
                     continue;
                 bool isReplied = question.value("returnStatus", "") == "Y";
                 if ((status == 1 && !isReplied) || (status == 2 && isReplied))

@@ -138,7 +138,7 @@ DemoReply applicationPage(const DemoCall& call, DemoState& state)
     // A member's first call of the after-sales service may be this one.
     if (!mine.is_object())
         mine = Json::object();
-    auto issued = mine.value("issued", 0LL) + 1;
+    auto issued = DemoJson::integer(mine, "issued", 0LL) + 1;
     mine["issued"] = issued;
     auto md5str = TLBCommonCrypto::md5EncryptLower32(found->orderId + ":" + sku + ":" + std::to_string(issued));
     mine["pages"][md5str] = { { "orderId", found->orderId }, { "shipId", found->shipId }, { "skuid", sku },
@@ -150,7 +150,7 @@ DemoReply applicationPage(const DemoCall& call, DemoState& state)
         { { "isSelected", "N" }, { "returnMethod", "2" }, { "isCanSelected", noMethod ? "N" : "Y" } },
         { { "isSelected", "N" }, { "returnMethod", "3" }, { "isCanSelected", "N" } } });
     auto quantity = product.contains("quantity") && product["quantity"].is_number()
-        ? std::to_string(product["quantity"].get<long long>())
+        ? std::to_string(DemoJson::integer(product, "quantity", 1LL))
         : DemoJson::text(product, "quantity");
     Json page { { "userid", call.user }, { "md5str", md5str }, { "pageType", "1" },
         { "tips", "温馨提示：同一订单内的多件商品请分别申请售后" }, { "returnType", returnOnly ? "1" : "3" },
@@ -200,7 +200,7 @@ DemoReply pictureUpload(const DemoCall& call, DemoState& state)
         if (name != "file" || !isJPEG)
             continue;
         auto& count = state.section(returnsSection)["pictures"];
-        auto number = (count.is_number() ? count.get<long long>() : 0) + 1;
+        auto number = JsonNumber::integerOr(count, 0LL) + 1;
         count = number;
         auto url = std::string(returnsPictureHost) + "/pictures/returns/" + std::to_string(number) + ".jpg";
         // A waybill photo counts for the application it was sent with.
@@ -269,7 +269,7 @@ DemoReply applyRecords(const DemoCall& call, DemoState& state)
         auto orderId = order.value("orderId", "");
         for (const auto& product : products) {
             auto sku = product.value("skuid", "");
-            bool open = product.value("itemType", 1) != 2 && !applied(state, call.user, orderId, sku);
+            bool open = DemoJson::integer(product, "itemType", 1) != 2 && !applied(state, call.user, orderId, sku);
             items.push_back({ { "skuid", sku }, { "prodName", product.value("prodName", "") },
                 { "productid", product.value("productid", "") }, { "quantity", DemoJson::text(product, "quantity") },
                 { "imageurl", product.value("imageurl", "") }, { "isShowSubmitReturnRequestButton", open ? "Y" : "N" },
@@ -511,7 +511,7 @@ DemoReply postagePage(const DemoCall& call, DemoState& state)
     // A member's first call of the after-sales service may be this one.
     if (!mine.is_object())
         mine = Json::object();
-    auto issued = mine.value("issued", 0LL) + 1;
+    auto issued = DemoJson::integer(mine, "issued", 0LL) + 1;
     mine["issued"] = issued;
     auto md5str = TLBCommonCrypto::md5EncryptLower32("postage:" + id + ":" + std::to_string(issued));
     mine["pages"][md5str] = { { "returnRequestId", id } };

@@ -115,7 +115,7 @@ Reviews reviewsOf(DemoState& state, const std::string& goodsNo, long long filter
         for (const auto& review : list) {
             bool hasPictures = !review["showPicturesArray"].empty();
             if (filter == 0 || (filter == 4 && hasPictures)
-                || (filter >= 1 && filter <= 3 && reviewFilter(review["appraiseGrade"].get<int>()) == filter))
+                || (filter >= 1 && filter <= 3 && reviewFilter(DemoJson::integer(review, "appraiseGrade", 0)) == filter))
                 reviews.chosen.push_back(&review);
         }
     };
@@ -174,7 +174,7 @@ DEMO_STORE_ROUTES(review)
             auto all = reviewsOf(state, goodsNo, 0);
             for (const auto* review : all.chosen) {
                 ++counts[0];
-                ++counts[reviewFilter((*review)["appraiseGrade"].get<int>())];
+                ++counts[reviewFilter(DemoJson::integer(*review, "appraiseGrade", 0))];
                 if (!(*review)["showPicturesArray"].empty())
                     ++counts[4];
             }
@@ -204,8 +204,8 @@ DEMO_STORE_ROUTES(review)
             auto shown = reviewPage(all.chosen, body, pages);
             // The buyers' show writes its ids and grades as text.
             for (auto& item : shown) {
-                item["appraiseId"] = std::to_string(item["appraiseId"].get<long long>());
-                item["appraiseGrade"] = std::to_string(item["appraiseGrade"].get<int>());
+                item["appraiseId"] = std::to_string(DemoJson::integer(item, "appraiseId", 0LL));
+                item["appraiseGrade"] = std::to_string(DemoJson::integer(item, "appraiseGrade", 0));
                 item["gradeId"] = "1";
             }
             return DemoReply::json({ { "isSuccess", "Y" }, { "count", static_cast<long long>(all.chosen.size()) },

@@ -44,7 +44,7 @@ long long rushBuyAnchor(DemoState& state)
     auto& section = state.section("rushBuy");
     if (!section.contains("anchor"))
         section["anchor"] = rushBuyNow();
-    return section["anchor"].get<long long>();
+    return DemoJson::integer(section, "anchor", rushBuyNow());
 }
 
 RushBuySlot rushBuySlot(DemoState& state, int index)

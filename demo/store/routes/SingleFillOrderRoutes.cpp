@@ -144,7 +144,7 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
     const auto* offer = line.is_object() ? singleOffer(type, DemoJson::text(line, "skuID")) : nullptr;
     const auto* goods = offer ? DemoCatalogue::cartGoodsOfSku(offer->skuID) : nullptr;
     if (goods) {
-        count = line.value("count", 1LL);
+        count = DemoJson::integer(line, "count", 1LL);
         auto price = singleDecimal(offer->price);
         orderAmount = price * Decimal::fromInteger(count);
         goodsList.push_back({ { "skuID", offer->skuID }, { "skuName", DemoJson::text(*goods, "skuName") },
@@ -274,7 +274,7 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
     if (!orders.is_array())
         orders = Json::array();
     auto& numbers = state.section("orderNumbers");
-    auto number = numbers.value("last", 8000000LL) + 1;
+    auto number = DemoJson::integer(numbers, "last", 8000000LL) + 1;
     numbers["last"] = number;
     auto orderId = "8" + std::to_string(number);
     // What the fill order took from the balance and the points leaves the member's funds with the order.

@@ -80,7 +80,7 @@ Json subsidyShippingInfo(const Json& checkout)
         const auto* found = DemoCatalogue::cartGoodsOfSku(DemoJson::text(line, "skuID"));
         if (!found)
             continue;
-        count += line.value("count", 1LL);
+        count += DemoJson::integer(line, "count", 1LL);
         goods.push_back({ { "skuID", (*found)["skuID"] }, { "skuName", (*found)["skuName"] },
             { "skuThumbImgUrl", "https://m.tulo.example/pictures/product/P1012.png" } });
     }

@@ -180,7 +180,7 @@ DemoReply subsidyCheckoutDetail(const DemoCall& call, DemoState& state)
         const auto* goods = DemoCatalogue::cartGoodsOfSku(DemoJson::text(line, "skuID"));
         if (!goods)
             continue;
-        auto lineCount = line.value("count", 1LL);
+        auto lineCount = DemoJson::integer(line, "count", 1LL);
         auto price = subsidyDecimal(DemoJson::text(*goods, "price"));
         orderAmount = orderAmount + price * Decimal::fromInteger(lineCount);
         count += lineCount;

@@ -329,7 +329,7 @@ TEST_F(BillDetailTest, OnlyTheLastCalculationCountsAndAClosedPanelHearsNoSuccess
     TestSupport::runUntil([&] { return sentOf("P100000009").size() == 1; }, 5);
     answer("P100000009", { { "userProfit", "222.22" } });
     compute(*screen);
-    TestSupport::runUntil([] { return false; }, 0.6);
+    TestSupport::settleNetwork();
     settle();
     EXPECT_EQ(result(*screen), "预期收益：222.22元");
 

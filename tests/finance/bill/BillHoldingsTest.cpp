@@ -144,7 +144,7 @@ TEST_F(BillHoldingsTest, AFailureSaysWhyInItsOwnToast)
     // A network failure has no reason of its own.
     service.stop();
     list->pullDownRefreshRequest();
-    TestSupport::runUntil([] { return false; }, 0.5);
+    TestSupport::settleNetwork();
     settle();
     EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
 }

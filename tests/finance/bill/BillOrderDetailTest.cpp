@@ -188,7 +188,7 @@ TEST_F(BillOrderDetailTest, EveryLoadSendsANewRequest)
     screen->req_OrderDetail_URL();
     answer("P100000007", order("B002", { { "orderNo", "PJO2" } }));
     screen->req_OrderDetail_URL();
-    TestSupport::runUntil([] { return false; }, 0.6);
+    TestSupport::settleNetwork();
     settle();
     EXPECT_EQ(screen->modelOrderDetail->orderNo, "PJO2");
 }
@@ -202,9 +202,9 @@ TEST_F(BillOrderDetailTest, AReplyAfterTheScreenHasGoneDoesNothing)
     ASSERT_FALSE(weakScreen.expired());
     nav->popViewControllerAnimated(false);
     // The pending reply does not keep the closed screen: it is gone before the reply comes.
-    TestSupport::runUntil([] { return false; }, 0.05);
+    TestSupport::settleNetwork();
     EXPECT_TRUE(weakScreen.expired());
-    TestSupport::runUntil([] { return false; }, 0.6);
+    TestSupport::settleNetwork();
     settle();
 }
 

@@ -107,7 +107,7 @@ TEST_F(BillTradeListTest, FilteringTwiceShowsOnlyTheSecondReply)
     screen->performSelector("reqPJJiaoYiDan:", { Value(Json { { "stat", "B002" } }) });
     page(Json::array({ trade("PJ-second", "B003") }));
     screen->performSelector("reqPJJiaoYiDan:", { Value(Json { { "stat", "B003" } }) });
-    TestSupport::runUntil([] { return false; }, 0.6);
+    TestSupport::settleNetwork();
     settle();
     ASSERT_EQ(screen->maryOrderList.size(), 1u);
     EXPECT_EQ(screen->maryOrderList[0]->orderNo, "PJ-second");

@@ -308,7 +308,7 @@ TEST_F(CrowdfundingDetailTest, TheDescriptionHandsItsScrollingToThePageAndBack)
     content.scrvXiangQing->setContentOffset(CGPoint { 0, 20 });
     content.scrollViewDidScroll(*content.scrvXiangQing);
     Clock::advance(TLCZCXMXiangQingView::handOffSeconds + 0.1);
-    TestSupport::runUntil([] { return false; }, 0.05);
+    TestSupport::settleNetwork();
     EXPECT_FALSE(content.scrvXiangQing->scrollEnabled);
     EXPECT_TRUE(content.webvDetail->scrollView()->scrollEnabled);
     EXPECT_DOUBLE_EQ(content.scrvXiangQing->contentOffset().y, title);
@@ -318,7 +318,7 @@ TEST_F(CrowdfundingDetailTest, TheDescriptionHandsItsScrollingToThePageAndBack)
     content.webvDetail->scrollView()->setContentOffset(CGPoint { 0, -5 });
     content.scrollViewDidScroll(*content.webvDetail->scrollView());
     Clock::advance(TLCZCXMXiangQingView::handOffSeconds + 0.1);
-    TestSupport::runUntil([] { return false; }, 0.05);
+    TestSupport::settleNetwork();
     EXPECT_TRUE(content.scrvXiangQing->scrollEnabled);
     EXPECT_FALSE(content.webvDetail->scrollView()->scrollEnabled);
     EXPECT_DOUBLE_EQ(content.webvDetail->frame().size.height, webHeight);

@@ -76,10 +76,7 @@ void CrowdfundingServiceTest::TearDown()
 
 void CrowdfundingServiceTest::settle()
 {
-    for (int turn = 0; turn < 3; ++turn) {
-        TestSupport::settleNetwork();
-        TestSupport::runUntil([] { return false; }, 0.1);
-    }
+    TestSupport::settleNetwork();
 }
 
 bool CrowdfundingServiceTest::shows(const std::string& text) const

@@ -84,7 +84,7 @@ std::vector<std::string> rowsOf(const std::vector<Ref<TLFZCHomePageAdItemModel>>
 
 std::vector<std::string> homeActions()
 {
-    TestSupport::runUntil([] { return false; }, 0.05);
+    TestSupport::settleNetwork();
     std::vector<std::string> actions;
     for (const auto& call : RecordingAnalyticsKit::shared().calls())
         if (call.kind == AnalyticsCallKind::TrackAction && call.name == "途洛众筹:首页")
@@ -292,7 +292,7 @@ TEST(CrowdfundingHomeRows, TheCitiesBubbleOpensClosesAndFollowsItsProject)
 
     // After five seconds it goes by itself.
     Clock::advance(TLFZCListMapView::showSeconds + 0.1);
-    TestSupport::runUntil([] { return false; }, 0.05);
+    TestSupport::settleNetwork();
     EXPECT_FALSE(card->viewMap->superview());
     EXPECT_EQ(project->enumShowMap, 2);
     EXPECT_FALSE(card->btnMap->isSelected());

@@ -261,7 +261,7 @@ TEST_F(CrowdfundingSearchTest, TheStripReportsOnlyChangedChoicesAndKeepsItsDropD
         strip->selectForIndex(column, true);
         strip->tableViewDidSelectRowAtIndexPath(*strip->tabV_, NSIndexPath::indexPathForRow(row, 0));
         Clock::advance(TLFZCSearchView::slideSeconds + 0.1);
-        TestSupport::runUntil([] { return false; }, 0.05);
+        TestSupport::settleNetwork();
     };
     choose(1, 2);
     choose(1, 2);
@@ -285,14 +285,14 @@ TEST_F(CrowdfundingSearchTest, TheStripReportsOnlyChangedChoicesAndKeepsItsDropD
     strip->setIntmainSelectIndex(0, 30);
     strip->selectForIndex(0, true);
     Clock::advance(TLFZCSearchView::slideSeconds + 0.1);
-    TestSupport::runUntil([] { return false; }, 0.2);
+    TestSupport::settleNetwork();
     auto screenHeight = list->view()->frame().size.height;
     EXPECT_LE(CGRectGetMaxY(strip->tabV_->frame()), screenHeight + 0.5);
     EXPECT_GT(strip->tabV_->contentOffset().y, 0) << "the chosen row scrolled into view";
     // The backdrop closes it.
     strip->tapClick(*std::make_shared<UITapGestureRecognizer>());
     Clock::advance(TLFZCSearchView::slideSeconds + 0.1);
-    TestSupport::runUntil([] { return false; }, 0.05);
+    TestSupport::settleNetwork();
     EXPECT_TRUE(strip->viewBack.lock()->isHidden());
 }
 

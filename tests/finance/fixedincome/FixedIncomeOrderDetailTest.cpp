@@ -240,7 +240,7 @@ TEST_F(FixedIncomeOrderDetailTest, AReplyAfterTheScreenHasGoneDoesNothing)
         = std::dynamic_pointer_cast<TLFGuShouOrderDetailVC>(nav->topViewController());
     ASSERT_FALSE(weakScreen.expired());
     nav->popViewControllerAnimated(false);
-    TestSupport::runUntil([] { return false; }, 0.6);
+    TestSupport::settleNetwork();
     settle();
     EXPECT_TRUE(weakScreen.expired());
 }

@@ -183,7 +183,7 @@ TEST_F(P2PFillOrderTest, ACouponRowWithoutAnAmountOpensNothing)
     ASSERT_TRUE(UIDriver::selectRow(screen->sbTableView, NSIndexPath::indexPathForRow(0, 2)));
     settle();
     EXPECT_EQ(nav->topViewController(), screen);
-    TestSupport::runUntil([] { return false; }, 0.05);
+    TestSupport::settleNetwork();
     EXPECT_TRUE(shows("请输入购买金额"));
 }
 

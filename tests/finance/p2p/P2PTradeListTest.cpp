@@ -230,7 +230,7 @@ TEST_F(P2PTradeListTest, PullDownCancelsTheLoadInFlight)
     pull(*screen, 1);
     page(Json::array({ trade("JR5", "B002") }), "3");
     pull(*screen, 0);
-    TestSupport::runUntil([] { return false; }, 0.8);
+    TestSupport::settleNetwork();
     settle();
     ASSERT_EQ(screen->maryOrderList.size(), 1u);
     EXPECT_EQ(screen->maryOrderList[0]->orderNo, "JR5");

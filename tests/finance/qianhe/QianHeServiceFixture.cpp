@@ -97,10 +97,7 @@ void QianHeServiceTest::showRoot(const Ref<UIViewController>& screen)
 
 void QianHeServiceTest::settle()
 {
-    for (int turn = 0; turn < 3; ++turn) {
-        TestSupport::settleNetwork();
-        TestSupport::runUntil([] { return false; }, 0.1);
-    }
+    TestSupport::settleNetwork();
 }
 
 bool QianHeServiceTest::shows(const std::string& text) const

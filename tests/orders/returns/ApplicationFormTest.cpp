@@ -168,7 +168,7 @@ protected:
 
     bool toastShown(const std::string& text)
     {
-        TestSupport::runUntil([] { return false; }, 0.05);
+        TestSupport::settleNetwork();
         return ScreenObserver::visibleToasts(window, text) > 0;
     }
 
@@ -554,7 +554,7 @@ TEST_F(ApplicationFormTest, NoMethodLeavesAfterThreeSecondsOnlyFromTheTop)
     auto form = open(page("3", methods));
     EXPECT_TRUE(toastShown("很抱歉，您的售后申请单存在异常，请联系客服处理"));
     Clock::advance(3);
-    TestSupport::runUntil([] { return false; }, 0.05);
+    TestSupport::settleNetwork();
     UIViewController::finishTransitionsInFlight();
     EXPECT_EQ(navigation->topViewController(), root);
 
@@ -564,7 +564,7 @@ TEST_F(ApplicationFormTest, NoMethodLeavesAfterThreeSecondsOnlyFromTheTop)
     navigation->pushViewController(over, false);
     UIViewController::finishTransitionsInFlight();
     Clock::advance(3);
-    TestSupport::runUntil([] { return false; }, 0.05);
+    TestSupport::settleNetwork();
     UIViewController::finishTransitionsInFlight();
     EXPECT_EQ(navigation->topViewController(), over);
     EXPECT_EQ(navigation->viewControllers().size(), 3u);

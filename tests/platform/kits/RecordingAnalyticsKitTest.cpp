@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -61,4 +62,15 @@ TEST_F(RecordingAnalyticsKitTest, CallsFromManyThreadsArriveWhole)
         names.insert(call.name);
     }
     EXPECT_EQ(names.size(), calls.size());
+}
+
+TEST_F(RecordingAnalyticsKitTest, ALongRunKeepsOnlyTheLatestCalls)
+{
+    auto& kit = AnalyticsKit::shared();
+    for (size_t index = 0; index < RecordingAnalyticsKit::keptCalls + 5; ++index)
+        kit.trackState("搜索:" + std::to_string(index), {});
+    auto calls = RecordingAnalyticsKit::shared().calls();
+    ASSERT_EQ(calls.size(), RecordingAnalyticsKit::keptCalls);
+    EXPECT_EQ(calls.front().name, "搜索:5");
+    EXPECT_EQ(calls.back().name, "搜索:" + std::to_string(RecordingAnalyticsKit::keptCalls + 4));
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,53 @@ TEST(CALayerAnimation, RemovalAndReplacementStopUnfinished)
     layer->removeAnimationForKey("fade");
     EXPECT_TRUE(layer->animationKeys().empty());
     EXPECT_EQ(delegate->log.size(), 4u);
+}
+
+// A loading indicator's spin is planned for a thousand seconds and removed after a moment: the removal, a
+// replacement or a stop of every animation lets the animation go at once, while a layer that goes away mid-run
+// still ends its run at the planned time.
+TEST(CALayerAnimation, AnAnimationStoppedBeforeItsPlannedEndIsNotKeptAliveUntilThen)
+{
+    auto layer = CALayer::layer();
+    auto spin = [] {
+        auto animation = CABasicAnimation::animationWithKeyPath("transform.rotation.z");
+        animation->duration = 1;
+        animation->repeatCount = 1024;
+        animation->beginTime = Clock::monotonicNow() + 0.5;
+        return animation;
+    };
+    std::vector<std::function<void()>> stops = { [&] { layer->removeAnimationForKey("spin"); },
+        [&] { layer->addAnimation(CABasicAnimation::animationWithKeyPath("opacity"), "spin"); },
+        [&] { layer->removeAllAnimations(); } };
+    for (size_t index = 0; index < stops.size(); ++index) {
+        SCOPED_TRACE(index);
+        WeakRef<CAAnimation> watched;
+        {
+            auto animation = spin();
+            watched = animation;
+            layer->addAnimation(animation, "spin");
+        }
+        Clock::advance(1);
+        ASSERT_FALSE(watched.expired());
+        stops[index]();
+        EXPECT_TRUE(watched.expired());
+        layer->removeAllAnimations();
+    }
+
+    auto delegate = std::make_shared<RecordingDelegate>();
+    WeakRef<CAAnimation> orphaned;
+    {
+        auto animation = spin();
+        animation->delegate = delegate;
+        orphaned = animation;
+        layer->addAnimation(animation, "spin");
+    }
+    layer.reset();
+    Clock::advance(1000);
+    EXPECT_FALSE(orphaned.expired());
+    Clock::advance(25);
+    EXPECT_EQ(delegate->log.back(), "stop 1024.500000");
+    EXPECT_TRUE(orphaned.expired());
 }
 
 TEST(CALayerAnimation, ASublayerTranslationRollsItsPassesAndSettlesOnTheModelValue)

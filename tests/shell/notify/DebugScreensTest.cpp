@@ -295,10 +295,10 @@ TEST_F(DebugScreensTest, PollingAsksTheTestAddressesUntilTheScreenGoes)
     poll.reset();
     Clock::advance(1);
     EXPECT_TRUE(weakPoll.expired());
-    TestSupport::runUntil([] { return false; }, 0.3);
+    TestSupport::settleNetwork();
     auto asked = requestsTo("/a/supplement/encryptKey.jsp") + requestsTo("/b/supplement/encryptKey.jsp");
     Clock::advance(10);
-    TestSupport::runUntil([] { return false; }, 0.3);
+    TestSupport::settleNetwork();
     EXPECT_EQ(requestsTo("/a/supplement/encryptKey.jsp") + requestsTo("/b/supplement/encryptKey.jsp"), asked);
 }
 
@@ -311,7 +311,7 @@ TEST_F(DebugScreensTest, PollingWithoutTestAddressesAsksNothing)
     auto poll = show<TLTestServerIPVC>();
     EXPECT_NE(poll->textView->text().find("没有测试地址"), std::string::npos);
     Clock::advance(10);
-    TestSupport::runUntil([] { return false; }, 0.2);
+    TestSupport::settleNetwork();
     EXPECT_EQ(requestsTo("/supplement/encryptKey.jsp") + requestsTo("/mobile/supplement/encryptKey.jsp"), 0u);
 }
 

@@ -375,7 +375,7 @@ TEST_F(PushDispatchTest, AnOpenedPushIsReportedWhenItCarriesAMessageId)
         EXPECT_EQ(pushActions().size(), 1u);
     }
     Clock::advance(1);
-    TestSupport::runUntil([] { return false; }, 0.2);
+    TestSupport::settleNetwork();
     EXPECT_EQ(pushServerCalls("/MessagePush/UpdateMessageHistory.ashx").size(), 1u);
 }
 

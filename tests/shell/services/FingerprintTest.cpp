@@ -117,7 +117,7 @@ TEST_F(FingerprintTest, AStoredFingerprintIsNotReportedAgain)
     launch();
     EXPECT_EQ(TLBaseAppInfo::shared()->strDeviceFingerprints(), "fp-9");
     Clock::advance(11);
-    TestSupport::runUntil([] { return false; }, 0.3);
+    TestSupport::settleNetwork();
     EXPECT_TRUE(sent().is_null());
 }
 

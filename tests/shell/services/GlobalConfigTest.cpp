@@ -166,7 +166,7 @@ TEST_F(GlobalConfigTest, TheStartPictureIsFetchedOnceAndKeptWithNewDates)
     ASSERT_TRUE(TestSupport::runUntil([&] { return picturesFetched() == 2; }));
     receive({ { "isSuccess", "Y" }, { "platformConfig", { { "appStartImageExpirationDate", "2028-01-01 00:00:00" } } } });
     Clock::advance(10);
-    TestSupport::runUntil([] { return false; }, 0.3);
+    TestSupport::settleNetwork();
     EXPECT_EQ(PropertyList::readFile(path)->value("appStartImageExpirationDate", ""), "2026-03-01 00:00:00");
     EXPECT_EQ(PropertyList::readFile(path)->value("appStartImageURL", ""), url);
 }

@@ -112,7 +112,7 @@ protected:
     static void settle()
     {
         Clock::advance(1);
-        TestSupport::runUntil([] { return false; }, 0.05);
+        TestSupport::settleNetwork();
     }
     bool isShowing(const std::string& text) const
     {

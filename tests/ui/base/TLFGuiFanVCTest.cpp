@@ -124,7 +124,7 @@ TEST_F(TLFGuiFanVCTest, SendsTheSampleRequestToTheMobileHostAndCancelsItOnBack)
     EXPECT_NE(navigation->topViewController(), screen);
 
     // No queued send goes out after the cancel.
-    TestSupport::runUntil([] { return false; }, 0.8);
+    TestSupport::settleNetwork();
     EXPECT_EQ(backEnd.requestCount(), 1u);
 }
 

@@ -116,7 +116,7 @@ TEST_F(TLGifViewTest, RefusedAddressesPrintAndShowNothing)
         SCOPED_TRACE(url);
         testing::internal::CaptureStdout();
         view->starGifWithUrl(url);
-        TestSupport::runUntil([] { return false; }, 0.2);
+        TestSupport::settleNetwork();
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "gif url不合法!\n");
     }
     EXPECT_EQ(backEnd.requestCount(), 0u);
@@ -127,7 +127,7 @@ TEST_F(TLGifViewTest, DataThatIsNoPictureIsNeitherShownNorKept)
 {
     view->starGifWithUrl(backEnd.baseURL() + "/fx/broken.gif");
     ASSERT_TRUE(backEnd.waitForRequests(1));
-    TestSupport::runUntil([] { return false; }, 0.3);
+    TestSupport::settleNetwork();
     EXPECT_FALSE(playing());
     EXPECT_FALSE(view->layer()->contents);
     EXPECT_FALSE(NSFileManager::defaultManager()->fileExistsAtPath(
