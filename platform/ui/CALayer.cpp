@@ -165,7 +165,22 @@ void CALayer::addAnimation(const Ref<CAAnimation>& animation, const std::string&
     });
     if (std::isinf(animation->_stopTime))
         return;
-    main->after(animation->_stopTime - now, [held, run] {
+    // The stop timer is all that ends a finite run. When the run loop drops it unrun (a test's reset, the end of
+    // the process), the run is let go: a completion that holds the animated view would otherwise keep the view,
+    // this layer and the animation alive in a cycle. A timer that has fired finds its run over already.
+    auto endsUnrun = std::shared_ptr<void>(nullptr, [held, run](void*) {
+        auto animation = held->animation;
+        if (!animation || animation->_run != run || !animation->_isRunning)
+            return;
+        animation->_isRunning = false;
+        ++animation->_run;
+        // Dropped as this block ends, after the layer has let the animation go.
+        auto hook = std::move(animation->_stopHook);
+        animation->_stopHook = nullptr;
+        if (auto layer = animation->_layer.lock())
+            std::erase_if(layer->_animations, [&](auto& entry) { return entry.second == animation; });
+    });
+    main->after(animation->_stopTime - now, [held, run, endsUnrun] {
         auto animation = held->animation;
         if (!animation || animation->_run != run || !animation->_isRunning)
             return;

@@ -11,6 +11,7 @@
 #include "platform/core/NSBundle.h"
 #include "platform/kits/CLLocationManager.h"
 #include "platform/testing/FakeBackEnd.h"
+#include "platform/testing/ServerShared.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/NSIndexPath.h"
@@ -40,7 +41,7 @@ protected:
         NSBundle::mainBundle()->setSettingForTesting("TLFJPBaseURL", backEnd.baseURL());
         backEnd.routeOthers([this](const RecordedRequest& request) {
             if (request.path == "/travel_api/comm/aviationcities")
-                return cityListReply;
+                return cityListReply.get();
             return FakeReply { .body
                 = Json { { "isSuccess", "Y" }, { "data", { { "cities", Json::array() } } } }.dump() };
         });
@@ -92,7 +93,7 @@ protected:
     }
 
     FakeBackEnd backEnd;
-    FakeReply cityListReply;
+    ServerShared<FakeReply> cityListReply;
     Json cities;
     Ref<UIWindow> window;
     Ref<SBNavigationController> navigation;
@@ -177,10 +178,10 @@ TEST_F(AirCityPickerTest, TheLocatedCityLeadsWhicheverReplyComesFirst)
 {
     for (bool isLocationFirst : { true, false }) {
         SCOPED_TRACE(isLocationFirst ? "the location first" : "the list first");
-        cityListReply.delayMilliseconds = isLocationFirst ? 300 : 0;
+        cityListReply.update([&](FakeReply& value) { value.delayMilliseconds = isLocationFirst ? 300 : 0; });
         backEnd.route("POST", "/travel_api/comm/regionCity",
             FakeReply { .body = Json { { "isSuccess", "Y" },
-                                    { "data", { { "cities", Json::array({ pickerCity("北京市", "BJS", "", "", "B") }) } } } }
+                            { "data", { { "cities", Json::array({ pickerCity("北京市", "BJS", "", "", "B") }) } } } }
                                     .dump(),
                 .delayMilliseconds = isLocationFirst ? 0 : 300 });
         CLLocationManager::setAutomaticFix(CLLocationCoordinate2D { 39.915, 116.404 });
@@ -229,7 +230,8 @@ TEST_F(AirCityPickerTest, TenLocatedVisitsLeaveNothingBehind)
     }
     TestSupport::settleNetwork();
     // Work still queued for a visit (a reply's last hop, a delayed block) may hold it a moment longer, never for good.
-    auto allGone = [&] { return std::all_of(visited.begin(), visited.end(), [](auto& weak) { return weak.expired(); }); };
+    auto allGone
+        = [&] { return std::all_of(visited.begin(), visited.end(), [](auto& weak) { return weak.expired(); }); };
     TestSupport::runUntil(allGone, 5);
     for (auto& weak : visited)
         EXPECT_TRUE(weak.expired());

@@ -31,6 +31,7 @@
 #include "platform/core/NSBundle.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/ServerShared.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/ABPeoplePickerNavigationController.h"
@@ -46,6 +47,8 @@
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -93,8 +96,9 @@ protected:
                 reply["data"]
                     = { { "tickets", tickets }, { "yfje", 0 }, { "bxzfs", 0 }, { "bxdj", 20 }, { "zjzj", 0 } };
             } else if (request.path == "/travel_api/orders/calprice") {
-                if (!priceFailure.empty())
-                    return FakeReply { .body = Json { { "isSuccess", "N" }, { "failReason", priceFailure } }.dump() };
+                if (!priceFailure.get().empty())
+                    return FakeReply { .body
+                        = Json { { "isSuccess", "N" }, { "failReason", priceFailure.get() } }.dump() };
                 auto passengers = fillParamsOf(request).value("passengers", Json::array());
                 Json priced = Json::array();
                 for (auto& passenger : passengers) {
@@ -105,14 +109,14 @@ protected:
                     { "bxzfs", static_cast<long>(passengers.size()) }, { "bxdj", 20 }, { "zjzj", 20.1 },
                     { "scdjrxx", priced } };
             } else if (request.path == "/travel_api/orders/create") {
-                if (!createReply.is_null())
-                    return FakeReply { .body = createReply.dump() };
+                if (!createReply.get().is_null())
+                    return FakeReply { .body = createReply.get().dump() };
                 reply["data"] = { { "tuloOrderId", "JP00000001" } };
             } else if (request.path == "/travel_api/flightComm/counters") {
                 reply["data"] = Json::array({ { { "id", "C1" }, { "servTime", "06:00-22:00" }, { "tip", "T3出发层" } },
                     { { "id", "C2" }, { "servTime", "07:00-21:00" }, { "tip", "T2到达层" } } });
             } else if (request.path == "/travel_api/member/certificates/get") {
-                reply["data"] = stored;
+                reply["data"] = stored.get();
             } else if (request.path == "/travel_api/dflights/getstopinfo") {
                 reply["data"] = Json::array({ { { "jcm", "合肥新桥机场" }, { "dd", "09:05" }, { "qf", "09:50" } } });
             }
@@ -215,11 +219,11 @@ protected:
     std::shared_ptr<AirTestSupport::AppDelegate> appDelegate;
     Ref<UIWindow> window;
     Ref<SBNavigationController> navigation;
-    Json stored = Json::array();
-    bool failCheck { false };
-    std::string priceFailure;
+    ServerShared<Json> stored = Json::array();
+    std::atomic<bool> failCheck { false };
+    ServerShared<std::string> priceFailure;
     // The whole reply of the order creation in place of the created order; null for that.
-    Json createReply;
+    ServerShared<Json> createReply;
 };
 
 TEST_F(AirFillOrderTest, APassengerRecordTakesInsuranceFromTheCountAndLeavesSexOutOfItsForm)
@@ -610,8 +614,10 @@ protected:
     {
         for (int id = 1; id <= count; ++id) {
             auto name = "乘客" + std::to_string(id);
-            stored.push_back(passengerReply(name.c_str(), 1, 0));
-            stored.back()["certId"] = id;
+            stored.update([&](Json& value) {
+                value.push_back(passengerReply(name.c_str(), 1, 0));
+                value.back()["certId"] = id;
+            });
         }
     }
 

@@ -29,6 +29,7 @@
 #include "platform/core/NSBundle.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/ServerShared.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
@@ -45,6 +46,8 @@
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -109,7 +112,7 @@ protected:
             auto params = airParamsOf(request);
             Json reply { { "isSuccess", "Y" } };
             if (request.path == "/travel_api/dflights/flights") {
-                if (params.value("depDate", std::string()) == emptyDay)
+                if (params.value("depDate", std::string()) == emptyDay.get())
                     reply = { { "isSuccess", "N" }, { "failReason", "404:查询的航班信息不存在!" } };
                 else
                     reply["data"] = flightsData();
@@ -245,8 +248,8 @@ protected:
     }
 
     FakeBackEnd backEnd;
-    std::string emptyDay { "2024-04-01" };
-    bool failLowPrices { false };
+    ServerShared<std::string> emptyDay { "2024-04-01" };
+    std::atomic<bool> failLowPrices { false };
     Ref<AirListAppDelegate> appDelegate;
     Ref<UIWindow> window;
     Ref<SBNavigationController> navigation;

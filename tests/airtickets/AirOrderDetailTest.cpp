@@ -18,6 +18,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NSBundle.h"
 #include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/ServerShared.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
@@ -67,9 +68,9 @@ protected:
         backEnd.routeOthers([this](const RecordedRequest& request) {
             Json reply { { "isSuccess", "Y" } };
             if (request.path == "/travel_api/orders/detail")
-                reply["data"] = order;
+                reply["data"] = order.get();
             else if (request.path == "/travel_api/orders/cancel")
-                reply = cancelReply;
+                reply = cancelReply.get();
             else if (request.path == "/travel_api/orders/valid")
                 reply["data"] = { { "ddyj", 1234.5 }, { "ddxj", 1300 } };
             else if (request.path == "/travel_api/orders/reOrder")
@@ -127,8 +128,8 @@ protected:
     FakeBackEnd backEnd;
     AirTestSupport::LoggedInWindow member;
     Ref<SBNavigationController> navigation;
-    Json order = detailOrder(1, true);
-    Json cancelReply { { "isSuccess", "Y" } };
+    ServerShared<Json> order = detailOrder(1, true);
+    ServerShared<Json> cancelReply = Json { { "isSuccess", "Y" } };
 };
 
 TEST_F(AirOrderDetailTest, SectionsRowsAndBarsFollowTheOrderState)
@@ -173,8 +174,8 @@ TEST_F(AirOrderDetailTest, PriceRowAndBottomBarByLegsChildrenAndCoupon)
     for (const auto& row : cases) {
         SCOPED_TRACE(row.priceRow);
         order = detailOrder(row.state, row.isReturn);
-        order["tickets"][0]["fareCalc"]["chdTkCnt"] = row.children;
-        order["couponTotal"] = row.coupon;
+        order.update([&](Json& value) { value["tickets"][0]["fareCalc"]["chdTkCnt"] = row.children; });
+        order.update([&](Json& value) { value["couponTotal"] = row.coupon; });
         auto screen = open();
         EXPECT_EQ(height(*screen, 1, 1), row.priceRow);
         EXPECT_EQ(height(*screen, 1, 0), row.coupon ? 65 : 45);
@@ -243,7 +244,7 @@ TEST_F(AirOrderDetailTest, CancellingAsksNothingAndTheReloadedOrderLosesItsBars)
     order = detailOrder(1, true);
     screen->refreshData();
     settle();
-    cancelReply = { { "isSuccess", "N" }, { "failReason", "订单取消失败！" } };
+    cancelReply = Json { { "isSuccess", "N" }, { "failReason", "订单取消失败！" } };
     ASSERT_TRUE(UIDriver::tap(screen->superNavBarView->btnRight()));
     settle();
     EXPECT_EQ(AirTestSupport::alertTitle(), "提示");
@@ -291,7 +292,7 @@ TEST_F(AirOrderDetailTest, TheVoucherSectionByDeliveryKind)
     for (const auto& row : cases) {
         SCOPED_TRACE(row.deliver);
         order = detailOrder(3, true);
-        order["itinerary"]["deliver"] = row.deliver;
+        order.update([&](Json& value) { value["itinerary"]["deliver"] = row.deliver; });
         auto screen = open();
         EXPECT_EQ(screen->tableViewNumberOfRowsInSection(*screen->sbTableView, 3), row.rows);
         EXPECT_EQ(*screen->tableViewHeightForHeaderInSection(*screen->sbTableView, 2), row.gap);

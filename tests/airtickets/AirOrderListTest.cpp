@@ -16,11 +16,14 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NSBundle.h"
 #include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/ServerShared.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -48,7 +51,7 @@ protected:
         backEnd.routeOthers([this](const RecordedRequest& request) {
             if (request.path == "/travel_api/orders/valid")
                 return FakeReply { .body = Json { { "isSuccess", "Y" } }.dump() };
-            return FakeReply { .status = listStatus, .body = listReply.dump() };
+            return FakeReply { .status = listStatus, .body = listReply.get().dump() };
         });
         ScreenStandIns::replaceScreen(
             TLFJPOrderWillPayCheck::confirmationClassName, {}, { "initWithFromePay:", "setOrderID:" });
@@ -100,8 +103,8 @@ protected:
     AirTestSupport::LoggedInWindow member;
     Ref<UIWindow> window;
     Ref<SBNavigationController> navigation;
-    int listStatus { 200 };
-    Json listReply { { "isSuccess", "Y" },
+    std::atomic<int> listStatus { 200 };
+    ServerShared<Json> listReply = Json { { "isSuccess", "Y" },
         { "data",
             { { "totalPage", 1 },
                 { "orderSummaries",
@@ -114,7 +117,7 @@ TEST_F(AirOrderListTest, AsksForItsKindAndSaysWhenEmpty)
     for (auto [fromType, status, empty] :
         { std::tuple { 0, 0, "暂无机票订单" }, std::tuple { 1, 1, "暂无待支付机票订单" } }) {
         SCOPED_TRACE(fromType);
-        listReply = { { "isSuccess", "Y" }, { "data", { { "orderSummaries", Json::array() } } } };
+        listReply = Json { { "isSuccess", "Y" }, { "data", { { "orderSummaries", Json::array() } } } };
         auto list = open(fromType);
         auto sent = backEnd.requests().back();
         EXPECT_EQ(sent.path, "/travel_api/orders/dflights/orderSummaries");
@@ -124,7 +127,7 @@ TEST_F(AirOrderListTest, AsksForItsKindAndSaysWhenEmpty)
         EXPECT_TRUE(UIDriver::isVisible(UIDriver::findByText(list->view(), empty)));
     }
     // A reply without a "data" dictionary shows the empty view too.
-    listReply = { { "isSuccess", "Y" }, { "data", "none" } };
+    listReply = Json { { "isSuccess", "Y" }, { "data", "none" } };
     auto list = open(0);
     EXPECT_FALSE(list->orderlistModel);
     EXPECT_TRUE(UIDriver::findByText(list->view(), "暂无机票订单"));
@@ -196,7 +199,7 @@ TEST_F(AirOrderListTest, AFailedReplyKeepsTheListAndNoReplyOffersARetry)
 {
     auto list = open(0);
     listStatus = 200;
-    listReply = { { "isSuccess", "N" }, { "failReason", "500:系统繁忙" } };
+    listReply = Json { { "isSuccess", "N" }, { "failReason", "500:系统繁忙" } };
     list->refreshData();
     settle();
     EXPECT_EQ(list->numberOfSectionsInTableView(*list->sbTableView), 4);

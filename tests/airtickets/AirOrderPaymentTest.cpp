@@ -26,12 +26,15 @@
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ReplyRoundTrip.h"
 #include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/ServerShared.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/NSIndexPath.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -82,12 +85,12 @@ protected:
         NSBundle::mainBundle()->setSettingForTesting("TLFJPBaseURL", backEnd.baseURL());
         backEnd.routeOthers([this](const RecordedRequest& request) {
             if (request.path == "/travel_api/orders/sdetail")
-                return FakeReply { .body = payInfoReply.dump() };
+                return FakeReply { .body = payInfoReply.get().dump() };
             if (request.path == "/travel_api/tuload/getAd")
-                return FakeReply { .body = Json { { "isSuccess", "Y" }, { "data", ads } }.dump() };
+                return FakeReply { .body = Json { { "isSuccess", "Y" }, { "data", ads.get() } }.dump() };
             if (request.path == "/travel_api/orders/detail")
                 return FakeReply { .body
-                    = Json { { "isSuccess", "Y" }, { "data", { { "orderStatus", orderState } } } }.dump() };
+                    = Json { { "isSuccess", "Y" }, { "data", { { "orderStatus", orderState.load() } } } }.dump() };
             return FakeReply { .body = Json { { "isSuccess", "Y" } }.dump() };
         });
         ScreenStandIns::replaceManager("TLMAirTicketManager",
@@ -141,9 +144,9 @@ protected:
     AirTestSupport::LoggedInWindow member;
     std::shared_ptr<PaymentAppDelegate> appDelegate;
     Ref<SBNavigationController> navigation;
-    int orderState { 2 };
-    Json ads = Json::array();
-    Json payInfoReply { { "isSuccess", "Y" },
+    std::atomic<int> orderState { 2 };
+    ServerShared<Json> ads = Json::array();
+    ServerShared<Json> payInfoReply = Json { { "isSuccess", "Y" },
         { "data",
             { { "tuloOrderId", "JP00000001" }, { "totoalCount", 800 }, { "quanCount", 30 }, { "yuerCount", 0 },
                 { "payCount", "770.5" }, { "restTime", 900500 },
@@ -152,7 +155,7 @@ protected:
 
 TEST_F(AirOrderPaymentTest, ThePaySummaryMapsEveryKey)
 {
-    EXPECT_TRUE(ReplyRoundTrip::mapsEveryKey("TLFJPOrderSucInfoModel", payInfoReply["data"]));
+    EXPECT_TRUE(ReplyRoundTrip::mapsEveryKey("TLFJPOrderSucInfoModel", payInfoReply.get()["data"]));
 }
 
 TEST_F(AirOrderPaymentTest, TheSummaryShowsExactAmountsAndTheCountdownCatchesUpAfterTheBackground)
@@ -185,7 +188,7 @@ TEST_F(AirOrderPaymentTest, TheSummaryShowsExactAmountsAndTheCountdownCatchesUpA
 
 TEST_F(AirOrderPaymentTest, UnderASecondLeftTheButtonIsOffAndTheTimeoutAlertLeadsToTheReloadedList)
 {
-    payInfoReply["data"]["restTime"] = 999;
+    payInfoReply.update([&](Json& value) { value["data"]["restTime"] = 999; });
     auto list = std::make_shared<TLFJPOrderListVC>();
     navigation->pushViewController(list, false);
     navigation->pushViewController(std::make_shared<SBViewController>(), false);
@@ -203,7 +206,7 @@ TEST_F(AirOrderPaymentTest, UnderASecondLeftTheButtonIsOffAndTheTimeoutAlertLead
 
 TEST_F(AirOrderPaymentTest, RunningOutUnderAnotherScreenOnlyTurnsTheButtonOff)
 {
-    payInfoReply["data"]["restTime"] = 2500;
+    payInfoReply.update([&](Json& value) { value["data"]["restTime"] = 2500; });
     auto screen = open(0);
     navigation->pushViewController(std::make_shared<SBViewController>(), false);
     settle();

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace {
 
 using AirTestSupport::paramsOf;
@@ -156,7 +158,7 @@ protected:
     Ref<SBNavigationController> navigation;
     Ref<TLFJPModifyDengJiRenVC> editor;
     std::vector<Value> heard;
-    bool failSaves { false };
+    std::atomic<bool> failSaves { false };
 };
 
 TEST_F(AirPassengerEditorTest, NamesPassOnlyInTheAllowedForms)

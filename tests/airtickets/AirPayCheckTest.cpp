@@ -11,11 +11,14 @@
 #include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
 #include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/ServerShared.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -42,8 +45,8 @@ protected:
         NSBundle::mainBundle()->setSettingForTesting("TLFJPBaseURL", backEnd.baseURL());
         backEnd.routeOthers([this](const RecordedRequest& request) {
             if (request.path == "/travel_api/orders/valid")
-                return FakeReply { .status = checkStatus, .body = checkReply.dump() };
-            return FakeReply { .body = reorderReply.dump() };
+                return FakeReply { .status = checkStatus, .body = checkReply.get().dump() };
+            return FakeReply { .body = reorderReply.get().dump() };
         });
         ScreenStandIns::replaceScreen(TLFJPOrderWillPayCheck::confirmationClassName, {},
             { "initWithFromePay:", "setOrderID:", "setStrLastPageName:" });
@@ -95,9 +98,10 @@ protected:
     Ref<UIWindow> window;
     Ref<SBNavigationController> navigation;
     Ref<PayCheckCallerVC> screen;
-    int checkStatus { 200 };
-    Json checkReply { { "isSuccess", "Y" }, { "data", { { "ddyj", 1234.5 }, { "ddxj", "1234.50" } } } };
-    Json reorderReply { { "isSuccess", "Y" }, { "data", { { "tuloOrderId", "JP00000009" } } } };
+    std::atomic<int> checkStatus { 200 };
+    ServerShared<Json> checkReply
+        = Json { { "isSuccess", "Y" }, { "data", { { "ddyj", 1234.5 }, { "ddxj", "1234.50" } } } };
+    ServerShared<Json> reorderReply = Json { { "isSuccess", "Y" }, { "data", { { "tuloOrderId", "JP00000009" } } } };
 };
 
 TEST_F(AirPayCheckTest, PricesCompareAsAmounts)
@@ -127,14 +131,14 @@ TEST_F(AirPayCheckTest, AnUnchangedPriceOpensTheConfirmation)
 
     // No "data": the price counts as unchanged.
     ScreenStandIns::reset();
-    checkReply = { { "isSuccess", "Y" } };
+    checkReply = Json { { "isSuccess", "Y" } };
     payCheck = check();
     EXPECT_EQ(ScreenStandIns::log().size(), 3u);
 }
 
 TEST_F(AirPayCheckTest, AChangedPriceAsksAndANewOrderIsPaidAndReloaded)
 {
-    checkReply["data"]["ddxj"] = 1300;
+    checkReply.update([&](Json& value) { value["data"]["ddxj"] = 1300; });
     auto payCheck = check();
     EXPECT_EQ(alertMessage(), "价格有变化，是否自动生成新订单");
     EXPECT_TRUE(ScreenStandIns::log().empty());
@@ -165,7 +169,7 @@ TEST_F(AirPayCheckTest, FailuresAreNamed)
     AlertPresenter::shared().resetForTesting();
 
     checkStatus = 200;
-    checkReply["data"]["ddxj"] = 1300;
+    checkReply.update([&](Json& value) { value["data"]["ddxj"] = 1300; });
     for (auto [reply, shown] :
         { std::pair { Json { { "isSuccess", "N" }, { "failReason", "航班已起飞" } }, "航班已起飞" },
             { Json { { "isSuccess", "N" } }, "订单验证失败" } }) {

@@ -22,6 +22,7 @@
 #include "platform/core/Registration.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/ServerShared.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIApplication.h"
@@ -100,7 +101,7 @@ protected:
             { { "aid", 2 }, { "name", "春运" }, { "pul", "" }, { "plk", " https://m.tulo.example/a.html\n" } },
             { { "aid", 3 }, { "name", "脚本" }, { "pul", "" }, { "plk", "javascript:alert(1)" } } });
         backEnd.routeOthers([this](const RecordedRequest& request) {
-            Json data = request.path == "/travel_api/tuload/getAd" ? ads : Json { { "cities", Json::array() } };
+            Json data = request.path == "/travel_api/tuload/getAd" ? ads.get() : Json { { "cities", Json::array() } };
             return FakeReply { .body = Json { { "isSuccess", "Y" }, { "data", data } }.dump() };
         });
         appDelegate = std::make_shared<AirHomeAppDelegate>();
@@ -151,7 +152,7 @@ protected:
     static Json record() { return TLBTool::getNSUserDefaultsValueForKey(TLFJPHomeVC::lastSelectCityKey); }
 
     FakeBackEnd backEnd;
-    Json ads;
+    ServerShared<Json> ads;
     Ref<AirHomeAppDelegate> appDelegate;
     Ref<UIWindow> window;
     Ref<SBNavigationController> navigation;

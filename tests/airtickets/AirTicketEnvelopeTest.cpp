@@ -25,6 +25,7 @@
 #include "platform/net/NSHTTPCookie.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/ServerShared.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIScreen.h"
@@ -131,9 +132,10 @@ protected:
         ASSERT_TRUE(backEnd.start());
         NSBundle::mainBundle()->setSettingForTesting("TLFJPBaseURL", backEnd.baseURL());
         backEnd.routeOthers([this](const RecordedRequest& request) {
-            auto found = replies.find(request.path);
+            auto current = replies.get();
+            auto found = current.find(request.path);
             return FakeReply { .body
-                = found == replies.end() ? Json { { "isSuccess", "N" } }.dump() : found->second.dump() };
+                = found == current.end() ? Json { { "isSuccess", "N" } }.dump() : found->second.dump() };
         });
     }
     void TearDown() override
@@ -156,18 +158,20 @@ protected:
     }
 
     FakeBackEnd backEnd;
-    std::map<std::string, Json> replies;
+    ServerShared<std::map<std::string, Json>> replies;
 };
 
 TEST_F(AirRequestTest, TheCityListSendsItsVersionAndKeepsTheNewOne)
 {
-    replies["/travel_api/comm/aviationcities"] = { { "isSuccess", "Y" },
-        { "data",
-            { { "version", "7" },
-                { "cities",
-                    Json::array({ { { "cc", "BJS" }, { "cn", "北京" }, { "fp", "beijing" }, { "sp", "bj" },
-                                      { "ch", "B" }, { "id", 1 }, { "in", "中国" } },
-                        { { "cc", "SHH" }, { "cn", "上海" }, { "ch", "S" } } }) } } } };
+    replies.update([&](auto& value) {
+        value["/travel_api/comm/aviationcities"] = Json { { "isSuccess", "Y" },
+            { "data",
+                { { "version", "7" },
+                    { "cities",
+                        Json::array({ { { "cc", "BJS" }, { "cn", "北京" }, { "fp", "beijing" }, { "sp", "bj" },
+                                          { "ch", "B" }, { "id", 1 }, { "in", "中国" } },
+                            { { "cc", "SHH" }, { "cn", "上海" }, { "ch", "S" } } }) } } } };
+    });
     auto request = std::make_shared<TLFJPCityListRequest>();
     EXPECT_EQ(send(*request), (Json { { "airportsversions", "" } }));
     EXPECT_EQ(TLBTool::getNSUserDefaultsValueForKey(TLFJPCityListRequest::versionKey), "7");
@@ -178,15 +182,19 @@ TEST_F(AirRequestTest, TheCityListSendsItsVersionAndKeepsTheNewOne)
     EXPECT_EQ(request->aryCityList[1]->cn, "上海");
 
     // The current version: no cities, the version sent, the list empty.
-    replies["/travel_api/comm/aviationcities"] = { { "isSuccess", "Y" }, { "data", { { "version", "7" } } } };
+    replies.update([&](auto& value) {
+        value["/travel_api/comm/aviationcities"] = Json { { "isSuccess", "Y" }, { "data", { { "version", "7" } } } };
+    });
     EXPECT_EQ(send(*request), (Json { { "airportsversions", "7" } }));
     EXPECT_TRUE(request->aryCityList.empty());
 }
 
 TEST_F(AirRequestTest, TheCityAtAPositionAndTheAdvertisements)
 {
-    replies["/travel_api/comm/regionCity"] = { { "isSuccess", "Y" },
-        { "data", { { "cities", Json::array({ { { "cn", "北京市" }, { "cc", "BJS" } } }) } } } };
+    replies.update([&](auto& value) {
+        value["/travel_api/comm/regionCity"] = Json { { "isSuccess", "Y" },
+            { "data", { { "cities", Json::array({ { { "cn", "北京市" }, { "cc", "BJS" } } }) } } } };
+    });
     auto city = std::make_shared<TLFJPGetCityInfoByLocationRequest>();
     city->strLatitude = "39.9";
     EXPECT_EQ(send(*city), (Json { { "location", "" } }));
@@ -195,16 +203,20 @@ TEST_F(AirRequestTest, TheCityAtAPositionAndTheAdvertisements)
     ASSERT_TRUE(city->model);
     EXPECT_EQ(city->model->cn, "北京市");
 
-    replies["/travel_api/tuload/getAd"] = { { "isSuccess", "Y" },
-        { "data",
-            Json::array({ { { "name", "春运" }, { "pul", "a.png" }, { "plk", "#" } }, { { "name", "特价" } } }) } };
+    replies.update([&](auto& value) {
+        value["/travel_api/tuload/getAd"] = Json { { "isSuccess", "Y" },
+            { "data",
+                Json::array({ { { "name", "春运" }, { "pul", "a.png" }, { "plk", "#" } }, { { "name", "特价" } } }) } };
+    });
     auto ads = std::make_shared<TLFJPAdListRequest>();
     ads->strCode = "app_syjdt";
     ads->callFrom = 2;
     EXPECT_EQ(send(*ads), (Json { { "code", "app_syjdt" }, { "callFrom", 2 } }));
     ASSERT_EQ(ads->maryAdList.size(), 2u);
     EXPECT_EQ(ads->maryAdList[0]->plk, "#");
-    replies["/travel_api/tuload/getAd"] = { { "isSuccess", "Y" }, { "data", Json::array() } };
+    replies.update([&](auto& value) {
+        value["/travel_api/tuload/getAd"] = Json { { "isSuccess", "Y" }, { "data", Json::array() } };
+    });
     send(*ads);
     EXPECT_TRUE(ads->maryAdList.empty());
 }

@@ -19,8 +19,8 @@
 #include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
-#include "platform/ui/UIColor.h"
 #include "platform/ui/NSAttributedString.h"
+#include "platform/ui/UIColor.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIView.h"
@@ -28,6 +28,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <mutex>
 
 // An application delegate that also records the pushes of a new cart screen.
@@ -58,8 +59,9 @@ Json couDanGoods(int index)
 Json couDanCategories()
 {
     return Json::array({ { { "catId", "c1" }, { "catName", "食品" },
-                             { "catList", Json::array({ { { "catId", "c11" }, { "catName", "零食" } },
-                                              { { "catId", "c12" }, { "catName", "饮料" } } }) } },
+                             { "catList",
+                                 Json::array({ { { "catId", "c11" }, { "catName", "零食" } },
+                                     { { "catId", "c12" }, { "catName", "饮料" } } }) } },
         { { "catId", "c2" }, { "catName", "日用" },
             { "catList", Json::array({ { { "catId", "c21" }, { "catName", "纸品" } } }) } } });
 }
@@ -70,10 +72,9 @@ protected:
     {
         CartScreenTest::SetUp();
         NSBundle::mainBundle()->setSettingForTesting("TLComUtil.host.search.production", backEnd.baseURL());
-        TLBTool::setNSUserDefaultsValue(Json { { "provinceDict", { { "divisionCode", "11" } } },
-                                            { "cityDict", { { "divisionCode", "1101" } } },
-                                            { "districtDict", { { "divisionCode", "110105" } } },
-                                            { "townDict", { { "divisionCode", "" } } } },
+        TLBTool::setNSUserDefaultsValue(
+            Json { { "provinceDict", { { "divisionCode", "11" } } }, { "cityDict", { { "divisionCode", "1101" } } },
+                { "districtDict", { { "divisionCode", "110105" } } }, { "townDict", { { "divisionCode", "" } } } },
             "areaInfo");
         couDanDelegate = std::make_shared<CouDanTestAppDelegate>();
         couDanDelegate->appWindow = window();
@@ -188,7 +189,7 @@ protected:
     std::optional<std::string> searchReply;
     int totalGoods { 27 };
     bool categoriesOnce { true };
-    bool failFurtherPages { false };
+    std::atomic<bool> failFurtherPages { false };
     bool refuseAdding { false };
 };
 
@@ -218,9 +219,10 @@ TEST_F(CouDanScreen, SearchBodiesFollowTheSortButtons)
     couDan->req_searchGoodsMore(false);
     quiet();
     auto first = bodies(couDanSearchPath).back();
-    EXPECT_EQ(first, (Json { { "currentPage", 1 }, { "pageSize", 20 }, { "sortBy", 1 }, { "searchType", 0 },
-                         { "market", 20 }, { "deliveryType", 0 }, { "promoType", 0 }, { "stockState", 1 },
-                         { "regionID", "110105" }, { "isPim3Category", "N" }, { "shoppingCartActivityId", "prom1" } }));
+    EXPECT_EQ(first,
+        (Json { { "currentPage", 1 }, { "pageSize", 20 }, { "sortBy", 1 }, { "searchType", 0 }, { "market", 20 },
+            { "deliveryType", 0 }, { "promoType", 0 }, { "stockState", 1 }, { "regionID", "110105" },
+            { "isPim3Category", "N" }, { "shoppingCartActivityId", "prom1" } }));
 }
 
 TEST_F(CouDanScreen, FurtherPagesAppendAndANewSortReplaces)
@@ -340,8 +342,9 @@ TEST_F(CouDanScreen, AddingReportsOnlyAcceptedGoodsAndBackTellsTheCart)
     open("2");
     auto progress = bodies(couDanJoinPath);
     ASSERT_EQ(progress.size(), 1u);
-    EXPECT_EQ(progress[0], (Json { { "provinceId", "11" }, { "cityId", "1101" }, { "districtId", "110105" },
-                               { "promotionId", "prom1" }, { "pageSource", "2" } }));
+    EXPECT_EQ(progress[0],
+        (Json { { "provinceId", "11" }, { "cityId", "1101" }, { "districtId", "110105" }, { "promotionId", "prom1" },
+            { "pageSource", "2" } }));
     auto bottom = couDan->viewBottomBar.lock();
     EXPECT_EQ(bottom->labDescTop.lock()->attributedText()->string(), "还差100元, 总计: ￥0.00");
 
@@ -384,9 +387,9 @@ TEST_F(CouDanScreen, FromTheGoodsPageTheBottomButtonPushesACart)
             states.push_back(call.data);
     }
     ASSERT_EQ(states.size(), 1u);
-    const std::pair<const char*, const char*> expected[] = { { "channel", "购物流程" },
-        { "prop1", "购物流程:购物车凑单" }, { "prop3", "购物流程:购物车凑单" }, { "prop4", "购物车流程" },
-        { "prop6", "购物车页" }, { "prop27", "购物车" } };
+    const std::pair<const char*, const char*> expected[]
+        = { { "channel", "购物流程" }, { "prop1", "购物流程:购物车凑单" }, { "prop3", "购物流程:购物车凑单" },
+              { "prop4", "购物车流程" }, { "prop6", "购物车页" }, { "prop27", "购物车" } };
     for (const auto& [key, value] : expected)
         EXPECT_EQ(states[0][key], value) << key;
     EXPECT_EQ(bodies(couDanJoinPath).at(0)["pageSource"], "1");

@@ -18,6 +18,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Registration.h"
+#include "platform/testing/ServerShared.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
@@ -126,7 +127,7 @@ protected:
         backEnd.route("POST", recPath, [this](const RecordedRequest& request) {
             auto body = Json::parse(request.field("body").value_or("{}"));
             int page = std::atoi(body.value("currentpage", "0").c_str());
-            return servePage(page);
+            return servePage.get()(page);
         });
     }
 
@@ -137,8 +138,9 @@ protected:
     }
 
     // What the back end answers for a page; runs on a server thread.
-    std::function<FakeReply(int page)> servePage
-        = [](int page) { return FakeReply { .body = recommendPage((page - 1) * 2 + 1, 2, 2).dump() }; };
+    ServerShared<std::function<FakeReply(int page)>> servePage { [](int page) {
+        return FakeReply { .body = recommendPage((page - 1) * 2 + 1, 2, 2).dump() };
+    } };
 
     Ref<TLFRecommendView> makeView(double height = 300)
     {

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -114,7 +115,7 @@ protected:
 
     FakeBackEnd backEnd;
     std::shared_ptr<ScriptedChatPeer> peer;
-    bool registrationFails { false };
+    std::atomic<bool> registrationFails { false };
     Ref<NSObject> observer { std::make_shared<NSObject>() };
     std::vector<std::string> outcomes;
 };

@@ -6,6 +6,7 @@
 #include "platform/core/NSFileManager.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/FakeBackEnd.h"
+#include "platform/testing/ServerShared.h"
 #include "platform/testing/TestSupport.h"
 
 #include "tests/platform/core/TestZipWriter.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -43,17 +45,18 @@ protected:
         ASSERT_TRUE(backEnd.start());
         HTTPTransferEngine::shared().setResolveTable({ { "img.tulo.example", 80, "127.0.0.1", backEnd.port() } });
         backEnd.route("GET", packagePath, [this](const RecordedRequest& request) {
+            auto current = package.get();
             auto range = request.header("Range");
             if (range && range->rfind("bytes=", 0) == 0) {
                 auto from = std::stoull(range->substr(6));
                 return FakeReply { .status = 206,
                     .headers = { { "Content-Range",
-                        "bytes " + std::to_string(from) + "-" + std::to_string(package.size() - 1) + "/"
-                            + std::to_string(package.size()) } },
+                        "bytes " + std::to_string(from) + "-" + std::to_string(current.size() - 1) + "/"
+                            + std::to_string(current.size()) } },
                     .contentType = "application/zip",
-                    .body = package.substr(from) };
+                    .body = current.substr(from) };
             }
-            return FakeReply { .contentType = "application/zip", .body = package, .delayMilliseconds = delay };
+            return FakeReply { .contentType = "application/zip", .body = current, .delayMilliseconds = delay.load() };
         });
         TLFUserInfo::shared()->profileID = "U1";
         model = TLFZXKFViewModel::make();
@@ -79,8 +82,8 @@ protected:
     std::string caches() const { return TLBTool::getFilePathWithTuloCaches(); }
 
     FakeBackEnd backEnd;
-    std::string package { goodPackage() };
-    int delay { 0 };
+    ServerShared<std::string> package { goodPackage() };
+    std::atomic<int> delay { 0 };
     Ref<TLFZXKFViewModel> model;
     std::vector<std::string> outcomes;
 };
@@ -135,7 +138,7 @@ TEST_F(EmoticonPackageTest, ASecondDownloadCancelsTheFirstAndAResumeAsksForTheRe
     // A partial file from a cancelled download: the next one continues from it.
     TLFUserInfo::shared()->profileID = "U3";
     auto temp = *model->getTempFloderPathWithFileName("emotionTiger_360", true);
-    FileIO::writeFileAtomically(temp, package.substr(0, 40));
+    FileIO::writeFileAtomically(temp, package.get().substr(0, 40));
     backEnd.clearRequests();
     ASSERT_TRUE(download());
     EXPECT_EQ(backEnd.requests().back().header("Range").value_or(""), "bytes=40-");

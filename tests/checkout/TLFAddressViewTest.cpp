@@ -148,7 +148,7 @@ TEST_F(TLFAddressViewTest, PickingATownGivesFourPairsAndACityAnsweredNGivesTwo)
     EXPECT_EQ(results[0].size(), 4u);
     EXPECT_EQ(results[0][3], (Json { { "name", "街道2" }, { "code", "110105002" } }));
 
-    tree.children.erase("1101");
+    tree.children.update([](auto& children) { children.erase("1101"); });
     pick(view, 1, 0);
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[1], Json::parse(R"([{"name":"北京","code":"11"},{"name":"北京市","code":"1101"}])"));

@@ -7,6 +7,7 @@
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/NSUndoManager.h"
+#include "platform/testing/ServerShared.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UISwitch.h"
@@ -28,7 +29,8 @@ protected:
         ConsigneeScreensTest::SetUp();
         for (auto path : { "/mobile/order/checkout/modAddress.jsp", "/mobile/presell/checkout/modAddress.jsp",
                  "/mobile/profile/saveAddress.jsp", "/mobile/order/checkoutV2/SaveInvoiceAddress.jsp" })
-            backEnd.route("POST", path, [this](const RecordedRequest&) { return FakeReply { .body = saveReply }; });
+            backEnd.route(
+                "POST", path, [this](const RecordedRequest&) { return FakeReply { .body = saveReply.get() }; });
         backEnd.route("POST", "/mobile/order/checkoutV2/allowance/addressInfo.jsp",
             FakeReply { .body = R"({"isSuccess":"Y","address":{"name":"李四","mobile":"13900001111",
                 "provinceId":"11","provinceName":"北京","cityId":"1101","cityName":"北京市","districtId":"110108",
@@ -69,7 +71,7 @@ protected:
         return bodies().back();
     }
 
-    std::string saveReply = R"({"isSuccess":"Y"})";
+    ServerShared<std::string> saveReply { R"({"isSuccess":"Y"})" };
     Ref<TLFPTBianJiShouHuoRenDiZhi> editor;
 };
 

@@ -6,7 +6,10 @@
 #include "src/checkout/consignee/TLMMTShouHuoDiZhiListModel.h"
 #include "src/ui/controls/TLBButton.h"
 
+#include "platform/testing/ServerShared.h"
 #include "platform/ui/UINavigationController.h"
+
+#include <atomic>
 
 namespace {
 
@@ -23,7 +26,7 @@ protected:
     {
         ConsigneeScreensTest::SetUp();
         backEnd.route("POST", "/mobile/profile/addressList.jsp", [this](const RecordedRequest&) {
-            return FakeReply { .body = Json { { "isSuccess", "Y" }, { "addressList", addresses } }.dump() };
+            return FakeReply { .body = Json { { "isSuccess", "Y" }, { "addressList", addresses.get() } }.dump() };
         });
     }
 
@@ -52,7 +55,7 @@ protected:
         ASSERT_TRUE(UIDriver::tap(button));
     }
 
-    Json addresses = Json::array({ accountRecord(1, true), accountRecord(2), accountRecord(3) });
+    ServerShared<Json> addresses = Json::array({ accountRecord(1, true), accountRecord(2), accountRecord(3) });
     Ref<TLFShouHuoDiZhiVC> list;
 };
 
@@ -97,7 +100,7 @@ TEST_F(TLFShouHuoDiZhiVCTest, AddStopsAtTwentyAndOpensTheEditorOfTheMode)
         std::vector<Case> { { true, 202, "收货地址" }, { false, 201, "我的途洛:收货地址" } }) {
         addresses = Json::array();
         for (int id = 1; id <= 19; ++id)
-            addresses.push_back(accountRecord(id));
+            addresses.update([&](Json& list) { list.push_back(accountRecord(id)); });
         backEnd.clearRequests();
         openList(airTicket ? Ref<UIViewController>(std::make_shared<TLFJPTianXieOrderVC>())
                            : Ref<UIViewController>(std::make_shared<SBViewController>()));
@@ -124,7 +127,7 @@ TEST_F(TLFShouHuoDiZhiVCTest, AddStopsAtTwentyAndOpensTheEditorOfTheMode)
         settle();
     }
 
-    addresses.push_back(accountRecord(20));
+    addresses.update([&](Json& list) { list.push_back(accountRecord(20)); });
     list->updateData();
     waitForRequests(backEnd.requests().size() + 1);
     ASSERT_EQ(list->maryData.size(), 20u);
@@ -178,7 +181,7 @@ TEST_F(TLFShouHuoDiZhiVCTest, DeleteGoesOutOnlyOnConfirmAndTheLastLeavesTheEmpty
 
 TEST_F(TLFShouHuoDiZhiVCTest, SetDefaultLeavesExactlyOneDefault)
 {
-    bool refuse = false;
+    std::atomic<bool> refuse = false;
     backEnd.route("GET", "/mobile/profile/saveDefaultAddress.jsp", [&](const RecordedRequest&) {
         return FakeReply { .body = refuse ? R"({"isSuccess":"N"})" : R"({"isSuccess":"Y"})" };
     });

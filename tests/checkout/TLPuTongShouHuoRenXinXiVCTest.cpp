@@ -8,6 +8,7 @@
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/kits/RecordingAnalyticsKit.h"
+#include "platform/testing/ServerShared.h"
 #include "platform/ui/UINavigationController.h"
 
 namespace {
@@ -28,7 +29,8 @@ protected:
         ConsigneeScreensTest::SetUp();
         RecordingAnalyticsKit::shared().resetForTesting();
         for (auto path : { "/mobile/order/checkout/modAddress.jsp", "/mobile/presell/checkout/modAddress.jsp" })
-            backEnd.route("POST", path, [this](const RecordedRequest&) { return FakeReply { .body = saveReply }; });
+            backEnd.route(
+                "POST", path, [this](const RecordedRequest&) { return FakeReply { .body = saveReply.get() }; });
     }
 
     void TearDown() override
@@ -67,7 +69,7 @@ protected:
     }
 
     Json entries = Json::array({ checkoutEntry(1), checkoutEntry(2), checkoutEntry(3) });
-    std::string saveReply = R"({"isSuccess":"Y"})";
+    ServerShared<std::string> saveReply { R"({"isSuccess":"Y"})" };
     Ref<TLPuTongShouHuoRenXinXiVC> list;
 };
 

@@ -22,6 +22,7 @@
 #include "platform/kits/CLLocationManager.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/ServerShared.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIScreen.h"
@@ -74,7 +75,7 @@ protected:
         ASSERT_TRUE(backEnd.start());
         NSBundle::mainBundle()->setSettingForTesting("TLFMovieBaseReq.host", backEnd.baseURL());
         backEnd.route("POST", TLFMovieBaseReq::endpointPath,
-            [this](const RecordedRequest&) { return FakeReply { .body = siteReply.dump() }; });
+            [this](const RecordedRequest&) { return FakeReply { .body = siteReply.get().dump() }; });
         ScreenStandIns::replaceScreen("TLMovieOrderListVC", { "prop27", "orderStatus" });
         ScreenStandIns::replaceScreen("TLYingYuanDetailVC", { "fromWap", "cinemaId", "cinemaName" });
         ScreenStandIns::replaceScreen("TLChooseMovieVC", { "fromWap", "filmDetail", "strLastVPageName" });
@@ -130,7 +131,7 @@ protected:
     Ref<UIViewController> top() const { return navigation->topViewController(); }
 
     FakeBackEnd backEnd;
-    Json siteReply { { "isSuccess", "N" }, { "failReason", "忙" } };
+    ServerShared<Json> siteReply = Json { { "isSuccess", "N" }, { "failReason", "忙" } };
     Ref<TLBaiduLocationManager> location;
     Ref<EntryAppDelegate> appDelegate;
     Ref<UIWindow> window;
@@ -262,7 +263,7 @@ TEST_F(MovieEntryTest, WebPagesResetTheSiteSettingsThenTakeTheServers)
         TLSiteConfigGetRequest::defaultSettings());
     EXPECT_EQ(BMKLocationService::startCount(), 1);
 
-    siteReply = { { "isSuccess", "Y" },
+    siteReply = Json { { "isSuccess", "Y" },
         { "data",
             Json { { "ticket", { { "minPurchaseQuantity", 1 }, { "maxPurchaseQuantity", 20 } } },
                 { "foretell", { { "minPurchaseQuantity", 1 }, { "maxPurchaseQuantity", "4" } } },

@@ -16,6 +16,7 @@
 #include "platform/core/NSBundle.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/ServerShared.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
@@ -202,8 +203,8 @@ TEST(TLMJRPackageDB, OnlyAnOpenAnswerOpensTheFillOrderAndOnlyAStockRefusalUpdate
     FakeBackEnd backEnd;
     ASSERT_TRUE(backEnd.start());
     NSBundle::mainBundle()->setSettingForTesting("TLComUtil.host.financeMobile.production", backEnd.baseURL());
-    Json reply;
-    backEnd.routeOthers([&reply](const RecordedRequest&) { return FakeReply { .body = reply.dump() }; });
+    ServerShared<Json> reply;
+    backEnd.routeOthers([&reply](const RecordedRequest&) { return FakeReply { .body = reply.get().dump() }; });
     auto sealed = [](const Json& data) { return *TLJRPublicUnit::getJRRequestEncryptStr(data.dump()); };
     ListScreen list;
     std::vector<std::string> heard;
@@ -213,16 +214,16 @@ TEST(TLMJRPackageDB, OnlyAnOpenAnswerOpensTheFillOrderAndOnlyAStockRefusalUpdate
         TestSupport::settleNetwork();
     };
 
-    reply = { { "isSuccess", "Y" }, { "encReqInfo", sealed({ { "packageStat", "A1" } }) } };
+    reply = Json { { "isSuccess", "Y" }, { "encReqInfo", sealed({ { "packageStat", "A1" } }) } };
     check();
-    reply = { { "isSuccess", "N" }, { "resDesc", "稍后再试" },
+    reply = Json { { "isSuccess", "N" }, { "resDesc", "稍后再试" },
         { "encReqInfo", sealed({ { "packageStat", "06" }, { "failType", "2" } }) } };
     check();
     EXPECT_TRUE(list.shows("稍后再试"));
     EXPECT_TRUE(heard.empty());
     EXPECT_TRUE(ScreenStandIns::log().empty());
 
-    reply = { { "isSuccess", "Y" }, { "encReqInfo", sealed({ { "packageStat", "05" } }) } };
+    reply = Json { { "isSuccess", "Y" }, { "encReqInfo", sealed({ { "packageStat", "05" } }) } };
     check();
     EXPECT_EQ(ScreenStandIns::log().front(), "TLFGSFillOrderVC init");
     backEnd.stop();

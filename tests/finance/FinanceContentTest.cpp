@@ -11,6 +11,7 @@
 
 #include "platform/core/NSBundle.h"
 #include "platform/testing/FakeBackEnd.h"
+#include "platform/testing/ServerShared.h"
 #include "platform/testing/TestSupport.h"
 
 #include <nlohmann/json.hpp>
@@ -120,7 +121,7 @@ protected:
     {
         ASSERT_TRUE(backEnd.start());
         NSBundle::mainBundle()->setSettingForTesting("TLComUtil.host.cms.production", backEnd.baseURL());
-        backEnd.routeOthers([this](const RecordedRequest&) { return FakeReply { .body = reply.dump() }; });
+        backEnd.routeOthers([this](const RecordedRequest&) { return FakeReply { .body = reply.get().dump() }; });
     }
     void TearDown() override { backEnd.stop(); }
 
@@ -140,14 +141,14 @@ protected:
     }
 
     FakeBackEnd backEnd;
-    Json reply;
+    ServerShared<Json> reply;
 };
 
 }
 
 TEST_F(FinanceContentTest, EachPageTypeAsksForItsKey)
 {
-    reply = { { "isSuccess", "Y" } };
+    reply = Json { { "isSuccess", "Y" } };
     struct Row {
         long long type;
         const char* key;
@@ -173,7 +174,7 @@ TEST_F(FinanceContentTest, EachPageTypeAsksForItsKey)
 
 TEST_F(FinanceContentTest, ASecondLoadReplacesTheFirstAndAFailureKeepsTheResults)
 {
-    reply = { { "isSuccess", "Y" }, { "pageInfo", { { "promoName", "途洛金融" } } },
+    reply = Json { { "isSuccess", "Y" }, { "pageInfo", { { "promoName", "途洛金融" } } },
         { "templetList",
             { { { "focusPhotoListTemplet", pictures({ "a" }) } }, { { "tagShortcutTemplet", grid(2, { "13" }) } } } } };
     auto loader = std::make_shared<TLMJRAdDB>();
@@ -184,14 +185,14 @@ TEST_F(FinanceContentTest, ASecondLoadReplacesTheFirstAndAFailureKeepsTheResults
     ASSERT_EQ(loader->aryEntrance[0]->promoList.size(), 1u);
     EXPECT_EQ(loader->aryEntrance[0]->promoList[0]->menuPromo, "新");
 
-    reply = { { "isSuccess", "N" }, { "failReason", "活动已下线" } };
+    reply = Json { { "isSuccess", "N" }, { "failReason", "活动已下线" } };
     EXPECT_EQ(load(*loader), (std::vector<std::string> { "fail 0 活动已下线" }));
     EXPECT_FALSE(loader->isSuccess);
     EXPECT_EQ(loader->aryAdImg.size(), 1u);
     EXPECT_EQ(loader->strPromoName, "途洛金融");
 
     // A page without templets is a good page with nothing on it.
-    reply = { { "isSuccess", "Y" }, { "pageInfo", { { "promoName", nullptr } } } };
+    reply = Json { { "isSuccess", "Y" }, { "pageInfo", { { "promoName", nullptr } } } };
     EXPECT_EQ(load(*loader), (std::vector<std::string> { "success 0" }));
     EXPECT_TRUE(loader->aryAdImg.empty() && loader->aryEntrance.empty());
     EXPECT_EQ(loader->strPromoName, "");

@@ -13,6 +13,7 @@
 #include "platform/core/Registration.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/ServerShared.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
@@ -140,14 +141,14 @@ TEST_F(EntranceCodesTest, TheWalletChargeEntryIsGatedOnTheWalletState)
     FakeBackEnd backEnd;
     ASSERT_TRUE(backEnd.start());
     NSBundle::mainBundle()->setSettingForTesting("TLComUtil.host.financeMobile.production", backEnd.baseURL());
-    Json summary;
-    bool failing = false;
+    ServerShared<Json> summary;
+    std::atomic<bool> failing = false;
     backEnd.routeOthers([&](const RecordedRequest&) {
         if (failing)
             return FakeReply { .status = 500, .body = "" };
-        return FakeReply { .body
-            = Json { { "isSuccess", "Y" }, { "encReqInfo", *TLJRPublicUnit::getJRRequestEncryptStr(summary.dump()) } }
-                  .dump() };
+        return FakeReply { .body = Json { { "isSuccess", "Y" },
+                               { "encReqInfo", *TLJRPublicUnit::getJRRequestEncryptStr(summary.get().dump()) } }
+                                       .dump() };
     });
     auto sent = [&] {
         auto count = backEnd.requestCount();
@@ -155,7 +156,7 @@ TEST_F(EntranceCodesTest, TheWalletChargeEntryIsGatedOnTheWalletState)
         return TestSupport::settleNetwork() && backEnd.requestCount() > count;
     };
 
-    summary = { { "wqdStat", "2" } };
+    summary = Json { { "wqdStat", "2" } };
     ASSERT_TRUE(sent());
     TestSupport::runUntil([] { return !ScreenStandIns::log().empty(); });
     EXPECT_EQ(ScreenStandIns::log(),
@@ -165,7 +166,7 @@ TEST_F(EntranceCodesTest, TheWalletChargeEntryIsGatedOnTheWalletState)
     EXPECT_EQ(TLJRPublicUnit::getJRResponseDecryptAES(body["encReqInfo"]),
         (Json { { "reqType", "P100000011" }, { "systemNo", "0002" }, { "userNo", "" }, { "version", "3.0" } }));
 
-    summary = { { "wqdStat", "1" } };
+    summary = Json { { "wqdStat", "1" } };
     ASSERT_TRUE(sent());
     TestSupport::runUntil([] { return AlertPresenter::shared().topAlert() != nullptr; });
     auto offer = std::dynamic_pointer_cast<UIAlertView>(AlertPresenter::shared().topAlert());

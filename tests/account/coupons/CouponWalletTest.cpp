@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+
 namespace {
 
 constexpr const char* walletListPath = "/mobile/profile/memberCouponlist.jsp";
@@ -89,9 +91,9 @@ TEST_F(CouponWalletTest, LoadsTheAvailablePageAndTheCountsAsSignedGets)
 
 TEST_F(CouponWalletTest, TheFooterAndMorePagesFollowTheTotalPage)
 {
-    int totalPage = 1;
+    std::atomic<int> totalPage = 1;
     backEnd.route("GET", walletListPath, [&totalPage](const RecordedRequest&) {
-        return CentreTests::success(walletPage({ walletCoupon("0", "10"), walletCoupon("1", "5") }, totalPage));
+        return CentreTests::success(walletPage({ walletCoupon("0", "10"), walletCoupon("1", "5") }, totalPage.load()));
     });
     open();
     auto table = wallet->tableOf(0);
@@ -129,7 +131,7 @@ TEST_F(CouponWalletTest, EmptyListsShowTheirEmptyViews)
 
 TEST_F(CouponWalletTest, AFirstPageFailureEmptiesTheTabAndALaterOneStepsThePageBack)
 {
-    bool fails = false;
+    std::atomic<bool> fails = false;
     backEnd.route("GET", walletListPath, [&fails](const RecordedRequest&) {
         if (fails)
             return FakeReply { .body = R"({"isSuccess":"N","failReason":"系统繁忙"})" };

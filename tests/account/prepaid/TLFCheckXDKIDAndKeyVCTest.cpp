@@ -10,6 +10,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
+#include "platform/testing/ServerShared.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UINavigationController.h"
@@ -56,7 +57,7 @@ protected:
         backEnd.route("POST", eCardCodePath, CentreTests::success());
         backEnd.route("POST", eCardListPath, [this](const RecordedRequest& request) {
             auto page = CentreTests::bodyOf(request).value("currentPage", 1);
-            Json reply = listReply;
+            Json reply = listReply.get();
             reply["ecardBasicInfoList"] = page == 1 ? eCards(1, 10) : eCards(11, 2);
             return CentreTests::success(reply);
         });
@@ -83,7 +84,8 @@ protected:
             cards->btnVeri->isEnabled() ? UIControlState::Normal : UIControlState::Disabled);
     }
 
-    Json listReply = { { "pageInfo", { { "totalRecords", 12 } } }, { "isShowEcardBindButton", "Y" } };
+    ServerShared<Json> listReply
+        = Json { { "pageInfo", { { "totalRecords", 12 } } }, { "isShowEcardBindButton", "Y" } };
     Ref<TLFCheckXDKIDAndKeyVC> cards;
 };
 
@@ -195,8 +197,8 @@ TEST_F(TLFCheckXDKIDAndKeyVCTest, TheCardsArePagedByTheTotalAndBoundWithTheirPas
 
 TEST_F(TLFCheckXDKIDAndKeyVCTest, AllCardsOnTheFirstPageOrNoPagingLeaveLoadMoreAlone)
 {
-    listReply["pageInfo"]["totalRecords"] = 10;
-    listReply["isShowEcardBindButton"] = "N";
+    listReply.update([&](Json& value) { value["pageInfo"]["totalRecords"] = 10; });
+    listReply.update([&](Json& value) { value["isShowEcardBindButton"] = "N"; });
     showCards();
     enterTheCode();
     auto table = cards->sbTableView;
@@ -205,7 +207,7 @@ TEST_F(TLFCheckXDKIDAndKeyVCTest, AllCardsOnTheFirstPageOrNoPagingLeaveLoadMoreA
     EXPECT_DOUBLE_EQ(table->frame().size.height, 568 - 64);
 
     // A page without paging leaves the footer as it was.
-    listReply.erase("pageInfo");
+    listReply.update([&](Json& value) { value.erase("pageInfo"); });
     table->setFuncIsPullDownValid(true, true);
     table->pullUpView->setHasMore(true);
     cards->didBeginLoadData(*table->pullUpView);

@@ -10,6 +10,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Value.h"
+#include "platform/testing/ServerShared.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
@@ -34,7 +35,7 @@ protected:
     {
         PrepaidTest::SetUp();
         backEnd.route("POST", cardsPath, [this](const RecordedRequest&) {
-            return CentreTests::success({ { "prepaidCards", cards } });
+            return CentreTests::success({ { "prepaidCards", cards.get() } });
         });
         backEnd.route("POST", usePath, CentreTests::success());
         open(std::make_shared<UIViewController>());
@@ -52,7 +53,7 @@ protected:
         settle();
     }
 
-    Json cards = Json::array({ checkoutCard("A", "N"), checkoutCard("B", "Y") });
+    ServerShared<Json> cards = Json::array({ checkoutCard("A", "N"), checkoutCard("B", "Y") });
     Ref<TLFUseXDKVC> cardsScreen;
 };
 
@@ -140,7 +141,7 @@ TEST_F(TLFUseXDKVCTest, ComingBackFromBindingReloadsAndAFailedUseOnlyToasts)
     ASSERT_TRUE(UIDriver::tapText(window, "绑定新卡").ok());
     settle();
     ASSERT_TRUE(std::dynamic_pointer_cast<TLFXDKBangdingVC>(navigation->topViewController()));
-    cards.push_back(checkoutCard("C", "N"));
+    cards.update([&](Json& value) { value.push_back(checkoutCard("C", "N")); });
     navigation->popViewControllerAnimated(false);
     settle();
     EXPECT_EQ(bodiesTo(cardsPath).size(), 2u);

@@ -12,11 +12,14 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Value.h"
+#include "platform/testing/ServerShared.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
+
+#include <atomic>
 
 namespace {
 
@@ -37,14 +40,15 @@ protected:
     void SetUp() override
     {
         PrepaidTest::SetUp();
-        backEnd.route("POST", countsPath, [this](const RecordedRequest&) { return CentreTests::success(counts); });
+        backEnd.route(
+            "POST", countsPath, [this](const RecordedRequest&) { return CentreTests::success(counts.get()); });
         backEnd.route("GET", listPath, [this](const RecordedRequest& request) {
             auto body = CentreTests::bodyOf(request);
             auto page = body.value("pageNo", 1);
             if (page > 1 && failsNextPages)
                 return FakeReply { .body = R"({"isSuccess":"N","failReason":"系统繁忙"})" };
             bool isUsable = body.value("isUse", "") == "1";
-            auto total = isUsable ? usable : spent;
+            long long total = isUsable ? usable.load() : spent.load();
             auto onPage = std::clamp(total - (page - 1) * 10, 0LL, 10LL);
             return CentreTests::success({ { "prepaidCardList", cardsOf(onPage, isUsable ? 1 : 3) },
                 { "totalCount", total }, { "totalPage", (total + 9) / 10 } });
@@ -78,10 +82,10 @@ protected:
         list.didBeginLoadData(*list.sbTableView->pullUpView);
     }
 
-    Json counts = { { "prepaidCardUseNumber", "2" }, { "prepaidCardNoUseNumber", "3" } };
-    long long usable = 2;
-    long long spent = 3;
-    bool failsNextPages = false;
+    ServerShared<Json> counts = Json { { "prepaidCardUseNumber", "2" }, { "prepaidCardNoUseNumber", "3" } };
+    std::atomic<long long> usable = 2;
+    std::atomic<long long> spent = 3;
+    std::atomic<bool> failsNextPages = false;
     Ref<TLFXingDianKaVC> centre;
 };
 
@@ -103,7 +107,7 @@ TEST_F(TLFXingDianKaVCTest, TheTabsCarryTheCounts)
     EXPECT_EQ(centre->useNum, 0);
 
     auto fresh = std::make_shared<TLFXingDianKaVC>();
-    counts = { { "prepaidCardUseNumber", "-1" }, { "prepaidCardNoUseNumber", "0" } };
+    counts = Json { { "prepaidCardUseNumber", "-1" }, { "prepaidCardNoUseNumber", "0" } };
     open(fresh);
     EXPECT_TRUE(shows("可用星点卡(0)"));
     EXPECT_TRUE(shows("已用光/已过期(0)"));
@@ -190,7 +194,7 @@ TEST_F(TLFXingDianKaVCTest, ABindingReturnsToTheUsableTabWithFreshCounts)
     binding->passwordInput->setText("A1B2C3D4E5F6G7H8");
     binding->yanzengmaInput->setText("7364");
     usable = 3;
-    counts["prepaidCardUseNumber"] = "3";
+    counts.update([&](Json& value) { value["prepaidCardUseNumber"] = "3"; });
     ASSERT_TRUE(UIDriver::tapText(window, "绑定").ok());
     settle();
     ASSERT_TRUE(UIDriver::tapText(window, "确定").ok());

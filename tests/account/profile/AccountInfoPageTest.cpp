@@ -9,6 +9,7 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/NSDateFormatter.h"
 #include "platform/core/NSFileManager.h"
+#include "platform/testing/ServerShared.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/Bitmap.h"
@@ -41,7 +42,7 @@ protected:
         user->loginName = "tulo_demo";
         user->profileCecurityLevel = "4";
         backEnd.route("POST", profilePath, [this](const RecordedRequest&) {
-            Json reply = profileReply;
+            Json reply = profileReply.get();
             reply["isSuccess"] = "Y";
             return FakeReply { .body = reply.dump() };
         });
@@ -81,7 +82,7 @@ protected:
     }
 
     CentreBackEnd backEnd;
-    Json profileReply = Json::object();
+    ServerShared<Json> profileReply = Json::object();
     Ref<TLFMTZhangHuVC> page;
     Ref<UINavigationController> navigation;
 };
@@ -156,7 +157,7 @@ TEST_F(AccountInfoPageTest, ABirthdayTheServerAlreadyHasIsNotSentAgain)
     open();
     select(4);
     ASSERT_TRUE(UIDriver::tapText(window, "确定"));
-    profileReply = { { "birthday", "1988-08-08" }, { "isBirthdaySetupFinally", "Y" } };
+    profileReply = Json { { "birthday", "1988-08-08" }, { "isBirthdaySetupFinally", "Y" } };
     UIControl sender;
     page->btnClickDateConfirm(sender);
     CentreTests::settle();
@@ -275,7 +276,8 @@ TEST_F(AccountInfoPageTest, TenAnsweredVisitsLeaveNoPageBehind)
     }
     EXPECT_EQ(backEnd.requestsTo(profilePath).size(), 10u);
     // Work still queued for a visit (a reply's last hop, a delayed block) may hold it a moment longer, never for good.
-    auto allGone = [&] { return std::all_of(visited.begin(), visited.end(), [](auto& weak) { return weak.expired(); }); };
+    auto allGone
+        = [&] { return std::all_of(visited.begin(), visited.end(), [](auto& weak) { return weak.expired(); }); };
     TestSupport::runUntil(allGone, 5);
     for (auto& weak : visited)
         EXPECT_TRUE(weak.expired());

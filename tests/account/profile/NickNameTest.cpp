@@ -4,9 +4,12 @@
 #include "tests/account/AccountScreenSupport.h"
 #include "tests/account/centre/CentreTestSupport.h"
 
+#include "platform/testing/ServerShared.h"
 #include "platform/ui/UINavigationController.h"
 
 #include <nlohmann/json.hpp>
+
+#include <atomic>
 
 namespace {
 
@@ -88,13 +91,13 @@ TEST_F(NickNameTest, LengthCountsGB18030BytesWithoutSpaces)
 
 TEST_F(NickNameTest, ATakenNameSaysSoOtherFailuresAreSilentAndSuccessStoresIt)
 {
-    std::string failCode = "E002";
-    bool succeeds = false;
+    ServerShared<std::string> failCode { "E002" };
+    std::atomic<bool> succeeds = false;
     backEnd.route("POST", nickNamePath, [&](const RecordedRequest&) {
         if (succeeds)
             return FakeReply { .body = Json { { "isSuccess", "Y" } }.dump() };
         return FakeReply { .body
-            = Json { { "isSuccess", "N" }, { "failReason", "昵称已被使用" }, { "failCode", failCode } }.dump() };
+            = Json { { "isSuccess", "N" }, { "failReason", "昵称已被使用" }, { "failCode", failCode.get() } }.dump() };
     });
     open();
     confirm("途洛达人");

@@ -6,12 +6,14 @@
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/NSNotificationCenter.h"
+#include "platform/testing/ServerShared.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIAlertView.h"
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -29,9 +31,10 @@ protected:
             auto body = CentreTests::bodyOf(request);
             auto push = body.value("push", std::string());
             if (push == "-1") {
-                if (!queryAnswer)
+                auto answer = queryAnswer.get();
+                if (!answer)
                     return FakeReply { .status = 500 };
-                return FakeReply { .body = Json { { "isSuccess", "Y" }, { "push", *queryAnswer } }.dump() };
+                return FakeReply { .body = Json { { "isSuccess", "Y" }, { "push", *answer } }.dump() };
             }
             if (updatesFail)
                 return FakeReply { .body = Json { { "isSuccess", "N" }, { "failReason", "系统繁忙" } }.dump() };
@@ -95,8 +98,8 @@ protected:
     }
 
     CentreBackEnd backEnd;
-    std::optional<int> queryAnswer;
-    bool updatesFail { false };
+    ServerShared<std::optional<int>> queryAnswer;
+    std::atomic<bool> updatesFail { false };
 
 private:
     std::unique_ptr<ClassMethodStandIn> _token;

@@ -1,4 +1,5 @@
 #include "platform/core/Clock.h"
+#include "platform/core/NSRunLoop.h"
 #include "platform/ui/CAAnimation.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/CATextLayer.h"
@@ -110,6 +111,37 @@ TEST(UIViewAnimation, ACutShortAnimationCompletesAtOnceUnfinished)
     EXPECT_EQ(log.back(), "third cut");
     Clock::advance(2);
     EXPECT_EQ(log.size(), 3u);
+}
+
+TEST(UIViewAnimation, ARunWhoseTimerIsDroppedLetsItsCompletionAndItsViewsGo)
+{
+    // The completion holds the view that holds the animated view: a cycle through the layer's animations until
+    // the run ends. Dropping the run loop's timers (as a test's end does) must not leave it alive.
+    auto container = makeView();
+    auto panel = makeView();
+    container->addSubview(panel);
+    WeakRef<UIView> weakContainer = container;
+    WeakRef<UIView> weakPanel = panel;
+    std::vector<std::string> log;
+    UIView::animateWithDuration(
+        0.3,
+        [panel] {
+            panel->setFrame(CGRectMake(0, 200, 100, 100));
+            panel->setAlpha(0);
+        },
+        [container, &log](bool) {
+            log.push_back("completion");
+            container->removeFromSuperview();
+        });
+    container = nullptr;
+    panel = nullptr;
+    EXPECT_FALSE(weakContainer.expired()) << "a running animation keeps its completion";
+
+    NSRunLoop::mainRunLoop().resetForTesting();
+    EXPECT_TRUE(weakContainer.expired());
+    EXPECT_TRUE(weakPanel.expired());
+    Clock::advance(1);
+    EXPECT_TRUE(log.empty()) << "a run let go tells no one";
 }
 
 TEST(UIViewAnimation, ChangesWithoutAnimationAreNotRecorded)
