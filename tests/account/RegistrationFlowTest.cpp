@@ -497,3 +497,58 @@ TEST_F(MemberCardLoginTest, ABoundCardAlertHandsTheNameBackToTheSheet)
 }
 
 }
+
+// While the code check or the registration is on its way, a second "提交" sends nothing; its end frees the step.
+TEST_F(RegistrationFlowTest, ASecondSubmitWhileTheFirstIsOnItsWaySendsNothing)
+{
+    backEnd.route("POST", flowValidatePath, FakeReply { .body = R"({"isSuccess":"N"})", .isHeld = true });
+    backEnd.route("POST", flowRegisterPath, FakeReply { .body = R"({"isSuccess":"N"})", .isHeld = true });
+    struct Row {
+        const char* path;
+        std::function<Ref<UIViewController>()> open;
+        std::function<void()> fill;
+        std::function<void()> submit;
+    };
+    Ref<TLFShuRuYanZhengMaVC> code;
+    Ref<TLFRegistSetLoginSecretVC> password;
+    const Row rows[] = {
+        { flowValidatePath,
+            [&] {
+                code = std::make_shared<TLFShuRuYanZhengMaVC>();
+                code->strPhoneNumber = "13700002468";
+                return code;
+            },
+            [&] { type(code->textfCheckNumber, "246810"); },
+            [&] { code->btnClickHuoQv(*code->btnTiJiao); } },
+        { flowRegisterPath,
+            [&] {
+                password = std::make_shared<TLFRegistSetLoginSecretVC>();
+                password->strNumber = "13700002468";
+                return password;
+            },
+            [&] {
+                type(password->textfLoginSecret, "abc123");
+                type(password->textfEnsureLoginSecret, "abc123");
+            },
+            [&] { password->btnClickHuoQv(*password->btnTiJiao); } },
+    };
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        show(row.open());
+        UIViewController::finishTransitionsInFlight();
+        window->layoutIfNeeded();
+        row.fill();
+        row.submit();
+        ASSERT_TRUE(waitFor([&] { return backEnd.requestsTo(row.path).size() == 1; }));
+        row.submit();
+        backEnd.plain.releaseHeldReplies();
+        backEnd.secure.releaseHeldReplies();
+        AccountScreens::settle();
+        EXPECT_EQ(backEnd.requestsTo(row.path).size(), 1u);
+        row.submit();
+        EXPECT_TRUE(waitFor([&] { return backEnd.requestsTo(row.path).size() == 2; }));
+        backEnd.plain.releaseHeldReplies();
+        backEnd.secure.releaseHeldReplies();
+        AccountScreens::settle();
+    }
+}

@@ -14,6 +14,8 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UITableViewCell.h"
 
+#include <algorithm>
+
 namespace {
 
 Json invoiceRecord(const std::string& code, const std::string& label, bool selected)
@@ -344,4 +346,27 @@ TEST_F(TLFFaPiaoXinXiVCTest, ALongNameIsCutWithoutSplittingACharacter)
     }
 }
 
+}
+
+// While a save is on its way, a second tap sends nothing; once a refusal has ended it, the screen saves again.
+TEST_F(TLFFaPiaoXinXiVCTest, ASecondTapWhileTheSaveIsOnItsWaySendsNothing)
+{
+    auto screen = open(invoiceReply("0"));
+    backEnd.route("POST", "/mobile/order/checkoutV2/saveUnionInvoiceV2.jsp",
+        FakeReply { .body = R"({"isSuccess":"N","errorMessage":"保存失败"})", .isHeld = true });
+    auto saves = [this] {
+        auto all = paths();
+        return std::count(all.begin(), all.end(), "/mobile/order/checkoutV2/saveUnionInvoiceV2.jsp");
+    };
+    screen->submitOrderBtnClick(*TLBButton::getWithFrame(CGRectZero));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return saves() == 1; }, 5));
+    screen->submitOrderBtnClick(*TLBButton::getWithFrame(CGRectZero));
+    backEnd.releaseHeldReplies();
+    ASSERT_TRUE(TestSupport::settleNetwork());
+    EXPECT_EQ(saves(), 1);
+    EXPECT_FALSE(screen->requestSaveUnionInvoiceV2_);
+    screen->submitOrderBtnClick(*TLBButton::getWithFrame(CGRectZero));
+    EXPECT_TRUE(TestSupport::runUntil([&] { return saves() == 2; }, 5));
+    backEnd.releaseHeldReplies();
+    TestSupport::settleNetwork();
 }

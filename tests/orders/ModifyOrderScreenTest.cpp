@@ -249,7 +249,7 @@ TEST_F(ModifyOrderScreenTest, AnInvoiceRowNeverBuiltSendsTheHeadTheStoreMarked)
     EXPECT_EQ(body->value("invoiceTypeDesc", ""), "普通发票");
 }
 
-TEST_F(ModifyOrderScreenTest, ASecondSaveCancelsTheFirstAndAStrangeReplyIsAFailure)
+TEST_F(ModifyOrderScreenTest, ASecondSaveWhileTheFirstRunsSendsNothingAndAStrangeReplyIsAFailure)
 {
     auto screen = open(modifyReply(nullptr));
     backEnd.route("POST", modifySavePath, FakeReply { .body = R"({"isSuccess":"Y"})", .delayMilliseconds = 300 });
@@ -259,6 +259,7 @@ TEST_F(ModifyOrderScreenTest, ASecondSaveCancelsTheFirstAndAStrangeReplyIsAFailu
     screen->req_SaveOrderInfo();
     settle();
     EXPECT_EQ(modified, (std::vector<std::string> { "nil on screen" }));
+    EXPECT_EQ(bodies(modifySavePath).size(), 1u);
 
     // A reply the pipeline lets through that is no success envelope.
     auto again = open(modifyReply(nullptr));

@@ -213,8 +213,10 @@ void TLFActivateTicketVC::tldOp_loginSuccessAndWillDismiss() { req_URL_pictureCh
 
 void TLFActivateTicketVC::req_URL_pictureCheckCode()
 {
+    // A new picture calls off an activation still on its way, which then never ends on its own.
     if (reqActivate)
         reqActivate->cancelRequest();
+    activationGuard.release();
     auto request = std::make_shared<SBRequest>();
     reqActivate = request;
     WeakRef<TLFActivateTicketVC> weakSelf = self<TLFActivateTicketVC>();
@@ -317,9 +319,12 @@ void TLFActivateTicketVC::submit()
 
 void TLFActivateTicketVC::req_URL_activateCoupon()
 {
+    if (!activationGuard.take())
+        return;
     if (reqActivate)
         reqActivate->cancelRequest();
     auto request = std::make_shared<SBRequest>();
+    request->releaseWhenEnded(activationGuard);
     reqActivate = request;
     Json params { { "couponNo", TLBExtension::tlSpaceTrim(textfID->text()) },
         { "activeCode", TLBExtension::tlSpaceTrim(textfActivateNum->text()) },

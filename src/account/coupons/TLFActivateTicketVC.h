@@ -2,6 +2,7 @@
 
 #include "src/ShareModule/scan/TLCreditsScannerViewController.h"
 #include "src/account/TLFAutoLoginBaseVC.h"
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/controls/TLCusomAlertView.h"
 
 #include "platform/ui/UITextField.h"
@@ -70,6 +71,8 @@ public:
     Ref<UIButton> btnCode;
     // One slot for the captcha and the activation: starting either cancels the other.
     Ref<SBRequest> reqActivate;
+    // Held while an activation is on its way: a second "提交" sends nothing until it has ended.
+    TLBTapGuard activationGuard;
     // Fetches the captcha picture.
     Ref<TLRegisterCaptchaLoader> reqImageData;
     bool keyboardIsVisible { false };

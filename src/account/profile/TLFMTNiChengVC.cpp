@@ -125,8 +125,13 @@ void TLFMTNiChengVC::btnClickConfirm(UIControl&)
 
 void TLFMTNiChengVC::sendNickName()
 {
-    if (!reqNiCheng)
+    if (!sendGuard.take())
+        return;
+    if (!reqNiCheng) {
         reqNiCheng = std::make_shared<TLFMTNiChengRequest>();
+        // The one request serves every send, and one runs at a time: each end frees the next.
+        reqNiCheng->addBlockRequestEnded([guard = sendGuard]() mutable { guard.release(); });
+    }
     reqNiCheng->strFieldFlag = "1";
     reqNiCheng->strfieldValue = strNiCheng;
     reqNiCheng->setReqMode(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBTableViewCell.h"
 #include "src/ui/base/SBViewController.h"
 
@@ -53,6 +54,8 @@ public:
     Ref<TLFMTNiChengCell> cellNiCheng;
     std::string strNiCheng;
     Ref<TLFMTNiChengRequest> reqNiCheng;
+    // Held while a new nickname is on its way: a second "确认" sends nothing until it has ended.
+    TLBTapGuard sendGuard;
 
 private:
     void sendNickName();

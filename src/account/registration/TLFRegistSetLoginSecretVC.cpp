@@ -379,9 +379,10 @@ void TLFRegistSetLoginSecretVC::req_TiJiao_URL()
     auto number = Text::trimWhitespaceAndNewlines(strNumber);
     auto params = TLFLoginRegisterCommon::encryptZhuCeDict({ { "mobile", number }, { "passWord", password } });
     params["extendParams"] = TLRegisterSupport::extendParams();
-    if (reqTiJiao)
-        reqTiJiao->cancelRequest();
+    if (!submitGuard.take())
+        return;
     auto request = std::make_shared<SBRequest>();
+    request->releaseWhenEnded(submitGuard);
     reqTiJiao = request;
     auto weakSelf = this->weakSelf<TLFRegistSetLoginSecretVC>();
     // The password travels over HTTPS only, whatever the configuration's HTTPS switch says.

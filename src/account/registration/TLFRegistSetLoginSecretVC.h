@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/ui/UITextField.h"
@@ -68,6 +69,8 @@ public:
     Ref<TLBLabel> labTiShi;
     Ref<TLBButton> btnTiJiao;
     Ref<SBRequest> reqTiJiao;
+    // Held while a registration is on its way: a second "提交" sends nothing until it has ended.
+    TLBTapGuard submitGuard;
     std::vector<double> aryHeightCell;
     std::string strFirst;
     std::string strSecond;

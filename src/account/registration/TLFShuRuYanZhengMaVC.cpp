@@ -211,9 +211,10 @@ void TLFShuRuYanZhengMaVC::btnClickHuoQv(UIControl&)
     textfCheckNumber->resignFirstResponder();
     Json params = { { "mobile", Text::trimWhitespaceAndNewlines(strPhoneNumber) },
         { "operateType", TLRegisterSupport::registrationOperateType }, { "verifyCode", code } };
-    if (reqCheckNumner)
-        reqCheckNumner->cancelRequest();
+    if (!submitGuard.take())
+        return;
     auto request = std::make_shared<SBRequest>();
+    request->releaseWhenEnded(submitGuard);
     reqCheckNumner = request;
     auto weakSelf = this->weakSelf<TLFShuRuYanZhengMaVC>();
     request->reqWithViewParamsUrl(
@@ -252,8 +253,10 @@ void TLFShuRuYanZhengMaVC::req_HuoQuClick_URL()
         params["captcha"] = Text::trimWhitespaceAndNewlines(captcha);
     }
     params["c"] = TLRegisterSupport::deviceCode();
+    // A new code calls off a check still on its way, which then never ends on its own.
     if (reqCheckNumner)
         reqCheckNumner->cancelRequest();
+    submitGuard.release();
     auto request = std::make_shared<SBRequest>();
     reqCheckNumner = request;
     request->setIsNotShowToastView(true);

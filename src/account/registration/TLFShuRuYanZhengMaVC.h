@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/account/TLAccountAwait.h"
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCusomAlertView.h"
 
@@ -63,6 +64,8 @@ public:
     Ref<TLBButton> btnTiJiao;
     // The resend and the validation share this slot: either cancels the other.
     Ref<SBRequest> reqCheckNumner;
+    // Held while a code check is on its way: a second "提交" sends nothing until it has ended.
+    TLBTapGuard submitGuard;
     bool isShowImgYanZhengMa { false };
     Ref<TLCusomAlertView> alertImgYanZhengMa;
     Ref<TLBTextField> textImgYanZhengMa;

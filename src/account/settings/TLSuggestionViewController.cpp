@@ -189,9 +189,10 @@ void TLSuggestionViewController::btnClickSubmit(UIControl&)
         showToastWithMessage(*problem);
         return;
     }
-    if (reqSuggest)
-        reqSuggest->cancelRequest();
+    if (!submitGuard.take())
+        return;
     reqSuggest = std::make_shared<SBRequest>();
+    reqSuggest->releaseWhenEnded(submitGuard);
     WeakRef<TLSuggestionViewController> weakSelf = self<TLSuggestionViewController>();
     reqSuggest->reqWithViewLoadingMsgParamsUrlReqModeHttpReqTypeTimeOutSeconds(
         view(), "", feedbackBody(suggestion, email), TLComUtilReqURL::getRemotePushUrl() + path, 0, 0, 0,

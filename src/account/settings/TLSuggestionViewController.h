@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/ui/UITextField.h"
@@ -47,6 +48,8 @@ public:
     Ref<UILabel> labWordCount;
     bool shouldHideLabel { false };
     Ref<SBRequest> reqSuggest;
+    // Held while a suggestion is on its way: a second "提交" sends nothing until it has ended.
+    TLBTapGuard submitGuard;
 
 private:
     void buildForm();

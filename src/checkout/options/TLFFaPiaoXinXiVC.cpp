@@ -497,10 +497,9 @@ void TLFFaPiaoXinXiVC::req_saveUnionInvoiceV2_URL()
     // Before the query has answered there is no choice to save: the server's own stays.
     if (!modelQueryUnionInvoiceV2)
         return;
-    if (requestSaveUnionInvoiceV2_) {
-        requestSaveUnionInvoiceV2_->cancelRequest();
-        requestSaveUnionInvoiceV2_ = nullptr;
-    }
+    // A save on its way holds the slot until it ends, however it ends: a second tap sends nothing.
+    if (requestSaveUnionInvoiceV2_)
+        return;
     auto params = saveParams();
     if (!params)
         return;

@@ -391,14 +391,13 @@ std::optional<Json> TLFDDXQ_XiuGaiDingDanVC::saveBody()
 void TLFDDXQ_XiuGaiDingDanVC::req_SaveOrderInfo()
 {
     auto protectedSelf = self<TLFDDXQ_XiuGaiDingDanVC>();
-    if (reqXiuGai) {
-        reqXiuGai->cancelRequest();
-        reqXiuGai = nullptr;
-    }
+    if (saveGuard.isHeld())
+        return;
     auto body = saveBody();
-    if (!body)
+    if (!body || !saveGuard.take())
         return;
     reqXiuGai = std::make_shared<TLFXiuGaiDingDanRequest>();
+    reqXiuGai->releaseWhenEnded(saveGuard);
     WeakRef<TLFDDXQ_XiuGaiDingDanVC> weakSelf = protectedSelf;
     reqXiuGai->reqWithViewParamsUrl(
         view(), *body, std::string(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/core/Json.h"
@@ -57,6 +58,8 @@ public:
     bool isNeedInvoice { false };
     Ref<TLFCheckOrderModifyRequest> reqCheckOrderModify;
     Ref<TLFXiuGaiDingDanRequest> reqXiuGai;
+    // Held while a save is on its way: a second "保存修改" sends nothing until it has ended.
+    TLBTapGuard saveGuard;
     WeakRef<TLFXGDD_ShouHuoRenCell> cellShouHuoRen;
     WeakRef<TLFaPiaoXinXiCell> cellFaPiaoXinXi;
     WeakRef<TLFXGDD_ShouHuoRenCell> cellZengPiaoJiSong;

@@ -174,3 +174,26 @@ TEST_F(CouponActivationTest, TheScannerNeedsTheCameraAndReturnsItsCodeASecondLat
     EXPECT_EQ(navigation->topViewController(), activation);
     DeviceProfile::shared().cameraPermission = PermissionState::NotDetermined;
 }
+
+// While an activation is on its way, a second "提交" sends nothing; a refusal frees the form, which asks again.
+TEST_F(CouponActivationTest, ASecondSubmitWhileTheFirstIsOnItsWaySendsNothing)
+{
+    backEnd.route("POST", activationPath,
+        FakeReply { .body = Json { { "isSuccess", "N" }, { "errorMessage", "激活码错误" } }.dump(), .isHeld = true });
+    open();
+    enter("AB12", "8F3K", "7364");
+    activation->submit();
+    ASSERT_TRUE(AccountTest::waitFor([&] { return backEnd.requestsTo(activationPath).size() == 1; }));
+    activation->submit();
+    backEnd.plain.releaseHeldReplies();
+    backEnd.secure.releaseHeldReplies();
+    settle(1);
+    EXPECT_EQ(backEnd.requestsTo(activationPath).size(), 1u);
+    EXPECT_FALSE(activation->activationGuard.isHeld());
+    enter("AB12", "8F3K", "7364");
+    activation->submit();
+    EXPECT_TRUE(AccountTest::waitFor([&] { return backEnd.requestsTo(activationPath).size() == 2; }));
+    backEnd.plain.releaseHeldReplies();
+    backEnd.secure.releaseHeldReplies();
+    settle(1);
+}

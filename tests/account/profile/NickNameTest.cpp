@@ -115,3 +115,27 @@ TEST_F(NickNameTest, ATakenNameSaysSoOtherFailuresAreSilentAndSuccessStoresIt)
     EXPECT_EQ(TLFUserInfo::shared()->userNikeName, "途洛 小号");
     EXPECT_NE(navigation->topViewController(), page);
 }
+
+// While a new name is on its way, a second "确认" sends nothing; once it has ended the screen sends again.
+TEST_F(NickNameTest, ASecondConfirmWhileTheFirstIsOnItsWaySendsNothing)
+{
+    backEnd.route("POST", nickNamePath,
+        FakeReply { .body = Json { { "isSuccess", "N" }, { "failCode", "E001" } }.dump(), .isHeld = true });
+    open();
+    ASSERT_TRUE(page->cellNiCheng);
+    page->cellNiCheng->textfNiCheng->setText("途洛达人");
+    UIControl sender;
+    page->btnClickConfirm(sender);
+    ASSERT_TRUE(waitFor([&] { return backEnd.requestsTo(nickNamePath).size() == 1; }));
+    page->btnClickConfirm(sender);
+    backEnd.plain.releaseHeldReplies();
+    backEnd.secure.releaseHeldReplies();
+    CentreTests::settle();
+    EXPECT_EQ(backEnd.requestsTo(nickNamePath).size(), 1u);
+    EXPECT_FALSE(page->sendGuard.isHeld());
+    page->btnClickConfirm(sender);
+    EXPECT_TRUE(waitFor([&] { return backEnd.requestsTo(nickNamePath).size() == 2; }));
+    backEnd.plain.releaseHeldReplies();
+    backEnd.secure.releaseHeldReplies();
+    CentreTests::settle();
+}

@@ -125,7 +125,7 @@ TEST_F(HelpFeedbackTest, TheFormIsCheckedBeforeAnythingIsSent)
     EXPECT_EQ(TLSuggestionViewController::feedbackBody("很好很好很好", "")["userName"], "tulo_demo");
 }
 
-TEST_F(HelpFeedbackTest, TypingStopsAtSeventyAndASecondSubmitCancelsTheFirst)
+TEST_F(HelpFeedbackTest, TypingStopsAtSeventyAndASecondSubmitSendsNothing)
 {
     backEnd.route("POST", feedbackPath, [](const RecordedRequest&) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -156,4 +156,28 @@ TEST_F(HelpFeedbackTest, TypingStopsAtSeventyAndASecondSubmitCancelsTheFirst)
     Clock::advance(1.6);
     UIViewController::finishTransitionsInFlight();
     EXPECT_NE(navigation->topViewController(), form);
+}
+
+// While a suggestion is on its way, a second "提交" sends nothing, and once it has ended the form sends again.
+TEST_F(HelpFeedbackTest, ASecondSubmitWhileTheFirstIsOnItsWaySendsNothing)
+{
+    backEnd.route("POST", feedbackPath, FakeReply { .body = Json { { "isSuccess", "N" } }.dump(), .isHeld = true });
+    auto form = push<TLSuggestionViewController>();
+    Clock::advance(0.1);
+    ASSERT_TRUE(form->fieldContent);
+    form->fieldContent->setText("这个应用很好用");
+    UIControl sender;
+    form->btnClickSubmit(sender);
+    ASSERT_TRUE(waitFor([&] { return backEnd.requestsTo(feedbackPath).size() == 1; }));
+    form->btnClickSubmit(sender);
+    backEnd.secure.releaseHeldReplies();
+    backEnd.plain.releaseHeldReplies();
+    CentreTests::settle();
+    EXPECT_EQ(backEnd.requestsTo(feedbackPath).size(), 1u);
+    EXPECT_FALSE(form->submitGuard.isHeld());
+    form->btnClickSubmit(sender);
+    EXPECT_TRUE(waitFor([&] { return backEnd.requestsTo(feedbackPath).size() == 2; }));
+    backEnd.secure.releaseHeldReplies();
+    backEnd.plain.releaseHeldReplies();
+    CentreTests::settle();
 }
