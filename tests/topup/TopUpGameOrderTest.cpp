@@ -335,7 +335,7 @@ TEST_F(TopUpGameOrderTest, AChangedPriceAsksBeforeOrderingAgainAndASoldOutValueT
     EXPECT_FALSE(tab->isPayAble);
 }
 
-TEST_F(TopUpGameOrderTest, AGuestLogsInFirstAndASecondTapReplacesARunningOrder)
+TEST_F(TopUpGameOrderTest, AGuestLogsInFirstAndASecondTapWhileTheOrderRunsSendsNothing)
 {
     TLBTool::setNSUserDefaultsValue("9", TLFPhoneGameChargeVC::gameIdKey);
     reply("/gamecard/v1/app/gamedetail", { { "gpit", Json::array({ { { "platid", 1 }, { "labp", "" } } }) } });
@@ -362,8 +362,10 @@ TEST_F(TopUpGameOrderTest, AGuestLogsInFirstAndASecondTapReplacesARunningOrder)
     auto first = tab->reqGenOder;
     tab->btnPayClick(*button);
     settle();
-    EXPECT_NE(first, tab->reqGenOder);
+    EXPECT_EQ(first, tab->reqGenOder);
+    EXPECT_EQ(orders().size(), 1u) << "one order per intent";
     EXPECT_EQ(cashierCalls().size(), 1u);
+    EXPECT_FALSE(tab->orderGuard.isHeld()) << "freed once the order has ended";
 }
 
 TEST_F(TopUpGameOrderTest, RowsNoLongerShownTakeTheirTypeOwnerAndServerOutOfTheOrder)

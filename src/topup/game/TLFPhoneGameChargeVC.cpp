@@ -847,9 +847,12 @@ void TLFPhoneGameChargeVC::openFillOrder()
 
 void TLFPhoneGameChargeVC::req_URL_GenOrder()
 {
-    if (reqGenOder)
-        reqGenOder->cancelRequest();
+    // Calling a sent order off does not take it back from the store, so a second tap while it is on its way
+    // sends nothing rather than a second order.
+    if (!orderGuard.take())
+        return;
     auto request = std::make_shared<TLRMCGenGameOderRequest>();
+    request->releaseWhenEnded(orderGuard);
     request->setIsNotShowToastView(true);
     request->setNetHUDShowView(view());
     request->setReqMode(1);

@@ -3,6 +3,7 @@
 #include "src/topup/game/TLCPhoneGameChargeCell.h"
 #include "src/topup/game/TLFMCSelectGameVC.h"
 #include "src/topup/game/TLFPhoneGameChargeDetailRequest.h"
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCategaryScrollBar.h"
 
@@ -148,6 +149,8 @@ public:
     Ref<TLFPhoneGameChargeValueTypeRequest> reqValueType;
     Ref<TLFPhoneGameChargeVipPriceRequest> reqVipPrice;
     Ref<TLRMCGenGameOderRequest> reqGenOder;
+    // One order creation in flight: a second tap while it is on its way sends nothing.
+    TLBTapGuard orderGuard;
     Ref<TLMPhoneChargeDB> modDB;
 
 private:
