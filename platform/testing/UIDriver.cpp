@@ -127,6 +127,41 @@ std::optional<Error> alertTakingTouches()
     return failure("the alert \"" + name + "\" is in the way until it is answered (" + buttons + ")");
 }
 
+// The controller whose screen holds the view: the first controller up the responder chain.
+Ref<UIViewController> controllerHolding(const Ref<UIView>& view)
+{
+    for (Ref<UIResponder> responder = view; responder; responder = responder->nextResponder()) {
+        if (auto controller = std::dynamic_pointer_cast<UIViewController>(responder))
+            return controller;
+    }
+    return nullptr;
+}
+
+// True when what a touch on the view's point hits is a bar of a container laid over part of its child's scrolling
+// screen (a tab bar over a list's last rows): the view is scrolled out of sight beneath the bar, not covered by a
+// control of its own screen, and a finger there presses the bar.
+bool isScrolledBeneath(const Ref<UIView>& view, const Ref<UIView>& hit, const Ref<UIView>& receiver)
+{
+    auto scroller = view->superview();
+    while (scroller && !scroller->isKindOfClass("UIScrollView"))
+        scroller = scroller->superview();
+    if (!scroller || hit == scroller || hit->isDescendantOfView(scroller))
+        return false;
+    auto own = controllerHolding(view);
+    auto hitOwner = controllerHolding(hit);
+    if (!own || !hitOwner || own == hitOwner)
+        return false;
+    // What lies over the whole list (a full-screen picture viewer that any tap closes) is what the person sees and
+    // taps, not a bar.
+    if (CGRectContainsRect(rectInWindow(*receiver), rectInWindow(*scroller)))
+        return false;
+    for (auto parent = own->parentViewController(); parent; parent = parent->parentViewController()) {
+        if (parent == hitOwner)
+            return true;
+    }
+    return false;
+}
+
 // A drag's moves are this far apart on the clock (seconds) and at most this long (points).
 constexpr double dragStepSeconds = 0.01;
 constexpr double dragStepPoints = 10;
@@ -468,6 +503,10 @@ Status UIDriver::tapThrough(const Ref<UIView>& view)
     if (!hit || !receiverOfHit(hit))
         return failure(std::string(hit ? hit->className() : "nothing") + " over " + view->className()
             + " takes no tap");
+    // A finger there would press the bar over the content instead.
+    if (isScrolledBeneath(view, hit, receiverOfHit(hit)))
+        return failure(std::string(hit->className()) + " lies over " + view->className()
+            + ", scrolled out of sight beneath it");
     return touchDownAndUp(window, hit, location, view->className());
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPickerView.h"
 #include "platform/ui/UIScrollView.h"
+#include "platform/ui/UIViewController.h"
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UITextView.h"
 #include "platform/ui/UIWindow.h"
@@ -196,6 +197,59 @@ TEST_F(UIDriverTest, TapOnALabelReachesTheViewThatHoldsIt)
     EXPECT_TRUE(UIDriver::tapText(window, "收货地址"));
     EXPECT_EQ(holder->touchesEndedCount, 1);
     EXPECT_FALSE(UIDriver::tapText(window, "没有这段文字"));
+}
+
+// A container's bar over its child's list (a tab bar over the last rows): a finger on an entry's icon there presses
+// the bar, so the icon is not tapped through until the list brings it up. A cover of the child's own screen, or one
+// over the whole list, still takes the tap.
+TEST_F(UIDriverTest, NoTapReachesABarOverContentScrolledBeneathIt)
+{
+    auto container = std::make_shared<UIViewController>();
+    container->view()->setFrame(window->bounds());
+    window->addSubview(container->view());
+    auto child = std::make_shared<UIViewController>();
+    container->addChildViewController(child);
+    child->view()->setFrame(window->bounds());
+    container->view()->addSubview(child->view());
+    auto list = std::make_shared<UIScrollView>();
+    list->initWithFrame(CGRectMake(0, 0, 320, 568));
+    list->setContentSize(CGSizeMake(320, 1200));
+    child->view()->addSubview(list);
+    int entryTaps = 0;
+    auto entry = std::make_shared<UIControl>();
+    entry->initWithFrame(CGRectMake(0, 500, 160, 60));
+    entry->addTarget(
+        WeakRef<NSObject> {}, [&entryTaps](UIControl&) { ++entryTaps; }, UIControlEvents::TouchUpInside);
+    auto icon = std::make_shared<UIImageView>();
+    icon->initWithFrame(CGRectMake(60, 15, 30, 30));
+    icon->setImage(UIImage::imageNamed("guanbi"));
+    entry->addSubview(icon);
+    list->addSubview(entry);
+    int barTaps = 0;
+    auto bar = UIButton::buttonWithType(UIButtonType::Custom);
+    bar->setFrame(CGRectMake(0, 519, 320, 49));
+    bar->addTarget(
+        WeakRef<NSObject> {}, [&barTaps](UIControl&) { ++barTaps; }, UIControlEvents::TouchUpInside);
+    container->view()->addSubview(bar);
+
+    auto status = UIDriver::tapThrough(icon);
+    ASSERT_FALSE(status);
+    EXPECT_EQ(status.error().message, "UIButton lies over UIImageView, scrolled out of sight beneath it");
+    EXPECT_EQ(barTaps, 0);
+
+    list->setContentOffset(CGPointMake(0, 200), false);
+    EXPECT_TRUE(UIDriver::tapThrough(icon));
+    EXPECT_EQ(entryTaps, 1);
+
+    // The same button laid over the list by the child's own screen, or by the container over all of the list.
+    list->setContentOffset(CGPointMake(0, 0), false);
+    child->view()->addSubview(bar);
+    EXPECT_TRUE(UIDriver::tapThrough(icon));
+    bar->setFrame(window->bounds());
+    container->view()->addSubview(bar);
+    EXPECT_TRUE(UIDriver::tapThrough(icon));
+    EXPECT_EQ(barTaps, 2);
+    EXPECT_EQ(entryTaps, 1);
 }
 
 TEST_F(UIDriverTest, VisibleTextsSkipHiddenTransparentClippedAndEmptyViews)
