@@ -47,7 +47,7 @@ Json billDetail(const Json& product, DemoState& state)
         { "packagePeriodUnit", "天" }, { "packageRate", product["packageRate"] }, { "packageRateUnit", "%" },
         { "packageIssueVal", "100000" }, { "packageIssueValUnit", "元" },
         { "leftAmount", billMoney(billLeft(product, state)) }, { "leftAmountUnit", "元" },
-        { "startOverTime", packageStat == "04" ? "3725" : "0" }, { "endOverTime", "0" },
+        { "startOverTime", packageStat == "04" ? DemoJson::text(product, "startOverTime") : "0" }, { "endOverTime", "0" },
         { "soldPro", product["soldPro"] }, { "soldProUnit", "%" }, { "buyCount", "86" }, { "buyCountUnit", "人" },
         { "shareDesc", product["packageNm"] },
         { "shareDetailHref", "https://m.tulo.example/finance/pj/" + packageNo + ".html" },
