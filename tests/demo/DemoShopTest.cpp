@@ -3,6 +3,7 @@
 // on the same file; and hostile calls are refused without changing anything.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/account/TLFLoginRegisterCommon.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -1021,4 +1022,32 @@ TEST_F(DemoShopTest, TheCouponChooserOffersTheWalletsUnusedCouponsAndAnOrderUses
     ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
     EXPECT_FALSE(succeeded(call("/order/checkoutV2/applyCouponV2.jsp",
         { { "couponType", "1" }, { "operationType", "1" }, { "couponIds", Json::array({ chosen }) } })));
+}
+
+// The category tab reaches every list the goods are in: each category's whole list and each of its sub-categories.
+TEST_F(DemoShopTest, TheCategoryTabHasATileForEveryCategoryListOfTheGoods)
+{
+    std::set<std::string> tiled;
+    auto catalogue = call("/product/printCatalog.jsp");
+    for (const auto& first : catalogue.value("firstLevelCategories", Json::array())) {
+        auto sections = call("/product/printCatalog.jsp", { { "catalogID", first.value("goodsTypeId", "") } });
+        for (const auto& section :
+            sections.value(Json::json_pointer("/firstLevelCategories/0/secondLevelCategories"), Json::array())) {
+            for (const auto& tile : section.value("goodsTypeList", Json::array()))
+                tiled.insert(tile.value("goodsTypeId", ""));
+        }
+    }
+    std::set<std::string> lists;
+    for (const auto& goods : DemoCatalogue::shelfGoods()) {
+        if (goods.isRecommended || goods.isChannel)
+            continue;
+        lists.insert(goods.catId);
+        lists.insert(goods.subCatId);
+    }
+    lists.erase("");
+    for (const auto& id : lists) {
+        EXPECT_TRUE(tiled.count(id)) << id << " has no tile";
+        EXPECT_FALSE(searched({ { "catId", id } }).empty()) << id << " lists no goods";
+    }
+    EXPECT_TRUE(lists.count("c100") && lists.count("c301"));
 }
