@@ -966,7 +966,8 @@ TEST_F(DemoShopTest, TheCouponChooserOffersTheWalletsUnusedCouponsAndAnOrderUses
     auto unused = wallet(0);
     ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 1 } })));
     ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
-    auto goodsAmount = Decimal::fromString(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp").value("orderAmount", ""));
+    auto goodsAmount
+        = Decimal::fromString(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp").value("orderAmount", ""));
 
     // Each offered coupon is one of the wallet's, usable when its shop is open and the goods reach its "满N元".
     auto offered = call("/order/checkoutV2/availableCoupon.jsp", { { "businessType", "1" } });
@@ -989,15 +990,17 @@ TEST_F(DemoShopTest, TheCouponChooserOffersTheWalletsUnusedCouponsAndAnOrderUses
         EXPECT_EQ(entry.value("couponAmount", ""), unused[id].value("ticketAmount", ""));
         auto desc = unused[id].value("ticketDesc", "");
         auto rule = desc.find("满");
-        auto threshold = rule == std::string::npos ? Decimal::zero()
-                                                   : Decimal::fromString(std::to_string(std::atoll(desc.c_str() + rule + 3)));
+        auto threshold = rule == std::string::npos
+            ? Decimal::zero()
+            : Decimal::fromString(std::to_string(std::atoll(desc.c_str() + rule + 3)));
         bool expected = unused[id].value("isOn", "") != "N" && !(goodsAmount < threshold);
         EXPECT_EQ(entry.value("available", ""), expected ? "Y" : "N");
         usable += expected ? 1 : 0;
         if (expected && chosen.empty() && desc.find("不与店铺满减同享") == std::string::npos)
             chosen = id;
     }
-    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const Json& entry) { return entry["available"] == "N"; }));
+    EXPECT_TRUE(
+        std::any_of(entries.begin(), entries.end(), [](const Json& entry) { return entry["available"] == "N"; }));
     EXPECT_EQ(offered.value(Json::json_pointer("/shopList/0/shopName"), ""), "Tulo自营");
 
     // The chosen coupon lowers the order, and the paid order moves it to the wallet's used list.

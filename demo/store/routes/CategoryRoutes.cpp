@@ -81,7 +81,8 @@ std::string catalogueSubCategoryName(const std::string& id)
 Json catalogueDataTiles(const CatalogueCategory& category, Json shown = Json::array())
 {
     auto has = [&](const std::string& id) {
-        return std::any_of(shown.begin(), shown.end(), [&](const Json& tile) { return tile.value("goodsTypeId", "") == id; });
+        return std::any_of(
+            shown.begin(), shown.end(), [&](const Json& tile) { return tile.value("goodsTypeId", "") == id; });
     };
     Json tiles = Json::array();
     for (const auto& goods : DemoCatalogue::shelfGoods()) {

@@ -250,7 +250,8 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         return taken;
     };
     auto promotion = deduct(orderAmount >= checkoutDecimal("300") ? checkoutDecimal("30") : Decimal::zero());
-    auto coupons = deduct(checkoutCouponAmount(call, state, record["coupons"]) + checkoutRedAmount(record["redCoupons"]));
+    auto coupons
+        = deduct(checkoutCouponAmount(call, state, record["coupons"]) + checkoutRedAmount(record["redCoupons"]));
     // The member's own points and balance.
     auto pointsOffer = DemoMember::pointsOffer(state, call.user);
     auto points = deduct(record.value("points", false) ? pointsOffer.value : Decimal::zero());

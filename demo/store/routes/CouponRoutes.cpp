@@ -128,8 +128,8 @@ Json& couponDemoUsedInRun(DemoState& state, const std::string& user)
 
 bool couponDemoWasUsed(const Json& used, const Json& coupon)
 {
-    return std::any_of(
-        used.begin(), used.end(), [&](const Json& entry) { return entry.value("ticketID", "") == coupon.value("ticketID", ""); });
+    return std::any_of(used.begin(), used.end(),
+        [&](const Json& entry) { return entry.value("ticketID", "") == coupon.value("ticketID", ""); });
 }
 
 // The coupons the member got during the run come first among the available ones; a new account has only those.
