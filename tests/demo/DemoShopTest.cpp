@@ -559,7 +559,7 @@ TEST_F(DemoShopTest, TheCartAndCheckoutRefuseAReservedGoodsUntilItsRushStarts)
     for (auto& each : goods) {
         auto inventory = call("/product/newInventoryInquiry.jsp",
             { { "goodsList", Json::array({ { { "goodsNo", each.goodsNo }, { "skuID", each.skuID } } }) } });
-        each.rushStarts = inventory.value(Json::json_pointer("/data/itemInfo/reserveInfo/rushBuyDelayEndTime"), Json(-1))
+        each.rushStarts = inventory.value(Json::json_pointer("/data/itemInfo/reserveInfo/reserveDelayEndTime"), Json(-1))
                               .get<long long>();
         ASSERT_GE(each.rushStarts, 0) << each.goodsNo;
         latest = std::max(latest, each.rushStarts);
@@ -592,6 +592,29 @@ TEST_F(DemoShopTest, TheCartAndCheckoutRefuseAReservedGoodsUntilItsRushStarts)
     Clock::advance(static_cast<double>(latest) - Clock::now() + 1);
     for (const auto& each : goods)
         tryBuying(each);
+}
+
+// The cart's seeded reserved phone is in its rush: its goods page offers the rush-buy, and the cart and checkout
+// take it.
+TEST_F(DemoShopTest, TheCartsReservedPhoneIsInItsRushOnTheGoodsPageTheCartAndCheckout)
+{
+    logIn();
+    auto inventory = call("/product/newInventoryInquiry.jsp",
+        { { "goodsList", Json::array({ { { "goodsNo", "A1000003" }, { "skuID", "1000003" } } }) } });
+    auto reserve = inventory.value(Json::json_pointer("/data/itemInfo/reserveInfo"), Json());
+    ASSERT_TRUE(reserve.is_object()) << inventory.dump();
+    EXPECT_EQ(reserve.value("reserveState", 0LL), 2);
+    EXPECT_EQ(reserve.value("userReserveState", 0LL), 1);
+    auto now = static_cast<long long>(Clock::now());
+    EXPECT_LE(reserve.value("reserveDelayEndTime", 0LL), now);
+    EXPECT_GT(reserve.value("rushBuyDelayEndTime", 0LL), now);
+    auto added = call("/order/cart/cartAdd.jsp", { { "skuID", "1000003" }, { "number", 1 } });
+    EXPECT_EQ(added.value("isSubmit", ""), "Y") << added.dump();
+    auto moved = call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+    ASSERT_TRUE(succeeded(moved)) << moved.dump();
+    auto lines = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp").value("shopGoodsList", Json::array());
+    EXPECT_TRUE(std::any_of(
+        lines.begin(), lines.end(), [](const Json& line) { return line.value("skuID", "") == "1000003"; }));
 }
 
 TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty)
