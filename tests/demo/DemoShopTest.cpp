@@ -559,8 +559,9 @@ TEST_F(DemoShopTest, TheCartAndCheckoutRefuseAReservedGoodsUntilItsRushStarts)
     for (auto& each : goods) {
         auto inventory = call("/product/newInventoryInquiry.jsp",
             { { "goodsList", Json::array({ { { "goodsNo", each.goodsNo }, { "skuID", each.skuID } } }) } });
-        each.rushStarts = inventory.value(Json::json_pointer("/data/itemInfo/reserveInfo/reserveDelayEndTime"), Json(-1))
-                              .get<long long>();
+        each.rushStarts
+            = inventory.value(Json::json_pointer("/data/itemInfo/reserveInfo/reserveDelayEndTime"), Json(-1))
+                  .get<long long>();
         ASSERT_GE(each.rushStarts, 0) << each.goodsNo;
         latest = std::max(latest, each.rushStarts);
     }
@@ -613,8 +614,8 @@ TEST_F(DemoShopTest, TheCartsReservedPhoneIsInItsRushOnTheGoodsPageTheCartAndChe
     auto moved = call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
     ASSERT_TRUE(succeeded(moved)) << moved.dump();
     auto lines = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp").value("shopGoodsList", Json::array());
-    EXPECT_TRUE(std::any_of(
-        lines.begin(), lines.end(), [](const Json& line) { return line.value("skuID", "") == "1000003"; }));
+    EXPECT_TRUE(
+        std::any_of(lines.begin(), lines.end(), [](const Json& line) { return line.value("skuID", "") == "1000003"; }));
 }
 
 TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty)
