@@ -1060,8 +1060,12 @@ TEST_F(DemoShopTest, TheCategoryTabHasATileForEveryCategoryListOfTheGoods)
         auto sections = call("/product/printCatalog.jsp", { { "catalogID", first.value("goodsTypeId", "") } });
         for (const auto& section :
             sections.value(Json::json_pointer("/firstLevelCategories/0/secondLevelCategories"), Json::array())) {
-            for (const auto& tile : section.value("goodsTypeList", Json::array()))
+            std::set<std::string> names;
+            for (const auto& tile : section.value("goodsTypeList", Json::array())) {
                 tiled.insert(tile.value("goodsTypeId", ""));
+                EXPECT_TRUE(names.insert(tile.value("goodsTypeName", "")).second)
+                    << tile.value("goodsTypeName", "") << " shows twice";
+            }
         }
     }
     std::set<std::string> lists;

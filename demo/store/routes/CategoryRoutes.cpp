@@ -127,9 +127,13 @@ Json catalogueSections(const CatalogueCategory& category)
         sections.push_back(catalogueBrands(id));
         return sections;
     }
-    // The other categories show their goods' tiles, and lead to the whole search for their word.
+    // The other categories show their goods' tiles, and lead to the whole search for their word unless a tile of
+    // that name is there already.
     auto tiles = catalogueDataTiles(category);
-    tiles.push_back(catalogueTile("", category.keyword));
+    auto named = std::any_of(tiles.begin(), tiles.end(),
+        [&](const Json& tile) { return tile.value("goodsTypeName", "") == category.keyword; });
+    if (!named)
+        tiles.push_back(catalogueTile("", category.keyword));
     sections.push_back(catalogueSection(id + "-1", "热门分类", 1, std::move(tiles)));
     sections.push_back(catalogueBrands(""));
     return sections;
