@@ -103,7 +103,7 @@ TEST_F(CartDemoStoreTest, TheCombinedCartHoldsEveryShopWithExactTotals)
     ASSERT_EQ(warranted->canSelectWarrantyInfos.size(), 2u);
     EXPECT_EQ(warranted->canSelectWarrantyInfos[0]->warrantyType, "1");
     EXPECT_EQ(lineOf(*cart, "1000002")->peijianGoodsList.size(), 1u);
-    EXPECT_EQ(lineOf(*cart, "1000003")->reserveState, "yuyue");
+    EXPECT_EQ(lineOf(*cart, "1000003")->reserveState, "qianggou");
     auto soldOut = lineOf(*cart, "1000004");
     EXPECT_EQ(soldOut->goodsStatusCode, "3");
     EXPECT_EQ(soldOut->goodIsSelected, "N");

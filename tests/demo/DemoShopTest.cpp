@@ -3,6 +3,7 @@
 // on the same file; and hostile calls are refused without changing anything.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/account/TLFLoginRegisterCommon.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -18,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -556,8 +559,9 @@ TEST_F(DemoShopTest, TheCartAndCheckoutRefuseAReservedGoodsUntilItsRushStarts)
     for (auto& each : goods) {
         auto inventory = call("/product/newInventoryInquiry.jsp",
             { { "goodsList", Json::array({ { { "goodsNo", each.goodsNo }, { "skuID", each.skuID } } }) } });
-        each.rushStarts = inventory.value(Json::json_pointer("/data/itemInfo/reserveInfo/rushBuyDelayEndTime"), Json(-1))
-                              .get<long long>();
+        each.rushStarts
+            = inventory.value(Json::json_pointer("/data/itemInfo/reserveInfo/reserveDelayEndTime"), Json(-1))
+                  .get<long long>();
         ASSERT_GE(each.rushStarts, 0) << each.goodsNo;
         latest = std::max(latest, each.rushStarts);
     }
@@ -589,6 +593,29 @@ TEST_F(DemoShopTest, TheCartAndCheckoutRefuseAReservedGoodsUntilItsRushStarts)
     Clock::advance(static_cast<double>(latest) - Clock::now() + 1);
     for (const auto& each : goods)
         tryBuying(each);
+}
+
+// The cart's seeded reserved phone is in its rush: its goods page offers the rush-buy, and the cart and checkout
+// take it.
+TEST_F(DemoShopTest, TheCartsReservedPhoneIsInItsRushOnTheGoodsPageTheCartAndCheckout)
+{
+    logIn();
+    auto inventory = call("/product/newInventoryInquiry.jsp",
+        { { "goodsList", Json::array({ { { "goodsNo", "A1000003" }, { "skuID", "1000003" } } }) } });
+    auto reserve = inventory.value(Json::json_pointer("/data/itemInfo/reserveInfo"), Json());
+    ASSERT_TRUE(reserve.is_object()) << inventory.dump();
+    EXPECT_EQ(reserve.value("reserveState", 0LL), 2);
+    EXPECT_EQ(reserve.value("userReserveState", 0LL), 1);
+    auto now = static_cast<long long>(Clock::now());
+    EXPECT_LE(reserve.value("reserveDelayEndTime", 0LL), now);
+    EXPECT_GT(reserve.value("rushBuyDelayEndTime", 0LL), now);
+    auto added = call("/order/cart/cartAdd.jsp", { { "skuID", "1000003" }, { "number", 1 } });
+    EXPECT_EQ(added.value("isSubmit", ""), "Y") << added.dump();
+    auto moved = call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+    ASSERT_TRUE(succeeded(moved)) << moved.dump();
+    auto lines = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp").value("shopGoodsList", Json::array());
+    EXPECT_TRUE(
+        std::any_of(lines.begin(), lines.end(), [](const Json& line) { return line.value("skuID", "") == "1000003"; }));
 }
 
 TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty)
@@ -944,4 +971,114 @@ TEST_F(DemoShopTest, ATopUpOrderShowsItsFillOrdersAmountAtTheCashierInItsListAnd
         EXPECT_EQ(listed().value("pamt", -1LL), due);
         EXPECT_EQ(detail().value("tpamt", -1LL), due);
     }
+}
+
+TEST_F(DemoShopTest, TheCouponChooserOffersTheWalletsUnusedCouponsAndAnOrderUsesThem)
+{
+    logIn();
+    // Every unused ticket of the wallet, by id, through all its pages.
+    auto wallet = [&](int status) {
+        std::map<std::string, Json> tickets;
+        for (long page = 1;; ++page) {
+            auto reply = call("/profile/memberCouponlist.jsp", { { "status", status }, { "currentPage", page } });
+            for (const auto& ticket : reply.value("couponTicketList", Json::array()))
+                tickets[ticket.value("ticketID", "")] = ticket;
+            if (page >= reply.value("totalPage", 0L))
+                return tickets;
+        }
+    };
+    auto unused = wallet(0);
+    ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 1 } })));
+    ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+    auto goodsAmount
+        = Decimal::fromString(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp").value("orderAmount", ""));
+
+    // Each offered coupon is one of the wallet's, usable when its shop is open and the goods reach its "满N元".
+    auto offered = call("/order/checkoutV2/availableCoupon.jsp", { { "businessType", "1" } });
+    std::vector<Json> entries;
+    for (const char* list : { "blueCouponList", "brandCouponList", "discountCoupnList", "redTicketList" }) {
+        for (const auto& entry : offered.value(list, Json::array()))
+            entries.push_back(entry);
+    }
+    for (const auto& shop : offered.value("shopList", Json::array())) {
+        for (const auto& entry : shop.value("shopCouponList", Json::array()))
+            entries.push_back(entry);
+    }
+    ASSERT_FALSE(entries.empty());
+    long long usable = 0;
+    std::string chosen;
+    for (const auto& entry : entries) {
+        auto id = entry.value("couponId", "");
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(unused.count(id));
+        EXPECT_EQ(entry.value("couponAmount", ""), unused[id].value("ticketAmount", ""));
+        auto desc = unused[id].value("ticketDesc", "");
+        auto rule = desc.find("满");
+        auto threshold = rule == std::string::npos
+            ? Decimal::zero()
+            : Decimal::fromString(std::to_string(std::atoll(desc.c_str() + rule + 3)));
+        bool expected = unused[id].value("isOn", "") != "N" && !(goodsAmount < threshold);
+        EXPECT_EQ(entry.value("available", ""), expected ? "Y" : "N");
+        usable += expected ? 1 : 0;
+        if (expected && chosen.empty() && desc.find("不与店铺满减同享") == std::string::npos)
+            chosen = id;
+    }
+    EXPECT_TRUE(
+        std::any_of(entries.begin(), entries.end(), [](const Json& entry) { return entry["available"] == "N"; }));
+    EXPECT_EQ(offered.value(Json::json_pointer("/shopList/0/shopName"), ""), "Tulo自营");
+
+    // The chosen coupon lowers the order, and the paid order moves it to the wallet's used list.
+    ASSERT_FALSE(chosen.empty());
+    ASSERT_TRUE(succeeded(call("/order/checkoutV2/applyCouponV2.jsp",
+        { { "couponType", "1" }, { "operationType", "1" }, { "couponIds", Json::array({ chosen }) } })));
+    auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+    EXPECT_EQ(detail.value("availableTicketCount", 0LL), usable);
+    EXPECT_EQ(Decimal::fromString(detail.value("usedTicketAmount", "")),
+        Decimal::fromString(unused[chosen].value("ticketAmount", "")));
+    auto tabBefore = std::atoll(memberFigures().tabCoupons.c_str());
+    auto submitted = call("/order/checkout/submitOrder.jsp",
+        { { "payPassword", TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
+    ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+    auto after = memberFigures();
+    EXPECT_EQ(std::atoll(after.tabCoupons.c_str()), tabBefore - 1);
+    EXPECT_EQ(after.walletCoupons, after.tabCoupons);
+    EXPECT_FALSE(wallet(0).count(chosen));
+    EXPECT_TRUE(wallet(1).count(chosen));
+    // A used coupon is offered no more.
+    ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 1 } })));
+    ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+    EXPECT_FALSE(succeeded(call("/order/checkoutV2/applyCouponV2.jsp",
+        { { "couponType", "1" }, { "operationType", "1" }, { "couponIds", Json::array({ chosen }) } })));
+}
+
+// The category tab reaches every list the goods are in: each category's whole list and each of its sub-categories.
+TEST_F(DemoShopTest, TheCategoryTabHasATileForEveryCategoryListOfTheGoods)
+{
+    std::set<std::string> tiled;
+    auto catalogue = call("/product/printCatalog.jsp");
+    for (const auto& first : catalogue.value("firstLevelCategories", Json::array())) {
+        auto sections = call("/product/printCatalog.jsp", { { "catalogID", first.value("goodsTypeId", "") } });
+        for (const auto& section :
+            sections.value(Json::json_pointer("/firstLevelCategories/0/secondLevelCategories"), Json::array())) {
+            std::set<std::string> names;
+            for (const auto& tile : section.value("goodsTypeList", Json::array())) {
+                tiled.insert(tile.value("goodsTypeId", ""));
+                EXPECT_TRUE(names.insert(tile.value("goodsTypeName", "")).second)
+                    << tile.value("goodsTypeName", "") << " shows twice";
+            }
+        }
+    }
+    std::set<std::string> lists;
+    for (const auto& goods : DemoCatalogue::shelfGoods()) {
+        if (goods.isRecommended || goods.isChannel)
+            continue;
+        lists.insert(goods.catId);
+        lists.insert(goods.subCatId);
+    }
+    lists.erase("");
+    for (const auto& id : lists) {
+        EXPECT_TRUE(tiled.count(id)) << id << " has no tile";
+        EXPECT_FALSE(searched({ { "catId", id } }).empty()) << id << " lists no goods";
+    }
+    EXPECT_TRUE(lists.count("c100") && lists.count("c301"));
 }

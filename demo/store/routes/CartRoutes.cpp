@@ -100,7 +100,7 @@ const Json& cartDemoGoods()
      }},
     {"skuID": "1000003", "goodsNo": "A1000003", "skuName": "新款智能手机 预约款", "price": "2999.00", "shop": "tulo",
      "group": "plain", "seed": 1,
-     "line": {"reserveState": "yuyue", "reserveStateDesc": "预约成功，开抢后可购买"}},
+     "line": {"reserveState": "qianggou", "reserveStateDesc": "抢购中"}},
     {"skuID": "1000004", "goodsNo": "A1000004", "skuName": "电热水壶", "price": "89.00", "shop": "tulo",
      "group": "plain", "seed": 1,
      "line": {"goodsStatusCode": "3", "goodsStatusDesc": "无货", "canSelect": "N"}},

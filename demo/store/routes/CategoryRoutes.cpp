@@ -2,13 +2,17 @@
 // categories without "catalogID", and the sections of one category with it. Every category has a section of
 // goods types and one of brands; the first category adds a banner and a section whose seven tiles show each kind
 // of tile (a page address for an id, a goods type recorded among the recent ones, an overseas one). The goods
-// type ids are those of the store's goods search, so a tile opens a list with goods in it.
+// type ids are those of the store's goods search, so a tile opens a list with goods in it: a category with goods has a
+// tile for its whole list and one for each sub-category its goods are in.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,33 +60,81 @@ Json catalogueBrands(const std::string& categoryId)
     return catalogueSection(categoryId + "-b", "推荐品牌", 2, std::move(brands));
 }
 
+// The name of a goods sub-category on its tile: the search filter's name, or the goods' own kind.
+std::string catalogueSubCategoryName(const std::string& id)
+{
+    for (const auto& sub : DemoCatalogue::searchSubCategories()) {
+        if (id == sub.id)
+            return sub.name;
+    }
+    static const std::pair<const char*, const char*> others[]
+        = { { "c203", "电视" }, { "c204", "洗衣机" }, { "c301", "服装" }, { "c302", "笔记本" } };
+    for (const auto& [otherId, name] : others) {
+        if (id == otherId)
+            return name;
+    }
+    return id;
+}
+
+// The tiles the goods name for a category: one for the whole category, then one per sub-category its goods are in
+// that `shown` has no tile for yet, in the goods' order. None for a category without goods.
+Json catalogueDataTiles(const CatalogueCategory& category, Json shown = Json::array())
+{
+    auto has = [&](const std::string& id) {
+        return std::any_of(
+            shown.begin(), shown.end(), [&](const Json& tile) { return tile.value("goodsTypeId", "") == id; });
+    };
+    Json tiles = Json::array();
+    for (const auto& goods : DemoCatalogue::shelfGoods()) {
+        if (goods.isRecommended || goods.isChannel || goods.catId != category.id)
+            continue;
+        if (tiles.empty() && !has(category.id))
+            tiles.push_back(catalogueTile(category.id, std::string("全部") + category.name));
+        if (!goods.subCatId.empty() && !has(goods.subCatId)) {
+            auto tile = catalogueTile(goods.subCatId, catalogueSubCategoryName(goods.subCatId));
+            tiles.push_back(tile);
+            shown.push_back(tile);
+        }
+    }
+    return tiles;
+}
+
 Json catalogueSections(const CatalogueCategory& category)
 {
     std::string id = category.id;
     Json sections = Json::array();
     if (id == "c100") {
-        sections.push_back(catalogueSection("c100-1", "热门分类", 1,
-            Json::array({
-                catalogueTile("c101", "手机", "Y"),
-                catalogueTile("c102", "手机配件", "Y"),
-                catalogueTile("https://m.tulo.example/act/demo.html", "新品首发", "Y"),
-                catalogueTile("c101", "海外直邮手机", "N", "海外购"),
-                catalogueTile("", "充电宝"),
-                catalogueTile("c102", "蓝牙耳机与音箱配件", "N"),
-                catalogueTile("c101", "对讲机"),
-            })));
+        Json tiles = Json::array({
+            catalogueTile("c101", "手机", "Y"),
+            catalogueTile("c102", "手机配件", "Y"),
+            catalogueTile("https://m.tulo.example/act/demo.html", "新品首发", "Y"),
+            catalogueTile("c101", "海外直邮手机", "N", "海外购"),
+            catalogueTile("", "充电宝"),
+            catalogueTile("c102", "蓝牙耳机与音箱配件", "N"),
+            catalogueTile("c101", "对讲机"),
+        });
+        for (auto& tile : catalogueDataTiles(category, tiles))
+            tiles.push_back(tile);
+        sections.push_back(catalogueSection("c100-1", "热门分类", 1, std::move(tiles)));
         sections.push_back(catalogueBrands(id));
         return sections;
     }
     if (id == "c200") {
-        sections.push_back(catalogueSection("c200-1", "大家电", 1,
-            Json::array({ catalogueTile("c201", "冰箱", "Y"), catalogueTile("c202", "空调", "Y") })));
+        Json tiles = Json::array({ catalogueTile("c201", "冰箱", "Y"), catalogueTile("c202", "空调", "Y") });
+        for (auto& tile : catalogueDataTiles(category, tiles))
+            tiles.push_back(tile);
+        sections.push_back(catalogueSection("c200-1", "大家电", 1, std::move(tiles)));
         sections.push_back(catalogueBrands(id));
         return sections;
     }
-    // The other categories lead to the whole search.
-    sections.push_back(
-        catalogueSection(id + "-1", "热门分类", 1, Json::array({ catalogueTile("", category.keyword) })));
+    // The other categories show their goods' tiles, and lead to the whole search for their word unless a tile of
+    // that name is there already.
+    auto tiles = catalogueDataTiles(category);
+    auto named = std::any_of(tiles.begin(), tiles.end(),
+        [&](const Json& tile) { return tile.value("goodsTypeName", "") == category.keyword; });
+    if (!named)
+        tiles.push_back(catalogueTile("", category.keyword));
+    sections.push_back(catalogueSection(id + "-1", "热门分类", 1, std::move(tiles)));
     sections.push_back(catalogueBrands(""));
     return sections;
 }

@@ -64,38 +64,89 @@ Json& checkoutOf(const DemoCall& call, DemoState& state)
 
 Json checkoutLines(const DemoCall& call, DemoState& state) { return DemoCatalogue::checkoutLines(call.user, state); }
 
-// The coupons of the run's checkout: kind, id, amount and whether it can be chosen. "E001" collides with the
-// store's promotion and "X9" is listed but not usable.
-struct CheckoutCoupon {
-    const char* list;
-    const char* id;
-    const char* amount;
-    const char* desc;
-    const char* shop;
-    bool available;
-};
-constexpr CheckoutCoupon checkoutCoupons[] = {
-    { "blueCouponList", "B100", "10", "满100元可用", "", true },
-    { "blueCouponList", "E001", "30", "满300元可用，不与店铺满减同享", "", true },
-    { "brandCouponList", "P200", "20", "指定品牌满200元可用", "", true },
-    { "discountCoupnList", "D300", "5", "星库券余额抵扣", "", true },
-    { "shopCouponList", "S400", "15", "满150元可用", "tulo", true },
-    { "shopCouponList", "S500", "25", "满500元可用", "bbc", true },
-    { "shopCouponList", "X9", "50", "满5000元可用", "bbc", false },
-    { "redTicketList", "R600", "8", "全场通用", "", true },
-};
-
 bool checkoutHas(const Json& list, const std::string& id)
 {
     return std::find(list.begin(), list.end(), Json(id)) != list.end();
 }
 
-Decimal checkoutCouponAmount(const Json& chosen)
+// The chooser's list a wallet coupon belongs in; empty for the kinds no goods order takes (freight, top-up and
+// cinema-only coupons).
+std::string checkoutCouponList(const Json& coupon)
+{
+    auto type = DemoJson::text(coupon, "ticketType");
+    auto name = DemoJson::text(coupon, "ticketName");
+    if (name == "品牌券")
+        return "brandCouponList";
+    if (name == "星库券")
+        return "discountCoupnList";
+    if (type == "1")
+        return "blueCouponList";
+    if (type == "2")
+        return "shopCouponList";
+    if (type == "0" && DemoJson::text(coupon, "applySite").empty())
+        return "redTicketList";
+    return {};
+}
+
+// The shop a shop coupon is for: the store's own when it names no merchant.
+int checkoutCouponShop(const Json& coupon) { return DemoJson::text(coupon, "id").empty() ? 0 : 1; }
+
+// The least goods amount a coupon asks for, read from its "满N元" rule (none: any order).
+Decimal checkoutCouponThreshold(const Json& coupon)
+{
+    auto desc = DemoJson::text(coupon, "ticketDesc");
+    auto at = desc.find("满");
+    if (at == std::string::npos)
+        return Decimal::zero();
+    auto digits = desc.substr(at + std::string("满").size());
+    auto end = digits.find_first_not_of("0123456789");
+    return checkoutDecimal(digits.substr(0, end));
+}
+
+// Whether an order of these goods can take the coupon: its shop is open and the goods reach its rule.
+bool checkoutCouponUsable(const Json& coupon, const Decimal& goodsAmount)
+{
+    return DemoJson::text(coupon, "isOn") != "N" && !(goodsAmount < checkoutCouponThreshold(coupon));
+}
+
+// The wallet's unused coupons the chooser offers, each with its list.
+std::vector<std::pair<std::string, Json>> checkoutWalletCoupons(const DemoCall& call, DemoState& state)
+{
+    std::vector<std::pair<std::string, Json>> offered;
+    for (auto& coupon : DemoMember::unusedCoupons(state, call.user)) {
+        if (auto list = checkoutCouponList(coupon); !list.empty())
+            offered.emplace_back(list, coupon);
+    }
+    return offered;
+}
+
+// The goods amount of the lines moved to checkout, before any discount.
+Decimal checkoutGoodsAmount(const DemoCall& call, DemoState& state)
+{
+    Decimal amount;
+    for (const auto& line : checkoutLines(call, state)) {
+        if (const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", "")))
+            amount = amount
+                + checkoutDecimal(DemoJson::text(*goods, "price")) * Decimal::fromInteger(line.value("count", 0LL));
+    }
+    return amount;
+}
+
+long long checkoutUsableCouponCount(const DemoCall& call, DemoState& state)
+{
+    auto goodsAmount = checkoutGoodsAmount(call, state);
+    long long count = 0;
+    for (auto& [list, coupon] : checkoutWalletCoupons(call, state))
+        count += checkoutCouponUsable(coupon, goodsAmount) ? 1 : 0;
+    return count;
+}
+
+Decimal checkoutCouponAmount(const DemoCall& call, DemoState& state, const Json& chosen)
 {
     Decimal total;
-    for (auto& coupon : checkoutCoupons) {
-        if (checkoutHas(chosen, coupon.id))
-            total = total + checkoutDecimal(coupon.amount);
+    for (auto& [list, coupon] : checkoutWalletCoupons(call, state)) {
+        if (checkoutHas(chosen, DemoJson::text(coupon, "ticketID")))
+            total = total + checkoutDecimal(DemoJson::text(coupon, "ticketAmount"));
     }
     return total;
 }
@@ -200,7 +251,8 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         return taken;
     };
     auto promotion = deduct(orderAmount >= checkoutDecimal("300") ? checkoutDecimal("30") : Decimal::zero());
-    auto coupons = deduct(checkoutCouponAmount(record["coupons"]) + checkoutRedAmount(record["redCoupons"]));
+    auto coupons
+        = deduct(checkoutCouponAmount(call, state, record["coupons"]) + checkoutRedAmount(record["redCoupons"]));
     // The member's own points and balance.
     auto pointsOffer = DemoMember::pointsOffer(state, call.user);
     auto points = deduct(record.value("points", false) ? pointsOffer.value : Decimal::zero());
@@ -216,7 +268,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         { "payBalance", DemoCatalogue::moneyText(balance) },
         { "usedWqdAmount", DemoCatalogue::moneyText(wallet) },
         { "payAmount", DemoCatalogue::moneyText(left) },
-        { "availableTicketCount", 7 },
+        { "availableTicketCount", checkoutUsableCouponCount(call, state) },
         { "availablePrepaidCardCount", DemoPrepaid::usableCount(call.user, state) },
         { "prepaidCardAomount", DemoCatalogue::moneyText(prepaid) },
         { "points", pointsOffer.text() },
@@ -250,6 +302,7 @@ DemoReply checkoutOk() { return DemoReply::json({ { "isSuccess", "Y" } }); }
 DemoReply checkoutAvailableCoupons(const DemoCall& call, DemoState& state)
 {
     const auto& chosen = checkoutOf(call, state)["coupons"];
+    auto goodsAmount = checkoutGoodsAmount(call, state);
     Json reply { { "isSuccess", "Y" }, { "isSupportSuperCode", "N" }, { "couponDesc", "" } };
     Json shops = Json::array();
     for (const auto* shopKey : { "tulo", "bbc" }) {
@@ -257,17 +310,19 @@ DemoReply checkoutAvailableCoupons(const DemoCall& call, DemoState& state)
             { "shippingId", std::string("G-") + shopKey }, { "shopCouponList", Json::array() } };
         shops.push_back(shop);
     }
-    for (auto& coupon : checkoutCoupons) {
-        Json entry { { "couponId", coupon.id }, { "couponAmount", coupon.amount }, { "couponDesc", coupon.desc },
-            { "expirationDate", DemoClock::day(180) }, { "startDate", DemoClock::day(-30) },
-            { "selected", checkoutHas(chosen, coupon.id) ? "Y" : "N" }, { "available", coupon.available ? "Y" : "N" } };
-        if (std::string(coupon.list) == "shopCouponList") {
-            shops[std::string(coupon.shop) == "tulo" ? 0 : 1]["shopCouponList"].push_back(entry);
+    for (auto& [list, coupon] : checkoutWalletCoupons(call, state)) {
+        auto id = DemoJson::text(coupon, "ticketID");
+        Json entry { { "couponId", id }, { "couponAmount", coupon["ticketAmount"] },
+            { "couponDesc", coupon["ticketDesc"] }, { "expirationDate", coupon["endDate"] },
+            { "startDate", coupon["startDate"] }, { "selected", checkoutHas(chosen, id) ? "Y" : "N" },
+            { "available", checkoutCouponUsable(coupon, goodsAmount) ? "Y" : "N" } };
+        if (list == "shopCouponList") {
+            shops[checkoutCouponShop(coupon)]["shopCouponList"].push_back(entry);
             continue;
         }
-        if (!reply.contains(coupon.list))
-            reply[coupon.list] = Json::array();
-        reply[coupon.list].push_back(entry);
+        if (!reply.contains(list))
+            reply[list] = Json::array();
+        reply[list].push_back(entry);
     }
     reply["shopList"] = shops;
     return DemoReply::json(reply);
@@ -278,24 +333,25 @@ DemoReply checkoutApplyCoupon(const DemoCall& call, DemoState& state)
     auto body = checkoutBody(call);
     auto ids = body.value("couponIds", Json::array());
     auto id = ids.is_array() && !ids.empty() && ids[0].is_string() ? ids[0].get<std::string>() : std::string();
-    const CheckoutCoupon* found = nullptr;
-    for (auto& coupon : checkoutCoupons) {
-        if (id == coupon.id)
-            found = &coupon;
-    }
-    if (!found || !found->available)
+    auto offered = checkoutWalletCoupons(call, state);
+    auto found = std::find_if(offered.begin(), offered.end(),
+        [&](const auto& entry) { return DemoJson::text(entry.second, "ticketID") == id; });
+    if (found == offered.end() || !checkoutCouponUsable(found->second, checkoutGoodsAmount(call, state)))
         return DemoReply::failure("该优惠券不可用");
     auto& chosen = checkoutOf(call, state)["coupons"];
     if (DemoJson::text(body, "operationType") == "2") {
         chosen.erase(std::remove(chosen.begin(), chosen.end(), Json(id)), chosen.end());
         return checkoutOk();
     }
-    if (id == "E001" && DemoJson::text(body, "giveUpOtherProm") != "Y")
-        return DemoReply::failure("使用该券将放弃订单中的店铺满减优惠，是否继续？", "E001");
+    // A coupon that gives up the shop's own discount asks first.
+    if (DemoJson::text(found->second, "ticketDesc").find("不与店铺满减同享") != std::string::npos
+        && DemoJson::text(body, "giveUpOtherProm") != "Y")
+        return DemoReply::failure("使用该券将放弃订单中的店铺满减优惠，是否继续？", id);
     // One coupon of each kind: a new one replaces the one chosen before.
-    for (auto& coupon : checkoutCoupons) {
-        if (std::string(coupon.list) == found->list && std::string(coupon.shop) == found->shop)
-            chosen.erase(std::remove(chosen.begin(), chosen.end(), Json(coupon.id)), chosen.end());
+    auto isShop = found->first == "shopCouponList";
+    for (auto& [list, coupon] : offered) {
+        if (list == found->first && (!isShop || checkoutCouponShop(coupon) == checkoutCouponShop(found->second)))
+            chosen.erase(std::remove(chosen.begin(), chosen.end(), coupon["ticketID"]), chosen.end());
     }
     chosen.push_back(id);
     return checkoutOk();
@@ -406,6 +462,8 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         { "delivery",
             { { "method", detail["shippingMethod"] },
                 { "time", detail.value("shippingTimeSmi", detail.value("shippingTimeG3pp", Json(""))) } } } });
+    // The coupons the order took leave the wallet's unused list.
+    DemoMember::useCoupons(state, call.user, checkoutOf(call, state)["coupons"]);
     DemoCatalogue::cartRemoveOrderedLines(call.user, state, ordered);
     state.section("checkout").erase(call.user);
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });

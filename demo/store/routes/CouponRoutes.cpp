@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace {
 
 constexpr long couponDemoPageSize = 10;
@@ -73,6 +75,17 @@ Json couponDemoAvailable()
     list.push_back(couponDemoCoupon("10", "5", "话费券", "手机充值满50元可用"));
     list.push_back(couponDemoCoupon("10", "10", "话费券", "手机充值满100元可用"));
     list.push_back(couponDemoCoupon("1", "100", "蓝券", "家电满2000元可用"));
+    // The kinds the fill order's chooser offers besides: a blue coupon that gives up the shop's own discount, a
+    // brand and a store-credit coupon, and a coupon of the store's own shop.
+    auto made = [&](const char* id, const char* type, const char* amount, const char* name, const char* desc) {
+        auto coupon = couponDemoCoupon(type, amount, name, desc);
+        coupon["ticketID"] = id;
+        list.push_back(coupon);
+    };
+    made("E001", "1", "30", "蓝券", "满300元可用，不与店铺满减同享");
+    made("P200", "1", "20", "品牌券", "指定品牌满200元可用");
+    made("D300", "1", "5", "星库券", "星库券余额抵扣");
+    made("S400", "2", "15", "店铺券", "Tulo自营满150元可用");
     return list;
 }
 
@@ -103,23 +116,51 @@ Json& couponDemoAdded(DemoState& state, const std::string& user)
     return DemoMember::isNew(state, user) ? section["newAccounts"][user]["added"] : section["added"];
 }
 
+// The coupons orders used during the run, newest first, each as the wallet lists a used one.
+Json& couponDemoUsedInRun(DemoState& state, const std::string& user)
+{
+    auto& section = state.section("coupons");
+    auto& used = DemoMember::isNew(state, user) ? section["newAccounts"][user]["used"] : section["used"];
+    if (!used.is_array())
+        used = Json::array();
+    return used;
+}
+
+bool couponDemoWasUsed(const Json& used, const Json& coupon)
+{
+    return std::any_of(used.begin(), used.end(),
+        [&](const Json& entry) { return entry.value("ticketID", "") == coupon.value("ticketID", ""); });
+}
+
 // The coupons the member got during the run come first among the available ones; a new account has only those.
+// A coupon an order used leaves the available list for the used one.
 Json couponDemoList(DemoState& state, const std::string& user, long status)
 {
     bool isNew = DemoMember::isNew(state, user);
-    if (status == 1)
-        return isNew ? Json::array() : couponDemoUsed();
+    const auto& used = couponDemoUsedInRun(state, user);
+    if (status == 1) {
+        Json list = used;
+        if (!isNew) {
+            for (auto& coupon : couponDemoUsed())
+                list.push_back(coupon);
+        }
+        return list;
+    }
     if (status == 2)
         return isNew ? Json::array() : couponDemoExpired();
     Json list = Json::array();
     auto& added = couponDemoAdded(state, user);
     if (added.is_array()) {
-        for (auto& coupon : added)
-            list.push_back(coupon);
+        for (auto& coupon : added) {
+            if (!couponDemoWasUsed(used, coupon))
+                list.push_back(coupon);
+        }
     }
     if (!isNew) {
-        for (auto& coupon : couponDemoAvailable())
-            list.push_back(coupon);
+        for (auto& coupon : couponDemoAvailable()) {
+            if (!couponDemoWasUsed(used, coupon))
+                list.push_back(coupon);
+        }
     }
     return list;
 }
@@ -185,6 +226,23 @@ Json couponDemoCollectingTags()
 long long DemoMember::couponCount(DemoState& state, const std::string& user)
 {
     return static_cast<long long>(couponDemoList(state, user, 0).size());
+}
+
+Json DemoMember::unusedCoupons(DemoState& state, const std::string& user) { return couponDemoList(state, user, 0); }
+
+void DemoMember::useCoupons(DemoState& state, const std::string& user, const Json& ticketIds)
+{
+    if (!ticketIds.is_array())
+        return;
+    auto unused = couponDemoList(state, user, 0);
+    auto& used = couponDemoUsedInRun(state, user);
+    for (auto& coupon : unused) {
+        if (std::find(ticketIds.begin(), ticketIds.end(), coupon["ticketID"]) == ticketIds.end())
+            continue;
+        coupon["ticketStatus"] = "1";
+        coupon["useDate"] = DemoClock::text("%Y-%m-%d %H:%M:%S");
+        used.insert(used.begin(), coupon);
+    }
 }
 
 DEMO_STORE_ROUTES(coupons)

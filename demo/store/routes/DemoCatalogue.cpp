@@ -298,14 +298,15 @@ const std::vector<ShelfGoods>& shelfGoods()
         std::vector<ShelfGoods> list;
         for (int index = 0; index < 60; ++index)
             list.push_back(shelfGeneratedGoods(index));
-        // The goods page's colour and size goods, in a clothing category of its own.
+        // The goods page's colour and size goods, in a clothing category of its own; its tile names the SKU at the
+        // price it shows (white L, 89).
         ShelfGoods clothing;
         clothing.catId = "c300";
         clothing.subCatId = "c301";
         clothing.lowestPrice = 89;
         clothing.isCategoryOnly = true;
-        clothing.entry = { { "goodsNo", "P1001" }, { "skuID", "1001001" }, { "goodsName", "纯棉休闲T恤" },
-            { "productImgURL", "https://m.tulo.example/pictures/product/P1001-black.png" }, { "evaluatecount", 3 },
+        clothing.entry = { { "goodsNo", "P1001" }, { "skuID", "1001005" }, { "goodsName", "纯棉休闲T恤" },
+            { "productImgURL", "https://m.tulo.example/pictures/product/P1001-white.png" }, { "evaluatecount", 3 },
             { "isBbc", "N" }, { "lowestSalePrice", "89.00" }, { "highestSalePrice", "99.00" },
             { "promList", Json::array() } };
         list.push_back(std::move(clothing));

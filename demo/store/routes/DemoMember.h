@@ -41,6 +41,10 @@ bool spend(
 
 // How many coupons the user's wallet lists as unused (defined with the coupon routes): the account tab's figure.
 long long couponCount(DemoState& state, const std::string& user);
+// The wallet's unused coupons, as its list shows them: what a fill order's chooser offers from.
+Json unusedCoupons(DemoState& state, const std::string& user);
+// Moves the unused coupons of these ticket ids to the wallet's used list: an order spent them.
+void useCoupons(DemoState& state, const std::string& user, const Json& ticketIds);
 
 // Today's date on the app's clock, as the funds records write it ("2026/12/28").
 std::string today();

@@ -45,9 +45,9 @@ Json fixedIncomeOverview(const Json& product, DemoState& state)
         { "packageIssueValUnit", "元" }, { "buyCount", "128" }, { "buyCountUnit", "人" },
         { "totalAmount", "103550.00" }, { "totalAmountUnit", "元" }, { "soldPro", product["soldPro"] },
         { "soldProUnit", "%" }, { "packageRate", product["packageRate"] }, { "packageRateUnit", "%" },
-        { "startOverTime", packageStat == "04" ? "3725" : "0" }, { "endOverTime", "0" },
-        { "leftAmount", fixedIncomeMoney(fixedIncomeLeft(product, state)) }, { "leftAmountUnit", "元" },
-        { "packagePeriod", product["packagePeriod"] }, { "packagePeriodUnit", "天" },
+        { "startOverTime", packageStat == "04" ? DemoJson::text(product, "startOverTime") : "0" },
+        { "endOverTime", "0" }, { "leftAmount", fixedIncomeMoney(fixedIncomeLeft(product, state)) },
+        { "leftAmountUnit", "元" }, { "packagePeriod", product["packagePeriod"] }, { "packagePeriodUnit", "天" },
         { "packageAttr", product.value("packageAttr", Json::array()) }, { "shareDesc", product["packageNm"] },
         { "shareDetailHref", "https://m.tulo.example/finance/gs/" + DemoJson::string(product, "packageNo") + ".html" },
         { "serverTime", DemoFinance::serverTime() } };

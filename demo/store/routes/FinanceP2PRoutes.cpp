@@ -1,9 +1,9 @@
 // The demo finance service's P2P lending: a package's overview ("P200000002"), details ("P200000003"), invest check
 // ("P200000005"), fill-order figures ("P500000002") and the order ("P200000007"), from demo/data/finance/p2p.json.
 // Every P2P package of the lists has an overview; a few have their own: one open with activities and messages, one
-// with a last chance that is full by the time it is checked, one full, one repaying and one that starts selling 125
-// seconds after its overview is first asked for. An order needs 100 to 50,000 within the amount still open, which
-// falls with each order of the run; it may use one of the member's coupons and is to be paid within 30 minutes on
+// with a last chance that is full by the time it is checked, one full, one repaying and one that starts selling when
+// its list says (125 seconds after it is first asked for). An order needs 100 to 50,000 within the amount still open,
+// which falls with each order of the run; it may use one of the member's coupons and is to be paid within 30 minutes on
 // the run's clock (state "financeP2P"). The member's trades ("P200000010", with a trade's detail "P200000011" and
 // pay figures "P200000012") are the run's orders before twelve seeds; the holdings ("P200000009") are three seeds
 // with the totals, one with a contract page on this host.
@@ -45,17 +45,6 @@ Json p2pMerged(Json base, const Json& extra)
 double p2pNow() { return DemoClock::now(); }
 
 // Seconds until a package that opens during the run starts selling; nothing for one without a start.
-std::optional<double> p2pSecondsToStart(const std::string& packageNo, DemoState& state)
-{
-    auto starts = p2pSection(p2pData(), "startsAfterSeconds");
-    if (!starts.contains(packageNo) || !starts[packageNo].is_number())
-        return std::nullopt;
-    auto& asked = state.section("financeP2P")["firstAsked"];
-    if (!asked.is_object() || !asked.contains(packageNo))
-        asked[packageNo] = p2pNow();
-    return std::max(0.0, starts[packageNo].get<double>() - (p2pNow() - asked[packageNo].get<double>()));
-}
-
 // The package's number in its family's list ("P2P20260012" → 12); 0 for another.
 int p2pNumber(const std::string& packageNo)
 {
@@ -91,9 +80,12 @@ Json p2pOverview(const std::string& packageNo, DemoState& state)
     overview["leftAmount"] = p2pGrouped(open);
     overview["soldPro"]
         = (issued.subtract(open) * Decimal::fromInteger(100) / issued).roundedToScale(0, RoundingMode::Down).toString();
-    if (auto seconds = p2pSecondsToStart(packageNo, state)) {
-        overview["packageStat"] = *seconds > 0 ? "04" : "05";
-        overview["startOverTime"] = std::to_string(static_cast<long long>(std::ceil(*seconds)));
+    // A package about to start counts down to the one start its list counts down to, and opens with it.
+    auto listed = DemoFinance::familyProductOf(packageNo, state);
+    auto own = p2pSection(data, "packages").value(packageNo, Json::object());
+    if (listed.is_object() && DemoJson::string(own, "packageStat") == "04") {
+        overview["packageStat"] = listed["packageStat"];
+        overview["startOverTime"] = listed["startOverTime"];
     }
     return overview;
 }

@@ -12,7 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -31,6 +34,18 @@ Json financeAsInTheRun(Json product, DemoState& state)
 {
     auto& soldOut = state.section("financeProducts")["soldOut"];
     auto packageNo = DemoJson::string(product, "packageNo");
+    // A product about to start opens at one moment on the app's clock, fixed when it is first asked for: the list
+    // and the detail count down to it alike, and it is open once it has passed.
+    if (DemoJson::string(product, "packageStat") == "04") {
+        auto& startsAt = state.section("financeProducts")["startsAt"];
+        auto now = static_cast<long long>(std::floor(DemoClock::now()));
+        if (!startsAt.is_object() || !startsAt.contains(packageNo) || !startsAt[packageNo].is_number_integer())
+            startsAt[packageNo] = now + std::atoll(DemoJson::text(product, "startOverTime").c_str());
+        auto left = std::max(0LL, startsAt[packageNo].get<long long>() - now);
+        product["startOverTime"] = std::to_string(left);
+        if (left == 0)
+            product["packageStat"] = "05";
+    }
     auto taken = DemoFinance::p2pTaken(state, packageNo);
     if (!taken.isZero() && !DemoJson::text(product, "leftAmount").empty()) {
         static const auto issued = Decimal::fromString("100000");
@@ -57,7 +72,7 @@ Json financeAllAsInTheRun(const Json& products, DemoState& state)
 }
 
 // Product `number` (from 1) of a family's list: mostly open, some with a last chance, one full, one starting on
-// page 2 in ten minutes, and for bills one closed unfilled.
+// page 2 after its family's "startsAfterSeconds", and for bills one closed unfilled.
 Json familyProduct(const std::string& packageType, const Json& family, const std::string& vipType, int number)
 {
     char code[16];
@@ -74,7 +89,7 @@ Json familyProduct(const std::string& packageType, const Json& family, const std
         { "packagePeriodUnit", "天" }, { "leftAmount", std::to_string((100 - sold) * 1000) },
         { "leftAmountUnit", "元" }, { "soldPro", std::to_string(sold) }, { "soldProUnit", "%" },
         { "accOrgNm", DemoJson::string(family, "org") }, { "coopPartner", DemoJson::string(family, "partner") },
-        { "startOverTime", number == 12 ? "600" : "0" } };
+        { "startOverTime", number == 12 ? DemoJson::string(family, "startsAfterSeconds") : "0" } };
     if (number % 4 == 1) {
         product["packageAttr"] = Json::array({ number == 1 ? "热销" : "加息" });
         product["packageFsAttrColor"] = Json::array({ "FF5E5E" });

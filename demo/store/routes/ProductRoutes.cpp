@@ -272,10 +272,17 @@ std::vector<ProductDemoGoods> makeProductDemoCatalogue()
             attributes.push_back(attribute.value("name", ""));
             values.push_back(attribute.value("value", ""));
         }
+        // A line reserved for a rush that has started is a rush-buy on its goods page too, reserved by the member.
+        Json item = Json::object();
+        if (line.value("line", Json::object()).value("reserveState", "") == "qianggou") {
+            auto reserve = productReservation(2);
+            reserve["userReserveState"] = 1;
+            item["reserveInfo"] = reserve;
+        }
         goods.push_back({ .goodsNo = goodsNo,
             .name = DemoJson::string(line, "skuName"),
             .shop = DemoJson::string(line, "shop"),
-            .skus = Json::array({ productSku(line["skuID"], values, line["price"]) }),
+            .skus = Json::array({ productSku(line["skuID"], values, line["price"], std::move(item)) }),
             .attributes = attributes,
             .picture = "https://m.tulo.example/pictures/cart/goods.png" });
     }
@@ -397,15 +404,15 @@ namespace DemoCatalogue {
 
 std::optional<std::string> rushRefusal(const std::string& skuID)
 {
-    for (const auto& product : productOwnGoods()) {
+    for (const auto& product : productDemoCatalogue()) {
         for (const auto& sku : product.skus) {
             if (sku["skuID"] != skuID)
                 continue;
             const auto& reserve = sku["item"].value("reserveInfo", Json());
             if (!reserve.is_object())
                 return std::nullopt;
-            // The rush opens when its countdown ends, on the app's clock.
-            if (productNowSeconds() < DemoJson::number(reserve, "rushBuyDelayEndTime", 0))
+            // The rush opens when the reservation phase ends, on the app's clock (its own countdown is to its end).
+            if (productNowSeconds() < DemoJson::number(reserve, "reserveDelayEndTime", 0))
                 return std::string("预约成功，开抢后可购买");
             return std::nullopt;
         }

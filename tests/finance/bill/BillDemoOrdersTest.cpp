@@ -10,6 +10,7 @@
 #include "src/finance/bill/TLFPJMineVC.h"
 #include "src/finance/bill/TLFPJOrderDetailRequest.h"
 #include "src/finance/bill/TLFPJOrderDetailVC.h"
+#include "src/finance/bill/TLPJBaseRequest.h"
 #include "src/finance/centre/TLFJRMineLiCaiVC.h"
 #include "src/finance/fixedincome/FinanceHoldingInfo.h"
 #include "src/finance/fixedincome/FinanceTradeCell.h"
@@ -153,4 +154,69 @@ TEST_F(BillDemoOrdersTest, AnOrderPaysWhatTheFillOrderShowedWithItsCoupon)
     store->changeState([&](DemoState& state) { order = DemoFinance::runOrder(state, withCoupon); });
     ASSERT_TRUE(order.has_value());
     EXPECT_EQ(order->value("payMoney", ""), "1980.00");
+}
+
+namespace {
+
+// Any request of the finance service, its business data opened.
+class FinanceAnyRequest : public TLPJBaseRequest {
+    TULO_OBJECT(FinanceAnyRequest, TLPJBaseRequest)
+public:
+    Json params;
+    Json opened;
+    void handleReqSuccResult() override
+    {
+        TLPJBaseRequest::handleReqSuccResult();
+        opened = openedReply();
+    }
+
+protected:
+    Json serviceParams() const override { return params; }
+};
+
+}
+
+TULO_REGISTER_CLASS(FinanceAnyRequest)
+
+TEST_F(BillDemoOrdersTest, EachFamilysStartingProductCountsDownToOneStartInItsListAndDetail)
+{
+    auto ask = [](Json params) {
+        auto request = std::make_shared<FinanceAnyRequest>();
+        request->params = std::move(params);
+        EXPECT_TRUE(post(*request));
+        return request->opened;
+    };
+    using Shown = std::pair<std::string, std::string>; // The state and the seconds to the start.
+    struct Family {
+        const char* packageType;
+        const char* packageNo;
+        const char* detailType;
+    };
+    for (const auto& family : { Family { "010", "PJ20260012", "P100000003" },
+             Family { "020", "P2P20260012", "P200000002" }, Family { "040", "GS20260012", "P300000003" } }) {
+        SCOPED_TRACE(family.packageNo);
+        auto listed = [&] {
+            auto page = ask({ { "reqType", "P800000002" }, { "packageType", family.packageType }, { "vipType", "010" },
+                { "startIndex", "2" }, { "pageSize", "10" } });
+            for (const auto& product : page.value("packageList", Json::array())) {
+                if (product.value("packageNo", "") == family.packageNo)
+                    return Shown { product.value("packageStat", ""), product.value("startOverTime", "") };
+            }
+            return Shown {};
+        };
+        auto detail = [&] {
+            auto shown = ask({ { "reqType", family.detailType }, { "packageNo", family.packageNo }, { "userNo", "" } });
+            return Shown { shown.value("packageStat", ""), shown.value("startOverTime", "") };
+        };
+        auto first = listed();
+        ASSERT_EQ(first.first, "04");
+        auto seconds = std::atoll(first.second.c_str());
+        ASSERT_GT(seconds, 60);
+        Clock::advance(60);
+        EXPECT_EQ(detail(), Shown("04", std::to_string(seconds - 60)));
+        EXPECT_EQ(listed(), detail());
+        Clock::advance(static_cast<double>(seconds - 60));
+        EXPECT_EQ(listed(), Shown("05", "0"));
+        EXPECT_EQ(detail().first, "05");
+    }
 }
