@@ -23,14 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define TULO_BENCH_TOGGLE_COLLECT() CALLGRIND_TOGGLE_COLLECT
-#define TULO_BENCH_DUMP_INSTRUCTIONS(name) CALLGRIND_DUMP_STATS_AT(name)
-#else
-#define TULO_BENCH_TOGGLE_COLLECT()
-#define TULO_BENCH_DUMP_INSTRUCTIONS(name)
-#endif
+#include "bench/BenchInstructions.h"
 
 #include <filesystem>
 #include <thread>

@@ -1,9 +1,11 @@
 #include "src/orders/detail/OrderDetailActions.h"
 
 #include "src/foundation/TLBAppInfo.h"
+#include "src/foundation/TLBTapGuard.h"
 #include "src/foundation/TLBTool.h"
 #include "src/hybrid/web/TLBWebView.h"
 #include "src/hybrid/web/TLWebViewController.h"
+#include "src/network/SBRequest.h"
 #include "src/network/TLBaseDataRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/network/TLNetWorking.h"
@@ -24,6 +26,16 @@
 #include <nlohmann/json.hpp>
 
 namespace OrderDetailActions {
+
+Ref<SBRequest> guardedRequest(TLBTapGuard& guard, const std::function<Ref<SBRequest>()>& make)
+{
+    if (guard.isHeld())
+        return nullptr;
+    auto request = make();
+    guard.take();
+    request->releaseWhenEnded(guard);
+    return request;
+}
 
 std::string firstText(const Values& arguments)
 {

@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 
+class SBRequest;
 class SBViewController;
+class TLBTapGuard;
 class TLBaseDataRequest;
 class TLCusomAlertView;
 class TLCusomAlertViewDelegate;
@@ -24,6 +26,9 @@ namespace OrderDetailActions {
 // A screen made by class name with the caller's page name set; nullptr when the class is not there.
 using NamedScreen = std::function<Ref<UIViewController>(const std::string& className)>;
 
+// The request of an order action (cancel, delete, restore, receipt) made by `make`, while no other is on its way:
+// nullptr while `guard` is held; otherwise the guard is taken and freed once the send has ended, however it ended.
+Ref<SBRequest> guardedRequest(TLBTapGuard& guard, const std::function<Ref<SBRequest>()>& make);
 // The first argument of a call by name as text; empty unless it is a string.
 std::string firstText(const Values& arguments);
 // Calls the selector on the screen only when the screen answers it.

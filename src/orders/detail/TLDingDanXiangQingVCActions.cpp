@@ -441,10 +441,5 @@ void TLDingDanXiangQingVC::pushScreen(const Ref<UIViewController>& screen)
 
 Ref<SBRequest> TLDingDanXiangQingVC::newGuardedActionRequest()
 {
-    if (_actionGuard.isHeld())
-        return nullptr;
-    auto request = newActionRequest();
-    _actionGuard.take();
-    request->releaseWhenEnded(_actionGuard);
-    return request;
+    return OrderDetailActions::guardedRequest(_actionGuard, [this] { return newActionRequest(); });
 }

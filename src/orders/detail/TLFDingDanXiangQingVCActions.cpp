@@ -697,10 +697,5 @@ void TLFDingDanXiangQingVC::pushScreen(const Ref<UIViewController>& screen)
 
 Ref<SBRequest> TLFDingDanXiangQingVC::newGuardedActionRequest()
 {
-    if (_actionGuard.isHeld())
-        return nullptr;
-    auto request = newActionRequest();
-    _actionGuard.take();
-    request->releaseWhenEnded(_actionGuard);
-    return request;
+    return OrderDetailActions::guardedRequest(_actionGuard, [this] { return newActionRequest(); });
 }
