@@ -6,6 +6,7 @@
 #include "src/payment/TLMCashierPayModel.h"
 #include "src/ui/controls/TLBUITools.h"
 
+#include "platform/core/NSNotificationCenter.h"
 #include "platform/ui/UIViewController.h"
 
 #include "platform/net/ParsedURL.h"
@@ -88,4 +89,26 @@ std::string PayChannelSupport::lowercasedHostOf(const std::string& url)
     for (auto& character : host)
         character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
     return host;
+}
+
+unsigned PayChannelSupport::OneReport::begin(TLBTapGuard waitGuard)
+{
+    auto payment = begin();
+    waitGuard.release();
+    waitGuard.take();
+    _releaseWait = waitGuard.releaser();
+    // The releaser frees only this payment's hold, so a return heard after a newer payment began changes nothing.
+    _comingBack = NSNotificationCenter::defaultCenter().addObserverForName(
+        "applicationDidBecomeActive", nullptr, nullptr, [release = waitGuard.releaser()](const NSNotification&) {
+            release();
+        });
+    return payment;
+}
+
+void PayChannelSupport::OneReport::releaseWait()
+{
+    if (auto token = std::exchange(_comingBack, nullptr))
+        NSNotificationCenter::defaultCenter().removeObserver(token.get());
+    if (auto release = std::exchange(_releaseWait, nullptr))
+        release();
 }

@@ -52,7 +52,9 @@ std::string textOf(const Json& object, const char* key);
 // A payment handed to a pay app begins with the dispatcher's pay-order guard: the guard then stays held until the
 // app answers (paid, failed or cancelled), the payment is abandoned, or the channel goes, so that a second tap on
 // the pay button while the pay app is open starts no second payment. The hold is the payment's own, so the end of
-// the pay order's request, or of an older payment, does not free it.
+// the pay order's request, or of an older payment, does not free it. The person coming back to the app without an
+// answer (the app becomes active again) frees it too, as a phone's user may switch back by hand; a late answer of
+// that payment is still heard.
 class OneReport {
 public:
     OneReport() = default;
@@ -69,14 +71,7 @@ public:
         return _payment;
     }
     // The same, for a payment the pay app answers: the guard is held for it until then.
-    unsigned begin(TLBTapGuard waitGuard)
-    {
-        auto payment = begin();
-        waitGuard.release();
-        waitGuard.take();
-        _releaseWait = waitGuard.releaser();
-        return payment;
-    }
+    unsigned begin(TLBTapGuard waitGuard);
     // The payment in hand counts as reported: its answer is dropped.
     void abandon()
     {
@@ -93,15 +88,12 @@ public:
     }
 
 private:
-    void releaseWait()
-    {
-        if (auto release = std::exchange(_releaseWait, nullptr))
-            release();
-    }
+    void releaseWait();
 
     unsigned _payment { 0 };
     bool _isReported { false };
     std::function<void()> _releaseWait;
+    Ref<NSObject> _comingBack; // The observer of the app's return while a pay app holds the guard.
 };
 
 }

@@ -6,6 +6,7 @@
 
 #include "tests/payment/PayChannelFixture.h"
 
+#include "platform/core/NSNotificationCenter.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
@@ -378,6 +379,33 @@ TEST_F(PayChannelsTest, OnePayOrderPerTapUntilTheFirstHasEnded)
             return bodiesTo(payInfoPath).size() == before + 2;
         }));
         settle();
+        takeAlerts();
+    }
+}
+
+// A person who comes back to the app by hand, the pay app having said nothing, can pay again: the app's return
+// frees the pay button, and the answer that comes late is still heard once.
+TEST_F(PayChannelsTest, ComingBackWithoutAnAnswerFreesThePayButton)
+{
+    for (std::string bank : { "UNIONPAY", "ALIPAY" }) {
+        SCOPED_TRACE(bank);
+        PayKitScript script { bank == "ALIPAY" ? "9000" : "success", "", "", PayKitScript::Delivery::ThroughReturnURL };
+        UPPaymentControl::defaultControl()->payScript = script;
+        AlipaySDK::defaultService()->payScript = script;
+        routePayInfo(payInfo(Json("tn1")));
+        pay(bank);
+        auto sent = bodiesTo(payInfoPath).size();
+        pay(bank);
+        EXPECT_EQ(bodiesTo(payInfoPath).size(), sent) << "the pay app is open";
+
+        NSNotificationCenter::defaultCenter().postNotificationName("applicationDidBecomeActive");
+        pay(bank);
+        EXPECT_EQ(bodiesTo(payInfoPath).size(), sent + 1) << "back in the app without an answer";
+        auto returnURL = bank == "UNIONPAY" ? UPPaymentControl::defaultControl()->paymentReturnURL()
+                                            : AlipaySDK::defaultService()->paymentReturnURL();
+        openReturnURL(returnURL);
+        settle();
+        EXPECT_EQ(takeHeard().size(), 1u);
         takeAlerts();
     }
 }
