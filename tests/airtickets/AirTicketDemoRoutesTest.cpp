@@ -333,5 +333,7 @@ TEST_F(AirTicketDemoRoutesTest, AnOrdersDetailShowsTheInsuranceAndFareItWasPrice
     auto detail = airCall("orders/detail", { { "tuloOrderId", identifier } })["data"];
     ASSERT_EQ(detail["passengers"].size(), 1u);
     EXPECT_EQ(detail["passengers"][0]["insuranceCount"], 1);
+    // The price lines count the copies the order recorded, as the fill order sold them.
+    EXPECT_EQ(detail["insCount"], priced["bxzfs"]);
     EXPECT_EQ(detail["tickets"][0]["fareCalc"]["adFareTulo"], 650);
 }

@@ -560,7 +560,10 @@ Json airOrderDetail(const std::string& identifier, const Json& order)
     }
     Json travellers = Json::array();
     int index = 0;
+    // The copies of insurance the order recorded for its passengers, which its price lines count.
+    long long insured = 0;
     for (const auto& passenger : passengers) {
+        insured += DemoJson::integer(passenger, "insuranceCount", 0LL);
         Json numbers = Json::array();
         for (size_t leg = 0; isTicketed && leg < flights.size(); ++leg) {
             char number[32];
@@ -587,7 +590,7 @@ Json airOrderDetail(const std::string& identifier, const Json& order)
         { "orderTime", airClockText(DemoJson::integer(order, "orderTime", 0LL)) },
         { "payTime", order.contains("paidAt") ? airClockText(DemoJson::integer(order, "paidAt", 0LL)) : std::string() },
         { "fareTotal", pay.add(Decimal::fromInteger(coupon)).toString() }, { "balanceUse", "0" },
-        { "payTotal", pay.toString() }, { "couponTotal", coupon }, { "insCount", 0 }, { "insPrice", 20 },
+        { "payTotal", pay.toString() }, { "couponTotal", coupon }, { "insCount", insured }, { "insPrice", 20 },
         { "contact", { { "name", "tulo_demo" }, { "phone", "13800138000" } } }, { "itinerary", itinerary },
         { "passengers", travellers }, { "tickets", flights }, { "couponUse", Json::array() },
         { "payType", status == airUnpaid || status == airCancelled ? "" : "支付宝" } };

@@ -74,6 +74,12 @@ std::string cashierPayType(const std::string& method)
     return "1";
 }
 
+bool cashierPaidByBalance(const Json& order)
+{
+    auto balance = DemoJson::string(order, "payBalance");
+    return balance.find_first_not_of("0.") != std::string::npos;
+}
+
 DemoReply cashierDesk(const DemoCall& call, DemoState& state)
 {
     auto orderId = DemoJson::string(call.body(), "orderId");
@@ -82,8 +88,11 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
         return DemoReply::failure("订单不存在");
     auto& payment = state.section("payment");
     auto method = payment.value("payModeID", std::string("onlinePayment"));
-    auto payType = cashierPayType(method);
-    auto amount = DemoJson::string(order, "payAmount");
+    // An order its fill order paid in full (the balance, points and coupons) waits for no payment: the desk
+    // confirms it, as it does an order paid offline, and asks no amount.
+    bool isPaid = order.value("isPaid", false);
+    auto payType = isPaid ? std::string("3") : cashierPayType(method);
+    auto amount = isPaid ? std::string() : DemoJson::string(order, "payAmount");
     // The order's one deadline, the list's countdown as well.
     auto window = DemoOrderList::payWindowText(order.contains("deadline")
             ? DemoOrderList::secondsUntil(DemoJson::integer(order, "deadline", 0LL))
@@ -92,12 +101,15 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
         { "orderTypeName", order.value("orderType", std::string("1")) == "6" ? "礼物订单" : "普通商品" },
         { "orderSource", order.value("orderSource", std::string("1")) }, { "payStatus", "1" },
         { "encryptOrderId", "demo-" + orderId }, { "sign", "demo-sign" },
-        { "orderSubmitMes", "订单提交成功，订单号：" + orderId }, { "payOrderMes", "" },
+        { "orderSubmitMes", "订单提交成功，订单号：" + orderId },
+        { "payOrderMes", isPaid ? "订单已支付完成，无需再付款" : "" },
         { "cancelWarningMes", payType == "1" ? "订单将为您保留" + window + "，超时后将自动取消" : "" },
-        { "payWayDesc", DemoJson::string(order, "paymentMethodDesc") } };
+        { "payWayDesc",
+            isPaid && cashierPaidByBalance(order) ? std::string("账户余额")
+                                                  : DemoJson::string(order, "paymentMethodDesc") } };
     Json desk { { "isSuccess", "Y" }, { "cashierHeadInfo", header }, { "payType", payType },
-        { "bottomMes", "请在" + window + "内完成支付" }, { "payListShowNum", "3" }, { "payList", Json::array() },
-        { "transferInfos", Json::array() },
+        { "bottomMes", isPaid ? std::string() : "请在" + window + "内完成支付" }, { "payListShowNum", "3" },
+        { "payList", Json::array() }, { "transferInfos", Json::array() },
         { "payForAnotherInfo",
             { { "title", "帮我付个款吧" }, { "content", "我在途洛看中了一件商品，帮我付款吧" },
                 { "imgUrl", "https://img.tulo.test/pay/daifu.png" },

@@ -110,21 +110,27 @@ OrderDetailPart orderDetailFind(const DemoCall& call, DemoState& state)
 Json orderDetailHead(const Json& order, const Json& record, const std::string& orderType)
 {
     auto status = DemoOrderList::statusText(record);
-    bool isUnpaid = status == "待支付";
+    // A presale order whose deposit is paid waits for its balance payment: it stays 待支付 as in its list, with
+    // nothing to pay until the balance's time opens.
+    bool isDepositPaid = orderType == "5" && record.value("isDepositPaid", false);
+    bool isUnpaid = status == "待支付" && !isDepositPaid;
     bool isShipped = status == "已出库";
     bool isPaid = status == "已支付";
     bool isCompleted = status == "已完成";
     bool isCancelled = status == "已取消";
     // An order deleted into the recycle bin offers restoring and deleting for good.
     bool inBin = order.value("inBin", false);
-    auto codeOf = isUnpaid ? "state_pay"
+    auto codeOf = status == "待支付" ? "state_pay"
         : isPaid           ? "state_ypay"
         : isShipped        ? "state_send"
         : isCompleted      ? "state_finish"
                            : "state_cancel";
+    int payType = orderType != "5" ? 3 : isDepositPaid ? 2 : 1;
+    auto tip = isUnpaid ? std::string("请在剩余时间内完成支付，超时订单将自动取消")
+                        : isDepositPaid ? DemoJson::text(record, "depositDoneTip") : std::string();
     auto amount = DemoJson::text(order, "orderTotalAmount");
     Json head { { "orderType", orderType }, { "state", status }, { "orderStatusCode", codeOf }, { "total", amount },
-        { "payType", orderType == "5" ? 1 : 3 }, { "depositsAmount", DemoJson::text(order, "depositAmount") },
+        { "payType", payType }, { "depositsAmount", DemoJson::text(order, "depositAmount") },
         { "balanceAmount", DemoJson::text(order, "balanceAmount") },
         { "remainingPayTime", std::to_string(DemoOrderList::payRemaining(record)) },
         { "showRemainingPayTime", isUnpaid }, { "payOrderNow", isUnpaid }, { "modifyOrder", isUnpaid },
@@ -135,7 +141,7 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
         { "isHaveAuthentication", order.value("isHaveAuthentication", "Y") },
         { "submittedTime", DemoJson::text(order, "submitTime") },
         { "tuloBeanSendCount", std::atoll(amount.c_str()) / 10 },
-        { "orderStatusTip", isUnpaid ? "请在剩余时间内完成支付，超时订单将自动取消" : "" },
+        { "orderStatusTip", tip },
         { "activation", record.value("hasActivation", false) },
         { "activationUrl", DemoJson::text(record, "activationUrl") }, { "showDecipheringCode", "N" },
         { "decipheringCode", "" } };

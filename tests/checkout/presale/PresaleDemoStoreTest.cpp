@@ -76,3 +76,35 @@ TEST_F(PresaleDemoStoreTest, TheSubmissionChecksTheNumberAndThePassword)
     EXPECT_EQ(placed["isSuccess"], "Y");
     EXPECT_FALSE(placed.value("orderId", "").empty());
 }
+
+TEST_F(PresaleDemoStoreTest, ADepositTheBalancePaysInFullIsPaidAtTheCashierAndInTheDetail)
+{
+    struct Case {
+        double fromBalance;
+        const char* deskPayType;
+        const char* deskAmount;
+        int detailPayType;
+        bool countsDown;
+    };
+    for (const auto& each : { Case { 58, "1", "42.50", 1, true }, Case { 1280.5, "3", "", 2, false } }) {
+        SCOPED_TRACE(each.fromBalance);
+        purchase("N");
+        call("/presell/checkout/virtualAccountPay.jsp", { { "vPayAmount", each.fromBalance } });
+        auto placed = call("/presell/checkout/submitOrder.jsp",
+            { { "mobileNum", "13800138000" },
+                { "payPassword", TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
+        auto orderId = placed.value("orderId", "");
+        ASSERT_FALSE(orderId.empty());
+
+        auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
+        EXPECT_EQ(desk.value("payType", ""), each.deskPayType);
+        EXPECT_EQ(desk["cashierHeadInfo"].value("payAmount", ""), each.deskAmount);
+
+        auto head = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } })
+                        .value(Json::json_pointer("/headInfo/orderHeadInfo"), Json::object());
+        EXPECT_EQ(head.value("payType", 0), each.detailPayType);
+        EXPECT_EQ(head.value("showRemainingPayTime", !each.countsDown), each.countsDown);
+        EXPECT_EQ(head.value("payOrderNow", !each.countsDown), each.countsDown);
+        EXPECT_EQ(head.value("orderStatusTip", "").starts_with("定金已付"), !each.countsDown) << head.dump();
+    }
+}
