@@ -141,8 +141,11 @@ TEST_F(AppRunnerFingerTest, EachOfARowOfLikePicturesIsAPlaceToTap)
     row->userInteractionEnabled = true;
     std::vector<double> landed;
     auto grade = std::make_shared<UITapGestureRecognizer>();
-    grade->addTarget(WeakRef<NSObject> {},
-        [&landed, row](UIGestureRecognizer& sender) { landed.push_back(sender.locationInView(row).x); });
+    // The row holds its recognizer, so the target reaches the row weakly: a strong hold would keep both for good.
+    grade->addTarget(WeakRef<NSObject> {}, [&landed, weakRow = WeakRef<UIView>(row)](UIGestureRecognizer& sender) {
+        if (auto strongRow = weakRow.lock())
+            landed.push_back(sender.locationInView(strongRow).x);
+    });
     row->addGestureRecognizer(grade);
     auto star = [&](double x, const std::string& name) {
         auto view = std::make_shared<UIImageView>();
