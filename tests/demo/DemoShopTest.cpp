@@ -20,8 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -1049,6 +1051,227 @@ TEST_F(DemoShopTest, TheCouponChooserOffersTheWalletsUnusedCouponsAndAnOrderUses
     ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
     EXPECT_FALSE(succeeded(call("/order/checkoutV2/applyCouponV2.jsp",
         { { "couponType", "1" }, { "operationType", "1" }, { "couponIds", Json::array({ chosen }) } })));
+}
+
+// Every chooser of a goods fill order offers the wallet's own unused coupons, and a coupon one order used leaves the
+// wallet's unused list, every chooser and every count.
+TEST_F(DemoShopTest, EveryCouponChooserOffersTheWalletsCouponsAndAnOrderUsesThemOnce)
+{
+    logIn();
+    auto wallet = [&](int status) {
+        std::map<std::string, Json> tickets;
+        for (long page = 1;; ++page) {
+            auto reply = call("/profile/memberCouponlist.jsp", { { "status", status }, { "currentPage", page } });
+            for (const auto& ticket : reply.value("couponTicketList", Json::array()))
+                tickets[ticket.value("ticketID", "")] = ticket;
+            if (page >= reply.value("totalPage", 0L))
+                return tickets;
+        }
+    };
+    const auto password = TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("");
+    // An offered coupon: id, face value, usable.
+    struct Offer {
+        std::string id;
+        std::string amount;
+        bool isUsable;
+    };
+    auto fromChooser = [](const Json& reply) {
+        std::vector<Offer> offers;
+        auto add = [&](const Json& list) {
+            for (const auto& entry : list)
+                offers.push_back({ entry.value("couponId", ""), entry.value("couponAmount", ""),
+                    entry.value("available", "") == "Y" });
+        };
+        for (const char* list : { "blueCouponList", "brandCouponList", "discountCoupnList", "redTicketList" })
+            add(reply.value(list, Json::array()));
+        for (const auto& shop : reply.value("shopList", Json::array()))
+            add(shop.value("shopCouponList", Json::array()));
+        return offers;
+    };
+    auto fromRedChooser = [](const Json& reply) {
+        std::vector<Offer> offers;
+        for (const char* list : { "redTicketList", "unAvailableRedTicketList" }) {
+            for (const auto& entry : reply.value(list, Json::array()))
+                offers.push_back({ entry.value("redTicketID", ""), entry.value("redTicketAmount", ""),
+                    std::string(list) == "redTicketList" });
+        }
+        return offers;
+    };
+    auto openCheckout = [&] {
+        ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 1 } })));
+        ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+    };
+    auto openGroupBuy = [&] {
+        ASSERT_TRUE(succeeded(
+            call("/order/cart/cartSingleAdd.jsp", { { "businessType", "2" }, { "skuID", "1000002" }, { "buyCount", 2 } })));
+        call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "2" } });
+    };
+    auto presale = [&](const char* modifying) {
+        return call("/presell/cart/presellPurchase.jsp",
+            { { "skuID", "1006001" }, { "goodsNo", "P1006" }, { "preSellPromoItem", "PS2026" }, { "buyCount", "1" },
+                { "orderModifying", modifying } });
+    };
+    struct Road {
+        const char* name;
+        std::function<void()> open;
+        std::function<std::vector<Offer>()> offered;
+        std::function<Json(const std::string&)> choose;
+        // What the fill order takes for the chosen coupons.
+        std::function<std::string()> taken;
+        std::function<Json()> submit;
+    };
+    const Road roads[] = {
+        { "checkout", openCheckout,
+            [&] { return fromChooser(call("/order/checkoutV2/availableCoupon.jsp", { { "businessType", "1" } })); },
+            [&](const std::string& id) {
+                return call("/order/checkoutV2/applyCouponV2.jsp",
+                    { { "couponType", "1" }, { "operationType", "1" }, { "couponIds", Json::array({ id }) } });
+            },
+            [&] { return call("/order/checkoutV2/mobileCheckoutDetailV2.jsp").value("usedTicketAmount", ""); },
+            [&] { return call("/order/checkout/submitOrder.jsp", { { "payPassword", password } }); } },
+        { "checkout's red coupons", openCheckout,
+            [&] { return fromRedChooser(call("/order/checkout/listCartCoupon.jsp")); },
+            [&](const std::string& id) {
+                return call("/order/checkout/applyCoupon.jsp",
+                    { { "isApplyRedCoupon", "Y" }, { "redCouponIds", Json::array({ id }) } });
+            },
+            [&] { return call("/order/checkoutV2/mobileCheckoutDetailV2.jsp").value("usedTicketAmount", ""); },
+            [&] { return call("/order/checkout/submitOrder.jsp", { { "payPassword", password } }); } },
+        { "group buy", openGroupBuy,
+            [&] { return fromChooser(call("/order/checkoutV2/availableCoupon.jsp", { { "businessType", "2" } })); },
+            [&](const std::string& id) {
+                return call("/order/checkoutV2/applyCouponV2.jsp",
+                    { { "businessType", "2" }, { "couponType", "1" }, { "operationType", "1" },
+                        { "couponIds", Json::array({ id }) } });
+            },
+            [&] {
+                return call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "2" } })
+                    .value("usedTicketAmount", "");
+            },
+            [&] {
+                return call("/order/checkout/submitOrder.jsp", { { "businessType", "2" }, { "payPassword", password } });
+            } },
+        { "presale", [&] { ASSERT_TRUE(succeeded(presale("N"))); },
+            [&] { return fromRedChooser(call("/presell/checkout/listCartCoupon.jsp")); },
+            [&](const std::string& id) {
+                return call("/presell/checkout/applyCoupon.jsp",
+                    { { "isApplyRedCoupon", "Y" }, { "redCouponIds", Json::array({ id }) } });
+            },
+            [&] { return presale("Y").value("useRedTicketPrice", ""); },
+            [&] {
+                return call("/presell/checkout/submitOrder.jsp",
+                    { { "mobileNum", "13800138000" }, { "payPassword", password } });
+            } },
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        auto unused = wallet(0);
+        road.open();
+        auto offers = road.offered();
+        ASSERT_FALSE(offers.empty());
+        std::string chosen;
+        for (const auto& offer : offers) {
+            SCOPED_TRACE(offer.id);
+            ASSERT_TRUE(unused.count(offer.id));
+            EXPECT_EQ(Decimal::fromString(offer.amount), Decimal::fromString(unused[offer.id].value("ticketAmount", "")));
+            if (offer.isUsable && chosen.empty()
+                && unused[offer.id].value("ticketDesc", "").find("不与店铺满减同享") == std::string::npos)
+                chosen = offer.id;
+        }
+        ASSERT_FALSE(chosen.empty());
+        ASSERT_TRUE(succeeded(road.choose(chosen)));
+        EXPECT_EQ(Decimal::fromString(road.taken()), Decimal::fromString(unused[chosen].value("ticketAmount", "")));
+
+        auto before = std::atoll(memberFigures().tabCoupons.c_str());
+        auto submitted = road.submit();
+        ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+        auto after = memberFigures();
+        EXPECT_EQ(std::atoll(after.tabCoupons.c_str()), before - 1);
+        EXPECT_EQ(after.walletCoupons, after.tabCoupons);
+        EXPECT_FALSE(wallet(0).count(chosen));
+        EXPECT_TRUE(wallet(1).count(chosen));
+        road.open();
+        for (const auto& offer : road.offered())
+            EXPECT_NE(offer.id, chosen);
+    }
+}
+
+// The fill orders' wallet (稳钱袋) is the member's one wallet: they offer what its own page shows, and an order that
+// uses it takes the amount from it with a payment in its records. A member without a wallet is offered none.
+TEST_F(DemoShopTest, TheFillOrdersOfferAndSpendTheWalletItsOwnPageShows)
+{
+    logIn();
+    // A wallet call, signed as the wallet's screens sign it.
+    auto walletCall = [&](const std::string& path, Json body) {
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (const auto& item : body.items())
+            pairs.emplace_back(item.key(), item.value().get<std::string>());
+        pairs.emplace_back("key", NSBundle::mainBundle()->setting("TLFWQDPublicUnit.signWord").get<std::string>());
+        auto lower = [](std::string text) {
+            for (auto& c : text)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return text;
+        };
+        std::stable_sort(
+            pairs.begin(), pairs.end(), [&](const auto& a, const auto& b) { return lower(a.first) < lower(b.first); });
+        std::string text;
+        for (const auto& [name, value] : pairs)
+            text += (text.empty() ? "" : "&") + name + "=" + value;
+        body["key"] = TLBCommonCrypto::md5Encrypt(text).value_or("");
+        return call("/profile/richTreasure/" + path, body);
+    };
+    auto walletBalance = [&] {
+        return Decimal::fromString(walletCall("myRichAccount.jsp", Json::object()).value("availableAmount", ""));
+    };
+    const auto password = TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("");
+    struct Road {
+        const char* name;
+        std::function<void()> open;
+        Json kind;
+    };
+    const Road roads[] = {
+        { "checkout",
+            [&] {
+                ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 1 } })));
+                ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+            },
+            Json::object() },
+        { "group buy",
+            [&] {
+                ASSERT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
+                    { { "businessType", "2" }, { "skuID", "1000002" }, { "buyCount", 2 } })));
+            },
+            { { "businessType", "2" } } },
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        auto held = walletBalance();
+        ASSERT_FALSE(held.isNaN());
+        road.open();
+        auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", road.kind);
+        EXPECT_EQ(Decimal::fromString(detail.value("wqdAvailableAmount", "")), held);
+        EXPECT_EQ(detail.value("isSupportWqd", ""), "Y");
+        ASSERT_TRUE(succeeded(call("/order/checkout/sendAndCheckWqdSMS.jsp", { { "verifyCode", "135790" } })));
+        ASSERT_TRUE(succeeded(call("/order/checkout/applyWqd.jsp", { { "opType", "1" } })));
+        detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", road.kind);
+        auto used = Decimal::fromString(detail.value("usedWqdAmount", ""));
+        EXPECT_GT(used, Decimal::zero());
+        EXPECT_EQ(detail.value("payAmount", ""), "0.00");
+        auto submit = road.kind;
+        submit["payPassword"] = password;
+        auto submitted = call("/order/checkout/submitOrder.jsp", submit);
+        ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+        EXPECT_EQ(walletBalance(), held - used);
+        auto records = walletCall("tradeDetails.jsp", { { "tradeType", "4" }, { "dateRangeType", "0" } }).dump();
+        EXPECT_NE(records.find("-" + detail.value("usedWqdAmount", "")), std::string::npos) << records;
+    }
+
+    registerAccount("13700002470");
+    ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 1 } })));
+    ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+    auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+    EXPECT_EQ(detail.value("wqdAvailableAmount", ""), "0.00");
+    EXPECT_EQ(detail.value("isSupportWqd", ""), "N");
 }
 
 // The category tab reaches every list the goods are in: each category's whole list and each of its sub-categories.

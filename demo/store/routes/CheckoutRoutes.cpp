@@ -4,10 +4,11 @@
 // and takes its lines out of the cart. The pay password and the wallet's SMS code come from
 // demo/data/checkout/checkoutDemo.json and are never logged.
 
-#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoCouponChooser.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/DemoPrepaid.h"
 #include "demo/store/routes/DemoSubsidy.h"
 #include "demo/store/routes/OrderListData.h"
@@ -58,66 +59,16 @@ Json& checkoutOf(const DemoCall& call, DemoState& state)
 {
     auto& record = state.section("checkout")[call.user];
     if (!record.is_object())
-        record = Json { { "coupons", Json::array() }, { "redCoupons", Json::array() } };
+        record = Json { { "coupons", Json::array() } };
     return record;
 }
 
 Json checkoutLines(const DemoCall& call, DemoState& state) { return DemoCatalogue::checkoutLines(call.user, state); }
 
-bool checkoutHas(const Json& list, const std::string& id)
+// The wallet's coupons an ordinary order is offered, the chooser's and the red-coupon chooser's alike.
+std::vector<DemoCouponChooser::Offered> checkoutWalletCoupons(const DemoCall& call, DemoState& state)
 {
-    return std::find(list.begin(), list.end(), Json(id)) != list.end();
-}
-
-// The chooser's list a wallet coupon belongs in; empty for the kinds no goods order takes (freight, top-up and
-// cinema-only coupons).
-std::string checkoutCouponList(const Json& coupon)
-{
-    auto type = DemoJson::text(coupon, "ticketType");
-    auto name = DemoJson::text(coupon, "ticketName");
-    if (name == "品牌券")
-        return "brandCouponList";
-    if (name == "星库券")
-        return "discountCoupnList";
-    if (type == "1")
-        return "blueCouponList";
-    if (type == "2")
-        return "shopCouponList";
-    if (type == "0" && DemoJson::text(coupon, "applySite").empty())
-        return "redTicketList";
-    return {};
-}
-
-// The shop a shop coupon is for: the store's own when it names no merchant.
-int checkoutCouponShop(const Json& coupon) { return DemoJson::text(coupon, "id").empty() ? 0 : 1; }
-
-// The least goods amount a coupon asks for, read from its "满N元" rule (none: any order).
-Decimal checkoutCouponThreshold(const Json& coupon)
-{
-    auto desc = DemoJson::text(coupon, "ticketDesc");
-    auto at = desc.find("满");
-    if (at == std::string::npos)
-        return Decimal::zero();
-    auto digits = desc.substr(at + std::string("满").size());
-    auto end = digits.find_first_not_of("0123456789");
-    return checkoutDecimal(digits.substr(0, end));
-}
-
-// Whether an order of these goods can take the coupon: its shop is open and the goods reach its rule.
-bool checkoutCouponUsable(const Json& coupon, const Decimal& goodsAmount)
-{
-    return DemoJson::text(coupon, "isOn") != "N" && !(goodsAmount < checkoutCouponThreshold(coupon));
-}
-
-// The wallet's unused coupons the chooser offers, each with its list.
-std::vector<std::pair<std::string, Json>> checkoutWalletCoupons(const DemoCall& call, DemoState& state)
-{
-    std::vector<std::pair<std::string, Json>> offered;
-    for (auto& coupon : DemoMember::unusedCoupons(state, call.user)) {
-        if (auto list = checkoutCouponList(coupon); !list.empty())
-            offered.emplace_back(list, coupon);
-    }
-    return offered;
+    return DemoCouponChooser::offered(state, call.user, DemoCouponChooser::OrderKind::Ordinary);
 }
 
 // The goods amount of the lines moved to checkout, before any discount.
@@ -134,40 +85,7 @@ Decimal checkoutGoodsAmount(const DemoCall& call, DemoState& state)
 
 long long checkoutUsableCouponCount(const DemoCall& call, DemoState& state)
 {
-    auto goodsAmount = checkoutGoodsAmount(call, state);
-    long long count = 0;
-    for (auto& [list, coupon] : checkoutWalletCoupons(call, state))
-        count += checkoutCouponUsable(coupon, goodsAmount) ? 1 : 0;
-    return count;
-}
-
-Decimal checkoutCouponAmount(const DemoCall& call, DemoState& state, const Json& chosen)
-{
-    Decimal total;
-    for (auto& [list, coupon] : checkoutWalletCoupons(call, state)) {
-        if (checkoutHas(chosen, DemoJson::text(coupon, "ticketID")))
-            total = total + checkoutDecimal(DemoJson::text(coupon, "ticketAmount"));
-    }
-    return total;
-}
-
-// Red coupons of the chooser: id, amount, usable.
-struct CheckoutRedTicket {
-    const char* id;
-    const char* amount;
-    bool usable;
-};
-constexpr CheckoutRedTicket checkoutRedTickets[]
-    = { { "RT1", "10", true }, { "RT2", "20", true }, { "RT3", "50", false } };
-
-Decimal checkoutRedAmount(const Json& chosen)
-{
-    Decimal total;
-    for (auto& ticket : checkoutRedTickets) {
-        if (checkoutHas(chosen, ticket.id))
-            total = total + checkoutDecimal(ticket.amount);
-    }
-    return total;
+    return DemoCouponChooser::usableCount(checkoutWalletCoupons(call, state), checkoutGoodsAmount(call, state));
 }
 
 std::string checkoutMaskedMobile(const std::string& mobile)
@@ -251,15 +169,17 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         return taken;
     };
     auto promotion = deduct(orderAmount >= checkoutDecimal("300") ? checkoutDecimal("30") : Decimal::zero());
-    auto coupons
-        = deduct(checkoutCouponAmount(call, state, record["coupons"]) + checkoutRedAmount(record["redCoupons"]));
+    auto coupons = deduct(DemoCouponChooser::amountOf(checkoutWalletCoupons(call, state), record["coupons"]));
     // The member's own points and balance.
     auto pointsOffer = DemoMember::pointsOffer(state, call.user);
     auto points = deduct(record.value("points", false) ? pointsOffer.value : Decimal::zero());
     auto storeCoupon = deduct(checkoutDecimal(DemoJson::text(record, "storeCoupon")));
     auto balanceAvailable = DemoMember::balance(state, call.user);
     auto balance = deduct(record.value("balance", false) ? balanceAvailable : Decimal::zero());
-    auto wallet = deduct(record.value("wallet", false) ? checkoutDecimal("100") : Decimal::zero());
+    // The member's wallet (稳钱袋), the one record its own pages show.
+    auto walletHeld = DemoFinance::walletBalance(state, call.user);
+    auto walletAvailable = walletHeld ? checkoutDecimal(*walletHeld) : Decimal::zero();
+    auto wallet = deduct(record.value("wallet", false) && walletHeld ? walletAvailable : Decimal::zero());
     auto prepaid = deduct(DemoPrepaid::appliedAmount(call.user, state));
     detail.update(Json {
         { "freight", DemoCatalogue::moneyText(freight) },
@@ -282,9 +202,9 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         { "balance", DemoCatalogue::moneyText(balanceAvailable) },
         { "virtualAccountStatus", "1" },
         { "isNeedPayPassword", record.value("balance", false) || record.value("wallet", false) ? "Y" : "N" },
-        { "isSupportWqd", "Y" },
-        { "openWqdPayFunction", "Y" },
-        { "wqdAvailableAmount", "100.00" },
+        { "isSupportWqd", walletHeld ? "Y" : "N" },
+        { "openWqdPayFunction", walletHeld ? "Y" : "N" },
+        { "wqdAvailableAmount", DemoCatalogue::moneyText(walletAvailable) },
         { "isNeedSMSValidate", "Y" },
         { "wqdMobileNumber", "13812345678" },
     });
@@ -299,88 +219,29 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
 
 DemoReply checkoutOk() { return DemoReply::json({ { "isSuccess", "Y" } }); }
 
+// The order's coupons, the red ones of the red-coupon chooser among them: one list of chosen ids.
 DemoReply checkoutAvailableCoupons(const DemoCall& call, DemoState& state)
 {
-    const auto& chosen = checkoutOf(call, state)["coupons"];
-    auto goodsAmount = checkoutGoodsAmount(call, state);
-    Json reply { { "isSuccess", "Y" }, { "isSupportSuperCode", "N" }, { "couponDesc", "" } };
-    Json shops = Json::array();
-    for (const auto* shopKey : { "tulo", "bbc" }) {
-        Json shop { { "shopName", std::string(shopKey) == "tulo" ? "Tulo自营" : "云川数码旗舰店" },
-            { "shippingId", std::string("G-") + shopKey }, { "shopCouponList", Json::array() } };
-        shops.push_back(shop);
-    }
-    for (auto& [list, coupon] : checkoutWalletCoupons(call, state)) {
-        auto id = DemoJson::text(coupon, "ticketID");
-        Json entry { { "couponId", id }, { "couponAmount", coupon["ticketAmount"] },
-            { "couponDesc", coupon["ticketDesc"] }, { "expirationDate", coupon["endDate"] },
-            { "startDate", coupon["startDate"] }, { "selected", checkoutHas(chosen, id) ? "Y" : "N" },
-            { "available", checkoutCouponUsable(coupon, goodsAmount) ? "Y" : "N" } };
-        if (list == "shopCouponList") {
-            shops[checkoutCouponShop(coupon)]["shopCouponList"].push_back(entry);
-            continue;
-        }
-        if (!reply.contains(list))
-            reply[list] = Json::array();
-        reply[list].push_back(entry);
-    }
-    reply["shopList"] = shops;
-    return DemoReply::json(reply);
+    return DemoReply::json(DemoCouponChooser::availableReply(checkoutWalletCoupons(call, state),
+        checkoutOf(call, state)["coupons"], checkoutGoodsAmount(call, state), { "Tulo自营", "云川数码旗舰店" }));
 }
 
 DemoReply checkoutApplyCoupon(const DemoCall& call, DemoState& state)
 {
-    auto body = checkoutBody(call);
-    auto ids = body.value("couponIds", Json::array());
-    auto id = ids.is_array() && !ids.empty() && ids[0].is_string() ? ids[0].get<std::string>() : std::string();
-    auto offered = checkoutWalletCoupons(call, state);
-    auto found = std::find_if(offered.begin(), offered.end(),
-        [&](const auto& entry) { return DemoJson::text(entry.second, "ticketID") == id; });
-    if (found == offered.end() || !checkoutCouponUsable(found->second, checkoutGoodsAmount(call, state)))
-        return DemoReply::failure("该优惠券不可用");
-    auto& chosen = checkoutOf(call, state)["coupons"];
-    if (DemoJson::text(body, "operationType") == "2") {
-        chosen.erase(std::remove(chosen.begin(), chosen.end(), Json(id)), chosen.end());
-        return checkoutOk();
-    }
-    // A coupon that gives up the shop's own discount asks first.
-    if (DemoJson::text(found->second, "ticketDesc").find("不与店铺满减同享") != std::string::npos
-        && DemoJson::text(body, "giveUpOtherProm") != "Y")
-        return DemoReply::failure("使用该券将放弃订单中的店铺满减优惠，是否继续？", id);
-    // One coupon of each kind: a new one replaces the one chosen before.
-    auto isShop = found->first == "shopCouponList";
-    for (auto& [list, coupon] : offered) {
-        if (list == found->first && (!isShop || checkoutCouponShop(coupon) == checkoutCouponShop(found->second)))
-            chosen.erase(std::remove(chosen.begin(), chosen.end(), coupon["ticketID"]), chosen.end());
-    }
-    chosen.push_back(id);
-    return checkoutOk();
+    return DemoCouponChooser::apply(checkoutWalletCoupons(call, state), checkoutOf(call, state)["coupons"],
+        checkoutBody(call), checkoutGoodsAmount(call, state));
 }
 
 DemoReply checkoutListRedTickets(const DemoCall& call, DemoState& state)
 {
-    const auto& chosen = checkoutOf(call, state)["redCoupons"];
-    Json usable = Json::array();
-    Json unusable = Json::array();
-    for (auto& ticket : checkoutRedTickets) {
-        Json entry { { "redTicketID", ticket.id }, { "redTicketAmount", ticket.amount },
-            { "redTicketDesc", ticket.usable ? "全场通用（特殊商品除外）" : "订单满1000元可用" },
-            { "redTicketStartDate", DemoClock::day(-30) }, { "redTicketExpirationDate", DemoClock::day(180) },
-            { "isChecked", checkoutHas(chosen, ticket.id) } };
-        (ticket.usable ? usable : unusable).push_back(entry);
-    }
-    return DemoReply::json(
-        { { "isSuccess", "Y" }, { "redTicketList", usable }, { "unAvailableRedTicketList", unusable } });
+    return DemoReply::json(DemoCouponChooser::redTicketReply(
+        checkoutWalletCoupons(call, state), checkoutOf(call, state)["coupons"], checkoutGoodsAmount(call, state)));
 }
 
 DemoReply checkoutApplyRedTickets(const DemoCall& call, DemoState& state)
 {
-    auto body = checkoutBody(call);
-    auto ids = body.value("redCouponIds", Json::array());
-    if (ids.is_array() && ids.size() > 2)
-        return DemoReply::failure("单张订单最多使用2张红券");
-    checkoutOf(call, state)["redCoupons"] = ids.is_array() ? ids : Json::array();
-    return checkoutOk();
+    return DemoCouponChooser::applyRedTickets(checkoutWalletCoupons(call, state), checkoutOf(call, state)["coupons"],
+        checkoutBody(call), checkoutGoodsAmount(call, state));
 }
 
 // The order's consignee as the order pages keep it: the name, the full mobile number of the address book (the
@@ -447,6 +308,9 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     if (!DemoMember::spend(state, call.user, checkoutDecimal(DemoJson::text(detail, "payBalance")),
             std::atoll(DemoJson::text(detail, "usedPoint").c_str()), orderId))
         return DemoReply::failure("账户余额不足");
+    // What it took from the wallet leaves the wallet, with a payment in its records.
+    if (!DemoFinance::walletPay(state, call.user, checkoutDecimal(DemoJson::text(detail, "usedWqdAmount"))))
+        return DemoReply::failure("稳钱袋余额不足");
     std::vector<std::string> ordered;
     for (auto& goods : detail["shopGoodsList"])
         ordered.push_back(DemoJson::text(goods, "skuID"));
@@ -503,7 +367,7 @@ DEMO_STORE_ROUTES(checkout)
             if (auto refusal = checkoutRushRefusal(lines))
                 return DemoReply::failure(*refusal);
             auto& record = checkoutOf(call, state);
-            record = Json { { "lines", lines }, { "coupons", Json::array() }, { "redCoupons", Json::array() } };
+            record = Json { { "lines", lines }, { "coupons", Json::array() } };
             return checkoutOk();
         });
     store.route("POST", "/mobile/order/checkoutV2/mobileCheckoutDetailV2.jsp", Access::LoggedIn,

@@ -86,6 +86,10 @@ Json couponDemoAvailable()
     made("P200", "1", "20", "品牌券", "指定品牌满200元可用");
     made("D300", "1", "5", "星库券", "星库券余额抵扣");
     made("S400", "2", "15", "店铺券", "Tulo自营满150元可用");
+    // The red coupons only a presale order takes, measured against its deposit.
+    made("YS10", "0", "10", "红券", "预售商品定金可用");
+    made("YS5", "0", "5.5", "红券", "预售商品定金可用");
+    made("YS50", "0", "50", "红券", "预售商品订单满1000元可用");
     return list;
 }
 

@@ -70,6 +70,9 @@ Decimal p2pTaken(DemoState& state, const std::string& packageNo);
 std::optional<std::string> walletBalance(DemoState& state, const std::string& user);
 // Sets the balance of the member's open wallet (plain decimal text).
 void setWalletBalance(DemoState& state, const std::string& user, const std::string& balance);
+// Pays a goods order's wallet share ("使用稳钱袋") from the member's open wallet, with a payment in its trade records;
+// false, with nothing taken, when the wallet is not open or holds less.
+bool walletPay(DemoState& state, const std::string& user, const Decimal& amount);
 // The run's one-yuan draw order of the member waiting at the host cashier ("orderId", "payAmount", ...); null for
 // any other order.
 Json drawCashierOrder(const std::string& user, const std::string& orderId);

@@ -884,3 +884,18 @@ void DemoFinance::setWalletBalance(DemoState& state, const std::string& user, co
     if (walletOpen(state, user))
         walletRecord(state)["wallets"][user]["balance"] = balance;
 }
+
+bool DemoFinance::walletPay(DemoState& state, const std::string& user, const Decimal& amount)
+{
+    if (amount.isZero())
+        return true;
+    if (!walletOpen(state, user) || amount.isNaN() || amount.compare(Decimal::zero()) < 0)
+        return false;
+    auto& wallet = walletRecord(state)["wallets"][user];
+    auto balance = Decimal::fromString(DemoJson::string(wallet, "balance"));
+    if (balance.isNaN() || balance.compare(amount) < 0)
+        return false;
+    wallet["balance"] = money(balance.subtract(amount));
+    addStatement(state, user, "4", Decimal::zero().subtract(amount));
+    return true;
+}

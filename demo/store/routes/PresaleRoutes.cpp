@@ -1,14 +1,15 @@
 // The demo store's presale order of the run: the presale laptop (P1006) at its current tier, booked with a deposit,
 // delivered by the store's own shop and a marketplace partner whose freight is half a yuan, with the address
-// book's consignee, the presale delivery and invoice choices, two usable red coupons and the member's balance. The
-// amounts are recomputed in decimal on every read; "orderModifying" "N" starts the order afresh, "Y" keeps the
-// choices. The submission checks the final-payment notice number and the pay password (demo/data/checkout/
-// checkoutDemo.json, never logged) and adds the order to the run's orders. The purchase check refuses more than
-// five pieces.
+// book's consignee, the presale delivery and invoice choices, the presale red coupons of the member's wallet and
+// the member's balance. The amounts are recomputed in decimal on every read; "orderModifying" "N" starts the order
+// afresh, "Y" keeps the choices. The submission checks the final-payment notice number and the pay password
+// (demo/data/checkout/checkoutDemo.json, never logged) and adds the order to the run's orders. The purchase check
+// refuses more than five pieces.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoCouponChooser.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/OrderListData.h"
 
@@ -27,15 +28,6 @@ constexpr const char* presaleSkuID = "1006001";
 constexpr const char* presaleDepositEach = "100.00";
 constexpr const char* presalePartnerFreight = "0.5";
 constexpr long long presaleMostPieces = 5;
-
-// The red coupons of the presale order: id, amount, usable.
-struct PresaleRedTicket {
-    const char* id;
-    const char* amount;
-    bool usable;
-};
-constexpr PresaleRedTicket presaleRedTickets[]
-    = { { "YS10", "10", true }, { "YS5", "5.5", true }, { "YS50", "50", false } };
 
 Json presaleBody(const DemoCall& call)
 {
@@ -68,9 +60,16 @@ Json& presaleOf(const DemoCall& call, DemoState& state)
     return record;
 }
 
-bool presaleHas(const Json& list, const std::string& id)
+// The red coupons of the member's wallet a presale order takes.
+std::vector<DemoCouponChooser::Offered> presaleRedTickets(const DemoCall& call, DemoState& state)
 {
-    return list.is_array() && std::find(list.begin(), list.end(), Json(id)) != list.end();
+    return DemoCouponChooser::offered(state, call.user, DemoCouponChooser::OrderKind::Presale);
+}
+
+// What the red coupons are measured against: the deposit the order pays now.
+Decimal presaleDepositOf(const Json& record)
+{
+    return presaleDecimal(presaleDepositEach) * Decimal::fromInteger(std::max(1LL, DemoJson::number(record, "buyCount", 1)));
 }
 
 // The consignee the checkout keeps in the address book, its mobile masked; the default one of a fresh book.
@@ -159,17 +158,14 @@ Json presaleDetail(const DemoCall& call, DemoState& state)
         left = left - taken;
         return taken;
     };
-    Decimal chosenRed;
+    auto tickets = presaleRedTickets(call, state);
+    auto usableCount = DemoCouponChooser::usableCount(tickets, deposit);
     long long usedCount = 0;
-    long long usableCount = 0;
-    for (auto& ticket : presaleRedTickets) {
-        usableCount += ticket.usable ? 1 : 0;
-        if (presaleHas(record["redCoupons"], ticket.id)) {
-            chosenRed = chosenRed + presaleDecimal(ticket.amount);
-            ++usedCount;
-        }
+    for (const auto& ticket : tickets) {
+        const auto& chosen = record["redCoupons"];
+        usedCount += std::count(chosen.begin(), chosen.end(), ticket.coupon["ticketID"]);
     }
-    auto red = deduct(chosenRed);
+    auto red = deduct(DemoCouponChooser::amountOf(tickets, record["redCoupons"]));
     bool usesBalance = record.value("balance", false);
     // The member's one balance; the app names the amount it applies, never more than the member holds.
     auto balanceAvailable = DemoMember::balance(state, call.user);
@@ -212,34 +208,16 @@ DemoReply presalePurchase(const DemoCall& call, DemoState& state)
 
 DemoReply presaleListRedTickets(const DemoCall& call, DemoState& state)
 {
-    const auto& chosen = presaleOf(call, state)["redCoupons"];
-    Json usable = Json::array();
-    Json unusable = Json::array();
-    for (auto& ticket : presaleRedTickets) {
-        Json entry { { "redTicketID", ticket.id }, { "redTicketAmount", ticket.amount },
-            { "redTicketDesc", ticket.usable ? "预售商品定金可用" : "订单满1000元可用" },
-            { "redTicketStartDate", DemoClock::day(-30) }, { "redTicketExpirationDate", DemoClock::day(180) },
-            { "isChecked", presaleHas(chosen, ticket.id) } };
-        (ticket.usable ? usable : unusable).push_back(entry);
-    }
+    auto& record = presaleOf(call, state);
     return DemoReply::json(
-        { { "isSuccess", "Y" }, { "redTicketList", usable }, { "unAvailableRedTicketList", unusable } });
+        DemoCouponChooser::redTicketReply(presaleRedTickets(call, state), record["redCoupons"], presaleDepositOf(record)));
 }
 
 DemoReply presaleApplyRedTickets(const DemoCall& call, DemoState& state)
 {
-    auto ids = presaleBody(call).value("redCouponIds", Json::array());
-    if (!ids.is_array())
-        ids = Json::array();
-    for (auto& id : ids) {
-        bool usable = false;
-        for (auto& ticket : presaleRedTickets)
-            usable = usable || (id.is_string() && id.get<std::string>() == ticket.id && ticket.usable);
-        if (!usable)
-            return DemoReply::failure("该红券不可用");
-    }
-    presaleOf(call, state)["redCoupons"] = ids;
-    return presaleOk();
+    auto& record = presaleOf(call, state);
+    return DemoCouponChooser::applyRedTickets(
+        presaleRedTickets(call, state), record["redCoupons"], presaleBody(call), presaleDepositOf(record));
 }
 
 DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
@@ -296,6 +274,8 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
             { { "name", DemoJson::text(address, "name") }, { "mobile", DemoJson::text(address, "mobile") },
                 { "address", line } } },
         { "paymentMethodDesc", detail["paymentMethodDesc"] }, { "presaleNoticeMobile", mobile } });
+    // The red coupons the order took leave the wallet's unused list.
+    DemoMember::useCoupons(state, call.user, record["redCoupons"]);
     state.section("presale").erase(call.user);
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
 }

@@ -6,10 +6,11 @@
 // and empties that cart. Calls of other business types go on to the ordinary routes, so this set is registered
 // after them.
 
-#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoCouponChooser.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
@@ -46,17 +47,6 @@ constexpr SingleOffer singleOffers[] = {
     { "2", "1001002", "79.00", 3, 0 },
     { "2", "1001004", "69.00", 3, 20 },
     { "2", "1001005", "59.00", 3, 20 },
-};
-
-struct SingleCoupon {
-    const char* list;
-    const char* id;
-    const char* amount;
-    const char* desc;
-};
-constexpr SingleCoupon singleCoupons[] = {
-    { "blueCouponList", "TB10", "10", "活动商品满100元可用" },
-    { "redTicketList", "TR5", "5", "全场通用" },
 };
 
 Json singleBody(const DemoCall& call)
@@ -133,6 +123,26 @@ Json singleAddress(const DemoCall& call, DemoState& state)
         { "address", "建国路1号" } };
 }
 
+// The wallet's coupons a single-item order is offered, as the ordinary checkout offers them; its goods are the
+// store's own, so no marketplace shop's coupon.
+std::vector<DemoCouponChooser::Offered> singleCoupons(const DemoCall& call, DemoState& state)
+{
+    auto offered = DemoCouponChooser::offered(state, call.user, DemoCouponChooser::OrderKind::Ordinary);
+    std::erase_if(offered, [](const DemoCouponChooser::Offered& entry) {
+        return entry.list == "shopCouponList" && DemoCouponChooser::shopOf(entry.coupon) != 0;
+    });
+    return offered;
+}
+
+// The goods amount of the type's cart, which a coupon's "满N元" is measured against.
+Decimal singleGoodsAmount(const DemoCall& call, DemoState& state, const std::string& type)
+{
+    auto line = singleOf(call, state, type).value("line", Json());
+    const auto* offer = line.is_object() ? singleOffer(type, DemoJson::text(line, "skuID")) : nullptr;
+    return offer ? singleDecimal(offer->price) * Decimal::fromInteger(DemoJson::integer(line, "count", 1LL))
+                 : Decimal::zero();
+}
+
 // The checkout detail of the type, recomputed from its cart and every aid applied.
 Json singleDetail(const DemoCall& call, DemoState& state, const std::string& type)
 {
@@ -183,20 +193,19 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
         left = left - taken;
         return taken;
     };
-    Decimal couponWanted;
-    for (auto& coupon : singleCoupons) {
-        const auto& chosen = record["coupons"];
-        if (std::find(chosen.begin(), chosen.end(), Json(coupon.id)) != chosen.end())
-            couponWanted = couponWanted + singleDecimal(coupon.amount);
-    }
-    auto coupons = deduct(couponWanted + singleDecimal(DemoJson::text(record, "storeCoupon")));
+    auto offeredCoupons = singleCoupons(call, state);
+    auto coupons = deduct(DemoCouponChooser::amountOf(offeredCoupons, record["coupons"])
+        + singleDecimal(DemoJson::text(record, "storeCoupon")));
     bool isUsingPoints = record.value("points", false);
     // The member's own points and balance.
     auto pointsOffer = DemoMember::pointsOffer(state, call.user);
     auto points = deduct(isUsingPoints ? pointsOffer.value : Decimal::zero());
     auto balanceAvailable = DemoMember::balance(state, call.user);
     auto balance = deduct(record.value("balance", false) ? balanceAvailable : Decimal::zero());
-    auto wallet = deduct(record.value("wallet", false) ? singleDecimal("20") : Decimal::zero());
+    // The member's wallet (稳钱袋), the one record its own pages show.
+    auto walletHeld = DemoFinance::walletBalance(state, call.user);
+    auto walletAvailable = walletHeld ? singleDecimal(*walletHeld) : Decimal::zero();
+    auto wallet = deduct(record.value("wallet", false) && walletHeld ? walletAvailable : Decimal::zero());
     auto storePoints = DemoJson::text(record, "storePoints");
     detail.update(Json {
         { "freight", DemoCatalogue::moneyText(freight) },
@@ -205,7 +214,7 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
         { "payBalance", DemoCatalogue::moneyText(balance) },
         { "usedWqdAmount", DemoCatalogue::moneyText(wallet) },
         { "payAmount", DemoCatalogue::moneyText(left) },
-        { "availableTicketCount", 2 },
+        { "availableTicketCount", DemoCouponChooser::usableCount(offeredCoupons, orderAmount) },
         { "points", pointsOffer.text() },
         { "availablePoint", std::to_string(pointsOffer.usable / 100) },
         { "usedPoint", std::to_string(points.isZero() ? 0 : pointsOffer.usable) },
@@ -215,9 +224,9 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
         { "balance", DemoCatalogue::moneyText(balanceAvailable) },
         { "virtualAccountStatus", "1" },
         { "isNeedPayPassword", record.value("balance", false) || record.value("wallet", false) ? "Y" : "N" },
-        { "isSupportWqd", "Y" },
-        { "openWqdPayFunction", "Y" },
-        { "wqdAvailableAmount", "20.00" },
+        { "isSupportWqd", walletHeld ? "Y" : "N" },
+        { "openWqdPayFunction", walletHeld ? "Y" : "N" },
+        { "wqdAvailableAmount", DemoCatalogue::moneyText(walletAvailable) },
         { "isNeedSMSValidate", "Y" },
         { "wqdMobileNumber", "13812345678" },
     });
@@ -281,46 +290,31 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
     if (!DemoMember::spend(state, call.user, singleDecimal(DemoJson::text(detail, "payBalance")),
             std::atoll(DemoJson::text(detail, "usedPoint").c_str()), orderId))
         return DemoReply::failure("账户余额不足");
+    // What it took from the wallet leaves the wallet, with a payment in its records.
+    if (!DemoFinance::walletPay(state, call.user, singleDecimal(DemoJson::text(detail, "usedWqdAmount"))))
+        return DemoReply::failure("稳钱袋余额不足");
     orders.push_back({ { "orderId", orderId }, { "deadline", DemoOrderList::payDeadline() },
         // An order the balance, points and coupons paid in full waits for no payment.
         { "isPaid", singleDecimal(DemoJson::text(detail, "payAmount")).isZero() },
         { "orderAmount", detail["orderAmount"] }, { "payAmount", detail["payAmount"] },
         { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] }, { "goods", detail["shopGoodsList"] },
         { "address", detail["address"] }, { "paymentMethodDesc", detail["paymentMethodDesc"] } });
+    // The coupons the order took leave the wallet's unused list.
+    DemoMember::useCoupons(state, call.user, singleOf(call, state, type)["coupons"]);
     singleUser(call, state).erase(type);
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
 }
 
 DemoReply singleCouponList(const DemoCall& call, DemoState& state, const std::string& type)
 {
-    const auto& chosen = singleOf(call, state, type)["coupons"];
-    Json reply { { "isSuccess", "Y" }, { "isSupportSuperCode", "N" }, { "couponDesc", "" },
-        { "shopList", Json::array() } };
-    for (auto& coupon : singleCoupons) {
-        bool isChosen = std::find(chosen.begin(), chosen.end(), Json(coupon.id)) != chosen.end();
-        if (!reply.contains(coupon.list))
-            reply[coupon.list] = Json::array();
-        reply[coupon.list].push_back({ { "couponId", coupon.id }, { "couponAmount", coupon.amount },
-            { "couponDesc", coupon.desc }, { "expirationDate", DemoClock::day(180) }, { "startDate", DemoClock::day(-30) },
-            { "selected", isChosen ? "Y" : "N" }, { "available", "Y" } });
-    }
-    return DemoReply::json(reply);
+    return DemoReply::json(DemoCouponChooser::availableReply(singleCoupons(call, state),
+        singleOf(call, state, type)["coupons"], singleGoodsAmount(call, state, type), { "途洛自营" }));
 }
 
 DemoReply singleCouponApply(const DemoCall& call, DemoState& state, const std::string& type)
 {
-    auto body = singleBody(call);
-    auto ids = body.value("couponIds", Json::array());
-    auto id = ids.is_array() && !ids.empty() && ids[0].is_string() ? ids[0].get<std::string>() : std::string();
-    bool isKnown = std::any_of(std::begin(singleCoupons), std::end(singleCoupons),
-        [&](const SingleCoupon& coupon) { return id == coupon.id; });
-    if (!isKnown)
-        return DemoReply::failure("该优惠券不可用");
-    auto& chosen = singleOf(call, state, type)["coupons"];
-    chosen.erase(std::remove(chosen.begin(), chosen.end(), Json(id)), chosen.end());
-    if (DemoJson::text(body, "operationType") != "2")
-        chosen.push_back(id);
-    return singleOk();
+    return DemoCouponChooser::apply(singleCoupons(call, state), singleOf(call, state, type)["coupons"],
+        singleBody(call), singleGoodsAmount(call, state, type));
 }
 
 DemoReply singleConvert(const DemoCall& call, DemoState& state, const std::string& type)
