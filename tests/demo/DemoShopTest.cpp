@@ -1274,6 +1274,60 @@ TEST_F(DemoShopTest, TheFillOrdersOfferAndSpendTheWalletItsOwnPageShows)
     EXPECT_EQ(detail.value("isSupportWqd", ""), "N");
 }
 
+// Each goods a page shows carries its own number, the one its goods page sells it by: the rush-buy channel's goods
+// on their page and the scanner's goods, at the goods page's price.
+TEST_F(DemoShopTest, TheChannelAndTheScannerNameEachGoodsByItsOwnNumber)
+{
+    auto channel = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "R-QG-g1" } });
+    ASSERT_TRUE(succeeded(channel)) << channel.dump();
+    EXPECT_EQ(at(channel, "/skuList/0/goodsNo"), "P-QG-g1");
+    EXPECT_EQ(at(channel, "/skuList/0/skuID"), "S-QG-g1");
+
+    for (const char* code : { "6901234100101", "6901234100200" }) {
+        SCOPED_TRACE(code);
+        auto scanned = call("/barcode/barcode.jsp", { { "barCode", code } });
+        std::set<std::string> numbers;
+        for (const auto& goods : scanned.value("goodsList", Json::array())) {
+            auto goodsNo = goods.value("goodsNo", "");
+            SCOPED_TRACE(goodsNo);
+            EXPECT_TRUE(numbers.insert(goodsNo).second);
+            std::string price;
+            for (const auto& sku : DemoCatalogue::goodsPageSkus(goodsNo)) {
+                if (sku.value("skuID", "") == goods.value("skuID", ""))
+                    price = sku.value("price", "");
+            }
+            EXPECT_EQ(price, goods.value("skuOriginalPrice", ""));
+        }
+        EXPECT_FALSE(numbers.empty());
+    }
+}
+
+// The delivery a member saves is that member's: another account's fill order starts from the store's default.
+TEST_F(DemoShopTest, TheSavedDeliveryIsTheAccountsOwn)
+{
+    auto checkout = [&] {
+        EXPECT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 1 } })));
+        EXPECT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+        return call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+    };
+    logIn();
+    auto standard = checkout().value("shippingTimeG3pp", "");
+    auto info = call("/order/checkout/orderShippingInfo.jsp");
+    auto group = info.value(Json::json_pointer("/shopCartDeliverInfoList/0"), Json::object());
+    ASSERT_FALSE(group.empty()) << info.dump();
+    Json save { { "shippingGroups",
+        Json::array({ { { "shippingGroupId", group.value("shippingGroupId", "") },
+            { "shippingMethod", at(group, "/shippingMethodArray/0/shippingMethod") },
+            { "g3ppDeliveryType", "JSD" } } }) } };
+    ASSERT_TRUE(succeeded(call("/order/checkout/saveShippingmethod.jsp", save)));
+    EXPECT_EQ(checkout().value("shippingTimeG3pp", ""), "计时达");
+
+    logIn("buyer01");
+    EXPECT_EQ(checkout().value("shippingTimeG3pp", ""), standard);
+    logIn();
+    EXPECT_EQ(checkout().value("shippingTimeG3pp", ""), "计时达");
+}
+
 // The category tab reaches every list the goods are in: each category's whole list and each of its sub-categories.
 TEST_F(DemoShopTest, TheCategoryTabHasATileForEveryCategoryListOfTheGoods)
 {

@@ -146,7 +146,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
     detail["paymentMethodDesc"] = payment.is_object() && payment.contains("paymentMethodDesc")
         ? payment["paymentMethodDesc"]
         : Json("在线支付");
-    auto delivery = state.section("delivery").value("checkout", Json::object());
+    auto delivery = DemoMember::choices(state, "delivery", call.user).value("checkout", Json::object());
     detail["shippingMethod"] = DemoJson::text(delivery, "shippingMethod").empty()
         ? std::string("途洛快递")
         : DemoJson::text(delivery, "shippingMethod");
@@ -155,7 +155,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         : DemoJson::text(delivery, "shippingTimeG3pp");
     if (!DemoJson::text(delivery, "shippingTimeSmi").empty())
         detail["shippingTimeSmi"] = DemoJson::text(delivery, "shippingTimeSmi");
-    auto invoice = state.section("invoice").value("invoiceUnionInfo", Json());
+    auto invoice = DemoMember::choices(state, "invoice", call.user).value("invoiceUnionInfo", Json());
     detail["invoiceUnionInfo"] = invoice.is_object()
         ? invoice
         : Json { { "invoiceType", "普通发票" }, { "invoiceHead", "个人" }, { "invoiceContext", "明细" } };

@@ -4,6 +4,7 @@
 // checkout's own goods, by shop.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoSubsidy.h"
 
@@ -152,7 +153,7 @@ void deliverySelect(Json& records, const std::string& key, const std::string& va
 // The reply with the run's saved choices put back in.
 Json deliveryShippingInfo(const std::string& user, DemoState& state, bool presale)
 {
-    auto& section = state.section("delivery");
+    auto& section = DemoMember::choices(state, "delivery", user);
     auto goods = deliveryGoodsOf(user, state, presale ? DeliveryCheckout::Presale : DeliveryCheckout::Ordinary);
     auto groups = deliveryGroups(goods, presale);
     Json ordinary
@@ -202,7 +203,7 @@ DemoReply deliverySave(const DemoCall& call, DemoState& state, bool presale)
     if (!groups.is_array())
         return DemoReply::failure("配送信息有误");
     auto info = deliveryShippingInfo(call.user, state, presale);
-    auto& section = state.section("delivery");
+    auto& section = DemoMember::choices(state, "delivery", call.user);
     Json saved = Json::object();
     std::string methods;
     std::string smi;
@@ -258,7 +259,7 @@ DEMO_STORE_ROUTES(delivery)
             auto item = deliveryRackItem(deliveryGoodsOf(call.user, state, DeliveryCheckout::Ordinary));
             if (item.empty() || body.value("commerceItemIds", "") != item || (choice != "Y" && choice != "N"))
                 return DemoReply::failure("安装信息有误");
-            state.section("delivery")["rackSelect"] = choice;
+            DemoMember::choices(state, "delivery", call.user)["rackSelect"] = choice;
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
     const std::pair<const char*, DeliveryCheckout> checkouts[] = { { "/mobile/order/checkout/", DeliveryCheckout::Ordinary },

@@ -299,14 +299,14 @@ const std::vector<ShelfGoods>& shelfGoods()
         for (int index = 0; index < 60; ++index)
             list.push_back(shelfGeneratedGoods(index));
         // The goods page's colour and size goods, in a clothing category of its own; its tile names the SKU at the
-        // price it shows (white L, 89).
+        // price it shows (white L, 89). A list shows each goods' review count from its own review list.
         ShelfGoods clothing;
         clothing.catId = "c300";
         clothing.subCatId = "c301";
         clothing.lowestPrice = 89;
         clothing.isCategoryOnly = true;
         clothing.entry = { { "goodsNo", "P1001" }, { "skuID", "1001005" }, { "goodsName", "纯棉休闲T恤" },
-            { "productImgURL", "https://m.tulo.example/pictures/product/P1001-white.png" }, { "evaluatecount", 3 },
+            { "productImgURL", "https://m.tulo.example/pictures/product/P1001-white.png" }, { "evaluatecount", 0 },
             { "isBbc", "N" }, { "lowestSalePrice", "89.00" }, { "highestSalePrice", "99.00" },
             { "promList", Json::array() } };
         list.push_back(std::move(clothing));
@@ -317,7 +317,7 @@ const std::vector<ShelfGoods>& shelfGoods()
         subsidised.lowestPrice = 3299;
         subsidised.sales = 1000;
         subsidised.entry = { { "goodsNo", "P1012" }, { "skuID", "1012001" }, { "goodsName", "一级能效变频空调" },
-            { "productImgURL", "https://m.tulo.example/pictures/product/P1012.png" }, { "evaluatecount", 12 },
+            { "productImgURL", "https://m.tulo.example/pictures/product/P1012.png" }, { "evaluatecount", 0 },
             { "isBbc", "N" }, { "lowestSalePrice", "3299.00" }, { "highestSalePrice", "3299.00" },
             { "promList", Json::array() } };
         subsidised.skus

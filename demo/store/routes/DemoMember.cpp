@@ -104,6 +104,14 @@ bool spend(
     return true;
 }
 
+Json& choices(DemoState& state, const char* kind, const std::string& user)
+{
+    auto& record = state.section(kind)["users"][user.empty() ? std::string("guest") : user];
+    if (!record.is_object())
+        record = Json::object();
+    return record;
+}
+
 std::string today() { return DemoClock::text("%Y/%m/%d"); }
 
 }

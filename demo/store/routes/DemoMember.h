@@ -46,6 +46,10 @@ Json unusedCoupons(DemoState& state, const std::string& user);
 // Moves the unused coupons of these ticket ids to the wallet's used list: an order spent them.
 void useCoupons(DemoState& state, const std::string& user, const Json& ticketIds);
 
+// The user's saved fill-order choices of one kind ("delivery", "invoice"), kept per account as the rest of a
+// member's state: another account (or the guest) never sees them.
+Json& choices(DemoState& state, const char* kind, const std::string& user);
+
 // Today's date on the app's clock, as the funds records write it ("2026/12/28").
 std::string today();
 

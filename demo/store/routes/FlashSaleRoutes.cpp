@@ -8,6 +8,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/RushBuyRoutes.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
@@ -82,6 +83,13 @@ Json flashSaleDisplay(const std::string& id, DemoState& state)
         black["skuGrouponPriceDesc"] = "¥" + price;
         black["skuOriginalPrice"] = number % 4 == 0 ? std::string() : "¥" + std::to_string(39 + number) + ".00";
         black["attributeList"] = Json::array();
+        // Its own goods number and picture, as the channel lists it ("P-" and the channel's goods id), not the
+        // T-shirt's.
+        black["goodsNo"] = "P-" + id.substr(2);
+        auto picture = RushBuyDemo::goodsPicture(number);
+        black["skuThumbImgUrl"] = picture;
+        black["goodsImgUrlList"] = Json::array({ { { "thumbImgUrl", picture }, { "sourceImgUrl", picture } } });
+        DemoAppraise::showReviewCount(state, black, "appraiseCount", DemoJson::string(black, "goodsNo"));
         // The stock and the discount the channel's list shows of it.
         long long total = 50 + number * 5;
         black["totalNum"] = total;

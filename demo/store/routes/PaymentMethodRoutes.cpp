@@ -3,6 +3,7 @@
 // detail shows ("paymentMethodDesc", "invoiceUnionInfo").
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoSubsidy.h"
 
 #include <nlohmann/json.hpp>
@@ -191,7 +192,9 @@ DEMO_STORE_ROUTES(payment_method)
             return DemoReply::failure("支付方式有误");
         });
     store.route("POST", "/mobile/order/checkoutV2/queryUnionInvoiceV2.jsp", DemoStore::Access::LoggedIn,
-        [](const DemoCall&, DemoState& state) { return DemoReply::json(invoiceChoices(state.section("invoice"))); });
+        [](const DemoCall& call, DemoState& state) {
+            return DemoReply::json(invoiceChoices(DemoMember::choices(state, "invoice", call.user)));
+        });
     store.route("POST", "/mobile/order/checkoutV2/saveUnionInvoiceV2.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             auto body = paymentBody(call);
@@ -202,7 +205,7 @@ DEMO_STORE_ROUTES(payment_method)
                 return DemoReply::failure("请输入正确手机号码");
             if (type == "2" && body.value("shippingAddress", std::string()).empty())
                 return DemoReply::failure("请输入发票邮寄地址");
-            auto& section = state.section("invoice");
+            auto& section = DemoMember::choices(state, "invoice", call.user);
             section = body;
             section["invoiceUnionInfo"] = invoiceUnionInfo(body);
             return DemoReply::json({ { "isSuccess", "Y" } });
@@ -214,7 +217,7 @@ DEMO_STORE_ROUTES(payment_method)
             auto type = body.value("invoiceType", std::string());
             if (type != "0" && type != "1" && type != "2")
                 return DemoReply::failure("请选择发票类型");
-            state.section("invoice")["presale"] = body;
+            DemoMember::choices(state, "invoice", call.user)["presale"] = body;
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
     }

@@ -91,13 +91,13 @@ Json presaleAddress(const DemoCall& call, DemoState& state)
 }
 
 // The delivery of the store's own group as the presale delivery screen saved it: express until a choice is saved.
-void presaleDelivery(DemoState& state, Json& detail)
+void presaleDelivery(const DemoCall& call, DemoState& state, Json& detail)
 {
     detail["shippingMethod"] = "Tulo Express";
     detail["shippingTime"] = "工作日、双休日与节假日均可送货";
     detail["isNeedConfirm"] = "N";
     detail["desc"] = "";
-    auto saved = state.section("delivery").value("presaleGroups", Json::object());
+    auto saved = DemoMember::choices(state, "delivery", call.user).value("presaleGroups", Json::object());
     auto group = saved.is_object() ? saved.value("G1", Json()) : Json();
     if (!group.is_object())
         return;
@@ -112,9 +112,9 @@ void presaleDelivery(DemoState& state, Json& detail)
 }
 
 // The joint invoice of the order, or what the presale invoice screen saved.
-Json presaleInvoice(DemoState& state)
+Json presaleInvoice(const DemoCall& call, DemoState& state)
 {
-    auto saved = state.section("invoice").value("presale", Json());
+    auto saved = DemoMember::choices(state, "invoice", call.user).value("presale", Json());
     auto type = DemoJson::text(saved, "invoiceType");
     if (type == "2")
         return { { "selectedInvoiceType", 2 } };
@@ -177,7 +177,7 @@ Json presaleDetail(const DemoCall& call, DemoState& state)
     auto address = presaleAddress(call, state);
     Json detail { { "isSuccess", "Y" }, { "shopGoodsList", Json::array({ goodsEntry }) }, { "shopCartInfoList", shops },
         { "orderProdCount", count }, { "deposit", DemoCatalogue::moneyText(deposit) },
-        { "orderAmount", DemoCatalogue::moneyText(deposit) }, { "invoiceUnionInfo", presaleInvoice(state) },
+        { "orderAmount", DemoCatalogue::moneyText(deposit) }, { "invoiceUnionInfo", presaleInvoice(call, state) },
         { "paymentMethodDesc", "在线支付" }, { "freight", presalePartnerFreight }, { "promDiscount", "0.00" },
         { "useRedTicketPrice", DemoCatalogue::moneyText(red) }, { "useRedTicketCount", usedCount },
         { "availableRedTicketCount", usableCount }, { "payBalance", DemoCatalogue::moneyText(balance) },
@@ -188,7 +188,7 @@ Json presaleDetail(const DemoCall& call, DemoState& state)
         { "hasAddress", address.is_object() ? "Y" : "N" } };
     if (address.is_object())
         detail["address"] = address;
-    presaleDelivery(state, detail);
+    presaleDelivery(call, state, detail);
     return detail;
 }
 

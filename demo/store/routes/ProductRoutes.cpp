@@ -217,6 +217,14 @@ std::vector<ProductDemoGoods> makeProductOwnGoods()
                 { "subsidyInfo",
                     { { "isBuTie", "Y" }, { "buTieDesc", "节能补贴￥300" },
                         { "buTieUrl", "https://m.tulo.example/butie.html" } } } } } } });
+    // The two other earphones the scanner finds by the earphone's bar code.
+    goods.push_back({ .goodsNo = "P1013",
+        .name = "无线降噪耳机",
+        .shop = "bbc",
+        .skus = Json::array({ productSku("1013001", Json::array(), "599.00") }) });
+    goods.push_back({ .goodsNo = "P1014",
+        .name = "运动蓝牙耳机",
+        .skus = Json::array({ productSku("1014001", Json::array(), "199.00") }) });
     // The small goods that count towards the promotions, one SKU each.
     for (const auto& addOn : DemoCatalogue::couDanCatalogueGoods()) {
         goods.push_back({ .goodsNo = addOn["goodsNo"].get<std::string>(),

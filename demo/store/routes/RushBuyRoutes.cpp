@@ -65,14 +65,13 @@ long long rushBuySlotState(const RushBuySlot& slot)
 // A channel goods: its id ends in its number ("-g3", "-t1"), which its goods page reads its name and price from.
 Json rushBuyGoods(const std::string& id, int number, long long state, const RushBuySlot& slot)
 {
-    const char* pictures[] = { "small.png", "big.png", "floor1.png", "floor2.png", "icon.png" };
     long long total = 50 + number * 5;
     long long remain = state == 2 ? 0 : total - number * 3 % total;
     return { { "goodsId", id }, { "itemId", "I-" + id }, { "isBBC", number % 3 == 0 ? "N" : "Y" },
         { "goodsBean",
             { { "productID", "P-" + id }, { "skuID", "S-" + id }, { "skuNo", "N-" + id },
                 { "skuName", "限时好货" + std::to_string(number + 1) + "号" },
-                { "skuThumbImgUrl", std::string(rushBuyPictures) + pictures[number % 5] },
+                { "skuThumbImgUrl", RushBuyDemo::goodsPicture(number) },
                 { "priceBean",
                     { { "rushBuyItemId", "R-" + id }, { "skuRushBuyPrice", std::to_string(19 + number) + ".90" },
                         { "skuOriginalPrice", number % 4 == 0 ? "0" : std::to_string(39 + number) + ".00" },
@@ -284,4 +283,10 @@ DEMO_STORE_ROUTES(rushBuy)
                 .body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>限时抢购专场</title></head>"
                         "<body><h1>限时抢购专场</h1><p>每天整点开抢，好货限量。</p></body></html>" };
         });
+}
+
+std::string RushBuyDemo::goodsPicture(int number)
+{
+    static const char* const pictures[] = { "small.png", "big.png", "floor1.png", "floor2.png", "icon.png" };
+    return std::string(rushBuyPictures) + pictures[(number % 5 + 5) % 5];
 }

@@ -17,5 +17,7 @@ namespace RushBuyDemo {
 std::optional<Json> contentPage(const std::string& keyProms, DemoState& state);
 // The further goods of a rush-buy page ("keyProms" and the anchor "goodsId"); nothing for any other page.
 std::optional<Json> moreGoods(const DemoCall& call, DemoState& state);
+// The picture of the channel's goods of that number, as the channel's lists and its goods page show it.
+std::string goodsPicture(int number);
 
 }

@@ -55,10 +55,10 @@ DemoReply scanLookup(const DemoCall& call, DemoState&)
             { "goodsList",
                 Json::array({ scanGoods("P1002", "1002001", "降噪蓝牙耳机", "限时直降", scanGoodsPagePrice("P1002", "1002001"), code.c_str(),
                                   "P1002.png", promotion(1)),
-                    scanGoods("P1005", "1005001", "无线降噪耳机", "赠耳机包", "599.00", code.c_str(), "P1005.png",
-                        promotion(5)),
-                    scanGoods("P1006", "1006001", "运动蓝牙耳机", "", "199.00", code.c_str(), "P1006.png",
-                        promotion(99)) }) } });
+                    scanGoods("P1013", "1013001", "无线降噪耳机", "赠耳机包", scanGoodsPagePrice("P1013", "1013001"),
+                        code.c_str(), "P1013.png", promotion(5)),
+                    scanGoods("P1014", "1014001", "运动蓝牙耳机", "", scanGoodsPagePrice("P1014", "1014001"),
+                        code.c_str(), "P1014.png", promotion(99)) }) } });
     }
     if (code == "6901234100309") {
         return DemoReply::json(

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -248,7 +249,13 @@ DEMO_STORE_ROUTES(search)
                 found.push_back(&goods);
         }
         long sortBy = DemoJson::number(body, "sortBy", 0);
-        std::stable_sort(found.begin(), found.end(), [sortBy](const SearchGoods* a, const SearchGoods* b) {
+        // Sorting by reviews reads the count the list shows, the goods' own review list.
+        std::map<const SearchGoods*, long long> reviews;
+        if (sortBy == 4) {
+            for (const auto* goods : found)
+                reviews[goods] = DemoAppraise::reviewCount(state, DemoJson::string(goods->entry, "goodsNo"));
+        }
+        std::stable_sort(found.begin(), found.end(), [sortBy, &reviews](const SearchGoods* a, const SearchGoods* b) {
             switch (sortBy) {
             case 1:
                 return a->lowestPrice < b->lowestPrice;
@@ -257,7 +264,7 @@ DEMO_STORE_ROUTES(search)
             case 3:
                 return a->sales > b->sales;
             case 4:
-                return a->reviews > b->reviews;
+                return reviews[a] > reviews[b];
             default:
                 return false;
             }

@@ -175,12 +175,12 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
     detail["paymentMethodDesc"] = payment.is_object() && payment.contains("paymentMethodDesc")
         ? payment["paymentMethodDesc"]
         : Json("在线支付");
-    auto delivery = state.section("delivery").value("checkout", Json::object());
+    auto delivery = DemoMember::choices(state, "delivery", call.user).value("checkout", Json::object());
     auto shipping = DemoJson::text(delivery, "shippingMethod");
     detail["shippingMethod"] = shipping.empty() ? std::string("途洛快递") : shipping;
     auto time = DemoJson::text(delivery, "shippingTimeG3pp");
     detail["shippingTimeG3pp"] = time.empty() ? std::string("工作日、双休日与节假日均可送货") : time;
-    auto invoice = state.section("invoice").value("invoiceUnionInfo", Json());
+    auto invoice = DemoMember::choices(state, "invoice", call.user).value("invoiceUnionInfo", Json());
     detail["invoiceUnionInfo"] = invoice.is_object()
         ? invoice
         : Json { { "invoiceType", "普通发票" }, { "invoiceHead", "个人" }, { "invoiceContext", "明细" } };
