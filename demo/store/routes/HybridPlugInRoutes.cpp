@@ -60,10 +60,13 @@ std::vector<HybridDemoFile> hybridDemoPackage(const std::string& plugId)
         return { { "config.json", hybridDemoConfig("1.0") },
             { "src/index.html",
                 "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>途洛精选</title></head>\n"
-                "<body><h1>途洛精选</h1><p>每日为你挑选的好物。</p><a href=\"rule.html\">规则</a></body></html>\n" },
+                "<body><h1>途洛精选</h1><p>每日为你挑选的好物，每天10点上新。</p>"
+                "<p>今日推荐：纯棉休闲T恤、降噪蓝牙耳机、65英寸4K智能电视。</p>"
+                "<p>精选商品由途洛自营发货，支持7天无理由退货。</p><a href=\"rule.html\">规则</a></body></html>\n" },
             { "src/rule.html",
                 "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>活动规则</title></head>\n"
-                "<body><h1>活动规则</h1><p>活动商品数量有限，售完即止。</p></body></html>\n" } };
+                "<body><h1>活动规则</h1><p>活动商品数量有限，售完即止。</p>"
+                "<p>精选价以商品页为准，每人每日限购5件。</p></body></html>\n" } };
     if (plugId == "duobao")
         return hybridDuobaoPackage();
     return { { "config.json", hybridDemoConfig("1.0") },
