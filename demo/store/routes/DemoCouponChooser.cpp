@@ -67,7 +67,10 @@ const DemoCouponChooser::Offered* chooserFind(const std::vector<DemoCouponChoose
     return nullptr;
 }
 
-void chooserErase(Json& chosen, const Json& id) { chosen.erase(std::remove(chosen.begin(), chosen.end(), id), chosen.end()); }
+void chooserErase(Json& chosen, const Json& id)
+{
+    chosen.erase(std::remove(chosen.begin(), chosen.end(), id), chosen.end());
+}
 
 }
 
@@ -117,8 +120,8 @@ Json availableReply(const std::vector<Offered>& offered, const Json& chosen, con
     Json reply { { "isSuccess", "Y" }, { "isSupportSuperCode", "N" }, { "couponDesc", "" } };
     Json shops = Json::array();
     for (size_t index = 0; index < shopNames.size() && index < std::size(shippingIds); ++index)
-        shops.push_back(
-            { { "shopName", shopNames[index] }, { "shippingId", shippingIds[index] }, { "shopCouponList", Json::array() } });
+        shops.push_back({ { "shopName", shopNames[index] }, { "shippingId", shippingIds[index] },
+            { "shopCouponList", Json::array() } });
     for (const auto& [list, coupon] : offered) {
         auto id = DemoJson::text(coupon, "ticketID");
         Json entry { { "couponId", id }, { "couponAmount", coupon["ticketAmount"] },
@@ -181,7 +184,8 @@ Json redTicketReply(const std::vector<Offered>& offered, const Json& chosen, con
     return { { "isSuccess", "Y" }, { "redTicketList", usable }, { "unAvailableRedTicketList", unusable } };
 }
 
-DemoReply applyRedTickets(const std::vector<Offered>& offered, Json& chosen, const Json& body, const Decimal& goodsAmount)
+DemoReply applyRedTickets(
+    const std::vector<Offered>& offered, Json& chosen, const Json& body, const Decimal& goodsAmount)
 {
     auto ids = body.value("redCouponIds", Json::array());
     if (!ids.is_array())

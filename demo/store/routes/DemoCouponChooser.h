@@ -49,6 +49,7 @@ DemoReply apply(const std::vector<Offered>& offered, Json& chosen, const Json& b
 Json redTicketReply(const std::vector<Offered>& offered, const Json& chosen, const Decimal& goodsAmount);
 // The red-coupon chooser's choice ("applyCoupon.jsp"): the red coupons "redCouponIds" names, two at most, replace
 // the red ones chosen before.
-DemoReply applyRedTickets(const std::vector<Offered>& offered, Json& chosen, const Json& body, const Decimal& goodsAmount);
+DemoReply applyRedTickets(
+    const std::vector<Offered>& offered, Json& chosen, const Json& body, const Decimal& goodsAmount);
 
 }
