@@ -1102,8 +1102,8 @@ TEST_F(DemoShopTest, EveryCouponChooserOffersTheWalletsCouponsAndAnOrderUsesThem
         ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
     };
     auto openGroupBuy = [&] {
-        ASSERT_TRUE(succeeded(
-            call("/order/cart/cartSingleAdd.jsp", { { "businessType", "2" }, { "skuID", "1000002" }, { "buyCount", 2 } })));
+        ASSERT_TRUE(succeeded(call(
+            "/order/cart/cartSingleAdd.jsp", { { "businessType", "2" }, { "skuID", "1000002" }, { "buyCount", 2 } })));
         call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "2" } });
     };
     auto presale = [&](const char* modifying) {
@@ -1122,13 +1122,17 @@ TEST_F(DemoShopTest, EveryCouponChooserOffersTheWalletsCouponsAndAnOrderUsesThem
     };
     const Road roads[] = {
         { "checkout", openCheckout,
-            [&] { return fromChooser(call("/order/checkoutV2/availableCoupon.jsp", { { "businessType", "1" } })); },
+            [&] {
+                return fromChooser(call("/order/checkoutV2/availableCoupon.jsp", { { "businessType", "1" } }));
+            },
             [&](const std::string& id) {
                 return call("/order/checkoutV2/applyCouponV2.jsp",
                     { { "couponType", "1" }, { "operationType", "1" }, { "couponIds", Json::array({ id }) } });
             },
             [&] { return call("/order/checkoutV2/mobileCheckoutDetailV2.jsp").value("usedTicketAmount", ""); },
-            [&] { return call("/order/checkout/submitOrder.jsp", { { "payPassword", password } }); } },
+            [&] {
+                return call("/order/checkout/submitOrder.jsp", { { "payPassword", password } });
+            } },
         { "checkout's red coupons", openCheckout,
             [&] { return fromRedChooser(call("/order/checkout/listCartCoupon.jsp")); },
             [&](const std::string& id) {
@@ -1136,9 +1140,13 @@ TEST_F(DemoShopTest, EveryCouponChooserOffersTheWalletsCouponsAndAnOrderUsesThem
                     { { "isApplyRedCoupon", "Y" }, { "redCouponIds", Json::array({ id }) } });
             },
             [&] { return call("/order/checkoutV2/mobileCheckoutDetailV2.jsp").value("usedTicketAmount", ""); },
-            [&] { return call("/order/checkout/submitOrder.jsp", { { "payPassword", password } }); } },
+            [&] {
+                return call("/order/checkout/submitOrder.jsp", { { "payPassword", password } });
+            } },
         { "group buy", openGroupBuy,
-            [&] { return fromChooser(call("/order/checkoutV2/availableCoupon.jsp", { { "businessType", "2" } })); },
+            [&] {
+                return fromChooser(call("/order/checkoutV2/availableCoupon.jsp", { { "businessType", "2" } }));
+            },
             [&](const std::string& id) {
                 return call("/order/checkoutV2/applyCouponV2.jsp",
                     { { "businessType", "2" }, { "couponType", "1" }, { "operationType", "1" },
@@ -1149,7 +1157,8 @@ TEST_F(DemoShopTest, EveryCouponChooserOffersTheWalletsCouponsAndAnOrderUsesThem
                     .value("usedTicketAmount", "");
             },
             [&] {
-                return call("/order/checkout/submitOrder.jsp", { { "businessType", "2" }, { "payPassword", password } });
+                return call(
+                    "/order/checkout/submitOrder.jsp", { { "businessType", "2" }, { "payPassword", password } });
             } },
         { "presale", [&] { ASSERT_TRUE(succeeded(presale("N"))); },
             [&] { return fromRedChooser(call("/presell/checkout/listCartCoupon.jsp")); },
@@ -1173,7 +1182,8 @@ TEST_F(DemoShopTest, EveryCouponChooserOffersTheWalletsCouponsAndAnOrderUsesThem
         for (const auto& offer : offers) {
             SCOPED_TRACE(offer.id);
             ASSERT_TRUE(unused.count(offer.id));
-            EXPECT_EQ(Decimal::fromString(offer.amount), Decimal::fromString(unused[offer.id].value("ticketAmount", "")));
+            EXPECT_EQ(
+                Decimal::fromString(offer.amount), Decimal::fromString(unused[offer.id].value("ticketAmount", "")));
             if (offer.isUsable && chosen.empty()
                 && unused[offer.id].value("ticketDesc", "").find("不与店铺满减同享") == std::string::npos)
                 chosen = offer.id;

@@ -8,9 +8,9 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoCouponChooser.h"
 #include "demo/store/routes/DemoMember.h"
-#include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/DemoPrepaid.h"
 #include "demo/store/routes/DemoSubsidy.h"
+#include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
 
 #include "src/foundation/TLBCommonCrypto.h"

@@ -4,8 +4,8 @@
 // checkout's own goods, by shop.
 
 #include "demo/store/DemoStore.h"
-#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoSubsidy.h"
 
 #include <nlohmann/json.hpp>

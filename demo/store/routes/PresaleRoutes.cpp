@@ -69,7 +69,8 @@ std::vector<DemoCouponChooser::Offered> presaleRedTickets(const DemoCall& call, 
 // What the red coupons are measured against: the deposit the order pays now.
 Decimal presaleDepositOf(const Json& record)
 {
-    return presaleDecimal(presaleDepositEach) * Decimal::fromInteger(std::max(1LL, DemoJson::number(record, "buyCount", 1)));
+    return presaleDecimal(presaleDepositEach)
+        * Decimal::fromInteger(std::max(1LL, DemoJson::number(record, "buyCount", 1)));
 }
 
 // The consignee the checkout keeps in the address book, its mobile masked; the default one of a fresh book.
@@ -209,8 +210,8 @@ DemoReply presalePurchase(const DemoCall& call, DemoState& state)
 DemoReply presaleListRedTickets(const DemoCall& call, DemoState& state)
 {
     auto& record = presaleOf(call, state);
-    return DemoReply::json(
-        DemoCouponChooser::redTicketReply(presaleRedTickets(call, state), record["redCoupons"], presaleDepositOf(record)));
+    return DemoReply::json(DemoCouponChooser::redTicketReply(
+        presaleRedTickets(call, state), record["redCoupons"], presaleDepositOf(record)));
 }
 
 DemoReply presaleApplyRedTickets(const DemoCall& call, DemoState& state)

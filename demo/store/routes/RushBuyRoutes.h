@@ -19,5 +19,4 @@ std::optional<Json> contentPage(const std::string& keyProms, DemoState& state);
 std::optional<Json> moreGoods(const DemoCall& call, DemoState& state);
 // The picture of the channel's goods of that number, as the channel's lists and its goods page show it.
 std::string goodsPicture(int number);
-
 }

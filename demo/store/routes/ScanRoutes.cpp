@@ -53,8 +53,8 @@ DemoReply scanLookup(const DemoCall& call, DemoState&)
     if (code == "6901234100200") {
         return DemoReply::json({ { "isSuccess", "Y" }, { "scanResultType", 1 },
             { "goodsList",
-                Json::array({ scanGoods("P1002", "1002001", "降噪蓝牙耳机", "限时直降", scanGoodsPagePrice("P1002", "1002001"), code.c_str(),
-                                  "P1002.png", promotion(1)),
+                Json::array({ scanGoods("P1002", "1002001", "降噪蓝牙耳机", "限时直降",
+                                  scanGoodsPagePrice("P1002", "1002001"), code.c_str(), "P1002.png", promotion(1)),
                     scanGoods("P1013", "1013001", "无线降噪耳机", "赠耳机包", scanGoodsPagePrice("P1013", "1013001"),
                         code.c_str(), "P1013.png", promotion(5)),
                     scanGoods("P1014", "1014001", "运动蓝牙耳机", "", scanGoodsPagePrice("P1014", "1014001"),

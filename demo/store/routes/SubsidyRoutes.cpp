@@ -117,8 +117,7 @@ DemoReply subsidyKeep(const DemoCall& call, DemoState& state, bool isPurchase)
             { "goodsNo", DemoJson::text(body, "goodsNo") }, { "buyCount", DemoJson::text(body, "buyCount") } };
         // The purchase becomes the user's current checkout: the shared balance and submission calls act on it.
         auto count = std::atoll(DemoJson::text(body, "buyCount").c_str());
-        state.section("checkout")[call.user] = { { "coupons", Json::array() },
-            { "subsidy", true },
+        state.section("checkout")[call.user] = { { "coupons", Json::array() }, { "subsidy", true },
             { "lines",
                 Json::array({ { { "skuID", DemoJson::text(body, "skuID") }, { "count", count > 0 ? count : 1 } } }) } };
     }
