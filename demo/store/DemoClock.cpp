@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -143,4 +144,36 @@ nlohmann::json placed(nlohmann::json data, const char* writtenOn)
     return data;
 }
 
+double dayStart(double offsetDays)
+{
+    auto today = std::floor((now() + demoClockZoneSeconds) / daySeconds);
+    return (today + std::floor(offsetDays)) * daySeconds - demoClockZoneSeconds;
+}
+
+std::string shownDay(double offsetDays, bool withWeekday)
+{
+    static const char* weekdays[] = { "周日", "周一", "周二", "周三", "周四", "周五", "周六" };
+    auto seconds = dayStart(offsetDays);
+    long long year = 0, month = 0, day = 0;
+    auto days = static_cast<long long>(std::floor((seconds + demoClockZoneSeconds) / daySeconds));
+    civilFromDays(days, year, month, day);
+    auto shown = std::to_string(month) + "月" + std::to_string(day) + "日";
+    // 1970-01-01 was a Thursday.
+    return withWeekday ? shown + " " + weekdays[((days % 7) + 11) % 7] : shown;
+}
+
+std::string later(const std::string& written, int months, int days)
+{
+    auto date = writtenDate(written);
+    if (!date)
+        return written;
+    long long year = 0, month = 0, day = 0;
+    civilFromDays(date->days, year, month, day);
+    auto monthIndex = year * 12 + (month - 1) + months;
+    year = monthIndex >= 0 ? monthIndex / 12 : (monthIndex - 11) / 12;
+    month = monthIndex - year * 12 + 1;
+    auto monthLength
+        = daysFromCivil(month == 12 ? year + 1 : year, month == 12 ? 1 : month + 1, 1) - daysFromCivil(year, month, 1);
+    return writtenAt(daysFromCivil(year, month, std::min(day, monthLength)) + days, date->separator, date->rest);
+}
 }

@@ -22,5 +22,12 @@ std::string day(double offsetDays, const char* format = "%Y-%m-%d");
 // ("2016-12-19", "2016-12-19 10:20:00", "20170318", "2016/12/19", "2016.12.19") moves by the whole days from that day
 // to today, so that the data's yesterday is today's yesterday and a date it leaves in the past stays past.
 nlohmann::json placed(nlohmann::json data, const char* writtenOn);
-
+// Seconds since 1970 at the start (00:00 in the store's zone) of the day `offsetDays` from today.
+double dayStart(double offsetDays = 0);
+// The day `offsetDays` from today as a person reads it on a delivery choice: "1月2日 周五", or "1月2日" without the
+// weekday.
+std::string shownDay(double offsetDays, bool withWeekday = true);
+// A written date (any form `placed` moves) `months` later and then `days` later, written the same way; a day past the
+// end of its month falls on the month's last day ("2026-01-31" a month later is "2026-02-28"). Any other text as it is.
+std::string later(const std::string& written, int months, int days = 0);
 }

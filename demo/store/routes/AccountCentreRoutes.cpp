@@ -2,6 +2,7 @@
 // summary, the push host's promotion messages for the device, the store's notices and the shipping events of the
 // user's orders (the first shipped order's first group, then the first order signed for).
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoPrepaid.h"
 #include "demo/store/routes/OrderListData.h"
@@ -34,15 +35,12 @@ std::string centreDemoNoticeId(int number)
     return "N" + std::string(3 - std::min<size_t>(3, text.size()), '0') + text;
 }
 
-// Newest first: notice 16 is the newest.
+// Newest first: notice 16 is the newest, of yesterday, and each before it a day older.
 Json centreDemoNotice(int number)
 {
-    auto day = std::to_string(1 + number);
-    if (day.size() < 2)
-        day = "0" + day;
     return { { "newsId", centreDemoNoticeId(number) },
         { "annSummary", "途洛商城公告第" + std::to_string(number) + "号" },
-        { "annTime", "2026-12-" + day + " 09:00" } };
+        { "annTime", DemoClock::day(number - centreDemoNoticeCount - 1, "%Y-%m-%d 09:00") } };
 }
 
 Json centreDemoPromotion(int page, int index)
@@ -52,13 +50,18 @@ Json centreDemoPromotion(int page, int index)
     Json content = { { "sT", "1" },
         { "sP", { { "id", centreDemoNoticeId(centreDemoNoticeCount - number + 1) }, { "t", "1" } } } };
     return { { "id", "M" + std::to_string(number) }, { "title", "限时优惠第" + std::to_string(number) + "期" },
-        { "time", "2026-12-1" + std::to_string(number % 10) + " 10:00" }, { "content", content.dump() },
+        { "time", DemoClock::day(-number, "%Y-%m-%d 10:00") }, { "content", content.dump() },
         { "status", number == 1 ? 0 : 1 }, { "body", "精选好物限时特惠，满199减20，快来看看吧。" } };
 }
 
 // The user's shipping events: the first shipped group and the first order signed for.
 Json centreDemoShippingEvents(const DemoCall& call, DemoState& state)
 {
+    // An event is the order's latest tracked step, written "MM-dd HH:mm".
+    auto eventTime = [](const Json& order) {
+        auto time = DemoOrderList::lastTrackedTime(order);
+        return time.size() >= 16 ? time.substr(5, 11) : time;
+    };
     Json events = Json::array();
     bool hasShipped = false;
     bool hasSigned = false;
@@ -70,13 +73,13 @@ Json centreDemoShippingEvents(const DemoCall& call, DemoState& state)
             auto products = group.value("shipProducts", Json::array());
             events.push_back({ { "orderId", orderId }, { "shippingType", 1 },
                 { "productName", products.empty() ? std::string() : DemoJson::text(products[0], "prodName") },
-                { "time", "12-15 18:20" }, { "shippingGroupId", DemoJson::text(group, "shipId") } });
+                { "time", eventTime(order) }, { "shippingGroupId", DemoJson::text(group, "shipId") } });
             hasShipped = true;
         } else if (!hasSigned && status == "已完成") {
             auto products = order.value("orderProducts", Json::array());
             events.push_back({ { "orderId", orderId }, { "shippingType", 2 },
                 { "productName", products.empty() ? std::string() : DemoJson::text(products[0], "prodName") },
-                { "time", "12-12 10:05" }, { "shippingGroupId", DemoJson::text(order, "orderShipid") } });
+                { "time", eventTime(order) }, { "shippingGroupId", DemoJson::text(order, "orderShipid") } });
             hasSigned = true;
         }
     }
@@ -108,11 +111,17 @@ DEMO_STORE_ROUTES(accountCentre)
     store.route("POST", "/mobile/profile/userTagRealtime.jsp", Access::LoggedIn, [](const DemoCall&, DemoState&) {
         return DemoReply::json({ { "isSuccess", "Y" }, { "tagList", centreDemoTags() } });
     });
-    store.route("POST", "/mobile/profile/userMsgCenter.jsp", Access::LoggedIn, [](const DemoCall&, DemoState&) {
-        return DemoReply::json({ { "isSuccess", "Y" }, { "hasShippingMes", 1 }, { "shippingMesTime", "12-15 18:20" },
-            { "shippingMesReadState", "0" }, { "hasConsult", 0 }, { "consultTime", "" }, { "consultReadState", "1" },
-            { "hasCoupon", 0 }, { "newestNoticeId", centreDemoNewestNotice }, { "newestNoticeTime", "12-17 09:00" } });
-    });
+    // The summary's times are those of the newest shipping event and notice, "MM-dd HH:mm".
+    store.route(
+        "POST", "/mobile/profile/userMsgCenter.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
+            auto events = centreDemoShippingEvents(call, state);
+            auto noticeTime = DemoJson::text(centreDemoNotice(centreDemoNoticeCount), "annTime");
+            return DemoReply::json({ { "isSuccess", "Y" }, { "hasShippingMes", events.empty() ? 0 : 1 },
+                { "shippingMesTime", events.empty() ? std::string() : DemoJson::text(events[0], "time") },
+                { "shippingMesReadState", "0" }, { "hasConsult", 0 }, { "consultTime", "" },
+                { "consultReadState", "1" }, { "hasCoupon", 0 }, { "newestNoticeId", centreDemoNewestNotice },
+                { "newestNoticeTime", noticeTime.size() >= 16 ? noticeTime.substr(5, 11) : noticeTime } });
+        });
     store.route("GET", "/Messagepush/messagelist.ashx", Access::Anyone, [](const DemoCall& call, DemoState&) {
         auto body = call.body();
         if (DemoJson::text(body, "token").empty())

@@ -2,6 +2,7 @@
 // one without), answered with masked mobile numbers; the account list's delete, set-default and save, and the
 // checkout's consignee with its list, save, invoice mailing address and the subsidy order's address.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoMember.h"
 
@@ -34,6 +35,9 @@ std::string addressBookRegionName(const std::string& code)
     return found == addressBookRegionNames().end() ? std::string() : found->second;
 }
 
+std::string addressBookNow() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
+
+// A record saved now.
 Json addressBookRecord(const std::string& id, const std::string& name, const std::string& mobile,
     const std::string& district, const std::string& town, const std::string& street, bool isDefault)
 {
@@ -45,8 +49,15 @@ Json addressBookRecord(const std::string& id, const std::string& name, const std
         { "cityName", addressBookRegionName(city) }, { "districtId", district },
         { "districtName", addressBookRegionName(district) }, { "townId", town },
         { "townName", addressBookRegionName(town) }, { "address", street },
-        { "isDefault", isDefault ? "true" : "false" }, { "createTime", "2026-01-01 10:00:00" },
-        { "modifyTime", "2026-01-01 10:00:00" } };
+        { "isDefault", isDefault ? "true" : "false" }, { "createTime", addressBookNow() },
+        { "modifyTime", addressBookNow() } };
+}
+
+// The store's own addresses of a member were saved a month before the member first looks.
+Json addressBookSeeded(Json record)
+{
+    record["createTime"] = record["modifyTime"] = DemoClock::day(-30, "%Y-%m-%d 10:00:00");
+    return record;
 }
 
 // The user's book (a guest's without a session), seeded on first use: {"nextId", "addresses", "checkout",
@@ -60,9 +71,12 @@ Json& addressBookOf(const DemoCall& call, DemoState& state)
     } else if (!book.is_object() || !book.contains("addresses")) {
         book = Json { { "nextId", 4 },
             { "addresses",
-                Json::array({ addressBookRecord("1", "张三", "13812345678", "110105", "110105001", "建国路1号", true),
-                    addressBookRecord("2", "李四", "13987654321", "110105", "110105002", "东三环中路7号", false),
-                    addressBookRecord("3", "王五", "13700001111", "310104", "", "漕溪北路88号", false) }) } };
+                Json::array({ addressBookSeeded(addressBookRecord(
+                                  "1", "张三", "13812345678", "110105", "110105001", "建国路1号", true)),
+                    addressBookSeeded(
+                        addressBookRecord("2", "李四", "13987654321", "110105", "110105002", "东三环中路7号", false)),
+                    addressBookSeeded(
+                        addressBookRecord("3", "王五", "13700001111", "310104", "", "漕溪北路88号", false)) }) } };
         book["checkout"] = book["addresses"][0];
     }
     return book;
@@ -124,6 +138,9 @@ std::variant<Json, std::string> addressBookRecordOf(const Json& body, const Json
     Json record = addressBookRecord(stored ? stored->value("id", "") : "", name, *mobile, district,
         DemoJson::text(body, "townId"), DemoJson::text(body, "address"),
         stored && stored->value("isDefault", "") == "true");
+    // An edit keeps when the address was first saved.
+    if (stored && stored->contains("createTime"))
+        record["createTime"] = (*stored)["createTime"];
     return record;
 }
 

@@ -11,6 +11,7 @@
 
 #include "demo/store/routes/AirTicketRoutes.h"
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/PayKitRoutes.h"
@@ -258,10 +259,11 @@ int airAgeType(const std::string& birthDay)
     auto born = airDay(birthDay);
     if (!born)
         return 1;
-    auto today = std::chrono::floor<std::chrono::days>(
-        std::chrono::sys_seconds(std::chrono::seconds(static_cast<long long>(Clock::now()))));
+    auto today = airDay(DemoClock::day(0));
+    if (!today)
+        return 1;
     std::chrono::year_month_day bornDay(*born);
-    std::chrono::year_month_day now(today);
+    std::chrono::year_month_day now(*today);
     int age = static_cast<int>(now.year()) - static_cast<int>(bornDay.year());
     if (std::chrono::month_day(now.month(), now.day()) < std::chrono::month_day(bornDay.month(), bornDay.day()))
         --age;
@@ -312,12 +314,7 @@ Json airSeedLeg(const char* from, const char* to, const std::string& day, const 
 }
 
 // The store's day in `days` days, as "yyyy-MM-dd".
-std::string airDayFromNow(int days)
-{
-    auto today = std::chrono::floor<std::chrono::days>(
-        std::chrono::sys_seconds(std::chrono::seconds(static_cast<long long>(Clock::now()))));
-    return airDayText(today + std::chrono::days(days));
-}
+std::string airDayFromNow(int days) { return DemoClock::day(days); }
 
 std::string airNextOrderNumber(Json& booking)
 {
@@ -435,13 +432,7 @@ Json airRules(const std::string& cabin)
 // Seconds of the store's clock as "yyyy-MM-dd HH:mm" in Beijing time.
 std::string airClockText(long long seconds)
 {
-    std::chrono::sys_seconds moment { std::chrono::seconds(seconds + 8 * 3600) };
-    auto day = std::chrono::floor<std::chrono::days>(moment);
-    std::chrono::hh_mm_ss time { moment - day };
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(time.hours().count()),
-        static_cast<int>(time.minutes().count()));
-    return airDayText(day) + " " + text;
+    return DemoClock::textAt(static_cast<double>(seconds), "%Y-%m-%d %H:%M");
 }
 
 // The facts of one leg of an order, as the fill order sent it or a seed has it, completed from the flights on

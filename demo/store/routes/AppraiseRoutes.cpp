@@ -3,6 +3,7 @@
 // review pictures' uploader keeps each picture and serves it back; an accepted review leaves the list and joins
 // the goods' reviews.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/OrderListData.h"
@@ -21,8 +22,9 @@ constexpr const char* appraisePicturePath = "/pictures/review/upload.jpg";
 constexpr const char* appraisePictureHost = "https://m.tulo.example";
 constexpr std::size_t appraiseShown = 2;
 
-void addGoods(
-    Json& list, const Json& products, const std::string& orderId, const std::string& shipId, const Json& reviewed)
+// The goods of a completed order wait from the order's last tracked step, its delivery.
+void addGoods(Json& list, const Json& products, const std::string& orderId, const std::string& shipId,
+    const Json& reviewed, const std::string& finishTime)
 {
     for (const auto& product : products) {
         if (!product.is_object())
@@ -35,7 +37,7 @@ void addGoods(
         list.push_back({ { "goodsNo", product.value("productid", "") }, { "skuID", skuID },
             { "skuName", product.value("prodName", "") }, { "productImgURL", product.value("imageurl", "") },
             { "orderID", orderId }, { "shippingID", shipId }, { "userReviewId", id }, { "isBbc", shop ? "Y" : "N" },
-            { "index", std::to_string(list.size()) }, { "finishTime", "2026-12-01 10:00:00" },
+            { "index", std::to_string(list.size()) }, { "finishTime", finishTime },
             { "bbcShopInfo", shop ? Json { { "shopName", "途洛优选店" } } : Json::object() } });
     }
 }
@@ -47,11 +49,13 @@ Json appraiseWaiting(const DemoCall& call, DemoState& state)
     Json list = Json::array();
     for (const auto& order : DemoOrderList::orders(call, state)) {
         auto orderId = order.value("orderId", "");
+        auto finishTime = DemoOrderList::lastTrackedTime(order);
         if (order.value("state", "") == "completed")
-            addGoods(list, order.value("orderProducts", Json::array()), orderId, orderId, reviewed);
+            addGoods(list, order.value("orderProducts", Json::array()), orderId, orderId, reviewed, finishTime);
         for (const auto& ship : order.value("ships", Json::array())) {
             if (ship.value("state", "") == "completed")
-                addGoods(list, ship.value("shipProducts", Json::array()), orderId, ship.value("shipId", ""), reviewed);
+                addGoods(list, ship.value("shipProducts", Json::array()), orderId, ship.value("shipId", ""), reviewed,
+                    finishTime);
         }
     }
     return list;
@@ -106,8 +110,8 @@ DemoReply appraiseSubmit(const DemoCall& call, DemoState& state)
             { "gradeImage", std::string(appraisePictureHost) + "/pictures/product/level.png" },
             { "memberIcon", std::string(appraisePictureHost) + "/pictures/product/avatar.png" },
             { "appraiseName", call.user.substr(0, 1) + "***" }, { "title", "" }, { "appraiseAdvantage", "" },
-            { "appraiseDisadvantage", "" }, { "summary", summary }, { "appraiseTime", "2026-12-18 10:30" },
-            { "appraiseGrade", grade }, { "goodsAttr", "" },
+            { "appraiseDisadvantage", "" }, { "summary", summary },
+            { "appraiseTime", DemoClock::text("%Y-%m-%d %H:%M") }, { "appraiseGrade", grade }, { "goodsAttr", "" },
             { "showPictureId", pictures.empty() ? "" : "8" + std::to_string(written.size()) },
             { "showPicturesArray", pictures } });
     return DemoReply::json({ { "isSuccess", "Y" }, { "isComment", "Y" } });

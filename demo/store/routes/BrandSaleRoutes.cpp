@@ -5,6 +5,7 @@
 // (fourteen goods of the catalogue over two pages, one without a price). The goods of the activities come from the
 // activity-goods routes of the promotion pages.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
@@ -29,12 +30,15 @@ double brandSaleElapsed(DemoState& state)
     return Clock::now() - section["runStart"].get<double>();
 }
 
+// A sale began three days before the run first listed it and ends when its countdown does.
 Json brandSaleActivity(const std::string& id, int kind, const std::string& name, long long endsIn, double elapsed)
 {
     return { { "activityId", id }, { "activityType", kind }, { "activityName", name },
         { "activityImgUrl", std::string(brandSalePictures) + "P1002.png" },
-        { "activityHtmlUrl", "https://m.tulo.example/act/demo.html" }, { "startDate", "2026-12-01 00:00:00" },
-        { "endDate", "2026-12-31 23:59:59" }, { "shareDesc", name + "，好物限时特惠" },
+        { "activityHtmlUrl", "https://m.tulo.example/act/demo.html" },
+        { "startDate", DemoClock::textAt(DemoClock::dayStart(-3) - elapsed, "%Y-%m-%d %H:%M:%S") },
+        { "endDate", DemoClock::textAt(DemoClock::now() - elapsed + static_cast<double>(endsIn), "%Y-%m-%d %H:%M:%S") },
+        { "shareDesc", name + "，好物限时特惠" },
         { "delayEndTime", std::max(0LL, endsIn - static_cast<long long>(elapsed)) } };
 }
 

@@ -135,8 +135,7 @@ Json demoFilmSummary(DemoState& state, const DemoFilm& film, const std::string& 
         { "filmGrade", film.index % 3 == 0 ? "7.6" : demoFormat("%lld.5", 6 + static_cast<long long>(film.index % 4)) },
         { "filmReview", "口碑之作，不容错过" }, { "filmType", offers[film.index % std::size(offers)] },
         { "filmDimensional", formats[film.index % std::size(formats)] },
-        { "filmShowDate",
-            film.status == 1 ? "2026-12-01" : demoFormat("2027-01-%02lld", 10 + static_cast<long long>(film.index)) },
+        { "filmShowDate", DemoClock::day(film.status == 1 ? -30 : 10 + static_cast<double>(film.index)) },
         { "filmFavoriteCount", demoFavouriteCount(state, film) },
         { "filmFavoriteStatus", demoIsFavourite(state, member, film.id) ? "1" : "0" } };
     auto poster = demoPicture("poster" + std::to_string(film.index % 6 + 1) + ".png");

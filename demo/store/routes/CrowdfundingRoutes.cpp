@@ -343,13 +343,11 @@ DEMO_CROWDFUNDING_REQUEST(10000017)
     Json notices = Json::array();
     for (int index = 0; index < (isPast ? 5 : 12); ++index) {
         const auto& project = projects[(index * 2 + (isPast ? 1 : 0)) % projects.size()];
-        int day = isPast ? 28 - index : 17 - index;
+        // The current notices are of the days before today, newest first; the past ones of the month before.
+        double daysAgo = isPast ? 30 + index : 1 + index;
         notices.push_back({ { "packageNo", project["packageNo"] }, { "packageType", "010" },
             { "loginId", "tul***" + std::to_string(10 + index) }, { "packageSnm", project["packageSnm"] },
-            { "createTime",
-                std::string(isPast ? "2026-11-" : "2026-12-") + (day < 10 ? "0" : "") + std::to_string(day)
-                    + " 10:00:00" },
-            { "imgPath", project["imgPath"] } });
+            { "createTime", DemoClock::day(-daysAgo, "%Y-%m-%d 10:00:00") }, { "imgPath", project["imgPath"] } });
     }
     return { .data = crowdfundingPage(notices, params, "noticeList") };
 }
@@ -609,7 +607,9 @@ DEMO_CROWDFUNDING_REQUEST(10000022)
             histories.push_back({ { "type", "1" }, { "statusCode", "010" }, { "tuloState", "已出库" },
                 { "statusDate", "2026-12-16 18:40:00" }, { "desc", "项目发起方已为您备好回报，商品已出库。" } });
         }
-        return { .data = { { "orderNo", orderNo }, { "deliverStat", deliver }, { "statusHistories", histories } } };
+        // Written as of the day after the last step: placed on the app's clock.
+        return { .data = { { "orderNo", orderNo }, { "deliverStat", deliver },
+                     { "statusHistories", DemoClock::placed(std::move(histories), "2026-12-19") } } };
     }
     return { .data = Json::object(), .resDesc = "订单不存在" };
 }

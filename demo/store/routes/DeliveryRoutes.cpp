@@ -3,6 +3,7 @@
 // goods lists of the ordinary, presale and overseas checkouts, and the presale twins. The groups and lists hold the
 // checkout's own goods, by shop.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
@@ -28,12 +29,10 @@ Json deliveryOption(const char* code, const char* label, bool selected)
     return { { "code", code }, { "label", label }, { "selected", selected ? "Y" : "N" } };
 }
 
-// Three days of three slots; the evening of the first day is full.
+// The three days after today, of three slots each; the evening of the first is full.
 Json deliveryDays()
 {
     Json days = Json::array();
-    const char* dates[] = { "2026-12-18", "2026-12-19", "2026-12-20" };
-    const char* shown[] = { "12月18日 周五", "12月19日 周六", "12月20日 周日" };
     const char* slots[][2] = { { "0918", "09:00-18:00" }, { "1822", "18:00-22:00" }, { "0914", "09:00-14:00" } };
     for (int day = 0; day < 3; ++day) {
         Json list = Json::array();
@@ -41,7 +40,8 @@ Json deliveryDays()
             list.push_back({ { "code", slots[slot][0] }, { "label", slots[slot][1] }, { "selected", "N" },
                 { "available", day == 0 && slot == 1 ? "N" : "Y" } });
         }
-        days.push_back({ { "date", dates[day] }, { "dateStr", shown[day] }, { "slots", list } });
+        days.push_back(
+            { { "date", DemoClock::day(1 + day) }, { "dateStr", DemoClock::shownDay(1 + day) }, { "slots", list } });
     }
     return days;
 }

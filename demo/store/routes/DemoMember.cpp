@@ -52,7 +52,9 @@ Json& funds(DemoState& state, const std::string& user)
     }
     auto& record = state.section("funds");
     if (!record.contains("balance") || !record.contains("shanxing")) {
-        auto data = DemoJson::dataFile("/account/funds.json");
+        // The file is written as of the day after its newest record: its records are placed on the app's clock when
+        // the member's record is first made, and age from then like the run's own.
+        auto data = DemoClock::placed(DemoJson::dataFile("/account/funds.json"), "2026-12-13");
         for (const auto* key : demoMemberKeys) {
             if (!record.contains(key))
                 record[key] = data.value(key, Json());

@@ -4,6 +4,7 @@
 // counts of 0, 1, 3 and 45 and a poster without a name; its tags name goods of the catalogue and search keywords.
 // Likes and comments are kept per user; a comment must carry its signature, and only one's own comments go.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
@@ -60,7 +61,7 @@ Json discoveryDemoChannel()
                             { "skuShortDesc", "降噪耳机陪你走过城市与山野，安静只属于你。" } }) },
                 { "cd",
                     block("潮电", "去看看", "",
-                        { { "userName", "潮人小周" }, { "postTime", "12-18" }, { "likeCount", 12 },
+                        { { "userName", "潮人小周" }, { "postTime", DemoClock::day(-1, "%m-%d") }, { "likeCount", 12 },
                             { "commentCount", 45 }, { "userImgUrl", "" }, { "fashionImgUrl", "" },
                             { "imgIntro", "新入的耳机，通勤路上终于安静了。" } }) } } } };
 }
@@ -186,8 +187,8 @@ Json trendDemoPost(int number, const std::string& user, DemoState& state)
         { "isLike", isLiked ? "Y" : "N" }, { "width", "640" }, { "height", "640" }, { "color", "#f2f2f2" },
         { "postUser",
             trendDemoUser("demo-p" + std::to_string(number), number == 5 ? "" : "潮人" + std::to_string(number)) },
-        { "timeCreated", "2026-12-" + std::to_string(18 - number % 10) }, { "commentCount", comments.size() },
-        { "comments", shown }, { "tagCount", tags.size() }, { "tags", tags } };
+        { "timeCreated", DemoClock::day(-1 - number % 10) }, { "commentCount", comments.size() }, { "comments", shown },
+        { "tagCount", tags.size() }, { "tags", tags } };
 }
 
 DemoReply trendDemoSuccess(Json reply = Json::object())

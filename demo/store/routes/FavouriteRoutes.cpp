@@ -4,6 +4,7 @@
 // goods, a saved amount, promotions, goods off the shelf or out of stock, gift cards, an overseas goods, a
 // mobile-exclusive price), and 6 favourite shops (one closed, one without goods, one with five).
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoFavourites.h"
@@ -106,11 +107,13 @@ Json& favouritesOf(DemoState& state, const std::string& user)
         // A new account keeps only what it adds.
         if (DemoMember::isNew(state, user))
             return kept;
+        // The seeds were kept a day apart, the first yesterday.
         for (const auto& detail : favouriteDetails()) {
             long long next = DemoJson::integer(section, "nextId", 1LL);
             section["nextId"] = next + 1;
             kept.push_back({ { "goodsNo", detail.goodsNo }, { "skuID", detail.skuID },
-                { "favoriteId", "FAV" + std::to_string(next) } });
+                { "favoriteId", "FAV" + std::to_string(next) },
+                { "collectionTime", DemoClock::day(-static_cast<double>(kept.size() + 1), "%Y-%m-%d 10:00:00") } });
         }
     }
     return kept;
@@ -134,6 +137,13 @@ Json::iterator favouriteFind(Json& kept, const std::string& goodsNo, const std::
     return kept.end();
 }
 
+// When a goods was kept; one kept before the store wrote the time down counts as kept yesterday.
+std::string favouriteTime(const Json& kept)
+{
+    auto time = DemoJson::text(kept, "collectionTime");
+    return time.empty() ? DemoClock::day(-1, "%Y-%m-%d 10:00:00") : time;
+}
+
 // A kept goods as the favourites list shows it.
 Json favouriteRow(const Json& kept)
 {
@@ -149,7 +159,7 @@ Json favouriteRow(const Json& kept)
                    : (goods ? goods->value("picture", "") : std::string()) },
         { "isOnSale", "Y" }, { "isAvailable", "Y" },
         { "goodsType", goods && goods->value("shop", "") == "haiwai" ? "28" : "0" }, { "isSkuPalmVipPrice", "N" },
-        { "reducePrice", "" }, { "promList", Json::array() }, { "collectionTime", "2026-12-01 10:00:00" } };
+        { "reducePrice", "" }, { "promList", Json::array() }, { "collectionTime", favouriteTime(kept) } };
     if (detail) {
         for (auto& [key, value] : detail->fields.items())
             row[key] = value;
@@ -284,7 +294,8 @@ DEMO_STORE_ROUTES(favourites)
             section["nextId"] = next + 1;
             // The newest favourite comes first in the list.
             auto favoriteId = "FAV" + std::to_string(next);
-            Json added = { { "goodsNo", goodsNo }, { "skuID", skuID }, { "favoriteId", favoriteId } };
+            Json added = { { "goodsNo", goodsNo }, { "skuID", skuID }, { "favoriteId", favoriteId },
+                { "collectionTime", DemoClock::text("%Y-%m-%d %H:%M:%S") } };
             kept.insert(kept.begin(), std::move(added));
             return DemoReply::json({ { "isSuccess", "Y" }, { "favoriteId", favoriteId } });
         });

@@ -17,12 +17,14 @@
 
 #include "demo/store/routes/DemoCatalogue.h"
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
 #include "platform/core/Decimal.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 
 namespace {
 
@@ -117,20 +119,30 @@ DEMO_FINANCE_REQUEST(P100000009)
     return { .data = { { "userProfit", billMoney(profit) } } };
 }
 
+// The day a bill product matures: its own, else its period (days) after today.
+std::string billStopDay(const Json& product)
+{
+    auto stop = DemoJson::text(product, "packageStopDt");
+    if (!stop.empty())
+        return stop;
+    return DemoClock::day(std::atof(DemoJson::text(product, "packagePeriod").c_str()));
+}
+
 // The fill-order data of a bill product.
 DEMO_FINANCE_FAMILY_REQUEST(P500000002, 010)
 {
     auto product = billProduct(params, state);
     if (product.is_null())
         return { .resDesc = "产品不存在" };
-    return { .data = { { "packageNm", product["packageNm"] }, { "packageRate", product["packageRate"] },
-                 { "packageRateUnit", "%" }, { "packageIssueAmount", "100000" }, { "packageIssueAmountUnit", "元" },
-                 { "investPeriod", product["packagePeriod"] }, { "investPeriodUnit", "天" },
-                 { "packageStopDt", "2027-03-19" }, { "packageLeftAmount", billMoney(billLeft(product, state)) },
-                 { "packageLeftAmountUnit", "元" }, { "purchaseAmount", billTable().minimum }, { "purchaseAmountUnit", "元" },
-                 { "limitPerTxn", billTable().limit }, { "limitPerTxnUnit", "元" }, { "unitAmount", "1000" },
-                 { "unitAmountUnit", "元" },
-                 { "couponAvaliableCount", DemoJson::text(params, "userNo").empty() ? "0" : "2" } } };
+    return { .data
+        = { { "packageNm", product["packageNm"] }, { "packageRate", product["packageRate"] },
+            { "packageRateUnit", "%" }, { "packageIssueAmount", "100000" }, { "packageIssueAmountUnit", "元" },
+            { "investPeriod", product["packagePeriod"] }, { "investPeriodUnit", "天" },
+            { "packageStopDt", billStopDay(product) }, { "packageLeftAmount", billMoney(billLeft(product, state)) },
+            { "packageLeftAmountUnit", "元" }, { "purchaseAmount", billTable().minimum },
+            { "purchaseAmountUnit", "元" }, { "limitPerTxn", billTable().limit }, { "limitPerTxnUnit", "元" },
+            { "unitAmount", "1000" }, { "unitAmountUnit", "元" },
+            { "couponAvaliableCount", DemoJson::text(params, "userNo").empty() ? "0" : "2" } } };
 }
 
 // An order: checked against the minimum, the limit and what is left, then taken from what is left.

@@ -6,6 +6,7 @@
 
 #include "demo/store/routes/FinanceRoutes.h"
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
@@ -47,13 +48,17 @@ Json bookingFamilies()
 
 std::string bookingMoney(const Decimal& value) { return DemoCatalogue::moneyText(value); }
 
-Json seededBooking(const char* id, const char* amount, const char* invested, const char* status, const char* name)
+// A booking made `daysAgo` days before today at ten (0: made now).
+Json seededBooking(
+    const char* id, const char* amount, const char* invested, const char* status, const char* name, double daysAgo = 0)
 {
     auto left = Decimal::fromString(amount).subtract(Decimal::fromString(invested));
     bool open = std::string(status) == "010" || std::string(status) == "020";
     return { { "yuyueId", id }, { "orderAmount", amount }, { "orderAmountUnit", "元" },
-        { "orderTm", "2026-12-01 10:00:00" }, { "orderStatus", status }, { "orderStatusNm", name },
-        { "investedAmount", invested }, { "investedAmountUnit", "元" }, { "showCancelOrderButton", open ? "1" : "0" },
+        { "orderTm",
+            daysAgo > 0 ? DemoClock::day(-daysAgo, "%Y-%m-%d 10:00:00") : DemoClock::text("%Y-%m-%d %H:%M:%S") },
+        { "orderStatus", status }, { "orderStatusNm", name }, { "investedAmount", invested },
+        { "investedAmountUnit", "元" }, { "showCancelOrderButton", open ? "1" : "0" },
         { "showOrderMoreButton", open ? "0" : "1" }, { "yuyueLeftAmount", open ? bookingMoney(left) : "0.00" },
         { "packageNm", "不限" }, { "periodNm", "30天" }, { "userYieldNm", "5.0%" } };
 }
@@ -65,10 +70,11 @@ Json& bookingsOf(DemoState& state, const std::string& user)
     if (!run["byUser"].contains(user)) {
         Json seeded = Json::array();
         if (user == "tulo_demo") {
-            seeded.push_back(seededBooking("YY20261201001", "3000.00", "0.00", "010", "预约中"));
-            seeded.push_back(seededBooking("YY20261201002", "5000.00", "2000.00", "020", "部分投资"));
-            seeded.push_back(seededBooking("YY20261201003", "2000.00", "2000.00", "030", "已完成"));
-            seeded.push_back(seededBooking("YY20261201004", "1000.00", "0.00", "040", "已过期"));
+            // A booking is valid for seven days: the open ones are recent, the expired one older than that.
+            seeded.push_back(seededBooking("YY20261201001", "3000.00", "0.00", "010", "预约中", 1));
+            seeded.push_back(seededBooking("YY20261201002", "5000.00", "2000.00", "020", "部分投资", 3));
+            seeded.push_back(seededBooking("YY20261201003", "2000.00", "2000.00", "030", "已完成", 12));
+            seeded.push_back(seededBooking("YY20261201004", "1000.00", "0.00", "040", "已过期", 20));
         }
         run["byUser"][user] = seeded;
     }
@@ -120,7 +126,7 @@ DEMO_FINANCE_REQUEST(P900000002)
     auto user = DemoFinance::callerLoginName();
     auto id = DemoJson::string(params, "yuyueId");
     auto amount = Decimal::fromString(DemoJson::string(params, "yuyueAmount"));
-    Json reply { { "rtnTime", "20261219100000" }, { "countDown", "60" }, { "mobile", "138****0000" } };
+    Json reply { { "rtnTime", DemoFinance::serverTime() }, { "countDown", "60" }, { "mobile", "138****0000" } };
     if (!id.empty()) {
         auto* booking = bookingById(state, user, id);
         if (!booking)
@@ -163,7 +169,6 @@ DEMO_FINANCE_REQUEST(P900000003)
     DemoFinance::setWalletBalance(state, user, available.subtract(amount).roundedToScale(2, RoundingMode::Plain).toString());
     auto id = DemoJson::string(params, "yuyueId");
     auto booking = seededBooking(id.c_str(), bookingMoney(amount).c_str(), "0.00", "010", "预约中");
-    booking["orderTm"] = "2026-12-19 10:00:00";
     auto& bookings = bookingsOf(state, user);
     bookings.insert(bookings.begin(), booking);
     return { .data = { { "yuyueId", id }, { "orderDesc", "预约成功" },

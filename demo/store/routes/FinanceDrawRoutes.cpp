@@ -93,7 +93,8 @@ Json drawOf(const DemoDraw& draw, DemoState& state)
         goods["leftPublishedTime"] = draw.leftPublishedTime;
     }
     if (goods["apiPackageStat"] == "040")
-        goods["lotteryInfo"] = { { "luckyNum", draw.luckyNum }, { "orderTime", "2026-12-19 10:00:00" } };
+        goods["lotteryInfo"]
+            = { { "luckyNum", draw.luckyNum }, { "orderTime", DemoClock::day(-1, "%Y-%m-%d 10:00:00") } };
     return goods;
 }
 
@@ -200,8 +201,12 @@ DEMO_FINANCE_REQUEST(P1000000016)
         return { .resDesc = "订单已取消" };
     }
     auto goods = drawOf(demoDraws[0], state);
-    goods["lotteryInfo"]
-        = { { "orderNo", orderNo }, { "totalBuyLotteryTimes", "12" }, { "orderTime", "2026-12-19 10:00:00" } };
+    // The order's time is when it was paid, as the pay provider told the store.
+    const auto& paidTimes = state.section("payKits")["paidAt"];
+    auto paidAt = paidTimes.is_object() ? paidTimes.value(orderNo, Json()) : Json();
+    auto orderTime = paidAt.is_number() ? DemoClock::textAt(paidAt.get<double>(), "%Y-%m-%d %H:%M:%S")
+                                        : DemoClock::text("%Y-%m-%d %H:%M:%S");
+    goods["lotteryInfo"] = { { "orderNo", orderNo }, { "totalBuyLotteryTimes", "12" }, { "orderTime", orderTime } };
     return { .data = { { "desc", "您已成功参与手机一部的夺宝，共12人次，请耐心等待揭晓" }, { "packageInfo", goods } } };
 }
 
@@ -209,8 +214,10 @@ DEMO_FINANCE_REQUEST(P1000000015)
 {
     if (!drawOrderIsTheMembers(DemoJson::string(params, "orderNo")))
         return { .resDesc = "订单不存在" };
+    // Written as of the day after the last step: placed on the app's clock.
     return { .data = { { "statInfo",
-                 Json::array({ { { "statusDate", "2026-12-17 10:00" }, { "desc", "商品已发货" } },
-                     { { "statusDate", "2026-12-18 09:00" }, { "desc", "商品运输中" } },
-                     { { "statusDate", "2026-12-16 18:30" }, { "desc", "已揭晓，等待发货" } } }) } } };
+                 DemoClock::placed(Json::array({ { { "statusDate", "2026-12-17 10:00" }, { "desc", "商品已发货" } },
+                                       { { "statusDate", "2026-12-18 09:00" }, { "desc", "商品运输中" } },
+                                       { { "statusDate", "2026-12-16 18:30" }, { "desc", "已揭晓，等待发货" } } }),
+                     "2026-12-19") } } };
 }

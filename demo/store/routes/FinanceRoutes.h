@@ -59,9 +59,6 @@ std::optional<Json> runOrder(DemoState& state, const std::string& orderNo);
 void markRunOrderPaid(DemoState& state, const std::string& orderNo);
 // The finance service's clock, "yyyyMMddHHmmss", as its screens count from it.
 std::string serverTime();
-// A moment (seconds since 1970, the fraction dropped) on the services' own clock, UTC+8 whatever the device's zone,
-// in a strftime format.
-std::string serviceTimeText(double seconds, const char* format);
 // A product of a family's list ("GS20260012") as the run has left it; null for a number no list holds.
 Json familyProductOf(const std::string& packageNo, DemoState& state);
 // What the run's P2P orders took of the package.

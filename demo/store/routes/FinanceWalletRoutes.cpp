@@ -163,7 +163,7 @@ DemoStore::Handler cashierCall(CashierHandler handler)
     };
 }
 
-std::string serverTime() { return DemoFinance::serviceTimeText(Clock::now(), "%Y%m%d%H%M%S"); }
+std::string serverTime() { return DemoFinance::serverTime(); }
 
 // A seeded order of the finance data, or one placed in this run.
 Json cashierOrder(DemoState& state, const std::string& orderNo)
@@ -354,7 +354,7 @@ std::string openedField(const Json& body, const char* name)
 std::string bindingTime()
 {
     auto now = Clock::now();
-    auto text = DemoFinance::serviceTimeText(now, "%Y-%m-%d %H:%M:%S");
+    auto text = DemoClock::textAt(now, "%Y-%m-%d %H:%M:%S");
     auto millis = static_cast<int>((now - std::floor(now)) * 1000);
     char withMillis[48];
     std::snprintf(withMillis, sizeof withMillis, "%s %03d", text.c_str(), millis);
@@ -407,7 +407,8 @@ DemoReply bindCard(const DemoCall& call, DemoState& state, const Json& body)
         { "bankType", bank["bankType"] }, { "bankTypeName", bank["bankTypeName"] },
         { "bankCardId", "C" + std::to_string(static_cast<long long>(Clock::now() * 1000)) },
         { "tailNo", card.substr(card.size() - 4) }, { "bankIcon", DemoJson::string(bank, "bankIcon") },
-        { "avaliableAmount", "0.00" }, { "depositFreeze", "N" }, { "redeemFreeze", "N" } });
+        { "avaliableAmount", "0.00" }, { "depositFreeze", "N" }, { "redeemFreeze", "N" },
+        { "bundingDate", DemoClock::text("%Y-%m-%d %H:%M:%S") } });
     if (!walletOpen(state, call.user)) {
         record["wallets"][call.user] = { { "isOpen", "Y" }, { "balance", "0.00" }, { "bankCode", "WQD0002" },
             { "telephone", DemoJson::string(binding, "phone") } };
@@ -442,7 +443,9 @@ DemoReply cardDetail(const DemoCall& call, DemoState& state, const Json& body)
     auto detail = *card;
     detail["userName"] = DemoJson::string(holder, "name");
     detail["idCardNo"] = PersonalNumberMask::identity(DemoJson::string(holder, "idCardNo"));
-    detail["bundingDate"] = "2026-01-05 10:20:30";
+    // A card of the wallet's data was bound a month before today.
+    if (DemoJson::text(detail, "bundingDate").empty())
+        detail["bundingDate"] = DemoClock::day(-30, "%Y-%m-%d 10:20:30");
     return DemoReply::json({ { "isSuccess", "Y" }, { "bankDetail", detail } });
 }
 
@@ -865,11 +868,6 @@ DEMO_STORE_ROUTES(financeWallet)
     store.route("GET", "/quickbankqueryapi/queryquickbank.dhtml", DemoStore::Access::Anyone, cashierCall(quickBanks));
     store.route("GET", "/wqdsendvalidatecode/sendCode.dhtml", DemoStore::Access::Anyone, cashierCall(sendCode));
     store.route("GET", "/wqdConfirmPay/confirmPay.dhtml", DemoStore::Access::Anyone, cashierCall(confirmPay));
-}
-
-std::string DemoFinance::serviceTimeText(double seconds, const char* format)
-{
-    return DemoClock::textAt(seconds, format);
 }
 
 std::optional<std::string> DemoFinance::walletBalance(DemoState& state, const std::string& user)

@@ -5,6 +5,7 @@
 // and not, with and without buttons) and the detail of a sent order (four steps, two reached; before the split with
 // pay, cancel and 3725 seconds to pay; after it three parcels, the last unclaimed).
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoGifts.h"
 #include "demo/store/routes/OrderListData.h"
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -57,6 +59,15 @@ Json giftProduct(const std::string& skuID, const std::string& goodsNo, const std
         { "price", price } };
 }
 
+// When a seeded gift was sent: an unpaid one as long before now as its pay time (a day) has run, the others three
+// days before today at ten.
+std::string giftSeedTime(bool isUnpaid, const std::string& payExpiry)
+{
+    if (isUnpaid)
+        return giftNow(-(DemoClock::daySeconds - std::atof(payExpiry.c_str())));
+    return DemoClock::day(-3, "%Y-%m-%d 10:00:00");
+}
+
 // A sent gift as the list answers it; flags from its state.
 Json giftSent(const std::string& orderId, const std::string& giftType, const std::string& portions, bool isUnpaid,
     bool isSplit, const std::string& payExpiry, const std::string& amount, Json products)
@@ -67,7 +78,7 @@ Json giftSent(const std::string& orderId, const std::string& giftType, const std
                 : isSplit ? "已拆分"
                           : "待领取" },
         { "totalAmount", portions }, { "remainAmount", isSplit ? "1" : portions },
-        { "receiptorAmount", isSplit ? "2" : "0" }, { "submitTime", "2025-12-28 10:00:00" },
+        { "receiptorAmount", isSplit ? "2" : "0" }, { "submitTime", giftSeedTime(isUnpaid, payExpiry) },
         { "isShowPayButton", isUnpaid ? "Y" : "N" }, { "isShowShipHistoryButton", isSplit ? "Y" : "N" },
         { "isShowCancelOrderButton", isUnpaid ? "Y" : "N" }, { "duration", isUnpaid ? "30" : "" },
         { "isShowPrice", "Y" }, { "orderAmount", amount }, { "isShowPayExpiryTime", isUnpaid ? "Y" : "N" },
@@ -141,7 +152,7 @@ Json giftReceived(int number, const std::string& giftType, const std::string& st
 {
     auto orderId = "GR20" + std::string(number < 10 ? "0" : "") + std::to_string(number);
     return { { "orderId", orderId }, { "orderShipid", "RS" + orderId }, { "orderState", state },
-        { "submitTime", "2025-12-29 09:30:00" }, { "giftSource", "好友" },
+        { "submitTime", DemoClock::day(-2, "%Y-%m-%d 09:30:00") }, { "giftSource", "好友" },
         { "isShowConfirmOrderButton", confirmButton ? "Y" : "N" },
         { "isShowShipHistoryButton", trackButton ? "Y" : "N" }, { "duration", "" }, { "isShowPrice", "N" },
         { "productInfos", Json::array({ giftProduct("1002001", "P1002", "降噪蓝牙耳机", "499.00", "1") }) },

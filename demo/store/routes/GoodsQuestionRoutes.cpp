@@ -1,6 +1,7 @@
 // The goods consultations: the questions of the colour × size goods by category, ten a page, the question types
 // and the asking, whose questions join the list unanswered for the run.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
 #include <nlohmann/json.hpp>
@@ -29,7 +30,8 @@ Json goodsQuestionCatalogue()
             { "returnArray", unanswered ? "" : "您好，感谢您对本店的支持，" + std::string(texts[index]) + "的问题请放心。" },
             { "replyTime", unanswered ? "" : "2026-12-15 09:30" } });
     }
-    return questions;
+    // Written as of the day after the last reply: placed on the app's clock.
+    return DemoClock::placed(std::move(questions), "2026-12-16");
 }
 
 // Askers are shown as their first and last letters.
@@ -104,8 +106,9 @@ DEMO_STORE_ROUTES(goodsQuestion)
             auto& asked = askedQuestions(state, goodsNo);
             asked.insert(asked.begin(),
                 Json { { "categoryId", category == "1" || category == "2" ? category : "0" },
-                    { "questionContent", content }, { "appraiseName", goodsQuestionMaskedName(call.user) }, { "questionTime", "2026-12-17 10:00" },
-                    { "returnArray", "" }, { "replyTime", "" } });
+                    { "questionContent", content }, { "appraiseName", goodsQuestionMaskedName(call.user) },
+                    { "questionTime", DemoClock::text("%Y-%m-%d %H:%M") }, { "returnArray", "" },
+                    { "replyTime", "" } });
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
 }

@@ -1,5 +1,6 @@
 // The goods page's side replies: the coupons that can be collected and the smart-buy price comparison.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
@@ -28,7 +29,7 @@ DEMO_STORE_ROUTES(goodsSide)
                     { "activeId", "A20" + std::to_string(state) }, { "code", code },
                     { "denomination", std::to_string((state + 1) * 20) }, { "currentNum", "100" },
                     { "ticketState", isCollected ? 2 : state % 3 }, { "limitprice", names[state] },
-                    { "effectiveDate", "2026.12.01-2027.01.31" } });
+                    { "effectiveDate", DemoClock::day(-5, "%Y.%m.%d") + "-" + DemoClock::day(55, "%Y.%m.%d") } });
             }
             return DemoReply::json({ { "isSuccess", "Y" }, { "ticketType", marketplace ? 1 : 3 },
                 { "merchantId", DemoJson::string(body, "merchantId") },
@@ -49,7 +50,8 @@ DEMO_STORE_ROUTES(goodsSide)
                         { "sbOriginPrice", "104.50" }, { "sbReducePrice", "5.50" }, { "sbOriginPriceDesc", "￥104.50" },
                         { "sbReducePriceDesc", "￥5.50" }, { "sbTime", "2026-12-17 08:02:09" } });
             }
+            // The prices were seen on the two days before today.
             return DemoReply::json({ { "isSuccess", "Y" }, { "totalCount", list.size() }, { "totalPage", 1 },
-                { "pageSize", 10 }, { "currentPage", 1 }, { "smartBuyList", list } });
+                { "pageSize", 10 }, { "currentPage", 1 }, { "smartBuyList", DemoClock::placed(list, "2026-12-18") } });
         });
 }

@@ -15,12 +15,14 @@
 #include "demo/store/routes/PayKitRoutes.h"
 #include "demo/store/routes/ScanRoutes.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -239,8 +241,9 @@ DEMO_STORE_ROUTES(olderPay)
     store.route("POST", "/mobile/pay/weixinpay/WeixinPay.jsp", DemoStore::Access::Anyone,
         olderPayRoute([](const OlderPayOrder& order) {
             return Json { { "appId", "wxdemo" }, { "partnerId", "1900000109" }, { "prepayId", "wx" + order.orderId },
-                { "nonceStr", "demo-nonce" }, { "timeStamp", "1767225600" }, { "packageValue", "Sign=WXPay" },
-                { "sign", "demo-sign" } };
+                { "nonceStr", "demo-nonce" },
+                { "timeStamp", std::to_string(static_cast<long long>(std::floor(Clock::now()))) },
+                { "packageValue", "Sign=WXPay" }, { "sign", "demo-sign" } };
         }));
     store.route("POST", "/mobile/pay/bestpay/bestPay.jsp", DemoStore::Access::Anyone,
         olderPayRoute([](const OlderPayOrder& order) {

@@ -30,6 +30,8 @@ inline constexpr ShippingStep shippingSteps[] = {
 // The tracking's history of the order ("orderHistoryInfo", "orderHistoryTime"), oldest first: the steps reached by
 // now on the app's clock. An order of the store's own (no "paidAt") has gone every step.
 Json shippingHistory(const Json& order);
+// The time of the latest step of that history that wrote one ("2026-01-01 10:00:00"); empty without any.
+std::string lastTrackedTime(const Json& order);
 
 // The user's orders: the seeds on first use, with the run's own orders from checkout on top.
 Json& orders(const DemoCall& call, DemoState& state);

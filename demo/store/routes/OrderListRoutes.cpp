@@ -855,6 +855,15 @@ Json shippingHistory(const Json& order)
     return history;
 }
 
+std::string lastTrackedTime(const Json& order)
+{
+    std::string latest;
+    for (const auto& step : shippingHistory(order))
+        if (auto time = DemoJson::text(step, "orderHistoryTime"); !time.empty())
+            latest = std::max(latest, time);
+    return latest;
+}
+
 long long payDeadline() { return orderListNow() + orderListPaySeconds; }
 
 long long secondsUntil(long long deadline) { return std::max(0LL, deadline - orderListNow()); }

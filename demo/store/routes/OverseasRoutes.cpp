@@ -80,8 +80,8 @@ Json overseasDays()
         for (int slot = 0; slot < 3; ++slot)
             slots.push_back({ { "code", codes[slot][0] }, { "label", codes[slot][1] }, { "selected", "N" },
                 { "available", day == 0 && slot == 2 ? "N" : "Y" } });
-        days.push_back({ { "date", "2026-12-2" + std::to_string(day + 1) },
-            { "dateStr", "12月2" + std::to_string(day + 1) + "日" }, { "slots", slots } });
+        days.push_back({ { "date", DemoClock::day(1 + day) }, { "dateStr", DemoClock::shownDay(1 + day, false) },
+            { "slots", slots } });
     }
     return days;
 }

@@ -115,9 +115,10 @@ DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
         // The amount WeChat takes is recorded with the request: the provider's word then pays that much.
         state.section("payKits")["weixinCharge"][orderId]
             = DemoWeixinOffer::charge(payKitOrderAmount(call, state, orderId).value_or("0"));
-        return DemoReply::json(payKitInfo({ { "appId", "wxdemo" }, { "partnerId", "1900000109" },
-            { "prepayId", "wx" + orderId }, { "nonceStr", "demo-nonce" }, { "timeStamp", 1767225600 },
-            { "packageValue", "Sign=WXPay" }, { "sign", "demo-sign" } }));
+        return DemoReply::json(
+            payKitInfo({ { "appId", "wxdemo" }, { "partnerId", "1900000109" }, { "prepayId", "wx" + orderId },
+                { "nonceStr", "demo-nonce" }, { "timeStamp", static_cast<long long>(std::floor(Clock::now())) },
+                { "packageValue", "Sign=WXPay" }, { "sign", "demo-sign" } }));
     }
     if (payTal == "103")
         return DemoReply::json(payKitInfo(201801010000000000LL));

@@ -5,6 +5,7 @@
 
 #include "demo/store/routes/DemoPrepaid.h"
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -43,16 +45,26 @@ Json prepaidCard(const std::string& id, long long status, const std::string& tit
         { "totalAmount", total }, { "startDate", start }, { "endDate", end }, { "selected", false } };
 }
 
-// Status 1 usable, 2 frozen, 3 used up, 4 expired.
+// A card valid for three years from the day `offsetDays` from today.
+std::pair<std::string, std::string> prepaidValidity(double offsetDays)
+{
+    auto start = DemoClock::day(offsetDays, "%Y.%m.%d");
+    return { start, DemoClock::later(start, 36, -1) };
+}
+
+// Status 1 usable, 2 frozen, 3 used up, 4 expired. Written as of the day the demo card below was bound and placed on
+// the app's clock when a member first looks.
 Json prepaidSeeds()
 {
-    return Json::array({
-        prepaidCard("8800000000000101", 1, "途洛星点卡", "86.5", "100", "2026.01.01", "2029.12.31"),
-        prepaidCard("8800000000000102", 1, "", "200", "200", "2026.06.18", "2029.06.17"),
-        prepaidCard("8800000000000103", 3, "途洛星点卡", "0", "50", "2025.01.01", "2028.12.31"),
-        prepaidCard("8800000000000104", 4, "途洛星点卡", "12.3", "100", "2022.01.01", "2025.12.31"),
-        prepaidCard("8800000000000105", 2, "企业福利卡", "500", "500", "2026.03.01", "2029.02.28"),
-    });
+    return DemoClock::placed(
+        Json::array({
+            prepaidCard("8800000000000101", 1, "途洛星点卡", "86.5", "100", "2026.01.01", "2029.12.31"),
+            prepaidCard("8800000000000102", 1, "", "200", "200", "2026.06.18", "2029.06.17"),
+            prepaidCard("8800000000000103", 3, "途洛星点卡", "0", "50", "2025.01.01", "2028.12.31"),
+            prepaidCard("8800000000000104", 4, "途洛星点卡", "12.3", "100", "2022.01.01", "2025.12.31"),
+            prepaidCard("8800000000000105", 2, "企业福利卡", "500", "500", "2026.03.01", "2029.02.28"),
+        }),
+        "2026-12-18");
 }
 
 Json& prepaidCardsOf(const DemoCall& call, DemoState& state)
@@ -122,8 +134,9 @@ DemoReply prepaidBind(const DemoCall& call, DemoState& state)
     if (mine.value("boundDemoCard", false))
         return DemoReply::failure("该星点卡已绑定");
     mine["boundDemoCard"] = true;
+    auto [start, end] = prepaidValidity(0);
     mine["cards"].push_back(prepaidCard("8800000000000158", 1, "途洛星点卡", prepaidUnbound("remainsAmount"),
-        prepaidUnbound("totalAmount"), "2026.12.18", "2029.12.17"));
+        prepaidUnbound("totalAmount"), start, end));
     return DemoReply::json({ { "isSuccess", "Y" } });
 }
 
@@ -162,8 +175,10 @@ DemoReply prepaidUseCard(const DemoCall& call, DemoState& state)
 Json prepaidECard(long long index)
 {
     auto number = std::to_string(100 + index);
+    // Valid from the day of the order (one of the store's own, placed two days before today).
+    auto [start, end] = prepaidValidity(-2);
     Json card { { "cardAmount", "100" }, { "cardCode", "8900000000000" + number }, { "cnStatus", "未绑定" },
-        { "startDate", "2026.12.01" }, { "endDate", "2029.11.30" } };
+        { "startDate", start }, { "endDate", end } };
     if (index != 7)
         card["cardPassword"] = "E7201" + std::string(8 - number.size(), '0') + number + "58";
     return card;
@@ -217,8 +232,8 @@ DemoReply prepaidECardBind(const DemoCall& call, DemoState& state)
         auto password = DemoJson::text(card, "cardPassword");
         if (password.empty() || ("," + passwords + ",").find("," + password + ",") == std::string::npos)
             continue;
-        mine["cards"].push_back(prepaidCard(
-            DemoJson::text(card, "cardCode"), 1, "途洛电子星点卡", "100", "100", "2026.12.01", "2029.11.30"));
+        mine["cards"].push_back(prepaidCard(DemoJson::text(card, "cardCode"), 1, "途洛电子星点卡", "100", "100",
+            DemoJson::text(card, "startDate"), DemoJson::text(card, "endDate")));
     }
     mine["ecards"]["bound"] = true;
     return DemoReply::json({ { "isSuccess", "Y" } });

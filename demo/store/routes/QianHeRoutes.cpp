@@ -24,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -308,6 +309,9 @@ void qianHeSeed(DemoState& state, const std::string& owner)
     done["isInvoice"] = "010";
     done["head"] = "途洛信息科技有限公司";
     done["createTime"] = "2025-10-08 20:05:00";
+    // Written as of the day after the shipped order's last step: placed on the app's clock when seeded.
+    shipped = DemoClock::placed(std::move(shipped), "2025-11-05");
+    done = DemoClock::placed(std::move(done), "2025-11-05");
     auto unpaid = base("QH2025120003", "010", "纯棉休闲T恤");
     unpaid["paid"] = false;
     unpaid["buyMoney"] = unpaid["orderMoney"] = unpaid["payMoney"] = "990.00";
@@ -392,6 +396,14 @@ std::string qianHeStatusName(const std::string& status)
     return found == names.end() ? std::string("处理中") : found->second;
 }
 
+// The day an order's rate stops: its investment period after the day it was placed.
+std::string qianHeRateStop(const Json& order)
+{
+    auto created = DemoJson::string(order, "createTime").substr(0, 10);
+    auto months = std::atoi(DemoJson::text(order, "investPeriod").c_str());
+    return DemoClock::later(created, months > 0 ? months : 12);
+}
+
 DemoReply qianHeOrderDetail(const Json& order)
 {
     auto status = qianHeStatusOf(order);
@@ -406,7 +418,7 @@ DemoReply qianHeOrderDetail(const Json& order)
         { "p2pOrderId", "P2P" + DemoJson::string(order, "proOrderId") }, { "orderCreateTime", order["createTime"] },
         { "packageNm", order["packageNm"] }, { "packageRate", order["bankRate"] },
         { "investPeriod", order["investPeriod"] }, { "investPeriodUnit", order["investPeriodUnit"] },
-        { "payAmount_column", money + "元" }, { "userProfit", money + "元" }, { "rateStopTm", "2027-11-02" },
+        { "payAmount_column", money + "元" }, { "userProfit", money + "元" }, { "rateStopTm", qianHeRateStop(order) },
         { "paybankcode_colunm", order.value("paid", false) ? "途洛银行" : "" }, { "buyMoney", money },
         { "buyMoney_column", money + "元" }, { "consignee", order["consignee"] },
         { "phone", PersonalNumberMask::phone(DemoJson::text(order, "phone")) }, { "address", order["address"] },

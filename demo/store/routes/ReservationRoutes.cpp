@@ -3,6 +3,7 @@
 // and has asked 12 questions about goods, 7 about the goods itself and 5 about after-sales, 8 of them answered.
 // Both page by ten.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
@@ -16,8 +17,18 @@ constexpr int reservationDemoCount = 12;
 constexpr int questionDemoCount = 12;
 // A shipped order of the order list.
 constexpr const char* reservationDemoOrderId = "5100000104";
-// 2026-12-01 10:00 in Shanghai.
-constexpr long long reservationDemoEpoch = 1796090400;
+
+// When a reservation's rush starts, at ten on the app's clock by its phase: one still taking reservations starts
+// on a later day, a running rush started this morning or yesterday, and an ended one days ago.
+long long reservationDemoStart(int index, const std::string& sale)
+{
+    double day = sale == "1" ? 1 + index % 3 : sale == "2" ? -(index % 2) : -3 - index;
+    auto start = DemoClock::dayStart(day) + 10 * 3600;
+    // Before ten today a rush of today has not begun yet: it started yesterday.
+    if (sale == "2" && start > DemoClock::now())
+        start -= DemoClock::daySeconds;
+    return static_cast<long long>(start);
+}
 
 // The cart's goods that it takes, and one that it refuses.
 std::vector<const Json*> reservationDemoGoods(bool refused)
@@ -42,7 +53,7 @@ Json reservationDemoList()
     for (int index = 0; index < reservationDemoCount && !taken.empty(); ++index) {
         const Json& goods = index == 1 && !refused.empty() ? *refused.front() : *taken[index % taken.size()];
         auto [user, sale] = states[index];
-        long long start = reservationDemoEpoch + index * 86400LL;
+        long long start = reservationDemoStart(index, sale);
         list.push_back({ { "id", "YY" + std::to_string(index + 1) }, { "productId", DemoJson::text(goods, "goodsNo") },
             { "skuId", DemoJson::text(goods, "skuID") }, { "skuName", DemoJson::text(goods, "skuName") },
             { "productImagePath", DemoJson::text(goods, "picture") }, { "salePrice", DemoJson::text(goods, "price") },
@@ -73,7 +84,8 @@ Json questionDemoList()
                 isReplied ? "您好，" + std::string(texts[index]) + "的问题请放心，有疑问可随时联系客服。" : "" },
             { "replyTime", isReplied ? "2026-12-15 09:30" : "" } });
     }
-    return list;
+    // Written as of the day after the last reply: placed on the app's clock.
+    return DemoClock::placed(std::move(list), "2026-12-16");
 }
 
 // The entries of the page, ten to a page from page 1.

@@ -45,8 +45,12 @@ Json returnsGoods(size_t position, long long quantity, bool isGift = false)
         { "salePrice", isGift ? "0.00" : item.value("price", "0.00") }, { "itemType", isGift ? 2 : 1 } };
 }
 
+// The day the store's own after-sales records below are written as of: they are placed on the app's clock when
+// read, so that each keeps its distance from today and its order to the others.
+constexpr const char* returnsDataDay = "2026-11-26";
+
 // The store's own completed orders open to after-sales service, in the order list's record form.
-const Json& returnsSeedOrders()
+Json returnsSeedOrders()
 {
     static const Json seeds = [] {
         auto order = [](const char* id, const char* time, Json products) {
@@ -58,7 +62,7 @@ const Json& returnsSeedOrders()
                 order("5200000302", "2026-11-12 18:05:00", Json::array({ returnsGoods(8, 1) })),
                 order("5200000303", "2026-11-02 08:00:00", Json::array()) });
     }();
-    return seeds;
+    return DemoClock::placed(seeds, returnsDataDay);
 }
 
 // The store's clock in Beijing time, as the lists write it.
@@ -344,8 +348,9 @@ DemoReply returnRecords(const DemoCall& call, DemoState& state)
     auto& own = mine["applications"];
     for (auto index = own.is_array() ? own.size() : 0; index > 0; --index)
         add(own[index - 1]);
+    // The store's own applications are kept as written and placed when shown, like their orders.
     for (const auto& application : mine["seedApplications"])
-        add(application);
+        add(DemoClock::placed(application, returnsDataDay));
     return DemoReply::json(paged("returnRequestList", records, pageOf(call), recordPageSize));
 }
 
@@ -370,7 +375,8 @@ DemoReply cancelApplication(const DemoCall& call, DemoState& state)
     return DemoReply::failure("没有该售后单");
 }
 
-// Refunds of the member's completed orders; the breakdown's amounts add up to the total.
+// Refunds of the member's completed orders (placed two days before today), the day after; the breakdown's amounts add
+// up to the total.
 DemoReply refundRecords(const DemoCall& call, DemoState&)
 {
     auto product = [](size_t goods, const char* count) {
@@ -382,21 +388,25 @@ DemoReply refundRecords(const DemoCall& call, DemoState&)
         return Json { { "createDate2", time }, { "refundAmmount", total }, { "refundMethod", "" },
             { "refundRequestId", id }, { "refundType", type }, { "status", status } };
     };
-    Json records = Json::array(
-        { { { "associatedOrderId", "5100000109" }, { "refundMethod", "原路退回" }, { "refundMethodCode", "4" },
-              { "productItem", Json::array({ product(0, "1"), product(3, "1") }) },
-              { "refundDetails",
-                  Json::array({ { { "paymentAmmount", "66.60" }, { "paymentMethod", "在线支付" },
-                                    { "paymentType", "1" } },
-                      { { "paymentAmmount", "32.40" }, { "paymentMethod", "账户余额" }, { "paymentType", "2" } } }) },
-              { "refundOrderHistory", history("7100000101", "2026-11-25 14:20:00", "退货退款", "99.00", "退款成功") } },
+    Json records = DemoClock::placed(
+        Json::array({ { { "associatedOrderId", "5100000109" }, { "refundMethod", "原路退回" },
+                          { "refundMethodCode", "4" },
+                          { "productItem", Json::array({ product(0, "1"), product(3, "1") }) },
+                          { "refundDetails",
+                              Json::array({ { { "paymentAmmount", "66.60" }, { "paymentMethod", "在线支付" },
+                                                { "paymentType", "1" } },
+                                  { { "paymentAmmount", "32.40" }, { "paymentMethod", "账户余额" },
+                                      { "paymentType", "2" } } }) },
+                          { "refundOrderHistory",
+                              history("7100000101", "2026-11-25 14:20:00", "退货退款", "99.00", "退款成功") } },
             { { "associatedOrderId", "5100000112" }, { "refundMethod", "账户余额" }, { "refundMethodCode", "1" },
                 { "productItem", Json::array({ product(3, "1") }) }, { "refundDetails", Json::array() },
-                { "refundOrderHistory", history("7100000102", "2026-11-18 11:00:00", "退货退款", "99.00", "退款中") } },
+                { "refundOrderHistory", history("7100000102", "2026-11-25 11:00:00", "退货退款", "99.00", "退款中") } },
             { { "associatedOrderId", "5100000106" }, { "refundMethod", "账户余额" }, { "refundMethodCode", "1" },
                 { "productItem", Json::array() }, { "refundDetails", Json::array() },
                 { "refundOrderHistory",
-                    history("7100000103", "2026-11-10 09:45:00", "运费退款", "10.00", "退款成功") } } });
+                    history("7100000103", "2026-11-25 09:45:00", "运费退款", "10.00", "退款成功") } } }),
+        returnsDataDay);
     return DemoReply::json(paged("refundOrderResult", records, pageOf(call), recordPageSize));
 }
 
@@ -445,6 +455,9 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
             step("商品检测", "售后人员已确认问题", "2026-11-22 14:02:00"),
             step("提交申请", "您的售后申请已提交，等待审核", "2026-11-22 10:12:00") });
     bool shipped = application->value("shipmentSet", false);
+    // An application of the store's own (one the run did not submit) is written as of the store's data day.
+    if (!application->contains("submittedAt"))
+        history = DemoClock::placed(history, returnsDataDay);
     Json reply { { "isSuccess", "Y" },
         { "returnRequestHeadInfo",
             { { "returnRequestState", application->value("state", "") },

@@ -1,6 +1,7 @@
 // The goods reviews: 45 reviews of the colour and size goods by grade filter, 12 of them with pictures (the
 // buyers' show), page by page; every other goods of the lists has as many short reviews as its lists count.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -27,8 +28,12 @@ Json reviewPictures(int count)
     return pictures;
 }
 
+// A review of the store's written `ageDays` days before today, at half past ten, on the app's clock.
+std::string reviewTime(long long ageDays) { return DemoClock::day(-static_cast<double>(ageDays), "%Y-%m-%d 10:30"); }
+
 // The goods' reviews, newest first. The first is long (eight lines on the review tab), the second has six
 // pictures, and every third from the fourth to the 34th has some: 12 with pictures. Grades: 40 good, 3 medium, 2 bad.
+// Each is kept with its age in days ("ageDays") and dated on the app's clock when shown.
 const Json& reviewCatalogue()
 {
     static const Json reviews = [] {
@@ -47,14 +52,12 @@ const Json& reviewCatalogue()
                 : index % 4 == 0                                  ? 4
                                                                   : 5;
             int pictures = index == 1 ? 6 : index > 0 && index < 36 && index % 3 == 0 ? 1 + index % 4 : 0;
-            std::string day = std::to_string(28 - index % 28);
             list.push_back({ { "appraiseId", 5000 + index }, { "gradeName", index % 2 == 0 ? "金牌会员" : "银牌会员" },
                 { "gradeImage", std::string(reviewPictureBase) + "level.png" },
                 { "memberIcon", std::string(reviewPictureBase) + "avatar.png" },
                 { "appraiseName", "t***" + std::to_string(index + 1) }, { "title", "" }, { "appraiseAdvantage", "" },
                 { "appraiseDisadvantage", "" }, { "summary", index == 0 ? longText : std::string(texts[index % 5]) },
-                { "appraiseTime", "2026-11-" + std::string(day.size() < 2 ? "0" : "") + day + " 10:30" },
-                { "appraiseGrade", grade },
+                { "ageDays", 1 + index % 28 }, { "appraiseGrade", grade },
                 { "goodsAttr", index % 2 == 0 ? "颜色：黑色 尺码：L" : "颜色：白色 尺码：M" },
                 { "showPictureId", pictures > 0 ? std::to_string(9000 + index) : "" },
                 { "showPicturesArray", reviewPictures(pictures) } });
@@ -87,15 +90,13 @@ Json reviewGenerated(const std::string& goodsNo)
     Json list = Json::array();
     auto count = reviewStoreCount(goodsNo);
     for (long long index = 0; index < count; ++index) {
-        std::string day = std::to_string(28 - index % 28);
         list.push_back({ { "appraiseId", 7000 + index }, { "gradeName", index % 2 == 0 ? "金牌会员" : "银牌会员" },
             { "gradeImage", std::string(reviewPictureBase) + "level.png" },
             { "memberIcon", std::string(reviewPictureBase) + "avatar.png" },
             { "appraiseName", "u***" + std::to_string(index + 1) }, { "title", "" }, { "appraiseAdvantage", "" },
             { "appraiseDisadvantage", "" }, { "summary", texts[index % 5] },
-            { "appraiseTime", "2026-11-" + std::string(day.size() < 2 ? "0" : "") + day + " 10:30" },
-            { "appraiseGrade", index % 4 == 0 ? 4 : 5 }, { "goodsAttr", "" }, { "showPictureId", "" },
-            { "showPicturesArray", Json::array() } });
+            { "appraiseTime", reviewTime(1 + index % 28) }, { "appraiseGrade", index % 4 == 0 ? 4 : 5 },
+            { "goodsAttr", "" }, { "showPictureId", "" }, { "showPicturesArray", Json::array() } });
     }
     return list;
 }
@@ -139,8 +140,14 @@ Json reviewPage(const std::vector<const Json*>& all, const Json& body, long long
     auto count = static_cast<long long>(all.size());
     pages = (count + pageSize - 1) / pageSize;
     Json shown = Json::array();
-    for (auto index = (page - 1) * pageSize; index < std::min(count, page * pageSize); ++index)
-        shown.push_back(*all[static_cast<size_t>(index)]);
+    for (auto index = (page - 1) * pageSize; index < std::min(count, page * pageSize); ++index) {
+        auto review = *all[static_cast<size_t>(index)];
+        if (review.contains("ageDays")) {
+            review["appraiseTime"] = reviewTime(DemoJson::integer(review, "ageDays", 1LL));
+            review.erase("ageDays");
+        }
+        shown.push_back(std::move(review));
+    }
     return shown;
 }
 

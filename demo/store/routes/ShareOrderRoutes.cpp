@@ -3,6 +3,7 @@
 // and reply counts of 12 and 0 in turn (12 replies on two pages). Praises are kept per user and counted; replies
 // are kept pending, as the review would, and never listed.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
@@ -81,7 +82,7 @@ Json shareDemoPost(int number, const std::string& user, DemoState& state)
         : "晒一下新买的宝贝，很满意。";
     auto& goods = shareDemoGoods();
     return { { "userPic", "" }, { "userName", "晒客" + std::to_string(number) }, { "shareId", id },
-        { "postTime", "12-" + std::to_string(18 - (number - 1) / 8) }, { "content", content },
+        { "postTime", DemoClock::day(-1 - (number - 1) / 8, "%m-%d") }, { "content", content },
         { "mobileApproveNum", std::to_string(shareDemoBasePraises(number) + static_cast<int>(praisers.size())) },
         { "replyNum", std::to_string(shareDemoReplies(number)) }, { "isPraised", praised ? "Y" : "N" },
         { "productId", goods.value("goodsNo", "") }, { "skuId", goods.value("skuID", "") }, { "pictures", small },
@@ -115,7 +116,7 @@ DEMO_STORE_ROUTES(shareOrder)
                  ++number)
                 replies.push_back({ { "userName", "回复者" + std::to_string(number) },
                     { "content", "第" + std::to_string(number) + "条回复：看起来不错。" },
-                    { "replyTime", "12-17 09:" + std::to_string(10 + number) } });
+                    { "replyTime", DemoClock::day(-1, "%m-%d 09:") + std::to_string(10 + number) } });
             return DemoReply::json(
                 { { "isSuccess", "Y" }, { "data", { { "totalPage", pages }, { "replyList", replies } } } });
         });

@@ -3,6 +3,7 @@
 // with their kinds, accounts and instalment banks, the instalment fees of the amount to pay, and the saves (the
 // shared save calls without a business type) that the next reply and the checkout detail show.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoSubsidy.h"
@@ -20,11 +21,9 @@ Json subsidyOption(const char* code, const char* label, bool selected)
     return { { "code", code }, { "label", label }, { "selected", selected ? "Y" : "N" } };
 }
 
-// Three dates of three slots; with `fullDate` set, every slot of the second date is taken.
+// The three days after today, of three slots each; with `fullDate` set, every slot of the second is taken.
 Json subsidyDates(bool fullDate)
 {
-    const char* dates[] = { "2026-12-21", "2026-12-22", "2026-12-23" };
-    const char* shown[] = { "12月21日 周一", "12月22日 周二", "12月23日 周三" };
     const char* slots[][2] = { { "0912", "09:00-12:00" }, { "1218", "12:00-18:00" }, { "1822", "18:00-22:00" } };
     Json result = Json::array();
     for (int date = 0; date < 3; ++date) {
@@ -32,7 +31,8 @@ Json subsidyDates(bool fullDate)
         for (auto& slot : slots)
             list.push_back({ { "code", slot[0] }, { "label", slot[1] }, { "selected", "N" },
                 { "available", fullDate && date == 1 ? "N" : "Y" } });
-        result.push_back({ { "date", dates[date] }, { "dateStr", shown[date] }, { "slots", list } });
+        result.push_back(
+            { { "date", DemoClock::day(1 + date) }, { "dateStr", DemoClock::shownDay(1 + date) }, { "slots", list } });
     }
     return result;
 }
