@@ -35,6 +35,9 @@ class TLFVirtualAccountPayRequest;
 class UIImageView;
 class UILabel;
 class UITableViewCell;
+namespace FillOrderFunds {
+template <class Screen> struct WalletParts;
+}
 namespace WalletSmsCode {
 template <class Screen> struct Parts;
 }
@@ -227,6 +230,7 @@ private:
     void sendSmsCheck();
     // The members the wallet's SMS code dialogue works on.
     static WalletSmsCode::Parts<TLFPTTianXieDingDanVC> smsParts();
+    static FillOrderFunds::WalletParts<TLFPTTianXieDingDanVC> walletParts();
     void showPointsRules();
     void checkRefereeNumber(const std::string& number);
     void reloadStorePointRow();

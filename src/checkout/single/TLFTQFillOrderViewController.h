@@ -28,6 +28,9 @@ class UIButton;
 class UIImageView;
 class UILabel;
 class UITableViewCell;
+namespace FillOrderFunds {
+template <class Screen> struct WalletParts;
+}
 namespace WalletSmsCode {
 template <class Screen> struct Parts;
 }
@@ -135,6 +138,7 @@ public:
     void sendSmsCheck();
     // The members the wallet's SMS code dialogue works on.
     static WalletSmsCode::Parts<TLFTQFillOrderViewController> smsParts();
+    static FillOrderFunds::WalletParts<TLFTQFillOrderViewController> walletParts();
 
     // Pay password.
     void checkZhiFuMiMa();

@@ -8,6 +8,7 @@
 #include "src/account/security/TLModifyPayPasswordVC.h"
 #include "src/analytics/tables/TLFTQFillOrderBCL.h"
 #include "src/checkout/fillorder/CheckoutRequests.h"
+#include "src/checkout/fillorder/FillOrderFunds.h"
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/fillorder/FillOrderSubmission.h"
 #include "src/checkout/fillorder/FillOrderSubmissionInlines.h"
@@ -76,12 +77,10 @@ void TLFTQFillOrderViewController::useBalanceClick(UIControl&)
         cancelBalance();
         return;
     }
-    auto status = accountStatus(dictRusult_);
-    if (status == 0 || status == -2)
-        showSetPayPasswordAlert();
-    else if (status == -1)
-        showAlertWithTitle("提示", TLFUserInfo::shared()->virtualAccountStatusDesc);
-    else
+    bool isUsable = FillOrderFunds::isAccountUsable(
+        dictRusult_, [this] { showSetPayPasswordAlert(); },
+        [this] { showAlertWithTitle("提示", TLFUserInfo::shared()->virtualAccountStatusDesc); });
+    if (isUsable)
         checkBalancePwd();
 }
 
@@ -91,9 +90,7 @@ void TLFTQFillOrderViewController::cancelBalance() { sendBalance(false); }
 
 void TLFTQFillOrderViewController::sendBalance(bool apply)
 {
-    auto request = std::make_shared<SBRequest>();
-    auto slot = apply ? &TLFTQFillOrderViewController::reqBalance : &TLFTQFillOrderViewController::reqCancelBalance;
-    auto current = keepAsLatestRequest(self<TLFTQFillOrderViewController>(), slot, request);
+    using Screen = TLFTQFillOrderViewController;
     Json params { { "businessType", businessType } };
     std::string url;
     if (apply) {
@@ -103,77 +100,34 @@ void TLFTQFillOrderViewController::sendBalance(bool apply)
     } else {
         url = CheckoutRequests::mobileURL("/order/checkout/cancelVirtualAccountPay.jsp");
     }
-    // Either way the order is read again; a failure leaves the opposite of what was asked.
-    auto afterwards = [current](bool isApplied) {
-        if (auto screen = current()) {
-            screen->isUseBalanceFlag_ = isApplied;
-            screen->req_mobileCheckoutDetailV2_URL();
-        }
-    };
-    // The balance moves only over verified HTTPS.
-    request->reqWithViewParamsUrlIsHTTPS(
-        view(), params, url, true, [afterwards, apply](TLBaseDataRequest&) { afterwards(apply); },
-        [afterwards, apply](TLBaseDataRequest&) { afterwards(!apply); });
+    // Either way the order is read again; a failure leaves the opposite of what was asked. The balance moves only
+    // over verified HTTPS.
+    FillOrderFunds::sendChange<Screen, SBRequest>(
+        *this, apply ? &Screen::reqBalance : &Screen::reqCancelBalance, std::make_shared<SBRequest>(), params, url,
+        true, [apply](Screen& screen) { screen.isUseBalanceFlag_ = apply; },
+        [apply](Screen& screen) { screen.isUseBalanceFlag_ = !apply; }, FillOrderFunds::AfterFailure::ReadOrder);
 }
 
 // Wallet.
 
+FillOrderFunds::WalletParts<TLFTQFillOrderViewController> TLFTQFillOrderViewController::walletParts()
+{
+    using Screen = TLFTQFillOrderViewController;
+    return { &Screen::isWenQianDaiFlag_, &Screen::reqWqd, smsParts(), &Screen::alertMiMaCuoWu_,
+        TLFUserInfo::shared()->virtualAccountStatusDesc, &Screen::showSetPayPasswordAlert,
+        &Screen::showYanZhengMaAlertView };
+}
+
 void TLFTQFillOrderViewController::useWenQianDaiClick(UIControl&)
 {
-    if (isWenQianDaiFlag_) {
-        cancelZhiLianTong();
-        return;
-    }
-    auto status = accountStatus(dictRusult_);
-    if (status == 0 || status == -2) {
-        showSetPayPasswordAlert();
-        return;
-    }
-    if (status == -1) {
-        alertMiMaCuoWu_ = std::make_shared<TLCusomAlertView>();
-        alertMiMaCuoWu_->initWithContentView(nullptr, std::nullopt, TLFUserInfo::shared()->virtualAccountStatusDesc,
-            false, self<TLFTQFillOrderViewController>(), "取消", { "忘记密码" });
-        alertMiMaCuoWu_->setButtonTitleColor(rgb(239, 48, 48), 1);
-        alertMiMaCuoWu_->show();
-        return;
-    }
-    if (decimalValue(dictRusult_.value("wqdAvailableAmount", Json())) <= Decimal::zero())
-        return;
-    auto validate = text(dictRusult_, "isNeedSMSValidate");
-    if (validate == "Y")
-        showYanZhengMaAlertView();
-    else if (validate == "N")
-        applyWqd("1");
+    FillOrderFunds::toggleWallet(*this, dictRusult_, walletParts());
 }
 
 void TLFTQFillOrderViewController::cancelZhiLianTong() { applyWqd("2"); }
 
 void TLFTQFillOrderViewController::applyWqd(const std::string& opType)
 {
-    auto request = std::make_shared<TLFApplyWqdRequest>();
-    auto current
-        = keepAsLatestRequest(self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::reqWqd, request);
-    isHuoQuYZMa = false;
-    request->reqWithViewParamsUrl(
-        view(), Json { { "opType", opType } }, std::string(),
-        [current, opType](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
-            if (opType == "2") {
-                screen->isWenQianDaiFlag_ = false;
-            } else {
-                // The countdown ends with its dialog: a dialog opened later starts a single one.
-                screen->stopSmsCountdown();
-                if (screen->huoQuYanZhengMa_Alert) {
-                    screen->huoQuYanZhengMa_Alert->dismiss();
-                    screen->huoQuYanZhengMa_Alert = nullptr;
-                }
-                screen->isWenQianDaiFlag_ = true;
-            }
-            screen->req_mobileCheckoutDetailV2_URL();
-        },
-        [current](TLBaseDataRequest&) { current(); });
+    FillOrderFunds::applyWallet(*this, walletParts(), opType);
 }
 
 void TLFTQFillOrderViewController::showYanZhengMaAlertView()
@@ -318,21 +272,16 @@ void TLFTQFillOrderViewController::close()
 
 void TLFTQFillOrderViewController::useOnLineClick(UIControl&)
 {
+    using Screen = TLFTQFillOrderViewController;
     auto operation = isOnLineFlag_ ? std::string("2") : std::string("1");
-    auto request = std::make_shared<TLFApplyTuloPointRequest>();
-    auto current = keepAsLatestRequest(
-        self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::reqTuloPoint, request);
-    request->reqWithViewParamsUrl(
-        view(), Json { { "operationType", operation }, { "businessType", businessType } }, std::string(),
-        [current, operation](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
+    FillOrderFunds::sendChange<Screen, TLFApplyTuloPointRequest>(
+        *this, &Screen::reqTuloPoint, std::make_shared<TLFApplyTuloPointRequest>(),
+        Json { { "operationType", operation }, { "businessType", businessType } }, std::string(), false,
+        [operation](Screen& screen) {
             if (operation == "1")
-                screen->sendFundsAction("闪星");
-            screen->req_mobileCheckoutDetailV2_URL();
+                screen.sendFundsAction("闪星");
         },
-        [current](TLBaseDataRequest&) { current(); });
+        nullptr, FillOrderFunds::AfterFailure::KeepOrder);
 }
 
 // Store points.
@@ -358,30 +307,22 @@ void TLFTQFillOrderViewController::reloadStorePointRow()
 
 void TLFTQFillOrderViewController::duiHuanBtn(UIControl&)
 {
+    using Screen = TLFTQFillOrderViewController;
     auto amount = menDianJFField_ ? menDianJFField_->text() : std::string();
-    auto request = std::make_shared<SBRequest>();
-    auto current = keepAsLatestRequest(
-        self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::reqPointConvert, request);
-    request->reqWithViewParamsUrl(
-        view(), Json { { "amount", amount }, { "pointType", "1" }, { "businessType", businessType } },
-        CheckoutRequests::mobileURL("/order/checkoutV2/pointConvert.jsp"),
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
-            screen->isStorePointFlag_ = false;
-            screen->sendFundsAction("门店积分");
-            screen->req_mobileCheckoutDetailV2_URL();
+    FillOrderFunds::sendChange<Screen, SBRequest>(
+        *this, &Screen::reqPointConvert, std::make_shared<SBRequest>(),
+        Json { { "amount", amount }, { "pointType", "1" }, { "businessType", businessType } },
+        CheckoutRequests::mobileURL("/order/checkoutV2/pointConvert.jsp"), false,
+        [](Screen& screen) {
+            screen.isStorePointFlag_ = false;
+            screen.sendFundsAction("门店积分");
         },
-        [current](TLBaseDataRequest&) { current(); });
+        nullptr, FillOrderFunds::AfterFailure::KeepOrder);
 }
 
 // The pay-password gate.
 
-void TLFTQFillOrderViewController::checkZhiFuMiMa()
-{
-    askScreenForPayPassword(*this, dictRusult_, setPayPasswordTag);
-}
+void TLFTQFillOrderViewController::checkZhiFuMiMa() { askScreenForPayPassword(*this, dictRusult_, setPayPasswordTag); }
 
 void TLFTQFillOrderViewController::showSetPayPasswordAlert()
 {
