@@ -14,6 +14,7 @@
 #include <vector>
 
 class NSTimer;
+class PayPasswordPrompt;
 class SBRequest;
 class TLBButton;
 class TLBLabel;
@@ -48,9 +49,6 @@ class TLFTQFillOrderViewController : public SBViewController,
 public:
     // Alert tags.
     static constexpr long setPayPasswordTag = 1508261728;
-    static constexpr long payPasswordTag = 1403251740;
-    static constexpr long aboutPayPasswordTag = 1410221439;
-    static constexpr long abandonTag = 1410221002;
     // Seconds of the SMS countdown.
     static constexpr long smsCountdownSeconds = 120;
     // Points: the bottom bar alone and with the captcha strip above it.
@@ -144,11 +142,6 @@ public:
     void checkZhiFuMiMa();
     void showSetPayPasswordAlert();
     void showBalanceAlertView();
-    void confirmPassword();
-    void guanYu_Btn(UIControl& sender);
-    void guanYu_back_Btn(UIControl& sender);
-    void zhiFuMiMaFanHui_Btn(UIControl& sender);
-    void wangJiZhiFuMiMa_Btn(UIControl& sender);
 
     // Picture captcha.
     void judgeCanShowDisplayCode();
@@ -230,10 +223,7 @@ public:
     Ref<TLBTextField> menDianJFField_;
     Ref<TLBLabel> labMenDian;
     Ref<TLCActionSheet> actionSheetSku_;
-    Ref<TLCusomAlertView> input_Password_Alert;
-    Ref<UITextField> zhiFuMiMaField;
-    Ref<TLCusomAlertView> guanYu_Alert;
-    Ref<TLCusomAlertView> giveUp_Alert;
+    Ref<PayPasswordPrompt> passwordPrompt;
     Ref<TLCusomAlertView> alertMiMaCuoWu_;
     Ref<TLCusomAlertView> huoQuYanZhengMa_Alert;
     Ref<UITextField> yanZhengMaField;
@@ -264,7 +254,6 @@ private:
     void layoutForCode();
     void placeCodeStrip();
     void reloadStorePointRow();
-    void slidePasswordAlert(bool away, std::function<void()> completion);
     bool passesSubmitChecks();
     void handleSubmitSuccess(const Json& reply);
     void handleSubmitFailure(const Json& reply);
