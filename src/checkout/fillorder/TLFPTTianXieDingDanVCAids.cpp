@@ -555,10 +555,6 @@ void TLFPTTianXieDingDanVC::textFieldDidEndEditing(UITextField& field)
 
 std::optional<bool> TLFPTTianXieDingDanVC::textFieldShouldReturn(UITextField& field)
 {
-    if (tfPassword && &field == tfPassword.get()) {
-        confirmPassword();
-        return true;
-    }
     field.resignFirstResponder();
     return true;
 }
