@@ -35,6 +35,22 @@ namespace {
         return content;
     }
 
+    // The password alert around its content: "确认使用" keeps it open, and the field is focused once it shows.
+    PasswordAlert showWithConfirm(const Ref<UIView>& content, const Ref<UITextField>& field,
+        const WeakRef<TLCusomAlertViewDelegate>& delegate, long tag)
+    {
+        auto alert = std::make_shared<TLCusomAlertView>();
+        alert->initWithContentView(content, std::nullopt, std::nullopt, false, delegate, "确认使用", {});
+        alert->tag = tag;
+        alert->noAutoCloseView = true;
+        alert->alertFootToKeyBoardTopHeight = 50;
+        alert->setClickGrayBackGroundViewDisAppear(true);
+        alert->setRegestKeyBoardNSNotificationCenter(true);
+        alert->show();
+        field->becomeFirstResponder();
+        return { alert, field };
+    }
+
 }
 
 PasswordAlert showPasswordAlert(const WeakRef<TLCusomAlertViewDelegate>& delegate,
@@ -66,16 +82,7 @@ PasswordAlert showPasswordAlert(const WeakRef<TLCusomAlertViewDelegate>& delegat
         *content, CGRectMake(178, 128, 72, 12), "忘记支付密码", UIFont::systemFontOfSize(12), rgb(0x00, 0x66, 0xcc));
     buttonIn(*content, forget->frame(), controls.forgotten);
 
-    auto alert = std::make_shared<TLCusomAlertView>();
-    alert->initWithContentView(content, std::nullopt, std::nullopt, false, delegate, "确认使用", {});
-    alert->tag = tag;
-    alert->noAutoCloseView = true;
-    alert->alertFootToKeyBoardTopHeight = 50;
-    alert->setClickGrayBackGroundViewDisAppear(true);
-    alert->setRegestKeyBoardNSNotificationCenter(true);
-    alert->show();
-    field->becomeFirstResponder();
-    return { alert, field };
+    return showWithConfirm(content, field, delegate, tag);
 }
 
 PasswordAlert showPlainPasswordAlert(const WeakRef<TLCusomAlertViewDelegate>& delegate,
@@ -114,16 +121,7 @@ PasswordAlert showPlainPasswordAlert(const WeakRef<TLCusomAlertViewDelegate>& de
     forget->titleLabel()->setFont(UIFont::systemFontOfSize(12));
     content->addSubview(forget);
 
-    auto alert = std::make_shared<TLCusomAlertView>();
-    alert->initWithContentView(content, std::nullopt, std::nullopt, false, delegate, "确认使用", {});
-    alert->tag = tag;
-    alert->noAutoCloseView = true;
-    alert->alertFootToKeyBoardTopHeight = 50;
-    alert->setClickGrayBackGroundViewDisAppear(true);
-    alert->setRegestKeyBoardNSNotificationCenter(true);
-    alert->show();
-    field->becomeFirstResponder();
-    return { alert, field };
+    return showWithConfirm(content, field, delegate, tag);
 }
 
 void slide(
