@@ -63,6 +63,14 @@ void prepareRow(UITableViewCell& cell)
     cell.setBackgroundColor(UIColor::clearColor());
 }
 
+Ref<UITableViewCell> drawnRowCell(const std::string& identifier)
+{
+    auto cell = std::make_shared<UITableViewCell>();
+    cell->initWithStyle(UITableViewCellStyle::Default, identifier);
+    prepareRow(*cell);
+    return cell;
+}
+
 Ref<UIView> bandIn(UIView& host, double height)
 {
     auto width = screenWidth();

@@ -38,6 +38,8 @@ CGSize textSize(const std::string& text, double fontSize, double width, NSLineBr
 void clearContent(UITableViewCell& cell);
 // A row cell without selection style, built with a reuse identifier.
 void prepareRow(UITableViewCell& cell);
+// A new plain cell of the identifier, prepared as prepareRow does, for a row drawn anew on each fill.
+Ref<UITableViewCell> drawnRowCell(const std::string& identifier);
 
 // A grey gap 10 points high above a white band filling the rest of the row's height; returns the band.
 Ref<UIView> bandIn(UIView& host, double height);

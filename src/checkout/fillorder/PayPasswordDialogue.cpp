@@ -6,6 +6,7 @@
 #include "src/ui/controls/TLCusomAlertView.h"
 
 #include "platform/core/DeviceProfile.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -32,6 +33,22 @@ namespace {
         content->initWithFrame(CGRectMake(0, 0, 270, height));
         content->setBackgroundColor(UIColor::whiteColor());
         return content;
+    }
+
+    // The password alert around its content: "确认使用" keeps it open, and the field is focused once it shows.
+    PasswordAlert showWithConfirm(const Ref<UIView>& content, const Ref<UITextField>& field,
+        const WeakRef<TLCusomAlertViewDelegate>& delegate, long tag)
+    {
+        auto alert = std::make_shared<TLCusomAlertView>();
+        alert->initWithContentView(content, std::nullopt, std::nullopt, false, delegate, "确认使用", {});
+        alert->tag = tag;
+        alert->noAutoCloseView = true;
+        alert->alertFootToKeyBoardTopHeight = 50;
+        alert->setClickGrayBackGroundViewDisAppear(true);
+        alert->setRegestKeyBoardNSNotificationCenter(true);
+        alert->show();
+        field->becomeFirstResponder();
+        return { alert, field };
     }
 
 }
@@ -65,16 +82,46 @@ PasswordAlert showPasswordAlert(const WeakRef<TLCusomAlertViewDelegate>& delegat
         *content, CGRectMake(178, 128, 72, 12), "忘记支付密码", UIFont::systemFontOfSize(12), rgb(0x00, 0x66, 0xcc));
     buttonIn(*content, forget->frame(), controls.forgotten);
 
-    auto alert = std::make_shared<TLCusomAlertView>();
-    alert->initWithContentView(content, std::nullopt, std::nullopt, false, delegate, "确认使用", {});
-    alert->tag = tag;
-    alert->noAutoCloseView = true;
-    alert->alertFootToKeyBoardTopHeight = 50;
-    alert->setClickGrayBackGroundViewDisAppear(true);
-    alert->setRegestKeyBoardNSNotificationCenter(true);
-    alert->show();
-    field->becomeFirstResponder();
-    return { alert, field };
+    return showWithConfirm(content, field, delegate, tag);
+}
+
+PasswordAlert showPlainPasswordAlert(const WeakRef<TLCusomAlertViewDelegate>& delegate,
+    const WeakRef<UITextFieldDelegate>& fieldDelegate, const PlainControls& controls, long tag)
+{
+    auto content = whiteContent(155);
+    auto title
+        = labelIn(*content, CGRectMake(60, 15, 150, 18), "途洛账户支付密码", UIFont::systemFontOfSize(18), grey(51));
+    title->setTextAlignment(NSTextAlignment::Center);
+    auto close = TLBButton::getWithFrame(CGRectMake(240, 8, 22, 22), controls.close);
+    close->setImage(UIImage::imageNamed("common_icon_guanbi"), UIControlState::Normal);
+    content->addSubview(close);
+    auto note = labelIn(*content, CGRectMake(20, 40, 230, 30), "为保障账户安全，使用券、余额等需要输入支付密码",
+        UIFont::systemFontOfSize(12), grey(153));
+    note->numberOfLines = 0;
+
+    auto field = std::make_shared<UITextField>();
+    field->initWithFrame(CGRectMake(15, 78, 240, 32));
+    field->setPlaceholder("请输入支付密码");
+    field->secureTextEntry = true;
+    field->returnKeyType = UIReturnKeyType::Done;
+    field->setBackgroundColor(grey(245));
+    field->layer()->borderWidth = 1;
+    field->layer()->borderColor = grey(204);
+    auto margin = std::make_shared<UIView>();
+    margin->initWithFrame(CGRectMake(0, 0, 10, 32));
+    field->setLeftView(margin);
+    field->setLeftViewMode(UITextFieldViewMode::Always);
+    field->setClearButtonMode(UITextFieldViewMode::WhileEditing);
+    field->delegate = fieldDelegate;
+    content->addSubview(field);
+
+    auto forget = TLBButton::getWithFrame(CGRectMake(185, 115, 70, 20), controls.forgotten);
+    forget->setTitle("忘记密码", UIControlState::Normal);
+    forget->setTitleColor(rgb(0, 114, 210), UIControlState::Normal);
+    forget->titleLabel()->setFont(UIFont::systemFontOfSize(12));
+    content->addSubview(forget);
+
+    return showWithConfirm(content, field, delegate, tag);
 }
 
 void slide(

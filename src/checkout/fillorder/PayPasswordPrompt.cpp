@@ -18,28 +18,40 @@ constexpr long aboutTag = 1410221439;
 
 }
 
-Ref<PayPasswordPrompt> PayPasswordPrompt::make(SBViewController& screen, Confirmed confirmed)
+Ref<PayPasswordPrompt> PayPasswordPrompt::make(SBViewController& screen, Confirmed confirmed, Layout layout)
 {
     auto prompt = std::make_shared<PayPasswordPrompt>();
     prompt->_screen = screen.self<SBViewController>();
     prompt->_confirmed = std::move(confirmed);
+    prompt->_layout = layout;
     return prompt;
 }
 
 void PayPasswordPrompt::show()
 {
     auto prompt = self<PayPasswordPrompt>();
-    auto shown = PayPasswordDialogue::showPasswordAlert(prompt, prompt,
-        { { prompt, &PayPasswordPrompt::back }, { prompt, &PayPasswordPrompt::help },
-            { prompt, &PayPasswordPrompt::forgotten } },
-        passwordTag);
+    auto shown = _layout == Layout::Plain
+        ? PayPasswordDialogue::showPlainPasswordAlert(prompt, prompt,
+            { { prompt, &PayPasswordPrompt::close }, { prompt, &PayPasswordPrompt::forgotten } }, passwordTag)
+        : PayPasswordDialogue::showPasswordAlert(prompt, prompt,
+            { { prompt, &PayPasswordPrompt::back }, { prompt, &PayPasswordPrompt::help },
+                { prompt, &PayPasswordPrompt::forgotten } },
+            passwordTag);
     passwordAlert = shown.alert;
     field = shown.field;
 }
 
 void PayPasswordPrompt::slide(bool away, std::function<void()> completion)
 {
-    PayPasswordDialogue::slide(passwordAlert, field, away, std::move(completion));
+    if (_layout == Layout::Guided) {
+        PayPasswordDialogue::slide(passwordAlert, field, away, std::move(completion));
+        return;
+    }
+    // The plain alert never slides: leaving it ends the typing and goes on at once.
+    if (away && passwordAlert)
+        passwordAlert->endEditing(true);
+    if (completion)
+        completion();
 }
 
 void PayPasswordPrompt::bringBack()
@@ -119,6 +131,14 @@ void PayPasswordPrompt::forgotten(UIControl&)
     });
 }
 
+void PayPasswordPrompt::close(UIControl&)
+{
+    // The plain alert's close button gives up the submission without a question.
+    if (passwordAlert)
+        passwordAlert->endEditing(true);
+    closePasswordAlert();
+}
+
 void PayPasswordPrompt::customAlertViewClickedButtonAtIndex(TLCusomAlertView& alert, long buttonIndex)
 {
     auto protectedSelf = self<PayPasswordPrompt>();
@@ -140,8 +160,12 @@ void PayPasswordPrompt::customAlertViewClickedButtonAtIndex(TLCusomAlertView& al
     }
 }
 
-std::optional<bool> PayPasswordPrompt::textFieldShouldReturn(UITextField& field)
+std::optional<bool> PayPasswordPrompt::textFieldShouldReturn(UITextField& typed)
 {
-    field.resignFirstResponder();
+    if (_layout == Layout::Plain && field && &typed == field.get()) {
+        confirm();
+        return true;
+    }
+    typed.resignFirstResponder();
     return true;
 }

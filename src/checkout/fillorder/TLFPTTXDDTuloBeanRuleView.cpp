@@ -57,9 +57,7 @@ void TLFPTTXDDTuloBeanRuleView::initCellHeight()
 Ref<UITableViewCell> TLFPTTXDDTuloBeanRuleView::tableViewCellForRowAtIndexPath(
     UITableView&, const NSIndexPath& indexPath)
 {
-    auto cell = std::make_shared<UITableViewCell>();
-    cell->initWithStyle(UITableViewCellStyle::Default, "TLFPTTXDDTuloBeanRuleView");
-    prepareRow(*cell);
+    auto cell = drawnRowCell("TLFPTTXDDTuloBeanRuleView");
     auto row = static_cast<size_t>(indexPath.row());
     if (row >= arrInfo.size())
         return cell;

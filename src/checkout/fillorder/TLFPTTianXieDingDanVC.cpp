@@ -561,9 +561,7 @@ Ref<UITableViewCell> TLFPTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
 
 Ref<UITableViewCell> TLFPTTianXieDingDanVC::drawnRow(long section, long row, double height)
 {
-    auto cell = std::make_shared<UITableViewCell>();
-    cell->initWithStyle(UITableViewCellStyle::Default, "TLFPTTianXieDingDanVC_Drawn");
-    prepareRow(*cell);
+    auto cell = drawnRowCell("TLFPTTianXieDingDanVC_Drawn");
     if (height <= 0)
         return cell;
     if (section == 4) {

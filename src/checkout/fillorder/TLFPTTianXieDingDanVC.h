@@ -19,6 +19,7 @@ class SBRequest;
 class TLBButton;
 class TLBTextField;
 class TLCActionSheet;
+class PayPasswordPrompt;
 class TLFAddressListRequest;
 class TLFApplyTuloPointRequest;
 class TLFApplyWqdRequest;
@@ -35,6 +36,9 @@ class TLFVirtualAccountPayRequest;
 class UIImageView;
 class UILabel;
 class UITableViewCell;
+namespace FillOrderFunds {
+template <class Screen> struct WalletParts;
+}
 namespace WalletSmsCode {
 template <class Screen> struct Parts;
 }
@@ -52,7 +56,6 @@ class TLFPTTianXieDingDanVC : public SBViewController,
 public:
     // Alert tags.
     static constexpr long setPayPasswordTag = 1508261728;
-    static constexpr long payPasswordTag = 1403251740;
     static constexpr long cardGoBackTag = 1987654321;
     static constexpr long cardGiftTag = 1987654320;
     static constexpr long giftRemovedTag = 10300010;
@@ -176,8 +179,7 @@ public:
     long smsSeconds { smsCountdownSeconds };
     bool isCodeGuard { false };
     Ref<NSTimer> smsTimer;
-    Ref<TLCusomAlertView> alertPassword;
-    Ref<UITextField> tfPassword;
+    Ref<PayPasswordPrompt> passwordPrompt;
     Ref<TLCActionSheet> rulesSheet;
     Ref<UIActionSheet> feeSheet;
 
@@ -227,6 +229,7 @@ private:
     void sendSmsCheck();
     // The members the wallet's SMS code dialogue works on.
     static WalletSmsCode::Parts<TLFPTTianXieDingDanVC> smsParts();
+    static FillOrderFunds::WalletParts<TLFPTTianXieDingDanVC> walletParts();
     void showPointsRules();
     void checkRefereeNumber(const std::string& number);
     void reloadStorePointRow();
@@ -236,7 +239,6 @@ private:
     void handleSubmitFailure(const Json& reply);
     void handleSubmitSuccess(const Json& reply);
     void continueAfterGiftConsent();
-    void confirmPassword();
     void goBack();
     bool isSubmitting() const;
 

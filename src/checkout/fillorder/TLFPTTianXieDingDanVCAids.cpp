@@ -6,6 +6,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/gateway/TLAppCount.h"
 #include "src/checkout/fillorder/CheckoutRequests.h"
+#include "src/checkout/fillorder/FillOrderFunds.h"
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/fillorder/TLFPTTXDDTuloBeanRuleView.h"
 #include "src/checkout/fillorder/WalletSmsCode.h"
@@ -44,12 +45,6 @@ constexpr size_t refereeMaximumLength = 8; // UTF-16 units.
 Decimal aidAmount(const Json& record, const char* key)
 {
     return decimalValue(record.is_object() ? record.value(key, Json()) : Json());
-}
-
-// The integer value of "virtualAccountStatus"; missing reads as 0.
-long aidAccountStatus(const Json& detail)
-{
-    return JsonDescription::intValue(detail.value("virtualAccountStatus", Json()));
 }
 
 Json aidStoredReferee() { return TLBTool::getNSUserDefaultsValueForKey(refereeDefaultsKey); }
@@ -230,105 +225,46 @@ void TLFPTTianXieDingDanVC::drawTuiJianRow(UIView& panel, double height)
 
 void TLFPTTianXieDingDanVC::useBalanceClick(UIControl&)
 {
+    using Screen = TLFPTTianXieDingDanVC;
+    // This order has always moved the balance over the plain request.
     if (isUseBalance) {
-        auto request = std::make_shared<TLFCancelVirtualAccountPay>();
-        auto current
-            = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqCancelBalance, request);
-        request->reqWithViewParamsUrl(
-            view(), paramsBusinessType(), std::string(),
-            [current](TLBaseDataRequest&) {
-                if (auto screen = current()) {
-                    screen->isUseBalance = false;
-                    screen->req_mobileCheckoutDetailV2_URL();
-                }
-            },
-            [current](TLBaseDataRequest&) {
-                if (auto screen = current())
-                    screen->req_mobileCheckoutDetailV2_URL();
-            });
+        FillOrderFunds::sendChange<Screen, TLFCancelVirtualAccountPay>(
+            *this, &Screen::reqCancelBalance, std::make_shared<TLFCancelVirtualAccountPay>(), paramsBusinessType(),
+            std::string(), false, [](Screen& screen) { screen.isUseBalance = false; }, nullptr,
+            FillOrderFunds::AfterFailure::ReadOrder);
         return;
     }
-    auto status = aidAccountStatus(_detail);
-    if (status == 0 || status == -2) {
-        showSetPayPasswordAlert();
+    bool isUsable = FillOrderFunds::isAccountUsable(
+        _detail, [this] { showSetPayPasswordAlert(); },
+        [this] { showAlertWithTitle("提示", TLFUserInfo::shared()->virtualAccountStatusDesc); });
+    if (!isUsable)
         return;
-    }
-    if (status == -1) {
-        showAlertWithTitle("提示", TLFUserInfo::shared()->virtualAccountStatusDesc);
-        return;
-    }
-    auto request = std::make_shared<TLFVirtualAccountPayRequest>();
-    auto current = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqBalance, request);
     auto amount = JsonDescription::parse(aidAmount(_detail, "balance").toString());
     Json params { { "vPayAmount", amount.value_or(Json(0)) },
         { "businessType", paramsBusinessType()["businessType"] } };
-    auto afterwards = [current](bool isApplied) {
-        if (auto screen = current()) {
-            screen->isUseBalance = isApplied;
-            screen->req_mobileCheckoutDetailV2_URL();
-        }
-    };
-    request->reqWithViewParamsUrl(
-        view(), params, CheckoutRequests::virtualAccountPayURL(),
-        [afterwards](TLBaseDataRequest&) { afterwards(true); },
-        [afterwards](TLBaseDataRequest&) { afterwards(false); });
+    FillOrderFunds::sendChange<Screen, TLFVirtualAccountPayRequest>(
+        *this, &Screen::reqBalance, std::make_shared<TLFVirtualAccountPayRequest>(), params,
+        CheckoutRequests::virtualAccountPayURL(), false, [](Screen& screen) { screen.isUseBalance = true; },
+        [](Screen& screen) { screen.isUseBalance = false; }, FillOrderFunds::AfterFailure::ReadOrder);
 }
 
 // Wallet.
 
+FillOrderFunds::WalletParts<TLFPTTianXieDingDanVC> TLFPTTianXieDingDanVC::walletParts()
+{
+    using Screen = TLFPTTianXieDingDanVC;
+    return { &Screen::isUseWqd, &Screen::reqWqd, smsParts(), nullptr, TLFUserInfo::shared()->virtualAccountStatusDesc,
+        &Screen::showSetPayPasswordAlert, &Screen::showYanZhengMaAlertView };
+}
+
 void TLFPTTianXieDingDanVC::useWenQianDaiClick(UIControl&)
 {
-    if (isUseWqd) {
-        applyWqd("2");
-        return;
-    }
-    auto status = aidAccountStatus(_detail);
-    if (status == 0 || status == -2) {
-        showSetPayPasswordAlert();
-        return;
-    }
-    if (status == -1) {
-        // Both buttons only close the alert.
-        auto alert = std::make_shared<TLCusomAlertView>();
-        alert->initWithContentView(nullptr, std::nullopt, TLFUserInfo::shared()->virtualAccountStatusDesc, false,
-            self<TLFPTTianXieDingDanVC>(), "取消", { "忘记密码" });
-        alert->setButtonTitleColor(rgb(239, 48, 48), 1);
-        alert->show();
-        return;
-    }
-    if (aidAmount(_detail, "wqdAvailableAmount") <= Decimal::zero())
-        return;
-    auto validate = text(_detail, "isNeedSMSValidate");
-    if (validate == "Y")
-        showYanZhengMaAlertView();
-    else if (validate == "N")
-        applyWqd("1");
+    FillOrderFunds::toggleWallet(*this, _detail, walletParts());
 }
 
 void TLFPTTianXieDingDanVC::applyWqd(const std::string& opType)
 {
-    auto request = std::make_shared<TLFApplyWqdRequest>();
-    auto current = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqWqd, request);
-    isCodeGuard = false;
-    request->reqWithViewParamsUrl(
-        view(), Json { { "opType", opType } }, std::string(),
-        [current, opType](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
-            if (opType == "2") {
-                screen->isUseWqd = false;
-            } else {
-                if (screen->alertSMS) {
-                    screen->stopSmsCountdown();
-                    screen->alertSMS->dismiss();
-                    screen->alertSMS = nullptr;
-                }
-                screen->isUseWqd = true;
-            }
-            screen->req_mobileCheckoutDetailV2_URL();
-        },
-        [current](TLBaseDataRequest&) { current(); });
+    FillOrderFunds::applyWallet(*this, walletParts(), opType);
 }
 
 void TLFPTTianXieDingDanVC::showYanZhengMaAlertView()
@@ -394,9 +330,9 @@ void TLFPTTianXieDingDanVC::stopSmsCountdown() { WalletSmsCode::stopCountdown(*t
 WalletSmsCode::Parts<TLFPTTianXieDingDanVC> TLFPTTianXieDingDanVC::smsParts()
 {
     using Screen = TLFPTTianXieDingDanVC;
-    return { &Screen::alertSMS, &Screen::strSMSCode, &Screen::btnGetCode, &Screen::imgvCountdown,
-        &Screen::labCountdown, &Screen::smsSeconds, &Screen::smsTimer, &Screen::isCodeGuard, &Screen::reqSMS,
-        &Screen::applyWqd, smsCountdownSeconds };
+    return { &Screen::alertSMS, &Screen::strSMSCode, &Screen::btnGetCode, &Screen::imgvCountdown, &Screen::labCountdown,
+        &Screen::smsSeconds, &Screen::smsTimer, &Screen::isCodeGuard, &Screen::reqSMS, &Screen::applyWqd,
+        smsCountdownSeconds };
 }
 
 void TLFPTTianXieDingDanVC::sendSmsCheck()
@@ -412,20 +348,16 @@ void TLFPTTianXieDingDanVC::sendSmsCheck()
 
 void TLFPTTianXieDingDanVC::useOnLineClick(UIControl&)
 {
+    using Screen = TLFPTTianXieDingDanVC;
     auto operation = isUseOnlinePoint ? std::string("2") : std::string("1");
-    auto request = std::make_shared<TLFApplyTuloPointRequest>();
-    auto current = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqTuloPoint, request);
-    request->reqWithViewParamsUrl(
-        view(), Json { { "operationType", operation } }, std::string(),
-        [current, operation](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
+    FillOrderFunds::sendChange<Screen, TLFApplyTuloPointRequest>(
+        *this, &Screen::reqTuloPoint, std::make_shared<TLFApplyTuloPointRequest>(),
+        Json { { "operationType", operation } }, std::string(), false,
+        [operation](Screen&) {
             if (operation == "1")
                 aidSendAction("普通填写订单页:闪星");
-            screen->req_mobileCheckoutDetailV2_URL();
         },
-        [current](TLBaseDataRequest&) { current(); });
+        nullptr, FillOrderFunds::AfterFailure::KeepOrder);
 }
 
 void TLFPTTianXieDingDanVC::checkBeanInfo(UIControl&)
@@ -509,21 +441,17 @@ void TLFPTTianXieDingDanVC::reloadStorePointRow()
 
 void TLFPTTianXieDingDanVC::pointConvertClick(UIControl&)
 {
+    using Screen = TLFPTTianXieDingDanVC;
     auto amount = tfStorePoint ? tfStorePoint->text() : strStorePointAmount;
-    auto request = std::make_shared<TLFPointConvertRequest>();
-    auto current = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqPointConvert, request);
-    request->reqWithViewParamsUrl(
-        view(), Json { { "amount", amount }, { "pointType", "1" } }, std::string(),
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
-            screen->isStorePointExpanded = false;
-            screen->reloadStorePointRow();
+    FillOrderFunds::sendChange<Screen, TLFPointConvertRequest>(
+        *this, &Screen::reqPointConvert, std::make_shared<TLFPointConvertRequest>(),
+        Json { { "amount", amount }, { "pointType", "1" } }, std::string(), false,
+        [](Screen& screen) {
+            screen.isStorePointExpanded = false;
+            screen.reloadStorePointRow();
             aidSendAction("普通填写订单页:门店积分");
-            screen->req_mobileCheckoutDetailV2_URL();
         },
-        [current](TLBaseDataRequest&) { current(); });
+        nullptr, FillOrderFunds::AfterFailure::KeepOrder);
 }
 
 // Referee number.
@@ -627,10 +555,6 @@ void TLFPTTianXieDingDanVC::textFieldDidEndEditing(UITextField& field)
 
 std::optional<bool> TLFPTTianXieDingDanVC::textFieldShouldReturn(UITextField& field)
 {
-    if (tfPassword && &field == tfPassword.get()) {
-        confirmPassword();
-        return true;
-    }
     field.resignFirstResponder();
     return true;
 }

@@ -3,17 +3,16 @@
 
 #include "src/checkout/fillorder/TLFPTTianXieDingDanVC.h"
 
-#include "src/account/security/TLModifyPayPasswordVC.h"
 #include "src/analytics/tables/TLFSCHomeMaiMa.h"
 #include "src/checkout/consignee/ConsigneeSupport.h"
 #include "src/checkout/fillorder/CheckoutRequests.h"
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/fillorder/FillOrderSubmission.h"
 #include "src/checkout/fillorder/FillOrderSubmissionInlines.h"
+#include "src/checkout/fillorder/PayPasswordPrompt.h"
 #include "src/checkout/fillorder/TLFPTTXDDDZXDKYZXXCell.h"
 #include "src/checkout/fillorder/TLFPTTXDDRuWangXinXiCell.h"
 #include "src/checkout/options/DeliveryRecords.h"
-#include "src/foundation/TLBExtensionString.h"
 #include "src/foundation/TLBTool.h"
 #include "src/network/LatestRequest.h"
 #include "src/ui/controls/TLBButton.h"
@@ -21,11 +20,6 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Text.h"
-#include "platform/ui/CALayer.h"
-#include "platform/ui/UIColor.h"
-#include "platform/ui/UIFont.h"
-#include "platform/ui/UIImage.h"
-#include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 
 #include <nlohmann/json.hpp>
@@ -147,87 +141,22 @@ void TLFPTTianXieDingDanVC::showSetPayPasswordAlert()
     FillOrderSubmission::showSetPayPasswordAlert(self<TLFPTTianXieDingDanVC>(), setPayPasswordTag);
 }
 
+// The shared dialogue in the ordinary order's own plain layout; the password is kept for a later submission and never
+// logged.
 void TLFPTTianXieDingDanVC::showBalanceAlertView()
 {
-    auto content = std::make_shared<UIView>();
-    content->initWithFrame(CGRectMake(0, 0, 270, 155));
-    content->setBackgroundColor(UIColor::whiteColor());
-    auto title
-        = labelIn(*content, CGRectMake(60, 15, 150, 18), "途洛账户支付密码", UIFont::systemFontOfSize(18), grey(51));
-    title->setTextAlignment(NSTextAlignment::Center);
-    auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
-    auto close = TLBButton::getWithFrame(CGRectMake(240, 8, 22, 22), TLBControlAction([weakScreen](UIControl&) {
-        auto screen = weakScreen.lock();
-        if (!screen || !screen->alertPassword)
-            return;
-        screen->alertPassword->endEditing(true);
-        screen->alertPassword->dismiss();
-    }));
-    close->setImage(UIImage::imageNamed("common_icon_guanbi"), UIControlState::Normal);
-    content->addSubview(close);
-    auto note = labelIn(*content, CGRectMake(20, 40, 230, 30), "为保障账户安全，使用券、余额等需要输入支付密码",
-        UIFont::systemFontOfSize(12), grey(153));
-    note->numberOfLines = 0;
-
-    tfPassword = std::make_shared<UITextField>();
-    tfPassword->initWithFrame(CGRectMake(15, 78, 240, 32));
-    tfPassword->setPlaceholder("请输入支付密码");
-    tfPassword->secureTextEntry = true;
-    tfPassword->returnKeyType = UIReturnKeyType::Done;
-    tfPassword->setBackgroundColor(grey(245));
-    tfPassword->layer()->borderWidth = 1;
-    tfPassword->layer()->borderColor = grey(204);
-    auto margin = std::make_shared<UIView>();
-    margin->initWithFrame(CGRectMake(0, 0, 10, 32));
-    tfPassword->setLeftView(margin);
-    tfPassword->setLeftViewMode(UITextFieldViewMode::Always);
-    tfPassword->setClearButtonMode(UITextFieldViewMode::WhileEditing);
-    tfPassword->delegate = self<TLFPTTianXieDingDanVC>();
-    content->addSubview(tfPassword);
-
-    auto forget = TLBButton::getWithFrame(CGRectMake(185, 115, 70, 20), TLBControlAction([weakScreen](UIControl&) {
-        auto screen = weakScreen.lock();
-        if (!screen)
-            return;
-        if (screen->alertPassword) {
-            screen->alertPassword->endEditing(true);
-            screen->alertPassword->dismiss();
-        }
-        auto modify = std::make_shared<TLModifyPayPasswordVC>();
-        modify->isSetPayPassword = false;
-        screen->pushScreen(modify);
-    }));
-    forget->setTitle("忘记密码", UIControlState::Normal);
-    forget->setTitleColor(rgb(0, 114, 210), UIControlState::Normal);
-    forget->titleLabel()->setFont(UIFont::systemFontOfSize(12));
-    content->addSubview(forget);
-
-    alertPassword = std::make_shared<TLCusomAlertView>();
-    alertPassword->initWithContentView(
-        content, std::nullopt, std::nullopt, false, self<TLFPTTianXieDingDanVC>(), "确认使用", {});
-    alertPassword->tag = payPasswordTag;
-    alertPassword->noAutoCloseView = true;
-    alertPassword->alertFootToKeyBoardTopHeight = 50;
-    alertPassword->setClickGrayBackGroundViewDisAppear(true);
-    alertPassword->setRegestKeyBoardNSNotificationCenter(true);
-    alertPassword->show();
-    tfPassword->becomeFirstResponder();
-}
-
-void TLFPTTianXieDingDanVC::confirmPassword()
-{
-    if (!alertPassword || !tfPassword)
-        return;
-    if (TLBExtension::tlSpaceTrim(tfPassword->text()).empty()) {
-        showToastWithView(alertPassword, std::string("请输入支付密码"));
-        return;
-    }
-    tfPassword->endEditing(true);
-    alertPassword->dismiss();
-    // Kept for a later submission; never logged.
-    strPayPassword = tfPassword->text();
-    hasPayPassword = true;
-    submitOrderWithPassword(true);
+    passwordPrompt = PayPasswordPrompt::make(
+        *this,
+        [weakScreen = weakSelf<TLFPTTianXieDingDanVC>()](const std::string& typed) {
+            auto screen = weakScreen.lock();
+            if (!screen)
+                return;
+            screen->strPayPassword = typed;
+            screen->hasPayPassword = true;
+            screen->submitOrderWithPassword(true);
+        },
+        PayPasswordPrompt::Layout::Plain);
+    passwordPrompt->show();
 }
 
 void TLFPTTianXieDingDanVC::submitOrderWithPassword(bool withPassword)
@@ -269,7 +198,8 @@ Json TLFPTTianXieDingDanVC::zuHeShouYinTaiMaiMa()
 void TLFPTTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
 {
     // A success without an order cannot be paid: it is a failure.
-    if (!handOffToCashier(*this, reply, "购物流程:普通:填写订单", [this] { return zuHeShouYinTaiMaiMa(); },
+    if (!handOffToCashier(
+            *this, reply, "购物流程:普通:填写订单", [this] { return zuHeShouYinTaiMaiMa(); },
             RefereeMemory::ForgetNumber))
         handleSubmitFailure(reply);
 }
@@ -344,9 +274,6 @@ void TLFPTTianXieDingDanVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView
         } else if (auto screen = setPayPasswordScreen(_detail)) {
             pushScreen(screen);
         }
-        break;
-    case payPasswordTag:
-        confirmPassword();
         break;
     case cardGoBackTag:
         if (buttonIndex == 1)

@@ -186,9 +186,7 @@ std::optional<CGFloat> TLFPTYHQKeYongYHQuanVC::tableViewHeightForRowAtIndexPath(
 
 Ref<UITableViewCell> TLFPTYHQKeYongYHQuanVC::tableViewCellForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
-    auto cell = std::make_shared<UITableViewCell>();
-    cell->initWithStyle(UITableViewCellStyle::Default, "TLFPTYHQKeYongYHQuanVC");
-    prepareRow(*cell);
+    auto cell = drawnRowCell("TLFPTYHQKeYongYHQuanVC");
     auto& host = *cell->contentView();
     auto width = screenWidth();
     auto section = static_cast<size_t>(indexPath.section());

@@ -354,9 +354,7 @@ Ref<UITableViewCell> TLFHaiWaiGouTXDingDanVC::tableViewCellForRowAtIndexPath(
 
 Ref<UITableViewCell> TLFHaiWaiGouTXDingDanVC::drawnRow(long section, double height)
 {
-    auto cell = std::make_shared<UITableViewCell>();
-    cell->initWithStyle(UITableViewCellStyle::Default, "TLFHaiWaiGouTXDingDanVC_Drawn");
-    prepareRow(*cell);
+    auto cell = drawnRowCell("TLFHaiWaiGouTXDingDanVC_Drawn");
     auto& host = *cell->contentView();
     if (section == 1)
         geRenXinXiView(host, height);

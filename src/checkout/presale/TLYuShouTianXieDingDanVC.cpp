@@ -306,9 +306,7 @@ Ref<UITableViewCell> TLYuShouTianXieDingDanVC::tableViewCellForRowAtIndexPath(
 
 Ref<UITableViewCell> TLYuShouTianXieDingDanVC::drawnRow(long section, long row, double rowHeight)
 {
-    auto cell = std::make_shared<UITableViewCell>();
-    cell->initWithStyle(UITableViewCellStyle::Default, "TLYuShouTianXieDingDanVC_Drawn");
-    prepareRow(*cell);
+    auto cell = drawnRowCell("TLYuShouTianXieDingDanVC_Drawn");
     cell->setClipsToBounds(true);
     auto& host = *cell->contentView();
     if (rowHeight <= 0)

@@ -361,9 +361,7 @@ Ref<UITableViewCell> TLFTQFillOrderViewController::tableViewCellForRowAtIndexPat
         }
         return cell;
     }
-    auto cell = std::make_shared<UITableViewCell>();
-    cell->initWithStyle(UITableViewCellStyle::Default, "TLFTQFillOrderViewController_Drawn");
-    prepareRow(*cell);
+    auto cell = drawnRowCell("TLFTQFillOrderViewController_Drawn");
     if (section == 3) {
         switch (row) {
         case 0:

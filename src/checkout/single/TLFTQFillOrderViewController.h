@@ -14,6 +14,7 @@
 #include <vector>
 
 class NSTimer;
+class PayPasswordPrompt;
 class SBRequest;
 class TLBButton;
 class TLBLabel;
@@ -28,6 +29,9 @@ class UIButton;
 class UIImageView;
 class UILabel;
 class UITableViewCell;
+namespace FillOrderFunds {
+template <class Screen> struct WalletParts;
+}
 namespace WalletSmsCode {
 template <class Screen> struct Parts;
 }
@@ -45,9 +49,6 @@ class TLFTQFillOrderViewController : public SBViewController,
 public:
     // Alert tags.
     static constexpr long setPayPasswordTag = 1508261728;
-    static constexpr long payPasswordTag = 1403251740;
-    static constexpr long aboutPayPasswordTag = 1410221439;
-    static constexpr long abandonTag = 1410221002;
     // Seconds of the SMS countdown.
     static constexpr long smsCountdownSeconds = 120;
     // Points: the bottom bar alone and with the captcha strip above it.
@@ -135,16 +136,12 @@ public:
     void sendSmsCheck();
     // The members the wallet's SMS code dialogue works on.
     static WalletSmsCode::Parts<TLFTQFillOrderViewController> smsParts();
+    static FillOrderFunds::WalletParts<TLFTQFillOrderViewController> walletParts();
 
     // Pay password.
     void checkZhiFuMiMa();
     void showSetPayPasswordAlert();
     void showBalanceAlertView();
-    void confirmPassword();
-    void guanYu_Btn(UIControl& sender);
-    void guanYu_back_Btn(UIControl& sender);
-    void zhiFuMiMaFanHui_Btn(UIControl& sender);
-    void wangJiZhiFuMiMa_Btn(UIControl& sender);
 
     // Picture captcha.
     void judgeCanShowDisplayCode();
@@ -226,10 +223,7 @@ public:
     Ref<TLBTextField> menDianJFField_;
     Ref<TLBLabel> labMenDian;
     Ref<TLCActionSheet> actionSheetSku_;
-    Ref<TLCusomAlertView> input_Password_Alert;
-    Ref<UITextField> zhiFuMiMaField;
-    Ref<TLCusomAlertView> guanYu_Alert;
-    Ref<TLCusomAlertView> giveUp_Alert;
+    Ref<PayPasswordPrompt> passwordPrompt;
     Ref<TLCusomAlertView> alertMiMaCuoWu_;
     Ref<TLCusomAlertView> huoQuYanZhengMa_Alert;
     Ref<UITextField> yanZhengMaField;
@@ -260,7 +254,6 @@ private:
     void layoutForCode();
     void placeCodeStrip();
     void reloadStorePointRow();
-    void slidePasswordAlert(bool away, std::function<void()> completion);
     bool passesSubmitChecks();
     void handleSubmitSuccess(const Json& reply);
     void handleSubmitFailure(const Json& reply);

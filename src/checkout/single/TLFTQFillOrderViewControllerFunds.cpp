@@ -1,16 +1,17 @@
 // The single-item fill order's account funds: balance, wallet with its SMS code, beans with their rules and store
-// points; the pay-password gate of the submission with its side dialogs; and the picture captcha of flash sales.
+// points; the pay-password gate of the submission; and the picture captcha of flash sales.
 // Every funds change is followed by a fresh read of the order.
 
 #include "src/checkout/single/TLFTQFillOrderViewController.h"
 
 #include "src/account/TLFUserInfo.h"
-#include "src/account/security/TLModifyPayPasswordVC.h"
 #include "src/analytics/tables/TLFTQFillOrderBCL.h"
 #include "src/checkout/fillorder/CheckoutRequests.h"
+#include "src/checkout/fillorder/FillOrderFunds.h"
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/fillorder/FillOrderSubmission.h"
 #include "src/checkout/fillorder/FillOrderSubmissionInlines.h"
+#include "src/checkout/fillorder/PayPasswordPrompt.h"
 #include "src/checkout/fillorder/WalletSmsCode.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/foundation/TLBExtensionString.h"
@@ -43,15 +44,8 @@ using namespace FillOrderSubmission;
 namespace {
 
 // Seconds.
-constexpr double fundsSlideSeconds = 0.6;
 constexpr double fundsKeyboardSeconds = 0.3;
 constexpr const char* fundsCaptchaFailure = "操作过于频繁，请稍后重试";
-
-// A transparent button over the frame.
-void fundsButtonIn(UIView& host, const CGRect& frame, const TLBControlAction& action)
-{
-    host.addSubview(TLBButton::getWithFrame(frame, action));
-}
 
 // A captcha picture address is a path on the mobile API base: "/…", never a scheme-relative "//host".
 bool fundsIsCaptchaPath(const Json& reply)
@@ -76,12 +70,10 @@ void TLFTQFillOrderViewController::useBalanceClick(UIControl&)
         cancelBalance();
         return;
     }
-    auto status = accountStatus(dictRusult_);
-    if (status == 0 || status == -2)
-        showSetPayPasswordAlert();
-    else if (status == -1)
-        showAlertWithTitle("提示", TLFUserInfo::shared()->virtualAccountStatusDesc);
-    else
+    bool isUsable = FillOrderFunds::isAccountUsable(
+        dictRusult_, [this] { showSetPayPasswordAlert(); },
+        [this] { showAlertWithTitle("提示", TLFUserInfo::shared()->virtualAccountStatusDesc); });
+    if (isUsable)
         checkBalancePwd();
 }
 
@@ -91,9 +83,7 @@ void TLFTQFillOrderViewController::cancelBalance() { sendBalance(false); }
 
 void TLFTQFillOrderViewController::sendBalance(bool apply)
 {
-    auto request = std::make_shared<SBRequest>();
-    auto slot = apply ? &TLFTQFillOrderViewController::reqBalance : &TLFTQFillOrderViewController::reqCancelBalance;
-    auto current = keepAsLatestRequest(self<TLFTQFillOrderViewController>(), slot, request);
+    using Screen = TLFTQFillOrderViewController;
     Json params { { "businessType", businessType } };
     std::string url;
     if (apply) {
@@ -103,77 +93,34 @@ void TLFTQFillOrderViewController::sendBalance(bool apply)
     } else {
         url = CheckoutRequests::mobileURL("/order/checkout/cancelVirtualAccountPay.jsp");
     }
-    // Either way the order is read again; a failure leaves the opposite of what was asked.
-    auto afterwards = [current](bool isApplied) {
-        if (auto screen = current()) {
-            screen->isUseBalanceFlag_ = isApplied;
-            screen->req_mobileCheckoutDetailV2_URL();
-        }
-    };
-    // The balance moves only over verified HTTPS.
-    request->reqWithViewParamsUrlIsHTTPS(
-        view(), params, url, true, [afterwards, apply](TLBaseDataRequest&) { afterwards(apply); },
-        [afterwards, apply](TLBaseDataRequest&) { afterwards(!apply); });
+    // Either way the order is read again; a failure leaves the opposite of what was asked. The balance moves only
+    // over verified HTTPS.
+    FillOrderFunds::sendChange<Screen, SBRequest>(
+        *this, apply ? &Screen::reqBalance : &Screen::reqCancelBalance, std::make_shared<SBRequest>(), params, url,
+        true, [apply](Screen& screen) { screen.isUseBalanceFlag_ = apply; },
+        [apply](Screen& screen) { screen.isUseBalanceFlag_ = !apply; }, FillOrderFunds::AfterFailure::ReadOrder);
 }
 
 // Wallet.
 
+FillOrderFunds::WalletParts<TLFTQFillOrderViewController> TLFTQFillOrderViewController::walletParts()
+{
+    using Screen = TLFTQFillOrderViewController;
+    return { &Screen::isWenQianDaiFlag_, &Screen::reqWqd, smsParts(), &Screen::alertMiMaCuoWu_,
+        TLFUserInfo::shared()->virtualAccountStatusDesc, &Screen::showSetPayPasswordAlert,
+        &Screen::showYanZhengMaAlertView };
+}
+
 void TLFTQFillOrderViewController::useWenQianDaiClick(UIControl&)
 {
-    if (isWenQianDaiFlag_) {
-        cancelZhiLianTong();
-        return;
-    }
-    auto status = accountStatus(dictRusult_);
-    if (status == 0 || status == -2) {
-        showSetPayPasswordAlert();
-        return;
-    }
-    if (status == -1) {
-        alertMiMaCuoWu_ = std::make_shared<TLCusomAlertView>();
-        alertMiMaCuoWu_->initWithContentView(nullptr, std::nullopt, TLFUserInfo::shared()->virtualAccountStatusDesc,
-            false, self<TLFTQFillOrderViewController>(), "取消", { "忘记密码" });
-        alertMiMaCuoWu_->setButtonTitleColor(rgb(239, 48, 48), 1);
-        alertMiMaCuoWu_->show();
-        return;
-    }
-    if (decimalValue(dictRusult_.value("wqdAvailableAmount", Json())) <= Decimal::zero())
-        return;
-    auto validate = text(dictRusult_, "isNeedSMSValidate");
-    if (validate == "Y")
-        showYanZhengMaAlertView();
-    else if (validate == "N")
-        applyWqd("1");
+    FillOrderFunds::toggleWallet(*this, dictRusult_, walletParts());
 }
 
 void TLFTQFillOrderViewController::cancelZhiLianTong() { applyWqd("2"); }
 
 void TLFTQFillOrderViewController::applyWqd(const std::string& opType)
 {
-    auto request = std::make_shared<TLFApplyWqdRequest>();
-    auto current
-        = keepAsLatestRequest(self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::reqWqd, request);
-    isHuoQuYZMa = false;
-    request->reqWithViewParamsUrl(
-        view(), Json { { "opType", opType } }, std::string(),
-        [current, opType](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
-            if (opType == "2") {
-                screen->isWenQianDaiFlag_ = false;
-            } else {
-                // The countdown ends with its dialog: a dialog opened later starts a single one.
-                screen->stopSmsCountdown();
-                if (screen->huoQuYanZhengMa_Alert) {
-                    screen->huoQuYanZhengMa_Alert->dismiss();
-                    screen->huoQuYanZhengMa_Alert = nullptr;
-                }
-                screen->isWenQianDaiFlag_ = true;
-            }
-            screen->req_mobileCheckoutDetailV2_URL();
-        },
-        [current](TLBaseDataRequest&) { current(); });
+    FillOrderFunds::applyWallet(*this, walletParts(), opType);
 }
 
 void TLFTQFillOrderViewController::showYanZhengMaAlertView()
@@ -318,21 +265,16 @@ void TLFTQFillOrderViewController::close()
 
 void TLFTQFillOrderViewController::useOnLineClick(UIControl&)
 {
+    using Screen = TLFTQFillOrderViewController;
     auto operation = isOnLineFlag_ ? std::string("2") : std::string("1");
-    auto request = std::make_shared<TLFApplyTuloPointRequest>();
-    auto current = keepAsLatestRequest(
-        self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::reqTuloPoint, request);
-    request->reqWithViewParamsUrl(
-        view(), Json { { "operationType", operation }, { "businessType", businessType } }, std::string(),
-        [current, operation](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
+    FillOrderFunds::sendChange<Screen, TLFApplyTuloPointRequest>(
+        *this, &Screen::reqTuloPoint, std::make_shared<TLFApplyTuloPointRequest>(),
+        Json { { "operationType", operation }, { "businessType", businessType } }, std::string(), false,
+        [operation](Screen& screen) {
             if (operation == "1")
-                screen->sendFundsAction("闪星");
-            screen->req_mobileCheckoutDetailV2_URL();
+                screen.sendFundsAction("闪星");
         },
-        [current](TLBaseDataRequest&) { current(); });
+        nullptr, FillOrderFunds::AfterFailure::KeepOrder);
 }
 
 // Store points.
@@ -358,187 +300,32 @@ void TLFTQFillOrderViewController::reloadStorePointRow()
 
 void TLFTQFillOrderViewController::duiHuanBtn(UIControl&)
 {
+    using Screen = TLFTQFillOrderViewController;
     auto amount = menDianJFField_ ? menDianJFField_->text() : std::string();
-    auto request = std::make_shared<SBRequest>();
-    auto current = keepAsLatestRequest(
-        self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::reqPointConvert, request);
-    request->reqWithViewParamsUrl(
-        view(), Json { { "amount", amount }, { "pointType", "1" }, { "businessType", businessType } },
-        CheckoutRequests::mobileURL("/order/checkoutV2/pointConvert.jsp"),
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
-            screen->isStorePointFlag_ = false;
-            screen->sendFundsAction("门店积分");
-            screen->req_mobileCheckoutDetailV2_URL();
+    FillOrderFunds::sendChange<Screen, SBRequest>(
+        *this, &Screen::reqPointConvert, std::make_shared<SBRequest>(),
+        Json { { "amount", amount }, { "pointType", "1" }, { "businessType", businessType } },
+        CheckoutRequests::mobileURL("/order/checkoutV2/pointConvert.jsp"), false,
+        [](Screen& screen) {
+            screen.isStorePointFlag_ = false;
+            screen.sendFundsAction("门店积分");
         },
-        [current](TLBaseDataRequest&) { current(); });
+        nullptr, FillOrderFunds::AfterFailure::KeepOrder);
 }
 
 // The pay-password gate.
 
-void TLFTQFillOrderViewController::checkZhiFuMiMa()
-{
-    askScreenForPayPassword(*this, dictRusult_, setPayPasswordTag);
-}
+void TLFTQFillOrderViewController::checkZhiFuMiMa() { askScreenForPayPassword(*this, dictRusult_, setPayPasswordTag); }
 
 void TLFTQFillOrderViewController::showSetPayPasswordAlert()
 {
     FillOrderSubmission::showSetPayPasswordAlert(self<TLFTQFillOrderViewController>(), setPayPasswordTag);
 }
 
+// The shared dialogue: its alerts answer the prompt, which hands the password back.
 void TLFTQFillOrderViewController::showBalanceAlertView()
 {
-    auto content = std::make_shared<UIView>();
-    content->initWithFrame(CGRectMake(0, 0, 270, 155));
-    content->setBackgroundColor(UIColor::whiteColor());
-    labelIn(*content, CGRectMake(15, 20, 16, 16), "<", UIFont::systemFontOfSize(16), grey(51));
-    fundsButtonIn(*content, CGRectMake(15, 20, 16, 16),
-        { self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::zhiFuMiMaFanHui_Btn });
-    labelIn(*content, CGRectMake(73, 20, 128, 16), "途洛账户支付密码", UIFont::systemFontOfSize(16), grey(51));
-    auto help = TLBButton::getWithFrame(CGRectMake(233, 18, 22, 22),
-        { self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::guanYu_Btn });
-    help->setImage(UIImage::imageNamed("icon_wenhao"), UIControlState::Normal);
-    content->addSubview(help);
-    labelIn(*content, CGRectMake(20, 55, 230, 12), "使用优惠券、余额等需要输入支付密码", UIFont::systemFontOfSize(12),
-        grey(153));
-    auto box = imageIn(*content, CGRectMake(10, 81, 250, 32), "box_duan");
-    box->userInteractionEnabled = true;
-    zhiFuMiMaField = std::make_shared<UITextField>();
-    zhiFuMiMaField->initWithFrame(CGRectMake(10, 0, 240, 32));
-    zhiFuMiMaField->setPlaceholder("请输入支付密码");
-    zhiFuMiMaField->secureTextEntry = true;
-    zhiFuMiMaField->returnKeyType = UIReturnKeyType::Done;
-    zhiFuMiMaField->setClearButtonMode(UITextFieldViewMode::WhileEditing);
-    zhiFuMiMaField->delegate = self<TLFTQFillOrderViewController>();
-    box->addSubview(zhiFuMiMaField);
-    auto forget = labelIn(
-        *content, CGRectMake(172, 128, 78, 12), "忘记支付密码", UIFont::systemFontOfSize(12), rgb(0x00, 0x66, 0xcc));
-    fundsButtonIn(*content, forget->frame(),
-        { self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::wangJiZhiFuMiMa_Btn });
-
-    input_Password_Alert = std::make_shared<TLCusomAlertView>();
-    input_Password_Alert->initWithContentView(
-        content, std::nullopt, std::nullopt, false, self<TLFTQFillOrderViewController>(), "确认使用", {});
-    input_Password_Alert->tag = payPasswordTag;
-    input_Password_Alert->noAutoCloseView = true;
-    input_Password_Alert->alertFootToKeyBoardTopHeight = 50;
-    input_Password_Alert->setClickGrayBackGroundViewDisAppear(true);
-    input_Password_Alert->setRegestKeyBoardNSNotificationCenter(true);
-    input_Password_Alert->show();
-    zhiFuMiMaField->becomeFirstResponder();
-}
-
-void TLFTQFillOrderViewController::slidePasswordAlert(bool away, std::function<void()> completion)
-{
-    auto alert = input_Password_Alert;
-    if (!alert) {
-        if (completion)
-            completion();
-        return;
-    }
-    if (away && zhiFuMiMaField)
-        zhiFuMiMaField->resignFirstResponder();
-    auto frame = alert->frame();
-    frame.origin.y = away ? DeviceProfile::shared().screenHeight : 0;
-    UIView::animateWithDuration(
-        fundsSlideSeconds, [alert, frame] { alert->setFrame(frame); },
-        [completion = std::move(completion)](bool) {
-            if (completion)
-                completion();
-        });
-}
-
-void TLFTQFillOrderViewController::confirmPassword()
-{
-    if (!input_Password_Alert || !zhiFuMiMaField)
-        return;
-    if (TLBExtension::tlSpaceTrim(zhiFuMiMaField->text()).empty()) {
-        showToastWithView(input_Password_Alert, std::string("请输入支付密码"));
-        return;
-    }
-    slidePasswordAlert(true, [weakScreen = weakSelf<TLFTQFillOrderViewController>()] {
-        auto screen = weakScreen.lock();
-        if (!screen || !screen->zhiFuMiMaField)
-            return;
-        screen->password = screen->zhiFuMiMaField->text();
-        if (screen->input_Password_Alert) {
-            screen->input_Password_Alert->dismiss();
-            screen->input_Password_Alert = nullptr;
-        }
-        screen->submitOrderWithPassword(true);
-    });
-}
-
-void TLFTQFillOrderViewController::zhiFuMiMaFanHui_Btn(UIControl&)
-{
-    slidePasswordAlert(true, [weakScreen = weakSelf<TLFTQFillOrderViewController>()] {
-        auto screen = weakScreen.lock();
-        if (!screen)
-            return;
-        screen->giveUp_Alert = std::make_shared<TLCusomAlertView>();
-        screen->giveUp_Alert->initWithContentView(
-            nullptr, std::nullopt, "确认放弃使用优惠券、余额等？", false, screen, "取消", { "确定" });
-        screen->giveUp_Alert->setButtonTitleColor(rgb(239, 48, 48), 1);
-        screen->giveUp_Alert->tag = abandonTag;
-        screen->giveUp_Alert->noAutoCloseView = true;
-        screen->giveUp_Alert->show();
-    });
-}
-
-void TLFTQFillOrderViewController::guanYu_Btn(UIControl&)
-{
-    slidePasswordAlert(true, [weakScreen = weakSelf<TLFTQFillOrderViewController>()] {
-        auto screen = weakScreen.lock();
-        if (!screen)
-            return;
-        auto content = std::make_shared<UIView>();
-        content->initWithFrame(CGRectMake(0, 0, 270, 145));
-        content->setBackgroundColor(UIColor::whiteColor());
-        labelIn(*content, CGRectMake(20, 20, 16, 16), "<", UIFont::systemFontOfSize(16), grey(51));
-        fundsButtonIn(*content, CGRectMake(20, 20, 16, 16), { screen, &TLFTQFillOrderViewController::guanYu_back_Btn });
-        labelIn(*content, CGRectMake(85, 20, 120, 16), "关于支付密码", UIFont::systemFontOfSize(16), grey(51));
-        std::string about
-            = "支付密码是保障账户中的优惠券或余额等资产安全的重要手段，需要用户在使用优惠券、余额等资产进行"
-              "支付时输入。";
-        auto size = textSize(about, 15, 228, NSLineBreakMode::ByWordWrapping);
-        auto label
-            = labelIn(*content, CGRectMake(20, 56, 228, size.height), about, UIFont::systemFontOfSize(15), grey(51));
-        label->numberOfLines = 0;
-        screen->guanYu_Alert = std::make_shared<TLCusomAlertView>();
-        screen->guanYu_Alert->initWithContentView(content, std::nullopt, std::nullopt, false, screen, std::nullopt, {});
-        screen->guanYu_Alert->tag = aboutPayPasswordTag;
-        screen->guanYu_Alert->show();
-    });
-}
-
-void TLFTQFillOrderViewController::guanYu_back_Btn(UIControl&)
-{
-    if (guanYu_Alert) {
-        guanYu_Alert->dismiss();
-        guanYu_Alert = nullptr;
-    }
-    slidePasswordAlert(false, [weakScreen = weakSelf<TLFTQFillOrderViewController>()] {
-        if (auto screen = weakScreen.lock(); screen && screen->zhiFuMiMaField)
-            screen->zhiFuMiMaField->becomeFirstResponder();
-    });
-}
-
-void TLFTQFillOrderViewController::wangJiZhiFuMiMa_Btn(UIControl&)
-{
-    slidePasswordAlert(true, [weakScreen = weakSelf<TLFTQFillOrderViewController>()] {
-        auto screen = weakScreen.lock();
-        if (!screen)
-            return;
-        if (screen->input_Password_Alert) {
-            screen->input_Password_Alert->dismiss();
-            screen->input_Password_Alert = nullptr;
-        }
-        auto modify = std::make_shared<TLModifyPayPasswordVC>();
-        modify->isSetPayPassword = false;
-        screen->pushScreen(modify);
-    });
+    promptForPayPassword(*this, passwordPrompt, &TLFTQFillOrderViewController::password);
 }
 
 // The picture captcha.

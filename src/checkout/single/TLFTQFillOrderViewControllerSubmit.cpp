@@ -7,6 +7,7 @@
 #include "src/checkout/fillorder/CheckoutRequests.h"
 #include "src/checkout/fillorder/FillOrderSubmission.h"
 #include "src/checkout/fillorder/FillOrderSubmissionInlines.h"
+#include "src/checkout/fillorder/PayPasswordPrompt.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/ui/controls/TLBButton.h"
@@ -35,8 +36,7 @@ constexpr double submitNewCaptchaDelay = 1;
 
 bool TLFTQFillOrderViewController::isSubmitting() const
 {
-    auto isShown = [](const Ref<TLCusomAlertView>& alert) { return alert && alert->isVisible(); };
-    return reqSubmit || isShown(input_Password_Alert) || isShown(giveUp_Alert) || isShown(guanYu_Alert);
+    return reqSubmit || (passwordPrompt && passwordPrompt->isShown());
 }
 
 void TLFTQFillOrderViewController::submitOrderBtnClick(UIControl&)
@@ -161,24 +161,6 @@ void TLFTQFillOrderViewController::customAlertViewClickedButtonAtIndex(TLCusomAl
             isUseBalanceFlag_ = false;
         } else if (auto screen = setPayPasswordScreen(dictRusult_)) {
             pushScreen(screen);
-        }
-        break;
-    case payPasswordTag:
-        confirmPassword();
-        break;
-    case abandonTag:
-        if (giveUp_Alert) {
-            giveUp_Alert->dismiss();
-            giveUp_Alert = nullptr;
-        }
-        if (buttonIndex == 0) {
-            slidePasswordAlert(false, [weakScreen = weakSelf<TLFTQFillOrderViewController>()] {
-                if (auto screen = weakScreen.lock(); screen && screen->zhiFuMiMaField)
-                    screen->zhiFuMiMaField->becomeFirstResponder();
-            });
-        } else if (input_Password_Alert) {
-            input_Password_Alert->dismiss();
-            input_Password_Alert = nullptr;
         }
         break;
     default:

@@ -120,9 +120,7 @@ std::optional<CGFloat> TLFTQKeYYHQuanVC::tableViewHeightForRowAtIndexPath(UITabl
 
 Ref<UITableViewCell> TLFTQKeYYHQuanVC::tableViewCellForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
-    auto cell = std::make_shared<UITableViewCell>();
-    cell->initWithStyle(UITableViewCellStyle::Default, "TLFTQKeYYHQuanVC");
-    prepareRow(*cell);
+    auto cell = drawnRowCell("TLFTQKeYYHQuanVC");
     auto& host = *cell->contentView();
     auto width = screenWidth();
     auto section = static_cast<size_t>(indexPath.section());

@@ -259,9 +259,7 @@ Ref<UITableViewCell> TLFJNBTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
 
 Ref<UITableViewCell> TLFJNBTTianXieDingDanVC::drawnRow(long section, double height)
 {
-    auto cell = std::make_shared<UITableViewCell>();
-    cell->initWithStyle(UITableViewCellStyle::Default, "TLFJNBTTianXieDingDanVC_Drawn");
-    prepareRow(*cell);
+    auto cell = drawnRowCell("TLFJNBTTianXieDingDanVC_Drawn");
     if (height <= 0)
         return cell;
     auto& host = *cell->contentView();

@@ -356,23 +356,10 @@ void TLFPJFillOrderVC::submitOrder()
     auto info = TLBAppInfo::shared();
     request->strClientIp = TLRGSFillOrderSubmitRequest::clientIp(
         info && info->baseInfo ? info->baseInfo->strIP() : std::string(), TLComUtil::getPhoneIP());
-    reqFillOrderSubmit = request;
-    auto current = financeWhileCurrent(self<TLFPJFillOrderVC>(), &TLFPJFillOrderVC::reqFillOrderSubmit, request);
-    // However the submission ends, an expired session included, the next tap may submit again.
-    request->addBlockRequestEnded([current] {
-        if (auto screen = current())
-            screen->reqFillOrderSubmit = nullptr;
-    });
-    request->reqVirtualWithView(
-        view(), 0,
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->submitAnswered(true);
-        },
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->submitAnswered(false);
-        });
+    financeSendSubmission<TLFPJFillOrderVC, TLFPJFillOrderSubmitRequest>(
+        self<TLFPJFillOrderVC>(), &TLFPJFillOrderVC::reqFillOrderSubmit, request,
+        [](TLFPJFillOrderVC& screen) { screen.submitAnswered(true); },
+        [](TLFPJFillOrderVC& screen) { screen.submitAnswered(false); });
 }
 
 void TLFPJFillOrderVC::submitAnswered(bool succeeded)

@@ -64,6 +64,31 @@ void financeSendLatest(const Ref<Owner>& owner, Ref<Request> Owner::*slot, const
     request->reqVirtualWithView(indicator, 0, reach(succeeded), reach(failed));
 }
 
+// Sends a submission the owner keeps in `slot` until it ends, however it ends (an expired session included), so that
+// the next tap may submit again; the loading indicator shows on the owner's view. Its reply reaches `succeeded` or
+// `failed` while the owner lives and still keeps it.
+template <class Owner, class Request>
+void financeSendSubmission(const Ref<Owner>& owner, Ref<Request> Owner::*slot, const Ref<Request>& request,
+    std::function<void(Owner&)> succeeded, std::function<void(Owner&)> failed)
+{
+    (*owner).*slot = request;
+    auto current = financeWhileCurrent(owner, slot, request);
+    request->addBlockRequestEnded([current, slot] {
+        if (auto strongOwner = current())
+            (*strongOwner).*slot = nullptr;
+    });
+    request->reqVirtualWithView(
+        owner->view(), 0,
+        [current, succeeded = std::move(succeeded)](auto&) {
+            if (auto strongOwner = current())
+                succeeded(*strongOwner);
+        },
+        [current, failed = std::move(failed)](auto&) {
+            if (auto strongOwner = current())
+                failed(*strongOwner);
+        });
+}
+
 // The screen's no-network view, whose refresh runs the screen's load again while the screen lives.
 template <class Screen> void financeShowNoNet(const Ref<Screen>& screen, void (Screen::*reload)())
 {

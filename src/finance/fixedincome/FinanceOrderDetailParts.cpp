@@ -5,12 +5,17 @@
 #include "src/finance/coupons/TLMFXCouponUsedInf.h"
 #include "src/finance/coupons/TLMFXYHQFPopView.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 
+#include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Text.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UIFont.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UITableView.h"
 
@@ -89,6 +94,64 @@ std::vector<Ref<TLBLabel>> financeRepaymentBox(
         values.push_back(value);
     }
     return values;
+}
+
+size_t financeUtf16Length(const std::string& text) { return Text::utf16Length(text); }
+
+void financeSetLabelText(TLBLabel& label, const std::string& text) { label.setText(text); }
+
+void financeShowOrderRow(UIView& content, TLBLabel& key, TLBLabel& value, Ref<TLBButton>& info,
+    const FinanceOrderRow& row, const FinanceOrderRowPlaces& places, const TLBControlAction& showInfo)
+{
+    auto width = financeScreenWidth();
+    const auto& [keyText, valueText] = row.content;
+    key.setText(keyText);
+    key.sizeToFit();
+    auto keyWidth = key.frame().size.width;
+    key.setFrame(CGRect { 15, 0, keyWidth, 44 });
+    value.setFrame(CGRect { 15 + keyWidth + places.valueGap, 14.5, width - 30 - keyWidth - places.valueGap, 15 });
+    value.setTextColor(UIColor::blackColor());
+    value.setText(valueText.empty() ? "--" : valueText);
+    if (row.isTotal && !valueText.empty()) {
+        // The amount and its unit in red, the remark in grey; each only over what is there.
+        auto font = UIFont::systemFontOfSize(13);
+        value.setTextColor(ControlStyle::rgbColor(239, 48, 48), font, NSRange { 0, row.redLength });
+        value.setTextColor(ControlStyle::rgbColor(153, 153, 153), font, NSRange { row.redLength, row.remarkLength });
+    }
+    if (row.hasInfo) {
+        if (!info) {
+            info = TLBButton::getWithFrame(CGRect {}, showInfo);
+            info->setNorImg(UIImage::imageNamed("JR_FX_Financing"));
+        }
+        info->setFrame(CGRect { 15 + keyWidth + 10, places.infoTop, 18, 18 });
+        content.addSubview(info);
+    } else if (info) {
+        info->removeFromSuperview();
+    }
+}
+
+FinancePayBar financeShowPayBar(UIView& bar, const std::string& amount, FinancePayAmountHeight amountHeight,
+    const CGRect& payFrame, const TLBControlAction& pay)
+{
+    auto width = financeScreenWidth();
+    auto background = std::make_shared<UIImageView>();
+    background->initWithFrame(CGRect { 0, 0, width, 53 });
+    background->setImage(
+        UIImage::imageWithContentsOfFile(NSBundle::mainBundle()->pathForResource("zcbuttonsBg", "png")));
+    background->userInteractionEnabled = true;
+    bar.addSubview(background);
+
+    auto label = TLBLabel::getWithFrame(CGRect { 15, 19, 0, 15 }, "支付金额：" + amount,
+        ControlStyle::rgbColor(239, 48, 48), UIFont::systemFontOfSize(14));
+    label->setTextColor(UIColor::blackColor(), UIFont::systemFontOfSize(14), NSRange { 0, 5 });
+    label->sizeToFit();
+    if (amountHeight == FinancePayAmountHeight::Fixed)
+        label->setFrame(CGRect { 15, 19, label->frame().size.width, 15 });
+    background->addSubview(label);
+
+    auto button = TLBButton::getTypeB20WithFrame(payFrame, pay, "立即支付");
+    background->addSubview(button);
+    return { background, label, button };
 }
 
 Ref<UIView> financeRepaymentsHeader()

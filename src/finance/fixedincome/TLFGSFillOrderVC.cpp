@@ -317,23 +317,10 @@ void TLFGSFillOrderVC::submitOrder()
     auto info = TLBAppInfo::shared();
     request->strClientIp = TLRGSFillOrderSubmitRequest::clientIp(
         info && info->baseInfo ? info->baseInfo->strIP() : std::string(), TLComUtil::getPhoneIP());
-    reqGSSubmit = request;
-    auto current = financeWhileCurrent(self<TLFGSFillOrderVC>(), &TLFGSFillOrderVC::reqGSSubmit, request);
-    // However the submission ends, an expired session included, the next tap may submit again.
-    request->addBlockRequestEnded([current] {
-        if (auto screen = current())
-            screen->reqGSSubmit = nullptr;
-    });
-    request->reqVirtualWithView(
-        view(), 0,
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->openCashier();
-        },
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->submitRefused();
-        });
+    financeSendSubmission<TLFGSFillOrderVC, TLRGSFillOrderSubmitRequest>(
+        self<TLFGSFillOrderVC>(), &TLFGSFillOrderVC::reqGSSubmit, request,
+        [](TLFGSFillOrderVC& screen) { screen.openCashier(); },
+        [](TLFGSFillOrderVC& screen) { screen.submitRefused(); });
 }
 
 void TLFGSFillOrderVC::openCashier()

@@ -8,9 +8,7 @@
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 
-#include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
-#include "platform/core/Text.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -31,8 +29,8 @@ Ref<UIView> detailLine(const CGRect& frame, int grey)
     return line;
 }
 
-constexpr long couponRow = 10;
-constexpr long totalRow = 8;
+// The coupon row, one after the shared rows' since row 0 is the product name.
+constexpr long couponRow = financeOrderCouponRow + 1;
 
 }
 
@@ -50,42 +48,12 @@ void TLFGuShouOrderDetailCell::initWithStyle(
         contentView()->addSubview(part);
 }
 
-std::pair<std::string, std::string> TLFGuShouOrderDetailCell::rowContent(
-    const TLMGuShouOrderDetailModel& model, long row)
-{
-    switch (row) {
-    case 0:
-        return { "", "  " };
-    case 1:
-        return { "交易号", model.orderNo };
-    case 2:
-        return { "订单状态", model.orderStatNm };
-    case 3:
-        return { "下单时间", model.payBeginTm };
-    case 4:
-        return { "预期年化收益率", model.packageRate + model.packageRateUnit };
-    case 5:
-        return { "理财期限", model.packagePeriod + model.packagePeriodUnit };
-    case 6:
-        return { "到期日期", model.packageStopDt };
-    case 7:
-        return { "订单金额", model.orderAmount + model.orderAmountUnit };
-    case totalRow:
-        return { "本息合计", model.totalAmount + model.totalAmountUnit + model.totalAmountDesc };
-    case 9:
-        return { "支付渠道", model.payChannels };
-    default:
-        return { "优惠加息", model.couponInfo ? model.couponInfo->delayAddrateAmount : std::string() };
-    }
-}
-
 void TLFGuShouOrderDetailCell::setModel(const Ref<TLMGuShouOrderDetailModel>& model)
 {
     if (!model || !indexPath())
         return;
     auto row = indexPath()->row();
     auto width = financeScreenWidth();
-    auto [key, value] = rowContent(*model, row);
     if (row == 0) {
         labName->setText(model->packageNm);
         labName->setFrame(CGRect { 15, 0, width - 30, 44 });
@@ -95,32 +63,12 @@ void TLFGuShouOrderDetailCell::setModel(const Ref<TLMGuShouOrderDetailModel>& mo
         labName->setFrame(CGRect {});
         viewLine->setFrame(CGRect {});
     }
-    labKey->setText(key);
-    labKey->sizeToFit();
-    auto keyWidth = labKey->frame().size.width;
-    labKey->setFrame(CGRect { 15, 0, keyWidth, 44 });
-    labValue->setFrame(CGRect { 15 + keyWidth, 14.5, width - 30 - keyWidth, 15 });
-    labValue->setTextColor(UIColor::blackColor());
-    labValue->setText(value.empty() ? "--" : value);
-    if (row == totalRow && !value.empty()) {
-        // The amount and its unit in red, the remark in grey; each only over what is there.
-        auto red = Text::utf16Length(model->totalAmount) + Text::utf16Length(model->totalAmountUnit);
-        auto font = UIFont::systemFontOfSize(13);
-        labValue->setTextColor(ControlStyle::rgbColor(239, 48, 48), font, NSRange { 0, red });
-        labValue->setTextColor(
-            ControlStyle::rgbColor(153, 153, 153), font, NSRange { red, Text::utf16Length(model->totalAmountDesc) });
-    }
-    if (row == couponRow && financeOrderHasCouponLines(model->couponInfo.get())) {
-        if (!btnInfo) {
-            btnInfo = TLBButton::getWithFrame(CGRect {},
-                TLBControlAction { self<TLFGuShouOrderDetailCell>(), &TLFGuShouOrderDetailCell::btnShowFXYHJ });
-            btnInfo->setNorImg(UIImage::imageNamed("JR_FX_Financing"));
-        }
-        btnInfo->setFrame(CGRect { 15 + keyWidth + 10, 11, 18, 18 });
-        contentView()->addSubview(btnInfo);
-    } else if (btnInfo) {
-        btnInfo->removeFromSuperview();
-    }
+    // Row 0 is the product name; the rows the P2P order shows too come after it.
+    auto shown = row == 0
+        ? FinanceOrderRow { { "", "  " }, false, 0, 0, false }
+        : financeOrderRow(*model, row - 1, row == couponRow && financeOrderHasCouponLines(model->couponInfo.get()));
+    financeShowOrderRow(*contentView(), *labKey, *labValue, btnInfo, shown, { 0, 11 },
+        TLBControlAction { self<TLFGuShouOrderDetailCell>(), &TLFGuShouOrderDetailCell::btnShowFXYHJ });
 }
 
 void TLFGuShouOrderDetailCell::btnShowFXYHJ(UIControl& sender)
@@ -139,13 +87,8 @@ void TLFGuShouODHuanKuanCell::initWithStyle(UITableViewCellStyle style, const st
 
 void TLFGuShouODHuanKuanCell::setModel(const Ref<TLMGuShouOrderDetailPayListModel>& model)
 {
-    if (!model || labValues.size() < 5)
-        return;
-    labValues[0]->setText(model->stopDt);
-    labValues[1]->setText(model->payStat);
-    labValues[2]->setText(model->payAmount + model->payAmountUnit);
-    labValues[3]->setText(model->payType);
-    labValues[4]->setText(model->payChannels);
+    if (model)
+        financeShowRepayment(labValues, *model);
 }
 
 void TLFGuShouODPayView::setModel(const Ref<TLMGuShouOrderDetailModel>& model)
@@ -153,23 +96,12 @@ void TLFGuShouODPayView::setModel(const Ref<TLMGuShouOrderDetailModel>& model)
     if (!model || model->orderStat != "B001")
         return;
     auto width = financeScreenWidth();
-    imgvBg = std::make_shared<UIImageView>();
-    imgvBg->initWithFrame(CGRect { 0, 0, width, 53 });
-    imgvBg->setImage(UIImage::imageWithContentsOfFile(NSBundle::mainBundle()->pathForResource("zcbuttonsBg", "png")));
-    imgvBg->userInteractionEnabled = true;
-    addSubview(imgvBg);
-
-    labAmount
-        = TLBLabel::getWithFrame(CGRect { 15, 19, 0, 15 }, "支付金额：" + model->orderAmount + model->orderAmountUnit,
-            ControlStyle::rgbColor(239, 48, 48), UIFont::systemFontOfSize(14));
-    labAmount->setTextColor(UIColor::blackColor(), UIFont::systemFontOfSize(14), NSRange { 0, 5 });
-    labAmount->sizeToFit();
-    labAmount->setFrame(CGRect { 15, 19, labAmount->frame().size.width, 15 });
-    imgvBg->addSubview(labAmount);
-
-    btnPay = TLBButton::getTypeB20WithFrame(CGRect { width - 100, 0, 100, 53 },
-        TLBControlAction { self<TLFGuShouODPayView>(), &TLFGuShouODPayView::btnClickPay }, "立即支付");
-    imgvBg->addSubview(btnPay);
+    auto bar = financeShowPayBar(*this, model->orderAmount + model->orderAmountUnit, FinancePayAmountHeight::Fixed,
+        CGRect { width - 100, 0, 100, 53 },
+        TLBControlAction { self<TLFGuShouODPayView>(), &TLFGuShouODPayView::btnClickPay });
+    imgvBg = bar.background;
+    labAmount = bar.amount;
+    btnPay = bar.pay;
 }
 
 void TLFGuShouODPayView::btnClickPay(UIControl& sender)

@@ -36,8 +36,6 @@ public:
         UITableViewCellStyle style, const std::string& reuseIdentifier, const Ref<TLFGuShouOrderDetailVC>& vcSuper);
     void setModel(const Ref<TLMGuShouOrderDetailModel>& model);
     void btnShowFXYHJ(UIControl& sender);
-    // The key and the value of a row of the order as sent, parts joined and missing parts empty.
-    static std::pair<std::string, std::string> rowContent(const TLMGuShouOrderDetailModel& model, long row);
 
     WeakRef<TLFGuShouOrderDetailVC> vcSuper;
     Ref<TLBLabel> labName;

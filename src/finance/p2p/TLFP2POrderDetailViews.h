@@ -59,8 +59,6 @@ public:
         UITableViewCellStyle style, const std::string& reuseIdentifier, const Ref<TLFP2POrderDetailVC>& vcSuper);
     void setCellContent(const Ref<TLMP2POrderDetailModel>& model);
     void btnShowFXYHJ(UIControl& sender);
-    // The caption and value of a row, missing parts as empty texts (no "--" yet).
-    static std::pair<std::string, std::string> rowContent(const TLMP2POrderDetailModel& model, long row);
 
     WeakRef<TLFP2POrderDetailVC> vcSuper;
     Ref<TLBLabel> labKey;

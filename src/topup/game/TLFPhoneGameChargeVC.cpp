@@ -67,6 +67,15 @@ template <class Model, class Name> Ref<Model> firstNamed(const std::vector<Ref<M
     return entries.empty() ? nullptr : entries.back();
 }
 
+// The entry a picker chose when it has a name, else the first named one; `shown` takes its name.
+template <class Model, class Name>
+void takeChosen(
+    Ref<Model>& chosen, std::string& shown, const Ref<Model>& picked, const std::vector<Ref<Model>>& entries, Name name)
+{
+    chosen = picked && !(picked.get()->*name).empty() ? picked : firstNamed(entries, name);
+    shown = chosen ? chosen.get()->*name : std::string();
+}
+
 std::string trimmed(const std::string& text)
 {
     const char* blanks = " \t\r\n";
@@ -1091,10 +1100,8 @@ void TLFPhoneGameChargeVC::tableViewDidSelectRowAtIndexPath(UITableView& table, 
                 auto strongSelf = weakSelf.lock();
                 if (!strongSelf)
                     return;
-                strongSelf->modelLeiXing = type && !type->acfn.empty()
-                    ? type
-                    : firstNamed(strongSelf->maryLeiXing, &TLFPhoneGameChargeYunYingLeiXingModel::acfn);
-                strongSelf->strLeiXing = strongSelf->modelLeiXing ? strongSelf->modelLeiXing->acfn : std::string();
+                takeChosen(strongSelf->modelLeiXing, strongSelf->strLeiXing, type, strongSelf->maryLeiXing,
+                    &TLFPhoneGameChargeYunYingLeiXingModel::acfn);
                 strongSelf->updatePriceView();
                 strongSelf->sbTableView->reloadData();
             };
@@ -1105,10 +1112,8 @@ void TLFPhoneGameChargeVC::tableViewDidSelectRowAtIndexPath(UITableView& table, 
                 auto strongSelf = weakSelf.lock();
                 if (!strongSelf)
                     return;
-                strongSelf->modelGuiShu = owner && !owner->aofn.empty()
-                    ? owner
-                    : firstNamed(strongSelf->maryGuiShu, &TLFPhoneGameChargeYunYingGuiShuModel::aofn);
-                strongSelf->strGuiShu = strongSelf->modelGuiShu ? strongSelf->modelGuiShu->aofn : std::string();
+                takeChosen(strongSelf->modelGuiShu, strongSelf->strGuiShu, owner, strongSelf->maryGuiShu,
+                    &TLFPhoneGameChargeYunYingGuiShuModel::aofn);
                 strongSelf->updatePriceView();
                 strongSelf->sbTableView->reloadData();
             };

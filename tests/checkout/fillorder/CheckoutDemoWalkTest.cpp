@@ -5,6 +5,7 @@
 
 #include "src/account/coupons/TLFQuanListModel.h"
 #include "src/checkout/fillorder/CheckoutRequests.h"
+#include "src/checkout/fillorder/PayPasswordPrompt.h"
 #include "src/checkout/fillorder/TLFPTTianXieDingDanVC.h"
 #include "src/checkout/fillorder/TLFPTYouHuiQuanVC.h"
 #include "src/foundation/TLBTool.h"
@@ -169,7 +170,8 @@ TEST_F(CheckoutDemoWalkTest, FromTheCartToTheCashier)
 
     screen->submitOrderBtnClick(*sender());
     ASSERT_TRUE(waitForText("途洛账户支付密码"));
-    screen->tfPassword->setText("123456");
+    ASSERT_TRUE(screen->passwordPrompt && screen->passwordPrompt->field);
+    screen->passwordPrompt->field->setText("123456");
     UIDriver::tapText(window, "确认使用");
     ASSERT_TRUE(TestSupport::runUntil([&] { return !cashierOrders.empty(); }, 5));
     EXPECT_TRUE(waitForText("提交成功"));

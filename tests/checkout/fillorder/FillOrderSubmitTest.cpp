@@ -1,5 +1,6 @@
 #include "tests/checkout/fillorder/FillOrderCashier.h"
 
+#include "src/checkout/fillorder/PayPasswordPrompt.h"
 #include "src/checkout/fillorder/TLFPTTXDDDZXDKYZXXCell.h"
 #include "src/checkout/fillorder/TLFPTTXDDRuWangXinXiCell.h"
 #include "src/foundation/TLBAppInfo.h"
@@ -130,18 +131,18 @@ TEST_F(FillOrderSubmitTest, ThePasswordIsTrimmedEncryptedAndSentOverHTTPS)
     open(detail);
     submit();
     settle();
-    ASSERT_TRUE(screen->tfPassword);
+    ASSERT_TRUE(screen->passwordPrompt && screen->passwordPrompt->field);
 
     // Blanks only: a toast in the dialog, which stays.
-    screen->tfPassword->setText("   ");
-    screen->customAlertViewClickedButtonAtIndex(*screen->alertPassword, 0);
+    screen->passwordPrompt->field->setText("   ");
+    screen->passwordPrompt->customAlertViewClickedButtonAtIndex(*screen->passwordPrompt->passwordAlert, 0);
     settle();
     EXPECT_TRUE(shows("请输入支付密码"));
-    EXPECT_TRUE(screen->alertPassword->isVisible());
+    EXPECT_TRUE(screen->passwordPrompt->passwordAlert->isVisible());
 
-    screen->tfPassword->setText(" pass1234 ");
+    screen->passwordPrompt->field->setText(" pass1234 ");
     auto before = backEnd.requestCount();
-    screen->customAlertViewClickedButtonAtIndex(*screen->alertPassword, 0);
+    screen->passwordPrompt->customAlertViewClickedButtonAtIndex(*screen->passwordPrompt->passwordAlert, 0);
     waitForRequests(before + 1);
     auto sent = bodies()[before];
     EXPECT_TRUE(backEnd.requests()[before].isTLS);
@@ -270,9 +271,9 @@ TEST_F(FillOrderSubmitTest, AGiftConsentRunsTheChecksAgainWithConsent)
     open(detail);
     submit();
     settle();
-    screen->tfPassword->setText("pass1234");
+    screen->passwordPrompt->field->setText("pass1234");
     before = backEnd.requestCount();
-    screen->customAlertViewClickedButtonAtIndex(*screen->alertPassword, 0);
+    screen->passwordPrompt->customAlertViewClickedButtonAtIndex(*screen->passwordPrompt->passwordAlert, 0);
     waitForRequests(before + 1);
     before = backEnd.requestCount();
     screen->customAlertViewClickedButtonAtIndex(*customAlert(), 1);

@@ -2,6 +2,7 @@
 #include "tests/checkout/single/SingleFillOrderScreens.h"
 
 #include "src/account/TLFUserInfo.h"
+#include "src/checkout/fillorder/PayPasswordPrompt.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBTool.h"
 #include "src/payment/TLMCashierModel.h"
@@ -162,7 +163,7 @@ TEST_F(SingleSubmitTest, ThePayPasswordGateGoesByTheAccountStatus)
         else
             EXPECT_EQ(UIDriver::visibleTexts(window), texts);
         dismissAlerts();
-        single->input_Password_Alert = nullptr;
+        single->passwordPrompt = nullptr;
     }
 }
 
@@ -179,17 +180,17 @@ TEST_F(SingleSubmitTest, ThePasswordGoesTrimmedUnderDesAndTheOrderToTheCashier)
     });
     submit();
     settle();
-    ASSERT_TRUE(single->input_Password_Alert && single->zhiFuMiMaField);
+    ASSERT_TRUE(single->passwordPrompt && single->passwordPrompt->passwordAlert && single->passwordPrompt->field);
     EXPECT_TRUE(single->isSubmitting()) << "the gate runs";
-    single->zhiFuMiMaField->setText("   ");
-    single->customAlertViewClickedButtonAtIndex(*single->input_Password_Alert, 0);
+    single->passwordPrompt->field->setText("   ");
+    single->passwordPrompt->customAlertViewClickedButtonAtIndex(*single->passwordPrompt->passwordAlert, 0);
     settle();
     EXPECT_TRUE(shows("请输入支付密码"));
     EXPECT_TRUE(bodiesTo("/order/checkout/submitOrder.jsp").empty());
 
-    single->zhiFuMiMaField->setText(" 123456 ");
+    single->passwordPrompt->field->setText(" 123456 ");
     auto before = backEnd.requestCount();
-    single->customAlertViewClickedButtonAtIndex(*single->input_Password_Alert, 0);
+    single->passwordPrompt->customAlertViewClickedButtonAtIndex(*single->passwordPrompt->passwordAlert, 0);
     settle(1);
     waitForRequests(before + 1);
     auto sent = bodiesTo("/order/checkout/submitOrder.jsp");
