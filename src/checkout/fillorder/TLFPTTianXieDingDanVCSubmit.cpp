@@ -34,7 +34,11 @@ constexpr const char* submitNetworkFailure = "网络请求失败,请检查你的
 
 }
 
-bool TLFPTTianXieDingDanVC::isSubmitting() const { return reqSubmit || reqIdentification; }
+// A shown pay-password dialogue counts: a second tap would open another over it.
+bool TLFPTTianXieDingDanVC::isSubmitting() const
+{
+    return reqSubmit || reqIdentification || (passwordPrompt && passwordPrompt->isShown());
+}
 
 void TLFPTTianXieDingDanVC::submitOrderBtnClick(UIControl&)
 {

@@ -132,6 +132,10 @@ TEST_F(FillOrderSubmitTest, ThePasswordIsTrimmedEncryptedAndSentOverHTTPS)
     submit();
     settle();
     ASSERT_TRUE(screen->passwordPrompt && screen->passwordPrompt->field);
+    auto prompt = screen->passwordPrompt;
+    submit();
+    settle();
+    EXPECT_EQ(screen->passwordPrompt, prompt) << "a second tap while the dialogue shows opens no other";
 
     // Blanks only: a toast in the dialog, which stays.
     screen->passwordPrompt->field->setText("   ");
