@@ -138,13 +138,36 @@ std::optional<Json> DemoFinance::runOrder(DemoState& state, const std::string& o
     return order;
 }
 
-void DemoFinance::markRunOrderPaid(DemoState& state, const std::string& orderNo)
+void DemoFinance::markRunOrderPaid(DemoState& state, const std::string& orderNo, const std::string& payer)
 {
     for (auto* family : { "financeP2P", "financeBill", "financeFixedIncome", "financeQianHe" }) {
         auto& orders = state.section(family)["orders"];
-        if (orders.is_object() && orders.contains(orderNo))
-            orders[orderNo]["paid"] = true;
+        if (!orders.is_object() || !orders.contains(orderNo))
+            continue;
+        auto& order = orders[orderNo];
+        if (!order.value("paid", false) && !payer.empty())
+            order["paidBy"] = payer;
+        order["paid"] = true;
     }
+}
+
+Decimal DemoFinance::paidRunHoldings(DemoState& state, const std::string& user)
+{
+    auto total = Decimal::zero();
+    if (user.empty())
+        return total;
+    for (auto* family : { "financeP2P", "financeBill", "financeFixedIncome", "financeQianHe" }) {
+        auto orders = state.section(family).value("orders", Json::object());
+        for (const auto& [orderNo, order] : orders.items()) {
+            if (!order.is_object() || !order.value("paid", false) || DemoJson::string(order, "paidBy") != user)
+                continue;
+            // The holding is the amount invested, whatever a coupon took off its payment.
+            auto amount = Decimal::fromString(DemoJson::string(order, "orderMoney"));
+            if (!amount.isNaN())
+                total = total.add(amount);
+        }
+    }
+    return total;
 }
 
 DEMO_FINANCE_REQUEST(P200000002) { return { .data = p2pOverview(DemoJson::text(params, "packageNo"), state) }; }

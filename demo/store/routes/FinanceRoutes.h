@@ -56,7 +56,10 @@ std::optional<std::string> orderPayAmount(DemoState& state, const Json& params, 
 // until its pay time is over, then "2"); nothing for any other order.
 std::optional<Json> runOrder(DemoState& state, const std::string& orderNo);
 // The cashier took the payment of an order placed during the run: it is "B002" from now on; nothing for another.
-void markRunOrderPaid(DemoState& state, const std::string& orderNo);
+// The payer's holdings grow by the order's amount from the first payment on (`payer` "" counts for nobody).
+void markRunOrderPaid(DemoState& state, const std::string& orderNo, const std::string& payer = {});
+// What the member's run orders hold that the member paid during the run, summed in decimal.
+Decimal paidRunHoldings(DemoState& state, const std::string& user);
 // The finance service's clock, "yyyyMMddHHmmss", as its screens count from it.
 std::string serverTime();
 // A moment (seconds since 1970, the fraction dropped) on the services' own clock, UTC+8 whatever the device's zone,
@@ -68,6 +71,8 @@ Json familyProductOf(const std::string& packageNo, DemoState& state);
 Decimal p2pTaken(DemoState& state, const std::string& packageNo);
 // The balance of the member's wallet in this run ("12345.67"); nothing when the member has no open wallet.
 std::optional<std::string> walletBalance(DemoState& state, const std::string& user);
+// The balance the member's wallet starts the run with; nothing when the member starts without one.
+std::optional<std::string> walletStartingBalance(const std::string& user);
 // Sets the balance of the member's open wallet (plain decimal text).
 void setWalletBalance(DemoState& state, const std::string& user, const std::string& balance);
 // The run's one-yuan draw order of the member waiting at the host cashier ("orderId", "payAmount", ...); null for

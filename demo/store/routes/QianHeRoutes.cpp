@@ -24,6 +24,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -392,6 +394,30 @@ std::string qianHeStatusName(const std::string& status)
     return found == names.end() ? std::string("处理中") : found->second;
 }
 
+// The period's unit as the fill order showed it ("3个月"): the order keeps the unit code the app sent back ("M").
+std::string qianHePeriodUnitShown(const Json& order)
+{
+    auto unit = DemoJson::string(order, "investPeriodUnit");
+    return unit == "M" ? "个月" : unit;
+}
+
+// The day the deposit ends: the order's day moved on by its period's months ("" when the order's time does not read).
+std::string qianHeEndDate(const Json& order)
+{
+    int year = 0, month = 0, day = 0;
+    if (std::sscanf(DemoJson::string(order, "createTime").c_str(), "%d-%d-%d", &year, &month, &day) != 3)
+        return {};
+    auto months = std::atoi(DemoJson::string(order, "investPeriod").c_str());
+    auto total = year * 12 + (month - 1) + months;
+    int endYear = total / 12, endMonth = total % 12 + 1;
+    static const int monthDays[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    bool leap = (endYear % 4 == 0 && endYear % 100 != 0) || endYear % 400 == 0;
+    int lastDay = endMonth == 2 && leap ? 29 : monthDays[endMonth - 1];
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", endYear, endMonth, std::clamp(day, 1, lastDay));
+    return text;
+}
+
 DemoReply qianHeOrderDetail(const Json& order)
 {
     auto status = qianHeStatusOf(order);
@@ -405,8 +431,8 @@ DemoReply qianHeOrderDetail(const Json& order)
         { "proOrderId", order["proOrderId"] }, { "orderId", order["orderId"] },
         { "p2pOrderId", "P2P" + DemoJson::string(order, "proOrderId") }, { "orderCreateTime", order["createTime"] },
         { "packageNm", order["packageNm"] }, { "packageRate", order["bankRate"] },
-        { "investPeriod", order["investPeriod"] }, { "investPeriodUnit", order["investPeriodUnit"] },
-        { "payAmount_column", money + "元" }, { "userProfit", money + "元" }, { "rateStopTm", "2027-11-02" },
+        { "investPeriod", order["investPeriod"] }, { "investPeriodUnit", qianHePeriodUnitShown(order) },
+        { "payAmount_column", money + "元" }, { "userProfit", money + "元" }, { "rateStopTm", qianHeEndDate(order) },
         { "paybankcode_colunm", order.value("paid", false) ? "途洛银行" : "" }, { "buyMoney", money },
         { "buyMoney_column", money + "元" }, { "consignee", order["consignee"] },
         { "phone", PersonalNumberMask::phone(DemoJson::text(order, "phone")) }, { "address", order["address"] },
