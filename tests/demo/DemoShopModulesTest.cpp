@@ -323,4 +323,68 @@ TEST_F(DemoShopModulesTest, MyWealthGrowsByWhatACardPaysAndKeepsWhatTheWalletPay
     EXPECT_EQ(wealth(), "0.00") << "another member holds none of it";
 }
 
+TEST_F(DemoShopModulesTest, AFinanceOrderShowsItsPaymentInItsTradesDetailAndHoldingsAndPaidItCountsInTheWealth)
+{
+    logIn();
+    auto wealth = [&] {
+        auto text = finance({ { "reqType", "P100000011" } }).value("totalAmount", "");
+        std::erase(text, ',');
+        return Decimal::fromString(text);
+    };
+    auto money = [](std::string text) {
+        std::erase(text, ',');
+        return Decimal::fromString(text);
+    };
+    struct Family {
+        const char* name;
+        const char* place;
+        const char* packageNo;
+        const char* trades;
+        const char* detail;
+        const char* holdings;
+    };
+    for (const auto& family : { Family { "bill", "P100000005", "PJ20260005", "P100000012", "P100000007", "P100000010" },
+             Family { "fixed income", "P300000007", "GS20260001", "P300000010", "P300000011", "P300000009" },
+             Family { "P2P", "P200000007", "P2P20260002", "P200000010", "P200000011", "P200000009" } }) {
+        SCOPED_TRACE(family.name);
+        Json page { { "userNo", "D100000001" }, { "startIndex", "1" }, { "pageSize", "50" } };
+        auto listed = [&](const std::string& reqType, const std::string& orderNo) {
+            auto params = page;
+            params["reqType"] = reqType;
+            auto reply = finance(params);
+            for (const auto& row : reply.value("orderList", Json::array()))
+                if (row.value("orderNo", "") == orderNo)
+                    return std::pair { row, reply };
+            return std::pair { Json(), reply };
+        };
+        auto holdingsTotal = [&] { return money(listed(family.holdings, "").second.value("totalAmount", "")); };
+        auto wealthBefore = wealth();
+        auto totalBefore = holdingsTotal();
+
+        auto placed = finance({ { "reqType", family.place }, { "packageNo", family.packageNo },
+            { "userNo", "D100000001" }, { "orderAmount", "1000" }, { "loginIn", "tulo_demo" } });
+        auto orderNo = placed.value("orderNo", "");
+        ASSERT_FALSE(orderNo.empty()) << placed.dump();
+        auto pay = placed.value("orderAmount", "");
+        auto detail = [&] {
+            return finance({ { "reqType", family.detail }, { "userNo", "D100000001" }, { "orderNo", orderNo } });
+        };
+        EXPECT_EQ(listed(family.trades, orderNo).first.value("orderAmount", ""), pay);
+        EXPECT_EQ(listed(family.trades, orderNo).first.value("orderStat", ""), "B001");
+        EXPECT_EQ(detail().value("orderAmount", ""), pay);
+        EXPECT_TRUE(listed(family.holdings, orderNo).first.is_null()) << "an unpaid order holds nothing";
+
+        store->changeState([&](DemoState& state) { DemoFinance::markRunOrderPaid(state, orderNo, "tulo_demo"); });
+        EXPECT_EQ(listed(family.trades, orderNo).first.value("orderStat", ""), "B002");
+        EXPECT_EQ(detail().value("orderStat", ""), "B002");
+        EXPECT_EQ(detail().value("orderAmount", ""), pay);
+        auto holding = listed(family.holdings, orderNo).first;
+        ASSERT_TRUE(holding.is_object()) << "the paid order is held";
+        EXPECT_EQ(money(holding.value("orderMoney", "")).compare(money(pay)), 0);
+        EXPECT_EQ(holdingsTotal().compare(totalBefore.add(money(pay))), 0);
+        // Paid by card here: the wealth grows by the payment.
+        EXPECT_EQ(wealth().compare(wealthBefore.add(money(pay))), 0);
+    }
+}
+
 }

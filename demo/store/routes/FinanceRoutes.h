@@ -56,9 +56,9 @@ std::optional<std::string> orderPayAmount(DemoState& state, const Json& params, 
 // until its pay time is over, then "2"); nothing for any other order.
 std::optional<Json> runOrder(DemoState& state, const std::string& orderNo);
 // The cashier took the payment of an order placed during the run: it is "B002" from now on; nothing for another.
-// The payer's holdings grow by the order's amount from the first payment on (`payer` "" counts for nobody).
+// The payer's holdings grow by the order's payment from the first payment on (`payer` "" counts for nobody).
 void markRunOrderPaid(DemoState& state, const std::string& orderNo, const std::string& payer = {});
-// What the member's run orders hold that the member paid during the run, summed in decimal.
+// What the member paid during the run for the run's orders, as their holdings count it, summed in decimal.
 Decimal paidRunHoldings(DemoState& state, const std::string& user);
 // The finance service's clock, "yyyyMMddHHmmss", as its screens count from it.
 std::string serverTime();
