@@ -100,9 +100,11 @@ protected:
             params.dump(), aes, TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64)
                           .value_or("");
         std::string reqTime = "20261218100000";
-        Json envelope { { "systemNo", "0002" }, { "reqTime", reqTime }, { "encReqInfo", sealed },
+        Json envelope {
+            { "systemNo", "0002" }, { "reqTime", reqTime }, { "encReqInfo", sealed },
             { "sign",
-                TLBCommonCrypto::md5Encrypt("0002" + reqTime + sealed + TLBCommonCrypto::keyOfJR("md5")).value_or("") } };
+                TLBCommonCrypto::md5Encrypt("0002" + reqTime + sealed + TLBCommonCrypto::keyOfJR("md5")).value_or("") }
+        };
         HTTPTransfer transfer { .URL = "https://finance.tulo.example/services.json", .method = "POST" };
         transfer.headers.set("Content-Type", "application/json");
         transfer.body = envelope.dump();
@@ -187,8 +189,8 @@ TEST_F(DemoShopModulesTest, AGameOrderPaysTheMemberPriceFromItsFillOrderToItsLis
     for (bool paid : { false, true }) {
         SCOPED_TRACE(paid ? "paid" : "unpaid");
         if (paid) {
-            ASSERT_EQ(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } }).value("isSuccess", ""),
-                "Y");
+            ASSERT_EQ(
+                call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } }).value("isSuccess", ""), "Y");
             providerPays(orderId);
         }
         EXPECT_EQ(listed().value("pamt", -1LL), due);
@@ -251,8 +253,8 @@ TEST_F(DemoShopModulesTest, VoucherAndScannedOrdersAreTheAccountsOrdersAtTheirPa
         for (const auto& orderId : scannedOrders)
             EXPECT_EQ(listedOrder(orderId).value("orderStatus", ""), step.paid ? "已支付" : "待支付") << orderId;
     }
-    auto list = call("/profile/order/newUserOrderListView.jsp",
-        { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+    auto list = call(
+        "/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
     long listedScans = 0;
     for (const auto& order : list.value("orderlist", Json::array()))
         listedScans += order.value("orderId", "").starts_with("88010001") ? 1 : 0;
@@ -290,8 +292,8 @@ TEST_F(DemoShopModulesTest, MyWealthGrowsByWhatACardPaysAndKeepsWhatTheWalletPay
     auto wealth = [&] { return finance({ { "reqType", "P100000011" } }).value("totalAmount", ""); };
     ASSERT_EQ(wealth(), "12,345.67");
     auto place = [&](const char* amount) {
-        auto placed = finance({ { "reqType", "P100000005" }, { "packageNo", "PJ20260005" },
-            { "userNo", "D100000001" }, { "orderAmount", amount }, { "loginIn", "tulo_demo" } });
+        auto placed = finance({ { "reqType", "P100000005" }, { "packageNo", "PJ20260005" }, { "userNo", "D100000001" },
+            { "orderAmount", amount }, { "loginIn", "tulo_demo" } });
         EXPECT_FALSE(placed.contains("resDesc")) << placed.dump();
         return std::pair { placed.value("orderNo", ""), placed.value("orderAmount", "") };
     };

@@ -40,7 +40,6 @@ std::string cashierSealed(const std::vector<std::pair<std::string, std::string>>
         .value_or("");
 }
 
-
 std::string withoutGrouping(std::string text)
 {
     std::erase(text, ',');
@@ -58,7 +57,6 @@ std::string grouped(const std::string& money)
         whole.insert(static_cast<size_t>(at), ",");
     return whole + rest;
 }
-
 }
 
 // The member's finance totals; "wqdStat" "2" for a member with a wallet. The wealth is the wallet and the holdings:

@@ -48,9 +48,8 @@ std::string lotteryDemoOrdersOf(DemoState& state, const std::string& user)
     for (const auto& [orderId, order] : orders.items()) {
         if (user.empty() || DemoJson::string(order, "user") != user)
             continue;
-        auto row = demoPayKitsIsPaid(state, orderId)
-            ? "已付金额 ¥" + std::string(lotteryDemoPrice) + " 待开奖"
-            : "应付金额 ¥" + DemoJson::string(order, "payAmount") + " 待支付";
+        auto row = demoPayKitsIsPaid(state, orderId) ? "已付金额 ¥" + std::string(lotteryDemoPrice) + " 待开奖"
+                                                     : "应付金额 ¥" + DemoJson::string(order, "payAmount") + " 待支付";
         rows = "<p>" + orderId + " 双色球 4注 " + row + "</p>" + rows;
     }
     return rows.empty() ? "<p>暂无投注记录</p>" : rows;
@@ -121,8 +120,10 @@ std::string demoLotteryPlaceOrder(DemoState& state, const std::string& user)
     auto fromBalance = Decimal::fromString(lotteryDemoBalancePart);
     bool isBalancePaid = user.empty() || DemoMember::spend(state, user, fromBalance, 0, orderId);
     auto price = Decimal::fromString(lotteryDemoPrice);
-    section["orders"][orderId] = { { "payAmount", DemoCatalogue::moneyText(isBalancePaid ? price - fromBalance : price) },
-        { "balancePaid", isBalancePaid ? std::string(lotteryDemoBalancePart) : std::string("0.00") }, { "user", user } };
+    section["orders"][orderId]
+        = { { "payAmount", DemoCatalogue::moneyText(isBalancePaid ? price - fromBalance : price) },
+              { "balancePaid", isBalancePaid ? std::string(lotteryDemoBalancePart) : std::string("0.00") },
+              { "user", user } };
     return orderId;
 }
 

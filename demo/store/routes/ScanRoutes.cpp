@@ -124,8 +124,8 @@ void scanPayJoinOrders(const DemoCall& call, DemoState& state, const ScanPayEnti
             [&](const Json& each) { return DemoJson::text(each, "orderId") == order.orderId; });
         if (known)
             continue;
-        placed.push_back({ { "orderId", order.orderId }, { "orderAmount", order.amount },
-            { "payAmount", order.amount }, { "goods", Json::array() }, { "paymentMethodDesc", "在线支付" },
+        placed.push_back({ { "orderId", order.orderId }, { "orderAmount", order.amount }, { "payAmount", order.amount },
+            { "goods", Json::array() }, { "paymentMethodDesc", "在线支付" },
             { "deadline", DemoOrderList::payDeadline() } });
     }
 }
