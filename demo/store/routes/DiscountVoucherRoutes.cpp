@@ -1,10 +1,11 @@
-// The demo store's discount vouchers (星酷券): activity "ZK1" with a banner and three vouchers, the first worth 50.8
-// for 9.9. A purchase makes an unpaid voucher order paid online, which joins the user's orders (so the payment
-// channels, the payment provider and the order list's cancellation know it); while one is unpaid, a further
-// purchase or an exchange answers "202" with that order, and an account whose phone is not activated answers
-// "201". An exchange takes the voucher's points. "mainOrder.jsp" reads a voucher order with its history,
-// "checkCancelAble.jsp" says whether an order may still be cancelled, and "payPromos.jsp" lists the payment
-// promotions. The vouchers of the run are kept in state.section("vouchers").
+// The demo store's discount vouchers (星酷券): activity "ZK1" with a banner and three vouchers, the first worth 50
+// for 9.00. The list shows whole yuan of both, so the vouchers are priced in whole yuan: the list's "9元购买" is then
+// what the order, the cashier and the order list ask, in money text ("9.00"). A purchase makes an unpaid voucher order
+// paid online, which joins the user's orders (so the payment channels, the payment provider and the order list's
+// cancellation know it); while one is unpaid, a further purchase or an exchange answers "202" with that order, and an
+// account whose phone is not activated answers "201". An exchange takes the voucher's points. "mainOrder.jsp" reads a
+// voucher order with its history, "checkCancelAble.jsp" says whether an order may still be cancelled, and
+// "payPromos.jsp" lists the payment promotions. The vouchers of the run are kept in state.section("vouchers").
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoOrderStates.h"
@@ -32,9 +33,9 @@ struct DemoVoucher {
     const char* salePoint;
 };
 constexpr DemoVoucher demoVouchers[] = {
-    { "ZKQ50", "G-ZKQ50", "SOL-50", "50.8", "9.9", "500" },
-    { "ZKQ100", "G-ZKQ100", "SOL-100", "100", "19.9", "1000" },
-    { "ZKQ200", "G-ZKQ200", "SOL-200", "200", "39.9", "2000" },
+    { "ZKQ50", "G-ZKQ50", "SOL-50", "50", "9.00", "500" },
+    { "ZKQ100", "G-ZKQ100", "SOL-100", "100", "19.00", "1000" },
+    { "ZKQ200", "G-ZKQ200", "SOL-200", "200", "39.00", "2000" },
 };
 
 const DemoVoucher* voucherOf(const std::string& skuID)

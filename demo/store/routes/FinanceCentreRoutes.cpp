@@ -5,6 +5,8 @@
 
 #include "demo/store/routes/FinanceRoutes.h"
 
+#include "demo/store/routes/DemoCatalogue.h"
+
 #include "demo/store/DemoStore.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
@@ -14,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -37,17 +40,48 @@ std::string cashierSealed(const std::vector<std::pair<std::string, std::string>>
         .value_or("");
 }
 
+std::string withoutGrouping(std::string text)
+{
+    std::erase(text, ',');
+    return text;
 }
 
-// The member's finance totals; "wqdStat" "2" for a member with a wallet.
+// Money text with its whole yuan grouped by thousands, as the totals are shown ("12,345.67").
+std::string grouped(const std::string& money)
+{
+    auto point = money.find('.');
+    auto whole = money.substr(0, point);
+    auto rest = point == std::string::npos ? std::string() : money.substr(point);
+    size_t digitsStart = !whole.empty() && whole[0] == '-' ? 1 : 0;
+    for (auto at = static_cast<long>(whole.size()) - 3; at > static_cast<long>(digitsStart); at -= 3)
+        whole.insert(static_cast<size_t>(at), ",");
+    return whole + rest;
+}
+}
+
+// The member's finance totals; "wqdStat" "2" for a member with a wallet. The wealth is the wallet and the holdings:
+// the data's figure moves by what the wallet gained or lost in the run and by what the member's paid run orders hold
+// (a purchase from the wallet moves money from one to the other; one paid by card adds to the wealth).
 DEMO_FINANCE_REQUEST(P100000011)
 {
     auto data = financeCentreData();
     auto summaries = data.value("summaries", Json::object());
     auto user = DemoFinance::callerLoginName();
-    if (summaries.is_object() && summaries.contains(user))
-        return { .data = summaries[user] };
-    return { .data = data.value("emptySummary", Json::object()) };
+    if (!summaries.is_object() || !summaries.contains(user))
+        return { .data = data.value("emptySummary", Json::object()) };
+    auto summary = summaries[user];
+    auto wealth = Decimal::fromString(withoutGrouping(DemoJson::string(summary, "totalAmount")));
+    auto started = DemoFinance::walletStartingBalance(user);
+    auto balance = DemoFinance::walletBalance(state, user);
+    if (started && balance) {
+        auto moved = Decimal::fromString(*balance).subtract(Decimal::fromString(*started));
+        if (!moved.isNaN())
+            wealth = wealth.add(moved);
+    }
+    wealth = wealth.add(DemoFinance::paidRunHoldings(state, user));
+    if (!wealth.isNaN())
+        summary["totalAmount"] = grouped(DemoCatalogue::moneyText(wealth));
+    return { .data = summary };
 }
 
 // The buy check: a sold-out product refuses with its stock as it is now, and the lists show it sold out from then

@@ -104,6 +104,14 @@ Decimal p2pOpenAmount(const std::string& packageNo, DemoState& state)
 
 std::string p2pMoney(const Decimal& amount) { return DemoCatalogue::moneyText(amount); }
 
+// Money with its whole yuan grouped, as the holdings write it ("6,400.00").
+std::string p2pGroupedMoney(const Decimal& amount)
+{
+    auto money = p2pMoney(amount);
+    auto point = money.find('.');
+    return p2pGrouped(amount) + (point == std::string::npos ? std::string() : money.substr(point));
+}
+
 DemoFinance::Answer p2pRefusal(const std::string& resDesc, const std::string& packageNo, DemoState& state)
 {
     return { .data = { { "packageNo", packageNo }, { "packageLeftAmount", p2pMoney(p2pOpenAmount(packageNo, state)) },
@@ -138,13 +146,36 @@ std::optional<Json> DemoFinance::runOrder(DemoState& state, const std::string& o
     return order;
 }
 
-void DemoFinance::markRunOrderPaid(DemoState& state, const std::string& orderNo)
+void DemoFinance::markRunOrderPaid(DemoState& state, const std::string& orderNo, const std::string& payer)
 {
     for (auto* family : { "financeP2P", "financeBill", "financeFixedIncome", "financeQianHe" }) {
         auto& orders = state.section(family)["orders"];
-        if (orders.is_object() && orders.contains(orderNo))
-            orders[orderNo]["paid"] = true;
+        if (!orders.is_object() || !orders.contains(orderNo))
+            continue;
+        auto& order = orders[orderNo];
+        if (!order.value("paid", false) && !payer.empty())
+            order["paidBy"] = payer;
+        order["paid"] = true;
     }
+}
+
+Decimal DemoFinance::paidRunHoldings(DemoState& state, const std::string& user)
+{
+    auto total = Decimal::zero();
+    if (user.empty())
+        return total;
+    for (auto* family : { "financeP2P", "financeBill", "financeFixedIncome", "financeQianHe" }) {
+        auto orders = state.section(family).value("orders", Json::object());
+        for (const auto& [orderNo, order] : orders.items()) {
+            if (!order.is_object() || !order.value("paid", false) || DemoJson::string(order, "paidBy") != user)
+                continue;
+            // The holding is what was paid for it, as the holdings lists count it.
+            auto amount = Decimal::fromString(DemoJson::string(order, "payMoney"));
+            if (!amount.isNaN())
+                total = total.add(amount);
+        }
+    }
+    return total;
 }
 
 DEMO_FINANCE_REQUEST(P200000002) { return { .data = p2pOverview(DemoJson::text(params, "packageNo"), state) }; }
@@ -295,15 +326,38 @@ std::optional<Json> p2pTrade(DemoState& state, const std::string& orderNo)
 
 }
 
-// The member's holdings with the totals, ten a page.
+// The member's holdings with the totals, ten a page: the run's paid orders, newest first, before the seeds, and the
+// seeds' total amount grown by what those orders paid.
 DEMO_FINANCE_REQUEST(P200000009)
 {
     auto data = p2pData();
-    auto holdings = DemoFinance::rowsInState(
-        data.value("holdings", Json::array()), "packageStat", DemoJson::text(params, "orderStat"));
-    auto page = p2pMerged(DemoFinance::listPage(holdings, params), data.value("holdingTotals", Json::object()));
+    Json all = Json::array();
+    auto paid = Decimal::zero();
+    auto orders = state.section("financeP2P").value("orders", Json::object());
+    for (const auto& [orderNo, order] : orders.items()) {
+        if (!order.is_object() || !order.value("paid", false))
+            continue;
+        auto pay = Decimal::fromString(DemoJson::string(order, "payMoney"));
+        if (!pay.isNaN())
+            paid = paid.add(pay);
+        all.insert(all.begin(),
+            Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
+                { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", "8.5" },
+                { "packageRateUnit", "%" }, { "orderMoney", p2pGroupedMoney(pay) }, { "orderMoneyUnit", "元" },
+                { "userProfit", "" }, { "userProfitUnit", "元" }, { "packageStopTm", "" }, { "packageStat", "01" },
+                { "packageStatNm", "持有中" }, { "contractUrlWap", "/p2p" },
+                { "contractUrl", "/contract.html?orderNo=" + orderNo } });
+    }
+    for (const auto& seed : data.value("holdings", Json::array()))
+        all.push_back(seed);
+    auto holdings = DemoFinance::rowsInState(all, "packageStat", DemoJson::text(params, "orderStat"));
+    auto totals = data.value("holdingTotals", Json::object());
+    auto seeded = DemoJson::string(totals, "totalAmount");
+    std::erase(seeded, ',');
+    if (auto total = Decimal::fromString(seeded).add(paid); !total.isNaN())
+        totals["totalAmount"] = p2pGroupedMoney(total);
+    auto page = p2pMerged(DemoFinance::listPage(holdings, params), totals);
     page["statList"] = data.value("holdingStates", Json::array());
-    (void)state;
     return { .data = page };
 }
 

@@ -56,7 +56,10 @@ std::optional<std::string> orderPayAmount(DemoState& state, const Json& params, 
 // until its pay time is over, then "2"); nothing for any other order.
 std::optional<Json> runOrder(DemoState& state, const std::string& orderNo);
 // The cashier took the payment of an order placed during the run: it is "B002" from now on; nothing for another.
-void markRunOrderPaid(DemoState& state, const std::string& orderNo);
+// The payer's holdings grow by the order's payment from the first payment on (`payer` "" counts for nobody).
+void markRunOrderPaid(DemoState& state, const std::string& orderNo, const std::string& payer = {});
+// What the member paid during the run for the run's orders, as their holdings count it, summed in decimal.
+Decimal paidRunHoldings(DemoState& state, const std::string& user);
 // The finance service's clock, "yyyyMMddHHmmss", as its screens count from it.
 std::string serverTime();
 // A product of a family's list ("GS20260012") as the run has left it; null for a number no list holds.
@@ -65,6 +68,8 @@ Json familyProductOf(const std::string& packageNo, DemoState& state);
 Decimal p2pTaken(DemoState& state, const std::string& packageNo);
 // The balance of the member's wallet in this run ("12345.67"); nothing when the member has no open wallet.
 std::optional<std::string> walletBalance(DemoState& state, const std::string& user);
+// The balance the member's wallet starts the run with; nothing when the member starts without one.
+std::optional<std::string> walletStartingBalance(const std::string& user);
 // Sets the balance of the member's open wallet (plain decimal text).
 void setWalletBalance(DemoState& state, const std::string& user, const std::string& balance);
 // Pays a goods order's wallet share ("使用稳钱袋") from the member's open wallet, with a payment in its trade records;

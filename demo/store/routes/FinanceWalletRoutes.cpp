@@ -71,8 +71,8 @@ Json& walletRecord(DemoState& state)
     auto& section = state.section("financeWallet");
     if (!section.contains("wallets"))
         section["wallets"] = { { "tulo_demo",
-            { { "isOpen", "Y" }, { "balance", "12345.67" }, { "bankCode", "WQD0001" },
-                { "telephone", "13800138000" } } } };
+            { { "isOpen", "Y" }, { "balance", *DemoFinance::walletStartingBalance("tulo_demo") },
+                { "bankCode", "WQD0001" }, { "telephone", "13800138000" } } } };
     return section;
 }
 
@@ -215,7 +215,7 @@ DemoReply confirmPay(const DemoCall& call, DemoState& state, std::map<std::strin
         return refuse("账户余额不足");
     wallet["balance"] = balance.subtract(amount).roundedToScale(2, RoundingMode::Plain).toString();
     record["paidOrders"][orderNo] = true;
-    DemoFinance::markRunOrderPaid(state, orderNo);
+    DemoFinance::markRunOrderPaid(state, orderNo, call.user);
     record["codes"].erase(call.user);
     return cashierAnswer(true, "",
         { { "isSuccess", "Y" }, { "version", "0.1" }, { "resDesc", "" }, { "rtnTime", serverTime() } }, keys);
@@ -786,7 +786,7 @@ DemoReply secondPay(
     if (!cashierOrder(state, orderNo).is_object() || record["paidOrders"].contains(orderNo))
         return cashierAnswer(false, "订单不存在或已支付", {}, keys);
     record["paidOrders"][orderNo] = true;
-    DemoFinance::markRunOrderPaid(state, orderNo);
+    DemoFinance::markRunOrderPaid(state, orderNo, call.user);
     if (isFirst)
         quickPayCards(state, call.user).push_back(first["card"]);
     record[isFirst ? "firstCodes" : "cardCodes"].erase(call.user);
@@ -875,6 +875,13 @@ std::optional<std::string> DemoFinance::walletBalance(DemoState& state, const st
     if (!walletOpen(state, user))
         return std::nullopt;
     return DemoJson::string(walletRecord(state)["wallets"][user], "balance");
+}
+
+std::optional<std::string> DemoFinance::walletStartingBalance(const std::string& user)
+{
+    if (user == "tulo_demo")
+        return std::string("12345.67");
+    return std::nullopt;
 }
 
 void DemoFinance::setWalletBalance(DemoState& state, const std::string& user, const std::string& balance)

@@ -6,6 +6,7 @@
 
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/PayKitRoutes.h"
 
 #include "demo/store/DemoStore.h"
 
@@ -31,16 +32,35 @@ std::string lotteryDemoPage(const std::string& title, const std::string& body)
         + "</body></html>\n";
 }
 
+// Whole yuan as the betting page writes them ("8", "2", "0"); other amounts as they are.
+std::string lotteryDemoWholeYuan(const std::string& amount)
+{
+    auto whole = amount.substr(0, amount.find('.'));
+    return amount.ends_with(".00") ? whole : amount;
+}
+
+// The member's bets of the run, newest first: paid ones wait for the draw at the whole price, the others for payment
+// of what the balance left.
+std::string lotteryDemoOrdersOf(DemoState& state, const std::string& user)
+{
+    std::string rows;
+    auto orders = state.section("lottery").value("orders", Json::object());
+    for (const auto& [orderId, order] : orders.items()) {
+        if (user.empty() || DemoJson::string(order, "user") != user)
+            continue;
+        auto row = demoPayKitsIsPaid(state, orderId) ? "已付金额 ¥" + std::string(lotteryDemoPrice) + " 待开奖"
+                                                     : "应付金额 ¥" + DemoJson::string(order, "payAmount") + " 待支付";
+        rows = "<p>" + orderId + " 双色球 4注 " + row + "</p>" + rows;
+    }
+    return rows.empty() ? "<p>暂无投注记录</p>" : rows;
+}
+
 // The order result link of the betting page: what the balance paid, what is still to pay, and the user's lottery
 // orders as the escaped return address.
 std::string lotteryDemoOrderLink(const std::string& host, DemoState& state, const std::string& orderId)
 {
     auto& order = state.section("lottery")["orders"][orderId];
-    auto money = [](const std::string& amount) {
-        // The link writes whole yuan as the betting page does ("8", "2", "0").
-        auto whole = amount.substr(0, amount.find('.'));
-        return amount.ends_with(".00") ? whole : amount;
-    };
+    auto money = lotteryDemoWholeYuan;
     auto returnURL = "https://" + host + "/index.php?ctl=lottery&act=myLottery";
     static const auto valueAllowed = Text::AllowedCharacters::alphanumerics().adding("-._~");
     return "/order_success.html?skipType=2&gopay=1&pfrom=1&orderId=" + orderId
@@ -74,11 +94,13 @@ DEMO_STORE_ROUTES(lottery)
             // A bet is paid from the person's balance: a guest places no order.
             page = lotteryDemoPage("投注确认", "<p>请先登录后再投注</p>");
         } else if (act == "betting") {
+            // The bet's price is the one its order records and its payment asks.
             page = lotteryDemoPage("投注确认",
-                "<p>4注 共8元</p><a href=\"" + lotteryDemoOrderLink(call.host, state, demoLotteryPlaceOrder(state, call.user))
+                "<p>4注 共" + lotteryDemoWholeYuan(lotteryDemoPrice) + "元</p><a href=\""
+                    + lotteryDemoOrderLink(call.host, state, demoLotteryPlaceOrder(state, call.user))
                     + "\">确认投注</a>");
         } else if (act == "myLottery") {
-            page = lotteryDemoPage("我的彩票", "<p>CP2026121700001 双色球 4注 待开奖</p>");
+            page = lotteryDemoPage("我的彩票", lotteryDemoOrdersOf(state, call.user));
         } else {
             page = lotteryDemoPage("彩票", "<p>彩票</p>");
         }
@@ -98,8 +120,10 @@ std::string demoLotteryPlaceOrder(DemoState& state, const std::string& user)
     auto fromBalance = Decimal::fromString(lotteryDemoBalancePart);
     bool isBalancePaid = user.empty() || DemoMember::spend(state, user, fromBalance, 0, orderId);
     auto price = Decimal::fromString(lotteryDemoPrice);
-    section["orders"][orderId] = { { "payAmount", DemoCatalogue::moneyText(isBalancePaid ? price - fromBalance : price) },
-        { "balancePaid", isBalancePaid ? std::string(lotteryDemoBalancePart) : std::string("0.00") } };
+    section["orders"][orderId]
+        = { { "payAmount", DemoCatalogue::moneyText(isBalancePaid ? price - fromBalance : price) },
+              { "balancePaid", isBalancePaid ? std::string(lotteryDemoBalancePart) : std::string("0.00") },
+              { "user", user } };
     return orderId;
 }
 

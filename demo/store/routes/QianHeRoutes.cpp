@@ -396,6 +396,13 @@ std::string qianHeStatusName(const std::string& status)
     return found == names.end() ? std::string("处理中") : found->second;
 }
 
+// The period's unit as the fill order showed it ("3个月"): the order keeps the unit code the app sent back ("M").
+std::string qianHePeriodUnitShown(const Json& order)
+{
+    auto unit = DemoJson::string(order, "investPeriodUnit");
+    return unit == "M" ? "个月" : unit;
+}
+
 // The day an order's rate stops: its investment period after the day it was placed.
 std::string qianHeRateStop(const Json& order)
 {
@@ -417,7 +424,7 @@ DemoReply qianHeOrderDetail(const Json& order)
         { "proOrderId", order["proOrderId"] }, { "orderId", order["orderId"] },
         { "p2pOrderId", "P2P" + DemoJson::string(order, "proOrderId") }, { "orderCreateTime", order["createTime"] },
         { "packageNm", order["packageNm"] }, { "packageRate", order["bankRate"] },
-        { "investPeriod", order["investPeriod"] }, { "investPeriodUnit", order["investPeriodUnit"] },
+        { "investPeriod", order["investPeriod"] }, { "investPeriodUnit", qianHePeriodUnitShown(order) },
         { "payAmount_column", money + "元" }, { "userProfit", money + "元" }, { "rateStopTm", qianHeRateStop(order) },
         { "paybankcode_colunm", order.value("paid", false) ? "途洛银行" : "" }, { "buyMoney", money },
         { "buyMoney_column", money + "元" }, { "consignee", order["consignee"] },

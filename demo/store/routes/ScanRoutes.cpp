@@ -7,6 +7,7 @@
 #include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
 #include "platform/core/CryptoLibrary.h"
@@ -14,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -85,19 +87,57 @@ DemoReply scanStoreArea(const DemoCall& call, DemoState&)
     return DemoReply::json({ { "isSuccess", "Y" }, { "shopInfos", Json::array({ entry }) } });
 }
 
+// A store order of a scanned payment and its amount; the payment's amount is their sum.
+struct ScanPayOrder {
+    const char* orderId;
+    const char* amount;
+};
+
 struct ScanPayEntity {
     const char* pentityId;
     const char* amount;
-    std::vector<const char*> orders;
+    std::vector<ScanPayOrder> orders;
 };
 
 const std::vector<ScanPayEntity>& scanPayEntities()
 {
     static const std::vector<ScanPayEntity> entities = {
-        { "PE2001", "1288.50", { "8801000101", "8801000102" } },
-        { "PE4001", "2576.00", { "8801000201", "8801000202", "8801000203", "8801000204" } },
+        { "PE2001", "1288.50", { { "8801000101", "899.00" }, { "8801000102", "389.50" } } },
+        { "PE4001", "2576.00",
+            { { "8801000201", "1288.00" }, { "8801000202", "688.00" }, { "8801000203", "300.00" },
+                { "8801000204", "300.00" } } },
     };
     return entities;
+}
+
+// The scanned orders join the member's orders, unpaid until the payment is confirmed, as the pay page says
+// ("未及时支付的订单可在我的途洛-->待支付订单中支付").
+void scanPayJoinOrders(const DemoCall& call, DemoState& state, const ScanPayEntity& entity)
+{
+    if (call.user.empty())
+        return;
+    auto& placed = state.section("orders")[call.user];
+    if (!placed.is_array())
+        placed = Json::array();
+    for (const auto& order : entity.orders) {
+        bool known = std::any_of(placed.begin(), placed.end(),
+            [&](const Json& each) { return DemoJson::text(each, "orderId") == order.orderId; });
+        if (known)
+            continue;
+        placed.push_back({ { "orderId", order.orderId }, { "orderAmount", order.amount }, { "payAmount", order.amount },
+            { "goods", Json::array() }, { "paymentMethodDesc", "在线支付" },
+            { "deadline", DemoOrderList::payDeadline() } });
+    }
+}
+
+// A confirmed payment pays each of its orders, from now on the app's clock.
+void scanPayMarkOrdersPaid(DemoState& state, const std::string& pentityId)
+{
+    auto orders = state.section("scanPay").value(pentityId, Json::object()).value("orders", Json::array());
+    for (const auto& orderId : orders) {
+        if (orderId.is_string() && !demoPayKitsIsPaid(state, orderId.get<std::string>()))
+            demoPayKitsMarkPaid(state, orderId.get<std::string>());
+    }
 }
 
 DemoReply scanPayOrders(const DemoCall& call, DemoState& state)
@@ -108,10 +148,11 @@ DemoReply scanPayOrders(const DemoCall& call, DemoState& state)
         if (pentityId != entity.pentityId)
             continue;
         Json orders = Json::array();
-        for (auto* order : entity.orders)
-            orders.push_back(order);
+        for (const auto& order : entity.orders)
+            orders.push_back(order.orderId);
         state.section("scanPay")[pentityId]
             = { { "user", call.user }, { "amount", entity.amount }, { "orders", orders } };
+        scanPayJoinOrders(call, state, entity);
         return DemoReply::json({ { "isSuccess", "Y" }, { "pentityId", pentityId }, { "orderList", orders },
             { "orderAmount", entity.amount }, { "round", "R-" + pentityId } });
     }
@@ -125,10 +166,10 @@ DemoReply scanPayNotify(const DemoCall& call, DemoState& state)
     if (!demoScanPayAmount(state, pentityId))
         return DemoReply::failure("订单不存在");
     auto switched = DemoOrderStates::of(state, "scan");
-    if (switched == DemoOrderStates::State::Paid)
-        return DemoReply::json({ { "isSuccess", "Y" } });
-    if (switched != DemoOrderStates::State::AsStored || !demoPayKitsIsPaid(state, pentityId))
+    if (switched != DemoOrderStates::State::Paid
+        && (switched != DemoOrderStates::State::AsStored || !demoPayKitsIsPaid(state, pentityId)))
         return DemoReply::failure("订单尚未支付成功");
+    scanPayMarkOrdersPaid(state, pentityId);
     return DemoReply::json({ { "isSuccess", "Y" } });
 }
 

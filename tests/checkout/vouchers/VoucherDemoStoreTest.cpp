@@ -29,8 +29,8 @@ TEST_F(VoucherDemoStoreTest, TheActivityListsABannerAndThreeVouchers)
     auto list
         = call("/promotion/discountticket/discountTicket.jsp", { { "activityId", "ZK1" }, { "activityType", "24" } });
     ASSERT_EQ(list["discountTicketList"].size(), 3u);
-    EXPECT_EQ(list["discountTicketList"][0]["amount"], "50.8");
-    EXPECT_EQ(list["discountTicketList"][0]["saleAmount"], "9.9");
+    EXPECT_EQ(list["discountTicketList"][0]["amount"], "50");
+    EXPECT_EQ(list["discountTicketList"][0]["saleAmount"], "9.00");
     EXPECT_FALSE(list["activityInfo"]["activityImgUrl"].get<std::string>().empty());
     auto other = call("/promotion/discountticket/discountTicket.jsp", { { "activityId", "ZK9" } });
     EXPECT_TRUE(other["discountTicketList"].empty());
@@ -43,7 +43,7 @@ TEST_F(VoucherDemoStoreTest, AnUnpaidOrderRefusesFurtherPurchasesAndExchanges)
     EXPECT_EQ(buy("ZKQ50", "G-OTHER")["isSuccess"], "N");
     auto order = buy("ZKQ50", "G-ZKQ50");
     ASSERT_EQ(order["isSuccess"], "Y");
-    EXPECT_EQ(order["payAmount"], "9.9");
+    EXPECT_EQ(order["payAmount"], "9.00");
     EXPECT_EQ(order["paymentMethods"][0]["payModeID"], "onlinePayment");
     auto again = buy("ZKQ100", "G-ZKQ100");
     EXPECT_EQ(again["failCode"], "202");
@@ -63,7 +63,7 @@ TEST_F(VoucherDemoStoreTest, AVoucherOrderIsReadPaidAndNoLongerBlocks)
     EXPECT_EQ(order["cancelAble"], "Y");
     EXPECT_EQ(order["onlinePayAble"], "Y");
     EXPECT_EQ(order["discountSolutionId"], "SOL-50");
-    EXPECT_EQ(order["shopCartInfoList"][0]["shopGoodsList"][0]["totalPrice"], "9.9");
+    EXPECT_EQ(order["shopCartInfoList"][0]["shopGoodsList"][0]["totalPrice"], "9.00");
     ASSERT_EQ(order["traces"].size(), 2u);
     EXPECT_EQ(order["traces"][1]["dealValue"].get<std::string>().find('\n') != std::string::npos, true);
     EXPECT_EQ(call("/order/details/mainOrder.jsp", { { "orderID", "ZK1" } })["isSuccess"], "N");

@@ -1,0 +1,392 @@
+// The demo store as one shop beyond the shopping road: for each module the figure its listing or fill order shows is
+// the one its order records, the cashier asks and its list and detail show, a paid order reads paid there, and the
+// member's totals move by what was paid.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/FinanceRoutes.h"
+#include "demo/store/routes/PayKitRoutes.h"
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/Decimal.h"
+#include "platform/core/NSBundle.h"
+#include "platform/net/FormEncoding.h"
+#include "platform/net/HTTPTransferEngine.h"
+#include "platform/testing/TestSupport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* modulesMobileHost = "https://mobile.tulo.example/mobile";
+
+class DemoShopModulesTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        NSBundle::resetForTesting();
+        unsetenv("TULO_MOBILE_HOST");
+        stateFile = (TestSupport::sandboxRoot() / "demo-store.sqlite3").string();
+        start();
+    }
+    void TearDown() override
+    {
+        HTTPTransferEngine::shared().resetForTesting();
+        store.reset();
+    }
+
+    // Starts the store on the test's state file (again), as the app's run does; the calls go unsigned.
+    void start()
+    {
+        HTTPTransferEngine::shared().resetForTesting();
+        store.reset();
+        auto options = DemoStore::optionsFromSettings();
+        options.signingKey.clear();
+        options.stateFile = stateFile;
+        store = std::make_unique<DemoStore>(options);
+        store->route(
+            "POST", "/mobile/test/login.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+                auto cookie = state.logIn(call.body().value("loginName", ""));
+                auto value = cookie.substr(cookie.find('=') + 1);
+                return DemoReply::json({ { "isSuccess", "Y" }, { "session", value.substr(0, value.find(';')) } });
+            });
+        ASSERT_TRUE(store->start());
+        store->installInTransferEngine();
+    }
+
+    std::string perform(HTTPTransfer transfer)
+    {
+        if (!session.empty())
+            transfer.headers.set("Cookie", "SCN=" + session);
+        return HTTPTransferEngine::shared().performSynchronously(transfer).body;
+    }
+    static Json parsed(const std::string& text)
+    {
+        auto reply = Json::parse(text, nullptr, false);
+        return reply.is_object() ? reply : Json::object();
+    }
+    Json call(const std::string& path, const Json& body = Json::object())
+    {
+        HTTPTransfer transfer { .URL = modulesMobileHost + path, .method = "POST" };
+        transfer.headers.set("Content-Type", "application/x-www-form-urlencoded");
+        transfer.body = FormEncoding::urlEncoded({ { "body", body.dump() } });
+        return parsed(perform(transfer));
+    }
+    // A call of the top-up service ("recharge/v3/app/..." or "gamecard/v1/app/..."): its "body", or its whole reply
+    // for a refusal.
+    Json topUp(const std::string& path, const Json& body = Json())
+    {
+        HTTPTransfer transfer { .URL = "https://recharge.tulo.example/" + path,
+            .method = body.is_null() ? "GET" : "POST" };
+        if (!body.is_null()) {
+            transfer.headers.set("Content-Type", "application/json");
+            transfer.body = body.dump();
+        }
+        auto reply = parsed(perform(transfer));
+        return reply.value("isSuccess", "") == "Y" ? reply.value("body", Json::object()) : reply;
+    }
+    // A call of the finance service in its sealed and signed envelope: the opened data, with "resDesc" for a refusal.
+    Json finance(const Json& params)
+    {
+        auto aes = TLBCommonCrypto::keyOfJR("aes").substr(0, 16);
+        auto sealed = TLBCommonCrypto::aesEncrypt(
+            params.dump(), aes, TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64)
+                          .value_or("");
+        std::string reqTime = "20261218100000";
+        Json envelope {
+            { "systemNo", "0002" }, { "reqTime", reqTime }, { "encReqInfo", sealed },
+            { "sign",
+                TLBCommonCrypto::md5Encrypt("0002" + reqTime + sealed + TLBCommonCrypto::keyOfJR("md5")).value_or("") }
+        };
+        HTTPTransfer transfer { .URL = "https://finance.tulo.example/services.json", .method = "POST" };
+        transfer.headers.set("Content-Type", "application/json");
+        transfer.body = envelope.dump();
+        auto reply = parsed(perform(transfer));
+        auto opened = TLBCommonCrypto::aesDecrypt(DemoJson::string(reply, "encReqInfo"), aes,
+            TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64);
+        auto data = opened ? parsed(*opened) : Json::object();
+        if (reply.value("isSuccess", "") != "Y")
+            data["resDesc"] = reply.value("resDesc", "refused");
+        return data;
+    }
+    std::string page(const std::string& url)
+    {
+        HTTPTransfer transfer { .URL = url, .method = "GET" };
+        return perform(transfer);
+    }
+
+    void logIn(const std::string& user = "tulo_demo")
+    {
+        session = call("/test/login.jsp", { { "loginName", user } }).value("session", "");
+        ASSERT_FALSE(session.empty());
+    }
+    void providerPays(const std::string& orderId)
+    {
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+    }
+    std::string cashierAmount(const std::string& orderId)
+    {
+        auto reply = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
+        return reply.value(Json::json_pointer("/cashierHeadInfo/payAmount"), std::string());
+    }
+    // The record of the order in the account's order list ("全部"); null when it is not listed.
+    Json listedOrder(const std::string& orderId)
+    {
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+        for (const auto& order : list.value("orderlist", Json::array()))
+            if (order.value("orderId", "") == orderId)
+                return order;
+        return Json();
+    }
+    static std::string yuanOfFen(long long fen)
+    {
+        char text[32];
+        std::snprintf(text, sizeof text, "%lld.%02lld", fen / 100, fen % 100);
+        return text;
+    }
+
+    std::string stateFile;
+    std::unique_ptr<DemoStore> store;
+    std::string session;
+};
+
+TEST_F(DemoShopModulesTest, AGameOrderPaysTheMemberPriceFromItsFillOrderToItsListAndDetail)
+{
+    logIn();
+    // The guest's amount is the face value's sale price times the count; the member's price takes the activity off.
+    auto faceValue = topUp("gamecard/v1/app/goodslist?grtp=2").at(0);
+    const long long count = 3;
+    auto guestAmount = faceValue.value("sp", 0LL) * count;
+    auto price = topUp("gamecard/v1/app/tlprice?gdid=9&platid=1&cateid=101&gdco=3");
+    auto due = price.value("osp", -1LL);
+    ASSERT_GT(due, 0);
+    EXPECT_EQ(price.value("sp", 0LL), guestAmount);
+    EXPECT_EQ(due, guestAmount - price.value("aamt", 0LL));
+
+    auto created = topUp("gamecard/v1/app/crtorder",
+        { { "gdid", 9 }, { "platid", 1 }, { "cid", 101 }, { "gdco", count }, { "acco", "13900005555" },
+            { "acsn", "mobile" }, { "aosn", "self" }, { "areaid", 1 }, { "servid", 12 }, { "pamt", due } });
+    auto orderId = created.value("oid", "");
+    ASSERT_FALSE(orderId.empty()) << created.dump();
+    EXPECT_EQ(created.value("pp", -1LL), due);
+    EXPECT_EQ(cashierAmount(orderId), yuanOfFen(due));
+
+    auto listed = [&] {
+        for (const auto& order : topUp("gamecard/v1/app/orderlst?len=50").value("olst", Json::array()))
+            if (order.value("oid", "") == orderId)
+                return order;
+        return Json::object();
+    };
+    auto detail = [&] { return topUp("gamecard/v1/app/orderdetail?oid=" + orderId).value("oinfo", Json::object()); };
+    for (bool paid : { false, true }) {
+        SCOPED_TRACE(paid ? "paid" : "unpaid");
+        if (paid) {
+            ASSERT_EQ(
+                call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } }).value("isSuccess", ""), "Y");
+            providerPays(orderId);
+        }
+        EXPECT_EQ(listed().value("pamt", -1LL), due);
+        EXPECT_EQ(detail().value("tpamt", -1LL), due);
+        // The detail's goods total is what the guest saw, less the activity it names.
+        EXPECT_EQ(detail().value("sp", -1LL), guestAmount);
+        EXPECT_EQ(detail().value("taamt", -1LL), guestAmount - due);
+        EXPECT_EQ(listed().value("ostat", -1LL), paid ? 2 : 1);
+        EXPECT_EQ(detail().value("ostat", -1LL), paid ? 2 : 1);
+    }
+}
+
+TEST_F(DemoShopModulesTest, VoucherAndScannedOrdersAreTheAccountsOrdersAtTheirPaymentsAmountsAndPaidOnceConfirmed)
+{
+    logIn();
+    // A voucher's list shows whole yuan ("9元购买"): its order asks that figure.
+    auto vouchers = call("/promotion/discountticket/discountTicket.jsp", { { "activityId", "ZK1" } });
+    auto first = vouchers["discountTicketList"].at(0);
+    auto bought = call("/discountTicket/cart/discountTicketPurchase.jsp",
+        { { "skuID", first["skuID"] }, { "goodsNo", first["goodsNo"] } });
+    auto voucherOrder = bought.value("orderId", "");
+    ASSERT_FALSE(voucherOrder.empty()) << bought.dump();
+    auto sale = first.value("saleAmount", "");
+    EXPECT_EQ(sale.substr(0, sale.find('.')) + ".00", sale) << "the list shows whole yuan";
+    EXPECT_EQ(bought.value("payAmount", ""), sale);
+    EXPECT_EQ(cashierAmount(voucherOrder), sale);
+    EXPECT_EQ(listedOrder(voucherOrder).value("orderTotalAmount", ""), sale);
+    EXPECT_EQ(call("/order/details/mainOrder.jsp", { { "orderID", voucherOrder } }).value("orderPayPrice", ""), sale);
+
+    // A scanned payment's orders join the account's orders; their amounts make the payment's.
+    auto scanned = call("/pay/barcodepay/barcodePay.jsp", { { "pentityId", "PE2001" } });
+    ASSERT_EQ(scanned.value("isSuccess", ""), "Y") << scanned.dump();
+    std::vector<std::string> scannedOrders;
+    for (const auto& orderId : scanned["orderList"])
+        scannedOrders.push_back(orderId.get<std::string>());
+    ASSERT_EQ(scannedOrders.size(), 2u);
+    auto sum = Decimal::zero();
+    for (const auto& orderId : scannedOrders) {
+        auto listed = listedOrder(orderId);
+        ASSERT_TRUE(listed.is_object()) << orderId;
+        sum = sum.add(Decimal::fromString(listed.value("orderTotalAmount", "")));
+    }
+    EXPECT_EQ(sum.compare(Decimal::fromString(scanned.value("orderAmount", ""))), 0);
+    // Scanning it again lists them once.
+    call("/pay/barcodepay/barcodePay.jsp", { { "pentityId", "PE2001" } });
+    auto notified = [&] { return call("/pay/payNotify.jsp", { { "pentityId", "PE2001" } }); };
+
+    struct Step {
+        const char* what;
+        bool paid;
+    };
+    for (const auto& step : { Step { "before the provider paid", false }, Step { "once it paid", true } }) {
+        SCOPED_TRACE(step.what);
+        if (step.paid) {
+            providerPays(voucherOrder);
+            providerPays("PE2001");
+        }
+        EXPECT_EQ(notified().value("isSuccess", ""), step.paid ? "Y" : "N");
+        EXPECT_EQ(listedOrder(voucherOrder).value("orderStatus", ""), step.paid ? "已支付" : "待支付");
+        for (const auto& orderId : scannedOrders)
+            EXPECT_EQ(listedOrder(orderId).value("orderStatus", ""), step.paid ? "已支付" : "待支付") << orderId;
+    }
+    auto list = call(
+        "/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+    long listedScans = 0;
+    for (const auto& order : list.value("orderlist", Json::array()))
+        listedScans += order.value("orderId", "").starts_with("88010001") ? 1 : 0;
+    EXPECT_EQ(listedScans, 2);
+}
+
+TEST_F(DemoShopModulesTest, ALotteryBetCostsWhatItsPageSaysAndItsPaidBetIsListed)
+{
+    logIn();
+    auto betting = page("https://m.tulo.example/index.php?ctl=lottery&act=betting&lott_id=1001&issue=2026145&nlg=1");
+    auto link = betting.substr(betting.find("/order_success.html"));
+    auto field = [&](const std::string& name) {
+        auto at = link.find("&" + name + "=");
+        auto start = at + name.size() + 2;
+        return at == std::string::npos ? std::string() : link.substr(start, link.find('&', start) - start);
+    };
+    auto orderId = field("orderId");
+    ASSERT_FALSE(orderId.empty());
+    auto whole = std::atoi(field("pay").c_str()) + std::atoi(field("paied").c_str());
+    EXPECT_NE(betting.find("共" + std::to_string(whole) + "元"), std::string::npos) << betting;
+
+    auto mine = [&] { return page("https://m.tulo.example/index.php?ctl=lottery&act=myLottery"); };
+    EXPECT_NE(mine().find(orderId + " 双色球 4注 应付金额 ¥" + field("pay") + ".00 待支付"), std::string::npos)
+        << mine();
+    providerPays(orderId);
+    EXPECT_NE(mine().find(orderId + " 双色球 4注 已付金额 ¥" + std::to_string(whole) + ".00 待开奖"), std::string::npos)
+        << mine();
+    logIn("tulo_fresh");
+    EXPECT_EQ(mine().find(orderId), std::string::npos) << "another member's bets are not listed";
+}
+
+TEST_F(DemoShopModulesTest, MyWealthGrowsByWhatACardPaysAndKeepsWhatTheWalletPaysAlsoAfterARestart)
+{
+    logIn();
+    auto wealth = [&] { return finance({ { "reqType", "P100000011" } }).value("totalAmount", ""); };
+    ASSERT_EQ(wealth(), "12,345.67");
+    auto place = [&](const char* amount) {
+        auto placed = finance({ { "reqType", "P100000005" }, { "packageNo", "PJ20260005" }, { "userNo", "D100000001" },
+            { "orderAmount", amount }, { "loginIn", "tulo_demo" } });
+        EXPECT_FALSE(placed.contains("resDesc")) << placed.dump();
+        return std::pair { placed.value("orderNo", ""), placed.value("orderAmount", "") };
+    };
+
+    // By card: the money comes from outside, so the wealth grows by the holding.
+    auto byCard = place("1000").first;
+    ASSERT_FALSE(byCard.empty());
+    EXPECT_EQ(wealth(), "12,345.67") << "an unpaid order holds nothing";
+    store->changeState([&](DemoState& state) { DemoFinance::markRunOrderPaid(state, byCard, "tulo_demo"); });
+    EXPECT_EQ(wealth(), "13,345.67");
+
+    // From the wallet: the money moves from the wallet to the holding.
+    auto [fromWallet, walletPays] = place("2000");
+    auto walletPaid = walletPays;
+    auto walletOrder = fromWallet;
+    ASSERT_FALSE(fromWallet.empty());
+    store->changeState([&](DemoState& state) {
+        auto balance = Decimal::fromString(*DemoFinance::walletBalance(state, "tulo_demo"));
+        DemoFinance::setWalletBalance(state, "tulo_demo", balance.subtract(Decimal::fromString(walletPaid)).toString());
+        DemoFinance::markRunOrderPaid(state, walletOrder, "tulo_demo");
+        // A second word of the same payment counts it once.
+        DemoFinance::markRunOrderPaid(state, walletOrder, "tulo_demo");
+    });
+    EXPECT_EQ(wealth(), "13,345.67");
+
+    start();
+    EXPECT_EQ(wealth(), "13,345.67");
+    logIn("tulo_fresh");
+    EXPECT_EQ(wealth(), "0.00") << "another member holds none of it";
+}
+
+TEST_F(DemoShopModulesTest, AFinanceOrderShowsItsPaymentInItsTradesDetailAndHoldingsAndPaidItCountsInTheWealth)
+{
+    logIn();
+    auto wealth = [&] {
+        auto text = finance({ { "reqType", "P100000011" } }).value("totalAmount", "");
+        std::erase(text, ',');
+        return Decimal::fromString(text);
+    };
+    auto money = [](std::string text) {
+        std::erase(text, ',');
+        return Decimal::fromString(text);
+    };
+    struct Family {
+        const char* name;
+        const char* place;
+        const char* packageNo;
+        const char* trades;
+        const char* detail;
+        const char* holdings;
+    };
+    for (const auto& family : { Family { "bill", "P100000005", "PJ20260005", "P100000012", "P100000007", "P100000010" },
+             Family { "fixed income", "P300000007", "GS20260001", "P300000010", "P300000011", "P300000009" },
+             Family { "P2P", "P200000007", "P2P20260002", "P200000010", "P200000011", "P200000009" } }) {
+        SCOPED_TRACE(family.name);
+        Json page { { "userNo", "D100000001" }, { "startIndex", "1" }, { "pageSize", "50" } };
+        auto listed = [&](const std::string& reqType, const std::string& orderNo) {
+            auto params = page;
+            params["reqType"] = reqType;
+            auto reply = finance(params);
+            for (const auto& row : reply.value("orderList", Json::array()))
+                if (row.value("orderNo", "") == orderNo)
+                    return std::pair { row, reply };
+            return std::pair { Json(), reply };
+        };
+        auto holdingsTotal = [&] { return money(listed(family.holdings, "").second.value("totalAmount", "")); };
+        auto wealthBefore = wealth();
+        auto totalBefore = holdingsTotal();
+
+        auto placed = finance({ { "reqType", family.place }, { "packageNo", family.packageNo },
+            { "userNo", "D100000001" }, { "orderAmount", "1000" }, { "loginIn", "tulo_demo" } });
+        auto orderNo = placed.value("orderNo", "");
+        ASSERT_FALSE(orderNo.empty()) << placed.dump();
+        auto pay = placed.value("orderAmount", "");
+        auto detail = [&] {
+            return finance({ { "reqType", family.detail }, { "userNo", "D100000001" }, { "orderNo", orderNo } });
+        };
+        EXPECT_EQ(listed(family.trades, orderNo).first.value("orderAmount", ""), pay);
+        EXPECT_EQ(listed(family.trades, orderNo).first.value("orderStat", ""), "B001");
+        EXPECT_EQ(detail().value("orderAmount", ""), pay);
+        EXPECT_TRUE(listed(family.holdings, orderNo).first.is_null()) << "an unpaid order holds nothing";
+
+        store->changeState([&](DemoState& state) { DemoFinance::markRunOrderPaid(state, orderNo, "tulo_demo"); });
+        EXPECT_EQ(listed(family.trades, orderNo).first.value("orderStat", ""), "B002");
+        EXPECT_EQ(detail().value("orderStat", ""), "B002");
+        EXPECT_EQ(detail().value("orderAmount", ""), pay);
+        auto holding = listed(family.holdings, orderNo).first;
+        ASSERT_TRUE(holding.is_object()) << "the paid order is held";
+        EXPECT_EQ(money(holding.value("orderMoney", "")).compare(money(pay)), 0);
+        EXPECT_EQ(holdingsTotal().compare(totalBefore.add(money(pay))), 0);
+        // Paid by card here: the wealth grows by the payment.
+        EXPECT_EQ(wealth().compare(wealthBefore.add(money(pay))), 0);
+    }
+}
+
+}
