@@ -688,8 +688,12 @@ TEST_F(DemoShopTest, APresaleOrderWhoseDepositIsPaidWaitsForItsBalanceAtThePresa
     }
     ASSERT_TRUE(listed.is_object()) << "the deposit-paid order waits among the unpaid ones";
     EXPECT_EQ(listed.value("orderTotalAmount", ""), "1999.00");
+    // Its list and its detail say the deposit is paid, and neither offers to pay the deposit again.
+    EXPECT_EQ(listed.value("orderStatus", ""), "定金已支付");
+    EXPECT_EQ(listed.value("orderButtons", Json::array()), Json::array());
     auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
-    EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/state"), "待支付");
+    EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/state"), "定金已支付");
+    EXPECT_EQ(detail.value(Json::json_pointer("/headInfo/orderHeadInfo/payOrderNow"), Json(true)), false);
     EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/balanceAmount"), "1899.00");
 }
 

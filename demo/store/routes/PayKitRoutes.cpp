@@ -102,13 +102,10 @@ DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
     auto payTal = DemoJson::string(body, "payTal");
     // The provider pays the channel asked last: an offer holds only when its own channel pays.
     state.section("payKits")["channel"][orderId] = payTal;
-    auto wap = payKitSetting("TLComUtil.host.wap.production");
     if (payTal == "101") {
         return DemoReply::json(payKitInfo(
             "partner=\"2088000000000000\"&out_trade_no=\"" + orderId + "\"&subject=\"途洛订单\"&sign_type=\"RSA\"",
-            { { "activityAsk", "支付结果" },
-                { "address",
-                    wap + "/pay/result.html?orderId=" + orderId + "&key=" + payKitResultKey(call, state, orderId) },
+            { { "activityAsk", "支付结果" }, { "address", demoPayKitsResultAddress(call, state, orderId) },
                 { "remarks", "" } }));
     }
     if (payTal == "102") {
@@ -284,3 +281,9 @@ std::string charge(const std::string& amount)
 }
 
 bool demoPayKitsIsPaid(DemoState& state, const std::string& orderId) { return payKitIsPaid(state, orderId); }
+
+std::string demoPayKitsResultAddress(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    return payKitSetting("TLComUtil.host.wap.production") + "/pay/result.html?orderId=" + orderId
+        + "&key=" + payKitResultKey(call, state, orderId);
+}
