@@ -383,21 +383,6 @@ DemoReply checkoutApplyRedTickets(const DemoCall& call, DemoState& state)
     return checkoutOk();
 }
 
-// The order's consignee as the order pages keep it: the name, the full mobile number of the address book (the
-// pages mask it) and the address in one line.
-Json checkoutConsignee(const DemoCall& call, DemoState& state, const Json& detail)
-{
-    auto address = detail.value("address", Json::object());
-    auto mobile = DemoJson::text(address, "mobile");
-    auto& book = state.section("addressBook")[call.user];
-    if (book.is_object() && book.contains("checkout") && book["checkout"].is_object())
-        mobile = DemoJson::text(book["checkout"], "mobile");
-    std::string line;
-    for (const char* part : { "provinceName", "cityName", "districtName", "townName", "address" })
-        line += DemoJson::text(address, part);
-    return { { "name", DemoJson::text(address, "name") }, { "mobile", mobile }, { "address", line } };
-}
-
 // The refusal of a line reserved for a rush that has not started.
 std::optional<std::string> checkoutRushRefusal(const Json& lines)
 {
@@ -456,7 +441,7 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         { "orderAmount", detail["orderAmount"] }, { "payAmount", detail["payAmount"] },
         { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] },
         { "allowanceAmount", detail.value("allowanceAmount", Json()) }, { "goods", detail["shopGoodsList"] },
-        { "address", detail.value("address", Json()) }, { "consignee", checkoutConsignee(call, state, detail) },
+        { "address", detail.value("address", Json()) }, { "consignee", DemoCatalogue::orderConsignee(call.user, state, detail) },
         { "paymentMethodDesc", detail["paymentMethodDesc"] },
         // The delivery the fill order showed, for the order's detail.
         { "delivery",
@@ -481,6 +466,19 @@ void checkoutFlagRoute(DemoStore& store, const char* path, const char* flag, boo
 }
 
 namespace DemoCatalogue {
+
+Json orderConsignee(const std::string& user, DemoState& state, const Json& detail)
+{
+    auto address = detail.value("address", Json::object());
+    auto mobile = DemoJson::text(address, "mobile");
+    auto& book = state.section("addressBook")[user];
+    if (book.is_object() && book.contains("checkout") && book["checkout"].is_object())
+        mobile = DemoJson::text(book["checkout"], "mobile");
+    std::string line;
+    for (const char* part : { "provinceName", "cityName", "districtName", "townName", "address" })
+        line += DemoJson::text(address, part);
+    return { { "name", DemoJson::text(address, "name") }, { "mobile", mobile }, { "address", line } };
+}
 
 Json checkoutLines(const std::string& user, DemoState& state)
 {

@@ -96,6 +96,9 @@ Json cartSelectedOverseasLines(const std::string& user, DemoState& state);
 // The lines of the user's ordinary checkout (defined with the checkout routes), each {"skuID", "count"}: the ones
 // moved to it, else the cart's selection. The delivery screens show these goods.
 Json checkoutLines(const std::string& user, DemoState& state);
+// The consignee an order keeps of its fill order's "address" (defined with the checkout routes): the name, the full
+// mobile number of the address book (the order pages mask it) and the address in one line.
+Json orderConsignee(const std::string& user, DemoState& state, const Json& detail);
 void cartRemoveOrderedLines(const std::string& user, DemoState& state, const std::vector<std::string>& skuIDs);
 // Puts lines {"skuID", "count"} of known goods into the user's cart, selected, adding to a line of the same SKU.
 void cartAddLines(const std::string& user, DemoState& state, const Json& lines);

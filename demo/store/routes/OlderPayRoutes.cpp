@@ -75,6 +75,7 @@ std::optional<std::string> olderPayAmount(const DemoCall& call, DemoState& state
 struct OlderPayOrder {
     std::string orderId;
     std::string amount;
+    DemoState& state;
 };
 
 using OlderPayReply = std::function<Json(const OlderPayOrder&)>;
@@ -92,7 +93,7 @@ DemoStore::Handler olderPayRoute(OlderPayReply reply)
             return DemoReply::failure("订单不存在");
         if (demoPayKitsIsPaid(state, orderId))
             return DemoReply::failure("订单已支付");
-        auto fields = reply({ orderId, *amount });
+        auto fields = reply({ orderId, *amount, state });
         fields["isSuccess"] = "Y";
         return DemoReply::json(fields);
     };
@@ -238,8 +239,8 @@ DEMO_STORE_ROUTES(olderPay)
             return fields;
         }));
     store.route("POST", "/mobile/pay/unionpay/chinaUnionPay.jsp", DemoStore::Access::Anyone,
-        olderPayRoute([](const OlderPayOrder&) {
-            return Json { { "tradeNo", "201612170000000001" } };
+        olderPayRoute([](const OlderPayOrder& order) {
+            return Json { { "tradeNo", demoPayKitsTradeNumber(order.state, order.orderId) } };
         }));
     store.route("POST", "/mobile/pay/weixinpay/WeixinPay.jsp", DemoStore::Access::Anyone,
         olderPayRoute([](const OlderPayOrder& order) {

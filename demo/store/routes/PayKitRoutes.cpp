@@ -117,7 +117,7 @@ DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
             { "packageValue", "Sign=WXPay" }, { "sign", "demo-sign" } }));
     }
     if (payTal == "103")
-        return DemoReply::json(payKitInfo(201801010000000000LL));
+        return DemoReply::json(payKitInfo(std::stoll(demoPayKitsTradeNumber(state, orderId))));
     if (payTal == "106") {
         return DemoReply::json(
             payKitInfo(payKitSetting("TLCmbNetPay.host.bank.production") + "/netpayment/pay?orderId=" + orderId));
@@ -286,4 +286,24 @@ std::string demoPayKitsResultAddress(const DemoCall& call, DemoState& state, con
 {
     return payKitSetting("TLComUtil.host.wap.production") + "/pay/result.html?orderId=" + orderId
         + "&key=" + payKitResultKey(call, state, orderId);
+}
+
+std::string demoPayKitsTradeNumber(DemoState& state, const std::string& orderId)
+{
+    auto& trades = state.section("payKits")["trades"];
+    if (!trades.is_object())
+        trades = Json::object();
+    for (const auto& [number, order] : trades.items()) {
+        if (order == orderId)
+            return number;
+    }
+    auto number = std::to_string(201801010000000000LL + static_cast<long long>(trades.size()));
+    trades[number] = orderId;
+    return number;
+}
+
+std::string demoPayKitsOrderOfTrade(DemoState& state, const std::string& number)
+{
+    auto& trades = state.section("payKits")["trades"];
+    return trades.is_object() ? DemoJson::string(trades, number.c_str()) : std::string();
 }

@@ -281,12 +281,17 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
     if (!DemoMember::spend(state, call.user, singleDecimal(DemoJson::text(detail, "payBalance")),
             std::atoll(DemoJson::text(detail, "usedPoint").c_str()), orderId))
         return DemoReply::failure("账户余额不足");
+    // The goods were sold at the activity's price, not the catalogue's: the order's lists and detail show that one.
+    auto goods = detail["shopGoodsList"];
+    for (auto& line : goods)
+        line["salePrice"] = line.value("originalPrice", Json());
     orders.push_back({ { "orderId", orderId }, { "deadline", DemoOrderList::payDeadline() },
         // An order the balance, points and coupons paid in full waits for no payment.
         { "isPaid", singleDecimal(DemoJson::text(detail, "payAmount")).isZero() },
         { "orderAmount", detail["orderAmount"] }, { "payAmount", detail["payAmount"] },
-        { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] }, { "goods", detail["shopGoodsList"] },
-        { "address", detail["address"] }, { "paymentMethodDesc", detail["paymentMethodDesc"] } });
+        { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] }, { "goods", goods },
+        { "address", detail["address"] }, { "consignee", DemoCatalogue::orderConsignee(call.user, state, detail) },
+        { "paymentMethodDesc", detail["paymentMethodDesc"] } });
     singleUser(call, state).erase(type);
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
 }
