@@ -1215,3 +1215,20 @@ TEST_F(DemoShopTest, EveryShoppingFamilysOrderKeepsItsFillOrdersFiguresUntilItIs
         }
     }
 }
+
+// The cashier follows the way of paying the order's own fill order chose, not the one another checkout saved last.
+TEST_F(DemoShopTest, TheCashierFollowsTheWayOfPayingTheOrdersFillOrderChose)
+{
+    logIn();
+    store->changeState([](DemoState& state) {
+        state.section("checkout")["tulo_demo"] = { { "subsidy", true },
+            { "lines", Json::array({ { { "skuID", "1012001" }, { "count", 1 } } }) },
+            { "payment", { { "payModeID", "tuloStore" }, { "paymentMethodDesc", "门店付款" } } } };
+    });
+    auto atTheStore = call("/order/checkout/submitOrder.jsp").value("orderId", "");
+    ASSERT_FALSE(atTheStore.empty());
+    auto online = order("SK1008B", 1).first;
+    ASSERT_FALSE(online.empty());
+    EXPECT_EQ(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", atTheStore } }).value("payType", ""), "3");
+    EXPECT_EQ(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", online } }).value("payType", ""), "1");
+}

@@ -397,8 +397,13 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
 {
     auto body = checkoutBody(call);
     // The subsidy purchase, while it is the current checkout, is ordered at its own fill order's figures.
-    bool isSubsidy = DemoSubsidy::currentCheckout(call, state) != nullptr;
+    auto* subsidy = DemoSubsidy::currentCheckout(call, state);
+    bool isSubsidy = subsidy != nullptr;
     auto detail = isSubsidy ? DemoSubsidy::checkoutDetail(call, state) : checkoutDetail(call, state);
+    // The way of paying the fill order chose, which the cashier then follows: the subsidy purchase keeps its own.
+    auto payModeID = isSubsidy
+        ? subsidy->value("payment", Json::object()).value("payModeID", std::string("onlinePayment"))
+        : state.section("payment").value("payModeID", std::string("onlinePayment"));
     if (!detail.value("shopGoodsList", Json::array()).is_array() || detail.value("shopGoodsList", Json::array()).empty())
         return DemoReply::failure("结算商品已失效，请返回购物车");
     if (auto refusal = checkoutRushRefusal(detail["shopGoodsList"]))
@@ -442,7 +447,7 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] },
         { "allowanceAmount", detail.value("allowanceAmount", Json()) }, { "goods", detail["shopGoodsList"] },
         { "address", detail.value("address", Json()) }, { "consignee", DemoCatalogue::orderConsignee(call.user, state, detail) },
-        { "paymentMethodDesc", detail["paymentMethodDesc"] },
+        { "paymentMethodDesc", detail["paymentMethodDesc"] }, { "payModeID", payModeID },
         // The delivery the fill order showed, for the order's detail.
         { "delivery",
             { { "method", detail["shippingMethod"] },

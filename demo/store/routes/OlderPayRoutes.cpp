@@ -181,7 +181,7 @@ DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
     }
     if (order.is_null())
         return DemoReply::failure("订单不存在");
-    auto method = state.section("payment").value("payModeID", std::string("onlinePayment"));
+    auto method = order.value("payModeID", state.section("payment").value("payModeID", std::string("onlinePayment")));
     bool isPickUp = method == "tuloStore" || method == "storePick";
     auto orderType
         = DemoJson::string(order, "orderType").empty() ? std::string("1") : DemoJson::string(order, "orderType");

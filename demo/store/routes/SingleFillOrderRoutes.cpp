@@ -291,7 +291,11 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
         { "orderAmount", detail["orderAmount"] }, { "payAmount", detail["payAmount"] },
         { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] }, { "goods", goods },
         { "address", detail["address"] }, { "consignee", DemoCatalogue::orderConsignee(call.user, state, detail) },
-        { "paymentMethodDesc", detail["paymentMethodDesc"] } });
+        { "paymentMethodDesc", detail["paymentMethodDesc"] },
+        // The delivery the fill order showed, for the order's detail.
+        { "delivery",
+            { { "method", detail["shippingMethod"] },
+                { "time", detail.value("shippingTimeSmi", detail.value("shippingTimeG3pp", Json(""))) } } } });
     singleUser(call, state).erase(type);
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
 }
