@@ -79,8 +79,8 @@ const Json& cartGoods();
 // The goods of that SKU; null when the catalogue has none.
 const Json* cartGoodsOfSku(const std::string& skuID);
 // The SKUs of a goods the goods page defines itself (defined with the goods-page routes), its default first, each
-// {"skuID", "price", "isSellable" (on sale and in stock)}: the one source of that goods' prices for the lists. Empty
-// for other goods.
+// {"skuID", "price", "isSellable" (on sale and in stock), "attributes" [{"name", "value"}]}: the one source of that
+// goods' prices for the lists. Empty for other goods.
 Json goodsPageSkus(const std::string& goodsNo);
 // The store's refusal of a goods reserved for a rush that has not started yet on the app's clock ("预约成功，开抢后
 // 可购买"), which the cart and the checkout give (defined with the goods-page routes); nothing for any other goods.

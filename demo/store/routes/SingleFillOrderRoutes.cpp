@@ -133,6 +133,17 @@ Json singleAddress(const DemoCall& call, DemoState& state)
         { "address", "建国路1号" } };
 }
 
+// The colour and size (or version) of the SKU as its goods page sells it; the catalogue's default words for goods
+// the goods page does not define itself.
+Json singleAttributes(const Json& goods, const std::string& skuID)
+{
+    for (const auto& sku : DemoCatalogue::goodsPageSkus(DemoJson::text(goods, "goodsNo"))) {
+        if (DemoJson::text(sku, "skuID") == skuID && !sku.value("attributes", Json::array()).empty())
+            return sku["attributes"];
+    }
+    return Json::array({ { { "name", "颜色" }, { "value", "雅致黑" } }, { { "name", "版本" }, { "value", "标准版" } } });
+}
+
 // The checkout detail of the type, recomputed from its cart and every aid applied.
 Json singleDetail(const DemoCall& call, DemoState& state, const std::string& type)
 {
@@ -151,9 +162,7 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
             { "skuThumbImgUrl", "https://m.tulo.example/pictures/cart/goods.png" }, { "goodsCount", count },
             { "originalPrice", DemoCatalogue::moneyText(price) },
             { "totalPrice", DemoCatalogue::moneyText(orderAmount) },
-            { "attributes",
-                Json::array(
-                    { { { "name", "颜色" }, { "value", "雅致黑" } }, { { "name", "版本" }, { "value", "标准版" } } }) },
+            { "attributes", singleAttributes(*goods, offer->skuID) },
             { "itemPromList",
                 Json::array({ { { "promLabel", type == "2" ? "团购价" : "抢购价" } }, { { "promLabel", "限购" } },
                     { { "promLabel", "赠品：清洁套装" } } }) } });
