@@ -11,8 +11,8 @@
 #include "platform/kits/PayReq.h"
 #include "platform/kits/PaymentKits.h"
 #include "platform/kits/WXApi.h"
-#include "platform/ui/UIApplication.h"
 #include "platform/testing/FakePaymentProvider.h"
+#include "platform/ui/UIApplication.h"
 
 #include <array>
 
@@ -96,9 +96,8 @@ std::string answerPendingPayment(std::string_view action, DemoStore* store,
         // else the cashier's pay model does.
         auto orderId = script == &alipay->payScript ? alipayOrderOf(alipay->lastOrderString) : std::string();
         if (script == &unionPay->payScript && store) {
-            store->changeState([&](DemoState& state) {
-                orderId = demoPayKitsOrderOfTrade(state, unionPay->lastTransactionNumber);
-            });
+            store->changeState(
+                [&](DemoState& state) { orderId = demoPayKitsOrderOfTrade(state, unionPay->lastTransactionNumber); });
         }
         if (script == &weChat->payScript && !weChat->sentPayments.empty() && weChat->sentPayments.back()
             && weChat->sentPayments.back()->prepayId.rfind("wx", 0) == 0)

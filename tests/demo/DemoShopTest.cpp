@@ -1113,8 +1113,8 @@ TEST_F(DemoShopTest, EveryShoppingFamilysOrderKeepsItsFillOrdersFiguresUntilItIs
     logIn();
     auto payPassword = TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("");
     auto single = [&](const char* type, const char* skuID, long long count, const Json& submit) {
-        EXPECT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
-            { { "businessType", type }, { "skuID", skuID }, { "buyCount", count } })));
+        EXPECT_TRUE(succeeded(call(
+            "/order/cart/cartSingleAdd.jsp", { { "businessType", type }, { "skuID", skuID }, { "buyCount", count } })));
         auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", type } });
         auto body = submit;
         body["businessType"] = type;
@@ -1157,7 +1157,11 @@ TEST_F(DemoShopTest, EveryShoppingFamilysOrderKeepsItsFillOrdersFiguresUntilItIs
             },
             "1999.00", "定金已支付", true },
         { "group buy", [&] { return single("2", "1000002", 2, Json::object()); }, nullptr, "已支付", false },
-        { "flash sale", [&] { return single("3", "2000001", 1, { { "captcha", "7364" } }); }, nullptr, "已支付", false },
+        { "flash sale",
+            [&] {
+                return single("3", "2000001", 1, { { "captcha", "7364" } });
+            },
+            nullptr, "已支付", false },
         { "subsidy",
             [&] {
                 store->changeState([](DemoState& state) {
@@ -1187,8 +1191,8 @@ TEST_F(DemoShopTest, EveryShoppingFamilysOrderKeepsItsFillOrdersFiguresUntilItIs
         EXPECT_EQ(Decimal::fromString(balanceAfter.tabBalance), balanceBefore - Decimal::fromString(placed.payBalance));
         EXPECT_EQ(balanceAfter.fundsBalance, balanceAfter.tabBalance);
 
-        auto resultPage = at(call("/pay/payInfo.jsp", { { "orderId", placed.orderId }, { "payTal", "101" } }),
-            "/activityInfo/address");
+        auto resultPage = at(
+            call("/pay/payInfo.jsp", { { "orderId", placed.orderId }, { "payTal", "101" } }), "/activityInfo/address");
         auto unpaid = figuresOf(placed.orderId, resultPage);
         EXPECT_EQ(unpaid.cashier, placed.payAmount);
         EXPECT_EQ(unpaid.list, family.listTotal ? family.listTotal : placed.payAmount);
@@ -1221,9 +1225,9 @@ TEST_F(DemoShopTest, TheCashierFollowsTheWayOfPayingTheOrdersFillOrderChose)
 {
     logIn();
     store->changeState([](DemoState& state) {
-        state.section("checkout")["tulo_demo"] = { { "subsidy", true },
-            { "lines", Json::array({ { { "skuID", "1012001" }, { "count", 1 } } }) },
-            { "payment", { { "payModeID", "tuloStore" }, { "paymentMethodDesc", "门店付款" } } } };
+        state.section("checkout")["tulo_demo"]
+            = { { "subsidy", true }, { "lines", Json::array({ { { "skuID", "1012001" }, { "count", 1 } } }) },
+                  { "payment", { { "payModeID", "tuloStore" }, { "paymentMethodDesc", "门店付款" } } } };
     });
     auto atTheStore = call("/order/checkout/submitOrder.jsp").value("orderId", "");
     ASSERT_FALSE(atTheStore.empty());

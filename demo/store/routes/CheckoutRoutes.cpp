@@ -446,7 +446,8 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         { "orderAmount", detail["orderAmount"] }, { "payAmount", detail["payAmount"] },
         { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] },
         { "allowanceAmount", detail.value("allowanceAmount", Json()) }, { "goods", detail["shopGoodsList"] },
-        { "address", detail.value("address", Json()) }, { "consignee", DemoCatalogue::orderConsignee(call.user, state, detail) },
+        { "address", detail.value("address", Json()) },
+        { "consignee", DemoCatalogue::orderConsignee(call.user, state, detail) },
         { "paymentMethodDesc", detail["paymentMethodDesc"] }, { "payModeID", payModeID },
         // The delivery the fill order showed, for the order's detail.
         { "delivery",

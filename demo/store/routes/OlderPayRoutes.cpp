@@ -203,15 +203,16 @@ DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
     } else {
         // A payment a pay app answers lands on the store's result page of the order, as the newer cashier's do;
         // the two wallets go on to their own result pages, and a friend's payment is not the user's to see.
-        Json result { { "successUrl", demoPayKitsResultAddress(call, state, orderId) }, { "successTitle", "支付结果" } };
+        Json result { { "successUrl", demoPayKitsResultAddress(call, state, orderId) },
+            { "successTitle", "支付结果" } };
         auto inApp = [&](const char* payId, const char* name, Json extra = Json::object()) {
             extra.update(result);
             return olderPayChannel(payId, name, extra);
         };
-        reply["payList"] = Json::array({ inApp("1", "支付宝", { { "description", "支付宝支付满50减5" } }),
-            inApp("5", "微信支付"), inApp("3", "银联在线支付"), olderPayChannel("4", "百度钱包"),
-            olderPayChannel("6", "平安壹钱包"), inApp("8", "支付宝(海外)"), olderPayChannel("9", "微信好友代付"),
-            inApp("10", "翼支付") });
+        reply["payList"]
+            = Json::array({ inApp("1", "支付宝", { { "description", "支付宝支付满50减5" } }), inApp("5", "微信支付"),
+                inApp("3", "银联在线支付"), olderPayChannel("4", "百度钱包"), olderPayChannel("6", "平安壹钱包"),
+                inApp("8", "支付宝(海外)"), olderPayChannel("9", "微信好友代付"), inApp("10", "翼支付") });
     }
     return DemoReply::json(reply);
 }

@@ -331,9 +331,10 @@ bool orderListMatches(const Json& order, long long status)
         states.push_back(orderListStateOf(order));
     }
     auto any = [&](OrderListState wanted) { return std::find(states.begin(), states.end(), wanted) != states.end(); };
-    switch (status) {
     // A deposit-paid order still waits for a payment, its balance.
-    case 2: return any(OrderListState::Unpaid) || any(OrderListState::DepositPaid);
+    switch (status) {
+    case 2:
+        return any(OrderListState::Unpaid) || any(OrderListState::DepositPaid);
     case 3: return any(OrderListState::Shipped) || any(OrderListState::Paid);
     case 4: return any(OrderListState::Cancelled);
     case 5: return any(OrderListState::Completed);

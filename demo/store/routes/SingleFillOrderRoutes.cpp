@@ -141,7 +141,8 @@ Json singleAttributes(const Json& goods, const std::string& skuID)
         if (DemoJson::text(sku, "skuID") == skuID && !sku.value("attributes", Json::array()).empty())
             return sku["attributes"];
     }
-    return Json::array({ { { "name", "颜色" }, { "value", "雅致黑" } }, { { "name", "版本" }, { "value", "标准版" } } });
+    return Json::array(
+        { { { "name", "颜色" }, { "value", "雅致黑" } }, { { "name", "版本" }, { "value", "标准版" } } });
 }
 
 // The checkout detail of the type, recomputed from its cart and every aid applied.
