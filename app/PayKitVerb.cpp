@@ -8,10 +8,11 @@
 #include "src/payment/TLMCashierPayModel.h"
 
 #include "platform/kits/AlipaySDK.h"
+#include "platform/kits/PayReq.h"
 #include "platform/kits/PaymentKits.h"
 #include "platform/kits/WXApi.h"
-#include "platform/ui/UIApplication.h"
 #include "platform/testing/FakePaymentProvider.h"
+#include "platform/ui/UIApplication.h"
 
 #include <array>
 
@@ -90,8 +91,17 @@ std::string answerPendingPayment(std::string_view action, DemoStore* store,
     if (!script)
         return "no payment is waiting for the other app";
     if (action == "pay") {
-        // An Alipay order string names its order; the cashier's pay model names the others.
+        // The waiting payment names its order: an Alipay order string, UnionPay's transaction number (the store
+        // gave one per order) and WeChat's prepay id ("wx" and the order) do, whichever cashier handed it over;
+        // else the cashier's pay model does.
         auto orderId = script == &alipay->payScript ? alipayOrderOf(alipay->lastOrderString) : std::string();
+        if (script == &unionPay->payScript && store) {
+            store->changeState(
+                [&](DemoState& state) { orderId = demoPayKitsOrderOfTrade(state, unionPay->lastTransactionNumber); });
+        }
+        if (script == &weChat->payScript && !weChat->sentPayments.empty() && weChat->sentPayments.back()
+            && weChat->sentPayments.back()->prepayId.rfind("wx", 0) == 0)
+            orderId = weChat->sentPayments.back()->prepayId.substr(2);
         if (auto model = TLFPayManager::payManager()->modelPay; orderId.empty() && model)
             orderId = model->orderId;
         // The older order-dictionary dispatcher names its order in the dictionary it was handed.

@@ -690,8 +690,12 @@ TEST_F(DemoShopTest, APresaleOrderWhoseDepositIsPaidWaitsForItsBalanceAtThePresa
     }
     ASSERT_TRUE(listed.is_object()) << "the deposit-paid order waits among the unpaid ones";
     EXPECT_EQ(listed.value("orderTotalAmount", ""), "1999.00");
+    // Its list and its detail say the deposit is paid, and neither offers to pay the deposit again.
+    EXPECT_EQ(listed.value("orderStatus", ""), "定金已支付");
+    EXPECT_EQ(listed.value("orderButtons", Json::array()), Json::array());
     auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
-    EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/state"), "待支付");
+    EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/state"), "定金已支付");
+    EXPECT_EQ(detail.value(Json::json_pointer("/headInfo/orderHeadInfo/payOrderNow"), Json(true)), false);
     EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/balanceAmount"), "1899.00");
 }
 
@@ -1368,4 +1372,153 @@ TEST_F(DemoShopTest, TheCategoryTabHasATileForEveryCategoryListOfTheGoods)
         EXPECT_FALSE(searched({ { "catId", id } }).empty()) << id << " lists no goods";
     }
     EXPECT_TRUE(lists.count("c100") && lists.count("c301"));
+}
+
+// The shopping families beside the ordinary road: presale, group buy and flash sale (the single-item fill order),
+// the energy subsidy and the overseas purchase.
+namespace {
+
+// What a family's road left: the order, the amount its fill order asked and what it took from the balance.
+struct FamilyOrder {
+    std::string orderId;
+    std::string payAmount;
+    std::string payBalance;
+    std::string goodsPrice; // Of the first goods line, as the fill order sold it.
+};
+
+std::string firstGoodsPrice(const Json& detail, const char* key = "originalPrice")
+{
+    auto lines = detail.value("shopGoodsList", Json::array());
+    return lines.empty() ? std::string() : lines[0].value(key, "");
+}
+
+}
+
+TEST_F(DemoShopTest, EveryShoppingFamilysOrderKeepsItsFillOrdersFiguresUntilItIsPaid)
+{
+    logIn();
+    auto payPassword = TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("");
+    auto single = [&](const char* type, const char* skuID, long long count, const Json& submit) {
+        EXPECT_TRUE(succeeded(call(
+            "/order/cart/cartSingleAdd.jsp", { { "businessType", type }, { "skuID", skuID }, { "buyCount", count } })));
+        auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", type } });
+        auto body = submit;
+        body["businessType"] = type;
+        auto submitted = call("/order/checkout/submitOrder.jsp", body);
+        EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
+        return FamilyOrder { submitted.value("orderId", ""), detail.value("payAmount", ""),
+            detail.value("payBalance", "0.00"), firstGoodsPrice(detail) };
+    };
+    struct Family {
+        const char* name;
+        std::function<FamilyOrder()> place;
+        const char* listTotal; // The list's amount where it is not the fill order's: a presale's whole price.
+        const char* paidState; // In the list and the detail once the pay provider paid.
+        bool isUnpaidWhenPaid; // Still waits among the unpaid orders (a presale's balance).
+    };
+    const Family families[] = {
+        // First, so that its number would meet the next family's were it not the store's one sequence.
+        { "overseas",
+            [&] {
+                call("/order/cart/cartQueryV2.jsp");
+                EXPECT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
+                auto moved = call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } });
+                EXPECT_TRUE(succeeded(moved)) << moved.dump();
+                auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "7" } });
+                auto submitted = call("/order/checkout/submitOrder.jsp", { { "businessType", "7" } });
+                EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
+                return FamilyOrder { submitted.value("orderId", ""), detail.value("payAmount", ""), "0.00",
+                    firstGoodsPrice(detail) };
+            },
+            nullptr, "已支付", false },
+        { "presale",
+            [&] {
+                auto detail = call("/presell/cart/presellPurchase.jsp",
+                    { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" },
+                        { "preSellPromoItem", "PS2026" }, { "skuID", "1006001" } });
+                auto submitted = call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } });
+                EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
+                return FamilyOrder { submitted.value("orderId", ""), detail.value("payAmount", ""),
+                    detail.value("payBalance", "0.00"), firstGoodsPrice(detail, "prePrice") };
+            },
+            "1999.00", "定金已支付", true },
+        { "group buy", [&] { return single("2", "1000002", 2, Json::object()); }, nullptr, "已支付", false },
+        { "flash sale",
+            [&] {
+                return single("3", "2000001", 1, { { "captcha", "7364" } });
+            },
+            nullptr, "已支付", false },
+        { "subsidy",
+            [&] {
+                store->changeState([](DemoState& state) {
+                    state.section("checkout")["tulo_demo"] = { { "subsidy", true },
+                        { "lines", Json::array({ { { "skuID", "1012001" }, { "count", 1 } } }) } };
+                });
+                EXPECT_TRUE(succeeded(call("/order/checkout/virtualAccountPay.jsp")));
+                auto detail = call("/order/checkoutV2/allowance/mobileCheckoutDetail.jsp");
+                auto submitted = call("/order/checkout/submitOrder.jsp", { { "payPassword", payPassword } });
+                EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
+                return FamilyOrder { submitted.value("orderId", ""), detail.value("payAmount", ""),
+                    detail.value("payBalance", "0.00"), firstGoodsPrice(detail) };
+            },
+            nullptr, "已支付", false },
+    };
+    std::set<std::string> numbers;
+    for (const auto& family : families) {
+        SCOPED_TRACE(family.name);
+        auto balanceBefore = Decimal::fromString(memberFigures().tabBalance);
+        auto placed = family.place();
+        ASSERT_FALSE(placed.orderId.empty());
+        ASSERT_FALSE(placed.payAmount.empty());
+        ASSERT_FALSE(placed.goodsPrice.empty());
+        EXPECT_TRUE(numbers.insert(placed.orderId).second) << "one order number for one order: " << placed.orderId;
+        // The balance moved by what the fill order took from it, no more.
+        auto balanceAfter = memberFigures();
+        EXPECT_EQ(Decimal::fromString(balanceAfter.tabBalance), balanceBefore - Decimal::fromString(placed.payBalance));
+        EXPECT_EQ(balanceAfter.fundsBalance, balanceAfter.tabBalance);
+
+        auto resultPage = at(
+            call("/pay/payInfo.jsp", { { "orderId", placed.orderId }, { "payTal", "101" } }), "/activityInfo/address");
+        auto unpaid = figuresOf(placed.orderId, resultPage);
+        EXPECT_EQ(unpaid.cashier, placed.payAmount);
+        EXPECT_EQ(unpaid.list, family.listTotal ? family.listTotal : placed.payAmount);
+        EXPECT_EQ(unpaid.detail, unpaid.list);
+        EXPECT_EQ(unpaid.detailState, "待支付");
+        EXPECT_TRUE(unpaid.isUnpaidInList);
+        EXPECT_EQ(unpaid.page, "订单未支付 ¥" + placed.payAmount);
+
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, placed.orderId); });
+        auto paid = figuresOf(placed.orderId, resultPage);
+        EXPECT_EQ(paid.list, unpaid.list);
+        EXPECT_EQ(paid.detail, unpaid.detail);
+        EXPECT_EQ(paid.detailState, family.paidState);
+        EXPECT_EQ(paid.isUnpaidInList, family.isUnpaidWhenPaid);
+        EXPECT_EQ(paid.page, "支付成功 ¥" + placed.payAmount);
+        auto listed = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+        for (const auto& order : listed.value("orderlist", Json::array())) {
+            if (order.value("orderId", "") != placed.orderId)
+                continue;
+            EXPECT_EQ(order.value("orderStatus", ""), family.paidState);
+            // The goods at the price they were sold at, as the fill order showed it.
+            EXPECT_EQ(at(order, "/orderProducts/0/salePrice"), placed.goodsPrice);
+        }
+    }
+}
+
+// The cashier follows the way of paying the order's own fill order chose, not the one another checkout saved last.
+TEST_F(DemoShopTest, TheCashierFollowsTheWayOfPayingTheOrdersFillOrderChose)
+{
+    logIn();
+    store->changeState([](DemoState& state) {
+        state.section("checkout")["tulo_demo"]
+            = { { "subsidy", true }, { "lines", Json::array({ { { "skuID", "1012001" }, { "count", 1 } } }) },
+                  { "payment", { { "payModeID", "tuloStore" }, { "paymentMethodDesc", "门店付款" } } } };
+    });
+    auto atTheStore = call("/order/checkout/submitOrder.jsp").value("orderId", "");
+    ASSERT_FALSE(atTheStore.empty());
+    auto online = order("SK1008B", 1).first;
+    ASSERT_FALSE(online.empty());
+    EXPECT_EQ(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", atTheStore } }).value("payType", ""), "3");
+    EXPECT_EQ(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", online } }).value("payType", ""), "1");
 }

@@ -131,13 +131,18 @@ TEST_F(DemoOlderPayTest, TheOlderCashierQueryListsEveryChannelOfTheUsersOrder)
     auto reply = call("/cashier/queryCashierInfo.jsp", { { "orderIds", Json::array({ "D9" }) }, { "source", "1" } });
     ASSERT_EQ(reply.value("payType", ""), "1");
     std::vector<std::string> ids;
-    int withActivity = 0;
+    std::vector<std::string> toResultPage;
     for (auto& channel : reply["payList"]) {
         ids.push_back(channel.value("payId", ""));
-        withActivity += !channel.value("successUrl", "").empty();
+        auto address = channel.value("successUrl", "");
+        if (address.empty())
+            continue;
+        // Every pay app lands on the store's result page of the order.
+        EXPECT_EQ(address.rfind("https://m.tulo.example/pay/result.html?orderId=D9&key=", 0), 0u) << address;
+        toResultPage.push_back(channel.value("payId", ""));
     }
     EXPECT_EQ(ids, (std::vector<std::string> { "1", "5", "3", "4", "6", "8", "9", "10" }));
-    EXPECT_EQ(withActivity, 1);
+    EXPECT_EQ(toResultPage, (std::vector<std::string> { "1", "5", "3", "8", "10" }));
     EXPECT_EQ(reply["cashierHeadInfo"].value("combinedPayOrder", ""), "D9");
     EXPECT_TRUE(call("/cashier/queryCashierInfo.jsp", { { "orderIds", Json::array({ "NOPE" }) } }).is_null());
     reply = call("/cashier/queryCashierInfo.jsp", { { "orderIds", Json::array({ "G1" }) } });

@@ -86,8 +86,8 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
     auto order = cashierOrder(call, state, orderId);
     if (order.is_null())
         return DemoReply::failure("订单不存在");
-    auto& payment = state.section("payment");
-    auto method = payment.value("payModeID", std::string("onlinePayment"));
+    // The way of paying the order's fill order chose, else the one saved last.
+    auto method = order.value("payModeID", state.section("payment").value("payModeID", std::string("onlinePayment")));
     // An order its fill order paid in full (the balance, points and coupons) waits for no payment: the desk
     // confirms it, as it does an order paid offline, and asks no amount.
     bool isPaid = order.value("isPaid", false);

@@ -244,21 +244,6 @@ DemoReply checkoutApplyRedTickets(const DemoCall& call, DemoState& state)
         checkoutBody(call), checkoutGoodsAmount(call, state));
 }
 
-// The order's consignee as the order pages keep it: the name, the full mobile number of the address book (the
-// pages mask it) and the address in one line.
-Json checkoutConsignee(const DemoCall& call, DemoState& state, const Json& detail)
-{
-    auto address = detail.value("address", Json::object());
-    auto mobile = DemoJson::text(address, "mobile");
-    auto& book = state.section("addressBook")[call.user];
-    if (book.is_object() && book.contains("checkout") && book["checkout"].is_object())
-        mobile = DemoJson::text(book["checkout"], "mobile");
-    std::string line;
-    for (const char* part : { "provinceName", "cityName", "districtName", "townName", "address" })
-        line += DemoJson::text(address, part);
-    return { { "name", DemoJson::text(address, "name") }, { "mobile", mobile }, { "address", line } };
-}
-
 // The refusal of a line reserved for a rush that has not started.
 std::optional<std::string> checkoutRushRefusal(const Json& lines)
 {
@@ -273,8 +258,13 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
 {
     auto body = checkoutBody(call);
     // The subsidy purchase, while it is the current checkout, is ordered at its own fill order's figures.
-    bool isSubsidy = DemoSubsidy::currentCheckout(call, state) != nullptr;
+    auto* subsidy = DemoSubsidy::currentCheckout(call, state);
+    bool isSubsidy = subsidy != nullptr;
     auto detail = isSubsidy ? DemoSubsidy::checkoutDetail(call, state) : checkoutDetail(call, state);
+    // The way of paying the fill order chose, which the cashier then follows: the subsidy purchase keeps its own.
+    auto payModeID = isSubsidy
+        ? subsidy->value("payment", Json::object()).value("payModeID", std::string("onlinePayment"))
+        : state.section("payment").value("payModeID", std::string("onlinePayment"));
     if (!detail.value("shopGoodsList", Json::array()).is_array() || detail.value("shopGoodsList", Json::array()).empty())
         return DemoReply::failure("结算商品已失效，请返回购物车");
     if (auto refusal = checkoutRushRefusal(detail["shopGoodsList"]))
@@ -320,8 +310,9 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         { "orderAmount", detail["orderAmount"] }, { "payAmount", detail["payAmount"] },
         { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] },
         { "allowanceAmount", detail.value("allowanceAmount", Json()) }, { "goods", detail["shopGoodsList"] },
-        { "address", detail.value("address", Json()) }, { "consignee", checkoutConsignee(call, state, detail) },
-        { "paymentMethodDesc", detail["paymentMethodDesc"] },
+        { "address", detail.value("address", Json()) },
+        { "consignee", DemoCatalogue::orderConsignee(call.user, state, detail) },
+        { "paymentMethodDesc", detail["paymentMethodDesc"] }, { "payModeID", payModeID },
         // The delivery the fill order showed, for the order's detail.
         { "delivery",
             { { "method", detail["shippingMethod"] },
@@ -345,6 +336,19 @@ void checkoutFlagRoute(DemoStore& store, const char* path, const char* flag, boo
 }
 
 namespace DemoCatalogue {
+
+Json orderConsignee(const std::string& user, DemoState& state, const Json& detail)
+{
+    auto address = detail.value("address", Json::object());
+    auto mobile = DemoJson::text(address, "mobile");
+    auto& book = state.section("addressBook")[user];
+    if (book.is_object() && book.contains("checkout") && book["checkout"].is_object())
+        mobile = DemoJson::text(book["checkout"], "mobile");
+    std::string line;
+    for (const char* part : { "provinceName", "cityName", "districtName", "townName", "address" })
+        line += DemoJson::text(address, part);
+    return { { "name", DemoJson::text(address, "name") }, { "mobile", mobile }, { "address", line } };
+}
 
 Json checkoutLines(const std::string& user, DemoState& state)
 {

@@ -79,8 +79,8 @@ const Json& cartGoods();
 // The goods of that SKU; null when the catalogue has none.
 const Json* cartGoodsOfSku(const std::string& skuID);
 // The SKUs of a goods the goods page defines itself (defined with the goods-page routes), its default first, each
-// {"skuID", "price", "isSellable" (on sale and in stock)}: the one source of that goods' prices for the lists. Empty
-// for other goods.
+// {"skuID", "price", "isSellable" (on sale and in stock), "attributes" [{"name", "value"}]}: the one source of that
+// goods' prices for the lists. Empty for other goods.
 Json goodsPageSkus(const std::string& goodsNo);
 // The store's refusal of a goods reserved for a rush that has not started yet on the app's clock ("预约成功，开抢后
 // 可购买"), which the cart and the checkout give (defined with the goods-page routes); nothing for any other goods.
@@ -96,6 +96,9 @@ Json cartSelectedOverseasLines(const std::string& user, DemoState& state);
 // The lines of the user's ordinary checkout (defined with the checkout routes), each {"skuID", "count"}: the ones
 // moved to it, else the cart's selection. The delivery screens show these goods.
 Json checkoutLines(const std::string& user, DemoState& state);
+// The consignee an order keeps of its fill order's "address" (defined with the checkout routes): the name, the full
+// mobile number of the address book (the order pages mask it) and the address in one line.
+Json orderConsignee(const std::string& user, DemoState& state, const Json& detail);
 void cartRemoveOrderedLines(const std::string& user, DemoState& state, const std::vector<std::string>& skuIDs);
 // Puts lines {"skuID", "count"} of known goods into the user's cart, selected, adding to a line of the same SKU.
 void cartAddLines(const std::string& user, DemoState& state, const Json& lines);

@@ -77,6 +77,7 @@ std::optional<std::string> olderPayAmount(const DemoCall& call, DemoState& state
 struct OlderPayOrder {
     std::string orderId;
     std::string amount;
+    DemoState& state;
 };
 
 using OlderPayReply = std::function<Json(const OlderPayOrder&)>;
@@ -94,7 +95,7 @@ DemoStore::Handler olderPayRoute(OlderPayReply reply)
             return DemoReply::failure("订单不存在");
         if (demoPayKitsIsPaid(state, orderId))
             return DemoReply::failure("订单已支付");
-        auto fields = reply({ orderId, *amount });
+        auto fields = reply({ orderId, *amount, state });
         fields["isSuccess"] = "Y";
         return DemoReply::json(fields);
     };
@@ -182,7 +183,7 @@ DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
     }
     if (order.is_null())
         return DemoReply::failure("订单不存在");
-    auto method = state.section("payment").value("payModeID", std::string("onlinePayment"));
+    auto method = order.value("payModeID", state.section("payment").value("payModeID", std::string("onlinePayment")));
     bool isPickUp = method == "tuloStore" || method == "storePick";
     auto orderType
         = DemoJson::string(order, "orderType").empty() ? std::string("1") : DemoJson::string(order, "orderType");
@@ -202,12 +203,18 @@ DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
             { "phoneNumber", "010-60000008" } };
         reply["payList"] = Json::array();
     } else {
-        reply["payList"] = Json::array({ olderPayChannel("1", "支付宝", { { "description", "支付宝支付满50减5" } }),
-            olderPayChannel("5", "微信支付",
-                { { "successUrl", olderPayStoreSite() + "/act/pay_gift.html" }, { "successTitle", "支付有礼" } }),
-            olderPayChannel("3", "银联在线支付"), olderPayChannel("4", "百度钱包"), olderPayChannel("6", "平安壹钱包"),
-            olderPayChannel("8", "支付宝(海外)"), olderPayChannel("9", "微信好友代付"),
-            olderPayChannel("10", "翼支付") });
+        // A payment a pay app answers lands on the store's result page of the order, as the newer cashier's do;
+        // the two wallets go on to their own result pages, and a friend's payment is not the user's to see.
+        Json result { { "successUrl", demoPayKitsResultAddress(call, state, orderId) },
+            { "successTitle", "支付结果" } };
+        auto inApp = [&](const char* payId, const char* name, Json extra = Json::object()) {
+            extra.update(result);
+            return olderPayChannel(payId, name, extra);
+        };
+        reply["payList"]
+            = Json::array({ inApp("1", "支付宝", { { "description", "支付宝支付满50减5" } }), inApp("5", "微信支付"),
+                inApp("3", "银联在线支付"), olderPayChannel("4", "百度钱包"), olderPayChannel("6", "平安壹钱包"),
+                inApp("8", "支付宝(海外)"), olderPayChannel("9", "微信好友代付"), inApp("10", "翼支付") });
     }
     return DemoReply::json(reply);
 }
@@ -235,8 +242,8 @@ DEMO_STORE_ROUTES(olderPay)
             return fields;
         }));
     store.route("POST", "/mobile/pay/unionpay/chinaUnionPay.jsp", DemoStore::Access::Anyone,
-        olderPayRoute([](const OlderPayOrder&) {
-            return Json { { "tradeNo", "201612170000000001" } };
+        olderPayRoute([](const OlderPayOrder& order) {
+            return Json { { "tradeNo", demoPayKitsTradeNumber(order.state, order.orderId) } };
         }));
     store.route("POST", "/mobile/pay/weixinpay/WeixinPay.jsp", DemoStore::Access::Anyone,
         olderPayRoute([](const OlderPayOrder& order) {

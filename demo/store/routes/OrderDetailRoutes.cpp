@@ -110,17 +110,18 @@ OrderDetailPart orderDetailFind(const DemoCall& call, DemoState& state)
 Json orderDetailHead(const Json& order, const Json& record, const std::string& orderType)
 {
     auto status = DemoOrderList::statusText(record);
-    // A presale order whose deposit is paid waits for its balance payment: it stays 待支付 as in its list, with
-    // nothing to pay until the balance's time opens.
-    bool isDepositPaid = orderType == "5" && record.value("isDepositPaid", false);
-    bool isUnpaid = status == "待支付" && !isDepositPaid;
+    // A presale order whose deposit is paid waits for its balance payment, 定金已支付 as in its list, with nothing
+    // to pay until the balance's time opens.
+    bool isDepositPaid = status == "定金已支付";
+    bool isUnpaid = status == "待支付";
     bool isShipped = status == "已出库";
     bool isPaid = status == "已支付";
     bool isCompleted = status == "已完成";
     bool isCancelled = status == "已取消";
     // An order deleted into the recycle bin offers restoring and deleting for good.
     bool inBin = order.value("inBin", false);
-    auto codeOf = status == "待支付" ? "state_pay"
+    auto codeOf = isUnpaid ? "state_pay"
+        : isDepositPaid    ? "state_fpay"
         : isPaid           ? "state_ypay"
         : isShipped        ? "state_send"
         : isCompleted      ? "state_finish"

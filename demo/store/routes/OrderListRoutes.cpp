@@ -28,11 +28,12 @@ namespace {
 constexpr long long orderListPaySeconds = 3600;
 
 // Paid is never stored: a record stored as shipped with the moment it was paid ("paidAt") is paid until its goods
-// leave the warehouse on the app's clock.
-enum class OrderListState { Unpaid, Shipped, Completed, Cancelled, Paid };
+// leave the warehouse on the app's clock. Nor is deposit-paid: an unpaid presale record whose deposit is paid waits
+// for its balance payment, with nothing to pay until the balance's time opens.
+enum class OrderListState { Unpaid, Shipped, Completed, Cancelled, Paid, DepositPaid };
 
-constexpr const char* orderListStateNames[] = { "unpaid", "shipped", "completed", "cancelled", "paid" };
-constexpr const char* orderListStatusTexts[] = { "待支付", "已出库", "已完成", "已取消", "已支付" };
+constexpr const char* orderListStateNames[] = { "unpaid", "shipped", "completed", "cancelled", "paid", "depositPaid" };
+constexpr const char* orderListStatusTexts[] = { "待支付", "已出库", "已完成", "已取消", "已支付", "定金已支付" };
 
 long long orderListNow() { return static_cast<long long>(std::floor(Clock::now())); }
 
@@ -47,6 +48,9 @@ OrderListState orderListStateOf(const Json& record)
         if (state == OrderListState::Shipped && paidAt != record.end() && paidAt->is_number_integer()
             && orderListNow() < paidAt->get<long long>() + DemoOrderList::shippedAfterSeconds)
             return OrderListState::Paid;
+        if (state == OrderListState::Unpaid && record.value("isDepositPaid", false)
+            && record.value("ordertype", "") == "5")
+            return OrderListState::DepositPaid;
         return state;
     }
     return OrderListState::Unpaid;
@@ -87,6 +91,8 @@ Json orderListButtons(OrderListState state, bool isPresale)
         break;
     case OrderListState::Paid:
         add({ "btn_track" });
+        break;
+    case OrderListState::DepositPaid:
         break;
     case OrderListState::Shipped:
         add({ "btn_cfm", "btn_track" });
@@ -325,8 +331,10 @@ bool orderListMatches(const Json& order, long long status)
         states.push_back(orderListStateOf(order));
     }
     auto any = [&](OrderListState wanted) { return std::find(states.begin(), states.end(), wanted) != states.end(); };
+    // A deposit-paid order still waits for a payment, its balance.
     switch (status) {
-    case 2: return any(OrderListState::Unpaid);
+    case 2:
+        return any(OrderListState::Unpaid) || any(OrderListState::DepositPaid);
     case 3: return any(OrderListState::Shipped) || any(OrderListState::Paid);
     case 4: return any(OrderListState::Cancelled);
     case 5: return any(OrderListState::Completed);

@@ -310,13 +310,28 @@ DemoReply overseasSubmit(const DemoCall& call, DemoState& state)
     auto& orders = state.section("orders")[call.user];
     if (!orders.is_array())
         orders = Json::array();
-    auto orderId = "8" + std::to_string(8000000 + orders.size() + 1);
+    // The store's one sequence of order numbers: the pay provider knows an order by its number alone.
+    auto& numbers = state.section("orderNumbers");
+    auto number = DemoJson::integer(numbers, "last", 8000000LL) + 1;
+    numbers["last"] = number;
+    auto orderId = "8" + std::to_string(number);
     std::vector<std::string> ordered;
     for (auto& goods : detail["shopGoodsList"])
         ordered.push_back(DemoJson::text(goods, "skuID"));
-    orders.push_back({ { "orderId", orderId }, { "orderAmount", detail["orderAmount"] },
-        { "payAmount", detail["payAmount"] }, { "goods", detail["shopGoodsList"] }, { "address", detail["address"] },
-        { "paymentMethodDesc", detail["paymentMethodDesc"] }, { "ordertype", "14" }, { "isHaveAuthentication", "Y" } });
+    // The order keeps what its fill order showed, as every checkout's does: an order its coupon paid in full waits
+    // for no payment, and nothing of the balance was taken.
+    orders.push_back({ { "orderId", orderId }, { "deadline", DemoOrderList::payDeadline() },
+        { "isPaid", overseasDecimal(DemoJson::text(detail, "payAmount")).isZero() },
+        { "orderAmount", detail["orderAmount"] }, { "payAmount", detail["payAmount"] },
+        { "freight", detail["freight"] }, { "payBalance", "0.00" }, { "goods", detail["shopGoodsList"] },
+        { "address", detail["address"] }, { "consignee", DemoCatalogue::orderConsignee(call.user, state, detail) },
+        { "paymentMethodDesc", detail["paymentMethodDesc"] },
+        { "delivery",
+            { { "method", detail["shippingMethod"] },
+                { "time",
+                    DemoJson::text(detail, "shippingTimeG3pp").empty() ? detail["shippingTimeSmi"]
+                                                                       : detail["shippingTimeG3pp"] } } },
+        { "ordertype", "14" }, { "isHaveAuthentication", "Y" } });
     DemoCatalogue::cartRemoveOrderedLines(call.user, state, ordered);
     overseasOf(call, state).erase("lines");
     overseasOf(call, state).erase("coupon");
@@ -436,7 +451,9 @@ DEMO_STORE_ROUTES(overseas)
                 bool isPlaced = std::any_of(placed.begin(), placed.end(),
                     [&](const Json& each) { return DemoJson::text(each, "orderId") == orderId; });
                 if (!isPlaced) {
+                    // It keeps the deadline its list counts down to.
                     placed.push_back({ { "orderId", orderId },
+                        { "deadline", DemoJson::integer(order, "deadline", DemoOrderList::payDeadline()) },
                         { "orderAmount", order.value("orderTotalAmount", Json()) },
                         { "payAmount", order.value("restAmmount", Json()) }, { "goods", Json::array() },
                         { "paymentMethodDesc", "在线支付" }, { "ordertype", "14" }, { "isHaveAuthentication", "Y" } });

@@ -102,13 +102,10 @@ DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
     auto payTal = DemoJson::string(body, "payTal");
     // The provider pays the channel asked last: an offer holds only when its own channel pays.
     state.section("payKits")["channel"][orderId] = payTal;
-    auto wap = payKitSetting("TLComUtil.host.wap.production");
     if (payTal == "101") {
         return DemoReply::json(payKitInfo(
             "partner=\"2088000000000000\"&out_trade_no=\"" + orderId + "\"&subject=\"途洛订单\"&sign_type=\"RSA\"",
-            { { "activityAsk", "支付结果" },
-                { "address",
-                    wap + "/pay/result.html?orderId=" + orderId + "&key=" + payKitResultKey(call, state, orderId) },
+            { { "activityAsk", "支付结果" }, { "address", demoPayKitsResultAddress(call, state, orderId) },
                 { "remarks", "" } }));
     }
     if (payTal == "102") {
@@ -121,7 +118,7 @@ DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
                 { "packageValue", "Sign=WXPay" }, { "sign", "demo-sign" } }));
     }
     if (payTal == "103")
-        return DemoReply::json(payKitInfo(201801010000000000LL));
+        return DemoReply::json(payKitInfo(std::stoll(demoPayKitsTradeNumber(state, orderId))));
     if (payTal == "106") {
         return DemoReply::json(
             payKitInfo(payKitSetting("TLCmbNetPay.host.bank.production") + "/netpayment/pay?orderId=" + orderId));
@@ -285,3 +282,29 @@ std::string charge(const std::string& amount)
 }
 
 bool demoPayKitsIsPaid(DemoState& state, const std::string& orderId) { return payKitIsPaid(state, orderId); }
+
+std::string demoPayKitsResultAddress(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    return payKitSetting("TLComUtil.host.wap.production") + "/pay/result.html?orderId=" + orderId
+        + "&key=" + payKitResultKey(call, state, orderId);
+}
+
+std::string demoPayKitsTradeNumber(DemoState& state, const std::string& orderId)
+{
+    auto& trades = state.section("payKits")["trades"];
+    if (!trades.is_object())
+        trades = Json::object();
+    for (const auto& [number, order] : trades.items()) {
+        if (order == orderId)
+            return number;
+    }
+    auto number = std::to_string(201801010000000000LL + static_cast<long long>(trades.size()));
+    trades[number] = orderId;
+    return number;
+}
+
+std::string demoPayKitsOrderOfTrade(DemoState& state, const std::string& number)
+{
+    auto& trades = state.section("payKits")["trades"];
+    return trades.is_object() ? DemoJson::string(trades, number.c_str()) : std::string();
+}

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+struct DemoCall;
 class DemoState;
 
 // The demo's payment provider: marks the run's order paid, as the payment service does once the user paid in the
@@ -13,6 +14,13 @@ bool demoPayKitsIsPaid(DemoState& state, const std::string& orderId);
 // The amount the run's payment provider took for the order: the cashier's amount less WeChat's offer when WeChat
 // paid it; nothing for an order that no offer changed.
 std::optional<std::string> demoPayKitsPaidAmount(DemoState& state, const std::string& orderId);
+// The address of the store's result page of the caller's order (its number, state and amount), the page a pay app's
+// answer lands on (for an order the caller does not have, the page says there is none).
+std::string demoPayKitsResultAddress(const DemoCall& call, DemoState& state, const std::string& orderId);
+// The UnionPay transaction number of the order, one per order, made when first asked; and the order of a number
+// (empty for a number the store never gave).
+std::string demoPayKitsTradeNumber(DemoState& state, const std::string& orderId);
+std::string demoPayKitsOrderOfTrade(DemoState& state, const std::string& number);
 
 // WeChat's offer at the cashier: its row promises it and its payment takes it off, by this one rule.
 namespace DemoWeixinOffer {

@@ -437,7 +437,12 @@ Json goodsPageSkus(const std::string& goodsNo)
         for (const auto& sku : product.skus) {
             const auto& item = sku["item"];
             bool isSellable = item.value("onSale", "Y") != "N" && item.value("stockState", "Y") != "N";
-            skus.push_back({ { "skuID", sku["skuID"] }, { "price", sku["price"] }, { "isSellable", isSellable } });
+            Json attributes = Json::array();
+            const auto& values = sku.value("values", Json::array());
+            for (size_t index = 0; index < values.size() && index < product.attributes.size(); ++index)
+                attributes.push_back({ { "name", product.attributes[index] }, { "value", values[index] } });
+            skus.push_back({ { "skuID", sku["skuID"] }, { "price", sku["price"] }, { "isSellable", isSellable },
+                { "attributes", attributes } });
         }
     }
     return skus;

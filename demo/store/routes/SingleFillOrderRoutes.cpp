@@ -143,6 +143,18 @@ Decimal singleGoodsAmount(const DemoCall& call, DemoState& state, const std::str
                  : Decimal::zero();
 }
 
+// The colour and size (or version) of the SKU as its goods page sells it; the catalogue's default words for goods
+// the goods page does not define itself.
+Json singleAttributes(const Json& goods, const std::string& skuID)
+{
+    for (const auto& sku : DemoCatalogue::goodsPageSkus(DemoJson::text(goods, "goodsNo"))) {
+        if (DemoJson::text(sku, "skuID") == skuID && !sku.value("attributes", Json::array()).empty())
+            return sku["attributes"];
+    }
+    return Json::array(
+        { { { "name", "颜色" }, { "value", "雅致黑" } }, { { "name", "版本" }, { "value", "标准版" } } });
+}
+
 // The checkout detail of the type, recomputed from its cart and every aid applied.
 Json singleDetail(const DemoCall& call, DemoState& state, const std::string& type)
 {
@@ -161,9 +173,7 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
             { "skuThumbImgUrl", "https://m.tulo.example/pictures/cart/goods.png" }, { "goodsCount", count },
             { "originalPrice", DemoCatalogue::moneyText(price) },
             { "totalPrice", DemoCatalogue::moneyText(orderAmount) },
-            { "attributes",
-                Json::array(
-                    { { { "name", "颜色" }, { "value", "雅致黑" } }, { { "name", "版本" }, { "value", "标准版" } } }) },
+            { "attributes", singleAttributes(*goods, offer->skuID) },
             { "itemPromList",
                 Json::array({ { { "promLabel", type == "2" ? "团购价" : "抢购价" } }, { { "promLabel", "限购" } },
                     { { "promLabel", "赠品：清洁套装" } } }) } });
@@ -293,12 +303,21 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
     // What it took from the wallet leaves the wallet, with a payment in its records.
     if (!DemoFinance::walletPay(state, call.user, singleDecimal(DemoJson::text(detail, "usedWqdAmount"))))
         return DemoReply::failure("稳钱袋余额不足");
+    // The goods were sold at the activity's price, not the catalogue's: the order's lists and detail show that one.
+    auto goods = detail["shopGoodsList"];
+    for (auto& line : goods)
+        line["salePrice"] = line.value("originalPrice", Json());
     orders.push_back({ { "orderId", orderId }, { "deadline", DemoOrderList::payDeadline() },
         // An order the balance, points and coupons paid in full waits for no payment.
         { "isPaid", singleDecimal(DemoJson::text(detail, "payAmount")).isZero() },
         { "orderAmount", detail["orderAmount"] }, { "payAmount", detail["payAmount"] },
-        { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] }, { "goods", detail["shopGoodsList"] },
-        { "address", detail["address"] }, { "paymentMethodDesc", detail["paymentMethodDesc"] } });
+        { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] }, { "goods", goods },
+        { "address", detail["address"] }, { "consignee", DemoCatalogue::orderConsignee(call.user, state, detail) },
+        { "paymentMethodDesc", detail["paymentMethodDesc"] },
+        // The delivery the fill order showed, for the order's detail.
+        { "delivery",
+            { { "method", detail["shippingMethod"] },
+                { "time", detail.value("shippingTimeSmi", detail.value("shippingTimeG3pp", Json(""))) } } } });
     // The coupons the order took leave the wallet's unused list.
     DemoMember::useCoupons(state, call.user, singleOf(call, state, type)["coupons"]);
     singleUser(call, state).erase(type);
