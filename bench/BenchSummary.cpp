@@ -472,7 +472,7 @@ int main(int argc, char** argv)
             : value >= 1e3  ? formatted(value / 1e3) + "k"
                             : formatted(value);
     };
-    std::printf("\n%-38s %12s %12s %6s %12s  %s\n", "benchmark", "figure", "goal", "holds", "instructions", "");
+    std::printf("\n%-46s %12s %12s %6s %12s  %s\n", "benchmark", "figure", "goal", "holds", "instructions", "");
     for (auto& row : rows) {
         bool holds = row.value && row.goal && *row.value <= *row.goal;
         bool isCount = row.unit.empty();
@@ -480,7 +480,7 @@ int main(int argc, char** argv)
         std::string figure = row.value ? shown(*row.value) : "missing";
         std::string goal = row.goal ? "<= " + shown(*row.goal) : "";
         std::string counted = row.instructions ? count(*row.instructions) : "";
-        std::printf("%-38s %12s %12s %6s %12s  %s\n", row.name.c_str(), figure.c_str(), goal.c_str(),
+        std::printf("%-46s %12s %12s %6s %12s  %s\n", row.name.c_str(), figure.c_str(), goal.c_str(),
             row.goal ? (holds ? "yes" : "no") : "", counted.c_str(), row.note.c_str());
         Json entry { { "name", row.name }, { "value", row.value ? Json(*row.value) : Json() }, { "unit", row.unit },
             { "note", row.note } };
