@@ -40,7 +40,7 @@ constexpr size_t demoMaximumBodyBytes = 16 * 1024 * 1024;
 // The store serves one app, whose bursts (a screen's requests and pictures at once) wait a moment for a thread
 // rather than each keeping one: a pool sized by the machine's cores (14 threads each for HTTP and HTTPS here) held
 // some 5 MB of stacks and allocator pages after a walk to a paid order. No route waits for another request.
-constexpr size_t demoServerThreads = 4;
+constexpr size_t demoServerThreads = 2;
 // The list of received calls keeps the latest ones, each cut to a readable length.
 constexpr size_t demoMaximumLines = 500;
 constexpr size_t demoMaximumLineBytes = 4096;
