@@ -180,8 +180,11 @@ TEST_F(HTTPTransferEngineTest, AServerOfTwoThreadsServesTwoAtOnceAndTheThirdInTu
     EXPECT_FALSE(bounded.waitForRequests(3, 0.2)) << "a third thread served";
     bounded.releaseHeldReplies();
     ASSERT_TRUE(bounded.waitForRequests(3));
-    bounded.releaseHeldReplies();
-    EXPECT_TRUE(TestSupport::runUntil([&] { return completed == 3; }));
+    // Released again at every look: the third may take its hold after a single later release.
+    EXPECT_TRUE(TestSupport::runUntil([&] {
+        bounded.releaseHeldReplies();
+        return completed == 3;
+    }));
     bounded.stop();
 }
 
