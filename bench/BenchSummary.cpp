@@ -204,6 +204,40 @@ std::string formatted(double value)
     return text;
 }
 
+// The seeded soak of 1,000 random runner commands (scripts/soak on a fresh root): how far resident memory grows
+// from its level after the first 100, when the screens, caches and pools a run keeps are made.
+Row soakGrowthRow(const std::string& app, const std::filesystem::path& source, const std::filesystem::path& folder,
+    const std::vector<std::string>& environment)
+{
+    constexpr int seed = 1;
+    constexpr int commands = 1000;
+    constexpr int firstCommands = 100;
+    const std::string name = "tulo_app resident growth after the first 100";
+    auto summaryPath = folder / "soak-summary.json";
+    std::filesystem::remove(summaryPath);
+    auto run = runProcess({ (source / "scripts/soak").string(), std::to_string(seed), std::to_string(commands), "--app",
+                              app, "--sample-every", std::to_string(firstCommands), "--summary", summaryPath.string() },
+        environment);
+    std::ifstream file(summaryPath);
+    auto summary = Json::parse(file, nullptr, false);
+    std::string soakName = "soak seed " + std::to_string(seed) + ", " + std::to_string(commands) + " commands";
+    if (summary.is_discarded() || !summary.contains("samples") || !summary["samples"].is_array())
+        return { name, std::nullopt, "MB", 5, soakName + ": no summary (exit " + std::to_string(run.status) + ")" };
+    if (!summary.value("problems", Json::array()).empty())
+        return { name, std::nullopt, "MB", 5, soakName + ": " + summary["problems"][0].get<std::string>() };
+    auto& samples = summary["samples"];
+    if (samples.size() < 2 || samples.front().value("commands", 0) != firstCommands)
+        return { name, std::nullopt, "MB", 5, soakName + ": too few samples" };
+    auto kilobytes = [](const Json& sample, const char* key) { return sample.value(key, 0.0); };
+    double resident = (kilobytes(samples.back(), "resident") - kilobytes(samples.front(), "resident")) / 1024;
+    double anonymous = (kilobytes(samples.back(), "anonymous") - kilobytes(samples.front(), "anonymous")) / 1024;
+    // Judged on the anonymous part (heap, stacks, the allocators' pools): the rest is the program's own files, which
+    // the system drops and reads back as memory is wanted elsewhere, so on a busy machine it can even shrink.
+    return { name, anonymous, "MB", 5,
+        soakName + ", anonymous from " + formatted(kilobytes(samples.front(), "anonymous") / 1024)
+            + " MB; whole resident " + (resident < 0 ? "" : "+") + formatted(resident) + " MB" };
+}
+
 }
 
 int main(int argc, char** argv)
@@ -420,12 +454,16 @@ int main(int argc, char** argv)
                 + formatted(storeStart.value_or(0)) + ", answers " + formatted(storeAnswers.value_or(0)) + ")" });
     }
     std::filesystem::remove_all(home);
-    auto checkout = runProcess({ app, "--script", (source / "tests/app/scripts/checkout.txt").string() }, environment);
+    // As the walks run it: a phone that allowed the location before, else the question holds the walk's first touch.
+    auto checkout = runProcess({ app, "--root", "shell", "--answered", "location", "--script",
+                                   (source / "tests/app/scripts/checkout.txt").string() },
+        environment);
     rows.push_back({ "tulo_app resident after checkout.txt",
         checkout.status == 0 ? std::optional(checkout.peakResidentMegabytes) : std::nullopt, "MB", 60,
         "peak resident set" });
     std::filesystem::remove_all(home);
     std::filesystem::remove(script);
+    rows.push_back(soakGrowthRow(app, source, folder, environment));
 
     Json summary = Json::array();
     // Counts as "12.3M" and "45.6k".
@@ -434,7 +472,7 @@ int main(int argc, char** argv)
             : value >= 1e3  ? formatted(value / 1e3) + "k"
                             : formatted(value);
     };
-    std::printf("\n%-38s %12s %12s %6s %12s  %s\n", "benchmark", "figure", "goal", "holds", "instructions", "");
+    std::printf("\n%-46s %12s %12s %6s %12s  %s\n", "benchmark", "figure", "goal", "holds", "instructions", "");
     for (auto& row : rows) {
         bool holds = row.value && row.goal && *row.value <= *row.goal;
         bool isCount = row.unit.empty();
@@ -442,7 +480,7 @@ int main(int argc, char** argv)
         std::string figure = row.value ? shown(*row.value) : "missing";
         std::string goal = row.goal ? "<= " + shown(*row.goal) : "";
         std::string counted = row.instructions ? count(*row.instructions) : "";
-        std::printf("%-38s %12s %12s %6s %12s  %s\n", row.name.c_str(), figure.c_str(), goal.c_str(),
+        std::printf("%-46s %12s %12s %6s %12s  %s\n", row.name.c_str(), figure.c_str(), goal.c_str(),
             row.goal ? (holds ? "yes" : "no") : "", counted.c_str(), row.note.c_str());
         Json entry { { "name", row.name }, { "value", row.value ? Json(*row.value) : Json() }, { "unit", row.unit },
             { "note", row.note } };

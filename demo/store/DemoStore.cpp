@@ -37,6 +37,10 @@ constexpr const char* demoWebLoginCookie = "DYN_USER_CONFIRM";
 constexpr const char* demoMaskedValue = "***";
 // Larger bodies are answered 413 before any route sees them.
 constexpr size_t demoMaximumBodyBytes = 16 * 1024 * 1024;
+// The store serves one app, whose bursts (a screen's requests and pictures at once) wait a moment for a thread
+// rather than each keeping one: a pool sized by the machine's cores (14 threads each for HTTP and HTTPS here) held
+// some 5 MB of stacks and allocator pages after a walk to a paid order. No route waits for another request.
+constexpr size_t demoServerThreads = 2;
 // The list of received calls keeps the latest ones, each cut to a readable length.
 constexpr size_t demoMaximumLines = 500;
 constexpr size_t demoMaximumLineBytes = 4096;
@@ -623,11 +627,14 @@ struct DemoStore::Impl {
     explicit Impl(Options givenOptions)
         : options(std::move(givenOptions))
         , state(options.cookieDomain)
-        , http(FakeBackEnd::Options { .maximumBodyBytes = demoMaximumBodyBytes, .maximumRecordedRequests = 0 })
+        , http(FakeBackEnd::Options { .maximumBodyBytes = demoMaximumBodyBytes,
+              .maximumRecordedRequests = 0,
+              .maximumServerThreads = demoServerThreads })
         , https(FakeBackEnd::Options { .transport = FakeBackEnd::Transport::HTTPS,
               .certificateHostNames = certificateNames(options.hostNames),
               .maximumBodyBytes = demoMaximumBodyBytes,
-              .maximumRecordedRequests = 0 })
+              .maximumRecordedRequests = 0,
+              .maximumServerThreads = demoServerThreads })
     {
     }
 

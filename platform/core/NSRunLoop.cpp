@@ -3,6 +3,7 @@
 #include "platform/core/Check.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/HeapTrim.h"
 #include "platform/core/Log.h"
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
@@ -416,6 +417,12 @@ void NSRunLoop::drainMainQueue()
 void NSRunLoop::waitForWork(std::chrono::steady_clock::time_point deadline)
 {
     std::unique_lock lock(_mutex);
+    if (!_pendingBlocks.empty())
+        return;
+    // Nothing to do until the next post: a moment to give the pages of what the last turns freed back to the system.
+    lock.unlock();
+    HeapTrim::releaseFreePagesWhenIdle();
+    lock.lock();
     if (!_pendingBlocks.empty())
         return;
     auto until = std::min(deadline, std::chrono::steady_clock::now() + predicatePollInterval);

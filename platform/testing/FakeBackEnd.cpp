@@ -376,6 +376,7 @@ bool FakeBackEnd::start()
     }
     FakeServerSettings settings;
     settings.maximumBodyBytes = _impl->options.maximumBodyBytes;
+    settings.maximumThreads = _impl->options.maximumServerThreads;
     settings.serve = [impl = _impl.get()](FakeServerRequest&& request) { return impl->serve(std::move(request)); };
     Credentials credentials;
     if (_impl->options.transport == Transport::HTTPS) {

@@ -160,7 +160,7 @@ public:
     ~LibraryFakeServer() override { stop(); }
 
     // Binds and starts the accept loop; false when either failed.
-    bool start(size_t maximumBodyBytes);
+    bool start(size_t maximumBodyBytes, size_t maximumThreads);
     int port() const override { return _port; }
     void stop() override;
 
@@ -171,12 +171,14 @@ private:
     int _port { 0 };
 };
 
-bool LibraryFakeServer::start(size_t maximumBodyBytes)
+bool LibraryFakeServer::start(size_t maximumBodyBytes, size_t maximumThreads)
 {
     auto& server = *_server;
     if (!server.is_valid())
         return false;
-    server.new_task_queue = [] { return new OnDemandThreadPool(CPPHTTPLIB_THREAD_POOL_COUNT); };
+    if (maximumThreads == 0)
+        maximumThreads = CPPHTTPLIB_THREAD_POOL_COUNT;
+    server.new_task_queue = [maximumThreads] { return new OnDemandThreadPool(maximumThreads); };
     // One request per connection: a client's idle connection would otherwise hold the stop for seconds.
     server.set_keep_alive_max_count(1);
     if (maximumBodyBytes > 0)
@@ -240,5 +242,5 @@ extern "C" __attribute__((visibility("default"))) FakeServer* tuloStartFakeServe
     else
         server = std::make_unique<httplib::Server>();
     auto running = std::make_unique<LibraryFakeServer>(std::move(server), settings.serve);
-    return running->start(settings.maximumBodyBytes) ? running.release() : nullptr;
+    return running->start(settings.maximumBodyBytes, settings.maximumThreads) ? running.release() : nullptr;
 }

@@ -164,6 +164,30 @@ TEST_F(HTTPTransferEngineTest, AHeldReplyGoesWhenTheTestReleasesIt)
     EXPECT_EQ(status, 200);
 }
 
+// A server with a bounded pool serves that many requests at once; the next waits for a thread, then goes.
+TEST_F(HTTPTransferEngineTest, AServerOfTwoThreadsServesTwoAtOnceAndTheThirdInTurn)
+{
+    FakeBackEnd bounded({ .maximumServerThreads = 2 });
+    ASSERT_TRUE(bounded.start());
+    bounded.route("GET", "/held", FakeReply { .body = "{}", .isHeld = true });
+    int completed = 0;
+    for (int index = 0; index < 3; ++index) {
+        HTTPTransferHandlers handlers;
+        handlers.didComplete = [&](HTTPTransferResult) { ++completed; };
+        HTTPTransferEngine::shared().start(get(bounded.baseURL() + "/held"), std::move(handlers));
+    }
+    ASSERT_TRUE(bounded.waitForRequests(2));
+    EXPECT_FALSE(bounded.waitForRequests(3, 0.2)) << "a third thread served";
+    bounded.releaseHeldReplies();
+    ASSERT_TRUE(bounded.waitForRequests(3));
+    // Released again at every look: the third may take its hold after a single later release.
+    EXPECT_TRUE(TestSupport::runUntil([&] {
+        bounded.releaseHeldReplies();
+        return completed == 3;
+    }));
+    bounded.stop();
+}
+
 TEST_F(HTTPTransferEngineTest, HandlersRunInOrderOnTheNamedQueue)
 {
     backEnd.route("GET", "/big", FakeReply { .contentType = "text/plain", .body = std::string(200000, 'x') });
