@@ -3,8 +3,10 @@
 #include "platform/core/Check.h"
 #include "platform/core/Clock.h"
 #include "platform/core/NSRunLoop.h"
+#include "platform/core/SpinWait.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <thread>
@@ -47,13 +49,15 @@ public:
             if (_state->isStopping)
                 return;
             _state->jobs.push_back(std::move(job));
+            _state->jobCount.store(_state->jobs.size(), std::memory_order_release);
             if (_state->jobs.size() > _state->idleWorkers && _state->workerCount < maximumWorkers) {
                 ++_state->workerCount;
                 ++_state->runningThreads;
                 _state->threads.emplace_back(workerLoop, _state);
             }
         }
-        // After the lock: the woken worker would otherwise wait for it at once.
+        // After the lock: the woken worker would otherwise wait for it at once. A worker still looking for work
+        // takes the job without being woken.
         _state->jobsChanged.notify_one();
     }
 
@@ -88,6 +92,7 @@ private:
         std::condition_variable delayedJobsChanged; // guarded by mutex
         std::condition_variable threadExited; // guarded by mutex
         std::deque<std::function<void()>> jobs; // guarded by mutex
+        std::atomic<std::size_t> jobCount { 0 }; // written under mutex, read without it by a worker looking for work
         std::multimap<SteadyTime, std::function<void()>> delayedJobs; // guarded by mutex
         std::vector<std::thread> threads; // guarded by mutex
         std::size_t workerCount { 0 }; // guarded by mutex
@@ -107,12 +112,18 @@ private:
         std::unique_lock lock(state->mutex);
         while (true) {
             ++state->idleWorkers;
+            if (state->jobs.empty() && !state->isStopping) {
+                lock.unlock();
+                spinBrieflyUntil([&] { return state->jobCount.load(std::memory_order_acquire) > 0; });
+                lock.lock();
+            }
             state->jobsChanged.wait(lock, [&] { return state->isStopping || !state->jobs.empty(); });
             --state->idleWorkers;
             if (state->isStopping)
                 break;
             auto job = std::move(state->jobs.front());
             state->jobs.pop_front();
+            state->jobCount.store(state->jobs.size(), std::memory_order_release);
             lock.unlock();
             job();
             // Released before taking the lock again: the captures' destructors may post more work.

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
+#include "platform/core/SpinWait.h"
 #include "platform/core/Value.h"
 
 #include <algorithm>
@@ -416,17 +417,20 @@ void NSRunLoop::drainMainQueue()
 
 void NSRunLoop::waitForWork(std::chrono::steady_clock::time_point deadline)
 {
+    {
+        std::lock_guard lock(_mutex);
+        if (!_pendingBlocks.empty())
+            return;
+    }
+    // Nothing to do until the next post, even after looking a moment longer: a moment to give the pages of what the
+    // last turns freed back to the system.
+    if (!spinBrieflyUntil([&] { return _hasNewWork.load(std::memory_order_acquire); }))
+        HeapTrim::releaseFreePagesWhenIdle();
     std::unique_lock lock(_mutex);
     if (!_pendingBlocks.empty())
         return;
-    // Nothing to do until the next post: a moment to give the pages of what the last turns freed back to the system.
-    lock.unlock();
-    HeapTrim::releaseFreePagesWhenIdle();
-    lock.lock();
-    if (!_pendingBlocks.empty())
-        return;
     auto until = std::min(deadline, std::chrono::steady_clock::now() + predicatePollInterval);
-    _workArrived.wait_until(lock, until, [&] { return _hasNewWork; });
+    _workArrived.wait_until(lock, until, [&] { return _hasNewWork.load(); });
     _hasNewWork = false;
 }
 

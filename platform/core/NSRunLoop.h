@@ -137,7 +137,8 @@ private:
 
     std::mutex _mutex;
     std::condition_variable _workArrived; // waited on and signalled under _mutex
-    bool _hasNewWork { false }; // guarded by _mutex
+    // Written under _mutex; read without it by a wait that looks for work before it sleeps.
+    std::atomic<bool> _hasNewWork { false };
     std::deque<std::function<void()>> _pendingBlocks; // guarded by _mutex
     std::vector<TimerEntry> _timers; // guarded by _mutex
     // By fire time; blocks due at the same time keep the order they were scheduled in. Long delays (an endless
