@@ -218,13 +218,43 @@ bool isNestedDeeperThan(std::string_view text, size_t limit)
     return false;
 }
 
+namespace {
+
+// Builds the value as the library's own parser does, and stops at the first array or object nested too deep, so
+// that the depth costs no pass over the text of its own.
+class DepthBoundedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    explicit DepthBoundedBuilder(Json& result)
+        : json_sax_dom_parser(result, false)
+    {
+    }
+    bool start_object(std::size_t size) { return enter() && json_sax_dom_parser::start_object(size); }
+    bool end_object()
+    {
+        --_depth;
+        return json_sax_dom_parser::end_object();
+    }
+    bool start_array(std::size_t size) { return enter() && json_sax_dom_parser::start_array(size); }
+    bool end_array()
+    {
+        --_depth;
+        return json_sax_dom_parser::end_array();
+    }
+
+private:
+    bool enter() { return ++_depth <= maximumNestingDepth; }
+
+    size_t _depth { 0 };
+};
+
+}
+
 std::optional<Json> parse(const std::string& text)
 {
     // Everything that walks a value (model mapping, writing, comparing) recurses once per level.
-    if (isNestedDeeperThan(text, maximumNestingDepth))
-        return std::nullopt;
-    auto result = Json::parse(text, nullptr, false);
-    if (result.is_discarded())
+    Json result;
+    DepthBoundedBuilder builder(result);
+    if (!Json::sax_parse(text.begin(), text.end(), &builder) || builder.is_errored())
         return std::nullopt;
     return result;
 }

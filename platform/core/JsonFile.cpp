@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <map>
 #include <mutex>
 
@@ -13,12 +14,61 @@ namespace {
 constexpr std::uint64_t largestKeptFileBytes = 1u << 20;
 constexpr size_t maximumKeptFiles = 32;
 
-// The file's value, and its text: a value is the same as the file's only when it writes the same text (1 and 1.0
-// compare equal as values but not as texts).
+// Whether two values write the same text, without writing them: a page cache is saved again on every reply, and
+// writing its whole text only to find it unchanged costs more than the reply's parsing. Conservative: kinds must
+// match (1 and 1.0 differ, as their texts do), so a false answer only means the file is written again.
+bool writesSameText(const Json& kept, const Json& value)
+{
+    // A parsed 12 is unsigned and a made one signed; both write "12".
+    if (kept.is_number_integer() && value.is_number_integer()) {
+        auto isNegative = [](const Json& number) {
+            return number.is_number_unsigned() ? false : number.get<long long>() < 0;
+        };
+        if (isNegative(kept) || isNegative(value))
+            return isNegative(kept) && isNegative(value) && kept.get<long long>() == value.get<long long>();
+        return kept.get<unsigned long long>() == value.get<unsigned long long>();
+    }
+    if (kept.type() != value.type())
+        return false;
+    switch (kept.type()) {
+    case Json::value_t::object: {
+        auto& keptObject = kept.get_ref<const Json::object_t&>();
+        auto& object = value.get_ref<const Json::object_t&>();
+        if (keptObject.size() != object.size())
+            return false;
+        for (auto keptMember = keptObject.begin(), member = object.begin(); member != object.end();
+             ++keptMember, ++member) {
+            if (keptMember->first != member->first || !writesSameText(keptMember->second, member->second))
+                return false;
+        }
+        return true;
+    }
+    case Json::value_t::array: {
+        auto& keptArray = kept.get_ref<const Json::array_t&>();
+        auto& array = value.get_ref<const Json::array_t&>();
+        if (keptArray.size() != array.size())
+            return false;
+        for (size_t index = 0; index < array.size(); ++index) {
+            if (!writesSameText(keptArray[index], array[index]))
+                return false;
+        }
+        return true;
+    }
+    case Json::value_t::number_float: {
+        // Equal doubles write the same text but for the sign of zero; a NaN never equals, so it is written again.
+        auto keptNumber = kept.get<double>();
+        auto number = value.get<double>();
+        return keptNumber == number && std::signbit(keptNumber) == std::signbit(number);
+    }
+    default:
+        return kept == value;
+    }
+}
+
+// The file's value, under the stamp the file had when it was read or written here.
 struct KeptValue {
     FileIO::FileStamp stamp;
     std::shared_ptr<const Json> value;
-    std::string text;
 };
 
 struct KeptFiles {
@@ -31,14 +81,13 @@ struct KeptFiles {
         auto found = byPath.find(path);
         return found != byPath.end() && found->second.stamp == stamp ? found->second.value : nullptr;
     }
-    bool holds(const std::string& path, const FileIO::FileStamp& stamp, const std::string& text)
+    bool holds(const std::string& path, const FileIO::FileStamp& stamp, const Json& value)
     {
         std::lock_guard lock(mutex);
         auto found = byPath.find(path);
-        return found != byPath.end() && found->second.stamp == stamp && found->second.text == text;
+        return found != byPath.end() && found->second.stamp == stamp && writesSameText(*found->second.value, value);
     }
-    void keep(
-        const std::string& path, const FileIO::FileStamp& stamp, std::shared_ptr<const Json> value, std::string text)
+    void keep(const std::string& path, const FileIO::FileStamp& stamp, std::shared_ptr<const Json> value)
     {
         std::lock_guard lock(mutex);
         if (static_cast<std::uint64_t>(stamp.size) > largestKeptFileBytes) {
@@ -47,7 +96,7 @@ struct KeptFiles {
         }
         if (byPath.size() >= maximumKeptFiles && !byPath.contains(path))
             byPath.clear();
-        byPath[path] = { stamp, std::move(value), std::move(text) };
+        byPath[path] = { stamp, std::move(value) };
     }
 };
 
@@ -78,19 +127,19 @@ std::shared_ptr<const Json> read(const std::string& path)
     // The stamp is taken again: a file replaced while it was read is kept under the stamp it has now only if it
     // still reads the same next time.
     if (auto after = FileIO::fileStamp(path); after && *after == *stamp)
-        keptFiles().keep(path, *stamp, value, std::move(*text));
+        keptFiles().keep(path, *stamp, value);
     return value;
 }
 
 bool write(const std::string& path, const Json& value)
 {
-    auto text = value.dump();
-    if (auto stamp = FileIO::fileStamp(path); stamp && keptFiles().holds(path, *stamp, text))
+    if (auto stamp = FileIO::fileStamp(path); stamp && keptFiles().holds(path, *stamp, value))
         return true;
+    auto text = value.dump();
     if (!FileIO::writeFileAtomically(path, text, FileAccess::OwnerOnly, FileIO::FileDurability::Cache))
         return false;
     if (auto stamp = FileIO::fileStamp(path))
-        keptFiles().keep(path, *stamp, std::make_shared<const Json>(value), std::move(text));
+        keptFiles().keep(path, *stamp, std::make_shared<const Json>(value));
     return true;
 }
 

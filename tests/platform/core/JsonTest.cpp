@@ -204,6 +204,52 @@ TEST(JsonFile, KeepsValuesWhileTheirFilesAreUnchanged)
     std::filesystem::remove_all(folder);
 }
 
+// A write is left out only when the file would get the very text it holds: values that compare equal but write
+// otherwise (kinds of number, the sign of zero) are written, and a change deep in a page is seen.
+TEST(JsonFile, WritesAgainWhateverWouldWriteAnotherText)
+{
+    auto folder = std::filesystem::temp_directory_path() / ("tulo-json-file-text-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    auto path = (folder / "page").string();
+    auto inodeOf = [&] {
+        struct stat status {};
+        return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    auto page = [](Json floor) { return Json { { "floors", Json::array({ { { "id", "F1" }, { "floor", floor } } }) } }; };
+    struct Case {
+        const char* name;
+        Json written;
+        Json again;
+        bool isWrittenAgain;
+    };
+    const Case cases[] = {
+        { "the same page", page(3), page(3), false },
+        { "an unsigned and a signed 3 both write 3", page(Json(3u)), page(3), false },
+        { "a negative and a large unsigned", page(-1), page(Json(18446744073709551615u)), true },
+        { "a whole float is not an integer", page(3), page(3.0), true },
+        { "the sign of zero", page(0.0), page(-0.0), true },
+        { "a change deep in the page", page(Json { { "title", "A" } }), page(Json { { "title", "B" } }), true },
+        { "a key more", page(Json::object()), page(Json { { "more", nullptr } }), true },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(path);
+        ASSERT_TRUE(JsonFile::write(path, row.written));
+        auto inode = inodeOf();
+        ASSERT_TRUE(JsonFile::write(path, row.again));
+        EXPECT_EQ(inodeOf() != inode, row.isWrittenAgain);
+        EXPECT_EQ(JsonFile::read(path)->dump(), row.again.dump());
+    }
+
+    // A file read here holds its parsed value: writing the value it was read as writes nothing.
+    std::ofstream(path) << R"({"floors":[{"floor":12,"id":"F1"}]})";
+    auto inode = inodeOf();
+    ASSERT_TRUE(JsonFile::read(path));
+    ASSERT_TRUE(JsonFile::write(path, page(12)));
+    EXPECT_EQ(inodeOf(), inode);
+    std::filesystem::remove_all(folder);
+}
+
 // Integers read from any number: kept, cut toward zero, held to the type's range, or missing for what no integer is.
 TEST(JsonNumber, ReadsEveryNumberAsTheTypesClampOrAsMissing)
 {
