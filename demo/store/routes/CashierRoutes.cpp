@@ -4,6 +4,7 @@
 
 #include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
@@ -86,7 +87,7 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
     auto order = cashierOrder(call, state, orderId);
     if (order.is_null())
         return DemoReply::failure("订单不存在");
-    auto& payment = state.section("payment");
+    auto& payment = DemoMember::choices(state, "payment", call.user);
     auto method = payment.value("payModeID", std::string("onlinePayment"));
     // An order its fill order paid in full (the balance, points and coupons) waits for no payment: the desk
     // confirms it, as it does an order paid offline, and asks no amount.

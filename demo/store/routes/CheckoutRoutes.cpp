@@ -142,7 +142,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
             { "townName", "建外街道" }, { "address", "建国路1号" }, { "isDefault", "true" } };
     }
 
-    auto payment = state.section("payment").value("checkout", Json::object());
+    auto payment = DemoMember::choices(state, "payment", call.user).value("checkout", Json::object());
     detail["paymentMethodDesc"] = payment.is_object() && payment.contains("paymentMethodDesc")
         ? payment["paymentMethodDesc"]
         : Json("在线支付");

@@ -1,9 +1,13 @@
-// The finance centre's service calls: the member's finance totals, the buy check of a product and the order check
+// The finance centre's service calls: the member's finance totals (the total wealth added up from the member's
+// records), the buy check of a product and the order check
 // the cashier sends before paying. What they answer is in demo/data/finance/centre.json: the totals per member (any
 // other member has none and no wallet), the products that are sold out, and the orders with whether they can still
 // be paid.
 
 #include "demo/store/routes/FinanceRoutes.h"
+
+#include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/FinanceFamilyTable.h"
 
 #include "demo/store/DemoStore.h"
 
@@ -39,14 +43,57 @@ std::string cashierSealed(const std::vector<std::pair<std::string, std::string>>
 
 }
 
-// The member's finance totals; "wqdStat" "2" for a member with a wallet.
+std::string DemoFinance::groupedMoney(const Decimal& amount)
+{
+    auto text = DemoCatalogue::moneyText(amount);
+    auto point = text.find('.');
+    auto digitsFrom = text.empty() || text[0] != '-' ? 0 : 1;
+    for (auto at = static_cast<long long>(point == std::string::npos ? text.size() : point) - 3; at > digitsFrom;
+         at -= 3)
+        text.insert(static_cast<size_t>(at), ",");
+    return text;
+}
+
+Decimal DemoFinance::moneyOf(const std::string& text)
+{
+    std::string digits;
+    for (auto c : text)
+        if (c != ',')
+            digits += c;
+    return Decimal::fromString(digits);
+}
+
+Decimal DemoFinance::totalWealth(DemoState& state, const std::string& user)
+{
+    auto total = moneyOf(walletBalance(state, user).value_or("0"));
+    // Bills and fixed income are held until they end ("02", paid back into the wallet); every P2P holding is held.
+    auto held = [&](const Json& holdings) {
+        for (auto& holding : holdings)
+            if (DemoJson::string(holding, "packageStat") == "01") {
+                auto amount = moneyOf(DemoJson::string(holding, "orderMoney"));
+                if (!amount.isNaN())
+                    total = total.add(amount);
+            }
+    };
+    held(billTable().holdings(state));
+    held(fixedIncomeTable().holdings(state));
+    held(p2pHoldings(state));
+    total = total.add(qianHeDeposits(state, user)).add(bookingsReserved(state, user));
+    return total;
+}
+
+// The member's finance totals; "wqdStat" "2" for a member with a wallet. The total wealth is the member's records
+// added up as they stand.
 DEMO_FINANCE_REQUEST(P100000011)
 {
     auto data = financeCentreData();
     auto summaries = data.value("summaries", Json::object());
     auto user = DemoFinance::callerLoginName();
-    if (summaries.is_object() && summaries.contains(user))
-        return { .data = summaries[user] };
+    if (summaries.is_object() && summaries.contains(user)) {
+        auto summary = summaries[user];
+        summary["totalAmount"] = DemoFinance::groupedMoney(DemoFinance::totalWealth(state, user));
+        return { .data = summary };
+    }
     return { .data = data.value("emptySummary", Json::object()) };
 }
 

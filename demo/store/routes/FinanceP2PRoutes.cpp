@@ -295,15 +295,38 @@ std::optional<Json> p2pTrade(DemoState& state, const std::string& orderNo)
 
 }
 
-// The member's holdings with the totals, ten a page.
+Json DemoFinance::p2pHoldings(DemoState& state)
+{
+    // A paid order of the run is held from then on, for what it paid, before the seeds.
+    Json holdings = Json::array();
+    auto orders = state.section("financeP2P").value("orders", Json::object());
+    for (auto& [orderNo, order] : orders.items()) {
+        if (!order.value("paid", false))
+            continue;
+        holdings.insert(holdings.begin(),
+            Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
+                { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", "8.5" },
+                { "packageRateUnit", "%" }, { "orderMoney", DemoJson::string(order, "payMoney") },
+                { "orderMoneyUnit", "元" }, { "userProfit", "" }, { "userProfitUnit", "元" }, { "packageStopTm", "" },
+                { "packageStat", "01" }, { "packageStatNm", "持有中" } });
+    }
+    for (auto& holding : p2pData().value("holdings", Json::array()))
+        holdings.push_back(holding);
+    return holdings;
+}
+
+// The member's holdings with the totals, ten a page: the amount held is what the holdings add up to.
 DEMO_FINANCE_REQUEST(P200000009)
 {
     auto data = p2pData();
-    auto holdings = DemoFinance::rowsInState(
-        data.value("holdings", Json::array()), "packageStat", DemoJson::text(params, "orderStat"));
+    auto all = DemoFinance::p2pHoldings(state);
+    auto holdings = DemoFinance::rowsInState(all, "packageStat", DemoJson::text(params, "orderStat"));
     auto page = p2pMerged(DemoFinance::listPage(holdings, params), data.value("holdingTotals", Json::object()));
+    auto held = Decimal::zero();
+    for (auto& holding : all)
+        held = held.add(DemoFinance::moneyOf(DemoJson::string(holding, "orderMoney")));
+    page["totalAmount"] = DemoFinance::groupedMoney(held);
     page["statList"] = data.value("holdingStates", Json::array());
-    (void)state;
     return { .data = page };
 }
 

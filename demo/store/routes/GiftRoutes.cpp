@@ -5,6 +5,7 @@
 // and not, with and without buttons) and the detail of a sent order (four steps, two reached; before the split with
 // pay, cancel and 3725 seconds to pay; after it three parcels, the last unclaimed).
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoGifts.h"
 #include "demo/store/routes/OrderListData.h"
