@@ -2,6 +2,7 @@
 // the wallet and the holdings, and the payment method each account chose for its checkout.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/FinanceRoutes.h"
 
 #include "platform/core/Decimal.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -171,4 +173,26 @@ TEST_F(DemoShopFiguresTest, EachAccountKeepsItsOwnPaymentMethod)
     EXPECT_EQ(chosenMethod(), "companyTransfer");
 }
 
+TEST_F(DemoShopFiguresTest, CouponsChosenWhileTheSubsidyPurchaseIsTheCheckoutStayUnused)
+{
+    logIn("tulo_demo");
+    long long before = 0;
+    Json ticket;
+    store->changeState([&](DemoState& state) {
+        before = DemoMember::couponCount(state, "tulo_demo");
+        ticket = DemoMember::unusedCoupons(state, "tulo_demo").at(0).value("ticketID", Json());
+        // The subsidy purchase is the current checkout, and a coupon was chosen on the shared chooser meanwhile.
+        state.section("checkout")["tulo_demo"] = { { "coupons", Json::array({ ticket }) }, { "subsidy", true },
+            { "lines", Json::array({ { { "skuID", "1012001" }, { "count", 1 } } }) } };
+    });
+    ASSERT_FALSE(ticket.is_null());
+    auto placed = call("/order/checkout/submitOrder.jsp");
+    ASSERT_EQ(placed.value("isSuccess", ""), "Y") << placed.dump();
+    store->changeState([&](DemoState& state) {
+        EXPECT_EQ(DemoMember::couponCount(state, "tulo_demo"), before) << "the subsidy order took no coupon off";
+        auto unused = DemoMember::unusedCoupons(state, "tulo_demo");
+        EXPECT_TRUE(std::any_of(unused.begin(), unused.end(),
+            [&](const Json& coupon) { return coupon.value("ticketID", Json()) == ticket; }));
+    });
+}
 }

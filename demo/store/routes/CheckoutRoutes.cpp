@@ -326,8 +326,10 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         { "delivery",
             { { "method", detail["shippingMethod"] },
                 { "time", detail.value("shippingTimeSmi", detail.value("shippingTimeG3pp", Json(""))) } } } });
-    // The coupons the order took leave the wallet's unused list.
-    DemoMember::useCoupons(state, call.user, checkoutOf(call, state)["coupons"]);
+    // The coupons the order took leave the wallet's unused list. The subsidy purchase's figures apply none, so
+    // coupons chosen meanwhile stay unused.
+    if (!isSubsidy)
+        DemoMember::useCoupons(state, call.user, checkoutOf(call, state)["coupons"]);
     DemoCatalogue::cartRemoveOrderedLines(call.user, state, ordered);
     state.section("checkout").erase(call.user);
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
