@@ -1,3 +1,4 @@
+#include "demo/store/routes/DemoMember.h"
 #include "src/payment/TLFCashierRequest.h"
 #include "src/payment/TLFCashierUtils.h"
 #include "src/payment/TLMCashierDeskModel.h"
@@ -25,7 +26,7 @@ protected:
         demo.route("POST", "/mobile/test/placeOrder.jsp", DemoStore::Access::LoggedIn,
             [](const DemoCall& call, DemoState& state) {
                 auto body = call.body();
-                state.section("payment")["payModeID"] = body.value("method", "");
+                DemoMember::choices(state, "payment", call.user)["payModeID"] = body.value("method", "");
                 auto& orders = state.section("orders")[call.user];
                 if (!orders.is_array())
                     orders = Json::array();

@@ -1,4 +1,5 @@
 #include "demo/store/DemoAlipayKeys.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/LotteryRoutes.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
@@ -148,7 +149,8 @@ TEST_F(DemoOlderPayTest, TheOlderCashierQueryListsEveryChannelOfTheUsersOrder)
     reply = call("/cashier/queryCashierInfo.jsp", { { "orderIds", Json::array({ "G1" }) } });
     EXPECT_EQ(reply["cashierHeadInfo"].value("orderType", ""), "6") << "a gift order";
 
-    store->changeState([](DemoState& state) { state.section("payment")["payModeID"] = "storePick"; });
+    store->changeState(
+        [](DemoState& state) { DemoMember::choices(state, "payment", "buyer01")["payModeID"] = "storePick"; });
     reply = call("/cashier/queryCashierInfo.jsp", { { "orderIds", Json::array({ "D9" }) }, { "source", "1" } });
     EXPECT_EQ(reply.value("payType", ""), "3");
     EXPECT_EQ(reply["pickupAddress"].value("tradeName", ""), "途洛北京朝阳门店");

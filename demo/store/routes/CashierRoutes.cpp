@@ -4,6 +4,7 @@
 
 #include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
@@ -86,8 +87,9 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
     auto order = cashierOrder(call, state, orderId);
     if (order.is_null())
         return DemoReply::failure("订单不存在");
-    // The way of paying the order's fill order chose, else the one saved last.
-    auto method = order.value("payModeID", state.section("payment").value("payModeID", std::string("onlinePayment")));
+    // The way of paying the order's fill order chose, else the one the account saved last.
+    auto method = order.value("payModeID",
+        DemoMember::choices(state, "payment", call.user).value("payModeID", std::string("onlinePayment")));
     // An order its fill order paid in full (the balance, points and coupons) waits for no payment: the desk
     // confirms it, as it does an order paid offline, and asks no amount.
     bool isPaid = order.value("isPaid", false);

@@ -142,7 +142,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
             { "townName", "建外街道" }, { "address", "建国路1号" }, { "isDefault", "true" } };
     }
 
-    auto payment = state.section("payment").value("checkout", Json::object());
+    auto payment = DemoMember::choices(state, "payment", call.user).value("checkout", Json::object());
     detail["paymentMethodDesc"] = payment.is_object() && payment.contains("paymentMethodDesc")
         ? payment["paymentMethodDesc"]
         : Json("在线支付");
@@ -317,8 +317,10 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         { "delivery",
             { { "method", detail["shippingMethod"] },
                 { "time", detail.value("shippingTimeSmi", detail.value("shippingTimeG3pp", Json(""))) } } } });
-    // The coupons the order took leave the wallet's unused list.
-    DemoMember::useCoupons(state, call.user, checkoutOf(call, state)["coupons"]);
+    // The coupons the order took leave the wallet's unused list. The subsidy purchase's figures apply none, so
+    // coupons chosen meanwhile stay unused.
+    if (!isSubsidy)
+        DemoMember::useCoupons(state, call.user, checkoutOf(call, state)["coupons"]);
     DemoCatalogue::cartRemoveOrderedLines(call.user, state, ordered);
     state.section("checkout").erase(call.user);
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });

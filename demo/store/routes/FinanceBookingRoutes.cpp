@@ -104,6 +104,19 @@ DemoFinance::Answer refused(const char* failType, const char* text)
 
 }
 
+Decimal DemoFinance::bookingsReserved(DemoState& state, const std::string& user)
+{
+    // What an open booking has not yet invested stays reserved from the wallet.
+    auto total = Decimal::zero();
+    for (auto& booking : bookingsOf(state, user))
+        if (DemoJson::string(booking, "showCancelOrderButton") == "1") {
+            auto left = Decimal::fromString(DemoJson::string(booking, "yuyueLeftAmount"));
+            if (!left.isNaN())
+                total = total.add(left);
+        }
+    return total;
+}
+
 DEMO_FINANCE_REQUEST(P900000001)
 {
     auto user = DemoFinance::callerLoginName();

@@ -1,4 +1,5 @@
-// The finance centre's service calls: the member's finance totals, the buy check of a product and the order check
+// The finance centre's service calls: the member's finance totals (the total wealth added up from the member's
+// records), the buy check of a product and the order check
 // the cashier sends before paying. What they answer is in demo/data/finance/centre.json: the totals per member (any
 // other member has none and no wallet), the products that are sold out, and the orders with whether they can still
 // be paid.
@@ -6,6 +7,7 @@
 #include "demo/store/routes/FinanceRoutes.h"
 
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/FinanceFamilyTable.h"
 
 #include "demo/store/DemoStore.h"
 
@@ -40,48 +42,60 @@ std::string cashierSealed(const std::vector<std::pair<std::string, std::string>>
         .value_or("");
 }
 
-std::string withoutGrouping(std::string text)
+}
+
+std::string DemoFinance::groupedMoney(const Decimal& amount)
 {
-    std::erase(text, ',');
+    auto text = DemoCatalogue::moneyText(amount);
+    auto point = text.find('.');
+    auto digitsFrom = text.empty() || text[0] != '-' ? 0 : 1;
+    for (auto at = static_cast<long long>(point == std::string::npos ? text.size() : point) - 3; at > digitsFrom;
+         at -= 3)
+        text.insert(static_cast<size_t>(at), ",");
     return text;
 }
 
-// Money text with its whole yuan grouped by thousands, as the totals are shown ("12,345.67").
-std::string grouped(const std::string& money)
+Decimal DemoFinance::moneyOf(const std::string& text)
 {
-    auto point = money.find('.');
-    auto whole = money.substr(0, point);
-    auto rest = point == std::string::npos ? std::string() : money.substr(point);
-    size_t digitsStart = !whole.empty() && whole[0] == '-' ? 1 : 0;
-    for (auto at = static_cast<long>(whole.size()) - 3; at > static_cast<long>(digitsStart); at -= 3)
-        whole.insert(static_cast<size_t>(at), ",");
-    return whole + rest;
-}
+    std::string digits;
+    for (auto c : text)
+        if (c != ',')
+            digits += c;
+    return Decimal::fromString(digits);
 }
 
-// The member's finance totals; "wqdStat" "2" for a member with a wallet. The wealth is the wallet and the holdings:
-// the data's figure moves by what the wallet gained or lost in the run and by what the member's paid run orders hold
-// (a purchase from the wallet moves money from one to the other; one paid by card adds to the wealth).
+Decimal DemoFinance::totalWealth(DemoState& state, const std::string& user)
+{
+    auto total = moneyOf(walletBalance(state, user).value_or("0"));
+    // Bills and fixed income are held until they end ("02", paid back into the wallet); every P2P holding is held.
+    auto held = [&](const Json& holdings) {
+        for (auto& holding : holdings)
+            if (DemoJson::string(holding, "packageStat") == "01") {
+                auto amount = moneyOf(DemoJson::string(holding, "orderMoney"));
+                if (!amount.isNaN())
+                    total = total.add(amount);
+            }
+    };
+    held(billTable().holdings(state));
+    held(fixedIncomeTable().holdings(state));
+    held(p2pHoldings(state));
+    total = total.add(qianHeDeposits(state, user)).add(bookingsReserved(state, user));
+    return total;
+}
+
+// The member's finance totals; "wqdStat" "2" for a member with a wallet. The total wealth is the member's records
+// added up as they stand.
 DEMO_FINANCE_REQUEST(P100000011)
 {
     auto data = financeCentreData();
     auto summaries = data.value("summaries", Json::object());
     auto user = DemoFinance::callerLoginName();
-    if (!summaries.is_object() || !summaries.contains(user))
-        return { .data = data.value("emptySummary", Json::object()) };
-    auto summary = summaries[user];
-    auto wealth = Decimal::fromString(withoutGrouping(DemoJson::string(summary, "totalAmount")));
-    auto started = DemoFinance::walletStartingBalance(user);
-    auto balance = DemoFinance::walletBalance(state, user);
-    if (started && balance) {
-        auto moved = Decimal::fromString(*balance).subtract(Decimal::fromString(*started));
-        if (!moved.isNaN())
-            wealth = wealth.add(moved);
+    if (summaries.is_object() && summaries.contains(user)) {
+        auto summary = summaries[user];
+        summary["totalAmount"] = DemoFinance::groupedMoney(DemoFinance::totalWealth(state, user));
+        return { .data = summary };
     }
-    wealth = wealth.add(DemoFinance::paidRunHoldings(state, user));
-    if (!wealth.isNaN())
-        summary["totalAmount"] = grouped(DemoCatalogue::moneyText(wealth));
-    return { .data = summary };
+    return { .data = data.value("emptySummary", Json::object()) };
 }
 
 // The buy check: a sold-out product refuses with its stock as it is now, and the lists show it sold out from then

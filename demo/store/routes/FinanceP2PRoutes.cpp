@@ -159,25 +159,6 @@ void DemoFinance::markRunOrderPaid(DemoState& state, const std::string& orderNo,
     }
 }
 
-Decimal DemoFinance::paidRunHoldings(DemoState& state, const std::string& user)
-{
-    auto total = Decimal::zero();
-    if (user.empty())
-        return total;
-    for (auto* family : { "financeP2P", "financeBill", "financeFixedIncome", "financeQianHe" }) {
-        auto orders = state.section(family).value("orders", Json::object());
-        for (const auto& [orderNo, order] : orders.items()) {
-            if (!order.is_object() || !order.value("paid", false) || DemoJson::string(order, "paidBy") != user)
-                continue;
-            // The holding is what was paid for it, as the holdings lists count it.
-            auto amount = Decimal::fromString(DemoJson::string(order, "payMoney"));
-            if (!amount.isNaN())
-                total = total.add(amount);
-        }
-    }
-    return total;
-}
-
 DEMO_FINANCE_REQUEST(P200000002) { return { .data = p2pOverview(DemoJson::text(params, "packageNo"), state) }; }
 
 DEMO_FINANCE_REQUEST(P200000003)
@@ -326,37 +307,38 @@ std::optional<Json> p2pTrade(DemoState& state, const std::string& orderNo)
 
 }
 
-// The member's holdings with the totals, ten a page: the run's paid orders, newest first, before the seeds, and the
-// seeds' total amount grown by what those orders paid.
+Json DemoFinance::p2pHoldings(DemoState& state)
+{
+    // A paid order of the run is held from then on, for what it paid, before the seeds.
+    Json holdings = Json::array();
+    auto orders = state.section("financeP2P").value("orders", Json::object());
+    for (auto& [orderNo, order] : orders.items()) {
+        if (!order.value("paid", false))
+            continue;
+        holdings.insert(holdings.begin(),
+            Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
+                { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", "8.5" },
+                { "packageRateUnit", "%" }, { "orderMoney", DemoJson::string(order, "payMoney") },
+                { "orderMoneyUnit", "元" }, { "userProfit", "" }, { "userProfitUnit", "元" }, { "packageStopTm", "" },
+                { "packageStat", "01" }, { "packageStatNm", "持有中" }, { "contractUrlWap", "/p2p" },
+                { "contractUrl", "/contract.html?orderNo=" + orderNo } });
+    }
+    for (auto& holding : p2pData().value("holdings", Json::array()))
+        holdings.push_back(holding);
+    return holdings;
+}
+
+// The member's holdings with the totals, ten a page: the amount held is what the holdings add up to.
 DEMO_FINANCE_REQUEST(P200000009)
 {
     auto data = p2pData();
-    Json all = Json::array();
-    auto paid = Decimal::zero();
-    auto orders = state.section("financeP2P").value("orders", Json::object());
-    for (const auto& [orderNo, order] : orders.items()) {
-        if (!order.is_object() || !order.value("paid", false))
-            continue;
-        auto pay = Decimal::fromString(DemoJson::string(order, "payMoney"));
-        if (!pay.isNaN())
-            paid = paid.add(pay);
-        all.insert(all.begin(),
-            Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
-                { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", "8.5" },
-                { "packageRateUnit", "%" }, { "orderMoney", p2pGroupedMoney(pay) }, { "orderMoneyUnit", "元" },
-                { "userProfit", "" }, { "userProfitUnit", "元" }, { "packageStopTm", "" }, { "packageStat", "01" },
-                { "packageStatNm", "持有中" }, { "contractUrlWap", "/p2p" },
-                { "contractUrl", "/contract.html?orderNo=" + orderNo } });
-    }
-    for (const auto& seed : data.value("holdings", Json::array()))
-        all.push_back(seed);
+    auto all = DemoFinance::p2pHoldings(state);
     auto holdings = DemoFinance::rowsInState(all, "packageStat", DemoJson::text(params, "orderStat"));
-    auto totals = data.value("holdingTotals", Json::object());
-    auto seeded = DemoJson::string(totals, "totalAmount");
-    std::erase(seeded, ',');
-    if (auto total = Decimal::fromString(seeded).add(paid); !total.isNaN())
-        totals["totalAmount"] = p2pGroupedMoney(total);
-    auto page = p2pMerged(DemoFinance::listPage(holdings, params), totals);
+    auto page = p2pMerged(DemoFinance::listPage(holdings, params), data.value("holdingTotals", Json::object()));
+    auto held = Decimal::zero();
+    for (auto& holding : all)
+        held = held.add(DemoFinance::moneyOf(DemoJson::string(holding, "orderMoney")));
+    page["totalAmount"] = DemoFinance::groupedMoney(held);
     page["statList"] = data.value("holdingStates", Json::array());
     return { .data = page };
 }

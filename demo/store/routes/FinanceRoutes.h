@@ -58,8 +58,6 @@ std::optional<Json> runOrder(DemoState& state, const std::string& orderNo);
 // The cashier took the payment of an order placed during the run: it is "B002" from now on; nothing for another.
 // The payer's holdings grow by the order's payment from the first payment on (`payer` "" counts for nobody).
 void markRunOrderPaid(DemoState& state, const std::string& orderNo, const std::string& payer = {});
-// What the member paid during the run for the run's orders, as their holdings count it, summed in decimal.
-Decimal paidRunHoldings(DemoState& state, const std::string& user);
 // The finance service's clock, "yyyyMMddHHmmss", as its screens count from it.
 std::string serverTime();
 // A product of a family's list ("GS20260012") as the run has left it; null for a number no list holds.
@@ -68,8 +66,18 @@ Json familyProductOf(const std::string& packageNo, DemoState& state);
 Decimal p2pTaken(DemoState& state, const std::string& packageNo);
 // The balance of the member's wallet in this run ("12345.67"); nothing when the member has no open wallet.
 std::optional<std::string> walletBalance(DemoState& state, const std::string& user);
-// The balance the member's wallet starts the run with; nothing when the member starts without one.
-std::optional<std::string> walletStartingBalance(const std::string& user);
+// What the member holds of each kind of finance product, as its own records say: the P2P holdings (seeds and the
+// run's paid orders), the QianHe deposits paid and not yet returned, and the wallet money bookings keep reserved.
+Json p2pHoldings(DemoState& state);
+Decimal qianHeDeposits(DemoState& state, const std::string& user);
+Decimal bookingsReserved(DemoState& state, const std::string& user);
+// The member's total wealth: the wallet's balance, the holdings of every family still held, the QianHe deposits and
+// the booked amounts. A payment from the wallet into a product leaves it as it is; one for goods lowers it.
+Decimal totalWealth(DemoState& state, const std::string& user);
+// An amount of money with two decimals and its thousands grouped, as the finance totals write it ("12,345.67"); an
+// amount read from such a text, its grouping ignored.
+std::string groupedMoney(const Decimal& amount);
+Decimal moneyOf(const std::string& text);
 // Sets the balance of the member's open wallet (plain decimal text).
 void setWalletBalance(DemoState& state, const std::string& user, const std::string& balance);
 // Pays a goods order's wallet share ("使用稳钱袋") from the member's open wallet, with a payment in its trade records;

@@ -10,6 +10,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/AirTicketRoutes.h"
 #include "demo/store/routes/CinemaRoutes.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/LotteryRoutes.h"
 #include "demo/store/routes/PayKitRoutes.h"
@@ -183,7 +184,9 @@ DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
     }
     if (order.is_null())
         return DemoReply::failure("订单不存在");
-    auto method = order.value("payModeID", state.section("payment").value("payModeID", std::string("onlinePayment")));
+    // The way of paying the order's fill order chose, else the one the account saved last.
+    auto method = order.value("payModeID",
+        DemoMember::choices(state, "payment", call.user).value("payModeID", std::string("onlinePayment")));
     bool isPickUp = method == "tuloStore" || method == "storePick";
     auto orderType
         = DemoJson::string(order, "orderType").empty() ? std::string("1") : DemoJson::string(order, "orderType");

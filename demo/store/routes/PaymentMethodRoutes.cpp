@@ -38,7 +38,7 @@ Json paymentAccountLines(std::initializer_list<std::pair<const char*, const char
     return result;
 }
 
-// The methods as the server offers them, with the run's saved choice put back in ("onlinePayment" before one).
+// The methods as the server offers them, with the account's saved choice put back in ("onlinePayment" before one).
 Json paymentMethods(const Json& section)
 {
     Json transfer = paymentKind("companyTransfer", "公司转账", true);
@@ -155,9 +155,9 @@ Json invoiceUnionInfo(const Json& saved)
 DEMO_STORE_ROUTES(payment_method)
 {
     store.route("POST", "/mobile/order/checkout/queryMobilePaymentMethods.jsp", DemoStore::Access::LoggedIn,
-        [](const DemoCall&, DemoState& state) {
+        [](const DemoCall& call, DemoState& state) {
             return DemoReply::json({ { "isSuccess", "Y" }, { "paymentSlogan", "在线支付享受更快的发货速度" },
-                { "paymentMethodArray", paymentMethods(state.section("payment")) } });
+                { "paymentMethodArray", paymentMethods(DemoMember::choices(state, "payment", call.user)) } });
         });
     store.route("POST", "/mobile/order/checkout/savePaymentMethod.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
@@ -166,7 +166,7 @@ DEMO_STORE_ROUTES(payment_method)
             auto body = paymentBody(call);
             auto chosen = body.value("payModeID", std::string());
             auto kind = body.value("subPayModeID", std::string());
-            auto& section = state.section("payment");
+            auto& section = DemoMember::choices(state, "payment", call.user);
             Json offered = paymentMethods(Json::object());
             for (auto& method : offered) {
                 if (method["paymentMethod"] != chosen)

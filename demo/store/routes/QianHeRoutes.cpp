@@ -317,10 +317,12 @@ void qianHeSeed(DemoState& state, const std::string& owner)
     unpaid["buyMoney"] = unpaid["orderMoney"] = unpaid["payMoney"] = "990.00";
     unpaid["createTime"] = qianHeNowText();
     unpaid["deadline"] = DemoClock::now() + qianHePaySeconds;
+    // An order number names one order: a member seeded later never takes another member's orders over.
     auto& orders = qianHeOrders(state);
-    orders["QH2025110001"] = shipped;
-    orders["QH2025100002"] = done;
-    orders["QH2025120003"] = unpaid;
+    for (auto& [orderNo, order] : { std::pair { "QH2025110001", shipped }, std::pair { "QH2025100002", done },
+             std::pair { "QH2025120003", unpaid } })
+        if (!orders.is_object() || !orders.contains(orderNo))
+            orders[orderNo] = order;
 }
 
 // The service's state of an order: "010" until paid, then "011"; seeded orders keep theirs.
@@ -444,6 +446,21 @@ std::string qianHeTradeState(const Json& order)
         return qianHeLeftSeconds(order) > 0 ? "B001" : "B004";
     return status == "011" ? "B002" : status == "040" ? "B003" : "B005";
 }
+}
+
+Decimal DemoFinance::qianHeDeposits(DemoState& state, const std::string& user)
+{
+    // A paid order's deposit stays with the bank for its period, whatever became of its goods.
+    qianHeSeed(state, user);
+    auto total = Decimal::zero();
+    auto& orders = qianHeOrders(state);
+    for (auto& [number, order] : orders.is_object() ? orders.items() : Json::object().items())
+        if (!user.empty() && DemoJson::string(order, "owner") == user && order.value("paid", false)) {
+            auto money = Decimal::fromString(DemoJson::string(order, "buyMoney"));
+            if (!money.isNaN())
+                total = total.add(money);
+        }
+    return total;
 }
 
 // The member's QianHe trades, newest first, ten a page.

@@ -181,7 +181,7 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
     Json detail { { "isSuccess", "Y" }, { "address", singleAddress(call, state) }, { "shopGoodsList", goodsList },
         { "shopCartInfoList", Json::array({ { { "shopName", "途洛自营" }, { "shopGoodsList", goodsList } } }) },
         { "orderProdCount", count }, { "orderAmount", DemoCatalogue::moneyText(orderAmount) } };
-    auto payment = state.section("payment").value("checkout", Json::object());
+    auto payment = DemoMember::choices(state, "payment", call.user).value("checkout", Json::object());
     detail["paymentMethodDesc"] = payment.is_object() && payment.contains("paymentMethodDesc")
         ? payment["paymentMethodDesc"]
         : Json("在线支付");

@@ -1,0 +1,198 @@
+// The demo store's figures that one account's records make: the total wealth of the finance centre, added up from
+// the wallet and the holdings, and the payment method each account chose for its checkout.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/FinanceRoutes.h"
+
+#include "platform/core/Decimal.h"
+#include "platform/core/NSBundle.h"
+#include "platform/net/FormEncoding.h"
+#include "platform/net/HTTPTransferEngine.h"
+#include "platform/testing/TestSupport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr const char* figuresHost = "https://mobile.tulo.example/mobile";
+
+class DemoShopFiguresTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        NSBundle::resetForTesting();
+        unsetenv("TULO_MOBILE_HOST");
+        stateFile = (TestSupport::sandboxRoot() / "demo-figures.sqlite3").string();
+        start();
+    }
+    void TearDown() override
+    {
+        HTTPTransferEngine::shared().resetForTesting();
+        store.reset();
+    }
+
+    // Starts the store on the test's state file (again); the calls go unsigned.
+    void start()
+    {
+        HTTPTransferEngine::shared().resetForTesting();
+        store.reset();
+        auto options = DemoStore::optionsFromSettings();
+        options.signingKey.clear();
+        options.stateFile = stateFile;
+        store = std::make_unique<DemoStore>(options);
+        store->route(
+            "POST", "/mobile/test/login.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+                auto cookie = state.logIn(call.body().value("loginName", ""));
+                auto value = cookie.substr(cookie.find('=') + 1);
+                return DemoReply::json({ { "isSuccess", "Y" }, { "session", value.substr(0, value.find(';')) } });
+            });
+        ASSERT_TRUE(store->start());
+        store->installInTransferEngine();
+    }
+
+    Json call(const std::string& path, const Json& body = Json::object())
+    {
+        HTTPTransfer transfer { .URL = figuresHost + path, .method = "POST" };
+        if (!session.empty())
+            transfer.headers.set("Cookie", "SCN=" + session);
+        transfer.headers.set("Content-Type", "application/x-www-form-urlencoded");
+        transfer.body = FormEncoding::urlEncoded({ { "body", body.dump() } });
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return reply.is_object() ? reply : Json::object();
+    }
+
+    void logIn(const std::string& user)
+    {
+        session = call("/test/login.jsp", { { "loginName", user } }).value("session", "");
+        ASSERT_FALSE(session.empty());
+    }
+
+    std::string wealth(const std::string& user = "tulo_demo")
+    {
+        std::string text;
+        store->changeState(
+            [&](DemoState& state) { text = DemoFinance::groupedMoney(DemoFinance::totalWealth(state, user)); });
+        return text;
+    }
+
+    // The payment method the account's checkout shows as chosen.
+    std::string chosenMethod()
+    {
+        auto reply = call("/order/checkout/queryMobilePaymentMethods.jsp");
+        for (auto& method : reply.value("paymentMethodArray", Json::array()))
+            if (method.value("selected", "") == "Y")
+                return method.value("paymentMethod", "");
+        return "";
+    }
+
+    std::string stateFile;
+    std::unique_ptr<DemoStore> store;
+    std::string session;
+};
+
+TEST_F(DemoShopFiguresTest, GroupedMoneyWritesTwoDecimalsAndGroupsTheThousands)
+{
+    struct Case {
+        const char* amount;
+        const char* text;
+    };
+    for (auto c : { Case { "0", "0.00" }, Case { "999.5", "999.50" }, Case { "1000", "1,000.00" },
+             Case { "1234567.8", "1,234,567.80" }, Case { "-1234.5", "-1,234.50" }, Case { "-123", "-123.00" } }) {
+        SCOPED_TRACE(c.amount);
+        EXPECT_EQ(DemoFinance::groupedMoney(Decimal::fromString(c.amount)), c.text);
+        EXPECT_EQ(DemoFinance::moneyOf(c.text).compare(Decimal::fromString(c.amount)), 0);
+    }
+}
+
+TEST_F(DemoShopFiguresTest, TheTotalWealthIsTheWalletAndWhatTheMemberHolds)
+{
+    // The wallet's 12,345.67, the bill (5,000), fixed-income (5,000 + 3,000) and P2P (6,400) holdings still held,
+    // the two paid QianHe deposits (2 × 1,980) and the two open bookings' reserved 3,000 each.
+    EXPECT_EQ(wealth(), "41,705.67");
+    // Another member's seeds, made when that member first looks, leave the demo member's records as they are.
+    wealth("tulo_second");
+    EXPECT_EQ(wealth(), "41,705.67");
+
+    // Goods paid from the wallet leave the member's wealth.
+    store->changeState(
+        [](DemoState& state) { EXPECT_TRUE(DemoFinance::walletPay(state, "tulo_demo", Decimal::fromString("1000"))); });
+    EXPECT_EQ(wealth(), "40,705.67");
+
+    // A P2P order waits unpaid, then the wallet pays it as the cashier does: it moves from the wallet to the
+    // holdings, and the holdings' total shows it.
+    store->changeState([](DemoState& state) {
+        state.section("financeP2P")["orders"]["JR202612018001"]
+            = { { "orderMoney", "500.00" }, { "payMoney", "500.00" }, { "orderType", "31" },
+                  { "packageNo", "P2P20260023" }, { "packageNm", "聚金盒23期" }, { "deadline", 4e9 } };
+    });
+    EXPECT_EQ(wealth(), "40,705.67") << "an unpaid order holds nothing";
+    store->changeState([](DemoState& state) {
+        auto balance = Decimal::fromString(*DemoFinance::walletBalance(state, "tulo_demo"));
+        DemoFinance::setWalletBalance(state, "tulo_demo", balance.subtract(Decimal::fromString("500")).toString());
+        DemoFinance::markRunOrderPaid(state, "JR202612018001");
+        auto holdings = DemoFinance::p2pHoldings(state);
+        ASSERT_FALSE(holdings.empty());
+        EXPECT_EQ(holdings[0].value("orderNo", ""), "JR202612018001");
+        EXPECT_EQ(holdings[0].value("orderMoney", ""), "500.00");
+    });
+    EXPECT_EQ(wealth(), "40,705.67");
+
+    // The figure is the records', so the next start reads the same.
+    start();
+    EXPECT_EQ(wealth(), "40,705.67");
+}
+
+TEST_F(DemoShopFiguresTest, EachAccountKeepsItsOwnPaymentMethod)
+{
+    logIn("tulo_demo");
+    EXPECT_EQ(chosenMethod(), "onlinePayment");
+    EXPECT_EQ(
+        call("/order/checkout/savePaymentMethod.jsp", { { "payModeID", "cashOnDelivery" }, { "subPayModeID", "cash" } })
+            .value("isSuccess", ""),
+        "Y");
+    EXPECT_EQ(chosenMethod(), "cashOnDelivery");
+
+    logIn("tulo_second");
+    EXPECT_EQ(chosenMethod(), "onlinePayment") << "another account never sees the demo member's choice";
+    EXPECT_EQ(
+        call("/order/checkout/savePaymentMethod.jsp", { { "payModeID", "companyTransfer" } }).value("isSuccess", ""),
+        "Y");
+
+    start();
+    logIn("tulo_demo");
+    EXPECT_EQ(chosenMethod(), "cashOnDelivery");
+    logIn("tulo_second");
+    EXPECT_EQ(chosenMethod(), "companyTransfer");
+}
+
+TEST_F(DemoShopFiguresTest, CouponsChosenWhileTheSubsidyPurchaseIsTheCheckoutStayUnused)
+{
+    logIn("tulo_demo");
+    long long before = 0;
+    Json ticket;
+    store->changeState([&](DemoState& state) {
+        before = DemoMember::couponCount(state, "tulo_demo");
+        ticket = DemoMember::unusedCoupons(state, "tulo_demo").at(0).value("ticketID", Json());
+        // The subsidy purchase is the current checkout, and a coupon was chosen on the shared chooser meanwhile.
+        state.section("checkout")["tulo_demo"] = { { "coupons", Json::array({ ticket }) }, { "subsidy", true },
+            { "lines", Json::array({ { { "skuID", "1012001" }, { "count", 1 } } }) } };
+    });
+    ASSERT_FALSE(ticket.is_null());
+    auto placed = call("/order/checkout/submitOrder.jsp");
+    ASSERT_EQ(placed.value("isSuccess", ""), "Y") << placed.dump();
+    store->changeState([&](DemoState& state) {
+        EXPECT_EQ(DemoMember::couponCount(state, "tulo_demo"), before) << "the subsidy order took no coupon off";
+        auto unused = DemoMember::unusedCoupons(state, "tulo_demo");
+        EXPECT_TRUE(std::any_of(unused.begin(), unused.end(),
+            [&](const Json& coupon) { return coupon.value("ticketID", Json()) == ticket; }));
+    });
+}
+}
