@@ -19,9 +19,16 @@ namespace {
         return entries;
     }
 
-    // The names whose entry is a stand-in that displaced no class of the program: no test owns them for longer
-    // than it runs, so the next test that registers one gets its own keys, whichever test came first.
+    // The names whose entry is a stand-in that displaced no class of the program: the test that installed one
+    // owns it until it ends, and a later registration in the same test puts its own keys in place.
     std::set<std::string>& ownStandIns()
+    {
+        static std::set<std::string> names;
+        return names;
+    }
+
+    // The own stand-ins installed since the last test ended.
+    std::set<std::string>& liveOwnStandIns()
     {
         static std::set<std::string> names;
         return names;
@@ -35,6 +42,8 @@ namespace {
             ownStandIns().insert(info.name);
         else if (!ownStandIns().contains(info.name) && !displaced().contains(info.name))
             displaced().emplace(info.name, *original);
+        if (ownStandIns().contains(info.name))
+            liveOwnStandIns().insert(info.name);
         registry.replaceForTesting(std::move(info));
     }
 
@@ -182,6 +191,22 @@ void restoreReplaced()
     for (auto& [name, original] : displaced())
         ClassRegistry::shared().replaceForTesting(original);
     displaced().clear();
+}
+
+void endOfTest()
+{
+    restoreReplaced();
+    // As a class-level stand-in does when it ends: the name stays findable with nothing behind it, so it makes no
+    // screen and records nothing until a test registers it again.
+    auto& registry = ClassRegistry::shared();
+    for (const auto& name : liveOwnStandIns()) {
+        ClassInfo emptied;
+        emptied.name = name;
+        if (auto* standIn = registry.find(name))
+            emptied.superclassName = standIn->superclassName;
+        registry.replaceForTesting(std::move(emptied));
+    }
+    liveOwnStandIns().clear();
 }
 
 }

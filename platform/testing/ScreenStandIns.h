@@ -8,8 +8,9 @@
 class UIViewController;
 
 // Recording stand-ins for the screens and module managers that a program reaches by class name but does not
-// link. Each registers only under a name that no class has, so a real class always wins, and stays for the rest
-// of the program; registering a name again (in a later test) puts that call's keys and selectors in its place. Everything they hear goes into one ordered log:
+// link. Each registers only under a name that no class has, so a real class always wins, and stays until its
+// test ends (endOfTest); registering a name again puts that call's keys and selectors in its place. Everything they
+// hear goes into one ordered log:
 //   "<Class> init" when a screen is made with its plain initialiser,
 //   "<Class>.<key>=<value>" for a listed key set by name,
 //   "<Class> <selector> <arguments>" for a listed selector (instance selectors of screens, class selectors of
@@ -39,5 +40,9 @@ void replaceManager(const std::string& className, const std::vector<std::string>
 // Puts back the classes that replaceScreen and replaceManager displaced, for a test program whose other tests
 // use the real ones; a class that had no entry before keeps its stand-in.
 void restoreReplaced();
+// What the test program does as each test ends: puts back what replaceScreen and replaceManager displaced and
+// empties the stand-ins under names the program has no class for, so none of them makes a screen or hears a call in
+// a later test.
+void endOfTest();
 
 }

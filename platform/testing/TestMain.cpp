@@ -52,7 +52,7 @@ class PerTestEnvironment final : public testing::EmptyTestEventListener {
         CLGeocoder::resetForTesting();
         MKMapItem::resetForTesting();
         // A test's stand-ins in place of the program's own classes, and what they heard, end with it.
-        ScreenStandIns::restoreReplaced();
+        ScreenStandIns::endOfTest();
         ScreenStandIns::reset();
     }
 

@@ -37,6 +37,9 @@ protected:
             navigation->initWithRootViewController(root);
             tabs.push_back(navigation);
         }
+        // An earlier test that opened a sheet reaches the shared manager by name and may leave it holding a
+        // window the application no longer shows; the panel needs the key window this test makes.
+        TPTabBarManager::resetForTesting();
         manager = TPTabBarManager::share();
         manager->delegateWindow();
         manager->setVCArray(tabs);

@@ -58,3 +58,24 @@ TEST(ScreenStandIns, AReplacedClassIsTheProgramsOwnInTheNextTest)
     auto screen = ClassRegistry::shared().create("StandInProbeRealScreen");
     EXPECT_TRUE(std::dynamic_pointer_cast<StandInProbeRealScreen>(screen));
 }
+
+// A stand-in under a name the program has no class for ends with its test: a later test that reaches the name
+// makes no screen and records nothing.
+TEST(ScreenStandIns, AStandInOfANameWithoutAClassEndsWithItsTest)
+{
+    ASSERT_TRUE(ScreenStandIns::registerManager("StandInProbeLeftManager", { "call:" }));
+    ASSERT_TRUE(ScreenStandIns::registerScreen("StandInProbeLeftScreen", { "key" }));
+    ScreenStandIns::replaceScreen("StandInProbeRealScreen", { "key" });
+    ScreenStandIns::endOfTest();
+    ScreenStandIns::reset();
+    ClassRegistry::shared().perform("StandInProbeLeftManager", "call:", { Value(Json("late")) });
+    EXPECT_FALSE(ClassRegistry::shared().create("StandInProbeLeftScreen"));
+    EXPECT_TRUE(ScreenStandIns::log().empty());
+    EXPECT_TRUE(std::dynamic_pointer_cast<StandInProbeRealScreen>(ClassRegistry::shared().create("StandInProbeRealScreen")));
+    // The name is free again for the next test's own keys.
+    ASSERT_TRUE(ScreenStandIns::registerScreen("StandInProbeLeftScreen", { "other" }));
+    ScreenStandIns::reset();
+    openByName("StandInProbeLeftScreen", { "key", "other" });
+    EXPECT_EQ(ScreenStandIns::log(),
+        (std::vector<std::string> { "StandInProbeLeftScreen init", "StandInProbeLeftScreen.other=other-value" }));
+}

@@ -124,7 +124,10 @@ TEST_F(ServicesFixture, SwipingPastTheLastGuidePageEntersOnce)
     EXPECT_EQ(pages->contentSize().width, 4 * 320);
     auto swipe = [&](double distance) {
         auto dragged = UIDriver::drag(pages, CGPointMake(distance, 0));
-        return dragged ? testing::AssertionSuccess() : testing::AssertionFailure() << dragged.error().message;
+        if (dragged)
+            return testing::AssertionSuccess();
+        // The window's views with the failure: what lay under the finger, for a failure seen only under load.
+        return testing::AssertionFailure() << dragged.error().message << "\n" << UIDriver::dump(pages->window());
     };
     for (int page = 0; page < 3; ++page)
         ASSERT_TRUE(swipe(-320));
