@@ -66,6 +66,8 @@ Json familyProductOf(const std::string& packageNo, DemoState& state);
 Decimal p2pTaken(DemoState& state, const std::string& packageNo);
 // The balance of the member's wallet in this run ("12345.67"); nothing when the member has no open wallet.
 std::optional<std::string> walletBalance(DemoState& state, const std::string& user);
+// The balance the member's wallet starts the run with; nothing when the member starts without one.
+std::optional<std::string> walletStartingBalance(const std::string& user);
 // What the member holds of each kind of finance product, as its own records say: the P2P holdings (seeds and the
 // run's paid orders), the QianHe deposits paid and not yet returned, and the wallet money bookings keep reserved.
 Json p2pHoldings(DemoState& state);
