@@ -10,6 +10,7 @@
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/TestSupport.h"
+#include "tests/demo/DemoShopFixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,38 +25,11 @@ namespace {
 
 constexpr const char* figuresHost = "https://mobile.tulo.example/mobile";
 
-class DemoShopFiguresTest : public testing::Test {
+class DemoShopFiguresTest : public DemoShopFixture {
 protected:
-    void SetUp() override
+    DemoShopFiguresTest()
+        : DemoShopFixture("demo-figures.sqlite3")
     {
-        NSBundle::resetForTesting();
-        unsetenv("TULO_MOBILE_HOST");
-        stateFile = (TestSupport::sandboxRoot() / "demo-figures.sqlite3").string();
-        start();
-    }
-    void TearDown() override
-    {
-        HTTPTransferEngine::shared().resetForTesting();
-        store.reset();
-    }
-
-    // Starts the store on the test's state file (again); the calls go unsigned.
-    void start()
-    {
-        HTTPTransferEngine::shared().resetForTesting();
-        store.reset();
-        auto options = DemoStore::optionsFromSettings();
-        options.signingKey.clear();
-        options.stateFile = stateFile;
-        store = std::make_unique<DemoStore>(options);
-        store->route(
-            "POST", "/mobile/test/login.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
-                auto cookie = state.logIn(call.body().value("loginName", ""));
-                auto value = cookie.substr(cookie.find('=') + 1);
-                return DemoReply::json({ { "isSuccess", "Y" }, { "session", value.substr(0, value.find(';')) } });
-            });
-        ASSERT_TRUE(store->start());
-        store->installInTransferEngine();
     }
 
     Json call(const std::string& path, const Json& body = Json::object())
@@ -93,8 +67,6 @@ protected:
         return "";
     }
 
-    std::string stateFile;
-    std::unique_ptr<DemoStore> store;
     std::string session;
 };
 

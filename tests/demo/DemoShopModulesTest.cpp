@@ -12,6 +12,7 @@
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/TestSupport.h"
+#include "tests/demo/DemoShopFixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,39 +28,8 @@ namespace {
 
 constexpr const char* modulesMobileHost = "https://mobile.tulo.example/mobile";
 
-class DemoShopModulesTest : public testing::Test {
+class DemoShopModulesTest : public DemoShopFixture {
 protected:
-    void SetUp() override
-    {
-        NSBundle::resetForTesting();
-        unsetenv("TULO_MOBILE_HOST");
-        stateFile = (TestSupport::sandboxRoot() / "demo-store.sqlite3").string();
-        start();
-    }
-    void TearDown() override
-    {
-        HTTPTransferEngine::shared().resetForTesting();
-        store.reset();
-    }
-
-    // Starts the store on the test's state file (again), as the app's run does; the calls go unsigned.
-    void start()
-    {
-        HTTPTransferEngine::shared().resetForTesting();
-        store.reset();
-        auto options = DemoStore::optionsFromSettings();
-        options.signingKey.clear();
-        options.stateFile = stateFile;
-        store = std::make_unique<DemoStore>(options);
-        store->route(
-            "POST", "/mobile/test/login.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
-                auto cookie = state.logIn(call.body().value("loginName", ""));
-                auto value = cookie.substr(cookie.find('=') + 1);
-                return DemoReply::json({ { "isSuccess", "Y" }, { "session", value.substr(0, value.find(';')) } });
-            });
-        ASSERT_TRUE(store->start());
-        store->installInTransferEngine();
-    }
 
     std::string perform(HTTPTransfer transfer)
     {
@@ -153,8 +123,6 @@ protected:
         return text;
     }
 
-    std::string stateFile;
-    std::unique_ptr<DemoStore> store;
     std::string session;
 };
 

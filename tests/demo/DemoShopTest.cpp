@@ -14,6 +14,7 @@
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/TestSupport.h"
+#include "tests/demo/DemoShopFixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,39 +35,8 @@ namespace {
 
 constexpr const char* mobileHost = "https://mobile.tulo.example/mobile";
 
-class DemoShopTest : public testing::Test {
+class DemoShopTest : public DemoShopFixture {
 protected:
-    void SetUp() override
-    {
-        NSBundle::resetForTesting();
-        unsetenv("TULO_MOBILE_HOST");
-        stateFile = (TestSupport::sandboxRoot() / "demo-store.sqlite3").string();
-        start();
-    }
-    void TearDown() override
-    {
-        HTTPTransferEngine::shared().resetForTesting();
-        store.reset();
-    }
-
-    // Starts the store on the test's state file (again), as the app's run does; the calls go unsigned.
-    void start()
-    {
-        HTTPTransferEngine::shared().resetForTesting();
-        store.reset();
-        auto options = DemoStore::optionsFromSettings();
-        options.signingKey.clear();
-        options.stateFile = stateFile;
-        store = std::make_unique<DemoStore>(options);
-        store->route(
-            "POST", "/mobile/test/login.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
-                auto cookie = state.logIn(call.body().value("loginName", ""));
-                auto value = cookie.substr(cookie.find('=') + 1);
-                return DemoReply::json({ { "isSuccess", "Y" }, { "session", value.substr(0, value.find(';')) } });
-            });
-        ASSERT_TRUE(store->start());
-        store->installInTransferEngine();
-    }
 
     HTTPTransferResult transfer(const std::string& url, const std::string& method, const Json& body)
     {
@@ -261,11 +231,9 @@ protected:
     }
 
     long long orderedPieces { 0 }; // Of the fill order of the last order().
-    std::string stateFile;
     std::string session;
     // The web views carry the login confirmation in place of the mobile API's session.
     std::string sessionCookie { "SCN" };
-    std::unique_ptr<DemoStore> store;
 };
 
 }

@@ -1,0 +1,64 @@
+#pragma once
+
+// A demo store of the test's own, on a state file in the test's sandbox, started as the app's run starts it (the
+// calls go unsigned), with a test route that logs a name in and answers its session.
+
+#include "demo/store/DemoStore.h"
+
+#include "platform/core/NSBundle.h"
+#include "platform/net/HTTPTransferEngine.h"
+#include "platform/testing/TestSupport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+class DemoShopFixture : public testing::Test {
+protected:
+    explicit DemoShopFixture(std::string stateFileName = "demo-store.sqlite3")
+        : _stateFileName(std::move(stateFileName))
+    {
+    }
+
+    void SetUp() override
+    {
+        NSBundle::resetForTesting();
+        unsetenv("TULO_MOBILE_HOST");
+        stateFile = (TestSupport::sandboxRoot() / _stateFileName).string();
+        start();
+    }
+    void TearDown() override
+    {
+        HTTPTransferEngine::shared().resetForTesting();
+        store.reset();
+    }
+
+    // Starts the store on the test's state file (again), as the app's run does.
+    void start()
+    {
+        HTTPTransferEngine::shared().resetForTesting();
+        store.reset();
+        auto options = DemoStore::optionsFromSettings();
+        options.signingKey.clear();
+        options.stateFile = stateFile;
+        store = std::make_unique<DemoStore>(options);
+        store->route(
+            "POST", "/mobile/test/login.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+                auto cookie = state.logIn(call.body().value("loginName", ""));
+                auto value = cookie.substr(cookie.find('=') + 1);
+                return DemoReply::json({ { "isSuccess", "Y" }, { "session", value.substr(0, value.find(';')) } });
+            });
+        ASSERT_TRUE(store->start());
+        store->installInTransferEngine();
+    }
+
+    std::string stateFile;
+    std::unique_ptr<DemoStore> store;
+
+private:
+    std::string _stateFileName;
+};
