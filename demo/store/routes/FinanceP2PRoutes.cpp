@@ -57,12 +57,8 @@ Decimal p2pOpenAmount(const std::string& packageNo, DemoState& state);
 // An amount in whole yuan with its thousands grouped, as the detail writes it ("69,000").
 std::string p2pGrouped(const Decimal& amount)
 {
-    auto digits = amount.toString();
-    if (auto point = digits.find('.'); point != std::string::npos)
-        digits.erase(point);
-    for (auto at = static_cast<long long>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<size_t>(at), ",");
-    return digits;
+    auto grouped = DemoFinance::groupedMoney(amount);
+    return grouped.substr(0, grouped.find('.'));
 }
 
 Json p2pOverview(const std::string& packageNo, DemoState& state)
@@ -103,14 +99,6 @@ Decimal p2pOpenAmount(const std::string& packageNo, DemoState& state)
 }
 
 std::string p2pMoney(const Decimal& amount) { return DemoCatalogue::moneyText(amount); }
-
-// Money with its whole yuan grouped, as the holdings write it ("6,400.00").
-std::string p2pGroupedMoney(const Decimal& amount)
-{
-    auto money = p2pMoney(amount);
-    auto point = money.find('.');
-    return p2pGrouped(amount) + (point == std::string::npos ? std::string() : money.substr(point));
-}
 
 DemoFinance::Answer p2pRefusal(const std::string& resDesc, const std::string& packageNo, DemoState& state)
 {
