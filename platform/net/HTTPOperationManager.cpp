@@ -63,10 +63,14 @@ Ref<HTTPRequestOperation> HTTPOperationManager::send(Result<NSURLRequest> reques
         if (!strongSelf)
             return;
         std::lock_guard lock(strongSelf->_mutex);
-        std::erase_if(strongSelf->_operations, [&](const auto& operation) { return operation.get() == &ended; });
+        std::erase_if(strongSelf->_operations, [&](const WeakRef<HTTPRequestOperation>& entry) {
+            auto operation = entry.lock();
+            return !operation || operation.get() == &ended;
+        });
     };
     {
         std::lock_guard lock(_mutex);
+        std::erase_if(_operations, [](const WeakRef<HTTPRequestOperation>& entry) { return entry.expired(); });
         _operations.push_back(operation);
     }
     if (request)
@@ -79,14 +83,15 @@ Ref<HTTPRequestOperation> HTTPOperationManager::send(Result<NSURLRequest> reques
 std::vector<Ref<HTTPRequestOperation>> HTTPOperationManager::operations() const
 {
     std::lock_guard lock(_mutex);
-    return _operations;
+    std::vector<Ref<HTTPRequestOperation>> live;
+    live.reserve(_operations.size());
+    for (const auto& entry : _operations)
+        if (auto operation = entry.lock())
+            live.push_back(std::move(operation));
+    return live;
 }
 
-size_t HTTPOperationManager::operationCount() const
-{
-    std::lock_guard lock(_mutex);
-    return _operations.size();
-}
+size_t HTTPOperationManager::operationCount() const { return operations().size(); }
 
 void HTTPOperationManager::cancelAllOperations()
 {

@@ -54,5 +54,8 @@ private:
     Ref<HTTPRequestOperation> send(Result<NSURLRequest> request, Success success, Failure failure);
 
     mutable std::mutex _mutex;
-    std::vector<Ref<HTTPRequestOperation>> _operations; // guarded by _mutex
+    // Weak: a running operation keeps itself alive until it ends, and an operation often holds (through its
+    // callbacks or user info) the object that owns this manager, so a strong list would make a cycle that an
+    // operation which never ends (its reply dropped with its queue) leaves behind.
+    std::vector<WeakRef<HTTPRequestOperation>> _operations; // guarded by _mutex
 };

@@ -239,3 +239,26 @@ TEST_F(HTTPOperationManagerTest, SynchronousConnectionAnswersBytesOrTheError)
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().kind, ErrorKind::Transport);
 }
+
+TEST_F(HTTPOperationManagerTest, AnOperationWhoseEndIsDroppedLeavesNoCycleWithItsOwner)
+{
+    // As a screen's request object owns its manager and the operation's callbacks hold that object.
+    struct Owner {
+        Ref<HTTPOperationManager> manager = HTTPOperationManager::manager();
+    };
+    auto owner = std::make_shared<Owner>();
+    WeakRef<Owner> watchedOwner = owner;
+    WeakRef<HTTPRequestOperation> watchedOperation = owner->manager->POST(
+        url("/upload"), Json(),
+        [&](MultipartFormData& formData) {
+            formData.appendPartWithFileURL(Sandbox::tmpPath() + "/none.jpg", "photo", "none.jpg", "image/jpeg");
+        },
+        [owner](const Ref<HTTPRequestOperation>&, const Json&) {},
+        [owner](const Ref<HTTPRequestOperation>&, const Error&) {});
+    EXPECT_EQ(owner->manager->operationCount(), 1u);
+
+    NSRunLoop::mainRunLoop().resetForTesting(); // the operation's end, waiting on the main queue, never runs
+    owner.reset();
+    EXPECT_TRUE(watchedOwner.expired());
+    EXPECT_TRUE(watchedOperation.expired());
+}
