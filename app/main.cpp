@@ -9,6 +9,7 @@
 #include "platform/ui/UIApplication.h"
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -24,16 +25,32 @@
 // Unless TULO_MOBILE_HOST names another origin, the app talks to the demo store, started here for the run. With
 // --shots DIR a picture of the screen goes to DIR/NNN.png after every command, NNN its line number. With --answered
 // NAME,... the phone had allowed those permissions before this start, so their questions are not put (the walks'
-// harness starts on a phone whose location was answered, since every start locates at once).
+// harness starts on a phone whose location was answered, since every start locates at once). With --store-cpu FILE
+// the run writes to FILE, as it ends, the CPU seconds its demo store took ("set-up", its start; "serving", its
+// threads' TLS and answers), which a phone's back end would spend elsewhere: the start benchmark counts them apart.
+namespace {
+
+double processCpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+}
+
 int main(int argc, char** argv)
 {
     std::optional<std::string> scriptPath;
     std::optional<std::filesystem::path> shotsFolder;
     auto root = AppRunnerRoot::Shell;
     std::vector<std::string> answered;
+    std::optional<std::filesystem::path> storeCpuFile;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {
             scriptPath = argv[++i];
+        } else if (std::strcmp(argv[i], "--store-cpu") == 0 && i + 1 < argc) {
+            storeCpuFile = argv[++i];
         } else if (std::strcmp(argv[i], "--shots") == 0 && i + 1 < argc) {
             shotsFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--answered") == 0 && i + 1 < argc) {
@@ -48,7 +65,7 @@ int main(int argc, char** argv)
             root = std::strcmp(argv[++i], "shell") == 0 ? AppRunnerRoot::Shell : AppRunnerRoot::Specimens;
         } else {
             std::cerr << "usage: tulo_app [--script FILE] [--root shell|specimens] [--shots DIR] [--answered "
-                         "PERMISSION,...]\n";
+                         "PERMISSION,...] [--store-cpu FILE]\n";
             return 2;
         }
     }
@@ -72,7 +89,9 @@ int main(int argc, char** argv)
     }
 
     std::string problem;
+    auto beforeStore = processCpuSeconds();
     auto store = AppRunner::startDemoStore(problem);
+    auto storeSetUpSeconds = processCpuSeconds() - beforeStore;
     if (!problem.empty()) {
         std::cerr << "tulo_app: " << problem << '\n';
         return 1;
@@ -112,6 +131,10 @@ int main(int argc, char** argv)
         }
     }
     bool failed = scriptPath && runner.hasFailed();
+    if (storeCpuFile) {
+        std::ofstream figures(*storeCpuFile);
+        figures << "set-up " << storeSetUpSeconds << "\nserving " << (store ? store->servingCpuSeconds() : 0) << '\n';
+    }
     UIApplication::sharedApplication()->tearDown();
     return failed ? 1 : 0;
 }

@@ -426,32 +426,38 @@ int main(int argc, char** argv)
     std::ofstream(script) << "wait 2\nquit\n";
     std::vector<std::string> environment { "TULO_HOME=" + home.string(),
         "TULO_RESOURCES=" + (source / "resources").string() };
-    std::vector<double> loading, launch;
+    // Each start also writes what its demo store took (--store-cpu): its set-up, and its threads' TLS and answers.
+    auto storeFigures = folder / "bench-launch-store.txt";
+    std::vector<double> loading, launch, storeSetUp, storeServing;
     for (int run = 0; run < 5; ++run) {
         std::filesystem::remove_all(home);
         loading.push_back(runProcess({ app, "--no-such-option" }, environment).cpuSeconds);
         std::filesystem::remove_all(home);
-        launch.push_back(runProcess({ app, "--script", script.string() }, environment).cpuSeconds);
+        std::filesystem::remove(storeFigures);
+        launch.push_back(
+            runProcess({ app, "--script", script.string(), "--store-cpu", storeFigures.string() }, environment)
+                .cpuSeconds);
+        std::ifstream figures(storeFigures);
+        std::string name;
+        double seconds = 0;
+        while (figures >> name >> seconds)
+            (name == "set-up" ? storeSetUp : storeServing).push_back(seconds);
     }
+    std::filesystem::remove(storeFigures);
     double launchSeconds = median(launch);
     rows.push_back({ "tulo_app loading share of start",
         launchSeconds > 0 ? std::optional(100 * median(loading) / launchSeconds) : std::nullopt, "%", 5,
         formatted(1000 * median(loading)) + " of " + formatted(1000 * launchSeconds) + " ms cpu" });
-    // The start a person feels runs no demo store: its part (its set-up, as DemoStoreStart measures it, and its
-    // answers to the launch, as LaunchToHome counts them) is taken out and named. Its TLS serving on its own
-    // threads is not counted apart and stays in.
+    // The start a person feels runs no demo store: its part, as the same starts measured it (its set-up, and its
+    // threads' TLS and answers), is taken out and named.
     {
-        auto storeStart = cpuOf("DemoStoreStart");
-        auto launchFigure = figures.find("LaunchToHome");
-        std::optional<double> storeAnswers;
-        if (launchFigure != figures.end() && launchFigure->second.unit == "ms")
-            storeAnswers = launchFigure->second.storeMilliseconds;
-        double store = storeStart.value_or(0) + storeAnswers.value_or(0);
+        double setUp = storeSetUp.empty() ? 0 : 1000 * median(storeSetUp);
+        double serving = storeServing.empty() ? 0 : 1000 * median(storeServing);
         double whole = 1000 * launchSeconds;
         rows.push_back({ "tulo_app start cpu, the store's part out",
-            launchSeconds > 0 ? std::optional(whole - store) : std::nullopt, "ms", 150,
-            formatted(whole) + " ms whole, the demo store's " + formatted(store) + " ms of it (set-up "
-                + formatted(storeStart.value_or(0)) + ", answers " + formatted(storeAnswers.value_or(0)) + ")" });
+            launchSeconds > 0 ? std::optional(whole - setUp - serving) : std::nullopt, "ms", 150,
+            formatted(whole) + " ms whole, the demo store's " + formatted(setUp + serving) + " ms of it (set-up "
+                + formatted(setUp) + ", TLS and answers " + formatted(serving) + ")" });
     }
     std::filesystem::remove_all(home);
     // As the walks run it: a phone that allowed the location before, else the question holds the walk's first touch.

@@ -976,6 +976,8 @@ int DemoStore::httpPort() const { return _impl->http.port(); }
 
 int DemoStore::httpsPort() const { return _impl->https.port(); }
 
+double DemoStore::servingCpuSeconds() const { return _impl->http.servingCpuSeconds() + _impl->https.servingCpuSeconds(); }
+
 std::string DemoStore::certificateAuthorityFile() const { return _impl->https.certificateAuthorityFile(); }
 
 void DemoStore::installInTransferEngine() const

@@ -174,6 +174,8 @@ public:
     void stop();
     int httpPort() const;
     int httpsPort() const;
+    // The CPU time both servers' threads have spent serving (TLS and answers), in seconds.
+    double servingCpuSeconds() const;
     // The PEM file of the authority made at start that signed the HTTPS certificate.
     std::string certificateAuthorityFile() const;
 

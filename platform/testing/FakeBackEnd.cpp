@@ -420,6 +420,8 @@ std::string FakeBackEnd::baseURL() const
 
 int FakeBackEnd::port() const { return _impl->port; }
 
+double FakeBackEnd::servingCpuSeconds() const { return _impl->server ? _impl->server->servingCpuSeconds() : 0; }
+
 std::string FakeBackEnd::certificateAuthorityFile() const { return _impl->authorityFile; }
 
 void FakeBackEnd::route(const std::string& method, const std::string& path, FakeReply reply)

@@ -91,6 +91,8 @@ public:
     // "http://127.0.0.1:<port>" or "https://...", without a trailing "/".
     std::string baseURL() const;
     int port() const;
+    // The CPU time the server's threads have spent serving connections (TLS included), in seconds; 0 unstarted.
+    double servingCpuSeconds() const;
     // HTTPS: the PEM file of the authority that signed the certificate (removed with the back end).
     std::string certificateAuthorityFile() const;
 

@@ -13,7 +13,9 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <ctime>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -33,8 +35,9 @@ constexpr const char* stashedContentTypeField = "X-Fake-Back-End-Content-Type";
 // joining it at the stop) was most of the cost of a start.
 class OnDemandThreadPool final : public httplib::TaskQueue {
 public:
-    explicit OnDemandThreadPool(size_t maximumThreads)
+    OnDemandThreadPool(size_t maximumThreads, std::atomic<long long>& servingNanoseconds)
         : _maximumThreads(maximumThreads)
+        , _servingNanoseconds(servingNanoseconds)
     {
         // One worker waits from the start, so that a lone request is served at once, as by the whole pool.
         std::lock_guard lock(_mutex);
@@ -78,12 +81,22 @@ private:
             auto job = std::move(_jobs.front());
             _jobs.pop_front();
             lock.unlock();
+            auto start = threadCpuNanoseconds();
             job();
+            _servingNanoseconds.fetch_add(threadCpuNanoseconds() - start, std::memory_order_relaxed);
             lock.lock();
         }
     }
 
+    static long long threadCpuNanoseconds()
+    {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec;
+    }
+
     const size_t _maximumThreads;
+    std::atomic<long long>& _servingNanoseconds;
     std::mutex _mutex;
     std::condition_variable _jobArrived; // Waited on under _mutex: a job, or the stop.
     std::deque<std::function<void()>> _jobs; // Guarded by _mutex.
@@ -163,12 +176,14 @@ public:
     bool start(size_t maximumBodyBytes, size_t maximumThreads);
     int port() const override { return _port; }
     void stop() override;
+    double servingCpuSeconds() const override { return static_cast<double>(_servingNanoseconds.load()) / 1e9; }
 
 private:
     const std::unique_ptr<httplib::Server> _server;
     const std::function<FakeReply(FakeServerRequest&&)> _serve;
     std::thread _thread;
     int _port { 0 };
+    std::atomic<long long> _servingNanoseconds { 0 }; // Outlives the pool: the server stops before it goes.
 };
 
 bool LibraryFakeServer::start(size_t maximumBodyBytes, size_t maximumThreads)
@@ -178,7 +193,7 @@ bool LibraryFakeServer::start(size_t maximumBodyBytes, size_t maximumThreads)
         return false;
     if (maximumThreads == 0)
         maximumThreads = CPPHTTPLIB_THREAD_POOL_COUNT;
-    server.new_task_queue = [maximumThreads] { return new OnDemandThreadPool(maximumThreads); };
+    server.new_task_queue = [this, maximumThreads] { return new OnDemandThreadPool(maximumThreads, _servingNanoseconds); };
     // One request per connection: a client's idle connection would otherwise hold the stop for seconds.
     server.set_keep_alive_max_count(1);
     if (maximumBodyBytes > 0)

@@ -41,6 +41,9 @@ public:
     virtual int port() const = 0;
     // Stops serving and waits for the server's threads; a second call does nothing.
     virtual void stop() = 0;
+    // The CPU time its threads spent serving connections (TLS included), in seconds: a run of the app that carries
+    // its back end in-process counts this apart, since a phone's back end runs elsewhere.
+    virtual double servingCpuSeconds() const = 0;
 };
 
 // The module's one entry point: a server that runs, or nullptr when it could not be set up.

@@ -139,6 +139,7 @@ public:
         std::shared_ptr<const std::string> data;
         CGSize size; // In points, at the scale of the file's name.
         double scale;
+        bool isPixelChecked; // Whether the whole image was decoded once, or only its header read.
     };
 
     std::optional<Read> find(const std::string& path, const struct stat& status)
@@ -476,7 +477,9 @@ Ref<UIImage> UIImage::imageNamed(const std::string& name)
     for (auto& path : *files) {
         if (auto cached = namedImageCache().find(name, path, generation))
             return cached;
-        if (auto image = imageWithContentsOfFile(path)) {
+        // The app's own pictures: a start opens a dozen of them only to know their sizes, and decoding each whole
+        // to check it was most of the start's own work.
+        if (auto image = imageOfFile(path, false)) {
             image->_name = name;
             namedImageCache().keep(name, path, image, generation);
             return image;
@@ -485,12 +488,14 @@ Ref<UIImage> UIImage::imageNamed(const std::string& name)
     return nullptr;
 }
 
-Ref<UIImage> UIImage::imageWithContentsOfFile(const std::string& path)
+Ref<UIImage> UIImage::imageWithContentsOfFile(const std::string& path) { return imageOfFile(path, true); }
+
+Ref<UIImage> UIImage::imageOfFile(const std::string& path, bool checksPixels)
 {
     struct stat status {};
     bool isFile = ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
     if (isFile) {
-        if (auto read = readFiles().find(path, status)) {
+        if (auto read = readFiles().find(path, status); read && (read->isPixelChecked || !checksPixels)) {
             auto image = std::make_shared<UIImage>();
             image->_size = read->size;
             image->_scale = read->scale;
@@ -502,12 +507,13 @@ Ref<UIImage> UIImage::imageWithContentsOfFile(const std::string& path)
     auto data = readFile(path);
     if (!data)
         return nullptr;
-    auto image = imageWithBytes(std::make_shared<const std::string>(std::move(*data)), scaleOfFileName(path));
+    auto image
+        = imageWithBytes(std::make_shared<const std::string>(std::move(*data)), scaleOfFileName(path), checksPixels);
     if (!image)
         return nullptr;
     image->_path = path;
     if (isFile)
-        readFiles().keep(path, status, { image->_data, image->_size, image->_scale });
+        readFiles().keep(path, status, { image->_data, image->_size, image->_scale, checksPixels });
     return image;
 }
 
@@ -518,18 +524,23 @@ Ref<UIImage> UIImage::imageWithData(const std::string& data, double scale)
     return imageWithBytes(std::make_shared<const std::string>(data), scale);
 }
 
-Ref<UIImage> UIImage::imageWithBytes(std::shared_ptr<const std::string> data, double scale)
+Ref<UIImage> UIImage::imageWithBytes(std::shared_ptr<const std::string> data, double scale, bool checksPixels)
 {
     if (!fitsDecoding(*data))
         return nullptr;
     int width = 0;
     int height = 0;
     int components = 0;
-    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(data->data()),
-        static_cast<int>(data->size()), &width, &height, &components, 0);
-    if (!pixels)
+    if (checksPixels) {
+        stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(data->data()),
+            static_cast<int>(data->size()), &width, &height, &components, 0);
+        if (!pixels)
+            return nullptr;
+        stbi_image_free(pixels);
+    } else if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(data->data()), static_cast<int>(data->size()),
+                   &width, &height, &components)) {
         return nullptr;
-    stbi_image_free(pixels);
+    }
     auto image = imageOfPixels(CGSizeMake(width, height), scale > 0 ? scale : 1);
     image->_data = std::move(data);
     return image;

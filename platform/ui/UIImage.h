@@ -99,7 +99,10 @@ public:
 private:
     // A decoded image of that many pixels at the scale.
     static Ref<UIImage> imageOfPixels(CGSize pixels, double scale);
-    static Ref<UIImage> imageWithBytes(std::shared_ptr<const std::string> data, double scale);
+    // With `checksPixels` the whole image is decoded once, so that bytes that do not decode make no image; without,
+    // only its header is read (the app's own pictures, whose pixels are decoded when drawn).
+    static Ref<UIImage> imageWithBytes(std::shared_ptr<const std::string> data, double scale, bool checksPixels = true);
+    static Ref<UIImage> imageOfFile(const std::string& path, bool checksPixels);
     Ref<UIImage> copyWithCaps(const UIEdgeInsets& capInsets, UIImageResizingMode mode) const;
 
     CGSize _size;

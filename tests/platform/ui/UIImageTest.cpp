@@ -162,6 +162,24 @@ TEST(UIImage, NamedImagesComeFromTheBundle)
     NSBundle::resetForTesting();
 }
 
+TEST(UIImage, ANamedImageReadsOnlyItsHeaderAndAFileReadChecksItsPixels)
+{
+    // A sound header over pixels cut short: the app's own picture keeps its size and draws nothing, while a file
+    // read by path (a download, a cache) is refused, also after the name read it first.
+    auto resources = TestSupport::sandboxRoot() / "resources";
+    auto whole = pngOfSize(8, 8);
+    writeFile(resources / "cut.png", whole.substr(0, whole.size() - 20));
+    NSBundle::mainBundle()->setResourcePathForTesting(resources.string());
+
+    auto named = UIImage::imageNamed("cut");
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->size(), CGSizeMake(8, 8));
+    EXPECT_EQ(named->decodedPixels(), nullptr);
+    EXPECT_EQ(UIImage::imageWithContentsOfFile((resources / "cut.png").string()), nullptr);
+    EXPECT_EQ(UIImage::imageNamed("cut")->size(), CGSizeMake(8, 8));
+    NSBundle::resetForTesting();
+}
+
 TEST(UIImage, ANamedImageIsDecodedOnceWhileItsFileStaysTheSame)
 {
     auto resources = TestSupport::sandboxRoot() / "resources";
