@@ -18,6 +18,7 @@
 #include "src/ui/base/SBNavigationController.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/HeapTrim.h"
 #include "platform/core/Json.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/Sandbox.h"
@@ -193,6 +194,8 @@ struct AppEnvironment {
         Sandbox::setRoot(_root.string());
         NSRunLoop::mainRunLoop();
         NSRunLoop::setMainThreadForTesting();
+        // Paced by real time, the idle trim would land in some timed parts and not in others.
+        HeapTrim::setIdleTrim(HeapTrim::IdleTrim::Off);
         Clock::useManual();
         store = std::make_unique<DemoStore>(DemoStore::optionsFromSettings());
         store->installInProcess();
