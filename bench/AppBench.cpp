@@ -13,9 +13,12 @@
 #include "src/foundation/TLSqlite.h"
 #include "src/home/screen/TLFShouYeVC.h"
 #include "src/orders/list/TLFOrderListCommonVC.h"
+#include "src/shell/TPTabBarManager.h"
+#include "src/shell/TPTuloTooBar.h"
 #include "src/ui/base/SBNavigationController.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/HeapTrim.h"
 #include "platform/core/Json.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/Sandbox.h"
@@ -191,6 +194,8 @@ struct AppEnvironment {
         Sandbox::setRoot(_root.string());
         NSRunLoop::mainRunLoop();
         NSRunLoop::setMainThreadForTesting();
+        // Paced by real time, the idle trim would land in some timed parts and not in others.
+        HeapTrim::setIdleTrim(HeapTrim::IdleTrim::Off);
         Clock::useManual();
         store = std::make_unique<DemoStore>(DemoStore::optionsFromSettings());
         store->installInProcess();
@@ -372,6 +377,16 @@ Json cartOfLines(int shopCount)
         { "shopCartInfoList", std::move(shops) } };
 }
 
+// A tap on the tab bar's button at `position` (1 for home), as the runner's `tab` taps it. The runner's command
+// would also read every text on screen for its output, which is the runner's cost, not the screen's.
+bool tapTab(size_t position)
+{
+    auto bar = std::dynamic_pointer_cast<TPTuloTooBar>(TPTabBarManager::share()->toorBarView);
+    if (!bar || position < 1 || position > bar->buttons.size())
+        return false;
+    return UIDriver::tap(bar->buttons[position - 1]).ok();
+}
+
 // The cart tab shown again: its query answered with the cart of that many shops, laid out.
 void showCart(benchmark::State& state, const std::string& name, int shopCount)
 {
@@ -395,7 +410,10 @@ void showCart(benchmark::State& state, const std::string& name, int shopCount)
             env.runner->run("tab 1");
             settleApp();
             timed.resume();
-            env.runner->run("tab 4");
+            if (!tapTab(4)) {
+                state.SkipWithError("no cart tab to tap");
+                break;
+            }
             settleApp();
             env.runner->window()->layoutIfNeeded();
         }

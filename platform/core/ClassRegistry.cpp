@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <unordered_map>
 
 bool PropertyInfo::isScalar() const
 {
@@ -36,7 +38,9 @@ namespace {
 // The registrations not yet filed, newest first. Set before any static of the program is made, so that classes
 // registered at load may come before the registry exists.
 constinit std::atomic<ClassRegistry::Registration*> pendingRegistrations { nullptr };
-
+// Moves on whenever a class is filed, added or replaced (under the exclusive lock), so that the superclass chains a
+// thread keeps for isSubclass are made again.
+constinit std::atomic<std::uint64_t> registryGeneration { 0 };
 }
 
 ClassRegistry::Registration::Registration(const char* name, ClassDescriber describe)
@@ -75,8 +79,10 @@ ClassRegistry::Entry& ClassRegistry::addEntry(std::string_view name) const
 
 void ClassRegistry::fileRegistrationsLocked() const
 {
-    for (auto* registration = pendingRegistrations.exchange(nullptr, std::memory_order_acquire); registration;
-         registration = registration->_next)
+    auto* registration = pendingRegistrations.exchange(nullptr, std::memory_order_acquire);
+    if (registration)
+        registryGeneration.fetch_add(1, std::memory_order_release);
+    for (; registration; registration = registration->_next)
         addEntry(registration->_name).describe = registration->_describe;
 }
 
@@ -95,6 +101,7 @@ void ClassRegistry::add(ClassInfo info)
     std::unique_lock lock(_mutex);
     fileRegistrationsLocked();
     addEntry(whole->name).info = std::move(whole);
+    registryGeneration.fetch_add(1, std::memory_order_release);
 }
 
 void ClassRegistry::replaceForTesting(ClassInfo info)
@@ -102,6 +109,7 @@ void ClassRegistry::replaceForTesting(ClassInfo info)
     auto whole = std::make_unique<ClassInfo>(std::move(info));
     std::unique_lock lock(_mutex);
     fileRegistrationsLocked();
+    registryGeneration.fetch_add(1, std::memory_order_release);
     auto found = _classes.find(std::string_view(whole->name));
     if (found == _classes.end()) {
         addEntry(whole->name).info = std::move(whole);
@@ -167,18 +175,45 @@ std::vector<std::string> ClassRegistry::classNames() const
 
 bool ClassRegistry::isSubclass(std::string_view name, std::string_view ancestor) const
 {
-    auto lock = lookupLock();
-    // The depth bound guards against a cycle made by a mistaken registration.
-    std::string_view current = name;
-    for (int depth = 0; depth < 64 && !current.empty(); ++depth) {
-        if (current == ancestor)
-            return true;
-        auto* info = findLocked(current);
-        if (!info)
-            return false;
-        current = info->superclassName;
+    // Asked for every view a screen's walk looks at (isKindOfClass): each thread keeps the chain of each class it
+    // asked about, so that a question is one look-up and a few comparisons, without the lock or a look-up per step.
+    // The names in a chain live as long as the registry: entries are never removed and replaced ones are kept.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view> {}(text); }
+    };
+    struct Chains {
+        std::uint64_t generation { ~std::uint64_t { 0 } };
+        std::unordered_map<std::string, std::vector<std::string_view>, NameHash, std::equal_to<>> byName;
+    };
+    thread_local Chains chains;
+    if (pendingRegistrations.load(std::memory_order_acquire))
+        (void)lookupLock();
+    auto generation = registryGeneration.load(std::memory_order_acquire);
+    if (chains.generation != generation) {
+        chains.byName.clear();
+        chains.generation = generation;
     }
-    return false;
+    auto found = chains.byName.find(name);
+    if (found == chains.byName.end()) {
+        auto lock = lookupLock();
+        // The chain is made under the lock of the generation read above or a later one: a change after the read
+        // moves the generation on again, and the next question makes the chain anew.
+        found = chains.byName.emplace(std::string(name), std::vector<std::string_view>()).first;
+        // The chain's first name is the kept key, not the caller's text. The depth bound guards against a cycle
+        // made by a mistaken registration.
+        auto& chain = found->second;
+        std::string_view current = found->first;
+        for (int depth = 0; depth < 64 && !current.empty(); ++depth) {
+            chain.push_back(current);
+            auto* info = findLocked(current);
+            if (!info)
+                break;
+            current = info->superclassName;
+        }
+    }
+    const auto& chain = found->second;
+    return std::find(chain.begin(), chain.end(), ancestor) != chain.end();
 }
 
 const PropertyInfo* ClassRegistry::findProperty(std::string_view className, std::string_view propertyName) const

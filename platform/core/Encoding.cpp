@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -108,16 +109,21 @@ int hexDigitValue(char character)
 
 std::string base64Encode(std::string_view bytes)
 {
+    // Two letters for each 12 bits: every signed request encodes its whole signed text.
+    static constexpr auto letterPairs = [] {
+        std::array<std::array<char, 2>, 4096> pairs {};
+        for (size_t bits = 0; bits < pairs.size(); ++bits)
+            pairs[bits] = { base64Alphabet[bits >> 6], base64Alphabet[bits & 0x3F] };
+        return pairs;
+    }();
     std::string text((bytes.size() + 2) / 3 * 4, '\0');
     char* out = text.data();
+    const auto* in = reinterpret_cast<const uint8_t*>(bytes.data());
     size_t index = 0;
-    for (; index + 3 <= bytes.size(); index += 3) {
-        uint32_t group = static_cast<uint8_t>(bytes[index]) << 16 | static_cast<uint8_t>(bytes[index + 1]) << 8
-            | static_cast<uint8_t>(bytes[index + 2]);
-        *out++ = base64Alphabet[group >> 18 & 0x3F];
-        *out++ = base64Alphabet[group >> 12 & 0x3F];
-        *out++ = base64Alphabet[group >> 6 & 0x3F];
-        *out++ = base64Alphabet[group & 0x3F];
+    for (; index + 3 <= bytes.size(); index += 3, out += 4) {
+        uint32_t group = uint32_t { in[index] } << 16 | uint32_t { in[index + 1] } << 8 | in[index + 2];
+        std::memcpy(out, letterPairs[group >> 12].data(), 2);
+        std::memcpy(out + 2, letterPairs[group & 0xFFF].data(), 2);
     }
     size_t remaining = bytes.size() - index;
     if (remaining > 0) {
@@ -178,11 +184,11 @@ std::optional<std::string> base64Decode(std::string_view text, Base64Decoding mo
 std::string hexEncode(std::string_view bytes, HexCase letterCase)
 {
     const char* digits = letterCase == HexCase::Upper ? "0123456789ABCDEF" : "0123456789abcdef";
-    std::string text;
-    text.reserve(bytes.size() * 2);
+    std::string text(bytes.size() * 2, '\0');
+    char* out = text.data();
     for (unsigned char byte : bytes) {
-        text.push_back(digits[byte >> 4]);
-        text.push_back(digits[byte & 0x0F]);
+        *out++ = digits[byte >> 4];
+        *out++ = digits[byte & 0x0F];
     }
     return text;
 }

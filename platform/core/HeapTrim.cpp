@@ -18,6 +18,7 @@ namespace {
 constexpr auto idleTrimInterval = std::chrono::seconds(1);
 
 std::atomic<std::chrono::steady_clock::rep> lastIdleTrim { 0 };
+std::atomic<bool> isIdleTrimOn { true };
 
 #ifdef TULO_HAS_MIMALLOC_HEADER
 // mimalloc gives a freed page back 25 ms after it empties, by which time a walk's burst of screens has made the next
@@ -41,8 +42,12 @@ void HeapTrim::releaseFreePages()
     malloc_trim(0);
 }
 
+void HeapTrim::setIdleTrim(IdleTrim idleTrim) { isIdleTrimOn = idleTrim == IdleTrim::On; }
+
 void HeapTrim::releaseFreePagesWhenIdle()
 {
+    if (!isIdleTrimOn.load(std::memory_order_relaxed))
+        return;
     auto now = std::chrono::steady_clock::now().time_since_epoch();
     auto last = lastIdleTrim.load(std::memory_order_relaxed);
     if (now.count() - last < std::chrono::duration_cast<std::chrono::steady_clock::duration>(idleTrimInterval).count())

@@ -11,4 +11,9 @@ public:
     static void releaseFreePages();
     // The same, at most once a second of real time, for the main run loop when it is about to wait with nothing to do.
     static void releaseFreePagesWhenIdle();
+
+    // Whether the idle trim runs (On at start). A benchmark turns it off: its timed parts wait for replies, and a
+    // trim paced by real time lands in some of them and not others (under callgrind, slowed many times, in most).
+    enum class IdleTrim { On, Off };
+    static void setIdleTrim(IdleTrim idleTrim);
 };

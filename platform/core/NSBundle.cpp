@@ -26,13 +26,25 @@ struct NSBundle::State {
     Json settingOverrides = Json::object();
     std::map<std::string, std::map<std::string, std::string>, std::less<>> tables;
 
-    // The Info values, read from the file at path on first use. Expects mutex held.
-    const Json& infoLocked(const std::string& path);
+    // The resources folder, from the environment on first use. Expects mutex held.
+    const std::string& resourcePathLocked();
+    // The Info values, read from the file on first use. Expects mutex held.
+    const Json& infoLocked();
 };
 
-const Json& NSBundle::State::infoLocked(const std::string& path)
+const std::string& NSBundle::State::resourcePathLocked()
+{
+    if (resourcePath.empty()) {
+        const char* fromEnvironment = std::getenv("TULO_RESOURCES");
+        resourcePath = fromEnvironment && *fromEnvironment ? fromEnvironment : TULO_DEFAULT_RESOURCES;
+    }
+    return resourcePath;
+}
+
+const Json& NSBundle::State::infoLocked()
 {
     if (!info) {
+        auto path = resourcePathLocked() + "/Info.plist";
         auto read = PropertyList::readFile(path);
         if (read && read->is_object()) {
             info = std::move(*read);
@@ -288,11 +300,7 @@ Ref<NSBundle> NSBundle::mainBundle()
 std::string NSBundle::resourcePath() const
 {
     std::lock_guard lock(_state->mutex);
-    if (_state->resourcePath.empty()) {
-        const char* fromEnvironment = std::getenv("TULO_RESOURCES");
-        _state->resourcePath = fromEnvironment && *fromEnvironment ? fromEnvironment : TULO_DEFAULT_RESOURCES;
-    }
-    return _state->resourcePath;
+    return _state->resourcePathLocked();
 }
 
 std::string NSBundle::pathForResource(const std::string& name, const std::string& type) const
@@ -310,25 +318,25 @@ std::string NSBundle::pathForResource(const std::string& name, const std::string
 
 Json NSBundle::infoDictionary() const
 {
-    auto path = resourcePath() + "/Info.plist";
     std::lock_guard lock(_state->mutex);
-    return _state->infoLocked(path);
+    return _state->infoLocked();
 }
 
 Json NSBundle::objectForInfoDictionaryKey(const std::string& key) const
 {
     // Asked on every request (the defaults' domain, the user agent): only the value is copied, not the dictionary.
-    auto path = resourcePath() + "/Info.plist";
     std::lock_guard lock(_state->mutex);
-    auto& info = _state->infoLocked(path);
+    auto& info = _state->infoLocked();
     auto found = info.find(key);
     return found == info.end() ? Json() : *found;
 }
 
 std::string NSBundle::bundleIdentifier() const
 {
-    auto identifier = objectForInfoDictionaryKey("CFBundleIdentifier");
-    return identifier.is_string() ? identifier.get<std::string>() : std::string();
+    std::lock_guard lock(_state->mutex);
+    auto& info = _state->infoLocked();
+    auto found = info.find("CFBundleIdentifier");
+    return found != info.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
 std::string NSBundle::localizedStringForKey(

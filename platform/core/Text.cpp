@@ -54,7 +54,12 @@ std::pair<size_t, size_t> byteOffsets(std::string_view text, size_t start, size_
     size_t units = 0;
     for (size_t index = 0; index < text.size();) {
         size_t characterStart = index;
-        size_t characterUnits = utf16UnitsOf(nextCodePoint(text, index));
+        // ASCII is one unit a byte, as in utf16Length.
+        size_t characterUnits = 1;
+        if (static_cast<unsigned char>(text[index]) < 0x80)
+            ++index;
+        else
+            characterUnits = utf16UnitsOf(nextCodePoint(text, index));
         if (!foundStart && start < units + characterUnits) {
             startByte = characterStart;
             foundStart = true;

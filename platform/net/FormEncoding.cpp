@@ -2,7 +2,9 @@
 
 #include "platform/core/Text.h"
 
+#include <array>
 #include <atomic>
+#include <cstring>
 #include <random>
 
 namespace FormEncoding {
@@ -35,12 +37,55 @@ namespace {
         return answer;
     }
 
+    // What a form field's byte is written as: itself, or "%XY" for any byte but ASCII letters, digits and "-._~".
+    // Four bytes are always copied and the written length taken from the table, so the loop has no branch.
+    struct EscapedByte {
+        std::array<char, 4> text;
+        unsigned char length;
+    };
+    constexpr auto escapedBytes = [] {
+        constexpr std::string_view digits = "0123456789ABCDEF";
+        constexpr std::string_view unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+        std::array<EscapedByte, 256> table {};
+        for (size_t byte = 0; byte < table.size(); ++byte) {
+            if (unreserved.find(static_cast<char>(byte)) != std::string_view::npos)
+                table[byte] = { { static_cast<char>(byte), 0, 0, 0 }, 1 };
+            else
+                table[byte] = { { '%', digits[byte >> 4], digits[byte & 0x0F], 0 }, 3 };
+        }
+        return table;
+    }();
+
+    // Escapes onto the end of `out` in one pass: room for the longest result is made first and the rest cut off,
+    // as every request's body escapes every field.
+    void appendEscaped(std::string& out, std::string_view text)
+    {
+        size_t start = out.size();
+        // Three bytes for each, and one more for the last four-byte copy.
+        out.resize(start + 3 * text.size() + 1);
+        char* written = out.data() + start;
+        for (char character : text) {
+            const auto& escaped = escapedBytes[static_cast<unsigned char>(character)];
+            std::memcpy(written, escaped.text.data(), escaped.text.size());
+            written += escaped.length;
+        }
+        out.resize(static_cast<size_t>(written - out.data()));
+    }
+
+    // A long escaped text is left room for three times its bytes: a large one does not keep it.
+    std::string fitted(std::string text)
+    {
+        if (text.capacity() > 2 * text.size() + 1024)
+            text.shrink_to_fit();
+        return text;
+    }
 }
 
 std::string escape(std::string_view text)
 {
-    static const auto allowed = Text::AllowedCharacters::alphanumerics().adding("-._~");
-    return Text::percentEscape(text, allowed);
+    std::string escaped;
+    appendEscaped(escaped, text);
+    return fitted(std::move(escaped));
 }
 
 std::string urlEncoded(const Fields& fields)
@@ -49,11 +94,11 @@ std::string urlEncoded(const Fields& fields)
     for (const auto& [key, value] : fields) {
         if (!body.empty())
             body += '&';
-        body += escape(key);
+        appendEscaped(body, key);
         body += '=';
-        body += escape(value);
+        appendEscaped(body, value);
     }
-    return body;
+    return fitted(std::move(body));
 }
 
 Fields decodeURLEncoded(std::string_view text)

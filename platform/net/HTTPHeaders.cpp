@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <strings.h>
+#include <tuple>
 
 HTTPHeaders::HTTPHeaders(std::initializer_list<Field> fields)
     : _fields(fields)
@@ -32,17 +33,21 @@ std::vector<std::string> HTTPHeaders::values(std::string_view name) const
     return answer;
 }
 
-bool HTTPHeaders::contains(std::string_view name) const { return value(name).has_value(); }
+bool HTTPHeaders::contains(std::string_view name) const
+{
+    return std::any_of(
+        _fields.begin(), _fields.end(), [&](const Field& field) { return namesMatch(field.first, name); });
+}
 
 void HTTPHeaders::set(std::string_view name, std::string_view value)
 {
     auto first = std::find_if(
         _fields.begin(), _fields.end(), [&](const Field& field) { return namesMatch(field.first, name); });
     if (first == _fields.end()) {
-        _fields.emplace_back(std::string(name), std::string(value));
+        add(name, value);
         return;
     }
-    first->second = std::string(value);
+    first->second.assign(value);
     auto firstIndex = first - _fields.begin();
     auto next = _fields.begin() + firstIndex + 1;
     _fields.erase(
@@ -52,7 +57,11 @@ void HTTPHeaders::set(std::string_view name, std::string_view value)
 
 void HTTPHeaders::add(std::string_view name, std::string_view value)
 {
-    _fields.emplace_back(std::string(name), std::string(value));
+    // A request's head has about ten fields: room for them at once, not a move of every field at each growth.
+    constexpr size_t usualFieldCount = 12;
+    if (_fields.capacity() == 0)
+        _fields.reserve(usualFieldCount);
+    _fields.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(value));
 }
 
 void HTTPHeaders::remove(std::string_view name)

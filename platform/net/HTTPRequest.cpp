@@ -8,6 +8,7 @@
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/net/NSHTTPCookie.h"
 #include "platform/net/NSHTTPCookieStorage.h"
+#include "platform/net/ParsedURL.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -53,9 +54,11 @@ void HTTPRequest::buildRequestHeaders()
         _requestHeaders.set("User-Agent", userAgentString);
 
     std::vector<Ref<NSHTTPCookie>> cookies;
-    for (const auto& cookie : requestCookies) {
-        if (cookie && cookie->matchesURL(url))
-            cookies.push_back(cookie);
+    if (const auto* parsed = requestCookies.empty() ? nullptr : parsedURL()) {
+        for (const auto& cookie : requestCookies) {
+            if (cookie && cookie->matchesURL(*parsed))
+                cookies.push_back(cookie);
+        }
     }
     if (useCookiePersistence) {
         for (auto& cookie : NSHTTPCookieStorage::sharedHTTPCookieStorage().cookiesForURL(url))
@@ -64,6 +67,17 @@ void HTTPRequest::buildRequestHeaders()
     auto cookieFields = NSHTTPCookie::requestHeaderFieldsWithCookies(cookies);
     if (auto header = cookieFields.value("Cookie"))
         _requestHeaders.set("Cookie", *header);
+}
+
+const ParsedURL* HTTPRequest::parsedURL()
+{
+    // The request's own cookie checks and the sender's choice of cookies each read the URL's parts.
+    if (_parsedURLText != url) {
+        auto parsed = ParsedURL::parse(url);
+        _parsedURL = parsed ? std::make_unique<ParsedURL>(std::move(*parsed)) : nullptr;
+        _parsedURLText = url;
+    }
+    return _parsedURL.get();
 }
 
 void HTTPRequest::addPostValue(const std::string& key, const std::string& value)

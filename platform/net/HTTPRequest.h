@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 class HTTPRequest;
 class NSHTTPCookie;
 struct HTTPTransfer;
+struct ParsedURL;
 
 // What a request tells the objects that sent it, on the main thread for an asynchronous start and on the
 // starting thread for a synchronous one. Every method is optional.
@@ -122,6 +124,9 @@ public:
     long long partialDownloadSize() const { return _partialDownloadSize; }
     // Body bytes received since the start.
     long long totalBytesRead() const { return _totalBytesRead; }
+    // The URL parsed, or nullptr when it does not parse; parsed again only after `url` changed. Valid until the
+    // next call or the next change of `url`.
+    const ParsedURL* parsedURL();
 
 private:
     struct FormFile {
@@ -143,6 +148,9 @@ private:
 
     HTTPHeaders _requestHeaders;
     bool _hasBuiltHeaders { false };
+    // The URL text last parsed and its parse (null when it did not parse).
+    std::optional<std::string> _parsedURLText;
+    std::unique_ptr<ParsedURL> _parsedURL;
     std::vector<std::pair<std::string, std::string>> _postFields;
     std::vector<FormFile> _files;
     std::string _rawBody;

@@ -36,7 +36,12 @@ std::optional<ParsedURL> ParsedURL::parse(std::string_view text)
         if (!isSchemeCharacter(text[index], index == 0))
             return std::nullopt;
     }
-    url.scheme = Text::lowercase(text.substr(0, colon));
+    // The scheme's characters are ASCII, checked above.
+    url.scheme = std::string(text.substr(0, colon));
+    for (char& character : url.scheme) {
+        if (character >= 'A' && character <= 'Z')
+            character = static_cast<char>(character - 'A' + 'a');
+    }
     auto rest = text.substr(colon + 3);
 
     auto fragmentStart = rest.find('#');

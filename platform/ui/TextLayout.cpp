@@ -440,9 +440,11 @@ void Typesetter::run(std::vector<TextLayout::Line>& lines, CGSize& size, bool& i
     if (_options.numberOfLines > 0)
         kept = std::min(kept, static_cast<size_t>(_options.numberOfLines));
 
-    std::vector<double> heights(drafts.size());
-    std::vector<double> ascents(drafts.size());
-    std::vector<double> descents(drafts.size());
+    // Each line's height, ascent and descent, in one block: a screen lays out hundreds of texts.
+    std::vector<double> metrics(3 * drafts.size());
+    double* heights = metrics.data();
+    double* ascents = heights + drafts.size();
+    double* descents = ascents + drafts.size();
     for (size_t i = 0; i < kept; ++i)
         heights[i] = lineHeightOf(drafts[i], &ascents[i], &descents[i]);
     auto spacingAfter = [&](size_t i) {
@@ -487,6 +489,7 @@ void Typesetter::run(std::vector<TextLayout::Line>& lines, CGSize& size, bool& i
 
     double top = 0;
     size = CGSizeZero;
+    lines.reserve(lines.size() + drafts.size());
     for (size_t i = 0; i < drafts.size(); ++i) {
         auto& draft = drafts[i];
         auto& paragraph = _paragraphs[draft.paragraph];
@@ -510,6 +513,7 @@ void Typesetter::run(std::vector<TextLayout::Line>& lines, CGSize& size, bool& i
         isTruncated = isTruncated || draft.isTruncated;
 
         double glyphX = 0;
+        line.glyphs.reserve(draft.items.size());
         for (size_t item : draft.items) {
             TextLayout::Glyph glyph;
             glyph.x = glyphX;

@@ -35,21 +35,97 @@ Ref<UIColor> UIColor::colorWithPatternImage(const Ref<UIImage>& image)
     return color;
 }
 
-Ref<UIColor> UIColor::clearColor() { return colorWithWhite(0, 0); }
-Ref<UIColor> UIColor::blackColor() { return colorWithWhite(0, 1); }
-Ref<UIColor> UIColor::whiteColor() { return colorWithWhite(1, 1); }
-Ref<UIColor> UIColor::darkGrayColor() { return colorWithWhite(1.0 / 3, 1); }
-Ref<UIColor> UIColor::grayColor() { return colorWithWhite(0.5, 1); }
-Ref<UIColor> UIColor::lightGrayColor() { return colorWithWhite(2.0 / 3, 1); }
-Ref<UIColor> UIColor::redColor() { return colorWithRed(1, 0, 0, 1); }
-Ref<UIColor> UIColor::greenColor() { return colorWithRed(0, 1, 0, 1); }
-Ref<UIColor> UIColor::blueColor() { return colorWithRed(0, 0, 1, 1); }
-Ref<UIColor> UIColor::cyanColor() { return colorWithRed(0, 1, 1, 1); }
-Ref<UIColor> UIColor::yellowColor() { return colorWithRed(1, 1, 0, 1); }
-Ref<UIColor> UIColor::magentaColor() { return colorWithRed(1, 0, 1, 1); }
-Ref<UIColor> UIColor::orangeColor() { return colorWithRed(1, 0.5, 0, 1); }
-Ref<UIColor> UIColor::purpleColor() { return colorWithRed(0.5, 0, 0.5, 1); }
-Ref<UIColor> UIColor::brownColor() { return colorWithRed(0.6, 0.4, 0.2, 1); }
+// The named colours are made once and shared, as the platform shares them: a colour cannot change, and views ask
+// for them by the hundred (every label starts black on clear).
+Ref<UIColor> UIColor::clearColor()
+{
+    static const Ref<UIColor> color = colorWithWhite(0, 0);
+    return color;
+}
+
+Ref<UIColor> UIColor::blackColor()
+{
+    static const Ref<UIColor> color = colorWithWhite(0, 1);
+    return color;
+}
+
+Ref<UIColor> UIColor::whiteColor()
+{
+    static const Ref<UIColor> color = colorWithWhite(1, 1);
+    return color;
+}
+
+Ref<UIColor> UIColor::darkGrayColor()
+{
+    static const Ref<UIColor> color = colorWithWhite(1.0 / 3, 1);
+    return color;
+}
+
+Ref<UIColor> UIColor::grayColor()
+{
+    static const Ref<UIColor> color = colorWithWhite(0.5, 1);
+    return color;
+}
+
+Ref<UIColor> UIColor::lightGrayColor()
+{
+    static const Ref<UIColor> color = colorWithWhite(2.0 / 3, 1);
+    return color;
+}
+
+Ref<UIColor> UIColor::redColor()
+{
+    static const Ref<UIColor> color = colorWithRed(1, 0, 0, 1);
+    return color;
+}
+
+Ref<UIColor> UIColor::greenColor()
+{
+    static const Ref<UIColor> color = colorWithRed(0, 1, 0, 1);
+    return color;
+}
+
+Ref<UIColor> UIColor::blueColor()
+{
+    static const Ref<UIColor> color = colorWithRed(0, 0, 1, 1);
+    return color;
+}
+
+Ref<UIColor> UIColor::cyanColor()
+{
+    static const Ref<UIColor> color = colorWithRed(0, 1, 1, 1);
+    return color;
+}
+
+Ref<UIColor> UIColor::yellowColor()
+{
+    static const Ref<UIColor> color = colorWithRed(1, 1, 0, 1);
+    return color;
+}
+
+Ref<UIColor> UIColor::magentaColor()
+{
+    static const Ref<UIColor> color = colorWithRed(1, 0, 1, 1);
+    return color;
+}
+
+Ref<UIColor> UIColor::orangeColor()
+{
+    static const Ref<UIColor> color = colorWithRed(1, 0.5, 0, 1);
+    return color;
+}
+
+Ref<UIColor> UIColor::purpleColor()
+{
+    static const Ref<UIColor> color = colorWithRed(0.5, 0, 0.5, 1);
+    return color;
+}
+
+Ref<UIColor> UIColor::brownColor()
+{
+    static const Ref<UIColor> color = colorWithRed(0.6, 0.4, 0.2, 1);
+    return color;
+}
 
 Ref<UIColor> UIColor::colorWithAlphaComponent(double alpha) const
 {

@@ -5,6 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <charconv>
+#include <cstdint>
+#include <iterator>
+#include <optional>
 
 namespace TuloJSON {
 
@@ -42,26 +46,71 @@ namespace {
 
     // The platform writer's pretty form: two spaces a level and " : " between a key and its value. Scalars and keys
     // go through one writer appending to the text, so that every request body is not a string per value.
-    void writePretty(const Json& value, int level, std::string& text, Writer& writer)
+    // The library's writer for what needs it (escaped texts, floating numbers), made at its first use: most request
+    // bodies are plain texts, integers and booleans, which are written here as it writes them.
+    class LazyWriter {
+    public:
+        explicit LazyWriter(std::string& text)
+            : _text(text)
+        {
+        }
+        void dump(const Json& value)
+        {
+            if (!_writer)
+                _writer.emplace(nlohmann::detail::output_adapter<char>(_text), ' ');
+            _writer->dump(value, false, false, 0);
+        }
+
+    private:
+        std::string& _text;
+        std::optional<Writer> _writer;
+    };
+
+    bool appendPlainScalar(const Json& value, std::string& text)
     {
-        if (value.is_string() && appendPlainText(value.get_ref<const std::string&>(), text))
+        switch (value.type()) {
+        case Json::value_t::null:
+            text.append("null", 4);
+            return true;
+        case Json::value_t::boolean:
+            value.get<bool>() ? text.append("true", 4) : text.append("false", 5);
+            return true;
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: {
+            char digits[24];
+            auto written = value.is_number_unsigned()
+                ? std::to_chars(std::begin(digits), std::end(digits), value.get<std::uint64_t>())
+                : std::to_chars(std::begin(digits), std::end(digits), value.get<std::int64_t>());
+            text.append(digits, static_cast<size_t>(written.ptr - digits));
+            return true;
+        }
+        case Json::value_t::string:
+            return appendPlainText(value.get_ref<const std::string&>(), text);
+        default:
+            return false;
+        }
+    }
+
+    void writePretty(const Json& value, int level, std::string& text, LazyWriter& writer)
+    {
+        if (appendPlainScalar(value, text))
             return;
         if (!isContainer(value) || value.empty()) {
-            writer.dump(value, false, false, 0);
+            writer.dump(value);
             return;
         }
         bool isObject = value.is_object();
-        text += isObject ? "{\n" : "[\n";
+        text.append(isObject ? "{\n" : "[\n", 2);
         bool isFirst = true;
         for (auto item = value.begin(); item != value.end(); ++item) {
             if (!isFirst)
-                text += ",\n";
+                text.append(",\n", 2);
             isFirst = false;
             text.append(static_cast<size_t>(level + 1) * 2, ' ');
             if (isObject) {
                 if (!appendPlainText(item.key(), text))
-                    writer.dump(Json(item.key()), false, false, 0);
-                text += " : ";
+                    writer.dump(Json(item.key()));
+                text.append(" : ", 3);
             }
             writePretty(item.value(), level + 1, text, writer);
         }
@@ -79,7 +128,7 @@ std::optional<std::string> JSONStringWithOption(const Json& value, unsigned)
     try {
         std::string text;
         text.reserve(256);
-        Writer writer(nlohmann::detail::output_adapter<char>(text), ' ');
+        LazyWriter writer(text);
         writePretty(value, 0, text, writer);
         return text;
     } catch (const Json::exception&) {

@@ -34,24 +34,53 @@ namespace {
     struct GparamsFacts {
         std::array<std::string, 9> texts;
         std::optional<bool> isProvincialFlow;
-        bool operator==(const GparamsFacts&) const = default;
     };
 
     constexpr std::array<const char*, 9> gparamsNames
         = { "phoneMac", "phoneImei", "channelID", "phoneUUID", "screen", "network", "phoneType", "system", "gdf" };
 
-    GparamsFacts gparamsFacts(ProvincialFlowMember provincialFlow)
+    // The same facts where they lie: each request compares them with the last ones written, without a copy.
+    struct GparamsSource {
+        Ref<TLBaseAppInfo> device;
+        std::string network;
+        std::string fingerprints;
+        std::optional<bool> isProvincialFlow;
+
+        std::array<const std::string*, 9> texts() const
+        {
+            return { &device->strUDID, &device->strUDID, &device->strChannel, &device->strUDID, &device->strScreenPixWH,
+                &network, &device->strModel, &device->strSysVersion, &fingerprints };
+        }
+        bool isWritten(const GparamsFacts& facts) const
+        {
+            auto own = texts();
+            for (size_t index = 0; index < own.size(); ++index) {
+                if (facts.texts[index] != *own[index])
+                    return false;
+            }
+            return facts.isProvincialFlow == isProvincialFlow;
+        }
+        GparamsFacts facts() const
+        {
+            GparamsFacts copied;
+            auto own = texts();
+            for (size_t index = 0; index < own.size(); ++index)
+                copied.texts[index] = *own[index];
+            copied.isProvincialFlow = isProvincialFlow;
+            return copied;
+        }
+    };
+
+    GparamsSource gparamsSource(ProvincialFlowMember provincialFlow)
     {
         // The request code may run before the app info was set up; the device facts are the same object either way.
         auto appInfo = TLBAppInfo::shared();
-        Ref<TLBaseAppInfo> device = appInfo->baseInfo ? appInfo->baseInfo : TLBaseAppInfo::shared();
-        GparamsFacts facts { { device->strUDID, device->strUDID, device->strChannel, device->strUDID,
-                                 device->strScreenPixWH, device->strNetType(), device->strModel, device->strSysVersion,
-                                 TLBaseAppInfo::shared()->strDeviceFingerprints() },
-            std::nullopt };
+        GparamsSource source { appInfo->baseInfo ? appInfo->baseInfo : TLBaseAppInfo::shared() };
+        source.network = source.device->strNetType();
+        source.fingerprints = TLBaseAppInfo::shared()->strDeviceFingerprints();
         if (provincialFlow == ProvincialFlowMember::Include)
-            facts.isProvincialFlow = TLBTool::getNSUserDefaultsBoolForKey(dataSaverKey);
-        return facts;
+            source.isProvincialFlow = TLBTool::getNSUserDefaultsBoolForKey(dataSaverKey);
+        return source;
     }
 
     Json gparamsOfFacts(const GparamsFacts& facts)
@@ -66,7 +95,10 @@ namespace {
 
 }
 
-Json gparamsObject(ProvincialFlowMember provincialFlow) { return gparamsOfFacts(gparamsFacts(provincialFlow)); }
+Json gparamsObject(ProvincialFlowMember provincialFlow)
+{
+    return gparamsOfFacts(gparamsSource(provincialFlow).facts());
+}
 
 std::string gparams(ProvincialFlowMember provincialFlow)
 {
@@ -78,9 +110,10 @@ std::string gparams(ProvincialFlowMember provincialFlow)
         std::string text; // Guarded by mutex.
     };
     static Written written;
-    auto facts = gparamsFacts(provincialFlow);
+    auto source = gparamsSource(provincialFlow);
     std::lock_guard lock(written.mutex);
-    if (facts != written.facts) {
+    if (!written.facts || !source.isWritten(*written.facts)) {
+        auto facts = source.facts();
         written.text = TuloJSON::JSONRepresentation(gparamsOfFacts(facts)).value_or("");
         written.facts = std::move(facts);
     }
@@ -95,9 +128,12 @@ std::string tsp()
 
 std::string signingSCN(const std::optional<std::string>& scn)
 {
-    if (!scn || Text::utf16Length(*scn) < shortestSigningSCN)
+    if (!scn)
         return {};
-    if (Text::utf16Length(*scn) > signingSCNLength)
+    auto length = Text::utf16Length(*scn);
+    if (length < shortestSigningSCN)
+        return {};
+    if (length > signingSCNLength)
         return Text::substringToIndex(*scn, signingSCNLength);
     return *scn;
 }

@@ -126,10 +126,48 @@ void TLFNetCookie::saveCookiesForUserDefaults()
     saveLocked(theJar.cookies);
 }
 
+namespace {
+
+// The jar's cookies that may go to a parsed URL, as getCookiesSendReqForURL gives them.
+std::vector<Ref<NSHTTPCookie>> cookiesSendReqForParsedURL(const ParsedURL& url)
+{
+    if (!url.isHTTP())
+        return {};
+    // The store's domain matters only for a cookie the URL does not match as it stands; most requests have none.
+    std::optional<std::string> storeDomain;
+    bool isStoreHost = false;
+    std::vector<Ref<NSHTTPCookie>> cookies;
+    for (const auto& cookie : TLFNetCookie::getAllCookiesSendReq()) {
+        if (cookie->matchesURL(url)) {
+            cookies.push_back(cookie);
+            continue;
+        }
+        if (!storeDomain) {
+            storeDomain = Text::lowercase(withoutLeadingDot(TLBTool::getDomainOfEnvironment()));
+            isStoreHost = liesInDomain(url.host, *storeDomain);
+        }
+        // A store cookie set by one of the store's hosts also goes to its other hosts; matchesURL of the widened
+        // copy still applies the path, "Secure" and expiry rules.
+        if (!isStoreHost || !liesInDomain(cookie->domain(), *storeDomain))
+            continue;
+        auto properties = cookie->properties();
+        properties["Domain"] = "." + *storeDomain;
+        auto widened = NSHTTPCookie::cookieWithProperties(properties);
+        if (widened && widened->matchesURL(url))
+            cookies.push_back(std::move(widened));
+    }
+    return cookies;
+}
+
+}
+
 void TLFNetCookie::setCookiesWithRequest(HTTPRequest& request)
 {
     request.useCookiePersistence = false;
-    for (auto& cookie : getCookiesSendReqForURL(request.url))
+    const auto* url = request.parsedURL();
+    if (!url)
+        return;
+    for (auto& cookie : cookiesSendReqForParsedURL(*url))
         request.requestCookies.push_back(std::move(cookie));
 }
 
@@ -146,32 +184,7 @@ std::vector<Ref<NSHTTPCookie>> TLFNetCookie::getAllCookiesSendReq()
 std::vector<Ref<NSHTTPCookie>> TLFNetCookie::getCookiesSendReqForURL(const std::string& url)
 {
     auto parsed = ParsedURL::parse(url);
-    if (!parsed || !parsed->isHTTP())
-        return {};
-    // The store's domain matters only for a cookie the URL does not match as it stands; most requests have none.
-    std::optional<std::string> storeDomain;
-    bool isStoreHost = false;
-    std::vector<Ref<NSHTTPCookie>> cookies;
-    for (const auto& cookie : getAllCookiesSendReq()) {
-        if (cookie->matchesURL(*parsed)) {
-            cookies.push_back(cookie);
-            continue;
-        }
-        if (!storeDomain) {
-            storeDomain = Text::lowercase(withoutLeadingDot(TLBTool::getDomainOfEnvironment()));
-            isStoreHost = liesInDomain(parsed->host, *storeDomain);
-        }
-        // A store cookie set by one of the store's hosts also goes to its other hosts; matchesURL of the widened
-        // copy still applies the path, "Secure" and expiry rules.
-        if (!isStoreHost || !liesInDomain(cookie->domain(), *storeDomain))
-            continue;
-        auto properties = cookie->properties();
-        properties["Domain"] = "." + *storeDomain;
-        auto widened = NSHTTPCookie::cookieWithProperties(properties);
-        if (widened && widened->matchesURL(*parsed))
-            cookies.push_back(std::move(widened));
-    }
-    return cookies;
+    return parsed ? cookiesSendReqForParsedURL(*parsed) : std::vector<Ref<NSHTTPCookie>>();
 }
 
 void TLFNetCookie::getReqCookDic(const std::vector<Ref<NSHTTPCookie>>& cookies)

@@ -247,6 +247,41 @@ TEST(ClassRegistryDeathTest, ASecondClassUnderATakenNameStopsTheProgram)
     EXPECT_EQ(ClassRegistry::shared().find("RegistryAnimal")->properties.size(), 2u);
 }
 
+TEST(ClassRegistry, TheSuperclassChainFollowsClassesAddedAndReplacedAfterItWasAsked)
+{
+    auto& registry = ClassRegistry::shared();
+    static int runs = 0;
+    const std::string suffix = std::to_string(++runs);
+    const std::string child = "RegistryLateChild" + suffix;
+    const std::string parent = "RegistryLateParent" + suffix;
+    auto isKind = [&](std::string name, const std::string& ancestor) {
+        // The name is a text of the caller's that is gone after the question.
+        return registry.isSubclass(std::move(name), ancestor);
+    };
+    ClassInfo childInfo;
+    childInfo.name = child;
+    childInfo.superclassName = parent;
+    registry.add(std::move(childInfo));
+    EXPECT_TRUE(isKind(child, parent));
+    EXPECT_FALSE(isKind(child, "NSObject")) << "the parent is not registered yet";
+
+    ClassInfo parentInfo;
+    parentInfo.name = parent;
+    parentInfo.superclassName = "NSObject";
+    registry.add(std::move(parentInfo));
+    EXPECT_TRUE(isKind(child, "NSObject"));
+
+    ClassInfo standIn;
+    standIn.name = child;
+    standIn.superclassName = "RegistryAnimal";
+    registry.replaceForTesting(std::move(standIn));
+    EXPECT_TRUE(isKind(child, "RegistryAnimal"));
+    EXPECT_FALSE(isKind(child, parent));
+    bool isAnimalElsewhere = false;
+    std::thread([&] { isAnimalElsewhere = isKind(child, "RegistryAnimal") && !isKind(child, parent); }).join();
+    EXPECT_TRUE(isAnimalElsewhere);
+}
+
 TEST(ClassRegistry, StandInsReplaceAnEntryWithoutFreeingIt)
 {
     auto& registry = ClassRegistry::shared();

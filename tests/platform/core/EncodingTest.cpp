@@ -45,6 +45,15 @@ TEST(Encoding, Base64KnownAnswers)
         EXPECT_EQ(Encoding::base64Encode(row.bytes), row.text);
         EXPECT_EQ(Encoding::base64Decode(row.text), row.bytes);
     }
+    // Every pair of letters a group of three bytes can end in, and start with, decodes back.
+    std::string everyGroup;
+    for (unsigned bits = 0; bits < 4096; ++bits) {
+        unsigned group = bits << 12 | (4095 - bits);
+        everyGroup += static_cast<char>(group >> 16);
+        everyGroup += static_cast<char>(group >> 8 & 0xFF);
+        everyGroup += static_cast<char>(group & 0xFF);
+    }
+    EXPECT_EQ(Encoding::base64Decode(Encoding::base64Encode(everyGroup)), everyGroup);
     EXPECT_EQ(Encoding::base64Decode("Zm9v\r\nYmFy\n"), "foobar") << "line breaks are skipped";
     EXPECT_EQ(Encoding::base64Decode(" Zg = = "), "f");
 }

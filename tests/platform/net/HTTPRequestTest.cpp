@@ -7,6 +7,7 @@
 #include "platform/core/Sandbox.h"
 #include "platform/net/NSHTTPCookie.h"
 #include "platform/net/NSHTTPCookieStorage.h"
+#include "platform/net/ParsedURL.h"
 #include "tests/platform/net/LoopbackTest.h"
 
 #include <nlohmann/json.hpp>
@@ -200,6 +201,20 @@ TEST_F(HTTPRequestTest, RequestCookiesGoOnlyWhereTheyBelong)
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(backEnd.requests().at(0).cookies,
         (RecordedRequest::Fields { { "SCN", "session" }, { "DYN_USER_CONFIRM", "z" } }));
+}
+
+TEST_F(HTTPRequestTest, ACookieIsCheckedAgainstTheURLTheRequestHasWhenItsHeadIsBuilt)
+{
+    auto request = makeRequest("/a");
+    request->useCookiePersistence = false;
+    request->requestCookies = { makeCookie("SCN", "session", "127.0.0.1") };
+    ASSERT_NE(request->parsedURL(), nullptr);
+    EXPECT_EQ(request->parsedURL()->host, "127.0.0.1");
+    request->url = "http://elsewhere.test/a";
+    request->buildRequestHeaders();
+    EXPECT_FALSE(request->requestHeaders().contains("Cookie"));
+    request->url = "not a URL";
+    EXPECT_EQ(request->parsedURL(), nullptr);
 }
 
 TEST_F(HTTPRequestTest, SecureCookiesTravelOnlyOverHTTPS)
