@@ -150,6 +150,20 @@ void deliverySelect(Json& records, const std::string& key, const std::string& va
         record["selected"] = record.value(key, "") == value ? "Y" : "N";
 }
 
+}
+
+std::string DemoCatalogue::callConfirmOf(const Json& groups)
+{
+    if (!groups.is_object())
+        return "N";
+    for (auto& [id, choice] : groups.items())
+        if (DemoJson::text(choice, "callconfirm") == "Y")
+            return "Y";
+    return "N";
+}
+
+namespace {
+
 // The reply with the run's saved choices put back in.
 Json deliveryShippingInfo(const std::string& user, DemoState& state, bool presale)
 {

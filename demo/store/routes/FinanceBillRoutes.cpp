@@ -195,7 +195,7 @@ DEMO_FINANCE_REQUEST(P100000007)
 DEMO_FINANCE_REQUEST(P100000010)
 {
     return { .data = DemoFinance::holdingsPage(
-                 billTable().holdings(state), params, billTable().data().value("holdingStates", Json::array())) };
+                 billTable().holdings(state, DemoFinance::callerLoginName()), params, billTable().data().value("holdingStates", Json::array())) };
 }
 
 // The contract page of a holding, on the finance web host.

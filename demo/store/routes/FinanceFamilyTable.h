@@ -45,8 +45,9 @@ struct FinanceFamilyTable {
     // of the run the first time the list is asked for, its seconds left counted from then, so that the cashier can
     // pay it.
     Json trades(DemoState& state) const;
-    // The holdings: the run's paid orders, then the seeds.
-    Json holdings(DemoState& state) const;
+    // The member's holdings: the member's paid orders of the run (each with the earnings its rate and term make),
+    // then the seeds when the member owns them.
+    Json holdings(DemoState& state, const std::string& user) const;
     // The family's data file, its dates on the app's clock.
     Json data() const;
     // The state of the run's order: "B002" once paid, else as its pay time says.

@@ -152,7 +152,7 @@ DEMO_FINANCE_REQUEST(P300000011)
 DEMO_FINANCE_REQUEST(P300000009)
 {
     return { .data = DemoFinance::holdingsPage(
-                 fixedIncomeTable().holdings(state), params, fixedIncomeTable().data().value("holdingStates", Json::array())) };
+                 fixedIncomeTable().holdings(state, DemoFinance::callerLoginName()), params, fixedIncomeTable().data().value("holdingStates", Json::array())) };
 }
 
 // The contract page of a holding, on the finance web host.

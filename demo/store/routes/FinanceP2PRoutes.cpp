@@ -237,7 +237,10 @@ DEMO_FINANCE_REQUEST(P200000007)
     run["orders"][orderNo] = { { "orderMoney", p2pMoney(amount) }, { "payMoney", pay }, { "orderType", "31" },
         { "packageNo", packageNo }, { "packageNm", p2pOverview(packageNo, state).value("packageNm", Json("")) },
         { "deadline", p2pNow() + payMinutes * 60.0 },
-        { "payNote", "温馨提示：聚金盒到期后本金和收益将自动转入您的稳钱袋" } };
+        { "payNote", "温馨提示：聚金盒到期后本金和收益将自动转入您的稳钱袋" },
+        { "packageRate", p2pOverview(packageNo, state).value("packageRate", Json("8.5")) },
+        { "packagePeriod", p2pOverview(packageNo, state).value("packagePeriod", Json("")) },
+        { "user", DemoFinance::callerLoginName() } };
     return { .data = { { "orderNo", orderNo }, { "packageNo", packageNo }, { "orderAmount", pay },
                  { "orderAmountUnit", "元" }, { "packageLeftAmount", p2pMoney(open.subtract(amount)) },
                  { "packageLeftAmountUnit", "元" }, { "leftTime", std::to_string(payMinutes * 60) } } };
@@ -295,24 +298,32 @@ std::optional<Json> p2pTrade(DemoState& state, const std::string& orderNo)
 
 }
 
-Json DemoFinance::p2pHoldings(DemoState& state)
+Json DemoFinance::p2pHoldings(DemoState& state, const std::string& user)
 {
-    // A paid order of the run is held from then on, for what it paid, before the seeds.
+    // A paid order of the run is the member's holding from then on, for what it paid, before the seeds; it earns
+    // what its package's rate and term make on what it lent.
     Json holdings = Json::array();
     auto orders = state.section("financeP2P").value("orders", Json::object());
     for (auto& [orderNo, order] : orders.items()) {
-        if (!order.value("paid", false))
+        if (!order.value("paid", false) || orderOwner(order) != user)
             continue;
+        auto rate = DemoJson::text(order, "packageRate").empty() ? std::string("8.5") : DemoJson::text(order, "packageRate");
+        auto profit = expectedProfit(moneyOf(DemoJson::string(order, "orderMoney")), rate,
+            DemoJson::text(order, "packagePeriod").empty()
+                ? DemoJson::text(p2pOverview(DemoJson::string(order, "packageNo"), state), "packagePeriod")
+                : DemoJson::text(order, "packagePeriod"));
         holdings.insert(holdings.begin(),
             Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
-                { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", "8.5" },
+                { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", rate },
                 { "packageRateUnit", "%" }, { "orderMoney", DemoJson::string(order, "payMoney") },
-                { "orderMoneyUnit", "元" }, { "userProfit", "" }, { "userProfitUnit", "元" }, { "packageStopTm", "" },
+                { "orderMoneyUnit", "元" }, { "userProfit", DemoCatalogue::moneyText(profit) },
+                { "userProfitUnit", "元" }, { "packageStopTm", "" },
                 { "packageStat", "01" }, { "packageStatNm", "持有中" }, { "contractUrlWap", "/p2p" },
                 { "contractUrl", "/contract.html?orderNo=" + orderNo } });
     }
-    for (auto& holding : p2pData().value("holdings", Json::array()))
-        holdings.push_back(holding);
+    if (ownsSeeds(user))
+        for (auto& holding : p2pData().value("holdings", Json::array()))
+            holdings.push_back(holding);
     return holdings;
 }
 
@@ -320,7 +331,7 @@ Json DemoFinance::p2pHoldings(DemoState& state)
 DEMO_FINANCE_REQUEST(P200000009)
 {
     auto data = p2pData();
-    auto all = DemoFinance::p2pHoldings(state);
+    auto all = DemoFinance::p2pHoldings(state, DemoFinance::callerLoginName());
     auto holdings = DemoFinance::rowsInState(all, "packageStat", DemoJson::text(params, "orderStat"));
     auto page = p2pMerged(DemoFinance::listPage(holdings, params), data.value("holdingTotals", Json::object()));
     auto held = Decimal::zero();

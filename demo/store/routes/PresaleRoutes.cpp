@@ -274,7 +274,8 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
         { "consignee",
             { { "name", DemoJson::text(address, "name") }, { "mobile", DemoJson::text(address, "mobile") },
                 { "address", line } } },
-        { "paymentMethodDesc", detail["paymentMethodDesc"] }, { "presaleNoticeMobile", mobile } });
+        { "paymentMethodDesc", detail["paymentMethodDesc"] }, { "presaleNoticeMobile", mobile },
+        { "delivery", { { "confirm", DemoJson::text(detail, "isNeedConfirm") == "Y" ? "Y" : "N" } } } });
     // The red coupons the order took leave the wallet's unused list.
     DemoMember::useCoupons(state, call.user, record["redCoupons"]);
     state.section("presale").erase(call.user);
