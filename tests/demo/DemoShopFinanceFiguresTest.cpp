@@ -1,5 +1,5 @@
 // The demo store answers each module from the member's own records: the finance summary's earnings, the wallet's
-// coupons on the overseas and cinema orders, the pay store the fill order chose, the delivery call the overseas
+// coupons on the overseas, cinema and top-up orders, the pay store the fill order chose, the delivery call the overseas
 // order saved and the member's store points on the single-item order.
 
 #include "demo/store/DemoStore.h"
@@ -47,7 +47,20 @@ protected:
         auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
         return reply.is_object() ? reply : Json::object();
     }
-    Json call(const std::string& path, const Json& body = Json::object()) { return post(financeFiguresHost + path, body); }
+    // A call of the top-up service, whose parameters travel as the request's JSON.
+    Json topUp(const std::string& path, const Json& body)
+    {
+        HTTPTransfer transfer { .URL = "https://topup.tulo.example" + path, .method = "POST" };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        transfer.headers.set("Content-Type", "application/json");
+        transfer.body = body.dump();
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return reply.is_object() ? reply : Json::object();
+    }
+    Json call(const std::string& path, const Json& body = Json::object())
+    {
+        return post(financeFiguresHost + path, body);
+    }
     static bool succeeded(const Json& reply) { return reply.value("isSuccess", "") == "Y"; }
 
     void logIn(const std::string& user = "tulo_demo")
@@ -63,7 +76,8 @@ protected:
             { "format", "json" }, { "signType", "MD5" }, { "platformType", "IPHONE" },
             { "timeSpan", "2026-01-01 08:00:00" }, { "userID", "D100000001" } });
         auto key = NSBundle::mainBundle()->setting("TLFMovieReqParamTool.signingValue");
-        std::vector<std::pair<std::string, std::string>> pairs { { "key", key.is_string() ? key.get<std::string>() : "" } };
+        std::vector<std::pair<std::string, std::string>> pairs { { "key",
+            key.is_string() ? key.get<std::string>() : "" } };
         for (auto& [name, value] : params.items())
             pairs.emplace_back(name, value.get<std::string>());
         auto lower = [](std::string text) {
@@ -99,7 +113,10 @@ protected:
     std::string session;
 };
 
-std::string sentPayPassword() { return TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or(""); }
+std::string sentPayPassword()
+{
+    return TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("");
+}
 
 }
 
@@ -119,10 +136,10 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                     // earnings; the held ones still owe 80.14 + 177.53 + 106.52 + 104.79 + 5.59.
                     demo = DemoFinance::financeSummary(state, "tulo_demo");
                     // Another member pays a P2P order of 1,000.00 at 8.5 % over 30 days: 6.99 to come.
-                    state.section("financeP2P")["orders"]["JR202601018801"] = { { "orderMoney", "1000.00" },
-                        { "payMoney", "1000.00" }, { "orderType", "31" }, { "packageNo", "P2P20260023" },
-                        { "packageNm", "聚金盒23期" }, { "packageRate", "8.5" }, { "packagePeriod", "30" },
-                        { "deadline", 4e9 }, { "user", "tulo_second" } };
+                    state.section("financeP2P")["orders"]["JR202601018801"]
+                        = { { "orderMoney", "1000.00" }, { "payMoney", "1000.00" }, { "orderType", "31" },
+                              { "packageNo", "P2P20260023" }, { "packageNm", "聚金盒23期" }, { "packageRate", "8.5" },
+                              { "packagePeriod", "30" }, { "deadline", 4e9 }, { "user", "tulo_second" } };
                     DemoFinance::markRunOrderPaid(state, "JR202601018801", "tulo_second");
                     second = DemoFinance::financeSummary(state, "tulo_second");
                     EXPECT_EQ(DemoFinance::financeSummary(state, "tulo_demo"), demo) << "another's order is not hers";
@@ -148,8 +165,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                 auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "7" } });
                 EXPECT_EQ(detail.value("usedTicketAmount", ""), "20.00");
                 auto before = unusedCouponCount();
-                auto submitted = call(
-                    "/order/checkout/submitOrder.jsp", { { "businessType", "7" }, { "payPassword", sentPayPassword() } });
+                auto submitted = call("/order/checkout/submitOrder.jsp",
+                    { { "businessType", "7" }, { "payPassword", sentPayPassword() } });
                 ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
                 EXPECT_EQ(unusedCouponCount(), before - 1) << "the order spent its coupon";
             } },
@@ -180,8 +197,40 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                         { "mobile", "13800138000" }, { "payPassword", password.value_or("") } });
                 EXPECT_FALSE(saved.value("orderID", "").empty());
                 EXPECT_EQ(unusedCouponCount(), before - 1) << "the wallet's coupon was spent";
-                auto again = cinema("user_order_getPrice", { { "orderType", "3" }, { "productList", products.dump() } });
+                auto again
+                    = cinema("user_order_getPrice", { { "orderType", "3" }, { "productList", products.dump() } });
                 EXPECT_TRUE(again.value("couponList", Json::array()).empty()) << "spent once";
+            } },
+        { "the phone top-up offers and spends the wallet's phone-credit coupons",
+            [&] {
+                std::vector<std::string> wallet;
+                store->changeState([&](DemoState& state) {
+                    for (auto& each : DemoMember::unusedCoupons(state, "tulo_demo"))
+                        if (each.value("ticketType", "") == "10")
+                            wallet.push_back(each.value("ticketID", ""));
+                });
+                auto offeredIds = [&] {
+                    std::vector<std::string> ids;
+                    auto reply
+                        = topUp("/common/v3/app/getucoupons", { { "bclst", Json::array({ { { "cid", 6 } } }) } });
+                    for (auto& coupon : reply.value(Json::json_pointer("/body/aclst"), Json::array()))
+                        ids.push_back(coupon.value("cpnid", ""));
+                    return ids;
+                };
+                ASSERT_EQ(wallet.size(), 2u);
+                EXPECT_EQ(offeredIds(), wallet);
+                // 200元 at 199.50, less the ¥5 coupon.
+                Json order { { "cid", 6 }, { "pn", 13900005555LL }, { "pamt", 19450 },
+                    { "cpn", Json::array({ { { "cpnid", wallet[0] } } }) } };
+                auto before = unusedCouponCount();
+                auto created = topUp("/recharge/v3/app/crtorder", order);
+                ASSERT_FALSE(created.value(Json::json_pointer("/body/oid"), Json("")).get<std::string>().empty())
+                    << created.dump();
+                EXPECT_EQ(unusedCouponCount(), before - 1);
+                EXPECT_EQ(offeredIds(), std::vector<std::string> { wallet[1] });
+                auto again = topUp("/recharge/v3/app/crtorder", order);
+                EXPECT_TRUE(again.value(Json::json_pointer("/body/oid"), Json("")).get<std::string>().empty())
+                    << "a coupon is spent once: " << again.dump();
             } },
         { "the store-payment cashier names the store the fill order chose",
             [&] {
@@ -197,8 +246,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                 auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", submitted.value("orderId", "") } });
                 EXPECT_EQ(desk.value("payType", ""), "3") << desk.dump();
                 EXPECT_EQ(desk.value(Json::json_pointer("/pickupAddress/tradeName"), Json("")), "途洛中关村店");
-                EXPECT_EQ(desk.value(Json::json_pointer("/pickupAddress/address"), Json("")),
-                    "北京市海淀区中关村大街15号");
+                EXPECT_EQ(
+                    desk.value(Json::json_pointer("/pickupAddress/address"), Json("")), "北京市海淀区中关村大街15号");
             } },
         { "the overseas order detail shows the call before delivery it saved",
             [&] {

@@ -318,9 +318,9 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
             { { "method", detail["shippingMethod"] },
                 { "time", detail.value("shippingTimeSmi", detail.value("shippingTimeG3pp", Json(""))) },
                 { "confirm",
-                    DemoCatalogue::callConfirmOf(isSubsidy
-                            ? subsidy->value("shippingGroups", Json::object())
-                            : DemoMember::choices(state, "delivery", call.user).value("groups", Json::object())) } } } });
+                    DemoCatalogue::callConfirmOf(isSubsidy ? subsidy->value("shippingGroups", Json::object())
+                                                           : DemoMember::choices(state, "delivery", call.user)
+                                                                 .value("groups", Json::object())) } } } });
     // An order paid at a store names the store its fill order chose, which the cashier then gives.
     if (payModeID == "tuloStore")
         orders.back()["payStore"] = DemoCatalogue::payStore(call.user, state);

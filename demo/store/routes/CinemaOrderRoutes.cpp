@@ -4,8 +4,8 @@
 // them issued today, and 12 voucher orders; the orders count from the run's first look at them. The seat and
 // voucher orders the run makes join them, newest first.
 
-#include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoClock.h"
+#include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/CinemaRoutes.h"
 #include "demo/store/routes/DemoCouponChooser.h"
@@ -417,17 +417,17 @@ DemoPrice demoPriceOf(
         auto id = DemoJson::text(coupon, "ticketID");
         auto amount = demoMoneyValue(DemoJson::text(coupon, "ticketAmount"));
         bool chosen = std::find(wanted.begin(), wanted.end(), id) != wanted.end();
-        bool checked = chosen && DemoCouponChooser::isUsable(coupon, payable) && applied < quantity
-            && couponTotal < payable;
+        bool checked
+            = chosen && DemoCouponChooser::isUsable(coupon, payable) && applied < quantity && couponTotal < payable;
         if (checked) {
             ++applied;
             couponTotal = std::min(payable, couponTotal + amount);
             price.appliedCoupons.push_back(id);
         }
-        coupons.push_back({ { "couponID", id }, { "couponNumber", "NO" + id },
-            { "couponAmount", std::stod(demoMoneyText(amount)) },
-            { "couponExpirationDate", DemoJson::text(coupon, "endDate").substr(0, 10) },
-            { "isChecked", checked ? "1" : "0" } });
+        coupons.push_back(
+            { { "couponID", id }, { "couponNumber", "NO" + id }, { "couponAmount", std::stod(demoMoneyText(amount)) },
+                { "couponExpirationDate", DemoJson::text(coupon, "endDate").substr(0, 10) },
+                { "isChecked", checked ? "1" : "0" } });
     }
     auto left = payable - couponTotal;
     auto balance = demoBalanceLeft(state);

@@ -194,8 +194,8 @@ DEMO_FINANCE_REQUEST(P100000007)
 // The member's holdings with the totals, ten a page.
 DEMO_FINANCE_REQUEST(P100000010)
 {
-    return { .data = DemoFinance::holdingsPage(
-                 billTable().holdings(state, DemoFinance::callerLoginName()), params, billTable().data().value("holdingStates", Json::array())) };
+    return { .data = DemoFinance::holdingsPage(billTable().holdings(state, DemoFinance::callerLoginName()), params,
+                 billTable().data().value("holdingStates", Json::array())) };
 }
 
 // The contract page of a holding, on the finance web host.

@@ -119,8 +119,9 @@ Json DemoFinance::financeSummary(DemoState& state, const std::string& user)
     add(billTable().holdings(state, user));
     add(fixedIncomeTable().holdings(state, user));
     add(p2pHoldings(state, user));
-    return { { "wqdStat", walletBalance(state, user) ? "2" : "0" }, { "totalAmount", groupedMoney(totalWealth(state, user)) },
-        { "totalAmountUnit", "元" }, { "totalIncome", groupedMoney(received) }, { "totalIncomeUnit", "元" },
+    return { { "wqdStat", walletBalance(state, user) ? "2" : "0" },
+        { "totalAmount", groupedMoney(totalWealth(state, user)) }, { "totalAmountUnit", "元" },
+        { "totalIncome", groupedMoney(received) }, { "totalIncomeUnit", "元" },
         { "totalPrematurityProfit", groupedMoney(expected) }, { "totalPrematurityProfitUnit", "元" } };
 }
 

@@ -132,12 +132,12 @@ Json FinanceFamilyTable::holdings(DemoState& state, const std::string& user) con
             continue;
         // The earnings the order's own rate and term make, on what it lent (the order's amount).
         auto rate = ordersKeepTerms ? DemoJson::string(order, "packageRate") : std::string(holdingRate);
-        auto period = ordersKeepTerms ? DemoJson::string(order, "packagePeriod")
-                                      : DemoJson::string(DemoFinance::familyProductOf(
-                                                             DemoJson::string(order, "packageNo"), state),
-                                            "packagePeriod");
-        auto profit = DemoFinance::expectedProfit(
-            DemoFinance::moneyOf(DemoJson::string(order, "orderMoney")), rate, period);
+        auto period = ordersKeepTerms
+            ? DemoJson::string(order, "packagePeriod")
+            : DemoJson::string(
+                DemoFinance::familyProductOf(DemoJson::string(order, "packageNo"), state), "packagePeriod");
+        auto profit
+            = DemoFinance::expectedProfit(DemoFinance::moneyOf(DemoJson::string(order, "orderMoney")), rate, period);
         holdings.insert(holdings.begin(),
             Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
                 { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", rate },

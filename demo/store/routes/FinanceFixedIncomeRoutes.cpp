@@ -151,8 +151,8 @@ DEMO_FINANCE_REQUEST(P300000011)
 // The member's holdings with the totals, ten a page.
 DEMO_FINANCE_REQUEST(P300000009)
 {
-    return { .data = DemoFinance::holdingsPage(
-                 fixedIncomeTable().holdings(state, DemoFinance::callerLoginName()), params, fixedIncomeTable().data().value("holdingStates", Json::array())) };
+    return { .data = DemoFinance::holdingsPage(fixedIncomeTable().holdings(state, DemoFinance::callerLoginName()),
+                 params, fixedIncomeTable().data().value("holdingStates", Json::array())) };
 }
 
 // The contract page of a holding, on the finance web host.

@@ -307,7 +307,8 @@ Json DemoFinance::p2pHoldings(DemoState& state, const std::string& user)
     for (auto& [orderNo, order] : orders.items()) {
         if (!order.value("paid", false) || orderOwner(order) != user)
             continue;
-        auto rate = DemoJson::text(order, "packageRate").empty() ? std::string("8.5") : DemoJson::text(order, "packageRate");
+        auto rate
+            = DemoJson::text(order, "packageRate").empty() ? std::string("8.5") : DemoJson::text(order, "packageRate");
         auto profit = expectedProfit(moneyOf(DemoJson::string(order, "orderMoney")), rate,
             DemoJson::text(order, "packagePeriod").empty()
                 ? DemoJson::text(p2pOverview(DemoJson::string(order, "packageNo"), state), "packagePeriod")
@@ -317,8 +318,8 @@ Json DemoFinance::p2pHoldings(DemoState& state, const std::string& user)
                 { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", rate },
                 { "packageRateUnit", "%" }, { "orderMoney", DemoJson::string(order, "payMoney") },
                 { "orderMoneyUnit", "元" }, { "userProfit", DemoCatalogue::moneyText(profit) },
-                { "userProfitUnit", "元" }, { "packageStopTm", "" },
-                { "packageStat", "01" }, { "packageStatNm", "持有中" }, { "contractUrlWap", "/p2p" },
+                { "userProfitUnit", "元" }, { "packageStopTm", "" }, { "packageStat", "01" },
+                { "packageStatNm", "持有中" }, { "contractUrlWap", "/p2p" },
                 { "contractUrl", "/contract.html?orderNo=" + orderNo } });
     }
     if (ownsSeeds(user))

@@ -66,7 +66,8 @@ Decimal overseasGoodsAmount(const Json& record)
     for (const auto& line : record.value("lines", Json::array()))
         if (const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", "")))
             amount = amount
-                + overseasDecimal(DemoJson::text(*goods, "price")) * Decimal::fromInteger(DemoJson::integer(line, "count", 1LL));
+                + overseasDecimal(DemoJson::text(*goods, "price"))
+                    * Decimal::fromInteger(DemoJson::integer(line, "count", 1LL));
     return amount;
 }
 
@@ -296,7 +297,8 @@ Json overseasDetail(const DemoCall& call, DemoState& state)
         { "orderProdCount", count }, { "orderAmount", DemoCatalogue::moneyText(amount) },
         { "freight", DemoCatalogue::moneyText(freight) }, { "paymentMethodDesc", "在线支付" },
         { "shippingMethod", delivery["shippingMethod"] }, { "shippingTimeG3pp", delivery["shippingTimeG3pp"] },
-        { "shippingTimeSmi", delivery["shippingTimeSmi"] }, { "availableTicketCount", std::to_string(DemoCouponChooser::usableCount(offered, amount)) },
+        { "shippingTimeSmi", delivery["shippingTimeSmi"] },
+        { "availableTicketCount", std::to_string(DemoCouponChooser::usableCount(offered, amount)) },
         { "usedTicketAmount", DemoCatalogue::moneyText(couponAmount) }, { "rateAmount", DemoCatalogue::moneyText(tax) },
         { "declareInfos", Json::array({ { { "key", "tariffDesc" }, { "value", "跨境综合税" } } }) },
         { "payAmount", DemoCatalogue::moneyText(payAmount) }, { "isNeedPayPassword", hasCoupon ? "Y" : "N" },
@@ -353,7 +355,8 @@ DemoReply overseasSubmit(const DemoCall& call, DemoState& state)
                 { "time",
                     DemoJson::text(detail, "shippingTimeG3pp").empty() ? detail["shippingTimeSmi"]
                                                                        : detail["shippingTimeG3pp"] },
-                { "confirm", DemoCatalogue::callConfirmOf(overseasOf(call, state).value("delivery", Json::object())) } } },
+                { "confirm",
+                    DemoCatalogue::callConfirmOf(overseasOf(call, state).value("delivery", Json::object())) } } },
         { "ordertype", "14" }, { "isHaveAuthentication", "Y" } });
     // The coupons the order took leave the wallet's unused list, as every fill order's do.
     DemoMember::useCoupons(state, call.user, overseasOf(call, state).value("coupons", Json::array()));

@@ -234,9 +234,8 @@ DEMO_STORE_ROUTES(stores)
             bool byDistrict = !body.value("districtId", std::string()).empty();
             if (!byPosition && !byDistrict)
                 return DemoReply::failure("请选择地区");
-            return DemoReply::json(
-                { { "isSuccess", "Y" },
-                    { "tuloStoreInfoList", demoPayStores(DemoMember::choices(state, "payment", call.user)) } });
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "tuloStoreInfoList", demoPayStores(DemoMember::choices(state, "payment", call.user)) } });
         });
     store.route("POST", "/mobile/order/checkout/saveTuloStoreAddress.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
