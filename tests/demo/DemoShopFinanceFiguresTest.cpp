@@ -4,6 +4,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/FinanceFamilyTable.h"
 #include "demo/store/routes/FinanceRoutes.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
@@ -135,6 +136,11 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                     // The demo member's seeded holdings: the ended bill (48.08) and fixed income (24.04) paid their
                     // earnings; the held ones still owe 80.14 + 177.53 + 106.52 + 104.79 + 5.59.
                     demo = DemoFinance::financeSummary(state, "tulo_demo");
+                    for (const auto* table : { &DemoFinance::billTable(), &DemoFinance::fixedIncomeTable() }) {
+                        EXPECT_FALSE(table->trades(state, "tulo_demo").empty());
+                        EXPECT_TRUE(table->trades(state, "tulo_second").empty()) << table->section;
+                        EXPECT_TRUE(table->holdings(state, "tulo_second").empty()) << table->section;
+                    }
                     // Another member pays a P2P order of 1,000.00 at 8.5 % over 30 days: 6.99 to come.
                     state.section("financeP2P")["orders"]["JR202601018801"]
                         = { { "orderMoney", "1000.00" }, { "payMoney", "1000.00" }, { "orderType", "31" },
@@ -248,6 +254,28 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                 EXPECT_EQ(desk.value(Json::json_pointer("/pickupAddress/tradeName"), Json("")), "途洛中关村店");
                 EXPECT_EQ(
                     desk.value(Json::json_pointer("/pickupAddress/address"), Json("")), "北京市海淀区中关村大街15号");
+
+                // Paid on pick-up: the pick-up store the delivery chose, on the ordinary and the presale order.
+                store->changeState([](DemoState& state) {
+                    auto& delivery = DemoMember::choices(state, "delivery", "tulo_demo");
+                    delivery["groups"]
+                        = { { "G-tulo", { { "shippingMethod", "Tulo Picking Up" }, { "tuloStore", "P1003" } } } };
+                    delivery["presaleGroups"]
+                        = { { "G1", { { "shippingMethod", "Tulo Picking Up" }, { "tuloStore", "P1003" } } } };
+                });
+                ASSERT_TRUE(succeeded(call("/order/checkout/savePaymentMethod.jsp",
+                    { { "payModeID", "storePick" }, { "subPayModeID", "storePickCash" } })));
+                ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", "1001001" }, { "number", 1 } })));
+                ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+                auto picked = call("/order/checkout/submitOrder.jsp");
+                ASSERT_TRUE(succeeded(picked)) << picked.dump();
+                desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", picked.value("orderId", "") } });
+                EXPECT_EQ(desk.value(Json::json_pointer("/pickupAddress/tradeName"), Json("")), "途洛西单店");
+                auto presale = call("/presell/cart/presellPurchase.jsp",
+                    { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" },
+                        { "preSellPromoItem", "PS2026" }, { "skuID", "1006001" } });
+                EXPECT_EQ(presale.value(Json::json_pointer("/tuloStoreInfo/storeName"), Json("")), "途洛西单店")
+                    << presale.dump();
             } },
         { "the overseas order detail shows the call before delivery it saved",
             [&] {

@@ -321,9 +321,17 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
                     DemoCatalogue::callConfirmOf(isSubsidy ? subsidy->value("shippingGroups", Json::object())
                                                            : DemoMember::choices(state, "delivery", call.user)
                                                                  .value("groups", Json::object())) } } } });
-    // An order paid at a store names the store its fill order chose, which the cashier then gives.
+    // An order paid at a store names the store its fill order chose, which the cashier then gives: the pay store,
+    // or for one paid on pick-up the pick-up store of its delivery.
     if (payModeID == "tuloStore")
         orders.back()["payStore"] = DemoCatalogue::payStore(call.user, state);
+    if (payModeID == "storePick" && !isSubsidy) {
+        auto groups = DemoMember::choices(state, "delivery", call.user).value("groups", Json::object());
+        for (auto& [id, choice] : groups.items())
+            if (auto pickUp = DemoCatalogue::pickUpStore(DemoJson::text(choice, "tuloStore")); pickUp.is_object())
+                orders.back()["payStore"] = { { "tradeName", pickUp["storeName"] },
+                    { "address", pickUp["storeAddress"] }, { "phoneNumber", pickUp["storePhone"] } };
+    }
     // The coupons the order took leave the wallet's unused list. The subsidy purchase's figures apply none, so
     // coupons chosen meanwhile stay unused.
     if (!isSubsidy)

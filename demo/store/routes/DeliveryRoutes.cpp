@@ -152,6 +152,15 @@ void deliverySelect(Json& records, const std::string& key, const std::string& va
 
 }
 
+Json DemoCatalogue::pickUpStore(const std::string& storeId)
+{
+    for (auto& store : deliveryStores())
+        if (DemoJson::text(store, "storeId") == storeId)
+            return { { "storeName", store["storeName"] }, { "storeAddress", store["storeAddress"] },
+                { "storePhone", store["storePhone"] } };
+    return nullptr;
+}
+
 std::string DemoCatalogue::callConfirmOf(const Json& groups)
 {
     if (!groups.is_object())

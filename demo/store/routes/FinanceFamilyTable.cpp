@@ -85,12 +85,13 @@ FinanceFamilyTable::Placed FinanceFamilyTable::placeOrder(
     return { .orderNo = orderNo, .pay = *pay, .remaining = remaining };
 }
 
-Json FinanceFamilyTable::trades(DemoState& state) const
+Json FinanceFamilyTable::trades(DemoState& state, const std::string& user) const
 {
     auto& run = state.section(section);
-    auto seeds = data().value("trades", Json::array());
+    bool ownsSeeds = DemoFinance::ownsSeeds(user);
+    auto seeds = ownsSeeds ? data().value("trades", Json::array()) : Json::array();
     auto now = DemoClock::now();
-    if (!run.contains("tradesAsked")) {
+    if (ownsSeeds && !run.contains("tradesAsked")) {
         run["tradesAsked"] = now;
         for (auto& seed : seeds) {
             if (!seed.contains("leftSeconds") || !seed["leftSeconds"].is_number())
@@ -106,6 +107,8 @@ Json FinanceFamilyTable::trades(DemoState& state) const
     Json trades = Json::array();
     auto orders = run.value("orders", Json::object());
     for (auto& [orderNo, order] : orders.items()) {
+        if (DemoFinance::orderOwner(order) != user)
+            continue;
         auto placed = DemoFinance::runOrder(state, orderNo).value_or(order);
         auto stat = stateOf(state, orderNo, order);
         Json trade { { "orderNo", orderNo }, { "orderStat", stat }, { "orderStatNm", familyStateName(stat) },

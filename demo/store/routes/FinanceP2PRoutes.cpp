@@ -248,17 +248,17 @@ DEMO_FINANCE_REQUEST(P200000007)
 
 namespace {
 
-// The member's trades, newest first: the orders placed in the run, then the seeds. An unpaid seed has its seconds
-// left counted from the first time the list was asked for; a run's order is paid once the run marks it so.
-Json p2pTrades(DemoState& state)
+// The member's trades, newest first: the member's orders placed in the run, then the seeds the member owns. An
+// unpaid seed has its seconds left counted from the first time its owner asked for the list; a run's order is paid
+// once the run marks it so.
+Json p2pTrades(DemoState& state, const std::string& user)
 {
     auto& run = state.section("financeP2P");
-    if (!run.contains("tradesAsked"))
-        run["tradesAsked"] = p2pNow();
-    auto asked = run["tradesAsked"].get<double>();
     Json trades = Json::array();
     auto orders = run.value("orders", Json::object());
     for (auto& [orderNo, order] : orders.items()) {
+        if (DemoFinance::orderOwner(order) != user)
+            continue;
         auto placed = DemoFinance::runOrder(state, orderNo).value_or(order);
         auto paid = order.value("paid", false);
         auto stat = paid ? std::string("B002") : DemoJson::string(placed, "oderStat");
@@ -273,6 +273,11 @@ Json p2pTrades(DemoState& state)
                 { "orderAmount", DemoJson::string(order, "payMoney") }, { "orderAmountUnit", "元" }, { "buyTime", "" },
                 { "leftTime", paid ? "0" : DemoJson::string(placed, "leftTime") }, { "isYuyueOrder", "010" } });
     }
+    if (!DemoFinance::ownsSeeds(user))
+        return trades;
+    if (!run.contains("tradesAsked"))
+        run["tradesAsked"] = p2pNow();
+    auto asked = run["tradesAsked"].get<double>();
     for (auto trade : p2pData().value("trades", Json::array())) {
         if (trade.contains("leftSeconds")) {
             auto left = std::max(0.0, trade["leftSeconds"].get<double>() - (p2pNow() - asked));
@@ -288,9 +293,10 @@ Json p2pTrades(DemoState& state)
     return trades;
 }
 
+// One of the calling member's trades.
 std::optional<Json> p2pTrade(DemoState& state, const std::string& orderNo)
 {
-    for (auto& trade : p2pTrades(state))
+    for (auto& trade : p2pTrades(state, DemoFinance::callerLoginName()))
         if (DemoJson::string(trade, "orderNo") == orderNo)
             return trade;
     return std::nullopt;
@@ -361,7 +367,8 @@ DEMO_FINANCE_REQUEST(P200000009)
 // The member's trades, ten a page.
 DEMO_FINANCE_REQUEST(P200000010)
 {
-    auto trades = DemoFinance::rowsInState(p2pTrades(state), "orderStat", DemoJson::text(params, "orderStat"));
+    auto trades = DemoFinance::rowsInState(
+        p2pTrades(state, DemoFinance::callerLoginName()), "orderStat", DemoJson::text(params, "orderStat"));
     auto page = DemoFinance::listPage(trades, params);
     page["orderStatList"] = p2pData().value("tradeStates", Json::array());
     return { .data = page };
