@@ -95,6 +95,28 @@ protected:
         return succeeded(reply) ? Json::parse(reply.value("data", "null"), nullptr, false) : Json();
     }
 
+    // A call of the wallet's service, signed with its sign word as the app signs it.
+    Json wallet(const std::string& name, Json params = Json::object())
+    {
+        auto word = NSBundle::mainBundle()->setting("TLFWQDPublicUnit.signWord");
+        std::vector<std::pair<std::string, std::string>> pairs { { "key",
+            word.is_string() ? word.get<std::string>() : "" } };
+        for (auto& [key, value] : params.items())
+            pairs.emplace_back(key, value.get<std::string>());
+        std::stable_sort(
+            pairs.begin(), pairs.end(), [](auto& a, auto& b) { return lowered(a.first) < lowered(b.first); });
+        std::string text;
+        for (const auto& [key, value] : pairs)
+            text += (text.empty() ? "" : "&") + key + "=" + value;
+        params["key"] = TLBCommonCrypto::md5Encrypt(text).value_or("");
+        return call("/profile/richTreasure/" + name, params);
+    }
+    static std::string lowered(std::string text)
+    {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    }
+
     long long unusedCouponCount()
     {
         long long count = 0;
@@ -157,6 +179,19 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                 EXPECT_EQ(second.value("totalIncome", ""), "0.00");
                 EXPECT_EQ(second.value("totalPrematurityProfit", ""), "6.99");
                 EXPECT_EQ(second.value("wqdStat", ""), "0") << "its own wallet, which it never opened";
+            } },
+        { "the wallet's income figures add up its income records",
+            [&] {
+                auto account = wallet("myRichAccount.jsp");
+                ASSERT_TRUE(succeeded(account)) << account.dump();
+                auto records = wallet("incomeDetails.jsp").value("incomeDetailList", Json::array());
+                ASSERT_FALSE(records.empty());
+                auto total = Decimal::zero();
+                for (auto& record : records)
+                    total = total + Decimal::fromString(record.value("value", ""));
+                EXPECT_EQ(Decimal::fromString(account.value("totalUpIncomeAmount", "")), total);
+                EXPECT_EQ(Decimal::fromString(account.value("lastDayIncomeAmount", "")),
+                    Decimal::fromString(records[0].value("value", "")));
             } },
         { "the overseas order offers and spends the wallet's coupons",
             [&] {
