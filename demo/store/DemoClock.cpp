@@ -144,6 +144,12 @@ nlohmann::json placed(nlohmann::json data, const char* writtenOn)
     return data;
 }
 
+double dayStartOf(const std::string& written)
+{
+    auto date = writtenDate(written);
+    return date ? static_cast<double>(date->days) * daySeconds - demoClockZoneSeconds : -1;
+}
+
 double dayStart(double offsetDays)
 {
     auto today = std::floor((now() + demoClockZoneSeconds) / daySeconds);

@@ -30,4 +30,7 @@ std::string shownDay(double offsetDays, bool withWeekday = true);
 // A written date (any form `placed` moves) `months` later and then `days` later, written the same way; a day past the
 // end of its month falls on the month's last day ("2026-01-31" a month later is "2026-02-28"). Any other text as it is.
 std::string later(const std::string& written, int months, int days = 0);
+// Seconds since 1970 at the start (00:00 in the store's zone) of the day a text begins with ("2026-01-31 23:59:59");
+// a negative number for a text that begins with no date.
+double dayStartOf(const std::string& written);
 }

@@ -110,7 +110,7 @@ TEST_F(DemoShopFiguresTest, TheTotalWealthIsTheWalletAndWhatTheMemberHolds)
         auto balance = Decimal::fromString(*DemoFinance::walletBalance(state, "tulo_demo"));
         DemoFinance::setWalletBalance(state, "tulo_demo", balance.subtract(Decimal::fromString("500")).toString());
         DemoFinance::markRunOrderPaid(state, "JR202612018001");
-        auto holdings = DemoFinance::p2pHoldings(state);
+        auto holdings = DemoFinance::p2pHoldings(state, "tulo_demo");
         ASSERT_FALSE(holdings.empty());
         EXPECT_EQ(holdings[0].value("orderNo", ""), "JR202612018001");
         EXPECT_EQ(holdings[0].value("orderMoney", ""), "500.00");

@@ -155,7 +155,7 @@ TEST_F(FinanceMineTest, TheTotalsArriveAndTheMaskSurvivesARestart)
     EXPECT_TRUE(mine->isShowMoney) << "no kept choice shows the amounts";
     ASSERT_TRUE(mine->modelJRMine);
     EXPECT_EQ(mine->viewHeader->labCaifuJiner->attributedText()->string(), "41,705.67 元");
-    EXPECT_EQ(mine->viewHeader->labShouyiJiner->attributedText()->string(), "345.67 元");
+    EXPECT_EQ(mine->viewHeader->labShouyiJiner->attributedText()->string(), "72.12 元");
 
     UIControl sender;
     mine->btnShowMyMoney(sender);
@@ -167,7 +167,7 @@ TEST_F(FinanceMineTest, TheTotalsArriveAndTheMaskSurvivesARestart)
     EXPECT_FALSE(again->isShowMoney);
     EXPECT_EQ(again->viewHeader->labYuQiSYMoney->attributedText()->string(), "* * * * * 元");
     again->btnShowMyMoney(sender);
-    EXPECT_EQ(again->viewHeader->labYuQiSYMoney->attributedText()->string(), "56.78 元");
+    EXPECT_EQ(again->viewHeader->labYuQiSYMoney->attributedText()->string(), "474.57 元");
 }
 
 TEST_F(FinanceMineTest, LoggedOutAsksNothingAndAnAppearanceReplacesTheAskInFlight)

@@ -4,6 +4,7 @@
 
 #include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/FinanceRoutes.h"
@@ -119,8 +120,12 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
     if (payType == "1")
         desk["payList"] = cashierPayList();
     if (payType == "3" && (method == "tuloStore" || method == "storePick")) {
-        desk["pickupAddress"] = { { "tradeName", "途洛北京朝阳门店" }, { "address", "北京市朝阳区示例路8号" },
-            { "phoneNumber", "010-60000008" } };
+        // The store the order's fill order chose to pay at; an order placed before it kept one, the account's.
+        auto store = order.value("payStore", Json());
+        if (!store.is_object())
+            store = DemoCatalogue::payStore(call.user, state);
+        desk["pickupAddress"] = { { "tradeName", store.value("tradeName", "") },
+            { "address", store.value("address", "") }, { "phoneNumber", store.value("phoneNumber", "") } };
     }
     if (payType == "4") {
         desk["transferInfos"]

@@ -195,10 +195,10 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         { "availablePoint", std::to_string(pointsOffer.usable / 100) },
         { "usedPoint", std::to_string(points.isZero() ? 0 : pointsOffer.usable) },
         { "isUseTuloPoint", record.value("points", false) ? "Y" : "N" },
-        { "storePoints",
-            DemoJson::text(record, "storePoints").empty() ? std::string("300")
-                                                          : DemoJson::text(record, "storePoints") },
-        { "availableStorePoint", "200" },
+        // The member's own store points, up to 200 of them on one order.
+        { "storePoints", std::to_string(DemoMember::storePoints(state, call.user)) },
+        { "availableStorePoint",
+            std::to_string(std::clamp<long long>(DemoMember::storePoints(state, call.user), 0, 200)) },
         { "balance", DemoCatalogue::moneyText(balanceAvailable) },
         { "virtualAccountStatus", "1" },
         { "isNeedPayPassword", record.value("balance", false) || record.value("wallet", false) ? "Y" : "N" },
@@ -264,7 +264,7 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     // The way of paying the fill order chose, which the cashier then follows: the subsidy purchase keeps its own.
     auto payModeID = isSubsidy
         ? subsidy->value("payment", Json::object()).value("payModeID", std::string("onlinePayment"))
-        : state.section("payment").value("payModeID", std::string("onlinePayment"));
+        : DemoMember::choices(state, "payment", call.user).value("payModeID", std::string("onlinePayment"));
     if (!detail.value("shopGoodsList", Json::array()).is_array() || detail.value("shopGoodsList", Json::array()).empty())
         return DemoReply::failure("结算商品已失效，请返回购物车");
     if (auto refusal = checkoutRushRefusal(detail["shopGoodsList"]))
@@ -316,7 +316,22 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         // The delivery the fill order showed, for the order's detail.
         { "delivery",
             { { "method", detail["shippingMethod"] },
-                { "time", detail.value("shippingTimeSmi", detail.value("shippingTimeG3pp", Json(""))) } } } });
+                { "time", detail.value("shippingTimeSmi", detail.value("shippingTimeG3pp", Json(""))) },
+                { "confirm",
+                    DemoCatalogue::callConfirmOf(isSubsidy ? subsidy->value("shippingGroups", Json::object())
+                                                           : DemoMember::choices(state, "delivery", call.user)
+                                                                 .value("groups", Json::object())) } } } });
+    // An order paid at a store names the store its fill order chose, which the cashier then gives: the pay store,
+    // or for one paid on pick-up the pick-up store of its delivery.
+    if (payModeID == "tuloStore")
+        orders.back()["payStore"] = DemoCatalogue::payStore(call.user, state);
+    if (payModeID == "storePick" && !isSubsidy) {
+        auto groups = DemoMember::choices(state, "delivery", call.user).value("groups", Json::object());
+        for (auto& [id, choice] : groups.items())
+            if (auto pickUp = DemoCatalogue::pickUpStore(DemoJson::text(choice, "tuloStore")); pickUp.is_object())
+                orders.back()["payStore"] = { { "tradeName", pickUp["storeName"] },
+                    { "address", pickUp["storeAddress"] }, { "phoneNumber", pickUp["storePhone"] } };
+    }
     // The coupons the order took leave the wallet's unused list. The subsidy purchase's figures apply none, so
     // coupons chosen meanwhile stay unused.
     if (!isSubsidy)

@@ -4,10 +4,11 @@
 // them issued today, and 12 voucher orders; the orders count from the run's first look at them. The seat and
 // voucher orders the run makes join them, newest first.
 
-#include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoClock.h"
+#include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/CinemaRoutes.h"
+#include "demo/store/routes/DemoCouponChooser.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
@@ -264,19 +265,6 @@ Json demoOrderRecord(DemoState& state, size_t index, bool detail)
 
 // MARK: - Pricing and the orders the run makes
 
-struct DemoCoupon {
-    const char* id;
-    const char* amount;
-    bool applicable;
-};
-
-// The member's coupons: one is never applicable to a ticket.
-constexpr DemoCoupon demoCoupons[] = {
-    { "CP05", "5.00", true },
-    { "CP10", "10.00", true },
-    { "CP20", "20.00", true },
-    { "CP99", "50.00", false },
-};
 constexpr const char* demoTicketPrice = "35.50";
 constexpr const char* demoPromotionCut = "2.00";
 
@@ -307,14 +295,6 @@ std::string demoMoneyText(const Decimal& value)
     while (text.size() - dot < 3)
         text += '0';
     return text;
-}
-
-bool demoCouponSpent(DemoState& state, const std::string& id)
-{
-    for (auto& spent : demoSavedSection(state)["spentCoupons"])
-        if (spent == id)
-            return true;
-    return false;
 }
 
 // The member's one balance, which every fill order of the store offers and spends.
@@ -431,19 +411,23 @@ DemoPrice demoPriceOf(
     Json coupons = Json::array();
     Decimal couponTotal;
     long long applied = 0;
-    for (auto& coupon : demoCoupons) {
-        if (demoCouponSpent(state, coupon.id))
-            continue;
-        bool chosen = std::find(wanted.begin(), wanted.end(), coupon.id) != wanted.end();
-        bool checked = chosen && coupon.applicable && applied < quantity && couponTotal < payable;
+    // The member's cinema coupons of the account's one wallet, one a ticket, each as its "满N元" rule allows.
+    auto user = DemoCinema::callerUser();
+    for (auto& coupon : user.empty() ? Json::array() : DemoCouponChooser::cinemaCoupons(state, user)) {
+        auto id = DemoJson::text(coupon, "ticketID");
+        auto amount = demoMoneyValue(DemoJson::text(coupon, "ticketAmount"));
+        bool chosen = std::find(wanted.begin(), wanted.end(), id) != wanted.end();
+        bool checked
+            = chosen && DemoCouponChooser::isUsable(coupon, payable) && applied < quantity && couponTotal < payable;
         if (checked) {
             ++applied;
-            couponTotal = std::min(payable, couponTotal + demoMoneyValue(coupon.amount));
-            price.appliedCoupons.push_back(coupon.id);
+            couponTotal = std::min(payable, couponTotal + amount);
+            price.appliedCoupons.push_back(id);
         }
-        coupons.push_back({ { "couponID", coupon.id }, { "couponNumber", std::string("NO") + coupon.id },
-            { "couponAmount", std::stod(coupon.amount) }, { "couponExpirationDate", DemoClock::day(180) },
-            { "isChecked", checked ? "1" : "0" } });
+        coupons.push_back(
+            { { "couponID", id }, { "couponNumber", "NO" + id }, { "couponAmount", std::stod(demoMoneyText(amount)) },
+                { "couponExpirationDate", DemoJson::text(coupon, "endDate").substr(0, 10) },
+                { "isChecked", checked ? "1" : "0" } });
     }
     auto left = payable - couponTotal;
     auto balance = demoBalanceLeft(state);
@@ -690,8 +674,8 @@ DEMO_CINEMA_METHOD(user_order_save)
     auto orderID = "MO" + std::to_string(2000 + number);
     if (!price.balanceTotal.isZero() && !DemoMember::spend(state, DemoCinema::callerUser(), price.balanceTotal, 0, orderID))
         return { .failReason = "账户余额不足" };
-    for (auto& coupon : price.appliedCoupons)
-        section["spentCoupons"].push_back(coupon);
+    // The coupons the order took leave the wallet's unused list, as every fill order's do.
+    DemoMember::useCoupons(state, DemoCinema::callerUser(), price.appliedCoupons);
     bool paid = price.total.isZero();
     auto foretellID = vouchers ? DemoJson::text(product, "productID") : DemoJson::text(*lock, "foretellID");
     std::string seatIDs;

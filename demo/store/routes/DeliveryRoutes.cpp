@@ -150,6 +150,29 @@ void deliverySelect(Json& records, const std::string& key, const std::string& va
         record["selected"] = record.value(key, "") == value ? "Y" : "N";
 }
 
+}
+
+Json DemoCatalogue::pickUpStore(const std::string& storeId)
+{
+    for (auto& store : deliveryStores())
+        if (DemoJson::text(store, "storeId") == storeId)
+            return { { "storeName", store["storeName"] }, { "storeAddress", store["storeAddress"] },
+                { "storePhone", store["storePhone"] } };
+    return nullptr;
+}
+
+std::string DemoCatalogue::callConfirmOf(const Json& groups)
+{
+    if (!groups.is_object())
+        return "N";
+    for (auto& [id, choice] : groups.items())
+        if (DemoJson::text(choice, "callconfirm") == "Y")
+            return "Y";
+    return "N";
+}
+
+namespace {
+
 // The reply with the run's saved choices put back in.
 Json deliveryShippingInfo(const std::string& user, DemoState& state, bool presale)
 {

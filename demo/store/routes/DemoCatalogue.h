@@ -99,6 +99,15 @@ Json checkoutLines(const std::string& user, DemoState& state);
 // The consignee an order keeps of its fill order's "address" (defined with the checkout routes): the name, the full
 // mobile number of the address book (the order pages mask it) and the address in one line.
 Json orderConsignee(const std::string& user, DemoState& state, const Json& detail);
+// The store the account chose to pay its orders at (defined with the store routes), as the cashier names it:
+// "storeId", "tradeName", "address", "phoneNumber"; the first pay store before a choice.
+Json payStore(const std::string& user, DemoState& state);
+// A pick-up store of the ordinary and presale delivery screens by its id (defined with the delivery routes):
+// "storeName", "storeAddress", "storePhone"; null for an id they do not offer.
+Json pickUpStore(const std::string& storeId);
+// Whether the saved delivery groups ({group id: choice}) ask for a call before delivery (defined with the delivery
+// routes): "Y" when one does, else "N", the delivery screens' own default.
+std::string callConfirmOf(const Json& groups);
 void cartRemoveOrderedLines(const std::string& user, DemoState& state, const std::vector<std::string>& skuIDs);
 // Puts lines {"skuID", "count"} of known goods into the user's cart, selected, adding to a line of the same SKU.
 void cartAddLines(const std::string& user, DemoState& state, const Json& lines);

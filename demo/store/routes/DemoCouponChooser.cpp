@@ -14,6 +14,8 @@ namespace {
 
 // The red coupons only a presale order takes say so first.
 constexpr const char* presaleOnlyPrefix = "预售商品";
+// The site of the store's cinema, the one place its coupons are spent.
+constexpr const char* cinemaSite = "64";
 
 Decimal chooserDecimal(const std::string& text)
 {
@@ -87,6 +89,15 @@ std::vector<Offered> offered(DemoState& state, const std::string& user, OrderKin
             continue;
         found.push_back({ list, coupon });
     }
+    return found;
+}
+
+Json cinemaCoupons(DemoState& state, const std::string& user)
+{
+    Json found = Json::array();
+    for (auto& coupon : DemoMember::unusedCoupons(state, user))
+        if (DemoJson::text(coupon, "applySite") == cinemaSite)
+            found.push_back(coupon);
     return found;
 }
 

@@ -29,6 +29,8 @@ struct Offered {
 // The wallet's unused coupons an order of the kind can take, each in its list; freight, top-up and cinema-only
 // coupons are offered to no goods order.
 std::vector<Offered> offered(DemoState& state, const std::string& user, OrderKind kind);
+// The wallet's unused coupons of the store's cinema ("applySite" "64"), which a ticket order offers and spends.
+Json cinemaCoupons(DemoState& state, const std::string& user);
 // Whether an order of these goods can take the coupon: its shop is open and the goods reach its "满N元".
 bool isUsable(const Json& coupon, const Decimal& goodsAmount);
 long long usableCount(const std::vector<Offered>& offered, const Decimal& goodsAmount);

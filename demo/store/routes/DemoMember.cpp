@@ -70,6 +70,11 @@ long long shanxing(DemoState& state, const std::string& user)
     return DemoJson::number(funds(state, user), "shanxing", 0);
 }
 
+long long storePoints(DemoState& state, const std::string& user)
+{
+    return DemoJson::number(funds(state, user), "storePoints", 0);
+}
+
 PointsOffer pointsOffer(DemoState& state, const std::string& user)
 {
     PointsOffer offer;

@@ -24,6 +24,10 @@ Decimal balance(DemoState& state, const std::string& user);
 // The store's points ("闪星") the user holds; 100 of them are worth ¥1 on an order.
 long long shanxing(DemoState& state, const std::string& user);
 
+// The store points ("门店积分") the user holds: the account tab's and the store-points page's figure, which the fill
+// orders offer and their conversion to red coupons spends.
+long long storePoints(DemoState& state, const std::string& user);
+
 // What a fill order offers of the user's points: an order takes up to 500, in hundreds, each hundred ¥1.
 struct PointsOffer {
     long long held { 0 };

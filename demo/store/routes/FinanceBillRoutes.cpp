@@ -173,7 +173,8 @@ DEMO_STORE_ROUTES(billAgreement)
 // The member's trades, ten a page, with the states to filter on and the server's clock.
 DEMO_FINANCE_REQUEST(P100000012)
 {
-    auto trades = DemoFinance::rowsInState(billTable().trades(state), "orderStat", DemoJson::text(params, "orderStat"));
+    auto trades = DemoFinance::rowsInState(
+        billTable().trades(state, DemoFinance::callerLoginName()), "orderStat", DemoJson::text(params, "orderStat"));
     auto page = DemoFinance::listPage(trades, params);
     page["orderStatList"] = billTable().data().value("tradeStates", Json::array());
     page["serverTime"] = DemoFinance::serverTime();
@@ -185,7 +186,8 @@ DEMO_FINANCE_REQUEST(P100000007)
 {
     auto orderNo = DemoJson::text(params, "orderNo");
     auto placed = state.section("financeBill").value("orders", Json::object()).value(orderNo, Json());
-    auto detail = DemoFinance::tradeDetail(billTable().trades(state), orderNo, billTable().data(), placed, {});
+    auto detail = DemoFinance::tradeDetail(
+        billTable().trades(state, DemoFinance::callerLoginName()), orderNo, billTable().data(), placed, {});
     if (!detail)
         return { .resDesc = "订单不存在" };
     return { .data = *detail };
@@ -194,8 +196,8 @@ DEMO_FINANCE_REQUEST(P100000007)
 // The member's holdings with the totals, ten a page.
 DEMO_FINANCE_REQUEST(P100000010)
 {
-    return { .data = DemoFinance::holdingsPage(
-                 billTable().holdings(state), params, billTable().data().value("holdingStates", Json::array())) };
+    return { .data = DemoFinance::holdingsPage(billTable().holdings(state, DemoFinance::callerLoginName()), params,
+                 billTable().data().value("holdingStates", Json::array())) };
 }
 
 // The contract page of a holding, on the finance web host.

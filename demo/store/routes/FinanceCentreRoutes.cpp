@@ -1,8 +1,7 @@
 // The finance centre's service calls: the member's finance totals (the total wealth added up from the member's
 // records), the buy check of a product and the order check
-// the cashier sends before paying. What they answer is in demo/data/finance/centre.json: the totals per member (any
-// other member has none and no wallet), the products that are sold out, and the orders with whether they can still
-// be paid.
+// the cashier sends before paying. What they answer of the data is in demo/data/finance/centre.json: the products
+// that are sold out and the orders with whether they can still be paid.
 
 #include "demo/store/routes/FinanceRoutes.h"
 
@@ -76,26 +75,61 @@ Decimal DemoFinance::totalWealth(DemoState& state, const std::string& user)
                     total = total.add(amount);
             }
     };
-    held(billTable().holdings(state));
-    held(fixedIncomeTable().holdings(state));
-    held(p2pHoldings(state));
+    held(billTable().holdings(state, user));
+    held(fixedIncomeTable().holdings(state, user));
+    held(p2pHoldings(state, user));
     total = total.add(qianHeDeposits(state, user)).add(bookingsReserved(state, user));
     return total;
 }
 
-// The member's finance totals; "wqdStat" "2" for a member with a wallet. The total wealth is the member's records
-// added up as they stand.
+std::string DemoFinance::orderOwner(const Json& order)
+{
+    auto user = DemoJson::string(order, "user");
+    return user.empty() ? std::string("tulo_demo") : user;
+}
+
+bool DemoFinance::ownsSeeds(const std::string& user) { return user == "tulo_demo"; }
+
+Decimal DemoFinance::expectedProfit(const Decimal& amount, const std::string& ratePercent, const std::string& days)
+{
+    auto rate = Decimal::fromString(ratePercent);
+    auto term = Decimal::fromString(days);
+    if (amount.isNaN() || rate.isNaN() || term.isNaN())
+        return Decimal::zero();
+    return (amount * rate * term / Decimal::fromInteger(100 * 365)).roundedToScale(2, RoundingMode::Plain);
+}
+
+Json DemoFinance::financeSummary(DemoState& state, const std::string& user)
+{
+    // Ended holdings ("02") have paid their earnings; held ones ("01") still owe theirs.
+    auto received = Decimal::zero();
+    auto expected = Decimal::zero();
+    auto add = [&](const Json& holdings) {
+        for (auto& holding : holdings) {
+            auto profit = moneyOf(DemoJson::string(holding, "userProfit"));
+            if (profit.isNaN())
+                continue;
+            auto stat = DemoJson::string(holding, "packageStat");
+            if (stat == "02")
+                received = received.add(profit);
+            else if (stat == "01")
+                expected = expected.add(profit);
+        }
+    };
+    add(billTable().holdings(state, user));
+    add(fixedIncomeTable().holdings(state, user));
+    add(p2pHoldings(state, user));
+    return { { "wqdStat", walletBalance(state, user) ? "2" : "0" },
+        { "totalAmount", groupedMoney(totalWealth(state, user)) }, { "totalAmountUnit", "元" },
+        { "totalIncome", groupedMoney(received) }, { "totalIncomeUnit", "元" },
+        { "totalPrematurityProfit", groupedMoney(expected) }, { "totalPrematurityProfitUnit", "元" } };
+}
+
+// The member's finance totals, the member's own records added up as they stand; a member who holds nothing has
+// zeros, and "wqdStat" says whether the member's own wallet is open.
 DEMO_FINANCE_REQUEST(P100000011)
 {
-    auto data = financeCentreData();
-    auto summaries = data.value("summaries", Json::object());
-    auto user = DemoFinance::callerLoginName();
-    if (summaries.is_object() && summaries.contains(user)) {
-        auto summary = summaries[user];
-        summary["totalAmount"] = DemoFinance::groupedMoney(DemoFinance::totalWealth(state, user));
-        return { .data = summary };
-    }
-    return { .data = data.value("emptySummary", Json::object()) };
+    return { .data = DemoFinance::financeSummary(state, DemoFinance::callerLoginName()) };
 }
 
 // The buy check: a sold-out product refuses with its stock as it is now, and the lists show it sold out from then

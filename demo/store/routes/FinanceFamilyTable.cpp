@@ -76,7 +76,7 @@ FinanceFamilyTable::Placed FinanceFamilyTable::placeOrder(
     Json order { { "orderMoney", familyMoney(amount) }, { "payMoney", *pay }, { "orderType", orderType },
         { "packageNo", packageNo }, { "packageNm", product["packageNm"] },
         { "buyTime", DemoClock::text("%Y-%m-%d %H:%M:%S") }, { "deadline", DemoClock::now() + paySeconds },
-        { payNoteKey, payNote } };
+        { payNoteKey, payNote }, { "user", DemoFinance::callerLoginName() } };
     if (ordersKeepTerms) {
         order["packageRate"] = product["packageRate"];
         order["packagePeriod"] = product["packagePeriod"];
@@ -85,12 +85,13 @@ FinanceFamilyTable::Placed FinanceFamilyTable::placeOrder(
     return { .orderNo = orderNo, .pay = *pay, .remaining = remaining };
 }
 
-Json FinanceFamilyTable::trades(DemoState& state) const
+Json FinanceFamilyTable::trades(DemoState& state, const std::string& user) const
 {
     auto& run = state.section(section);
-    auto seeds = data().value("trades", Json::array());
+    bool ownsSeeds = DemoFinance::ownsSeeds(user);
+    auto seeds = ownsSeeds ? data().value("trades", Json::array()) : Json::array();
     auto now = DemoClock::now();
-    if (!run.contains("tradesAsked")) {
+    if (ownsSeeds && !run.contains("tradesAsked")) {
         run["tradesAsked"] = now;
         for (auto& seed : seeds) {
             if (!seed.contains("leftSeconds") || !seed["leftSeconds"].is_number())
@@ -106,6 +107,8 @@ Json FinanceFamilyTable::trades(DemoState& state) const
     Json trades = Json::array();
     auto orders = run.value("orders", Json::object());
     for (auto& [orderNo, order] : orders.items()) {
+        if (DemoFinance::orderOwner(order) != user)
+            continue;
         auto placed = DemoFinance::runOrder(state, orderNo).value_or(order);
         auto stat = stateOf(state, orderNo, order);
         Json trade { { "orderNo", orderNo }, { "orderStat", stat }, { "orderStatNm", familyStateName(stat) },
@@ -123,25 +126,33 @@ Json FinanceFamilyTable::trades(DemoState& state) const
     return trades;
 }
 
-Json FinanceFamilyTable::holdings(DemoState& state) const
+Json FinanceFamilyTable::holdings(DemoState& state, const std::string& user) const
 {
     Json holdings = Json::array();
     auto orders = state.section(section).value("orders", Json::object());
     for (auto& [orderNo, order] : orders.items()) {
-        if (stateOf(state, orderNo, order) != "B002")
+        if (DemoFinance::orderOwner(order) != user || stateOf(state, orderNo, order) != "B002")
             continue;
+        // The earnings the order's own rate and term make, on what it lent (the order's amount).
+        auto rate = ordersKeepTerms ? DemoJson::string(order, "packageRate") : std::string(holdingRate);
+        auto period = ordersKeepTerms
+            ? DemoJson::string(order, "packagePeriod")
+            : DemoJson::string(
+                DemoFinance::familyProductOf(DemoJson::string(order, "packageNo"), state), "packagePeriod");
+        auto profit
+            = DemoFinance::expectedProfit(DemoFinance::moneyOf(DemoJson::string(order, "orderMoney")), rate, period);
         holdings.insert(holdings.begin(),
             Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
-                { "packageNm", DemoJson::string(order, "packageNm") },
-                { "packageRate", ordersKeepTerms ? DemoJson::string(order, "packageRate") : std::string(holdingRate) },
+                { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", rate },
                 { "packageRateUnit", "%" }, { "orderMoney", DemoJson::string(order, "payMoney") },
-                { "orderMoneyUnit", "元" }, { "userProfit", "0.00" }, { "userProfitUnit", "元" },
+                { "orderMoneyUnit", "元" }, { "userProfit", familyMoney(profit) }, { "userProfitUnit", "元" },
                 { "packageStopTm", "" }, { "packageStat", "01" }, { "packageStatNm", "持有中" },
                 { "contractUrlWap", contractFolder }, { "contractUrl", "/contract.html?orderNo=" + orderNo },
                 { "isYuyueOrder", "010" } });
     }
-    for (auto& holding : data().value("holdings", Json::array()))
-        holdings.push_back(holding);
+    if (DemoFinance::ownsSeeds(user))
+        for (auto& holding : data().value("holdings", Json::array()))
+            holdings.push_back(holding);
     return holdings;
 }
 

@@ -41,12 +41,13 @@ struct FinanceFamilyTable {
         Decimal remaining;
     };
     Placed placeOrder(const Json& product, const Json& params, DemoState& state) const;
-    // The member's trades, newest first: the run's orders, then the seeds. A seed awaiting payment becomes an order
-    // of the run the first time the list is asked for, its seconds left counted from then, so that the cashier can
-    // pay it.
-    Json trades(DemoState& state) const;
-    // The holdings: the run's paid orders, then the seeds.
-    Json holdings(DemoState& state) const;
+    // The member's trades, newest first: the member's orders of the run, then the seeds the member owns. A seed
+    // awaiting payment becomes an order of the run the first time its owner asks for the list, its seconds left
+    // counted from then, so that the cashier can pay it.
+    Json trades(DemoState& state, const std::string& user) const;
+    // The member's holdings: the member's paid orders of the run (each with the earnings its rate and term make),
+    // then the seeds when the member owns them.
+    Json holdings(DemoState& state, const std::string& user) const;
     // The family's data file, its dates on the app's clock.
     Json data() const;
     // The state of the run's order: "B002" once paid, else as its pay time says.

@@ -130,7 +130,8 @@ DEMO_FINANCE_REQUEST(P300000007)
 // The member's trades, ten a page, with the states to filter on.
 DEMO_FINANCE_REQUEST(P300000010)
 {
-    auto trades = DemoFinance::rowsInState(fixedIncomeTable().trades(state), "orderStat", DemoJson::text(params, "orderStat"));
+    auto trades = DemoFinance::rowsInState(fixedIncomeTable().trades(state, DemoFinance::callerLoginName()),
+        "orderStat", DemoJson::text(params, "orderStat"));
     auto page = DemoFinance::listPage(trades, params);
     page["orderStatList"] = fixedIncomeTable().data().value("tradeStates", Json::array());
     return { .data = page };
@@ -141,8 +142,8 @@ DEMO_FINANCE_REQUEST(P300000011)
 {
     auto orderNo = DemoJson::text(params, "orderNo");
     auto placed = state.section("financeFixedIncome").value("orders", Json::object()).value(orderNo, Json());
-    auto detail = DemoFinance::tradeDetail(
-        fixedIncomeTable().trades(state), orderNo, fixedIncomeTable().data(), placed, { "packageRate", "packagePeriod" });
+    auto detail = DemoFinance::tradeDetail(fixedIncomeTable().trades(state, DemoFinance::callerLoginName()), orderNo,
+        fixedIncomeTable().data(), placed, { "packageRate", "packagePeriod" });
     if (!detail)
         return { .resDesc = "订单不存在" };
     return { .data = *detail };
@@ -151,8 +152,8 @@ DEMO_FINANCE_REQUEST(P300000011)
 // The member's holdings with the totals, ten a page.
 DEMO_FINANCE_REQUEST(P300000009)
 {
-    return { .data = DemoFinance::holdingsPage(
-                 fixedIncomeTable().holdings(state), params, fixedIncomeTable().data().value("holdingStates", Json::array())) };
+    return { .data = DemoFinance::holdingsPage(fixedIncomeTable().holdings(state, DemoFinance::callerLoginName()),
+                 params, fixedIncomeTable().data().value("holdingStates", Json::array())) };
 }
 
 // The contract page of a holding, on the finance web host.

@@ -237,7 +237,10 @@ DEMO_FINANCE_REQUEST(P200000007)
     run["orders"][orderNo] = { { "orderMoney", p2pMoney(amount) }, { "payMoney", pay }, { "orderType", "31" },
         { "packageNo", packageNo }, { "packageNm", p2pOverview(packageNo, state).value("packageNm", Json("")) },
         { "deadline", p2pNow() + payMinutes * 60.0 },
-        { "payNote", "温馨提示：聚金盒到期后本金和收益将自动转入您的稳钱袋" } };
+        { "payNote", "温馨提示：聚金盒到期后本金和收益将自动转入您的稳钱袋" },
+        { "packageRate", p2pOverview(packageNo, state).value("packageRate", Json("8.5")) },
+        { "packagePeriod", p2pOverview(packageNo, state).value("packagePeriod", Json("")) },
+        { "user", DemoFinance::callerLoginName() } };
     return { .data = { { "orderNo", orderNo }, { "packageNo", packageNo }, { "orderAmount", pay },
                  { "orderAmountUnit", "元" }, { "packageLeftAmount", p2pMoney(open.subtract(amount)) },
                  { "packageLeftAmountUnit", "元" }, { "leftTime", std::to_string(payMinutes * 60) } } };
@@ -245,17 +248,17 @@ DEMO_FINANCE_REQUEST(P200000007)
 
 namespace {
 
-// The member's trades, newest first: the orders placed in the run, then the seeds. An unpaid seed has its seconds
-// left counted from the first time the list was asked for; a run's order is paid once the run marks it so.
-Json p2pTrades(DemoState& state)
+// The member's trades, newest first: the member's orders placed in the run, then the seeds the member owns. An
+// unpaid seed has its seconds left counted from the first time its owner asked for the list; a run's order is paid
+// once the run marks it so.
+Json p2pTrades(DemoState& state, const std::string& user)
 {
     auto& run = state.section("financeP2P");
-    if (!run.contains("tradesAsked"))
-        run["tradesAsked"] = p2pNow();
-    auto asked = run["tradesAsked"].get<double>();
     Json trades = Json::array();
     auto orders = run.value("orders", Json::object());
     for (auto& [orderNo, order] : orders.items()) {
+        if (DemoFinance::orderOwner(order) != user)
+            continue;
         auto placed = DemoFinance::runOrder(state, orderNo).value_or(order);
         auto paid = order.value("paid", false);
         auto stat = paid ? std::string("B002") : DemoJson::string(placed, "oderStat");
@@ -270,6 +273,11 @@ Json p2pTrades(DemoState& state)
                 { "orderAmount", DemoJson::string(order, "payMoney") }, { "orderAmountUnit", "元" }, { "buyTime", "" },
                 { "leftTime", paid ? "0" : DemoJson::string(placed, "leftTime") }, { "isYuyueOrder", "010" } });
     }
+    if (!DemoFinance::ownsSeeds(user))
+        return trades;
+    if (!run.contains("tradesAsked"))
+        run["tradesAsked"] = p2pNow();
+    auto asked = run["tradesAsked"].get<double>();
     for (auto trade : p2pData().value("trades", Json::array())) {
         if (trade.contains("leftSeconds")) {
             auto left = std::max(0.0, trade["leftSeconds"].get<double>() - (p2pNow() - asked));
@@ -285,9 +293,10 @@ Json p2pTrades(DemoState& state)
     return trades;
 }
 
+// One of the calling member's trades.
 std::optional<Json> p2pTrade(DemoState& state, const std::string& orderNo)
 {
-    for (auto& trade : p2pTrades(state))
+    for (auto& trade : p2pTrades(state, DemoFinance::callerLoginName()))
         if (DemoJson::string(trade, "orderNo") == orderNo)
             return trade;
     return std::nullopt;
@@ -295,24 +304,33 @@ std::optional<Json> p2pTrade(DemoState& state, const std::string& orderNo)
 
 }
 
-Json DemoFinance::p2pHoldings(DemoState& state)
+Json DemoFinance::p2pHoldings(DemoState& state, const std::string& user)
 {
-    // A paid order of the run is held from then on, for what it paid, before the seeds.
+    // A paid order of the run is the member's holding from then on, for what it paid, before the seeds; it earns
+    // what its package's rate and term make on what it lent.
     Json holdings = Json::array();
     auto orders = state.section("financeP2P").value("orders", Json::object());
     for (auto& [orderNo, order] : orders.items()) {
-        if (!order.value("paid", false))
+        if (!order.value("paid", false) || orderOwner(order) != user)
             continue;
+        auto rate
+            = DemoJson::text(order, "packageRate").empty() ? std::string("8.5") : DemoJson::text(order, "packageRate");
+        auto profit = expectedProfit(moneyOf(DemoJson::string(order, "orderMoney")), rate,
+            DemoJson::text(order, "packagePeriod").empty()
+                ? DemoJson::text(p2pOverview(DemoJson::string(order, "packageNo"), state), "packagePeriod")
+                : DemoJson::text(order, "packagePeriod"));
         holdings.insert(holdings.begin(),
             Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
-                { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", "8.5" },
+                { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", rate },
                 { "packageRateUnit", "%" }, { "orderMoney", DemoJson::string(order, "payMoney") },
-                { "orderMoneyUnit", "元" }, { "userProfit", "" }, { "userProfitUnit", "元" }, { "packageStopTm", "" },
-                { "packageStat", "01" }, { "packageStatNm", "持有中" }, { "contractUrlWap", "/p2p" },
+                { "orderMoneyUnit", "元" }, { "userProfit", DemoCatalogue::moneyText(profit) },
+                { "userProfitUnit", "元" }, { "packageStopTm", "" }, { "packageStat", "01" },
+                { "packageStatNm", "持有中" }, { "contractUrlWap", "/p2p" },
                 { "contractUrl", "/contract.html?orderNo=" + orderNo } });
     }
-    for (auto& holding : p2pData().value("holdings", Json::array()))
-        holdings.push_back(holding);
+    if (ownsSeeds(user))
+        for (auto& holding : p2pData().value("holdings", Json::array()))
+            holdings.push_back(holding);
     return holdings;
 }
 
@@ -320,13 +338,28 @@ Json DemoFinance::p2pHoldings(DemoState& state)
 DEMO_FINANCE_REQUEST(P200000009)
 {
     auto data = p2pData();
-    auto all = DemoFinance::p2pHoldings(state);
+    auto all = DemoFinance::p2pHoldings(state, DemoFinance::callerLoginName());
     auto holdings = DemoFinance::rowsInState(all, "packageStat", DemoJson::text(params, "orderStat"));
     auto page = p2pMerged(DemoFinance::listPage(holdings, params), data.value("holdingTotals", Json::object()));
+    // The totals are the member's holdings added up: what is held, the earnings the ended ones paid and those the
+    // held ones are still to pay, as the finance summary counts them.
     auto held = Decimal::zero();
-    for (auto& holding : all)
+    auto earned = Decimal::zero();
+    auto coming = Decimal::zero();
+    for (auto& holding : all) {
         held = held.add(DemoFinance::moneyOf(DemoJson::string(holding, "orderMoney")));
+        auto profit = DemoFinance::moneyOf(DemoJson::string(holding, "userProfit"));
+        if (profit.isNaN())
+            continue;
+        auto stat = DemoJson::string(holding, "packageStat");
+        if (stat == "02")
+            earned = earned.add(profit);
+        else if (stat == "01")
+            coming = coming.add(profit);
+    }
     page["totalAmount"] = DemoFinance::groupedMoney(held);
+    page["totalProfit"] = DemoFinance::groupedMoney(earned);
+    page["totalPrematurityProfit"] = DemoFinance::groupedMoney(coming);
     page["statList"] = data.value("holdingStates", Json::array());
     return { .data = page };
 }
@@ -334,7 +367,8 @@ DEMO_FINANCE_REQUEST(P200000009)
 // The member's trades, ten a page.
 DEMO_FINANCE_REQUEST(P200000010)
 {
-    auto trades = DemoFinance::rowsInState(p2pTrades(state), "orderStat", DemoJson::text(params, "orderStat"));
+    auto trades = DemoFinance::rowsInState(
+        p2pTrades(state, DemoFinance::callerLoginName()), "orderStat", DemoJson::text(params, "orderStat"));
     auto page = DemoFinance::listPage(trades, params);
     page["orderStatList"] = p2pData().value("tradeStates", Json::array());
     return { .data = page };

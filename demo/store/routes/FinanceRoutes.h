@@ -70,12 +70,22 @@ std::optional<std::string> walletBalance(DemoState& state, const std::string& us
 std::optional<std::string> walletStartingBalance(const std::string& user);
 // What the member holds of each kind of finance product, as its own records say: the P2P holdings (seeds and the
 // run's paid orders), the QianHe deposits paid and not yet returned, and the wallet money bookings keep reserved.
-Json p2pHoldings(DemoState& state);
+Json p2pHoldings(DemoState& state, const std::string& user);
 Decimal qianHeDeposits(DemoState& state, const std::string& user);
 Decimal bookingsReserved(DemoState& state, const std::string& user);
 // The member's total wealth: the wallet's balance, the holdings of every family still held, the QianHe deposits and
 // the booked amounts. A payment from the wallet into a product leaves it as it is; one for goods lowers it.
 Decimal totalWealth(DemoState& state, const std::string& user);
+// The member an order of the run belongs to ("user"; an order kept before orders named theirs is the demo
+// member's), and whether the member owns the data files' seeded trades and holdings (the demo member alone).
+std::string orderOwner(const Json& order);
+bool ownsSeeds(const std::string& user);
+// What a holding of `amount` yields at `ratePercent` a year over `days`, rounded to the cent: its expected earnings.
+Decimal expectedProfit(const Decimal& amount, const std::string& ratePercent, const std::string& days);
+// The member's finance summary as the my-finance tab shows it: "wqdStat" "2" with an open wallet (else "0"), the
+// total wealth, the earnings received ("totalIncome": the ended holdings') and the earnings still to come
+// ("totalPrematurityProfit": the held ones'), each added up from the member's own records.
+Json financeSummary(DemoState& state, const std::string& user);
 // An amount of money with two decimals and its thousands grouped, as the finance totals write it ("12,345.67"); an
 // amount read from such a text, its grouping ignored.
 std::string groupedMoney(const Decimal& amount);

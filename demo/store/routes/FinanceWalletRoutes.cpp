@@ -297,6 +297,20 @@ DemoStore::Handler signedWalletCall(WalletHandler handler)
 
 std::string money(const Decimal& value) { return DemoCatalogue::moneyText(value); }
 
+std::string bindingTime();
+
+// The wallet's income records, newest first: the interest the demo member's wallet paid; a wallet opened in the run
+// has earned nothing yet, and a closed one has none.
+Json walletIncome(DemoState& state, const std::string& user)
+{
+    Json income = Json::array();
+    if (walletOpen(state, user) && DemoFinance::walletStartingBalance(user))
+        income.push_back({ { "tradeNo", "I0001" }, { "date", bindingTime().substr(0, 10) }, { "at", Clock::now() },
+            { "tradeTypeCode", "6" }, { "tradeType", "收益" }, { "belongNoDesc", "稳钱袋收益" },
+            { "value", "+1.32" } });
+    return income;
+}
+
 DemoReply richAccount(const DemoCall& call, DemoState& state, const Json&)
 {
     bool open = walletOpen(state, call.user);
@@ -313,10 +327,15 @@ DemoReply richAccount(const DemoCall& call, DemoState& state, const Json&)
         auto wallet = walletRecord(state)["wallets"][call.user];
         auto available = Decimal::fromString(DemoJson::string(wallet, "balance"));
         auto frozen = Decimal::fromString(call.user == "tulo_demo" ? "12.50" : "0.00");
+        // The income figures are the income records': the newest one's, and all of them added up.
+        auto income = walletIncome(state, call.user);
+        auto total = Decimal::zero();
+        for (auto& record : income)
+            total = total.add(Decimal::fromString(DemoJson::string(record, "value")));
+        auto lastDay = income.empty() ? Decimal::zero() : Decimal::fromString(DemoJson::string(income[0], "value"));
         reply.update({ { "availableAmount", money(available) }, { "frozenAmount", money(frozen) },
-            { "totalAmount", money(available.add(frozen)) },
-            { "lastDayIncomeAmount", call.user == "tulo_demo" ? "1.32" : "0.00" },
-            { "totalUpIncomeAmount", call.user == "tulo_demo" ? "86.40" : "0.00" } });
+            { "totalAmount", money(available.add(frozen)) }, { "lastDayIncomeAmount", money(lastDay) },
+            { "totalUpIncomeAmount", money(total) } });
     }
     return DemoReply::json(reply);
 }
@@ -547,11 +566,7 @@ DemoReply tradeDetails(const DemoCall& call, DemoState& state, const Json& body)
 
 DemoReply incomeDetails(const DemoCall& call, DemoState& state, const Json& body)
 {
-    Json income = Json::array();
-    if (walletOpen(state, call.user))
-        income.push_back({ { "tradeNo", "I0001" }, { "date", bindingTime().substr(0, 10) }, { "at", Clock::now() },
-            { "tradeTypeCode", "6" }, { "tradeType", "收益" }, { "belongNoDesc", "稳钱袋收益" },
-            { "value", "+1.32" } });
+    auto income = walletIncome(state, call.user);
     return DemoReply::json({ { "isSuccess", "Y" }, { "incomeDetailList", statementPage(income, body, nullptr) } });
 }
 

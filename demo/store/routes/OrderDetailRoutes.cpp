@@ -212,6 +212,8 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     const auto& chosen = order.value("delivery", Json::object());
     if (auto method = DemoJson::text(chosen, "method"); !method.empty())
         delivery["method"] = method;
+    if (auto confirm = DemoJson::text(chosen, "confirm"); !confirm.empty())
+        delivery["confirm"] = confirm;
     const auto& changes = state.section("orderchanges");
     auto mine = changes.find(call.user);
     bool isChanged = mine != changes.end() && mine->is_object() && mine->value(orderId, Json()).is_object();

@@ -8,6 +8,8 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoCouponChooser.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/OrderListData.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
@@ -21,8 +23,6 @@
 #include <string>
 
 namespace {
-
-constexpr const char* overseasCoupon = "H001";
 
 Json overseasBody(const DemoCall& call)
 {
@@ -51,6 +51,24 @@ std::string overseasPayPassword()
     auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/checkout/checkoutDemo.json");
     auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
     return data.is_object() ? DemoJson::text(data, "payPassword") : std::string();
+}
+
+// The account's wallet coupons an overseas order can take: the one list every fill order offers from.
+std::vector<DemoCouponChooser::Offered> overseasCoupons(const DemoCall& call, DemoState& state)
+{
+    return DemoCouponChooser::offered(state, call.user, DemoCouponChooser::OrderKind::Ordinary);
+}
+
+// The goods amount of the order's lines, before tax and coupons.
+Decimal overseasGoodsAmount(const Json& record)
+{
+    auto amount = Decimal::zero();
+    for (const auto& line : record.value("lines", Json::array()))
+        if (const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", "")))
+            amount = amount
+                + overseasDecimal(DemoJson::text(*goods, "price"))
+                    * Decimal::fromInteger(DemoJson::integer(line, "count", 1LL));
+    return amount;
 }
 
 // The selected overseas lines of the user's cart, each {"skuID", "count"}.
@@ -258,11 +276,16 @@ Json overseasDetail(const DemoCall& call, DemoState& state)
                 { "supportService",
                     Json::array({ { { "serviceType", "7" }, { "serviceDesc", "不支持7天无理由退货" } } }) } });
     }
-    bool hasCoupon = record.value("coupon", false);
-    auto couponAmount = hasCoupon ? overseasDecimal("20") : Decimal::zero();
     Json delivery = Json::object();
     auto freight = Decimal::zero();
     overseasDeliveryLines(record, delivery, freight);
+    // The chosen wallet coupons, never beyond what is left to pay.
+    auto offered = overseasCoupons(call, state);
+    auto chosen = record.value("coupons", Json::array());
+    auto couponAmount = DemoCouponChooser::amountOf(offered, chosen);
+    if (couponAmount > amount + tax + freight)
+        couponAmount = amount + tax + freight;
+    bool hasCoupon = !couponAmount.isZero();
     auto payAmount = amount + tax + freight - couponAmount;
     Json detail { { "isSuccess", "Y" },
         { "address",
@@ -274,7 +297,8 @@ Json overseasDetail(const DemoCall& call, DemoState& state)
         { "orderProdCount", count }, { "orderAmount", DemoCatalogue::moneyText(amount) },
         { "freight", DemoCatalogue::moneyText(freight) }, { "paymentMethodDesc", "在线支付" },
         { "shippingMethod", delivery["shippingMethod"] }, { "shippingTimeG3pp", delivery["shippingTimeG3pp"] },
-        { "shippingTimeSmi", delivery["shippingTimeSmi"] }, { "availableTicketCount", "1" },
+        { "shippingTimeSmi", delivery["shippingTimeSmi"] },
+        { "availableTicketCount", std::to_string(DemoCouponChooser::usableCount(offered, amount)) },
         { "usedTicketAmount", DemoCatalogue::moneyText(couponAmount) }, { "rateAmount", DemoCatalogue::moneyText(tax) },
         { "declareInfos", Json::array({ { { "key", "tariffDesc" }, { "value", "跨境综合税" } } }) },
         { "payAmount", DemoCatalogue::moneyText(payAmount) }, { "isNeedPayPassword", hasCoupon ? "Y" : "N" },
@@ -330,11 +354,15 @@ DemoReply overseasSubmit(const DemoCall& call, DemoState& state)
             { { "method", detail["shippingMethod"] },
                 { "time",
                     DemoJson::text(detail, "shippingTimeG3pp").empty() ? detail["shippingTimeSmi"]
-                                                                       : detail["shippingTimeG3pp"] } } },
+                                                                       : detail["shippingTimeG3pp"] },
+                { "confirm",
+                    DemoCatalogue::callConfirmOf(overseasOf(call, state).value("delivery", Json::object())) } } },
         { "ordertype", "14" }, { "isHaveAuthentication", "Y" } });
+    // The coupons the order took leave the wallet's unused list, as every fill order's do.
+    DemoMember::useCoupons(state, call.user, overseasOf(call, state).value("coupons", Json::array()));
     DemoCatalogue::cartRemoveOrderedLines(call.user, state, ordered);
     overseasOf(call, state).erase("lines");
-    overseasOf(call, state).erase("coupon");
+    overseasOf(call, state).erase("coupons");
     overseasOf(call, state).erase("delivery");
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
 }
@@ -377,21 +405,17 @@ DEMO_STORE_ROUTES(overseas)
     const std::string couponsPath = "/mobile/order/checkoutV2/availableCoupon.jsp";
     store.route("POST", couponsPath, Access::LoggedIn,
         overseasOrOrdinary(store, couponsPath, [](const DemoCall& call, DemoState& state) {
-            Json coupon { { "couponId", overseasCoupon }, { "couponAmount", "20.00" },
-                { "couponDesc", "海外购满200减20" }, { "expirationDate", DemoClock::day(180) }, { "startDate", DemoClock::day(-30) },
-                { "selected", overseasOf(call, state).value("coupon", false) ? "Y" : "N" }, { "available", "Y" } };
-            return DemoReply::json({ { "isSuccess", "Y" }, { "isSupportSuperCode", "N" }, { "couponDesc", "" },
-                { "blueCouponList", Json::array({ coupon }) }, { "shopList", Json::array() } });
+            auto& record = overseasOf(call, state);
+            return DemoReply::json(DemoCouponChooser::availableReply(overseasCoupons(call, state),
+                record.value("coupons", Json::array()), overseasGoodsAmount(record), { "途洛海外购" }));
         }));
     const std::string applyPath = "/mobile/order/checkoutV2/applyCouponV2.jsp";
     store.route("POST", applyPath, Access::LoggedIn,
         overseasOrOrdinary(store, applyPath, [](const DemoCall& call, DemoState& state) {
-            auto body = overseasBody(call);
-            auto ids = body.value("couponIds", Json::array());
-            if (!ids.is_array() || ids.empty() || ids[0] != overseasCoupon)
-                return DemoReply::failure("该优惠券不可用");
-            overseasOf(call, state)["coupon"] = DemoJson::text(body, "operationType") != "2";
-            return DemoReply::json({ { "isSuccess", "Y" } });
+            auto& record = overseasOf(call, state);
+            auto offered = overseasCoupons(call, state);
+            auto amount = overseasGoodsAmount(record);
+            return DemoCouponChooser::apply(offered, record["coupons"], overseasBody(call), amount);
         }));
     const std::string shippingPath = "/mobile/order/checkout/orderShippingInfo.jsp";
     store.route("POST", shippingPath, Access::LoggedIn,

@@ -107,9 +107,9 @@ void presaleDelivery(const DemoCall& call, DemoState& state, Json& detail)
     if (DemoJson::text(group, "shippingMethod") != "Tulo Picking Up")
         return;
     detail["shippingMethod"] = "Tulo Picking Up";
-    if (auto store = DemoJson::text(group, "tuloStore"); store == "P1001")
-        detail["tuloStoreInfo"] = { { "storeName", "途洛朝阳门店" }, { "storeAddress", "北京市朝阳区建国路88号" },
-            { "storePhone", "010-65001001" } };
+    // The pick-up store the delivery screen chose, whichever of its stores that is.
+    if (auto store = DemoCatalogue::pickUpStore(DemoJson::text(group, "tuloStore")); store.is_object())
+        detail["tuloStoreInfo"] = store;
 }
 
 // The joint invoice of the order, or what the presale invoice screen saved.
@@ -274,7 +274,8 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
         { "consignee",
             { { "name", DemoJson::text(address, "name") }, { "mobile", DemoJson::text(address, "mobile") },
                 { "address", line } } },
-        { "paymentMethodDesc", detail["paymentMethodDesc"] }, { "presaleNoticeMobile", mobile } });
+        { "paymentMethodDesc", detail["paymentMethodDesc"] }, { "presaleNoticeMobile", mobile },
+        { "delivery", { { "confirm", DemoJson::text(detail, "isNeedConfirm") == "Y" ? "Y" : "N" } } } });
     // The red coupons the order took leave the wallet's unused list.
     DemoMember::useCoupons(state, call.user, record["redCoupons"]);
     state.section("presale").erase(call.user);

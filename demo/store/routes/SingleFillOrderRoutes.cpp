@@ -67,6 +67,9 @@ Decimal singleDecimal(const std::string& text)
     return value.isNaN() ? Decimal::zero() : value;
 }
 
+// The store points one order converts: up to 300 of the member's own.
+long long singleStorePointsUsable(long long held) { return std::clamp<long long>(held, 0, 300); }
+
 std::string singleSetting(const char* name)
 {
     auto value = NSBundle::mainBundle()->setting(name);
@@ -216,7 +219,7 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
     auto walletHeld = DemoFinance::walletBalance(state, call.user);
     auto walletAvailable = walletHeld ? singleDecimal(*walletHeld) : Decimal::zero();
     auto wallet = deduct(record.value("wallet", false) && walletHeld ? walletAvailable : Decimal::zero());
-    auto storePoints = DemoJson::text(record, "storePoints");
+    auto storePoints = DemoMember::storePoints(state, call.user);
     detail.update(Json {
         { "freight", DemoCatalogue::moneyText(freight) },
         { "promDiscount", "0.00" },
@@ -229,8 +232,8 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
         { "availablePoint", std::to_string(pointsOffer.usable / 100) },
         { "usedPoint", std::to_string(points.isZero() ? 0 : pointsOffer.usable) },
         { "isUseTuloPoint", isUsingPoints && !points.isZero() ? "Y" : "N" },
-        { "storePoints", storePoints.empty() ? std::string("500") : storePoints },
-        { "availableStorePoint", "300" },
+        { "storePoints", std::to_string(storePoints) },
+        { "availableStorePoint", std::to_string(singleStorePointsUsable(storePoints)) },
         { "balance", DemoCatalogue::moneyText(balanceAvailable) },
         { "virtualAccountStatus", "1" },
         { "isNeedPayPassword", record.value("balance", false) || record.value("wallet", false) ? "Y" : "N" },
@@ -317,7 +320,10 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
         // The delivery the fill order showed, for the order's detail.
         { "delivery",
             { { "method", detail["shippingMethod"] },
-                { "time", detail.value("shippingTimeSmi", detail.value("shippingTimeG3pp", Json(""))) } } } });
+                { "time", detail.value("shippingTimeSmi", detail.value("shippingTimeG3pp", Json(""))) },
+                { "confirm",
+                    DemoCatalogue::callConfirmOf(
+                        DemoMember::choices(state, "delivery", call.user).value("groups", Json::object())) } } } });
     // The coupons the order took leave the wallet's unused list.
     DemoMember::useCoupons(state, call.user, singleOf(call, state, type)["coupons"]);
     singleUser(call, state).erase(type);
@@ -340,14 +346,16 @@ DemoReply singleConvert(const DemoCall& call, DemoState& state, const std::strin
 {
     auto amount = singleDecimal(DemoJson::text(singleBody(call), "amount"));
     auto& record = singleOf(call, state, type);
-    auto points
-        = singleDecimal(DemoJson::text(record, "storePoints").empty() ? "500" : DemoJson::text(record, "storePoints"));
-    if (amount <= Decimal::zero() || amount > singleDecimal("300") || amount > points)
+    // The member's own store points are spent, as the store-points page converts them.
+    auto held = DemoMember::storePoints(state, call.user);
+    if (amount <= Decimal::zero() || amount > Decimal::fromInteger(singleStorePointsUsable(held))
+        || amount.compare(amount.roundedToScale(0, RoundingMode::Down)) != 0)
         return DemoReply::failure("兑换积分超出可用积分");
     // One hundred store points make a red coupon of one yuan.
     auto coupon = amount / singleDecimal("100");
     record["storeCoupon"] = DemoCatalogue::moneyText(singleDecimal(DemoJson::text(record, "storeCoupon")) + coupon);
-    record["storePoints"] = (points - amount).toString();
+    DemoMember::funds(state, call.user)["storePoints"]
+        = (Decimal::fromInteger(held) - amount).roundedToScale(0, RoundingMode::Down).toString();
     record["notice"] = "已兑换" + DemoCatalogue::moneyText(coupon) + "元红券";
     return singleOk();
 }

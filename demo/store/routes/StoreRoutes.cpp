@@ -2,6 +2,8 @@
 // points and pay stores of the run's checkout.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 
 #include <nlohmann/json.hpp>
 
@@ -86,24 +88,48 @@ double demoDistanceKilometres(double latitude1, double longitude1, double latitu
     return 6371 * 2 * std::atan2(std::sqrt(a), std::sqrt(1 - a));
 }
 
-// The pay stores of the checkout, the recorded one marked.
-Json demoPayStores(const Json& section)
+struct DemoPayStore {
+    const char* id;
+    const char* name;
+    const char* address;
+    const char* phone;
+};
+
+// The stores an order can be paid at; the first is the one offered before a choice.
+const std::vector<DemoPayStore>& demoPayStoreTable()
 {
-    static const std::vector<std::pair<const char*, const char*>> stores {
-        { "S1001", "途洛朝阳门店" },
-        { "S1002", "途洛中关村店" },
-        { "S1003", "途洛望京店" },
+    static const std::vector<DemoPayStore> stores {
+        { "S1001", "途洛朝阳门店", "北京市朝阳区建国路88号", "010-65001001" },
+        { "S1002", "途洛中关村店", "北京市海淀区中关村大街15号", "010-62001001" },
+        { "S1003", "途洛望京店", "北京市朝阳区望京街10号", "010-64001001" },
     };
-    std::string chosen = section.value("payStoreId", std::string(stores.front().first));
+    return stores;
+}
+
+const DemoPayStore& demoPayStoreOf(const Json& choices)
+{
+    auto chosen = DemoJson::text(choices, "payStoreId");
+    for (auto& store : demoPayStoreTable())
+        if (chosen == store.id)
+            return store;
+    return demoPayStoreTable().front();
+}
+
+// The pay stores of the checkout, the account's chosen one marked.
+Json demoPayStores(const Json& choices)
+{
+    std::string chosen = demoPayStoreOf(choices).id;
     Json list = Json::array();
-    for (auto& [id, name] : stores)
-        list.push_back({ { "storeId", id }, { "storeName", name }, { "isSelected", chosen == id ? "Y" : "N" } });
+    for (auto& store : demoPayStoreTable())
+        list.push_back(
+            { { "storeId", store.id }, { "storeName", store.name }, { "isSelected", chosen == store.id ? "Y" : "N" } });
     return list;
 }
 
 bool demoIsKnownPayStore(const std::string& storeId)
 {
-    return storeId == "S1001" || storeId == "S1002" || storeId == "S1003";
+    return std::any_of(demoPayStoreTable().begin(), demoPayStoreTable().end(),
+        [&](const DemoPayStore& store) { return storeId == store.id; });
 }
 
 // The call's parameters; an empty dictionary when they are missing or no dictionary.
@@ -119,6 +145,13 @@ std::string demoLower(std::string text)
     return text;
 }
 
+}
+
+Json DemoCatalogue::payStore(const std::string& user, DemoState& state)
+{
+    const auto& store = demoPayStoreOf(DemoMember::choices(state, "payment", user));
+    return { { "storeId", store.id }, { "tradeName", store.name }, { "address", store.address },
+        { "phoneNumber", store.phone } };
 }
 
 DEMO_STORE_ROUTES(stores)
@@ -201,15 +234,15 @@ DEMO_STORE_ROUTES(stores)
             bool byDistrict = !body.value("districtId", std::string()).empty();
             if (!byPosition && !byDistrict)
                 return DemoReply::failure("请选择地区");
-            return DemoReply::json(
-                { { "isSuccess", "Y" }, { "tuloStoreInfoList", demoPayStores(state.section("checkout")) } });
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "tuloStoreInfoList", demoPayStores(DemoMember::choices(state, "payment", call.user)) } });
         });
     store.route("POST", "/mobile/order/checkout/saveTuloStoreAddress.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             auto storeId = demoStoreBody(call).value("storeId", std::string());
             if (!demoIsKnownPayStore(storeId))
                 return DemoReply::failure("门店不存在");
-            state.section("checkout")["payStoreId"] = storeId;
+            DemoMember::choices(state, "payment", call.user)["payStoreId"] = storeId;
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
 }

@@ -1,6 +1,6 @@
 // The demo top-up service: denominations by kind and by number prefix, prices (a plain one, a "立减" activity, a
-// rush-buy item that needs a verification code, one price that rises after its first quote), usable coupons (one
-// expired), the verification code, the pay-password state, order creation, the coupon-entry ad box and the
+// rush-buy item that needs a verification code, one price that rises after its first quote), the wallet's
+// phone-credit coupons, the verification code, the pay-password state, order creation, the coupon-entry ad box and the
 // top-up banners. Amounts are integer fen. A paid order moves from waiting (1) to topping up (2) to done (3) on
 // the run's clock.
 
@@ -8,6 +8,8 @@
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCouponChooser.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
 #include "platform/core/Clock.h"
@@ -18,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -124,18 +127,24 @@ Json topUpActivities(const TopUpItem& item)
 // When a data package arrives and how long it lasts; phone credit says nothing.
 std::string topUpArrival(const TopUpItem& item) { return item.cid >= 21 ? "预计10分钟内到账，当月有效" : ""; }
 
-// The user's coupons for a denomination: the two largest phone-credit ones take coupons.
-Json topUpCoupons(const std::string& user, long long cid)
+// The user's coupons for a denomination: the two largest phone-credit ones take the phone-credit coupons ("话费券")
+// of the account's one wallet whose "满N元" their face value reaches. Each is spent by the order that uses it.
+Json topUpCoupons(DemoState& state, const std::string& user, long long cid)
 {
     Json coupons = Json::array();
-    if (user.empty() || (cid != 6 && cid != 7))
+    const auto* item = topUpItem(cid);
+    if (user.empty() || !item || (cid != 6 && cid != 7))
         return coupons;
-    coupons.push_back(
-        { { "cpnid", "C1001" }, { "cpnnum", "话费满100减5元券" }, { "cpnamt", 500 }, { "ets", 1798732800000LL } });
-    coupons.push_back(
-        { { "cpnid", "C1002" }, { "cpnnum", "话费10.5元券" }, { "cpnamt", 1050 }, { "ets", 1798732800000LL } });
-    coupons.push_back(
-        { { "cpnid", "C1003" }, { "cpnnum", "已过期的话费券" }, { "cpnamt", 300 }, { "ets", 1735660800000LL } });
+    auto faceValue = Decimal::fromInteger(std::atoll(item->name));
+    for (auto& coupon : DemoMember::unusedCoupons(state, user)) {
+        if (DemoJson::text(coupon, "ticketType") != "10" || !DemoCouponChooser::isUsable(coupon, faceValue))
+            continue;
+        auto fen = Decimal::fromString(DemoJson::text(coupon, "ticketAmount")).multiply(Decimal::fromInteger(100));
+        // Valid to the end of its last day.
+        auto ends = DemoClock::dayStartOf(DemoJson::text(coupon, "endDate")) + DemoClock::daySeconds - 1;
+        coupons.push_back({ { "cpnid", DemoJson::text(coupon, "ticketID") }, { "cpnnum", coupon["ticketDesc"] },
+            { "cpnamt", fen.isNaN() ? 0 : fen.integerValue() }, { "ets", static_cast<long long>(ends) * 1000 } });
+    }
     return coupons;
 }
 
@@ -171,13 +180,18 @@ DemoReply topUpCreateOrder(const DemoCall& call, DemoState& state)
     if (body.contains("vcode") && DemoJson::string(body, "vcode") != topUpCode)
         return topUpFailure(40102, "验证码错误");
     long long couponAmount = 0;
+    std::string cpnid;
     if (body.contains("cpn")) {
-        auto cpnid = body["cpn"].is_array() && !body["cpn"].empty() ? DemoJson::string(body["cpn"][0], "cpnid") : "";
-        if (cpnid == "C1003")
-            return topUpFailure(41201, "优惠券已过期");
-        for (const auto& coupon : topUpCoupons(call.user, item->cid))
-            if (DemoJson::string(coupon, "cpnid") == cpnid)
+        cpnid = body["cpn"].is_array() && !body["cpn"].empty() ? DemoJson::string(body["cpn"][0], "cpnid") : "";
+        bool isOffered = false;
+        for (const auto& coupon : topUpCoupons(state, call.user, item->cid))
+            if (DemoJson::string(coupon, "cpnid") == cpnid) {
                 couponAmount = DemoJson::number(coupon, "cpnamt", 0);
+                isOffered = true;
+            }
+        // A coupon used, expired, another's or not for this denomination takes nothing off.
+        if (!isOffered)
+            return topUpFailure(41201, "优惠券不可用");
     }
     auto quote = topUpQuote(state, call.user, *item, false);
     long long activities = 0;
@@ -195,6 +209,9 @@ DemoReply topUpCreateOrder(const DemoCall& call, DemoState& state)
         { "cid", item->cid }, { "cnname", item->name }, { "ostat", 1 }, { "orderSource", item->cid >= 21 ? "9" : "8" },
         { "sp", quote }, { "camt", couponAmount }, { "taamt", activities }, { "paytype", 1 } };
     section["orders"][call.user].push_back(order);
+    // The coupon the order took leaves the wallet's unused list, as every fill order's does.
+    if (!cpnid.empty())
+        DemoMember::useCoupons(state, call.user, Json::array({ cpnid }));
     return topUpSuccess({ { "oid", oid }, { "ots", now }, { "pp", due }, { "payrms", 1800 } }, { { "tsrp", now } });
 }
 
@@ -370,21 +387,23 @@ DEMO_STORE_ROUTES(topUp)
             return topUpFailure(401, "请先登录");
         return topUpSuccess({ { "aset", 1 } });
     });
-    store.route("POST", "/common/v3/app/getucoupons", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
-        if (call.user.empty())
-            return topUpFailure(401, "请先登录");
-        auto brands = call.rawJSON.is_object() ? call.rawJSON.value("bclst", Json()) : Json();
-        auto cid = brands.is_array() && !brands.empty() ? DemoJson::number(brands[0], "cid", 0) : 0;
-        auto coupons = topUpCoupons(call.user, cid);
-        auto length = std::max(1LL, DemoJson::number(call.rawJSON, "len", 10));
-        auto page = std::max(1LL, DemoJson::number(call.rawJSON, "curpg", 1));
-        auto total = static_cast<long long>(coupons.size());
-        Json slice = Json::array();
-        for (auto index = (page - 1) * length; index < std::min(total, page * length); ++index)
-            slice.push_back(coupons[static_cast<size_t>(index)]);
-        return topUpSuccess({ { "len", length }, { "tele", total }, { "tpage", (total + length - 1) / length },
-            { "uid", 1 }, { "curpg", page }, { "k1", 0 }, { "k2", 0 }, { "kt", 1766016000000LL }, { "aclst", slice } });
-    });
+    store.route(
+        "POST", "/common/v3/app/getucoupons", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+            if (call.user.empty())
+                return topUpFailure(401, "请先登录");
+            auto brands = call.rawJSON.is_object() ? call.rawJSON.value("bclst", Json()) : Json();
+            auto cid = brands.is_array() && !brands.empty() ? DemoJson::number(brands[0], "cid", 0) : 0;
+            auto coupons = topUpCoupons(state, call.user, cid);
+            auto length = std::max(1LL, DemoJson::number(call.rawJSON, "len", 10));
+            auto page = std::max(1LL, DemoJson::number(call.rawJSON, "curpg", 1));
+            auto total = static_cast<long long>(coupons.size());
+            Json slice = Json::array();
+            for (auto index = (page - 1) * length; index < std::min(total, page * length); ++index)
+                slice.push_back(coupons[static_cast<size_t>(index)]);
+            return topUpSuccess(
+                { { "len", length }, { "tele", total }, { "tpage", (total + length - 1) / length }, { "uid", 1 },
+                    { "curpg", page }, { "k1", 0 }, { "k2", 0 }, { "kt", 1766016000000LL }, { "aclst", slice } });
+        });
     store.route("GET", "/ad/v3/app/getADs", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
         if (topUpNumber(call, "boxid") != 100)
             return topUpSuccess({ { "grps", Json::array() } });
