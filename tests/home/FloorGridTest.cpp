@@ -22,6 +22,8 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIColor.h"
 
+#include <functional>
+
 namespace {
 
 class FloorGridTest : public FloorViewTest { };
@@ -111,6 +113,55 @@ TEST_F(FloorGridTest, TheShortcutGridLaysOutOneOrTwoRows)
     cell->handleModel(shortcutFloor(4));
     cell->handleModel(two);
     EXPECT_TRUE(cell->contentView()->subviews().empty()) << "the previous grid goes";
+}
+
+TEST_F(FloorGridTest, ShortcutGridKeepsItsViewsForTheSameLookAndRebuildsForAnother)
+{
+    setScreen(375);
+    auto cell = makeCell<TLFSYKuaiJieRuKouCell>(shortcutFloor(6));
+    cell->handleModel(shortcutFloor(6));
+    auto first = entriesOf(*cell);
+    ASSERT_EQ(first.size(), 6u);
+
+    // The cached page's floor and its fresh reply's: other objects, the same look.
+    cell->handleModel(shortcutFloor(6));
+    EXPECT_EQ(entriesOf(*cell), first);
+
+    struct Change {
+        const char* what;
+        std::function<void(TLMPromsCMSTempletItem&)> change;
+    } changes[] = {
+        { "a name", [](auto& floor) { floor.tagShortcutTemplet->shortcutList[3]->menuName = "新入口"; } },
+        { "a colour", [](auto& floor) { floor.tagShortcutTemplet->shortcutList[0]->fontColor = "#00FF00"; } },
+        { "a mark",
+            [](auto& floor) {
+                auto promo = std::make_shared<TLMShortCutPromoItem>();
+                promo->menuPromo = "惠";
+                floor.tagShortcutTemplet->shortcutList[1]->promoList = { promo };
+            } },
+        { "the background", [](auto& floor) { floor.tagShortcutTemplet->backgroundImg = "http://img.example/b.png"; } },
+        { "the count", [](auto& floor) { floor.tagShortcutTemplet->shortcutList.pop_back(); } },
+    };
+    for (auto& row : changes) {
+        SCOPED_TRACE(row.what);
+        cell->handleModel(shortcutFloor(6));
+        auto before = entriesOf(*cell);
+        auto model = shortcutFloor(6);
+        row.change(*model);
+        cell->handleModel(model);
+        auto after = entriesOf(*cell);
+        ASSERT_FALSE(after.empty());
+        EXPECT_NE(after.front(), before.front()) << "rebuilt";
+        EXPECT_EQ(after.size(), model->tagShortcutTemplet->shortcutList.size());
+    }
+    // Another screen width is another look.
+    cell->handleModel(shortcutFloor(6));
+    auto wide = entriesOf(*cell);
+    setScreen(320);
+    cell->handleModel(shortcutFloor(6));
+    ASSERT_EQ(entriesOf(*cell).size(), 6u);
+    EXPECT_NE(entriesOf(*cell).front(), wide.front());
+    EXPECT_DOUBLE_EQ(entriesOf(*cell).front()->frame().size.width, 320 / 3.0);
 }
 
 TEST_F(FloorGridTest, ShortcutEntriesShowTheirColoursAndMarkAndReportTheirPosition)

@@ -122,14 +122,29 @@ CGSize TLFSYKuaiJieRuKouCell::sizeWithModel(const Ref<NSObject>& model)
 void TLFSYKuaiJieRuKouCell::handleModel(const Ref<NSObject>& model)
 {
     TLFSYBaseCell::handleModel(model);
+    auto entries = shortcutEntries(model);
+    double width = screenWidth();
+    std::optional<Look> look;
+    if (!entries.empty()) {
+        auto item = std::static_pointer_cast<TLMPromsCMSTempletItem>(model);
+        look = Look { width, item->tagShortcutTemplet->backgroundImg, {} };
+        for (const auto& entry : entries) {
+            auto promo = entry->promoList.empty() ? nullptr : entry->promoList.front();
+            // Without a promotion or with an empty one, the mark is hidden alike.
+            look->entries.insert(look->entries.end(), { entry->menuImg, entry->menuName, entry->fontColor,
+                promo ? promo->menuPromo : std::string(), promo ? promo->markColor : std::string() });
+        }
+    }
+    // The same look builds the same views: the ones shown stay, with their pictures.
+    if (look && look == _shownLook && !contentView()->subviews().empty())
+        return;
+    _shownLook = look;
     auto subviews = contentView()->subviews();
     for (const auto& view : subviews)
         view->removeFromSuperview();
-    auto entries = shortcutEntries(model);
     if (entries.empty())
         return;
     auto item = std::static_pointer_cast<TLMPromsCMSTempletItem>(model);
-    double width = screenWidth();
     if (!item->tagShortcutTemplet->backgroundImg.empty()) {
         auto background = TLBImageView::getWithFrame(CGRectMake(0, 0, width, sizeWithModel(model).height));
         background->setIsShowPlaceholderImg(false);

@@ -4,6 +4,10 @@
 
 #include "platform/ui/UIControl.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 class TLBImageView;
 class TLBLabel;
 
@@ -31,7 +35,8 @@ private:
 };
 
 // The shortcut grid: the openable entries in one row, or two rows for more than five, over an optional
-// background picture; an entry reports its position + 1. Rebuilt at every configuration. Main thread.
+// background picture; an entry reports its position + 1. Rebuilt at every configuration that shows something else
+// than the grid shown (the cached page and its fresh reply usually show the same). Main thread.
 class TLFSYKuaiJieRuKouCell : public TLFSYBaseCell {
     TULO_OBJECT(TLFSYKuaiJieRuKouCell, TLFSYBaseCell)
 public:
@@ -39,4 +44,14 @@ public:
     void setTapViewBlock(TapViewBlock block) override { blockTap = std::move(block); }
     void kuaiJieRuKouClicked(UIControl& sender);
     static CGSize sizeWithModel(const Ref<NSObject>& model);
+
+private:
+    // Everything the grid's views are built from: the width, the background and each entry's look.
+    struct Look {
+        double width { 0 };
+        std::string background;
+        std::vector<std::string> entries;
+        bool operator==(const Look&) const = default;
+    };
+    std::optional<Look> _shownLook;
 };
