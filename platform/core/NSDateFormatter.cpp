@@ -3,9 +3,11 @@
 #include "platform/core/NSLocale.h"
 #include "platform/core/NSTimeZone.h"
 
+#include <unicode/calendar.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
+#include <array>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -63,8 +65,40 @@ std::shared_ptr<SharedFormat> sharedFormat(
 
 }
 
+namespace {
+
+// The fields of "yyyy-MM-dd HH:mm:ss" text, each of its exact width and in its plain range (the day up to 31; the
+// calendar refuses a day past its month); nothing for any other text.
+std::optional<std::array<int, 6>> plainTimestampFields(std::string_view text)
+{
+    constexpr std::string_view shape = "0000-00-00 00:00:00";
+    if (text.size() != shape.size())
+        return std::nullopt;
+    for (size_t index = 0; index < shape.size(); ++index) {
+        bool isDigit = text[index] >= '0' && text[index] <= '9';
+        if (shape[index] == '0' ? !isDigit : text[index] != shape[index])
+            return std::nullopt;
+    }
+    auto number = [text](size_t at, size_t width) {
+        int value = 0;
+        for (size_t index = at; index < at + width; ++index)
+            value = value * 10 + (text[index] - '0');
+        return value;
+    };
+    std::array<int, 6> fields { number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2) };
+    if (fields[0] < 1 || fields[1] < 1 || fields[1] > 12 || fields[2] < 1 || fields[2] > 31 || fields[3] > 23
+        || fields[4] > 59 || fields[5] > 59)
+        return std::nullopt;
+    return fields;
+}
+
+}
+
 struct NSDateFormatter::Formatter {
     std::shared_ptr<SharedFormat> shared;
+    // The format's pattern is the replies' plain timestamp: its reading sets the six fields on the format's own
+    // calendar, as the format's parse does after a tenth of its work.
+    bool isPlainTimestamp { false };
 };
 
 NSDateFormatter::NSDateFormatter()
@@ -108,7 +142,7 @@ NSDateFormatter::Formatter* NSDateFormatter::formatter() const
     auto shared = sharedFormat(_dateFormat, _locale, _timeZone);
     if (!shared)
         return nullptr;
-    _formatter = std::make_unique<Formatter>(Formatter { std::move(shared) });
+    _formatter = std::make_unique<Formatter>(Formatter { std::move(shared), _dateFormat == "yyyy-MM-dd HH:mm:ss" });
     return _formatter.get();
 }
 
@@ -132,6 +166,24 @@ std::optional<NSDate> NSDateFormatter::dateFromString(std::string_view text) con
     auto* current = formatter();
     if (!current || text.empty() || text.size() > static_cast<size_t>(INT32_MAX))
         return std::nullopt;
+    if (current->isPlainTimestamp) {
+        if (auto fields = plainTimestampFields(text)) {
+            std::unique_ptr<icu::Calendar> calendar;
+            {
+                std::lock_guard lock(current->shared->mutex);
+                calendar.reset(current->shared->format->getCalendar()->clone());
+            }
+            UErrorCode status = U_ZERO_ERROR;
+            if (calendar) {
+                calendar->clear();
+                calendar->set((*fields)[0], (*fields)[1] - 1, (*fields)[2], (*fields)[3], (*fields)[4], (*fields)[5]);
+                auto milliseconds = calendar->getTime(status);
+                // A day past its month, or a wall time the zone skips, is left to the format to refuse.
+                if (U_SUCCESS(status))
+                    return NSDate::dateWithTimeIntervalSince1970(milliseconds / 1000.0);
+            }
+        }
+    }
     auto unicodeText = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     icu::ParsePosition position(0);
     UDate milliseconds = 0;

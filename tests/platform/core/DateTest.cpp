@@ -151,6 +151,49 @@ TEST_F(NSDateFormatterTest, ReadsOnlyTextThatFitsThePatternExactly)
     EXPECT_EQ(shanghai.dateFromString(written), at(justAfterMidnightInShanghai));
 }
 
+TEST_F(NSDateFormatterTest, ReadsPlainTimestampsAsTheSamePatternSpelledOtherwise)
+{
+    // The replies' timestamp pattern and the same pattern with quoted literals: read alike, moment for moment.
+    const char* texts[] = {
+        "2026-01-01 00:30:45",
+        "2024-02-29 12:00:00",
+        "2026-02-29 12:00:00",
+        "2026-02-30 00:00:00",
+        "2026-04-31 08:00:00",
+        "1986-05-04 02:30:00",
+        "2026-03-08 02:30:00",
+        "2026-11-01 01:30:00",
+        "1582-10-10 12:00:00",
+        "0001-01-01 00:00:00",
+        "9999-12-31 23:59:59",
+        "2026-12-31 24:00:00",
+        "2026-12-31 23:60:00",
+        "2026-12-31 23:59:60",
+        "2026-00-10 00:00:00",
+        "2026-12-00 00:00:00",
+        "0000-01-01 00:00:00",
+        "2026-1-01 00:00:00",
+        "2026-01-01 00:00:0",
+        "2026-01-01T00:00:00",
+        " 2026-01-01 00:00:00",
+        "2026-01-01 00:00:00 ",
+        "２０２６-01-01 00:00:00",
+    };
+    for (const char* zone : { "Asia/Shanghai", "America/New_York", "UTC" }) {
+        auto plain = formatter("yyyy-MM-dd HH:mm:ss", "", zone);
+        auto quoted = formatter("yyyy'-'MM'-'dd' 'HH':'mm':'ss", "", zone);
+        for (const char* text : texts) {
+            SCOPED_TRACE(std::string(zone) + " " + text);
+            auto read = plain.dateFromString(text);
+            auto expected = quoted.dateFromString(text);
+            ASSERT_EQ(read.has_value(), expected.has_value());
+            if (read) {
+                EXPECT_EQ(read->timeIntervalSince1970(), expected->timeIntervalSince1970());
+            }
+        }
+    }
+}
+
 TEST_F(NSCalendarTest, ReadsComponentsInItsTimeZone)
 {
     auto date = at(justAfterMidnightInShanghai);
