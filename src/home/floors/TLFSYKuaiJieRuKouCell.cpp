@@ -131,8 +131,9 @@ void TLFSYKuaiJieRuKouCell::handleModel(const Ref<NSObject>& model)
         for (const auto& entry : entries) {
             auto promo = entry->promoList.empty() ? nullptr : entry->promoList.front();
             // Without a promotion or with an empty one, the mark is hidden alike.
-            look->entries.insert(look->entries.end(), { entry->menuImg, entry->menuName, entry->fontColor,
-                promo ? promo->menuPromo : std::string(), promo ? promo->markColor : std::string() });
+            look->entries.insert(look->entries.end(),
+                { entry->menuImg, entry->menuName, entry->fontColor, promo ? promo->menuPromo : std::string(),
+                    promo ? promo->markColor : std::string() });
         }
     }
     // The same look builds the same views: the ones shown stay, with their pictures.
