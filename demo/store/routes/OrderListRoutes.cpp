@@ -13,6 +13,7 @@
 #include "demo/store/routes/OrderListData.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,7 +26,7 @@
 namespace {
 
 // The time an unpaid order has to be paid, in seconds.
-constexpr long long orderListPaySeconds = 3600;
+constexpr long long orderListPaySeconds = DemoOrderList::paySeconds;
 
 // Paid is never stored: a record stored as shipped with the moment it was paid ("paidAt") is paid until its goods
 // leave the warehouse on the app's clock. Nor is deposit-paid: an unpaid presale record whose deposit is paid waits
@@ -78,7 +79,8 @@ Json orderListButton(const char* code)
     return { { "buttonName", name }, { "buttonCode", code }, { "buttonUrl", "" }, { "buttonType", "" } };
 }
 
-Json orderListButtons(OrderListState state, bool isPresale)
+// A virtual order (a voucher) has nothing to ship, receive or review: paid, it is complete.
+Json orderListButtons(OrderListState state, bool isPresale, bool isVirtual = false)
 {
     Json buttons = Json::array();
     auto add = [&](std::initializer_list<const char*> codes) {
@@ -98,7 +100,10 @@ Json orderListButtons(OrderListState state, bool isPresale)
         add({ "btn_cfm", "btn_track" });
         break;
     case OrderListState::Completed:
-        add({ "btn_ars", "btn_buyaga", "btn_del" });
+        if (isVirtual)
+            add({ "btn_del" });
+        else
+            add({ "btn_ars", "btn_buyaga", "btn_del" });
         break;
     case OrderListState::Cancelled:
         add({ "btn_buyaga", "btn_del" });
@@ -129,15 +134,25 @@ Json orderListGift(size_t position)
 // The time the store's own orders were placed: two days before today on the app's clock, at ten.
 std::string orderListSeedTime() { return DemoClock::text("%Y-%m-%d 10:00:00", -2 * DemoClock::daySeconds); }
 
-// An order record as the store keeps it: the reply's fields, the state, and for an unpaid order its deadline.
+// When the store's own paid orders were paid: ten minutes after they were placed (seconds since 1970).
+long long orderListSeedPaidAt()
+{
+    return static_cast<long long>(std::floor(DemoClock::dayStart(-2))) + 10 * 3600 + 600;
+}
+
+// An order record as the store keeps it: the reply's fields, the state, for an unpaid order its deadline and for a
+// paid one when it was paid.
 Json orderListRecord(const std::string& orderId, OrderListState state, Json products, const std::string& amount)
 {
-    return { { "orderId", orderId }, { "state", orderListStateNames[static_cast<size_t>(state)] },
+    Json record { { "orderId", orderId }, { "state", orderListStateNames[static_cast<size_t>(state)] },
         { "ordertype", "1" }, { "isShip", "N" }, { "shopid", "" }, { "shopName", "" },
         { "submitTime", orderListSeedTime() }, { "orderTotalAmount", amount }, { "restAmmount", amount },
         { "orderPayType", "在线支付" }, { "orderShipid", "S" + orderId }, { "isNPOPOrder", "N" },
         { "isShowPayExpiryTime", state == OrderListState::Unpaid ? "Y" : "N" }, { "orderProducts", std::move(products) },
         { "ships", Json::array() }, { "shopIconLinkMap", Json::object() }, { "deadline", 0 } };
+    if (state == OrderListState::Shipped || state == OrderListState::Completed)
+        record["paidAt"] = orderListSeedPaidAt();
+    return record;
 }
 
 Json orderListShip(const std::string& shipId, OrderListState state, Json products, const std::string& amount)
@@ -175,7 +190,7 @@ Json orderListSeeds()
     orders.push_back(groupBuy);
 
     // Shipped in two groups; the phone of the first needs activating under a contract plan.
-    auto shipped = orderListRecord("5100000104", OrderListState::Shipped, Json::array(), "3458.90");
+    auto shipped = orderListRecord("5100000104", OrderListState::Shipped, Json::array(), "3158.90");
     shipped["isShip"] = "Y";
     auto phone = orderListGoods(2, 1);
     phone["isShowCardNoContractInfo"] = "Y";
@@ -189,7 +204,7 @@ Json orderListSeeds()
         orderListShip("6100000105", OrderListState::Shipped, Json::array({ orderListGoods(1, 1) }), "159.90"));
     orders.push_back(shipped);
 
-    auto shop = orderListRecord("5100000106", OrderListState::Completed, Json::array({ orderListGoods(4, 1) }), "89.00");
+    auto shop = orderListRecord("5100000106", OrderListState::Completed, Json::array({ orderListGoods(4, 1) }), "499.00");
     shop["isNPOPOrder"] = "Y";
     shop["shopid"] = "80001";
     shop["shopName"] = "途洛家电旗舰店";
@@ -203,11 +218,13 @@ Json orderListSeeds()
     auto overseas = orderListRecord("5100000108", OrderListState::Unpaid, Json::array({ orderListGoods(5, 1) }), "268.00");
     overseas["ordertype"] = "14";
     overseas["isHaveAuthentication"] = "N";
+    // Its goods and the import tax on them.
+    overseas["tax"] = "30.00";
     overseas["deadline"] = now + orderListPaySeconds;
     orders.push_back(overseas);
 
     // Paid offline: the user reports the remittance; the store matches it later.
-    auto offline = orderListRecord("5100000114", OrderListState::Unpaid, Json::array({ orderListGoods(0, 1) }), "128.50");
+    auto offline = orderListRecord("5100000114", OrderListState::Unpaid, Json::array({ orderListGoods(0, 1) }), "3299.00");
     offline["paymentGroupCustomType"] = "1";
     offline["deadline"] = now + orderListPaySeconds;
     orders.push_back(offline);
@@ -220,9 +237,17 @@ Json orderListSeeds()
     const char* later[] = { "5100000109", "5100000110", "5100000111", "5100000112", "5100000113" };
     const OrderListState laterStates[] = { OrderListState::Completed, OrderListState::Cancelled,
         OrderListState::Shipped, OrderListState::Completed, OrderListState::Cancelled };
-    for (size_t index = 0; index < std::size(later); ++index)
-        orders.push_back(orderListRecord(
-            later[index], laterStates[index], Json::array({ orderListGoods(index, 1) }), "99.00"));
+    // Each at its goods' price and the freight on it.
+    for (size_t index = 0; index < std::size(later); ++index) {
+        auto goods = orderListGoods(index, 1);
+        auto price = Decimal::fromString(DemoJson::text(goods, "salePrice"));
+        auto freight = DemoCatalogue::freightOf(price);
+        auto record = orderListRecord(
+            later[index], laterStates[index], Json::array({ std::move(goods) }), DemoCatalogue::moneyText(price + freight));
+        if (!freight.isZero())
+            record["freight"] = DemoCatalogue::moneyText(freight);
+        orders.push_back(std::move(record));
+    }
     return orders;
 }
 
@@ -267,7 +292,8 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
                 (*known)["depositDoneTip"] = "定金已付，请在尾款支付时间内支付尾款";
                 (*known)["restAmmount"] = DemoJson::text(order, "balanceAmount");
             } else if (isPaid && !isPresale && orderListStateOf(*known) == OrderListState::Unpaid) {
-                (*known)["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Shipped)];
+                (*known)["state"] = orderListStateNames[static_cast<size_t>(
+                    order.value("isVirtual", false) ? OrderListState::Completed : OrderListState::Shipped)];
                 (*known)["paidAt"] = std::min(paidAt, orderListNow());
             }
             continue;
@@ -285,8 +311,9 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             products.push_back(std::move(product));
         }
         auto amount = DemoJson::text(order, "payAmount");
-        auto record = orderListRecord(orderId,
-            isPaid && !isPresale ? OrderListState::Shipped : OrderListState::Unpaid, std::move(products),
+        auto paidState = order.value("isVirtual", false) ? OrderListState::Completed : OrderListState::Shipped;
+        auto record = orderListRecord(orderId, isPaid && !isPresale ? paidState : OrderListState::Unpaid,
+            std::move(products),
             amount.empty() ? DemoJson::text(order, "orderAmount") : amount);
         if (isPresale) {
             record["orderTotalAmount"] = DemoJson::text(order, "presaleTotal");
@@ -299,7 +326,17 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
                 record["restAmmount"] = DemoJson::text(order, "balanceAmount");
             }
         }
-        record["submitTime"] = orderListServerTime();
+        // Placed when its pay window opened, not when the list first showed it.
+        auto placedAt = order.value("deadline", orderListNow() + orderListPaySeconds) - orderListPaySeconds;
+        record["submitTime"] = DemoClock::textAt(static_cast<double>(placedAt), "%Y-%m-%d %H:%M:%S");
+        // What the order costs the member: what is paid online and what the balance, the wallet and prepaid cards
+        // took at the fill order. A paid order shows it as paid.
+        auto paidTotal = Decimal::fromString(record.value("restAmmount", std::string("0")));
+        for (const auto* key : { "payBalance", "usedWqdAmount", "prepaidCardAomount" }) {
+            if (auto part = DemoJson::text(order, key); !part.empty())
+                paidTotal = paidTotal + Decimal::fromString(part);
+        }
+        record["paidTotal"] = DemoCatalogue::moneyText(paidTotal);
         if (isPaid && !isPresale)
             record["paidAt"] = std::min(paidAt, orderListNow());
         // The deadline the order was given when it was placed.
@@ -310,7 +347,7 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             record["orderPayType"] = method;
         // An overseas order keeps its kind and whether customs has the buyer's identity; every order the freight and
         // the balance its fill order charged.
-        for (const auto* key : { "ordertype", "isHaveAuthentication", "freight", "payBalance", "delivery" }) {
+        for (const auto* key : { "ordertype", "isHaveAuthentication", "freight", "payBalance", "delivery", "isVirtual" }) {
             if (order.contains(key))
                 record[key] = order[key];
         }
@@ -375,8 +412,16 @@ Json orderListReplyOrder(const Json& record)
             ship.erase("hasActivation");
         }
     } else {
-        order["orderButtons"] = orderListButtons(state, isPresale);
+        order["orderButtons"] = orderListButtons(state, isPresale, record.value("isVirtual", false));
     }
+    // A paid order shows what it cost the member, the balance's part included; an unpaid one what is left to pay.
+    bool isPaid = state == OrderListState::Paid || state == OrderListState::Shipped
+        || state == OrderListState::Completed;
+    if (auto paidTotal = DemoJson::text(record, "paidTotal"); isPaid && !paidTotal.empty())
+        order["restAmmount"] = paidTotal;
+    order.erase("paidTotal");
+    order.erase("isVirtual");
+    order.erase("tax");
     order.erase("state");
     order.erase("deadline");
     order.erase("paidAt");
@@ -841,6 +886,8 @@ std::string statusText(const Json& record) { return orderListStatusText(orderLis
 Json shippingHistory(const Json& order)
 {
     Json history = Json::array();
+    if (order.value("isVirtual", false))
+        return history;
     auto paidAt = order.find("paidAt");
     if (paidAt == order.end() || !paidAt->is_number_integer()) {
         auto submitted = DemoJson::text(order, "submitTime");

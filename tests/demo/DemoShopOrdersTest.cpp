@@ -1,0 +1,247 @@
+// The demo store's orders as one record read by every page: a page that only shows something changes nothing, an
+// unpaid order has one deadline, the order detail's money lines add up to what the list shows, a virtual order has
+// nothing to ship, and the store's own paid orders were paid after they were placed.
+
+#include "demo/store/DemoClock.h"
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/PayKitRoutes.h"
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
+#include "platform/net/FormEncoding.h"
+#include "platform/net/HTTPTransferEngine.h"
+#include "tests/demo/DemoShopFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr const char* ordersMobileHost = "https://mobile.tulo.example/mobile";
+
+class DemoShopOrdersTest : public DemoShopFixture {
+protected:
+    HTTPTransferResult perform(HTTPTransfer transfer)
+    {
+        if (!session.empty())
+            transfer.headers.set("Cookie", "SCN=" + session);
+        return HTTPTransferEngine::shared().performSynchronously(transfer);
+    }
+    Json call(const std::string& path, const Json& body = Json::object())
+    {
+        HTTPTransfer transfer { .URL = ordersMobileHost + path, .method = "POST" };
+        transfer.headers.set("Content-Type", "application/x-www-form-urlencoded");
+        transfer.body = FormEncoding::urlEncoded({ { "body", body.dump() } });
+        auto reply = Json::parse(perform(transfer).body, nullptr, false);
+        return reply.is_object() ? reply : Json::object();
+    }
+    HTTPTransferResult page(const std::string& url) { return perform({ .URL = url, .method = "GET" }); }
+    static std::string at(const Json& reply, const char* pointer)
+    {
+        auto value = reply.value(Json::json_pointer(pointer), Json());
+        return value.is_string() ? value.get<std::string>() : value.is_number() ? value.dump() : std::string();
+    }
+    void logIn()
+    {
+        session = call("/test/login.jsp", { { "loginName", "tulo_demo" } }).value("session", "");
+        ASSERT_FALSE(session.empty());
+    }
+    std::string balance() { return call("/profile/userProfileA.jsp").value("balance", ""); }
+    // The order as the account's order list ("全部") shows it; null when it is not listed.
+    Json listed(const std::string& orderId)
+    {
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+        for (const auto& order : list.value("orderlist", Json::array()))
+            if (order.value("orderId", "") == orderId)
+                return order;
+        return Json();
+    }
+    Json detail(const std::string& orderId)
+    {
+        return call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
+    }
+    // One of the goods checked out alone, paid from the balance as far as it goes: the fill order and the order's
+    // number.
+    std::pair<Json, std::string> order(const std::string& skuID)
+    {
+        store->changeState([&](DemoState& state) {
+            state.section("checkout")["tulo_demo"] = { { "coupons", Json::array() },
+                { "lines", Json::array({ { { "skuID", skuID }, { "count", 1 } } }) } };
+        });
+        EXPECT_EQ(call("/order/checkout/virtualAccountPay.jsp").value("isSuccess", ""), "Y");
+        auto fillOrder = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+        auto submitted = call("/order/checkout/submitOrder.jsp",
+            { { "payPassword", TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
+        EXPECT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
+        return { fillOrder, submitted.value("orderId", "") };
+    }
+    // The detail's money lines added up: goods, freight and tax, less what came off and what the balance took.
+    static Decimal linesTotal(const Json& detail)
+    {
+        auto money = [&](const char* pointer) {
+            auto text = at(detail, pointer);
+            return text.empty() ? Decimal::zero() : Decimal::fromString(text);
+        };
+        Decimal goods;
+        for (const auto& row : detail.value(Json::json_pointer("/orderDetailInfoModel/productInfos"), Json::array()))
+            goods = goods + Decimal::fromString(row.value("price", "0")) * Decimal::fromString(row.value("quantity", "1"));
+        return goods + money("/orderInfo/shippingAmount") + money("/orderInfo/hwgOrderComprehensiveTaxAmount")
+            - money("/orderInfo/orderPromotionAmount") - money("/orderInfo/vcPayAmount");
+    }
+
+    std::string session;
+};
+
+}
+
+TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
+{
+    logIn();
+    struct Row {
+        const char* name;
+        std::function<void()> check;
+    };
+    const Row rows[] = {
+        { "showing the betting page places no bet; confirming it places one, once",
+            [&] {
+                const std::string betting
+                    = "https://m.tulo.example/index.php?ctl=lottery&act=betting&lott_id=1001&issue=2026145&nlg=1";
+                auto before = balance();
+                auto shown = page(betting).body;
+                page(betting);
+                EXPECT_EQ(balance(), before);
+                auto mine = [&] { return page("https://m.tulo.example/index.php?ctl=lottery&act=myLottery").body; };
+                EXPECT_NE(mine().find("暂无投注记录"), std::string::npos) << mine();
+                auto start = shown.find("/index.php?ctl=lottery&act=placeBet");
+                ASSERT_NE(start, std::string::npos) << shown;
+                auto confirm = "https://m.tulo.example" + shown.substr(start, shown.find('"', start) - start);
+                auto placed = page(confirm);
+                EXPECT_NE(placed.response.URL.find("/order_success.html?"), std::string::npos) << placed.response.URL;
+                // The same confirmation again (a reload) leads to the same order and takes nothing more.
+                EXPECT_EQ(page(confirm).response.URL, placed.response.URL);
+                EXPECT_EQ(Decimal::fromString(balance()), Decimal::fromString(before) - Decimal::fromString("2"));
+                EXPECT_NE(mine().find("CP2026121700001"), std::string::npos) << mine();
+                EXPECT_EQ(mine().find("CP2026121700002"), std::string::npos) << mine();
+            } },
+        { "a gift's list, detail and cashier count down to one deadline",
+            [&] {
+                ASSERT_EQ(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })
+                              .value("isSuccess", ""),
+                    "Y");
+                auto orderId = call("/gift/order/submitOrder.jsp",
+                    { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
+                                   .value("orderId", "");
+                ASSERT_FALSE(orderId.empty());
+                auto seen = [&](const std::string& id) {
+                    auto list = call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 }, { "pageSize", 20 } });
+                    std::string left;
+                    for (const auto& gift : list.value("sendGiftList", Json::array()))
+                        if (gift.value("orderId", "") == id)
+                            left = gift.value("payExpiryTime", "");
+                    auto detailLeft
+                        = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", id } }).value("remainingPayTime", "");
+                    EXPECT_EQ(detailLeft, left) << id;
+                    return left;
+                };
+                auto bottom = [&] {
+                    return at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/bottomMes");
+                };
+                EXPECT_EQ(seen(orderId), "3600");
+                EXPECT_EQ(bottom(), "请在1小时内完成支付");
+                auto seeded = std::atoll(seen("GS1001").c_str());
+                EXPECT_GT(seeded, 600);
+                Clock::advance(600);
+                EXPECT_EQ(seen(orderId), "3000");
+                EXPECT_EQ(bottom(), "请在50分钟内完成支付");
+                EXPECT_EQ(std::atoll(seen("GS1001").c_str()), seeded - 600);
+                EXPECT_EQ(seen("GS1002"), "0") << "its 65 seconds ran out";
+            } },
+        { "the detail's goods total and lines add up to what the member pays, the balance included once paid",
+            [&] {
+                // In full from the balance: paid at once, and what it cost is what the balance paid.
+                auto placedFully = order("1000002");
+                const auto& full = placedFully.first;
+                auto fullId = placedFully.second;
+                ASSERT_EQ(at(full, "/payAmount"), "0.00") << full.dump();
+                auto byBalance = detail(fullId);
+                EXPECT_EQ(at(byBalance, "/headInfo/orderHeadInfo/state"), "已支付");
+                EXPECT_EQ(at(byBalance, "/orderInfo/amount"), at(full, "/orderAmount"));
+                EXPECT_EQ(at(byBalance, "/orderInfo/needPayAmount"), at(full, "/payBalance"));
+                EXPECT_EQ(listed(fullId).value("restAmmount", ""), at(full, "/payBalance"));
+
+                // In part from the balance: the detail asks what is left and shows what the balance took.
+                auto placedPartly = order("1000001");
+                const auto& partial = placedPartly.first;
+                auto partialId = placedPartly.second;
+                auto unpaid = detail(partialId);
+                EXPECT_EQ(at(unpaid, "/orderInfo/amount"), at(partial, "/orderAmount"));
+                EXPECT_EQ(at(unpaid, "/orderInfo/needPayAmount"), at(partial, "/payAmount"));
+                EXPECT_EQ(at(unpaid, "/orderInfo/vcPayAmount"), at(partial, "/payBalance"));
+                EXPECT_EQ(linesTotal(unpaid), Decimal::fromString(at(partial, "/payAmount")));
+                EXPECT_EQ(listed(partialId).value("restAmmount", ""), at(partial, "/payAmount"));
+                auto whole = Decimal::fromString(at(partial, "/payAmount")) + Decimal::fromString(at(partial, "/payBalance"));
+                store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, partialId); });
+                auto paid = detail(partialId);
+                EXPECT_EQ(Decimal::fromString(at(paid, "/orderInfo/needPayAmount")), whole);
+                EXPECT_EQ(linesTotal(paid), whole);
+                EXPECT_EQ(Decimal::fromString(listed(partialId).value("restAmmount", "")), whole);
+            } },
+        { "a paid voucher is complete, with nothing to ship",
+            [&] {
+                auto bought = call("/discountTicket/cart/discountTicketPurchase.jsp", { { "skuID", "ZKQ50" }, { "goodsNo", "G-ZKQ50" } });
+                auto orderId = bought.value("orderId", "");
+                ASSERT_FALSE(orderId.empty()) << bought.dump();
+                store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+                auto order = listed(orderId);
+                EXPECT_EQ(order.value("orderStatus", ""), "已完成");
+                EXPECT_EQ(at(order, "/orderButtons/0/buttonCode"), "btn_del");
+                EXPECT_EQ(order.value("orderButtons", Json::array()).size(), 1U);
+                EXPECT_EQ(call("/order/details/mainOrder.jsp", { { "orderID", orderId } }).value("orderStatusDes", ""),
+                    "已完成");
+                EXPECT_TRUE(call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", orderId } })
+                                .value("orderHistories", Json::array())
+                                .empty());
+            } },
+        { "the store's own paid orders were paid after they were placed and before now",
+            [&] {
+                auto now = DemoClock::text("%Y-%m-%d %H:%M:%S");
+                for (const char* orderId : { "5100000104", "5100000106", "5100000107", "5100000109", "5100000111" }) {
+                    SCOPED_TRACE(orderId);
+                    auto submitted = at(detail(orderId), "/headInfo/orderHeadInfo/submittedTime");
+                    auto steps = call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", orderId } })
+                                     .value("orderHistories", Json::array());
+                    ASSERT_FALSE(steps.empty());
+                    auto paidAt = steps.front().value("orderHistoryTime", "");
+                    EXPECT_GT(paidAt, submitted);
+                    EXPECT_LT(paidAt, now);
+                }
+            } },
+        { "the store's own orders cost what their goods, freight and tax come to",
+            [&] {
+                auto list = call("/profile/order/newUserOrderListView.jsp",
+                    { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+                for (const auto& order : list.value("orderlist", Json::array())) {
+                    auto orderId = order.value("orderId", "");
+                    if (!orderId.starts_with("51") || order.value("isShip", "") == "Y")
+                        continue;
+                    SCOPED_TRACE(orderId);
+                    auto shown = detail(orderId);
+                    EXPECT_EQ(at(shown, "/orderInfo/needPayAmount"), order.value("restAmmount", ""));
+                    // They were sold at their goods' prices: nothing came off.
+                    EXPECT_EQ(at(shown, "/orderInfo/orderPromotionAmount"), "");
+                    if (order.value("ordertype", "") != "5")
+                        EXPECT_EQ(linesTotal(shown), Decimal::fromString(order.value("restAmmount", "")));
+                }
+            } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.check();
+    }
+}
