@@ -1,6 +1,7 @@
 // The demo store's orders as one record read by every page: a page that only shows something changes nothing, an
 // unpaid order has one deadline, the order detail's money lines add up to what the list shows, a virtual order has
-// nothing to ship, and the store's own paid orders were paid after they were placed.
+// nothing to ship, the store's own paid orders were paid after they were placed, and an order noticed paid later is
+// dated by its payment.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
@@ -238,6 +239,28 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                     if (order.value("ordertype", "") != "5")
                         EXPECT_EQ(linesTotal(shown), Decimal::fromString(order.value("restAmmount", "")));
                 }
+            } },
+        { "a top-up noticed paid later is dated by its payment, not by the look",
+            [&] {
+                auto recharge = [&](const std::string& path, const Json& body = Json()) {
+                    HTTPTransfer transfer { .URL = "https://recharge.tulo.example/recharge/v3/app/" + path,
+                        .method = body.is_null() ? "GET" : "POST" };
+                    if (!body.is_null()) {
+                        transfer.headers.set("Content-Type", "application/json");
+                        transfer.body = body.dump();
+                    }
+                    auto reply = Json::parse(perform(transfer).body, nullptr, false);
+                    return reply.is_object() ? reply.value("body", Json::object()) : Json::object();
+                };
+                auto due = recharge("tlprice?pn=13900005555&cid=2").value("osp", -1LL);
+                ASSERT_GT(due, 0);
+                auto orderId = recharge("crtorder", { { "cid", 2 }, { "pn", 13900005555LL }, { "pamt", due } })
+                                   .value("oid", "");
+                ASSERT_FALSE(orderId.empty());
+                store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+                // Topping up takes a minute from the payment: a first look a minute later finds it done.
+                Clock::advance(60);
+                EXPECT_EQ(recharge("orderdetail?oid=" + orderId).value(Json::json_pointer("/oinfo/ostat"), -1LL), 3);
             } },
     };
     for (const auto& row : rows) {
