@@ -150,18 +150,24 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                     EXPECT_EQ(detailLeft, left) << id;
                     return left;
                 };
-                auto bottom = [&] {
-                    return at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/bottomMes");
+                auto bottom = [&](const std::string& id) {
+                    return at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", id } }), "/bottomMes");
                 };
                 EXPECT_EQ(seen(orderId), "3600");
-                EXPECT_EQ(bottom(), "请在1小时内完成支付");
+                EXPECT_EQ(bottom(orderId), "请在1小时内完成支付");
                 auto seeded = std::atoll(seen("GS1001").c_str());
                 EXPECT_GT(seeded, 600);
                 Clock::advance(600);
                 EXPECT_EQ(seen(orderId), "3000");
-                EXPECT_EQ(bottom(), "请在50分钟内完成支付");
+                EXPECT_EQ(bottom(orderId), "请在50分钟内完成支付");
                 EXPECT_EQ(std::atoll(seen("GS1001").c_str()), seeded - 600);
+                // A seeded gift waits at the cashier too, by the same deadline (whole minutes, rounded up).
+                EXPECT_EQ(bottom("GS1001"), "请在" + std::to_string((seeded - 600 + 59) / 60) + "分钟内完成支付");
                 EXPECT_EQ(seen("GS1002"), "0") << "its 65 seconds ran out";
+                // Cancelled, it is cancelled among the account's orders as well.
+                ASSERT_EQ(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }).value("isSuccess", ""),
+                    "Y");
+                EXPECT_EQ(listed(orderId).value("orderStatus", ""), "已取消");
             } },
         { "the detail's goods total and lines add up to what the member pays, the balance included once paid",
             [&] {

@@ -113,6 +113,15 @@ Json giftSentSeeds(long long seededAt)
     return seeds;
 }
 
+// A sent gift as the cashier and the payment provider find it among the run's orders.
+Json giftCashierOrder(const Json& sent)
+{
+    auto amount = DemoJson::string(sent, "orderAmount");
+    return { { "orderId", DemoJson::string(sent, "orderId") }, { "deadline", DemoJson::integer(sent, "deadline", 0LL) },
+        { "orderAmount", amount }, { "payAmount", amount }, { "orderType", "6" }, { "goods", Json::array() },
+        { "paymentMethodDesc", "在线支付" }, { "isGift", true } };
+}
+
 // The run's own orders first, then the seeds; a paid or cancelled order answers its new state.
 Json giftSentOrders(const DemoCall& call, DemoState& state)
 {
@@ -121,9 +130,18 @@ Json giftSentOrders(const DemoCall& call, DemoState& state)
     auto placed = user.value("sent", Json::array());
     for (auto order = placed.rbegin(); order != placed.rend(); ++order)
         all.push_back(*order);
-    // The seeds' deadlines run from the member's first look, as an order's from its creation.
-    if (!user.contains("seededAt"))
-        user["seededAt"] = static_cast<long long>(std::floor(DemoClock::now()));
+    // The seeds' deadlines run from the member's first look, as an order's from its creation; the unpaid ones wait
+    // at the cashier with them, as a submitted gift does.
+    if (!user.contains("seededAt")) {
+        auto seededAt = static_cast<long long>(std::floor(DemoClock::now()));
+        user["seededAt"] = seededAt;
+        DemoOrderList::orders(call, state);
+        auto& waiting = state.section("orders")[call.user];
+        for (const auto& seed : giftSentSeeds(seededAt)) {
+            if (DemoJson::integer(seed, "deadline", 0LL) > 0)
+                waiting.push_back(giftCashierOrder(seed));
+        }
+    }
     for (auto& seed : giftSentSeeds(DemoJson::integer(user, "seededAt", 0LL)))
         all.push_back(seed);
     auto& paid = state.section("payKits")["paid"];
@@ -259,10 +277,7 @@ DemoReply giftSubmit(const DemoCall& call, DemoState& state)
     user["sent"].push_back(sent);
     // The cashier and the payment provider find the order with the other orders of the run.
     DemoOrderList::orders(call, state);
-    auto& placed = state.section("orders")[call.user];
-    placed.push_back({ { "orderId", orderId }, { "deadline", deadline }, { "orderAmount", amount },
-        { "payAmount", amount }, { "orderType", "6" },
-        { "goods", Json::array() }, { "paymentMethodDesc", "在线支付" }, { "isGift", true } });
+    state.section("orders")[call.user].push_back(giftCashierOrder(sent));
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
 }
 

@@ -571,9 +571,14 @@ DemoReply orderListPage(const DemoCall& call, DemoState& state)
 
 DemoReply orderListCancel(const DemoCall& call, DemoState& state)
 {
-    if (auto gift = DemoGifts::cancel(call, state))
-        return *gift;
     auto body = call.body();
+    if (auto gift = DemoGifts::cancel(call, state)) {
+        // The gift's order among the account's orders is cancelled with it.
+        auto* order = gift->isRefusal() ? nullptr : orderListLocate(call, state, DemoJson::text(body, "orderId"));
+        if (order && orderListStateOf(*order) == OrderListState::Unpaid)
+            (*order)["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Cancelled)];
+        return *gift;
+    }
     auto* order = orderListLocate(call, state, DemoJson::text(body, "orderId"));
     if (!order)
         return DemoReply::failure("订单不存在");
