@@ -5,6 +5,7 @@
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -82,8 +83,9 @@ protected:
         EXPECT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
         return { fillOrder, submitted.value("orderId", "") };
     }
-    // The detail's money lines added up: goods, freight and tax, less what came off and what the balance took.
-    static Decimal linesTotal(const Json& detail)
+    // The detail's money lines added up (a money text): goods, freight and tax, less what came off and what the
+    // balance took.
+    static std::string linesTotal(const Json& detail)
     {
         auto money = [&](const char* pointer) {
             auto text = at(detail, pointer);
@@ -91,9 +93,11 @@ protected:
         };
         Decimal goods;
         for (const auto& row : detail.value(Json::json_pointer("/orderDetailInfoModel/productInfos"), Json::array()))
-            goods = goods + Decimal::fromString(row.value("price", "0")) * Decimal::fromString(row.value("quantity", "1"));
-        return goods + money("/orderInfo/shippingAmount") + money("/orderInfo/hwgOrderComprehensiveTaxAmount")
-            - money("/orderInfo/orderPromotionAmount") - money("/orderInfo/vcPayAmount");
+            goods = goods
+                + Decimal::fromString(row.value("price", "0")) * Decimal::fromString(row.value("quantity", "1"));
+        return DemoCatalogue::moneyText(goods + money("/orderInfo/shippingAmount")
+            + money("/orderInfo/hwgOrderComprehensiveTaxAmount") - money("/orderInfo/orderPromotionAmount")
+            - money("/orderInfo/vcPayAmount"));
     }
 
     std::string session;
@@ -126,7 +130,7 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 EXPECT_NE(placed.response.URL.find("/order_success.html?"), std::string::npos) << placed.response.URL;
                 // The same confirmation again (a reload) leads to the same order and takes nothing more.
                 EXPECT_EQ(page(confirm).response.URL, placed.response.URL);
-                EXPECT_EQ(Decimal::fromString(balance()), Decimal::fromString(before) - Decimal::fromString("2"));
+                EXPECT_EQ(balance(), DemoCatalogue::moneyText(Decimal::fromString(before) - Decimal::fromString("2")));
                 EXPECT_NE(mine().find("CP2026121700001"), std::string::npos) << mine();
                 EXPECT_EQ(mine().find("CP2026121700002"), std::string::npos) << mine();
             } },
@@ -136,17 +140,20 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                               .value("isSuccess", ""),
                     "Y");
                 auto orderId = call("/gift/order/submitOrder.jsp",
-                    { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
-                                   .value("orderId", "");
+                    { { "giftModel", "1" }, { "templateId", "1" },
+                        { "giveGiftMes",
+                            "" } }).value("orderId", "");
                 ASSERT_FALSE(orderId.empty());
                 auto seen = [&](const std::string& id) {
-                    auto list = call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 }, { "pageSize", 20 } });
+                    auto list
+                        = call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 }, { "pageSize", 20 } });
                     std::string left;
                     for (const auto& gift : list.value("sendGiftList", Json::array()))
                         if (gift.value("orderId", "") == id)
                             left = gift.value("payExpiryTime", "");
-                    auto detailLeft
-                        = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", id } }).value("remainingPayTime", "");
+                    auto detailLeft = call("/profile/sendgift/giftOrderDetailInfo.jsp",
+                        { { "orderId",
+                            id } }).value("remainingPayTime", "");
                     EXPECT_EQ(detailLeft, left) << id;
                     return left;
                 };
@@ -165,7 +172,8 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 EXPECT_EQ(bottom("GS1001"), "请在" + std::to_string((seeded - 600 + 59) / 60) + "分钟内完成支付");
                 EXPECT_EQ(seen("GS1002"), "0") << "its 65 seconds ran out";
                 // Cancelled, it is cancelled among the account's orders as well.
-                ASSERT_EQ(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }).value("isSuccess", ""),
+                ASSERT_EQ(
+                    call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }).value("isSuccess", ""),
                     "Y");
                 EXPECT_EQ(listed(orderId).value("orderStatus", ""), "已取消");
             } },
@@ -190,18 +198,34 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 EXPECT_EQ(at(unpaid, "/orderInfo/amount"), at(partial, "/orderAmount"));
                 EXPECT_EQ(at(unpaid, "/orderInfo/needPayAmount"), at(partial, "/payAmount"));
                 EXPECT_EQ(at(unpaid, "/orderInfo/vcPayAmount"), at(partial, "/payBalance"));
-                EXPECT_EQ(linesTotal(unpaid), Decimal::fromString(at(partial, "/payAmount")));
+                EXPECT_EQ(linesTotal(unpaid), at(partial, "/payAmount"));
                 EXPECT_EQ(listed(partialId).value("restAmmount", ""), at(partial, "/payAmount"));
-                auto whole = Decimal::fromString(at(partial, "/payAmount")) + Decimal::fromString(at(partial, "/payBalance"));
+                // Paid by WeChat, whose offer takes its part off what is paid online.
+                ASSERT_EQ(
+                    call("/pay/payInfo.jsp", { { "orderId", partialId }, { "payTal", "102" } }).value("isSuccess", ""),
+                    "Y");
+                auto whole
+                    = DemoCatalogue::moneyText(Decimal::fromString(DemoWeixinOffer::charge(at(partial, "/payAmount")))
+                        + Decimal::fromString(at(partial, "/payBalance")));
                 store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, partialId); });
                 auto paid = detail(partialId);
-                EXPECT_EQ(Decimal::fromString(at(paid, "/orderInfo/needPayAmount")), whole);
+                EXPECT_EQ(at(paid, "/orderInfo/needPayAmount"), whole);
                 EXPECT_EQ(linesTotal(paid), whole);
-                EXPECT_EQ(Decimal::fromString(listed(partialId).value("restAmmount", "")), whole);
+                EXPECT_EQ(listed(partialId).value("restAmmount", ""), whole);
+
+                // A presale order is paid in its deposit and its balance, which its own lines show: nothing came off.
+                call("/presell/cart/presellPurchase.jsp",
+                    { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" },
+                        { "preSellPromoItem", "PS2026" }, { "skuID", "1006001" } });
+                auto presaleId = call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } })
+                                     .value("orderId", "");
+                ASSERT_FALSE(presaleId.empty());
+                EXPECT_EQ(at(detail(presaleId), "/orderInfo/orderPromotionAmount"), "");
             } },
         { "a paid voucher is complete, with nothing to ship",
             [&] {
-                auto bought = call("/discountTicket/cart/discountTicketPurchase.jsp", { { "skuID", "ZKQ50" }, { "goodsNo", "G-ZKQ50" } });
+                auto bought = call("/discountTicket/cart/discountTicketPurchase.jsp",
+                    { { "skuID", "ZKQ50" }, { "goodsNo", "G-ZKQ50" } });
                 auto orderId = bought.value("orderId", "");
                 ASSERT_FALSE(orderId.empty()) << bought.dump();
                 store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
@@ -243,7 +267,7 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                     // They were sold at their goods' prices: nothing came off.
                     EXPECT_EQ(at(shown, "/orderInfo/orderPromotionAmount"), "");
                     if (order.value("ordertype", "") != "5")
-                        EXPECT_EQ(linesTotal(shown), Decimal::fromString(order.value("restAmmount", "")));
+                        EXPECT_EQ(linesTotal(shown), order.value("restAmmount", ""));
                 }
             } },
         { "a top-up noticed paid later is dated by its payment, not by the look",
@@ -260,8 +284,8 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 };
                 auto due = recharge("tlprice?pn=13900005555&cid=2").value("osp", -1LL);
                 ASSERT_GT(due, 0);
-                auto orderId = recharge("crtorder", { { "cid", 2 }, { "pn", 13900005555LL }, { "pamt", due } })
-                                   .value("oid", "");
+                auto orderId
+                    = recharge("crtorder", { { "cid", 2 }, { "pn", 13900005555LL }, { "pamt", due } }).value("oid", "");
                 ASSERT_FALSE(orderId.empty());
                 store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
                 // Topping up takes a minute from the payment: a first look a minute later finds it done.

@@ -130,18 +130,9 @@ Json giftSentOrders(const DemoCall& call, DemoState& state)
     auto placed = user.value("sent", Json::array());
     for (auto order = placed.rbegin(); order != placed.rend(); ++order)
         all.push_back(*order);
-    // The seeds' deadlines run from the member's first look, as an order's from its creation; the unpaid ones wait
-    // at the cashier with them, as a submitted gift does.
-    if (!user.contains("seededAt")) {
-        auto seededAt = static_cast<long long>(std::floor(DemoClock::now()));
-        user["seededAt"] = seededAt;
-        DemoOrderList::orders(call, state);
-        auto& waiting = state.section("orders")[call.user];
-        for (const auto& seed : giftSentSeeds(seededAt)) {
-            if (DemoJson::integer(seed, "deadline", 0LL) > 0)
-                waiting.push_back(giftCashierOrder(seed));
-        }
-    }
+    // The seeds' deadlines run from the member's first look, as an order's from its creation.
+    if (!user.contains("seededAt"))
+        user["seededAt"] = static_cast<long long>(std::floor(DemoClock::now()));
     for (auto& seed : giftSentSeeds(DemoJson::integer(user, "seededAt", 0LL)))
         all.push_back(seed);
     auto& paid = state.section("payKits")["paid"];
@@ -164,6 +155,25 @@ Json giftSentOrders(const DemoCall& call, DemoState& state)
         order["deadline"] = isUnpaid ? deadline : 0;
     }
     return all;
+}
+
+// The unpaid seeds wait at the cashier and the payment provider with the run's orders, as a submitted gift does,
+// from when the member sees them; they stay out of the account's order list, as they always were.
+void giftSeedsAtCashier(const DemoCall& call, DemoState& state)
+{
+    auto& user = giftUser(call, state);
+    if (user.value("seedsAtCashier", false))
+        return;
+    user["seedsAtCashier"] = true;
+    DemoOrderList::orders(call, state);
+    auto& waiting = state.section("orders")[call.user];
+    for (const auto& seed : giftSentSeeds(DemoJson::integer(user, "seededAt", 0LL))) {
+        if (DemoJson::integer(seed, "deadline", 0LL) <= 0)
+            continue;
+        auto order = giftCashierOrder(seed);
+        order["isSeed"] = true;
+        waiting.push_back(std::move(order));
+    }
 }
 
 // The sent order the call's "orderId" names, as the list shows it now; nothing for an id of no sent gift.
@@ -414,7 +424,9 @@ DEMO_STORE_ROUTES(gifts)
     store.route("POST", "/mobile/gift/order/submitOrder.jsp", Access::LoggedIn, giftSubmit);
     store.route("POST", "/mobile/profile/sendgift/sendGiftOrderList.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
-            return giftPage(call, giftSentOrders(call, state), "sendGiftList", true);
+            auto all = giftSentOrders(call, state);
+            giftSeedsAtCashier(call, state);
+            return giftPage(call, all, "sendGiftList", true);
         });
     store.route("POST", "/mobile/profile/sendgift/receiveGiftOrderList.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {

@@ -99,7 +99,6 @@ std::string lotteryDemoPlacedBet(DemoState& state, const std::string& user, cons
     }
     return demoLotteryPlaceOrder(state, user);
 }
-
 }
 
 DEMO_STORE_ROUTES(lottery)

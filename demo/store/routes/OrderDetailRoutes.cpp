@@ -78,9 +78,11 @@ long long orderDetailPieces(const Json& goods)
 // The money part of the detail, from the order's record: the goods total (商品总价), the freight and the tax, what
 // took off from them (订单优惠), and what the member pays. An unpaid order shows what is left to pay online, with
 // what the balance took at the fill order (使用余额); a paid one what it cost the member, the balance's part included,
-// as its list does. The lines then add up to the amount shown.
+// as its list does. The lines then add up to the amount shown. A presale order is paid in its deposit and balance,
+// which its own lines show.
 Json orderDetailAmounts(const Json& order, const Json* group, const Json& goods, bool isUnpaid)
 {
+    bool isPresale = DemoJson::text(order, "ordertype") == "5";
     auto money = [](const std::string& text) { return text.empty() ? Decimal::zero() : Decimal::fromString(text); };
     auto left = money(group ? DemoJson::text(*group, "shippingActualPayAmount") : DemoJson::text(order, "restAmmount"));
     auto paidTotal = left;
@@ -91,7 +93,8 @@ Json orderDetailAmounts(const Json& order, const Json* group, const Json& goods,
     Decimal goodsTotal;
     for (const auto& row : goods)
         goodsTotal = goodsTotal
-            + money(DemoJson::text(row, "price")) * Decimal::fromInteger(std::atoll(DemoJson::text(row, "quantity").c_str()));
+            + money(DemoJson::text(row, "price"))
+                * Decimal::fromInteger(std::atoll(DemoJson::text(row, "quantity").c_str()));
     // An order without goods lines (a scanned or virtual one) is its amount.
     if (goods.empty())
         goodsTotal = paidTotal - freight - tax;
@@ -100,6 +103,8 @@ Json orderDetailAmounts(const Json& order, const Json* group, const Json& goods,
     Json amounts { { "amount", DemoCatalogue::moneyText(goodsTotal) },
         { "needPayAmount", DemoCatalogue::moneyText(isUnpaid ? left : paidTotal) },
         { "shippingAmount", DemoCatalogue::moneyText(freight) } };
+    if (isPresale)
+        return amounts;
     if (!tax.isZero())
         amounts.update({ { "isShowHwgOrderComprehensiveTaxAmount", "Y" },
             { "hwgOrderComprehensiveTaxAmount", DemoCatalogue::moneyText(tax) } });
@@ -254,8 +259,8 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
         { "paymentGroupCustomType", DemoJson::text(order, "paymentGroupCustomType") },
         { "tuloBeanTip", "闪星将在确认收货后发放到您的账户" },
         { "tuloECardValidateMobileNumber", orderType == "82" ? "138****5678" : "" } };
-    orderInfo.update(orderDetailAmounts(order, part.group, goods, status == "待支付" || status == "定金已支付"
-        || status == "已取消"));
+    orderInfo.update(orderDetailAmounts(
+        order, part.group, goods, status == "待支付" || status == "定金已支付" || status == "已取消"));
     if (head["state"] == "已完成") {
         invoice["isShowElecInvoiceInfo"] = "Y";
         invoice["elecInvoiceInfoList"]
@@ -263,8 +268,7 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     }
     return DemoReply::json(
         { { "isSuccess", "Y" }, { "headInfo", { { "orderHeadInfo", head }, { "groupNodes", Json::array() } } },
-            { "orderInfo", orderInfo },
-            { "orderDetailInfoModel", detail },
+            { "orderInfo", orderInfo }, { "orderDetailInfoModel", detail },
             { "addressInfo",
                 { { "address", consignee["address"] }, { "consignee", consignee["name"] }, { "email", "" },
                     { "phone", "" }, { "mobile", DemoOrderChange::masked(consignee["mobile"]) } } },

@@ -11,6 +11,7 @@
 #include "demo/store/routes/DemoGifts.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/OrderListData.h"
+#include "demo/store/routes/PayKitRoutes.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
@@ -148,8 +149,9 @@ Json orderListRecord(const std::string& orderId, OrderListState state, Json prod
         { "ordertype", "1" }, { "isShip", "N" }, { "shopid", "" }, { "shopName", "" },
         { "submitTime", orderListSeedTime() }, { "orderTotalAmount", amount }, { "restAmmount", amount },
         { "orderPayType", "在线支付" }, { "orderShipid", "S" + orderId }, { "isNPOPOrder", "N" },
-        { "isShowPayExpiryTime", state == OrderListState::Unpaid ? "Y" : "N" }, { "orderProducts", std::move(products) },
-        { "ships", Json::array() }, { "shopIconLinkMap", Json::object() }, { "deadline", 0 } };
+        { "isShowPayExpiryTime", state == OrderListState::Unpaid ? "Y" : "N" },
+        { "orderProducts", std::move(products) }, { "ships", Json::array() }, { "shopIconLinkMap", Json::object() },
+        { "deadline", 0 } };
     if (state == OrderListState::Shipped || state == OrderListState::Completed)
         record["paidAt"] = orderListSeedPaidAt();
     return record;
@@ -204,7 +206,8 @@ Json orderListSeeds()
         orderListShip("6100000105", OrderListState::Shipped, Json::array({ orderListGoods(1, 1) }), "159.90"));
     orders.push_back(shipped);
 
-    auto shop = orderListRecord("5100000106", OrderListState::Completed, Json::array({ orderListGoods(4, 1) }), "499.00");
+    auto shop
+        = orderListRecord("5100000106", OrderListState::Completed, Json::array({ orderListGoods(4, 1) }), "499.00");
     shop["isNPOPOrder"] = "Y";
     shop["shopid"] = "80001";
     shop["shopName"] = "途洛家电旗舰店";
@@ -224,7 +227,8 @@ Json orderListSeeds()
     orders.push_back(overseas);
 
     // Paid offline: the user reports the remittance; the store matches it later.
-    auto offline = orderListRecord("5100000114", OrderListState::Unpaid, Json::array({ orderListGoods(0, 1) }), "3299.00");
+    auto offline
+        = orderListRecord("5100000114", OrderListState::Unpaid, Json::array({ orderListGoods(0, 1) }), "3299.00");
     offline["paymentGroupCustomType"] = "1";
     offline["deadline"] = now + orderListPaySeconds;
     orders.push_back(offline);
@@ -242,13 +246,27 @@ Json orderListSeeds()
         auto goods = orderListGoods(index, 1);
         auto price = Decimal::fromString(DemoJson::text(goods, "salePrice"));
         auto freight = DemoCatalogue::freightOf(price);
-        auto record = orderListRecord(
-            later[index], laterStates[index], Json::array({ std::move(goods) }), DemoCatalogue::moneyText(price + freight));
+        auto record = orderListRecord(later[index], laterStates[index], Json::array({ std::move(goods) }),
+            DemoCatalogue::moneyText(price + freight));
         if (!freight.isZero())
             record["freight"] = DemoCatalogue::moneyText(freight);
         orders.push_back(std::move(record));
     }
     return orders;
+}
+
+// What the run's order costs the member: what was paid online (what the provider took, when an offer of its
+// channel took part off; else what is left to pay) and what the balance, the wallet and prepaid cards took at the
+// fill order.
+std::string orderListPaidTotal(DemoState& state, const Json& order, const std::string& online)
+{
+    auto paid = demoPayKitsPaidAmount(state, DemoJson::text(order, "orderId"));
+    auto total = Decimal::fromString(paid.value_or(online.empty() ? std::string("0") : online));
+    for (const auto* key : { "payBalance", "usedWqdAmount", "prepaidCardAomount" }) {
+        if (auto part = DemoJson::text(order, key); !part.empty())
+            total = total + Decimal::fromString(part);
+    }
+    return DemoCatalogue::moneyText(total);
 }
 
 // The user's orders: the seeds on first use, then the run's orders from checkout that are not there yet, on top.
@@ -272,6 +290,9 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
     if (!placed.is_array())
         return mine;
     for (const auto& order : placed) {
+        // The seeded gifts wait at the cashier; the gifts' own list shows them.
+        if (order.value("isGift", false) && order.value("isSeed", false))
+            continue;
         auto orderId = DemoJson::text(order, "orderId");
         auto known = std::find_if(
             mine.begin(), mine.end(), [&](const Json& each) { return each.value("orderId", "") == orderId; });
@@ -296,6 +317,8 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
                     order.value("isVirtual", false) ? OrderListState::Completed : OrderListState::Shipped)];
                 (*known)["paidAt"] = std::min(paidAt, orderListNow());
             }
+            if (isPaidByProvider && known->contains("paidTotal"))
+                (*known)["paidTotal"] = orderListPaidTotal(state, order, DemoJson::text(order, "payAmount"));
             continue;
         }
         Json products = Json::array();
@@ -313,8 +336,7 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         auto amount = DemoJson::text(order, "payAmount");
         auto paidState = order.value("isVirtual", false) ? OrderListState::Completed : OrderListState::Shipped;
         auto record = orderListRecord(orderId, isPaid && !isPresale ? paidState : OrderListState::Unpaid,
-            std::move(products),
-            amount.empty() ? DemoJson::text(order, "orderAmount") : amount);
+            std::move(products), amount.empty() ? DemoJson::text(order, "orderAmount") : amount);
         if (isPresale) {
             record["orderTotalAmount"] = DemoJson::text(order, "presaleTotal");
             record["isShowDepositAmount"] = "Y";
@@ -329,14 +351,8 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         // Placed when its pay window opened, not when the list first showed it.
         auto placedAt = order.value("deadline", orderListNow() + orderListPaySeconds) - orderListPaySeconds;
         record["submitTime"] = DemoClock::textAt(static_cast<double>(placedAt), "%Y-%m-%d %H:%M:%S");
-        // What the order costs the member: what is paid online and what the balance, the wallet and prepaid cards
-        // took at the fill order. A paid order shows it as paid.
-        auto paidTotal = Decimal::fromString(record.value("restAmmount", std::string("0")));
-        for (const auto* key : { "payBalance", "usedWqdAmount", "prepaidCardAomount" }) {
-            if (auto part = DemoJson::text(order, key); !part.empty())
-                paidTotal = paidTotal + Decimal::fromString(part);
-        }
-        record["paidTotal"] = DemoCatalogue::moneyText(paidTotal);
+        // A paid order shows what it cost the member.
+        record["paidTotal"] = orderListPaidTotal(state, order, record.value("restAmmount", std::string()));
         if (isPaid && !isPresale)
             record["paidAt"] = std::min(paidAt, orderListNow());
         // The deadline the order was given when it was placed.
@@ -347,7 +363,8 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             record["orderPayType"] = method;
         // An overseas order keeps its kind and whether customs has the buyer's identity; every order the freight and
         // the balance its fill order charged.
-        for (const auto* key : { "ordertype", "isHaveAuthentication", "freight", "payBalance", "delivery", "isVirtual" }) {
+        for (const auto* key :
+            { "ordertype", "isHaveAuthentication", "freight", "payBalance", "delivery", "isVirtual" }) {
             if (order.contains(key))
                 record[key] = order[key];
         }
@@ -415,8 +432,8 @@ Json orderListReplyOrder(const Json& record)
         order["orderButtons"] = orderListButtons(state, isPresale, record.value("isVirtual", false));
     }
     // A paid order shows what it cost the member, the balance's part included; an unpaid one what is left to pay.
-    bool isPaid = state == OrderListState::Paid || state == OrderListState::Shipped
-        || state == OrderListState::Completed;
+    bool isPaid
+        = state == OrderListState::Paid || state == OrderListState::Shipped || state == OrderListState::Completed;
     if (auto paidTotal = DemoJson::text(record, "paidTotal"); isPaid && !paidTotal.empty())
         order["restAmmount"] = paidTotal;
     order.erase("paidTotal");
