@@ -139,10 +139,9 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 ASSERT_EQ(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })
                               .value("isSuccess", ""),
                     "Y");
-                auto orderId = call("/gift/order/submitOrder.jsp",
-                    { { "giftModel", "1" }, { "templateId", "1" },
-                        { "giveGiftMes",
-                            "" } }).value("orderId", "");
+                auto submitted = call("/gift/order/submitOrder.jsp",
+                    { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } });
+                auto orderId = submitted.value("orderId", "");
                 ASSERT_FALSE(orderId.empty());
                 auto seen = [&](const std::string& id) {
                     auto list
@@ -151,9 +150,8 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                     for (const auto& gift : list.value("sendGiftList", Json::array()))
                         if (gift.value("orderId", "") == id)
                             left = gift.value("payExpiryTime", "");
-                    auto detailLeft = call("/profile/sendgift/giftOrderDetailInfo.jsp",
-                        { { "orderId",
-                            id } }).value("remainingPayTime", "");
+                    auto shown = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", id } });
+                    auto detailLeft = shown.value("remainingPayTime", "");
                     EXPECT_EQ(detailLeft, left) << id;
                     return left;
                 };
