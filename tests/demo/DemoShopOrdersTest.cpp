@@ -267,6 +267,19 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                     if (order.value("ordertype", "") != "5")
                         EXPECT_EQ(linesTotal(shown), order.value("restAmmount", ""));
                 }
+                // A goods returned in full comes back at what its order cost, the goods its order holds.
+                auto refunds = call("/profile/return/newRefundRecordList.jsp", { { "currentPage", 1 } });
+                for (const auto& refund : refunds.value("refundOrderResult", Json::array())) {
+                    if (at(refund, "/refundOrderHistory/refundType") != "退货退款"
+                        || at(refund, "/refundOrderHistory/status") != "退款成功")
+                        continue;
+                    auto orderId = refund.value("associatedOrderId", "");
+                    SCOPED_TRACE(orderId);
+                    auto order = listed(orderId);
+                    EXPECT_EQ(at(refund, "/refundOrderHistory/refundAmmount"), order.value("restAmmount", ""));
+                    EXPECT_EQ(refund.value("productItem", Json::array()).size(),
+                        order.value("orderProducts", Json::array()).size());
+                }
             } },
         { "a top-up noticed paid later is dated by its payment, not by the look",
             [&] {
