@@ -217,7 +217,8 @@ TEST_F(DemoShopModulesTest, VoucherAndScannedOrdersAreTheAccountsOrdersAtTheirPa
             providerPays("PE2001");
         }
         EXPECT_EQ(notified().value("isSuccess", ""), step.paid ? "Y" : "N");
-        EXPECT_EQ(listedOrder(voucherOrder).value("orderStatus", ""), step.paid ? "已支付" : "待支付");
+        // A voucher is in the account once paid: its order is complete, as its own detail says.
+        EXPECT_EQ(listedOrder(voucherOrder).value("orderStatus", ""), step.paid ? "已完成" : "待支付");
         for (const auto& orderId : scannedOrders)
             EXPECT_EQ(listedOrder(orderId).value("orderStatus", ""), step.paid ? "已支付" : "待支付") << orderId;
     }
@@ -233,7 +234,12 @@ TEST_F(DemoShopModulesTest, ALotteryBetCostsWhatItsPageSaysAndItsPaidBetIsListed
 {
     logIn();
     auto betting = page("https://m.tulo.example/index.php?ctl=lottery&act=betting&lott_id=1001&issue=2026145&nlg=1");
-    auto link = betting.substr(betting.find("/order_success.html"));
+    // Its confirmation leads the web view on to the order it placed.
+    auto confirm = betting.substr(betting.find("/index.php?ctl=lottery&act=placeBet"));
+    HTTPTransfer placing { .URL = "https://m.tulo.example" + confirm.substr(0, confirm.find('"')), .method = "GET" };
+    placing.headers.set("Cookie", "SCN=" + session);
+    auto link = HTTPTransferEngine::shared().performSynchronously(placing).response.URL;
+    link = link.substr(link.find("/order_success.html"));
     auto field = [&](const std::string& name) {
         auto at = link.find("&" + name + "=");
         auto start = at + name.size() + 2;

@@ -108,7 +108,9 @@ protected:
     struct Figures {
         std::string cashier;
         std::string list;
-        std::string detail;
+        std::string detail; // Its 订单金额.
+        std::string detailGoods; // Its 商品总价.
+        std::string detailToPay; // Its 实付款.
         std::string detailState;
         std::string page;
         bool isUnpaidInList { false };
@@ -136,7 +138,9 @@ protected:
         figures.listPieces = listed.is_object() ? listed.value("orderProductTotalCount", 0LL) : 0;
         figures.isUnpaidInList = inTab(2).is_object();
         auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
-        figures.detail = at(detail, "/orderInfo/amount");
+        figures.detail = at(detail, "/headInfo/orderHeadInfo/total");
+        figures.detailGoods = at(detail, "/orderInfo/amount");
+        figures.detailToPay = at(detail, "/orderInfo/needPayAmount");
         figures.detailState = at(detail, "/headInfo/orderHeadInfo/state");
         figures.detailPieces = detail.value(Json::json_pointer("/orderDetailInfoModel/orderProductTotalCount"), Json(0))
                                    .get<long long>();
@@ -157,6 +161,7 @@ protected:
         EXPECT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
         auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
         orderedPieces = detail.value("orderProdCount", 0LL);
+        orderedGoodsAmount = detail.value("orderAmount", "");
         auto submitted = call("/order/checkout/submitOrder.jsp");
         EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
         return { submitted.value("orderId", ""), detail.value("payAmount", "") };
@@ -230,7 +235,19 @@ protected:
         return figures;
     }
 
+    // The betting page's confirmation, tapped as the web view follows it: the address it leads to, the order's when it
+    // placed a bet; "" when the page offers no confirmation.
+    std::string confirmBet(const std::string& bettingPage)
+    {
+        auto start = bettingPage.find("/index.php?ctl=lottery&act=placeBet");
+        if (start == std::string::npos)
+            return "";
+        auto link = "https://m.tulo.example" + bettingPage.substr(start, bettingPage.find('"', start) - start);
+        return transfer(link, "GET", Json()).response.URL;
+    }
+
     long long orderedPieces { 0 }; // Of the fill order of the last order().
+    std::string orderedGoodsAmount; // Its goods before freight and discounts.
     std::string session;
     // The web views carry the login confirmation in place of the mobile API's session.
     std::string sessionCookie { "SCN" };
@@ -401,6 +418,8 @@ TEST_F(DemoShopTest, AnOrdersFiguresAgreeFromSubmissionToThePayResultAndOnlyTheP
     EXPECT_EQ(unpaid.cashier, amount);
     EXPECT_EQ(unpaid.list, amount);
     EXPECT_EQ(unpaid.detail, amount);
+    EXPECT_EQ(unpaid.detailGoods, orderedGoodsAmount);
+    EXPECT_EQ(unpaid.detailToPay, amount);
     EXPECT_EQ(unpaid.detailState, "待支付");
     EXPECT_TRUE(unpaid.isUnpaidInList);
     EXPECT_EQ(unpaid.page, "订单未支付 ¥" + amount);
@@ -412,6 +431,8 @@ TEST_F(DemoShopTest, AnOrdersFiguresAgreeFromSubmissionToThePayResultAndOnlyTheP
     auto paid = figuresOf(orderId, resultPage);
     EXPECT_EQ(paid.list, amount);
     EXPECT_EQ(paid.detail, amount);
+    EXPECT_EQ(paid.detailGoods, orderedGoodsAmount);
+    EXPECT_EQ(paid.detailToPay, amount);
     // Just paid, the goods have not left the warehouse yet.
     EXPECT_EQ(paid.detailState, "已支付");
     EXPECT_FALSE(paid.isUnpaidInList);
@@ -826,10 +847,10 @@ TEST_F(DemoShopTest, AWebPageKnowsThePersonByTheLoginConfirmationAndAGuestPlaces
     logIn();
     EXPECT_EQ(call("/profile/checkSessionExpired.jsp").value("isSessionExpired", ""), "N");
     sessionCookie = "DYN_USER_CONFIRM";
-    auto member = transfer(betting, "GET", Json()).body;
+    auto member = confirmBet(transfer(betting, "GET", Json()).body);
     EXPECT_NE(member.find("order_success.html?"), std::string::npos) << member;
     session = "0123456789abcdef0123456789abcdef01234567";
-    EXPECT_EQ(transfer(betting, "GET", Json()).body.find("order_success.html"), std::string::npos);
+    EXPECT_EQ(confirmBet(transfer(betting, "GET", Json()).body).find("order_success.html"), std::string::npos);
 }
 
 TEST_F(DemoShopTest, WeChatTakesOffWhatItsRowPromisesAndTheOrderShowsWhatWasPaid)
@@ -888,7 +909,7 @@ TEST_F(DemoShopTest, ALotteryBetTakesFromTheBalanceWhatItsPaymentPageSaysWasPaid
             logIn(each.account);
         EXPECT_EQ(call("/profile/userProfileA.jsp").value("balance", ""), each.balanceBefore);
         sessionCookie = "DYN_USER_CONFIRM";
-        auto page = transfer(betting, "GET", Json()).body;
+        auto page = confirmBet(transfer(betting, "GET", Json()).body);
         EXPECT_NE(page.find(each.link), std::string::npos) << page;
         sessionCookie = "SCN";
         EXPECT_EQ(call("/profile/userProfileA.jsp").value("balance", ""), each.balanceAfter);

@@ -1,6 +1,6 @@
-// The lottery of the demo store walked in the lottery screen as a person would: hall, picking, betting, the
-// native order page, and back to the picking page. A bet needs a login: the person is logged in, with the login
-// confirmation in the web view's cookies as the app hands it over.
+// The lottery of the demo store walked in the lottery screen as a person would: hall, picking, betting, its
+// confirmation, the native order page, and back to the picking page. A bet needs a login: the person is logged in, with
+// the login confirmation in the web view's cookies as the app hands it over.
 
 #include "demo/store/DemoStore.h"
 #include "src/hybrid/lottery/TLCaipiaoOrderSuccessVC.h"
@@ -52,9 +52,12 @@ TEST(DemoStoreLottery, FromTheHallToThePaymentPageAndBack)
     EXPECT_TRUE(UIDriver::findByText(screen->superNavBarView, "双色球"));
     ASSERT_TRUE(UIDriver::tapText(screen->webView, "去投注").ok());
     ASSERT_TRUE(settled());
+    // The confirmation places the bet at the store, which leads the web view on to the order's native page.
     ASSERT_TRUE(UIDriver::tapText(screen->webView, "确认投注").ok());
-
-    auto page = std::dynamic_pointer_cast<TLCaipiaoOrderSuccessVC>(navigation->topViewController());
+    auto orderPage
+        = [&] { return std::dynamic_pointer_cast<TLCaipiaoOrderSuccessVC>(navigation->topViewController()); };
+    ASSERT_TRUE(TestSupport::runUntil([&] { return orderPage() != nullptr; }, 10));
+    auto page = orderPage();
     ASSERT_TRUE(page);
     page->view()->layoutIfNeeded();
     for (const char* text : { "确认付款", "余额已付 : ¥2.00", "应付金额 : ¥8.00", "支付宝钱包支付", "微信支付",

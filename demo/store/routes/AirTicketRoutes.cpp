@@ -382,7 +382,7 @@ Json& airOrders(DemoState& state, const std::string& user)
         int status = DemoJson::integer(order, "status", 0);
         if (status == airUnpaid && demoPayKitsIsPaid(state, identifier)) {
             order["status"] = airTicketing;
-            order["paidAt"] = now;
+            order["paidAt"] = demoPayKitsPaidAt(state, identifier).value_or(now);
         } else if (status == airTicketing && now - order.value("paidAt", now) >= airTicketingSeconds) {
             order["status"] = airTicketed;
         }

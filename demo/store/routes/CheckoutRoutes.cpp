@@ -309,6 +309,9 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         { "isPaid", checkoutDecimal(DemoJson::text(detail, "payAmount")).isZero() },
         { "orderAmount", detail["orderAmount"] }, { "payAmount", detail["payAmount"] },
         { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] },
+        // What the wallet and prepaid cards took, the member's money as the balance is.
+        { "usedWqdAmount", detail.value("usedWqdAmount", Json()) },
+        { "prepaidCardAomount", detail.value("prepaidCardAomount", Json()) },
         { "allowanceAmount", detail.value("allowanceAmount", Json()) }, { "goods", detail["shopGoodsList"] },
         { "address", detail.value("address", Json()) },
         { "consignee", DemoCatalogue::orderConsignee(call.user, state, detail) },

@@ -476,7 +476,8 @@ Json demoSavedRecord(DemoState& state, Json& order)
     auto siteOrderNo = DemoJson::text(order, "siteOrderNo");
     if (!order.value("paid", false) && demoPayKitsIsPaid(state, siteOrderNo)) {
         order["paid"] = true;
-        order["paidAt"] = now;
+        order["paidAt"]
+            = static_cast<double>(demoPayKitsPaidAt(state, siteOrderNo).value_or(static_cast<long long>(now)));
     }
     bool paid = order.value("paid", false);
     bool vouchers = DemoJson::integer(order, "type", 2) == 3;

@@ -171,7 +171,7 @@ DEMO_STORE_ROUTES(discountVouchers)
                 placed = Json::array();
             placed.push_back(
                 { { "orderId", orderId }, { "orderAmount", voucher->saleAmount }, { "payAmount", voucher->saleAmount },
-                    { "goods", Json::array() }, { "paymentMethodDesc", "在线支付" } });
+                    { "goods", Json::array() }, { "paymentMethodDesc", "在线支付" }, { "isVirtual", true } });
             return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId }, { "payAmount", voucher->saleAmount },
                 { "paymentMethods", Json::array({ { { "payModeID", "onlinePayment" }, { "subPayModeID", "" } } }) } });
         });

@@ -1,9 +1,11 @@
 // The demo store's gifts: the gift check and the gift item of the send-gift fill order with its count and amounts,
 // the greetings and questions, the submission that adds an unpaid gift order (type "6", paid through the payment
-// provider), the sent list (12 seeds below the run's own orders, ten a page, with pay countdowns of 7300 and 65
-// seconds, a split and a password gift, and one of no portions), the received list (11 seeds, mystery gifts opened
-// and not, with and without buttons) and the detail of a sent order (four steps, two reached; before the split with
-// pay, cancel and 3725 seconds to pay; after it three parcels, the last unclaimed).
+// provider), the sent list (12 seeds below the run's own orders, ten a page, two unpaid with 3500 and 65 seconds
+// left to pay when the member first looks, a split and a password gift, and one of no portions), the received list
+// (11 seeds, mystery gifts opened and not, with and without buttons) and the detail of a sent order (four steps, two
+// reached; before the split with pay, cancel and the time left to pay; after it three parcels, the last unclaimed).
+// An unpaid gift has one deadline, its creation plus the store's pay window, which the list's countdown, the
+// detail's and the cashier's all read.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -15,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -59,30 +62,31 @@ Json giftProduct(const std::string& skuID, const std::string& goodsNo, const std
         { "price", price } };
 }
 
-// When a seeded gift was sent: an unpaid one as long before now as its pay time (a day) has run, the others three
-// days before today at ten.
-std::string giftSeedTime(bool isUnpaid, const std::string& payExpiry)
+// When a seeded gift was sent: an unpaid one a pay window before its deadline, the others three days before today
+// at ten.
+std::string giftSeedTime(long long deadline)
 {
-    if (isUnpaid)
-        return giftNow(-(DemoClock::daySeconds - std::atof(payExpiry.c_str())));
+    if (deadline > 0)
+        return DemoClock::textAt(static_cast<double>(deadline - DemoOrderList::paySeconds), "%Y-%m-%d %H:%M:%S");
     return DemoClock::day(-3, "%Y-%m-%d 10:00:00");
 }
 
-// A sent gift as the list answers it; flags from its state.
-Json giftSent(const std::string& orderId, const std::string& giftType, const std::string& portions, bool isUnpaid,
-    bool isSplit, const std::string& payExpiry, const std::string& amount, Json products)
+// A sent gift as the store keeps it; flags from its state. An unpaid one keeps its deadline (seconds since 1970).
+Json giftSent(const std::string& orderId, const std::string& giftType, const std::string& portions, long long deadline,
+    bool isSplit, const std::string& amount, Json products)
 {
+    bool isUnpaid = deadline > 0;
     return { { "orderId", orderId }, { "orderShipid", "S" + orderId },
         { "orderState",
             isUnpaid      ? "待支付"
                 : isSplit ? "已拆分"
                           : "待领取" },
         { "totalAmount", portions }, { "remainAmount", isSplit ? "1" : portions },
-        { "receiptorAmount", isSplit ? "2" : "0" }, { "submitTime", giftSeedTime(isUnpaid, payExpiry) },
+        { "receiptorAmount", isSplit ? "2" : "0" }, { "submitTime", giftSeedTime(deadline) },
         { "isShowPayButton", isUnpaid ? "Y" : "N" }, { "isShowShipHistoryButton", isSplit ? "Y" : "N" },
         { "isShowCancelOrderButton", isUnpaid ? "Y" : "N" }, { "duration", isUnpaid ? "30" : "" },
         { "isShowPrice", "Y" }, { "orderAmount", amount }, { "isShowPayExpiryTime", isUnpaid ? "Y" : "N" },
-        { "payExpiryTime", payExpiry }, { "productInfos", std::move(products) }, { "isSplit", isSplit ? "Y" : "N" },
+        { "deadline", deadline }, { "productInfos", std::move(products) }, { "isSplit", isSplit ? "Y" : "N" },
         { "giftType", giftType },
         { "giftTypeDes",
             giftType == "2"       ? "神秘礼物"
@@ -90,22 +94,32 @@ Json giftSent(const std::string& orderId, const std::string& giftType, const std
                                   : "直接送" } };
 }
 
-Json giftSentSeeds()
+// The seeds as of the moment the member first looked at them (seconds since 1970).
+Json giftSentSeeds(long long seededAt)
 {
     Json seeds = Json::array();
     auto earphones = [](const char* quantity) {
         return Json::array({ giftProduct("1002001", "P1002", "降噪蓝牙耳机", "499.00", quantity) });
     };
-    seeds.push_back(giftSent("GS1001", "1", "1", true, false, "7300", "509.00", earphones("1")));
-    seeds.push_back(giftSent("GS1002", "2", "2", true, false, "65", "1008.00", earphones("2")));
-    seeds.push_back(giftSent("GS1003", "1", "3", false, true, "0", "1507.00", earphones("3")));
-    seeds.push_back(giftSent("GS1004", "3", "1", false, false, "0", "509.00", earphones("1")));
-    seeds.push_back(giftSent("GS1005", "1", "0", false, false, "0", "0.00", earphones("1")));
+    seeds.push_back(giftSent("GS1001", "1", "1", seededAt + 3500, false, "509.00", earphones("1")));
+    seeds.push_back(giftSent("GS1002", "2", "2", seededAt + 65, false, "1008.00", earphones("2")));
+    seeds.push_back(giftSent("GS1003", "1", "3", 0, true, "1507.00", earphones("3")));
+    seeds.push_back(giftSent("GS1004", "3", "1", 0, false, "509.00", earphones("1")));
+    seeds.push_back(giftSent("GS1005", "1", "0", 0, false, "0.00", earphones("1")));
     for (int number = 6; number <= 12; ++number) {
         auto orderId = "GS10" + std::string(number < 10 ? "0" : "") + std::to_string(number);
-        seeds.push_back(giftSent(orderId, "1", "1", false, false, "0", "509.00", earphones("1")));
+        seeds.push_back(giftSent(orderId, "1", "1", 0, false, "509.00", earphones("1")));
     }
     return seeds;
+}
+
+// A sent gift as the cashier and the payment provider find it among the run's orders.
+Json giftCashierOrder(const Json& sent)
+{
+    auto amount = DemoJson::string(sent, "orderAmount");
+    return { { "orderId", DemoJson::string(sent, "orderId") }, { "deadline", DemoJson::integer(sent, "deadline", 0LL) },
+        { "orderAmount", amount }, { "payAmount", amount }, { "orderType", "6" }, { "goods", Json::array() },
+        { "paymentMethodDesc", "在线支付" }, { "isGift", true } };
 }
 
 // The run's own orders first, then the seeds; a paid or cancelled order answers its new state.
@@ -116,7 +130,10 @@ Json giftSentOrders(const DemoCall& call, DemoState& state)
     auto placed = user.value("sent", Json::array());
     for (auto order = placed.rbegin(); order != placed.rend(); ++order)
         all.push_back(*order);
-    for (auto& seed : giftSentSeeds())
+    // The seeds' deadlines run from the member's first look, as an order's from its creation.
+    if (!user.contains("seededAt"))
+        user["seededAt"] = static_cast<long long>(std::floor(DemoClock::now()));
+    for (auto& seed : giftSentSeeds(DemoJson::integer(user, "seededAt", 0LL)))
         all.push_back(seed);
     auto& paid = state.section("payKits")["paid"];
     for (auto& order : all) {
@@ -132,8 +149,31 @@ Json giftSentOrders(const DemoCall& call, DemoState& state)
             for (auto key : { "isShowPayButton", "isShowCancelOrderButton", "isShowPayExpiryTime" })
                 order[key] = "N";
         }
+        auto deadline = DemoJson::integer(order, "deadline", 0LL);
+        bool isUnpaid = !isPaid && deadline > 0;
+        order["payExpiryTime"] = std::to_string(isUnpaid ? DemoOrderList::secondsUntil(deadline) : 0);
+        order["deadline"] = isUnpaid ? deadline : 0;
     }
     return all;
+}
+
+// The unpaid seeds wait at the cashier and the payment provider with the run's orders, as a submitted gift does,
+// from when the member sees them; they stay out of the account's order list, as they always were.
+void giftSeedsAtCashier(const DemoCall& call, DemoState& state)
+{
+    auto& user = giftUser(call, state);
+    if (user.value("seedsAtCashier", false))
+        return;
+    user["seedsAtCashier"] = true;
+    DemoOrderList::orders(call, state);
+    auto& waiting = state.section("orders")[call.user];
+    for (const auto& seed : giftSentSeeds(DemoJson::integer(user, "seededAt", 0LL))) {
+        if (DemoJson::integer(seed, "deadline", 0LL) <= 0)
+            continue;
+        auto order = giftCashierOrder(seed);
+        order["isSeed"] = true;
+        waiting.push_back(std::move(order));
+    }
 }
 
 // The sent order the call's "orderId" names, as the list shows it now; nothing for an id of no sent gift.
@@ -239,16 +279,15 @@ DemoReply giftSubmit(const DemoCall& call, DemoState& state)
     auto orderId = "GS9" + std::to_string(100000 + number);
     auto count = std::to_string(DemoJson::number(item, "count", 1));
     auto amount = DemoJson::string(purchase, "totalPrice");
-    auto sent = giftSent(orderId, model, count, true, false, "86400", amount,
+    auto deadline = DemoOrderList::payDeadline();
+    auto sent = giftSent(orderId, model, count, deadline, false, amount,
         Json::array({ giftProduct(DemoJson::string(item, "skuID"), DemoJson::string(item, "goodsNo"),
             DemoJson::string(purchase, "skuName"), DemoJson::string(purchase, "originalPrice"), count) }));
     sent["submitTime"] = giftNow();
     user["sent"].push_back(sent);
     // The cashier and the payment provider find the order with the other orders of the run.
     DemoOrderList::orders(call, state);
-    auto& placed = state.section("orders")[call.user];
-    placed.push_back({ { "orderId", orderId }, { "orderAmount", amount }, { "payAmount", amount }, { "orderType", "6" },
-        { "goods", Json::array() }, { "paymentMethodDesc", "在线支付" }, { "isGift", true } });
+    state.section("orders")[call.user].push_back(giftCashierOrder(sent));
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
 }
 
@@ -284,7 +323,10 @@ Json giftDetail(const Json& order)
         { "shippingAmount", giftFreight }, { "receiptorAmount", DemoJson::string(order, "receiptorAmount") },
         { "remainAmount", DemoJson::string(order, "remainAmount") },
         { "submitTime", DemoJson::string(order, "submitTime") }, { "orderPayType", "在线支付" },
-        { "isShowRemainingPayTime", isUnpaid ? "Y" : "N" }, { "remainingPayTime", isUnpaid ? "3725" : "" },
+        { "isShowRemainingPayTime", isUnpaid ? "Y" : "N" },
+        { "remainingPayTime",
+            isUnpaid ? std::to_string(DemoOrderList::secondsUntil(DemoJson::integer(order, "deadline", 0LL)))
+                     : std::string() },
         { "isSplit", isSplit ? "Y" : "N" },
         { "isShowCancelOrderButton", DemoJson::string(order, "isShowCancelOrderButton") },
         { "isShowPayButton", isUnpaid ? "Y" : "N" }, { "isCanBedelete", "N" }, { "batchId", "B" + orderId },
@@ -382,7 +424,9 @@ DEMO_STORE_ROUTES(gifts)
     store.route("POST", "/mobile/gift/order/submitOrder.jsp", Access::LoggedIn, giftSubmit);
     store.route("POST", "/mobile/profile/sendgift/sendGiftOrderList.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
-            return giftPage(call, giftSentOrders(call, state), "sendGiftList", true);
+            auto all = giftSentOrders(call, state);
+            giftSeedsAtCashier(call, state);
+            return giftPage(call, all, "sendGiftList", true);
         });
     store.route("POST", "/mobile/profile/sendgift/receiveGiftOrderList.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -30,6 +31,12 @@ std::string lotteryDemoPage(const std::string& title, const std::string& body)
 {
     return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head>\n<body>" + body
         + "</body></html>\n";
+}
+
+std::string lotteryDemoOrderId(long long number)
+{
+    auto digits = std::to_string(number);
+    return "CP20261217" + std::string(5 - std::min<size_t>(5, digits.size()), '0') + digits;
 }
 
 // Whole yuan as the betting page writes them ("8", "2", "0"); other amounts as they are.
@@ -71,6 +78,27 @@ std::string lotteryDemoOrderLink(const std::string& host, DemoState& state, cons
         + Text::percentEscape(returnURL, valueAllowed);
 }
 
+// The betting page's confirmation, naming the order it is to place: the run's next one.
+std::string lotteryDemoBetLink(DemoState& state)
+{
+    auto next = DemoJson::integer(state.section("lottery"), "orderCount", 0LL) + 1;
+    return "/index.php?ctl=lottery&act=placeBet&lott_id=1001&issue=2026145&bet=" + std::to_string(next);
+}
+
+// The order a confirmation places. A confirmation sent again (a reload, a second tap) names a bet already placed
+// for the member: it answers that order and places no other.
+std::string lotteryDemoPlacedBet(DemoState& state, const std::string& user, const std::string& bet)
+{
+    auto& section = state.section("lottery");
+    auto number = std::atoll(bet.c_str());
+    if (number >= 1 && number <= DemoJson::integer(section, "orderCount", 0LL)) {
+        auto orderId = lotteryDemoOrderId(number);
+        auto order = section.value("orders", Json::object()).value(orderId, Json());
+        if (order.is_object() && DemoJson::string(order, "user") == user)
+            return orderId;
+    }
+    return demoLotteryPlaceOrder(state, user);
+}
 }
 
 DEMO_STORE_ROUTES(lottery)
@@ -90,15 +118,21 @@ DEMO_STORE_ROUTES(lottery)
                 : lotteryDemoPage("双色球选号",
                     "<p>红球 03 08 15 21 27 33 蓝球 09</p><a href=\"/index.php?ctl=lottery&act=betting&lott_id=1001"
                     "&issue=2026145&nlg=1\">去投注</a>");
-        } else if (act == "betting" && call.user.empty()) {
+        } else if ((act == "betting" || act == "placeBet") && call.user.empty()) {
             // A bet is paid from the person's balance: a guest places no order.
             page = lotteryDemoPage("投注确认", "<p>请先登录后再投注</p>");
         } else if (act == "betting") {
-            // The bet's price is the one its order records and its payment asks.
+            // Showing the bet places nothing: its confirmation does. The bet's price is the one its order records and
+            // its payment asks.
             page = lotteryDemoPage("投注确认",
-                "<p>4注 共" + lotteryDemoWholeYuan(lotteryDemoPrice) + "元</p><a href=\""
-                    + lotteryDemoOrderLink(call.host, state, demoLotteryPlaceOrder(state, call.user))
+                "<p>4注 共" + lotteryDemoWholeYuan(lotteryDemoPrice) + "元</p><a href=\"" + lotteryDemoBetLink(state)
                     + "\">确认投注</a>");
+        } else if (act == "placeBet") {
+            // The confirmation places the bet and leads on to its order, which the app opens natively.
+            auto orderId = lotteryDemoPlacedBet(state, call.user, call.field("bet").value_or(""));
+            return DemoReply { .status = 302,
+                .contentType = "text/html; charset=utf-8",
+                .headers = { { "Location", lotteryDemoOrderLink(call.host, state, orderId) } } };
         } else if (act == "myLottery") {
             page = lotteryDemoPage("我的彩票", lotteryDemoOrdersOf(state, call.user));
         } else {
@@ -108,14 +142,13 @@ DEMO_STORE_ROUTES(lottery)
     });
 }
 
-// Each betting page places the run's next order.
+// Each confirmed bet places the run's next order.
 std::string demoLotteryPlaceOrder(DemoState& state, const std::string& user)
 {
     auto& section = state.section("lottery");
-    auto number = DemoJson::integer(section, "orderCount", 0) + 1;
+    auto number = DemoJson::integer(section, "orderCount", 0LL) + 1;
     section["orderCount"] = number;
-    auto digits = std::to_string(number);
-    auto orderId = "CP20261217" + std::string(5 - std::min<size_t>(5, digits.size()), '0') + digits;
+    auto orderId = lotteryDemoOrderId(number);
     // The balance's part is taken when the bet is placed, as the betting page says it was.
     auto fromBalance = Decimal::fromString(lotteryDemoBalancePart);
     bool isBalancePaid = user.empty() || DemoMember::spend(state, user, fromBalance, 0, orderId);

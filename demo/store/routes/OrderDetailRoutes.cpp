@@ -5,10 +5,13 @@
 // service and an electronic invoice on the shop's order; and one completed order is a prepaid card (kind 82).
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoGifts.h"
 #include "demo/store/routes/DemoReturns.h"
 #include "demo/store/routes/OrderChangeData.h"
 #include "demo/store/routes/OrderListData.h"
+
+#include "platform/core/Decimal.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,13 +19,6 @@
 #include <string>
 
 namespace {
-
-// An amount of the order's record as the detail writes it; "0.00" when the record has none.
-std::string orderDetailMoney(const Json& order, const char* key)
-{
-    auto amount = DemoJson::text(order, key);
-    return amount.empty() ? std::string("0.00") : amount;
-}
 
 Json orderDetailCoupon(const char* name, double amount, long long quantity)
 {
@@ -77,6 +73,47 @@ long long orderDetailPieces(const Json& goods)
     for (const auto& row : goods)
         pieces += std::max(1LL, std::atoll(DemoJson::text(row, "quantity").c_str()));
     return pieces;
+}
+
+// The money part of the detail, from the order's record: the goods total (商品总价), the freight and the tax, what
+// took off from them (订单优惠), and what the member pays. An unpaid order shows what is left to pay online, with
+// what the balance took at the fill order (使用余额); a paid one what it cost the member, the balance's part included,
+// as its list does. The lines then add up to the amount shown. A presale order is paid in its deposit and balance,
+// which its own lines show.
+Json orderDetailAmounts(const Json& order, const Json* group, const Json& goods, bool isUnpaid)
+{
+    bool isPresale = DemoJson::text(order, "ordertype") == "5";
+    auto money = [](const std::string& text) { return text.empty() ? Decimal::zero() : Decimal::fromString(text); };
+    auto left = money(group ? DemoJson::text(*group, "shippingActualPayAmount") : DemoJson::text(order, "restAmmount"));
+    auto paidTotal = left;
+    if (auto recorded = DemoJson::text(order, "paidTotal"); !group && !recorded.empty())
+        paidTotal = money(recorded);
+    auto freight = group ? Decimal::zero() : money(DemoJson::text(order, "freight"));
+    auto tax = group ? Decimal::zero() : money(DemoJson::text(order, "tax"));
+    Decimal goodsTotal;
+    for (const auto& row : goods)
+        goodsTotal = goodsTotal
+            + money(DemoJson::text(row, "price"))
+                * Decimal::fromInteger(std::atoll(DemoJson::text(row, "quantity").c_str()));
+    // An order without goods lines (a scanned or virtual one) is its amount.
+    if (goods.empty())
+        goodsTotal = paidTotal - freight - tax;
+    auto offTotal = goodsTotal + freight + tax - paidTotal;
+    auto fromBalance = paidTotal - left;
+    Json amounts { { "amount", DemoCatalogue::moneyText(goodsTotal) },
+        { "needPayAmount", DemoCatalogue::moneyText(isUnpaid ? left : paidTotal) },
+        { "shippingAmount", DemoCatalogue::moneyText(freight) } };
+    if (isPresale)
+        return amounts;
+    if (!tax.isZero())
+        amounts.update({ { "isShowHwgOrderComprehensiveTaxAmount", "Y" },
+            { "hwgOrderComprehensiveTaxAmount", DemoCatalogue::moneyText(tax) } });
+    if (offTotal > Decimal::zero())
+        amounts.update(
+            { { "isShowOrderPromotionAmount", "Y" }, { "orderPromotionAmount", DemoCatalogue::moneyText(offTotal) } });
+    if (isUnpaid && fromBalance > Decimal::zero())
+        amounts.update({ { "isShowVcPayAmount", "Y" }, { "vcPayAmount", DemoCatalogue::moneyText(fromBalance) } });
+    return amounts;
 }
 
 // The order or its group the call names: the group whose id it gives, else the whole order.
@@ -159,8 +196,6 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     auto orderId = DemoJson::text(order, "orderId");
     auto orderType = orderId == "5100000112" ? std::string("82") : DemoJson::text(order, "ordertype");
     auto head = orderDetailHead(order, record, orderType);
-    auto payAmount
-        = part.group ? DemoJson::text(record, "shippingActualPayAmount") : DemoJson::text(order, "restAmmount");
     auto sgId = part.group ? DemoJson::text(record, "shipId") : DemoJson::text(order, "orderShipid");
     auto shopId = DemoJson::text(order, "shopid");
     bool isShop = !shopId.empty();
@@ -220,6 +255,14 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     if (auto time = DemoJson::text(chosen, "time"); !time.empty() && !isChanged)
         delivery["userDeliveryType"] = time;
     invoice["isShowInvoice"] = consignee.value("needInvoice", "Y");
+    auto status = DemoJson::text(head, "state");
+    Json orderInfo { { "orderId", orderId }, { "sgId", sgId }, { "orderType", orderType },
+        { "paymentMethod", DemoJson::text(order, "orderPayType") },
+        { "paymentGroupCustomType", DemoJson::text(order, "paymentGroupCustomType") },
+        { "tuloBeanTip", "闪星将在确认收货后发放到您的账户" },
+        { "tuloECardValidateMobileNumber", orderType == "82" ? "138****5678" : "" } };
+    orderInfo.update(orderDetailAmounts(
+        order, part.group, goods, status == "待支付" || status == "定金已支付" || status == "已取消"));
     if (head["state"] == "已完成") {
         invoice["isShowElecInvoiceInfo"] = "Y";
         invoice["elecInvoiceInfoList"]
@@ -227,14 +270,7 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     }
     return DemoReply::json(
         { { "isSuccess", "Y" }, { "headInfo", { { "orderHeadInfo", head }, { "groupNodes", Json::array() } } },
-            { "orderInfo",
-                { { "orderId", orderId }, { "sgId", sgId }, { "orderType", orderType },
-                    { "amount", DemoJson::text(order, "orderTotalAmount") }, { "needPayAmount", payAmount },
-                    { "paymentMethod", DemoJson::text(order, "orderPayType") }, { "shippingAmount", orderDetailMoney(order, "freight") },
-                    { "paymentGroupCustomType", DemoJson::text(order, "paymentGroupCustomType") },
-                    { "tuloBeanTip", "闪星将在确认收货后发放到您的账户" },
-                    { "tuloECardValidateMobileNumber", orderType == "82" ? "138****5678" : "" } } },
-            { "orderDetailInfoModel", detail },
+            { "orderInfo", orderInfo }, { "orderDetailInfoModel", detail },
             { "addressInfo",
                 { { "address", consignee["address"] }, { "consignee", consignee["name"] }, { "email", "" },
                     { "phone", "" }, { "mobile", DemoOrderChange::masked(consignee["mobile"]) } } },

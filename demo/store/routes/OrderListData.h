@@ -8,9 +8,13 @@
 
 // The demo store's orders as the order list keeps them, for the other order routes (the order detail). A record
 // holds the list reply's fields plus "state" ("unpaid", "shipped", "completed", "cancelled") and, while unpaid,
-// "deadline" (seconds since 1970); a split order has its groups in "ships", each with its own "state". An order paid
-// this run keeps "paidAt" (seconds since 1970): from then it moves on with the app's clock.
+// "deadline" (seconds since 1970); a split order has its groups in "ships", each with its own "state". A paid order
+// keeps "paidAt" (seconds since 1970; the store's own orders were paid soon after they were placed): from then it
+// moves on with the app's clock. A run's order keeps "paidTotal", what it costs the member with the balance's part.
 namespace DemoOrderList {
+
+// The time an unpaid order has to be paid from its creation, in seconds.
+constexpr long long paySeconds = 3600;
 
 // A paid order is "已支付" until its goods leave the warehouse, this long after the payment.
 constexpr long long shippedAfterSeconds = 2 * 3600;
@@ -28,7 +32,8 @@ inline constexpr ShippingStep shippingSteps[] = {
 };
 
 // The tracking's history of the order ("orderHistoryInfo", "orderHistoryTime"), oldest first: the steps reached by
-// now on the app's clock. An order of the store's own (no "paidAt") has gone every step.
+// now on the app's clock. An order without "paidAt" has gone every step at its submission; a virtual one
+// ("isVirtual", a voucher) has none.
 Json shippingHistory(const Json& order);
 // The time of the latest step of that history that wrote one ("2026-01-01 10:00:00"); empty without any.
 std::string lastTrackedTime(const Json& order);

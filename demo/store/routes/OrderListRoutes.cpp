@@ -11,8 +11,10 @@
 #include "demo/store/routes/DemoGifts.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/OrderListData.h"
+#include "demo/store/routes/PayKitRoutes.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,7 +27,7 @@
 namespace {
 
 // The time an unpaid order has to be paid, in seconds.
-constexpr long long orderListPaySeconds = 3600;
+constexpr long long orderListPaySeconds = DemoOrderList::paySeconds;
 
 // Paid is never stored: a record stored as shipped with the moment it was paid ("paidAt") is paid until its goods
 // leave the warehouse on the app's clock. Nor is deposit-paid: an unpaid presale record whose deposit is paid waits
@@ -78,7 +80,8 @@ Json orderListButton(const char* code)
     return { { "buttonName", name }, { "buttonCode", code }, { "buttonUrl", "" }, { "buttonType", "" } };
 }
 
-Json orderListButtons(OrderListState state, bool isPresale)
+// A virtual order (a voucher) has nothing to ship, receive or review: paid, it is complete.
+Json orderListButtons(OrderListState state, bool isPresale, bool isVirtual = false)
 {
     Json buttons = Json::array();
     auto add = [&](std::initializer_list<const char*> codes) {
@@ -98,7 +101,10 @@ Json orderListButtons(OrderListState state, bool isPresale)
         add({ "btn_cfm", "btn_track" });
         break;
     case OrderListState::Completed:
-        add({ "btn_ars", "btn_buyaga", "btn_del" });
+        if (isVirtual)
+            add({ "btn_del" });
+        else
+            add({ "btn_ars", "btn_buyaga", "btn_del" });
         break;
     case OrderListState::Cancelled:
         add({ "btn_buyaga", "btn_del" });
@@ -129,15 +135,26 @@ Json orderListGift(size_t position)
 // The time the store's own orders were placed: two days before today on the app's clock, at ten.
 std::string orderListSeedTime() { return DemoClock::text("%Y-%m-%d 10:00:00", -2 * DemoClock::daySeconds); }
 
-// An order record as the store keeps it: the reply's fields, the state, and for an unpaid order its deadline.
+// When the store's own paid orders were paid: ten minutes after they were placed (seconds since 1970).
+long long orderListSeedPaidAt()
+{
+    return static_cast<long long>(std::floor(DemoClock::dayStart(-2))) + 10 * 3600 + 600;
+}
+
+// An order record as the store keeps it: the reply's fields, the state, for an unpaid order its deadline and for a
+// paid one when it was paid.
 Json orderListRecord(const std::string& orderId, OrderListState state, Json products, const std::string& amount)
 {
-    return { { "orderId", orderId }, { "state", orderListStateNames[static_cast<size_t>(state)] },
+    Json record { { "orderId", orderId }, { "state", orderListStateNames[static_cast<size_t>(state)] },
         { "ordertype", "1" }, { "isShip", "N" }, { "shopid", "" }, { "shopName", "" },
         { "submitTime", orderListSeedTime() }, { "orderTotalAmount", amount }, { "restAmmount", amount },
         { "orderPayType", "在线支付" }, { "orderShipid", "S" + orderId }, { "isNPOPOrder", "N" },
-        { "isShowPayExpiryTime", state == OrderListState::Unpaid ? "Y" : "N" }, { "orderProducts", std::move(products) },
-        { "ships", Json::array() }, { "shopIconLinkMap", Json::object() }, { "deadline", 0 } };
+        { "isShowPayExpiryTime", state == OrderListState::Unpaid ? "Y" : "N" },
+        { "orderProducts", std::move(products) }, { "ships", Json::array() }, { "shopIconLinkMap", Json::object() },
+        { "deadline", 0 } };
+    if (state == OrderListState::Shipped || state == OrderListState::Completed)
+        record["paidAt"] = orderListSeedPaidAt();
+    return record;
 }
 
 Json orderListShip(const std::string& shipId, OrderListState state, Json products, const std::string& amount)
@@ -175,7 +192,7 @@ Json orderListSeeds()
     orders.push_back(groupBuy);
 
     // Shipped in two groups; the phone of the first needs activating under a contract plan.
-    auto shipped = orderListRecord("5100000104", OrderListState::Shipped, Json::array(), "3458.90");
+    auto shipped = orderListRecord("5100000104", OrderListState::Shipped, Json::array(), "3158.90");
     shipped["isShip"] = "Y";
     auto phone = orderListGoods(2, 1);
     phone["isShowCardNoContractInfo"] = "Y";
@@ -189,7 +206,8 @@ Json orderListSeeds()
         orderListShip("6100000105", OrderListState::Shipped, Json::array({ orderListGoods(1, 1) }), "159.90"));
     orders.push_back(shipped);
 
-    auto shop = orderListRecord("5100000106", OrderListState::Completed, Json::array({ orderListGoods(4, 1) }), "89.00");
+    auto shop
+        = orderListRecord("5100000106", OrderListState::Completed, Json::array({ orderListGoods(4, 1) }), "499.00");
     shop["isNPOPOrder"] = "Y";
     shop["shopid"] = "80001";
     shop["shopName"] = "途洛家电旗舰店";
@@ -203,11 +221,14 @@ Json orderListSeeds()
     auto overseas = orderListRecord("5100000108", OrderListState::Unpaid, Json::array({ orderListGoods(5, 1) }), "268.00");
     overseas["ordertype"] = "14";
     overseas["isHaveAuthentication"] = "N";
+    // Its goods and the import tax on them.
+    overseas["tax"] = "30.00";
     overseas["deadline"] = now + orderListPaySeconds;
     orders.push_back(overseas);
 
     // Paid offline: the user reports the remittance; the store matches it later.
-    auto offline = orderListRecord("5100000114", OrderListState::Unpaid, Json::array({ orderListGoods(0, 1) }), "128.50");
+    auto offline
+        = orderListRecord("5100000114", OrderListState::Unpaid, Json::array({ orderListGoods(0, 1) }), "3299.00");
     offline["paymentGroupCustomType"] = "1";
     offline["deadline"] = now + orderListPaySeconds;
     orders.push_back(offline);
@@ -220,10 +241,32 @@ Json orderListSeeds()
     const char* later[] = { "5100000109", "5100000110", "5100000111", "5100000112", "5100000113" };
     const OrderListState laterStates[] = { OrderListState::Completed, OrderListState::Cancelled,
         OrderListState::Shipped, OrderListState::Completed, OrderListState::Cancelled };
-    for (size_t index = 0; index < std::size(later); ++index)
-        orders.push_back(orderListRecord(
-            later[index], laterStates[index], Json::array({ orderListGoods(index, 1) }), "99.00"));
+    // Each at its goods' price and the freight on it.
+    for (size_t index = 0; index < std::size(later); ++index) {
+        auto goods = orderListGoods(index, 1);
+        auto price = Decimal::fromString(DemoJson::text(goods, "salePrice"));
+        auto freight = DemoCatalogue::freightOf(price);
+        auto record = orderListRecord(later[index], laterStates[index], Json::array({ std::move(goods) }),
+            DemoCatalogue::moneyText(price + freight));
+        if (!freight.isZero())
+            record["freight"] = DemoCatalogue::moneyText(freight);
+        orders.push_back(std::move(record));
+    }
     return orders;
+}
+
+// What the run's order costs the member: what was paid online (what the provider took, when an offer of its
+// channel took part off; else what is left to pay) and what the balance, the wallet and prepaid cards took at the
+// fill order.
+std::string orderListPaidTotal(DemoState& state, const Json& order, const std::string& online)
+{
+    auto paid = demoPayKitsPaidAmount(state, DemoJson::text(order, "orderId"));
+    auto total = Decimal::fromString(paid.value_or(online.empty() ? std::string("0") : online));
+    for (const auto* key : { "payBalance", "usedWqdAmount", "prepaidCardAomount" }) {
+        if (auto part = DemoJson::text(order, key); !part.empty())
+            total = total + Decimal::fromString(part);
+    }
+    return DemoCatalogue::moneyText(total);
 }
 
 // The user's orders: the seeds on first use, then the run's orders from checkout that are not there yet, on top.
@@ -247,6 +290,9 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
     if (!placed.is_array())
         return mine;
     for (const auto& order : placed) {
+        // The seeded gifts wait at the cashier; the gifts' own list shows them.
+        if (order.value("isGift", false) && order.value("isSeed", false))
+            continue;
         auto orderId = DemoJson::text(order, "orderId");
         auto known = std::find_if(
             mine.begin(), mine.end(), [&](const Json& each) { return each.value("orderId", "") == orderId; });
@@ -267,9 +313,12 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
                 (*known)["depositDoneTip"] = "定金已付，请在尾款支付时间内支付尾款";
                 (*known)["restAmmount"] = DemoJson::text(order, "balanceAmount");
             } else if (isPaid && !isPresale && orderListStateOf(*known) == OrderListState::Unpaid) {
-                (*known)["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Shipped)];
+                (*known)["state"] = orderListStateNames[static_cast<size_t>(
+                    order.value("isVirtual", false) ? OrderListState::Completed : OrderListState::Shipped)];
                 (*known)["paidAt"] = std::min(paidAt, orderListNow());
             }
+            if (isPaidByProvider && known->contains("paidTotal"))
+                (*known)["paidTotal"] = orderListPaidTotal(state, order, DemoJson::text(order, "payAmount"));
             continue;
         }
         Json products = Json::array();
@@ -285,9 +334,9 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             products.push_back(std::move(product));
         }
         auto amount = DemoJson::text(order, "payAmount");
-        auto record = orderListRecord(orderId,
-            isPaid && !isPresale ? OrderListState::Shipped : OrderListState::Unpaid, std::move(products),
-            amount.empty() ? DemoJson::text(order, "orderAmount") : amount);
+        auto paidState = order.value("isVirtual", false) ? OrderListState::Completed : OrderListState::Shipped;
+        auto record = orderListRecord(orderId, isPaid && !isPresale ? paidState : OrderListState::Unpaid,
+            std::move(products), amount.empty() ? DemoJson::text(order, "orderAmount") : amount);
         if (isPresale) {
             record["orderTotalAmount"] = DemoJson::text(order, "presaleTotal");
             record["isShowDepositAmount"] = "Y";
@@ -299,7 +348,11 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
                 record["restAmmount"] = DemoJson::text(order, "balanceAmount");
             }
         }
-        record["submitTime"] = orderListServerTime();
+        // Placed when its pay window opened, not when the list first showed it.
+        auto placedAt = order.value("deadline", orderListNow() + orderListPaySeconds) - orderListPaySeconds;
+        record["submitTime"] = DemoClock::textAt(static_cast<double>(placedAt), "%Y-%m-%d %H:%M:%S");
+        // A paid order shows what it cost the member.
+        record["paidTotal"] = orderListPaidTotal(state, order, record.value("restAmmount", std::string()));
         if (isPaid && !isPresale)
             record["paidAt"] = std::min(paidAt, orderListNow());
         // The deadline the order was given when it was placed.
@@ -310,7 +363,8 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             record["orderPayType"] = method;
         // An overseas order keeps its kind and whether customs has the buyer's identity; every order the freight and
         // the balance its fill order charged.
-        for (const auto* key : { "ordertype", "isHaveAuthentication", "freight", "payBalance", "delivery" }) {
+        for (const auto* key :
+            { "ordertype", "isHaveAuthentication", "freight", "payBalance", "delivery", "isVirtual" }) {
             if (order.contains(key))
                 record[key] = order[key];
         }
@@ -375,8 +429,16 @@ Json orderListReplyOrder(const Json& record)
             ship.erase("hasActivation");
         }
     } else {
-        order["orderButtons"] = orderListButtons(state, isPresale);
+        order["orderButtons"] = orderListButtons(state, isPresale, record.value("isVirtual", false));
     }
+    // A paid order shows what it cost the member, the balance's part included; an unpaid one what is left to pay.
+    bool isPaid
+        = state == OrderListState::Paid || state == OrderListState::Shipped || state == OrderListState::Completed;
+    if (auto paidTotal = DemoJson::text(record, "paidTotal"); isPaid && !paidTotal.empty())
+        order["restAmmount"] = paidTotal;
+    order.erase("paidTotal");
+    order.erase("isVirtual");
+    order.erase("tax");
     order.erase("state");
     order.erase("deadline");
     order.erase("paidAt");
@@ -526,9 +588,14 @@ DemoReply orderListPage(const DemoCall& call, DemoState& state)
 
 DemoReply orderListCancel(const DemoCall& call, DemoState& state)
 {
-    if (auto gift = DemoGifts::cancel(call, state))
-        return *gift;
     auto body = call.body();
+    if (auto gift = DemoGifts::cancel(call, state)) {
+        // The gift's order among the account's orders is cancelled with it.
+        auto* order = gift->isRefusal() ? nullptr : orderListLocate(call, state, DemoJson::text(body, "orderId"));
+        if (order && orderListStateOf(*order) == OrderListState::Unpaid)
+            (*order)["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Cancelled)];
+        return *gift;
+    }
     auto* order = orderListLocate(call, state, DemoJson::text(body, "orderId"));
     if (!order)
         return DemoReply::failure("订单不存在");
@@ -841,6 +908,8 @@ std::string statusText(const Json& record) { return orderListStatusText(orderLis
 Json shippingHistory(const Json& order)
 {
     Json history = Json::array();
+    if (order.value("isVirtual", false))
+        return history;
     auto paidAt = order.find("paidAt");
     if (paidAt == order.end() || !paidAt->is_number_integer()) {
         auto submitted = DemoJson::text(order, "submitTime");

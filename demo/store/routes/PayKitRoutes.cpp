@@ -254,6 +254,14 @@ void demoPayKitsMarkPaid(DemoState& state, const std::string& orderId)
         section["paidAmount"][orderId] = section["weixinCharge"][orderId];
 }
 
+std::optional<long long> demoPayKitsPaidAt(DemoState& state, const std::string& orderId)
+{
+    auto& times = state.section("payKits")["paidAt"];
+    if (!times.is_object() || !times.contains(orderId) || !times[orderId].is_number())
+        return std::nullopt;
+    return DemoJson::integer(times, orderId.c_str(), 0LL);
+}
+
 std::optional<std::string> demoPayKitsPaidAmount(DemoState& state, const std::string& orderId)
 {
     auto& paid = state.section("payKits")["paidAmount"];

@@ -11,6 +11,9 @@ class DemoState;
 void demoPayKitsMarkPaid(DemoState& state, const std::string& orderId);
 // Whether the run's payment provider marked the order paid.
 bool demoPayKitsIsPaid(DemoState& state, const std::string& orderId);
+// When the provider marked it paid, on the app's clock (whole seconds since 1970); nothing for an order it did not
+// mark. A module that notices the payment later dates it by this, not by when it looked.
+std::optional<long long> demoPayKitsPaidAt(DemoState& state, const std::string& orderId);
 // The amount the run's payment provider took for the order: the cashier's amount less WeChat's offer when WeChat
 // paid it; nothing for an order that no offer changed.
 std::optional<std::string> demoPayKitsPaidAmount(DemoState& state, const std::string& orderId);

@@ -375,8 +375,8 @@ DemoReply cancelApplication(const DemoCall& call, DemoState& state)
     return DemoReply::failure("没有该售后单");
 }
 
-// Refunds of the member's completed orders (placed two days before today), the day after; the breakdown's amounts add
-// up to the total.
+// Refunds of the member's completed orders (placed two days before today), the day after: the goods of the order at
+// what it was paid, back the way it was paid; the breakdown's amounts add up to the total.
 DemoReply refundRecords(const DemoCall& call, DemoState&)
 {
     auto product = [](size_t goods, const char* count) {
@@ -390,15 +390,12 @@ DemoReply refundRecords(const DemoCall& call, DemoState&)
     };
     Json records = DemoClock::placed(
         Json::array({ { { "associatedOrderId", "5100000109" }, { "refundMethod", "原路退回" },
-                          { "refundMethodCode", "4" },
-                          { "productItem", Json::array({ product(0, "1"), product(3, "1") }) },
+                          { "refundMethodCode", "4" }, { "productItem", Json::array({ product(0, "1") }) },
                           { "refundDetails",
-                              Json::array({ { { "paymentAmmount", "66.60" }, { "paymentMethod", "在线支付" },
-                                                { "paymentType", "1" } },
-                                  { { "paymentAmmount", "32.40" }, { "paymentMethod", "账户余额" },
-                                      { "paymentType", "2" } } }) },
+                              Json::array({ { { "paymentAmmount", "3299.00" }, { "paymentMethod", "在线支付" },
+                                  { "paymentType", "1" } } }) },
                           { "refundOrderHistory",
-                              history("7100000101", "2026-11-25 14:20:00", "退货退款", "99.00", "退款成功") } },
+                              history("7100000101", "2026-11-25 14:20:00", "退货退款", "3299.00", "退款成功") } },
             { { "associatedOrderId", "5100000112" }, { "refundMethod", "账户余额" }, { "refundMethodCode", "1" },
                 { "productItem", Json::array({ product(3, "1") }) }, { "refundDetails", Json::array() },
                 { "refundOrderHistory", history("7100000102", "2026-11-25 11:00:00", "退货退款", "99.00", "退款中") } },

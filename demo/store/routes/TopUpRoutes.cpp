@@ -157,7 +157,7 @@ void topUpAdvance(DemoState& state, Json& order)
     auto orderId = DemoJson::string(order, "oid");
     if (DemoJson::number(order, "ostat", 1) == 1 && demoPayKitsIsPaid(state, orderId)) {
         order["ostat"] = 2;
-        order["paidAt"] = static_cast<long long>(std::floor(Clock::now()));
+        order["paidAt"] = demoPayKitsPaidAt(state, orderId).value_or(static_cast<long long>(std::floor(Clock::now())));
         // A pay channel's offer took its part off: the order shows what was paid.
         if (auto paid = demoPayKitsPaidAmount(state, orderId))
             order["pp"] = Decimal::fromString(*paid).multiply(Decimal::fromInteger(100)).integerValue();

@@ -56,7 +56,7 @@ TEST_F(GiftDemoStoreTest, TheGiftItemCountsUpToItsMaximumAndAnOrderJoinsTheSentL
 
     // Its detail waits for the payment, and a cancellation is taken once.
     auto detail = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", "GS9100001" } });
-    EXPECT_EQ(detail.value("remainingPayTime", ""), "3725");
+    EXPECT_EQ(detail.value("remainingPayTime", ""), "3600");
     EXPECT_EQ(detail["groupnodes"].size(), 4U);
     EXPECT_EQ(
         call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", "GS9100001" } }).value("isSuccess", ""), "Y");

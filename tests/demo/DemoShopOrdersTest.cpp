@@ -1,0 +1,311 @@
+// The demo store's orders as one record read by every page: a page that only shows something changes nothing, an
+// unpaid order has one deadline, the order detail's money lines add up to what the list shows, a virtual order has
+// nothing to ship, the store's own paid orders were paid after they were placed, and an order noticed paid later is
+// dated by its payment.
+
+#include "demo/store/DemoClock.h"
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/PayKitRoutes.h"
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
+#include "platform/net/FormEncoding.h"
+#include "platform/net/HTTPTransferEngine.h"
+#include "tests/demo/DemoShopFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr const char* ordersMobileHost = "https://mobile.tulo.example/mobile";
+
+class DemoShopOrdersTest : public DemoShopFixture {
+protected:
+    HTTPTransferResult perform(HTTPTransfer transfer)
+    {
+        if (!session.empty())
+            transfer.headers.set("Cookie", "SCN=" + session);
+        return HTTPTransferEngine::shared().performSynchronously(transfer);
+    }
+    Json call(const std::string& path, const Json& body = Json::object())
+    {
+        HTTPTransfer transfer { .URL = ordersMobileHost + path, .method = "POST" };
+        transfer.headers.set("Content-Type", "application/x-www-form-urlencoded");
+        transfer.body = FormEncoding::urlEncoded({ { "body", body.dump() } });
+        auto reply = Json::parse(perform(transfer).body, nullptr, false);
+        return reply.is_object() ? reply : Json::object();
+    }
+    HTTPTransferResult page(const std::string& url) { return perform({ .URL = url, .method = "GET" }); }
+    static std::string at(const Json& reply, const char* pointer)
+    {
+        auto value = reply.value(Json::json_pointer(pointer), Json());
+        return value.is_string() ? value.get<std::string>() : value.is_number() ? value.dump() : std::string();
+    }
+    void logIn()
+    {
+        session = call("/test/login.jsp", { { "loginName", "tulo_demo" } }).value("session", "");
+        ASSERT_FALSE(session.empty());
+    }
+    std::string balance() { return call("/profile/userProfileA.jsp").value("balance", ""); }
+    // The order as the account's order list ("全部") shows it; null when it is not listed.
+    Json listed(const std::string& orderId)
+    {
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+        for (const auto& order : list.value("orderlist", Json::array()))
+            if (order.value("orderId", "") == orderId)
+                return order;
+        return Json();
+    }
+    Json detail(const std::string& orderId)
+    {
+        return call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
+    }
+    // One of the goods checked out alone, paid from the balance as far as it goes: the fill order and the order's
+    // number.
+    std::pair<Json, std::string> order(const std::string& skuID)
+    {
+        store->changeState([&](DemoState& state) {
+            state.section("checkout")["tulo_demo"] = { { "coupons", Json::array() },
+                { "lines", Json::array({ { { "skuID", skuID }, { "count", 1 } } }) } };
+        });
+        EXPECT_EQ(call("/order/checkout/virtualAccountPay.jsp").value("isSuccess", ""), "Y");
+        auto fillOrder = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+        auto submitted = call("/order/checkout/submitOrder.jsp",
+            { { "payPassword", TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
+        EXPECT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
+        return { fillOrder, submitted.value("orderId", "") };
+    }
+    // The detail's money lines added up (a money text): goods, freight and tax, less what came off and what the
+    // balance took.
+    static std::string linesTotal(const Json& detail)
+    {
+        auto money = [&](const char* pointer) {
+            auto text = at(detail, pointer);
+            return text.empty() ? Decimal::zero() : Decimal::fromString(text);
+        };
+        Decimal goods;
+        for (const auto& row : detail.value(Json::json_pointer("/orderDetailInfoModel/productInfos"), Json::array()))
+            goods = goods
+                + Decimal::fromString(row.value("price", "0")) * Decimal::fromString(row.value("quantity", "1"));
+        return DemoCatalogue::moneyText(goods + money("/orderInfo/shippingAmount")
+            + money("/orderInfo/hwgOrderComprehensiveTaxAmount") - money("/orderInfo/orderPromotionAmount")
+            - money("/orderInfo/vcPayAmount"));
+    }
+
+    std::string session;
+};
+
+}
+
+TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
+{
+    logIn();
+    struct Row {
+        const char* name;
+        std::function<void()> check;
+    };
+    const Row rows[] = {
+        { "showing the betting page places no bet; confirming it places one, once",
+            [&] {
+                const std::string betting
+                    = "https://m.tulo.example/index.php?ctl=lottery&act=betting&lott_id=1001&issue=2026145&nlg=1";
+                auto before = balance();
+                auto shown = page(betting).body;
+                page(betting);
+                EXPECT_EQ(balance(), before);
+                auto mine = [&] { return page("https://m.tulo.example/index.php?ctl=lottery&act=myLottery").body; };
+                EXPECT_NE(mine().find("暂无投注记录"), std::string::npos) << mine();
+                auto start = shown.find("/index.php?ctl=lottery&act=placeBet");
+                ASSERT_NE(start, std::string::npos) << shown;
+                auto confirm = "https://m.tulo.example" + shown.substr(start, shown.find('"', start) - start);
+                auto placed = page(confirm);
+                EXPECT_NE(placed.response.URL.find("/order_success.html?"), std::string::npos) << placed.response.URL;
+                // The same confirmation again (a reload) leads to the same order and takes nothing more.
+                EXPECT_EQ(page(confirm).response.URL, placed.response.URL);
+                EXPECT_EQ(balance(), DemoCatalogue::moneyText(Decimal::fromString(before) - Decimal::fromString("2")));
+                EXPECT_NE(mine().find("CP2026121700001"), std::string::npos) << mine();
+                EXPECT_EQ(mine().find("CP2026121700002"), std::string::npos) << mine();
+            } },
+        { "a gift's list, detail and cashier count down to one deadline",
+            [&] {
+                ASSERT_EQ(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })
+                              .value("isSuccess", ""),
+                    "Y");
+                auto submitted = call("/gift/order/submitOrder.jsp",
+                    { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } });
+                auto orderId = submitted.value("orderId", "");
+                ASSERT_FALSE(orderId.empty());
+                auto seen = [&](const std::string& id) {
+                    auto list
+                        = call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 }, { "pageSize", 20 } });
+                    std::string left;
+                    for (const auto& gift : list.value("sendGiftList", Json::array()))
+                        if (gift.value("orderId", "") == id)
+                            left = gift.value("payExpiryTime", "");
+                    auto shown = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", id } });
+                    auto detailLeft = shown.value("remainingPayTime", "");
+                    EXPECT_EQ(detailLeft, left) << id;
+                    return left;
+                };
+                auto bottom = [&](const std::string& id) {
+                    return at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", id } }), "/bottomMes");
+                };
+                EXPECT_EQ(seen(orderId), "3600");
+                EXPECT_EQ(bottom(orderId), "请在1小时内完成支付");
+                auto seeded = std::atoll(seen("GS1001").c_str());
+                EXPECT_GT(seeded, 600);
+                Clock::advance(600);
+                EXPECT_EQ(seen(orderId), "3000");
+                EXPECT_EQ(bottom(orderId), "请在50分钟内完成支付");
+                EXPECT_EQ(std::atoll(seen("GS1001").c_str()), seeded - 600);
+                // A seeded gift waits at the cashier too, by the same deadline (whole minutes, rounded up).
+                EXPECT_EQ(bottom("GS1001"), "请在" + std::to_string((seeded - 600 + 59) / 60) + "分钟内完成支付");
+                EXPECT_EQ(seen("GS1002"), "0") << "its 65 seconds ran out";
+                // Cancelled, it is cancelled among the account's orders as well.
+                ASSERT_EQ(
+                    call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }).value("isSuccess", ""),
+                    "Y");
+                EXPECT_EQ(listed(orderId).value("orderStatus", ""), "已取消");
+            } },
+        { "the detail's goods total and lines add up to what the member pays, the balance included once paid",
+            [&] {
+                // In full from the balance: paid at once, and what it cost is what the balance paid.
+                auto placedFully = order("1000002");
+                const auto& full = placedFully.first;
+                auto fullId = placedFully.second;
+                ASSERT_EQ(at(full, "/payAmount"), "0.00") << full.dump();
+                auto byBalance = detail(fullId);
+                EXPECT_EQ(at(byBalance, "/headInfo/orderHeadInfo/state"), "已支付");
+                EXPECT_EQ(at(byBalance, "/orderInfo/amount"), at(full, "/orderAmount"));
+                EXPECT_EQ(at(byBalance, "/orderInfo/needPayAmount"), at(full, "/payBalance"));
+                EXPECT_EQ(listed(fullId).value("restAmmount", ""), at(full, "/payBalance"));
+
+                // In part from the balance: the detail asks what is left and shows what the balance took.
+                auto placedPartly = order("1000001");
+                const auto& partial = placedPartly.first;
+                auto partialId = placedPartly.second;
+                auto unpaid = detail(partialId);
+                EXPECT_EQ(at(unpaid, "/orderInfo/amount"), at(partial, "/orderAmount"));
+                EXPECT_EQ(at(unpaid, "/orderInfo/needPayAmount"), at(partial, "/payAmount"));
+                EXPECT_EQ(at(unpaid, "/orderInfo/vcPayAmount"), at(partial, "/payBalance"));
+                EXPECT_EQ(linesTotal(unpaid), at(partial, "/payAmount"));
+                EXPECT_EQ(listed(partialId).value("restAmmount", ""), at(partial, "/payAmount"));
+                // Paid by WeChat, whose offer takes its part off what is paid online.
+                ASSERT_EQ(
+                    call("/pay/payInfo.jsp", { { "orderId", partialId }, { "payTal", "102" } }).value("isSuccess", ""),
+                    "Y");
+                auto whole
+                    = DemoCatalogue::moneyText(Decimal::fromString(DemoWeixinOffer::charge(at(partial, "/payAmount")))
+                        + Decimal::fromString(at(partial, "/payBalance")));
+                store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, partialId); });
+                auto paid = detail(partialId);
+                EXPECT_EQ(at(paid, "/orderInfo/needPayAmount"), whole);
+                EXPECT_EQ(linesTotal(paid), whole);
+                EXPECT_EQ(listed(partialId).value("restAmmount", ""), whole);
+
+                // A presale order is paid in its deposit and its balance, which its own lines show: nothing came off.
+                call("/presell/cart/presellPurchase.jsp",
+                    { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" },
+                        { "preSellPromoItem", "PS2026" }, { "skuID", "1006001" } });
+                auto presaleId = call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } })
+                                     .value("orderId", "");
+                ASSERT_FALSE(presaleId.empty());
+                EXPECT_EQ(at(detail(presaleId), "/orderInfo/orderPromotionAmount"), "");
+            } },
+        { "a paid voucher is complete, with nothing to ship",
+            [&] {
+                auto bought = call("/discountTicket/cart/discountTicketPurchase.jsp",
+                    { { "skuID", "ZKQ50" }, { "goodsNo", "G-ZKQ50" } });
+                auto orderId = bought.value("orderId", "");
+                ASSERT_FALSE(orderId.empty()) << bought.dump();
+                store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+                auto order = listed(orderId);
+                EXPECT_EQ(order.value("orderStatus", ""), "已完成");
+                EXPECT_EQ(at(order, "/orderButtons/0/buttonCode"), "btn_del");
+                EXPECT_EQ(order.value("orderButtons", Json::array()).size(), 1U);
+                EXPECT_EQ(call("/order/details/mainOrder.jsp", { { "orderID", orderId } }).value("orderStatusDes", ""),
+                    "已完成");
+                EXPECT_TRUE(call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", orderId } })
+                                .value("orderHistories", Json::array())
+                                .empty());
+            } },
+        { "the store's own paid orders were paid after they were placed and before now",
+            [&] {
+                auto now = DemoClock::text("%Y-%m-%d %H:%M:%S");
+                for (const char* orderId : { "5100000104", "5100000106", "5100000107", "5100000109", "5100000111" }) {
+                    SCOPED_TRACE(orderId);
+                    auto submitted = at(detail(orderId), "/headInfo/orderHeadInfo/submittedTime");
+                    auto steps = call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", orderId } })
+                                     .value("orderHistories", Json::array());
+                    ASSERT_FALSE(steps.empty());
+                    auto paidAt = steps.front().value("orderHistoryTime", "");
+                    EXPECT_GT(paidAt, submitted);
+                    EXPECT_LT(paidAt, now);
+                }
+            } },
+        { "the store's own orders cost what their goods, freight and tax come to",
+            [&] {
+                auto list = call("/profile/order/newUserOrderListView.jsp",
+                    { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+                for (const auto& order : list.value("orderlist", Json::array())) {
+                    auto orderId = order.value("orderId", "");
+                    if (!orderId.starts_with("51") || order.value("isShip", "") == "Y")
+                        continue;
+                    SCOPED_TRACE(orderId);
+                    auto shown = detail(orderId);
+                    EXPECT_EQ(at(shown, "/orderInfo/needPayAmount"), order.value("restAmmount", ""));
+                    // They were sold at their goods' prices: nothing came off.
+                    EXPECT_EQ(at(shown, "/orderInfo/orderPromotionAmount"), "");
+                    if (order.value("ordertype", "") != "5")
+                        EXPECT_EQ(linesTotal(shown), order.value("restAmmount", ""));
+                }
+                // A goods returned in full comes back at what its order cost, the goods its order holds.
+                auto refunds = call("/profile/return/newRefundRecordList.jsp", { { "currentPage", 1 } });
+                for (const auto& refund : refunds.value("refundOrderResult", Json::array())) {
+                    if (at(refund, "/refundOrderHistory/refundType") != "退货退款"
+                        || at(refund, "/refundOrderHistory/status") != "退款成功")
+                        continue;
+                    auto orderId = refund.value("associatedOrderId", "");
+                    SCOPED_TRACE(orderId);
+                    auto order = listed(orderId);
+                    EXPECT_EQ(at(refund, "/refundOrderHistory/refundAmmount"), order.value("restAmmount", ""));
+                    EXPECT_EQ(refund.value("productItem", Json::array()).size(),
+                        order.value("orderProducts", Json::array()).size());
+                }
+            } },
+        { "a top-up noticed paid later is dated by its payment, not by the look",
+            [&] {
+                auto recharge = [&](const std::string& path, const Json& body = Json()) {
+                    HTTPTransfer transfer { .URL = "https://recharge.tulo.example/recharge/v3/app/" + path,
+                        .method = body.is_null() ? "GET" : "POST" };
+                    if (!body.is_null()) {
+                        transfer.headers.set("Content-Type", "application/json");
+                        transfer.body = body.dump();
+                    }
+                    auto reply = Json::parse(perform(transfer).body, nullptr, false);
+                    return reply.is_object() ? reply.value("body", Json::object()) : Json::object();
+                };
+                auto due = recharge("tlprice?pn=13900005555&cid=2").value("osp", -1LL);
+                ASSERT_GT(due, 0);
+                auto orderId
+                    = recharge("crtorder", { { "cid", 2 }, { "pn", 13900005555LL }, { "pamt", due } }).value("oid", "");
+                ASSERT_FALSE(orderId.empty());
+                store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+                // Topping up takes a minute from the payment: a first look a minute later finds it done.
+                Clock::advance(60);
+                EXPECT_EQ(recharge("orderdetail?oid=" + orderId).value(Json::json_pointer("/oinfo/ostat"), -1LL), 3);
+            } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.check();
+    }
+}
