@@ -15,11 +15,11 @@
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/GestureArena.h"
-#include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/SwipeBackNavigation.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIViewController.h"
+#include "platform/ui/WebImageDownloader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -199,8 +199,7 @@ TEST_F(NewDiscoveryTest, APullDownRefreshesWithoutTheCentralIndicatorAndFailures
 
     // An empty success keeps the rows; a refresh asks without the page's view as indicator view.
     // Each reply is held while the indicator is looked at, however slow the machine.
-    backEnd.route(
-        "POST", newDiscoveryPath, FakeReply { .body = Json { { "isSuccess", "Y" } }.dump(), .isHeld = true });
+    backEnd.route("POST", newDiscoveryPath, FakeReply { .body = Json { { "isSuccess", "Y" } }.dump(), .isHeld = true });
     auto sent = [&] { return backEnd.requestsTo(newDiscoveryPath).size(); };
     auto before = sent();
     auto showsIndicator = [&] {

@@ -244,8 +244,8 @@ TEST_F(TLFPTGoodsDetailControllerTest, OfTwoQuickSkuChoicesOnlyTheSecondApplies)
         auto body = Json::parse(request.field("body").value_or("{}"), nullptr, false);
         auto sku = body.is_object() ? body["goodsList"][0].value("skuID", "") : "";
         // The first query's reply is held until the second's has come, however slow the machine.
-        return FakeReply { .body = inventoryReply({ { "skuID", sku }, { "skuPrice", sku == "S1" ? "1.00" : "2.00" } })
-                                       .dump(),
+        return FakeReply { .body
+            = inventoryReply({ { "skuID", sku }, { "skuPrice", sku == "S1" ? "1.00" : "2.00" } }).dump(),
             .isHeld = sku == "S1" };
     });
     page->buildCurrentSku("S1");
@@ -313,10 +313,9 @@ TEST_F(TLFPTGoodsDetailControllerTest, LeavingBeforeTheFirstProductReplyLoadsThe
 
 TEST_F(TLFPTGoodsDetailControllerTest, AnIncompleteAreaFailsTheInventoryWithPlaceholders)
 {
-    TLBTool::setNSUserDefaultsValue(
-        Json { { "provinceDict", { { "divisionCode", "11" }, { "divisionName", "北京" } } },
-            { "cityDict", { { "divisionCode", "1101" }, { "divisionName", "北京市" } } },
-            { "districtDict", { { "divisionCode", "" }, { "divisionName", "朝阳区" } } } },
+    TLBTool::setNSUserDefaultsValue(Json { { "provinceDict", { { "divisionCode", "11" }, { "divisionName", "北京" } } },
+                                        { "cityDict", { { "divisionCode", "1101" }, { "divisionName", "北京市" } } },
+                                        { "districtDict", { { "divisionCode", "" }, { "divisionName", "朝阳区" } } } },
         "areaInfo");
     replyJson(productShowPath, productReply("N"));
     open();
@@ -327,7 +326,8 @@ TEST_F(TLFPTGoodsDetailControllerTest, AnIncompleteAreaFailsTheInventoryWithPlac
     EXPECT_TRUE(page->modelPTGD->modelInventory->promList.empty());
     EXPECT_FALSE(UIDriver::findByText(window(), "促销")) << "no promotion row for a failed query";
     EXPECT_EQ(countTo(inventoryPath), 0u);
-    EXPECT_TRUE(TestSupport::runUntil([&] { return UIDriver::findByText(window(), "数据查询失败，请重试") != nullptr; }));
+    EXPECT_TRUE(
+        TestSupport::runUntil([&] { return UIDriver::findByText(window(), "数据查询失败，请重试") != nullptr; }));
     TestSupport::settleNetwork();
     EXPECT_EQ(countTo(smartBuyPath), 0u) << "no side requests after a failed inventory";
 }

@@ -68,8 +68,7 @@ TEST(TestSupport, SettlingWaitsForWhatTheNextTurnStartsHoweverLongATurnTakes)
     auto& loop = NSRunLoop::mainRunLoop();
     std::atomic<bool> replied { false };
     auto observer = CFRunLoopObserver::createWithHandler(false, [&](CFRunLoopObserver&) {
-        DispatchQueue::global()->async(
-            [&] { DispatchQueue::main()->async([&] { replied = true; }); });
+        DispatchQueue::global()->async([&] { DispatchQueue::main()->async([&] { replied = true; }); });
     });
     loop.addObserver(observer, RunLoopMode::Default);
     // A turn made slow on purpose: longer than the spell that settling once took for quiet.
