@@ -305,9 +305,13 @@ FakeReply FakeBackEnd::Impl::serve(FakeServerRequest&& request)
     auto recorded = recordedRequest(std::move(request.method), request.target, std::move(request.headers),
         std::move(request.body), options.transport);
     Handler handler;
+    // Taken with the arrival, under one lock: a test that saw the request arrive and then released the held replies
+    // releases this one too.
+    uint64_t releasesAtArrival = 0;
     {
         std::lock_guard lock(mutex);
         ++receivedCount;
+        releasesAtArrival = releases;
         if (options.maximumRecordedRequests > 0) {
             if (received.size() >= options.maximumRecordedRequests)
                 received.pop_front();
@@ -321,11 +325,6 @@ FakeReply FakeBackEnd::Impl::serve(FakeServerRequest&& request)
     }
     changed.notify_all();
 
-    uint64_t releasesAtArrival = 0;
-    {
-        std::lock_guard lock(mutex);
-        releasesAtArrival = releases;
-    }
     FakeReply reply;
     if (handler) {
         reply = handler(recorded);

@@ -1,5 +1,6 @@
 #include "platform/testing/TestSupport.h"
 
+#include "platform/core/DispatchQueue.h"
 #include "platform/core/NSLocale.h"
 #include "platform/core/NSTimeZone.h"
 #include "platform/kits/BaiDuAppSearch.h"
@@ -14,11 +15,11 @@
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/GestureArena.h"
-#include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/SwipeBackNavigation.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIViewController.h"
+#include "platform/ui/WebImageDownloader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -64,6 +65,10 @@ class PerTestEnvironment final : public testing::EmptyTestEventListener {
     }
     void OnTestEnd(const testing::TestInfo&) override
     {
+        // What the test left on the background queues (a request still being prepared, a write) ends with it: run
+        // later, it would read the next test's state as it is reset, or at the program's end statics already
+        // destroyed. The main loop turns meanwhile, for a block that waits on it; one stuck for good is left.
+        TestSupport::runUntil([] { return DispatchQueue::backgroundBlockCount() == 0; }, 2);
         resetSharedState();
         TestSupport::tearDownClock();
         TestSupport::tearDownSandbox();

@@ -131,6 +131,12 @@ void AccountBackEnd::route(const std::string& method, const std::string& path, F
     secure.route(method, path, handler);
 }
 
+void AccountBackEnd::releaseHeldReplies()
+{
+    plain.releaseHeldReplies();
+    secure.releaseHeldReplies();
+}
+
 std::vector<RecordedRequest> AccountBackEnd::requestsTo(const std::string& path) const
 {
     std::vector<RecordedRequest> found;

@@ -45,6 +45,8 @@ public:
     std::vector<RecordedRequest> requestsTo(const std::string& path) const;
     // The decoded "body" of the last request to the path, from its form or its query; null when none.
     Json lastBodyTo(const std::string& path) const;
+    // Lets the held replies of both back ends go.
+    void releaseHeldReplies();
 
     FakeBackEnd plain;
     FakeBackEnd secure;

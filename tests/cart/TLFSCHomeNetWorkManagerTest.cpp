@@ -45,9 +45,10 @@ protected:
                 std::lock_guard lock(_mutex);
                 ++_applied;
             }
+            auto isHeld = body.value("hold", false);
             if (body.contains("reply"))
-                return FakeReply { .body = body["reply"].dump(), .delayMilliseconds = delay };
-            return FakeReply { .body = R"({"isSuccess":"Y"})", .delayMilliseconds = delay };
+                return FakeReply { .body = body["reply"].dump(), .delayMilliseconds = delay, .isHeld = isHeld };
+            return FakeReply { .body = R"({"isSuccess":"Y"})", .delayMilliseconds = delay, .isHeld = isHeld };
         });
         auto query = [this](const RecordedRequest&) {
             std::lock_guard lock(_mutex);
@@ -57,7 +58,8 @@ protected:
         backEnd.route("POST", haiWaiGouQueryPath, query);
     }
 
-    // A change of the given name; "delay" holds the reply back (milliseconds), "reply" replaces it.
+    // A change of the given name; "delay" holds the reply back (milliseconds), "hold" until the test releases it,
+    // "reply" replaces it.
     void add(const std::string& name, Json params = Json::object(), unsigned long type = 1)
     {
         params["name"] = name;
@@ -98,8 +100,10 @@ private:
 
 TEST_F(TLFSCHomeNetWorkManagerTest, ChangesRunInOrderEachFollowedByAQuery)
 {
-    add("X", { { "delay", 300 } });
+    add("X", { { "hold", true } });
     add("Y");
+    ASSERT_TRUE(backEnd.waitForRequests(1));
+    backEnd.releaseHeldReplies();
     ASSERT_TRUE(waitForBlocks(4));
     EXPECT_EQ(receivedNames(), (std::vector<std::string> { "X", "Y", queryPath, queryPath }));
     auto positionOf = [&](const std::string& entry) {
@@ -156,7 +160,7 @@ TEST_F(TLFSCHomeNetWorkManagerTest, DuplicateIsDroppedUntilJustAfterTheFinalBloc
 
 TEST_F(TLFSCHomeNetWorkManagerTest, FifthWaitingChangeIsRefused)
 {
-    add("1", { { "delay", 400 } });
+    add("1", { { "hold", true } });
     add("2");
     add("3");
     add("4");
@@ -166,6 +170,8 @@ TEST_F(TLFSCHomeNetWorkManagerTest, FifthWaitingChangeIsRefused)
     EXPECT_EQ(manager->getOpCacheKey().size(), 4u) << "a refused change leaves no key";
 
     // Once the first change has its reply, the queue moves on and has a permit again.
+    ASSERT_TRUE(backEnd.waitForRequests(1));
+    backEnd.releaseHeldReplies();
     ASSERT_TRUE(backEnd.waitForRequests(2));
     add("6");
     EXPECT_TRUE(manager->canAddRequest());
@@ -178,19 +184,23 @@ TEST_F(TLFSCHomeNetWorkManagerTest, FifthWaitingChangeIsRefused)
 
 TEST_F(TLFSCHomeNetWorkManagerTest, RepeatedCancelKeepsTheLimitOfFour)
 {
-    add("X", { { "delay", 800 } });
+    add("X", { { "hold", true } });
     ASSERT_TRUE(backEnd.waitForRequests(1));
     for (int cancel = 0; cancel < 3; ++cancel)
         manager->cancel();
+    backEnd.releaseHeldReplies();
     ASSERT_TRUE(waitForBlocks(2)) << "blocks still arrive after cancel";
     ASSERT_TRUE(waitForTablesToEmpty());
 
-    add("1", { { "delay", 400 } });
+    backEnd.clearRequests();
+    add("1", { { "hold", true } });
     add("2");
     add("3");
     add("4");
     add("5");
     EXPECT_FALSE(manager->canAddRequest()) << "cancel must not have added permits";
+    ASSERT_TRUE(backEnd.waitForRequests(1));
+    backEnd.releaseHeldReplies();
     ASSERT_TRUE(waitForBlocks(10));
     EXPECT_TRUE(waitForTablesToEmpty());
 }
@@ -199,7 +209,7 @@ TEST_F(TLFSCHomeNetWorkManagerTest, CancelMarksOperationsNotExecutingAndBlocksSt
 {
     add("Y");
     ASSERT_TRUE(waitForBlocks(2));
-    add("X", { { "delay", 800 } });
+    add("X", { { "hold", true } });
     ASSERT_TRUE(backEnd.waitForRequests(3));
     manager->cancel();
     std::vector<std::string> cancelled;
@@ -208,6 +218,7 @@ TEST_F(TLFSCHomeNetWorkManagerTest, CancelMarksOperationsNotExecutingAndBlocksSt
             cancelled.push_back(operation->getRequestParams().dicParams.value("name", "?"));
     }
     EXPECT_EQ(cancelled, (std::vector<std::string> { "Y" })) << "the finished one, not the one executing";
+    backEnd.releaseHeldReplies();
     ASSERT_TRUE(waitForBlocks(4));
     EXPECT_EQ(log.entries[3], "successB X");
 
@@ -259,7 +270,7 @@ TEST_F(TLFSCHomeNetWorkManagerTest, FailedQueryEndsThroughFailedB)
 
 TEST_F(TLFSCHomeNetWorkManagerTest, ReplyThatNeverComesEndsAtTheTimeOut)
 {
-    add("X", { { "delay", 5000 } });
+    add("X", { { "hold", true } });
     ASSERT_TRUE(backEnd.waitForRequests(1));
     // The request stack's 10 seconds, on the platform clock.
     Clock::advance(9.9);
@@ -323,14 +334,16 @@ TEST_F(TLFSCHomeNetWorkManagerTest, QueuedQueryCarriesTheAreaAndReturnsItsPermit
 TEST_F(TLFSCHomeNetWorkManagerTest, SendsBlockOnlyTheCartQueue)
 {
     EXPECT_EQ(manager->gcdQueue()->label(), "Customer_SC_GCD_Queue");
-    add("X", { { "delay", 800 } });
+    // The reply is held until the main loop has been seen turning, however slow the machine.
+    add("X", { { "hold", true } });
     ASSERT_TRUE(backEnd.waitForRequests(1));
     std::atomic<bool> queueRan { false };
     bool mainRan = false;
     manager->gcdQueue()->async([&] { queueRan = true; });
     DispatchQueue::main()->async([&] { mainRan = true; });
-    EXPECT_TRUE(TestSupport::runUntil([&] { return mainRan; }, 0.2)) << "the main loop keeps turning";
+    EXPECT_TRUE(TestSupport::runUntil([&] { return mainRan; })) << "the main loop keeps turning";
     EXPECT_FALSE(queueRan) << "the cart queue waits for the reply";
+    backEnd.releaseHeldReplies();
     ASSERT_TRUE(waitForBlocks(2));
     EXPECT_TRUE(TestSupport::runUntil([&] { return queueRan.load(); }));
     EXPECT_TRUE(waitForTablesToEmpty());

@@ -28,6 +28,8 @@
 #include "platform/ui/UILabel.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -47,6 +49,21 @@ protected:
                  "/mobile/haiwaigou/cart/cartDel.jsp", "/mobile/order/cart/cartEditCollect.jsp",
                  "/mobile/order/cart/applyShopPromo.jsp", "/mobile/order/cart/cartAdd.jsp" })
             reply(path, Json { { "isSuccess", "Y" } });
+    }
+
+    // Replies to the path are held until letHeldRepliesGo, however slow the machine; those that come after it pass.
+    Ref<std::atomic<bool>> holdReplies(const char* path)
+    {
+        auto isHolding = std::make_shared<std::atomic<bool>>(true);
+        backEnd.route("POST", path, [isHolding](const RecordedRequest&) {
+            return FakeReply { .body = Json { { "isSuccess", "Y" } }.dump(), .isHeld = isHolding->load() };
+        });
+        return isHolding;
+    }
+    void letHeldRepliesGo(std::atomic<bool>& isHolding)
+    {
+        isHolding = false;
+        backEnd.releaseHeldReplies();
     }
 
     // Two ordinary lines in shop G1; with separate carts, one overseas line in shop H1.
@@ -185,14 +202,14 @@ TEST_F(TLFSCHomeVCCallBackTest, ATickTheQueueRefusesChangesNothing)
 {
     openCart();
     // Four slow changes hold every permit of the queue.
-    backEnd.route("POST", "/mobile/order/cart/cartModify.jsp",
-        FakeReply { .body = Json { { "isSuccess", "Y" } }.dump(), .delayMilliseconds = 300 });
+    auto isHolding = holdReplies("/mobile/order/cart/cartModify.jsp");
     for (int count = 1; count <= 4; ++count)
         screen->req_SCQueryInfo_URL_Type(TLSCReqInfoTypeModify, Json { { "n", count } }, false);
     cellOf("1")->blockBtnSelectProd(nullptr, false);
     EXPECT_FALSE(TLFSCHomeNetWorkManager::scHomeNetWorkManager()->canAddRequest());
     EXPECT_EQ(selectedOf("1"), "Y");
     EXPECT_FALSE(screen->isManualChoice);
+    letHeldRepliesGo(*isHolding);
     settle();
     EXPECT_TRUE(bodies(cartOpsSelectPath).empty());
 }
@@ -264,14 +281,14 @@ TEST_F(TLFSCHomeVCCallBackTest, CheckoutWaitsForChangesInFlight)
     logIn();
     openCart();
     reply("/mobile/order/checkout/moveToCheckout.jsp", Json { { "isSuccess", "N" } });
-    backEnd.route("POST", cartOpsSelectPath,
-        FakeReply { .body = Json { { "isSuccess", "Y" } }.dump(), .delayMilliseconds = 200 });
+    auto isHolding = holdReplies(cartOpsSelectPath);
     cellOf("1")->blockBtnSelectProd(nullptr, false);
-    ASSERT_TRUE(TestSupport::runUntil([&] { return screen->operationsInFlight() > 0; }, 1));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return screen->operationsInFlight() > 0; }));
     screen->viewZongJi()->blockSCQuJieSuan();
     EXPECT_TRUE(screen->isClickQJSWhileWaitHTTPCallBack);
     EXPECT_NE(screen->HUD.lock(), nullptr);
     EXPECT_TRUE(bodies("/mobile/order/checkout/moveToCheckout.jsp").empty());
+    letHeldRepliesGo(*isHolding);
     settle();
     Clock::advance(1);
     settle();
@@ -448,18 +465,18 @@ TEST_F(TLFSCHomeVCCallBackTest, UnfoldingGuessYouLikeScrollsToTheEndAndFoldingDo
 TEST_F(TLFSCHomeVCCallBackTest, AWarrantyRefreshTheQueueRefusesTakesTheIndicatorDownAtOnce)
 {
     openCart();
-    backEnd.route("POST", "/mobile/order/cart/cartModify.jsp",
-        FakeReply { .body = Json { { "isSuccess", "Y" } }.dump(), .delayMilliseconds = 300 });
+    auto isHolding = holdReplies("/mobile/order/cart/cartModify.jsp");
     for (int count = 1; count <= 4; ++count)
         screen->req_SCQueryInfo_URL_Type(TLSCReqInfoTypeModify, Json { { "n", count } }, false);
     cellOf("1")->blockXiuGaiYanBao({ std::make_shared<TLMSCWarrantyInfosModel>() }, false);
     shown<TLCSCHomeYanBaoView>("TLCSCHomeYanBaoView")->blockOK2Purchase(true);
-    // The sheet's close runs the refresh; the check comes before any of the slow changes can report.
+    // The sheet's close runs the refresh; the check comes before any of the held changes can report.
     Clock::advance(1);
     EXPECT_FALSE(TLFSCHomeNetWorkManager::scHomeNetWorkManager()->canAddRequest());
     EXPECT_FALSE(screen->isClickQJSWhileWaitHTTPCallBack);
     auto indicator = screen->HUD.lock();
     EXPECT_TRUE(!indicator || indicator->isHidden() || indicator->alpha() < 0.1) << "not left swallowing touches";
+    letHeldRepliesGo(*isHolding);
     settle();
 }
 

@@ -198,8 +198,10 @@ TEST_F(NewDiscoveryTest, APullDownRefreshesWithoutTheCentralIndicatorAndFailures
     ASSERT_EQ(page->maryData.size(), 2u);
 
     // An empty success keeps the rows; a refresh asks without the page's view as indicator view.
-    backEnd.route(
-        "POST", newDiscoveryPath, FakeReply { .body = Json { { "isSuccess", "Y" } }.dump(), .delayMilliseconds = 300 });
+    // Each reply is held while the indicator is looked at, however slow the machine.
+    backEnd.route("POST", newDiscoveryPath, FakeReply { .body = Json { { "isSuccess", "Y" } }.dump(), .isHeld = true });
+    auto sent = [&] { return backEnd.requestsTo(newDiscoveryPath).size(); };
+    auto before = sent();
     auto showsIndicator = [&] {
         for (auto& indicator : UIDriver::findAllByClass(page->view(), "MBProgressHUD")) {
             if (UIDriver::isVisible(indicator))
@@ -208,13 +210,16 @@ TEST_F(NewDiscoveryTest, APullDownRefreshesWithoutTheCentralIndicatorAndFailures
         return false;
     };
     page->req_URL_XFX(true);
-    TestSupport::settleNetwork();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return sent() == before + 1; }));
     EXPECT_FALSE(showsIndicator());
+    backEnd.releaseHeldReplies();
     settle();
     EXPECT_EQ(page->maryData.size(), 2u);
     page->req_URL_XFX(false);
-    TestSupport::runUntil(showsIndicator, 0.2);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return sent() == before + 2; }));
+    TestSupport::runUntil(showsIndicator);
     EXPECT_TRUE(showsIndicator()) << "a first load or retry shows it";
+    backEnd.releaseHeldReplies();
     settle();
 
     // A failure shows the no-network view over the rows, whose retry loads again.

@@ -19,7 +19,9 @@
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UINavigationController.h"
 
+#include <atomic>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -241,15 +243,17 @@ TEST_F(TLFPTGoodsDetailControllerTest, OfTwoQuickSkuChoicesOnlyTheSecondApplies)
     backEnd.route("POST", inventoryPath, [](const RecordedRequest& request) {
         auto body = Json::parse(request.field("body").value_or("{}"), nullptr, false);
         auto sku = body.is_object() ? body["goodsList"][0].value("skuID", "") : "";
-        return FakeReply { .body = inventoryReply({ { "skuID", sku }, { "skuPrice", sku == "S1" ? "1.00" : "2.00" } })
-                                       .dump(),
-            .delayMilliseconds = sku == "S1" ? 300 : 0 };
+        // The first query's reply is held until the second's has come, however slow the machine.
+        return FakeReply { .body
+            = inventoryReply({ { "skuID", sku }, { "skuPrice", sku == "S1" ? "1.00" : "2.00" } }).dump(),
+            .isHeld = sku == "S1" };
     });
     page->buildCurrentSku("S1");
     page->req_URL_Inventory();
     page->buildCurrentSku("S2");
     page->req_URL_Inventory();
     ASSERT_TRUE(TestSupport::runUntil([&] { return page->modelPTGD->modelInventory->itemInfo->skuID == "S2"; }));
+    backEnd.releaseHeldReplies();
     TestSupport::settleNetwork();
     EXPECT_EQ(page->modelPTGD->modelInventory->itemInfo->skuPrice, "2.00");
 }
@@ -257,20 +261,26 @@ TEST_F(TLFPTGoodsDetailControllerTest, OfTwoQuickSkuChoicesOnlyTheSecondApplies)
 TEST_F(TLFPTGoodsDetailControllerTest, LeavingDuringASkuChangeAsksAgainOnReturnAndHoldsTheBuyButtonsMeanwhile)
 {
     replyJson(productShowPath, productReply("N"));
-    backEnd.route("POST", inventoryPath, [](const RecordedRequest& request) {
+    // The query sent just before leaving is held, so the screen leaves before its reply however slow the machine.
+    auto queries = std::make_shared<std::atomic<int>>(0);
+    backEnd.route("POST", inventoryPath, [queries](const RecordedRequest& request) {
         auto body = Json::parse(request.field("body").value_or("{}"), nullptr, false);
         auto sku = body.is_object() ? body["goodsList"][0].value("skuID", "") : "";
+        auto isHeld = ++*queries == 2;
         return FakeReply { .body
             = inventoryReply({ { "skuID", sku }, { "skuPrice", sku == "S1" ? "1.00" : "2.00" } }).dump(),
-            .delayMilliseconds = 200 };
+            .delayMilliseconds = isHeld ? 0 : 200,
+            .isHeld = isHeld };
     });
     open();
     ASSERT_TRUE(TestSupport::runUntil([&] { return page->modelPTGD->modelInventory != nullptr; }));
     page->modelPTGD->isHaveShowSku = true;
     page->buildCurrentSku("S2");
     page->req_URL_Inventory();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return countTo(inventoryPath) == 2; }));
     auto other = std::make_shared<UIViewController>();
     navigation->pushViewController(other, false);
+    backEnd.releaseHeldReplies();
     TestSupport::settleNetwork();
     EXPECT_EQ(page->modelPTGD->modelInventory->itemInfo->skuPrice, "1.00") << "the query was cancelled on leaving";
 
@@ -303,10 +313,9 @@ TEST_F(TLFPTGoodsDetailControllerTest, LeavingBeforeTheFirstProductReplyLoadsThe
 
 TEST_F(TLFPTGoodsDetailControllerTest, AnIncompleteAreaFailsTheInventoryWithPlaceholders)
 {
-    TLBTool::setNSUserDefaultsValue(
-        Json { { "provinceDict", { { "divisionCode", "11" }, { "divisionName", "北京" } } },
-            { "cityDict", { { "divisionCode", "1101" }, { "divisionName", "北京市" } } },
-            { "districtDict", { { "divisionCode", "" }, { "divisionName", "朝阳区" } } } },
+    TLBTool::setNSUserDefaultsValue(Json { { "provinceDict", { { "divisionCode", "11" }, { "divisionName", "北京" } } },
+                                        { "cityDict", { { "divisionCode", "1101" }, { "divisionName", "北京市" } } },
+                                        { "districtDict", { { "divisionCode", "" }, { "divisionName", "朝阳区" } } } },
         "areaInfo");
     replyJson(productShowPath, productReply("N"));
     open();
@@ -317,7 +326,8 @@ TEST_F(TLFPTGoodsDetailControllerTest, AnIncompleteAreaFailsTheInventoryWithPlac
     EXPECT_TRUE(page->modelPTGD->modelInventory->promList.empty());
     EXPECT_FALSE(UIDriver::findByText(window(), "促销")) << "no promotion row for a failed query";
     EXPECT_EQ(countTo(inventoryPath), 0u);
-    EXPECT_TRUE(TestSupport::runUntil([&] { return UIDriver::findByText(window(), "数据查询失败，请重试") != nullptr; }));
+    EXPECT_TRUE(
+        TestSupport::runUntil([&] { return UIDriver::findByText(window(), "数据查询失败，请重试") != nullptr; }));
     TestSupport::settleNetwork();
     EXPECT_EQ(countTo(smartBuyPath), 0u) << "no side requests after a failed inventory";
 }

@@ -36,20 +36,6 @@ bool financeTradePull(const PullRefreshView& view, unsigned long& page);
 
 // Tells the container ("tldOpCategaryScrollBarCurrentIndex:") the tab index, when it answers.
 void financeTradeTellTab(const WeakRef<NSObject>& container, long index);
-// Takes the page's trades into the list, page 1 replacing the list and its countdowns, and counts the page's
-// countdowns from its server time (see financeTradeCountFrom).
-template <class Order, class Orders>
-void financeTradeTakePage(
-    std::vector<Ref<Order>>& list, TLCTimer& timer, bool firstPage, const Orders* orders, const std::string& serverTime)
-{
-    if (firstPage) {
-        list.clear();
-        timer.removeAllBeginTimes();
-    }
-    if (orders)
-        list.insert(list.end(), orders->begin(), orders->end());
-    financeTradeCountFrom(timer, serverTime);
-}
 // After a page: the empty view over the list when page 1 brought no trade (else none), and whether a pull up may
 // ask for a further page.
 void financeTradeShowPage(SBViewController& screen, bool firstPageEmpty, bool hasMore);

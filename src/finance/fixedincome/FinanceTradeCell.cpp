@@ -3,7 +3,6 @@
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/centre/FinanceTradePage.h"
 #include "src/finance/fixedincome/FinanceTradeInfo.h"
-#include "src/finance/fixedincome/FinanceTradeListVC.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBLabel.h"
 
@@ -51,8 +50,7 @@ void FinanceTradeCell::initJiaoYiDanCell()
     imgvClock->initWithFrame(CGRect { 15, 131, 16, 16 });
     imgvClock->setImage(UIImage::imageNamed("Bill_Clock"));
     labRemainTime = TLBLabel::getWithFrame(CGRect { 39, 133, 150, 12 }, "", dark, UIFont::fontWithName("Arial", 12));
-    btnOrderOrSee = std::make_shared<UIButton>();
-    btnOrderOrSee->initWithFrame(CGRect { width - 100, 125, 85, 30 });
+    btnOrderOrSee = makeOrderButton(CGRect { width - 100, 125, 85, 30 });
     btnOrderOrSee->titleLabel()->setFont(UIFont::systemFontOfSize(14));
     btnOrderOrSee->layer()->cornerRadius = 3;
     btnOrderOrSee->layer()->borderWidth = 0.5;
@@ -61,6 +59,13 @@ void FinanceTradeCell::initJiaoYiDanCell()
     for (auto& part : std::initializer_list<Ref<UIView>> { labYuYue, labOrderState, labOrderNumber, viewFirstDivide,
              labPackageName, labBuyTime, labOrderAmount, viewSecondDivide, imgvClock, labRemainTime, btnOrderOrSee })
         contentView()->addSubview(part);
+}
+
+Ref<UIButton> FinanceTradeCell::makeOrderButton(const CGRect& frame)
+{
+    auto button = std::make_shared<UIButton>();
+    button->initWithFrame(frame);
+    return button;
 }
 
 void FinanceTradeCell::setCellContent(const Ref<FinanceTradeInfo>& model)

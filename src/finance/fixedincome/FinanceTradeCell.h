@@ -6,11 +6,17 @@
 #include <string>
 
 class FinanceTradeInfo;
-class FinanceTradeListVC;
 class TLBLabel;
 class UIButton;
 class UIControl;
 class UIImageView;
+
+// What a trade card reports to its list: its button was tapped.
+class FinanceTradeCellDelegate {
+public:
+    virtual ~FinanceTradeCellDelegate() = default;
+    virtual void cellButtonTapped(const NSIndexPath& indexPath) = 0;
+};
 
 // One trade's card of a family's trade list: number, state, product, order time and amount, and under the second
 // line the pay countdown with "立即支付" while the trade can be paid, "支付失败" once its time is up, or "查看详情".
@@ -24,10 +30,11 @@ public:
     void initJiaoYiDanCell();
     virtual void setCellContent(const Ref<FinanceTradeInfo>& model);
     // The countdown text (none for a trade not awaiting payment) and whether the trade awaits payment.
-    void setCellOrderState(const Ref<FinanceTradeInfo>& model, const std::optional<std::string>& time, bool noPay);
+    virtual void setCellOrderState(
+        const Ref<FinanceTradeInfo>& model, const std::optional<std::string>& time, bool noPay);
     void btnOrderOrSeeClick(UIControl& sender);
 
-    WeakRef<FinanceTradeListVC> delegate;
+    WeakRef<FinanceTradeCellDelegate> delegate;
     Ref<TLBLabel> labYuYue;
     Ref<TLBLabel> labOrderState;
     Ref<TLBLabel> labOrderNumber;
@@ -39,4 +46,8 @@ public:
     Ref<UIImageView> imgvClock;
     Ref<TLBLabel> labRemainTime;
     Ref<UIButton> btnOrderOrSee;
+
+protected:
+    // The row button, before the card styles it and sends its taps to btnOrderOrSeeClick: a plain button by default.
+    virtual Ref<UIButton> makeOrderButton(const CGRect& frame);
 };

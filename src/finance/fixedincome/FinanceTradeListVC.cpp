@@ -215,7 +215,7 @@ Ref<UITableViewCell> FinanceTradeListVC::tableViewCellForRowAtIndexPath(
         cell = makeCell();
         cell->initWithStyle(UITableViewCellStyle::Default, FinanceTradeCell::reuseIdentifier);
         cell->selectionStyle = UITableViewCellSelectionStyle::None;
-        cell->delegate = self<FinanceTradeListVC>();
+        cell->delegate = std::static_pointer_cast<FinanceTradeCellDelegate>(self<FinanceTradeListVC>());
         cell->tableViewCell(tableView, indexPath, true);
         cell->setIsDivider(false);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/finance/fixedincome/FinanceTradeCell.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCTimer.h"
 #include "src/ui/controls/TLCategaryScrollBar.h"
@@ -8,17 +9,19 @@
 #include <string>
 #include <vector>
 
-class FinanceTradeCell;
 class FinanceTradeInfo;
 struct FinanceTradePage;
 
-// A family's page of the finance trade-list container (fixed income, bill, P2P): the member's trades ten a page, each
-// further page appended, a trade awaiting payment ("B001") with its pay countdown. The container sets its delegate,
-// page height and awaiting-payment mode by name, reads its state list and hands it the chosen state. Each page's
-// countdowns run from that page's own reply; the countdown stops with the list. A family names its subclass and
+// A family's page of the finance trade-list container (fixed income, bill, P2P, QianHe): the member's trades ten a
+// page, each further page appended, a trade awaiting payment ("B001") with its pay countdown. The container sets its
+// delegate, page height and awaiting-payment mode by name, reads its state list and hands it the chosen state. Each
+// page's countdowns run from that page's own reply; the countdown stops with the list. A family names its subclass and
 // supplies how a page is requested, where a trade is paid or shown, and its tracking name and tab index. Main
 // thread.
-class FinanceTradeListVC : public SBViewController, public TLDTimerDelegate, public TLCategaryScrollBarDelegate {
+class FinanceTradeListVC : public SBViewController,
+                           public TLDTimerDelegate,
+                           public TLCategaryScrollBarDelegate,
+                           public FinanceTradeCellDelegate {
     TULO_OBJECT(FinanceTradeListVC, SBViewController)
 public:
     static constexpr const char* pageName = "我的途洛:我的金融:我的交易";
@@ -46,7 +49,7 @@ public:
     void setCellOrderState(FinanceTradeCell& cell, const Ref<FinanceTradeInfo>& order);
     // The row button: the cashier for a trade that can still be paid, else the order detail.
     void tradeButtonTapped(const NSIndexPath& indexPath);
-    virtual void cellButtonTapped(const NSIndexPath& indexPath) { tradeButtonTapped(indexPath); }
+    void cellButtonTapped(const NSIndexPath& indexPath) override { tradeButtonTapped(indexPath); }
     void openDetail(long section);
 
     std::optional<long> numberOfSectionsInTableView(UITableView& tableView) override;

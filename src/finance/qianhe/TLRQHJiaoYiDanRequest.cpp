@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(TLMQianHeJiaoYiDanStateModel, TULO_PROPERTY(stat), TULO_PROPERTY(statNm))
+TULO_REGISTER_CLASS(TLMQianHeJiaoYiDanStateModel)
 TULO_REGISTER_CLASS(TLMQHJiaoYiDanListModel, TULO_PROPERTY(orderList), TULO_PROPERTY(totalPage),
     TULO_PROPERTY(orderStatList), TULO_PROPERTY(systemNo), TULO_PROPERTY(resCode), TULO_PROPERTY(resDesc),
     TULO_PROPERTY(reqTime), TULO_PROPERTY(reqMessageId), TULO_PROPERTY(sign), TULO_PROPERTY(encReqInfo),
@@ -40,9 +40,9 @@ void TLRQHJiaoYiDanRequest::handleReqSuccResult()
     auto model = std::make_shared<TLMQHJiaoYiDanListModel>();
     model->toSelf(opened);
     // The element prototypes go when the reply has no such list.
-    if (!opened.is_object() || !opened.contains("orderList") || !opened["orderList"].is_array())
+    if (!financeReplyHasList(opened, "orderList"))
         model->orderList.clear();
-    if (!opened.is_object() || !opened.contains("orderStatList") || !opened["orderStatList"].is_array())
+    if (!financeReplyHasList(opened, "orderStatList"))
         model->orderStatList.clear();
     auto serverTime = idHandleredResult.is_object() ? idHandleredResult.value("serverTime", Json()) : Json();
     model->serverTime = serverTime.is_string() ? serverTime.get<std::string>() : std::string();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/finance/centre/TLJRBaseRequest.h"
+#include "src/finance/fixedincome/FinanceTradeInfo.h"
 #include "src/foundation/SBModel.h"
 
 #include <string>
@@ -9,11 +10,8 @@
 class TLMQianHeJiaoYiDanInfoModel;
 
 // One state the QianHe trade list can be filtered by.
-class TLMQianHeJiaoYiDanStateModel : public SBModel {
-    TULO_OBJECT(TLMQianHeJiaoYiDanStateModel, SBModel)
-public:
-    std::string stat;
-    std::string statNm;
+class TLMQianHeJiaoYiDanStateModel : public FinanceStateInfo {
+    TULO_OBJECT(TLMQianHeJiaoYiDanStateModel, FinanceStateInfo)
 };
 
 // One page of the member's QianHe trades; serverTime is the outer reply's, the start of the page's countdowns.

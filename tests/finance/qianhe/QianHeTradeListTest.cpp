@@ -176,12 +176,12 @@ TEST_F(QianHeTradeList, TheCountdownStopsOnCloseAndWhenTheListGoesAway)
 {
     page(Json::array({ trade("QH1", "B001", "65") }));
     auto screen = open();
-    ASSERT_TRUE(screen->timerQH->isStart());
+    ASSERT_TRUE(screen->timerTrades->isStart());
     screen->performSelector("closeQianHeTimer", {});
-    EXPECT_FALSE(screen->timerQH->isStart());
+    EXPECT_FALSE(screen->timerTrades->isStart());
 
     auto kept = open();
-    WeakRef<TLCTimer> timer = kept->timerQH;
+    WeakRef<TLCTimer> timer = kept->timerTrades;
     ASSERT_TRUE(timer.lock()->isStart());
     nav->popViewControllerAnimated(false);
     kept.reset();
@@ -197,8 +197,8 @@ TEST_F(QianHeTradeList, TheCountdownStopsOnCloseAndWhenTheListGoesAway)
     parent->view()->addSubview(child->view());
     show(parent);
     settle();
-    ASSERT_TRUE(child->timerQH && child->timerQH->isStart());
+    ASSERT_TRUE(child->timerTrades && child->timerTrades->isStart());
     child->willMoveToParentViewController(nullptr);
     child->removeFromParentViewController();
-    EXPECT_FALSE(child->timerQH->isStart());
+    EXPECT_FALSE(child->timerTrades->isStart());
 }

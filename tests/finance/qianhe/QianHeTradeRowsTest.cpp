@@ -27,13 +27,10 @@
 
 namespace {
 
-class RecordingTradeList final : public NSObject, public TLDQHJiaoYiDanCellDeleget {
+class RecordingTradeList final : public NSObject, public FinanceTradeCellDelegate {
     TULO_OBJECT(RecordingTradeList, NSObject)
 public:
-    void tldReClickQianHeJiaoYiDanCellBtn(const NSIndexPath& indexPath) override
-    {
-        tapped.push_back(indexPath.section());
-    }
+    void cellButtonTapped(const NSIndexPath& indexPath) override { tapped.push_back(indexPath.section()); }
     std::vector<long> tapped;
 };
 
@@ -127,7 +124,7 @@ TEST_F(QianHeViewTest, TheTradeTextsShowTheAmountBoldWithASmallUnitAndTheButtonR
     cell->setIndexPath(NSIndexPath::indexPathForRow(0, 3));
     show(cell);
     ASSERT_TRUE(UIDriver::tap(cell->btnOrderOrSee));
-    cell->delegate = WeakRef<TLDQHJiaoYiDanCellDeleget>(list);
+    cell->delegate = WeakRef<FinanceTradeCellDelegate>(list);
     ASSERT_TRUE(UIDriver::tap(cell->btnOrderOrSee));
     EXPECT_EQ(list->tapped, (std::vector<long> { 3 }));
 }

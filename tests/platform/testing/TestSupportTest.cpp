@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -30,6 +31,36 @@ TEST(TestSupport, TheNextTestStartsElsewhere)
     EXPECT_FALSE(std::filesystem::exists(firstRoot)) << "the previous test's root is removed";
 }
 
+namespace {
+
+std::atomic<bool> leftABackgroundBlock { false };
+std::atomic<int> backgroundBlocksEnded { 0 };
+std::string testOfTheLastEndedBlock; // Written by the block before it counts itself ended.
+
+}
+
+// The block needs a turn of the main loop, which this test never gives it.
+TEST(TestSupport, ABackgroundBlockLeftByATest)
+{
+    DispatchQueue::global()->async([] {
+        DispatchQueue::main()->sync([] {});
+        testOfTheLastEndedBlock = testing::UnitTest::GetInstance()->current_test_info()
+            ? testing::UnitTest::GetInstance()->current_test_info()->name()
+            : "";
+        ++backgroundBlocksEnded;
+    });
+    leftABackgroundBlock = true;
+}
+
+TEST(TestSupport, EndsWithThatTestNotInTheNext)
+{
+    if (!leftABackgroundBlock)
+        GTEST_SKIP() << "runs after ABackgroundBlockLeftByATest";
+    EXPECT_EQ(backgroundBlocksEnded.load(), 1);
+    EXPECT_EQ(testOfTheLastEndedBlock, "ABackgroundBlockLeftByATest");
+    EXPECT_EQ(DispatchQueue::backgroundBlockCount(), 0u);
+}
+
 // A turn of the loop can take longer than the quiet spell on a busy machine; a send that the turn's before-waiting
 // pass starts (a layout or an appearance) must still be waited for.
 TEST(TestSupport, SettlingWaitsForWhatTheNextTurnStartsHoweverLongATurnTakes)
@@ -37,8 +68,7 @@ TEST(TestSupport, SettlingWaitsForWhatTheNextTurnStartsHoweverLongATurnTakes)
     auto& loop = NSRunLoop::mainRunLoop();
     std::atomic<bool> replied { false };
     auto observer = CFRunLoopObserver::createWithHandler(false, [&](CFRunLoopObserver&) {
-        DispatchQueue::global()->async(
-            [&] { DispatchQueue::main()->async([&] { replied = true; }); });
+        DispatchQueue::global()->async([&] { DispatchQueue::main()->async([&] { replied = true; }); });
     });
     loop.addObserver(observer, RunLoopMode::Default);
     // A turn made slow on purpose: longer than the spell that settling once took for quiet.
