@@ -96,6 +96,19 @@ TEST_F(OlderDeliveryTimeTest, ATappedOptionMovesTheMarkAndTheHeaderChangesNothin
     EXPECT_EQ(UIDriver::findAllByImageName(table, "red_round").size(), 1u);
 }
 
+TEST_F(OlderDeliveryTimeTest, ASaveCalledOffOnItsWayByTheNextKeepsNothingAlive)
+{
+    backEnd.route("POST", olderSavePath, FakeReply { .body = Json({ { "isSuccess", "Y" } }).dump(), .isHeld = true });
+    auto screen = open(options(0));
+    screen->req_orderModify_URL();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !bodies(olderSavePath).empty(); }));
+    WeakRef<TLDDXQ_DingdanShuJuXGRequest> calledOff = screen->requestDingdanShuJuXG;
+    screen->req_orderModify_URL();
+    backEnd.releaseHeldReplies();
+    settle();
+    EXPECT_TRUE(calledOff.expired());
+}
+
 TEST_F(OlderDeliveryTimeTest, AFailedSaveStillLeavesAndASecondBackSendsAgain)
 {
     reply(olderSavePath, { { "isSuccess", "N" }, { "failReason", "修改失败" } });

@@ -94,6 +94,8 @@ void TLDDXQ_PeiSongFangShiVC::req_orderModify_URL()
     auto protectedSelf = self<TLDDXQ_PeiSongFangShiVC>();
     if (requestDingdanShuJuXG)
         requestDingdanShuJuXG->cancelRequest();
+    if (saveInFlight)
+        saveInFlight->reset();
     requestDingdanShuJuXG = std::make_shared<TLDDXQ_DingdanShuJuXGRequest>();
 
     auto unionInfo = olderDeliveryObject(dictQueryOrderForModify, "invoiceUnionInfo");
@@ -119,8 +121,8 @@ void TLDDXQ_PeiSongFangShiVC::req_orderModify_URL()
         { "orderId", olderDeliveryText(edit, "orderId") }, { "shippingAddress", "" }, { "shippingName", "" },
         { "shippingPhone", "" }, { "taxpayerNo", "" }, { "invoiceContClasses", classes } };
     // The request is kept until it ends, so that the save still reaches the store once the screen has gone.
-    auto keep = std::make_shared<Ref<TLDDXQ_DingdanShuJuXGRequest>>(requestDingdanShuJuXG);
-    auto release = [keep](TLBaseDataRequest&) { keep->reset(); };
+    saveInFlight = std::make_shared<Ref<TLDDXQ_DingdanShuJuXGRequest>>(requestDingdanShuJuXG);
+    auto release = [keep = saveInFlight](TLBaseDataRequest&) { keep->reset(); };
     requestDingdanShuJuXG->reqWithViewParamsUrl(view(), body, std::string(), release, release);
 
     WeakRef<TLDDXQ_PeiSongFangShiVC> weakSelf = protectedSelf;
