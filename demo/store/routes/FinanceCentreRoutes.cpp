@@ -101,28 +101,28 @@ Decimal DemoFinance::expectedProfit(const Decimal& amount, const std::string& ra
 
 Json DemoFinance::financeSummary(DemoState& state, const std::string& user)
 {
-    // Ended holdings ("02") have paid their earnings; held ones ("01") still owe theirs.
-    auto received = Decimal::zero();
-    auto expected = Decimal::zero();
-    auto add = [&](const Json& holdings) {
-        for (auto& holding : holdings) {
-            auto profit = moneyOf(DemoJson::string(holding, "userProfit"));
-            if (profit.isNaN())
-                continue;
-            auto stat = DemoJson::string(holding, "packageStat");
-            if (stat == "02")
-                received = received.add(profit);
-            else if (stat == "01")
-                expected = expected.add(profit);
-        }
-    };
-    add(billTable().holdings(state, user));
-    add(fixedIncomeTable().holdings(state, user));
-    add(p2pHoldings(state, user));
+    Earnings earnings;
+    addEarnings(billTable().holdings(state, user), earnings);
+    addEarnings(fixedIncomeTable().holdings(state, user), earnings);
+    addEarnings(p2pHoldings(state, user), earnings);
     return { { "wqdStat", walletBalance(state, user) ? "2" : "0" },
         { "totalAmount", groupedMoney(totalWealth(state, user)) }, { "totalAmountUnit", "元" },
-        { "totalIncome", groupedMoney(received) }, { "totalIncomeUnit", "元" },
-        { "totalPrematurityProfit", groupedMoney(expected) }, { "totalPrematurityProfitUnit", "元" } };
+        { "totalIncome", groupedMoney(earnings.received) }, { "totalIncomeUnit", "元" },
+        { "totalPrematurityProfit", groupedMoney(earnings.expected) }, { "totalPrematurityProfitUnit", "元" } };
+}
+
+void DemoFinance::addEarnings(const Json& holdings, Earnings& earnings)
+{
+    for (auto& holding : holdings) {
+        auto profit = moneyOf(DemoJson::string(holding, "userProfit"));
+        if (profit.isNaN())
+            continue;
+        auto stat = DemoJson::string(holding, "packageStat");
+        if (stat == "02")
+            earnings.received = earnings.received.add(profit);
+        else if (stat == "01")
+            earnings.expected = earnings.expected.add(profit);
+    }
 }
 
 // The member's finance totals, the member's own records added up as they stand; a member who holds nothing has

@@ -344,22 +344,13 @@ DEMO_FINANCE_REQUEST(P200000009)
     // The totals are the member's holdings added up: what is held, the earnings the ended ones paid and those the
     // held ones are still to pay, as the finance summary counts them.
     auto held = Decimal::zero();
-    auto earned = Decimal::zero();
-    auto coming = Decimal::zero();
-    for (auto& holding : all) {
+    for (auto& holding : all)
         held = held.add(DemoFinance::moneyOf(DemoJson::string(holding, "orderMoney")));
-        auto profit = DemoFinance::moneyOf(DemoJson::string(holding, "userProfit"));
-        if (profit.isNaN())
-            continue;
-        auto stat = DemoJson::string(holding, "packageStat");
-        if (stat == "02")
-            earned = earned.add(profit);
-        else if (stat == "01")
-            coming = coming.add(profit);
-    }
+    DemoFinance::Earnings earnings;
+    DemoFinance::addEarnings(all, earnings);
     page["totalAmount"] = DemoFinance::groupedMoney(held);
-    page["totalProfit"] = DemoFinance::groupedMoney(earned);
-    page["totalPrematurityProfit"] = DemoFinance::groupedMoney(coming);
+    page["totalProfit"] = DemoFinance::groupedMoney(earnings.received);
+    page["totalPrematurityProfit"] = DemoFinance::groupedMoney(earnings.expected);
     page["statList"] = data.value("holdingStates", Json::array());
     return { .data = page };
 }

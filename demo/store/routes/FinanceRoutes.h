@@ -86,6 +86,12 @@ Decimal expectedProfit(const Decimal& amount, const std::string& ratePercent, co
 // total wealth, the earnings received ("totalIncome": the ended holdings') and the earnings still to come
 // ("totalPrematurityProfit": the held ones'), each added up from the member's own records.
 Json financeSummary(DemoState& state, const std::string& user);
+// The earnings of holdings: those the ended ones ("02") have paid and those the held ones ("01") still owe.
+struct Earnings {
+    Decimal received = Decimal::zero();
+    Decimal expected = Decimal::zero();
+};
+void addEarnings(const Json& holdings, Earnings& earnings);
 // An amount of money with two decimals and its thousands grouped, as the finance totals write it ("12,345.67"); an
 // amount read from such a text, its grouping ignored.
 std::string groupedMoney(const Decimal& amount);
