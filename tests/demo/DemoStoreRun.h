@@ -55,25 +55,27 @@ protected:
     // Routes a test adds to the store before it starts.
     virtual void addTestRoutes(DemoStore&) { }
 
-    // Sends the request and turns the run loop until one of its blocks ran; answers whether that was success.
+    // Sends the request and turns the run loop until one of its blocks ran; answers whether that was success. The
+    // outcome is shared with the blocks, not on this frame: a reply that comes after the wait gave up finds it still.
     static bool send(SBRequest& request)
     {
-        std::optional<bool> succeeded;
+        auto succeeded = std::make_shared<std::optional<bool>>();
         request.reqWithView(
-            nullptr, [&](TLBaseDataRequest&) { succeeded = true; }, [&](TLBaseDataRequest&) { succeeded = false; });
-        EXPECT_TRUE(TestSupport::runUntil([&] { return succeeded.has_value(); }));
-        return succeeded.value_or(false);
+            nullptr, [succeeded](TLBaseDataRequest&) { *succeeded = true; },
+            [succeeded](TLBaseDataRequest&) { *succeeded = false; });
+        EXPECT_TRUE(TestSupport::runUntil([&] { return succeeded->has_value(); }));
+        return succeeded->value_or(false);
     }
 
     // The reply of a mobile-API call with the parameters, whatever its outcome.
     static Json call(const std::string& path, const Json& params)
     {
         auto request = std::make_shared<SBRequest>();
-        bool ended = false;
+        auto ended = std::make_shared<bool>(false);
         request->reqWithViewParamsUrl(
             nullptr, params, TLComUtilReqURL::getDefaultUrl() + "/mobile" + path,
-            [&](TLBaseDataRequest&) { ended = true; }, [&](TLBaseDataRequest&) { ended = true; });
-        EXPECT_TRUE(TestSupport::runUntil([&] { return ended; }));
+            [ended](TLBaseDataRequest&) { *ended = true; }, [ended](TLBaseDataRequest&) { *ended = true; });
+        EXPECT_TRUE(TestSupport::runUntil([&] { return *ended; }));
         return request->idHandleredResult.is_object() ? request->idHandleredResult : Json::object();
     }
 

@@ -18,6 +18,9 @@
 #include <nlohmann/json.hpp>
 #include <openssl/sha.h>
 
+#include <memory>
+#include <optional>
+
 namespace {
 
 class FingerprintTest : public ServicesFixture {
@@ -43,10 +46,11 @@ protected:
     std::string report(const std::string& reply)
     {
         ShellTestSupport::backEnd().route("POST", "/appfp.htm", FakeReply { .body = reply });
-        std::optional<std::string> heard;
-        TLFPhoneInfo::shared()->getPhoneInfo([&](const std::string& fingerprint) { heard = fingerprint; });
-        EXPECT_TRUE(TestSupport::runUntil([&] { return heard.has_value(); }));
-        return heard.value_or("(none)");
+        // Shared with the completion, so that a reply after the wait gave up writes into no finished frame.
+        auto heard = std::make_shared<std::optional<std::string>>();
+        TLFPhoneInfo::shared()->getPhoneInfo([heard](const std::string& fingerprint) { *heard = fingerprint; });
+        EXPECT_TRUE(TestSupport::runUntil([&] { return heard->has_value(); }));
+        return heard->value_or("(none)");
     }
 
     static Json sent()
