@@ -305,8 +305,12 @@ FakeReply FakeBackEnd::Impl::serve(FakeServerRequest&& request)
     auto recorded = recordedRequest(std::move(request.method), request.target, std::move(request.headers),
         std::move(request.body), options.transport);
     Handler handler;
+    // Read with the record under one lock: a test that sees the request and then releases held replies releases
+    // this one too, however late this thread gets back to it.
+    uint64_t releasesAtArrival = 0;
     {
         std::lock_guard lock(mutex);
+        releasesAtArrival = releases;
         ++receivedCount;
         if (options.maximumRecordedRequests > 0) {
             if (received.size() >= options.maximumRecordedRequests)
@@ -321,11 +325,6 @@ FakeReply FakeBackEnd::Impl::serve(FakeServerRequest&& request)
     }
     changed.notify_all();
 
-    uint64_t releasesAtArrival = 0;
-    {
-        std::lock_guard lock(mutex);
-        releasesAtArrival = releases;
-    }
     FakeReply reply;
     if (handler) {
         reply = handler(recorded);
