@@ -977,7 +977,7 @@ HTTPTransferResult HTTPTransferEngine::performSynchronously(
         outcome->isDone = true;
         outcome->done.signal();
         if (isWaitingInTheRunLoop)
-            DispatchQueue::main()->async([] { });
+            DispatchQueue::main()->async([] {});
     };
     auto id = start(std::move(transfer), std::move(handlers), nullptr);
 
