@@ -1,6 +1,7 @@
 #include "platform/net/HTTPTransferEngine.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/DispatchQueue.h"
 #include "platform/core/Log.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/NSRunLoop.h"
@@ -965,13 +966,18 @@ HTTPTransferResult HTTPTransferEngine::performSynchronously(
     double waitSeconds = transfer.timeoutSeconds > 0 ? transfer.timeoutSeconds + synchronousGraceSeconds
                                                      : synchronousWaitWithoutTimeoutSeconds;
     HTTPTransferHandlers handlers;
-    handlers.didComplete = [outcome](HTTPTransferResult result) {
+    // The main thread waits in its run loop, which a post wakes at once; without one it would look again only at its
+    // next poll, a wait longer than a loopback round trip.
+    bool isWaitingInTheRunLoop = NSRunLoop::isMainThread();
+    handlers.didComplete = [outcome, isWaitingInTheRunLoop](HTTPTransferResult result) {
         {
             std::lock_guard lock(outcome->mutex);
             outcome->result = std::move(result);
         }
         outcome->isDone = true;
         outcome->done.signal();
+        if (isWaitingInTheRunLoop)
+            DispatchQueue::main()->async([] {});
     };
     auto id = start(std::move(transfer), std::move(handlers), nullptr);
 
@@ -983,7 +989,7 @@ HTTPTransferResult HTTPTransferEngine::performSynchronously(
         return isStopped;
     };
     bool hasEndedInTime = false;
-    if (NSRunLoop::isMainThread()) {
+    if (isWaitingInTheRunLoop) {
         hasEndedInTime = NSRunLoop::mainRunLoop().runUntil(hasEnded, waitSeconds);
     } else {
         double waited = 0;

@@ -1,5 +1,6 @@
 #include "platform/testing/TestSupport.h"
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSLocale.h"
 #include "platform/core/NSTimeZone.h"
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+constexpr const char* appTabBarManager = "TPTabBarManager";
 
 // Gives every test its own sandbox and clock, so no state leaks from one test to the next.
 class PerTestEnvironment final : public testing::EmptyTestEventListener {
@@ -85,5 +88,12 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new PerTestEnvironment);
-    return RUN_ALL_TESTS();
+    int result = RUN_ALL_TESTS();
+    // Every screen that appears becomes the app's tab bar manager's root screen, so the last test's screen would
+    // otherwise live on in that shared object until the program's statics go, in an order the tests that ran first
+    // decide: its teardown could then reach objects already destroyed. The manager is above this layer, so it is
+    // reached by name, and only in a program that has it.
+    if (ClassRegistry::shared().find(appTabBarManager))
+        ClassRegistry::shared().perform(appTabBarManager, "setPushRootVC:", { Value() });
+    return result;
 }
