@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -130,6 +131,14 @@ std::string signingSCN(const std::optional<std::string>& scn)
 {
     if (!scn)
         return {};
+    // A session cookie is ASCII, whose characters are its bytes: the cut is found without a walk by character.
+    std::string_view text = *scn;
+    auto measured = text.substr(0, signingSCNLength + 1);
+    if (std::all_of(measured.begin(), measured.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        if (measured.size() < shortestSigningSCN)
+            return {};
+        return std::string(text.substr(0, signingSCNLength));
+    }
     auto length = Text::utf16Length(*scn);
     if (length < shortestSigningSCN)
         return {};
