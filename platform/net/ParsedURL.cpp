@@ -87,7 +87,15 @@ std::optional<ParsedURL> ParsedURL::parse(std::string_view text)
         if (static_cast<unsigned char>(character) <= ' ' || character == '/' || character == '\\')
             return std::nullopt;
     }
-    url.host = Text::lowercase(url.host);
+    // A host is ASCII but for an international name: lowered in place, without the copy of the case mapping.
+    bool isASCII = true;
+    for (char& character : url.host) {
+        isASCII = isASCII && static_cast<unsigned char>(character) < 0x80;
+        if (character >= 'A' && character <= 'Z')
+            character = static_cast<char>(character - 'A' + 'a');
+    }
+    if (!isASCII)
+        url.host = Text::lowercase(url.host);
 
     url.port = defaultPort(url.scheme);
     if (!portText.empty()) {
