@@ -130,10 +130,10 @@ std::string runtimeKey(const std::string& itemName, std::string_view settingName
     auto& keychain = Keychain::shared();
     auto revision = keychain.revision();
     if (auto key = keyAtRevision(itemName, revision))
-        return *key;
+        return std::move(*key);
     if (auto item = keychain.item(itemName, "")) {
         if (auto key = rememberedKey(itemName, item->data, revision))
-            return *key;
+            return std::move(*key);
         auto stored = TLBKeyChain::unarchive(item->data);
         if (stored && stored->is_string()) {
             if (auto key = unscramble(stored->get<std::string>(), itemName)) {
