@@ -3,9 +3,9 @@
 #include "platform/core/Text.h"
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
-#include <atomic>
 #include <cstring>
 #include <random>
 
@@ -104,7 +104,12 @@ std::string escape(std::string_view text)
 
 std::string urlEncoded(const Fields& fields)
 {
+    // Room for every field escaped whole, so that the body grows by no copy of what it holds.
+    size_t longest = 1;
+    for (const auto& [key, value] : fields)
+        longest += 3 * (key.size() + value.size()) + 2;
     std::string body;
+    body.reserve(longest);
     for (const auto& [key, value] : fields) {
         if (!body.empty())
             body += '&';

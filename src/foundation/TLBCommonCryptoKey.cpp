@@ -123,12 +123,15 @@ void rememberKey(
 
 // A run-time key: the scrambled form cached in the keychain item (TLBKeyChain keeps a value under its key as the
 // item's service), else built from the settings and stored.
-std::string runtimeKey(const std::string& itemName, std::string_view settingName)
+std::string runtimeKey(
+    const std::string& itemName, std::string_view settingName, unsigned long long* readAtRevision = nullptr)
 {
     // The key is read from the very bytes it is remembered with; the revision is read first, so that a change
     // made while the item is read leaves the remembered key stale rather than a stale key current.
     auto& keychain = Keychain::shared();
     auto revision = keychain.revision();
+    if (readAtRevision)
+        *readAtRevision = revision;
     if (auto key = keyAtRevision(itemName, revision))
         return std::move(*key);
     if (auto item = keychain.item(itemName, "")) {
@@ -142,6 +145,9 @@ std::string runtimeKey(const std::string& itemName, std::string_view settingName
             }
         }
     }
+    // Not from the keychain: nothing the revision vouches for.
+    if (readAtRevision)
+        *readAtRevision = 0;
     auto key = setting(settingName);
     // Without a setting there is nothing to keep; the next call looks again.
     if (key.empty())
@@ -153,7 +159,28 @@ std::string runtimeKey(const std::string& itemName, std::string_view settingName
 
 std::string itemName(std::string_view getter) { return joined(className, "_", getter); }
 
-std::string plainRuntimeKey(std::string_view getter) { return runtimeKey(itemName(getter), getter); }
+// The thread's last key read from the keychain, with the keychain's revision it was read at: every signed request
+// asks for the same key, and while the revision stays it is answered without the item's name or the shared table.
+std::string plainRuntimeKey(std::string_view getter)
+{
+    struct LastKey {
+        std::string getter;
+        unsigned long long revision { 0 };
+        std::string key;
+    };
+    thread_local LastKey last;
+    auto current = Keychain::shared().revision();
+    if (last.revision != 0 && last.revision == current && last.getter == getter)
+        return last.key;
+    unsigned long long readAt = 0;
+    auto key = runtimeKey(itemName(getter), getter, &readAt);
+    last.revision = readAt;
+    if (readAt != 0) {
+        last.getter = getter;
+        last.key = key;
+    }
+    return key;
+}
 
 constexpr std::array<std::string_view, 14> plainRuntimeGetters = {
     "keyOfAliPay",

@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -134,7 +134,8 @@ std::string signingSCN(const std::optional<std::string>& scn)
     // A session cookie is ASCII, whose characters are its bytes: the cut is found without a walk by character.
     std::string_view text = *scn;
     auto measured = text.substr(0, signingSCNLength + 1);
-    if (std::all_of(measured.begin(), measured.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+    if (std::all_of(
+            measured.begin(), measured.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
         if (measured.size() < shortestSigningSCN)
             return {};
         return std::string(text.substr(0, signingSCNLength));
