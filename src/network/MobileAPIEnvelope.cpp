@@ -79,8 +79,11 @@ namespace {
         GparamsSource source { appInfo->baseInfo ? appInfo->baseInfo : TLBaseAppInfo::shared() };
         source.network = source.device->strNetType();
         source.fingerprints = TLBaseAppInfo::shared()->strDeviceFingerprints();
-        if (provincialFlow == ProvincialFlowMember::Include)
-            source.isProvincialFlow = TLBTool::getNSUserDefaultsBoolForKey(dataSaverKey);
+        if (provincialFlow == ProvincialFlowMember::Include) {
+            // Made once: every request reads the setting.
+            static const std::string key = dataSaverKey;
+            source.isProvincialFlow = TLBTool::getNSUserDefaultsBoolForKey(key);
+        }
         return source;
     }
 
