@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -127,7 +128,12 @@ std::string gparams(ProvincialFlowMember provincialFlow)
 std::string tsp()
 {
     auto seconds = static_cast<long long>(std::floor(Clock::now()));
-    return std::to_string(seconds) + "-1";
+    // Written in place: every request stamps one.
+    char text[24];
+    auto* end = std::to_chars(text, text + sizeof text - 2, seconds).ptr;
+    *end++ = '-';
+    *end++ = '1';
+    return std::string(text, end);
 }
 
 std::string signingSCN(const std::optional<std::string>& scn)
