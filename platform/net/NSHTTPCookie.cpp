@@ -332,7 +332,7 @@ HTTPHeaders NSHTTPCookie::requestHeaderFieldsWithCookies(const std::vector<Ref<N
             continue;
         if (!header.empty())
             header += "; ";
-        header += cookie->name() + "=" + cookie->value();
+        header.append(cookie->name()).append(1, '=').append(cookie->value());
     }
     HTTPHeaders fields;
     if (!header.empty())
