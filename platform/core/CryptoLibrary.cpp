@@ -2,6 +2,22 @@
 
 #include "platform/core/RuntimeLibrary.h"
 
+namespace {
+
+// All three or none, so that a caller checks one.
+bool resolveLowLevelSha1(const RuntimeLibrary& library, CryptoLibrary& functions)
+{
+    if (!library.resolve("SHA1_Init", functions.sha1Init) || !library.resolve("SHA1_Update", functions.sha1Update)
+        || !library.resolve("SHA1_Final", functions.sha1Final)) {
+        functions.sha1Init = nullptr;
+        functions.sha1Update = nullptr;
+        functions.sha1Final = nullptr;
+    }
+    return true;
+}
+
+}
+
 const CryptoLibrary& crypto()
 {
     return RuntimeLibrary::loadRequired<CryptoLibrary>(
@@ -73,6 +89,6 @@ const CryptoLibrary& crypto()
                 && library.resolve("d2i_PKCS12_bio", functions.d2iPkcs12Bio)
                 && library.resolve("d2i_PUBKEY", functions.d2iPubkey)
                 && library.resolve("d2i_PublicKey", functions.d2iPublicKey)
-                && library.resolve("i2d_PUBKEY", functions.i2dPubkey);
+                && library.resolve("i2d_PUBKEY", functions.i2dPubkey) && resolveLowLevelSha1(library, functions);
         });
 }

@@ -9,6 +9,7 @@
 #include <openssl/pkcs12.h>
 #include <openssl/provider.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
@@ -88,6 +89,12 @@ struct CryptoLibrary {
     decltype(&d2i_PUBKEY) d2iPubkey { nullptr };
     decltype(&d2i_PublicKey) d2iPublicKey { nullptr };
     decltype(&i2d_PUBKEY) i2dPubkey { nullptr };
+    // SHA-1 below the digest interface, whose state is a plain structure a keyed MAC copies for each text; null
+    // when the library no longer has them (the digest interface serves then). Typed by hand: the library marks
+    // them deprecated.
+    int (*sha1Init)(SHA_CTX*) { nullptr };
+    int (*sha1Update)(SHA_CTX*, const void*, size_t) { nullptr };
+    int (*sha1Final)(unsigned char*, SHA_CTX*) { nullptr };
 };
 
 // The library, loaded with the first call, whichever thread makes it. Without it no request can be signed, so a run

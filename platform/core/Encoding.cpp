@@ -5,6 +5,7 @@
 #include <unicode/utf8.h>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -122,8 +123,14 @@ std::string base64Encode(std::string_view bytes)
     size_t index = 0;
     for (; index + 3 <= bytes.size(); index += 3, out += 4) {
         uint32_t group = uint32_t { in[index] } << 16 | uint32_t { in[index + 1] } << 8 | in[index + 2];
-        std::memcpy(out, letterPairs[group >> 12].data(), 2);
-        std::memcpy(out + 2, letterPairs[group & 0xFFF].data(), 2);
+        // The two pairs stored as one word, the first pair at the lower address.
+        static_assert(std::endian::native == std::endian::little);
+        std::uint16_t high;
+        std::uint16_t low;
+        std::memcpy(&high, letterPairs[group >> 12].data(), 2);
+        std::memcpy(&low, letterPairs[group & 0xFFF].data(), 2);
+        std::uint32_t letters = std::uint32_t { high } | std::uint32_t { low } << 16;
+        std::memcpy(out, &letters, 4);
     }
     size_t remaining = bytes.size() - index;
     if (remaining > 0) {

@@ -100,6 +100,7 @@ void Keychain::loadLocked() const
     if (_isLoaded)
         return;
     _isLoaded = true;
+    _revision.fetch_add(1, std::memory_order_acq_rel);
     _items.clear();
     _filePath = Sandbox::root() + "/keychain";
     struct stat status;
@@ -145,6 +146,7 @@ bool Keychain::saveLocked(std::vector<KeychainItem> items)
         return false;
     }
     _items = std::move(items);
+    _revision.fetch_add(1, std::memory_order_acq_rel);
     return true;
 }
 
@@ -264,4 +266,5 @@ void Keychain::resetForTesting()
     keychain._isLoaded = false;
     keychain._items.clear();
     keychain._filePath.clear();
+    keychain._revision.fetch_add(1, std::memory_order_acq_rel);
 }

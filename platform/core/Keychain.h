@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <map>
 #include <mutex>
@@ -61,6 +62,10 @@ public:
     // Answers how many items were removed.
     size_t removeMatching(const KeychainQuery&);
 
+    // A count that moves with every change of the items and every reading of the file: what a caller made from
+    // an item is still current while the count it read before the item stays the same.
+    unsigned long long revision() const { return _revision.load(std::memory_order_acquire); }
+
     // The number of items; never their contents.
     std::string description() const;
 
@@ -76,4 +81,5 @@ private:
     mutable bool _isLoaded { false }; // Guarded by _mutex.
     mutable std::string _filePath; // Guarded by _mutex.
     mutable std::vector<KeychainItem> _items; // Guarded by _mutex.
+    mutable std::atomic<unsigned long long> _revision { 0 }; // Moved while _mutex is held.
 };

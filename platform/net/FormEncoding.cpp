@@ -4,6 +4,8 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <random>
 
@@ -38,37 +40,49 @@ namespace {
     }
 
     // What a form field's byte is written as: itself, or "%XY" for any byte but ASCII letters, digits and "-._~".
-    // Four bytes are always copied and the written length taken from the table, so the loop has no branch.
-    struct EscapedByte {
-        std::array<char, 4> text;
-        unsigned char length;
-    };
+    // Each entry holds the written bytes in its low three bytes (in memory order) and their count in its high byte:
+    // four bytes are always stored and the pointer moved by the count, so the loop has no branch and one load a byte.
     constexpr auto escapedBytes = [] {
         constexpr std::string_view digits = "0123456789ABCDEF";
         constexpr std::string_view unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
-        std::array<EscapedByte, 256> table {};
+        std::array<std::uint32_t, 256> table {};
         for (size_t byte = 0; byte < table.size(); ++byte) {
             if (unreserved.find(static_cast<char>(byte)) != std::string_view::npos)
-                table[byte] = { { static_cast<char>(byte), 0, 0, 0 }, 1 };
+                table[byte] = static_cast<std::uint32_t>(byte) | (1U << 24);
             else
-                table[byte] = { { '%', digits[byte >> 4], digits[byte & 0x0F], 0 }, 3 };
+                table[byte] = static_cast<std::uint32_t>('%')
+                    | (static_cast<std::uint32_t>(static_cast<unsigned char>(digits[byte >> 4])) << 8)
+                    | (static_cast<std::uint32_t>(static_cast<unsigned char>(digits[byte & 0x0F])) << 16) | (3U << 24);
         }
         return table;
     }();
+    static_assert(std::endian::native == std::endian::little, "the table's bytes are stored in memory order");
+
+    char* writeEscaped(char* written, unsigned char byte)
+    {
+        auto entry = escapedBytes[byte];
+        std::memcpy(written, &entry, sizeof entry);
+        return written + (entry >> 24);
+    }
 
     // Escapes onto the end of `out` in one pass: room for the longest result is made first and the rest cut off,
     // as every request's body escapes every field.
     void appendEscaped(std::string& out, std::string_view text)
     {
         size_t start = out.size();
-        // Three bytes for each, and one more for the last four-byte copy.
+        // Three bytes for each, and one more for the last four-byte store.
         out.resize(start + 3 * text.size() + 1);
         char* written = out.data() + start;
-        for (char character : text) {
-            const auto& escaped = escapedBytes[static_cast<unsigned char>(character)];
-            std::memcpy(written, escaped.text.data(), escaped.text.size());
-            written += escaped.length;
+        const auto* next = reinterpret_cast<const unsigned char*>(text.data());
+        const auto* end = next + text.size();
+        for (; end - next >= 4; next += 4) {
+            written = writeEscaped(written, next[0]);
+            written = writeEscaped(written, next[1]);
+            written = writeEscaped(written, next[2]);
+            written = writeEscaped(written, next[3]);
         }
+        for (; next != end; ++next)
+            written = writeEscaped(written, *next);
         out.resize(static_cast<size_t>(written - out.data()));
     }
 
@@ -90,7 +104,12 @@ std::string escape(std::string_view text)
 
 std::string urlEncoded(const Fields& fields)
 {
+    // Room for every field escaped whole, so that the body grows by no copy of what it holds.
+    size_t longest = 1;
+    for (const auto& [key, value] : fields)
+        longest += 3 * (key.size() + value.size()) + 2;
     std::string body;
+    body.reserve(longest);
     for (const auto& [key, value] : fields) {
         if (!body.empty())
             body += '&';

@@ -64,9 +64,14 @@ void HTTPRequest::buildRequestHeaders()
         for (auto& cookie : NSHTTPCookieStorage::sharedHTTPCookieStorage().cookiesForURL(url))
             cookies.push_back(std::move(cookie));
     }
+    // The field set from the one made for the cookies as it lies, not from a copy of it.
     auto cookieFields = NSHTTPCookie::requestHeaderFieldsWithCookies(cookies);
-    if (auto header = cookieFields.value("Cookie"))
-        _requestHeaders.set("Cookie", *header);
+    for (const auto& [name, value] : cookieFields) {
+        if (HTTPHeaders::namesMatch(name, "Cookie")) {
+            _requestHeaders.set("Cookie", value);
+            break;
+        }
+    }
 }
 
 const ParsedURL* HTTPRequest::parsedURL()

@@ -332,7 +332,7 @@ HTTPHeaders NSHTTPCookie::requestHeaderFieldsWithCookies(const std::vector<Ref<N
             continue;
         if (!header.empty())
             header += "; ";
-        header += cookie->name() + "=" + cookie->value();
+        header.append(cookie->name()).append(1, '=').append(cookie->value());
     }
     HTTPHeaders fields;
     if (!header.empty())
@@ -351,22 +351,31 @@ bool NSHTTPCookie::isSessionOnly() const { return !_expires || _isDiscard; }
 
 bool NSHTTPCookie::isExpired() const { return _expires && *_expires <= Clock::now(); }
 
-bool NSHTTPCookie::domainMatches(const std::string& host) const
+namespace {
+
+// The domain rule for a host already in lower case, as a parsed URL's is.
+bool cookieDomainCovers(const std::string& domain, const std::string& lowerHost)
 {
-    auto lowerHost = Text::lowercase(host);
-    if (_domain.empty())
+    if (domain.empty())
         return false;
-    if (_domain.front() != '.')
-        return lowerHost == _domain;
-    auto base = _domain.substr(1);
+    if (domain.front() != '.')
+        return lowerHost == domain;
+    auto base = domain.substr(1);
     ParsedURL probe;
     probe.host = lowerHost;
     return hostDomainMatches(lowerHost, base, probe.hostIsIPAddress());
 }
 
+}
+
+bool NSHTTPCookie::domainMatches(const std::string& host) const
+{
+    return cookieDomainCovers(_domain, Text::lowercase(host));
+}
+
 bool NSHTTPCookie::matchesURL(const ParsedURL& url) const
 {
-    if (!url.isHTTP() || isExpired() || (_isSecure && !url.isHTTPS()) || !domainMatches(url.host))
+    if (!url.isHTTP() || isExpired() || (_isSecure && !url.isHTTPS()) || !cookieDomainCovers(_domain, url.host))
         return false;
     const std::string& requestPath = url.path;
     if (requestPath == _path)

@@ -37,7 +37,7 @@ std::optional<ParsedURL> ParsedURL::parse(std::string_view text)
             return std::nullopt;
     }
     // The scheme's characters are ASCII, checked above.
-    url.scheme = std::string(text.substr(0, colon));
+    url.scheme.assign(text.substr(0, colon));
     for (char& character : url.scheme) {
         if (character >= 'A' && character <= 'Z')
             character = static_cast<char>(character - 'A' + 'a');
@@ -57,7 +57,7 @@ std::optional<ParsedURL> ParsedURL::parse(std::string_view text)
     auto pathStart = rest.find('/');
     auto authority = rest.substr(0, pathStart);
     if (pathStart != std::string_view::npos)
-        url.path = std::string(rest.substr(pathStart));
+        url.path.assign(rest.substr(pathStart));
 
     auto userEnd = authority.rfind('@');
     if (userEnd != std::string_view::npos)
@@ -68,7 +68,7 @@ std::optional<ParsedURL> ParsedURL::parse(std::string_view text)
         auto close = authority.find(']');
         if (close == std::string_view::npos)
             return std::nullopt;
-        url.host = std::string(authority.substr(1, close - 1));
+        url.host.assign(authority.substr(1, close - 1));
         auto afterHost = authority.substr(close + 1);
         if (!afterHost.empty()) {
             if (afterHost.front() != ':')
@@ -77,7 +77,7 @@ std::optional<ParsedURL> ParsedURL::parse(std::string_view text)
         }
     } else {
         auto portStart = authority.rfind(':');
-        url.host = std::string(authority.substr(0, portStart));
+        url.host.assign(authority.substr(0, portStart));
         if (portStart != std::string_view::npos)
             portText = authority.substr(portStart + 1);
     }
@@ -87,7 +87,15 @@ std::optional<ParsedURL> ParsedURL::parse(std::string_view text)
         if (static_cast<unsigned char>(character) <= ' ' || character == '/' || character == '\\')
             return std::nullopt;
     }
-    url.host = Text::lowercase(url.host);
+    // A host is ASCII but for an international name: lowered in place, without the copy of the case mapping.
+    bool isASCII = true;
+    for (char& character : url.host) {
+        isASCII = isASCII && static_cast<unsigned char>(character) < 0x80;
+        if (character >= 'A' && character <= 'Z')
+            character = static_cast<char>(character - 'A' + 'a');
+    }
+    if (!isASCII)
+        url.host = Text::lowercase(url.host);
 
     url.port = defaultPort(url.scheme);
     if (!portText.empty()) {

@@ -240,6 +240,22 @@ struct DigestContextDeleter {
 };
 using DigestContext = std::unique_ptr<EVP_MD_CTX, DigestContextDeleter>;
 
+// The 64-byte block of an HMAC-SHA1 key: the key itself, or its digest when longer, padded with zeros.
+std::optional<std::string> hmacKeyBlock(const EVP_MD* sha1, std::string_view key)
+{
+    constexpr size_t blockBytes = 64;
+    std::string block(blockBytes, '\0');
+    if (key.size() > blockBytes) {
+        auto hashed = sha1 ? digest(sha1, key) : digest(crypto().evpSha1(), key);
+        if (!hashed)
+            return std::nullopt;
+        block.replace(0, hashed->size(), *hashed);
+    } else {
+        block.replace(0, key.size(), key);
+    }
+    return block;
+}
+
 // The digest states of one HMAC key after its two padded blocks, kept for the thread's next MAC: every signed request
 // signs with the same key, and absorbing its blocks and setting up a digest costs more than the short text itself.
 // A MAC under another key builds them anew.
@@ -265,21 +281,14 @@ HmacKeyState* hmacKeyState(const EVP_MD* sha1, std::string_view key)
         return &state;
     state.key.clear();
     state.work.reset();
-    constexpr size_t blockBytes = 64;
-    std::string block(blockBytes, '\0');
-    if (key.size() > blockBytes) {
-        auto hashed = digest(sha1, key);
-        if (!hashed)
-            return nullptr;
-        block.replace(0, hashed->size(), *hashed);
-    } else {
-        block.replace(0, key.size(), key);
-    }
+    auto block = hmacKeyBlock(sha1, key);
+    if (!block)
+        return nullptr;
     DigestContext inner(crypto().evpMdCtxNew());
     DigestContext outer(crypto().evpMdCtxNew());
     DigestContext work(crypto().evpMdCtxNew());
-    if (!inner || !outer || !work || !absorbPaddedKey(inner.get(), sha1, block, 0x36)
-        || !absorbPaddedKey(outer.get(), sha1, block, 0x5c))
+    if (!inner || !outer || !work || !absorbPaddedKey(inner.get(), sha1, *block, 0x36)
+        || !absorbPaddedKey(outer.get(), sha1, *block, 0x5c))
         return nullptr;
     state.inner = std::move(inner);
     state.outer = std::move(outer);
@@ -288,11 +297,61 @@ HmacKeyState* hmacKeyState(const EVP_MD* sha1, std::string_view key)
     return &state;
 }
 
+// The SHA-1 states of one key after its two padded blocks, as plain structures: a MAC copies them, where a digest
+// context's copy allocates the provider's state anew and every step goes through the digest interface's dispatch.
+struct PlainHmacKeyState {
+    std::string key;
+    bool isReady { false };
+    SHA_CTX inner {};
+    SHA_CTX outer {};
+};
+
+bool absorbPaddedKey(SHA_CTX& state, std::string block, char pad)
+{
+    for (auto& byte : block)
+        byte = static_cast<char>(byte ^ pad);
+    const auto& openssl = crypto();
+    return openssl.sha1Init(&state) && openssl.sha1Update(&state, block.data(), block.size());
+}
+
+PlainHmacKeyState* plainHmacKeyState(const EVP_MD* sha1, std::string_view key)
+{
+    thread_local PlainHmacKeyState state;
+    if (state.isReady && state.key == key)
+        return &state;
+    state.isReady = false;
+    auto block = hmacKeyBlock(sha1, key);
+    if (!block || !absorbPaddedKey(state.inner, *block, 0x36) || !absorbPaddedKey(state.outer, *block, 0x5c))
+        return nullptr;
+    state.key = key;
+    state.isReady = true;
+    return &state;
+}
+
+std::optional<std::string> plainHmacSha1(const EVP_MD* sha1, std::string_view key, std::string_view text)
+{
+    auto* state = plainHmacKeyState(sha1, key);
+    if (!state)
+        return std::nullopt;
+    const auto& openssl = crypto();
+    unsigned char innerDigest[SHA_DIGEST_LENGTH];
+    unsigned char result[SHA_DIGEST_LENGTH];
+    SHA_CTX work = state->inner;
+    if (!openssl.sha1Update(&work, text.data(), text.size()) || !openssl.sha1Final(innerDigest, &work))
+        return std::nullopt;
+    work = state->outer;
+    if (!openssl.sha1Update(&work, innerDigest, sizeof innerDigest) || !openssl.sha1Final(result, &work))
+        return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(result), sizeof result);
+}
+
 // HMAC-SHA1 (RFC 2104) over the digest looked up once. The library's own HMAC looks up the MAC and the digest on
 // every call, several times the cost of the MAC itself, and every signed request makes one.
 std::optional<std::string> hmacSha1(std::string_view key, std::string_view text)
 {
     const EVP_MD* sha1 = fetchedSha1();
+    if (crypto().sha1Init)
+        return plainHmacSha1(sha1, key, text);
     if (!sha1) {
         unsigned char result[EVP_MAX_MD_SIZE];
         unsigned int length = 0;
@@ -332,6 +391,21 @@ std::optional<std::string> TLBCryptoInput::bytes(bool acceptsDictionary) const
             return TLBCommonCrypto::convertDicToData(**json);
     }
     return std::nullopt;
+}
+
+std::optional<std::string_view> TLBCryptoInput::bytesIn(std::string& storage, bool acceptsDictionary) const
+{
+    if (auto* text = std::get_if<Text>(&_value))
+        return text->text;
+    if (auto* data = std::get_if<Data>(&_value))
+        return data->bytes;
+    if (auto* json = std::get_if<const Json*>(&_value); json && (*json)->is_string())
+        return std::string_view((*json)->get_ref<const std::string&>());
+    auto copied = bytes(acceptsDictionary);
+    if (!copied)
+        return std::nullopt;
+    storage = std::move(*copied);
+    return std::string_view(storage);
 }
 
 std::string TLBCommonCrypto::convertDicToData(const Json& dictionary)
@@ -447,7 +521,8 @@ std::optional<std::string> TLBCommonCrypto::base64Encode(Input value, OutFormat 
 {
     if (!isValid(format))
         return std::nullopt;
-    auto bytes = value.bytes();
+    std::string storage;
+    auto bytes = value.bytesIn(storage);
     if (!bytes)
         return std::nullopt;
     return Encoding::base64Encode(*bytes);
@@ -481,8 +556,10 @@ std::optional<std::string> TLBCommonCrypto::hmacEncrypt(
 {
     if (!isValid(format) || (format == OutFormat::Text && !isValid(encoding)))
         return std::nullopt;
-    auto bytes = value.bytes();
-    auto keyBytes = key.bytes(false);
+    std::string valueStorage;
+    std::string keyStorage;
+    auto bytes = value.bytesIn(valueStorage);
+    auto keyBytes = key.bytesIn(keyStorage, false);
     if (!bytes || !keyBytes)
         return std::nullopt;
     auto mac = hmacSha1(*keyBytes, *bytes);

@@ -44,6 +44,8 @@ public:
     // The bytes to work on; nothing for nothing and for refused kinds. A dictionary is accepted only where
     // acceptsDictionary says so (values, not keys).
     std::optional<std::string> bytes(bool acceptsDictionary = true) const;
+    // The same bytes without a copy where they already lie whole (a text, data or a JSON text), else in `storage`.
+    std::optional<std::string_view> bytesIn(std::string& storage, bool acceptsDictionary = true) const;
 
 private:
     struct Text {

@@ -70,12 +70,19 @@ std::optional<std::string> unscramble(const std::string& scrambled, std::string_
     return key;
 }
 
-// The keys last unscrambled, by item name, with the keychain item's stored bytes each came from: every signed request
-// asks for its key, and reading the item back and unscrambling it cost more than the rest of the signature. An item
-// whose bytes changed is read again.
+// The keys last unscrambled, by item name, with the keychain item's stored bytes each came from and the keychain's
+// revision at which they were last read: every signed request asks for its key, and reading the item back and
+// unscrambling it cost more than the rest of the signature. While the keychain's revision stays, the key is answered
+// as it is; after a change the item is read again, and unscrambled again only when its bytes changed.
+struct RememberedKey {
+    std::string storedBytes;
+    std::string key;
+    unsigned long long revision { 0 };
+};
+
 struct UnscrambledKeys {
     std::mutex mutex;
-    std::map<std::string, std::pair<std::string, std::string>, std::less<>> byItem; // Guarded by mutex.
+    std::map<std::string, RememberedKey, std::less<>> byItem; // Guarded by mutex.
 };
 
 UnscrambledKeys& unscrambledKeys()
@@ -84,39 +91,63 @@ UnscrambledKeys& unscrambledKeys()
     return keys;
 }
 
-std::optional<std::string> rememberedKey(const std::string& itemName, const std::string& storedBytes)
+std::optional<std::string> keyAtRevision(const std::string& itemName, unsigned long long revision)
 {
     auto& keys = unscrambledKeys();
     std::lock_guard lock(keys.mutex);
     auto found = keys.byItem.find(itemName);
-    if (found == keys.byItem.end() || found->second.first != storedBytes)
+    if (found == keys.byItem.end() || found->second.revision != revision)
         return std::nullopt;
-    return found->second.second;
+    return found->second.key;
 }
 
-void rememberKey(const std::string& itemName, const std::string& storedBytes, const std::string& key)
+std::optional<std::string> rememberedKey(
+    const std::string& itemName, const std::string& storedBytes, unsigned long long revision)
 {
     auto& keys = unscrambledKeys();
     std::lock_guard lock(keys.mutex);
-    keys.byItem[itemName] = { storedBytes, key };
+    auto found = keys.byItem.find(itemName);
+    if (found == keys.byItem.end() || found->second.storedBytes != storedBytes)
+        return std::nullopt;
+    found->second.revision = revision;
+    return found->second.key;
+}
+
+void rememberKey(
+    const std::string& itemName, const std::string& storedBytes, const std::string& key, unsigned long long revision)
+{
+    auto& keys = unscrambledKeys();
+    std::lock_guard lock(keys.mutex);
+    keys.byItem[itemName] = { storedBytes, key, revision };
 }
 
 // A run-time key: the scrambled form cached in the keychain item (TLBKeyChain keeps a value under its key as the
 // item's service), else built from the settings and stored.
-std::string runtimeKey(const std::string& itemName, std::string_view settingName)
+std::string runtimeKey(
+    const std::string& itemName, std::string_view settingName, unsigned long long* readAtRevision = nullptr)
 {
-    // The key is read from the very bytes it is remembered with.
-    if (auto item = Keychain::shared().item(itemName, "")) {
-        if (auto key = rememberedKey(itemName, item->data))
-            return *key;
+    // The key is read from the very bytes it is remembered with; the revision is read first, so that a change
+    // made while the item is read leaves the remembered key stale rather than a stale key current.
+    auto& keychain = Keychain::shared();
+    auto revision = keychain.revision();
+    if (readAtRevision)
+        *readAtRevision = revision;
+    if (auto key = keyAtRevision(itemName, revision))
+        return std::move(*key);
+    if (auto item = keychain.item(itemName, "")) {
+        if (auto key = rememberedKey(itemName, item->data, revision))
+            return std::move(*key);
         auto stored = TLBKeyChain::unarchive(item->data);
         if (stored && stored->is_string()) {
             if (auto key = unscramble(stored->get<std::string>(), itemName)) {
-                rememberKey(itemName, item->data, *key);
+                rememberKey(itemName, item->data, *key, revision);
                 return *key;
             }
         }
     }
+    // Not from the keychain: nothing the revision vouches for.
+    if (readAtRevision)
+        *readAtRevision = 0;
     auto key = setting(settingName);
     // Without a setting there is nothing to keep; the next call looks again.
     if (key.empty())
@@ -128,7 +159,28 @@ std::string runtimeKey(const std::string& itemName, std::string_view settingName
 
 std::string itemName(std::string_view getter) { return joined(className, "_", getter); }
 
-std::string plainRuntimeKey(std::string_view getter) { return runtimeKey(itemName(getter), getter); }
+// The thread's last key read from the keychain, with the keychain's revision it was read at: every signed request
+// asks for the same key, and while the revision stays it is answered without the item's name or the shared table.
+std::string plainRuntimeKey(std::string_view getter)
+{
+    struct LastKey {
+        std::string getter;
+        unsigned long long revision { 0 };
+        std::string key;
+    };
+    thread_local LastKey last;
+    auto current = Keychain::shared().revision();
+    if (last.revision != 0 && last.revision == current && last.getter == getter)
+        return last.key;
+    unsigned long long readAt = 0;
+    auto key = runtimeKey(itemName(getter), getter, &readAt);
+    last.revision = readAt;
+    if (readAt != 0) {
+        last.getter = getter;
+        last.key = key;
+    }
+    return key;
+}
 
 constexpr std::array<std::string_view, 14> plainRuntimeGetters = {
     "keyOfAliPay",

@@ -91,7 +91,54 @@ namespace {
         }
     }
 
-    void writePretty(const Json& value, int level, std::string& text, LazyWriter& writer)
+    // A line break and the next line's indent in one append: "\n" or ",\n", then two spaces a level.
+    void appendBreak(std::string& text, bool afterMember, size_t level)
+    {
+        static constexpr std::string_view breaks
+            = ",\n                                                                ";
+        size_t spaces = level * 2;
+        if (spaces + 2 <= breaks.size()) {
+            text.append(breaks.data() + (afterMember ? 0 : 1), spaces + (afterMember ? 2 : 1));
+            return;
+        }
+        text.append(afterMember ? ",\n" : "\n");
+        text.append(spaces, ' ');
+    }
+
+    void writePretty(const Json& value, size_t level, std::string& text, LazyWriter& writer);
+
+    // The members in the object's own order (its keys sorted), read from the map itself rather than through the
+    // library's iterator, which asks the value's type at every step.
+    void writeMembers(const Json::object_t& members, size_t level, std::string& text, LazyWriter& writer)
+    {
+        text += '{';
+        bool isFirst = true;
+        for (const auto& [key, member] : members) {
+            appendBreak(text, !isFirst, level + 1);
+            isFirst = false;
+            if (!appendPlainText(key, text))
+                writer.dump(Json(key));
+            text.append(" : ", 3);
+            writePretty(member, level + 1, text, writer);
+        }
+        appendBreak(text, false, level);
+        text += '}';
+    }
+
+    void writeItems(const Json::array_t& items, size_t level, std::string& text, LazyWriter& writer)
+    {
+        text += '[';
+        bool isFirst = true;
+        for (const auto& item : items) {
+            appendBreak(text, !isFirst, level + 1);
+            isFirst = false;
+            writePretty(item, level + 1, text, writer);
+        }
+        appendBreak(text, false, level);
+        text += ']';
+    }
+
+    void writePretty(const Json& value, size_t level, std::string& text, LazyWriter& writer)
     {
         if (appendPlainScalar(value, text))
             return;
@@ -99,24 +146,10 @@ namespace {
             writer.dump(value);
             return;
         }
-        bool isObject = value.is_object();
-        text.append(isObject ? "{\n" : "[\n", 2);
-        bool isFirst = true;
-        for (auto item = value.begin(); item != value.end(); ++item) {
-            if (!isFirst)
-                text.append(",\n", 2);
-            isFirst = false;
-            text.append(static_cast<size_t>(level + 1) * 2, ' ');
-            if (isObject) {
-                if (!appendPlainText(item.key(), text))
-                    writer.dump(Json(item.key()));
-                text.append(" : ", 3);
-            }
-            writePretty(item.value(), level + 1, text, writer);
-        }
-        text += '\n';
-        text.append(static_cast<size_t>(level) * 2, ' ');
-        text += isObject ? '}' : ']';
+        if (value.is_object())
+            writeMembers(value.get_ref<const Json::object_t&>(), level, text, writer);
+        else
+            writeItems(value.get_ref<const Json::array_t&>(), level, text, writer);
     }
 
 }

@@ -11,7 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -78,8 +80,11 @@ namespace {
         GparamsSource source { appInfo->baseInfo ? appInfo->baseInfo : TLBaseAppInfo::shared() };
         source.network = source.device->strNetType();
         source.fingerprints = TLBaseAppInfo::shared()->strDeviceFingerprints();
-        if (provincialFlow == ProvincialFlowMember::Include)
-            source.isProvincialFlow = TLBTool::getNSUserDefaultsBoolForKey(dataSaverKey);
+        if (provincialFlow == ProvincialFlowMember::Include) {
+            // Made once: every request reads the setting.
+            static const std::string key = dataSaverKey;
+            source.isProvincialFlow = TLBTool::getNSUserDefaultsBoolForKey(key);
+        }
         return source;
     }
 
@@ -123,13 +128,27 @@ std::string gparams(ProvincialFlowMember provincialFlow)
 std::string tsp()
 {
     auto seconds = static_cast<long long>(std::floor(Clock::now()));
-    return std::to_string(seconds) + "-1";
+    // Written in place: every request stamps one.
+    char text[24];
+    auto* end = std::to_chars(text, text + sizeof text - 2, seconds).ptr;
+    *end++ = '-';
+    *end++ = '1';
+    return std::string(text, end);
 }
 
 std::string signingSCN(const std::optional<std::string>& scn)
 {
     if (!scn)
         return {};
+    // A session cookie is ASCII, whose characters are its bytes: the cut is found without a walk by character.
+    std::string_view text = *scn;
+    auto measured = text.substr(0, signingSCNLength + 1);
+    if (std::all_of(
+            measured.begin(), measured.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        if (measured.size() < shortestSigningSCN)
+            return {};
+        return std::string(text.substr(0, signingSCNLength));
+    }
     auto length = Text::utf16Length(*scn);
     if (length < shortestSigningSCN)
         return {};

@@ -514,6 +514,21 @@ std::optional<std::string> SBASIDataRequest::getCookieSCNFromReq(HTTPRequest& re
     return std::nullopt;
 }
 
+namespace {
+
+// The three public parameters of a signature, moved in rather than copied from a list.
+std::vector<std::string> publicParameters(std::string tsp, std::string path, std::string scn)
+{
+    std::vector<std::string> parameters;
+    parameters.reserve(3);
+    parameters.push_back(std::move(tsp));
+    parameters.push_back(std::move(path));
+    parameters.push_back(std::move(scn));
+    return parameters;
+}
+
+}
+
 std::string SBASIDataRequest::getPublicSign(HTTPRequest& request, std::string_view text, long long reqType)
 {
     auto tsp = request.requestHeaders().value("tsp").value_or("");
@@ -523,7 +538,7 @@ std::string SBASIDataRequest::getPublicSign(HTTPRequest& request, std::string_vi
         auto path = MobileAPIEnvelope::pathAfterLastSlash(url);
         if (!path)
             return {};
-        return publicInterfaceEncryptJson(text, { tsp, *path, scn });
+        return publicInterfaceEncryptJson(text, publicParameters(std::move(tsp), std::move(*path), std::move(scn)));
     }
     if (reqType == 1 || reqType == 2) {
         auto question = url.find('?');
@@ -531,7 +546,7 @@ std::string SBASIDataRequest::getPublicSign(HTTPRequest& request, std::string_vi
         auto path = MobileAPIEnvelope::pathAfterLastSlash(std::string_view(url).substr(0, question));
         if (!path)
             return {};
-        return publicInterfaceEncryptUrl(data, { tsp, *path, scn });
+        return publicInterfaceEncryptUrl(data, publicParameters(std::move(tsp), std::move(*path), std::move(scn)));
     }
     return {};
 }

@@ -187,9 +187,12 @@ void SBRequest::setUserAgentString(HTTPRequest& request)
 
 void SBRequest::addRequestHeader(HTTPRequest& request)
 {
+    // The names made once: every request adds both.
+    static const std::string gparamsName = "gparams";
+    static const std::string tspName = "tsp";
     SBASIDataRequest::addRequestHeader(request);
-    request.addRequestHeader("gparams", MobileAPIEnvelope::gparams(MobileAPIEnvelope::ProvincialFlowMember::Include));
-    request.addRequestHeader("tsp", MobileAPIEnvelope::tsp());
+    request.addRequestHeader(gparamsName, MobileAPIEnvelope::gparams(MobileAPIEnvelope::ProvincialFlowMember::Include));
+    request.addRequestHeader(tspName, MobileAPIEnvelope::tsp());
 }
 
 std::string SBRequest::tlEncryptByMD5Lower32(std::string_view text) { return TLBCommonCrypto::md5EncryptLower32(text); }

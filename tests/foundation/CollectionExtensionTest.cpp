@@ -199,6 +199,11 @@ TEST(TLBExtensionCollection, PrettyAndCompactJsonText)
     EXPECT_EQ(TuloJSON::prettyJSONString(Json { { "ok", { { "bad", "\xff" } } } }), std::nullopt);
     EXPECT_EQ(TuloJSON::prettyJSONString(Json { { "\xff", 1 } }), std::nullopt) << "nor a key that is not UTF-8";
     EXPECT_EQ(TuloJSON::JSONRepresentation(Json { { "bad", "\xff" } }), std::nullopt);
+    // Arrays have no " : ", so at any depth the pretty form is the library's own two-space one.
+    Json deep = 1;
+    for (int level = 0; level < 40; ++level)
+        deep = Json::array({ deep, level, Json::array() });
+    EXPECT_EQ(TuloJSON::prettyJSONString(deep), deep.dump(2));
 
     EXPECT_EQ(TuloJSON::JSONValue("[1, {\"a\": null}]"), Json::parse("[1, {\"a\": null}]"));
     EXPECT_EQ(TuloJSON::JSONValue("5"), std::nullopt);

@@ -75,6 +75,10 @@ TEST_F(MobileAPIEnvelopeTest, SessionCookieIsCutForSigning)
         // Counted in characters, not bytes.
         { repeated("会", 40), repeated("会", 32) },
         { repeated("会", 7), "" },
+        // Texts where ASCII gives way to other characters near the cut.
+        { repeated("a", 33) + "会", repeated("a", 32) },
+        { repeated("a", 31) + repeated("会", 3), repeated("a", 31) + "会" },
+        { "abc会会会会会", "abc会会会会会" },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.scn.value_or("<none>"));

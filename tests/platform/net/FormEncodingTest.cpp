@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 TEST(FormEncoding, EscapesEveryByteButLettersDigitsAndFourMarks)
@@ -20,6 +21,19 @@ TEST(FormEncoding, EscapesEveryByteButLettersDigitsAndFourMarks)
     for (auto& row : cases) {
         SCOPED_TRACE(row.escaped);
         EXPECT_EQ(FormEncoding::escape(row.text), row.escaped);
+    }
+    // Every byte, after a run of escaped bytes of each length from none to eight.
+    const std::string unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    for (int byte = 0; byte < 256; ++byte) {
+        auto character = static_cast<char>(byte);
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%%%02X", byte);
+        std::string expected = unreserved.find(character) == std::string::npos ? hex : std::string(1, character);
+        auto lead = static_cast<size_t>(byte % 9);
+        std::string leadEscaped;
+        for (size_t index = 0; index < lead; ++index)
+            leadEscaped += "%25";
+        EXPECT_EQ(FormEncoding::escape(std::string(lead, '%') + character), leadEscaped + expected) << byte;
     }
 }
 

@@ -59,6 +59,11 @@ TEST_F(NSHTTPCookieTest, ReplyCookiesGoOnlyToMatchingRequests)
         { "SCN=1; Expires=Fri, 01-Jan-2100 00:00:00 GMT", "http://m.store.test/", "http://m.store.test/", true },
         // Only http and https.
         { "SCN=1", "http://m.store.test/", "ftp://m.store.test/", false },
+        // Hosts and domains compare without regard to case, an international name's too.
+        { "SCN=1", "http://m.store.test/", "http://M.Store.TEST/", true },
+        { "SCN=1; Domain=.Store.TEST", "http://M.store.test/", "http://PAY.store.Test/x", true },
+        { "SCN=1", "http://ÄB.store.test/", "http://äb.STORE.test/", true },
+        { "SCN=1", "http://äb.store.test/", "http://ab.store.test/", false },
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(std::string(testCase.setCookie) + " -> " + testCase.requestURL);
