@@ -164,14 +164,18 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
         : isCompleted      ? "state_finish"
                            : "state_cancel";
     int payType = orderType != "5" ? 3 : isDepositPaid ? 2 : 1;
-    auto tip = isUnpaid ? std::string("请在剩余时间内完成支付，超时订单将自动取消")
-                        : isDepositPaid ? DemoJson::text(record, "depositDoneTip") : std::string();
+    // One paid at the store waits for no online payment and has no time to pay in, as its cashier says.
+    bool paysOnline = isUnpaid && !DemoOrderList::isPaidAtStore(order);
+    auto tip = paysOnline ? std::string("请在剩余时间内完成支付，超时订单将自动取消")
+        : isUnpaid        ? std::string("门店自提，到店付款")
+        : isDepositPaid   ? DemoJson::text(record, "depositDoneTip")
+                          : std::string();
     auto amount = DemoJson::text(order, "orderTotalAmount");
     Json head { { "orderType", orderType }, { "state", status }, { "orderStatusCode", codeOf }, { "total", amount },
         { "payType", payType }, { "depositsAmount", DemoJson::text(order, "depositAmount") },
         { "balanceAmount", DemoJson::text(order, "balanceAmount") },
         { "remainingPayTime", std::to_string(DemoOrderList::payRemaining(record)) },
-        { "showRemainingPayTime", isUnpaid }, { "payOrderNow", isUnpaid }, { "modifyOrder", isUnpaid },
+        { "showRemainingPayTime", paysOnline }, { "payOrderNow", paysOnline }, { "modifyOrder", isUnpaid },
         { "cancelOrder", isUnpaid }, { "isShowHistory", isShipped || isPaid ? "Y" : "N" }, { "orderConfirm", isShipped },
         { "appraisal", isCompleted }, { "isShowRebuybtn", isCompleted || isCancelled ? "Y" : "N" },
         { "isCanBedelete", isCompleted || isCancelled ? "Y" : "N" }, { "showReturnBtn", isCompleted },

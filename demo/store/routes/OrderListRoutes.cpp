@@ -361,6 +361,11 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             record["consignee"] = order["consignee"];
         if (auto method = DemoJson::text(order, "paymentMethodDesc"); !method.empty())
             record["orderPayType"] = method;
+        // Paid at the store, as its cashier says: no online payment and no time to pay in.
+        if (auto mode = DemoJson::text(order, "payModeID"); mode == "tuloStore" || mode == "storePick") {
+            record["isPaidAtStore"] = true;
+            record["isShowPayExpiryTime"] = "N";
+        }
         // An overseas order keeps its kind and whether customs has the buyer's identity; every order the freight and
         // the balance its fill order charged.
         for (const auto* key :
@@ -412,9 +417,7 @@ Json orderListReplyOrder(const Json& record)
     auto state = orderListStateOf(record);
     bool isPresale = record.value("ordertype", "") == "5";
     order["orderStatus"] = orderListStatusText(state);
-    order["payRemainTime"] = state == OrderListState::Unpaid
-        ? std::to_string(std::max(0LL, DemoJson::integer(record, "deadline", 0LL) - orderListNow()))
-        : "0";
+    order["payRemainTime"] = state == OrderListState::Unpaid ? std::to_string(DemoOrderList::payRemaining(record)) : "0";
     order["orderProductTotalCount"] = orderListPieces(record["orderProducts"]);
     if (record.value("isShip", "N") == "Y") {
         order["orderButtons"] = Json::array();
@@ -430,6 +433,12 @@ Json orderListReplyOrder(const Json& record)
         }
     } else {
         order["orderButtons"] = orderListButtons(state, isPresale, record.value("isVirtual", false));
+        if (DemoOrderList::isPaidAtStore(record)) {
+            auto& buttons = order["orderButtons"];
+            buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
+                              [](const Json& button) { return button.value("buttonCode", "") == "btn_pay"; }),
+                buttons.end());
+        }
     }
     // A paid order shows what it cost the member, the balance's part included; an unpaid one what is left to pay.
     bool isPaid
@@ -437,6 +446,7 @@ Json orderListReplyOrder(const Json& record)
     if (auto paidTotal = DemoJson::text(record, "paidTotal"); isPaid && !paidTotal.empty())
         order["restAmmount"] = paidTotal;
     order.erase("paidTotal");
+    order.erase("isPaidAtStore");
     order.erase("isVirtual");
     order.erase("tax");
     order.erase("state");
@@ -720,7 +730,9 @@ Json olderListReplyOrder(const Json& record)
     auto state = orderListStateOf(record);
     bool isPresale = record.value("ordertype", "") == "5";
     bool isUnpaid = state == OrderListState::Unpaid;
-    auto remaining = isUnpaid ? std::to_string(std::max(0LL, DemoJson::integer(record, "deadline", 0LL) - orderListNow())) : "";
+    // One paid at the store waits for no online payment.
+    bool paysOnline = isUnpaid && !DemoOrderList::isPaidAtStore(record);
+    auto remaining = paysOnline ? std::to_string(DemoOrderList::payRemaining(record)) : "";
     Json order { { "orderId", record.value("orderId", "") }, { "ordertype", record.value("ordertype", "1") },
         { "submitTime", record.value("submitTime", "") }, { "isShip", record.value("isShip", "N") },
         { "isShowSplitOrderMsg", record.value("isShowSplitOrderMsg", "N") },
@@ -728,10 +740,10 @@ Json olderListReplyOrder(const Json& record)
         { "shopid", record.value("shopid", "") }, { "orderStatus", orderListStatusText(state) },
         { "orderTotalAmount", record.value("orderTotalAmount", "") },
         { "depositAmount", record.value("depositAmount", "") }, { "balanceAmount", record.value("balanceAmount", "") },
-        { "isShowPayExpiryTime", isUnpaid ? "Y" : "N" }, { "payRemainTime", isPresale ? "" : remaining },
+        { "isShowPayExpiryTime", paysOnline ? "Y" : "N" }, { "payRemainTime", isPresale ? "" : remaining },
         { "payDepositRemainTime", isPresale ? remaining : "" }, { "payBalanceRemainTime", "" },
         { "orderShipid", record.value("orderShipid", "") },
-        { "isShowPayButton", isUnpaid && !isPresale ? "Y" : "N" },
+        { "isShowPayButton", paysOnline && !isPresale ? "Y" : "N" },
         { "isShowPayDepositButton", isUnpaid && isPresale ? "Y" : "N" }, { "isShowPayBalanceButton", "N" },
         { "restAmmount", record.value("restAmmount", "") },
         { "isHaveAuthentication", record.value("isHaveAuthentication", "") },
@@ -953,9 +965,11 @@ std::string payWindowText(long long remainingSeconds)
     return std::to_string(minutes) + "分钟";
 }
 
+bool isPaidAtStore(const Json& record) { return record.value("isPaidAtStore", false); }
+
 long long payRemaining(const Json& record)
 {
-    if (orderListStateOf(record) != OrderListState::Unpaid)
+    if (orderListStateOf(record) != OrderListState::Unpaid || isPaidAtStore(record))
         return 0;
     return std::max(0LL, DemoJson::integer(record, "deadline", 0LL) - orderListNow());
 }
