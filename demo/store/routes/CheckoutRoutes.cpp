@@ -270,7 +270,8 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     auto payModeID = isSubsidy
         ? subsidy->value("payment", Json::object()).value("payModeID", std::string("onlinePayment"))
         : DemoMember::choices(state, "payment", call.user).value("payModeID", std::string("onlinePayment"));
-    if (!detail.value("shopGoodsList", Json::array()).is_array() || detail.value("shopGoodsList", Json::array()).empty())
+    if (!detail.value("shopGoodsList", Json::array()).is_array()
+        || detail.value("shopGoodsList", Json::array()).empty())
         return DemoReply::failure("结算商品已失效，请返回购物车");
     if (auto refusal = checkoutRushRefusal(detail["shopGoodsList"]))
         return DemoReply::failure(*refusal);

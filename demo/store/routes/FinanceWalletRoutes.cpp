@@ -176,7 +176,8 @@ Json cashierOrder(DemoState& state, const std::string& orderNo, const std::strin
     return DemoFinance::dataFile("centre").value("orders", Json::object()).value(orderNo, Json());
 }
 
-DemoReply sendCode(const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
+DemoReply sendCode(
+    const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
 {
     auto& record = walletRecord(state);
     auto wallet = record["wallets"].value(call.user, Json());
@@ -193,7 +194,8 @@ DemoReply sendCode(const DemoCall& call, DemoState& state, std::map<std::string,
         keys);
 }
 
-DemoReply confirmPay(const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
+DemoReply confirmPay(
+    const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
 {
     auto refuse = [&](const std::string& reason) {
         return cashierAnswer(false, reason,
@@ -220,8 +222,8 @@ DemoReply confirmPay(const DemoCall& call, DemoState& state, std::map<std::strin
     record["paidOrders"][orderNo] = true;
     DemoFinance::markRunOrderPaid(state, orderNo, call.user);
     record["codes"].erase(call.user);
-    return cashierAnswer(true, "",
-        { { "isSuccess", "Y" }, { "version", "0.1" }, { "resDesc", "" }, { "rtnTime", serverTime() } }, keys);
+    return cashierAnswer(
+        true, "", { { "isSuccess", "Y" }, { "version", "0.1" }, { "resDesc", "" }, { "rtnTime", serverTime() } }, keys);
 }
 
 // MARK: - The wallet service
@@ -698,7 +700,8 @@ Json& quickPayCards(DemoState& state, const std::string& user)
 // The cashier's pay order for a prepared request: the cashier number is the order's, the amount in decimal, the
 // demo member's two quick-pay cards, and the caller's wallet as the run has it (closed for a member without one).
 // An order seeded with "payMode" keeps it ("070": the wallet only).
-DemoReply payRequest(const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
+DemoReply payRequest(
+    const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
 {
     auto orderNo = pairs["orderNo"];
     auto order = cashierOrder(state, orderNo, call.user);
