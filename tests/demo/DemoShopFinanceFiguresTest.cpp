@@ -345,6 +345,11 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                 EXPECT_EQ(detail.value("storePoints", ""), "100");
                 EXPECT_EQ(detail.value("usedTicketAmount", ""), "2.00") << "the red coupon the points made";
                 store->changeState([&](DemoState& state) {
+                    EXPECT_EQ(DemoMember::storePoints(state, "tulo_demo"), 300) << "applied, not yet spent";
+                });
+                auto submitted = call("/order/checkout/submitOrder.jsp", { { "businessType", "2" } });
+                ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+                store->changeState([&](DemoState& state) {
                     EXPECT_EQ(DemoMember::storePoints(state, "tulo_demo"), 100) << "the member's own figure";
                 });
             } },

@@ -92,9 +92,12 @@ protected:
             return text.empty() ? Decimal::zero() : Decimal::fromString(text);
         };
         Decimal goods;
-        for (const auto& row : detail.value(Json::json_pointer("/orderDetailInfoModel/productInfos"), Json::array()))
+        for (const auto& row : detail.value(Json::json_pointer("/orderDetailInfoModel/productInfos"), Json::array())) {
             goods = goods
                 + Decimal::fromString(row.value("price", "0")) * Decimal::fromString(row.value("quantity", "1"));
+            for (const auto& warranty : row.value("extendedWarranty", Json::array()))
+                goods = goods + Decimal::fromString(warranty.value("subtotal", "0"));
+        }
         return DemoCatalogue::moneyText(goods + money("/orderInfo/shippingAmount")
             + money("/orderInfo/hwgOrderComprehensiveTaxAmount") - money("/orderInfo/orderPromotionAmount")
             - money("/orderInfo/vcPayAmount"));

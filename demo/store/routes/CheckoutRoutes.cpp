@@ -54,6 +54,9 @@ Decimal checkoutDecimal(const std::string& text)
     return value.isNaN() ? Decimal::zero() : value;
 }
 
+// The store points one ordinary order converts at most.
+constexpr long long checkoutStorePointsPerOrder = 200;
+
 // The user's checkout state: the lines moved to checkout and the aids applied.
 Json& checkoutOf(const DemoCall& call, DemoState& state)
 {
@@ -195,10 +198,12 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         { "availablePoint", std::to_string(pointsOffer.usable / 100) },
         { "usedPoint", std::to_string(points.isZero() ? 0 : pointsOffer.usable) },
         { "isUseTuloPoint", record.value("points", false) ? "Y" : "N" },
-        // The member's own store points, up to 200 of them on one order.
-        { "storePoints", std::to_string(DemoMember::storePoints(state, call.user)) },
+        // The member's own store points, up to 200 of them on one order, less those the order already converted.
+        { "storePoints", std::to_string(DemoMember::storePointsLeft(state, call.user, record)) },
         { "availableStorePoint",
-            std::to_string(std::clamp<long long>(DemoMember::storePoints(state, call.user), 0, 200)) },
+            std::to_string(std::max<long long>(0,
+                std::clamp<long long>(DemoMember::storePoints(state, call.user), 0, checkoutStorePointsPerOrder)
+                    - DemoMember::appliedStorePoints(record))) },
         { "balance", DemoCatalogue::moneyText(balanceAvailable) },
         { "virtualAccountStatus", "1" },
         { "isNeedPayPassword", record.value("balance", false) || record.value("wallet", false) ? "Y" : "N" },
@@ -265,7 +270,8 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     auto payModeID = isSubsidy
         ? subsidy->value("payment", Json::object()).value("payModeID", std::string("onlinePayment"))
         : DemoMember::choices(state, "payment", call.user).value("payModeID", std::string("onlinePayment"));
-    if (!detail.value("shopGoodsList", Json::array()).is_array() || detail.value("shopGoodsList", Json::array()).empty())
+    if (!detail.value("shopGoodsList", Json::array()).is_array()
+        || detail.value("shopGoodsList", Json::array()).empty())
         return DemoReply::failure("结算商品已失效，请返回购物车");
     if (auto refusal = checkoutRushRefusal(detail["shopGoodsList"]))
         return DemoReply::failure(*refusal);
@@ -339,9 +345,23 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     // coupons chosen meanwhile stay unused.
     if (!isSubsidy)
         DemoMember::useCoupons(state, call.user, checkoutOf(call, state)["coupons"]);
+    // The store points converted on the fill order are spent with its order.
+    if (!isSubsidy && !DemoMember::spendAppliedStorePoints(state, call.user, checkoutOf(call, state)))
+        return DemoReply::failure("门店积分不足");
     DemoCatalogue::cartRemoveOrderedLines(call.user, state, ordered);
     state.section("checkout").erase(call.user);
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
+}
+
+// Converts the member's store points to a red coupon on the fill order, one yuan a hundred: applied on the fill
+// order until its order is submitted.
+DemoReply checkoutConvertStorePoints(const DemoCall& call, DemoState& state)
+{
+    auto amount = checkoutDecimal(DemoJson::text(checkoutBody(call), "amount"));
+    auto& record = checkoutOf(call, state);
+    if (auto refusal = DemoMember::applyStorePoints(state, call.user, record, amount, checkoutStorePointsPerOrder))
+        return DemoReply::failure(*refusal);
+    return checkoutOk();
 }
 
 void checkoutFlagRoute(DemoStore& store, const char* path, const char* flag, bool value)
@@ -445,6 +465,7 @@ DEMO_STORE_ROUTES(checkout)
     store.route("POST", "/mobile/order/checkoutV2/availableCoupon.jsp", Access::LoggedIn, checkoutAvailableCoupons);
     store.route("POST", "/mobile/order/checkoutV2/applyCouponV2.jsp", Access::LoggedIn, checkoutApplyCoupon);
     store.route("POST", "/mobile/order/checkout/listCartCoupon.jsp", Access::LoggedIn, checkoutListRedTickets);
+    store.route("POST", "/mobile/order/checkoutV2/pointConvert.jsp", Access::LoggedIn, checkoutConvertStorePoints);
     store.route("POST", "/mobile/order/checkout/applyCoupon.jsp", Access::LoggedIn, checkoutApplyRedTickets);
     store.route("POST", "/mobile/order/checkout/saveOperatorIdenInfo.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState&) {

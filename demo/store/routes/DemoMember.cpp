@@ -7,6 +7,7 @@
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 
 #include "src/foundation/TLBMoneyCompute.h"
 
@@ -73,6 +74,41 @@ long long shanxing(DemoState& state, const std::string& user)
 long long storePoints(DemoState& state, const std::string& user)
 {
     return DemoJson::number(funds(state, user), "storePoints", 0);
+}
+
+long long appliedStorePoints(const Json& record) { return DemoJson::number(record, "storePointsApplied", 0); }
+
+long long storePointsLeft(DemoState& state, const std::string& user, const Json& record)
+{
+    return std::max<long long>(0, storePoints(state, user) - appliedStorePoints(record));
+}
+
+std::optional<std::string> applyStorePoints(
+    DemoState& state, const std::string& user, Json& record, const Decimal& amount, long long perOrder)
+{
+    auto applied = appliedStorePoints(record);
+    auto usable = std::clamp<long long>(storePoints(state, user), 0, perOrder) - applied;
+    if (amount.isNaN() || amount <= Decimal::zero() || amount > Decimal::fromInteger(usable)
+        || amount.compare(amount.roundedToScale(0, RoundingMode::Down)) != 0)
+        return std::string("兑换积分超出可用积分");
+    auto points = std::atoll(amount.roundedToScale(0, RoundingMode::Down).toString().c_str());
+    record["storePointsApplied"] = applied + points;
+    auto before = Decimal::fromString(DemoJson::text(record, "storeCoupon"));
+    auto coupon = amount / Decimal::fromInteger(100);
+    record["storeCoupon"] = DemoCatalogue::moneyText(before.isNaN() ? coupon : before + coupon);
+    return std::nullopt;
+}
+
+bool spendAppliedStorePoints(DemoState& state, const std::string& user, const Json& record)
+{
+    auto applied = appliedStorePoints(record);
+    auto held = storePoints(state, user);
+    if (applied <= 0)
+        return true;
+    if (held < applied)
+        return false;
+    funds(state, user)["storePoints"] = std::to_string(held - applied);
+    return true;
 }
 
 PointsOffer pointsOffer(DemoState& state, const std::string& user)

@@ -3,6 +3,7 @@
 #include "platform/core/Decimal.h"
 #include "platform/core/Json.h"
 
+#include <optional>
 #include <string>
 
 class DemoState;
@@ -27,6 +28,18 @@ long long shanxing(DemoState& state, const std::string& user);
 // The store points ("门店积分") the user holds: the account tab's and the store-points page's figure, which the fill
 // orders offer and their conversion to red coupons spends.
 long long storePoints(DemoState& state, const std::string& user);
+
+// A fill order's conversion of `amount` of the user's store points to a red coupon of one yuan a hundred, at most
+// `perOrder` (and what the user holds) on one order: the points stay the user's, applied on the fill order's record
+// ("storePointsApplied", the coupon's value in "storeCoupon"), until its order is submitted. The refusal, or nothing.
+std::optional<std::string> applyStorePoints(
+    DemoState& state, const std::string& user, Json& record, const Decimal& amount, long long perOrder);
+// The store points applied on a fill order's record, and what is left of the user's for the fill order to show.
+long long appliedStorePoints(const Json& record);
+long long storePointsLeft(DemoState& state, const std::string& user, const Json& record);
+// Spends the store points applied on a fill order's record, as its order is submitted; false, with nothing taken,
+// when the user holds fewer by now.
+bool spendAppliedStorePoints(DemoState& state, const std::string& user, const Json& record);
 
 // What a fill order offers of the user's points: an order takes up to 500, in hundreds, each hundred ¥1.
 struct PointsOffer {

@@ -84,7 +84,10 @@ Decimal DemoFinance::totalWealth(DemoState& state, const std::string& user)
 
 std::string DemoFinance::orderOwner(const Json& order)
 {
+    // The QianHe orders name theirs "owner".
     auto user = DemoJson::string(order, "user");
+    if (user.empty())
+        user = DemoJson::string(order, "owner");
     return user.empty() ? std::string("tulo_demo") : user;
 }
 
@@ -153,8 +156,10 @@ DEMO_FINANCE_REQUEST(P200000015)
     auto data = financeCentreData();
     auto orders = data.value("orders", Json::object());
     auto orderNo = DemoJson::text(params, "orderNo");
-    auto placed = DemoFinance::runOrder(state, orderNo);
-    if (!placed && (!orders.is_object() || !orders.contains(orderNo)))
+    // Only the member's own order: one of the run by its owner, a seeded one by the member who owns the seeds.
+    auto user = DemoFinance::callerLoginName();
+    auto placed = DemoFinance::membersRunOrder(state, orderNo, user);
+    if (!placed && (!DemoFinance::ownsSeeds(user) || !orders.is_object() || !orders.contains(orderNo)))
         return { .resDesc = "订单不存在" };
     auto order = placed ? *placed : orders[orderNo];
     auto siteAccount = DemoJson::string(data, "siteAccount");

@@ -134,6 +134,14 @@ std::optional<Json> DemoFinance::runOrder(DemoState& state, const std::string& o
     return order;
 }
 
+std::optional<Json> DemoFinance::membersRunOrder(DemoState& state, const std::string& orderNo, const std::string& user)
+{
+    auto order = runOrder(state, orderNo);
+    if (!order || user.empty() || orderOwner(*order) != user)
+        return std::nullopt;
+    return order;
+}
+
 void DemoFinance::markRunOrderPaid(DemoState& state, const std::string& orderNo, const std::string& payer)
 {
     for (auto* family : { "financeP2P", "financeBill", "financeFixedIncome", "financeQianHe" }) {

@@ -48,12 +48,14 @@ std::string financeText(const Json& list, size_t index)
 DEMO_FINANCE_REQUEST(P200000008)
 {
     auto orderNo = DemoJson::text(params, "orderNo");
-    auto order = state.section("financeOrders").value(orderNo, Json());
-    if (!order.is_object())
-        order = DemoFinance::runOrder(state, orderNo).value_or(Json());
-    if (!order.is_object()) {
+    // The member's own order only: an order of the run by its owner, a seeded one by the member who owns the seeds.
+    auto user = DemoFinance::callerLoginName();
+    auto order = DemoFinance::membersRunOrder(state, orderNo, user).value_or(Json());
+    if (!order.is_object() && DemoFinance::ownsSeeds(user)) {
+        order = state.section("financeOrders").value(orderNo, Json());
         auto orders = financeRecordData().value("orders", Json::object());
-        order = orders.is_object() ? orders.value(orderNo, Json()) : Json();
+        if (!order.is_object() && orders.is_object())
+            order = orders.value(orderNo, Json());
     }
     if (!order.is_object() || financeQueryTypeOf(DemoJson::string(order, "orderType")).empty()
         || financeQueryTypeOf(DemoJson::string(order, "orderType")) != DemoJson::text(params, "queryType"))

@@ -55,6 +55,8 @@ std::optional<std::string> orderPayAmount(DemoState& state, const Json& params, 
 // An order placed during the run ("B001" P2P orders): its amounts and whether it can still be paid ("failType" "1"
 // until its pay time is over, then "2"); nothing for any other order.
 std::optional<Json> runOrder(DemoState& state, const std::string& orderNo);
+// `runOrder` when the order is the member's own; nothing for another member's, as for a number no order has.
+std::optional<Json> membersRunOrder(DemoState& state, const std::string& orderNo, const std::string& user);
 // The cashier took the payment of an order placed during the run: it is "B002" from now on; nothing for another.
 // The payer's holdings grow by the order's payment from the first payment on (`payer` "" counts for nobody).
 void markRunOrderPaid(DemoState& state, const std::string& orderNo, const std::string& payer = {});

@@ -165,15 +165,19 @@ DemoStore::Handler cashierCall(CashierHandler handler)
 
 std::string serverTime() { return DemoFinance::serverTime(); }
 
-// A seeded order of the finance data, or one placed in this run.
-Json cashierOrder(DemoState& state, const std::string& orderNo)
+// The member's own order: one placed in this run by the member, or a seeded one of the finance data for the member
+// who owns the seeds; null for another member's.
+Json cashierOrder(DemoState& state, const std::string& orderNo, const std::string& user)
 {
-    if (auto placed = DemoFinance::runOrder(state, orderNo))
+    if (auto placed = DemoFinance::membersRunOrder(state, orderNo, user))
         return *placed;
+    if (DemoFinance::runOrder(state, orderNo) || !DemoFinance::ownsSeeds(user))
+        return Json();
     return DemoFinance::dataFile("centre").value("orders", Json::object()).value(orderNo, Json());
 }
 
-DemoReply sendCode(const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
+DemoReply sendCode(
+    const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
 {
     auto& record = walletRecord(state);
     auto wallet = record["wallets"].value(call.user, Json());
@@ -190,7 +194,8 @@ DemoReply sendCode(const DemoCall& call, DemoState& state, std::map<std::string,
         keys);
 }
 
-DemoReply confirmPay(const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
+DemoReply confirmPay(
+    const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
 {
     auto refuse = [&](const std::string& reason) {
         return cashierAnswer(false, reason,
@@ -205,7 +210,7 @@ DemoReply confirmPay(const DemoCall& call, DemoState& state, std::map<std::strin
     if (pairs["payPassword"] != DemoJson::string(demoDataFile("/account/funds.json"), "payPassword"))
         return refuse("支付密码错误");
     auto orderNo = pairs["cashierNo"];
-    auto order = cashierOrder(state, orderNo);
+    auto order = cashierOrder(state, orderNo, call.user);
     if (!order.is_object() || record["paidOrders"].contains(orderNo))
         return refuse("订单不存在或已支付");
     auto& wallet = record["wallets"][call.user];
@@ -217,8 +222,8 @@ DemoReply confirmPay(const DemoCall& call, DemoState& state, std::map<std::strin
     record["paidOrders"][orderNo] = true;
     DemoFinance::markRunOrderPaid(state, orderNo, call.user);
     record["codes"].erase(call.user);
-    return cashierAnswer(true, "",
-        { { "isSuccess", "Y" }, { "version", "0.1" }, { "resDesc", "" }, { "rtnTime", serverTime() } }, keys);
+    return cashierAnswer(
+        true, "", { { "isSuccess", "Y" }, { "version", "0.1" }, { "resDesc", "" }, { "rtnTime", serverTime() } }, keys);
 }
 
 // MARK: - The wallet service
@@ -695,10 +700,11 @@ Json& quickPayCards(DemoState& state, const std::string& user)
 // The cashier's pay order for a prepared request: the cashier number is the order's, the amount in decimal, the
 // demo member's two quick-pay cards, and the caller's wallet as the run has it (closed for a member without one).
 // An order seeded with "payMode" keeps it ("070": the wallet only).
-DemoReply payRequest(const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
+DemoReply payRequest(
+    const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
 {
     auto orderNo = pairs["orderNo"];
-    auto order = cashierOrder(state, orderNo);
+    auto order = cashierOrder(state, orderNo, call.user);
     if (!order.is_object())
         return cashierAnswer(false, "订单不存在", {}, keys);
     auto amount = Decimal::fromString(DemoJson::string(order, "payMoney"));
@@ -739,7 +745,7 @@ DemoReply firstSend(
     const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
 {
     auto orderNo = pairs["cashierNo"];
-    auto order = cashierOrder(state, orderNo);
+    auto order = cashierOrder(state, orderNo, call.user);
     if (!order.is_object() || walletRecord(state)["paidOrders"].contains(orderNo))
         return cashierAnswer(false, "订单不存在或已支付", {}, keys);
     auto cardNo = pairs["cardNo"];
@@ -798,7 +804,7 @@ DemoReply secondPay(
     if ((!matches(bound) && !isFirst) || pairs["validateCode"] != walletSetting("DemoStore.walletPayCode"))
         return cashierAnswer(false, "验证码错误", {}, keys);
     auto orderNo = pairs["cashierNo"];
-    if (!cashierOrder(state, orderNo).is_object() || record["paidOrders"].contains(orderNo))
+    if (!cashierOrder(state, orderNo, call.user).is_object() || record["paidOrders"].contains(orderNo))
         return cashierAnswer(false, "订单不存在或已支付", {}, keys);
     record["paidOrders"][orderNo] = true;
     DemoFinance::markRunOrderPaid(state, orderNo, call.user);

@@ -33,7 +33,8 @@ Json orderDetailGoods(const Json& products, const std::string& orderId)
     Json gifts = Json::array();
     for (const auto& product : products) {
         if (DemoJson::integer(product, "itemType", 1) == 2) {
-            gifts.push_back(orderDetailCoupon(product.value("prodName", "").c_str(), 0, DemoJson::integer(product, "quantity", 1LL)));
+            gifts.push_back(orderDetailCoupon(
+                product.value("prodName", "").c_str(), 0, DemoJson::integer(product, "quantity", 1LL)));
             continue;
         }
         auto quantity = DemoJson::integer(product, "quantity", 1LL);
@@ -43,7 +44,8 @@ Json orderDetailGoods(const Json& products, const std::string& orderId)
             { "productID", DemoJson::text(product, "productid") },
             { "productid", DemoJson::text(product, "productid") }, { "subtotal", price }, { "activityId", "" },
             { "freeGiftForItem", Json::array() }, { "redCouponForItem", Json::array() },
-            { "blueCouponForItem", Json::array() }, { "extendedWarranty", Json::array() },
+            { "blueCouponForItem", Json::array() },
+            { "extendedWarranty", product.value("extendedWarranty", Json::array()) },
             { "cutCouponForItem", Json::array() }, { "isShowContract", "N" } };
         if (product.value("isShowCardNoContractInfo", "N") == "Y") {
             const auto& contract = product.value("cardNoContractInfo", Json::object());
@@ -57,9 +59,6 @@ Json orderDetailGoods(const Json& products, const std::string& orderId)
     if (!goods.empty() && !gifts.empty())
         goods[0]["freeGiftForItem"] = gifts;
     if (orderId == "5100000101" && !goods.empty()) {
-        goods[0]["extendedWarranty"] = Json::array({ { { "imgUrl", "" }, { "name", "电视延保2年" }, { "price", "199.00" },
-            { "quantity", "1" }, { "skuid", "W100" }, { "productID", "W1" }, { "productid", "W1" },
-            { "subtotal", "199.00" }, { "activityId", "" } } });
         goods[0]["redCouponForItem"] = Json::array({ orderDetailCoupon("满1000减50红券", 50, 1) });
         goods[0]["blueCouponForItem"] = Json::array({ orderDetailCoupon("家电蓝券", 20, 1) });
     }
@@ -91,10 +90,14 @@ Json orderDetailAmounts(const Json& order, const Json* group, const Json& goods,
     auto freight = group ? Decimal::zero() : money(DemoJson::text(order, "freight"));
     auto tax = group ? Decimal::zero() : money(DemoJson::text(order, "tax"));
     Decimal goodsTotal;
-    for (const auto& row : goods)
+    for (const auto& row : goods) {
         goodsTotal = goodsTotal
             + money(DemoJson::text(row, "price"))
                 * Decimal::fromInteger(std::atoll(DemoJson::text(row, "quantity").c_str()));
+        // An extended warranty bought with the goods is part of what they cost.
+        for (const auto& warranty : row.value("extendedWarranty", Json::array()))
+            goodsTotal = goodsTotal + money(DemoJson::text(warranty, "subtotal"));
+    }
     // An order without goods lines (a scanned or virtual one) is its amount.
     if (goods.empty())
         goodsTotal = paidTotal - freight - tax;
@@ -164,22 +167,26 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
         : isCompleted      ? "state_finish"
                            : "state_cancel";
     int payType = orderType != "5" ? 3 : isDepositPaid ? 2 : 1;
-    auto tip = isUnpaid ? std::string("请在剩余时间内完成支付，超时订单将自动取消")
-                        : isDepositPaid ? DemoJson::text(record, "depositDoneTip") : std::string();
+    // One paid at the store waits for no online payment and has no time to pay in, as its cashier says.
+    bool paysOnline = isUnpaid && !DemoOrderList::isPaidAtStore(order);
+    auto tip = paysOnline ? std::string("请在剩余时间内完成支付，超时订单将自动取消")
+        : isUnpaid        ? std::string("门店自提，到店付款")
+        : isDepositPaid   ? DemoJson::text(record, "depositDoneTip")
+                          : std::string();
     auto amount = DemoJson::text(order, "orderTotalAmount");
     Json head { { "orderType", orderType }, { "state", status }, { "orderStatusCode", codeOf }, { "total", amount },
         { "payType", payType }, { "depositsAmount", DemoJson::text(order, "depositAmount") },
         { "balanceAmount", DemoJson::text(order, "balanceAmount") },
         { "remainingPayTime", std::to_string(DemoOrderList::payRemaining(record)) },
-        { "showRemainingPayTime", isUnpaid }, { "payOrderNow", isUnpaid }, { "modifyOrder", isUnpaid },
-        { "cancelOrder", isUnpaid }, { "isShowHistory", isShipped || isPaid ? "Y" : "N" }, { "orderConfirm", isShipped },
-        { "appraisal", isCompleted }, { "isShowRebuybtn", isCompleted || isCancelled ? "Y" : "N" },
+        { "showRemainingPayTime", paysOnline }, { "payOrderNow", paysOnline }, { "modifyOrder", isUnpaid },
+        { "cancelOrder", isUnpaid }, { "isShowHistory", isShipped || isPaid ? "Y" : "N" },
+        { "orderConfirm", isShipped }, { "appraisal", isCompleted },
+        { "isShowRebuybtn", isCompleted || isCancelled ? "Y" : "N" },
         { "isCanBedelete", isCompleted || isCancelled ? "Y" : "N" }, { "showReturnBtn", isCompleted },
         { "isShowRecoverOrder", inBin ? "Y" : "N" }, { "isShowDeleteForever", inBin ? "Y" : "N" },
         { "isHaveAuthentication", order.value("isHaveAuthentication", "Y") },
         { "submittedTime", DemoJson::text(order, "submitTime") },
-        { "tuloBeanSendCount", std::atoll(amount.c_str()) / 10 },
-        { "orderStatusTip", tip },
+        { "tuloBeanSendCount", std::atoll(amount.c_str()) / 10 }, { "orderStatusTip", tip },
         { "activation", record.value("hasActivation", false) },
         { "activationUrl", DemoJson::text(record, "activationUrl") }, { "showDecipheringCode", "N" },
         { "decipheringCode", "" } };
@@ -210,16 +217,17 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     head["showReturnBtn"] = head.value("showReturnBtn", false) && anyReturnable;
 
     Json invoice { { "isShowInvoice", "Y" }, { "type", "0" }, { "invoiceTypeStr", "普通发票" }, { "headType", "个人" },
-        { "head", "个人" }, { "content", "明细" }, { "isShowElecInvoiceInfo", "N" }, { "elecInvoiceInfoList", Json::array() } };
+        { "head", "个人" }, { "content", "明细" }, { "isShowElecInvoiceInfo", "N" },
+        { "elecInvoiceInfoList", Json::array() } };
     Json delivery { { "confirm", "Y" }, { "isShowShippingDate", "N" }, { "mark", "" }, { "method", "快递配送" },
-        { "shippingDate", "" }, { "type", "1" }, { "tulostoreaddress", "" }, { "userDeliveryType", "工作日、双休日与节假日均可送货" } };
+        { "shippingDate", "" }, { "type", "1" }, { "tulostoreaddress", "" },
+        { "userDeliveryType", "工作日、双休日与节假日均可送货" } };
     Json detail { { "isTulo", isShop ? "N" : "Y" }, { "tuloCustomerServicePhone", "4008-123-123" },
         { "productInfos", goods },
         { "shopInfo",
             { { "bbcShopId", shopId }, { "bbcShopName", DemoJson::text(order, "shopName") },
-                { "shopHotLine", "010-12345678" }, { "bbcShopImgURL", "" },
-                { "showOnlineCustomerService", "Y" }, { "showShopName", isShop ? "Y" : "N" },
-                { "shopActivityLink", "" } } },
+                { "shopHotLine", "010-12345678" }, { "bbcShopImgURL", "" }, { "showOnlineCustomerService", "Y" },
+                { "showShopName", isShop ? "Y" : "N" }, { "shopActivityLink", "" } } },
         { "freeGiftForOrder", Json::array() }, { "redCouponForOrder", Json::array() },
         { "blueCouponForOrder", Json::array() }, { "shopCouponForOrder", Json::array() },
         { "orderProductTotalCount", orderDetailPieces(goods) } };
@@ -288,8 +296,8 @@ DemoReply orderDetailShipping(const DemoCall& call, DemoState& state)
     // Only paid goods are on their way.
     auto status = DemoOrderList::statusText(record);
     if (status != "已支付" && status != "已出库" && status != "已完成")
-        return DemoReply::json({ { "isSuccess", "Y" }, { "orderTrackingInfo", Json::object() },
-            { "orderHistories", Json::array() } });
+        return DemoReply::json(
+            { { "isSuccess", "Y" }, { "orderTrackingInfo", Json::object() }, { "orderHistories", Json::array() } });
     auto orderId = DemoJson::text(*part.order, "orderId");
     auto products = record.value(part.group ? "shipProducts" : "orderProducts", Json::array());
     Json pictures = Json::array();

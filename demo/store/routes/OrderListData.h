@@ -45,7 +45,10 @@ Json& orders(const DemoCall& call, DemoState& state);
 Json counts(const DemoCall& call, DemoState& state);
 // The status text of an order or group record: "待支付", "已支付", "已出库", "已完成" or "已取消".
 std::string statusText(const Json& record);
-// Whole seconds left to pay an unpaid record; 0 for any other.
+// Whether the record's order is paid at a store (its fill order chose the pay store or paying on pick-up): it waits
+// for no online payment and has no time to pay in.
+bool isPaidAtStore(const Json& record);
+// Whole seconds left to pay an unpaid record online; 0 for any other.
 long long payRemaining(const Json& record);
 // The moment by which an order placed now must be paid, on the app's clock (seconds since 1970): every order's
 // one deadline, which the cashier, the list's countdown and the detail read.

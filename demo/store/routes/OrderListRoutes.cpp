@@ -2,8 +2,9 @@
 // actions on them (cancel, confirm receipt, delete into the recycle bin, buy again), plus the other-orders menu.
 // Each user starts with a fixed set of orders; the run's own orders from checkout join at the top, unpaid with an
 // hour to pay. States change only through these actions and the app's clock: an order paid through the fake provider
-// (or by the balance in full) is paid, leaves the warehouse and is delivered as the clock moves on (`shippingSteps`). The older list shows the same orders in its own format, with a few orders of its own (a three-package
-// order, the prepaid-card orders); the recycle bin holds the orders deleted this run and two of its own.
+// (or by the balance in full) is paid, leaves the warehouse and is delivered as the clock moves on (`shippingSteps`).
+// The older list shows the same orders in its own format, with a few orders of its own (a three-package order, the
+// prepaid-card orders); the recycle bin holds the orders deleted this run and two of its own.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
@@ -19,10 +20,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <vector>
 #include <cmath>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -69,8 +70,8 @@ Json orderListButton(const char* code)
         const char* code;
         const char* name;
     };
-    static constexpr Label labels[] = { { "btn_pay", "立即支付" }, { "btn_dpay", "支付定金" }, { "btn_cel", "取消订单" },
-        { "btn_cfm", "确认收货" }, { "btn_track", "查看物流" }, { "btn_ars", "评价得闪星" },
+    static constexpr Label labels[] = { { "btn_pay", "立即支付" }, { "btn_dpay", "支付定金" },
+        { "btn_cel", "取消订单" }, { "btn_cfm", "确认收货" }, { "btn_track", "查看物流" }, { "btn_ars", "评价得闪星" },
         { "btn_buyaga", "再次购买" }, { "btn_del", "删除订单" }, { "btn_act", "立即激活" } };
     std::string name;
     for (auto& label : labels) {
@@ -132,6 +133,20 @@ Json orderListGift(size_t position)
     return gift;
 }
 
+// What goods lines come to at their prices, an extended warranty bought with a line included, as money text.
+std::string orderListGoodsTotal(const Json& products)
+{
+    auto total = Decimal::zero();
+    for (const auto& product : products) {
+        total = total
+            + Decimal::fromString(DemoJson::text(product, "salePrice"))
+                * Decimal::fromInteger(std::max(1LL, DemoJson::integer(product, "quantity", 1LL)));
+        for (const auto& warranty : product.value("extendedWarranty", Json::array()))
+            total = total + Decimal::fromString(DemoJson::text(warranty, "subtotal"));
+    }
+    return DemoCatalogue::moneyText(total);
+}
+
 // The time the store's own orders were placed: two days before today on the app's clock, at ten.
 std::string orderListSeedTime() { return DemoClock::text("%Y-%m-%d 10:00:00", -2 * DemoClock::daySeconds); }
 
@@ -170,12 +185,18 @@ Json orderListSeeds()
     auto now = orderListNow();
     Json orders = Json::array();
 
-    auto unpaid = orderListRecord("5100000101", OrderListState::Unpaid,
-        Json::array({ orderListGoods(0, 1), orderListGift(3) }), "3299.00");
+    // The television with two years of extended warranty bought with it, which its total counts.
+    auto television = orderListGoods(0, 1);
+    television["extendedWarranty"] = Json::array({ { { "imgUrl", "" }, { "name", "电视延保2年" }, { "price", "199.00" },
+        { "quantity", "1" }, { "skuid", "W100" }, { "productID", "W1" }, { "productid", "W1" },
+        { "subtotal", "199.00" }, { "activityId", "" } } });
+    auto unpaidGoods = Json::array({ television, orderListGift(3) });
+    auto unpaid = orderListRecord("5100000101", OrderListState::Unpaid, unpaidGoods, orderListGoodsTotal(unpaidGoods));
     unpaid["deadline"] = now + orderListPaySeconds;
     orders.push_back(unpaid);
 
-    auto presale = orderListRecord("5100000102", OrderListState::Unpaid, Json::array({ orderListGoods(2, 1) }), "2999.00");
+    auto presale
+        = orderListRecord("5100000102", OrderListState::Unpaid, Json::array({ orderListGoods(2, 1) }), "2999.00");
     presale["ordertype"] = "5";
     presale["isShowDepositAmount"] = "Y";
     presale["depositAmount"] = "100.00";
@@ -185,7 +206,8 @@ Json orderListSeeds()
     presale["deadline"] = now + orderListPaySeconds;
     orders.push_back(presale);
 
-    auto groupBuy = orderListRecord("5100000103", OrderListState::Unpaid, Json::array({ orderListGoods(3, 2) }), "178.00");
+    auto groupBuy
+        = orderListRecord("5100000103", OrderListState::Unpaid, Json::array({ orderListGoods(3, 2) }), "178.00");
     groupBuy["ordertype"] = "3";
     groupBuy["fightGroupPayTip"] = "还差1人成团，请在24小时内支付";
     groupBuy["deadline"] = now + orderListPaySeconds;
@@ -196,8 +218,8 @@ Json orderListSeeds()
     shipped["isShip"] = "Y";
     auto phone = orderListGoods(2, 1);
     phone["isShowCardNoContractInfo"] = "Y";
-    phone["cardNoContractInfo"]
-        = { { "cityCode", "010" }, { "phoneNo", "13800000000" }, { "cityName", "北京" }, { "contractName", "畅享套餐128元" } };
+    phone["cardNoContractInfo"] = { { "cityCode", "010" }, { "phoneNo", "13800000000" }, { "cityName", "北京" },
+        { "contractName", "畅享套餐128元" } };
     auto first = orderListShip("6100000104", OrderListState::Shipped, Json::array({ phone }), "2999.00");
     first["activationUrl"] = "https://m.tulo.example/activation.html";
     first["hasActivation"] = true;
@@ -214,11 +236,12 @@ Json orderListSeeds()
     shop["shopIconLinkMap"] = { { "2", "https://m.tulo.example/mall-80001.html" } };
     orders.push_back(shop);
 
-    auto gift = orderListRecord("5100000107", OrderListState::Shipped,
-        Json::array({ orderListGoods(1, 1), orderListGift(4) }), "159.90");
+    auto gift = orderListRecord(
+        "5100000107", OrderListState::Shipped, Json::array({ orderListGoods(1, 1), orderListGift(4) }), "159.90");
     orders.push_back(gift);
 
-    auto overseas = orderListRecord("5100000108", OrderListState::Unpaid, Json::array({ orderListGoods(5, 1) }), "268.00");
+    auto overseas
+        = orderListRecord("5100000108", OrderListState::Unpaid, Json::array({ orderListGoods(5, 1) }), "268.00");
     overseas["ordertype"] = "14";
     overseas["isHaveAuthentication"] = "N";
     // Its goods and the import tax on them.
@@ -234,7 +257,8 @@ Json orderListSeeds()
     orders.push_back(offline);
 
     // About to run out of time to pay.
-    auto closing = orderListRecord("5100000115", OrderListState::Unpaid, Json::array({ orderListGoods(1, 1) }), "159.90");
+    auto closing
+        = orderListRecord("5100000115", OrderListState::Unpaid, Json::array({ orderListGoods(1, 1) }), "159.90");
     closing["deadline"] = now + 65;
     orders.push_back(closing);
 
@@ -284,8 +308,8 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             placed = Json::array();
         const auto& first = mine.at(0);
         placed.push_back({ { "orderId", first["orderId"] }, { "deadline", first["deadline"] },
-            { "orderAmount", first["orderTotalAmount"] },
-            { "payAmount", first["orderTotalAmount"] }, { "goods", Json::array() }, { "paymentMethodDesc", "在线支付" } });
+            { "orderAmount", first["orderTotalAmount"] }, { "payAmount", first["orderTotalAmount"] },
+            { "goods", Json::array() }, { "paymentMethodDesc", "在线支付" } });
     }
     if (!placed.is_array())
         return mine;
@@ -361,6 +385,11 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             record["consignee"] = order["consignee"];
         if (auto method = DemoJson::text(order, "paymentMethodDesc"); !method.empty())
             record["orderPayType"] = method;
+        // Paid at the store, as its cashier says: no online payment and no time to pay in.
+        if (auto mode = DemoJson::text(order, "payModeID"); mode == "tuloStore" || mode == "storePick") {
+            record["isPaidAtStore"] = true;
+            record["isShowPayExpiryTime"] = "N";
+        }
         // An overseas order keeps its kind and whether customs has the buyer's identity; every order the freight and
         // the balance its fill order charged.
         for (const auto* key :
@@ -389,10 +418,14 @@ bool orderListMatches(const Json& order, long long status)
     switch (status) {
     case 2:
         return any(OrderListState::Unpaid) || any(OrderListState::DepositPaid);
-    case 3: return any(OrderListState::Shipped) || any(OrderListState::Paid);
-    case 4: return any(OrderListState::Cancelled);
-    case 5: return any(OrderListState::Completed);
-    default: return !states.empty();
+    case 3:
+        return any(OrderListState::Shipped) || any(OrderListState::Paid);
+    case 4:
+        return any(OrderListState::Cancelled);
+    case 5:
+        return any(OrderListState::Completed);
+    default:
+        return !states.empty();
     }
 }
 
@@ -412,9 +445,8 @@ Json orderListReplyOrder(const Json& record)
     auto state = orderListStateOf(record);
     bool isPresale = record.value("ordertype", "") == "5";
     order["orderStatus"] = orderListStatusText(state);
-    order["payRemainTime"] = state == OrderListState::Unpaid
-        ? std::to_string(std::max(0LL, DemoJson::integer(record, "deadline", 0LL) - orderListNow()))
-        : "0";
+    order["payRemainTime"]
+        = state == OrderListState::Unpaid ? std::to_string(DemoOrderList::payRemaining(record)) : "0";
     order["orderProductTotalCount"] = orderListPieces(record["orderProducts"]);
     if (record.value("isShip", "N") == "Y") {
         order["orderButtons"] = Json::array();
@@ -430,6 +462,12 @@ Json orderListReplyOrder(const Json& record)
         }
     } else {
         order["orderButtons"] = orderListButtons(state, isPresale, record.value("isVirtual", false));
+        if (DemoOrderList::isPaidAtStore(record)) {
+            auto& buttons = order["orderButtons"];
+            buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
+                              [](const Json& button) { return button.value("buttonCode", "") == "btn_pay"; }),
+                buttons.end());
+        }
     }
     // A paid order shows what it cost the member, the balance's part included; an unpaid one what is left to pay.
     bool isPaid
@@ -437,6 +475,9 @@ Json orderListReplyOrder(const Json& record)
     if (auto paidTotal = DemoJson::text(record, "paidTotal"); isPaid && !paidTotal.empty())
         order["restAmmount"] = paidTotal;
     order.erase("paidTotal");
+    order.erase("isPaidAtStore");
+    for (auto& product : order["orderProducts"])
+        product.erase("extendedWarranty");
     order.erase("isVirtual");
     order.erase("tax");
     order.erase("state");
@@ -478,7 +519,7 @@ long long orderListNumber(const Json& body, const char* key, long long fallback)
 DemoReply orderListOk() { return DemoReply::json({ { "isSuccess", "Y" } }); }
 
 // One page (from 1) of the records, each as the reply shows it.
-template<class Records, class Convert>
+template <class Records, class Convert>
 Json orderListSlice(const Records& records, long long currentPage, long long pageSize, Convert convert)
 {
     auto total = static_cast<long long>(records.size());
@@ -488,44 +529,69 @@ Json orderListSlice(const Records& records, long long currentPage, long long pag
     return page;
 }
 
+// A seeded order shipped in groups, each of the catalogue goods at those positions: every group and the order come
+// to what their goods cost.
+Json orderListSplitSeed(const std::string& orderId, OrderListState state,
+    std::initializer_list<std::pair<const char*, size_t>> groups, OrderListState firstGroupState)
+{
+    Json ships = Json::array();
+    Json all = Json::array();
+    bool isFirst = true;
+    for (const auto& [shipId, position] : groups) {
+        auto products = Json::array({ orderListGoods(position, 1) });
+        all.push_back(products[0]);
+        ships.push_back(
+            orderListShip(shipId, isFirst ? firstGroupState : state, products, orderListGoodsTotal(products)));
+        isFirst = false;
+    }
+    auto order = orderListRecord(orderId, state, Json::array(), orderListGoodsTotal(all));
+    order["isShip"] = "Y";
+    order["ships"] = std::move(ships);
+    return order;
+}
+
 // The older list's own orders: a three-package order and two orders already in the recycle bin.
 Json olderListSeeds()
 {
     Json orders = Json::array();
-    auto split = orderListRecord("5100000201", OrderListState::Shipped, Json::array(), "457.00");
-    split["isShip"] = "Y";
+    auto split = orderListSplitSeed("5100000201", OrderListState::Shipped,
+        { { "6100000201", 1 }, { "6100000202", 2 }, { "6100000203", 3 } }, OrderListState::Completed);
     split["isShowSplitOrderMsg"] = "Y";
     split["shipcount"] = "3";
-    const char* splitShips[] = { "6100000201", "6100000202", "6100000203" };
-    for (size_t index = 0; index < std::size(splitShips); ++index)
-        split["ships"].push_back(orderListShip(splitShips[index],
-            index == 0 ? OrderListState::Completed : OrderListState::Shipped,
-            Json::array({ orderListGoods(index + 1, 1) }), index == 0 ? "159.00" : "149.00"));
     orders.push_back(split);
 
-    auto twoGroups = orderListRecord("5100000211", OrderListState::Completed, Json::array(), "258.00");
-    twoGroups["isShip"] = "Y";
+    auto twoGroups = orderListSplitSeed("5100000211", OrderListState::Completed,
+        { { "6100000211", 3 }, { "6100000212", 4 } }, OrderListState::Completed);
     twoGroups["inBin"] = true;
-    twoGroups["ships"].push_back(
-        orderListShip("6100000211", OrderListState::Completed, Json::array({ orderListGoods(3, 1) }), "129.00"));
-    twoGroups["ships"].push_back(
-        orderListShip("6100000212", OrderListState::Completed, Json::array({ orderListGoods(4, 1) }), "129.00"));
     orders.push_back(twoGroups);
-    auto oneGroup = orderListRecord("5100000212", OrderListState::Cancelled, Json::array({ orderListGoods(5, 1) }), "268.00");
+    auto products = Json::array({ orderListGoods(5, 1) });
+    auto oneGroup = orderListRecord("5100000212", OrderListState::Cancelled, products, orderListGoodsTotal(products));
     oneGroup["inBin"] = true;
     orders.push_back(oneGroup);
     return orders;
 }
 
-// The prepaid-card orders: one waiting for payment with an hour and a half left, one completed.
+// A prepaid card of that face value, as a prepaid-card order sells it at its value.
+Json orderListPrepaidCard(const char* value)
+{
+    return { { "proddetailurl", "" }, { "itemType", 1 }, { "prodName", std::string("途洛预付卡") + value + "元" },
+        { "productid", std::string("E") + value }, { "skuid", std::string("E") + value },
+        { "imageurl", "https://img.tulo.test/goods/ecard.jpg" }, { "quantity", 1 },
+        { "salePrice", std::string(value) + ".00" }, { "isShowCardNoContractInfo", "N" } };
+}
+
+// The prepaid-card orders, each a card at its face value: one waiting for payment with an hour and a half left, one
+// completed.
 Json prepaidCardSeeds()
 {
     Json orders = Json::array();
-    auto unpaid = orderListRecord("5800000001", OrderListState::Unpaid, Json::array({ orderListGoods(0, 1) }), "500.00");
+    auto unpaid
+        = orderListRecord("5800000001", OrderListState::Unpaid, Json::array({ orderListPrepaidCard("500") }), "500.00");
     unpaid["ordertype"] = "8";
     unpaid["deadline"] = orderListNow() + 5400;
     orders.push_back(unpaid);
-    auto completed = orderListRecord("5800000002", OrderListState::Completed, Json::array({ orderListGoods(1, 1) }), "100.00");
+    auto completed = orderListRecord(
+        "5800000002", OrderListState::Completed, Json::array({ orderListPrepaidCard("100") }), "100.00");
     completed["ordertype"] = "8";
     orders.push_back(completed);
     return orders;
@@ -659,7 +725,8 @@ DemoReply orderListOperate(const DemoCall& call, DemoState& state)
         if ((operation != 2 && operation != 3) || !order->value("inBin", false))
             return DemoReply::failure("不支持的操作");
         auto& ships = (*order)["ships"];
-        auto groups = std::count_if(ships.begin(), ships.end(), [](const Json& ship) { return !ship.value("restored", false); });
+        auto groups = std::count_if(
+            ships.begin(), ships.end(), [](const Json& ship) { return !ship.value("restored", false); });
         // One package of several: only that package leaves the bin.
         if (groups > 1 && !shipId.empty()) {
             for (size_t index = 0; index < ships.size(); ++index) {
@@ -720,7 +787,9 @@ Json olderListReplyOrder(const Json& record)
     auto state = orderListStateOf(record);
     bool isPresale = record.value("ordertype", "") == "5";
     bool isUnpaid = state == OrderListState::Unpaid;
-    auto remaining = isUnpaid ? std::to_string(std::max(0LL, DemoJson::integer(record, "deadline", 0LL) - orderListNow())) : "";
+    // One paid at the store waits for no online payment.
+    bool paysOnline = isUnpaid && !DemoOrderList::isPaidAtStore(record);
+    auto remaining = paysOnline ? std::to_string(DemoOrderList::payRemaining(record)) : "";
     Json order { { "orderId", record.value("orderId", "") }, { "ordertype", record.value("ordertype", "1") },
         { "submitTime", record.value("submitTime", "") }, { "isShip", record.value("isShip", "N") },
         { "isShowSplitOrderMsg", record.value("isShowSplitOrderMsg", "N") },
@@ -728,10 +797,9 @@ Json olderListReplyOrder(const Json& record)
         { "shopid", record.value("shopid", "") }, { "orderStatus", orderListStatusText(state) },
         { "orderTotalAmount", record.value("orderTotalAmount", "") },
         { "depositAmount", record.value("depositAmount", "") }, { "balanceAmount", record.value("balanceAmount", "") },
-        { "isShowPayExpiryTime", isUnpaid ? "Y" : "N" }, { "payRemainTime", isPresale ? "" : remaining },
+        { "isShowPayExpiryTime", paysOnline ? "Y" : "N" }, { "payRemainTime", isPresale ? "" : remaining },
         { "payDepositRemainTime", isPresale ? remaining : "" }, { "payBalanceRemainTime", "" },
-        { "orderShipid", record.value("orderShipid", "") },
-        { "isShowPayButton", isUnpaid && !isPresale ? "Y" : "N" },
+        { "orderShipid", record.value("orderShipid", "") }, { "isShowPayButton", paysOnline && !isPresale ? "Y" : "N" },
         { "isShowPayDepositButton", isUnpaid && isPresale ? "Y" : "N" }, { "isShowPayBalanceButton", "N" },
         { "restAmmount", record.value("restAmmount", "") },
         { "isHaveAuthentication", record.value("isHaveAuthentication", "") },
@@ -789,9 +857,10 @@ Json recycleBinOrder(const Json& record)
         Json goods = Json::array();
         for (const auto& product : products) {
             if (DemoJson::integer(product, "itemType", 1) != 2)
-                goods.push_back({ { "productID", product.value("productid", "") }, { "skuid", product.value("skuid", "") },
-                    { "name", product.value("prodName", "") }, { "imgUrl", product.value("imageurl", "") },
-                    { "quantity", std::to_string(DemoJson::integer(product, "quantity", 1LL)) }, { "url", "" } });
+                goods.push_back(
+                    { { "productID", product.value("productid", "") }, { "skuid", product.value("skuid", "") },
+                        { "name", product.value("prodName", "") }, { "imgUrl", product.value("imageurl", "") },
+                        { "quantity", std::to_string(DemoJson::integer(product, "quantity", 1LL)) }, { "url", "" } });
         }
         return Json { { "shippingGroupId", id }, { "shipPrice", price }, { "products", goods } };
     };
@@ -805,7 +874,8 @@ Json recycleBinOrder(const Json& record)
         groups.push_back(group(record.value("orderShipid", ""), record.value("orderTotalAmount", ""),
             record.value("orderProducts", Json::array())));
     }
-    return { { "orderId", record.value("orderId", "") }, { "orderPrice", groups.size() > 1 ? "0" : record.value("orderTotalAmount", "") },
+    return { { "orderId", record.value("orderId", "") },
+        { "orderPrice", groups.size() > 1 ? "0" : record.value("orderTotalAmount", "") },
         { "submitedTime", record.value("submitTime", "") }, { "orderState", "已删除" },
         { "orderType", record.value("ordertype", "1") }, { "shipGroups", groups } };
 }
@@ -836,7 +906,8 @@ DemoReply orderListRebuy(const DemoCall& call, DemoState& state)
     auto take = [&](const Json& products) {
         for (const auto& product : products) {
             if (DemoJson::integer(product, "itemType", 1) != 2)
-                lines.push_back({ { "skuID", product.value("skuid", "") }, { "count", DemoJson::integer(product, "quantity", 1) } });
+                lines.push_back({ { "skuID", product.value("skuid", "") },
+                    { "count", DemoJson::integer(product, "quantity", 1) } });
         }
     };
     take((*order)["orderProducts"]);
@@ -855,7 +926,8 @@ DemoReply orderListOfflineReport(const DemoCall& call, DemoState& state)
         return DemoReply::failure("订单不存在");
     if (orderListStateOf(*order) != OrderListState::Unpaid)
         return DemoReply::failure("该订单当前状态不能提交付款信息");
-    for (auto* key : { "state", "city", "region", "paymentDate", "remitterName", "serialNumber", "transactionBankName" }) {
+    for (auto* key :
+        { "state", "city", "region", "paymentDate", "remitterName", "serialNumber", "transactionBankName" }) {
         if (DemoJson::text(body, key).empty())
             return DemoReply::failure("付款信息不完整");
     }
@@ -897,8 +969,8 @@ Json counts(const DemoCall& call, DemoState& state)
 {
     const auto& mine = orderListOrders(call, state);
     auto count = [&](long long tab) {
-        return std::to_string(std::count_if(
-            mine.begin(), mine.end(), [tab](const Json& order) { return orderListMatches(order, tab); }));
+        return std::to_string(
+            std::count_if(mine.begin(), mine.end(), [tab](const Json& order) { return orderListMatches(order, tab); }));
     };
     return { { "waitPayOrderNum", count(2) }, { "readyConfirmOrderNum", count(3) } };
 }
@@ -953,9 +1025,11 @@ std::string payWindowText(long long remainingSeconds)
     return std::to_string(minutes) + "分钟";
 }
 
+bool isPaidAtStore(const Json& record) { return record.value("isPaidAtStore", false); }
+
 long long payRemaining(const Json& record)
 {
-    if (orderListStateOf(record) != OrderListState::Unpaid)
+    if (orderListStateOf(record) != OrderListState::Unpaid || isPaidAtStore(record))
         return 0;
     return std::max(0LL, DemoJson::integer(record, "deadline", 0LL) - orderListNow());
 }

@@ -399,10 +399,11 @@ DemoReply refundRecords(const DemoCall& call, DemoState&)
             { { "associatedOrderId", "5100000112" }, { "refundMethod", "账户余额" }, { "refundMethodCode", "1" },
                 { "productItem", Json::array({ product(3, "1") }) }, { "refundDetails", Json::array() },
                 { "refundOrderHistory", history("7100000102", "2026-11-25 11:00:00", "退货退款", "99.00", "退款中") } },
+            // The shop's order had no freight to refund: its returned goods, to the account's balance.
             { { "associatedOrderId", "5100000106" }, { "refundMethod", "账户余额" }, { "refundMethodCode", "1" },
-                { "productItem", Json::array() }, { "refundDetails", Json::array() },
+                { "productItem", Json::array({ product(4, "1") }) }, { "refundDetails", Json::array() },
                 { "refundOrderHistory",
-                    history("7100000103", "2026-11-25 09:45:00", "运费退款", "10.00", "退款成功") } } }),
+                    history("7100000103", "2026-11-25 09:45:00", "退货退款", "499.00", "退款成功") } } }),
         returnsDataDay);
     return DemoReply::json(paged("refundOrderResult", records, pageOf(call), recordPageSize));
 }
@@ -440,17 +441,18 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
     auto step = [](const char* name, const char* text, const char* time) {
         return Json { { "historyName", name }, { "historyDes", text }, { "historyDateTimeStr", time } };
     };
-    Json history = Json::array({ step("提交申请", "您的售后申请已提交，等待审核", application->value("time", "").c_str()) });
+    Json history
+        = Json::array({ step("提交申请", "您的售后申请已提交，等待审核", application->value("time", "").c_str()) });
     if (approved && application->contains("approvedTime"))
         history = Json::array({ step("审核通过", "审核通过，请寄回商品并填写物流信息，客服电话13812345678",
                                     application->value("approvedTime", "").c_str()),
             step("提交申请", "您的售后申请已提交，等待审核", application->value("time", "").c_str()) });
     else if (approved)
-        history = Json::array({ step("审核通过", "审核通过，请寄回商品并填写物流信息，客服电话13812345678",
-                                    "2026-11-23 09:15:00"),
-            step("客服联系", "客服已与您电话联系", "2026-11-22 16:30:00"),
-            step("商品检测", "售后人员已确认问题", "2026-11-22 14:02:00"),
-            step("提交申请", "您的售后申请已提交，等待审核", "2026-11-22 10:12:00") });
+        history = Json::array(
+            { step("审核通过", "审核通过，请寄回商品并填写物流信息，客服电话13812345678", "2026-11-23 09:15:00"),
+                step("客服联系", "客服已与您电话联系", "2026-11-22 16:30:00"),
+                step("商品检测", "售后人员已确认问题", "2026-11-22 14:02:00"),
+                step("提交申请", "您的售后申请已提交，等待审核", "2026-11-22 10:12:00") });
     bool shipped = application->value("shipmentSet", false);
     // An application of the store's own (one the run did not submit) is written as of the store's data day.
     if (!application->contains("submittedAt"))

@@ -68,7 +68,8 @@ Decimal singleDecimal(const std::string& text)
 }
 
 // The store points one order converts: up to 300 of the member's own.
-long long singleStorePointsUsable(long long held) { return std::clamp<long long>(held, 0, 300); }
+constexpr long long singleStorePointsPerOrder = 300;
+long long singleStorePointsUsable(long long held) { return std::clamp<long long>(held, 0, singleStorePointsPerOrder); }
 
 std::string singleSetting(const char* name)
 {
@@ -232,8 +233,10 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
         { "availablePoint", std::to_string(pointsOffer.usable / 100) },
         { "usedPoint", std::to_string(points.isZero() ? 0 : pointsOffer.usable) },
         { "isUseTuloPoint", isUsingPoints && !points.isZero() ? "Y" : "N" },
-        { "storePoints", std::to_string(storePoints) },
-        { "availableStorePoint", std::to_string(singleStorePointsUsable(storePoints)) },
+        { "storePoints", std::to_string(DemoMember::storePointsLeft(state, call.user, record)) },
+        { "availableStorePoint",
+            std::to_string(std::max<long long>(
+                0, singleStorePointsUsable(storePoints) - DemoMember::appliedStorePoints(record))) },
         { "balance", DemoCatalogue::moneyText(balanceAvailable) },
         { "virtualAccountStatus", "1" },
         { "isNeedPayPassword", record.value("balance", false) || record.value("wallet", false) ? "Y" : "N" },
@@ -306,6 +309,9 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
     // What it took from the wallet leaves the wallet, with a payment in its records.
     if (!DemoFinance::walletPay(state, call.user, singleDecimal(DemoJson::text(detail, "usedWqdAmount"))))
         return DemoReply::failure("稳钱袋余额不足");
+    // The store points converted on the fill order are spent with its order.
+    if (!DemoMember::spendAppliedStorePoints(state, call.user, singleOf(call, state, type)))
+        return DemoReply::failure("门店积分不足");
     // The goods were sold at the activity's price, not the catalogue's: the order's lists and detail show that one.
     auto goods = detail["shopGoodsList"];
     for (auto& line : goods)
@@ -314,9 +320,13 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
         // An order the balance, points and coupons paid in full waits for no payment.
         { "isPaid", singleDecimal(DemoJson::text(detail, "payAmount")).isZero() },
         { "orderAmount", detail["orderAmount"] }, { "payAmount", detail["payAmount"] },
-        { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] }, { "goods", goods },
+        { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] },
+        // What the wallet took, the member's money as the balance is.
+        { "usedWqdAmount", detail.value("usedWqdAmount", Json()) }, { "goods", goods },
         { "address", detail["address"] }, { "consignee", DemoCatalogue::orderConsignee(call.user, state, detail) },
         { "paymentMethodDesc", detail["paymentMethodDesc"] },
+        { "payModeID",
+            DemoMember::choices(state, "payment", call.user).value("payModeID", std::string("onlinePayment")) },
         // The delivery the fill order showed, for the order's detail.
         { "delivery",
             { { "method", detail["shippingMethod"] },
@@ -346,17 +356,10 @@ DemoReply singleConvert(const DemoCall& call, DemoState& state, const std::strin
 {
     auto amount = singleDecimal(DemoJson::text(singleBody(call), "amount"));
     auto& record = singleOf(call, state, type);
-    // The member's own store points are spent, as the store-points page converts them.
-    auto held = DemoMember::storePoints(state, call.user);
-    if (amount <= Decimal::zero() || amount > Decimal::fromInteger(singleStorePointsUsable(held))
-        || amount.compare(amount.roundedToScale(0, RoundingMode::Down)) != 0)
-        return DemoReply::failure("兑换积分超出可用积分");
-    // One hundred store points make a red coupon of one yuan.
-    auto coupon = amount / singleDecimal("100");
-    record["storeCoupon"] = DemoCatalogue::moneyText(singleDecimal(DemoJson::text(record, "storeCoupon")) + coupon);
-    DemoMember::funds(state, call.user)["storePoints"]
-        = (Decimal::fromInteger(held) - amount).roundedToScale(0, RoundingMode::Down).toString();
-    record["notice"] = "已兑换" + DemoCatalogue::moneyText(coupon) + "元红券";
+    // The member's own store points, applied on the fill order and spent when its order is submitted.
+    if (auto refusal = DemoMember::applyStorePoints(state, call.user, record, amount, singleStorePointsPerOrder))
+        return DemoReply::failure(*refusal);
+    record["notice"] = "已兑换" + DemoCatalogue::moneyText(amount / singleDecimal("100")) + "元红券";
     return singleOk();
 }
 

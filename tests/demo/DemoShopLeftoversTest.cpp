@@ -1,0 +1,287 @@
+// The demo store's records agree with themselves across members and pages: a member opens only its own finance
+// orders, an order paid at the store waits for no online payment, the seeded orders come to what their own lines
+// cost, the single-item order's paid total counts the wallet's part, and store points converted on a fill order
+// leave the member only with its submitted order.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/Decimal.h"
+#include "platform/net/FormEncoding.h"
+#include "platform/net/HTTPTransferEngine.h"
+#include "tests/demo/DemoShopFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr const char* leftoversMobileHost = "https://mobile.tulo.example/mobile";
+
+class DemoShopLeftoversTest : public DemoShopFixture {
+protected:
+    DemoShopLeftoversTest()
+        : DemoShopFixture("demo-leftovers.sqlite3")
+    {
+    }
+
+    Json call(const std::string& path, const Json& body = Json::object())
+    {
+        HTTPTransfer transfer { .URL = leftoversMobileHost + path, .method = "POST" };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        transfer.headers.set("Content-Type", "application/x-www-form-urlencoded");
+        transfer.body = FormEncoding::urlEncoded({ { "body", body.dump() } });
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return reply.is_object() ? reply : Json::object();
+    }
+    // A call of the finance service in its sealed and signed envelope, as the app sends it; the reply as it came.
+    Json finance(Json params)
+    {
+        auto aes = TLBCommonCrypto::keyOfJR("aes").substr(0, 16);
+        auto sealed = TLBCommonCrypto::aesEncrypt(
+            params.dump(), aes, TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64)
+                          .value_or("");
+        std::string reqTime = "20260101080000";
+        Json envelope {
+            { "encReqInfo", sealed }, { "reqTime", reqTime }, { "systemNo", "0002" },
+            { "sign",
+                TLBCommonCrypto::md5Encrypt("0002" + reqTime + sealed + TLBCommonCrypto::keyOfJR("md5")).value_or("") }
+        };
+        HTTPTransfer transfer { .URL = "https://finance.tulo.example/services.json", .method = "POST" };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        transfer.headers.set("Content-Type", "application/json");
+        transfer.body = envelope.dump();
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return reply.is_object() ? reply : Json::object();
+    }
+    void logIn(const std::string& user = "tulo_demo")
+    {
+        session = call("/test/login.jsp", { { "loginName", user } }).value("session", "");
+        ASSERT_FALSE(session.empty());
+    }
+    static bool succeeded(const Json& reply) { return reply.value("isSuccess", "") == "Y"; }
+    static std::string at(const Json& reply, const char* pointer)
+    {
+        auto value = reply.value(Json::json_pointer(pointer), Json());
+        return value.is_string() ? value.get<std::string>() : value.is_number() ? value.dump() : std::string();
+    }
+    // The order as the account's order list ("全部") shows it; null when it is not listed.
+    Json listed(const std::string& orderId)
+    {
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+        for (const auto& order : list.value("orderlist", Json::array()))
+            if (order.value("orderId", "") == orderId)
+                return order;
+        return Json();
+    }
+    Json detail(const std::string& orderId)
+    {
+        return call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
+    }
+    long long storePoints()
+    {
+        long long held = 0;
+        store->changeState([&](DemoState& state) { held = DemoMember::storePoints(state, "tulo_demo"); });
+        return held;
+    }
+    static Decimal money(const std::string& text) { return text.empty() ? Decimal::zero() : Decimal::fromString(text); }
+    // What goods lines of a record come to at their prices, with the warranties bought with them.
+    static Decimal linesTotal(const Json& products)
+    {
+        auto total = Decimal::zero();
+        for (const auto& product : products) {
+            total = total + money(product.value("salePrice", "0")) * Decimal::fromInteger(product.value("quantity", 1));
+            for (const auto& warranty : product.value("extendedWarranty", Json::array()))
+                total = total + money(warranty.value("subtotal", ""));
+        }
+        return total;
+    }
+
+    std::string session;
+};
+
+}
+
+TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
+{
+    struct Row {
+        const char* name;
+        std::function<void()> check;
+    };
+    const Row rows[] = {
+        { "a member opens only its own finance orders by number",
+            [&] {
+                store->changeState([&](DemoState& state) {
+                    // The demo member's unpaid bill order and QianHe order, which name their member each its way.
+                    state.section("financeBill")["orders"]["PJ202601010001"] = { { "orderMoney", "1000.00" },
+                        { "payMoney", "1000.00" }, { "orderType", "21" }, { "packageNo", "PJ20260001" },
+                        { "packageNm", "票据理财1期" }, { "deadline", 4e9 }, { "user", "tulo_demo" } };
+                    state.section("financeQianHe")["orders"]["QH2026000099"]
+                        = { { "owner", "tulo_demo" }, { "proOrderId", "QH2026000099" }, { "orderMoney", "500.00" },
+                              { "payMoney", "500.00" }, { "orderType", "51" }, { "deadline", 4e9 } };
+                });
+                auto check = [&](const char* orderNo) {
+                    return finance({ { "reqType", "P200000015" }, { "orderNo", orderNo }, { "orderType", "21" } });
+                };
+                for (const char* orderNo : { "PJ202601010001", "QH2026000099" }) {
+                    SCOPED_TRACE(orderNo);
+                    EXPECT_TRUE(succeeded(check(orderNo))) << check(orderNo).dump();
+                    logIn("tulo_second");
+                    auto refused = check(orderNo);
+                    EXPECT_FALSE(succeeded(refused));
+                    EXPECT_EQ(refused.value("resDesc", ""), "订单不存在") << refused.dump();
+                    auto summary
+                        = finance({ { "reqType", "P200000008" }, { "orderNo", orderNo }, { "queryType", "2" } });
+                    EXPECT_EQ(summary.value("resDesc", ""), "订单不存在") << summary.dump();
+                    logIn();
+                }
+            } },
+        { "an order paid at the store offers no online payment and no pay countdown",
+            [&] {
+                store->changeState([&](DemoState& state) {
+                    DemoMember::choices(state, "payment", "tulo_demo")["payModeID"] = "tuloStore";
+                    state.section("checkout")["tulo_demo"] = { { "coupons", Json::array() },
+                        { "lines", Json::array({ { { "skuID", "1000004" }, { "count", 1 } } }) } };
+                });
+                auto submitted = call("/order/checkout/submitOrder.jsp");
+                ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+                auto orderId = submitted.value("orderId", "");
+                auto order = listed(orderId);
+                EXPECT_EQ(order.value("orderStatus", ""), "待支付");
+                EXPECT_EQ(order.value("payRemainTime", ""), "0");
+                EXPECT_EQ(order.value("isShowPayExpiryTime", ""), "N");
+                EXPECT_EQ(order.dump().find("btn_pay"), std::string::npos) << order.dump();
+                EXPECT_NE(order.dump().find("btn_cel"), std::string::npos) << "it can still be called off";
+                auto head = detail(orderId).value(Json::json_pointer("/headInfo/orderHeadInfo"), Json::object());
+                EXPECT_EQ(head.value("payOrderNow", true), false) << head.dump();
+                EXPECT_EQ(head.value("showRemainingPayTime", true), false);
+                EXPECT_EQ(head.value("remainingPayTime", ""), "0");
+                auto older = call("/profile/order/userOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 50 } });
+                for (const auto& each : older.value("orderlist", Json::array()))
+                    if (each.value("orderId", "") == orderId) {
+                        EXPECT_EQ(each.value("isShowPayButton", ""), "N");
+                        EXPECT_EQ(each.value("payRemainTime", "?"), "");
+                    }
+            } },
+        { "the seeded orders come to what their own lines cost",
+            [&] {
+                // Every list seeds its orders on first use.
+                call("/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 } });
+                call("/profile/order/userOrderListView.jsp", { { "orderStatus", 1 } });
+                call("/profile/order/userOrderListView.jsp", { { "orderStatus", 1 }, { "orderType", 8 } });
+                store->changeState([&](DemoState& state) {
+                    for (const char* list : { "orderlist", "olderorderlist", "prepaidcardorders" }) {
+                        auto orders = state.section(list)["tulo_demo"];
+                        ASSERT_TRUE(orders.is_array() && !orders.empty()) << list;
+                        for (const auto& order : orders) {
+                            SCOPED_TRACE(order.value("orderId", ""));
+                            auto total = money(order.value("freight", "")) + money(order.value("tax", ""));
+                            if (order.value("isShip", "N") == "Y") {
+                                for (const auto& ship : order["ships"]) {
+                                    auto group = linesTotal(ship["shipProducts"]);
+                                    EXPECT_EQ(money(ship.value("shipamout", "")), group) << ship.value("shipId", "");
+                                    total = total + group;
+                                }
+                            } else {
+                                total = total + linesTotal(order["orderProducts"]);
+                            }
+                            EXPECT_EQ(DemoCatalogue::moneyText(money(order.value("orderTotalAmount", ""))),
+                                DemoCatalogue::moneyText(total));
+                        }
+                    }
+                });
+                // The warranty the detail shows is in the total it shows.
+                auto shown = detail("5100000101");
+                auto goods = Decimal::zero();
+                for (const auto& row :
+                    shown.value(Json::json_pointer("/orderDetailInfoModel/productInfos"), Json::array())) {
+                    goods = goods + money(row.value("price", "")) * money(row.value("quantity", "1"));
+                    for (const auto& warranty : row.value("extendedWarranty", Json::array()))
+                        goods = goods + money(warranty.value("subtotal", ""));
+                }
+                EXPECT_EQ(DemoCatalogue::moneyText(goods), at(shown, "/headInfo/orderHeadInfo/total"));
+                EXPECT_EQ(at(shown, "/orderInfo/amount"), at(shown, "/headInfo/orderHeadInfo/total"));
+                // A refund refunds what its order had: no freight refund on an order without freight.
+                auto refunds = call("/profile/return/newRefundRecordList.jsp", { { "currentPage", 1 } });
+                for (const auto& refund : refunds.value("refundOrderResult", Json::array())) {
+                    if (at(refund, "/refundOrderHistory/refundType") != "运费退款")
+                        continue;
+                    auto orderId = refund.value("associatedOrderId", "");
+                    EXPECT_LE(money(at(refund, "/refundOrderHistory/refundAmmount")),
+                        money(at(detail(orderId), "/orderInfo/shippingAmount")))
+                        << orderId;
+                }
+            } },
+        { "a single-item order's paid total counts what the wallet took",
+            [&] {
+                ASSERT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
+                    { { "businessType", "2" }, { "skuID", "1000002" }, { "buyCount", 1 } })));
+                // The wallet's code was checked and the wallet applied, as the fill order's wallet calls do.
+                store->changeState([&](DemoState& state) {
+                    auto& record = state.section("singleCheckout")["tulo_demo"]["2"];
+                    record["wallet"] = true;
+                    record["walletCodeChecked"] = true;
+                });
+                auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "2" } });
+                auto wallet = fill.value("usedWqdAmount", "");
+                ASSERT_FALSE(money(wallet).isZero()) << fill.dump();
+                auto submitted = call("/order/checkout/submitOrder.jsp",
+                    { { "businessType", "2" },
+                        { "payPassword",
+                            TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
+                ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+                auto orderId = submitted.value("orderId", "");
+                auto paid = DemoCatalogue::moneyText(money(fill.value("payAmount", "")) + money(wallet));
+                EXPECT_EQ(listed(orderId).value("restAmmount", ""), paid) << "what the order cost the member";
+                EXPECT_EQ(at(detail(orderId), "/orderInfo/needPayAmount"), paid);
+            } },
+        { "store points converted on a fill order are spent only with its submitted order",
+            [&] {
+                auto before = storePoints();
+                ASSERT_GE(before, 200);
+                // The single-item fill order, left unsubmitted.
+                ASSERT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
+                    { { "businessType", "2" }, { "skuID", "1000002" }, { "buyCount", 1 } })));
+                ASSERT_TRUE(succeeded(
+                    call("/order/checkoutV2/pointConvert.jsp", { { "businessType", "2" }, { "amount", "100" } })));
+                EXPECT_EQ(storePoints(), before) << "an order never submitted spends none";
+                // The ordinary fill order converts, shows the points applied and its coupon, and spends them.
+                store->changeState([&](DemoState& state) {
+                    state.section("checkout")["tulo_demo"] = { { "coupons", Json::array() },
+                        { "lines", Json::array({ { { "skuID", "1000004" }, { "count", 1 } } }) } };
+                });
+                auto shown = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+                auto converted = call("/order/checkoutV2/pointConvert.jsp", { { "amount", "200" } });
+                ASSERT_TRUE(succeeded(converted)) << converted.dump();
+                EXPECT_FALSE(succeeded(call("/order/checkoutV2/pointConvert.jsp", { { "amount", "100" } })))
+                    << "no more than one order's 200";
+                auto applied = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+                EXPECT_EQ(applied.value("storePoints", ""), std::to_string(before - 200));
+                EXPECT_EQ(applied.value("availableStorePoint", ""), "0");
+                EXPECT_EQ(money(applied.value("usedTicketAmount", "")) - money(shown.value("usedTicketAmount", "")),
+                    Decimal::fromInteger(2))
+                    << "the red coupon the points made";
+                EXPECT_EQ(storePoints(), before);
+                auto submitted = call("/order/checkout/submitOrder.jsp");
+                ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+                EXPECT_EQ(storePoints(), before - 200);
+            } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        start();
+        logIn();
+        row.check();
+        // Each row starts from a store of its own.
+        store.reset();
+        for (const char* suffix : { "", "-wal", "-shm", "-journal" })
+            std::remove((stateFile + suffix).c_str());
+    }
+}
