@@ -1,0 +1,105 @@
+// Pages and pictures a person reaches by taps: each has the store's reply of its kind, a picture that decodes or a
+// web page with its title, never the store's "no reply" 404.
+
+#include "demo/store/routes/DemoCatalogue.h"
+
+#include "platform/net/FormEncoding.h"
+#include "platform/ui/UIImage.h"
+#include "tests/demo/DemoShopFixture.h"
+
+#include <string>
+
+namespace {
+
+class DemoStoreRepliesTest : public DemoShopFixture {
+protected:
+    HTTPTransferResult get(const std::string& url)
+    {
+        HTTPTransfer transfer { .URL = url, .method = "GET" };
+        if (!session.empty())
+            transfer.headers.set("Cookie", sessionCookie + "=" + session);
+        return HTTPTransferEngine::shared().performSynchronously(transfer);
+    }
+
+    void logIn(const std::string& user)
+    {
+        HTTPTransfer transfer { .URL = "https://mobile.tulo.example/mobile/test/login.jsp", .method = "POST" };
+        transfer.headers.set("Content-Type", "application/x-www-form-urlencoded");
+        transfer.body = FormEncoding::urlEncoded({ { "body", Json { { "loginName", user } }.dump() } });
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        session = reply.is_object() ? reply.value("session", "") : "";
+        ASSERT_FALSE(session.empty());
+    }
+
+    std::string session;
+    const std::string sessionCookie { "SCN" };
+};
+
+// The pictures and pages that once answered 404, and the text each page must show besides its title.
+TEST_F(DemoStoreRepliesTest, EveryReachedPictureAndPageHasItsReply)
+{
+    struct Page {
+        const char* path;
+        const char* title;
+        const char* shows; // A text of the page's own content; "" for a picture.
+    };
+    const Page pages[] = {
+        { "/shop-90001.html", "海外直邮馆", "￥" },
+        { "/shop/self.html", "Tulo自营", "满99元免运费" },
+        { "/my_level.html", "会员等级", "登录后查看" },
+        { "/digital-newcomer.html", "新人专享礼包", "满199减30" },
+        { "/digital-winter2026.html", "冬季焕新", "一级能效变频空调 ￥3299.00" },
+        { "/hybrid/finance/bookprotocol.html", "预约理财服务协议", "稳钱袋中冻结" },
+        { "/p2p_user_agreement.html", "用户协议", "风险" },
+        { "/finance/gs_activity.html", "固收理财新手活动", "20元理财券" },
+        { "/act/bill.html", "票据理财", "银行承兑" },
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.path);
+        auto reply = get(std::string("https://m.tulo.example") + page.path);
+        if (reply.response.statusCode != 200) {
+            ADD_FAILURE() << reply.response.statusCode << " " << reply.body;
+            continue;
+        }
+        EXPECT_NE(reply.body.find(std::string("<title>") + page.title + "</title>"), std::string::npos) << reply.body;
+        EXPECT_NE(reply.body.find(page.shows), std::string::npos) << reply.body;
+    }
+
+    // Every add-on goods' picture, the one its goods page and the add-on list show.
+    for (const auto& goods : DemoCatalogue::couDanCatalogueGoods()) {
+        auto path = "/pictures/product/" + goods.value("goodsNo", "") + ".png";
+        SCOPED_TRACE(path);
+        auto reply = get("https://m.tulo.example" + path);
+        auto image = reply.response.statusCode == 200 ? UIImage::imageWithData(reply.body) : nullptr;
+        EXPECT_TRUE(image && image->size().width == 400) << reply.response.statusCode;
+    }
+}
+
+// The level page is the member's own: the level and what is left to the next, as the account tab reads them.
+TEST_F(DemoStoreRepliesTest, TheLevelPageShowsTheMembersOwnLevel)
+{
+    logIn("tulo_demo");
+    auto page = get("https://m.tulo.example/my_level.html").body;
+    EXPECT_NE(page.find("您当前的等级：金卡会员"), std::string::npos) << page;
+    EXPECT_NE(page.find("再消费820.00元即可升级为白金会员"), std::string::npos) << page;
+}
+
+// A shop's page lists its own goods, each opening its goods page at the price the shelves show.
+TEST_F(DemoStoreRepliesTest, AShopsPageListsItsOwnGoodsAtTheirPrices)
+{
+    auto page = get("https://m.tulo.example/shop-90001.html").body;
+    size_t listed = 0;
+    for (const auto& goods : DemoCatalogue::shelfGoods()) {
+        auto goodsNo = DemoJson::string(goods.entry, "goodsNo");
+        auto at = page.find("/product-" + goodsNo + "-");
+        if (at == std::string::npos)
+            continue;
+        ++listed;
+        EXPECT_EQ(goods.shop, "haiwai") << goodsNo;
+        auto shown = DemoJson::string(goods.entry, "goodsName") + " ￥" + DemoJson::string(goods.skus[0], "price");
+        EXPECT_EQ(page.find(shown, at), page.find('>', at) + 1) << goodsNo;
+    }
+    EXPECT_GE(listed, 3u) << page;
+}
+
+}
