@@ -53,6 +53,9 @@ TEST_F(DemoStoreRepliesTest, EveryReachedPictureAndPageHasItsReply)
         { "/p2p_user_agreement.html", "用户协议", "风险" },
         { "/finance/gs_activity.html", "固收理财新手活动", "20元理财券" },
         { "/act/bill.html", "票据理财", "银行承兑" },
+        { "/fraud_prevention.html", "谨防诈骗", "原路退回" },
+        { "/recharge/game_recharge_coupon_list-7-2.html", "领取优惠券", "魔兽世界（战网）" },
+        { "/recharge/game_recharge_coupon_list-9-1.html", "领取优惠券", "会员立减" },
     };
     for (const auto& page : pages) {
         SCOPED_TRACE(page.path);
@@ -103,3 +106,4 @@ TEST_F(DemoStoreRepliesTest, AShopsPageListsItsOwnGoodsAtTheirPrices)
 }
 
 }
+
