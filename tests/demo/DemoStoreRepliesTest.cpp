@@ -56,6 +56,27 @@ TEST_F(DemoStoreRepliesTest, EveryReachedPictureAndPageHasItsReply)
         { "/fraud_prevention.html", "谨防诈骗", "原路退回" },
         { "/recharge/game_recharge_coupon_list-7-2.html", "领取优惠券", "魔兽世界（战网）" },
         { "/recharge/game_recharge_coupon_list-9-1.html", "领取优惠券", "会员立减" },
+        { "/mall-80001.html", "云川数码旗舰店", "本店热卖" },
+        { "/butie.html", "节能补贴", "补贴" },
+        { "/tradein.html", "以旧换新", "旧机最高抵800元" },
+        { "/activation.html", "号卡激活", "实名" },
+        { "/brand/story.html", "Tulo优选品牌故事", "自有品牌" },
+        // The finance pages' banners, activity notes and booking rules.
+        { "/act/finance.html", "理财节", "稳钱袋" },
+        { "/act/newcomer.html", "新手礼包", "新手专享" },
+        { "/act/wqd.html", "稳钱袋", "万份收益" },
+        { "/act/licai.html", "理财专场", "新手礼包" },
+        { "/act/gs.html", "固收理财专场", "100元起投" },
+        { "/act/gs-new.html", "固收理财新手", "20元理财券" },
+        { "/act/pj.html", "票据理财专场", "银行承兑" },
+        { "/act/pj-new.html", "票据理财新手", "加息1%" },
+        { "/act/p2p.html", "聚金盒专场", "稳钱袋" },
+        { "/act/p2p-new.html", "聚金盒新手", "立减10元" },
+        { "/finance/act1.html", "新用户首投立减", "立减10元" },
+        { "/finance/pj_activity.html", "票据理财新客首投加息", "加息1%" },
+        { "/finance/book_rule.html", "预约规则", "7天" },
+        { "/hybrid/finance/bookhelp.html", "预约理财说明", "稳钱袋中冻结" },
+        { "/wenqiandai_activity.html", "稳钱袋新客礼", "新客" },
     };
     for (const auto& page : pages) {
         SCOPED_TRACE(page.path);

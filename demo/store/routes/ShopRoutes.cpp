@@ -105,6 +105,9 @@ DEMO_STORE_ROUTES(shops)
     for (const auto& shop : demoShops()) {
         store.route("GET", "/shop-" + shop.id + ".html", DemoStore::Access::Anyone,
             [shop](const DemoCall&, DemoState&) { return shopHomePage(shop); });
+        // The same home under the mall address an order's shop icon links.
+        store.route("GET", "/mall-" + shop.id + ".html", DemoStore::Access::Anyone,
+            [shop](const DemoCall&, DemoState&) { return shopHomePage(shop); });
     }
 
     store.route(
