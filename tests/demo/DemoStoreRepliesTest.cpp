@@ -77,10 +77,13 @@ TEST_F(DemoStoreRepliesTest, EveryReachedPictureAndPageHasItsReply)
         { "/finance/book_rule.html", "预约规则", "7天" },
         { "/hybrid/finance/bookhelp.html", "预约理财说明", "稳钱袋中冻结" },
         { "/wenqiandai_activity.html", "稳钱袋新客礼", "新客" },
+        { "/help.html", "帮助中心", "运费说明" },
+        { "https://jr.m.tulo.example/gold/index.html", "黄金", "投资需谨慎" },
     };
     for (const auto& page : pages) {
         SCOPED_TRACE(page.path);
-        auto reply = get(std::string("https://m.tulo.example") + page.path);
+        std::string path = page.path;
+        auto reply = get(path.starts_with("https://") ? path : "https://m.tulo.example" + path);
         if (reply.response.statusCode != 200) {
             ADD_FAILURE() << reply.response.statusCode << " " << reply.body;
             continue;
