@@ -35,7 +35,7 @@ protected:
     const std::string sessionCookie { "SCN" };
 };
 
-// The pictures and pages that once answered 404, and the text each page must show besides its title.
+// Pages the screens link, each with its title and a text of its own content; then the add-on goods' pictures.
 TEST_F(DemoStoreRepliesTest, EveryReachedPictureAndPageHasItsReply)
 {
     struct Page {
