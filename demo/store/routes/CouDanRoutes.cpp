@@ -143,7 +143,8 @@ Json couDanEntry(size_t index)
     Json entry { { "goodsNo", couDanGoodsNo(index) }, { "skuID", couDanSkuID(index) }, { "goodsName", goods.name },
         { "ad", index % 4 == 0 ? "凑单好物，满额更优惠" : "" }, { "lowestSalePrice", goods.price },
         { "highestSalePrice", goods.price }, { "evaluatecount", goods.reviews },
-        { "productImgURL", "https://m.tulo.example/pictures/cart/goods.png" },
+        // The goods' own picture, the one its goods page shows.
+        { "productImgURL", "https://m.tulo.example/pictures/product/" + couDanGoodsNo(index) + ".png" },
         { "isBbc", goods.isMarketplace ? "Y" : "N" } };
     return entry;
 }

@@ -208,10 +208,35 @@ DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* p
     return DemoReply::json(reply);
 }
 
+// The member's level page of the account tab: the level, the next one and what is left to reach it, read from the
+// same profile the account tab shows, then the store's level rules.
+DemoReply loginDemoLevelPage(const DemoCall& call, DemoState& state)
+{
+    std::string body = "<h1>会员等级</h1>";
+    if (call.user.empty()) {
+        body += "<p>登录后查看您的会员等级和升级进度。</p>";
+    } else {
+        auto profile = Json::parse(loginDemoProfile(call, state, "profileA").body, nullptr, false);
+        auto grade = profile.is_object() ? DemoJson::text(profile, "gradeName") : std::string();
+        auto next = profile.is_object() ? DemoJson::text(profile, "nextGradeName") : std::string();
+        auto missing = profile.is_object() ? DemoJson::text(profile, "upgradeAmount") : std::string();
+        body += "<p>您当前的等级：" + (grade.empty() ? std::string("普通会员") : grade) + "</p>";
+        if (!next.empty() && !missing.empty())
+            body += "<p>再消费" + missing + "元即可升级为" + next + "</p>";
+    }
+    body += "<p>会员等级按近12个月的有效消费金额评定：普通会员、金卡会员、白金会员，等级越高，专享价、"
+            "生日礼和客服优先等权益越多。</p>"
+            "<p>订单确认收货后计入消费金额，退货的金额相应扣除。</p>";
+    return DemoReply { .contentType = "text/html; charset=utf-8",
+        .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>会员等级</title></head><body>" + body
+            + "</body></html>\n" };
+}
+
 }
 
 DEMO_STORE_ROUTES(login)
 {
+    store.route("GET", "/my_level.html", DemoStore::Access::Anyone, loginDemoLevelPage);
     store.route("POST", "/mobile/profile/userLogin.jsp", DemoStore::Access::Anyone, loginDemoPasswordLogin);
     // The web pages ask before they reload with the login cookies; a call without a live session is refused as
     // expired by the store itself.

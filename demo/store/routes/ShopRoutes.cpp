@@ -1,9 +1,11 @@
 // Shops: each shop's home page on the mobile web site (its goods, category, login and promotion links and the
 // share values its script sends), the shop category tree, the shop search service, the good-shops page and the
 // favourite shops, which need a login. The goods of a shop come from the goods search ("/p/wapSearch" with
-// "merchantId").
+// "merchantId"). The store's own shop and the overseas shop, which the goods page and the cart name by their own
+// addresses, show their goods of the shelves.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 
 #include <nlohmann/json.hpp>
 
@@ -65,12 +67,46 @@ DemoReply shopHomePage(const DemoShop& shop)
     return htmlPage(shop.name, body);
 }
 
+// The home page of a shop of the shelves ("tulo" the store's own, "haiwai" the overseas one): its words and the
+// first goods the shelves list for it, each at its shown SKU's price and opening its goods page.
+DemoReply shelfShopPage(const std::string& shopKey, const std::string& name, const std::string& words)
+{
+    constexpr size_t shownGoods = 8;
+    std::string body = "<h1>" + name + "</h1><p>" + words + "</p>";
+    size_t shown = 0;
+    for (const auto& goods : DemoCatalogue::shelfGoods()) {
+        if (shown == shownGoods)
+            break;
+        if (goods.shop != shopKey || !goods.inStock || goods.isCategoryOnly || goods.isRecommended
+            || goods.isChannel || goods.skus.empty())
+            continue;
+        const auto& sku = goods.skus[0];
+        auto goodsNo = DemoJson::string(goods.entry, "goodsNo");
+        body += pageLink("https://m.tulo.example/product-" + goodsNo + "-" + DemoJson::string(sku, "skuID") + ".html",
+            DemoJson::string(goods.entry, "goodsName") + " ￥" + DemoJson::string(sku, "price"));
+        ++shown;
+    }
+    if (shown == 0)
+        body += "<p>店铺正在上新，敬请期待</p>";
+    return htmlPage(name, body);
+}
+
 }
 
 DEMO_STORE_ROUTES(shops)
 {
+    store.route("GET", "/shop/self.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+        return shelfShopPage("tulo", "Tulo自营", "途洛自营正品，满99元免运费，全国联保，7天无理由退货。");
+    });
+    store.route("GET", "/shop-90001.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+        return shelfShopPage("haiwai", "海外直邮馆", "海外品牌正品直邮，税费以结算页为准，跨境商品不支持7天无理由退货。");
+    });
+
     for (const auto& shop : demoShops()) {
         store.route("GET", "/shop-" + shop.id + ".html", DemoStore::Access::Anyone,
+            [shop](const DemoCall&, DemoState&) { return shopHomePage(shop); });
+        // The same home under the mall address an order's shop icon links.
+        store.route("GET", "/mall-" + shop.id + ".html", DemoStore::Access::Anyone,
             [shop](const DemoCall&, DemoState&) { return shopHomePage(shop); });
     }
 

@@ -302,6 +302,26 @@ Json gamePlatform(const DemoCall& call, bool withPrice)
 
 DEMO_STORE_ROUTES(topUpGame)
 {
+    // The coupon page of a game's platform ("领取优惠券" on the game's charge screen): the member price is its one
+    // offer, taken off at the order without a coupon to collect.
+    for (const auto& entry : gameEntries) {
+        for (long long platid : { 1LL, 2LL }) {
+            if (platid == 2 && entry.gdid != 7)
+                continue;
+            auto path = "/recharge/game_recharge_coupon_list-" + std::to_string(entry.gdid) + "-"
+                + std::to_string(platid) + ".html";
+            std::string name = entry.name;
+            std::string platform = platid == 2 ? "战网" : "官方平台";
+            store.route("GET", path, DemoStore::Access::Anyone, [name, platform](const DemoCall&, DemoState&) {
+                return DemoReply { .contentType = "text/html; charset=utf-8",
+                    .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>领取优惠券</title></head><body>"
+                            "<h1>" + name + "（" + platform + "）充值优惠</h1>"
+                            "<p>登录后充值享会员立减：按售价立减2%，下单时自动抵扣，无需领取。</p>"
+                            "<p>本游戏暂无其他可领取的优惠券，充值成功后1-10分钟到账。</p></body></html>\n" };
+            });
+        }
+    }
+
     store.route("GET", "/gamecard/v1/app/gamelist", DemoStore::Access::Anyone,
         [](const DemoCall&, DemoState&) { return gameSuccess(gameSections()); });
     store.route("GET", "/gamecard/v1/app/gamedetail", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
