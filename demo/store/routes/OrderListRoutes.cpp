@@ -232,7 +232,7 @@ Json orderListSeeds()
         = orderListRecord("5100000106", OrderListState::Completed, Json::array({ orderListGoods(4, 1) }), "499.00");
     shop["isNPOPOrder"] = "Y";
     shop["shopid"] = "80001";
-    shop["shopName"] = "途洛家电旗舰店";
+    shop["shopName"] = "云川数码旗舰店";
     shop["shopIconLinkMap"] = { { "2", "https://m.tulo.example/mall-80001.html" } };
     orders.push_back(shop);
 
