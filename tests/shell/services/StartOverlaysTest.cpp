@@ -3,6 +3,7 @@
 #include "tests/shell/ShellTestSupport.h"
 
 #include "src/foundation/TLBAppInfo.h"
+#include "src/shell/TLAppDelegate.h"
 #include "src/shell/TLFADImageView.h"
 #include "src/shell/TLUseGuideVC.h"
 #include "src/shell/TPTabBarManager.h"
@@ -114,8 +115,15 @@ TEST_F(StartAdvertisementTest, AfterAPushItOnlyCountsDown)
 
 TEST_F(ServicesFixture, SwipingPastTheLastGuidePageEntersOnce)
 {
+    // The upgrade check offers nothing here, whatever an earlier test left routed on the shared back end: its alert
+    // would land over the guide.
+    ShellTestSupport::backEnd().route(
+        "POST", "/mobile/supplement/upGrade.jsp", FakeReply { .body = R"({"isSuccess":"Y"})" });
     launch();
-    // The launch's replies are in and handled first: what they show must not land over the guide mid-swipe.
+    // The launch's replies are in and handled first, and so is the start's deferred work, which the swipes'
+    // animations would otherwise bring due mid-swipe.
+    ASSERT_TRUE(TestSupport::waitForQuietNetwork());
+    Clock::advance(TLAppDelegate::delayFuncHighSeconds);
     ASSERT_TRUE(TestSupport::waitForQuietNetwork());
     auto guide = std::make_shared<TLUseGuideVC>();
     TPTabBarManager::share()->rootViewController()->view()->addSubview(guide->view());
