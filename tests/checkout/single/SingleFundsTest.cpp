@@ -152,8 +152,11 @@ TEST_F(SingleFillOrderTest, TheSmsCountdownRunsOnceAndEndsWithItsDialog)
     // The wallet applied from the dialog closes it and its countdown: a dialog opened later runs one countdown.
     single->useWenQianDaiClick(*sender());
     settle();
+    auto firstCodes = bodiesTo("/order/checkout/sendAndCheckWqdSMS.jsp").size();
     single->mobileCheckCodeBtnClick(*sender());
     settle();
+    ASSERT_TRUE(TestSupport::runUntil(
+        [&] { return bodiesTo("/order/checkout/sendAndCheckWqdSMS.jsp").size() > firstCodes; }));
     reply("/order/checkout/applyWqd.jsp", Json { { "isSuccess", "Y" } });
     single->yanZhengMaField->setText("135790");
     auto before = backEnd.requestCount();
@@ -169,9 +172,13 @@ TEST_F(SingleFillOrderTest, TheSmsCountdownRunsOnceAndEndsWithItsDialog)
     single->isWenQianDaiFlag_ = false;
     single->useWenQianDaiClick(*sender());
     settle();
+    auto codesBefore = bodiesTo("/order/checkout/sendAndCheckWqdSMS.jsp").size();
     single->mobileCheckCodeBtnClick(*sender());
     Clock::advance(1);
     EXPECT_EQ(single->timerLabel->attributedText()->string(), "119秒重新获取") << "a single countdown";
+    // The code's own request is in before the check below is sent, so the check is the last one heard.
+    ASSERT_TRUE(TestSupport::runUntil(
+        [&] { return bodiesTo("/order/checkout/sendAndCheckWqdSMS.jsp").size() > codesBefore; }));
 
     // An empty code is checked without "verifyCode"; the screen gone, its timer stops.
     single->yanZhengMaField->setText("");
