@@ -235,11 +235,6 @@ const EVP_MD* fetchedSha1()
     return sha1;
 }
 
-struct DigestContextDeleter {
-    void operator()(EVP_MD_CTX* context) const { crypto().evpMdCtxFree(context); }
-};
-using DigestContext = std::unique_ptr<EVP_MD_CTX, DigestContextDeleter>;
-
 // The 64-byte block of an HMAC-SHA1 key: the key itself, or its digest when longer, padded with zeros.
 std::optional<std::string> hmacKeyBlock(const EVP_MD* sha1, std::string_view key)
 {
@@ -254,47 +249,6 @@ std::optional<std::string> hmacKeyBlock(const EVP_MD* sha1, std::string_view key
         block.replace(0, key.size(), key);
     }
     return block;
-}
-
-// The digest states of one HMAC key after its two padded blocks, kept for the thread's next MAC: every signed request
-// signs with the same key, and absorbing its blocks and setting up a digest costs more than the short text itself.
-// A MAC under another key builds them anew.
-struct HmacKeyState {
-    std::string key;
-    DigestContext inner;
-    DigestContext outer;
-    DigestContext work;
-};
-
-bool absorbPaddedKey(EVP_MD_CTX* context, const EVP_MD* sha1, std::string block, char pad)
-{
-    for (auto& byte : block)
-        byte = static_cast<char>(byte ^ pad);
-    return crypto().evpDigestInitEx2(context, sha1, nullptr)
-        && crypto().evpDigestUpdate(context, block.data(), block.size());
-}
-
-HmacKeyState* hmacKeyState(const EVP_MD* sha1, std::string_view key)
-{
-    thread_local HmacKeyState state;
-    if (state.work && state.key == key)
-        return &state;
-    state.key.clear();
-    state.work.reset();
-    auto block = hmacKeyBlock(sha1, key);
-    if (!block)
-        return nullptr;
-    DigestContext inner(crypto().evpMdCtxNew());
-    DigestContext outer(crypto().evpMdCtxNew());
-    DigestContext work(crypto().evpMdCtxNew());
-    if (!inner || !outer || !work || !absorbPaddedKey(inner.get(), sha1, *block, 0x36)
-        || !absorbPaddedKey(outer.get(), sha1, *block, 0x5c))
-        return nullptr;
-    state.inner = std::move(inner);
-    state.outer = std::move(outer);
-    state.work = std::move(work);
-    state.key = key;
-    return &state;
 }
 
 // The SHA-1 states of one key after its two padded blocks, as plain structures: a MAC copies them, where a digest
@@ -345,34 +299,17 @@ std::optional<std::string> plainHmacSha1(const EVP_MD* sha1, std::string_view ke
     return std::string(reinterpret_cast<const char*>(result), sizeof result);
 }
 
-// HMAC-SHA1 (RFC 2104) over the digest looked up once. The library's own HMAC looks up the MAC and the digest on
-// every call, several times the cost of the MAC itself, and every signed request makes one.
+// HMAC-SHA1 (RFC 2104) from the key's padded states, kept per thread: every signed request signs with the same key,
+// and the library's own HMAC looks up the MAC and the digest on every call, several times the cost of the MAC itself.
+// A library without the plain SHA-1 calls gets its own HMAC.
 std::optional<std::string> hmacSha1(std::string_view key, std::string_view text)
 {
-    const EVP_MD* sha1 = fetchedSha1();
     if (crypto().sha1Init)
-        return plainHmacSha1(sha1, key, text);
-    if (!sha1) {
-        unsigned char result[EVP_MAX_MD_SIZE];
-        unsigned int length = 0;
-        if (!crypto().hmac(crypto().evpSha1(), key.data(), static_cast<int>(key.size()),
-                reinterpret_cast<const unsigned char*>(text.data()), text.size(), result, &length))
-            return std::nullopt;
-        return std::string(reinterpret_cast<const char*>(result), length);
-    }
-    auto* state = hmacKeyState(sha1, key);
-    if (!state)
-        return std::nullopt;
-    unsigned char innerDigest[EVP_MAX_MD_SIZE];
-    unsigned int innerLength = 0;
+        return plainHmacSha1(fetchedSha1(), key, text);
     unsigned char result[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    auto* work = state->work.get();
-    const auto& openssl = crypto();
-    if (!openssl.evpMdCtxCopyEx(work, state->inner.get()) || !openssl.evpDigestUpdate(work, text.data(), text.size())
-        || !openssl.evpDigestFinalEx(work, innerDigest, &innerLength)
-        || !openssl.evpMdCtxCopyEx(work, state->outer.get()) || !openssl.evpDigestUpdate(work, innerDigest, innerLength)
-        || !openssl.evpDigestFinalEx(work, result, &length))
+    if (!crypto().hmac(crypto().evpSha1(), key.data(), static_cast<int>(key.size()),
+            reinterpret_cast<const unsigned char*>(text.data()), text.size(), result, &length))
         return std::nullopt;
     return std::string(reinterpret_cast<const char*>(result), length);
 }
