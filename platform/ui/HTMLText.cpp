@@ -40,10 +40,7 @@ const LibXml2Library* libxml2Library()
         });
 }
 
-struct HTMLTextRun {
-    std::string text;
-    std::string link;
-};
+using HTMLTextRun = HTMLText::Run;
 
 // Walks the parsed tree and writes the text as a browser lays it out, one run per stretch of equal link.
 class HTMLTextWriter {
@@ -197,6 +194,11 @@ std::vector<HTMLTextRun> htmlTextRuns(const std::string& html)
 }
 
 namespace HTMLText {
+
+std::vector<Run> runsFromHTML(const std::string& html)
+{
+    return htmlTextRuns(html);
+}
 
 Ref<NSAttributedString> attributedStringFromHTML(const std::string& html, const NSAttributes& attributes)
 {

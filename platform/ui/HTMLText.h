@@ -3,6 +3,7 @@
 #include "platform/ui/NSAttributedString.h"
 
 #include <string>
+#include <vector>
 
 // Short HTML texts from the server (a slogan, a promotion word) turned into text for labels and text views.
 //
@@ -13,6 +14,13 @@
 // character takes `attributes`. The text of an <a href> carries NSLinkAttributeName with the reference as
 // written; references that would run script (javascript:, vbscript:, data:) make no link.
 namespace HTMLText {
+
+// A stretch of the text with one link (empty: none); a block's edge is a "\n" inside the text.
+struct Run {
+    std::string text;
+    std::string link;
+};
+std::vector<Run> runsFromHTML(const std::string& html);
 
 Ref<NSAttributedString> attributedStringFromHTML(const std::string& html, const NSAttributes& attributes = {});
 // The characters alone.

@@ -10,7 +10,9 @@
 #include "platform/net/NSHTTPCookieStorage.h"
 #include "platform/net/NSURLCache.h"
 #include "platform/net/ParsedURL.h"
+#include "platform/ui/HTMLText.h"
 #include "platform/ui/TextMetrics.h"
+#include "platform/ui/UIColor.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
@@ -24,7 +26,7 @@
 
 namespace {
 
-// The web view's document view: the page's title and link texts live in it.
+// The web view's document view: the page's texts and links live in it.
 class UIWebBrowserView final : public UIView {
     TULO_OBJECT(UIWebBrowserView, UIView)
 };
@@ -210,6 +212,23 @@ std::vector<UIWebViewLink> linksOf(const std::string& html, const std::string& b
             links.push_back({ text, resolve(webPlainText(*href), baseURL) });
     }
     return links;
+}
+
+std::vector<Block> blocksOf(const std::string& html, const std::string& baseURL)
+{
+    std::vector<Block> blocks;
+    for (auto& run : HTMLText::runsFromHTML(html)) {
+        for (size_t start = 0; start <= run.text.size();) {
+            auto end = run.text.find('\n', start);
+            auto piece = webTrimmed(run.text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            if (!piece.empty())
+                blocks.push_back({ piece, run.link.empty() ? std::nullopt : std::optional(resolve(run.link, baseURL)) });
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+    }
+    return blocks;
 }
 
 std::string plainTextOf(const std::string& html)
@@ -559,21 +578,44 @@ void UIWebView::showPage(const std::string& html, const std::string& baseURL)
         view->removeFromSuperview();
     auto width = bounds().size.width;
     double y = 0;
-    if (!_title.empty()) {
+    // The body as a browser shows it. The title only names the page: it heads the page when the body has no text
+    // of its own (nothing, or links alone), so such a page still says what it is.
+    auto blocks = UIWebViewPage::blocksOf(html, baseURL);
+    bool bodyHasText = std::any_of(blocks.begin(), blocks.end(), [](auto& block) { return !block.URL; });
+    if (!bodyHasText && !_title.empty()) {
         auto label = std::make_shared<UILabel>();
         label->initWithFrame(CGRect { { 0, y }, { width, webLineHeight } });
         label->setText(_title);
         _documentView->addSubview(label);
         y += webLineHeight;
     }
+    auto font = UIFont::systemFontOfSize(webTextFontSize);
     WeakRef<UIWebView> weakSelf = self<UIWebView>();
-    for (auto& link : _links) {
+    for (auto& block : blocks) {
+        if (!block.URL) {
+            // The text's own height at the page's width, so the rows add up to the page's measured text.
+            auto height = TextMetrics::sizeWithFont(block.text, font, CGSize { width, 1e9 }, NSLineBreakMode::ByWordWrapping)
+                              .height;
+            auto label = std::make_shared<UILabel>();
+            label->initWithFrame(CGRect { { 0, y }, { width, height } });
+            label->setFont(font);
+            label->setTextColor(UIColor::darkGrayColor());
+            label->numberOfLines = 0;
+            label->setText(block.text);
+            _documentView->addSubview(label);
+            y += height;
+            continue;
+        }
         auto button = UIButton::buttonWithType(UIButtonType::Custom);
         button->setFrame(CGRect { { 0, y }, { width, webLineHeight } });
-        button->setTitle(link.text, UIControlState::Normal);
+        button->setTitle(block.text, UIControlState::Normal);
+        // A link's colour, so it reads as one on the page's light ground.
+        button->setTitleColor(UIColor::colorWithRed(0.0, 0.4, 0.8, 1.0), UIControlState::Normal);
+        button->titleLabel()->setFont(font);
+        button->setContentHorizontalAlignment(UIControlContentHorizontalAlignment::Left);
         button->addTarget(
             WeakRef<NSObject>(),
-            [weakSelf, URL = link.URL](UIControl&) {
+            [weakSelf, URL = *block.URL](UIControl&) {
                 if (auto strongSelf = weakSelf.lock())
                     strongSelf->followLink(URL);
             },

@@ -141,8 +141,18 @@ private:
 
 namespace UIWebViewPage {
 
+// One row of the page as it shows: a stretch of a block's text, or a link's text and where it leads (absolute).
+struct Block {
+    std::string text;
+    std::optional<std::string> URL;
+
+    bool operator==(const Block&) const = default;
+};
+
 // The page's title text and its links (resolved against the base URL), as a page reader finds them.
 std::string titleOf(const std::string& html);
+// The body's text in reading order, a row per block and per link within it; links that would run script are text.
+std::vector<Block> blocksOf(const std::string& html, const std::string& baseURL);
 std::vector<UIWebViewLink> linksOf(const std::string& html, const std::string& baseURL);
 // The text a reader sees: tags dropped, line ends folded to blanks, the common entities decoded, trimmed.
 std::string plainTextOf(const std::string& html);

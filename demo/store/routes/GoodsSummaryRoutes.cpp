@@ -3,6 +3,7 @@
 // and the withdrawn rice cooker has no packing list.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,10 +16,21 @@ std::string goodsSummaryGoodsNo(const Json& body)
         : "";
 }
 
+// The goods' name as the lists show it, for its introduction's words; empty for a goods no list shows.
+std::string goodsSummaryName(const std::string& goodsNo)
+{
+    for (auto& goods : DemoCatalogue::shelfGoods()) {
+        if (goods.entry.value("goodsNo", "") == goodsNo)
+            return goods.entry.value("goodsName", "");
+    }
+    return "";
+}
+
 std::string goodsSummaryIntroduction(const std::string& goodsNo)
 {
-    std::string body = "<body><h3>商品介绍</h3><p>" + goodsNo
-        + " 由Tulo严选，正品保障。精选材质，做工细致，适合日常使用。</p>"
+    auto name = goodsSummaryName(goodsNo);
+    std::string body = "<body><h3>商品介绍</h3><p>" + (name.empty() ? std::string() : name + "：")
+        + "由Tulo严选，正品保障。精选材质，做工细致，适合日常使用。</p>"
           "<p><a href=\"https://m.tulo.example/brand/story.html\">了解品牌故事</a></p>"
           "<p><img src=\"https://m.tulo.example/pictures/product/detail-1.png\" /></p></body>";
     // The earphones' introduction came without a head: it is shown as it is.

@@ -246,6 +246,53 @@ TEST_F(UIWebViewTest, APageThatScalesToFitZoomsWhateverDelegateItsScrollViewHas)
     EXPECT_EQ(scrollRecorder->log.back(), "scroll");
 }
 
+TEST(UIWebViewPage, TheBodyReadsInOrderARowPerBlockAndPerLink)
+{
+    using Block = UIWebViewPage::Block;
+    struct Row {
+        const char* html;
+        std::vector<Block> expected;
+    };
+    const std::string base = "https://m.example.test/act/page.html";
+    const Row rows[] = {
+        // The title names the page; the body is what shows.
+        { "<html><head><title>支付结果</title></head><body><h1>支付成功</h1><p>订单号：88000001</p>"
+          "<p>实付金额：&yen;7086.80</p><a href=\"/order.html\">查看订单</a></body></html>",
+            { { "支付成功" }, { "订单号：88000001" }, { "实付金额：¥7086.80" },
+                { "查看订单", "https://m.example.test/order.html" } } },
+        // A link inside a paragraph breaks it into rows, in reading order.
+        { "<p><a href=\"a.html\">空调 ￥3299.00</a>（冷暖两用）</p>",
+            { { "空调 ￥3299.00", "https://m.example.test/act/a.html" }, { "（冷暖两用）" } } },
+        // Blanks fold as a browser folds them; scripts, styles and empty blocks show nothing.
+        { "<style>p{}</style><div>  一\n  二 </div><p></p><script>x()</script><li>三</li>",
+            { { "一 二" }, { "三" } } },
+        // A link that would run script is only its text.
+        { "<a href=\"javascript:pay()\">付款</a>", { { "付款" } } },
+        { "<html><head><title>只有标题</title></head></html>", {} },
+    };
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.html);
+        EXPECT_EQ(UIWebViewPage::blocksOf(row.html, base), row.expected);
+    }
+}
+
+TEST_F(UIWebViewTest, APageShowsItsTextsAndItsTitleOnlyWhenTheBodyHasNoTextOfItsOwn)
+{
+    webView->loadHTMLString("<html><head><title>支付结果</title></head><body><h1>支付成功</h1><p>订单号：88000001</p>"
+                            "<a href=\"/order.html\">查看订单</a></body></html>",
+        "https://m.example.test/pay/result.html");
+    ASSERT_TRUE(waitForEndings(1));
+    EXPECT_TRUE(UIDriver::findByText(webView, "订单号：88000001"));
+    EXPECT_TRUE(UIDriver::findByText(webView, "查看订单"));
+    EXPECT_FALSE(UIDriver::findByText(webView, "支付结果")) << "the title is the page's name, not its text";
+
+    webView->loadHTMLString("<html><head><title>只有链接</title></head><a href=\"/a.html\">去看看</a></html>", "");
+    ASSERT_TRUE(waitForEndings(2));
+    EXPECT_TRUE(UIDriver::findByText(webView, "只有链接"));
+    EXPECT_TRUE(UIDriver::findByText(webView, "去看看"));
+    EXPECT_FALSE(UIDriver::findByText(webView, "订单号：88000001"));
+}
+
 TEST(UIWebViewPage, ResolvesReferencesAgainstTheBase)
 {
     struct Row {
