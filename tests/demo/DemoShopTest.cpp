@@ -1305,6 +1305,47 @@ TEST_F(DemoShopTest, TheChannelAndTheScannerNameEachGoodsByItsOwnNumber)
     }
 }
 
+// A shop's lists, its category panel and its home page show the goods whose goods pages name that shop, and every
+// category the panel offers lists some; a shop no goods page names lists nothing and says so on its home.
+TEST_F(DemoShopTest, AShopShowsOnlyTheGoodsWhoseGoodsPagesNameIt)
+{
+    struct Row {
+        const char* shopId;
+        bool hasGoods;
+    };
+    for (auto row : { Row { "80001", true }, Row { "80002", false }, Row { "80007", false } }) {
+        SCOPED_TRACE(row.shopId);
+        auto shopOf = [&](const Listed& goods) {
+            return at(call("/product/newProductShow.jsp", { { "goodsNo", goods.goodsNo }, { "skuID", goods.skuID } }),
+                "/data/bbcShopInfo/bbcShopId");
+        };
+        auto whole = searched({ { "merchantId", row.shopId }, { "catId", "0" } });
+        EXPECT_EQ(!whole.empty(), row.hasGoods);
+        for (const auto& goods : whole)
+            EXPECT_EQ(shopOf(goods), row.shopId) << goods.goodsNo;
+        // Each category of the panel lists goods, and together they are the whole shop.
+        auto tree = call("/mall/shopAllCategorys.jsp", { { "merchantId", row.shopId } });
+        ASSERT_TRUE(succeeded(tree));
+        size_t inCategories = 0;
+        for (const auto& first : tree.value("firstLevelCategories", Json::array())) {
+            auto leaves = first.value("goodsTypeList", Json::array({ first }));
+            for (const auto& leaf : leaves) {
+                auto listed = searched({ { "merchantId", row.shopId }, { "catId", leaf.value("goodsTypeId", "") } });
+                EXPECT_FALSE(listed.empty()) << leaf.dump();
+                inCategories += listed.size();
+            }
+        }
+        EXPECT_EQ(inCategories, whole.size());
+        auto home = transfer(std::string("https://m.tulo.example/shop-") + row.shopId + ".html", "GET", Json()).body;
+        if (row.hasGoods) {
+            EXPECT_NE(home.find("/product-" + whole.front().goodsNo + "-"), std::string::npos) << home;
+        } else {
+            EXPECT_NE(home.find("店铺正在上新"), std::string::npos) << home;
+            EXPECT_EQ(home.find("/product-"), std::string::npos) << home;
+        }
+    }
+}
+
 // The delivery a member saves is that member's: another account's fill order starts from the store's default.
 TEST_F(DemoShopTest, TheSavedDeliveryIsTheAccountsOwn)
 {
