@@ -178,6 +178,40 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                     "Y");
                 EXPECT_EQ(listed(orderId).value("orderStatus", ""), "已取消");
             } },
+        { "a gift an earlier run kept without a deadline gets a new gift's at the next start, and keeps it",
+            [&] {
+                ASSERT_EQ(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })
+                              .value("isSuccess", ""),
+                    "Y");
+                auto orderId = call("/gift/order/submitOrder.jsp",
+                    { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
+                                   .value("orderId", "");
+                ASSERT_FALSE(orderId.empty());
+                // As the runs before gifts had a deadline kept the gift and its order at the cashier.
+                store->changeState([&](DemoState& state) {
+                    for (auto& sent : state.section("gifts")["tulo_demo"]["sent"])
+                        sent.erase("deadline");
+                    for (auto& order : state.section("orders")["tulo_demo"])
+                        order.erase("deadline");
+                });
+                auto left = [&] {
+                    for (const auto& gift : call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 20 } })
+                             .value("sendGiftList", Json::array()))
+                        if (gift.value("orderId", "") == orderId)
+                            return std::make_pair(gift.value("payExpiryTime", ""), gift.value("isShowPayButton", ""));
+                    return std::make_pair(std::string(), std::string());
+                };
+                auto bottom = [&] {
+                    return at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/bottomMes");
+                };
+                start();
+                EXPECT_EQ(left(), std::make_pair(std::string("3600"), std::string("Y")));
+                EXPECT_EQ(bottom(), "请在1小时内完成支付");
+                Clock::advance(600);
+                start();
+                EXPECT_EQ(left().first, "3000") << "the deadline it was given stays";
+                EXPECT_EQ(bottom(), "请在50分钟内完成支付");
+            } },
         { "the detail's goods total and lines add up to what the member pays, the balance included once paid",
             [&] {
                 // In full from the balance: paid at once, and what it cost is what the balance paid.

@@ -171,7 +171,8 @@ DEMO_STORE_ROUTES(discountVouchers)
                 placed = Json::array();
             placed.push_back(
                 { { "orderId", orderId }, { "orderAmount", voucher->saleAmount }, { "payAmount", voucher->saleAmount },
-                    { "goods", Json::array() }, { "paymentMethodDesc", "在线支付" }, { "isVirtual", true } });
+                    { "goods", Json::array() }, { "paymentMethodDesc", "在线支付" }, { "isVirtual", true },
+                    { "deadline", DemoOrderList::payDeadline() } });
             return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId }, { "payAmount", voucher->saleAmount },
                 { "paymentMethods", Json::array({ { { "payModeID", "onlinePayment" }, { "subPayModeID", "" } } }) } });
         });
