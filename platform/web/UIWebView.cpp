@@ -171,6 +171,30 @@ std::optional<std::string> webAttribute(const std::string& tag, const std::strin
     return std::nullopt;
 }
 
+// The page without its scripts and styles, which are no text a reader sees.
+std::string webWithoutScripts(const std::string& html)
+{
+    auto lowered = webLowercased(html);
+    std::string visible;
+    size_t cursor = 0;
+    while (cursor < html.size()) {
+        auto script = lowered.find("<script", cursor);
+        auto style = lowered.find("<style", cursor);
+        auto open = std::min(script, style);
+        if (open == std::string::npos) {
+            visible += html.substr(cursor);
+            break;
+        }
+        visible += html.substr(cursor, open - cursor);
+        auto close = lowered.find(open == script ? "</script" : "</style", open);
+        if (close == std::string::npos)
+            break;
+        auto end = lowered.find('>', close);
+        cursor = end == std::string::npos ? html.size() : end + 1;
+    }
+    return visible;
+}
+
 }
 
 TULO_REGISTER_CLASS(UIWebBrowserView)
@@ -212,28 +236,68 @@ std::vector<UIWebViewLink> linksOf(const std::string& html, const std::string& b
     return links;
 }
 
-std::string plainTextOf(const std::string& html)
+std::string plainTextOf(const std::string& html) { return webPlainText(webWithoutScripts(html)); }
+
+std::vector<std::string> textLinesOf(const std::string& html)
 {
-    // Scripts and styles are no text a reader sees.
-    auto lowered = webLowercased(html);
-    std::string visible;
-    size_t cursor = 0;
-    while (cursor < html.size()) {
-        auto script = lowered.find("<script", cursor);
-        auto style = lowered.find("<style", cursor);
-        auto open = std::min(script, style);
-        if (open == std::string::npos) {
-            visible += html.substr(cursor);
-            break;
-        }
-        visible += html.substr(cursor, open - cursor);
-        auto close = lowered.find(open == script ? "</script" : "</style", open);
-        if (close == std::string::npos)
-            break;
-        auto end = lowered.find('>', close);
-        cursor = end == std::string::npos ? html.size() : end + 1;
+    auto visible = webWithoutScripts(html);
+    auto lowered = webLowercased(visible);
+    // The head holds no text a reader sees but the title, which stands apart.
+    if (auto body = lowered.find("<body"); body != std::string::npos) {
+        visible = visible.substr(body);
+        lowered = lowered.substr(body);
+    } else if (auto head = lowered.find("</head"); head != std::string::npos) {
+        visible = visible.substr(head);
+        lowered = lowered.substr(head);
     }
-    return webPlainText(visible);
+    // Links are the page's buttons, read on their own: a block of links alone is no line, while a line that runs
+    // through a link reads it where it stands.
+    constexpr char lineBreak = '\x1f';
+    constexpr char linkStart = '\x1c';
+    constexpr char linkEnd = '\x1d';
+    static const char* const blocks[] = { "p", "div", "h1", "h2", "h3", "h4", "h5", "h6", "li", "ul", "ol", "br",
+        "tr", "table", "section", "header", "footer", "dt", "dd", "dl", "blockquote", "form", "hr", "body" };
+    std::string marked;
+    size_t cursor = 0;
+    while (cursor < visible.size()) {
+        if (visible[cursor] != '<') {
+            marked += visible[cursor++];
+            continue;
+        }
+        auto end = lowered.find('>', cursor);
+        if (end == std::string::npos)
+            break;
+        bool isClosing = cursor + 1 < lowered.size() && lowered[cursor + 1] == '/';
+        auto nameStart = cursor + (isClosing ? 2 : 1);
+        auto nameEnd = lowered.find_first_of(" \t\r\n/>", nameStart);
+        auto name = lowered.substr(nameStart, nameEnd - nameStart);
+        if (name == "a")
+            marked += isClosing ? linkEnd : linkStart;
+        else if (std::find(std::begin(blocks), std::end(blocks), name) != std::end(blocks))
+            marked += lineBreak;
+        else
+            marked += visible.substr(cursor, end - cursor + 1);
+        cursor = end + 1;
+    }
+    std::vector<std::string> lines;
+    for (auto& piece : Text::componentsSeparatedByString(marked, std::string(1, lineBreak))) {
+        std::string whole;
+        std::string outsideLinks;
+        bool inLink = false;
+        for (char c : piece) {
+            if (c == linkStart || c == linkEnd) {
+                inLink = c == linkStart;
+                continue;
+            }
+            whole += c;
+            if (!inLink)
+                outsideLinks += c;
+        }
+        if (webPlainText(outsideLinks).empty())
+            continue;
+        lines.push_back(webPlainText(whole));
+    }
+    return lines;
 }
 
 std::string resolve(const std::string& reference, const std::string& baseURL)
@@ -565,6 +629,22 @@ void UIWebView::showPage(const std::string& html, const std::string& baseURL)
         label->setText(_title);
         _documentView->addSubview(label);
         y += webLineHeight;
+    }
+    // The page's own lines under its title, wrapped within the view's width; a heading that repeats the title is
+    // read once.
+    auto font = UIFont::systemFontOfSize(webTextFontSize);
+    for (auto& line : UIWebViewPage::textLinesOf(html)) {
+        if (line == _title)
+            continue;
+        auto height
+            = TextMetrics::sizeWithFont(line, font, CGSize { width, 1e9 }, NSLineBreakMode::ByWordWrapping).height;
+        auto label = std::make_shared<UILabel>();
+        label->initWithFrame(CGRect { { 0, y }, { width, height } });
+        label->numberOfLines = 0;
+        label->setFont(font);
+        label->setText(line);
+        _documentView->addSubview(label);
+        y += height;
     }
     WeakRef<UIWebView> weakSelf = self<UIWebView>();
     for (auto& link : _links) {

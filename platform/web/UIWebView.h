@@ -50,8 +50,8 @@ struct UIWebViewLink {
 };
 
 // The platform's web view, headless: pages load over the platform's HTTP client with the shared cookie storage and
-// the user default "UserAgent"; no page script runs. The page's title and link texts are views inside the scroll
-// view's document view, so a driver reads them and taps a link text to follow it as a link click. Every script
+// the user default "UserAgent"; no page script runs. The page's title, its lines and its link texts are views inside
+// the scroll view's document view, so a driver reads them and taps a link text to follow it as a link click. Every script
 // handed to stringByEvaluatingJavaScriptFromString is recorded. Main thread.
 class UIWebView : public UIView {
     TULO_OBJECT(UIWebView, UIView)
@@ -146,6 +146,9 @@ std::string titleOf(const std::string& html);
 std::vector<UIWebViewLink> linksOf(const std::string& html, const std::string& baseURL);
 // The text a reader sees: tags dropped, line ends folded to blanks, the common entities decoded, trimmed.
 std::string plainTextOf(const std::string& html);
+// The page's lines as a reader sees them under its title: the text of each block of the body (a paragraph, a heading,
+// an item), each as plainTextOf gives it; a block of nothing but links (the page's buttons) is no line.
+std::vector<std::string> textLinesOf(const std::string& html);
 // The URL the reference points at from the base: absolute, host-relative or path-relative.
 std::string resolve(const std::string& reference, const std::string& baseURL);
 

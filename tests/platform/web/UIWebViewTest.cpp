@@ -212,6 +212,26 @@ TEST_F(UIWebViewTest, APageGivesItsTextsHeightAsContentUnlessASizeIsSet)
     EXPECT_EQ(webView->scrollView()->contentSize(), (CGSize { 320, 18 }));
 }
 
+// A reader sees the title, then the page's own lines block by block (a heading that repeats the title once), then
+// its links; scripts, styles and the head's other texts are none of them.
+TEST_F(UIWebViewTest, APageShowsItsLinesBetweenItsTitleAndItsLinks)
+{
+    std::string page = "<html><head><title>支付成功 ¥12.00</title><style>h1{}</style></head><body>"
+                       "<h1>支付成功 ¥12.00</h1><p>订单号：8000001</p><div>实付金额：<b>¥12.00</b><br>感谢购买</div>"
+                       "<ul><li>第一条</li><li>说明 <a href=\"/a.html\">详情</a></li></ul>"
+                       "<p><a href=\"/orders.html\">查看订单</a></p><script>document.write('x')</script>"
+                       "<p>a &amp; b</p></body></html>";
+    EXPECT_EQ(UIWebViewPage::textLinesOf(page),
+        (std::vector<std::string> { "支付成功 ¥12.00", "订单号：8000001", "实付金额：¥12.00", "感谢购买", "第一条",
+            "说明 详情", "a & b" }));
+    webView->loadHTMLString(page, "https://m.tulo.example/pay.html");
+    ASSERT_TRUE(waitForEndings(1));
+    EXPECT_EQ(UIDriver::visibleTexts(webView),
+        (std::vector<std::string> { "支付成功 ¥12.00", "订单号：8000001", "实付金额：¥12.00", "感谢购买", "第一条",
+            "说明 详情", "a & b", "详情", "查看订单" }));
+    EXPECT_TRUE(UIDriver::tapText(webView, "查看订单").ok());
+}
+
 // Hears the scroll view's messages in place of the web view's own handling.
 class ScrollRecorder final : public UIScrollViewDelegate {
 public:
