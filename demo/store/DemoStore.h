@@ -228,7 +228,7 @@ private:
 // A mend of the state an earlier run kept (see DemoState::LoadMend), in the route file of the records it mends:
 //     DEMO_STATE_MEND(gifts) { ... return changedSectionNames; }
 #define DEMO_STATE_MEND(name)                                                                                          \
-    static std::vector<std::string> demoStateMend_##name(std::map<std::string, Json>& sections);                      \
+    static std::vector<std::string> demoStateMend_##name(std::map<std::string, Json>& sections);                       \
     [[maybe_unused]] static const bool demoStateMendRegistered_##name                                                  \
         = DemoState::registerLoadMend(&demoStateMend_##name);                                                          \
     static std::vector<std::string> demoStateMend_##name(std::map<std::string, Json>& sections)

@@ -194,7 +194,6 @@ std::string webWithoutScripts(const std::string& html)
     }
     return visible;
 }
-
 }
 
 TULO_REGISTER_CLASS(UIWebBrowserView)
@@ -255,8 +254,8 @@ std::vector<std::string> textLinesOf(const std::string& html)
     constexpr char lineBreak = '\x1f';
     constexpr char linkStart = '\x1c';
     constexpr char linkEnd = '\x1d';
-    static const char* const blocks[] = { "p", "div", "h1", "h2", "h3", "h4", "h5", "h6", "li", "ul", "ol", "br",
-        "tr", "table", "section", "header", "footer", "dt", "dd", "dl", "blockquote", "form", "hr", "body" };
+    static const char* const blocks[] = { "p", "div", "h1", "h2", "h3", "h4", "h5", "h6", "li", "ul", "ol", "br", "tr",
+        "table", "section", "header", "footer", "dt", "dd", "dl", "blockquote", "form", "hr", "body" };
     std::string marked;
     size_t cursor = 0;
     while (cursor < visible.size()) {

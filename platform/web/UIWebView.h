@@ -51,8 +51,8 @@ struct UIWebViewLink {
 
 // The platform's web view, headless: pages load over the platform's HTTP client with the shared cookie storage and
 // the user default "UserAgent"; no page script runs. The page's title, its lines and its link texts are views inside
-// the scroll view's document view, so a driver reads them and taps a link text to follow it as a link click. Every script
-// handed to stringByEvaluatingJavaScriptFromString is recorded. Main thread.
+// the scroll view's document view, so a driver reads them and taps a link text to follow it as a link click. Every
+// script handed to stringByEvaluatingJavaScriptFromString is recorded. Main thread.
 class UIWebView : public UIView {
     TULO_OBJECT(UIWebView, UIView)
 public:

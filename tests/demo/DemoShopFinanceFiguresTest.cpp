@@ -196,16 +196,16 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                 auto reserved = Decimal::zero();
                 store->changeState([&](DemoState& state) {
                     reserved = DemoFinance::bookingsReserved(state, "tulo_demo");
-                    state.section("financeBookings")["byUser"]["tulo_demo"].push_back(
-                        { { "yuyueId", "YY-test" }, { "showCancelOrderButton", "1" }, { "yuyueLeftAmount", "250.00" } });
+                    state.section("financeBookings")["byUser"]["tulo_demo"].push_back({ { "yuyueId", "YY-test" },
+                        { "showCancelOrderButton", "1" }, { "yuyueLeftAmount", "250.00" } });
                 });
                 EXPECT_FALSE(reserved.isZero());
                 EXPECT_EQ(Decimal::fromString(account.value("frozenAmount", "")), reserved);
                 EXPECT_EQ(Decimal::fromString(account.value("totalAmount", "")),
                     Decimal::fromString(account.value("availableAmount", "")) + reserved);
                 auto booked = wallet("myRichAccount.jsp");
-                EXPECT_EQ(Decimal::fromString(booked.value("frozenAmount", "")),
-                    reserved + Decimal::fromString("250.00"));
+                EXPECT_EQ(
+                    Decimal::fromString(booked.value("frozenAmount", "")), reserved + Decimal::fromString("250.00"));
             } },
         { "the overseas order offers and spends the wallet's coupons",
             [&] {
@@ -338,7 +338,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                     });
                     return call("/order/checkout/submitOrder.jsp");
                 };
-                auto subsidised = subsidy({ { "JG1", { { "shippingMethod", "Tulo Picking Up" }, { "tuloStore", "JN03" } } } });
+                auto subsidised
+                    = subsidy({ { "JG1", { { "shippingMethod", "Tulo Picking Up" }, { "tuloStore", "JN03" } } } });
                 ASSERT_TRUE(succeeded(subsidised)) << subsidised.dump();
                 desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", subsidised.value("orderId", "") } });
                 EXPECT_EQ(desk.value(Json::json_pointer("/pickupAddress/tradeName"), Json("")), "途洛西城店")

@@ -184,8 +184,9 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                               .value("isSuccess", ""),
                     "Y");
                 auto orderId = call("/gift/order/submitOrder.jsp",
-                    { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
-                                   .value("orderId", "");
+                    { { "giftModel", "1" }, { "templateId", "1" },
+                        { "giveGiftMes",
+                            "" } }).value("orderId", "");
                 ASSERT_FALSE(orderId.empty());
                 // As the runs before gifts had a deadline kept the gift and its order at the cashier.
                 store->changeState([&](DemoState& state) {
@@ -195,8 +196,9 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                         order.erase("deadline");
                 });
                 auto left = [&] {
-                    for (const auto& gift : call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 20 } })
-                             .value("sendGiftList", Json::array()))
+                    for (const auto& gift : call("/profile/sendgift/sendGiftOrderList.jsp",
+                             { { "pageSize",
+                                 20 } }).value("sendGiftList", Json::array()))
                         if (gift.value("orderId", "") == orderId)
                             return std::make_pair(gift.value("payExpiryTime", ""), gift.value("isShowPayButton", ""));
                     return std::make_pair(std::string(), std::string());

@@ -1305,8 +1305,9 @@ TEST_F(DemoShopTest, TheChannelAndTheScannerNameEachGoodsByItsOwnNumber)
     }
 }
 
-// A shop's lists, its category panel and its home page show the goods whose goods pages name that shop, and every
-// category the panel offers lists some; a shop no goods page names lists nothing and says so on its home.
+// A shop's lists, its category panel, its home page and the home page's shop floor show the goods whose goods pages
+// name that shop, and every category the panel offers lists some; a shop no goods page names lists nothing and says so
+// on its home.
 TEST_F(DemoShopTest, AShopShowsOnlyTheGoodsWhoseGoodsPagesNameIt)
 {
     struct Row {
@@ -1342,6 +1343,23 @@ TEST_F(DemoShopTest, AShopShowsOnlyTheGoodsWhoseGoodsPagesNameIt)
         } else {
             EXPECT_NE(home.find("店铺正在上新"), std::string::npos) << home;
             EXPECT_EQ(home.find("/product-"), std::string::npos) << home;
+        }
+    }
+    // The home page's shop floor shows each shop with goods of its own, at their goods pages' prices.
+    auto floor = call("/promotion/promscms/shopRecommendation.jsp");
+    ASSERT_FALSE(floor.value("shopRecommendList", Json::array()).empty());
+    for (const auto& shop : floor["shopRecommendList"]) {
+        for (const auto& goods : shop.value("shopGoodsBeanList", Json::array())) {
+            SCOPED_TRACE(goods.dump());
+            auto skuID = goods.value("skuID", "");
+            auto shown = call(
+                "/product/newProductShow.jsp", { { "goodsNo", goods.value("productID", "") }, { "skuID", skuID } });
+            EXPECT_EQ(at(shown, "/data/bbcShopInfo/bbcShopId"), shop.value("shopId", ""));
+            auto inventory = call("/product/newInventoryInquiry.jsp",
+                { { "goodsList",
+                    Json::array({ { { "goodsNo", goods.value("productID", "") }, { "skuID", skuID } } }) } });
+            EXPECT_EQ(Decimal::fromString(at(inventory, "/data/itemInfo/skuPrice")),
+                Decimal::fromString(at(goods, "/priceBean/skuPrice")));
         }
     }
 }

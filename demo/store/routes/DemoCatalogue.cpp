@@ -379,5 +379,4 @@ std::string shopCategoryOf(const ShelfGoods& goods)
         return "sc11";
     return goods.catId == "c100" ? "sc12" : "sc2";
 }
-
 }

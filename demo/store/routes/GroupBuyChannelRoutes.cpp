@@ -201,7 +201,8 @@ DEMO_STORE_ROUTES(groupBuyChannel)
         std::string name = DemoJson::string(bean, "skuName");
         return DemoReply { .contentType = "text/html; charset=utf-8",
             .body = "<html><head><meta charset=\"utf-8\"><title>品牌团购</title></head><body><h1>品牌团购</h1>"
-                    "<p>" + name + " 团购价¥" + DemoJson::string(bean["priceBean"], "skuGrouponBuyPrice") + "</p><p>"
+                    "<p>"
+                + name + " 团购价¥" + DemoJson::string(bean["priceBean"], "skuGrouponBuyPrice") + "</p><p>"
                 + std::to_string(GroupBuyChannelDemo::boughtCount("TG1")) + "人已参团，满2件包邮</p>"
                 + "<p><a href=\"https://m.tulo.example/groupon_detail-TG1.html\">立即参团</a></p></body></html>" };
     });

@@ -452,7 +452,8 @@ std::string goodsPageShopId(const std::string& goodsNo)
 {
     for (const auto& product : productDemoCatalogue()) {
         if (product.goodsNo == goodsNo)
-            return product.shop.empty() ? std::string() : DemoJson::string(productDemoShops()[product.shop], "bbcShopId");
+            return product.shop.empty() ? std::string()
+                                        : DemoJson::string(productDemoShops()[product.shop], "bbcShopId");
     }
     return {};
 }

@@ -92,8 +92,8 @@ DemoReply shopHomePage(const DemoShop& shop)
             "本店热卖：" + DemoJson::string(first.entry, "goodsName") + " ￥" + DemoJson::string(sku, "price"));
         auto tree = shopCategoryTree(shop.id);
         const auto& category = tree[0].contains("goodsTypeList") ? tree[0]["goodsTypeList"][0] : tree[0];
-        body += pageLink(base + "/shop/goods.html?skipType=3&catId=" + DemoJson::string(category, "goodsTypeId")
-                + "&sortBy=0",
+        body += pageLink(
+            base + "/shop/goods.html?skipType=3&catId=" + DemoJson::string(category, "goodsTypeId") + "&sortBy=0",
             DemoJson::string(category, "goodsTypeName") + "专区");
     }
     body += pageLink(base + "/shop/coupon.html?nlg=1", "领取店铺优惠券")

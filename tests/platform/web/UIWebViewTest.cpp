@@ -222,8 +222,8 @@ TEST_F(UIWebViewTest, APageShowsItsLinesBetweenItsTitleAndItsLinks)
                        "<p><a href=\"/orders.html\">查看订单</a></p><script>document.write('x')</script>"
                        "<p>a &amp; b</p></body></html>";
     EXPECT_EQ(UIWebViewPage::textLinesOf(page),
-        (std::vector<std::string> { "支付成功 ¥12.00", "订单号：8000001", "实付金额：¥12.00", "感谢购买", "第一条",
-            "说明 详情", "a & b" }));
+        (std::vector<std::string> {
+            "支付成功 ¥12.00", "订单号：8000001", "实付金额：¥12.00", "感谢购买", "第一条", "说明 详情", "a & b" }));
     webView->loadHTMLString(page, "https://m.tulo.example/pay.html");
     ASSERT_TRUE(waitForEndings(1));
     EXPECT_EQ(UIDriver::visibleTexts(webView),
