@@ -211,6 +211,8 @@ protected:
         long long addresses { 0 };
         long long cartLines { 0 };
         long long favourites { 0 };
+        std::string prepaidCards; // Usable, then used up or expired, as the account tab counts them.
+        long long prepaidListed { 0 }; // The prepaid-card page's usable and spent cards.
     };
     MemberFigures memberFigures()
     {
@@ -232,6 +234,14 @@ protected:
             = static_cast<long long>(call("/profile/addressList.jsp").value("addressList", Json::array()).size());
         figures.cartLines = call("/order/cart/cartQueryV2.jsp").value("totalCount", 0LL);
         figures.favourites = std::atoll(profileB.value("favoritesGoodsNum", "0").c_str());
+        auto cards = call("/profile/memberNewRequire/getPrepaidCardNum.jsp");
+        figures.prepaidCards
+            = cards.value("prepaidCardUseNumber", "") + "/" + cards.value("prepaidCardNoUseNumber", "");
+        for (const char* use : { "1", "2" })
+            figures.prepaidListed += static_cast<long long>(
+                call("/profile/memberNewRequire/getPrepaidCardList.jsp", { { "isUse", use }, { "pageSize", 50 } })
+                    .value("prepaidCardList", Json::array())
+                    .size());
         return figures;
     }
 
@@ -619,6 +629,8 @@ TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty
     EXPECT_GT(member.unpaidListed, 0);
     EXPECT_NE(member.tabToReview, "0");
     EXPECT_GT(member.addresses, 0);
+    EXPECT_EQ(member.prepaidCards, "2/3");
+    EXPECT_EQ(member.prepaidListed, 5);
 
     // The fill order offers the balance and the points the account tab shows, and paying from them moves both.
     ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 2 } })));
@@ -655,6 +667,8 @@ TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty
     EXPECT_EQ(fresh.addresses, 0);
     EXPECT_EQ(fresh.cartLines, 0);
     EXPECT_EQ(fresh.favourites, 0);
+    EXPECT_EQ(fresh.prepaidCards, "0/0");
+    EXPECT_EQ(fresh.prepaidListed, 0);
     auto kept = call("/profile/userAutoLogin.jsp");
     EXPECT_TRUE(succeeded(kept)) << kept.dump();
     EXPECT_EQ(kept.value("loginName", ""), "13700002468");
