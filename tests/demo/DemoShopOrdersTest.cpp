@@ -54,6 +54,17 @@ protected:
         ASSERT_FALSE(session.empty());
     }
     std::string balance() { return call("/profile/userProfileA.jsp").value("balance", ""); }
+    // A gift of the earphones sent straight to a friend: its order's number, "" when the store refused it.
+    std::string sendGift()
+    {
+        if (call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })
+                .value("isSuccess", "")
+            != "Y")
+            return "";
+        return call(
+            "/gift/order/submitOrder.jsp", { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
+            .value("orderId", "");
+    }
     // The order as the account's order list ("全部") shows it; null when it is not listed.
     Json listed(const std::string& orderId)
     {
@@ -139,12 +150,7 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
             } },
         { "a gift's list, detail and cashier count down to one deadline",
             [&] {
-                ASSERT_EQ(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })
-                              .value("isSuccess", ""),
-                    "Y");
-                auto submitted = call("/gift/order/submitOrder.jsp",
-                    { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } });
-                auto orderId = submitted.value("orderId", "");
+                auto orderId = sendGift();
                 ASSERT_FALSE(orderId.empty());
                 auto seen = [&](const std::string& id) {
                     auto list
@@ -180,13 +186,7 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
             } },
         { "a gift an earlier run kept without a deadline gets a new gift's at the next start, and keeps it",
             [&] {
-                ASSERT_EQ(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })
-                              .value("isSuccess", ""),
-                    "Y");
-                auto orderId = call("/gift/order/submitOrder.jsp",
-                    { { "giftModel", "1" }, { "templateId", "1" },
-                        { "giveGiftMes",
-                            "" } }).value("orderId", "");
+                auto orderId = sendGift();
                 ASSERT_FALSE(orderId.empty());
                 // As the runs before gifts had a deadline kept the gift and its order at the cashier.
                 store->changeState([&](DemoState& state) {
