@@ -555,18 +555,39 @@ std::optional<std::string> DemoState::userOfSession(const std::string& cookieVal
     return _impl->sessionUser;
 }
 
+namespace {
+
+std::vector<DemoState::LoadMend>& demoLoadMends()
+{
+    static std::vector<DemoState::LoadMend> mends;
+    return mends;
+}
+
+}
+
+bool DemoState::registerLoadMend(LoadMend mend)
+{
+    demoLoadMends().push_back(mend);
+    return true;
+}
+
 bool DemoState::keepIn(const std::string& path)
 {
     auto file = DemoStateFile::open(path);
     if (!file)
         return false;
     _impl->sections = file->sections();
-    // A file of an earlier run may keep passwords in the clear: they are kept hashed from now on.
-    std::map<std::string, Json> hashed;
+    // A file of an earlier run may keep passwords in the clear: they are kept hashed from now on. Other records it
+    // kept in an older form are mended the same way, once.
+    std::map<std::string, Json> mended;
     for (const auto& name : DemoPasswords::hashClearPasswords(_impl->sections))
-        hashed[name] = _impl->sections[name];
-    if (!hashed.empty() && !file->save(hashed, std::nullopt))
-        Log::warning("Demo store: the passwords of the state file could not be hashed in it");
+        mended[name] = _impl->sections[name];
+    for (auto mend : demoLoadMends()) {
+        for (const auto& name : mend(_impl->sections))
+            mended[name] = _impl->sections[name];
+    }
+    if (!mended.empty() && !file->save(mended, std::nullopt))
+        Log::warning("Demo store: the older records of the state file could not be mended in it");
     auto session = file->session().value_or(DemoStateFile::Session {});
     _impl->sessionValue = session.value;
     _impl->sessionUser = session.user;

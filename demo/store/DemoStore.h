@@ -3,6 +3,7 @@
 #include "platform/core/Json.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,6 +118,12 @@ public:
     // Keeps the state in that SQLite file from now on, continuing from what it holds (created when missing); false,
     // with the state kept for the run only, when the file cannot be used.
     bool keepIn(const std::string& path);
+    // A mend of the records that state files of earlier runs kept in an older form (without a field later runs
+    // write), run on a file's parts as the state is loaded from it: it answers the names of the parts it changed,
+    // which are written back to the file. Registered at load, by DEMO_STATE_MEND.
+    using LoadMend = std::vector<std::string> (*)(std::map<std::string, Json>& sections);
+    static bool registerLoadMend(LoadMend mend);
+
     // One call's changes (the store brackets every route with these): what the call changed is written to the file
     // at its end in one transaction, or, when the call broke off half-way, put back as it was before.
     void beginChange();
@@ -217,3 +224,11 @@ private:
     [[maybe_unused]] static const bool demoStoreRoutesRegistered_##name                                                \
         = DemoStore::registerRouteSet(#name, &demoStoreRoutes_##name);                                                 \
     static void demoStoreRoutes_##name(DemoStore& store)
+
+// A mend of the state an earlier run kept (see DemoState::LoadMend), in the route file of the records it mends:
+//     DEMO_STATE_MEND(gifts) { ... return changedSectionNames; }
+#define DEMO_STATE_MEND(name)                                                                                          \
+    static std::vector<std::string> demoStateMend_##name(std::map<std::string, Json>& sections);                       \
+    [[maybe_unused]] static const bool demoStateMendRegistered_##name                                                  \
+        = DemoState::registerLoadMend(&demoStateMend_##name);                                                          \
+    static std::vector<std::string> demoStateMend_##name(std::map<std::string, Json>& sections)

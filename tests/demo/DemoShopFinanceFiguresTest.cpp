@@ -180,7 +180,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                 EXPECT_EQ(second.value("totalPrematurityProfit", ""), "6.99");
                 EXPECT_EQ(second.value("wqdStat", ""), "0") << "its own wallet, which it never opened";
             } },
-        { "the wallet's income figures add up its income records",
+        { "the wallet's income and frozen figures add up its income records and open bookings",
             [&] {
                 auto account = wallet("myRichAccount.jsp");
                 ASSERT_TRUE(succeeded(account)) << account.dump();
@@ -192,6 +192,20 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                 EXPECT_EQ(Decimal::fromString(account.value("totalUpIncomeAmount", "")), total);
                 EXPECT_EQ(Decimal::fromString(account.value("lastDayIncomeAmount", "")),
                     Decimal::fromString(records[0].value("value", "")));
+                // Frozen is what the open bookings keep reserved, and moves with them.
+                auto reserved = Decimal::zero();
+                store->changeState([&](DemoState& state) {
+                    reserved = DemoFinance::bookingsReserved(state, "tulo_demo");
+                    state.section("financeBookings")["byUser"]["tulo_demo"].push_back({ { "yuyueId", "YY-test" },
+                        { "showCancelOrderButton", "1" }, { "yuyueLeftAmount", "250.00" } });
+                });
+                EXPECT_FALSE(reserved.isZero());
+                EXPECT_EQ(Decimal::fromString(account.value("frozenAmount", "")), reserved);
+                EXPECT_EQ(Decimal::fromString(account.value("totalAmount", "")),
+                    Decimal::fromString(account.value("availableAmount", "")) + reserved);
+                auto booked = wallet("myRichAccount.jsp");
+                EXPECT_EQ(
+                    Decimal::fromString(booked.value("frozenAmount", "")), reserved + Decimal::fromString("250.00"));
             } },
         { "the overseas order offers and spends the wallet's coupons",
             [&] {
@@ -311,6 +325,32 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                         { "preSellPromoItem", "PS2026" }, { "skuID", "1006001" } });
                 EXPECT_EQ(presale.value(Json::json_pointer("/tuloStoreInfo/storeName"), Json("")), "途洛西单店")
                     << presale.dump();
+
+                // The subsidy purchase paid on pick-up names the one of its own stores its delivery picked; without
+                // a picked store it is refused, and nothing of it stays.
+                auto subsidy = [&](const Json& groups) {
+                    store->changeState([&](DemoState& state) {
+                        state.section("checkout")["tulo_demo"] = { { "subsidy", true },
+                            { "lines", Json::array({ { { "skuID", "1012001" }, { "count", 1 } } }) },
+                            { "shippingGroups", groups },
+                            { "payment", { { "payModeID", "storePick" }, { "subPayModeID", "storePickCash" } } },
+                            { "paymentMethodDesc", "门店自提付款" } };
+                    });
+                    return call("/order/checkout/submitOrder.jsp");
+                };
+                auto subsidised
+                    = subsidy({ { "JG1", { { "shippingMethod", "Tulo Picking Up" }, { "tuloStore", "JN03" } } } });
+                ASSERT_TRUE(succeeded(subsidised)) << subsidised.dump();
+                desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", subsidised.value("orderId", "") } });
+                EXPECT_EQ(desk.value(Json::json_pointer("/pickupAddress/tradeName"), Json("")), "途洛西城店")
+                    << desk.dump();
+                EXPECT_EQ(desk.value(Json::json_pointer("/pickupAddress/phoneNumber"), Json("")), "010-680003");
+                Json before;
+                store->changeState([&](DemoState& state) { before = state.section("orders")["tulo_demo"]; });
+                auto unpicked = subsidy({ { "JG1", { { "shippingMethod", "Tulo Express" } } } });
+                EXPECT_EQ(unpicked.value("isSuccess", ""), "N");
+                EXPECT_EQ(unpicked.value("failReason", ""), "请选择自提门店") << unpicked.dump();
+                store->changeState([&](DemoState& state) { EXPECT_EQ(state.section("orders")["tulo_demo"], before); });
             } },
         { "the overseas order detail shows the call before delivery it saved",
             [&] {

@@ -54,6 +54,17 @@ protected:
         ASSERT_FALSE(session.empty());
     }
     std::string balance() { return call("/profile/userProfileA.jsp").value("balance", ""); }
+    // A gift of the earphones sent straight to a friend: its order's number, "" when the store refused it.
+    std::string sendGift()
+    {
+        if (call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })
+                .value("isSuccess", "")
+            != "Y")
+            return "";
+        return call(
+            "/gift/order/submitOrder.jsp", { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
+            .value("orderId", "");
+    }
     // The order as the account's order list ("全部") shows it; null when it is not listed.
     Json listed(const std::string& orderId)
     {
@@ -139,12 +150,7 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
             } },
         { "a gift's list, detail and cashier count down to one deadline",
             [&] {
-                ASSERT_EQ(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })
-                              .value("isSuccess", ""),
-                    "Y");
-                auto submitted = call("/gift/order/submitOrder.jsp",
-                    { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } });
-                auto orderId = submitted.value("orderId", "");
+                auto orderId = sendGift();
                 ASSERT_FALSE(orderId.empty());
                 auto seen = [&](const std::string& id) {
                     auto list
@@ -177,6 +183,36 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                     call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }).value("isSuccess", ""),
                     "Y");
                 EXPECT_EQ(listed(orderId).value("orderStatus", ""), "已取消");
+            } },
+        { "a gift an earlier run kept without a deadline gets a new gift's at the next start, and keeps it",
+            [&] {
+                auto orderId = sendGift();
+                ASSERT_FALSE(orderId.empty());
+                // As the runs before gifts had a deadline kept the gift and its order at the cashier.
+                store->changeState([&](DemoState& state) {
+                    for (auto& sent : state.section("gifts")["tulo_demo"]["sent"])
+                        sent.erase("deadline");
+                    for (auto& order : state.section("orders")["tulo_demo"])
+                        order.erase("deadline");
+                });
+                auto left = [&] {
+                    for (const auto& gift : call("/profile/sendgift/sendGiftOrderList.jsp",
+                             { { "pageSize",
+                                 20 } }).value("sendGiftList", Json::array()))
+                        if (gift.value("orderId", "") == orderId)
+                            return std::make_pair(gift.value("payExpiryTime", ""), gift.value("isShowPayButton", ""));
+                    return std::make_pair(std::string(), std::string());
+                };
+                auto bottom = [&] {
+                    return at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/bottomMes");
+                };
+                start();
+                EXPECT_EQ(left(), std::make_pair(std::string("3600"), std::string("Y")));
+                EXPECT_EQ(bottom(), "请在1小时内完成支付");
+                Clock::advance(600);
+                start();
+                EXPECT_EQ(left().first, "3000") << "the deadline it was given stays";
+                EXPECT_EQ(bottom(), "请在50分钟内完成支付");
             } },
         { "the detail's goods total and lines add up to what the member pays, the balance included once paid",
             [&] {

@@ -211,6 +211,8 @@ protected:
         long long addresses { 0 };
         long long cartLines { 0 };
         long long favourites { 0 };
+        std::string prepaidCards; // Usable, then used up or expired, as the account tab counts them.
+        long long prepaidListed { 0 }; // The prepaid-card page's usable and spent cards.
     };
     MemberFigures memberFigures()
     {
@@ -232,6 +234,14 @@ protected:
             = static_cast<long long>(call("/profile/addressList.jsp").value("addressList", Json::array()).size());
         figures.cartLines = call("/order/cart/cartQueryV2.jsp").value("totalCount", 0LL);
         figures.favourites = std::atoll(profileB.value("favoritesGoodsNum", "0").c_str());
+        auto cards = call("/profile/memberNewRequire/getPrepaidCardNum.jsp");
+        figures.prepaidCards
+            = cards.value("prepaidCardUseNumber", "") + "/" + cards.value("prepaidCardNoUseNumber", "");
+        for (const char* use : { "1", "2" })
+            figures.prepaidListed += static_cast<long long>(
+                call("/profile/memberNewRequire/getPrepaidCardList.jsp", { { "isUse", use }, { "pageSize", 50 } })
+                    .value("prepaidCardList", Json::array())
+                    .size());
         return figures;
     }
 
@@ -619,6 +629,8 @@ TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty
     EXPECT_GT(member.unpaidListed, 0);
     EXPECT_NE(member.tabToReview, "0");
     EXPECT_GT(member.addresses, 0);
+    EXPECT_EQ(member.prepaidCards, "2/3");
+    EXPECT_EQ(member.prepaidListed, 5);
 
     // The fill order offers the balance and the points the account tab shows, and paying from them moves both.
     ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 2 } })));
@@ -655,6 +667,8 @@ TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty
     EXPECT_EQ(fresh.addresses, 0);
     EXPECT_EQ(fresh.cartLines, 0);
     EXPECT_EQ(fresh.favourites, 0);
+    EXPECT_EQ(fresh.prepaidCards, "0/0");
+    EXPECT_EQ(fresh.prepaidListed, 0);
     auto kept = call("/profile/userAutoLogin.jsp");
     EXPECT_TRUE(succeeded(kept)) << kept.dump();
     EXPECT_EQ(kept.value("loginName", ""), "13700002468");
@@ -1302,6 +1316,65 @@ TEST_F(DemoShopTest, TheChannelAndTheScannerNameEachGoodsByItsOwnNumber)
             EXPECT_EQ(price, goods.value("skuOriginalPrice", ""));
         }
         EXPECT_FALSE(numbers.empty());
+    }
+}
+
+// A shop's lists, its category panel, its home page and the home page's shop floor show the goods whose goods pages
+// name that shop, and every category the panel offers lists some; a shop no goods page names lists nothing and says so
+// on its home.
+TEST_F(DemoShopTest, AShopShowsOnlyTheGoodsWhoseGoodsPagesNameIt)
+{
+    struct Row {
+        const char* shopId;
+        bool hasGoods;
+    };
+    for (auto row : { Row { "80001", true }, Row { "80002", false }, Row { "80007", false } }) {
+        SCOPED_TRACE(row.shopId);
+        auto shopOf = [&](const Listed& goods) {
+            return at(call("/product/newProductShow.jsp", { { "goodsNo", goods.goodsNo }, { "skuID", goods.skuID } }),
+                "/data/bbcShopInfo/bbcShopId");
+        };
+        auto whole = searched({ { "merchantId", row.shopId }, { "catId", "0" } });
+        EXPECT_EQ(!whole.empty(), row.hasGoods);
+        for (const auto& goods : whole)
+            EXPECT_EQ(shopOf(goods), row.shopId) << goods.goodsNo;
+        // Each category of the panel lists goods, and together they are the whole shop.
+        auto tree = call("/mall/shopAllCategorys.jsp", { { "merchantId", row.shopId } });
+        ASSERT_TRUE(succeeded(tree));
+        size_t inCategories = 0;
+        for (const auto& first : tree.value("firstLevelCategories", Json::array())) {
+            auto leaves = first.value("goodsTypeList", Json::array({ first }));
+            for (const auto& leaf : leaves) {
+                auto listed = searched({ { "merchantId", row.shopId }, { "catId", leaf.value("goodsTypeId", "") } });
+                EXPECT_FALSE(listed.empty()) << leaf.dump();
+                inCategories += listed.size();
+            }
+        }
+        EXPECT_EQ(inCategories, whole.size());
+        auto home = transfer(std::string("https://m.tulo.example/shop-") + row.shopId + ".html", "GET", Json()).body;
+        if (row.hasGoods) {
+            EXPECT_NE(home.find("/product-" + whole.front().goodsNo + "-"), std::string::npos) << home;
+        } else {
+            EXPECT_NE(home.find("店铺正在上新"), std::string::npos) << home;
+            EXPECT_EQ(home.find("/product-"), std::string::npos) << home;
+        }
+    }
+    // The home page's shop floor shows each shop with goods of its own, at their goods pages' prices.
+    auto floor = call("/promotion/promscms/shopRecommendation.jsp");
+    ASSERT_FALSE(floor.value("shopRecommendList", Json::array()).empty());
+    for (const auto& shop : floor["shopRecommendList"]) {
+        for (const auto& goods : shop.value("shopGoodsBeanList", Json::array())) {
+            SCOPED_TRACE(goods.dump());
+            auto skuID = goods.value("skuID", "");
+            auto shown = call(
+                "/product/newProductShow.jsp", { { "goodsNo", goods.value("productID", "") }, { "skuID", skuID } });
+            EXPECT_EQ(at(shown, "/data/bbcShopInfo/bbcShopId"), shop.value("shopId", ""));
+            auto inventory = call("/product/newInventoryInquiry.jsp",
+                { { "goodsList",
+                    Json::array({ { { "goodsNo", goods.value("productID", "") }, { "skuID", skuID } } }) } });
+            EXPECT_EQ(Decimal::fromString(at(inventory, "/data/itemInfo/skuPrice")),
+                Decimal::fromString(at(goods, "/priceBean/skuPrice")));
+        }
     }
 }
 

@@ -392,11 +392,12 @@ TEST_F(WalletHomeTest, AnOpenWalletShowsItsEarningsBannerAndOneBottomBar)
     ASSERT_TRUE(home->sbTableView);
     EXPECT_TRUE(home->isOpen());
     EXPECT_EQ(home->strPageName, "稳钱袋:首页:已开户");
-    EXPECT_DOUBLE_EQ(rowHeight(*home, 0), 222) << "12.50 frozen";
+    // Frozen: what its two open bookings keep reserved, 3000.00 and 5000.00 less the 2000.00 invested.
+    EXPECT_DOUBLE_EQ(rowHeight(*home, 0), 222);
     auto earnings = std::dynamic_pointer_cast<TLCWQDSYCell>(
         home->tableViewCellForRowAtIndexPath(*home->sbTableView, NSIndexPath::indexPathForRow(0, 0)));
     ASSERT_TRUE(earnings && earnings->labFreeze);
-    EXPECT_EQ(earnings->labFreeze->text(), "冻结金额:12.50元");
+    EXPECT_EQ(earnings->labFreeze->text(), "冻结金额:6000.00元");
     EXPECT_EQ(earnings->labAvailable->text(), "可用金额:12345.67元");
     for (const char* frozen : { "0.00", "", "abc" }) {
         home->reqWQDHome->modWQDHome->frozenAmount = frozen;

@@ -106,7 +106,7 @@ DEMO_STORE_ROUTES(accountCentre)
         [](const DemoCall& call, DemoState& state) {
             return DemoReply::json({ { "isSuccess", "Y" },
                 { "prepaidCardUseNumber", std::to_string(DemoPrepaid::usableCount(call.user, state)) },
-                { "prepaidCardNoUseNumber", "3" } });
+                { "prepaidCardNoUseNumber", std::to_string(DemoPrepaid::spentCount(call.user, state)) } });
         });
     store.route("POST", "/mobile/profile/userTagRealtime.jsp", Access::LoggedIn, [](const DemoCall&, DemoState&) {
         return DemoReply::json({ { "isSuccess", "Y" }, { "tagList", centreDemoTags() } });

@@ -331,15 +331,22 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
                                                            : DemoMember::choices(state, "delivery", call.user)
                                                                  .value("groups", Json::object())) } } } });
     // An order paid at a store names the store its fill order chose, which the cashier then gives: the pay store,
-    // or for one paid on pick-up the pick-up store of its delivery.
+    // or for one paid on pick-up the pick-up store its delivery picked, among the stores that road offered (the
+    // subsidy purchase has stores of its own). Paying on pick-up without a picked store names no store at all.
     if (payModeID == "tuloStore")
         orders.back()["payStore"] = DemoCatalogue::payStore(call.user, state);
-    if (payModeID == "storePick" && !isSubsidy) {
-        auto groups = DemoMember::choices(state, "delivery", call.user).value("groups", Json::object());
-        for (auto& [id, choice] : groups.items())
-            if (auto pickUp = DemoCatalogue::pickUpStore(DemoJson::text(choice, "tuloStore")); pickUp.is_object())
-                orders.back()["payStore"] = { { "tradeName", pickUp["storeName"] },
-                    { "address", pickUp["storeAddress"] }, { "phoneNumber", pickUp["storePhone"] } };
+    if (payModeID == "storePick") {
+        Json pickUp = isSubsidy ? DemoSubsidy::pickUpStore(*subsidy) : Json();
+        if (!isSubsidy) {
+            auto groups = DemoMember::choices(state, "delivery", call.user).value("groups", Json::object());
+            for (auto& [id, choice] : groups.items())
+                if (auto store = DemoCatalogue::pickUpStore(DemoJson::text(choice, "tuloStore")); store.is_object())
+                    pickUp = { { "tradeName", store["storeName"] }, { "address", store["storeAddress"] },
+                        { "phoneNumber", store["storePhone"] } };
+        }
+        if (!pickUp.is_object())
+            return DemoReply::failure("请选择自提门店");
+        orders.back()["payStore"] = pickUp;
     }
     // The coupons the order took leave the wallet's unused list. The subsidy purchase's figures apply none, so
     // coupons chosen meanwhile stay unused.

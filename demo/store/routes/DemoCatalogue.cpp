@@ -359,4 +359,24 @@ const std::vector<ShelfGoods>& shelfGoods()
     return goods;
 }
 
+std::vector<const ShelfGoods*> shopGoods(const std::string& shopId)
+{
+    std::vector<const ShelfGoods*> found;
+    if (shopId.empty())
+        return found;
+    for (const auto& goods : shelfGoods()) {
+        if (goods.isCategoryOnly || goods.isRecommended || goods.isChannel)
+            continue;
+        if (goodsPageShopId(DemoJson::string(goods.entry, "goodsNo")) == shopId)
+            found.push_back(&goods);
+    }
+    return found;
+}
+
+std::string shopCategoryOf(const ShelfGoods& goods)
+{
+    if (goods.subCatId == "c101")
+        return "sc11";
+    return goods.catId == "c100" ? "sc12" : "sc2";
+}
 }

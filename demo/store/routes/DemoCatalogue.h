@@ -85,6 +85,15 @@ Json goodsPageSkus(const std::string& goodsNo);
 // The store's refusal of a goods reserved for a rush that has not started yet on the app's clock ("预约成功，开抢后
 // 可购买"), which the cart and the checkout give (defined with the goods-page routes); nothing for any other goods.
 std::optional<std::string> rushRefusal(const std::string& skuID);
+// The id of the shop that the goods page of the goods names ("80001" the marketplace shop, "90001" the overseas one);
+// "" for the store's own shop, which has none, and for a goods the goods page does not know (defined with the
+// goods-page routes).
+std::string goodsPageShopId(const std::string& goodsNo);
+// The shelf goods of a shop, whose goods pages name it, in the shelves' order; none for a shop no goods page names.
+std::vector<const ShelfGoods*> shopGoods(const std::string& shopId);
+// The shop's own category of one of its goods, from its category of the catalogue: "sc11" phones, "sc12" the other
+// phone and digital goods (both under "sc1"), "sc2" everything else.
+std::string shopCategoryOf(const ShelfGoods& goods);
 // The goods-page goods that the cart can take as well (defined with the goods-page routes).
 Json productCartGoods();
 

@@ -17,6 +17,9 @@ Json* currentCheckout(const DemoCall& call, DemoState& state);
 Json checkoutDetail(const DemoCall& call, DemoState& state);
 // The amount still to pay of the subsidy checkout, as decimal text ("0.00" without one).
 std::string payAmount(const DemoCall& call, DemoState& state);
+// The pick-up store the subsidy checkout's delivery picked among the subsidy's own stores, as an order paid at a
+// store names it ("storeId", "tradeName", "address", "phoneNumber"); null when its delivery picks none.
+Json pickUpStore(const Json& checkout);
 // The saves of the subsidy checkout; nothing when the call is not for it (a "businessType" is sent, or the current
 // checkout is another).
 std::optional<DemoReply> saveShippingMethod(const DemoCall& call, DemoState& state);

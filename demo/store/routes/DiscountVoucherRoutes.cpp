@@ -169,9 +169,9 @@ DEMO_STORE_ROUTES(discountVouchers)
             auto& placed = state.section("orders")[call.user];
             if (!placed.is_array())
                 placed = Json::array();
-            placed.push_back(
-                { { "orderId", orderId }, { "orderAmount", voucher->saleAmount }, { "payAmount", voucher->saleAmount },
-                    { "goods", Json::array() }, { "paymentMethodDesc", "在线支付" }, { "isVirtual", true } });
+            placed.push_back({ { "orderId", orderId }, { "orderAmount", voucher->saleAmount },
+                { "payAmount", voucher->saleAmount }, { "goods", Json::array() }, { "paymentMethodDesc", "在线支付" },
+                { "isVirtual", true }, { "deadline", DemoOrderList::payDeadline() } });
             return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId }, { "payAmount", voucher->saleAmount },
                 { "paymentMethods", Json::array({ { { "payModeID", "onlinePayment" }, { "subPayModeID", "" } } }) } });
         });

@@ -10,16 +10,17 @@
 //
 // The wallet's own service on the mobile API ("/mobile/profile/richTreasure/"), for the logged-in caller, checks
 // the wallet signature "key" of every call (its pairs sorted by key, case aside, with the sign word) besides the
-// pipeline's "sn": the account (open for the demo user with its two cards, 12.50 frozen and a banner; not open for
-// the other member), the banks a card can be bound with (demo/data/finance/wallet.json, 20 a page) and their
-// product codes, the binding code ("011": the card, identity and phone fields open with the wallet field key; the
-// code is the dev setting "DemoStore.walletBindCode", 60 seconds) and the binding itself, which opens the wallet
-// and adds the card (5 at most); a bound card's detail (its id opened with the field key), its unbinding and the
-// bound count with the limit 5; the deposit and withdrawal codes ("009", "010", the card id and password opened with
-// the wallet key, the same fixed code), the deposit and the withdrawal (the code within its minute and the account's
-// pay password; the run's balance moves in decimal and a trade record is added), the withdrawal page (the balance,
-// the fast kind from 1000.00 and the ordinary kind) with its confirmation, and the trade and income records by type
-// and date range, 20 a page, with a trade's detail pairs by its number (opened with the field key).
+// pipeline's "sn": the account (open for the demo user with its two cards and a banner, frozen what its open
+// bookings keep reserved; not open for the other member), the banks a card can be bound with
+// (demo/data/finance/wallet.json, 20 a page) and their product codes, the binding code ("011": the card, identity and
+// phone fields open with the wallet field key; the code is the dev setting "DemoStore.walletBindCode", 60 seconds) and
+// the binding itself, which opens the wallet and adds the card (5 at most); a bound card's detail (its id opened with
+// the field key), its unbinding and the bound count with the limit 5; the deposit and withdrawal codes ("009", "010",
+// the card id and password opened with the wallet key, the same fixed code), the deposit and the withdrawal (the code
+// within its minute and the account's pay password; the run's balance moves in decimal and a trade record is added),
+// the withdrawal page (the balance, the fast kind from 1000.00 and the ordinary kind) with its confirmation, and the
+// trade and income records by type and date range, 20 a page, with a trade's detail pairs by its number (opened with
+// the field key).
 // "/mobile/profile/alipayPwdIsCorrect.jsp" checks the account's pay password (sent with the login key), refusing after
 // five wrong tries.
 
@@ -331,7 +332,8 @@ DemoReply richAccount(const DemoCall& call, DemoState& state, const Json&)
     if (open) {
         auto wallet = walletRecord(state)["wallets"][call.user];
         auto available = Decimal::fromString(DemoJson::string(wallet, "balance"));
-        auto frozen = Decimal::fromString(call.user == "tulo_demo" ? "12.50" : "0.00");
+        // Frozen is what the member's open bookings still keep reserved of the wallet: the bookings' own records.
+        auto frozen = DemoFinance::bookingsReserved(state, call.user);
         // The income figures are the income records': the newest one's, and all of them added up.
         auto income = walletIncome(state, call.user);
         auto total = Decimal::zero();

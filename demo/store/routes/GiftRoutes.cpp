@@ -380,6 +380,27 @@ std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state)
 
 }
 
+// A sent gift kept before gifts had their one deadline has none, and showed a dimmed pay button at 00:00:00: it
+// gets the deadline a gift sent now gets, so that it can be paid or cancelled as any other.
+DEMO_STATE_MEND(gifts)
+{
+    auto found = sections.find(giftSection);
+    if (found == sections.end() || !found->second.is_object())
+        return {};
+    bool isMended = false;
+    for (auto& [name, user] : found->second.items()) {
+        if (!user.is_object() || !user.contains("sent") || !user["sent"].is_array())
+            continue;
+        for (auto& sent : user["sent"]) {
+            if (sent.is_object() && !sent.contains("deadline")) {
+                sent["deadline"] = DemoOrderList::payDeadline();
+                isMended = true;
+            }
+        }
+    }
+    return isMended ? std::vector<std::string> { giftSection } : std::vector<std::string> {};
+}
+
 DEMO_STORE_ROUTES(gifts)
 {
     using Access = DemoStore::Access;

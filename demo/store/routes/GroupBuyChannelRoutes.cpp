@@ -1,6 +1,7 @@
 // The group-buy channel: its category list (six child categories, one with a long name and one without a name),
 // the search's matches, its content page (a banner, today's group buys, brand groups, a promotions floor and five
-// hot goods, the activities of the group-buy goods page) and the promotion page a banner's key opens.
+// hot goods, the activities of the group-buy goods page), the brand banner's page and the promotion page a banner's
+// key opens.
 
 #include "demo/store/routes/GroupBuyChannelRoutes.h"
 
@@ -192,6 +193,19 @@ DEMO_STORE_ROUTES(groupBuyChannel)
                 body = Json::object();
             return DemoReply::json(body.contains("question") ? searchGoods(body) : categoryGoods(body));
         });
+    // The brand group-buy banner's page: the banner's activity at its group price with the count the lists show, and
+    // the way into its group-buy goods page.
+    store.route("GET", "/groupon/TG1.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+        auto goods = channelGoods("TG1", "1001001", "79.00", 1);
+        const auto& bean = goods["goodsBean"];
+        std::string name = DemoJson::string(bean, "skuName");
+        return DemoReply { .contentType = "text/html; charset=utf-8",
+            .body = "<html><head><meta charset=\"utf-8\"><title>品牌团购</title></head><body><h1>品牌团购</h1>"
+                    "<p>"
+                + name + " 团购价¥" + DemoJson::string(bean["priceBean"], "skuGrouponBuyPrice") + "</p><p>"
+                + std::to_string(GroupBuyChannelDemo::boughtCount("TG1")) + "人已参团，满2件包邮</p>"
+                + "<p><a href=\"https://m.tulo.example/groupon_detail-TG1.html\">立即参团</a></p></body></html>" };
+    });
     // The page a banner's promotion key opens.
     store.route("GET", "/digital-demo.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
         return DemoReply { .contentType = "text/html; charset=utf-8",

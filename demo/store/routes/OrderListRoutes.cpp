@@ -947,6 +947,28 @@ DemoReply orderListOtherMenu(const DemoCall&, DemoState&)
 
 }
 
+// An order kept before every order had its one deadline has none: the pages then counted from whenever they were
+// asked, so its time to pay never ran out and its placing moved with each look. It gets the deadline an order placed
+// now gets.
+DEMO_STATE_MEND(orders)
+{
+    auto found = sections.find("orders");
+    if (found == sections.end() || !found->second.is_object())
+        return {};
+    bool isMended = false;
+    for (auto& [user, orders] : found->second.items()) {
+        if (!orders.is_array())
+            continue;
+        for (auto& order : orders) {
+            if (order.is_object() && !order.contains("deadline")) {
+                order["deadline"] = DemoOrderList::payDeadline();
+                isMended = true;
+            }
+        }
+    }
+    return isMended ? std::vector<std::string> { "orders" } : std::vector<std::string> {};
+}
+
 DEMO_STORE_ROUTES(orderlist)
 {
     using Access = DemoStore::Access;

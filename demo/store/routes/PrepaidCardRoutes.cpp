@@ -8,6 +8,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 
 #include "platform/core/NSFileManager.h"
 
@@ -70,8 +71,10 @@ Json prepaidSeeds()
 Json& prepaidCardsOf(const DemoCall& call, DemoState& state)
 {
     auto& mine = state.section("prepaid")[call.user];
+    // An account registered in the run holds only the cards it binds.
     if (!mine.is_object())
-        mine = Json { { "cards", prepaidSeeds() }, { "ecards", Json::object() } };
+        mine = Json { { "cards", DemoMember::isNew(state, call.user) ? Json::array() : prepaidSeeds() },
+            { "ecards", Json::object() } };
     return mine;
 }
 
@@ -247,6 +250,12 @@ long long usableCount(const std::string& user, DemoState& state)
 {
     const auto& cards = prepaidCardsOf(user, state)["cards"];
     return std::count_if(cards.begin(), cards.end(), [](const Json& card) { return DemoJson::integer(card, "status", 1LL) == 1; });
+}
+
+long long spentCount(const std::string& user, DemoState& state)
+{
+    const auto& cards = prepaidCardsOf(user, state)["cards"];
+    return static_cast<long long>(cards.size()) - usableCount(user, state);
 }
 
 Decimal appliedAmount(const std::string& user, DemoState& state)

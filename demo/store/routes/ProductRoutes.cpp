@@ -448,6 +448,16 @@ Json goodsPageSkus(const std::string& goodsNo)
     return skus;
 }
 
+std::string goodsPageShopId(const std::string& goodsNo)
+{
+    for (const auto& product : productDemoCatalogue()) {
+        if (product.goodsNo == goodsNo)
+            return product.shop.empty() ? std::string()
+                                        : DemoJson::string(productDemoShops()[product.shop], "bbcShopId");
+    }
+    return {};
+}
+
 Json productCartGoods()
 {
     Json goods = Json::array();

@@ -193,19 +193,11 @@ bool searchMatches(const SearchGoods& goods, const Json& body)
     return searchMatchesConditions(goods, body.value("filterConList", Json()));
 }
 
-}
-
-// A shop's own goods: 23 of the catalogue per shop, 13 in the shop's category "sc11" and 5 each in "sc12" (both
-// under "sc1") and "sc2"; "0" or no category is the whole shop.
-bool shopGoodsMatches(const std::string& merchant, size_t index, const SearchGoods& goods, const Json& body)
+// One of a shop's own goods (the goods its goods page names the shop of) matching the shop's list filters: its shop
+// category ("0" or none the whole shop, "sc1" both of its subcategories), the word and the promotion type.
+bool shopGoodsMatches(const SearchGoods& goods, const Json& body)
 {
-    constexpr size_t goodsPerShop = 23;
-    size_t first = merchant == "80001" ? 0 : goodsPerShop;
-    if (goods.isCategoryOnly || goods.isRecommended || goods.isChannel || index < first
-        || index >= first + goodsPerShop)
-        return false;
-    size_t place = index - first;
-    std::string category = place < 13 ? "sc11" : place < 18 ? "sc12" : "sc2";
+    std::string category = DemoCatalogue::shopCategoryOf(goods);
     std::string wanted = DemoJson::text(body, "catId");
     if (!wanted.empty() && wanted != "0" && wanted != category && !(wanted == "sc1" && category != "sc2"))
         return false;
@@ -220,6 +212,8 @@ bool shopGoodsMatches(const std::string& merchant, size_t index, const SearchGoo
         return hasPromotion;
     }
     return true;
+}
+
 }
 
 DEMO_STORE_ROUTES(search)
@@ -242,11 +236,16 @@ DEMO_STORE_ROUTES(search)
 
         std::vector<const SearchGoods*> found;
         std::string merchant = DemoJson::text(body, "merchantId");
-        const auto& shelves = DemoCatalogue::shelfGoods();
-        for (size_t index = 0; index < shelves.size(); ++index) {
-            const auto& goods = shelves[index];
-            if (merchant.empty() ? searchMatches(goods, body) : shopGoodsMatches(merchant, index, goods, body))
-                found.push_back(&goods);
+        if (merchant.empty()) {
+            for (const auto& goods : DemoCatalogue::shelfGoods()) {
+                if (searchMatches(goods, body))
+                    found.push_back(&goods);
+            }
+        } else {
+            for (const auto* goods : DemoCatalogue::shopGoods(merchant)) {
+                if (shopGoodsMatches(*goods, body))
+                    found.push_back(goods);
+            }
         }
         long sortBy = DemoJson::number(body, "sortBy", 0);
         // Sorting by reviews reads the count the list shows, the goods' own review list.

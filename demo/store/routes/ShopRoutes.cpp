@@ -1,15 +1,17 @@
 // Shops: each shop's home page on the mobile web site (its goods, category, login and promotion links and the
 // share values its script sends), the shop category tree, the shop search service, the good-shops page and the
 // favourite shops, which need a login. The goods of a shop come from the goods search ("/p/wapSearch" with
-// "merchantId"). The store's own shop and the overseas shop, which the goods page and the cart name by their own
-// addresses, show their goods of the shelves.
+// "merchantId"): the goods whose goods pages name the shop, in the categories of its tree. The store's own shop and
+// the overseas shop, which the goods page and the cart name by their own addresses, show their goods of the shelves.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
 #include <nlohmann/json.hpp>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,8 +50,28 @@ std::string pageLink(const std::string& address, const std::string& text)
     return "<p><a href=\"" + address + "\">" + text + "</a></p>";
 }
 
-// The home page of one shop: a goods link, the goods list of a category (skipType 3), a coupon that needs a login
-// ("nlg" 1), a promotion page (skipType 4), and the share values its script sends once the page has loaded.
+// The shop's category tree, as its category panel shows it: of the fixed tree, the categories its own goods are in.
+Json shopCategoryTree(const std::string& shopId)
+{
+    std::set<std::string> used;
+    for (const auto* goods : DemoCatalogue::shopGoods(shopId))
+        used.insert(DemoCatalogue::shopCategoryOf(*goods));
+    Json tree = Json::array();
+    Json digital = Json::array();
+    for (auto [id, name] : { std::pair { "sc11", "手机" }, std::pair { "sc12", "数码配件" } }) {
+        if (used.contains(id))
+            digital.push_back({ { "goodsTypeId", id }, { "goodsTypeName", name } });
+    }
+    if (!digital.empty())
+        tree.push_back({ { "goodsTypeId", "sc1" }, { "goodsTypeName", "手机数码" }, { "goodsTypeList", digital } });
+    if (used.contains("sc2"))
+        tree.push_back({ { "goodsTypeId", "sc2" }, { "goodsTypeName", "生活电器" } });
+    return tree;
+}
+
+// The home page of one shop: its first goods and the goods list of its first category (skipType 3), or the news that
+// it has none yet; a coupon that needs a login ("nlg" 1), a promotion page (skipType 4), and the share values its
+// script sends once the page has loaded.
 DemoReply shopHomePage(const DemoShop& shop)
 {
     std::string base = "https://m.tulo.example";
@@ -58,10 +80,23 @@ DemoReply shopHomePage(const DemoShop& shop)
             { { { "share_desc", shop.name + "，正品好货天天上新" }, { "link", base + "/shop-" + shop.id + ".html" },
                 { "image_url", base + "/pictures/product/shop.png" }, { "title", shop.name } } }) } };
     Json messages = Json::array({ { { "handler", "" }, { "data", share.dump() } } });
-    std::string body = "<h1>" + shop.name + "</h1>"
-        + pageLink(base + "/product-S1000-SK1000.html", "本店热卖：云川 手机 1代")
-        + pageLink(base + "/shop/goods.html?skipType=3&catId=sc11&sortBy=0", "手机专区")
-        + pageLink(base + "/shop/coupon.html?nlg=1", "领取店铺优惠券")
+    std::string body = "<h1>" + shop.name + "</h1>";
+    auto goods = DemoCatalogue::shopGoods(shop.id);
+    if (goods.empty()) {
+        body += "<p>店铺正在上新，敬请期待</p>";
+    } else {
+        const auto& first = *goods.front();
+        const auto& sku = first.skus[0];
+        body += pageLink(base + "/product-" + DemoJson::string(first.entry, "goodsNo") + "-"
+                + DemoJson::string(sku, "skuID") + ".html",
+            "本店热卖：" + DemoJson::string(first.entry, "goodsName") + " ￥" + DemoJson::string(sku, "price"));
+        auto tree = shopCategoryTree(shop.id);
+        const auto& category = tree[0].contains("goodsTypeList") ? tree[0]["goodsTypeList"][0] : tree[0];
+        body += pageLink(
+            base + "/shop/goods.html?skipType=3&catId=" + DemoJson::string(category, "goodsTypeId") + "&sortBy=0",
+            DemoJson::string(category, "goodsTypeName") + "专区");
+    }
+    body += pageLink(base + "/shop/coupon.html?nlg=1", "领取店铺优惠券")
         + pageLink(base + "/act/demo.html?skipType=4", "店铺促销活动")
         + "<script type=\"application/x-bridge-messages\">" + messages.dump() + "</script>";
     return htmlPage(shop.name, body);
@@ -118,14 +153,7 @@ DEMO_STORE_ROUTES(shops)
                 isKnown = isKnown || shop.id == merchant;
             if (!isKnown)
                 return DemoReply::failure("店铺不存在");
-            Json reply { { "isSuccess", "Y" },
-                { "firstLevelCategories",
-                    Json::array({ { { "goodsTypeId", "sc1" }, { "goodsTypeName", "手机数码" },
-                                      { "goodsTypeList",
-                                          Json::array({ { { "goodsTypeId", "sc11" }, { "goodsTypeName", "手机" } },
-                                              { { "goodsTypeId", "sc12" }, { "goodsTypeName", "数码配件" } } }) } },
-                        { { "goodsTypeId", "sc2" }, { "goodsTypeName", "生活电器" } } }) } };
-            return DemoReply::json(reply);
+            return DemoReply::json({ { "isSuccess", "Y" }, { "firstLevelCategories", shopCategoryTree(merchant) } });
         });
 
     // The shop search service: a plain form of "body", "module" and "from", 20 shops a page.

@@ -238,6 +238,21 @@ Json subsidyBody(const DemoCall& call)
 
 }
 
+Json DemoSubsidy::pickUpStore(const Json& checkout)
+{
+    auto groups = checkout.value("shippingGroups", Json::object());
+    for (const auto& [id, choice] : groups.items()) {
+        if (DemoJson::text(choice, "shippingMethod") != "Tulo Picking Up")
+            continue;
+        for (const auto& store : subsidyStores()) {
+            if (DemoJson::text(store, "storeId") == DemoJson::text(choice, "tuloStore"))
+                return { { "storeId", store["storeId"] }, { "tradeName", store["storeName"] },
+                    { "address", store["storeAddress"] }, { "phoneNumber", store["storePhone"] } };
+        }
+    }
+    return nullptr;
+}
+
 std::optional<DemoReply> DemoSubsidy::saveShippingMethod(const DemoCall& call, DemoState& state)
 {
     auto body = subsidyBody(call);
