@@ -558,9 +558,13 @@ void UITableView::orderManagedSubviews()
     add(_tableFooterView);
     std::stable_sort(views.begin(), views.end(),
         [](const Ref<UIView>& a, const Ref<UIView>& b) { return a->frame().origin.y < b->frame().origin.y; });
-    long index = 0;
-    for (auto& view : views)
-        insertSubview(view, index++);
+    // A view already in its place stays: moving it again costs a walk of the ancestors and of the layers.
+    size_t index = 0;
+    for (auto& view : views) {
+        if (index >= subviews().size() || subviews()[index] != view)
+            insertSubview(view, static_cast<long>(index));
+        ++index;
+    }
 }
 
 void UITableView::showCell(const NSIndexPath& indexPath)

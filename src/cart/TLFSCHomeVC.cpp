@@ -460,10 +460,26 @@ void TLFSCHomeVC::maimaDataQueryHandle()
 {
     if (!maiMa)
         maiMa = std::make_shared<TLFSCHomeMaiMa>();
-    std::vector<TLFSCHomeMaiMa::ShopRows> shops;
+    // The goods lines straight from the rows' models: the tracker's reading of every row by name cost more than
+    // the rest of the cart's reply handling.
+    std::vector<TLFSCHomeMaiMa::ShopGoodsLines> shops;
     if (_modelSCInfoComposed) {
-        for (const auto& list : _modelSCInfoComposed->shopInfoList)
-            shops.emplace_back(list.rows.begin(), list.rows.end());
+        shops.reserve(_modelSCInfoComposed->shopInfoList.size());
+        for (const auto& list : _modelSCInfoComposed->shopInfoList) {
+            auto& lines = shops.emplace_back();
+            for (const auto& row : list.rows) {
+                if (!row || !isCartGoodsRow(*row))
+                    continue;
+                auto& goods = row->modelSCGoods();
+                if (!goods) {
+                    lines.emplace_back();
+                    continue;
+                }
+                lines.push_back({ .skuID = goods->skuID, .goodsCount = goods->goodsCount,
+                    .totalPrice = goods->totalPrice, .isSelected = goods->goodIsSelected == "Y",
+                    .isOverseas = goods->isHaiWaiGoods == "Y" });
+            }
+        }
     }
     maiMa->parserMaiMa(shops);
     if (dict_superPageName.is_null())

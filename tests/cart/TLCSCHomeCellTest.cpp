@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace CartRowsTest;
 
 namespace {
@@ -160,6 +162,16 @@ TEST(TLCSCHomeCell, CountChangerNamesAndAttributes)
         EXPECT_EQ(cell->btnChangCount->backgroundImageForState(UIControlState::Normal) != nullptr, test.hasStepper);
         EXPECT_EQ(isShown(cell->btnSelection), test.showsTick);
         EXPECT_EQ(isShown(cell->imgvSelectionIcon), test.showsTick);
+    }
+    // One cell bound again and again, as a table reuses it, shows each line's own changer.
+    auto reused = rowFor(goodsPlug({}));
+    for (std::string name : { "accessory", "ordinary", "ordinary", "exchange-buy", "ordinary" }) {
+        SCOPED_TRACE("reused for " + name);
+        auto& test = *std::ranges::find_if(changers, [&](auto& changer) { return changer.name == name; });
+        reused->setModelGoods(goodsPlug(test.line));
+        EXPECT_EQ(reused->btnChangCount->isEnabled(), test.isEnabled);
+        for (auto state : { UIControlState::Normal, UIControlState::Highlighted, UIControlState::Disabled })
+            EXPECT_EQ(reused->btnChangCount->backgroundImageForState(state) != nullptr, test.hasStepper);
     }
     auto plain = rowFor(goodsPlug({ { "type", "peijianItem" } }));
     EXPECT_EQ(plain->btnChangCount->frame().origin.x, 320 - 49 + 8) << "the bare count ends 10 from the edge";

@@ -1,5 +1,6 @@
 #include "tests/cart/CartScreenFixture.h"
 
+#include "src/analytics/tables/TLFSCHomeMaiMa.h"
 #include "src/cart/TLFSCGoodsPlugModel.h"
 #include "src/cart/TLFSCInfoPlugModel.h"
 #include "src/cart/TLMSCGoodsModel.h"
@@ -139,6 +140,29 @@ TEST_F(CartScreen, RepliesSetCheckoutModeTariffAndTheCombinedSwitch)
     EXPECT_TRUE(cart->isSwitch2ZhuoYa);
     cart->addSCModel(infoModel({ { "isZhuoyaInterface", "N" } }), false);
     EXPECT_FALSE(TLBTool::getNSUserDefaultsBoolForKey("kSCIsSwitch2ZhuoYa"));
+}
+
+TEST_F(CartScreen, TrackedProductsAreTheShownGoodsLinesAndTheTickedOnesByKind)
+{
+    auto line = [](const char* skuID, const char* selected, long long count, const char* price, const char* overseas) {
+        auto json = lineJson(std::string("c") + skuID, skuID);
+        json["goodIsSelected"] = selected;
+        json["goodsCount"] = count;
+        json["totalPrice"] = price;
+        json["isHaiWaiGoods"] = overseas;
+        return json;
+    };
+    auto cart = openTabCart();
+    applyReply(cart,
+        cartWithShops({ shopJson("店铺一", { line("s1", "Y", 2, "9.9", "N"), line("s2", "N", 1, "5", "N") }),
+            shopJson("店铺二", { line("s3", "Y", 1, "12.5", "Y") }) }));
+    cart->maimaDataQueryHandle();
+    auto& tracked = *cart->maiMa;
+    EXPECT_EQ(tracked.aryMaiMaSkuID4SC, Json::array({ ";s1", ";s2", ";s3" }));
+    EXPECT_EQ(tracked.aryMaiMaSkuID4Order, Json::array({ ";s1" }));
+    EXPECT_EQ(tracked.aryMaiMa4SYT, Json::array({ ";s1;2;9.90" }));
+    EXPECT_EQ(tracked.aryHWGMaiMaSkuID4Order, Json::array({ ";s3" }));
+    EXPECT_EQ(tracked.aryHWGMaiMa4SYT, Json::array({ ";s3;1;12.50" }));
 }
 
 TEST_F(CartScreen, EditModeParametersTakeTickedLinesWithTheirAccessories)

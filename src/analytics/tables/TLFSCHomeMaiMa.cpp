@@ -22,10 +22,15 @@ constexpr long long cartMainGoodsRow = 4;
 constexpr long long cartAccessoryGoodsRow = 5;
 
 // ";sku;count;price" with the price to two places, read exactly.
+std::string cartFullEntry(const std::string& skuID, long long count, const std::string& totalPrice)
+{
+    return productString(
+        { skuID, formatInt(static_cast<int>(count)), formatDecimalTwoPlaces(Decimal::fromString(totalPrice)) });
+}
+
 std::string cartFullEntry(const Json& skuID, const Json& count, const Json& totalPrice)
 {
-    return productString({ safe(skuID), formatInt(static_cast<int>(JsonDescription::intValue(count))),
-        formatDecimalTwoPlaces(Decimal::fromString(safe(totalPrice))) });
+    return cartFullEntry(safe(skuID), JsonDescription::intValue(count), safe(totalPrice));
 }
 
 std::string cartShortEntry(const Json& skuID) { return productString({ safe(skuID) }); }
@@ -65,12 +70,10 @@ void sendCartAction(const std::string& name) { TLAppCount::sendAction(name, { { 
 
 void TLFSCHomeMaiMa::parserMaiMa(const std::vector<ShopRows>& shopInfoList)
 {
-    Json all = Json::array();
-    Json order = Json::array();
-    Json full = Json::array();
-    Json overseasOrder = Json::array();
-    Json overseasFull = Json::array();
+    std::vector<ShopGoodsLines> shops;
+    shops.reserve(shopInfoList.size());
     for (auto& shop : shopInfoList) {
+        auto& lines = shops.emplace_back();
         for (auto& row : shop) {
             if (!row)
                 continue;
@@ -78,16 +81,32 @@ void TLFSCHomeMaiMa::parserMaiMa(const std::vector<ShopRows>& shopInfoList)
             if (kind != cartMainGoodsRow && kind != cartAccessoryGoodsRow)
                 continue;
             auto goods = row->performSelector("modelSCGoods", {}).object();
-            auto skuID = jsonAtKeyPath(goods, "skuID");
-            auto shortEntry = cartShortEntry(skuID);
-            if (jsonAtKeyPath(goods, "goodIsSelected") == "Y") {
-                bool isOverseas = jsonAtKeyPath(goods, "isHaiWaiGoods") == "Y";
-                auto fullEntry
-                    = cartFullEntry(skuID, jsonAtKeyPath(goods, "goodsCount"), jsonAtKeyPath(goods, "totalPrice"));
-                (isOverseas ? overseasFull : full).push_back(fullEntry);
-                (isOverseas ? overseasOrder : order).push_back(shortEntry);
+            lines.push_back({ .skuID = safe(jsonAtKeyPath(goods, "skuID")),
+                .goodsCount = JsonDescription::intValue(jsonAtKeyPath(goods, "goodsCount")),
+                .totalPrice = safe(jsonAtKeyPath(goods, "totalPrice")),
+                .isSelected = jsonAtKeyPath(goods, "goodIsSelected") == "Y",
+                .isOverseas = jsonAtKeyPath(goods, "isHaiWaiGoods") == "Y" });
+        }
+    }
+    parserMaiMa(shops);
+}
+
+void TLFSCHomeMaiMa::parserMaiMa(const std::vector<ShopGoodsLines>& shopGoodsLines)
+{
+    Json all = Json::array();
+    Json order = Json::array();
+    Json full = Json::array();
+    Json overseasOrder = Json::array();
+    Json overseasFull = Json::array();
+    for (auto& shop : shopGoodsLines) {
+        for (auto& line : shop) {
+            auto shortEntry = productString({ line.skuID });
+            if (line.isSelected) {
+                auto fullEntry = cartFullEntry(line.skuID, line.goodsCount, line.totalPrice);
+                (line.isOverseas ? overseasFull : full).push_back(std::move(fullEntry));
+                (line.isOverseas ? overseasOrder : order).push_back(shortEntry);
             }
-            all.push_back(shortEntry);
+            all.push_back(std::move(shortEntry));
         }
     }
     aryMaiMaSkuID4SC = std::move(all);

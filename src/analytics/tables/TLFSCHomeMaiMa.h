@@ -16,9 +16,21 @@ public:
     // "modelSCGoods" and the goods' "skuID", "goodsCount", "totalPrice", "isHaiWaiGoods", "goodIsSelected"),
     // since the cart sits above this layer.
     using ShopRows = std::vector<Ref<NSObject>>;
+    // What the lists keep of one goods row, for a caller that has the cart's models at hand: the same lists
+    // without reading every row by name.
+    struct GoodsLine {
+        std::string skuID;
+        long long goodsCount { 0 };
+        std::string totalPrice; // Decimal text.
+        bool isSelected { false };
+        bool isOverseas { false };
+    };
+    using ShopGoodsLines = std::vector<GoodsLine>;
 
     // Rebuilds the five lists from the goods rows (kinds 4 and 5) of the cart; other rows are passed over.
     void parserMaiMa(const std::vector<ShopRows>& shopInfoList);
+    // The same from the goods rows alone, in display order.
+    void parserMaiMa(const std::vector<ShopGoodsLines>& shopGoodsLines);
     // Type 1 page keys with "&&events" and "&&products", type 2 the page keys alone, type 3 also "eVar5",
     // "eVar6" and "eVar11"; nothing for another type or a null record.
     void sendState(const Json& record, int type);

@@ -659,12 +659,15 @@ void TLCSCHomeCell::updateChangeCountBtnWithImage(bool withImage)
 {
     double width = cartScreenWidth();
     if (withImage) {
-        btnChangCount->setBackgroundImage(
-            stretchedCountImage(UIImage::imageNamed("box_jiantou_up")), UIControlState::Normal);
-        btnChangCount->setBackgroundImage(
-            stretchedCountImage(UIImage::imageNamed("box_jiantou_down")), UIControlState::Highlighted);
-        btnChangCount->setBackgroundImage(
-            stretchedCountImage(cartBundleImage("box_jiantou_zhihui")), UIControlState::Disabled);
+        if (!_showsCountImages) {
+            btnChangCount->setBackgroundImage(
+                stretchedCountImage(UIImage::imageNamed("box_jiantou_up")), UIControlState::Normal);
+            btnChangCount->setBackgroundImage(
+                stretchedCountImage(UIImage::imageNamed("box_jiantou_down")), UIControlState::Highlighted);
+            btnChangCount->setBackgroundImage(
+                stretchedCountImage(cartBundleImage("box_jiantou_zhihui")), UIControlState::Disabled);
+            _showsCountImages = true;
+        }
         btnChangCount->setFrame(CGRectMake(width - 59, cartBottomOf(imgvProdIcon->frame()) - 26, 49, 26));
         labProdCount->setTextAlignment(NSTextAlignment::Center);
         return;
@@ -672,6 +675,7 @@ void TLCSCHomeCell::updateChangeCountBtnWithImage(bool withImage)
     btnChangCount->setBackgroundImage(nullptr, UIControlState::Normal);
     btnChangCount->setBackgroundImage(nullptr, UIControlState::Highlighted);
     btnChangCount->setBackgroundImage(nullptr, UIControlState::Disabled);
+    _showsCountImages = false;
     btnChangCount->setEnabled(false);
     auto frame = btnChangCount->frame();
     frame.origin.x = width - frame.size.width + 8;

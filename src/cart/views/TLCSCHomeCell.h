@@ -143,4 +143,7 @@ private:
     Ref<TLBView> _viewLine4PromotionOfAssory;
     Ref<TLBImageView> _imgvLine;
     WeakRef<CustomPickerView> _picvChangeCount;
+    // The count button shows its three arrow pictures: a line bound again keeps them rather than reading and
+    // stretching them anew.
+    bool _showsCountImages { false };
 };

@@ -122,14 +122,6 @@ constexpr OrderTabNames orderTabNames[] = {
     { "其他订单", "已取消订单" },
 };
 
-// The section's goods lines, without copying them: the table asks for them once per row.
-std::size_t sectionProductCount(const Ref<TLMOrderListMain>& order, const Ref<TLMOrderShiped>& ship, bool isOrder)
-{
-    if (isOrder)
-        return order ? order->orderProducts.size() : 0;
-    return ship ? ship->shipProducts.size() : 0;
-}
-
 }
 
 TLFOrderListCommonVC::~TLFOrderListCommonVC()
@@ -521,13 +513,22 @@ std::optional<long> TLFOrderListCommonVC::numberOfSectionsInTableView(UITableVie
 
 long TLFOrderListCommonVC::tableViewNumberOfRowsInSection(UITableView&, long section)
 {
+    // The table asks every section each time a page is added: the block is read in place, as orderOfKey and
+    // shipOfKey find it, without taking a reference on the order or its parcel.
     if (section < 0 || static_cast<size_t>(section) >= maryTableCellRelation.size())
         return 0;
-    auto& key = maryTableCellRelation[static_cast<size_t>(section)];
-    auto order = orderOfKey(key);
+    auto* key = maryTableCellRelation[static_cast<size_t>(section)].get();
+    if (!key || key->intOrderIndex < 0 || static_cast<size_t>(key->intOrderIndex) >= maryOrderList.size())
+        return 0;
+    auto* order = maryOrderList[static_cast<size_t>(key->intOrderIndex)].get();
     if (!order)
         return 0;
-    return static_cast<long>(sectionProductCount(order, shipOfKey(key), key->isOrder)) + 2;
+    if (key->isOrder)
+        return static_cast<long>(order->orderProducts.size()) + 2;
+    auto ship = key->intShipIndex;
+    if (ship < 0 || static_cast<size_t>(ship) >= order->ships.size() || !order->ships[static_cast<size_t>(ship)])
+        return 0;
+    return static_cast<long>(order->ships[static_cast<size_t>(ship)]->shipProducts.size()) + 2;
 }
 
 std::optional<CGFloat> TLFOrderListCommonVC::tableViewHeightForRowAtIndexPath(
