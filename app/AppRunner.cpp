@@ -296,6 +296,9 @@ std::unique_ptr<DemoStore> AppRunner::startDemoStore(std::string& problem)
         return nullptr;
     }
     store->installInTransferEngine();
+    // The demo store is the whole world of such a run: a host it does not serve (a picture host its replies name)
+    // fails at once, as in the tests, instead of asking the machine's resolver on a thread made for each lookup.
+    HTTPTransferEngine::shared().setRefusesNameLookupsForTesting(true);
     EaseMob::sharedInstance()->setPeer(std::make_shared<DemoChatPeer>(*store));
     // The demo's Alipay signs its results with the run's own key pair, so the app checks them with its public half.
     // The pair is made when a payment first needs it: making it costs far more than the rest of the start.

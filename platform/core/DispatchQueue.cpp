@@ -2,6 +2,7 @@
 
 #include "platform/core/Check.h"
 #include "platform/core/Clock.h"
+#include "platform/core/HeapTrim.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/SpinWait.h"
 
@@ -44,6 +45,7 @@ public:
 
     void submit(std::function<void()> job)
     {
+        bool wakesOne = false;
         {
             std::lock_guard lock(_state->mutex);
             if (_state->isStopping)
@@ -55,10 +57,13 @@ public:
                 ++_state->runningThreads;
                 _state->threads.emplace_back(workerLoop, _state);
             }
+            // A worker still looking for work takes the job without being woken; a sleeper woken besides would find
+            // nothing, look in vain and sleep again. One that stops looking sees the job before it sleeps.
+            wakesOne = _state->jobs.size() > _state->lookingWorkers;
         }
-        // After the lock: the woken worker would otherwise wait for it at once. A worker still looking for work
-        // takes the job without being woken.
-        _state->jobsChanged.notify_one();
+        // After the lock: the woken worker would otherwise wait for it at once.
+        if (wakesOne)
+            _state->jobsChanged.notify_one();
     }
 
     std::size_t pendingJobCount() const
@@ -97,6 +102,8 @@ private:
         std::vector<std::thread> threads; // guarded by mutex
         std::size_t workerCount { 0 }; // guarded by mutex
         std::size_t idleWorkers { 0 }; // guarded by mutex
+        // Idle workers looking for a job before they sleep: each takes one without being woken. Guarded by mutex.
+        std::size_t lookingWorkers { 0 };
         std::size_t runningThreads { 0 }; // guarded by mutex
         bool hasTimerThread { false }; // guarded by mutex
         bool isStopping { false }; // guarded by mutex
@@ -109,13 +116,17 @@ private:
 
     static void workerLoop(std::shared_ptr<State> state)
     {
+        BackingOffSpin spin;
         std::unique_lock lock(state->mutex);
         while (true) {
             ++state->idleWorkers;
             if (state->jobs.empty() && !state->isStopping) {
+                ++state->lookingWorkers;
                 lock.unlock();
-                spinBrieflyUntil([&] { return state->jobCount.load(std::memory_order_acquire) > 0; });
+                if (!spin.spinUntil([&] { return state->jobCount.load(std::memory_order_acquire) > 0; }))
+                    HeapTrim::releaseThreadFreePagesWhenIdle();
                 lock.lock();
+                --state->lookingWorkers;
             }
             state->jobsChanged.wait(lock, [&] { return state->isStopping || !state->jobs.empty(); });
             --state->idleWorkers;

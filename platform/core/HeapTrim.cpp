@@ -44,6 +44,20 @@ void HeapTrim::releaseFreePages()
 
 void HeapTrim::setIdleTrim(IdleTrim idleTrim) { isIdleTrimOn = idleTrim == IdleTrim::On; }
 
+void HeapTrim::releaseThreadFreePagesWhenIdle()
+{
+#ifdef TULO_HAS_MIMALLOC_HEADER
+    if (!mi_collect || !isIdleTrimOn.load(std::memory_order_relaxed))
+        return;
+    thread_local std::chrono::steady_clock::time_point lastTrim {};
+    auto now = std::chrono::steady_clock::now();
+    if (now - lastTrim < idleTrimInterval)
+        return;
+    lastTrim = now;
+    mi_collect(false);
+#endif
+}
+
 void HeapTrim::releaseFreePagesWhenIdle()
 {
     if (!isIdleTrimOn.load(std::memory_order_relaxed))

@@ -11,6 +11,10 @@ public:
     static void releaseFreePages();
     // The same, at most once a second of real time, for the main run loop when it is about to wait with nothing to do.
     static void releaseFreePagesWhenIdle();
+    // For any other thread about to wait with nothing to do, at most once a second of real time for each: the pages
+    // its own heap emptied (blocks it made that other threads freed among them) go back. mimalloc keeps a heap for
+    // each thread and only that thread tidies it, so a worker that sleeps between bursts would otherwise hold them.
+    static void releaseThreadFreePagesWhenIdle();
 
     // Whether the idle trim runs (On at start). A benchmark turns it off: its timed parts wait for replies, and a
     // trim paced by real time lands in some of them and not others (under callgrind, slowed many times, in most).

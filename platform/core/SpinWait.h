@@ -26,3 +26,30 @@ bool spinBrieflyUntil(Ready&& ready)
     } while (std::chrono::steady_clock::now() < until);
     return ready();
 }
+
+// The look before sleeping for a waiter whose work comes in bursts with long gaps between (a worker of the global
+// queue between one request's hand-offs): a look that found nothing makes the next waits sleep at once, one, then
+// three, then up to fifteen of them, and a look that finds its work looks every time again. A look costs its whole
+// length whenever the work is not near, on a core another thread could have had.
+class BackingOffSpin {
+public:
+    template <class Ready> bool spinUntil(Ready&& ready)
+    {
+        if (_sleepsLeft > 0) {
+            --_sleepsLeft;
+            return ready();
+        }
+        if (spinBrieflyUntil(ready)) {
+            _misses = 0;
+            return true;
+        }
+        _misses = _misses < maximumMisses ? _misses + 1 : maximumMisses;
+        _sleepsLeft = (1 << _misses) - 1;
+        return false;
+    }
+
+private:
+    static constexpr int maximumMisses = 4;
+    int _misses { 0 };
+    int _sleepsLeft { 0 };
+};

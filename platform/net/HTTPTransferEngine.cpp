@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/HeapTrim.h"
 #include "platform/core/Log.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/NSRunLoop.h"
@@ -39,6 +40,7 @@ struct CurlLibrary {
     decltype(&curl_easy_strerror) easyStrerror { nullptr };
     decltype(&curl_easy_init) easyInit { nullptr };
     decltype(&curl_easy_cleanup) easyCleanup { nullptr };
+    decltype(&curl_easy_reset) easyReset { nullptr };
     decltype(&curl_easy_setopt) easySetopt { nullptr };
     decltype(&curl_easy_getinfo) easyGetinfo { nullptr };
     decltype(&curl_slist_append) slistAppend { nullptr };
@@ -52,6 +54,9 @@ struct CurlLibrary {
     decltype(&curl_multi_timeout) multiTimeout { nullptr };
     decltype(&curl_multi_poll) multiPoll { nullptr };
     decltype(&curl_multi_wakeup) multiWakeup { nullptr };
+    decltype(&curl_share_init) shareInit { nullptr };
+    decltype(&curl_share_setopt) shareSetopt { nullptr };
+    decltype(&curl_share_cleanup) shareCleanup { nullptr };
 };
 
 // The library, loaded with the first call (whichever thread makes it), or nothing when it cannot be loaded.
@@ -64,6 +69,7 @@ const CurlLibrary* curlLibrary()
                 && library.resolve("curl_easy_strerror", functions.easyStrerror)
                 && library.resolve("curl_easy_init", functions.easyInit)
                 && library.resolve("curl_easy_cleanup", functions.easyCleanup)
+                && library.resolve("curl_easy_reset", functions.easyReset)
                 && library.resolve("curl_easy_setopt", functions.easySetopt)
                 && library.resolve("curl_easy_getinfo", functions.easyGetinfo)
                 && library.resolve("curl_slist_append", functions.slistAppend)
@@ -76,7 +82,10 @@ const CurlLibrary* curlLibrary()
                 && library.resolve("curl_multi_info_read", functions.multiInfoRead)
                 && library.resolve("curl_multi_timeout", functions.multiTimeout)
                 && library.resolve("curl_multi_poll", functions.multiPoll)
-                && library.resolve("curl_multi_wakeup", functions.multiWakeup);
+                && library.resolve("curl_multi_wakeup", functions.multiWakeup)
+                && library.resolve("curl_share_init", functions.shareInit)
+                && library.resolve("curl_share_setopt", functions.shareSetopt)
+                && library.resolve("curl_share_cleanup", functions.shareCleanup);
         });
 }
 
@@ -101,6 +110,9 @@ constexpr double synchronousGraceSeconds = 5;
 constexpr double synchronousWaitWithoutTimeoutSeconds = 600;
 // Off the main thread, how often a synchronous wait asks whether to stop.
 constexpr double synchronousSliceSeconds = 0.01;
+// Handles of ended transfers kept for the next ones: a handle made for each transfer costs more than the rest of a
+// short exchange's own work (its buffers made and freed, its options set from nothing), where a kept one is reset.
+constexpr size_t keptHandles = 8;
 
 // What the network thread and the queue the handlers run on share for one transfer.
 struct Delivery {
@@ -271,6 +283,32 @@ NSURLRequest cacheRequestFor(const HTTPTransfer& transfer)
 
 }
 
+namespace {
+
+// What the transfers of one set of settings (trusted authorities, resolve table) share: the TLS sessions they may
+// resume, so that a second connection to a host skips the full handshake. New settings get a new share, so that no
+// session made under the old authorities is resumed (a resumed session is not verified again). Network thread only;
+// ended when the last handle using it has let go.
+struct Share {
+    CURLSH* handle { nullptr };
+    Share()
+    {
+        handle = curl().shareInit();
+        if (!handle)
+            return;
+        curl().shareSetopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    }
+    ~Share()
+    {
+        if (handle)
+            curl().shareCleanup(handle);
+    }
+    Share(const Share&) = delete;
+    Share& operator=(const Share&) = delete;
+};
+
+}
+
 struct HTTPTransferEngine::Impl {
     // One running transfer; network thread only.
     struct Active {
@@ -280,7 +318,8 @@ struct HTTPTransferEngine::Impl {
         double deadline { std::numeric_limits<double>::infinity() }; // Platform clock, monotonic seconds.
         CURL* easy { nullptr };
         curl_slist* headerList { nullptr };
-        curl_slist* connectTo { nullptr };
+        std::shared_ptr<curl_slist> connectTo; // The resolve table's lines when it started.
+        std::shared_ptr<Share> share; // The TLS sessions it may resume.
         char errorBuffer[CURL_ERROR_SIZE] {};
 
         int pendingStatus { 0 };
@@ -362,6 +401,20 @@ struct HTTPTransferEngine::Impl {
     bool writeTrustedAuthoritiesLocked(std::string_view text);
 
     std::map<TransferID, std::unique_ptr<Active>> actives; // network thread only
+
+    // Bumped whenever the trusted authorities or the resolve table change. Guarded by mutex.
+    unsigned settingsGeneration { 1 };
+    // Network thread only: the share and the resolve table's lines of the settings last seen, and the handles kept
+    // for later transfers (each reset, and attached to that share).
+    unsigned seenGeneration { 0 };
+    std::shared_ptr<Share> share;
+    std::shared_ptr<curl_slist> connectTo;
+    std::string authorities;
+    std::string authoritiesPEM;
+    std::vector<CURL*> idleHandles;
+    // Takes up the settings when they changed since the last transfer began.
+    void takeSettings();
+    void releaseIdleHandles();
 };
 
 HTTPTransferEngine::Impl::Impl()
@@ -508,11 +561,51 @@ void HTTPTransferEngine::Impl::run()
         }
         if (releaseLateHeads())
             waitMilliseconds = std::min(waitMilliseconds, static_cast<long>(heldHeadTime.count()));
+        if (actives.empty())
+            HeapTrim::releaseThreadFreePagesWhenIdle();
         curl().multiPoll(multi, nullptr, 0, static_cast<int>(waitMilliseconds), nullptr);
     }
     for (auto& [id, active] : actives)
         drop(*active);
     actives.clear();
+    releaseIdleHandles();
+    share.reset();
+    connectTo.reset();
+}
+
+void HTTPTransferEngine::Impl::releaseIdleHandles()
+{
+    for (CURL* easy : idleHandles)
+        curl().easyCleanup(easy);
+    idleHandles.clear();
+}
+
+void HTTPTransferEngine::Impl::takeSettings()
+{
+    std::vector<HTTPResolveEntry> table;
+    {
+        std::lock_guard lock(mutex);
+        if (seenGeneration == settingsGeneration)
+            return;
+        seenGeneration = settingsGeneration;
+        authorities = trustedAuthoritiesFile.empty() ? certificateAuthorityFile : trustedAuthoritiesFile;
+        authoritiesPEM = trustedAuthoritiesPEM;
+        table = resolveTable;
+    }
+    // The kept handles hold the sessions of the old settings too.
+    releaseIdleHandles();
+    share = std::make_shared<Share>();
+    if (!share->handle)
+        share.reset();
+    curl_slist* lines = nullptr;
+    for (const auto& entry : table) {
+        auto line = entry.host + ":" + std::to_string(entry.port) + ":" + entry.address + ":"
+            + std::to_string(entry.connectPort);
+        lines = curl().slistAppend(lines, line.c_str());
+    }
+    // Transfers still running keep the lines they started with.
+    connectTo
+        = lines ? std::shared_ptr<curl_slist>(lines, [](curl_slist* list) { curl().slistFreeAll(list); }) : nullptr;
 }
 
 void HTTPTransferEngine::Impl::begin(StartCommand command)
@@ -545,7 +638,13 @@ void HTTPTransferEngine::Impl::begin(StartCommand command)
     active->transfer = std::move(command.transfer);
     active->delivery = std::move(command.delivery);
     active->deadline = command.deadline;
-    active->easy = curl().easyInit();
+    takeSettings();
+    if (!idleHandles.empty()) {
+        active->easy = idleHandles.back();
+        idleHandles.pop_back();
+    } else {
+        active->easy = curl().easyInit();
+    }
     if (!active->easy) {
         HTTPTransferResult result;
         result.error = Error { ErrorKind::Transport, "The transfer could not be set up.", 0 };
@@ -612,15 +711,6 @@ void HTTPTransferEngine::Impl::configure(Active& active)
 
     curl().easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl().easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    std::string authorities;
-    std::string authoritiesPEM;
-    std::vector<HTTPResolveEntry> table;
-    {
-        std::lock_guard lock(mutex);
-        authorities = trustedAuthoritiesFile.empty() ? certificateAuthorityFile : trustedAuthoritiesFile;
-        authoritiesPEM = trustedAuthoritiesPEM;
-        table = resolveTable;
-    }
     // The authorities come from one file (the system's, or the one set), never from a folder: curl keeps a file's
     // authorities parsed from one connection to the next, and with a folder or a text it parses the whole file again
     // for every connection, which costs more than the rest of a short exchange.
@@ -632,13 +722,12 @@ void HTTPTransferEngine::Impl::configure(Active& active)
         curl_blob blob { authoritiesPEM.data(), authoritiesPEM.size(), CURL_BLOB_COPY };
         curl().easySetopt(easy, CURLOPT_CAINFO_BLOB, &blob);
     }
-    for (const auto& entry : table) {
-        auto line = entry.host + ":" + std::to_string(entry.port) + ":" + entry.address + ":"
-            + std::to_string(entry.connectPort);
-        active.connectTo = curl().slistAppend(active.connectTo, line.c_str());
-    }
+    active.connectTo = connectTo;
     if (active.connectTo)
-        curl().easySetopt(easy, CURLOPT_CONNECT_TO, active.connectTo);
+        curl().easySetopt(easy, CURLOPT_CONNECT_TO, active.connectTo.get());
+    active.share = share;
+    if (active.share)
+        curl().easySetopt(easy, CURLOPT_SHARE, active.share->handle);
 
     curl().easySetopt(easy, CURLOPT_HEADERFUNCTION, &Impl::onHeader);
     curl().easySetopt(easy, CURLOPT_HEADERDATA, &active);
@@ -834,17 +923,23 @@ void HTTPTransferEngine::Impl::discard(Active& active)
     }
     if (active.easy) {
         curl().multiRemoveHandle(multi, active.easy);
-        curl().easyCleanup(active.easy);
+        // A handle of the current settings is kept, its options reset (it stays with the current share); its
+        // connections stay with the multi handle either way.
+        bool keeps = active.share == share && idleHandles.size() < keptHandles;
+        if (keeps) {
+            curl().easyReset(active.easy);
+            idleHandles.push_back(active.easy);
+        } else {
+            curl().easyCleanup(active.easy);
+        }
         active.easy = nullptr;
     }
     if (active.headerList) {
         curl().slistFreeAll(active.headerList);
         active.headerList = nullptr;
     }
-    if (active.connectTo) {
-        curl().slistFreeAll(active.connectTo);
-        active.connectTo = nullptr;
-    }
+    active.connectTo.reset();
+    active.share.reset();
 }
 
 bool HTTPTransferEngine::Impl::needsRefusedLookup(const ParsedURL& url)
@@ -879,6 +974,10 @@ HTTPTransferEngine& HTTPTransferEngine::shared()
 
 HTTPTransferEngine::HTTPTransferEngine()
 {
+    // libcurl's own dependencies bring a second TLS library that nothing here uses, and it sets itself up as it is
+    // loaded (its configuration, its token modules, its tables), some 0.7 MB resident for nothing; told so before the
+    // network thread loads libcurl, it stays idle until asked. Set before that thread exists; one set already stays.
+    ::setenv("GNUTLS_NO_IMPLICIT_INIT", "1", 0);
     // The statics the network thread uses are made first, so that they outlive it at exit.
     DispatchQueue::main();
     DispatchQueue::global();
@@ -1036,6 +1135,7 @@ bool HTTPTransferEngine::setExtraCertificateAuthorityFile(const std::string& pat
 
 void HTTPTransferEngine::Impl::rebuildTrustedAuthoritiesLocked()
 {
+    ++settingsGeneration;
     trustedAuthoritiesPEM.clear();
     if (!trustedAuthoritiesFile.empty()) {
         std::error_code error;
@@ -1085,6 +1185,7 @@ void HTTPTransferEngine::setResolveTable(std::vector<HTTPResolveEntry> table)
 {
     std::lock_guard lock(_impl->mutex);
     _impl->resolveTable = std::move(table);
+    ++_impl->settingsGeneration;
 }
 
 std::vector<HTTPResolveEntry> HTTPTransferEngine::resolveTable() const

@@ -1,6 +1,7 @@
 #include "platform/testing/FakeBackEnd.h"
 
 #include "platform/core/CryptoLibrary.h"
+#include "platform/core/HeapTrim.h"
 #include "platform/core/RuntimeLibrary.h"
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HTTPHeaders.h"
@@ -377,6 +378,8 @@ bool FakeBackEnd::start()
     settings.maximumBodyBytes = _impl->options.maximumBodyBytes;
     settings.maximumThreads = _impl->options.maximumServerThreads;
     settings.serve = [impl = _impl.get()](FakeServerRequest&& request) { return impl->serve(std::move(request)); };
+    // The server's threads make and free the replies: what they emptied goes back while they wait.
+    settings.idle = [] { HeapTrim::releaseThreadFreePagesWhenIdle(); };
     Credentials credentials;
     if (_impl->options.transport == Transport::HTTPS) {
         if (!makeCredentials(credentials, _impl->options.certificateHostNames))

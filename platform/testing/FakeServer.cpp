@@ -35,9 +35,11 @@ constexpr const char* stashedContentTypeField = "X-Fake-Back-End-Content-Type";
 // joining it at the stop) was most of the cost of a start.
 class OnDemandThreadPool final : public httplib::TaskQueue {
 public:
-    OnDemandThreadPool(size_t maximumThreads, std::atomic<long long>& servingNanoseconds)
+    OnDemandThreadPool(
+        size_t maximumThreads, std::atomic<long long>& servingNanoseconds, const std::function<void()>& idle)
         : _maximumThreads(maximumThreads)
         , _servingNanoseconds(servingNanoseconds)
+        , _idle(idle)
     {
         // One worker waits from the start, so that a lone request is served at once, as by the whole pool.
         std::lock_guard lock(_mutex);
@@ -73,6 +75,11 @@ private:
         std::unique_lock lock(_mutex);
         while (true) {
             ++_idleThreads;
+            if (_jobs.empty() && !_isShuttingDown && _idle) {
+                lock.unlock();
+                _idle();
+                lock.lock();
+            }
             _jobArrived.wait(lock, [this] { return !_jobs.empty() || _isShuttingDown; });
             --_idleThreads;
             // The jobs queued before the shutdown still run.
@@ -97,6 +104,7 @@ private:
 
     const size_t _maximumThreads;
     std::atomic<long long>& _servingNanoseconds;
+    const std::function<void()>& _idle; // The server's, which outlives its pool.
     std::mutex _mutex;
     std::condition_variable _jobArrived; // Waited on under _mutex: a job, or the stop.
     std::deque<std::function<void()>> _jobs; // Guarded by _mutex.
@@ -165,9 +173,11 @@ void writeReply(FakeReply reply, httplib::Response& response)
 
 class LibraryFakeServer final : public FakeServer {
 public:
-    LibraryFakeServer(std::unique_ptr<httplib::Server> server, std::function<FakeReply(FakeServerRequest&&)> serve)
+    LibraryFakeServer(std::unique_ptr<httplib::Server> server, std::function<FakeReply(FakeServerRequest&&)> serve,
+        std::function<void()> idle)
         : _server(std::move(server))
         , _serve(std::move(serve))
+        , _idle(std::move(idle))
     {
     }
     ~LibraryFakeServer() override { stop(); }
@@ -181,6 +191,7 @@ public:
 private:
     const std::unique_ptr<httplib::Server> _server;
     const std::function<FakeReply(FakeServerRequest&&)> _serve;
+    const std::function<void()> _idle;
     std::thread _thread;
     int _port { 0 };
     std::atomic<long long> _servingNanoseconds { 0 }; // Outlives the pool: the server stops before it goes.
@@ -193,7 +204,8 @@ bool LibraryFakeServer::start(size_t maximumBodyBytes, size_t maximumThreads)
         return false;
     if (maximumThreads == 0)
         maximumThreads = CPPHTTPLIB_THREAD_POOL_COUNT;
-    server.new_task_queue = [this, maximumThreads] { return new OnDemandThreadPool(maximumThreads, _servingNanoseconds); };
+    server.new_task_queue
+        = [this, maximumThreads] { return new OnDemandThreadPool(maximumThreads, _servingNanoseconds, _idle); };
     // One request per connection: a client's idle connection would otherwise hold the stop for seconds.
     server.set_keep_alive_max_count(1);
     if (maximumBodyBytes > 0)
@@ -256,6 +268,6 @@ extern "C" __attribute__((visibility("default"))) FakeServer* tuloStartFakeServe
         server = std::make_unique<httplib::SSLServer>(settings.certificate, settings.key);
     else
         server = std::make_unique<httplib::Server>();
-    auto running = std::make_unique<LibraryFakeServer>(std::move(server), settings.serve);
+    auto running = std::make_unique<LibraryFakeServer>(std::move(server), settings.serve, settings.idle);
     return running->start(settings.maximumBodyBytes, settings.maximumThreads) ? running.release() : nullptr;
 }

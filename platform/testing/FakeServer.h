@@ -32,6 +32,8 @@ struct FakeServerSettings {
     size_t maximumThreads { 0 };
     // The reply to a request, made on a server thread.
     std::function<FakeReply(FakeServerRequest&&)> serve {};
+    // Run on a server thread about to wait with nothing to serve; none when empty.
+    std::function<void()> idle {};
 };
 
 // A server on 127.0.0.1 with an ephemeral port, serving on threads of its own until stopped or destroyed.

@@ -1,6 +1,8 @@
 #include "platform/net/HTTPTransferEngine.h"
 
+#include "platform/core/NSFileManager.h"
 #include "platform/core/NSRunLoop.h"
+#include "platform/core/Sandbox.h"
 #include "tests/platform/net/LoopbackTest.h"
 
 #include <nlohmann/json.hpp>
@@ -128,6 +130,38 @@ TEST_F(HTTPTransferEngineTest, TheResolveTableSendsANamedHostToLoopbackWithItsNa
         EXPECT_EQ(store.requestCount(), 1u);
     }
     EXPECT_FALSE(engine.setExtraCertificateAuthorityFile("/nonexistent/authority.pem"));
+}
+
+TEST_F(HTTPTransferEngineTest, AKeptHandleCarriesNothingOfItsLastTransferIntoTheNext)
+{
+    backEnd.route("PUT", "/first", FakeReply { .body = "first" });
+    backEnd.route("GET", "/first", FakeReply { .body = "first" });
+    backEnd.route("GET", "/plain", FakeReply { .body = "plain" });
+    auto download = std::filesystem::path(Sandbox::tmpPath()) / "download.bin";
+    struct Case {
+        const char* name;
+        HTTPTransfer first;
+    };
+    Case cases[] = {
+        { "a put with a body and a field", { .method = "PUT", .headers = {}, .body = "the body" } },
+        { "a head", { .method = "HEAD" } },
+        { "a download", { .downloadPath = download.string() } },
+    };
+    cases[0].first.headers.add("X-Once", "1");
+    for (auto& [name, first] : cases) {
+        SCOPED_TRACE(name);
+        first.URL = backEnd.baseURL() + "/first";
+        backEnd.clearRequests();
+        ASSERT_FALSE(transferToEnd(first).error);
+        auto plain = transferToEnd(get(backEnd.baseURL() + "/plain"));
+        ASSERT_FALSE(plain.error);
+        EXPECT_EQ(plain.body, "plain");
+        auto sent = backEnd.requests().at(1);
+        EXPECT_EQ(sent.method, "GET");
+        EXPECT_EQ(sent.body, "");
+        EXPECT_FALSE(sent.header("X-Once"));
+    }
+    EXPECT_EQ(FileIO::readFile(download.string()).value_or(""), "first");
 }
 
 TEST_F(HTTPTransferEngineTest, CancelledTransferCallsNoHandler)
