@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -206,7 +208,13 @@ TEST_F(SinaWeiboTest, CodeIsExchangedOnceForATokenAndRefusalsAreTold)
     ASSERT_TRUE(TestSupport::runUntil([&] { return !recorder->events.empty(); }));
     TestSupport::settleNetwork();
     EXPECT_EQ(recorder->events, (std::vector<std::string> { "login" }));
-    const auto sent = backEnd.requests().back();
+    // The first exchange is called off as the second starts, but it may already be on its way, and the two travel on
+    // connections of their own: the back end may hear them in either order.
+    const auto requests = backEnd.requests();
+    const auto second = std::find_if(requests.rbegin(), requests.rend(),
+        [](auto& request) { return request.body.find("\r\n\r\nthe code\r\n") != std::string::npos; });
+    ASSERT_NE(second, requests.rend());
+    const auto& sent = *second;
     EXPECT_EQ(sent.query, "");
     for (const char* part : { "name=\"code\"\r\n\r\nthe code\r\n", "name=\"client_secret\"\r\n\r\nthe-secret\r\n",
              "name=\"grant_type\"\r\n\r\nauthorization_code\r\n" })
