@@ -288,7 +288,9 @@ bool buildValue(simdjson::dom::element element, size_t depth, Json& value)
             return false;
         value = Json::array();
         auto& items = value.get_ref<Json::array_t&>();
-        auto array = element.get_array().value_unsafe();
+        simdjson::dom::array array;
+        if (element.get(array) != simdjson::SUCCESS)
+            return false;
         items.reserve(array.size());
         for (auto child : array) {
             if (!buildValue(child, depth + 1, items.emplace_back()))
@@ -301,7 +303,10 @@ bool buildValue(simdjson::dom::element element, size_t depth, Json& value)
             return false;
         value = Json::object();
         auto& members = value.get_ref<Json::object_t&>();
-        for (auto field : element.get_object().value_unsafe()) {
+        simdjson::dom::object object;
+        if (element.get(object) != simdjson::SUCCESS)
+            return false;
+        for (auto field : object) {
             // A repeated key keeps its last value, as the library's parser does.
             auto [member, isNew] = members.try_emplace(std::string(field.key));
             if (!isNew)
