@@ -307,9 +307,11 @@ bool buildValue(simdjson::dom::element element, size_t depth, Json& value)
         if (element.get(object) != simdjson::SUCCESS)
             return false;
         for (auto field : object) {
-            // A repeated key keeps its last value, as the library's parser does.
-            auto [member, isNew] = members.try_emplace(std::string(field.key));
-            if (!isNew)
+            // Texts written with sorted keys (as the library writes them) insert at the end without a search. A
+            // repeated key keeps its last value, as the library's parser does.
+            auto count = members.size();
+            auto member = members.emplace_hint(members.end(), std::string(field.key), Json());
+            if (members.size() == count)
                 member->second = Json();
             if (!buildValue(field.value, depth + 1, member->second))
                 return false;
