@@ -1,6 +1,7 @@
 #include "platform/core/Json.h"
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include <charconv>
 #include <cmath>
@@ -247,9 +248,8 @@ private:
     size_t _depth { 0 };
 };
 
-}
-
-std::optional<Json> parse(const std::string& text)
+// The library's own parser: the judge of what is JSON, and the reader of every text the fast reader leaves.
+std::optional<Json> parseByLibrary(const std::string& text)
 {
     // Everything that walks a value (model mapping, writing, comparing) recurses once per level.
     Json result;
@@ -259,24 +259,137 @@ std::optional<Json> parse(const std::string& text)
     return result;
 }
 
+// Replies are read on the main thread as they arrive, and most of a screen's reply handling was the library's
+// character-by-character scan: a vectorised reader (simdjson) reads the text first and the value is built from what
+// it read. It takes only texts on which the two cannot differ; it leaves the rest to the library's parser, so what
+// is refused and every value's kind are the library's: big integers and numbers out of range (the library makes
+// them floating), a byte-order mark, text the reader refuses for any reason, and an integer "-0", which the reader
+// gives as zero while the library keeps it signed where it keeps "0" unsigned.
+constexpr size_t largestFastText = 1u << 20; // Bytes; the reader keeps buffers as large as its largest text.
+
+bool hasNegativeIntegerZero(std::string_view text)
+{
+    for (auto at = text.find("-0"); at != std::string_view::npos; at = text.find("-0", at + 2)) {
+        char next = at + 2 < text.size() ? text[at + 2] : ' ';
+        if ((next < '0' || next > '9') && next != '.' && next != 'e' && next != 'E')
+            return true;
+    }
+    return false;
+}
+
+// Builds the value of one element as the library's parser would; false for nesting deeper than the limit, which
+// the library's parser refuses too. `depth` counts the arrays and objects around the element.
+bool buildValue(simdjson::dom::element element, size_t depth, Json& value)
+{
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+    case Type::ARRAY: {
+        if (depth >= maximumNestingDepth)
+            return false;
+        value = Json::array();
+        auto& items = value.get_ref<Json::array_t&>();
+        simdjson::dom::array array;
+        if (element.get(array) != simdjson::SUCCESS)
+            return false;
+        items.reserve(array.size());
+        for (auto child : array) {
+            if (!buildValue(child, depth + 1, items.emplace_back()))
+                return false;
+        }
+        return true;
+    }
+    case Type::OBJECT: {
+        if (depth >= maximumNestingDepth)
+            return false;
+        value = Json::object();
+        auto& members = value.get_ref<Json::object_t&>();
+        simdjson::dom::object object;
+        if (element.get(object) != simdjson::SUCCESS)
+            return false;
+        for (auto field : object) {
+            // Texts written with sorted keys (as the library writes them) insert at the end without a search. A
+            // repeated key keeps its last value, as the library's parser does.
+            auto count = members.size();
+            auto member = members.emplace_hint(members.end(), std::string(field.key), Json());
+            if (members.size() == count)
+                member->second = Json();
+            if (!buildValue(field.value, depth + 1, member->second))
+                return false;
+        }
+        return true;
+    }
+    case Type::INT64: {
+        auto number = element.get_int64().value_unsafe();
+        // The library keeps a number without a sign unsigned.
+        value = number < 0 ? Json(static_cast<long long>(number)) : Json(static_cast<unsigned long long>(number));
+        return true;
+    }
+    case Type::UINT64:
+        value = static_cast<unsigned long long>(element.get_uint64().value_unsafe());
+        return true;
+    case Type::DOUBLE:
+        value = element.get_double().value_unsafe();
+        return true;
+    case Type::STRING:
+        value = std::string(element.get_string().value_unsafe());
+        return true;
+    case Type::BOOL:
+        value = element.get_bool().value_unsafe();
+        return true;
+    case Type::NULL_VALUE:
+        value = nullptr;
+        return true;
+    }
+    return false;
+}
+
+// The value, or nothing when the fast reader leaves the text to the library's parser (or it nests too deep).
+std::optional<Json> parseByFastReader(const std::string& text)
+{
+    if (text.size() > largestFastText || hasNegativeIntegerZero(text))
+        return std::nullopt;
+    // The reader reads a little past the text's end; each thread keeps one padded copy and one reader.
+    thread_local std::string padded;
+    thread_local simdjson::dom::parser reader;
+    padded.assign(text);
+    padded.append(simdjson::SIMDJSON_PADDING, '\0');
+    simdjson::dom::element root;
+    if (reader.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
+        return std::nullopt;
+    Json value;
+    if (!buildValue(root, 0, value))
+        return std::nullopt;
+    return value;
+}
+
+}
+
+std::optional<Json> parse(const std::string& text)
+{
+    if (auto value = parseByFastReader(text))
+        return std::move(*value);
+    // The library's parser judges every text the fast reader does not take: its refusals are the answer.
+    return parseByLibrary(text);
+}
+
 }
 
 namespace JsonNumber {
 
 namespace {
 
-// A floating number truncated toward zero and held to the range of T; NaN has no integer.
-template <class T> std::optional<T> clampedFloating(double number)
-{
-    if (std::isnan(number))
-        return std::nullopt;
-    // The limits as doubles: the largest is rounded up to a power of two, so "at or beyond" catches it exactly.
-    if (number >= static_cast<double>(std::numeric_limits<T>::max()))
-        return std::numeric_limits<T>::max();
-    if (number <= static_cast<double>(std::numeric_limits<T>::min()))
-        return std::numeric_limits<T>::min();
-    return static_cast<T>(number);
-}
+    // A floating number truncated toward zero and held to the range of T; NaN has no integer.
+    template <class T> std::optional<T> clampedFloating(double number)
+    {
+        if (std::isnan(number))
+            return std::nullopt;
+        // The limits as doubles: the largest is rounded up to a power of two, so "at or beyond" catches it exactly.
+        if (number >= static_cast<double>(std::numeric_limits<T>::max()))
+            return std::numeric_limits<T>::max();
+        if (number <= static_cast<double>(std::numeric_limits<T>::min()))
+            return std::numeric_limits<T>::min();
+        return static_cast<T>(number);
+    }
 
 }
 

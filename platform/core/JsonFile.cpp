@@ -131,11 +131,17 @@ std::shared_ptr<const Json> read(const std::string& path)
     return value;
 }
 
-bool write(const std::string& path, const Json& value)
+bool write(const std::string& path, const Json& value) { return write(path, value, {}); }
+
+bool write(const std::string& path, const Json& value, std::string_view text)
 {
     if (auto stamp = FileIO::fileStamp(path); stamp && keptFiles().holds(path, *stamp, value))
         return true;
-    auto text = value.dump();
+    std::string written;
+    if (text.empty()) {
+        written = value.dump();
+        text = written;
+    }
     if (!FileIO::writeFileAtomically(path, text, FileAccess::OwnerOnly, FileIO::FileDurability::Cache))
         return false;
     if (auto stamp = FileIO::fileStamp(path))

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 // JSON files that screens read back on every visit (page caches): each file's value is kept with the stamp of the
 // file it came from and used while the file keeps that stamp, so an unchanged file is neither read nor parsed again,
@@ -15,5 +16,8 @@ std::shared_ptr<const Json> read(const std::string& path);
 // Writes the value's compact text to the file atomically, as a cache (not flushed to disk), unless the file is the
 // one last read or written here and holds that very value. Answers whether the file holds the value.
 bool write(const std::string& path, const Json& value);
+// The same for a value parsed from `text` (a reply as it came), which is written as it is: writing the value's own
+// text again costs more than the reply's parsing. An empty text writes the value's.
+bool write(const std::string& path, const Json& value, std::string_view text);
 
 }

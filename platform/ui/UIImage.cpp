@@ -369,7 +369,7 @@ public:
     };
 
     // Shared, not copied: every call for a name hands out the same kept list.
-    Found filesOf(const std::string& name, const Folders& folders, const std::function<std::vector<std::string>()>& look)
+    template <class Look> Found filesOf(const std::string& name, const Folders& folders, const Look& look)
     {
         std::optional<std::uint64_t> generation;
         {
@@ -442,8 +442,12 @@ Ref<UIImage> UIImage::imageNamed(const std::string& name)
         || name.find('\0') != std::string::npos)
         return nullptr;
     auto bundle = NSBundle::mainBundle();
-    NamedImageFiles::Folders folders { bundle->resourcePath(), {} };
-    folders[1] = folders[0] + "/images/";
+    // Made again only when the bundle's folder moves: cells ask for their pictures by name on every reload.
+    thread_local NamedImageFiles::Folders folders;
+    if (auto resources = bundle->resourcePath(); resources != folders[0] || folders[1].empty()) {
+        folders[1] = resources + "/images/";
+        folders[0] = std::move(resources);
+    }
     const auto& imagesFolder = folders[1];
     auto [files, generation] = namedImageFiles().filesOf(name, folders, [&] {
         std::string base = name;

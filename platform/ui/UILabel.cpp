@@ -1,5 +1,6 @@
 #include "platform/ui/UILabel.h"
 
+#include "platform/core/BoundedMemo.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/CGContext.h"
 #include "platform/ui/NSAttributedString.h"
@@ -12,6 +13,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
+#include <tuple>
 
 TULO_REGISTER_CLASS(UILabel)
 
@@ -33,6 +36,33 @@ Ref<NSAttributedString> withLabelParagraphStyleChange(
             copy->addAttribute(NSParagraphStyleAttributeName, Value(style), range);
         });
     return copy;
+}
+
+// Sizes of plain texts laid out as a label lays them out, by everything such a size depends on: buttons and cells
+// measure the same titles on every layout pass, and a layout costs many times a lookup. A font's metrics follow
+// from its name and size alone, so an entry never goes stale.
+using LabelSizeKey = std::tuple<std::string, std::string, double, double, double, long, int, int>;
+
+BoundedMemo<LabelSizeKey, CGSize>& labelSizes()
+{
+    static auto* sizes = new BoundedMemo<LabelSizeKey, CGSize>(2048);
+    return *sizes;
+}
+
+// The size `measure` gives, kept for a plain text; a text with attributes of its own, or a box or font size that is
+// not a number (which orders nothing), is measured every time.
+CGSize keptLabelSize(const std::string& text, bool isPlain, const Ref<UIFont>& font, double width, double height,
+    long lines, NSLineBreakMode mode, NSTextAlignment alignment, const std::function<CGSize()>& measure)
+{
+    if (!isPlain || !font || std::isnan(width) || std::isnan(height) || std::isnan(font->pointSize()))
+        return measure();
+    LabelSizeKey key { text, font->fontName(), font->pointSize(), width, height, lines, static_cast<int>(mode),
+        static_cast<int>(alignment) };
+    if (auto known = labelSizes().find(key))
+        return *known;
+    auto size = measure();
+    labelSizes().keep(std::move(key), size);
+    return size;
 }
 }
 
@@ -60,6 +90,7 @@ void UILabel::setAttributedText(const Ref<NSAttributedString>& text)
     }
     // The label keeps its own copy, as the platform's does: later changes to the caller's text do not show.
     _attributedText = text->mutableCopy();
+    _isAttributedTextStale = false;
     _text = text->string();
     _hasAttributedText = true;
 }
@@ -115,19 +146,25 @@ void UILabel::setLineBreakMode(NSLineBreakMode mode)
 
 void UILabel::rebuildAttributedText()
 {
-    if (_text.empty()) {
-        _attributedText = nullptr;
-        return;
+    _attributedText = nullptr;
+    _isAttributedTextStale = !_text.empty();
+}
+
+Ref<NSAttributedString> UILabel::attributedText() const
+{
+    if (_isAttributedTextStale) {
+        _isAttributedTextStale = false;
+        auto style = NSParagraphStyle::defaultParagraphStyle()->mutableCopy();
+        style->alignment = _textAlignment;
+        style->lineBreakMode = _lineBreakMode;
+        _attributedText = NSAttributedString::create(_text,
+            {
+                { NSFontAttributeName, Value(_font) },
+                { NSForegroundColorAttributeName, Value(_textColor) },
+                { NSParagraphStyleAttributeName, Value(style) },
+            });
     }
-    auto style = NSParagraphStyle::defaultParagraphStyle()->mutableCopy();
-    style->alignment = _textAlignment;
-    style->lineBreakMode = _lineBreakMode;
-    _attributedText = NSAttributedString::create(_text,
-        {
-            { NSFontAttributeName, Value(_font) },
-            { NSForegroundColorAttributeName, Value(_textColor) },
-            { NSParagraphStyleAttributeName, Value(style) },
-        });
+    return _attributedText;
 }
 
 Ref<NSAttributedString> UILabel::displayString(const Ref<UIFont>& font) const
@@ -181,8 +218,10 @@ CGRect UILabel::textRectForBounds(const CGRect& bounds, long numberOfLines) cons
 {
     if (_text.empty())
         return { bounds.origin, CGSizeZero };
-    auto layout = layoutFor(bounds.size.width, bounds.size.height, numberOfLines, displayedFont());
-    CGSize size = layout.size();
+    auto font = displayedFont();
+    CGSize size = keptLabelSize(_text, !_hasAttributedText, font, bounds.size.width, bounds.size.height, numberOfLines,
+        _lineBreakMode, _textAlignment,
+        [&] { return layoutFor(bounds.size.width, bounds.size.height, numberOfLines, font).size(); });
     double width = std::ceil(size.width);
     if (bounds.size.width > 0)
         width = std::min(width, bounds.size.width);
@@ -196,8 +235,9 @@ CGSize UILabel::sizeThatFits(CGSize size) const
     // A size of zero in a dimension leaves it open.
     double width = size.width > 0 ? size.width : 0;
     double height = size.height > 0 ? size.height : 0;
-    auto layout = layoutFor(width, height, numberOfLines, _font);
-    return { std::ceil(layout.size().width), std::ceil(layout.size().height) };
+    auto measured = keptLabelSize(_text, !_hasAttributedText, _font, width, height, numberOfLines, _lineBreakMode,
+        _textAlignment, [&] { return layoutFor(width, height, numberOfLines, _font).size(); });
+    return { std::ceil(measured.width), std::ceil(measured.height) };
 }
 
 void UILabel::sizeToFit()

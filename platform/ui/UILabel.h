@@ -8,7 +8,8 @@
 #include <vector>
 
 // A label: text in one font and colour, or attributed text, laid out with the deterministic metrics.
-// Setting the text rebuilds the attributed text from the label's font, colour and alignment; setting the
+// Setting the text rebuilds the attributed text from the label's font, colour and alignment (when it is next
+// asked for: most labels are only measured and drawn, which reads the text and font alone); setting the
 // attributed text sets the text to its characters.
 class UILabel : public UIView {
     TULO_OBJECT(UILabel, UIView)
@@ -17,7 +18,7 @@ public:
 
     const std::string& text() const { return _text; }
     virtual void setText(const std::string& text);
-    Ref<NSAttributedString> attributedText() const { return _attributedText; }
+    Ref<NSAttributedString> attributedText() const;
     virtual void setAttributedText(const Ref<NSAttributedString>& text);
     // The system font of 17 points unless set; setting nullptr restores it.
     const Ref<UIFont>& font() const { return _font; }
@@ -77,7 +78,9 @@ private:
     Ref<NSAttributedString> displayString(const Ref<UIFont>& font) const;
 
     std::string _text;
-    Ref<NSAttributedString> _attributedText;
+    // Without _hasAttributedText, made from the text and the attributes when next asked for while stale.
+    mutable Ref<NSAttributedString> _attributedText;
+    mutable bool _isAttributedTextStale { false };
     Ref<UIFont> _font;
     Ref<UIColor> _textColor;
     NSTextAlignment _textAlignment { NSTextAlignment::Left };

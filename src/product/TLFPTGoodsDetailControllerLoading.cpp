@@ -453,10 +453,14 @@ void TLFPTGoodsDetailController::reqSucc_URL_ProductShow(TLRPTGDProductShow& req
     }
     mdicSkuViewData = Json::object();
     mdicSkuViewData["skuID"] = skuId;
-    auto data = request.idHandleredResult.is_object() ? request.idHandleredResult.value("data", Json()) : Json();
+    // Read where it lies: only the two lists are copied out of the reply.
+    const auto& reply = request.idHandleredResult;
+    auto data = reply.is_object() ? reply.find("data") : reply.end();
     for (const char* key : { "skuList", "salesPropertyList" }) {
-        if (data.is_object() && data.contains(key) && data[key].is_array() && !data[key].empty())
-            mdicSkuViewData[key] = data[key];
+        if (data == reply.end() || !data->is_object())
+            break;
+        if (auto list = data->find(key); list != data->end() && list->is_array() && !list->empty())
+            mdicSkuViewData[key] = *list;
     }
     std::string attributes;
     for (auto& property : modelPTGD->modelProduct->salesPropertyList) {

@@ -66,7 +66,14 @@ TEST(TLFShouYeCache, RepliesComeBackAsReceivedNullsIncluded)
     ASSERT_TRUE(TLFShouYeCache::saveShouYeShopRecommendData({ { "shopRecommendList", nullptr } }));
     EXPECT_EQ(TLFShouYeCache::getShouYeShopRecommendData(), Json({ { "shopRecommendList", nullptr } }));
 
-    FileIO::writeFileAtomically(*TLFShouYeCache::getSYCacheFilePath() + "/APPShouYeFloorsCache", "<plist>");
+    // A reply saved with the text it came as is kept as that very text.
+    auto path = *TLFShouYeCache::getSYCacheFilePath() + "/APPShouYeFloorsCache";
+    const std::string received = "{ \"isSuccess\" : \"Y\", \"serverTime\" : 1767000000000, \"templetList\" : [] }";
+    ASSERT_TRUE(TLFShouYeCache::saveShouYeFloorsData(Json::parse(received), received));
+    EXPECT_EQ(FileIO::readFile(path), received);
+    EXPECT_EQ(TLFShouYeCache::getShouYeFloorsData(), Json::parse(received));
+
+    FileIO::writeFileAtomically(path, "<plist>");
     EXPECT_FALSE(TLFShouYeCache::getShouYeFloorsData()) << "an unreadable file counts as none";
     EXPECT_FALSE(TLFShouYeCache::sharedShouYeFloorsData());
 }

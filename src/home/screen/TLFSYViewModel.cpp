@@ -156,7 +156,7 @@ void TLFSYViewModel::requestPromsCMS()
                     strongSelf->blockRequestCMSFinished(nullptr);
                 return;
             }
-            TLFShouYeCache::saveShouYeFloorsData(finished->idHandleredResult);
+            TLFShouYeCache::saveShouYeFloorsData(finished->idHandleredResult, finished->responseData);
             strongSelf->modelCMS = finished->modelCMS;
             TLBTool::setNSUserDefaultsValue(Json(strongSelf->modelCMS->serverTime), serverTimeDefaultsKey);
             if (strongSelf->blockRequestCMSFinished)
@@ -191,7 +191,7 @@ void TLFSYViewModel::requestShopRecommandList()
                 return;
             auto& recommend = static_cast<TLRSYShopRecommend&>(finished);
             if (finished.idHandleredResult.is_object())
-                TLFShouYeCache::saveShouYeShopRecommendData(finished.idHandleredResult);
+                TLFShouYeCache::saveShouYeShopRecommendData(finished.idHandleredResult, finished.responseData);
             floor->shopTemplet = recommend.modelShopRecommend ? recommend.modelShopRecommend->shopRecommendList
                                                               : std::vector<Ref<TLMShopTempletItem>> {};
             if (strongSelf->blockRequestCMSFinished)

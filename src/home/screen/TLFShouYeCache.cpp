@@ -40,11 +40,11 @@ std::optional<std::string> shouYeFileIn(const std::optional<std::string>& folder
     return *folder + "/" + name;
 }
 
-bool shouYeSaveJson(const std::optional<std::string>& path, const Json& value)
+bool shouYeSaveJson(const std::optional<std::string>& path, const Json& value, std::string_view text = {})
 {
     if (!path)
         return false;
-    return JsonFile::write(*path, value);
+    return JsonFile::write(*path, value, text);
 }
 
 std::optional<Json> shouYeReadJson(const std::optional<std::string>& path, bool wantsObject)
@@ -100,9 +100,9 @@ TULO_REGISTER_CLASS(TLFShouYeCache,
         return Value();
     }))
 
-bool TLFShouYeCache::saveShouYeFloorsData(const Json& reply)
+bool TLFShouYeCache::saveShouYeFloorsData(const Json& reply, std::string_view text)
 {
-    return shouYeSaveJson(shouYeFileIn(getSYCacheFilePath(), shouYeFloorsFileName), reply);
+    return shouYeSaveJson(shouYeFileIn(getSYCacheFilePath(), shouYeFloorsFileName), reply, text);
 }
 
 std::optional<Json> TLFShouYeCache::getShouYeFloorsData()
@@ -117,9 +117,9 @@ std::shared_ptr<const Json> TLFShouYeCache::sharedShouYeFloorsData()
     return value && value->is_object() ? value : nullptr;
 }
 
-bool TLFShouYeCache::saveShouYeShopRecommendData(const Json& reply)
+bool TLFShouYeCache::saveShouYeShopRecommendData(const Json& reply, std::string_view text)
 {
-    return shouYeSaveJson(shouYeFileIn(getSYCacheFilePath(), shouYeShopRecommendFileName), reply);
+    return shouYeSaveJson(shouYeFileIn(getSYCacheFilePath(), shouYeShopRecommendFileName), reply, text);
 }
 
 std::optional<Json> TLFShouYeCache::getShouYeShopRecommendData()

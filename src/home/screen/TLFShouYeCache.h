@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class TLMCMSBottomColumnTemplet;
 class TLMCMSTopColumnTemplet;
@@ -18,13 +19,14 @@ class TLFShouYeCache : public NSObject {
 public:
     enum SkinType : long long { Top = 0, Bottom = 1 };
 
-    // The replies are kept as the JSON text received, so a reply holding nulls is kept too.
-    static bool saveShouYeFloorsData(const Json& reply);
+    // The replies are kept as the JSON text received, so a reply holding nulls is kept too: `text`, the reply as it
+    // came, when given (the reply is its parse), else the reply's own text.
+    static bool saveShouYeFloorsData(const Json& reply, std::string_view text = {});
     // Nothing when absent or unreadable.
     static std::optional<Json> getShouYeFloorsData();
     // The same reply without a copy: the home page reads it on every visit, while the file keeps it unchanged.
     static std::shared_ptr<const Json> sharedShouYeFloorsData();
-    static bool saveShouYeShopRecommendData(const Json& reply);
+    static bool saveShouYeShopRecommendData(const Json& reply, std::string_view text = {});
     static std::optional<Json> getShouYeShopRecommendData();
 
     static std::optional<std::string> getSYCacheFilePath();

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <sys/stat.h>
@@ -142,6 +144,91 @@ TEST(JsonDescription, ParseRefusesNestingDeeperThanTheLimit)
     EXPECT_EQ((*parsed)[0].get<std::string>().size(), 2001u);
 }
 
+namespace {
+
+// Whether two values hold the same kinds at every place (unsigned, signed and floating numbers apart) and are equal.
+bool isSameValue(const Json& left, const Json& right)
+{
+    if (left.type() != right.type())
+        return false;
+    if (left.is_object()) {
+        if (left.size() != right.size())
+            return false;
+        for (auto member = left.begin(), other = right.begin(); member != left.end(); ++member, ++other) {
+            if (member.key() != other.key() || !isSameValue(*member, *other))
+                return false;
+        }
+        return true;
+    }
+    if (left.is_array()) {
+        if (left.size() != right.size())
+            return false;
+        for (size_t index = 0; index < left.size(); ++index) {
+            if (!isSameValue(left[index], right[index]))
+                return false;
+        }
+        return true;
+    }
+    if (left.is_number_float())
+        return std::signbit(left.get<double>()) == std::signbit(right.get<double>()) && left == right;
+    return left == right;
+}
+
+// The parse answers as the JSON library's own parser: the same refusals and the same values, kinds included.
+void expectParsedAsTheLibraryDoes(const std::string& text)
+{
+    auto parsed = JsonDescription::parse(text);
+    auto expected = Json::parse(text, nullptr, false);
+    ASSERT_EQ(parsed.has_value(), !expected.is_discarded()) << text.substr(0, 200);
+    if (parsed)
+        EXPECT_TRUE(isSameValue(*parsed, expected)) << text.substr(0, 200);
+}
+
+}
+
+TEST(JsonDescription, ParseAcceptsRefusesAndReadsAsTheLibraryParser)
+{
+    for (const std::string text : { "0", "-0", "[-0]", "[-0,1]", "{\"a\":-0}", "[-0.0]", "[-0e0]", "[-0E1]", "[0]",
+             "[12,-12,1.0,1e2,1E-2,-1e-7,1.5e308]", "[1e400]", "[-1e400]", "[1e-400]", "[18446744073709551615]",
+             "[18446744073709551616]", "[9223372036854775807]", "[9223372036854775808]", "[-9223372036854775808]",
+             "[-9223372036854775809]", "[123456789012345678901234567890]", "[0.1,0.2,0.30000000000000004]",
+             "[\"\\udc00\"]", "[\"\\ud800\"]", "[\"\\ud800\\u0041\"]", "[\"\\ud83d\\ude00\"]", "[\"\\u0000\"]",
+             "[\"\\/\\b\\f\\n\\r\\t\\\"\\\\\"]", "[\"\\x\"]", "\xEF\xBB\xBF[1]", "[1] x", "[1][2]", "{\"a\":1,\"a\":2}",
+             "{\"b\":{\"c\":1},\"b\":[2]}", "[\"a\x01\"]", "[01]", "[1.]", "[.5]", "[+1]", "[1,]", "{\"a\":1,}",
+             "{\"a\"}", "{1:2}", " ", "", "[\"\xC3\"]", "[\"\xED\xA0\x80\"]", "[\"\xE6\x88\x91\"]", "[true,false,null]",
+             "nul", "tru", "\"x\"", " [ 1 , { \"k\" : [ ] } ] ", "{\"date\":\"2026-01-05\",\"n\":-0}",
+             "{\"date\":\"2026-01-05\"}", "[\"-0\"]", "\t\n\r[]" }) {
+        SCOPED_TRACE(text);
+        expectParsedAsTheLibraryDoes(text);
+    }
+    // Every reply and file of the demo store and the bundle, whole, cut short and with one byte changed.
+    const char* resources = std::getenv("TULO_RESOURCES");
+    ASSERT_TRUE(resources);
+    size_t files = 0;
+    for (auto folder : { std::filesystem::path(resources), std::filesystem::path(resources) / "../demo/data" }) {
+        for (auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json")
+                continue;
+            std::ifstream file(entry.path(), std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            SCOPED_TRACE(entry.path().string());
+            ++files;
+            expectParsedAsTheLibraryDoes(text);
+            for (size_t step = 1; step <= 7; ++step) {
+                auto at = text.size() * step / 8;
+                expectParsedAsTheLibraryDoes(text.substr(0, at));
+                for (char replacement : { '"', '-', '0', '}', '\\', '\x80' }) {
+                    auto changed = text;
+                    if (at < changed.size())
+                        changed[at] = replacement;
+                    expectParsedAsTheLibraryDoes(changed);
+                }
+            }
+        }
+    }
+    EXPECT_GT(files, 10u);
+}
+
 TEST(JsonDescription, DescribesTextThatIsNotUTF8WithoutThrowing)
 {
     const std::string gbkBeijing = "\xB1\xB1\xBE\xA9";
@@ -170,7 +257,7 @@ TEST(JsonFile, KeepsValuesWhileTheirFilesAreUnchanged)
     std::filesystem::create_directories(folder);
     auto path = (folder / "page").string();
     auto inodeOf = [&] {
-        struct stat status {};
+        struct stat status { };
         return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
     };
 
@@ -212,10 +299,12 @@ TEST(JsonFile, WritesAgainWhateverWouldWriteAnotherText)
     std::filesystem::create_directories(folder);
     auto path = (folder / "page").string();
     auto inodeOf = [&] {
-        struct stat status {};
+        struct stat status { };
         return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
     };
-    auto page = [](Json floor) { return Json { { "floors", Json::array({ { { "id", "F1" }, { "floor", floor } } }) } }; };
+    auto page = [](Json floor) {
+        return Json { { "floors", Json::array({ { { "id", "F1" }, { "floor", floor } } }) } };
+    };
     struct Case {
         const char* name;
         Json written;
