@@ -1,5 +1,7 @@
 #include "platform/core/ClassRegistry.h"
 
+#include "platform/core/ThreadCache.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -186,7 +188,22 @@ bool ClassRegistry::isSubclass(std::string_view name, std::string_view ancestor)
         std::uint64_t generation { ~std::uint64_t { 0 } };
         std::unordered_map<std::string, std::vector<std::string_view>, NameHash, std::equal_to<>> byName;
     };
-    thread_local Chains chains;
+    auto* cache = threadCache<Chains>();
+    if (!cache) {
+        // The thread's cache has ended (statics ending after it still ask): walk the chain as it stands.
+        auto lock = lookupLock();
+        std::string_view current = name;
+        for (int depth = 0; depth < 64 && !current.empty(); ++depth) {
+            if (current == ancestor)
+                return true;
+            auto* info = findLocked(current);
+            if (!info)
+                break;
+            current = info->superclassName;
+        }
+        return false;
+    }
+    auto& chains = *cache;
     if (pendingRegistrations.load(std::memory_order_acquire))
         (void)lookupLock();
     auto generation = registryGeneration.load(std::memory_order_acquire);

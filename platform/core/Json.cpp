@@ -1,5 +1,7 @@
 #include "platform/core/Json.h"
 
+#include "platform/core/ThreadCache.h"
+
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
@@ -349,8 +351,14 @@ std::optional<Json> parseByFastReader(const std::string& text)
     if (text.size() > largestFastText || hasNegativeIntegerZero(text))
         return std::nullopt;
     // The reader reads a little past the text's end; each thread keeps one padded copy and one reader.
-    thread_local std::string padded;
-    thread_local simdjson::dom::parser reader;
+    struct FastReader {
+        std::string padded;
+        simdjson::dom::parser reader;
+    };
+    auto* fast = threadCache<FastReader>();
+    if (!fast)
+        return std::nullopt;
+    auto& [padded, reader] = *fast;
     padded.assign(text);
     padded.append(simdjson::SIMDJSON_PADDING, '\0');
     simdjson::dom::element root;

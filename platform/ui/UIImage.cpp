@@ -4,6 +4,7 @@
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Registration.h"
+#include "platform/core/ThreadCache.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/CGContext.h"
 #include "platform/ui/UIColor.h"
@@ -443,7 +444,9 @@ Ref<UIImage> UIImage::imageNamed(const std::string& name)
         return nullptr;
     auto bundle = NSBundle::mainBundle();
     // Made again only when the bundle's folder moves: cells ask for their pictures by name on every reload.
-    thread_local NamedImageFiles::Folders folders;
+    NamedImageFiles::Folders uncached;
+    auto* cached = threadCache<NamedImageFiles::Folders>();
+    auto& folders = cached ? *cached : uncached;
     if (auto resources = bundle->resourcePath(); resources != folders[0] || folders[1].empty()) {
         folders[1] = resources + "/images/";
         folders[0] = std::move(resources);

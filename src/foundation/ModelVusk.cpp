@@ -2,6 +2,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
+#include "platform/core/ThreadCache.h"
 
 #include <nlohmann/json.hpp>
 
@@ -360,10 +361,15 @@ std::unique_ptr<const MappingTable> buildTable(const ModelVusk& model)
 // time as its list is. Every top-level model asks: a table of the thread's own spares the shared lock.
 const MappingTable* tableOfModel(const ModelVusk& model)
 {
-    thread_local std::unordered_map<const std::type_info*, const MappingTable*> byType;
+    struct TablesByType {
+        std::unordered_map<const std::type_info*, const MappingTable*> tables;
+    };
+    auto* byType = threadCache<TablesByType>();
     const std::type_info* type = &typeid(model);
-    if (auto found = byType.find(type); found != byType.end())
-        return found->second;
+    if (byType) {
+        if (auto found = byType->tables.find(type); found != byType->tables.end())
+            return found->second;
+    }
 
     struct Shared {
         std::shared_mutex mutex;
@@ -384,7 +390,8 @@ const MappingTable* tableOfModel(const ModelVusk& model)
         // Keeps the table another thread may have added first.
         table = shared->tables.try_emplace(*type, std::move(built)).first->second.get();
     }
-    byType.emplace(type, table);
+    if (byType)
+        byType->tables.emplace(type, table);
     return table;
 }
 

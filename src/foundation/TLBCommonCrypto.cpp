@@ -6,6 +6,7 @@
 #include "platform/core/Encoding.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
+#include "platform/core/ThreadCache.h"
 
 #include <nlohmann/json.hpp>
 
@@ -268,9 +269,11 @@ bool absorbPaddedKey(SHA_CTX& state, std::string block, char pad)
     return openssl.sha1Init(&state) && openssl.sha1Update(&state, block.data(), block.size());
 }
 
-PlainHmacKeyState* plainHmacKeyState(const EVP_MD* sha1, std::string_view key)
+// The thread's states, or `spare` once the thread's cache has ended.
+PlainHmacKeyState* plainHmacKeyState(const EVP_MD* sha1, std::string_view key, PlainHmacKeyState& spare)
 {
-    thread_local PlainHmacKeyState state;
+    auto* cached = threadCache<PlainHmacKeyState>();
+    auto& state = cached ? *cached : spare;
     if (state.isReady && state.key == key)
         return &state;
     state.isReady = false;
@@ -284,7 +287,8 @@ PlainHmacKeyState* plainHmacKeyState(const EVP_MD* sha1, std::string_view key)
 
 std::optional<std::string> plainHmacSha1(const EVP_MD* sha1, std::string_view key, std::string_view text)
 {
-    auto* state = plainHmacKeyState(sha1, key);
+    PlainHmacKeyState spare;
+    auto* state = plainHmacKeyState(sha1, key, spare);
     if (!state)
         return std::nullopt;
     const auto& openssl = crypto();

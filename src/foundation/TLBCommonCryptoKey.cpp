@@ -8,6 +8,7 @@
 #include "platform/core/Keychain.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/Text.h"
+#include "platform/core/ThreadCache.h"
 
 #include <nlohmann/json.hpp>
 
@@ -168,7 +169,9 @@ std::string plainRuntimeKey(std::string_view getter)
         unsigned long long revision { 0 };
         std::string key;
     };
-    thread_local LastKey last;
+    LastKey uncached;
+    auto* cached = threadCache<LastKey>();
+    auto& last = cached ? *cached : uncached;
     auto current = Keychain::shared().revision();
     if (last.revision != 0 && last.revision == current && last.getter == getter)
         return last.key;

@@ -1,5 +1,6 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
+#include "platform/core/ThreadCache.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,37 @@ TEST(ClassRegistry, CreatesByNameAndFollowsTheSuperclassChain)
     EXPECT_FALSE(registry.create("NoSuchClass"));
     EXPECT_FALSE(registry.find("NoSuchClass"));
     EXPECT_FALSE(registry.create("RegistryAbstract"));
+}
+
+// What a thread's objects ending after its caches see: on the main thread, statics (a screen a shared manager holds)
+// end after the thread's own objects and still ask whose kind a view is.
+struct LateAsker {
+    std::vector<bool>* answers { nullptr };
+    bool cacheEnded { false };
+    ~LateAsker()
+    {
+        if (!answers)
+            return;
+        auto& registry = ClassRegistry::shared();
+        *answers = { registry.isSubclass("RegistryDog", "RegistryAnimal"), registry.isSubclass("RegistryDog", "NSObject"),
+            registry.isSubclass("RegistryDog", "RegistryTag"), registry.isSubclass("NoSuchClass", "NoSuchClass") };
+        cacheEnded = threadCache<LateAsker>() == nullptr;
+        *answers->begin() = *answers->begin() && cacheEnded;
+    }
+};
+
+TEST(ClassRegistry, AnObjectEndingAfterItsThreadsCachesStillGetsTheRightAnswers)
+{
+    std::vector<bool> answers;
+    std::thread([&] {
+        // Made before the thread's caches, so it ends after them.
+        thread_local LateAsker asker;
+        asker.answers = &answers;
+        EXPECT_TRUE(ClassRegistry::shared().isSubclass("RegistryDog", "RegistryAnimal"));
+        ASSERT_NE(threadCache<LateAsker>(), nullptr);
+    }).join();
+    EXPECT_EQ(answers, (std::vector<bool> { true, true, false, true }))
+        << "the first answer also says the thread's own cache had ended and was not handed out";
 }
 
 TEST(ClassRegistry, ListsOwnPropertiesInDeclarationOrderWithTypeCodes)
