@@ -182,9 +182,22 @@ TEST_F(CinemaDemoRoutesTest, TheHallsSeatsAndTheirLocks)
     EXPECT_EQ(seat("S1004")->seatType, 3);
     EXPECT_EQ(seat("S1012")->seatType, 2);
 
+    // Seats are sold for the programme's showtimes only: a lock of any other id is refused.
     auto lock = std::make_shared<TLLockSeatRequest>();
     lock->foretellID = "C201-S1";
     lock->seatID = "S0302,S0303";
+    EXPECT_FALSE(send(*lock) && TLLockSeatRequest::lockOrderNumber(lock->idHandleredResult));
+    auto showtimes = std::make_shared<TLPaiqiListRequest>();
+    showtimes->cinemaID = "C201";
+    showtimes->filmID = "F1001";
+    ASSERT_TRUE(send(*showtimes));
+    auto days = std::make_shared<TLPaiQiListmodel>();
+    days->initWithJSON(showtimes->idHandleredResult);
+    ASSERT_EQ(days->itemArray.size(), 3u);
+    ASSERT_FALSE(days->itemArray[2]->foretellList.empty());
+    map->foretellID = days->itemArray[2]->foretellList[0]->foretellID;
+    ASSERT_TRUE(send(*map));
+    lock->foretellID = map->foretellID;
     ASSERT_TRUE(send(*lock));
     auto number = TLLockSeatRequest::lockOrderNumber(lock->idHandleredResult);
     ASSERT_TRUE(number);
@@ -341,7 +354,9 @@ TEST_F(CinemaDemoRoutesTest, AnOrderPaidFromTheBalanceSpendsTheMembersFunds)
 {
     ASSERT_TRUE(logIn("tulo_demo"));
     TLFUserInfo::shared()->profileID = "D100000001";
-    auto funds = [] { return Decimal::fromString(call("/profile/virtualAccountDetail.jsp", Json::object()).value("balance", "")); };
+    auto funds = [] {
+        return Decimal::fromString(call("/profile/virtualAccountDetail.jsp", Json::object()).value("balance", ""));
+    };
     auto before = funds();
     ASSERT_FALSE(before.isZero());
     auto voucher = std::make_shared<TLProductitem>();
