@@ -30,7 +30,6 @@ constexpr const char* modulesMobileHost = "https://mobile.tulo.example/mobile";
 
 class DemoShopModulesTest : public DemoShopFixture {
 protected:
-
     std::string perform(HTTPTransfer transfer)
     {
         if (!session.empty())
@@ -318,10 +317,13 @@ TEST_F(DemoShopModulesTest, AFinanceOrderShowsItsPaymentInItsTradesDetailAndHold
         const char* trades;
         const char* detail;
         const char* holdings;
+        const char* product;
     };
-    for (const auto& family : { Family { "bill", "P100000005", "PJ20260005", "P100000012", "P100000007", "P100000010" },
-             Family { "fixed income", "P300000007", "GS20260001", "P300000010", "P300000011", "P300000009" },
-             Family { "P2P", "P200000007", "P2P20260002", "P200000010", "P200000011", "P200000009" } }) {
+    for (const auto& family :
+        { Family { "bill", "P100000005", "PJ20260005", "P100000012", "P100000007", "P100000010", "P100000003" },
+            Family {
+                "fixed income", "P300000007", "GS20260001", "P300000010", "P300000011", "P300000009", "P300000003" },
+            Family { "P2P", "P200000007", "P2P20260002", "P200000010", "P200000011", "P200000009", "P200000002" } }) {
         SCOPED_TRACE(family.name);
         Json page { { "userNo", "D100000001" }, { "startIndex", "1" }, { "pageSize", "50" } };
         auto listed = [&](const std::string& reqType, const std::string& orderNo) {
@@ -360,6 +362,15 @@ TEST_F(DemoShopModulesTest, AFinanceOrderShowsItsPaymentInItsTradesDetailAndHold
         EXPECT_EQ(holdingsTotal().compare(totalBefore.add(money(pay))), 0);
         // Paid by card here: the wealth grows by the payment.
         EXPECT_EQ(wealth().compare(wealthBefore.add(money(pay))), 0);
+        // It earns at the rate its product's page and fill order showed: the profit the fill order worked out.
+        auto product = finance({ { "reqType", family.product }, { "packageNo", family.packageNo } });
+        EXPECT_EQ(money(holding.value("packageRate", "")).compare(money(product.value("packageRate", ""))), 0)
+            << holding.dump() << product.dump();
+        auto profit = finance({ { "reqType", "P100000009" }, { "orderAmount", "1000" },
+            { "packageRate", product.value("packageRate", "") },
+            { "investPeriod", product.value("packagePeriod", "") } });
+        EXPECT_EQ(money(holding.value("userProfit", "")).compare(money(profit.value("userProfit", ""))), 0)
+            << holding.dump();
     }
 }
 
