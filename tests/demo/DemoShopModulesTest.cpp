@@ -3,6 +3,7 @@
 // member's totals move by what was paid.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -20,6 +21,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -372,6 +374,41 @@ TEST_F(DemoShopModulesTest, AFinanceOrderShowsItsPaymentInItsTradesDetailAndHold
         EXPECT_EQ(money(holding.value("userProfit", "")).compare(money(profit.value("userProfit", ""))), 0)
             << holding.dump();
     }
+
+    // A wealth coupon serves the families it names, and one order only: the P2P rate coupon is offered on a P2P
+    // purchase alone, worth what its rate makes over the product's period; the red packet, once an order took it, is
+    // in use for that order and no other purchase takes it.
+    auto offered = [&](const char* packageType, const char* packageNo, const char* amount) {
+        std::map<std::string, Json> coupons;
+        for (const auto& coupon :
+            finance({ { "reqType", "P600000002" }, { "packageType", packageType }, { "packageNo", packageNo },
+                        { "buyAmount", amount }, { "isReqList", "1" } })
+                .value("avaliableList", Json::array()))
+            coupons[coupon.value("couponId", "")] = coupon;
+        return coupons;
+    };
+    EXPECT_FALSE(offered("010", "PJ20260005", "2000").contains("FX0001"));
+    EXPECT_FALSE(offered("040", "GS20260001", "2000").contains("FX0001"));
+    auto p2p = offered("020", "P2P20260002", "2000");
+    ASSERT_TRUE(p2p.contains("FX0001"));
+    ASSERT_TRUE(p2p.contains("FX0002"));
+    auto period = finance({ { "reqType", "P200000002" }, { "packageNo", "P2P20260002" } }).value("packagePeriod", "");
+    EXPECT_EQ(p2p["FX0001"].value("profitDesc", ""),
+        "预计多赚" + DemoCatalogue::moneyText(DemoFinance::expectedProfit(Decimal::fromString("2000"), "1.0", period))
+            + "元");
+    auto placeWithRedPacket = [&] {
+        return finance({ { "reqType", "P300000007" }, { "packageNo", "GS20260001" }, { "userNo", "D100000001" },
+            { "orderAmount", "2000" }, { "loginIn", "tulo_demo" }, { "couponArray", Json::array({ "FX0002" }) } });
+    };
+    auto first = placeWithRedPacket();
+    ASSERT_FALSE(first.value("orderNo", "").empty()) << first.dump();
+    EXPECT_EQ(first.value("orderAmount", ""), "1980.00");
+    EXPECT_FALSE(offered("020", "P2P20260002", "2000").contains("FX0002"));
+    EXPECT_EQ(placeWithRedPacket().value("resDesc", ""), "该理财券不满足使用条件");
+    auto held = finance({ { "reqType", "P600000003" }, { "useFlag", "1" }, { "startIndex", "1" } });
+    for (const auto& coupon : held.value("couponList", Json::array()))
+        if (coupon.value("couponId", "") == "FX0002")
+            EXPECT_EQ(coupon.value("useStateNm", ""), "使用中") << coupon.dump();
 }
 
 }

@@ -61,7 +61,7 @@ FinanceFamilyTable::Placed FinanceFamilyTable::placeOrder(
         return refused(std::string("超过单笔限额") + limit + "元");
     if (amount.compare(stock) > 0)
         return refused("可投金额不足");
-    auto pay = DemoFinance::orderPayAmount(state, params, familyMoney(amount));
+    auto pay = DemoFinance::orderPayAmount(state, params, familyMoney(amount), packageType);
     if (!pay)
         return refused("该理财券不满足使用条件");
     auto& run = state.section(section);
@@ -81,6 +81,7 @@ FinanceFamilyTable::Placed FinanceFamilyTable::placeOrder(
     order["packageRate"] = product["packageRate"];
     order["packagePeriod"] = product["packagePeriod"];
     run["orders"][orderNo] = order;
+    DemoFinance::spendOrderCoupon(state, params, orderNo);
     return { .orderNo = orderNo, .pay = *pay, .remaining = remaining };
 }
 
