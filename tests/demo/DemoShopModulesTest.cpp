@@ -54,13 +54,7 @@ protected:
     // for a refusal.
     Json topUp(const std::string& path, const Json& body = Json())
     {
-        HTTPTransfer transfer { .URL = "https://recharge.tulo.example/" + path,
-            .method = body.is_null() ? "GET" : "POST" };
-        if (!body.is_null()) {
-            transfer.headers.set("Content-Type", "application/json");
-            transfer.body = body.dump();
-        }
-        auto reply = parsed(perform(transfer));
+        auto reply = parsed(perform(topUpTransfer(path, body)));
         return reply.value("isSuccess", "") == "Y" ? reply.value("body", Json::object()) : reply;
     }
     // A call of the finance service in its sealed and signed envelope: the opened data, with "resDesc" for a refusal.

@@ -43,16 +43,10 @@ protected:
         return reply.is_object() ? reply : Json::object();
     }
     HTTPTransferResult page(const std::string& url) { return perform({ .URL = url, .method = "GET" }); }
-    // A call of the top-up service: a GET, or a POST of the JSON body; the reply's "body".
+    // A call of the phone and data top-up service: the reply's "body".
     Json recharge(const std::string& path, const Json& body = Json())
     {
-        HTTPTransfer transfer { .URL = "https://recharge.tulo.example/recharge/v3/app/" + path,
-            .method = body.is_null() ? "GET" : "POST" };
-        if (!body.is_null()) {
-            transfer.headers.set("Content-Type", "application/json");
-            transfer.body = body.dump();
-        }
-        auto reply = Json::parse(perform(transfer).body, nullptr, false);
+        auto reply = Json::parse(perform(topUpTransfer("recharge/v3/app/" + path, body)).body, nullptr, false);
         return reply.is_object() ? reply.value("body", Json::object()) : Json::object();
     }
     static std::string at(const Json& reply, const char* pointer)
