@@ -19,6 +19,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/foundation/TLBTool.h"
 
+#include "platform/core/Clock.h"
 #include "platform/net/NSHTTPCookie.h"
 
 #include <nlohmann/json.hpp>
@@ -292,20 +293,42 @@ TEST_F(AirTicketDemoRoutesTest, PaySummariesDetailsAndAPaidOrderBeingTicketed)
         EXPECT_FALSE(demoAirOrderAmount(state, "someone_else", unpaid));
         demoPayKitsMarkPaid(state, unpaid);
     });
-    auto stateOf = [&] {
+    auto stateOf = [&](const std::string& identifier) {
         auto list = airCall("orders/dflights/orderSummaries", { { "orderStatus", 0 } });
         for (const auto& order : list["data"]["orderSummaries"])
-            if (order["orderId"] == unpaid)
+            if (order["orderId"] == identifier)
                 return order.value("orderStatus", 0);
         return 0;
     };
-    EXPECT_EQ(stateOf(), 2);
+    EXPECT_EQ(stateOf(unpaid), 2);
     EXPECT_EQ(airCall("orders/sdetail", { { "tuloOrderId", unpaid } })["data"]["restTime"], 0);
     store->changeState([&](DemoState& state) {
         auto& order = state.section("airBooking")["orders"][unpaid];
         order["paidAt"] = order.value("paidAt", 0LL) - 5 * 60;
     });
-    EXPECT_EQ(stateOf(), 3);
+    EXPECT_EQ(stateOf(unpaid), 3);
+
+    // Unpaid past its half hour, the other unpaid order is cancelled, as its countdown said, and pays no more.
+    auto late = orders[0]["orderId"].get<std::string>();
+    EXPECT_EQ(stateOf(late), 1);
+    Clock::advance(30 * 60);
+    EXPECT_EQ(stateOf(late), 5);
+    store->changeState([&](DemoState& state) { EXPECT_FALSE(demoAirOrderAmount(state, "tulo_demo", late)); });
+    TLFUserInfo::resetForTesting();
+}
+
+// An account registered during the run has none of the demo members' air orders or stored passengers.
+TEST_F(AirTicketDemoRoutesTest, ANewAccountHasOnlyItsOwnOrdersAndPassengers)
+{
+    store->changeState(
+        [](DemoState& state) { state.section("registration")["accounts"]["13700002471"] = Json::object(); });
+    ASSERT_TRUE(logIn("13700002471"));
+    confirmLogin();
+    TLFUserInfo::shared()->profileID = "R13700002471";
+    auto orders = airCall("orders/dflights/orderSummaries", { { "len", 10000 }, { "orderStatus", 0 } });
+    EXPECT_EQ(orders["data"]["orderSummaries"], Json::array()) << orders.dump();
+    auto passengers = airCall("member/certificates/get", Json::object());
+    EXPECT_EQ(passengers.value("data", Json()), Json::array()) << passengers.dump();
     TLFUserInfo::resetForTesting();
 }
 

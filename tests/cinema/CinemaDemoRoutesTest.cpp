@@ -35,7 +35,21 @@ public:
     }
 };
 
-using CinemaDemoRoutesTest = DemoStoreRunTest;
+class CinemaDemoRoutesTest : public DemoStoreRunTest {
+protected:
+    // The programme of the film at the cinema: its three days, or nothing when the store did not answer so.
+    Ref<TLPaiQiListmodel> programme(const std::string& cinemaID, const std::string& filmID)
+    {
+        auto showtimes = std::make_shared<TLPaiqiListRequest>();
+        showtimes->cinemaID = cinemaID;
+        showtimes->filmID = filmID;
+        if (!send(*showtimes))
+            return nullptr;
+        auto days = std::make_shared<TLPaiQiListmodel>();
+        days->initWithJSON(showtimes->idHandleredResult);
+        return days->itemArray.size() == 3 ? days : nullptr;
+    }
+};
 
 }
 
@@ -86,13 +100,8 @@ TEST_F(CinemaDemoRoutesTest, CinemasByCityFilmAndPointWithTheirShowtimesAndVouch
     ASSERT_EQ(nearest->itemArray.size(), 2u);
     EXPECT_EQ(nearest->itemArray[0]->cinemaName, "西单大悦影城");
 
-    auto showtimes = std::make_shared<TLPaiqiListRequest>();
-    showtimes->cinemaID = "C201";
-    showtimes->filmID = "F1001";
-    ASSERT_TRUE(send(*showtimes));
-    auto days = std::make_shared<TLPaiQiListmodel>();
-    days->initWithJSON(showtimes->idHandleredResult);
-    ASSERT_EQ(days->itemArray.size(), 3u);
+    auto days = programme("C201", "F1001");
+    ASSERT_TRUE(days);
     EXPECT_EQ(days->itemArray[0]->showDateName, "今天");
     ASSERT_EQ(days->itemArray[0]->foretellList.size(), 6u);
     EXPECT_TRUE(days->itemArray[1]->foretellList.empty());
@@ -128,13 +137,8 @@ TEST_F(CinemaDemoRoutesTest, CinemasByCityFilmAndPointWithTheirShowtimesAndVouch
 // The seat map of a showtime the list gave is that showtime: its cinema, film, hall, time and price.
 TEST_F(CinemaDemoRoutesTest, TheSeatMapIsTheShowtimePicked)
 {
-    auto showtimes = std::make_shared<TLPaiqiListRequest>();
-    showtimes->cinemaID = "C204";
-    showtimes->filmID = "F1002";
-    ASSERT_TRUE(send(*showtimes));
-    auto days = std::make_shared<TLPaiQiListmodel>();
-    days->initWithJSON(showtimes->idHandleredResult);
-    ASSERT_EQ(days->itemArray.size(), 3u);
+    auto days = programme("C204", "F1002");
+    ASSERT_TRUE(days);
     ASSERT_GE(days->itemArray[2]->foretellList.size(), 3u);
     for (size_t index : { 0u, 2u }) {
         SCOPED_TRACE(index);
@@ -182,9 +186,17 @@ TEST_F(CinemaDemoRoutesTest, TheHallsSeatsAndTheirLocks)
     EXPECT_EQ(seat("S1004")->seatType, 3);
     EXPECT_EQ(seat("S1012")->seatType, 2);
 
+    // Seats are sold for the programme's showtimes only: a lock of any other id is refused.
     auto lock = std::make_shared<TLLockSeatRequest>();
     lock->foretellID = "C201-S1";
     lock->seatID = "S0302,S0303";
+    EXPECT_FALSE(send(*lock) && TLLockSeatRequest::lockOrderNumber(lock->idHandleredResult));
+    auto days = programme("C201", "F1001");
+    ASSERT_TRUE(days);
+    ASSERT_FALSE(days->itemArray[2]->foretellList.empty());
+    map->foretellID = days->itemArray[2]->foretellList[0]->foretellID;
+    ASSERT_TRUE(send(*map));
+    lock->foretellID = map->foretellID;
     ASSERT_TRUE(send(*lock));
     auto number = TLLockSeatRequest::lockOrderNumber(lock->idHandleredResult);
     ASSERT_TRUE(number);
@@ -341,7 +353,9 @@ TEST_F(CinemaDemoRoutesTest, AnOrderPaidFromTheBalanceSpendsTheMembersFunds)
 {
     ASSERT_TRUE(logIn("tulo_demo"));
     TLFUserInfo::shared()->profileID = "D100000001";
-    auto funds = [] { return Decimal::fromString(call("/profile/virtualAccountDetail.jsp", Json::object()).value("balance", "")); };
+    auto funds = [] {
+        return Decimal::fromString(call("/profile/virtualAccountDetail.jsp", Json::object()).value("balance", ""));
+    };
     auto before = funds();
     ASSERT_FALSE(before.isZero());
     auto voucher = std::make_shared<TLProductitem>();

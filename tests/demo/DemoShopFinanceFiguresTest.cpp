@@ -6,9 +6,11 @@
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/FinanceFamilyTable.h"
 #include "demo/store/routes/FinanceRoutes.h"
+#include "demo/store/routes/PayKitRoutes.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/NSBundle.h"
 #include "platform/net/FormEncoding.h"
@@ -23,6 +25,7 @@
 #include <cctype>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,11 +74,18 @@ protected:
     }
 
     // A signed call of the cinema service; its answer's "data", null when it refused.
-    Json cinema(const std::string& method, Json params)
+    Json cinema(const std::string& method, Json params, const std::string& profileID = "D100000001")
+    {
+        auto reply = cinemaReply(method, std::move(params), profileID);
+        EXPECT_TRUE(succeeded(reply)) << method << ": " << reply.dump();
+        return succeeded(reply) ? Json::parse(reply.value("data", "null"), nullptr, false) : Json();
+    }
+    // The cinema service's whole answer, a refusal included.
+    Json cinemaReply(const std::string& method, Json params, const std::string& profileID = "D100000001")
     {
         params.update({ { "method", method }, { "siteID", "3" }, { "version", "1.0" }, { "platform", "APP" },
             { "format", "json" }, { "signType", "MD5" }, { "platformType", "IPHONE" },
-            { "timeSpan", "2026-01-01 08:00:00" }, { "userID", "D100000001" } });
+            { "timeSpan", "2026-01-01 08:00:00" }, { "userID", profileID } });
         auto key = NSBundle::mainBundle()->setting("TLFMovieReqParamTool.signingValue");
         std::vector<std::pair<std::string, std::string>> pairs { { "key",
             key.is_string() ? key.get<std::string>() : "" } };
@@ -90,9 +100,7 @@ protected:
         for (const auto& [name, value] : pairs)
             text += (text.empty() ? "" : "&") + name + "=" + value;
         params["sign"] = TLBCommonCrypto::md5EncryptLower32(text);
-        auto reply = post("https://cinema.tulo.example/virtual/platform/api.ashx", params);
-        EXPECT_TRUE(succeeded(reply)) << method << ": " << reply.dump();
-        return succeeded(reply) ? Json::parse(reply.value("data", "null"), nullptr, false) : Json();
+        return post("https://cinema.tulo.example/virtual/platform/api.ashx", params);
     }
 
     // A call of the wallet's service, signed with its sign word as the app signs it.
@@ -392,6 +400,78 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                 store->changeState([&](DemoState& state) {
                     EXPECT_EQ(DemoMember::storePoints(state, "tulo_demo"), 100) << "the member's own figure";
                 });
+            } },
+        { "a seat order keeps the showtime it was sold for, its seats stay sold once paid, and a new account has only "
+          "its own cinema orders",
+            [&] {
+                cinema("order_getList", { { "pageIndex", "1" }, { "pageSize", "10" } });
+                auto programme = cinema("foretell_getList", { { "cinemaID", "C204" }, { "filmID", "F1002" } });
+                auto showtime = programme.value(Json::json_pointer("/list/2/foretellList/1"), Json());
+                ASSERT_TRUE(showtime.is_object()) << programme.dump();
+                auto foretellID = showtime.value("foretellID", "");
+                auto seats = [&] {
+                    std::string held;
+                    for (auto& seat :
+                        cinema("foretell_get", { { "foretellID", foretellID } }).value("seatList", Json::array()))
+                        if (seat.value("seatLock", 0) == 1)
+                            held += seat.value("seatID", "") + " ";
+                    return held;
+                };
+                auto freeBefore = seats();
+                EXPECT_EQ(freeBefore.find("S0302"), std::string::npos);
+                // A showtime the programme does not give sells nothing.
+                EXPECT_FALSE(
+                    succeeded(cinemaReply("foretell_lock", { { "foretellID", "C204-S1" }, { "seatID", "S0302" } })));
+                auto locked = cinema("foretell_lock", { { "foretellID", foretellID }, { "seatID", "S0302,S0303" } });
+                auto siteOrderNo = locked.value("siteOrderNo", "");
+                ASSERT_FALSE(siteOrderNo.empty()) << locked.dump();
+                // The product sent names one seat of another showtime: the order is the lock's two seats.
+                Json products = Json::array(
+                    { { { "productID", "C204-S1" }, { "productQuantity", "1" }, { "seatID", "S0302" } } });
+                auto saved = cinema("user_order_save",
+                    { { "orderType", "2" }, { "siteOrderNo", siteOrderNo }, { "productList", products.dump() },
+                        { "mobile", "13800138000" } });
+                auto orderID = saved.value("orderID", "");
+                ASSERT_FALSE(orderID.empty()) << saved.dump();
+                store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, siteOrderNo); });
+                // An hour on: the programme, the order and its list give the one showtime, and its seats are sold.
+                Clock::advance(3600);
+                auto again = cinema("foretell_getList", { { "cinemaID", "C204" }, { "filmID", "F1002" } });
+                EXPECT_EQ(again.value(Json::json_pointer("/list/2/foretellList/1"), Json()), showtime);
+                auto order = cinema("order_get", { { "orderID", orderID } });
+                auto line = order.value(Json::json_pointer("/productList/0"), Json::object());
+                EXPECT_EQ(line.value("foretellShowDate", ""), showtime.value("foretellShowDate", ""));
+                EXPECT_EQ(line.value("cinemaName", ""), "西单大悦影城");
+                EXPECT_EQ(line.value("productQuantity", Json()), Json(2)) << order.dump();
+                EXPECT_EQ(order.value("productTotal", ""), "70.00") << "two seats at the showtime's 35.00";
+                EXPECT_EQ(order.value("total", ""), "66.00") << "less its activity price's 2.00 a seat";
+                EXPECT_EQ(order.value("payStatus", 0), 1);
+                auto held = seats();
+                EXPECT_NE(held.find("S0302"), std::string::npos) << held;
+                EXPECT_NE(held.find("S0303"), std::string::npos) << held;
+                // In the list, its amount; the store's unpaid order closed at its deadline, waiting for no payment an
+                // hour after the first look.
+                std::map<std::string, Json> listed;
+                for (auto& each : cinema("order_getList", { { "pageIndex", "1" }, { "pageSize", "50" } })
+                                      .value("list", Json::array()))
+                    listed[each.value("orderID", "")] = each;
+                EXPECT_EQ(listed[orderID].value("total", ""), "66.00");
+                EXPECT_EQ(listed["MO1001"].value("orderStatus", 0), 9) << listed["MO1001"].dump();
+                EXPECT_EQ(listed["MO1001"].value("payStatus", 1), 0);
+                HTTPTransfer pageTransfer { .URL = "https://m.tulo.example/movie_orders.html", .method = "GET" };
+                pageTransfer.headers.set("Cookie", "SCN=" + session);
+                auto page = HTTPTransferEngine::shared().performSynchronously(pageTransfer);
+                EXPECT_NE(page.body.find("西单大悦影城"), std::string::npos) << page.body;
+                EXPECT_NE(page.body.find("¥66.00（2张）"), std::string::npos) << page.body;
+
+                store->changeState([&](DemoState& state) {
+                    state.section("registration")["accounts"]["13700002469"] = Json::object();
+                });
+                logIn("13700002469");
+                auto mine = cinema("order_getList", { { "pageIndex", "1" }, { "pageSize", "50" } }, "R13700002469");
+                EXPECT_TRUE(mine.value("list", Json::array()).empty()) << mine.dump();
+                EXPECT_FALSE(succeeded(cinemaReply("order_get", { { "orderID", "MO1001" } }, "R13700002469")))
+                    << "none of the demo member's";
             } },
     };
     for (const auto& c : cases) {

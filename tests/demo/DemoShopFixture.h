@@ -56,6 +56,19 @@ protected:
         store->installInTransferEngine();
     }
 
+    // A call of the top-up service ("recharge/v3/app/..." or "gamecard/v1/app/..."): a GET, or a POST of the JSON
+    // body; the caller adds its session.
+    static HTTPTransfer topUpTransfer(const std::string& path, const Json& body)
+    {
+        HTTPTransfer transfer { .URL = "https://recharge.tulo.example/" + path,
+            .method = body.is_null() ? "GET" : "POST" };
+        if (!body.is_null()) {
+            transfer.headers.set("Content-Type", "application/json");
+            transfer.body = body.dump();
+        }
+        return transfer;
+    }
+
     std::string stateFile;
     std::unique_ptr<DemoStore> store;
 

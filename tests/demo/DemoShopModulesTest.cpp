@@ -3,6 +3,7 @@
 // member's totals move by what was paid.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -20,6 +21,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +32,6 @@ constexpr const char* modulesMobileHost = "https://mobile.tulo.example/mobile";
 
 class DemoShopModulesTest : public DemoShopFixture {
 protected:
-
     std::string perform(HTTPTransfer transfer)
     {
         if (!session.empty())
@@ -53,13 +54,7 @@ protected:
     // for a refusal.
     Json topUp(const std::string& path, const Json& body = Json())
     {
-        HTTPTransfer transfer { .URL = "https://recharge.tulo.example/" + path,
-            .method = body.is_null() ? "GET" : "POST" };
-        if (!body.is_null()) {
-            transfer.headers.set("Content-Type", "application/json");
-            transfer.body = body.dump();
-        }
-        auto reply = parsed(perform(transfer));
+        auto reply = parsed(perform(topUpTransfer(path, body)));
         return reply.value("isSuccess", "") == "Y" ? reply.value("body", Json::object()) : reply;
     }
     // A call of the finance service in its sealed and signed envelope: the opened data, with "resDesc" for a refusal.
@@ -318,10 +313,13 @@ TEST_F(DemoShopModulesTest, AFinanceOrderShowsItsPaymentInItsTradesDetailAndHold
         const char* trades;
         const char* detail;
         const char* holdings;
+        const char* product;
     };
-    for (const auto& family : { Family { "bill", "P100000005", "PJ20260005", "P100000012", "P100000007", "P100000010" },
-             Family { "fixed income", "P300000007", "GS20260001", "P300000010", "P300000011", "P300000009" },
-             Family { "P2P", "P200000007", "P2P20260002", "P200000010", "P200000011", "P200000009" } }) {
+    for (const auto& family :
+        { Family { "bill", "P100000005", "PJ20260005", "P100000012", "P100000007", "P100000010", "P100000003" },
+            Family {
+                "fixed income", "P300000007", "GS20260001", "P300000010", "P300000011", "P300000009", "P300000003" },
+            Family { "P2P", "P200000007", "P2P20260002", "P200000010", "P200000011", "P200000009", "P200000002" } }) {
         SCOPED_TRACE(family.name);
         Json page { { "userNo", "D100000001" }, { "startIndex", "1" }, { "pageSize", "50" } };
         auto listed = [&](const std::string& reqType, const std::string& orderNo) {
@@ -360,7 +358,51 @@ TEST_F(DemoShopModulesTest, AFinanceOrderShowsItsPaymentInItsTradesDetailAndHold
         EXPECT_EQ(holdingsTotal().compare(totalBefore.add(money(pay))), 0);
         // Paid by card here: the wealth grows by the payment.
         EXPECT_EQ(wealth().compare(wealthBefore.add(money(pay))), 0);
+        // It earns at the rate its product's page and fill order showed: the profit the fill order worked out.
+        auto product = finance({ { "reqType", family.product }, { "packageNo", family.packageNo } });
+        EXPECT_EQ(money(holding.value("packageRate", "")).compare(money(product.value("packageRate", ""))), 0)
+            << holding.dump() << product.dump();
+        auto profit = finance({ { "reqType", "P100000009" }, { "orderAmount", "1000" },
+            { "packageRate", product.value("packageRate", "") },
+            { "investPeriod", product.value("packagePeriod", "") } });
+        EXPECT_EQ(money(holding.value("userProfit", "")).compare(money(profit.value("userProfit", ""))), 0)
+            << holding.dump();
     }
+
+    // A wealth coupon serves the families it names, and one order only: the P2P rate coupon is offered on a P2P
+    // purchase alone, worth what its rate makes over the product's period; the red packet, once an order took it, is
+    // in use for that order and no other purchase takes it.
+    auto offered = [&](const char* packageType, const char* packageNo, const char* amount) {
+        std::map<std::string, Json> coupons;
+        for (const auto& coupon :
+            finance({ { "reqType", "P600000002" }, { "packageType", packageType }, { "packageNo", packageNo },
+                        { "buyAmount", amount }, { "isReqList", "1" } })
+                .value("avaliableList", Json::array()))
+            coupons[coupon.value("couponId", "")] = coupon;
+        return coupons;
+    };
+    EXPECT_FALSE(offered("010", "PJ20260005", "2000").contains("FX0001"));
+    EXPECT_FALSE(offered("040", "GS20260001", "2000").contains("FX0001"));
+    auto p2p = offered("020", "P2P20260002", "2000");
+    ASSERT_TRUE(p2p.contains("FX0001"));
+    ASSERT_TRUE(p2p.contains("FX0002"));
+    auto period = finance({ { "reqType", "P200000002" }, { "packageNo", "P2P20260002" } }).value("packagePeriod", "");
+    EXPECT_EQ(p2p["FX0001"].value("profitDesc", ""),
+        "预计多赚" + DemoCatalogue::moneyText(DemoFinance::expectedProfit(Decimal::fromString("2000"), "1.0", period))
+            + "元");
+    auto placeWithRedPacket = [&] {
+        return finance({ { "reqType", "P300000007" }, { "packageNo", "GS20260001" }, { "userNo", "D100000001" },
+            { "orderAmount", "2000" }, { "loginIn", "tulo_demo" }, { "couponArray", Json::array({ "FX0002" }) } });
+    };
+    auto first = placeWithRedPacket();
+    ASSERT_FALSE(first.value("orderNo", "").empty()) << first.dump();
+    EXPECT_EQ(first.value("orderAmount", ""), "1980.00");
+    EXPECT_FALSE(offered("020", "P2P20260002", "2000").contains("FX0002"));
+    EXPECT_EQ(placeWithRedPacket().value("resDesc", ""), "该理财券不满足使用条件");
+    auto held = finance({ { "reqType", "P600000003" }, { "useFlag", "1" }, { "startIndex", "1" } });
+    for (const auto& coupon : held.value("couponList", Json::array()))
+        if (coupon.value("couponId", "") == "FX0002")
+            EXPECT_EQ(coupon.value("useStateNm", ""), "使用中") << coupon.dump();
 }
 
 }

@@ -43,6 +43,12 @@ protected:
         return reply.is_object() ? reply : Json::object();
     }
     HTTPTransferResult page(const std::string& url) { return perform({ .URL = url, .method = "GET" }); }
+    // A call of the phone and data top-up service: the reply's "body".
+    Json recharge(const std::string& path, const Json& body = Json())
+    {
+        auto reply = Json::parse(perform(topUpTransfer("recharge/v3/app/" + path, body)).body, nullptr, false);
+        return reply.is_object() ? reply.value("body", Json::object()) : Json::object();
+    }
     static std::string at(const Json& reply, const char* pointer)
     {
         auto value = reply.value(Json::json_pointer(pointer), Json());
@@ -322,16 +328,6 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
             } },
         { "a top-up noticed paid later is dated by its payment, not by the look",
             [&] {
-                auto recharge = [&](const std::string& path, const Json& body = Json()) {
-                    HTTPTransfer transfer { .URL = "https://recharge.tulo.example/recharge/v3/app/" + path,
-                        .method = body.is_null() ? "GET" : "POST" };
-                    if (!body.is_null()) {
-                        transfer.headers.set("Content-Type", "application/json");
-                        transfer.body = body.dump();
-                    }
-                    auto reply = Json::parse(perform(transfer).body, nullptr, false);
-                    return reply.is_object() ? reply.value("body", Json::object()) : Json::object();
-                };
                 auto due = recharge("tlprice?pn=13900005555&cid=2").value("osp", -1LL);
                 ASSERT_GT(due, 0);
                 auto orderId
@@ -341,6 +337,25 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 // Topping up takes a minute from the payment: a first look a minute later finds it done.
                 Clock::advance(60);
                 EXPECT_EQ(recharge("orderdetail?oid=" + orderId).value(Json::json_pointer("/oinfo/ostat"), -1LL), 3);
+            } },
+        { "an unpaid top-up closes after its half hour and pays no more",
+            [&] {
+                auto due = recharge("tlprice?pn=13900005555&cid=2").value("osp", -1LL);
+                auto orderId
+                    = recharge("crtorder", { { "cid", 2 }, { "pn", 13900005555LL }, { "pamt", due } }).value("oid", "");
+                ASSERT_FALSE(orderId.empty());
+                auto cashier = [&] { return call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }); };
+                EXPECT_EQ(cashier().value("isSuccess", ""), "Y") << cashier().dump();
+                Clock::advance(30 * 60);
+                EXPECT_EQ(recharge("orderdetail?oid=" + orderId).value(Json::json_pointer("/oinfo/ostat"), -1LL), 6);
+                EXPECT_NE(cashier().value("isSuccess", ""), "Y") << cashier().dump();
+                // An account registered during the run has none of the member's sample orders.
+                store->changeState([](DemoState& state) {
+                    state.section("registration")["accounts"]["13700002472"] = Json::object();
+                });
+                session = call("/test/login.jsp", { { "loginName", "13700002472" } }).value("session", "");
+                for (const char* list : { "mtorderlst?len=20&pg=1", "dtorderlst?len=20&pg=1" })
+                    EXPECT_EQ(recharge(list).value("olst", Json()), Json::array()) << list;
             } },
     };
     for (const auto& row : rows) {

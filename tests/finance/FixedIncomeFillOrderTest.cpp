@@ -249,7 +249,7 @@ TEST_F(FixedIncomeFillOrderTest, ASubmitTappedTwiceSendsOneOrderAndOpensTheCashi
 {
     logInAsDemo();
     auto screen = show();
-    enter(*screen, "1000");
+    enter(*screen, "2000");
     ASSERT_TRUE(screen->modCouponSelected);
     financeCalls("");
     ScreenStandIns::reset();
@@ -259,10 +259,10 @@ TEST_F(FixedIncomeFillOrderTest, ASubmitTappedTwiceSendsOneOrderAndOpensTheCashi
     settle();
     auto submits = financeCalls("P300000007");
     ASSERT_EQ(submits.size(), 1u);
-    EXPECT_NE(submits[0].find(R"("couponArray":["FX0001"])"), std::string::npos) << submits[0];
+    EXPECT_NE(submits[0].find(R"("couponArray":["FX0002"])"), std::string::npos) << submits[0];
     EXPECT_EQ(ScreenStandIns::log(),
         (std::vector<std::string> { "TLFYBPOrderMainVC init", "TLFYBPOrderMainVC.strOrderNo=GSO2026000001",
-            "TLFYBPOrderMainVC.strOrderAmount=1000.00", "TLFYBPOrderMainVC.strOrderType=37",
+            "TLFYBPOrderMainVC.strOrderAmount=1980.00", "TLFYBPOrderMainVC.strOrderType=37",
             "TLFYBPOrderMainVC.strPackageID=GS20260001",
             "TLFYBPOrderMainVC.prop27=途洛金融:购物流程:固收理财:填写订单" }));
 }
@@ -315,7 +315,8 @@ TEST_F(FixedIncomeFillOrderTest, TheBarTheOrderAndTheCashierAgreeOnTheCoupon)
     nav->popToViewController(screen, false);
     settle();
 
-    // 20000 typed with the keyboard up: the first tap prices it, the second orders what the bar then shows.
+    // 20000 typed with the keyboard up: the first tap prices it, the second orders what the bar then shows. The red
+    // packet went to the first order and the rate coupon is the P2P family's: this one has no coupon to take.
     auto field = screen->cellInputMoney->textfJinE;
     ASSERT_TRUE(UIDriver::showKeyboard(field));
     ASSERT_TRUE(UIDriver::typeText(field, "0"));
@@ -324,16 +325,15 @@ TEST_F(FixedIncomeFillOrderTest, TheBarTheOrderAndTheCashierAgreeOnTheCoupon)
     settle();
     EXPECT_TRUE(financeCalls("P300000007").empty());
     auto bar = payable(*screen);
-    ASSERT_TRUE(screen->modCouponSelected);
+    EXPECT_FALSE(screen->modCouponSelected);
     EXPECT_EQ(screen->strPricedAmount, "20000");
     screen->submitOrder();
     settle();
     submits = financeCalls("P300000007");
     ASSERT_EQ(submits.size(), 1u);
     EXPECT_NE(submits[0].find(R"("orderAmount":"20000")"), std::string::npos) << submits[0];
-    EXPECT_NE(submits[0].find("\"couponArray\":[\"" + screen->modCouponSelected->couponId + "\"]"), std::string::npos)
-        << submits[0];
+    EXPECT_EQ(submits[0].find("couponArray"), std::string::npos) << submits[0];
     EXPECT_EQ(bar, "支付金额：" + cashierAmount() + "元");
-    EXPECT_NE(cashierAmount(), "20000.00");
+    EXPECT_EQ(cashierAmount(), "20000.00");
     EXPECT_EQ(payable(*screen), bar);
 }

@@ -14,6 +14,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
 #include "src/foundation/PersonalNumberMask.h"
@@ -204,14 +205,15 @@ Json airTickets(const Json& travels)
             { "ddjcdm", flight.value("ddjc", "") }, { "ddhzl", flight.value("ddhzl", "") },
             { "ddsj", day + " " + flight.value("ddsj", "") }, { "xcls", flight.value("xcls", "") },
             { "jtcs", DemoJson::integer(flight, "jtcs", 0) }, { "jxdm", flight.value("jxdm", "") },
-            { "jxdx", flight.value("jxdx", "") }, { "jjf", DemoJson::integer(flight, "jjf", 0) }, { "ryf", DemoJson::integer(flight, "ryf", 0) },
-            { "etryf", 0 }, { "c", cabin.value("c", "") }, { "zc", cabin.value("zc", "") },
-            { "gys", cabin.value("gys", "") }, { "gyh", cabin.value("gyh", "") }, { "sy", DemoJson::integer(cabin, "sy", 0) },
-            { "zk", DemoJson::integer(cabin, "zk", 0) }, { "zkkz", DemoJson::integer(cabin, "zkkz", 0) }, { "adFare", DemoJson::integer(cabin, "crj", 0) },
+            { "jxdx", flight.value("jxdx", "") }, { "jjf", DemoJson::integer(flight, "jjf", 0) },
+            { "ryf", DemoJson::integer(flight, "ryf", 0) }, { "etryf", 0 }, { "c", cabin.value("c", "") },
+            { "zc", cabin.value("zc", "") }, { "gys", cabin.value("gys", "") }, { "gyh", cabin.value("gyh", "") },
+            { "sy", DemoJson::integer(cabin, "sy", 0) }, { "zk", DemoJson::integer(cabin, "zk", 0) },
+            { "zkkz", DemoJson::integer(cabin, "zkkz", 0) }, { "adFare", DemoJson::integer(cabin, "crj", 0) },
             { "adFareTulo", cabin.value("adFareTulo", DemoJson::integer(cabin, "crj", 0)) },
             { "adTuloCode", cabin.value("adTuloCode", "") }, { "chFare", DemoJson::integer(cabin, "etj", 0) },
-            { "chFareTulo", cabin.value("chFareTulo", DemoJson::integer(cabin, "etj", 0)) }, { "yej", DemoJson::integer(cabin, "yej", 0) },
-            { "jcyj", DemoJson::integer(cabin, "jcyj", 0) } });
+            { "chFareTulo", cabin.value("chFareTulo", DemoJson::integer(cabin, "etj", 0)) },
+            { "yej", DemoJson::integer(cabin, "yej", 0) }, { "jcyj", DemoJson::integer(cabin, "jcyj", 0) } });
     }
     return tickets;
 }
@@ -270,11 +272,14 @@ int airAgeType(const std::string& birthDay)
     return age < 12 ? 2 : 1;
 }
 
-// The member's stored passengers, seeded with two adults and a child on first use.
+// The member's stored passengers, seeded with two adults and a child on first use; an account registered during the
+// run starts with none of them.
 Json& airPassengers(DemoState& state, const std::string& user)
 {
     auto& members = state.section("airPassengers");
-    if (!members.contains(user)) {
+    if (!members.contains(user) && DemoMember::isNew(state, user)) {
+        members[user] = { { "next", 1 }, { "list", Json::array() } };
+    } else if (!members.contains(user)) {
         members[user] = { { "next", 4 },
             { "list",
                 Json::array({ { { "certId", 1 }, { "certName", "张三" }, { "certType", 1 },
@@ -339,10 +344,13 @@ Json airSeedItinerary(int deliver)
 }
 
 // The member's orders, seeded on first use: an unpaid one-way order, an unpaid return order whose price has risen
-// since, a ticketed return order and orders in the states 4, 5 and 6.
+// since, a ticketed return order and orders in the states 4, 5 and 6. An account registered during the run has only
+// the orders it places.
 Json& airOrders(DemoState& state, const std::string& user)
 {
     auto& booking = state.section("airBooking");
+    if (!booking.value("seeded", Json::object()).value(user, false) && DemoMember::isNew(state, user))
+        booking["seeded"][user] = true;
     if (!booking.value("seeded", Json::object()).value(user, false)) {
         booking["seeded"][user] = true;
         auto passengers = airPassengers(state, user)["list"];
@@ -385,6 +393,10 @@ Json& airOrders(DemoState& state, const std::string& user)
             order["paidAt"] = demoPayKitsPaidAt(state, identifier).value_or(now);
         } else if (status == airTicketing && now - order.value("paidAt", now) >= airTicketingSeconds) {
             order["status"] = airTicketed;
+        } else if (status == airUnpaid && now >= DemoJson::integer(order, "payBefore", now + 1)) {
+            // Unpaid past its half hour, it is cancelled, as its payment confirmation's countdown said: it pays no
+            // more.
+            order["status"] = airCancelled;
         }
     }
     return orders;
@@ -565,7 +577,8 @@ Json airOrderDetail(const std::string& identifier, const Json& order)
             { "certName", airText(passenger, "certName") }, { "certType", DemoJson::integer(passenger, "certType", 1) },
             { "certNum", airText(passenger, "certNum") }, { "birthDay", airText(passenger, "birthDay") },
             { "phone", "" }, { "ageType", airAgeType(airText(passenger, "birthDay")) }, { "tickets", numbers },
-            { "insuranceCount", DemoJson::integer(passenger, "insuranceCount", 0) }, { "gmbx", passenger.value("gmbx", false) } });
+            { "insuranceCount", DemoJson::integer(passenger, "insuranceCount", 0) },
+            { "gmbx", passenger.value("gmbx", false) } });
         ++index;
     }
     auto pay = airAmount(order.value("payTotal", Json()));

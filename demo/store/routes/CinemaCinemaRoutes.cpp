@@ -180,20 +180,35 @@ constexpr double demoHour = 3600;
 
 std::string demoProgrammeDate(size_t dayIndex)
 {
-    return DemoClock::text("%Y-%m-%d", double(dayIndex) * DemoClock::daySeconds);
+    return DemoClock::textAt(DemoClock::dayStart(double(dayIndex)), "%Y-%m-%d");
+}
+
+// Seconds after midnight (the store's zone) of the run's first look at a programme. Every day's showtimes start at
+// the same times of day from it, so that a showtime keeps its time as the clock moves on (the seat page, the order and
+// its lists agree) while the first one of that day has just stopped selling.
+double demoProgrammeTimeOfDay(DemoState& state)
+{
+    auto& section = state.section("cinemaProgramme");
+    if (!section.is_object())
+        section = Json::object();
+    if (!section.value("base", Json()).is_number())
+        section["base"] = DemoClock::now();
+    double base = section["base"].get<double>();
+    return base - DemoClock::dayStartOf(DemoClock::textAt(base, "%Y-%m-%d"));
 }
 
 // The showtime `index` of day `dayIndex` of the cinema, for the film: its id names all four, so that every route
 // that is handed the id finds the same showtime.
-Json demoProgrammeShowtime(const std::string& cinema, const std::string& film, size_t dayIndex, int index)
+Json demoProgrammeShowtime(
+    DemoState& state, const std::string& cinema, const std::string& film, size_t dayIndex, int index)
 {
-    double dayStart = double(dayIndex) * 24 * demoHour;
     auto id
         = cinema + "-" + demoProgrammeDate(dayIndex) + "-" + std::to_string(index) + (film.empty() ? "" : "-" + film);
-    double start = dayStart + (index == 0 && dayIndex == 0 ? -0.5 : 1.0 + 2.5 * index) * demoHour;
+    double start = DemoClock::dayStart(double(dayIndex)) + demoProgrammeTimeOfDay(state)
+        + (index == 0 && dayIndex == 0 ? -0.5 : 1.0 + 2.5 * index) * demoHour;
     // A showtime stops selling a quarter of an hour before it starts.
-    auto saleEnd = DemoClock::text("%Y-%m-%d %H:%M:%S", start - 0.25 * demoHour);
-    auto startText = DemoClock::text("%Y-%m-%d %H:%M:%S", start);
+    auto saleEnd = DemoClock::textAt(start - 0.25 * demoHour, "%Y-%m-%d %H:%M:%S");
+    auto startText = DemoClock::textAt(start, "%Y-%m-%d %H:%M:%S");
     return demoShowtime(id, startText, saleEnd, demoProgrammePrices[index % 3], index == 1);
 }
 
@@ -201,7 +216,6 @@ Json demoProgrammeShowtime(const std::string& cinema, const std::string& film, s
 
 DEMO_CINEMA_METHOD(foretell_getList)
 {
-    // Dates and times follow the clock, so that one showtime of today has just stopped selling.
     auto cinema = DemoJson::text(params, "cinemaID");
     auto film = DemoJson::text(params, "filmID");
     Json days = Json::array();
@@ -209,14 +223,14 @@ DEMO_CINEMA_METHOD(foretell_getList)
         auto& day = demoProgramme[dayIndex];
         Json showtimes = Json::array();
         for (int index = 0; index < day.count; ++index)
-            showtimes.push_back(demoProgrammeShowtime(cinema, film, dayIndex, index));
+            showtimes.push_back(demoProgrammeShowtime(state, cinema, film, dayIndex, index));
         days.push_back({ { "showDate", demoProgrammeDate(dayIndex) }, { "showDateName", day.name },
             { "foretellList", showtimes } });
     }
     return { .data = { { "list", days } } };
 }
 
-std::optional<Json> DemoCinema::showtime(const std::string& foretellID)
+std::optional<Json> DemoCinema::showtime(DemoState& state, const std::string& foretellID)
 {
     // "<cinema>-<yyyy>-<MM>-<dd>-<index>", then "-<film>" when the list was asked for a film.
     auto parts = Text::componentsSeparatedByString(foretellID, "-");
@@ -235,7 +249,7 @@ std::optional<Json> DemoCinema::showtime(const std::string& foretellID)
     for (size_t dayIndex = 0; dayIndex < std::size(demoProgramme); ++dayIndex) {
         if (demoProgrammeDate(dayIndex) != date || index >= demoProgramme[dayIndex].count)
             continue;
-        auto shown = demoProgrammeShowtime(site->id, film, dayIndex, index);
+        auto shown = demoProgrammeShowtime(state, site->id, film, dayIndex, index);
         shown["cinemaID"] = site->id;
         shown["cinemaName"] = site->name;
         shown["filmID"] = film;

@@ -100,6 +100,11 @@ Json& demoLocks(DemoState& state)
     return locks;
 }
 
+Json& demoSavedSection(DemoState& state);
+double demoPayWindow(const Json& order);
+
+// A seat is held by a live lock, or by a seat order of the run that is paid or still waits for its payment: a paid
+// order's seats stay sold once its lock has run out.
 bool demoSeatHeld(DemoState& state, const std::string& foretellID, const std::string& seatID)
 {
     for (auto& lock : demoLocks(state)["list"])
@@ -107,6 +112,16 @@ bool demoSeatHeld(DemoState& state, const std::string& foretellID, const std::st
             for (auto& held : lock["seats"])
                 if (held == seatID)
                     return true;
+    for (auto& order : demoSavedSection(state)["orders"]) {
+        if (DemoJson::text(order, "foretellID") != foretellID || order.value("cancelled", false))
+            continue;
+        bool waits = demoNow() < order.value("created", 0.0) + demoPayWindow(order);
+        if (!order.value("paid", false) && !waits)
+            continue;
+        for (auto& held : order.value("seatIDs", Json::array()))
+            if (held == seatID)
+                return true;
+    }
     return false;
 }
 
@@ -131,6 +146,17 @@ std::string demoOrderMember(const Json& params)
 {
     auto member = DemoCinema::callerProfileID();
     return !member.empty() && DemoJson::string(params, "userID") == member ? member : std::string();
+}
+
+// The store's own seat and voucher orders are the demo members' history: an account registered during the run has
+// only the orders it made.
+bool demoHasSeededOrders(DemoState& state, const std::string& member, const std::string& user)
+{
+    return !member.empty() && !DemoMember::isNew(state, user);
+}
+bool demoHasSeededOrders(DemoState& state, const std::string& member)
+{
+    return demoHasSeededOrders(state, member, DemoCinema::callerUser());
 }
 
 std::string demoCode(const std::string& code)
@@ -214,7 +240,11 @@ Json demoOrderRecord(DemoState& state, size_t index, bool detail)
     double base = demoOrdersBase(state);
     double created = base - order.createdAgo;
     auto orderID = "MO" + std::to_string(1001 + index);
-    int status = demoOrderCancelled(state, orderID) ? 9 : order.status;
+    // An unpaid order closes 15 minutes after it was made (the first has a minute left at the run's first look), as
+    // the run's own orders do: past its deadline it is cancelled, and pays no more.
+    double payDeadline = created + (index == 0 ? 120 : lockSeconds);
+    int status
+        = demoOrderCancelled(state, orderID) || (order.status == 1 && demoNow() >= payDeadline) ? 9 : order.status;
     bool tickets = order.type == 2;
     int price = tickets ? 3550 : 3000;
     auto total = demoMoney(price * order.quantity);
@@ -245,14 +275,13 @@ Json demoOrderRecord(DemoState& state, size_t index, bool detail)
         line["filmName"] = tickets ? order.film : "";
     }
     Json record { { "orderID", orderID }, { "siteOrderNo", demoTime(base, "%Y%m%d") + std::to_string(30001 + index) },
-        { "createDate", demoTime(created) }, { "orderStatus", status }, { "payStatus", status == 1 ? 0 : 1 },
+        { "createDate", demoTime(created) }, { "orderStatus", status }, { "payStatus", order.status == 1 ? 0 : 1 },
         // One issued order has no phone on record: its codes go wherever the member types.
         { "orderType", order.type }, { "mobile", index == 2 ? "" : "13912345678" },
-        { "payTypeName", status == 1 ? "" : "支付宝" }, { "productTotal", total }, { "discountTotal", "0.00" },
+        { "payTypeName", order.status == 1 ? "" : "支付宝" }, { "productTotal", total }, { "discountTotal", "0.00" },
         { "couponTotal", "0.00" }, { "total", total }, { "canCancelOrder", status == 1 ? "1" : "0" },
-        { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" },
-        // An unpaid order closes 15 minutes after it was made: the first has a minute left at the run's first look.
-        { "cancelOrderDate", demoTime(created + (index == 0 ? 120 : lockSeconds)) }, { "productList", { line } } };
+        { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" }, { "cancelOrderDate", demoTime(payDeadline) },
+        { "productList", { line } } };
     if (detail) {
         record["banlanceTotal"] = "0.00";
         record["serverDate"] = demoTime(demoNow());
@@ -321,9 +350,9 @@ std::string demoSeatNames(const std::string& ids)
 }
 
 // The showtime's second one of a day is the one sold at the activity price ("降").
-bool demoIsPromotion(const std::string& foretellID)
+bool demoIsPromotion(DemoState& state, const std::string& foretellID)
 {
-    if (auto shown = DemoCinema::showtime(foretellID))
+    if (auto shown = DemoCinema::showtime(state, foretellID))
         return DemoJson::text(*shown, "isPromotion") == "1";
     return foretellID.ends_with("-1");
 }
@@ -343,12 +372,12 @@ struct DemoShowing {
     std::string saleEndDate {};
 };
 
-DemoShowing demoShowingOf(const std::string& foretellID, double fallbackStart)
+DemoShowing demoShowingOf(DemoState& state, const std::string& foretellID, double fallbackStart)
 {
     DemoShowing showing;
     showing.showDate = demoTime(fallbackStart);
     showing.saleEndDate = demoTime(fallbackStart - 900);
-    auto shown = DemoCinema::showtime(foretellID);
+    auto shown = DemoCinema::showtime(state, foretellID);
     if (!shown)
         return showing;
     auto money = [&](const char* key) { return demoMoneyText(demoMoneyValue(DemoJson::text(*shown, key))); };
@@ -363,6 +392,36 @@ DemoShowing demoShowingOf(const std::string& foretellID, double fallbackStart)
     showing.showDate = DemoJson::text(*shown, "foretellShowDate");
     showing.saleEndDate = DemoJson::text(*shown, "foretellSaleEndDate");
     return showing;
+}
+
+// The showing an order of the run recorded when it was placed, so that its film, cinema, time and prices stay what
+// its confirmation showed however the programme's days move on; an order of an earlier state file without the record
+// reads the programme.
+DemoShowing demoRecordedShowing(DemoState& state, const Json& order)
+{
+    auto recorded = order.value("showing", Json());
+    if (!recorded.is_object())
+        return demoShowingOf(state, DemoJson::text(order, "foretellID"), order.value("created", demoNow()) + 3 * 3600);
+    DemoShowing showing;
+    showing.price = DemoJson::text(recorded, "price");
+    showing.mallPrice = DemoJson::text(recorded, "mallPrice");
+    showing.marketPrice = DemoJson::text(recorded, "marketPrice");
+    showing.filmID = DemoJson::text(recorded, "filmID");
+    showing.filmName = DemoJson::text(recorded, "filmName");
+    showing.cinemaName = DemoJson::text(recorded, "cinemaName");
+    showing.hallID = DemoJson::text(recorded, "hallID");
+    showing.hallName = DemoJson::text(recorded, "hallName");
+    showing.showDate = DemoJson::text(recorded, "showDate");
+    showing.saleEndDate = DemoJson::text(recorded, "saleEndDate");
+    return showing;
+}
+
+Json demoShowingRecord(const DemoShowing& showing)
+{
+    return { { "price", showing.price }, { "mallPrice", showing.mallPrice }, { "marketPrice", showing.marketPrice },
+        { "filmID", showing.filmID }, { "filmName", showing.filmName }, { "cinemaName", showing.cinemaName },
+        { "hallID", showing.hallID }, { "hallName", showing.hallName }, { "showDate", showing.showDate },
+        { "saleEndDate", showing.saleEndDate } };
 }
 
 struct DemoPrice {
@@ -398,11 +457,11 @@ DemoPrice demoPriceOf(
     auto quantity = std::max<long long>(0, DemoJson::number(product, "productQuantity", 0));
     auto seats = DemoJson::text(product, "seatID");
     auto count = Decimal::fromInteger(quantity);
-    auto showing = demoShowingOf(foretellID, demoNow() + 3 * 3600);
+    auto showing = demoShowingOf(state, foretellID, demoNow() + 3 * 3600);
     auto unitPrice = vouchers ? demoVoucherPriceText(foretellID) : showing.price;
     auto productTotal = demoMoneyValue(unitPrice) * count;
     auto discount
-        = !vouchers && demoIsPromotion(foretellID) ? demoMoneyValue(demoPromotionCut) * count : Decimal::zero();
+        = !vouchers && demoIsPromotion(state, foretellID) ? demoMoneyValue(demoPromotionCut) * count : Decimal::zero();
     auto payable = productTotal - discount;
     std::vector<std::string> wanted;
     for (auto& coupon : sentCoupons)
@@ -509,8 +568,8 @@ Json demoSavedRecord(DemoState& state, Json& order)
         break;
     }
     if (vouchers) {
-        auto voucher = demoVoucherLine(
-            DemoJson::text(order, "foretellID"), DemoJson::integer(order, "quantity", 1), DemoJson::text(order, "productTotal"));
+        auto voucher = demoVoucherLine(DemoJson::text(order, "foretellID"), DemoJson::integer(order, "quantity", 1),
+            DemoJson::text(order, "productTotal"));
         if (status == 5) {
             voucher["ticketCode"] = demoCode("66" + siteOrderNo.substr(siteOrderNo.size() - 4));
             voucher["ticketOrderID"] = demoCode("TK" + siteOrderNo);
@@ -518,7 +577,7 @@ Json demoSavedRecord(DemoState& state, Json& order)
         }
         lineOfVouchers = voucher;
     }
-    auto showing = demoShowingOf(DemoJson::text(order, "foretellID"), created + 3 * 3600);
+    auto showing = demoRecordedShowing(state, order);
     Json line { { "productID", order["foretellID"] }, { "productName", showing.filmName },
         { "cinemaName", showing.cinemaName }, { "hallName", showing.hallName }, { "seatName", order["seatName"] },
         { "foretellShowDate", showing.showDate }, { "productQuantity", order["quantity"] },
@@ -570,7 +629,7 @@ DEMO_CINEMA_METHOD(foretell_get)
             { "seats", { demoSeatID(1, 8) } }, { "member", otherBuyer }, { "until", now + lockSeconds } });
     }
     // The showtime the list gave, or the demo hall's own for any other id.
-    auto showing = demoShowingOf(foretellID, now + 3 * 3600);
+    auto showing = demoShowingOf(state, foretellID, now + 3 * 3600);
     return { .data = { { "foretellID", foretellID }, { "foretellName", "国语3D" }, { "foretellLanguage", "国语" },
                  { "foretellPrice", showing.price }, { "foretellMallPrice", showing.mallPrice },
                  { "foretellMarketPrice", showing.marketPrice }, { "foretellShowDate", showing.showDate },
@@ -588,6 +647,10 @@ DEMO_CINEMA_METHOD(foretell_lock)
     Json refused { { "lockResult", "0" }, { "siteOrderNo", "" } };
     if (member.empty() || foretellID.empty() || wanted.empty())
         return { .data = refused };
+    // Seats are sold only for a showtime of the programme, until its sale ends.
+    auto shown = DemoCinema::showtime(state, foretellID);
+    if (!shown || DemoJson::text(*shown, "foretellSaleEndDate") <= demoTime(demoNow()))
+        return { .failReason = "该场次已停止售票" };
     auto hall = demoHall();
     for (auto& id : wanted) {
         auto seat = std::find_if(
@@ -660,6 +723,16 @@ DEMO_CINEMA_METHOD(user_order_save)
     bool useBalance = DemoJson::number(params, "isUseBanlance", 0) == 1;
     auto product = products[0];
     product["seatID"] = DemoJson::text(product, "seatID");
+    // A seat order is priced by the showtime and seats its lock holds, which it records: the product sent cannot
+    // name another showtime or more seats than were locked.
+    if (!vouchers) {
+        std::string lockedSeats;
+        for (auto& seat : (*lock)["seats"])
+            lockedSeats += (lockedSeats.empty() ? "" : ",") + seat.get<std::string>();
+        product["productID"] = DemoJson::text(*lock, "foretellID");
+        product["seatID"] = lockedSeats;
+        product["productQuantity"] = (*lock)["seats"].size();
+    }
     if (vouchers && !DemoCinema::voucherPrice(DemoJson::text(product, "productID")))
         return { .failReason = "兑换券不存在" };
     auto price = demoPriceOf(state, product, coupons.is_array() ? coupons : Json::array(), useBalance, vouchers);
@@ -673,7 +746,8 @@ DEMO_CINEMA_METHOD(user_order_save)
     auto& section = demoSavedSection(state);
     auto number = section["orders"].size() + 1;
     auto orderID = "MO" + std::to_string(2000 + number);
-    if (!price.balanceTotal.isZero() && !DemoMember::spend(state, DemoCinema::callerUser(), price.balanceTotal, 0, orderID))
+    if (!price.balanceTotal.isZero()
+        && !DemoMember::spend(state, DemoCinema::callerUser(), price.balanceTotal, 0, orderID))
         return { .failReason = "账户余额不足" };
     // The coupons the order took leave the wallet's unused list, as every fill order's do.
     DemoMember::useCoupons(state, DemoCinema::callerUser(), price.appliedCoupons);
@@ -688,6 +762,8 @@ DEMO_CINEMA_METHOD(user_order_save)
     Json quantity = vouchers ? Json(DemoJson::number(product, "productQuantity", 1)) : Json((*lock)["seats"].size());
     section["orders"].push_back({ { "orderID", orderID }, { "siteOrderNo", siteOrderNo }, { "member", member },
         { "created", demoNow() }, { "foretellID", foretellID }, { "seatName", demoSeatNames(seatIDs) },
+        { "seatIDs", lock ? (*lock)["seats"] : Json::array() },
+        { "showing", demoShowingRecord(demoShowingOf(state, foretellID, demoNow() + 3 * 3600)) },
         { "type", vouchers ? 3 : 2 }, { "quantity", quantity }, { "mobile", mobile },
         { "productTotal", price.reply["productTotal"] }, { "discountTotal", price.reply["discountTotal"] },
         { "couponTotal", price.reply["couponTotal"] }, { "balanceTotal", demoMoneyText(price.balanceTotal) },
@@ -707,17 +783,14 @@ std::optional<std::string> DemoCinema::seatOrderAmount(DemoState& state, const s
     return std::nullopt;
 }
 
-DEMO_CINEMA_METHOD(order_getList)
+namespace {
+
+// The member's seat and voucher orders as the order list gives them, of one type and status (0 for any) and made
+// within the days from `from` to `to` (both "" for any): the run's own first, the newest on top, then the store's.
+std::vector<Json> demoOrdersOf(DemoState& state, const std::string& member, const std::string& user, long long type,
+    long long status, const std::string& from, const std::string& to)
 {
-    auto member = demoOrderMember(params);
-    auto type = DemoJson::number(params, "orderType", 0);
-    auto status = DemoJson::number(params, "orderStatus", 0);
-    auto from = DemoJson::text(params, "createDateStart");
-    auto to = DemoJson::text(params, "createDateEnd");
-    auto pageIndex = DemoJson::number(params, "pageIndex", 1);
-    auto pageSize = DemoJson::number(params, "pageSize", 10);
     std::vector<Json> matching;
-    // The orders the run made come first, the newest on top.
     auto& saved = demoSavedSection(state)["orders"];
     for (auto order = saved.rbegin(); !member.empty() && order != saved.rend(); ++order) {
         if (DemoJson::text(*order, "member") != member)
@@ -732,7 +805,7 @@ DEMO_CINEMA_METHOD(order_getList)
             continue;
         matching.push_back(record);
     }
-    for (size_t index = 0; !member.empty() && index < std::size(demoOrderTable); ++index) {
+    for (size_t index = 0; demoHasSeededOrders(state, member, user) && index < std::size(demoOrderTable); ++index) {
         auto record = demoOrderRecord(state, index, false);
         auto day = record["createDate"].get<std::string>().substr(0, 10);
         if ((type != 0 && record["orderType"] != type) || (status != 0 && record["orderStatus"] != status))
@@ -746,6 +819,19 @@ DEMO_CINEMA_METHOD(order_getList)
         std::stable_sort(matching.begin(), matching.end(), [](const Json& one, const Json& other) {
             return one["createDate"].get<std::string>() > other["createDate"].get<std::string>();
         });
+    return matching;
+}
+
+}
+
+DEMO_CINEMA_METHOD(order_getList)
+{
+    auto member = demoOrderMember(params);
+    auto pageIndex = DemoJson::number(params, "pageIndex", 1);
+    auto pageSize = DemoJson::number(params, "pageSize", 10);
+    auto matching = demoOrdersOf(state, member, DemoCinema::callerUser(), DemoJson::number(params, "orderType", 0),
+        DemoJson::number(params, "orderStatus", 0), DemoJson::text(params, "createDateStart"),
+        DemoJson::text(params, "createDateEnd"));
     Json list = Json::array();
     if (pageIndex >= 1 && pageSize >= 1)
         for (auto index = static_cast<size_t>((pageIndex - 1) * pageSize);
@@ -761,7 +847,7 @@ DEMO_CINEMA_METHOD(order_get)
 {
     auto member = demoOrderMember(params);
     auto orderID = DemoJson::text(params, "orderID");
-    for (size_t index = 0; !member.empty() && index < std::size(demoOrderTable); ++index)
+    for (size_t index = 0; demoHasSeededOrders(state, member) && index < std::size(demoOrderTable); ++index)
         if ("MO" + std::to_string(1001 + index) == orderID)
             return { .data = demoOrderRecord(state, index, true) };
     for (auto& order : demoSavedSection(state)["orders"])
@@ -774,7 +860,7 @@ DEMO_CINEMA_METHOD(order_cancel)
 {
     auto member = demoOrderMember(params);
     auto orderID = DemoJson::text(params, "orderID");
-    for (size_t index = 0; !member.empty() && index < std::size(demoOrderTable); ++index) {
+    for (size_t index = 0; demoHasSeededOrders(state, member) && index < std::size(demoOrderTable); ++index) {
         if ("MO" + std::to_string(1001 + index) != orderID)
             continue;
         if (demoOrderRecord(state, index, false)["orderStatus"] != 1)
@@ -802,4 +888,55 @@ DEMO_CINEMA_METHOD(order_SMSDeliveryNotify)
     bool sent = !DemoCinema::callerProfileID().empty() && DemoJson::text(params, "mobile") != "13800000000"
         && !DemoJson::text(params, "orderID").empty();
     return { .data = { { "notifyResult", sent ? 1 : 0 } } };
+}
+
+namespace {
+
+// What a person reads of an order's status, as the cinema's own order list words it.
+const char* demoStatusText(long long status)
+{
+    static const char* const texts[] { "等待支付", "支付成功", "支付失败", "等待出票", "出票成功", "部分出票成功",
+        "出票失败", "过期关闭", "已取消" };
+    return status >= 1 && status <= static_cast<long long>(std::size(texts)) ? texts[status - 1] : "";
+}
+
+// The account's "电影票订单" page: the member's seat and voucher orders, from the records the cinema's own order
+// list reads, each a line of its film, cinema, showtime, seats, status and the amount paid that leads into the cinema
+// channel, where the order's detail is.
+std::string demoMemberOrdersPage(DemoState& state, const std::string& user)
+{
+    constexpr const char* channel = "https://m.tulo.example/film.html";
+    std::string body = "<h1>电影票订单</h1>";
+    if (user.empty()) {
+        body += "<p>请先登录后查看电影票订单</p>";
+    } else {
+        auto orders = demoOrdersOf(state, DemoCinema::profileIDOf(user), user, 0, 0, "", "");
+        if (orders.empty())
+            body += "<p>暂无电影票订单</p>";
+        for (const auto& order : orders) {
+            auto lines = order.value("productList", Json::array());
+            auto line = lines.empty() ? Json::object() : lines.front();
+            std::string shown = DemoJson::text(line, "productName") + " " + DemoJson::text(line, "cinemaName");
+            if (order.value("orderType", 2) == 2)
+                shown += " " + DemoJson::text(line, "hallName") + " "
+                    + DemoJson::text(line, "foretellShowDate").substr(0, 16) + " " + DemoJson::text(line, "seatName");
+            shown += std::string(" ") + demoStatusText(order.value("orderStatus", 0LL)) + " ¥"
+                + DemoJson::text(order, "total") + "（" + DemoJson::text(line, "productQuantity") + "张）";
+            body += "<p><a href=\"" + std::string(channel) + "\">" + shown + "</a></p>";
+        }
+    }
+    body += "<p><a href=\"" + std::string(channel)
+        + "\">进入电影票频道</a></p><p>客服电话：4008-123-123（每天 8:00-22:00）</p>";
+    return "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head><meta "
+           "charset=\"utf-8\"><title>电影票订单</title></head>\n<body>"
+        + body + "</body>\n</html>\n";
+}
+
+}
+
+DEMO_STORE_ROUTES(cinemaOrderPage)
+{
+    store.route("GET", "/movie_orders.html", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+        return DemoReply { .contentType = "text/html; charset=utf-8", .body = demoMemberOrdersPage(state, call.user) };
+    });
 }

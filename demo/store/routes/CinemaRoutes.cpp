@@ -73,10 +73,7 @@ bool cinemaEnvelopeHolds(const Json& params)
     return params["sign"] == cinemaExpectedSign(params);
 }
 
-std::string cinemaNow()
-{
-    return DemoClock::text("%Y-%m-%d %H:%M:%S");
-}
+std::string cinemaNow() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
 
 // The logged-in user of the call being answered; the store answers one call at a time.
 std::string& cinemaCaller()
@@ -102,9 +99,10 @@ bool registerMethod(const std::string& name, Method method)
 
 std::string callerUser() { return cinemaCaller(); }
 
-std::string callerProfileID()
+std::string callerProfileID() { return profileIDOf(cinemaCaller()); }
+
+std::string profileIDOf(const std::string& user)
 {
-    const auto& user = cinemaCaller();
     if (user.empty())
         return {};
     auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/account/demoAccount.json");

@@ -25,6 +25,8 @@ bool registerMethod(const std::string& name, Method method);
 // The profile id of the member whose session the call being answered carries; "" without one. A method that acts
 // for a member compares it with the "userID" the app sent.
 std::string callerProfileID();
+// The profile id of a member by the login name; "" for none.
+std::string profileIDOf(const std::string& user);
 // The login name of that member, whose funds record the cinema's balance is; "" without a session.
 std::string callerUser();
 // The amount still to pay of a seat order the run made, by its site order number; nothing for one that is paid,
@@ -39,7 +41,7 @@ std::string voucherName(const std::string& ticketID);
 // order and its list): "foretellID", "cinemaID", "cinemaName", "filmID", "filmName", "hallID", "hallName",
 // "foretellShowDate", "foretellSaleEndDate", "foretellPrice", "foretellMallPrice", "foretellMarketPrice" and
 // "isPromotion"; nothing for an id the list does not give.
-std::optional<Json> showtime(const std::string& foretellID);
+std::optional<Json> showtime(DemoState& state, const std::string& foretellID);
 // The name of a film of the demo cinema; "" for an unknown id.
 std::string filmName(const std::string& filmID);
 

@@ -13,6 +13,10 @@ namespace DemoTopUp {
 // The demo user's pay password and the code drawn in every verification picture.
 inline constexpr const char* payPassword = "123456";
 inline constexpr const char* verificationCode = "8888";
+// How long a top-up order waits for its payment ("payrms"), in seconds.
+inline constexpr long long paySeconds = 1800;
+// How long before the first look at a member's orders its unpaid samples were placed, in seconds.
+inline constexpr long long unpaidSampleAge = 5 * 60;
 
 // The banners of a top-up content page key; nothing for any other key.
 std::optional<Json> contentPage(const std::string& keyProms);

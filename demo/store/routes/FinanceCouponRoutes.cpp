@@ -30,7 +30,8 @@ std::string financeCouponSetting(const char* name)
     return value.is_string() ? value.get<std::string>() : std::string();
 }
 
-// The member's coupons held now: those activated in the run first, then the demo's own (the demo member only).
+// The member's coupons held now: those activated in the run first, then the demo's own (the demo member only). A
+// coupon an order of the run was placed with is in use ("030") for that order, as the seeded one in use is.
 Json financeCouponsHeld(DemoState& state)
 {
     Json held = Json::array();
@@ -40,6 +41,17 @@ Json financeCouponsHeld(DemoState& state)
     if (DemoFinance::callerLoginName() == "tulo_demo")
         for (auto& coupon : financeCouponData().value("coupons", Json::array()))
             held.push_back(coupon);
+    auto spent = run.value("spent", Json::object());
+    for (auto& coupon : held) {
+        auto id = DemoJson::string(coupon, "couponId");
+        if (!spent.is_object() || !spent.contains(id))
+            continue;
+        coupon["useState"] = "030";
+        coupon["useStateNm"] = "使用中";
+        auto lines = coupon.value("extendInfo", Json::array());
+        lines.push_back("已用于订单" + DemoJson::string(spent, id.c_str()));
+        coupon["extendInfo"] = lines;
+    }
     return held;
 }
 
@@ -54,13 +66,35 @@ Decimal financeCouponValue(const Json& coupon)
     return digits.empty() ? Decimal::zero() : Decimal::fromString(digits);
 }
 
-bool financeCouponUsable(const Json& coupon, const Decimal& amount)
+// A coupon serves a purchase that is large enough, of a product of the families it names ("packageTypes", every
+// family when it names none), while it is unused or about to expire.
+bool financeCouponUsable(const Json& coupon, const Decimal& amount, const std::string& packageType)
 {
     auto state = DemoJson::string(coupon, "useState");
     if (state != "010" && state != "011")
         return false;
+    auto families = coupon.value("packageTypes", Json::array());
+    if (!packageType.empty() && families.is_array() && !families.empty()
+        && std::find(families.begin(), families.end(), Json(packageType)) == families.end())
+        return false;
     auto threshold = Decimal::fromString(DemoJson::string(coupon, "maxValue"));
     return amount.compare(threshold) >= 0;
+}
+
+// What a rate coupon ("+1.0%") adds to a purchase of the product over its period, as its offer words it ("预计多赚2.47
+// 元"); the coupon as it is for any other coupon or a product the lists do not hold.
+Json financeCouponForPurchase(Json coupon, const Decimal& amount, const Json& product)
+{
+    auto value = DemoJson::string(coupon, "resultValue");
+    if (value.empty() || value.front() != '+' || !product.is_object())
+        return coupon;
+    auto rate = value.substr(1, value.find('%') == std::string::npos ? std::string::npos : value.find('%') - 1);
+    auto period = DemoJson::text(product, "packagePeriod");
+    if (rate.empty() || period.empty())
+        return coupon;
+    coupon["profitDesc"]
+        = "预计多赚" + DemoCatalogue::moneyText(DemoFinance::expectedProfit(amount, rate, period)) + "元";
+    return coupon;
 }
 
 std::string financeMoney(const Decimal& value) { return DemoCatalogue::moneyText(value); }
@@ -68,25 +102,43 @@ std::string financeMoney(const Decimal& value) { return DemoCatalogue::moneyText
 }
 
 std::optional<std::string> DemoFinance::couponPayAmount(
-    DemoState& state, const std::string& couponId, const std::string& amountText)
+    DemoState& state, const std::string& couponId, const std::string& amountText, const std::string& packageType)
 {
     auto amount = Decimal::fromString(amountText);
     for (auto& coupon : financeCouponsHeld(state))
         if (DemoJson::string(coupon, "couponId") == couponId)
-            return financeCouponUsable(coupon, amount)
+            return financeCouponUsable(coupon, amount, packageType)
                 ? std::optional(financeMoney(amount.subtract(financeCouponValue(coupon))))
                 : std::nullopt;
     return std::nullopt;
 }
 
+namespace {
+
+std::string financeOrderCouponId(const Json& params)
+{
+    auto coupons = params.is_object() ? params.value("couponArray", Json::array()) : Json::array();
+    if (!coupons.is_array() || coupons.empty())
+        return {};
+    return coupons[0].is_string() ? coupons[0].get<std::string>() : std::string();
+}
+
+}
+
 std::optional<std::string> DemoFinance::orderPayAmount(
-    DemoState& state, const Json& params, const std::string& amount)
+    DemoState& state, const Json& params, const std::string& amount, const std::string& packageType)
 {
     auto coupons = params.is_object() ? params.value("couponArray", Json::array()) : Json::array();
     if (!coupons.is_array() || coupons.empty())
         return amount;
-    auto couponId = coupons[0].is_string() ? coupons[0].get<std::string>() : std::string();
-    return couponPayAmount(state, couponId, amount);
+    return couponPayAmount(state, financeOrderCouponId(params), amount, packageType);
+}
+
+void DemoFinance::spendOrderCoupon(DemoState& state, const Json& params, const std::string& orderNo)
+{
+    auto couponId = financeOrderCouponId(params);
+    if (!couponId.empty())
+        state.section("financeCoupons")["spent"][couponId] = orderNo;
 }
 
 // The check of a coupon against a purchase.
@@ -96,7 +148,7 @@ DEMO_FINANCE_REQUEST(P600000001)
     for (auto& coupon : financeCouponsHeld(state)) {
         if (DemoJson::string(coupon, "couponId") != DemoJson::text(params, "couponId"))
             continue;
-        if (!financeCouponUsable(coupon, amount))
+        if (!financeCouponUsable(coupon, amount, DemoJson::text(params, "packageType")))
             return { .resDesc = "该理财券不满足使用条件" };
         auto pay = amount.subtract(financeCouponValue(coupon));
         return { .data = { { "orderAmount", financeMoney(amount) }, { "payAmount", financeMoney(pay) } } };
@@ -111,8 +163,10 @@ DEMO_FINANCE_REQUEST(P600000002)
     Json usable = Json::array();
     Json unusable = Json::array();
     Json best;
-    for (auto& coupon : financeCouponsHeld(state)) {
-        if (!financeCouponUsable(coupon, amount)) {
+    auto product = DemoFinance::familyProductOf(DemoJson::text(params, "packageNo"), state);
+    for (auto& held : financeCouponsHeld(state)) {
+        auto coupon = financeCouponForPurchase(held, amount, product);
+        if (!financeCouponUsable(coupon, amount, DemoJson::text(params, "packageType"))) {
             unusable.push_back(coupon);
             continue;
         }

@@ -61,7 +61,7 @@ FinanceFamilyTable::Placed FinanceFamilyTable::placeOrder(
         return refused(std::string("超过单笔限额") + limit + "元");
     if (amount.compare(stock) > 0)
         return refused("可投金额不足");
-    auto pay = DemoFinance::orderPayAmount(state, params, familyMoney(amount));
+    auto pay = DemoFinance::orderPayAmount(state, params, familyMoney(amount), packageType);
     if (!pay)
         return refused("该理财券不满足使用条件");
     auto& run = state.section(section);
@@ -77,11 +77,11 @@ FinanceFamilyTable::Placed FinanceFamilyTable::placeOrder(
         { "packageNo", packageNo }, { "packageNm", product["packageNm"] },
         { "buyTime", DemoClock::text("%Y-%m-%d %H:%M:%S") }, { "deadline", DemoClock::now() + paySeconds },
         { payNoteKey, payNote }, { "user", DemoFinance::callerLoginName() } };
-    if (ordersKeepTerms) {
-        order["packageRate"] = product["packageRate"];
-        order["packagePeriod"] = product["packagePeriod"];
-    }
+    // The order keeps the rate and period its fill order worked the profit out at: its holding earns just that.
+    order["packageRate"] = product["packageRate"];
+    order["packagePeriod"] = product["packagePeriod"];
     run["orders"][orderNo] = order;
+    DemoFinance::spendOrderCoupon(state, params, orderNo);
     return { .orderNo = orderNo, .pay = *pay, .remaining = remaining };
 }
 
@@ -112,7 +112,8 @@ Json FinanceFamilyTable::trades(DemoState& state, const std::string& user) const
         auto placed = DemoFinance::runOrder(state, orderNo).value_or(order);
         auto stat = stateOf(state, orderNo, order);
         Json trade { { "orderNo", orderNo }, { "orderStat", stat }, { "orderStatNm", familyStateName(stat) },
-            { "packageNm", DemoJson::string(order, "packageNm") }, { "packageNo", DemoJson::string(order, "packageNo") },
+            { "packageNm", DemoJson::string(order, "packageNm") },
+            { "packageNo", DemoJson::string(order, "packageNo") },
             { "orderAmount", DemoJson::string(order, "payMoney") }, { "orderAmountUnit", "元" },
             { "buyTime", DemoJson::string(order, "buyTime") },
             { "leftTime", stat == "B001" ? DemoJson::string(placed, "leftTime") : std::string("0") },
@@ -133,12 +134,13 @@ Json FinanceFamilyTable::holdings(DemoState& state, const std::string& user) con
     for (auto& [orderNo, order] : orders.items()) {
         if (DemoFinance::orderOwner(order) != user || stateOf(state, orderNo, order) != "B002")
             continue;
-        // The earnings the order's own rate and term make, on what it lent (the order's amount).
-        auto rate = ordersKeepTerms ? DemoJson::string(order, "packageRate") : std::string(holdingRate);
-        auto period = ordersKeepTerms
-            ? DemoJson::string(order, "packagePeriod")
-            : DemoJson::string(
-                DemoFinance::familyProductOf(DemoJson::string(order, "packageNo"), state), "packagePeriod");
+        // The earnings the order's own rate and term make, on what it lent (the order's amount); an order of an
+        // earlier state file that kept no terms reads its product's.
+        auto terms = order.contains("packageRate")
+            ? order
+            : DemoFinance::familyProductOf(DemoJson::string(order, "packageNo"), state);
+        auto rate = DemoJson::string(terms, "packageRate");
+        auto period = DemoJson::string(terms, "packagePeriod");
         auto profit
             = DemoFinance::expectedProfit(DemoFinance::moneyOf(DemoJson::string(order, "orderMoney")), rate, period);
         holdings.insert(holdings.begin(),
@@ -172,8 +174,6 @@ const FinanceFamilyTable& billTable()
         .payNote = "温馨提示：票据理财到期后本金和收益将自动转入您的稳钱袋",
         .seedPayLimitNote = "请在30分钟内完成支付",
         .seedOrderFields = Json::object(),
-        .ordersKeepTerms = false,
-        .holdingRate = "6.5",
         .contractFolder = "/pj",
         .tradeFields = Json::object(),
         .isPaidByWalletRecord = false };
@@ -194,8 +194,6 @@ const FinanceFamilyTable& fixedIncomeTable()
         .payNote = "请在15分钟内完成支付",
         .seedPayLimitNote = "请在15分钟内完成支付",
         .seedOrderFields = { { "packageRate", "7.2" }, { "packagePeriod", "180" } },
-        .ordersKeepTerms = true,
-        .holdingRate = "",
         .contractFolder = "/gs",
         .tradeFields = { { "note", "" } },
         .isPaidByWalletRecord = true };

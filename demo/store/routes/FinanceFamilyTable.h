@@ -22,8 +22,6 @@ struct FinanceFamilyTable {
     const char* payNote;
     const char* seedPayLimitNote; // The note of a seed awaiting payment.
     Json seedOrderFields; // What else an adopted seed's order records.
-    bool ordersKeepTerms; // An order records the product's rate and period; a holding shows its own rate.
-    const char* holdingRate; // A holding's rate when the order does not keep its own.
     const char* contractFolder; // On the finance web host: "/pj".
     Json tradeFields; // What else every trade of the run shows.
     bool isPaidByWalletRecord; // The wallet's record of paid orders says an order is paid, besides the order itself.

@@ -226,7 +226,7 @@ DEMO_FINANCE_REQUEST(P200000007)
         return p2pRefusal("单笔购买金额不能超过" + DemoJson::string(rules, "limitPerTxn") + "元", packageNo, state);
     if (amount.compare(open) > 0)
         return p2pRefusal("可投金额不足", packageNo, state);
-    auto withCoupon = DemoFinance::orderPayAmount(state, params, p2pMoney(amount));
+    auto withCoupon = DemoFinance::orderPayAmount(state, params, p2pMoney(amount), "020");
     if (!withCoupon)
         return p2pRefusal("该理财券不满足使用条件", packageNo, state);
     auto pay = *withCoupon;
@@ -249,6 +249,7 @@ DEMO_FINANCE_REQUEST(P200000007)
         { "packageRate", p2pOverview(packageNo, state).value("packageRate", Json("8.5")) },
         { "packagePeriod", p2pOverview(packageNo, state).value("packagePeriod", Json("")) },
         { "user", DemoFinance::callerLoginName() } };
+    DemoFinance::spendOrderCoupon(state, params, orderNo);
     return { .data = { { "orderNo", orderNo }, { "packageNo", packageNo }, { "orderAmount", pay },
                  { "orderAmountUnit", "元" }, { "packageLeftAmount", p2pMoney(open.subtract(amount)) },
                  { "packageLeftAmountUnit", "元" }, { "leftTime", std::to_string(payMinutes * 60) } } };

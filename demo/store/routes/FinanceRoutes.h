@@ -46,12 +46,18 @@ std::string sealed(const std::string& text);
 std::string crowdfundingSealed(const std::string& text);
 // The amount of a crowdfunding pay trade id ("payType" "7" at the older pay dispatcher); nothing for another.
 std::optional<std::string> crowdfundingTradeAmount(DemoState& state, const std::string& tradeId);
-// The amount to pay for a purchase of `amount` with the member's coupon `couponId` (the amount less the coupon's
-// value, in decimal); nothing for a coupon the member does not hold or that this purchase cannot use.
-std::optional<std::string> couponPayAmount(DemoState& state, const std::string& couponId, const std::string& amount);
+// The amount to pay for a purchase of `amount` of a product of `packageType` ("010" bills, "020" P2P, "040" fixed
+// income) with the member's coupon `couponId` (the amount less the coupon's value, in decimal); nothing for a coupon
+// the member does not hold, has spent, or that this purchase cannot use (too small, another family's product).
+std::optional<std::string> couponPayAmount(
+    DemoState& state, const std::string& couponId, const std::string& amount, const std::string& packageType);
 // What an order of that amount pays with the coupon its fill order sent (the first of "couponArray"; every family's
 // order reads it the same way): the amount itself without one; nothing when the coupon cannot apply.
-std::optional<std::string> orderPayAmount(DemoState& state, const Json& params, const std::string& amount);
+std::optional<std::string> orderPayAmount(
+    DemoState& state, const Json& params, const std::string& amount, const std::string& packageType);
+// The coupon an order placed with was spent on it: from now on it is "使用中" for that order and no other purchase
+// can use it. Nothing for an order placed without one.
+void spendOrderCoupon(DemoState& state, const Json& params, const std::string& orderNo);
 // An order placed during the run ("B001" P2P orders): its amounts and whether it can still be paid ("failType" "1"
 // until its pay time is over, then "2"); nothing for any other order.
 std::optional<Json> runOrder(DemoState& state, const std::string& orderNo);

@@ -6,6 +6,7 @@
 // every state and an order's detail with its refund record. Game orders live with the run's top-up orders (order
 // source "10"), so the cashier and the pay check find them. Amounts are integer fen.
 
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoTopUp.h"
 
 #include "demo/store/DemoStore.h"
@@ -182,13 +183,14 @@ std::vector<Json*> gameOrders(DemoState& state, const std::string& user)
 {
     auto& orders = DemoTopUp::orders(state, user);
     auto& seeded = state.section("topUp")["gameSeeded"];
-    if (!seeded.is_object() || !seeded.value(user, false)) {
+    if ((!seeded.is_object() || !seeded.value(user, false)) && !DemoMember::isNew(state, user)) {
         seeded[user] = true;
         auto now = static_cast<long long>(std::floor(Clock::now()));
         for (int ostat = 1; ostat <= 6; ++ostat) {
             const auto& value = gameFaceValues[ostat % 2];
             long long count = ostat == 5 ? 3 : 1;
-            long long seconds = now - ostat * 86400;
+            // The unpaid one was placed minutes ago: still within its half hour to pay.
+            long long seconds = ostat == 1 ? now - DemoTopUp::unpaidSampleAge : now - ostat * 86400;
             Json order { { "oid", "GC" + std::to_string(20261100000LL + ostat) },
                 { "ots", ostat == 6 ? seconds : seconds * 1000 }, { "pp", value.sp * count }, { "ostat", ostat },
                 { "orderSource", "10" }, { "sp", value.sp * count }, { "camt", ostat == 3 ? 100 : 0 },
@@ -314,10 +316,13 @@ DEMO_STORE_ROUTES(topUpGame)
             std::string platform = platid == 2 ? "战网" : "官方平台";
             store.route("GET", path, DemoStore::Access::Anyone, [name, platform](const DemoCall&, DemoState&) {
                 return DemoReply { .contentType = "text/html; charset=utf-8",
-                    .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>领取优惠券</title></head><body>"
-                            "<h1>" + name + "（" + platform + "）充值优惠</h1>"
-                            "<p>登录后充值享会员立减：按售价立减2%，下单时自动抵扣，无需领取。</p>"
-                            "<p>本游戏暂无其他可领取的优惠券，充值成功后1-10分钟到账。</p></body></html>\n" };
+                    .body
+                    = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>领取优惠券</title></head><body>"
+                      "<h1>"
+                        + name + "（" + platform
+                        + "）充值优惠</h1>"
+                          "<p>登录后充值享会员立减：按售价立减2%，下单时自动抵扣，无需领取。</p>"
+                          "<p>本游戏暂无其他可领取的优惠券，充值成功后1-10分钟到账。</p></body></html>\n" };
             });
         }
     }

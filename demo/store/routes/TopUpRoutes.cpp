@@ -27,6 +27,8 @@ namespace {
 
 constexpr const char* topUpPayPassword = DemoTopUp::payPassword;
 constexpr const char* topUpCode = DemoTopUp::verificationCode;
+constexpr long long topUpPaySeconds = DemoTopUp::paySeconds;
+constexpr long long unpaidSampleAge = DemoTopUp::unpaidSampleAge;
 
 struct TopUpItem {
     long long cid;
@@ -165,6 +167,13 @@ void topUpAdvance(DemoState& state, Json& order)
     if (DemoJson::number(order, "ostat", 1) == 2
         && static_cast<long long>(std::floor(Clock::now())) - DemoJson::number(order, "paidAt", 0) >= 60)
         order["ostat"] = 3;
+    // Unpaid past the half hour its payment gave it ("payrms"), it is cancelled and pays no more. Its time is in
+    // milliseconds, or seconds in an older record.
+    auto placed = DemoJson::number(order, "ots", 0);
+    auto placedMillis = placed > 140000000000LL ? placed : placed * 1000;
+    if (DemoJson::number(order, "ostat", 1) == 1
+        && static_cast<long long>(std::floor(Clock::now() * 1000)) >= placedMillis + topUpPaySeconds * 1000)
+        order["ostat"] = 6;
 }
 
 DemoReply topUpCreateOrder(const DemoCall& call, DemoState& state)
@@ -212,7 +221,8 @@ DemoReply topUpCreateOrder(const DemoCall& call, DemoState& state)
     // The coupon the order took leaves the wallet's unused list, as every fill order's does.
     if (!cpnid.empty())
         DemoMember::useCoupons(state, call.user, Json::array({ cpnid }));
-    return topUpSuccess({ { "oid", oid }, { "ots", now }, { "pp", due }, { "payrms", 1800 } }, { { "tsrp", now } });
+    return topUpSuccess(
+        { { "oid", oid }, { "ots", now }, { "pp", due }, { "payrms", topUpPaySeconds } }, { { "tsrp", now } });
 }
 
 // A picture of the demo's verification code "8888": its characters over noise
@@ -249,8 +259,11 @@ Json& orders(DemoState& state, const std::string& user)
     if (!list.is_array())
         list = Json::array();
     auto& seeded = section["seeded"];
+    // An account registered during the run has only the orders it places.
     if (!seeded.is_object() || !seeded.value(user, false)) {
         seeded[user] = true;
+        if (DemoMember::isNew(state, user))
+            return list;
         // Samples of every state, a day apart: phone credit with the three refund outcomes of a failed top-up,
         // then data.
         struct Sample {
@@ -266,7 +279,9 @@ Json& orders(DemoState& state, const std::string& user)
             ++day;
             bool isData = std::string(sample.orderSource) == "9";
             const auto& item = isData ? flowItems[1] : phoneItems[2];
-            Json order { { "oid", "MC" + std::to_string(20261100000LL + day) }, { "ots", (now - day * 86400) * 1000 },
+            // The unpaid ones were placed minutes ago: still within their half hour to pay.
+            auto placed = sample.ostat == 1 ? now - unpaidSampleAge : now - day * 86400;
+            Json order { { "oid", "MC" + std::to_string(20261100000LL + day) }, { "ots", placed * 1000 },
                 { "pp", item.fen }, { "pn", 13900005555LL }, { "cid", item.cid }, { "cnname", item.name },
                 { "ostat", sample.ostat }, { "orderSource", sample.orderSource }, { "sp", item.fen }, { "camt", 0 },
                 { "taamt", 0 }, { "paytype", sample.ostat == 1 || sample.ostat == 6 ? 0 : 1 },
@@ -306,6 +321,9 @@ Json cashierOrder(const std::string& user, const std::string& orderId, DemoState
         if (DemoJson::string(order, "oid") != orderId)
             continue;
         topUpAdvance(state, order);
+        // A cancelled order is paid no more.
+        if (DemoJson::number(order, "ostat", 1) == 6)
+            return Json();
         auto amount = DemoJson::number(order, "pp", 0);
         char text[32];
         std::snprintf(text, sizeof text, "%lld.%02lld", amount / 100, amount % 100);
