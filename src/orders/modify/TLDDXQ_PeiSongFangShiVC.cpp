@@ -19,7 +19,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include <vector>
+
 namespace {
+
+// The saves on their way, each kept until it ends so that it still reaches the store once its screen has gone. They
+// are held here rather than by their own blocks: a save whose end never comes (called off, or its reply dropped)
+// would keep itself, its indicator and its body through them for good. Main thread.
+std::vector<Ref<TLDDXQ_DingdanShuJuXGRequest>>& olderSavesInFlight()
+{
+    static auto* saves = new std::vector<Ref<TLDDXQ_DingdanShuJuXGRequest>>;
+    return *saves;
+}
+
+void olderSaveEnded(const TLDDXQ_DingdanShuJuXGRequest* request)
+{
+    auto& saves = olderSavesInFlight();
+    std::erase_if(saves, [request](const auto& each) { return each.get() == request; });
+}
 
 std::string olderDeliveryText(const Json& dictionary, const char* key)
 {
@@ -92,10 +109,10 @@ void TLDDXQ_PeiSongFangShiVC::backAndRequestBtn(TLBButton&) { req_orderModify_UR
 void TLDDXQ_PeiSongFangShiVC::req_orderModify_URL()
 {
     auto protectedSelf = self<TLDDXQ_PeiSongFangShiVC>();
-    if (requestDingdanShuJuXG)
+    if (requestDingdanShuJuXG) {
         requestDingdanShuJuXG->cancelRequest();
-    if (saveInFlight)
-        saveInFlight->reset();
+        olderSaveEnded(requestDingdanShuJuXG.get());
+    }
     requestDingdanShuJuXG = std::make_shared<TLDDXQ_DingdanShuJuXGRequest>();
 
     auto unionInfo = olderDeliveryObject(dictQueryOrderForModify, "invoiceUnionInfo");
@@ -120,9 +137,8 @@ void TLDDXQ_PeiSongFangShiVC::req_orderModify_URL()
         { "name", olderDeliveryText(edit, "name") }, { "needInvoice", olderDeliveryText(edit, "needInvoice") },
         { "orderId", olderDeliveryText(edit, "orderId") }, { "shippingAddress", "" }, { "shippingName", "" },
         { "shippingPhone", "" }, { "taxpayerNo", "" }, { "invoiceContClasses", classes } };
-    // The request is kept until it ends, so that the save still reaches the store once the screen has gone.
-    saveInFlight = std::make_shared<Ref<TLDDXQ_DingdanShuJuXGRequest>>(requestDingdanShuJuXG);
-    auto release = [keep = saveInFlight](TLBaseDataRequest&) { keep->reset(); };
+    olderSavesInFlight().push_back(requestDingdanShuJuXG);
+    auto release = [request = requestDingdanShuJuXG.get()](TLBaseDataRequest&) { olderSaveEnded(request); };
     requestDingdanShuJuXG->reqWithViewParamsUrl(view(), body, std::string(), release, release);
 
     WeakRef<TLDDXQ_PeiSongFangShiVC> weakSelf = protectedSelf;

@@ -39,7 +39,4 @@ public:
     long btn_flag { 0 };
     Ref<UITableView> tabv_DDXQPSFS;
     Ref<TLDDXQ_DingdanShuJuXGRequest> requestDingdanShuJuXG;
-    // What keeps the latest save alive until it ends; emptied when a newer save calls it off, since a request
-    // called off runs neither block and would otherwise keep itself through them.
-    std::shared_ptr<Ref<TLDDXQ_DingdanShuJuXGRequest>> saveInFlight;
 };
