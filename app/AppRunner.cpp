@@ -16,6 +16,7 @@
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
+#include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
@@ -36,12 +37,12 @@
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIControl.h"
-#include "platform/ui/Keyboard.h"
-#include "platform/ui/TextInput.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIMenuController.h"
@@ -318,9 +319,13 @@ Ref<UIWindow> AppRunner::panelWindow() const
 
 Ref<UINavigationController> AppRunner::navigation() const
 {
-    if (_root == AppRunnerRoot::Shell)
-        return TPTabBarManager::share()->curNavController();
-    return _navigation;
+    auto navigation = _root == AppRunnerRoot::Shell ? TPTabBarManager::share()->curNavController() : _navigation;
+    // A sheet presented over the screens (the login, and the registration it pushes) is in front with a navigation
+    // of its own; a presented screen without one has no way back of the kind.
+    for (auto front = navigation ? navigation->presentedViewController() : nullptr; front;
+         front = front->presentedViewController())
+        navigation = std::dynamic_pointer_cast<UINavigationController>(front);
+    return navigation;
 }
 
 void AppRunner::printTexts(ListsPictures listsPictures)
@@ -666,9 +671,8 @@ void AppRunner::awaitLoading()
     auto& loop = NSRunLoop::mainRunLoop();
     for (double waited = 0; waited < loadingPatienceSeconds && loadingShows(); waited += busySliceSeconds) {
         // Transfers and background operations (a file being written) take real time.
-        auto isQuiet = [&engine] {
-            return engine.activeTransferCount() == 0 && NSOperationQueue::runningOperationCount() == 0;
-        };
+        auto isQuiet
+            = [&engine] { return engine.activeTransferCount() == 0 && NSOperationQueue::runningOperationCount() == 0; };
         if (!isQuiet())
             loop.runUntil(isQuiet, busySliceSeconds);
         Clock::advance(busySliceSeconds);
@@ -1064,7 +1068,10 @@ std::string AppRunner::back()
     if (auto inTheWay = UIDriver::alertInTheWay(); !inTheWay)
         return failure(inTheWay);
     auto navigation = this->navigation();
-    if (!navigation || navigation->viewControllers().size() < 2)
+    // The first screen of a sheet leaves by the close button where the back arrow would be.
+    bool isSheetsFirst
+        = navigation && navigation->viewControllers().size() == 1 && navigation->presentingViewController();
+    if (!navigation || (navigation->viewControllers().size() < 2 && !isSheetsFirst))
         return "already at the first screen";
     // The screen's own back button, so that the screen does what it does on leaving (cancelling its requests).
     // Its action is sent directly: an indicator over the screen may take touches but never the way back.
@@ -1073,6 +1080,17 @@ std::string AppRunner::back()
         button = UIDriver::findByAccessibilityLabel(screen->view(), SBNavigationBarView::backArrowLabel);
         if (!button)
             button = UIDriver::findByTag(screen->view(), SBNavigationBarView::leftButtonTag);
+    }
+    if (isSheetsFirst) {
+        // The sheet's own bar holds it, whatever the sheet tags it.
+        auto sheet = std::dynamic_pointer_cast<SBViewController>(navigation->topViewController());
+        if (!button && sheet && sheet->superNavBarView)
+            button = sheet->superNavBarView->btnLeft();
+        if (auto control = std::dynamic_pointer_cast<UIControl>(button)) {
+            control->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+            return {};
+        }
+        return "already at the first screen";
     }
     // A screen that holds pages of its own (a tab controller's) shows the arrow of the page in front.
     if (!button) {
@@ -1117,9 +1135,8 @@ std::string AppRunner::wait(std::string_view argument)
     bool wasBusy = false;
     while (left > 0) {
         double step = 0;
-        auto isInFlight = [&engine] {
-            return engine.activeTransferCount() > 0 || NSOperationQueue::runningOperationCount() > 0;
-        };
+        auto isInFlight
+            = [&engine] { return engine.activeTransferCount() > 0 || NSOperationQueue::runningOperationCount() > 0; };
         if (isInFlight()) {
             loop.runUntil([&isInFlight] { return !isInFlight(); }, busySliceSeconds);
             step = busySliceSeconds;

@@ -3,6 +3,7 @@
 #include "platform/core/DispatchQueue.h"
 
 #include <algorithm>
+#include <iterator>
 
 DelayedPerforms& DelayedPerforms::shared()
 {
@@ -15,8 +16,9 @@ void DelayedPerforms::performAfterDelay(const Ref<NSObject>& target, double seco
     if (!target || !block)
         return;
     auto identifier = ++_lastIdentifier;
-    _pending.push_back({ identifier, target.get(), target, std::move(block) });
-    DispatchQueue::main()->after(seconds, [identifier] { DelayedPerforms::shared().fire(identifier); });
+    auto timer = DispatchQueue::main()->afterCancellable(
+        seconds, [identifier] { DelayedPerforms::shared().fire(identifier); });
+    _pending.push_back({ identifier, target.get(), target, std::move(block), timer });
 }
 
 void DelayedPerforms::fire(std::uint64_t identifier)
@@ -34,7 +36,13 @@ void DelayedPerforms::fire(std::uint64_t identifier)
 
 void DelayedPerforms::cancelPreviousPerformRequestsWithTarget(const NSObject& target)
 {
-    std::erase_if(_pending, [&target](const Pending& pending) { return pending.key == &target; });
+    auto cancelled = std::stable_partition(
+        _pending.begin(), _pending.end(), [&target](const Pending& pending) { return pending.key != &target; });
+    std::vector<Pending> dropped(std::make_move_iterator(cancelled), std::make_move_iterator(_pending.end()));
+    _pending.erase(cancelled, _pending.end());
+    // Once they are out of the list: what a dropped block holds may, as it goes, perform or cancel again.
+    for (auto& pending : dropped)
+        DispatchQueue::cancelDelayed(pending.timer);
 }
 
 std::size_t DelayedPerforms::pendingCount(const NSObject& target) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/DelayedBlockID.h"
 #include "platform/core/NSObject.h"
 
 #include <cstdint>
@@ -26,6 +27,8 @@ private:
         const NSObject* key { nullptr };
         WeakRef<NSObject> target;
         std::function<void()> block;
+        // Called off with the perform, so that a cancelled one leaves nothing waiting in the run loop.
+        DelayedBlockID timer;
     };
     void fire(std::uint64_t identifier);
 

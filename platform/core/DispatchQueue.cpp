@@ -319,15 +319,24 @@ void DispatchQueue::sync(const std::function<void()>& block)
     completion->wait();
 }
 
-void DispatchQueue::after(double seconds, std::function<void()> block)
+void DispatchQueue::after(double seconds, std::function<void()> block) { afterCancellable(seconds, std::move(block)); }
+
+DelayedBlockID DispatchQueue::afterCancellable(double seconds, std::function<void()> block)
 {
     seconds = std::max(0.0, seconds);
     if (Clock::isManual() || _kind == Kind::Main) {
-        NSRunLoop::mainRunLoop().enqueueDelayed(Clock::now() + seconds, shared_from_this(), std::move(block));
-        return;
+        auto fireTime = Clock::now() + seconds;
+        return { fireTime, NSRunLoop::mainRunLoop().enqueueDelayed(fireTime, shared_from_this(), std::move(block)) };
     }
     WorkerPool::shared().submitAt(deadlineAfter(seconds),
         [queue = shared_from_this(), block = std::move(block)]() mutable { queue->async(std::move(block)); });
+    return {};
+}
+
+void DispatchQueue::cancelDelayed(const DelayedBlockID& identifier)
+{
+    if (identifier.sequence != 0)
+        NSRunLoop::mainRunLoop().cancelDelayed(identifier.fireTime, identifier.sequence);
 }
 
 void DispatchOnce::call(const std::function<void()>& block)

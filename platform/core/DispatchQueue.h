@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/DelayedBlockID.h"
 #include "platform/core/NSObject.h"
 
 #include <condition_variable>
@@ -43,6 +44,12 @@ public:
     // Runs the block on this queue `seconds` from now on the platform clock: under the manual clock when
     // Clock::advance (or a run-loop turn) reaches that time, under the real clock at that time.
     void after(double seconds, std::function<void()> block);
+    // The same, naming the block for cancelDelayed.
+    DelayedBlockID afterCancellable(double seconds, std::function<void()> block);
+    // Drops a block delayed with afterCancellable that has not run, and what it holds, at once: an owner that stops
+    // early (an animation removed long before its end) frees its slot rather than leave it waiting. Nothing for a
+    // block that has run, and for one of a background queue under the real clock, which still runs. Main thread.
+    static void cancelDelayed(const DelayedBlockID& identifier);
 
     const std::string& label() const { return _label; }
     bool isMain() const { return _kind == Kind::Main; }

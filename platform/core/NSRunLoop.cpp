@@ -293,14 +293,37 @@ void NSRunLoop::enqueue(std::function<void()> block)
     _workArrived.notify_all();
 }
 
-void NSRunLoop::enqueueDelayed(double fireTime, Ref<DispatchQueue> queue, std::function<void()> block)
+std::uint64_t NSRunLoop::enqueueDelayed(double fireTime, Ref<DispatchQueue> queue, std::function<void()> block)
 {
+    auto sequence = nextSequence();
     {
         std::lock_guard lock(_mutex);
-        _delayedBlocks.emplace(fireTime, DelayedBlock { nextSequence(), std::move(queue), std::move(block) });
+        _delayedBlocks.emplace(fireTime, DelayedBlock { sequence, std::move(queue), std::move(block) });
         _hasNewWork = true;
     }
     _workArrived.notify_all();
+    return sequence;
+}
+
+void NSRunLoop::cancelDelayed(double fireTime, std::uint64_t sequence)
+{
+    DelayedBlock dropped;
+    {
+        std::lock_guard lock(_mutex);
+        auto [first, last] = _delayedBlocks.equal_range(fireTime);
+        auto found = std::find_if(first, last, [sequence](auto& entry) { return entry.second.sequence == sequence; });
+        if (found == last)
+            return;
+        dropped = std::move(found->second);
+        _delayedBlocks.erase(found);
+    }
+    // Released outside the lock: what the block holds may post or cancel again as it goes.
+}
+
+std::size_t NSRunLoop::delayedBlockCount()
+{
+    std::lock_guard lock(_mutex);
+    return _delayedBlocks.size();
 }
 
 void NSRunLoop::removeTimer(const NSTimer* timer)

@@ -71,6 +71,9 @@ public:
     // the order of posting; a turn in another mode leaves it waiting. Any thread.
     void performInModes(std::function<void()> block, const std::vector<RunLoopMode>& modes);
 
+    // Blocks delayed with DispatchQueue::after that wait in this loop for their time. Any thread.
+    std::size_t delayedBlockCount();
+
     // Invalidates every scheduled timer and observer and drops every pending main-queue block, mode-restricted
     // perform and delayed block.
     void resetForTesting();
@@ -114,7 +117,10 @@ private:
     NSRunLoop();
 
     void enqueue(std::function<void()> block);
-    void enqueueDelayed(double fireTime, Ref<DispatchQueue> queue, std::function<void()> block);
+    // Answers the block's sequence, which names it to cancelDelayed.
+    std::uint64_t enqueueDelayed(double fireTime, Ref<DispatchQueue> queue, std::function<void()> block);
+    // Drops the block before its time, with what it holds; nothing when it has run or been dropped.
+    void cancelDelayed(double fireTime, std::uint64_t sequence);
     void removeTimer(const NSTimer* timer);
     void wakeUp();
     // Clock::advance: in the current mode; runMode: in its own.

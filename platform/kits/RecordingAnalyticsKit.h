@@ -21,12 +21,16 @@ struct AnalyticsCall {
 };
 
 // The analytics kit stand-in: keeps the calls in the order they arrived, from any thread, so that tests and
-// the app runner can read what would have been reported. Only the latest `keptCalls` stay: a long run of the
-// app reports without end, and a search page's call carries its whole goods list.
+// the app runner can read what would have been reported. Only the latest stay, at most `keptCalls` of them and
+// `keptBytes` of their texts: a long run of the app reports without end, and a search page's call carries its
+// whole goods list (some 2 kB in memory a search: 2,000 of them would hold 4 MB).
 class RecordingAnalyticsKit final : public AnalyticsKit {
 public:
     static RecordingAnalyticsKit& shared();
     static constexpr size_t keptCalls = 2000;
+    static constexpr size_t keptBytes = 512 * 1024;
+    // What a call counts against keptBytes: its texts and the bookkeeping of each (a record, a map entry).
+    static size_t sizeOfCall(const AnalyticsCall& call);
 
     void trackState(const std::string& name, const AnalyticsData& data) override;
     void trackAction(const std::string& name, const AnalyticsData& data) override;
@@ -43,4 +47,5 @@ private:
 
     mutable std::mutex _mutex;
     std::deque<AnalyticsCall> _calls; // Guarded by _mutex.
+    size_t _keptSize { 0 }; // Guarded by _mutex: sizeOfCall summed over _calls.
 };

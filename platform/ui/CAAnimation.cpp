@@ -1,10 +1,12 @@
 #include "platform/ui/CAAnimation.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 TULO_REGISTER_CLASS(CAAnimation)
 TULO_REGISTER_CLASS(CAPropertyAnimation)
@@ -62,6 +64,9 @@ void CAAnimation::didStopRun(bool finished)
         held->layer.reset();
     }
     _heldByTimers.reset();
+    // Before the hook and the delegate, which may start the next run with timers of its own.
+    for (auto& timer : std::exchange(_runTimers, {}))
+        DispatchQueue::cancelDelayed(timer);
     // The hook and the delegate may start new animations on the same layer; they see this run as over.
     if (auto hook = _stopHook) {
         _stopHook = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/DelayedBlockID.h"
 #include "platform/core/NSObject.h"
 #include "platform/core/Value.h"
 #include "platform/ui/Forward.h"
@@ -101,6 +102,10 @@ private:
         WeakRef<CALayer> layer;
     };
     std::weak_ptr<RunHold> _heldByTimers;
+    // The current run's start and stop timers, called off when the run stops early: a spin of a thousand seconds
+    // that a loading indicator drops after one would otherwise keep its blocks in the run loop until then, one
+    // set per indicator shown.
+    std::vector<DelayedBlockID> _runTimers;
     std::vector<std::pair<std::string, Value>> _anyKeyValues;
 };
 

@@ -156,13 +156,14 @@ void CALayer::addAnimation(const Ref<CAAnimation>& animation, const std::string&
     auto held = std::make_shared<CAAnimation::RunHold>(CAAnimation::RunHold { animation, self<CALayer>() });
     animation->_heldByTimers = held;
     auto main = DispatchQueue::main();
-    main->after(start - now, [held, run] {
+    animation->_runTimers.clear();
+    animation->_runTimers.push_back(main->afterCancellable(start - now, [held, run] {
         auto animation = held->animation;
         if (!animation || animation->_run != run || !animation->_isRunning)
             return;
         if (auto strongDelegate = animation->delegate.lock())
             strongDelegate->animationDidStart(*animation);
-    });
+    }));
     if (std::isinf(animation->_stopTime))
         return;
     // The stop timer is all that ends a finite run. When the run loop drops it unrun (a test's reset, the end of
@@ -180,7 +181,7 @@ void CALayer::addAnimation(const Ref<CAAnimation>& animation, const std::string&
         if (auto layer = animation->_layer.lock())
             std::erase_if(layer->_animations, [&](auto& entry) { return entry.second == animation; });
     });
-    main->after(animation->_stopTime - now, [held, run, endsUnrun] {
+    animation->_runTimers.push_back(main->afterCancellable(animation->_stopTime - now, [held, run, endsUnrun] {
         auto animation = held->animation;
         if (!animation || animation->_run != run || !animation->_isRunning)
             return;
@@ -200,7 +201,7 @@ void CALayer::addAnimation(const Ref<CAAnimation>& animation, const std::string&
             break;
         }
         animation->didStopRun(true);
-    });
+    }));
 }
 
 Ref<CAAnimation> CALayer::animationForKey(const std::string& key) const

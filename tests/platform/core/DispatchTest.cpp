@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -79,6 +81,35 @@ TEST(DispatchQueue, AfterOnABackgroundQueueRunsWhenTheManualClockGetsThere)
     EXPECT_TRUE(TestSupport::runUntil([&] { return ran.load(); }));
 }
 
+// An owner that stops early calls its delayed block off: the block and what it holds go at once, not at its time,
+// and the blocks beside it keep their turn.
+TEST(DispatchQueue, ACancelledDelayedBlockGoesAtOnceAndNeverRuns)
+{
+    auto& loop = NSRunLoop::mainRunLoop();
+    auto before = loop.delayedBlockCount();
+    std::vector<std::string> ran;
+    auto held = std::make_shared<int>(0);
+    WeakRef<int> watched = held;
+    auto main = DispatchQueue::main();
+    main->after(1, [&] { ran.push_back("first"); });
+    auto cancelled = main->afterCancellable(1, [&, held] { ran.push_back("cancelled"); });
+    auto background = DispatchQueue::serial("test.cancel")->afterCancellable(1, [held] {});
+    main->after(1, [&] { ran.push_back("last"); });
+    held.reset();
+    EXPECT_EQ(loop.delayedBlockCount(), before + 4);
+
+    DispatchQueue::cancelDelayed(cancelled);
+    DispatchQueue::cancelDelayed(background);
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(loop.delayedBlockCount(), before + 2);
+    // Cancelling again, or naming no block, does nothing.
+    DispatchQueue::cancelDelayed(cancelled);
+    DispatchQueue::cancelDelayed({});
+    Clock::advance(1);
+    EXPECT_EQ(ran, (std::vector<std::string> { "first", "last" }));
+    EXPECT_EQ(loop.delayedBlockCount(), before);
+}
+
 TEST(DispatchQueue, AfterUnderTheRealClockRunsAtThatTime)
 {
     Clock::useReal();
@@ -103,7 +134,7 @@ TEST(DispatchQueue, BackgroundBlocksCountWhileQueuedOrRunning)
         started.signal();
         release.wait(DispatchSemaphore::forever);
     });
-    serial->async([] { });
+    serial->async([] {});
     ASSERT_TRUE(started.wait(5));
     EXPECT_GE(DispatchQueue::backgroundBlockCount(), 1u);
 

@@ -74,3 +74,28 @@ TEST_F(RecordingAnalyticsKitTest, ALongRunKeepsOnlyTheLatestCalls)
     EXPECT_EQ(calls.front().name, "搜索:5");
     EXPECT_EQ(calls.back().name, "搜索:" + std::to_string(RecordingAnalyticsKit::keptCalls + 4));
 }
+
+// A search page reports its whole goods list with every search: the record keeps the latest calls within its byte
+// bound however many searches a long run makes, and a call over the bound by itself is still kept.
+TEST_F(RecordingAnalyticsKitTest, CallsThatCarryLongListsAreKeptWithinTheByteBound)
+{
+    auto& kit = AnalyticsKit::shared();
+    AnalyticsData goods;
+    for (int index = 0; index < 20; ++index)
+        goods["goods" + std::to_string(index)] = std::string(60, 'x');
+    for (int search = 0; search < 1000; ++search)
+        kit.trackState("搜索:" + std::to_string(search), goods);
+    auto calls = RecordingAnalyticsKit::shared().calls();
+    size_t kept = 0;
+    for (auto& call : calls)
+        kept += RecordingAnalyticsKit::sizeOfCall(call);
+    EXPECT_LE(kept, RecordingAnalyticsKit::keptBytes);
+    EXPECT_GT(kept, RecordingAnalyticsKit::keptBytes - RecordingAnalyticsKit::sizeOfCall(calls.back()));
+    EXPECT_EQ(calls.back().name, "搜索:999");
+
+    AnalyticsData huge { { "list", std::string(RecordingAnalyticsKit::keptBytes, 'y') } };
+    kit.trackState("全部", huge);
+    calls = RecordingAnalyticsKit::shared().calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls.front().name, "全部");
+}

@@ -265,6 +265,31 @@ TEST(CALayerAnimation, AnAnimationStoppedBeforeItsPlannedEndIsNotKeptAliveUntilT
     EXPECT_TRUE(orphaned.expired());
 }
 
+// A loading indicator shown and hidden for each of a thousand searches, with hardly any time passing: every spin's
+// timers leave the run loop with the spin, so the loop holds no more blocks after the thousandth than after the first.
+TEST(CALayerAnimation, AnAnimationStoppedEarlyLeavesNoTimerWaitingInTheRunLoop)
+{
+    auto& loop = NSRunLoop::mainRunLoop();
+    auto layer = CALayer::layer();
+    auto before = loop.delayedBlockCount();
+    std::vector<std::function<void()>> stops = { [&] { layer->removeAnimationForKey("spin"); },
+        [&] { layer->addAnimation(CABasicAnimation::animationWithKeyPath("opacity"), "spin"); },
+        [&] { layer->removeAllAnimations(); } };
+    for (size_t index = 0; index < stops.size(); ++index) {
+        SCOPED_TRACE(index);
+        for (int shown = 0; shown < 1000; ++shown) {
+            auto spin = CABasicAnimation::animationWithKeyPath("transform.rotation.z");
+            spin->duration = 1;
+            spin->repeatCount = 1024;
+            layer->addAnimation(spin, "spin");
+            Clock::advance(0.01);
+            stops[index]();
+        }
+        layer->removeAllAnimations();
+        EXPECT_EQ(loop.delayedBlockCount(), before);
+    }
+}
+
 TEST(CALayerAnimation, ASublayerTranslationRollsItsPassesAndSettlesOnTheModelValue)
 {
     auto column = CALayer::layer();
