@@ -82,8 +82,13 @@ public:
     // A finger on the centre of a view that something lies over, as a finger reaches whatever is on top there: a
     // label under a transparent button, a field a button covers. The touch goes to the view hit testing finds, when
     // that or an ancestor takes a tap. Fails, delivering nothing, when the view cannot be seen, a window above covers
-    // it, or what lies on top takes no tap.
+    // it, what lies on top takes no tap, or what lies on top is seen over it (a visible fill: a dimmed guide, a
+    // shade), as a finger there presses the layer rather than anything beneath it.
     static Status tapThrough(const Ref<UIView>& view);
+    // What a finger on the view's centre would press in its place: the view that takes the tap there when hit
+    // testing finds something outside the view that does not hold it (a guide laid over the screen). nullptr when the
+    // finger reaches the view, or nothing there takes a tap.
+    static Ref<UIView> coverOf(const Ref<UIView>& view);
     // Taps a link of an attributed-text label (AttributedLinkLabel) or a text view where it shows `linkText`: a
     // finger down and up on the middle character of the first place the view's text holds it, through hit
     // testing. The view decides which link that is. Fails, delivering nothing, when the view cannot be seen, does
