@@ -168,18 +168,32 @@ bool isScrolledBeneath(const Ref<UIView>& view, const Ref<UIView>& hit, const Re
 constexpr double shadingAlpha = 0.2;
 
 // The view laid over `view` at a touch that hit `hit` that a person sees as a layer over it, rather than a
-// transparent control: a view between the hit and the nearest view holding both, filled visibly. Nothing when the
-// hit is the view or inside it.
+// transparent control: a view between the hit and the nearest view holding both, in front of the view and filled
+// visibly. Nothing when the hit is the view, inside it or holds it, or lies behind it (the button beneath its own
+// label, which takes no touches).
 Ref<UIView> shadingCover(const Ref<UIView>& view, const Ref<UIView>& hit)
 {
-    if (hit->isDescendantOfView(view))
+    if (hit->isDescendantOfView(view) || view->isDescendantOfView(hit))
         return nullptr;
-    for (auto each = hit; each && !view->isDescendantOfView(each); each = each->superview()) {
+    auto branch = hit;
+    while (branch->superview() && !view->isDescendantOfView(branch->superview()))
+        branch = branch->superview();
+    auto holder = branch->superview();
+    if (!holder)
+        return nullptr;
+    auto viewBranch = view;
+    while (viewBranch->superview() != holder)
+        viewBranch = viewBranch->superview();
+    const auto& siblings = holder->subviews();
+    if (std::find(siblings.begin(), siblings.end(), branch) < std::find(siblings.begin(), siblings.end(), viewBranch))
+        return nullptr;
+    for (auto each = hit;; each = each->superview()) {
         auto fill = each->backgroundColor();
         if (fill && fill->alpha() * each->alpha() >= shadingAlpha)
             return each;
+        if (each == branch)
+            return nullptr;
     }
-    return nullptr;
 }
 
 // A drag's moves are this far apart on the clock (seconds) and at most this long (points).
@@ -504,16 +518,21 @@ Ref<UIView> UIDriver::tapReceiver(const Ref<UIView>& view)
     return found ? receiverOfHit(found->hit) : nullptr;
 }
 
-Ref<UIView> UIDriver::coverOf(const Ref<UIView>& view)
+bool UIDriver::liesUnderALayer(const Ref<UIView>& view)
 {
     auto window = view ? view->window() : nullptr;
     if (!window || !isVisible(view))
-        return nullptr;
+        return false;
     auto bounds = view->bounds();
     auto location = view->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
     auto hit = window->hitTest(location, nullptr);
-    auto receiver = hit ? receiverOfHit(hit) : nullptr;
-    if (!receiver || hit->isDescendantOfView(view) || view->isDescendantOfView(receiver))
+    return hit && shadingCover(view, hit);
+}
+
+Ref<UIView> UIDriver::coverOf(const Ref<UIView>& view)
+{
+    auto receiver = receiverThrough(view);
+    if (!receiver || receiver->isDescendantOfView(view) || view->isDescendantOfView(receiver))
         return nullptr;
     return receiver;
 }

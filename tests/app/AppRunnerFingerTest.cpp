@@ -348,6 +348,35 @@ TEST_F(AppRunnerFingerTest, AGuideOverTheScreenTakesTheFirstTapAndTheRunnerSaysS
     EXPECT_EQ(tapped, (std::vector<std::string> { "pay" }));
 }
 
+TEST_F(AppRunnerFingerTest, APictureUnderAFullScreenViewerIsNotListedButTheViewersIs)
+{
+    button(CGRectMake(15, 150, 180, 180), "thumbnail")
+        ->setBackgroundImage(downloaded("https://img.tulo.example/show/still4.png"), UIControlState::Normal);
+    // The post's large picture over the whole screen, on black; a tap closes it.
+    auto viewer = std::make_shared<UIView>();
+    viewer->initWithFrame(CGRectMake(0, 0, 320, 568));
+    viewer->setBackgroundColor(UIColor::blackColor());
+    viewer->userInteractionEnabled = true;
+    auto close = std::make_shared<UITapGestureRecognizer>();
+    close->addTarget(WeakRef<NSObject> {}, [weakViewer = WeakRef<UIView>(viewer)](UIGestureRecognizer&) {
+        if (auto strongViewer = weakViewer.lock())
+            strongViewer->removeFromSuperview();
+    });
+    viewer->addGestureRecognizer(close);
+    auto large = std::make_shared<UIImageView>();
+    large->initWithImage(downloaded("https://img.tulo.example/show/poster6.png"));
+    large->setFrame(CGRectMake(0, 100, 320, 320));
+    viewer->addSubview(large);
+    content->addSubview(viewer);
+
+    auto listed = run("texts");
+    EXPECT_TRUE(shows(listed, "[picture poster6.png]\n---")) << listed;
+    EXPECT_EQ(listed.find("still4.png"), std::string::npos) << listed;
+    EXPECT_EQ(run("tap poster6.png").find("error:"), std::string::npos);
+    EXPECT_EQ(viewer->superview(), nullptr);
+    EXPECT_TRUE(tapped.empty());
+}
+
 // A view that, once laid out, shows its text half a second later: as rows a reply brought, which are built at a
 // layout and only then load their pictures.
 class ShowsAfterItsLayout final : public UIView {
