@@ -168,8 +168,8 @@ bool isScrolledBeneath(const Ref<UIView>& view, const Ref<UIView>& hit, const Re
 constexpr double shadingAlpha = 0.2;
 
 // The view laid over `view` at a touch that hit `hit` that a person sees as a layer over it, rather than a
-// transparent control: a view between the hit and the nearest view holding both, in front of the view and filled
-// visibly. Nothing when the hit is the view, inside it or holds it, or lies behind it (the button beneath its own
+// transparent control: a view between the hit and the nearest view holding both, in front of the view, over the whole
+// window and filled visibly. Nothing when the hit is the view, inside it or holds it, or lies behind it (the button beneath its own
 // label, which takes no touches).
 Ref<UIView> shadingCover(const Ref<UIView>& view, const Ref<UIView>& hit)
 {
@@ -187,9 +187,12 @@ Ref<UIView> shadingCover(const Ref<UIView>& view, const Ref<UIView>& hit)
     const auto& siblings = holder->subviews();
     if (std::find(siblings.begin(), siblings.end(), branch) < std::find(siblings.begin(), siblings.end(), viewBranch))
         return nullptr;
+    auto window = hit->window();
     for (auto each = hit;; each = each->superview()) {
         auto fill = each->backgroundColor();
-        if (fill && fill->alpha() * each->alpha() >= shadingAlpha)
+        // Only a layer over the whole screen is one: a filled control in a row is a control of the row.
+        if (fill && fill->alpha() * each->alpha() >= shadingAlpha && window
+            && CGRectContainsRect(rectInWindow(*each), window->bounds()))
             return each;
         if (each == branch)
             return nullptr;

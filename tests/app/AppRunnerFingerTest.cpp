@@ -91,6 +91,22 @@ protected:
         content->addSubview(made);
         return made;
     }
+    // A view over the whole screen, filled with the colour, that any tap takes away (a guide, a picture viewer).
+    Ref<UIView> layerClosedByATap(const Ref<UIColor>& fill)
+    {
+        auto layer = std::make_shared<UIView>();
+        layer->initWithFrame(CGRectMake(0, 0, 320, 568));
+        layer->setBackgroundColor(fill);
+        layer->userInteractionEnabled = true;
+        auto close = std::make_shared<UITapGestureRecognizer>();
+        close->addTarget(WeakRef<NSObject> {}, [weakLayer = WeakRef<UIView>(layer)](UIGestureRecognizer&) {
+            if (auto strongLayer = weakLayer.lock())
+                strongLayer->removeFromSuperview();
+        });
+        layer->addGestureRecognizer(close);
+        content->addSubview(layer);
+        return layer;
+    }
     static Ref<UIImage> downloaded(const std::string& address)
     {
         auto image = UIImage::imageWithColor(UIColor::redColor(), CGSizeMake(40, 40));
@@ -318,22 +334,12 @@ TEST_F(AppRunnerFingerTest, AGuideOverTheScreenTakesTheFirstTapAndTheRunnerSaysS
 {
     auto pay = button(CGRectMake(200, 300, 80, 30), "pay");
     pay->setTitle("立即支付", UIControlState::Normal);
-    // A first-use guide over the whole screen, dimmed, that any tap closes.
-    auto guide = std::make_shared<UIView>();
-    guide->initWithFrame(CGRectMake(0, 0, 320, 568));
-    guide->setBackgroundColor(UIColor::colorWithWhite(0, 0.7));
-    guide->userInteractionEnabled = true;
-    auto close = std::make_shared<UITapGestureRecognizer>();
-    close->addTarget(WeakRef<NSObject> {}, [weakGuide = WeakRef<UIView>(guide)](UIGestureRecognizer&) {
-        if (auto strongGuide = weakGuide.lock())
-            strongGuide->removeFromSuperview();
-    });
-    guide->addGestureRecognizer(close);
+    // A first-use guide over the whole screen, dimmed.
+    auto guide = layerClosedByATap(UIColor::colorWithWhite(0, 0.7));
     auto copy = std::make_shared<UILabel>();
     copy->initWithFrame(CGRectMake(160, 27, 70, 29));
     copy->setText("其他订单");
     guide->addSubview(copy);
-    content->addSubview(guide);
 
     // The button beneath is neither pressed nor reached through the guide, and the guide stays.
     EXPECT_TRUE(shows(run("tap 立即支付"),
@@ -352,22 +358,12 @@ TEST_F(AppRunnerFingerTest, APictureUnderAFullScreenViewerIsNotListedButTheViewe
 {
     button(CGRectMake(15, 150, 180, 180), "thumbnail")
         ->setBackgroundImage(downloaded("https://img.tulo.example/show/still4.png"), UIControlState::Normal);
-    // The post's large picture over the whole screen, on black; a tap closes it.
-    auto viewer = std::make_shared<UIView>();
-    viewer->initWithFrame(CGRectMake(0, 0, 320, 568));
-    viewer->setBackgroundColor(UIColor::blackColor());
-    viewer->userInteractionEnabled = true;
-    auto close = std::make_shared<UITapGestureRecognizer>();
-    close->addTarget(WeakRef<NSObject> {}, [weakViewer = WeakRef<UIView>(viewer)](UIGestureRecognizer&) {
-        if (auto strongViewer = weakViewer.lock())
-            strongViewer->removeFromSuperview();
-    });
-    viewer->addGestureRecognizer(close);
+    // The post's large picture over the whole screen, on black.
+    auto viewer = layerClosedByATap(UIColor::blackColor());
     auto large = std::make_shared<UIImageView>();
     large->initWithImage(downloaded("https://img.tulo.example/show/poster6.png"));
     large->setFrame(CGRectMake(0, 100, 320, 320));
     viewer->addSubview(large);
-    content->addSubview(viewer);
 
     auto listed = run("texts");
     EXPECT_TRUE(shows(listed, "[picture poster6.png]\n---")) << listed;
