@@ -317,6 +317,14 @@ Ref<UIWindow> AppRunner::panelWindow() const
     return key;
 }
 
+void AppRunner::layOutScreen()
+{
+    for (auto& shown : { window(), panelWindow() }) {
+        if (shown)
+            shown->layoutIfNeeded();
+    }
+}
+
 Ref<UINavigationController> AppRunner::navigation() const
 {
     auto navigation = _root == AppRunnerRoot::Shell ? TPTabBarManager::share()->curNavController() : _navigation;
@@ -786,9 +794,31 @@ std::string AppRunner::tap(std::string_view text)
             }
         }
     }
-    if (isShown)
+    if (isShown) {
+        if (auto cover = coverOver(text))
+            return *cover;
         return "nothing showing \"" + std::string(text) + "\" takes a tap";
+    }
     return "no visible view shows \"" + std::string(text) + "\"";
+}
+
+// What lies over the first visible copy of the text and would take a finger put there (a guide over the screen that
+// a tap closes): the person is told what is in the way, by the texts it shows, rather than that nothing takes a tap.
+std::optional<std::string> AppRunner::coverOver(std::string_view text)
+{
+    for (auto& copy : findAllShowing(window(), text)) {
+        if (!UIDriver::isVisible(copy))
+            continue;
+        auto cover = UIDriver::coverOf(copy);
+        if (!cover)
+            return std::nullopt;
+        std::string shows;
+        for (auto& line : UIDriver::visibleTexts(cover))
+            shows += (shows.empty() ? "" : ", ") + ("\"" + line + "\"");
+        return "\"" + std::string(text) + "\" lies under a " + cover->className()
+            + (shows.empty() ? std::string() : " showing " + shows) + ", which takes the tap: tap that first";
+    }
+    return std::nullopt;
 }
 
 // A text that a control lies over (a label under a transparent button, a search field's placeholder under the
@@ -1134,6 +1164,9 @@ std::string AppRunner::wait(std::string_view argument)
     double left = *seconds;
     bool wasBusy = false;
     while (left > 0) {
+        // A phone lays its screen out at every turn: rows and items that a reply brought are built, and their
+        // pictures start loading, while the person waits, not only at the next look.
+        layOutScreen();
         double step = 0;
         auto isInFlight
             = [&engine] { return engine.activeTransferCount() > 0 || NSOperationQueue::runningOperationCount() > 0; };
@@ -1158,8 +1191,10 @@ std::string AppRunner::wait(std::string_view argument)
         Clock::advance(step);
         left -= step;
     }
-    // The last step may have fired work that sends a request from the background: the wait ends once that has
-    // been sent and answered, without moving the clock further. Bounded, so that a stuck transfer only slows it.
+    layOutScreen();
+    // The last step may have fired work that sends a request from the background, or a layout one for a picture: the
+    // wait ends once that has been sent and answered, without moving the clock further. Bounded, so that a stuck
+    // transfer only slows it.
     TestSupport::waitForQuietNetwork(
         graceAfterTransferSeconds, finalSettleSeconds, TestSupport::BackgroundWork::Awaited);
     // A reply that came only then may still be hiding its loading indicator.

@@ -70,6 +70,9 @@ private:
     // The ways `tap` reaches what a person sees but no control shows as its own text, in the order tap tries them.
     // Each answers nullopt when it finds nothing, else what the tap gave.
     std::optional<std::string> tapThroughCover(std::string_view text);
+    std::optional<std::string> coverOver(std::string_view text);
+    // Lays out the app's window and a panel's, as the screen is laid out at every turn of a phone's run loop.
+    void layOutScreen();
     std::optional<std::string> tapFieldByPlaceholderOrLabel(std::string_view text);
     std::optional<std::string> tapPicture(std::string_view name);
     // The keyboard's accessory bar ("完成" …) lies in a window of its own at the top of the keyboard while the

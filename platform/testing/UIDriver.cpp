@@ -8,6 +8,7 @@
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIColor.h"
 #include "platform/ui/UIDatePicker.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanGestureRecognizer.h"
@@ -160,6 +161,42 @@ bool isScrolledBeneath(const Ref<UIView>& view, const Ref<UIView>& hit, const Re
             return true;
     }
     return false;
+}
+
+// A fill at least this opaque (its alpha times the view's) is seen over what lies beneath it: a dimmed guide over a
+// screen, a sheet's shade.
+constexpr double shadingAlpha = 0.2;
+
+// The view laid over `view` at a touch that hit `hit` that a person sees as a layer over it, rather than a
+// transparent control: a view between the hit and the nearest view holding both, in front of the view, over the whole
+// window and filled visibly. Nothing when the hit is the view, inside it or holds it, or lies behind it (the button beneath its own
+// label, which takes no touches).
+Ref<UIView> shadingCover(const Ref<UIView>& view, const Ref<UIView>& hit)
+{
+    if (hit->isDescendantOfView(view) || view->isDescendantOfView(hit))
+        return nullptr;
+    auto branch = hit;
+    while (branch->superview() && !view->isDescendantOfView(branch->superview()))
+        branch = branch->superview();
+    auto holder = branch->superview();
+    if (!holder)
+        return nullptr;
+    auto viewBranch = view;
+    while (viewBranch->superview() != holder)
+        viewBranch = viewBranch->superview();
+    const auto& siblings = holder->subviews();
+    if (std::find(siblings.begin(), siblings.end(), branch) < std::find(siblings.begin(), siblings.end(), viewBranch))
+        return nullptr;
+    auto window = hit->window();
+    for (auto each = hit;; each = each->superview()) {
+        auto fill = each->backgroundColor();
+        // Only a layer over the whole screen is one: a filled control in a row is a control of the row.
+        if (fill && fill->alpha() * each->alpha() >= shadingAlpha && window
+            && CGRectContainsRect(rectInWindow(*each), window->bounds()))
+            return each;
+        if (each == branch)
+            return nullptr;
+    }
 }
 
 // A drag's moves are this far apart on the clock (seconds) and at most this long (points).
@@ -484,6 +521,25 @@ Ref<UIView> UIDriver::tapReceiver(const Ref<UIView>& view)
     return found ? receiverOfHit(found->hit) : nullptr;
 }
 
+bool UIDriver::liesUnderALayer(const Ref<UIView>& view)
+{
+    auto window = view ? view->window() : nullptr;
+    if (!window || !isVisible(view))
+        return false;
+    auto bounds = view->bounds();
+    auto location = view->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
+    auto hit = window->hitTest(location, nullptr);
+    return hit && shadingCover(view, hit);
+}
+
+Ref<UIView> UIDriver::coverOf(const Ref<UIView>& view)
+{
+    auto receiver = receiverThrough(view);
+    if (!receiver || receiver->isDescendantOfView(view) || view->isDescendantOfView(receiver))
+        return nullptr;
+    return receiver;
+}
+
 Status UIDriver::tapThrough(const Ref<UIView>& view)
 {
     if (!view)
@@ -503,6 +559,9 @@ Status UIDriver::tapThrough(const Ref<UIView>& view)
     if (!hit || !receiverOfHit(hit))
         return failure(std::string(hit ? hit->className() : "nothing") + " over " + view->className()
             + " takes no tap");
+    // A guide or a shade over the screen is what the finger meets; the view beneath it is not reached.
+    if (auto cover = shadingCover(view, hit))
+        return failure(std::string(cover->className()) + " lies over " + view->className() + " and takes the tap");
     // A finger there would press the bar over the content instead.
     if (isScrolledBeneath(view, hit, receiverOfHit(hit)))
         return failure(std::string(hit->className()) + " lies over " + view->className()

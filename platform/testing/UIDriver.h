@@ -82,8 +82,13 @@ public:
     // A finger on the centre of a view that something lies over, as a finger reaches whatever is on top there: a
     // label under a transparent button, a field a button covers. The touch goes to the view hit testing finds, when
     // that or an ancestor takes a tap. Fails, delivering nothing, when the view cannot be seen, a window above covers
-    // it, or what lies on top takes no tap.
+    // it, what lies on top takes no tap, or what lies on top is seen over it (a visible fill: a dimmed guide, a
+    // shade), as a finger there presses the layer rather than anything beneath it.
     static Status tapThrough(const Ref<UIView>& view);
+    // What a finger on the view's centre would press in its place: the view outside it, not holding it, that takes
+    // the tap there (a guide laid over the screen). nullptr when the finger reaches the view or what holds it, a
+    // window above covers it, or nothing there takes a tap.
+    static Ref<UIView> coverOf(const Ref<UIView>& view);
     // Taps a link of an attributed-text label (AttributedLinkLabel) or a text view where it shows `linkText`: a
     // finger down and up on the middle character of the first place the view's text holds it, through hit
     // testing. The view decides which link that is. Fails, delivering nothing, when the view cannot be seen, does
@@ -165,6 +170,9 @@ public:
     static Status pickDate(const Ref<UIView>& datePicker, const NSDate& date);
 
 private:
+    // True when a layer a person sees (a visible fill in front of it: a guide, a picture viewer) lies over the view's
+    // centre: the view beneath is not reached, neither directly nor through it.
+    static bool liesUnderALayer(const Ref<UIView>& view);
     // What takes a tap that lands on `hit`: the view itself or the first ancestor that takes taps, nullptr for none.
     static Ref<UIView> receiverOfHit(const Ref<UIView>& hit);
     // What a finger on the view's centre reaches through whatever lies on top of it, taking the tap; nullptr for none.

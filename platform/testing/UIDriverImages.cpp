@@ -114,9 +114,10 @@ std::vector<UIDriver::Picture> UIDriver::tappablePictures(const Ref<UIView>& roo
     for (auto& candidate : candidates) {
         if (!isVisible(candidate.view))
             continue;
-        // A picture under a transparent control takes the tap as the control does.
+        // A picture under a transparent control takes the tap as the control does; one under a layer a person sees
+        // (the full-screen viewer of that same picture) is not there to tap: the layer's own pictures stand for it.
         auto receiver = tapReceiver(candidate.view);
-        if (!receiver)
+        if (!receiver && !liesUnderALayer(candidate.view))
             receiver = receiverThrough(candidate.view);
         // A picture beside a text is tapped by the text, as a person reads it.
         if (!receiver || !visibleTexts(receiver).empty())

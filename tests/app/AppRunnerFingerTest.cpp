@@ -30,6 +30,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -89,6 +90,22 @@ protected:
             UIControlEvents::TouchUpInside);
         content->addSubview(made);
         return made;
+    }
+    // A view over the whole screen, filled with the colour, that any tap takes away (a guide, a picture viewer).
+    Ref<UIView> layerClosedByATap(const Ref<UIColor>& fill)
+    {
+        auto layer = std::make_shared<UIView>();
+        layer->initWithFrame(CGRectMake(0, 0, 320, 568));
+        layer->setBackgroundColor(fill);
+        layer->userInteractionEnabled = true;
+        auto close = std::make_shared<UITapGestureRecognizer>();
+        close->addTarget(WeakRef<NSObject> {}, [weakLayer = WeakRef<UIView>(layer)](UIGestureRecognizer&) {
+            if (auto strongLayer = weakLayer.lock())
+                strongLayer->removeFromSuperview();
+        });
+        layer->addGestureRecognizer(close);
+        content->addSubview(layer);
+        return layer;
     }
     static Ref<UIImage> downloaded(const std::string& address)
     {
@@ -311,6 +328,82 @@ TEST_F(AppRunnerFingerTest, AWaitForATextEndsOnTheFirstLookThatShowsIt)
     start = Clock::now();
     EXPECT_TRUE(shows(run("wait 2 third.png"), "error: the screen did not show \"third.png\" within 2 seconds"));
     EXPECT_LE(Clock::now() - start, 2.5);
+}
+
+TEST_F(AppRunnerFingerTest, AGuideOverTheScreenTakesTheFirstTapAndTheRunnerSaysSo)
+{
+    auto pay = button(CGRectMake(200, 300, 80, 30), "pay");
+    pay->setTitle("立即支付", UIControlState::Normal);
+    // A first-use guide over the whole screen, dimmed.
+    auto guide = layerClosedByATap(UIColor::colorWithWhite(0, 0.7));
+    auto copy = std::make_shared<UILabel>();
+    copy->initWithFrame(CGRectMake(160, 27, 70, 29));
+    copy->setText("其他订单");
+    guide->addSubview(copy);
+
+    // The button beneath is neither pressed nor reached through the guide, and the guide stays.
+    EXPECT_TRUE(shows(run("tap 立即支付"),
+        "error: \"立即支付\" lies under a UIView showing \"其他订单\", which takes the tap: tap that first"));
+    EXPECT_FALSE(UIDriver::tapThrough(pay));
+    EXPECT_TRUE(tapped.empty());
+    EXPECT_EQ(guide->superview(), content);
+
+    EXPECT_EQ(run("tap 其他订单").find("error:"), std::string::npos);
+    EXPECT_EQ(guide->superview(), nullptr);
+    EXPECT_EQ(run("tap 立即支付").find("error:"), std::string::npos);
+    EXPECT_EQ(tapped, (std::vector<std::string> { "pay" }));
+}
+
+TEST_F(AppRunnerFingerTest, APictureUnderAFullScreenViewerIsNotListedButTheViewersIs)
+{
+    button(CGRectMake(15, 150, 180, 180), "thumbnail")
+        ->setBackgroundImage(downloaded("https://img.tulo.example/show/still4.png"), UIControlState::Normal);
+    // The post's large picture over the whole screen, on black.
+    auto viewer = layerClosedByATap(UIColor::blackColor());
+    auto large = std::make_shared<UIImageView>();
+    large->initWithImage(downloaded("https://img.tulo.example/show/poster6.png"));
+    large->setFrame(CGRectMake(0, 100, 320, 320));
+    viewer->addSubview(large);
+
+    auto listed = run("texts");
+    EXPECT_TRUE(shows(listed, "[picture poster6.png]\n---")) << listed;
+    EXPECT_EQ(listed.find("still4.png"), std::string::npos) << listed;
+    EXPECT_EQ(run("tap poster6.png").find("error:"), std::string::npos);
+    EXPECT_EQ(viewer->superview(), nullptr);
+    EXPECT_TRUE(tapped.empty());
+}
+
+// A view that, once laid out, shows its text half a second later: as rows a reply brought, which are built at a
+// layout and only then load their pictures.
+class ShowsAfterItsLayout final : public UIView {
+public:
+    void layoutSubviews() override
+    {
+        UIView::layoutSubviews();
+        if (std::exchange(_isLaidOut, true))
+            return;
+        DispatchQueue::main()->after(0.5, [weakLabel = WeakRef<UILabel>(label)] {
+            if (auto strongLabel = weakLabel.lock())
+                strongLabel->setText("已排版");
+        });
+    }
+    Ref<UILabel> label;
+
+private:
+    bool _isLaidOut { false };
+};
+
+TEST_F(AppRunnerFingerTest, AWaitLaysTheScreenOutAsAPhoneDoesAtEveryTurn)
+{
+    auto view = std::make_shared<ShowsAfterItsLayout>();
+    view->initWithFrame(CGRectMake(0, 80, 320, 40));
+    view->label = std::make_shared<UILabel>();
+    view->label->initWithFrame(CGRectMake(10, 5, 200, 30));
+    view->addSubview(view->label);
+    content->addSubview(view);
+
+    run("wait 1");
+    EXPECT_TRUE(shows(run("texts"), "已排版"));
 }
 
 // The commands `help` lists are the README's table of commands, no more and no less.

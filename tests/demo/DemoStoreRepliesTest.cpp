@@ -79,9 +79,12 @@ TEST_F(DemoStoreRepliesTest, EveryReachedPictureAndPageHasItsReply)
         { "/wenqiandai_activity.html", "稳钱袋新客礼", "新客" },
         { "/help.html", "帮助中心", "运费说明" },
         { "https://jr.m.tulo.example/gold/index.html", "黄金", "投资需谨慎" },
-        // The group-buy channel's brand banner: its activity's price and the count its lists show.
+        // The group-buy channel's brand pages (the banner's and the brand floor's): each activity's price and the
+        // count its lists show.
         { "/groupon/TG1.html", "品牌团购", "团购价¥79.00" },
         { "/groupon/TG1.html", "品牌团购", "27人已参团" },
+        { "/groupon/TG2.html", "品牌团购", "团购价¥59.00" },
+        { "/groupon/TG2.html", "品牌团购", "34人已参团" },
     };
     for (const auto& page : pages) {
         SCOPED_TRACE(page.path);

@@ -59,10 +59,15 @@ Json channelPage()
         { { "imageUrl", std::string(channelPictures) + "P1001-white.png" },
             { "promsUrl", "https://m.tulo.example/groupon/TG1.html" }, { "promsName", "品牌团购" } },
         { { "imageUrl", std::string(channelPictures) + "P1001-white.png" } } });
+    // A brand group's picture opens the brand's page (its "promsUrl"): the floor's taps go to a web page, never to a
+    // goods page by the item.
     Json photos = Json::array();
-    for (int k = 0; k < 6; ++k)
-        photos.push_back({ { "imageUrl", std::string(channelPictures) + "P1001-white.png" },
-            { "itemId", "TG" + std::to_string(k % 2 + 1) }, { "promsType", 5 } });
+    for (int k = 0; k < 6; ++k) {
+        auto item = "TG" + std::to_string(k % 2 + 1);
+        photos.push_back(
+            { { "imageUrl", std::string(channelPictures) + "P1001-white.png" }, { "itemId", item }, { "promsType", 5 },
+                { "promsUrl", "https://m.tulo.example/groupon/" + item + ".html" }, { "promsName", "品牌团购" } });
+    }
     // The promotions floor: a big picture that opens a group-buy goods page (type 5) and two small ones.
     Json bigSmall = { { "templateType", 1 }, { "borderDisplay", 2 },
         { "bigImgList",
@@ -193,19 +198,29 @@ DEMO_STORE_ROUTES(groupBuyChannel)
                 body = Json::object();
             return DemoReply::json(body.contains("question") ? searchGoods(body) : categoryGoods(body));
         });
-    // The brand group-buy banner's page: the banner's activity at its group price with the count the lists show, and
-    // the way into its group-buy goods page.
-    store.route("GET", "/groupon/TG1.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
-        auto goods = channelGoods("TG1", "1001001", "79.00", 1);
-        const auto& bean = goods["goodsBean"];
-        std::string name = DemoJson::string(bean, "skuName");
-        return DemoReply { .contentType = "text/html; charset=utf-8",
-            .body = "<html><head><meta charset=\"utf-8\"><title>品牌团购</title></head><body><h1>品牌团购</h1>"
-                    "<p>"
-                + name + " 团购价¥" + DemoJson::string(bean["priceBean"], "skuGrouponBuyPrice") + "</p><p>"
-                + std::to_string(GroupBuyChannelDemo::boughtCount("TG1")) + "人已参团，满2件包邮</p>"
-                + "<p><a href=\"https://m.tulo.example/groupon_detail-TG1.html\">立即参团</a></p></body></html>" };
-    });
+    // The brand group-buy pages of the banner and the brand floor: the activity at its group price with the count the
+    // lists show, and the way into its group-buy goods page.
+    struct BrandPage {
+        const char* itemId;
+        const char* skuID;
+        const char* price;
+    };
+    for (auto page : { BrandPage { "TG1", "1001001", "79.00" }, BrandPage { "TG2", "1001005", "59.00" } }) {
+        store.route("GET", std::string("/groupon/") + page.itemId + ".html", DemoStore::Access::Anyone,
+            [page](const DemoCall&, DemoState&) {
+                auto goods = channelGoods(page.itemId, page.skuID, page.price, 1);
+                const auto& bean = goods["goodsBean"];
+                std::string name = DemoJson::string(bean, "skuName");
+                std::string item = page.itemId;
+                return DemoReply { .contentType = "text/html; charset=utf-8",
+                    .body = "<html><head><meta charset=\"utf-8\"><title>品牌团购</title></head><body><h1>品牌团购</h1>"
+                            "<p>"
+                        + name + " 团购价¥" + DemoJson::string(bean["priceBean"], "skuGrouponBuyPrice") + "</p><p>"
+                        + std::to_string(GroupBuyChannelDemo::boughtCount(item)) + "人已参团，满2件包邮</p>"
+                        + "<p><a href=\"https://m.tulo.example/groupon_detail-" + item
+                        + ".html\">立即参团</a></p></body></html>" };
+            });
+    }
     // The page a banner's promotion key opens.
     store.route("GET", "/digital-demo.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
         return DemoReply { .contentType = "text/html; charset=utf-8",
