@@ -83,24 +83,8 @@ protected:
     // The cinema service's whole answer, a refusal included.
     Json cinemaReply(const std::string& method, Json params, const std::string& profileID = "D100000001")
     {
-        params.update({ { "method", method }, { "siteID", "3" }, { "version", "1.0" }, { "platform", "APP" },
-            { "format", "json" }, { "signType", "MD5" }, { "platformType", "IPHONE" },
-            { "timeSpan", "2026-01-01 08:00:00" }, { "userID", profileID } });
-        auto key = NSBundle::mainBundle()->setting("TLFMovieReqParamTool.signingValue");
-        std::vector<std::pair<std::string, std::string>> pairs { { "key",
-            key.is_string() ? key.get<std::string>() : "" } };
-        for (auto& [name, value] : params.items())
-            pairs.emplace_back(name, value.get<std::string>());
-        auto lower = [](std::string text) {
-            std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-            return text;
-        };
-        std::stable_sort(pairs.begin(), pairs.end(), [&](auto& a, auto& b) { return lower(a.first) < lower(b.first); });
-        std::string text;
-        for (const auto& [name, value] : pairs)
-            text += (text.empty() ? "" : "&") + name + "=" + value;
-        params["sign"] = TLBCommonCrypto::md5EncryptLower32(text);
-        return post("https://cinema.tulo.example/virtual/platform/api.ashx", params);
+        return post("https://cinema.tulo.example/virtual/platform/api.ashx",
+            cinemaEnvelope(method, std::move(params), profileID));
     }
 
     // A call of the wallet's service, signed with its sign word as the app signs it.

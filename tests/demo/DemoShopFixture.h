@@ -4,6 +4,7 @@
 // calls go unsigned), with a test route that logs a name in and answers its session.
 
 #include "demo/store/DemoStore.h"
+#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/NSBundle.h"
 #include "platform/net/HTTPTransferEngine.h"
@@ -13,9 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class DemoShopFixture : public testing::Test {
 protected:
@@ -67,6 +72,30 @@ protected:
             transfer.body = body.dump();
         }
         return transfer;
+    }
+
+    // The parameters of a cinema service call of that method for the member of that profile id, in the service's
+    // envelope and signed as the app signs them (every parameter is text).
+    static Json cinemaEnvelope(const std::string& method, Json params, const std::string& profileID)
+    {
+        params.update({ { "method", method }, { "siteID", "3" }, { "version", "1.0" }, { "platform", "APP" },
+            { "format", "json" }, { "signType", "MD5" }, { "platformType", "IPHONE" },
+            { "timeSpan", "2026-01-01 08:00:00" }, { "userID", profileID } });
+        auto key = NSBundle::mainBundle()->setting("TLFMovieReqParamTool.signingValue");
+        std::vector<std::pair<std::string, std::string>> pairs { { "key",
+            key.is_string() ? key.get<std::string>() : "" } };
+        for (auto& [name, value] : params.items())
+            pairs.emplace_back(name, value.get<std::string>());
+        auto lower = [](std::string text) {
+            std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+            return text;
+        };
+        std::stable_sort(pairs.begin(), pairs.end(), [&](auto& a, auto& b) { return lower(a.first) < lower(b.first); });
+        std::string text;
+        for (const auto& [name, value] : pairs)
+            text += (text.empty() ? "" : "&") + name + "=" + value;
+        params["sign"] = TLBCommonCrypto::md5EncryptLower32(text);
+        return params;
     }
 
     std::string stateFile;

@@ -1,11 +1,13 @@
-// The demo store's records agree with themselves across members and pages: a member opens only its own finance
-// orders, an order paid at the store waits for no online payment, the seeded orders come to what their own lines
-// cost, the single-item order's paid total counts the wallet's part, and store points converted on a fill order
+// The demo store's records agree with themselves across members and pages: a member opens, pays and changes only its
+// own orders, bets, seat locks, pay codes and finance holdings and coupons by their numbers (another member's answer
+// as unknown ones do), an order paid at the store waits for no online payment, the seeded orders come to what their own
+// lines cost, the single-item order's paid total counts the wallet's part, and store points converted on a fill order
 // leave the member only with its submitted order.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/LotteryRoutes.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Decimal.h"
@@ -33,7 +35,11 @@ protected:
 
     Json call(const std::string& path, const Json& body = Json::object())
     {
-        HTTPTransfer transfer { .URL = leftoversMobileHost + path, .method = "POST" };
+        return post(leftoversMobileHost + path, body);
+    }
+    Json post(const std::string& url, const Json& body)
+    {
+        HTTPTransfer transfer { .URL = url, .method = "POST" };
         transfer.headers.set("Cookie", "SCN=" + session);
         transfer.headers.set("Content-Type", "application/x-www-form-urlencoded");
         transfer.body = FormEncoding::urlEncoded({ { "body", body.dump() } });
@@ -59,6 +65,22 @@ protected:
         transfer.body = envelope.dump();
         auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
         return reply.is_object() ? reply : Json::object();
+    }
+    // The data a finance reply carries, opened.
+    static Json opened(const Json& reply)
+    {
+        auto text
+            = TLBCommonCrypto::aesDecrypt(reply.value("encReqInfo", ""), TLBCommonCrypto::keyOfJR("aes").substr(0, 16),
+                TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64);
+        auto data = text ? Json::parse(*text, nullptr, false) : Json();
+        return data.is_object() ? data : Json::object();
+    }
+    // A cinema service call for the member of that profile id; its answer's "data", null when it refused.
+    Json cinema(const std::string& method, Json params, const std::string& profileID = "D100000001")
+    {
+        auto reply = post("https://cinema.tulo.example/virtual/platform/api.ashx",
+            cinemaEnvelope(method, std::move(params), profileID));
+        return succeeded(reply) ? Json::parse(reply.value("data", "null"), nullptr, false) : Json();
     }
     void logIn(const std::string& user = "tulo_demo")
     {
@@ -141,6 +163,142 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                         = finance({ { "reqType", "P200000008" }, { "orderNo", orderNo }, { "queryType", "2" } });
                     EXPECT_EQ(summary.value("resDesc", ""), "订单不存在") << summary.dump();
                     logIn();
+                }
+            } },
+        { "a member's numbers open, pay and change nothing for another member",
+            [&] {
+                // Each route asked by a second member with the owner's number, then by the owner: the second is
+                // answered as a number the store does not know, and changes nothing the owner then finds.
+                struct Route {
+                    const char* name;
+                    std::function<void()> prepare; // As the owner, before the second member asks.
+                    std::function<Json(bool isOwner)> ask;
+                    std::function<void(const Json& reply, bool isOwner)> check;
+                };
+                std::string number;
+                auto payInfo = [&](const char* payType) {
+                    return [&, payType](bool) {
+                        return call("/pay/alipay/alipayV12.jsp", { { "orderId", number }, { "payType", payType } });
+                    };
+                };
+                auto knownOnlyToOwner = [](const Json& reply, bool isOwner) {
+                    if (isOwner) {
+                        EXPECT_TRUE(succeeded(reply)) << reply.dump();
+                        return;
+                    }
+                    EXPECT_FALSE(succeeded(reply)) << reply.dump();
+                    EXPECT_EQ(reply.value("failReason", ""), "订单不存在") << reply.dump();
+                };
+                // A seat order of the owner, placed and left unpaid: its site order number is the lock's. Each takes a
+                // seat of its own.
+                std::string orderID;
+                int seatColumn = 2;
+                auto placeSeatOrder = [&] {
+                    auto seat = "S030" + std::to_string(seatColumn++);
+                    auto programme = cinema("foretell_getList", { { "cinemaID", "C204" }, { "filmID", "F1002" } });
+                    auto foretellID = programme.value(Json::json_pointer("/list/2/foretellList/1/foretellID"), "");
+                    auto locked = cinema("foretell_lock", { { "foretellID", foretellID }, { "seatID", seat } });
+                    number = locked.value("siteOrderNo", "");
+                    ASSERT_FALSE(number.empty()) << programme.dump() << locked.dump();
+                    Json products = Json::array(
+                        { { { "productID", foretellID }, { "productQuantity", "1" }, { "seatID", seat } } });
+                    auto saved = cinema("user_order_save",
+                        { { "orderType", "2" }, { "siteOrderNo", number }, { "productList", products.dump() },
+                            { "mobile", "13800138000" } });
+                    orderID = saved.value("orderID", "");
+                    ASSERT_FALSE(orderID.empty()) << saved.dump();
+                };
+                const Route routes[] = {
+                    { "the lottery's pay lookup",
+                        [&] {
+                            store->changeState(
+                                [&](DemoState& state) { number = demoLotteryPlaceOrder(state, "tulo_demo"); });
+                        },
+                        payInfo("4"), knownOnlyToOwner },
+                    { "the cinema's pay lookup", placeSeatOrder, payInfo("5"), knownOnlyToOwner },
+                    { "the crowdfunding's pay lookup",
+                        [&] {
+                            number = "ZCP20261219000009"
+                                     "1";
+                            store->changeState([&](DemoState& state) {
+                                auto& section = state.section("crowdfunding");
+                                section["orders"].push_back({ { "orderNo", "ZCO20261219000009" },
+                                    { "member", "tulo_demo" }, { "orderAmount", "99.00" }, { "orderStat", "010" } });
+                                section["trades"][number]
+                                    = { { "orderNo", "ZCO20261219000009" }, { "amount", "99.00" } };
+                            });
+                        },
+                        payInfo("7"), knownOnlyToOwner },
+                    { "a scanned pay code's payment",
+                        [&] {
+                            number = "PE2001";
+                            ASSERT_TRUE(succeeded(call("/pay/barcodepay/barcodePay.jsp", { { "pentityId", number } })));
+                        },
+                        [&](bool) {
+                            return call("/pay/alipay/alipayV12.jsp", { { "pentityId", number } });
+                        },
+                        knownOnlyToOwner },
+                    { "a scanned pay code's confirmation",
+                        [&] {
+                            number = "PE2001";
+                            call("/pay/barcodepay/barcodePay.jsp", { { "pentityId", number } });
+                        },
+                        [&](bool) {
+                            return call("/pay/payNotify.jsp", { { "pentityId", number } });
+                        },
+                        [](const Json& reply, bool isOwner) {
+                            // The owner's code is known, only not paid yet.
+                            EXPECT_EQ(reply.value("failReason", ""), isOwner ? "订单尚未支付成功" : "订单不存在")
+                                << reply.dump();
+                        } },
+                    { "a seat lock's release", placeSeatOrder,
+                        [&](bool isOwner) {
+                            return cinema("foretell_unlock", { { "siteOrderNo", number } },
+                                isOwner ? "D100000001" : "Rtulo_second");
+                        },
+                        [](const Json& data, bool isOwner) {
+                            EXPECT_EQ(data.value("unlockResult", ""), isOwner ? "1" : "0") << data.dump();
+                        } },
+                    { "a seat order's ticket message", placeSeatOrder,
+                        [&](bool isOwner) {
+                            return cinema("order_SMSDeliveryNotify",
+                                { { "orderID", orderID }, { "mobile", "13900000000" }, { "siteOrderNo", number } },
+                                isOwner ? "D100000001" : "Rtulo_second");
+                        },
+                        [](const Json& data, bool isOwner) {
+                            EXPECT_EQ(data.value("notifyResult", -1), isOwner ? 1 : 0) << data.dump();
+                        } },
+                    { "a finance holding's repayments", [&] { number = "JR201612180001"; },
+                        [&](bool) {
+                            return opened(finance({ { "reqType", "P400000002" }, { "orderNo", number } }));
+                        },
+                        [](const Json& data, bool isOwner) {
+                            EXPECT_EQ(data.value("payList", Json::array()).empty(), !isOwner) << data.dump();
+                        } },
+                    { "an activated wealth coupon's check",
+                        [&] {
+                            number = "FX0101";
+                            auto activated = finance({ { "reqType", "P600000004" }, { "couponCode", "TULOFX2016" },
+                                { "verifingCode", "7364" } });
+                            ASSERT_TRUE(succeeded(activated)) << activated.dump();
+                        },
+                        [&](bool) {
+                            return finance(
+                                { { "reqType", "P600000001" }, { "couponId", number }, { "buyAmount", "2000" } });
+                        },
+                        [](const Json& reply, bool isOwner) {
+                            EXPECT_EQ(reply.value("resDesc", ""), isOwner ? "" : "理财券不存在") << reply.dump();
+                            if (isOwner)
+                                EXPECT_EQ(opened(reply).value("payAmount", ""), "1985.00") << opened(reply).dump();
+                        } },
+                };
+                for (const auto& route : routes) {
+                    SCOPED_TRACE(route.name);
+                    route.prepare();
+                    logIn("tulo_second");
+                    route.check(route.ask(false), false);
+                    logIn();
+                    route.check(route.ask(true), true);
                 }
             } },
         { "an order paid at the store offers no online payment and no pay countdown",

@@ -31,10 +31,12 @@ protected:
         return send(*request) ? request->idHandleredResult : Json();
     }
 
+    // A bet of the logged-in member, as the betting page places it only for one; its order is paid by that member.
     std::string placeLotteryOrder()
     {
+        EXPECT_TRUE(logIn());
         std::string orderId;
-        store->changeState([&](DemoState& state) { orderId = demoLotteryPlaceOrder(state); });
+        store->changeState([&](DemoState& state) { orderId = demoLotteryPlaceOrder(state, "buyer01"); });
         return orderId;
     }
 

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -669,12 +670,15 @@ DEMO_CINEMA_METHOD(foretell_lock)
 
 DEMO_CINEMA_METHOD(foretell_unlock)
 {
+    // Only the member who holds the seats gives them up (the call names no member: the session's does); another
+    // buyer's lock, or another member's, stays.
+    auto member = DemoCinema::callerProfileID();
     auto number = DemoJson::text(params, "siteOrderNo");
     auto& locks = demoLocks(state);
     Json kept = Json::array();
     bool released = false;
     for (auto& lock : locks["list"]) {
-        if (!number.empty() && lock.value("no", "") == number && lock.value("member", "") != otherBuyer)
+        if (!member.empty() && !number.empty() && lock.value("no", "") == number && lock.value("member", "") == member)
             released = true;
         else
             kept.push_back(lock);
@@ -774,10 +778,13 @@ DEMO_CINEMA_METHOD(user_order_save)
     return { .data = { { "orderID", orderID }, { "payStatus", paid ? 1 : 0 }, { "siteOrderNo", siteOrderNo } } };
 }
 
-std::optional<std::string> DemoCinema::seatOrderAmount(DemoState& state, const std::string& siteOrderNo)
+std::optional<std::string> DemoCinema::seatOrderAmount(
+    DemoState& state, const std::string& siteOrderNo, const std::string& user)
 {
+    auto member = DemoCinema::profileIDOf(user);
     for (auto& order : demoSavedSection(state)["orders"])
-        if (DemoJson::text(order, "siteOrderNo") == siteOrderNo && !order.value("paid", false)
+        if (!member.empty() && DemoJson::text(order, "member") == member
+            && DemoJson::text(order, "siteOrderNo") == siteOrderNo && !order.value("paid", false)
             && !order.value("cancelled", false) && demoNow() < order.value("created", 0.0) + demoPayWindow(order))
             return DemoJson::text(order, "total");
     return std::nullopt;
@@ -843,16 +850,27 @@ DEMO_CINEMA_METHOD(order_getList)
     };
 }
 
-DEMO_CINEMA_METHOD(order_get)
+namespace {
+
+// The member's own order of that id, as its detail gives it: one of the store's own (the member's history) or one the
+// member made in the run; nothing for another member's or an unknown one.
+std::optional<Json> demoMembersOrder(DemoState& state, const std::string& member, const std::string& orderID)
 {
-    auto member = demoOrderMember(params);
-    auto orderID = DemoJson::text(params, "orderID");
     for (size_t index = 0; demoHasSeededOrders(state, member) && index < std::size(demoOrderTable); ++index)
         if ("MO" + std::to_string(1001 + index) == orderID)
-            return { .data = demoOrderRecord(state, index, true) };
+            return demoOrderRecord(state, index, true);
     for (auto& order : demoSavedSection(state)["orders"])
         if (!member.empty() && DemoJson::text(order, "orderID") == orderID && DemoJson::text(order, "member") == member)
-            return { .data = demoSavedRecord(state, order) };
+            return demoSavedRecord(state, order);
+    return std::nullopt;
+}
+
+}
+
+DEMO_CINEMA_METHOD(order_get)
+{
+    if (auto order = demoMembersOrder(state, demoOrderMember(params), DemoJson::text(params, "orderID")))
+        return { .data = *order };
     return { .failReason = "订单不存在" };
 }
 
@@ -884,9 +902,10 @@ DEMO_CINEMA_METHOD(order_cancel)
 
 DEMO_CINEMA_METHOD(order_SMSDeliveryNotify)
 {
-    // The one number the SMS gateway refuses.
-    bool sent = !DemoCinema::callerProfileID().empty() && DemoJson::text(params, "mobile") != "13800000000"
-        && !DemoJson::text(params, "orderID").empty();
+    // The one number the SMS gateway refuses. The ticket's codes go out only for the caller's own order (the call
+    // names no member: the session's does).
+    bool sent = DemoJson::text(params, "mobile") != "13800000000"
+        && demoMembersOrder(state, DemoCinema::callerProfileID(), DemoJson::text(params, "orderID"));
     return { .data = { { "notifyResult", sent ? 1 : 0 } } };
 }
 

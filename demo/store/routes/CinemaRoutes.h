@@ -29,9 +29,9 @@ std::string callerProfileID();
 std::string profileIDOf(const std::string& user);
 // The login name of that member, whose funds record the cinema's balance is; "" without a session.
 std::string callerUser();
-// The amount still to pay of a seat order the run made, by its site order number; nothing for one that is paid,
-// cancelled or unknown.
-std::optional<std::string> seatOrderAmount(DemoState& state, const std::string& siteOrderNo);
+// The amount still to pay of a seat order the user made in the run, by its site order number; nothing for one that
+// is paid, cancelled, unknown or another member's.
+std::optional<std::string> seatOrderAmount(DemoState& state, const std::string& siteOrderNo, const std::string& user);
 // The price in yuan of a voucher of the demo cinema's voucher panel ("T101" on), and its name; nothing for an
 // unknown id.
 std::optional<double> voucherPrice(const std::string& ticketID);

@@ -8,8 +8,8 @@
 
 #include "demo/store/routes/FinanceRoutes.h"
 
-#include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoClock.h"
+#include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
@@ -247,7 +247,10 @@ Json crowdfundingMyOrders(DemoState& state)
             break;
         }
         order.update({ { "orderStat", stat },
-            { "orderStatNm", stat == "020" ? "已支付" : stat == "040" ? "已取消" : "待支付" },
+            { "orderStatNm",
+                stat == "020"       ? "已支付"
+                    : stat == "040" ? "已取消"
+                                    : "待支付" },
             { "packageStat", "030" }, { "packageStatNm", "众筹中" }, { "moneyUnit", "¥" }, { "deliverStat", "010" },
             { "lotteryStat", "" } });
         mine.push_back(order);
@@ -402,7 +405,8 @@ DEMO_CROWDFUNDING_REQUEST(10000003)
     return { .data = { { "packageNo", packageNo }, { "packageSnm", project["packageSnm"] },
                  { "packageWapUrl", "https://m.tulo.example/act/demo.html" },
                  { "supportCount", std::to_string(number * 11) }, { "attentionCount", counts["attentionCount"] },
-                 { "clickCount", counts["clickCount"] }, { "beginTm", DemoClock::day(-31) }, { "expireTm", DemoClock::day(30) },
+                 { "clickCount", counts["clickCount"] }, { "beginTm", DemoClock::day(-31) },
+                 { "expireTm", DemoClock::day(30) },
                  { "companyInfo",
                      { { "companyNo", number % 2 ? "C001" : "C002" },
                          { "companyNm", number % 2 ? "途洛创新工坊" : "山野公益社" },
@@ -504,10 +508,19 @@ DEMO_CROWDFUNDING_REQUEST(10000006)
 
 namespace DemoFinance {
 
-std::optional<std::string> crowdfundingTradeAmount(DemoState& state, const std::string& tradeId)
+std::optional<std::string> crowdfundingTradeAmount(
+    DemoState& state, const std::string& tradeId, const std::string& user)
 {
     auto& trades = state.section("crowdfunding")["trades"];
-    if (!trades.is_object() || !trades.contains(tradeId))
+    if (user.empty() || !trades.is_object() || !trades.contains(tradeId))
+        return std::nullopt;
+    // The trade is its order's: the member who placed that order pays it.
+    auto orderNo = DemoJson::string(trades[tradeId], "orderNo");
+    auto orders = state.section("crowdfunding").value("orders", Json::array());
+    bool isTheMembers = std::any_of(orders.begin(), orders.end(), [&](const Json& order) {
+        return DemoJson::string(order, "orderNo") == orderNo && DemoJson::string(order, "member") == user;
+    });
+    if (!isTheMembers)
         return std::nullopt;
     return DemoJson::string(trades[tradeId], "amount");
 }

@@ -30,15 +30,21 @@ std::string financeCouponSetting(const char* name)
     return value.is_string() ? value.get<std::string>() : std::string();
 }
 
-// The member's coupons held now: those activated in the run first, then the demo's own (the demo member only). A
-// coupon an order of the run was placed with is in use ("030") for that order, as the seeded one in use is.
+// The member's coupons held now: those the member activated in the run first (one an earlier run's file kept
+// without its member was the demo member's), then the demo's own (the demo member only). A coupon an order of the
+// run was placed with is in use ("030") for that order, as the seeded one in use is.
 Json financeCouponsHeld(DemoState& state)
 {
     Json held = Json::array();
     auto& run = state.section("financeCoupons");
-    for (auto& coupon : run.value("activated", Json::array()))
+    auto user = DemoFinance::callerLoginName();
+    for (auto coupon : run.value("activated", Json::array())) {
+        if (user.empty() || DemoFinance::orderOwner(coupon) != user)
+            continue;
+        coupon.erase("user");
         held.push_back(coupon);
-    if (DemoFinance::callerLoginName() == "tulo_demo")
+    }
+    if (DemoFinance::ownsSeeds(user))
         for (auto& coupon : financeCouponData().value("coupons", Json::array()))
             held.push_back(coupon);
     auto spent = run.value("spent", Json::object());
@@ -206,9 +212,12 @@ DEMO_FINANCE_REQUEST(P600000003)
                          + DemoJson::string(financeCouponData(), "couponRulesUrl") } } };
 }
 
-// Activation: the picture's text, then a code that has not been used in the run.
+// Activation: the picture's text, then a code that has not been used in the run; the coupon is the member's who
+// activated it, so nobody activates one without a member.
 DEMO_FINANCE_REQUEST(P600000004)
 {
+    if (DemoFinance::callerLoginName().empty())
+        return { .resDesc = "请重新登录" };
     if (DemoJson::text(params, "verifingCode") != financeCouponSetting("DemoStore.financeCouponVerifyText"))
         return { .resDesc = "验证码错误" };
     auto codes = financeCouponData().value("exchangeCodes", Json::object());
@@ -223,7 +232,10 @@ DEMO_FINANCE_REQUEST(P600000004)
     auto& activated = run["activated"];
     if (!activated.is_array())
         activated = Json::array();
-    activated.insert(activated.begin(), codes[code]);
+    auto coupon = codes[code];
+    if (coupon.is_object())
+        coupon["user"] = DemoFinance::callerLoginName();
+    activated.insert(activated.begin(), coupon);
     return {};
 }
 

@@ -93,10 +93,13 @@ DEMO_FINANCE_REQUEST(P200000016)
                  { "currPageNum", std::to_string(page) }, { "totalRecordCount", std::to_string(count) } } };
 }
 
-// A holding's repayments: monthly interest, the principal with the last one; the first few already paid.
+// A holding's repayments: monthly interest, the principal with the last one; the first few already paid. The seeded
+// holdings are the demo member's: another member asking by their numbers has none.
 DEMO_FINANCE_REQUEST(P400000002)
 {
-    auto repayments = financeRecordData().value("repayments", Json::object());
+    auto repayments = DemoFinance::ownsSeeds(DemoFinance::callerLoginName())
+        ? financeRecordData().value("repayments", Json::object())
+        : Json::object();
     auto holding = repayments.is_object() ? repayments.value(DemoJson::text(params, "orderNo"), Json()) : Json();
     if (holding.is_object() && params.contains("packageNo")
         && DemoJson::text(params, "packageNo") != DemoJson::string(holding, "packageNo"))

@@ -44,8 +44,10 @@ std::string cashierKey(const std::string& sessionCookie, const char* positionsSe
 // The service's encryption of a text, as the app opens it.
 std::string sealed(const std::string& text);
 std::string crowdfundingSealed(const std::string& text);
-// The amount of a crowdfunding pay trade id ("payType" "7" at the older pay dispatcher); nothing for another.
-std::optional<std::string> crowdfundingTradeAmount(DemoState& state, const std::string& tradeId);
+// The amount of a crowdfunding pay trade id ("payType" "7" at the older pay dispatcher) of the user's own order;
+// nothing for another id or another member's order.
+std::optional<std::string> crowdfundingTradeAmount(
+    DemoState& state, const std::string& tradeId, const std::string& user);
 // The amount to pay for a purchase of `amount` of a product of `packageType` ("010" bills, "020" P2P, "040" fixed
 // income) with the member's coupon `couponId` (the amount less the coupon's value, in decimal); nothing for a coupon
 // the member does not hold, has spent, or that this purchase cannot use (too small, another family's product).

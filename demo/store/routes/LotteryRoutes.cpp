@@ -74,8 +74,7 @@ std::string lotteryDemoOrderLink(const std::string& host, DemoState& state, cons
         + "&lotteryType="
           "%E5%8F%8C%E8%89%B2%E7%90%83&num=4&times=1&payType=%E5%9C%A8%E7%BA%BF%E6%94%AF%E4%BB%98&pay="
         + money(DemoJson::string(order, "payAmount")) + "&paied=" + money(DemoJson::string(order, "balancePaid"))
-        + "&ReturnURL="
-        + Text::percentEscape(returnURL, valueAllowed);
+        + "&ReturnURL=" + Text::percentEscape(returnURL, valueAllowed);
 }
 
 // The betting page's confirmation, naming the order it is to place: the run's next one.
@@ -160,10 +159,18 @@ std::string demoLotteryPlaceOrder(DemoState& state, const std::string& user)
     return orderId;
 }
 
-std::optional<std::string> demoLotteryOrderAmount(DemoState& state, const std::string& orderId)
+bool demoLotteryIsOrder(DemoState& state, const std::string& orderId)
 {
     auto& orders = state.section("lottery")["orders"];
-    if (!orders.is_object() || !orders.contains(orderId))
+    return orders.is_object() && orders.contains(orderId);
+}
+
+std::optional<std::string> demoLotteryOrderAmount(DemoState& state, const std::string& orderId, const std::string& user)
+{
+    if (user.empty() || !demoLotteryIsOrder(state, orderId))
         return std::nullopt;
-    return orders[orderId].value("payAmount", std::string());
+    auto& order = state.section("lottery")["orders"][orderId];
+    if (DemoJson::string(order, "user") != user)
+        return std::nullopt;
+    return order.value("payAmount", std::string());
 }

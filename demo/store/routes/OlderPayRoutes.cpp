@@ -53,17 +53,17 @@ std::optional<std::string> olderPayAmount(const DemoCall& call, DemoState& state
     if (orderId.empty())
         return std::nullopt;
     if (DemoJson::string(call.body(), "payType") == "4")
-        return demoLotteryOrderAmount(state, orderId);
+        return demoLotteryOrderAmount(state, orderId, call.user);
     // Air-ticket orders are the member's unpaid ones of the air-ticket service.
     if (DemoJson::string(call.body(), "payType") == "6")
         return demoAirOrderAmount(state, call.user, orderId);
     // Crowdfunding orders are paid under the trade id the crowdfunding service made for them.
     if (DemoJson::string(call.body(), "payType") == "7")
-        return DemoFinance::crowdfundingTradeAmount(state, orderId);
+        return DemoFinance::crowdfundingTradeAmount(state, orderId, call.user);
     // Cinema orders are paid under their site order number.
     if (DemoJson::string(call.body(), "payType") == "5")
-        return DemoCinema::seatOrderAmount(state, orderId);
-    if (auto entity = demoScanPayAmount(state, orderId))
+        return DemoCinema::seatOrderAmount(state, orderId, call.user);
+    if (auto entity = demoScanPayAmount(state, orderId, call.user))
         return entity;
     auto& orders = state.section("orders")[call.user];
     if (!orders.is_array())
@@ -140,7 +140,7 @@ bool olderPayIsKnownOrder(DemoState& state, const std::string& orderId)
 {
     if (orderId.empty())
         return false;
-    if (demoLotteryOrderAmount(state, orderId))
+    if (demoLotteryIsOrder(state, orderId))
         return true;
     auto& everyone = state.section("orders");
     for (auto& [user, orders] : everyone.items()) {
@@ -185,8 +185,8 @@ DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
     if (order.is_null())
         return DemoReply::failure("订单不存在");
     // The way of paying the order's fill order chose, else the one the account saved last.
-    auto method = order.value("payModeID",
-        DemoMember::choices(state, "payment", call.user).value("payModeID", std::string("onlinePayment")));
+    auto method = order.value(
+        "payModeID", DemoMember::choices(state, "payment", call.user).value("payModeID", std::string("onlinePayment")));
     bool isPickUp = method == "tuloStore" || method == "storePick";
     auto orderType
         = DemoJson::string(order, "orderType").empty() ? std::string("1") : DemoJson::string(order, "orderType");

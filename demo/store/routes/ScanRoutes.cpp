@@ -49,8 +49,8 @@ DemoReply scanLookup(const DemoCall& call, DemoState&)
     if (code == "6901234100101") {
         return DemoReply::json({ { "isSuccess", "Y" }, { "scanResultType", 1 },
             { "goodsList",
-                Json::array({ scanGoods(
-                    "P1001", "1001001", "纯棉休闲T恤", "夏季新款", scanGoodsPagePrice("P1001", "1001001"), code.c_str(), "P1001-black.png") }) } });
+                Json::array({ scanGoods("P1001", "1001001", "纯棉休闲T恤", "夏季新款",
+                    scanGoodsPagePrice("P1001", "1001001"), code.c_str(), "P1001-black.png") }) } });
     }
     if (code == "6901234100200") {
         return DemoReply::json({ { "isSuccess", "Y" }, { "scanResultType", 1 },
@@ -163,7 +163,7 @@ DemoReply scanPayNotify(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
     auto pentityId = DemoJson::string(body, "pentityId");
-    if (!demoScanPayAmount(state, pentityId))
+    if (!demoScanPayAmount(state, pentityId, call.user))
         return DemoReply::failure("订单不存在");
     auto switched = DemoOrderStates::of(state, "scan");
     if (switched != DemoOrderStates::State::Paid
@@ -215,12 +215,12 @@ DemoReply demoScratchCardPage(const DemoCall& call)
             + body + "</body></html>\n" };
 }
 
-std::optional<std::string> demoScanPayAmount(DemoState& state, const std::string& pentityId)
+std::optional<std::string> demoScanPayAmount(DemoState& state, const std::string& pentityId, const std::string& user)
 {
-    if (pentityId.empty())
+    if (pentityId.empty() || user.empty())
         return std::nullopt;
     auto& entities = state.section("scanPay");
-    if (!entities.is_object() || !entities.contains(pentityId))
+    if (!entities.is_object() || !entities.contains(pentityId) || DemoJson::string(entities[pentityId], "user") != user)
         return std::nullopt;
     return DemoJson::string(entities[pentityId], "amount");
 }
