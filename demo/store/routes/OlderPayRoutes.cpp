@@ -11,6 +11,7 @@
 #include "demo/store/routes/AirTicketRoutes.h"
 #include "demo/store/routes/CinemaRoutes.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/LotteryRoutes.h"
 #include "demo/store/routes/PayKitRoutes.h"
@@ -96,6 +97,8 @@ DemoStore::Handler olderPayRoute(OlderPayReply reply)
             return DemoReply::failure("订单不存在");
         if (demoPayKitsIsPaid(state, orderId))
             return DemoReply::failure("订单已支付");
+        if (auto refusal = DemoPresale::balanceRefusal(state, call.user, orderId))
+            return DemoReply::failure(*refusal);
         auto fields = reply({ orderId, *amount, state });
         fields["isSuccess"] = "Y";
         return DemoReply::json(fields);
@@ -185,8 +188,8 @@ DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
     if (order.is_null())
         return DemoReply::failure("订单不存在");
     // The way of paying the order's fill order chose, else the one the account saved last.
-    auto method = order.value("payModeID",
-        DemoMember::choices(state, "payment", call.user).value("payModeID", std::string("onlinePayment")));
+    auto method = order.value(
+        "payModeID", DemoMember::choices(state, "payment", call.user).value("payModeID", std::string("onlinePayment")));
     bool isPickUp = method == "tuloStore" || method == "storePick";
     auto orderType
         = DemoJson::string(order, "orderType").empty() ? std::string("1") : DemoJson::string(order, "orderType");

@@ -7,6 +7,7 @@
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoFavourites.h"
+#include "demo/store/routes/DemoPresale.h"
 
 #include "platform/core/Clock.h"
 
@@ -64,14 +65,15 @@ Json productSku(const std::string& skuID, Json values, const std::string& price,
 
 Json productPresale()
 {
-    // Booking closes two days after now; the steps lower the price as more people book.
+    // Booking closes two days after now, when the balance of an order booked now can be paid; the steps lower the
+    // price as more people book.
     return {
         { "presellId", "PS2026" },
         { "prePrice", "1999.00" },
         { "preState", "1" },
         { "deposit", "100.00" },
         { "preSellNum", 180 },
-        { "residueStartDate", (productNowSeconds() + 2 * 24 * 3600) * 1000 },
+        { "residueStartDate", (productNowSeconds() + DemoPresale::bookingSeconds) * 1000 },
         { "presellPriceStep",
             Json::array({ Json { { "personNum", 100 }, { "prePrice", "2199.00" }, { "isCurrent", "N" } },
                 Json { { "personNum", 200 }, { "prePrice", "1999.00" }, { "isCurrent", "Y" } },
@@ -502,8 +504,8 @@ DEMO_STORE_ROUTES(product)
             if (!sku)
                 return DemoReply::failure("未查询到相关价格");
             auto data = productInventoryData(*goods, *sku);
-            auto favoriteId = DemoFavourites::favouriteIdOf(
-                state, call.user, goods->goodsNo, (*sku)["skuID"].get<std::string>());
+            auto favoriteId
+                = DemoFavourites::favouriteIdOf(state, call.user, goods->goodsNo, (*sku)["skuID"].get<std::string>());
             if (!favoriteId.empty())
                 data["itemInfo"]["favoriteId"] = favoriteId;
             return DemoReply::json(
@@ -521,8 +523,7 @@ DEMO_STORE_ROUTES(product)
                 { "sTariffDesc", "税费 11.9%，以结算页为准" }, { "shipAddress", "香港保税仓发货" },
                 { "arrivalTime", "预计5-7个工作日送达" } });
         });
-    store.route(
-        "POST", "/mobile/product/productEvaluate.jsp", DemoStore::Access::Anyone,
+    store.route("POST", "/mobile/product/productEvaluate.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
             auto goodsNo = productBodyText(call.body(), "goodsNo");
             const auto* goods = productDemoGoods(goodsNo);
