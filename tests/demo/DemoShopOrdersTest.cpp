@@ -6,6 +6,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -99,6 +100,14 @@ protected:
             { { "payPassword", TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
         EXPECT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
         return { fillOrder, submitted.value("orderId", "") };
+    }
+    // The presale laptop booked with its deposit to pay online: the order's number.
+    std::string presale()
+    {
+        call("/presell/cart/presellPurchase.jsp",
+            { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" }, { "preSellPromoItem", "PS2026" },
+                { "skuID", "1006001" } });
+        return call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } }).value("orderId", "");
     }
     // The detail's money lines added up (a money text): goods, freight and tax, less what came off and what the
     // balance took.
@@ -257,11 +266,7 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 EXPECT_EQ(listed(partialId).value("restAmmount", ""), whole);
 
                 // A presale order is paid in its deposit and its balance, which its own lines show: nothing came off.
-                call("/presell/cart/presellPurchase.jsp",
-                    { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" },
-                        { "preSellPromoItem", "PS2026" }, { "skuID", "1006001" } });
-                auto presaleId = call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } })
-                                     .value("orderId", "");
+                auto presaleId = presale();
                 ASSERT_FALSE(presaleId.empty());
                 EXPECT_EQ(at(detail(presaleId), "/orderInfo/orderPromotionAmount"), "");
             } },
@@ -357,6 +362,31 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 for (const char* list : { "mtorderlst?len=20&pg=1", "dtorderlst?len=20&pg=1" })
                     EXPECT_EQ(recharge(list).value("olst", Json()), Json::array()) << list;
             } },
+        // Last: it moves the clock two days on.
+        { "a presale order an earlier run kept paid in whole by its deposit asks its balance after the next start",
+            [&] {
+                logIn();
+                auto orderId = presale();
+                ASSERT_FALSE(orderId.empty());
+                // As the runs before the balance had its own payment kept the order once its deposit was paid.
+                store->changeState([&](DemoState& state) {
+                    for (auto& order : state.section("orders")["tulo_demo"]) {
+                        if (order.value("orderId", "") != orderId)
+                            continue;
+                        for (const char* key : { "balanceOpensAt", "balanceClosesAt" })
+                            order.erase(key);
+                    }
+                    state.section("payKits")["paid"][orderId] = true;
+                });
+                start();
+                auto order = listed(orderId);
+                EXPECT_EQ(order.value("orderStatus", ""), "定金已支付");
+                EXPECT_NE(order.value("depositDoneTip", "").find("尾款支付时间"), std::string::npos) << order.dump();
+                Clock::advance(DemoPresale::bookingSeconds);
+                EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }),
+                              "/cashierHeadInfo/payAmount"),
+                    "1899.00");
+            } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -373,11 +403,7 @@ TEST_F(DemoShopOrdersTest, APresaleOrdersBalanceIsPaidOnceInItsWindow)
     auto placedAt = Clock::now();
     // Its deposit and freight paid online, as the provider took them.
     auto book = [&] {
-        call("/presell/cart/presellPurchase.jsp",
-            { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" }, { "preSellPromoItem", "PS2026" },
-                { "skuID", "1006001" } });
-        auto orderId
-            = call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } }).value("orderId", "");
+        auto orderId = presale();
         EXPECT_EQ(
             call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } }).value("isSuccess", ""), "Y");
         store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });

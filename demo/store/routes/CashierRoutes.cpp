@@ -90,8 +90,8 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
     if (order.is_null())
         return DemoReply::failure("订单不存在");
     // The way of paying the order's fill order chose, else the one the account saved last.
-    auto method = order.value(
-        "payModeID", DemoMember::choices(state, "payment", call.user).value("payModeID", std::string("onlinePayment")));
+    auto method = order.value("payModeID",
+        DemoMember::choices(state, "payment", call.user).value("payModeID", std::string("onlinePayment")));
     // An order its fill order paid in full (the balance, points and coupons) waits for no payment: the desk
     // confirms it, as it does an order paid offline, and asks no amount.
     bool isPaid = order.value("isPaid", false);

@@ -188,8 +188,8 @@ DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
     if (order.is_null())
         return DemoReply::failure("订单不存在");
     // The way of paying the order's fill order chose, else the one the account saved last.
-    auto method = order.value(
-        "payModeID", DemoMember::choices(state, "payment", call.user).value("payModeID", std::string("onlinePayment")));
+    auto method = order.value("payModeID",
+        DemoMember::choices(state, "payment", call.user).value("payModeID", std::string("onlinePayment")));
     bool isPickUp = method == "tuloStore" || method == "storePick";
     auto orderType
         = DemoJson::string(order, "orderType").empty() ? std::string("1") : DemoJson::string(order, "orderType");

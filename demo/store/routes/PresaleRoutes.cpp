@@ -402,3 +402,57 @@ bool takeDeposit(Json& order, const std::string& chargedOnline)
 }
 
 }
+
+// A presale order kept before its deposit and its balance were paid apart has no balance window, and the payment that
+// took its deposit was kept as the whole order's. It gets the window its placing gives, and a deposit paid is noted
+// as taken, so that the order asks its balance rather than passing for paid.
+DEMO_STATE_MEND(presaleBalance)
+{
+    auto orders = sections.find("orders");
+    if (orders == sections.end() || !orders->second.is_object())
+        return {};
+    auto payKits = sections.find("payKits");
+    auto kept = [&](const char* key) -> Json* {
+        if (payKits == sections.end() || !payKits->second.is_object())
+            return nullptr;
+        auto found = payKits->second.find(key);
+        return found != payKits->second.end() && found->is_object() ? &*found : nullptr;
+    };
+    bool isOrdersMended = false;
+    bool isPayKitsMended = false;
+    for (auto& [user, list] : orders->second.items()) {
+        if (!list.is_array())
+            continue;
+        for (auto& order : list) {
+            if (!order.is_object() || DemoJson::text(order, "ordertype") != "5" || order.contains("balanceOpensAt"))
+                continue;
+            auto orderId = DemoJson::string(order, "orderId");
+            auto placedAt
+                = DemoJson::integer(order, "deadline", DemoOrderList::payDeadline()) - DemoOrderList::paySeconds;
+            DemoPresale::placeWindow(order, placedAt);
+            isOrdersMended = true;
+            auto* paid = kept("paid");
+            bool isPaidByProvider = paid && paid->value(orderId, false);
+            if (!order.value("isPaid", false) && !isPaidByProvider)
+                continue;
+            auto* amounts = kept("paidAmount");
+            auto charged = !isPaidByProvider            ? std::string("0")
+                : amounts && amounts->contains(orderId) ? DemoJson::string(*amounts, orderId.c_str())
+                                                        : DemoJson::string(order, "payAmount");
+            DemoPresale::takeDeposit(order, charged);
+            if (!isPaidByProvider)
+                continue;
+            for (const auto* key : { "paid", "paidAt", "paidAmount", "channel", "weixinCharge" }) {
+                if (auto* marks = kept(key))
+                    marks->erase(orderId);
+            }
+            isPayKitsMended = true;
+        }
+    }
+    std::vector<std::string> changed;
+    if (isOrdersMended)
+        changed.push_back("orders");
+    if (isPayKitsMended)
+        changed.push_back("payKits");
+    return changed;
+}

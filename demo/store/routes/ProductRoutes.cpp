@@ -504,8 +504,8 @@ DEMO_STORE_ROUTES(product)
             if (!sku)
                 return DemoReply::failure("未查询到相关价格");
             auto data = productInventoryData(*goods, *sku);
-            auto favoriteId
-                = DemoFavourites::favouriteIdOf(state, call.user, goods->goodsNo, (*sku)["skuID"].get<std::string>());
+            auto favoriteId = DemoFavourites::favouriteIdOf(
+                state, call.user, goods->goodsNo, (*sku)["skuID"].get<std::string>());
             if (!favoriteId.empty())
                 data["itemInfo"]["favoriteId"] = favoriteId;
             return DemoReply::json(
@@ -523,7 +523,8 @@ DEMO_STORE_ROUTES(product)
                 { "sTariffDesc", "税费 11.9%，以结算页为准" }, { "shipAddress", "香港保税仓发货" },
                 { "arrivalTime", "预计5-7个工作日送达" } });
         });
-    store.route("POST", "/mobile/product/productEvaluate.jsp", DemoStore::Access::Anyone,
+    store.route(
+        "POST", "/mobile/product/productEvaluate.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
             auto goodsNo = productBodyText(call.body(), "goodsNo");
             const auto* goods = productDemoGoods(goodsNo);
