@@ -6,6 +6,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -99,6 +100,14 @@ protected:
             { { "payPassword", TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
         EXPECT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
         return { fillOrder, submitted.value("orderId", "") };
+    }
+    // The presale laptop booked with its deposit to pay online: the order's number.
+    std::string presale()
+    {
+        call("/presell/cart/presellPurchase.jsp",
+            { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" }, { "preSellPromoItem", "PS2026" },
+                { "skuID", "1006001" } });
+        return call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } }).value("orderId", "");
     }
     // The detail's money lines added up (a money text): goods, freight and tax, less what came off and what the
     // balance took.
@@ -257,11 +266,7 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 EXPECT_EQ(listed(partialId).value("restAmmount", ""), whole);
 
                 // A presale order is paid in its deposit and its balance, which its own lines show: nothing came off.
-                call("/presell/cart/presellPurchase.jsp",
-                    { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" },
-                        { "preSellPromoItem", "PS2026" }, { "skuID", "1006001" } });
-                auto presaleId = call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } })
-                                     .value("orderId", "");
+                auto presaleId = presale();
                 ASSERT_FALSE(presaleId.empty());
                 EXPECT_EQ(at(detail(presaleId), "/orderInfo/orderPromotionAmount"), "");
             } },
@@ -357,9 +362,153 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 for (const char* list : { "mtorderlst?len=20&pg=1", "dtorderlst?len=20&pg=1" })
                     EXPECT_EQ(recharge(list).value("olst", Json()), Json::array()) << list;
             } },
+        // Last: it moves the clock two days on.
+        { "a presale order an earlier run kept paid in whole by its deposit asks its balance after the next start",
+            [&] {
+                logIn();
+                auto orderId = presale();
+                ASSERT_FALSE(orderId.empty());
+                // As the runs before the balance had its own payment kept the order once its deposit was paid.
+                store->changeState([&](DemoState& state) {
+                    for (auto& order : state.section("orders")["tulo_demo"]) {
+                        if (order.value("orderId", "") != orderId)
+                            continue;
+                        for (const char* key : { "balanceOpensAt", "balanceClosesAt" })
+                            order.erase(key);
+                    }
+                    state.section("payKits")["paid"][orderId] = true;
+                });
+                start();
+                auto order = listed(orderId);
+                EXPECT_EQ(order.value("orderStatus", ""), "定金已支付");
+                EXPECT_NE(order.value("depositDoneTip", "").find("尾款支付时间"), std::string::npos) << order.dump();
+                Clock::advance(DemoPresale::bookingSeconds);
+                EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }),
+                              "/cashierHeadInfo/payAmount"),
+                    "1899.00");
+            } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         row.check();
+    }
+}
+
+// A presale order's balance: nothing is asked before its window opens, then the list, the older list, the detail and
+// the cashier ask exactly the balance until the window closes; paid once, the order is paid at deposit and balance
+// and ships as every paid order does, and the same balance is not paid twice.
+TEST_F(DemoShopOrdersTest, APresaleOrdersBalanceIsPaidOnceInItsWindow)
+{
+    logIn();
+    auto placedAt = Clock::now();
+    // Its deposit and freight paid online, as the provider took them.
+    auto book = [&] {
+        auto orderId = presale();
+        EXPECT_EQ(
+            call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } }).value("isSuccess", ""), "Y");
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+        return orderId;
+    };
+    auto paid = book();
+    auto lapsed = book();
+    ASSERT_FALSE(paid.empty());
+    ASSERT_FALSE(lapsed.empty());
+    auto older = [&](const std::string& orderId) {
+        auto list = call("/profile/order/userOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 }, { "orderType", 1 } });
+        for (const auto& order : list.value("orderlist", Json::array()))
+            if (order.value("orderId", "") == orderId)
+                return order;
+        return Json();
+    };
+    auto buttons = [](const Json& order) {
+        std::string codes;
+        for (const auto& button : order.value("orderButtons", Json::array()))
+            codes += (codes.empty() ? "" : ",") + button.value("buttonCode", "");
+        return codes;
+    };
+
+    constexpr double day = 86400;
+    struct Moment {
+        const char* name;
+        double afterPlacing; // Seconds on the app's clock.
+        const std::string& orderId;
+        bool paysTheBalance; // The provider takes the balance first.
+        const char* status;
+        const char* buttons;
+        const char* shownAmount; // The list's amount line: the deposit, the balance, or what the order cost.
+        const char* olderBalanceButton;
+        const char* balanceRemaining; // The older list's and the detail's seconds left to pay the balance.
+        bool detailPaysNow;
+        const char* cashierAmount; // Empty: the desk asks nothing.
+        const char* payRefusal; // The pay step's failure; empty when it takes the payment.
+        bool inUnpaidTab;
+    };
+    const Moment moments[] = {
+        { "deposit paid, the booking still runs", 0, paid, false, "定金已支付", "", "100.00", "N", "", false, "",
+            "尾款支付尚未开始", true },
+        { "a minute before the window opens", 2 * day - 60, paid, false, "定金已支付", "", "100.00", "N", "", false, "",
+            "尾款支付尚未开始", true },
+        { "the window opens", 2 * day, paid, false, "待付尾款", "btn_fpay", "1899.00", "Y", "259200", true, "1899.00",
+            "", true },
+        { "the window is open for the other order too", 2 * day + 3600, lapsed, false, "待付尾款", "btn_fpay",
+            "1899.00", "Y", "255600", true, "1899.00", "", true },
+        { "the balance paid", 2 * day + 3600, paid, true, "已支付", "btn_track", "1999.50", "N", "", false, "",
+            "订单已支付", false },
+        { "a paid balance ships as every paid order", 3 * day, paid, false, "已出库", "btn_cfm,btn_track", "1999.50",
+            "N", "", false, "", "订单已支付", false },
+        { "the window closed unpaid", 5 * day, lapsed, false, "定金已支付", "", "100.00", "N", "", false, "",
+            "尾款支付已于", true },
+    };
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        if (auto ahead = placedAt + moment.afterPlacing - Clock::now(); ahead > 0)
+            Clock::advance(ahead);
+        if (moment.paysTheBalance) {
+            ASSERT_EQ(
+                call("/pay/payInfo.jsp", { { "orderId", moment.orderId }, { "payTal", "101" } }).value("isSuccess", ""),
+                "Y");
+            store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, moment.orderId); });
+        }
+        auto order = listed(moment.orderId);
+        EXPECT_EQ(order.value("orderStatus", ""), moment.status);
+        EXPECT_EQ(buttons(order), moment.buttons);
+        auto shown = order.value("isShowDepositAmount", "") == "Y" ? order.value("depositAmount", "")
+            : order.value("isShowBalanceAmount", "") == "Y"        ? order.value("balanceAmount", "")
+                                                                   : order.value("restAmmount", "");
+        EXPECT_EQ(shown, moment.shownAmount);
+        // While nothing can be paid the list says when the balance can, and only then.
+        auto tip = order.value("depositDoneTip", "");
+        EXPECT_EQ(!tip.empty(), std::string(moment.status) == "定金已支付") << tip;
+        auto inOlder = older(moment.orderId);
+        EXPECT_EQ(inOlder.value("isShowPayBalanceButton", ""), moment.olderBalanceButton);
+        EXPECT_EQ(inOlder.value("payBalanceRemainTime", ""), moment.balanceRemaining);
+
+        auto shownDetail = detail(moment.orderId);
+        EXPECT_EQ(at(shownDetail, "/headInfo/orderHeadInfo/state"), moment.status);
+        EXPECT_EQ(at(shownDetail, "/headInfo/orderHeadInfo/payType"), "2");
+        EXPECT_EQ(
+            shownDetail.value(Json::json_pointer("/headInfo/orderHeadInfo/payOrderNow"), Json()), moment.detailPaysNow);
+        EXPECT_EQ(at(shownDetail, "/headInfo/orderHeadInfo/balanceAmount"), "1899.00");
+        if (moment.detailPaysNow)
+            EXPECT_EQ(at(shownDetail, "/headInfo/orderHeadInfo/remainingPayTime"), moment.balanceRemaining);
+        EXPECT_EQ(at(shownDetail, "/orderInfo/needPayAmount"),
+            std::string(moment.status) == "已支付" || std::string(moment.status) == "已出库" ? "1999.50" : "1899.00");
+
+        auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", moment.orderId } });
+        EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), moment.cashierAmount) << desk.dump();
+        EXPECT_EQ(desk.value("payList", Json::array()).empty(), std::string(moment.cashierAmount).empty());
+        auto pay = call("/pay/payInfo.jsp", { { "orderId", moment.orderId }, { "payTal", "101" } });
+        if (*moment.payRefusal)
+            EXPECT_TRUE(pay.value("failReason", "").starts_with(moment.payRefusal)) << pay.dump();
+        else
+            EXPECT_EQ(pay.value("isSuccess", ""), "Y") << pay.dump();
+
+        auto unpaidTab = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 2 }, { "pageSize", 50 }, { "currentPage", 1 } });
+        auto orders = unpaidTab.value("orderlist", Json::array());
+        EXPECT_EQ(std::any_of(orders.begin(), orders.end(),
+                      [&](const Json& each) { return each.value("orderId", "") == moment.orderId; }),
+            moment.inUnpaidTab);
     }
 }

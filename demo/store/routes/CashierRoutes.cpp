@@ -6,6 +6,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
@@ -94,19 +95,27 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
     // An order its fill order paid in full (the balance, points and coupons) waits for no payment: the desk
     // confirms it, as it does an order paid offline, and asks no amount.
     bool isPaid = order.value("isPaid", false);
+    // A presale order whose deposit is paid asks its balance only in the balance's time; paid, it asks nothing more.
+    bool isBalance = DemoJson::string(order, "ordertype") == "5" && order.value("isDepositPaid", false);
+    bool isBalancePaid = isBalance && demoPayKitsIsPaid(state, orderId);
+    bool isBalanceShut = isBalance && !isBalancePaid && DemoPresale::balanceRefusal(order).has_value();
+    isPaid = isPaid || isBalancePaid || isBalanceShut;
     auto payType = isPaid ? std::string("3") : cashierPayType(method);
     auto amount = isPaid ? std::string() : DemoJson::string(order, "payAmount");
-    // The order's one deadline, the list's countdown as well.
-    auto window = DemoOrderList::payWindowText(order.contains("deadline")
-            ? DemoOrderList::secondsUntil(DemoJson::integer(order, "deadline", 0LL))
-            : DemoOrderList::secondsUntil(DemoOrderList::payDeadline()));
+    // The order's one deadline, the list's countdown as well; a balance's is the close of its time.
+    auto window = DemoOrderList::payWindowText(isBalance ? DemoPresale::balanceRemaining(order)
+            : order.contains("deadline") ? DemoOrderList::secondsUntil(DemoJson::integer(order, "deadline", 0LL))
+                                         : DemoOrderList::secondsUntil(DemoOrderList::payDeadline()));
+    auto paidMessage = isBalanceShut ? DemoPresale::balanceTip(order) : std::string("订单已支付完成，无需再付款");
     Json header { { "payAmount", amount }, { "orderType", order.value("orderType", std::string("1")) },
         { "orderTypeName", order.value("orderType", std::string("1")) == "6" ? "礼物订单" : "普通商品" },
         { "orderSource", order.value("orderSource", std::string("1")) }, { "payStatus", "1" },
         { "encryptOrderId", "demo-" + orderId }, { "sign", "demo-sign" },
-        { "orderSubmitMes", "订单提交成功，订单号：" + orderId },
-        { "payOrderMes", isPaid ? "订单已支付完成，无需再付款" : "" },
-        { "cancelWarningMes", payType == "1" ? "订单将为您保留" + window + "，超时后将自动取消" : "" },
+        { "orderSubmitMes", "订单提交成功，订单号：" + orderId }, { "payOrderMes", isPaid ? paidMessage : "" },
+        { "cancelWarningMes",
+            payType != "1"  ? std::string()
+                : isBalance ? DemoPresale::balanceTip(order)
+                            : "订单将为您保留" + window + "，超时后将自动取消" },
         { "payWayDesc",
             isPaid && cashierPaidByBalance(order) ? std::string("账户余额")
                                                   : DemoJson::string(order, "paymentMethodDesc") } };

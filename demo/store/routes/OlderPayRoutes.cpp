@@ -11,6 +11,7 @@
 #include "demo/store/routes/AirTicketRoutes.h"
 #include "demo/store/routes/CinemaRoutes.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/LotteryRoutes.h"
 #include "demo/store/routes/PayKitRoutes.h"
@@ -96,6 +97,8 @@ DemoStore::Handler olderPayRoute(OlderPayReply reply)
             return DemoReply::failure("订单不存在");
         if (demoPayKitsIsPaid(state, orderId))
             return DemoReply::failure("订单已支付");
+        if (auto refusal = DemoPresale::balanceRefusal(state, call.user, orderId))
+            return DemoReply::failure(*refusal);
         auto fields = reply({ orderId, *amount, state });
         fields["isSuccess"] = "Y";
         return DemoReply::json(fields);

@@ -7,6 +7,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoGifts.h"
+#include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/DemoReturns.h"
 #include "demo/store/routes/OrderChangeData.h"
 #include "demo/store/routes/OrderListData.h"
@@ -106,8 +107,10 @@ Json orderDetailAmounts(const Json& order, const Json* group, const Json& goods,
     Json amounts { { "amount", DemoCatalogue::moneyText(goodsTotal) },
         { "needPayAmount", DemoCatalogue::moneyText(isUnpaid ? left : paidTotal) },
         { "shippingAmount", DemoCatalogue::moneyText(freight) } };
-    if (isPresale)
+    if (isPresale) {
+        amounts["balanceAmount"] = DemoJson::text(order, "balanceAmount");
         return amounts;
+    }
     if (!tax.isZero())
         amounts.update({ { "isShowHwgOrderComprehensiveTaxAmount", "Y" },
             { "hwgOrderComprehensiveTaxAmount", DemoCatalogue::moneyText(tax) } });
@@ -151,8 +154,9 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
 {
     auto status = DemoOrderList::statusText(record);
     // A presale order whose deposit is paid waits for its balance payment, 定金已支付 as in its list, with nothing
-    // to pay until the balance's time opens.
+    // to pay until the balance's time opens; then its balance is due (待付尾款) until the time closes.
     bool isDepositPaid = status == "定金已支付";
+    bool isBalanceDue = status == "待付尾款";
     bool isUnpaid = status == "待支付";
     bool isShipped = status == "已出库";
     bool isPaid = status == "已支付";
@@ -160,19 +164,20 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
     bool isCancelled = status == "已取消";
     // An order deleted into the recycle bin offers restoring and deleting for good.
     bool inBin = order.value("inBin", false);
-    auto codeOf = isUnpaid ? "state_pay"
-        : isDepositPaid    ? "state_fpay"
-        : isPaid           ? "state_ypay"
-        : isShipped        ? "state_send"
-        : isCompleted      ? "state_finish"
-                           : "state_cancel";
-    int payType = orderType != "5" ? 3 : isDepositPaid ? 2 : 1;
+    auto codeOf = isUnpaid              ? "state_pay"
+        : isDepositPaid || isBalanceDue ? "state_fpay"
+        : isPaid                        ? "state_ypay"
+        : isShipped                     ? "state_send"
+        : isCompleted                   ? "state_finish"
+                                        : "state_cancel";
+    // A presale order's payment is its deposit until that is paid, then its balance.
+    int payType = orderType != "5" ? 3 : record.value("isDepositPaid", false) ? 2 : 1;
     // One paid at the store waits for no online payment and has no time to pay in, as its cashier says.
-    bool paysOnline = isUnpaid && !DemoOrderList::isPaidAtStore(order);
-    auto tip = paysOnline ? std::string("请在剩余时间内完成支付，超时订单将自动取消")
-        : isUnpaid        ? std::string("门店自提，到店付款")
-        : isDepositPaid   ? DemoJson::text(record, "depositDoneTip")
-                          : std::string();
+    bool paysOnline = (isUnpaid && !DemoOrderList::isPaidAtStore(order)) || isBalanceDue;
+    auto tip = isBalanceDue || isDepositPaid ? DemoPresale::balanceTip(record)
+        : paysOnline ? std::string("请在剩余时间内完成支付，超时订单将自动取消")
+        : isUnpaid   ? std::string("门店自提，到店付款")
+                     : std::string();
     auto amount = DemoJson::text(order, "orderTotalAmount");
     Json head { { "orderType", orderType }, { "state", status }, { "orderStatusCode", codeOf }, { "total", amount },
         { "payType", payType }, { "depositsAmount", DemoJson::text(order, "depositAmount") },
@@ -269,8 +274,8 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
         { "paymentGroupCustomType", DemoJson::text(order, "paymentGroupCustomType") },
         { "tuloBeanTip", "闪星将在确认收货后发放到您的账户" },
         { "tuloECardValidateMobileNumber", orderType == "82" ? "138****5678" : "" } };
-    orderInfo.update(orderDetailAmounts(
-        order, part.group, goods, status == "待支付" || status == "定金已支付" || status == "已取消"));
+    orderInfo.update(orderDetailAmounts(order, part.group, goods,
+        status == "待支付" || status == "定金已支付" || status == "待付尾款" || status == "已取消"));
     if (head["state"] == "已完成") {
         invoice["isShowElecInvoiceInfo"] = "Y";
         invoice["elecInvoiceInfoList"]

@@ -11,6 +11,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoGifts.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
@@ -31,12 +32,15 @@ namespace {
 constexpr long long orderListPaySeconds = DemoOrderList::paySeconds;
 
 // Paid is never stored: a record stored as shipped with the moment it was paid ("paidAt") is paid until its goods
-// leave the warehouse on the app's clock. Nor is deposit-paid: an unpaid presale record whose deposit is paid waits
-// for its balance payment, with nothing to pay until the balance's time opens.
-enum class OrderListState { Unpaid, Shipped, Completed, Cancelled, Paid, DepositPaid };
+// leave the warehouse on the app's clock. Nor are the states of a presale record whose deposit is paid, stored
+// unpaid: it waits for its balance, which is due while its balance window is open on the app's clock, with nothing
+// to pay before the window opens or after it closed.
+enum class OrderListState { Unpaid, Shipped, Completed, Cancelled, Paid, DepositPaid, BalanceDue };
 
-constexpr const char* orderListStateNames[] = { "unpaid", "shipped", "completed", "cancelled", "paid", "depositPaid" };
-constexpr const char* orderListStatusTexts[] = { "待支付", "已出库", "已完成", "已取消", "已支付", "定金已支付" };
+constexpr const char* orderListStateNames[]
+    = { "unpaid", "shipped", "completed", "cancelled", "paid", "depositPaid", "balanceDue" };
+constexpr const char* orderListStatusTexts[]
+    = { "待支付", "已出库", "已完成", "已取消", "已支付", "定金已支付", "待付尾款" };
 
 long long orderListNow() { return static_cast<long long>(std::floor(Clock::now())); }
 
@@ -53,7 +57,8 @@ OrderListState orderListStateOf(const Json& record)
             return OrderListState::Paid;
         if (state == OrderListState::Unpaid && record.value("isDepositPaid", false)
             && record.value("ordertype", "") == "5")
-            return OrderListState::DepositPaid;
+            return DemoPresale::balanceOf(record) == DemoPresale::Balance::Open ? OrderListState::BalanceDue
+                                                                                : OrderListState::DepositPaid;
         return state;
     }
     return OrderListState::Unpaid;
@@ -71,8 +76,9 @@ Json orderListButton(const char* code)
         const char* name;
     };
     static constexpr Label labels[] = { { "btn_pay", "立即支付" }, { "btn_dpay", "支付定金" },
-        { "btn_cel", "取消订单" }, { "btn_cfm", "确认收货" }, { "btn_track", "查看物流" }, { "btn_ars", "评价得闪星" },
-        { "btn_buyaga", "再次购买" }, { "btn_del", "删除订单" }, { "btn_act", "立即激活" } };
+        { "btn_fpay", "支付尾款" }, { "btn_cel", "取消订单" }, { "btn_cfm", "确认收货" }, { "btn_track", "查看物流" },
+        { "btn_ars", "评价得闪星" }, { "btn_buyaga", "再次购买" }, { "btn_del", "删除订单" },
+        { "btn_act", "立即激活" } };
     std::string name;
     for (auto& label : labels) {
         if (std::string_view(label.code) == code)
@@ -97,6 +103,9 @@ Json orderListButtons(OrderListState state, bool isPresale, bool isVirtual = fal
         add({ "btn_track" });
         break;
     case OrderListState::DepositPaid:
+        break;
+    case OrderListState::BalanceDue:
+        add({ "btn_fpay" });
         break;
     case OrderListState::Shipped:
         add({ "btn_cfm", "btn_track" });
@@ -150,11 +159,11 @@ std::string orderListGoodsTotal(const Json& products)
 // The time the store's own orders were placed: two days before today on the app's clock, at ten.
 std::string orderListSeedTime() { return DemoClock::text("%Y-%m-%d 10:00:00", -2 * DemoClock::daySeconds); }
 
+// That time in seconds since 1970.
+long long orderListSeedPlacedAt() { return static_cast<long long>(std::floor(DemoClock::dayStart(-2))) + 10 * 3600; }
+
 // When the store's own paid orders were paid: ten minutes after they were placed (seconds since 1970).
-long long orderListSeedPaidAt()
-{
-    return static_cast<long long>(std::floor(DemoClock::dayStart(-2))) + 10 * 3600 + 600;
-}
+long long orderListSeedPaidAt() { return orderListSeedPlacedAt() + 600; }
 
 // An order record as the store keeps it: the reply's fields, the state, for an unpaid order its deadline and for a
 // paid one when it was paid.
@@ -201,8 +210,8 @@ Json orderListSeeds()
     presale["isShowDepositAmount"] = "Y";
     presale["depositAmount"] = "100.00";
     presale["balanceAmount"] = "2899.00";
-    presale["depositDoneTip"]
-        = "定金已付，尾款支付时间：" + DemoClock::text("%Y-%m-%d 10:00:00", 19 * DemoClock::daySeconds);
+    // Its balance window follows its placing, as a run's presale order's does.
+    DemoPresale::placeWindow(presale, orderListSeedPlacedAt());
     presale["deadline"] = now + orderListPaySeconds;
     orders.push_back(presale);
 
@@ -286,6 +295,9 @@ std::string orderListPaidTotal(DemoState& state, const Json& order, const std::s
 {
     auto paid = demoPayKitsPaidAmount(state, DemoJson::text(order, "orderId"));
     auto total = Decimal::fromString(paid.value_or(online.empty() ? std::string("0") : online));
+    // A presale order's online payment is its balance; its deposit cost what was noted when it was taken.
+    if (order.value("isDepositPaid", false))
+        return DemoCatalogue::moneyText(total + Decimal::fromString(DemoJson::text(order, "depositPaidTotal")));
     for (const auto* key : { "payBalance", "usedWqdAmount", "prepaidCardAomount" }) {
         if (auto part = DemoJson::text(order, key); !part.empty())
             total = total + Decimal::fromString(part);
@@ -303,13 +315,21 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         mine = Json::array();
     } else if (!mine.is_array()) {
         mine = orderListSeeds();
-        // The first seeded order waits at the cashier as a checkout's order would, so that it can be paid.
+        // The first seeded order waits at the cashier as a checkout's order would, so that it can be paid, and so
+        // does the presale one, its deposit first, then its balance.
         if (!placed.is_array())
             placed = Json::array();
         const auto& first = mine.at(0);
         placed.push_back({ { "orderId", first["orderId"] }, { "deadline", first["deadline"] },
             { "orderAmount", first["orderTotalAmount"] }, { "payAmount", first["orderTotalAmount"] },
             { "goods", Json::array() }, { "paymentMethodDesc", "在线支付" } });
+        const auto& presale = mine.at(1);
+        placed.push_back({ { "orderId", presale["orderId"] }, { "deadline", presale["deadline"] }, { "ordertype", "5" },
+            { "orderAmount", presale["depositAmount"] }, { "payAmount", presale["depositAmount"] },
+            { "depositAmount", presale["depositAmount"] }, { "balanceAmount", presale["balanceAmount"] },
+            { "presaleTotal", presale["orderTotalAmount"] }, { "balanceOpensAt", presale["balanceOpensAt"] },
+            { "balanceClosesAt", presale["balanceClosesAt"] }, { "goods", Json::array() },
+            { "paymentMethodDesc", "在线支付" } });
     }
     if (!placed.is_array())
         return mine;
@@ -330,18 +350,28 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             ? providerTimes[orderId].get<long long>()
             : order.value("deadline", orderListNow() + orderListPaySeconds) - orderListPaySeconds;
         // A presale order whose deposit is paid waits for its balance payment: it stays unpaid, its deposit done.
+        // The deposit is noted on the order when it is taken, so that a payment of the order is then its balance's.
         bool isPresale = DemoJson::text(order, "ordertype") == "5";
+        bool isDepositPaid = isPresale && order.value("isDepositPaid", false);
+        bool isPaidInFull = isPaid && (!isPresale || isDepositPaid);
         if (known != mine.end()) {
-            if (isPaid && isPresale && !known->value("isDepositPaid", false)) {
+            for (const auto* key : { "balanceOpensAt", "balanceClosesAt" }) {
+                if (isPresale && !known->contains(key) && order.contains(key))
+                    (*known)[key] = order[key];
+            }
+            if (isDepositPaid && !known->value("isDepositPaid", false)) {
                 (*known)["isDepositPaid"] = true;
-                (*known)["depositDoneTip"] = "定金已付，请在尾款支付时间内支付尾款";
                 (*known)["restAmmount"] = DemoJson::text(order, "balanceAmount");
-            } else if (isPaid && !isPresale && orderListStateOf(*known) == OrderListState::Unpaid) {
+            }
+            auto knownState = orderListStateOf(*known);
+            bool isWaiting = knownState == OrderListState::Unpaid || knownState == OrderListState::DepositPaid
+                || knownState == OrderListState::BalanceDue;
+            if (isPaidInFull && isWaiting) {
                 (*known)["state"] = orderListStateNames[static_cast<size_t>(
                     order.value("isVirtual", false) ? OrderListState::Completed : OrderListState::Shipped)];
                 (*known)["paidAt"] = std::min(paidAt, orderListNow());
             }
-            if (isPaidByProvider && known->contains("paidTotal"))
+            if (isPaidByProvider && (known->contains("paidTotal") || isPresale))
                 (*known)["paidTotal"] = orderListPaidTotal(state, order, DemoJson::text(order, "payAmount"));
             continue;
         }
@@ -359,16 +389,15 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         }
         auto amount = DemoJson::text(order, "payAmount");
         auto paidState = order.value("isVirtual", false) ? OrderListState::Completed : OrderListState::Shipped;
-        auto record = orderListRecord(orderId, isPaid && !isPresale ? paidState : OrderListState::Unpaid,
-            std::move(products), amount.empty() ? DemoJson::text(order, "orderAmount") : amount);
+        auto record = orderListRecord(orderId, isPaidInFull ? paidState : OrderListState::Unpaid, std::move(products),
+            amount.empty() ? DemoJson::text(order, "orderAmount") : amount);
         if (isPresale) {
             record["orderTotalAmount"] = DemoJson::text(order, "presaleTotal");
             record["isShowDepositAmount"] = "Y";
-            record["depositAmount"] = DemoJson::text(order, "depositAmount");
-            record["balanceAmount"] = DemoJson::text(order, "balanceAmount");
-            if (isPaid) {
+            for (const auto* key : { "depositAmount", "balanceAmount", "balanceOpensAt", "balanceClosesAt" })
+                record[key] = order.value(key, Json());
+            if (isDepositPaid) {
                 record["isDepositPaid"] = true;
-                record["depositDoneTip"] = "定金已付，请在尾款支付时间内支付尾款";
                 record["restAmmount"] = DemoJson::text(order, "balanceAmount");
             }
         }
@@ -377,7 +406,7 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         record["submitTime"] = DemoClock::textAt(static_cast<double>(placedAt), "%Y-%m-%d %H:%M:%S");
         // A paid order shows what it cost the member.
         record["paidTotal"] = orderListPaidTotal(state, order, record.value("restAmmount", std::string()));
-        if (isPaid && !isPresale)
+        if (isPaidInFull)
             record["paidAt"] = std::min(paidAt, orderListNow());
         // The deadline the order was given when it was placed.
         record["deadline"] = order.value("deadline", orderListNow() + orderListPaySeconds);
@@ -417,7 +446,7 @@ bool orderListMatches(const Json& order, long long status)
     // A deposit-paid order still waits for a payment, its balance.
     switch (status) {
     case 2:
-        return any(OrderListState::Unpaid) || any(OrderListState::DepositPaid);
+        return any(OrderListState::Unpaid) || any(OrderListState::DepositPaid) || any(OrderListState::BalanceDue);
     case 3:
         return any(OrderListState::Shipped) || any(OrderListState::Paid);
     case 4:
@@ -445,8 +474,20 @@ Json orderListReplyOrder(const Json& record)
     auto state = orderListStateOf(record);
     bool isPresale = record.value("ordertype", "") == "5";
     order["orderStatus"] = orderListStatusText(state);
-    order["payRemainTime"]
-        = state == OrderListState::Unpaid ? std::to_string(DemoOrderList::payRemaining(record)) : "0";
+    order["payRemainTime"] = state == OrderListState::Unpaid || state == OrderListState::BalanceDue
+        ? std::to_string(DemoOrderList::payRemaining(record))
+        : "0";
+    // A presale order shows what it asks now, its deposit or its balance, and while its balance cannot be paid the
+    // store's tip of when it can, in place of any button.
+    if (isPresale) {
+        bool isBalanceDue = state == OrderListState::BalanceDue;
+        order["isShowDepositAmount"]
+            = state == OrderListState::Unpaid || state == OrderListState::DepositPaid ? "Y" : "N";
+        order["isShowBalanceAmount"] = isBalanceDue ? "Y" : "N";
+        order["depositDoneTip"] = state == OrderListState::DepositPaid ? DemoPresale::balanceTip(record) : "";
+        if (isBalanceDue)
+            order["isShowPayExpiryTime"] = "Y";
+    }
     order["orderProductTotalCount"] = orderListPieces(record["orderProducts"]);
     if (record.value("isShip", "N") == "Y") {
         order["orderButtons"] = Json::array();
@@ -483,6 +524,8 @@ Json orderListReplyOrder(const Json& record)
     order.erase("state");
     order.erase("deadline");
     order.erase("paidAt");
+    for (const auto* key : { "isDepositPaid", "balanceOpensAt", "balanceClosesAt" })
+        order.erase(key);
     order.erase("inBin");
     order.erase("offlineReport");
     order.erase("consignee");
@@ -787,9 +830,11 @@ Json olderListReplyOrder(const Json& record)
     auto state = orderListStateOf(record);
     bool isPresale = record.value("ordertype", "") == "5";
     bool isUnpaid = state == OrderListState::Unpaid;
+    bool isBalanceDue = state == OrderListState::BalanceDue;
     // One paid at the store waits for no online payment.
     bool paysOnline = isUnpaid && !DemoOrderList::isPaidAtStore(record);
     auto remaining = paysOnline ? std::to_string(DemoOrderList::payRemaining(record)) : "";
+    auto balanceRemaining = isBalanceDue ? std::to_string(DemoOrderList::payRemaining(record)) : "";
     Json order { { "orderId", record.value("orderId", "") }, { "ordertype", record.value("ordertype", "1") },
         { "submitTime", record.value("submitTime", "") }, { "isShip", record.value("isShip", "N") },
         { "isShowSplitOrderMsg", record.value("isShowSplitOrderMsg", "N") },
@@ -797,11 +842,12 @@ Json olderListReplyOrder(const Json& record)
         { "shopid", record.value("shopid", "") }, { "orderStatus", orderListStatusText(state) },
         { "orderTotalAmount", record.value("orderTotalAmount", "") },
         { "depositAmount", record.value("depositAmount", "") }, { "balanceAmount", record.value("balanceAmount", "") },
-        { "isShowPayExpiryTime", paysOnline ? "Y" : "N" }, { "payRemainTime", isPresale ? "" : remaining },
-        { "payDepositRemainTime", isPresale ? remaining : "" }, { "payBalanceRemainTime", "" },
-        { "orderShipid", record.value("orderShipid", "") }, { "isShowPayButton", paysOnline && !isPresale ? "Y" : "N" },
-        { "isShowPayDepositButton", isUnpaid && isPresale ? "Y" : "N" }, { "isShowPayBalanceButton", "N" },
-        { "restAmmount", record.value("restAmmount", "") },
+        { "isShowPayExpiryTime", paysOnline || isBalanceDue ? "Y" : "N" },
+        { "payRemainTime", isPresale ? "" : remaining }, { "payDepositRemainTime", isPresale ? remaining : "" },
+        { "payBalanceRemainTime", balanceRemaining }, { "orderShipid", record.value("orderShipid", "") },
+        { "isShowPayButton", paysOnline && !isPresale ? "Y" : "N" },
+        { "isShowPayDepositButton", isUnpaid && isPresale ? "Y" : "N" },
+        { "isShowPayBalanceButton", isBalanceDue ? "Y" : "N" }, { "restAmmount", record.value("restAmmount", "") },
         { "isHaveAuthentication", record.value("isHaveAuthentication", "") },
         { "paymentGroupCustomType", record.value("paymentGroupCustomType", "") },
         { "orderProducts", olderListGoods(record.value("orderProducts", Json::array())) }, { "ships", Json::array() } };
@@ -1051,7 +1097,10 @@ bool isPaidAtStore(const Json& record) { return record.value("isPaidAtStore", fa
 
 long long payRemaining(const Json& record)
 {
-    if (orderListStateOf(record) != OrderListState::Unpaid || isPaidAtStore(record))
+    auto state = orderListStateOf(record);
+    if (state == OrderListState::BalanceDue)
+        return DemoPresale::balanceRemaining(record);
+    if (state != OrderListState::Unpaid || isPaidAtStore(record))
         return 0;
     return std::max(0LL, DemoJson::integer(record, "deadline", 0LL) - orderListNow());
 }

@@ -8,6 +8,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
@@ -99,6 +100,9 @@ DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
         if (DemoJson::string(record, "orderId") == orderId && DemoOrderList::statusText(record) == "已取消")
             return DemoReply::failure("订单已取消");
     }
+    // A presale order's balance is paid only in its balance window.
+    if (auto refusal = DemoPresale::balanceRefusal(state, call.user, orderId))
+        return DemoReply::failure(*refusal);
     auto payTal = DemoJson::string(body, "payTal");
     // The provider pays the channel asked last: an offer holds only when its own channel pays.
     state.section("payKits")["channel"][orderId] = payTal;
@@ -133,11 +137,16 @@ DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
     auto orderId = call.field("orderId").value_or("");
     auto key = call.field("key").value_or("");
     std::string amount;
+    // A presale order whose deposit is paid and whose balance cannot be paid yet shows the deposit's payment.
+    std::string depositPaid;
     for (const auto& [user, orders] : state.section("orders").items()) {
         for (const auto& order : orders.is_array() ? orders : Json::array()) {
-            if (!key.empty() && DemoJson::string(order, "orderId") == orderId
-                && DemoJson::string(order, "resultKey") == key)
-                amount = DemoJson::string(order, "payAmount");
+            if (key.empty() || DemoJson::string(order, "orderId") != orderId
+                || DemoJson::string(order, "resultKey") != key)
+                continue;
+            amount = DemoJson::string(order, "payAmount");
+            if (DemoPresale::balanceRefusal(order))
+                depositPaid = DemoJson::string(order, "depositPaidOnline");
         }
     }
     DemoReply reply;
@@ -149,6 +158,10 @@ DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
     bool isPaid = payKitIsPaid(state, orderId);
     if (isPaid)
         amount = demoPayKitsPaidAmount(state, orderId).value_or(amount);
+    else if (!depositPaid.empty()) {
+        isPaid = true;
+        amount = depositPaid;
+    }
     auto title = std::string(isPaid ? "支付成功" : "订单未支付") + " ¥" + amount;
     // The order's number and amount, and the ways on: the order list, or back to shopping.
     reply.body = "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body><h1>"
@@ -247,10 +260,30 @@ DEMO_STORE_ROUTES(payKits)
 void demoPayKitsMarkPaid(DemoState& state, const std::string& orderId)
 {
     auto& section = state.section("payKits");
+    bool isWeixin
+        = DemoJson::string(section["channel"], orderId.c_str()) == "102" && section["weixinCharge"].contains(orderId);
+    // A presale order's first payment is its deposit: the order then asks its balance, a payment of its own.
+    for (auto& [user, orders] : state.section("orders").items()) {
+        if (!orders.is_array())
+            continue;
+        for (auto& order : orders) {
+            if (DemoJson::string(order, "orderId") != orderId)
+                continue;
+            auto charged = isWeixin ? DemoJson::string(section["weixinCharge"], orderId.c_str())
+                                    : DemoJson::string(order, "payAmount");
+            if (!DemoPresale::takeDeposit(order, charged))
+                continue;
+            for (const auto* kept : { "channel", "weixinCharge" }) {
+                if (section[kept].is_object())
+                    section[kept].erase(orderId);
+            }
+            return;
+        }
+    }
     section["paid"][orderId] = true;
     // When, on the app's clock: a paid order moves on from then.
     section["paidAt"][orderId] = static_cast<long long>(std::floor(Clock::now()));
-    if (DemoJson::string(section["channel"], orderId.c_str()) == "102" && section["weixinCharge"].contains(orderId))
+    if (isWeixin)
         section["paidAmount"][orderId] = section["weixinCharge"][orderId];
 }
 
@@ -274,7 +307,7 @@ namespace DemoWeixinOffer {
 
 namespace {
 
-constexpr const char* weixinOfferAmount = "2";
+    constexpr const char* weixinOfferAmount = "2";
 
 }
 

@@ -11,6 +11,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoCouponChooser.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/OrderListData.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
@@ -20,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -171,7 +173,7 @@ Json presaleDetail(const DemoCall& call, DemoState& state)
     // The member's one balance; the app names the amount it applies, never more than the member holds.
     auto balanceAvailable = DemoMember::balance(state, call.user);
     auto wanted = presaleDecimal(DemoJson::text(record, "balanceWanted"));
-    auto balance = deduct(!usesBalance ? Decimal::zero()
+    auto balance = deduct(!usesBalance                     ? Decimal::zero()
             : wanted.isZero() || wanted > balanceAvailable ? balanceAvailable
                                                            : wanted);
 
@@ -263,19 +265,22 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
     auto goods = detail["shopGoodsList"];
     for (auto& line : goods)
         line["salePrice"] = line.value("prePrice", Json());
-    orders.push_back({ { "orderId", orderId }, { "orderAmount", detail["orderAmount"] },
-        { "payAmount", detail["payAmount"] }, { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] },
-        { "ordertype", "5" }, { "depositAmount", DemoCatalogue::moneyText(deposit) },
+    Json order { { "orderId", orderId }, { "orderAmount", detail["orderAmount"] }, { "payAmount", detail["payAmount"] },
+        { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] }, { "ordertype", "5" },
+        { "depositAmount", DemoCatalogue::moneyText(deposit) },
         { "balanceAmount", DemoCatalogue::moneyText(balanceDue) },
         { "presaleTotal", DemoCatalogue::moneyText(price * Decimal::fromInteger(count)) },
-        { "deadline", DemoOrderList::payDeadline() },
-        { "isPaid", presaleDecimal(DemoJson::text(detail, "payAmount")).isZero() }, { "goods", goods },
-        { "address", address },
+        { "deadline", DemoOrderList::payDeadline() }, { "isPaid", false }, { "goods", goods }, { "address", address },
         { "consignee",
             { { "name", DemoJson::text(address, "name") }, { "mobile", DemoJson::text(address, "mobile") },
                 { "address", line } } },
         { "paymentMethodDesc", detail["paymentMethodDesc"] }, { "presaleNoticeMobile", mobile },
-        { "delivery", { { "confirm", DemoJson::text(detail, "isNeedConfirm") == "Y" ? "Y" : "N" } } } });
+        { "delivery", { { "confirm", DemoJson::text(detail, "isNeedConfirm") == "Y" ? "Y" : "N" } } } };
+    DemoPresale::placeWindow(order, static_cast<long long>(std::floor(DemoClock::now())));
+    // The balance took the whole deposit: nothing is left to pay until the balance's time.
+    if (presaleDecimal(DemoJson::text(detail, "payAmount")).isZero())
+        DemoPresale::takeDeposit(order, "0");
+    orders.push_back(std::move(order));
     // The red coupons the order took leave the wallet's unused list.
     DemoMember::useCoupons(state, call.user, record["redCoupons"]);
     state.section("presale").erase(call.user);
@@ -313,4 +318,141 @@ DEMO_STORE_ROUTES(presale)
     store.route("POST", "/mobile/presell/checkout/listCartCoupon.jsp", Access::LoggedIn, presaleListRedTickets);
     store.route("POST", "/mobile/presell/checkout/applyCoupon.jsp", Access::LoggedIn, presaleApplyRedTickets);
     store.route("POST", "/mobile/presell/checkout/submitOrder.jsp", Access::LoggedIn, presaleSubmit);
+}
+
+namespace DemoPresale {
+
+void placeWindow(Json& record, long long placedAt)
+{
+    record["balanceOpensAt"] = placedAt + bookingSeconds;
+    record["balanceClosesAt"] = placedAt + bookingSeconds + balanceSeconds;
+}
+
+Balance balanceOf(const Json& record)
+{
+    auto now = static_cast<long long>(std::floor(DemoClock::now()));
+    if (now < DemoJson::integer(record, "balanceOpensAt", 0LL))
+        return Balance::NotOpen;
+    return now < DemoJson::integer(record, "balanceClosesAt", 0LL) ? Balance::Open : Balance::Closed;
+}
+
+long long balanceRemaining(const Json& record)
+{
+    auto now = static_cast<long long>(std::floor(DemoClock::now()));
+    return std::max(0LL, DemoJson::integer(record, "balanceClosesAt", 0LL) - now);
+}
+
+std::string balanceTip(const Json& record)
+{
+    auto written = [&](const char* key) {
+        return DemoClock::textAt(static_cast<double>(DemoJson::integer(record, key, 0LL)), "%Y-%m-%d %H:%M");
+    };
+    switch (balanceOf(record)) {
+    case Balance::NotOpen:
+        return "定金已付，尾款支付时间：" + written("balanceOpensAt") + " 至 " + written("balanceClosesAt");
+    case Balance::Open:
+        return "请在" + written("balanceClosesAt") + "前支付尾款，逾期视为放弃购买";
+    case Balance::Closed:
+        break;
+    }
+    return "尾款支付已于" + written("balanceClosesAt") + "截止，视为放弃购买";
+}
+
+std::optional<std::string> balanceRefusal(const Json& order)
+{
+    if (DemoJson::text(order, "ordertype") != "5" || !order.value("isDepositPaid", false))
+        return std::nullopt;
+    switch (balanceOf(order)) {
+    case Balance::NotOpen:
+        return "尾款支付尚未开始，" + balanceTip(order).substr(std::string("定金已付，").size());
+    case Balance::Closed:
+        return balanceTip(order);
+    case Balance::Open:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> balanceRefusal(DemoState& state, const std::string& user, const std::string& orderId)
+{
+    const auto& everyone = state.section("orders");
+    auto mine = everyone.find(user);
+    if (mine == everyone.end() || !mine->is_array())
+        return std::nullopt;
+    for (const auto& order : *mine) {
+        if (DemoJson::string(order, "orderId") == orderId)
+            return balanceRefusal(order);
+    }
+    return std::nullopt;
+}
+
+bool takeDeposit(Json& order, const std::string& chargedOnline)
+{
+    if (DemoJson::text(order, "ordertype") != "5" || order.value("isDepositPaid", false))
+        return false;
+    // The presale fill order takes only the member's balance besides the online payment.
+    auto total = presaleDecimal(chargedOnline) + presaleDecimal(DemoJson::text(order, "payBalance"));
+    order["isDepositPaid"] = true;
+    order["depositPaidAt"] = static_cast<long long>(std::floor(DemoClock::now()));
+    order["depositPaidOnline"] = DemoCatalogue::moneyText(presaleDecimal(chargedOnline));
+    order["depositPaidTotal"] = DemoCatalogue::moneyText(total);
+    order["payAmount"] = DemoJson::text(order, "balanceAmount");
+    order["isPaid"] = false;
+    return true;
+}
+
+}
+
+// A presale order kept before its deposit and its balance were paid apart has no balance window, and the payment that
+// took its deposit was kept as the whole order's. It gets the window its placing gives, and a deposit paid is noted
+// as taken, so that the order asks its balance rather than passing for paid.
+DEMO_STATE_MEND(presaleBalance)
+{
+    auto orders = sections.find("orders");
+    if (orders == sections.end() || !orders->second.is_object())
+        return {};
+    auto payKits = sections.find("payKits");
+    auto kept = [&](const char* key) -> Json* {
+        if (payKits == sections.end() || !payKits->second.is_object())
+            return nullptr;
+        auto found = payKits->second.find(key);
+        return found != payKits->second.end() && found->is_object() ? &*found : nullptr;
+    };
+    bool isOrdersMended = false;
+    bool isPayKitsMended = false;
+    for (auto& [user, list] : orders->second.items()) {
+        if (!list.is_array())
+            continue;
+        for (auto& order : list) {
+            if (!order.is_object() || DemoJson::text(order, "ordertype") != "5" || order.contains("balanceOpensAt"))
+                continue;
+            auto orderId = DemoJson::string(order, "orderId");
+            auto placedAt
+                = DemoJson::integer(order, "deadline", DemoOrderList::payDeadline()) - DemoOrderList::paySeconds;
+            DemoPresale::placeWindow(order, placedAt);
+            isOrdersMended = true;
+            auto* paid = kept("paid");
+            bool isPaidByProvider = paid && paid->value(orderId, false);
+            if (!order.value("isPaid", false) && !isPaidByProvider)
+                continue;
+            auto* amounts = kept("paidAmount");
+            auto charged = !isPaidByProvider            ? std::string("0")
+                : amounts && amounts->contains(orderId) ? DemoJson::string(*amounts, orderId.c_str())
+                                                        : DemoJson::string(order, "payAmount");
+            DemoPresale::takeDeposit(order, charged);
+            if (!isPaidByProvider)
+                continue;
+            for (const auto* key : { "paid", "paidAt", "paidAmount", "channel", "weixinCharge" }) {
+                if (auto* marks = kept(key))
+                    marks->erase(orderId);
+            }
+            isPayKitsMended = true;
+        }
+    }
+    std::vector<std::string> changed;
+    if (isOrdersMended)
+        changed.push_back("orders");
+    if (isPayKitsMended)
+        changed.push_back("payKits");
+    return changed;
 }

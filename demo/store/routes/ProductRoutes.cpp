@@ -7,6 +7,7 @@
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoFavourites.h"
+#include "demo/store/routes/DemoPresale.h"
 
 #include "platform/core/Clock.h"
 
@@ -64,14 +65,15 @@ Json productSku(const std::string& skuID, Json values, const std::string& price,
 
 Json productPresale()
 {
-    // Booking closes two days after now; the steps lower the price as more people book.
+    // Booking closes two days after now, when the balance of an order booked now can be paid; the steps lower the
+    // price as more people book.
     return {
         { "presellId", "PS2026" },
         { "prePrice", "1999.00" },
         { "preState", "1" },
         { "deposit", "100.00" },
         { "preSellNum", 180 },
-        { "residueStartDate", (productNowSeconds() + 2 * 24 * 3600) * 1000 },
+        { "residueStartDate", (productNowSeconds() + DemoPresale::bookingSeconds) * 1000 },
         { "presellPriceStep",
             Json::array({ Json { { "personNum", 100 }, { "prePrice", "2199.00" }, { "isCurrent", "N" } },
                 Json { { "personNum", 200 }, { "prePrice", "1999.00" }, { "isCurrent", "Y" } },

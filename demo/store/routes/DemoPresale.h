@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/core/Json.h"
+
+#include <optional>
+#include <string>
+
+class DemoState;
+
+// A presale order is paid twice: its deposit when it is booked, then its balance within the balance window. The
+// window opens when the booking the goods page counts down to ends, two days after the order was placed, and closes
+// three days later, as the presale's rules say ("尾款须在预售结束后三日内付清"); the store's own presale order keeps
+// the same window after its placing. The order records carry it as "balanceOpensAt" and "balanceClosesAt" (seconds
+// since 1970 on the app's clock).
+namespace DemoPresale {
+
+// From now to the end of the booking, as the goods page counts it down; in seconds.
+constexpr long long bookingSeconds = 2 * 86400;
+// How long the balance can be paid once the booking ended, in seconds.
+constexpr long long balanceSeconds = 3 * 86400;
+
+enum class Balance { NotOpen, Open, Closed };
+
+// Writes the balance window of an order placed at `placedAt` (seconds since 1970) into its record.
+void placeWindow(Json& record, long long placedAt);
+// Where the record's balance window stands on the app's clock.
+Balance balanceOf(const Json& record);
+// Whole seconds until the window closes; 0 once it closed.
+long long balanceRemaining(const Json& record);
+// What the store says of a deposit-paid order: when its balance can be paid (before the window), by when (while
+// open), or that the time is over.
+std::string balanceTip(const Json& record);
+// The store's refusal of a balance payment of the run's order record while its window is not open; nothing for an
+// order whose balance may be paid now or that is no deposit-paid presale order.
+std::optional<std::string> balanceRefusal(const Json& order);
+// The same of the user's run order of that number; nothing for an order the user does not have.
+std::optional<std::string> balanceRefusal(DemoState& state, const std::string& user, const std::string& orderId);
+// The payment of a presale order whose deposit is due takes the deposit: `chargedOnline` (a money text) and what its
+// fill order took from the member's balance are kept as "depositPaidTotal", and what the order asks from then on is
+// its balance. False for any other order, which the payment pays as a whole.
+bool takeDeposit(Json& order, const std::string& chargedOnline);
+
+}
