@@ -67,7 +67,7 @@ Json groupBuyProperties(const std::string& chosenColour, const std::string& chos
 
 Json groupBuyShop()
 {
-    return { { "isOn", "Y" }, { "bbcShopId", "80001" }, { "bbcShopName", "云川服饰旗舰店" }, { "shopType", 2 },
+    return { { "isOn", "Y" }, { "bbcShopId", "80001" }, { "bbcShopName", "云川数码旗舰店" }, { "shopType", 2 },
         { "fnShopUrl", "" }, { "shopLevel", "4.5" }, { "serviceScore", "4.7" }, { "deliverySpeed", "4.8" } };
 }
 
