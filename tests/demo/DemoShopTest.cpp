@@ -37,7 +37,6 @@ constexpr const char* mobileHost = "https://mobile.tulo.example/mobile";
 
 class DemoShopTest : public DemoShopFixture {
 protected:
-
     HTTPTransferResult transfer(const std::string& url, const std::string& method, const Json& body)
     {
         HTTPTransfer transfer { .URL = url, .method = method };
@@ -101,6 +100,19 @@ protected:
         if (value.is_structured()) {
             for (const auto& element : value)
                 collectGoodsOfPage(element, found);
+        }
+    }
+
+    // The shops a content page's shop floors name, by their "shopId".
+    static void collectShopsOfPage(const Json& value, std::map<std::string, std::set<std::string>>& named)
+    {
+        if (value.is_object() && value.contains("shopTemplet") && value["shopTemplet"].is_array()) {
+            for (const auto& shop : value["shopTemplet"])
+                named[shop.value("shopId", "")].insert("home page");
+        }
+        if (value.is_structured()) {
+            for (const auto& element : value)
+                collectShopsOfPage(element, named);
         }
     }
 
@@ -330,15 +342,18 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
 TEST_F(DemoShopTest, TheClothingTileAndTheScanReadTheGoodsPagesPrices)
 {
     auto skuPrice = [&](const std::string& goodsNo, const std::string& skuID) {
-        return Decimal::fromString(at(call("/product/newInventoryInquiry.jsp",
-                                          { { "goodsList", Json::array({ { { "goodsNo", goodsNo }, { "skuID", skuID } } }) } }),
-            "/data/itemInfo/skuPrice"));
+        return Decimal::fromString(
+            at(call("/product/newInventoryInquiry.jsp",
+                   { { "goodsList", Json::array({ { { "goodsNo", goodsNo }, { "skuID", skuID } } }) } }),
+                "/data/itemInfo/skuPrice"));
     };
-    auto tiles = post("https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "catId", "c301" } });
+    auto tiles = post("https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "catId", "c601" } });
     ASSERT_EQ(tiles.value("goodsList", Json::array()).size(), 1u);
     const auto& tile = tiles["goodsList"][0];
     // The search writes prices as numbers or as texts.
-    auto money = [](const Json& value) { return Decimal::fromString(value.is_string() ? value.get<std::string>() : value.dump()); };
+    auto money = [](const Json& value) {
+        return Decimal::fromString(value.is_string() ? value.get<std::string>() : value.dump());
+    };
     auto lowest = money(tile.value("lowestSalePrice", Json()));
     auto highest = money(tile.value("highestSalePrice", Json()));
     // Black costs 99, white 89.
@@ -372,16 +387,21 @@ TEST_F(DemoShopTest, EveryListCountsTheReviewsTheGoodsPageLists)
         for (const auto& goods : reply.value("goodsList", Json::array()))
             counted.push_back({ where, goods.value("goodsNo", ""), number(goods.value("evaluatecount", Json(-1))) });
     };
-    fromList("clothing", post("https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "catId", "c301" } }));
-    fromList("search", post("https://search.tulo.example/p/wapSearch?from=searchEngineService",
-                           { { "keyWord", "空调" }, { "pageSize", 5 } }));
-    fromList("shop", post("https://search.tulo.example/p/wapSearch?from=searchEngineService",
-                         { { "merchantId", "80001" }, { "pageSize", 5 } }));
-    fromList("add-ons", post("https://search.tulo.example/p/wapSearch?from=coudan",
-                            { { "shoppingCartActivityId", "P1001" }, { "pageSize", 5 } }));
+    fromList(
+        "clothing", post("https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "catId", "c301" } }));
+    fromList("search",
+        post("https://search.tulo.example/p/wapSearch?from=searchEngineService",
+            { { "keyWord", "空调" }, { "pageSize", 5 } }));
+    fromList("shop",
+        post("https://search.tulo.example/p/wapSearch?from=searchEngineService",
+            { { "merchantId", "80001" }, { "pageSize", 5 } }));
+    fromList("add-ons",
+        post("https://search.tulo.example/p/wapSearch?from=coudan",
+            { { "shoppingCartActivityId", "P1001" }, { "pageSize", 5 } }));
     auto flash = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "QG1" } });
     counted.push_back({ "flash sale", at(flash, "/skuList/0/goodsNo"), number(flash["skuList"][0]["appraiseCount"]) });
-    auto group = call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp", { { "salePromoItemId", "TG2" } });
+    auto group
+        = call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp", { { "salePromoItemId", "TG2" } });
     counted.push_back({ "group buy", at(group, "/skuList/0/goodsNo"), number(group["skuList"][0]["appraiseCount"]) });
     ASSERT_GT(counted.size(), 10u);
     for (const auto& each : counted) {
@@ -480,7 +500,7 @@ TEST_F(DemoShopTest, APaidOrderMovesThroughItsStatesAsTheAppsClockMoves)
         Json listed;
         for (const auto& listedOrder : call("/profile/order/newUserOrderListView.jsp",
                  { { "orderStatus", 3 }, { "pageSize", 50 }, { "currentPage", 1 } })
-                 .value("orderlist", Json::array()))
+                                           .value("orderlist", Json::array()))
             if (listedOrder.value("orderId", "") == orderId)
                 listed = listedOrder;
         ASSERT_TRUE(listed.is_object()) << "a paid order waits for its receipt";
@@ -497,9 +517,11 @@ TEST_F(DemoShopTest, APaidOrderMovesThroughItsStatesAsTheAppsClockMoves)
         EXPECT_EQ(steps.back().value("orderHistoryInfo", ""), each.lastStep);
         EXPECT_EQ(steps.back().value("orderHistoryTime", "").empty(), false);
         if (each.confirmsHere)
-            EXPECT_TRUE(succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
+            EXPECT_TRUE(
+                succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
         else if (std::string(each.state) == "已支付")
-            EXPECT_FALSE(succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
+            EXPECT_FALSE(
+                succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
     }
     EXPECT_EQ(
         at(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } }), "/headInfo/orderHeadInfo/state"),
@@ -555,7 +577,8 @@ TEST_F(DemoShopTest, TheCartAndCheckoutRefuseAReservedGoodsUntilItsRushStarts)
         const char* skuID;
         long long rushStarts { 0 }; // Seconds since 1970.
     };
-    Reserved goods[] = { { "P1071", "1071001" }, { "P1072", "1072001" }, { "P1073", "1073001" }, { "P1079", "1079001" } };
+    Reserved goods[]
+        = { { "P1071", "1071001" }, { "P1072", "1072001" }, { "P1073", "1073001" }, { "P1079", "1079001" } };
     long long latest = 0;
     for (auto& each : goods) {
         auto inventory = call("/product/newInventoryInquiry.jsp",
@@ -710,8 +733,8 @@ TEST_F(DemoShopTest, ThePresaleFillOrderOffersAndSpendsTheMembersOneBalance)
         { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" }, { "preSellPromoItem", "PS2026" },
             { "skuID", "1006001" } });
     EXPECT_EQ(offered.value("balance", ""), before);
-    ASSERT_TRUE(succeeded(call("/presell/checkout/virtualAccountPay.jsp",
-        { { "vPayAmount", std::stod(offered.value("balance", "0")) } })));
+    ASSERT_TRUE(succeeded(call(
+        "/presell/checkout/virtualAccountPay.jsp", { { "vPayAmount", std::stod(offered.value("balance", "0")) } })));
     auto detail = call("/presell/cart/presellPurchase.jsp",
         { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "Y" }, { "preSellPromoItem", "PS2026" },
             { "skuID", "1006001" } });
@@ -729,16 +752,16 @@ TEST_F(DemoShopTest, ThePresaleFillOrderOffersAndSpendsTheMembersOneBalance)
 // The pages the app opens in its web view: each is a page of its own, more than a title or one bare line.
 TEST_F(DemoShopTest, EveryPageTheAppOpensHasContent)
 {
-    for (const char* page : { "/shop-M101.html", "/shop-M103.html", "/shop-M104.html", "/g3pp_help.html?",
-             "/my_coupons_help.html", "/order_fill/instructions", "/act/signin.html", "/movie_orders.html",
+    for (const char* page : { "/shop-80001.html", "/shop-90001.html", "/g3pp_help.html?", "/my_coupons_help.html",
+             "/order_fill/instructions", "/act/signin.html", "/movie_orders.html",
              // The account tab's entries.
              "/member/club.html", "/beans/mall.html", "/gift/purchase.html", "/coupons_center.html",
              "/group/index.html", "/one/treasure.html", "/ucenter/shareCharges?memberno=D100000001",
              "https://share.tulo.example/wap/index/D100000001" }) {
         SCOPED_TRACE(page);
-        auto reply = transfer(
-            std::string(page).starts_with("https://") ? page : std::string("https://m.tulo.example") + page, "GET",
-            Json());
+        auto reply
+            = transfer(std::string(page).starts_with("https://") ? page : std::string("https://m.tulo.example") + page,
+                "GET", Json());
         EXPECT_EQ(reply.response.statusCode, 200);
         size_t paragraphs = 0;
         for (auto at = reply.body.find("<p>"); at != std::string::npos; at = reply.body.find("<p>", at + 3))
@@ -956,7 +979,8 @@ TEST_F(DemoShopTest, ATopUpOrderShowsItsFillOrdersAmountAtTheCashierInItsListAnd
         auto price = recharge("tlprice?pn=" + std::to_string(number) + "&cid=" + std::to_string(each.cid));
         auto due = price.value("osp", -1LL);
         ASSERT_GT(due, 0);
-        auto orderId = recharge("crtorder", { { "cid", each.cid }, { "pn", number }, { "pamt", due } }).value("oid", "");
+        auto orderId
+            = recharge("crtorder", { { "cid", each.cid }, { "pn", number }, { "pamt", due } }).value("oid", "");
         ASSERT_FALSE(orderId.empty());
         char yuan[32];
         std::snprintf(yuan, sizeof yuan, "%lld.%02lld", due / 100, due % 100);
@@ -1319,56 +1343,70 @@ TEST_F(DemoShopTest, TheChannelAndTheScannerNameEachGoodsByItsOwnNumber)
     }
 }
 
-// A shop's lists, its category panel, its home page and the home page's shop floor show the goods whose goods pages
-// name that shop, and every category the panel offers lists some; a shop no goods page names lists nothing and says so
-// on its home.
+// Every shop the store names (the shop search, the home page's shop floors, the favourite shops, the goods pages)
+// has goods: its lists, its category panel and its home page show the goods whose goods pages name that shop, and
+// every category the panel offers lists some. A shop nobody names has no page.
 TEST_F(DemoShopTest, AShopShowsOnlyTheGoodsWhoseGoodsPagesNameIt)
 {
-    struct Row {
-        const char* shopId;
-        bool hasGoods;
+    auto shopOf = [&](const std::string& goodsNo, const std::string& skuID) {
+        return at(call("/product/newProductShow.jsp", { { "goodsNo", goodsNo }, { "skuID", skuID } }),
+            "/data/bbcShopInfo/bbcShopId");
     };
-    for (auto row : { Row { "80001", true }, Row { "80002", false }, Row { "80007", false } }) {
-        SCOPED_TRACE(row.shopId);
-        auto shopOf = [&](const Listed& goods) {
-            return at(call("/product/newProductShow.jsp", { { "goodsNo", goods.goodsNo }, { "skuID", goods.skuID } }),
-                "/data/bbcShopInfo/bbcShopId");
-        };
-        auto whole = searched({ { "merchantId", row.shopId }, { "catId", "0" } });
-        EXPECT_EQ(!whole.empty(), row.hasGoods);
+    // Where each shop is named, and by what.
+    std::map<std::string, std::set<std::string>> named;
+    auto found = post("https://shop-search.tulo.example/p/asynSearch?module=shopSearch&from=self",
+        { { "question", "途洛" }, { "pageNum", 1 }, { "pageSize", 50 } });
+    for (const auto& shop : found.value("shopList", Json::array()))
+        named[shop.value("shopId", "")].insert("shop search");
+    auto floor = call("/promotion/promscms/shopRecommendation.jsp");
+    for (const auto& shop : floor.value("shopRecommendList", Json::array()))
+        named[shop.value("shopId", "")].insert("shop floor");
+    collectShopsOfPage(call("/promotion/promscms/promscms.jsp", { { "keyProms", "homeAp2HmunFW6New" } }), named);
+    logIn();
+    for (const auto& shop :
+        call("/profile/mall/shopUserCollectionList.jsp", { { "pageSize", 50 } }).value("shopsList", Json::array()))
+        named[shop.value("merchantId", "")].insert("favourites");
+    for (const auto& goods : searched(Json::object())) {
+        if (auto shopId = shopOf(goods.goodsNo, goods.skuID); !shopId.empty())
+            named[shopId].insert("goods page " + goods.goodsNo);
+    }
+    ASSERT_TRUE(named.contains("80001") && named.contains("90001"));
+
+    for (const auto& [shopId, where] : named) {
+        SCOPED_TRACE(shopId + " named by " + *where.begin());
+        auto whole = searched({ { "merchantId", shopId }, { "catId", "0" } });
+        EXPECT_FALSE(whole.empty());
         for (const auto& goods : whole)
-            EXPECT_EQ(shopOf(goods), row.shopId) << goods.goodsNo;
+            EXPECT_EQ(shopOf(goods.goodsNo, goods.skuID), shopId) << goods.goodsNo;
         // Each category of the panel lists goods, and together they are the whole shop.
-        auto tree = call("/mall/shopAllCategorys.jsp", { { "merchantId", row.shopId } });
+        auto tree = call("/mall/shopAllCategorys.jsp", { { "merchantId", shopId } });
         ASSERT_TRUE(succeeded(tree));
         size_t inCategories = 0;
         for (const auto& first : tree.value("firstLevelCategories", Json::array())) {
             auto leaves = first.value("goodsTypeList", Json::array({ first }));
             for (const auto& leaf : leaves) {
-                auto listed = searched({ { "merchantId", row.shopId }, { "catId", leaf.value("goodsTypeId", "") } });
+                auto listed = searched({ { "merchantId", shopId }, { "catId", leaf.value("goodsTypeId", "") } });
                 EXPECT_FALSE(listed.empty()) << leaf.dump();
                 inCategories += listed.size();
             }
         }
         EXPECT_EQ(inCategories, whole.size());
-        auto home = transfer(std::string("https://m.tulo.example/shop-") + row.shopId + ".html", "GET", Json()).body;
-        if (row.hasGoods) {
-            EXPECT_NE(home.find("/product-" + whole.front().goodsNo + "-"), std::string::npos) << home;
-        } else {
-            EXPECT_NE(home.find("店铺正在上新"), std::string::npos) << home;
-            EXPECT_EQ(home.find("/product-"), std::string::npos) << home;
-        }
+        auto home = transfer("https://m.tulo.example/shop-" + shopId + ".html", "GET", Json()).body;
+        ASSERT_FALSE(whole.empty());
+        EXPECT_NE(home.find("/product-" + whole.front().goodsNo + "-"), std::string::npos) << home;
     }
-    // The home page's shop floor shows each shop with goods of its own, at their goods pages' prices.
-    auto floor = call("/promotion/promscms/shopRecommendation.jsp");
+    auto unnamed = transfer("https://m.tulo.example/shop-80002.html", "GET", Json());
+    EXPECT_EQ(unnamed.response.statusCode, 404);
+    EXPECT_FALSE(succeeded(call("/mall/shopAllCategorys.jsp", { { "merchantId", "80002" } })));
+
+    // The home page's shop floor shows each shop's goods at their goods pages' prices.
     ASSERT_FALSE(floor.value("shopRecommendList", Json::array()).empty());
     for (const auto& shop : floor["shopRecommendList"]) {
+        EXPECT_FALSE(shop.value("shopGoodsBeanList", Json::array()).empty()) << shop.dump();
         for (const auto& goods : shop.value("shopGoodsBeanList", Json::array())) {
             SCOPED_TRACE(goods.dump());
             auto skuID = goods.value("skuID", "");
-            auto shown = call(
-                "/product/newProductShow.jsp", { { "goodsNo", goods.value("productID", "") }, { "skuID", skuID } });
-            EXPECT_EQ(at(shown, "/data/bbcShopInfo/bbcShopId"), shop.value("shopId", ""));
+            EXPECT_EQ(shopOf(goods.value("productID", ""), skuID), shop.value("shopId", ""));
             auto inventory = call("/product/newInventoryInquiry.jsp",
                 { { "goodsList",
                     Json::array({ { { "goodsNo", goods.value("productID", "") }, { "skuID", skuID } } }) } });
@@ -1376,6 +1414,79 @@ TEST_F(DemoShopTest, AShopShowsOnlyTheGoodsWhoseGoodsPagesNameIt)
                 Decimal::fromString(at(goods, "/priceBean/skuPrice")));
         }
     }
+}
+
+// Every category the category tab offers lists only goods whose goods pages name it, and every goods a list shows is
+// listed by the categories its goods page names; the goods are priced as goods of their kind.
+TEST_F(DemoShopTest, EveryCategoryListsOnlyTheGoodsWhoseGoodsPagesNameIt)
+{
+    struct Named {
+        std::string first;
+        std::string last;
+    };
+    std::map<std::string, Named> pages;
+    auto pageOf = [&](const Listed& goods) -> const Named& {
+        if (!pages.contains(goods.goodsNo)) {
+            auto shown
+                = call("/product/newProductShow.jsp", { { "goodsNo", goods.goodsNo }, { "skuID", goods.skuID } });
+            pages[goods.goodsNo]
+                = { at(shown, "/data/itemInfo/firstCategoryId"), at(shown, "/data/itemInfo/thirdCategoryID") };
+        }
+        return pages[goods.goodsNo];
+    };
+    std::map<std::string, std::set<std::string>> listedBy;
+    auto catalogue = call("/product/printCatalog.jsp");
+    for (const auto& first : catalogue.value("firstLevelCategories", Json::array())) {
+        auto firstId = first.value("goodsTypeId", "");
+        std::set<std::string> ids { firstId };
+        auto sections = call("/product/printCatalog.jsp", { { "catalogID", firstId } });
+        for (const auto& section :
+            sections.value(Json::json_pointer("/firstLevelCategories/0/secondLevelCategories"), Json::array())) {
+            for (const auto& tile : section.value("goodsTypeList", Json::array())) {
+                auto id = tile.value("goodsTypeId", "");
+                if (!id.empty() && id.find("://") == std::string::npos && section.value("brandCategorys", 0) == 1)
+                    ids.insert(id);
+            }
+        }
+        for (const auto& id : ids) {
+            SCOPED_TRACE(id);
+            for (const auto& goods : searched({ { "catId", id } })) {
+                const auto& named = pageOf(goods);
+                EXPECT_TRUE(named.first == firstId && (id == firstId || named.last == id))
+                    << goods.goodsNo << " names " << named.first << "/" << named.last;
+                listedBy[goods.goodsNo].insert(id);
+            }
+        }
+    }
+    struct Kind {
+        const char* subCatId;
+        int cheapest;
+        int dearest;
+    };
+    constexpr Kind kinds[]
+        = { { "c101", 999, 6999 }, { "c102", 19, 999 }, { "c201", 1999, 9999 }, { "c202", 1899, 9999 } };
+    for (const auto& goods : DemoCatalogue::shelfGoods()) {
+        if (goods.isRecommended || goods.isChannel)
+            continue;
+        auto goodsNo = DemoJson::string(goods.entry, "goodsNo");
+        SCOPED_TRACE(goodsNo);
+        const auto& named = pageOf({ goodsNo, DemoJson::string(goods.entry, "skuID"), "" });
+        EXPECT_EQ(named.first, goods.catId);
+        EXPECT_EQ(named.last, goods.subCatId);
+        EXPECT_TRUE(listedBy[goodsNo].contains(named.first) && listedBy[goodsNo].contains(named.last))
+            << "listed by " << listedBy[goodsNo].size() << " categories";
+        for (const auto& kind : kinds) {
+            if (goods.subCatId == kind.subCatId)
+                EXPECT_TRUE(goods.lowestPrice >= kind.cheapest && goods.lowestPrice <= kind.dearest)
+                    << goods.lowestPrice;
+        }
+    }
+    // The marketplace sells in every category of the generated goods, not in one of them.
+    std::set<std::string> marketplace;
+    for (const auto* goods : DemoCatalogue::shopGoods("80001"))
+        marketplace.insert(goods->subCatId);
+    EXPECT_TRUE(marketplace.contains("c101") && marketplace.contains("c102") && marketplace.contains("c201")
+        && marketplace.contains("c202"));
 }
 
 // The delivery a member saves is that member's: another account's fill order starts from the store's default.
@@ -1433,7 +1544,7 @@ TEST_F(DemoShopTest, TheCategoryTabHasATileForEveryCategoryListOfTheGoods)
         EXPECT_TRUE(tiled.count(id)) << id << " has no tile";
         EXPECT_FALSE(searched({ { "catId", id } }).empty()) << id << " lists no goods";
     }
-    EXPECT_TRUE(lists.count("c100") && lists.count("c301"));
+    EXPECT_TRUE(lists.count("c100") && lists.count("c601"));
 }
 
 // The shopping families beside the ordinary road: presale, group buy and flash sale (the single-item fill order),

@@ -337,11 +337,17 @@ std::string productPictureOf(const ProductDemoGoods& goods, const Json& sku)
 Json productShowData(const ProductDemoGoods& goods, const std::string& skuID)
 {
     const auto* current = productDemoSku(goods, skuID);
+    // A goods the lists show names the category that lists it, its sub-category the last level; any other names none.
+    const auto* listed = DemoCatalogue::listedGoods(goods.goodsNo);
+    std::string firstId = listed ? listed->catId : "";
+    std::string lastId = listed ? listed->subCatId : "";
     Json data = { { "itemInfo",
         { { "goodsName", goods.name }, { "goodsNo", goods.goodsNo }, { "skuID", current ? (*current)["skuID"] : "" },
-            { "brandName", "Tulo优选" }, { "brandId", "BR01" }, { "firstCategoryName", "演示" },
-            { "secondCategoryName", "演示商品" }, { "thirdCategoryName", goods.name }, { "firstCategoryId", "C1" },
-            { "secondCategoryId", "C12" }, { "thirdCategoryID", "C123" }, { "state", goods.state },
+            { "brandName", "Tulo优选" }, { "brandId", "BR01" },
+            { "firstCategoryName", DemoCatalogue::categoryName(firstId) },
+            { "secondCategoryName", DemoCatalogue::categoryName(lastId) },
+            { "thirdCategoryName", DemoCatalogue::categoryName(lastId) }, { "firstCategoryId", firstId },
+            { "secondCategoryId", lastId }, { "thirdCategoryID", lastId }, { "state", goods.state },
             { "isBbc", goods.shop == "tulo" || goods.shop.empty() ? "N" : "Y" } } } };
     if (!goods.shop.empty())
         data["bbcShopInfo"] = productDemoShops()[goods.shop];
@@ -504,8 +510,8 @@ DEMO_STORE_ROUTES(product)
             if (!sku)
                 return DemoReply::failure("未查询到相关价格");
             auto data = productInventoryData(*goods, *sku);
-            auto favoriteId = DemoFavourites::favouriteIdOf(
-                state, call.user, goods->goodsNo, (*sku)["skuID"].get<std::string>());
+            auto favoriteId
+                = DemoFavourites::favouriteIdOf(state, call.user, goods->goodsNo, (*sku)["skuID"].get<std::string>());
             if (!favoriteId.empty())
                 data["itemInfo"]["favoriteId"] = favoriteId;
             return DemoReply::json(
@@ -523,8 +529,7 @@ DEMO_STORE_ROUTES(product)
                 { "sTariffDesc", "税费 11.9%，以结算页为准" }, { "shipAddress", "香港保税仓发货" },
                 { "arrivalTime", "预计5-7个工作日送达" } });
         });
-    store.route(
-        "POST", "/mobile/product/productEvaluate.jsp", DemoStore::Access::Anyone,
+    store.route("POST", "/mobile/product/productEvaluate.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
             auto goodsNo = productBodyText(call.body(), "goodsNo");
             const auto* goods = productDemoGoods(goodsNo);
