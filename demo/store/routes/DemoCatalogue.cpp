@@ -402,9 +402,9 @@ const std::vector<ShelfGoods>& shelfGoods()
         // searches for "笔记本" find, and the three earphones the scanner finds, two of them the marketplace shop's.
         list.push_back(shelfPageGoods("P1012", "一级能效变频空调", "c200", "c202", "tulo", 1000));
         list.push_back(shelfPageGoods("P1006", "新款笔记本电脑 预售", "c300", "c302", "tulo", 180));
-        list.push_back(shelfPageGoods("P1002", "降噪蓝牙耳机", "c100", "c102", "bbc", 420));
-        list.push_back(shelfPageGoods("P1013", "无线降噪耳机", "c100", "c102", "bbc", 260));
-        list.push_back(shelfPageGoods("P1014", "运动蓝牙耳机", "c100", "c102", "tulo", 310));
+        list.push_back(shelfPageGoods("P1002", "降噪蓝牙耳机", "c100", "c102", "bbc", 12));
+        list.push_back(shelfPageGoods("P1013", "无线降噪耳机", "c100", "c102", "bbc", 8));
+        list.push_back(shelfPageGoods("P1014", "运动蓝牙耳机", "c100", "c102", "tulo", 15));
         list.push_back(
             shelfWordGoods("S3001", "c300", "c302", "b01", "途洛 轻薄笔记本 14英寸", 4299, "16G+512G", "32G+1T"));
         list.push_back(
