@@ -37,6 +37,7 @@ constexpr const char* mobileHost = "https://mobile.tulo.example/mobile";
 
 class DemoShopTest : public DemoShopFixture {
 protected:
+
     HTTPTransferResult transfer(const std::string& url, const std::string& method, const Json& body)
     {
         HTTPTransfer transfer { .URL = url, .method = method };
@@ -342,18 +343,15 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
 TEST_F(DemoShopTest, TheClothingTileAndTheScanReadTheGoodsPagesPrices)
 {
     auto skuPrice = [&](const std::string& goodsNo, const std::string& skuID) {
-        return Decimal::fromString(
-            at(call("/product/newInventoryInquiry.jsp",
-                   { { "goodsList", Json::array({ { { "goodsNo", goodsNo }, { "skuID", skuID } } }) } }),
-                "/data/itemInfo/skuPrice"));
+        return Decimal::fromString(at(call("/product/newInventoryInquiry.jsp",
+                                          { { "goodsList", Json::array({ { { "goodsNo", goodsNo }, { "skuID", skuID } } }) } }),
+            "/data/itemInfo/skuPrice"));
     };
     auto tiles = post("https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "catId", "c601" } });
     ASSERT_EQ(tiles.value("goodsList", Json::array()).size(), 1u);
     const auto& tile = tiles["goodsList"][0];
     // The search writes prices as numbers or as texts.
-    auto money = [](const Json& value) {
-        return Decimal::fromString(value.is_string() ? value.get<std::string>() : value.dump());
-    };
+    auto money = [](const Json& value) { return Decimal::fromString(value.is_string() ? value.get<std::string>() : value.dump()); };
     auto lowest = money(tile.value("lowestSalePrice", Json()));
     auto highest = money(tile.value("highestSalePrice", Json()));
     // Black costs 99, white 89.
@@ -387,21 +385,16 @@ TEST_F(DemoShopTest, EveryListCountsTheReviewsTheGoodsPageLists)
         for (const auto& goods : reply.value("goodsList", Json::array()))
             counted.push_back({ where, goods.value("goodsNo", ""), number(goods.value("evaluatecount", Json(-1))) });
     };
-    fromList(
-        "clothing", post("https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "catId", "c301" } }));
-    fromList("search",
-        post("https://search.tulo.example/p/wapSearch?from=searchEngineService",
-            { { "keyWord", "空调" }, { "pageSize", 5 } }));
-    fromList("shop",
-        post("https://search.tulo.example/p/wapSearch?from=searchEngineService",
-            { { "merchantId", "80001" }, { "pageSize", 5 } }));
-    fromList("add-ons",
-        post("https://search.tulo.example/p/wapSearch?from=coudan",
-            { { "shoppingCartActivityId", "P1001" }, { "pageSize", 5 } }));
+    fromList("clothing", post("https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "catId", "c301" } }));
+    fromList("search", post("https://search.tulo.example/p/wapSearch?from=searchEngineService",
+                           { { "keyWord", "空调" }, { "pageSize", 5 } }));
+    fromList("shop", post("https://search.tulo.example/p/wapSearch?from=searchEngineService",
+                         { { "merchantId", "80001" }, { "pageSize", 5 } }));
+    fromList("add-ons", post("https://search.tulo.example/p/wapSearch?from=coudan",
+                            { { "shoppingCartActivityId", "P1001" }, { "pageSize", 5 } }));
     auto flash = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "QG1" } });
     counted.push_back({ "flash sale", at(flash, "/skuList/0/goodsNo"), number(flash["skuList"][0]["appraiseCount"]) });
-    auto group
-        = call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp", { { "salePromoItemId", "TG2" } });
+    auto group = call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp", { { "salePromoItemId", "TG2" } });
     counted.push_back({ "group buy", at(group, "/skuList/0/goodsNo"), number(group["skuList"][0]["appraiseCount"]) });
     ASSERT_GT(counted.size(), 10u);
     for (const auto& each : counted) {
@@ -500,7 +493,7 @@ TEST_F(DemoShopTest, APaidOrderMovesThroughItsStatesAsTheAppsClockMoves)
         Json listed;
         for (const auto& listedOrder : call("/profile/order/newUserOrderListView.jsp",
                  { { "orderStatus", 3 }, { "pageSize", 50 }, { "currentPage", 1 } })
-                                           .value("orderlist", Json::array()))
+                 .value("orderlist", Json::array()))
             if (listedOrder.value("orderId", "") == orderId)
                 listed = listedOrder;
         ASSERT_TRUE(listed.is_object()) << "a paid order waits for its receipt";
@@ -517,11 +510,9 @@ TEST_F(DemoShopTest, APaidOrderMovesThroughItsStatesAsTheAppsClockMoves)
         EXPECT_EQ(steps.back().value("orderHistoryInfo", ""), each.lastStep);
         EXPECT_EQ(steps.back().value("orderHistoryTime", "").empty(), false);
         if (each.confirmsHere)
-            EXPECT_TRUE(
-                succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
+            EXPECT_TRUE(succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
         else if (std::string(each.state) == "已支付")
-            EXPECT_FALSE(
-                succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
+            EXPECT_FALSE(succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
     }
     EXPECT_EQ(
         at(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } }), "/headInfo/orderHeadInfo/state"),
@@ -577,8 +568,7 @@ TEST_F(DemoShopTest, TheCartAndCheckoutRefuseAReservedGoodsUntilItsRushStarts)
         const char* skuID;
         long long rushStarts { 0 }; // Seconds since 1970.
     };
-    Reserved goods[]
-        = { { "P1071", "1071001" }, { "P1072", "1072001" }, { "P1073", "1073001" }, { "P1079", "1079001" } };
+    Reserved goods[] = { { "P1071", "1071001" }, { "P1072", "1072001" }, { "P1073", "1073001" }, { "P1079", "1079001" } };
     long long latest = 0;
     for (auto& each : goods) {
         auto inventory = call("/product/newInventoryInquiry.jsp",
@@ -733,8 +723,8 @@ TEST_F(DemoShopTest, ThePresaleFillOrderOffersAndSpendsTheMembersOneBalance)
         { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" }, { "preSellPromoItem", "PS2026" },
             { "skuID", "1006001" } });
     EXPECT_EQ(offered.value("balance", ""), before);
-    ASSERT_TRUE(succeeded(call(
-        "/presell/checkout/virtualAccountPay.jsp", { { "vPayAmount", std::stod(offered.value("balance", "0")) } })));
+    ASSERT_TRUE(succeeded(call("/presell/checkout/virtualAccountPay.jsp",
+        { { "vPayAmount", std::stod(offered.value("balance", "0")) } })));
     auto detail = call("/presell/cart/presellPurchase.jsp",
         { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "Y" }, { "preSellPromoItem", "PS2026" },
             { "skuID", "1006001" } });
@@ -759,9 +749,9 @@ TEST_F(DemoShopTest, EveryPageTheAppOpensHasContent)
              "/group/index.html", "/one/treasure.html", "/ucenter/shareCharges?memberno=D100000001",
              "https://share.tulo.example/wap/index/D100000001" }) {
         SCOPED_TRACE(page);
-        auto reply
-            = transfer(std::string(page).starts_with("https://") ? page : std::string("https://m.tulo.example") + page,
-                "GET", Json());
+        auto reply = transfer(
+            std::string(page).starts_with("https://") ? page : std::string("https://m.tulo.example") + page, "GET",
+            Json());
         EXPECT_EQ(reply.response.statusCode, 200);
         size_t paragraphs = 0;
         for (auto at = reply.body.find("<p>"); at != std::string::npos; at = reply.body.find("<p>", at + 3))
@@ -979,8 +969,7 @@ TEST_F(DemoShopTest, ATopUpOrderShowsItsFillOrdersAmountAtTheCashierInItsListAnd
         auto price = recharge("tlprice?pn=" + std::to_string(number) + "&cid=" + std::to_string(each.cid));
         auto due = price.value("osp", -1LL);
         ASSERT_GT(due, 0);
-        auto orderId
-            = recharge("crtorder", { { "cid", each.cid }, { "pn", number }, { "pamt", due } }).value("oid", "");
+        auto orderId = recharge("crtorder", { { "cid", each.cid }, { "pn", number }, { "pamt", due } }).value("oid", "");
         ASSERT_FALSE(orderId.empty());
         char yuan[32];
         std::snprintf(yuan, sizeof yuan, "%lld.%02lld", due / 100, due % 100);
@@ -1391,8 +1380,15 @@ TEST_F(DemoShopTest, AShopShowsOnlyTheGoodsWhoseGoodsPagesNameIt)
             }
         }
         EXPECT_EQ(inCategories, whole.size());
-        auto home = transfer("https://m.tulo.example/shop-" + shopId + ".html", "GET", Json()).body;
         ASSERT_FALSE(whole.empty());
+        // The goods page names the shop as the shop search does and counts the goods its lists show.
+        auto page
+            = call("/product/newProductShow.jsp", { { "goodsNo", whole[0].goodsNo }, { "skuID", whole[0].skuID } });
+        ASSERT_NE(DemoCatalogue::shopOf(shopId), nullptr);
+        EXPECT_EQ(at(page, "/data/bbcShopInfo/bbcShopName"), DemoCatalogue::shopOf(shopId)->name);
+        auto count = at(page, "/data/bbcShopInfo/shopGoodsNum");
+        EXPECT_TRUE(count.empty() || count == std::to_string(whole.size())) << count;
+        auto home = transfer("https://m.tulo.example/shop-" + shopId + ".html", "GET", Json()).body;
         EXPECT_NE(home.find("/product-" + whole.front().goodsNo + "-"), std::string::npos) << home;
     }
     auto unnamed = transfer("https://m.tulo.example/shop-80002.html", "GET", Json());

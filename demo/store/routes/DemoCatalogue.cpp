@@ -131,8 +131,8 @@ DemoCatalogue::ShelfGoods shelfGeneratedGoods(int index)
     return item;
 }
 
-// A goods the goods page defines itself, listed in its category at its goods page's prices (the shelves take them):
-// one entry per SKU the goods page sells.
+// A goods the goods page defines itself, listed in its category with the SKUs the goods page sells, at their prices
+// (the shelves take them).
 DemoCatalogue::ShelfGoods shelfPageGoods(const std::string& goodsNo, const std::string& name, const char* catId,
     const char* subCatId, const char* shop, int sales)
 {
@@ -337,14 +337,18 @@ const Shop* shopOf(const std::string& shopId)
     return nullptr;
 }
 
-const std::vector<SubCategory>& searchSubCategories()
+const std::vector<Category>& searchSubCategories()
 {
-    static const std::vector<SubCategory> list {
-        { "c100", "c101", "手机" },
-        { "c100", "c102", "手机配件" },
-        { "c200", "c201", "冰箱" },
-        { "c200", "c202", "空调" },
-    };
+    static const std::vector<Category> list = [] {
+        std::vector<Category> found;
+        for (const auto& category : categories()) {
+            for (const char* id : { "c101", "c102", "c201", "c202" }) {
+                if (category.id == std::string(id))
+                    found.push_back(category);
+            }
+        }
+        return found;
+    }();
     return list;
 }
 

@@ -60,13 +60,6 @@ struct Brand {
 const std::vector<Brand>& brands();
 // The colours of the shelves: filter key and name.
 const std::vector<std::pair<const char*, const char*>>& colours();
-struct SubCategory {
-    const char* parent;
-    const char* id;
-    const char* name;
-};
-// The second-level categories the search's category filter lists.
-const std::vector<SubCategory>& searchSubCategories();
 struct Category {
     const char* id;
     const char* name;
@@ -74,6 +67,8 @@ struct Category {
 };
 // Every category of the shelves, first levels and their sub-categories, in the category tab's order.
 const std::vector<Category>& categories();
+// The second-level categories the search's category filter lists, those of the generated goods.
+const std::vector<Category>& searchSubCategories();
 // The name of that category; "" for an id the catalogue has none of.
 std::string categoryName(const std::string& id);
 

@@ -28,19 +28,27 @@ std::string productPicture(const std::string& name)
 
 long long productNowSeconds() { return static_cast<long long>(std::floor(Clock::now())); }
 
-// The shops, and below the rich goods' inventory and reviews, parsed when a call first asks for them rather than
-// at load: the app holds the demo store's code even when it runs against another back end.
+// The shops as the goods page shows them (the catalogue's shops name the marketplace and overseas ones), and below
+// the rich goods' inventory and reviews, parsed when a call first asks for them rather than at load: the app holds
+// the demo store's code even when it runs against another back end.
 const Json& productDemoShops()
 {
-    static const Json parsed = Json::parse(R"json({
+    static const Json parsed = [] {
+        auto shops = Json::parse(R"json({
     "tulo": {"bbcShopId": "", "bbcShopName": "Tulo自营", "shopType": 1, "fnShopUrl": "https://m.tulo.example/shop/self.html",
              "isOn": "Y", "shopLevel": "4.9", "productScore": "4.9", "serviceScore": "4.8", "deliverySpeed": "4.9"},
-    "bbc": {"bbcShopId": "80001", "bbcShopName": "云川数码旗舰店", "bbcShopImgURL": "https://m.tulo.example/pictures/product/shop.png",
+    "bbc": {"bbcShopImgURL": "https://m.tulo.example/pictures/product/shop.png",
             "shopType": 2, "isOn": "N", "shopLevel": "4.6", "shopHeat": "12万", "supplierNo": "S80001",
-            "productScore": "4.7", "serviceScore": "4.6", "deliverySpeed": "4.5", "shopGoodsNum": "326"},
-    "haiwai": {"bbcShopId": "90001", "bbcShopName": "海外直邮馆", "shopType": 2, "isOn": "N", "shopLevel": "4.8",
+            "productScore": "4.7", "serviceScore": "4.6", "deliverySpeed": "4.5"},
+    "haiwai": {"shopType": 2, "isOn": "N", "shopLevel": "4.8",
                "productScore": "4.8", "serviceScore": "4.7", "deliverySpeed": "4.2"}
 })json");
+        for (const auto& shop : DemoCatalogue::shops()) {
+            shops[shop.kind]["bbcShopId"] = shop.id;
+            shops[shop.kind]["bbcShopName"] = shop.name;
+        }
+        return shops;
+    }();
     return parsed;
 }
 
@@ -349,8 +357,13 @@ Json productShowData(const ProductDemoGoods& goods, const std::string& skuID)
             { "thirdCategoryName", DemoCatalogue::categoryName(lastId) }, { "firstCategoryId", firstId },
             { "secondCategoryId", lastId }, { "thirdCategoryID", lastId }, { "state", goods.state },
             { "isBbc", goods.shop == "tulo" || goods.shop.empty() ? "N" : "Y" } } } };
-    if (!goods.shop.empty())
+    if (!goods.shop.empty()) {
         data["bbcShopInfo"] = productDemoShops()[goods.shop];
+        // The count of goods its shop's lists show.
+        if (goods.shop == "bbc")
+            data["bbcShopInfo"]["shopGoodsNum"]
+                = std::to_string(DemoCatalogue::shopGoods(DemoJson::string(data["bbcShopInfo"], "bbcShopId")).size());
+    }
     if (goods.skus.empty())
         return data;
     data["skuList"] = Json::array();
@@ -510,8 +523,8 @@ DEMO_STORE_ROUTES(product)
             if (!sku)
                 return DemoReply::failure("未查询到相关价格");
             auto data = productInventoryData(*goods, *sku);
-            auto favoriteId
-                = DemoFavourites::favouriteIdOf(state, call.user, goods->goodsNo, (*sku)["skuID"].get<std::string>());
+            auto favoriteId = DemoFavourites::favouriteIdOf(
+                state, call.user, goods->goodsNo, (*sku)["skuID"].get<std::string>());
             if (!favoriteId.empty())
                 data["itemInfo"]["favoriteId"] = favoriteId;
             return DemoReply::json(
@@ -529,7 +542,8 @@ DEMO_STORE_ROUTES(product)
                 { "sTariffDesc", "税费 11.9%，以结算页为准" }, { "shipAddress", "香港保税仓发货" },
                 { "arrivalTime", "预计5-7个工作日送达" } });
         });
-    store.route("POST", "/mobile/product/productEvaluate.jsp", DemoStore::Access::Anyone,
+    store.route(
+        "POST", "/mobile/product/productEvaluate.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
             auto goodsNo = productBodyText(call.body(), "goodsNo");
             const auto* goods = productDemoGoods(goodsNo);

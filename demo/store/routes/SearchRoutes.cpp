@@ -22,7 +22,7 @@ using SearchGoods = DemoCatalogue::ShelfGoods;
 
 const std::vector<DemoCatalogue::Brand>& searchBrands() { return DemoCatalogue::brands(); }
 const std::vector<std::pair<const char*, const char*>>& searchColours() { return DemoCatalogue::colours(); }
-const std::vector<DemoCatalogue::SubCategory>& searchSubCategories() { return DemoCatalogue::searchSubCategories(); }
+const std::vector<DemoCatalogue::Category>& searchSubCategories() { return DemoCatalogue::searchSubCategories(); }
 
 // The first-level categories of the search's category filter.
 constexpr const char* searchFirstLevels[] = { "c100", "c200" };
