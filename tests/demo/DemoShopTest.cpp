@@ -347,7 +347,7 @@ TEST_F(DemoShopTest, TheClothingTileAndTheScanReadTheGoodsPagesPrices)
                                           { { "goodsList", Json::array({ { { "goodsNo", goodsNo }, { "skuID", skuID } } }) } }),
             "/data/itemInfo/skuPrice"));
     };
-    auto tiles = post("https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "catId", "c601" } });
+    auto tiles = post("https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "catId", "c701" } });
     ASSERT_EQ(tiles.value("goodsList", Json::array()).size(), 1u);
     const auto& tile = tiles["goodsList"][0];
     // The search writes prices as numbers or as texts.
@@ -1540,7 +1540,7 @@ TEST_F(DemoShopTest, TheCategoryTabHasATileForEveryCategoryListOfTheGoods)
         EXPECT_TRUE(tiled.count(id)) << id << " has no tile";
         EXPECT_FALSE(searched({ { "catId", id } }).empty()) << id << " lists no goods";
     }
-    EXPECT_TRUE(lists.count("c100") && lists.count("c601"));
+    EXPECT_TRUE(lists.count("c100") && lists.count("c701"));
 }
 
 // The shopping families beside the ordinary road: presale, group buy and flash sale (the single-item fill order),

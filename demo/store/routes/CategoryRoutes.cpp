@@ -35,7 +35,7 @@ const std::vector<CatalogueCategory>& catalogueCategories()
         { "c300", "电脑、外设与办公", "笔记本" },
         { "c400", "食品、饮料与酒水", "茶叶" },
         { "c500", "母婴用品与玩具", "奶粉" },
-        { "c600", "服装、鞋靴与箱包", "T恤" },
+        { "c700", "服装、鞋靴与箱包", "T恤" },
     };
     return categories;
 }

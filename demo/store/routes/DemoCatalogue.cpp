@@ -303,8 +303,8 @@ const std::vector<Category>& categories()
         { "c401", "茶叶", "c400" },
         { "c500", "母婴玩具", "" },
         { "c501", "奶粉", "c500" },
-        { "c600", "服饰鞋包", "" },
-        { "c601", "T恤", "c600" },
+        { "c700", "服饰鞋包", "" },
+        { "c701", "T恤", "c700" },
     };
     return list;
 }
@@ -393,8 +393,8 @@ const std::vector<ShelfGoods>& shelfGoods()
         // The goods page's colour and size goods, in the clothing category; its tile names the SKU at the price it
         // shows (white L, 89). A list shows each goods' review count from its own review list.
         ShelfGoods clothing;
-        clothing.catId = "c600";
-        clothing.subCatId = "c601";
+        clothing.catId = "c700";
+        clothing.subCatId = "c701";
         clothing.lowestPrice = 89;
         clothing.isCategoryOnly = true;
         clothing.entry = { { "goodsNo", "P1001" }, { "skuID", "1001005" }, { "goodsName", "纯棉休闲T恤" },
