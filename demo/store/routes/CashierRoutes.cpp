@@ -5,6 +5,7 @@
 #include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoGifts.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/DemoTopUp.h"
@@ -97,7 +98,7 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
     bool isPaid = order.value("isPaid", false);
     // A presale order whose deposit is paid asks its balance only in the balance's time; paid, it asks nothing more.
     bool isBalance = DemoJson::string(order, "ordertype") == "5" && order.value("isDepositPaid", false);
-    bool isBalancePaid = isBalance && demoPayKitsIsPaid(state, orderId);
+    bool isBalancePaid = isBalance && demoPayKitsIsPaid(state, call.user, orderId);
     bool isBalanceShut = isBalance && !isBalancePaid && DemoPresale::balanceRefusal(order).has_value();
     isPaid = isPaid || isBalancePaid || isBalanceShut;
     auto payType = isPaid ? std::string("3") : cashierPayType(method);
@@ -166,6 +167,9 @@ DEMO_STORE_ROUTES(cashier)
     store.route("POST", "/mobile/profile/sendgift/giftOrderPaySucess.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             auto orderId = DemoJson::string(call.body(), "pentityId");
+            // Only the member's own gift has a page to share; another member's is as unknown as any number.
+            if (orderId != "E002" && !DemoGifts::isSentOrder(call, state, orderId))
+                return DemoReply::failure("订单不存在");
             // "E002": the store has no payment of the order, as a walk's switch may say of every gift order.
             auto switched = DemoOrderStates::of(state, "gifts");
             if (orderId == "E002"
