@@ -316,6 +316,19 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                             return call("/profile/sendgift/giftOrderPaySucess.jsp", { { "pentityId", number } });
                         },
                         knownOnlyToOwner },
+                    { "a group-buy order's pay result",
+                        [&] {
+                            number = "5100009901";
+                            store->changeState([&](DemoState& state) {
+                                state.section("orders")["tulo_demo"].push_back(
+                                    { { "orderId", number }, { "ordertype", "3" }, { "orderAmount", "89.00" },
+                                        { "payAmount", "89.00" }, { "goods", Json::array() }, { "deadline", 4e9 } });
+                            });
+                        },
+                        [&](bool) {
+                            return call("/profile/order/fightGroupPaySuccess.jsp", { { "pentityId", number } });
+                        },
+                        knownOnlyToOwner },
                     { "a finance holding's repayments", [&] { number = "JR201612180001"; },
                         [&](bool) {
                             return opened(finance({ { "reqType", "P400000002" }, { "orderNo", number } }));

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -159,8 +160,13 @@ DEMO_STORE_ROUTES(cashier)
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
     store.route("POST", "/mobile/profile/order/fightGroupPaySuccess.jsp", DemoStore::Access::LoggedIn,
-        [](const DemoCall& call, DemoState&) {
+        [](const DemoCall& call, DemoState& state) {
             auto orderId = DemoJson::string(call.body(), "pentityId");
+            // The success page of the member's own order only; another member's is as unknown as any number.
+            const auto& orders = DemoOrderList::orders(call, state);
+            if (std::none_of(orders.begin(), orders.end(),
+                    [&](const Json& order) { return DemoJson::text(order, "orderId") == orderId; }))
+                return DemoReply::failure("订单不存在");
             return DemoReply::json(
                 { { "isSuccess", "Y" }, { "url", "https://m.tulo.test/pintuan/success?orderId=" + orderId } });
         });
