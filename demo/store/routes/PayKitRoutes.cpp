@@ -91,7 +91,7 @@ Json& payKitSection(DemoState& state)
     return section;
 }
 
-// The member's marks, made on first use; never for the guest.
+// The member's marks, made on first use: only for a member logged in (its callers answer logged-in calls).
 Json& payKitMarks(DemoState& state, const std::string& user)
 {
     auto& mine = payKitSection(state)["members"][user];
