@@ -102,8 +102,8 @@ TEST_F(DemoOlderPayTest, WalletConfirmationPaysAndReturnsToTheStoreResultPage)
     // The Ping An wallet returns only to the store's own result page. It pays the member whose pay path opened it:
     // an order no member asked to pay is not paid by a confirmation alone.
     auto other = placeLotteryOrder();
-    EXPECT_FALSE(get("https://wallet-b.pay.example/revOrder/confirm?mercOrderNo=" + other).redirects.size() == 1
-        && isPaid(other));
+    EXPECT_TRUE(get("https://wallet-b.pay.example/revOrder/confirm?mercOrderNo=" + other).redirects.empty());
+    EXPECT_FALSE(isPaid(other));
     ASSERT_FALSE(call("/pay/papay/wappapay.jsp", { { "payType", "4" }, { "orderId", other } }).is_null());
     auto back = get("https://wallet-b.pay.example/revOrder/confirm?mercOrderNo=" + other
         + "&frontEndUrl=https%3A%2F%2Fevil.example%2Fpingan_pay_result.html");
