@@ -8,8 +8,10 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/LotteryRoutes.h"
+#include "demo/store/routes/PayKitRoutes.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HTTPTransferEngine.h"
@@ -19,8 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,6 +85,38 @@ protected:
         auto reply = post("https://cinema.tulo.example/virtual/platform/api.ashx",
             cinemaEnvelope(method, std::move(params), profileID));
         return succeeded(reply) ? Json::parse(reply.value("data", "null"), nullptr, false) : Json();
+    }
+    // A GET of the member's session, as the top-up and picture hosts are read; the body as it came.
+    std::string get(const std::string& url)
+    {
+        HTTPTransfer transfer { .URL = url, .method = "GET" };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        return HTTPTransferEngine::shared().performSynchronously(transfer).body;
+    }
+    // The account page's picture upload of these bytes, as the app sends it.
+    Json uploadPicture(const std::string& bytes)
+    {
+        const std::string boundary = "demo-boundary";
+        HTTPTransfer transfer { .URL = std::string(leftoversMobileHost) + "/profile/userImageUploader.jsp",
+            .method = "POST" };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        transfer.headers.set("Content-Type", "multipart/form-data; boundary=" + boundary);
+        transfer.body = "--" + boundary
+            + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a.jpg\"\r\nContent-Type: "
+              "image/jpeg\r\n\r\n"
+            + bytes + "\r\n--" + boundary + "--\r\n";
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return reply.is_object() ? reply : Json::object();
+    }
+    // The member asks how to pay the order and the payment provider is told that member paid it, as `kit pay` does.
+    void providerPays(const std::string& orderId, const char* path = "/pay/payInfo.jsp", Json body = Json::object())
+    {
+        body["orderId"] = orderId;
+        body["payTal"] = "101";
+        auto asked = call(path, body);
+        ASSERT_TRUE(succeeded(asked)) << asked.dump();
+        store->changeState(
+            [&](DemoState& state) { demoPayKitsMarkPaid(state, demoPayKitsPayer(state, orderId), orderId); });
     }
     void logIn(const std::string& user = "tulo_demo")
     {
@@ -268,6 +304,31 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                         [](const Json& data, bool isOwner) {
                             EXPECT_EQ(data.value("notifyResult", -1), isOwner ? 1 : 0) << data.dump();
                         } },
+                    { "a sent gift's pay result",
+                        [&] {
+                            number = "GS9001";
+                            store->changeState([&](DemoState& state) {
+                                state.section("gifts")["tulo_demo"]["sent"] = Json::array({ { { "orderId", number },
+                                    { "orderAmount", "509.00" }, { "isShowPayButton", "N" }, { "deadline", 0 } } });
+                            });
+                        },
+                        [&](bool) {
+                            return call("/profile/sendgift/giftOrderPaySucess.jsp", { { "pentityId", number } });
+                        },
+                        knownOnlyToOwner },
+                    { "a group-buy order's pay result",
+                        [&] {
+                            number = "5100009901";
+                            store->changeState([&](DemoState& state) {
+                                state.section("orders")["tulo_demo"].push_back(
+                                    { { "orderId", number }, { "ordertype", "3" }, { "orderAmount", "89.00" },
+                                        { "payAmount", "89.00" }, { "goods", Json::array() }, { "deadline", 4e9 } });
+                            });
+                        },
+                        [&](bool) {
+                            return call("/profile/order/fightGroupPaySuccess.jsp", { { "pentityId", number } });
+                        },
+                        knownOnlyToOwner },
                     { "a finance holding's repayments", [&] { number = "JR201612180001"; },
                         [&](bool) {
                             return opened(finance({ { "reqType", "P400000002" }, { "orderNo", number } }));
@@ -299,6 +360,187 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                     route.check(route.ask(false), false);
                     logIn();
                     route.check(route.ask(true), true);
+                }
+            } },
+        { "a member's change of its copy of a record leaves another member's copy as it was, also after a restart",
+            [&] {
+                // The demo's members hold their own copies of the store's seeded records under the same numbers. For
+                // each kind: the second member's change shows for it and leaves the demo member's copy as it was, and
+                // the demo member's own change then shows for the demo member. An earlier run's file kept the kind's
+                // mark for the whole store (`older`): after a restart it is the demo member's alone.
+                struct Kind {
+                    const char* name;
+                    std::function<void(const std::string& user)> prepare; // As that member, first.
+                    std::function<void()> change;
+                    std::function<std::string()> shown; // The copy as the member logged in sees it.
+                    std::function<void(DemoState&)> older; // The mark as an earlier run kept it; none when unkept.
+                };
+                auto nothing = [](const std::string&) {};
+                auto listStatus = [&](const char* orderId) {
+                    return [&, orderId] { return listed(orderId).value("orderStatus", ""); };
+                };
+                auto seedLists = [&](const std::string&) { listed(""); };
+                auto paidMark = [](const char* orderId) {
+                    return [orderId](DemoState& state) {
+                        auto& section = state.section("payKits");
+                        section["paid"][orderId] = true;
+                        section["paidAt"][orderId] = static_cast<long long>(Clock::now());
+                    };
+                };
+                // The cinema names the member logged in by its profile id.
+                std::string profileID;
+                const std::string picture = std::string("\xFF\xD8\xFF\xE0", 4) + "changed";
+                const Kind kinds[] = {
+                    { "a seeded order's payment", seedLists, [&] { providerPays("5100000101"); },
+                        listStatus("5100000101"), paidMark("5100000101") },
+                    { "a seeded presale order's deposit", seedLists, [&] { providerPays("5100000102"); },
+                        listStatus("5100000102"), nullptr },
+                    { "a seeded gift's payment",
+                        [&](const std::string&) { call("/profile/sendgift/sendGiftOrderList.jsp"); },
+                        [&] { providerPays("GS1001"); },
+                        [&] {
+                            auto list = call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 20 } });
+                            for (const auto& order : list.value("sendGiftList", Json::array()))
+                                if (order.value("orderId", "") == "GS1001")
+                                    return order.value("orderState", "") + order.value("isShowPayButton", "");
+                            return std::string("none");
+                        },
+                        paidMark("GS1001") },
+                    { "a seeded game top-up's payment",
+                        [&](const std::string&) { get("https://recharge.tulo.example/gamecard/v1/app/orderlst"); },
+                        [&] { providerPays("GC20261100001"); },
+                        [&] {
+                            auto detail = Json::parse(
+                                get("https://recharge.tulo.example/gamecard/v1/app/orderdetail?oid=GC20261100001"),
+                                nullptr, false);
+                            return detail.is_object()
+                                ? detail.value(Json::json_pointer("/body/oinfo/ostat"), Json()).dump()
+                                : std::string();
+                        },
+                        paidMark("GC20261100001") },
+                    { "a seeded cinema order's cancellation", nothing,
+                        [&] {
+                            auto cancelled = cinema("order_cancel", { { "orderID", "MO1001" } }, profileID);
+                            EXPECT_EQ(cancelled.value("cancelResult", 0), 1) << cancelled.dump();
+                        },
+                        [&] {
+                            return cinema("order_get", { { "orderID", "MO1001" } }, profileID)
+                                .value("orderStatus", Json())
+                                .dump();
+                        },
+                        [](DemoState& state) {
+                            state.section("cinemaOrders")["cancelled"] = Json::array({ "MO1001" });
+                        } },
+                    { "a scanned pay code's payment",
+                        [&](const std::string&) {
+                            ASSERT_TRUE(
+                                succeeded(call("/pay/barcodepay/barcodePay.jsp", { { "pentityId", "PE2001" } })));
+                        },
+                        [&] { providerPays("PE2001", "/pay/alipay/alipayV12.jsp"); },
+                        [&] {
+                            auto reply = call("/pay/payNotify.jsp", { { "pentityId", "PE2001" } });
+                            return succeeded(reply) ? std::string("paid") : reply.value("failReason", "");
+                        },
+                        [&](DemoState& state) {
+                            paidMark("PE2001")(state);
+                            auto& codes = state.section("scanPay");
+                            codes["PE2001"] = codes["members"]["tulo_demo"]["PE2001"];
+                            codes["PE2001"]["user"] = "tulo_demo";
+                            codes["members"].erase("tulo_demo");
+                        } },
+                    { "a coupon taken at the coupon centre", nothing,
+                        [&] {
+                            ASSERT_TRUE(succeeded(call("/profile/fetchCoupon.jsp", { { "couponId", "C-1" } })));
+                        },
+                        [&] {
+                            auto shown = call("/promotion/fetchcoupon/showCoupons.jsp");
+                            for (const auto& tag : shown.value("firstLevelTagList", Json::array()))
+                                for (const auto& coupon : tag.value("couponList", Json::array()))
+                                    if (coupon.value("couponId", "") == "C-1")
+                                        return coupon.value("fetchState", "");
+                            return std::string("none");
+                        },
+                        [](DemoState& state) { state.section("collecting")["taken"] = Json::array({ "C-1" }); } },
+                    { "a coupon collected on the goods page", nothing,
+                        [&] {
+                            auto taken = call("/promotion/takeUpAllCoupon.jsp", { { "couponParam", "C200" } });
+                            EXPECT_EQ(taken.value("status", ""), "Y") << taken.dump();
+                        },
+                        [&] {
+                            for (const auto& ticket :
+                                call("/product/canGetTickets.jsp").value("tickets", Json::array()))
+                                if (ticket.value("code", "") == "C200")
+                                    return ticket.value("ticketState", Json()).dump();
+                            return std::string("none");
+                        },
+                        [](DemoState& state) { state.section("couponSheet")["collected"] = Json::array({ "C200" }); } },
+                    { "the profile picture",
+                        [&](const std::string& user) {
+                            auto uploaded = uploadPicture(std::string("\xFF\xD8\xFF\xE0", 4) + user);
+                            ASSERT_TRUE(succeeded(uploaded)) << uploaded.dump();
+                        },
+                        [&] { ASSERT_TRUE(succeeded(uploadPicture(picture))); },
+                        [&] { return get(call("/profile/userProfileA.jsp").value("memberIcon", "")); },
+                        [&](DemoState& state) {
+                            auto& profile = state.section("profile");
+                            profile["avatar"]
+                                = { { "bytes", Json::binary_t(std::vector<uint8_t>(picture.begin(), picture.end())) } };
+                            profile["avatars"].erase("1");
+                            profile["users"]["tulo_demo"]["memberIcon"]
+                                = "https://m.tulo.example/pictures/account/userAvatar.jpg?v=1";
+                        } },
+                };
+                auto as = [&](const char* user) {
+                    logIn(user);
+                    profileID = std::string(user) == "tulo_demo" ? "D100000001" : "Rtulo_second";
+                };
+                std::vector<std::string> changedTo;
+                for (const auto& kind : kinds) {
+                    SCOPED_TRACE(kind.name);
+                    as("tulo_demo");
+                    kind.prepare("tulo_demo");
+                    as("tulo_second");
+                    kind.prepare("tulo_second");
+                    as("tulo_demo");
+                    auto before = kind.shown();
+                    as("tulo_second");
+                    kind.change();
+                    auto changed = kind.shown();
+                    EXPECT_NE(changed, before) << "the second member's own change shows";
+                    as("tulo_demo");
+                    EXPECT_EQ(kind.shown(), before) << "the demo member's copy is as it was";
+                    kind.change();
+                    EXPECT_EQ(kind.shown(), changed) << "the demo member's own change shows";
+                    changedTo.push_back(changed);
+                }
+                // An earlier run's file: the store-wide marks of every kind, on fresh copies of both members.
+                store.reset();
+                for (const char* suffix : { "", "-wal", "-shm", "-journal" })
+                    std::remove((stateFile + suffix).c_str());
+                start();
+                std::vector<std::string> secondBefore;
+                for (const auto& kind : kinds) {
+                    as("tulo_demo");
+                    kind.prepare("tulo_demo");
+                    as("tulo_second");
+                    kind.prepare("tulo_second");
+                    secondBefore.push_back(kind.shown());
+                }
+                store->changeState([&](DemoState& state) {
+                    for (const auto& kind : kinds)
+                        if (kind.older)
+                            kind.older(state);
+                });
+                start();
+                for (size_t index = 0; index < std::size(kinds); ++index) {
+                    const auto& kind = kinds[index];
+                    if (!kind.older)
+                        continue;
+                    SCOPED_TRACE(std::string(kind.name) + ", kept by an earlier run");
+                    as("tulo_demo");
+                    EXPECT_EQ(kind.shown(), changedTo[index]) << "the demo member's mark";
+                    as("tulo_second");
+                    EXPECT_EQ(kind.shown(), secondBefore[index]) << "not the second member's";
                 }
             } },
         { "an order paid at the store offers no online payment and no pay countdown",

@@ -450,7 +450,7 @@ TEST_F(DemoShopTest, AnOrdersFiguresAgreeFromSubmissionToThePayResultAndOnlyTheP
     EXPECT_EQ(unpaid.listPieces, orderedPieces);
     EXPECT_EQ(unpaid.detailPieces, orderedPieces);
 
-    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
     auto paid = figuresOf(orderId, resultPage);
     EXPECT_EQ(paid.list, amount);
     EXPECT_EQ(paid.detail, amount);
@@ -469,7 +469,7 @@ TEST_F(DemoShopTest, APaidOrderMovesThroughItsStatesAsTheAppsClockMoves)
 {
     logIn();
     auto orderId = order("SK1008B", 1).first;
-    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
     struct Case {
         double offsetSeconds; // Since the payment.
         const char* state;
@@ -696,7 +696,7 @@ TEST_F(DemoShopTest, APresaleOrderWhoseDepositIsPaidWaitsForItsBalanceAtThePresa
     auto submitted = call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } });
     ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
     auto orderId = submitted.value("orderId", "");
-    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
     auto list = call(
         "/profile/order/newUserOrderListView.jsp", { { "orderStatus", 2 }, { "pageSize", 50 }, { "currentPage", 1 } });
     Json listed;
@@ -912,7 +912,7 @@ TEST_F(DemoShopTest, WeChatTakesOffWhatItsRowPromisesAndTheOrderShowsWhatWasPaid
         // The person first looks at WeChat, then pays by the channel of the case.
         ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "102" } })));
         ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", each.payTal } })));
-        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
         EXPECT_EQ(paidAmount(orderId), each.paid);
     }
 }
@@ -987,7 +987,7 @@ TEST_F(DemoShopTest, ATopUpOrderShowsItsFillOrdersAmountAtTheCashierInItsListAnd
         EXPECT_EQ(detail().value("tpamt", -1LL), due);
 
         ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } })));
-        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
         EXPECT_EQ(listed().value("ostat", -1LL), 2);
         EXPECT_EQ(detail().value("ostat", -1LL), 2);
         EXPECT_EQ(listed().value("pamt", -1LL), due);
@@ -1656,7 +1656,7 @@ TEST_F(DemoShopTest, EveryShoppingFamilysOrderKeepsItsFillOrdersFiguresUntilItIs
         EXPECT_TRUE(unpaid.isUnpaidInList);
         EXPECT_EQ(unpaid.page, "订单未支付 ¥" + placed.payAmount);
 
-        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, placed.orderId); });
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", placed.orderId); });
         auto paid = figuresOf(placed.orderId, resultPage);
         EXPECT_EQ(paid.list, unpaid.list);
         EXPECT_EQ(paid.detail, unpaid.detail);

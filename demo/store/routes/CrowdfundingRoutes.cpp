@@ -227,7 +227,7 @@ Json crowdfundingMyOrders(DemoState& state)
         if (trades.is_object())
             for (auto& [tradeId, trade] : trades.items())
                 if (DemoJson::string(trade, "orderNo") == DemoJson::string(order, "orderNo")
-                    && demoPayKitsIsPaid(state, tradeId))
+                    && demoPayKitsIsPaid(state, DemoFinance::callerLoginName(), tradeId))
                     paid = true;
         order.erase("member");
         // A walk's switch answers the run's orders in its state, whatever the run did with them.

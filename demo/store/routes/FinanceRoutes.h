@@ -68,6 +68,8 @@ std::optional<Json> membersRunOrder(DemoState& state, const std::string& orderNo
 // The cashier took the payment of an order placed during the run: it is "B002" from now on; nothing for another.
 // The payer's holdings grow by the order's payment from the first payment on (`payer` "" counts for nobody).
 void markRunOrderPaid(DemoState& state, const std::string& orderNo, const std::string& payer = {});
+// The wallet cashier's own record of the orders it took the member's payment of, by order number: each member's own.
+Json& walletPaidOrders(DemoState& state, const std::string& user);
 // The finance service's clock, "yyyyMMddHHmmss", as its screens count from it.
 std::string serverTime();
 // A product of a family's list ("GS20260012") as the run has left it; null for a number no list holds.

@@ -29,6 +29,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 
 #include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -212,7 +213,7 @@ DemoReply confirmPay(
         return refuse("支付密码错误");
     auto orderNo = pairs["cashierNo"];
     auto order = cashierOrder(state, orderNo, call.user);
-    if (!order.is_object() || record["paidOrders"].contains(orderNo))
+    if (!order.is_object() || DemoFinance::walletPaidOrders(state, call.user).contains(orderNo))
         return refuse("订单不存在或已支付");
     auto& wallet = record["wallets"][call.user];
     auto balance = Decimal::fromString(DemoJson::string(wallet, "balance"));
@@ -220,7 +221,7 @@ DemoReply confirmPay(
     if (amount.isNaN() || balance.compare(amount) < 0)
         return refuse("账户余额不足");
     wallet["balance"] = balance.subtract(amount).roundedToScale(2, RoundingMode::Plain).toString();
-    record["paidOrders"][orderNo] = true;
+    DemoFinance::walletPaidOrders(state, call.user)[orderNo] = true;
     DemoFinance::markRunOrderPaid(state, orderNo, call.user);
     record["codes"].erase(call.user);
     return cashierAnswer(
@@ -748,7 +749,7 @@ DemoReply firstSend(
 {
     auto orderNo = pairs["cashierNo"];
     auto order = cashierOrder(state, orderNo, call.user);
-    if (!order.is_object() || walletRecord(state)["paidOrders"].contains(orderNo))
+    if (!order.is_object() || DemoFinance::walletPaidOrders(state, call.user).contains(orderNo))
         return cashierAnswer(false, "订单不存在或已支付", {}, keys);
     auto cardNo = pairs["cardNo"];
     bool debit = cardNo.rfind("6222", 0) == 0;
@@ -806,9 +807,10 @@ DemoReply secondPay(
     if ((!matches(bound) && !isFirst) || pairs["validateCode"] != walletSetting("DemoStore.walletPayCode"))
         return cashierAnswer(false, "验证码错误", {}, keys);
     auto orderNo = pairs["cashierNo"];
-    if (!cashierOrder(state, orderNo, call.user).is_object() || record["paidOrders"].contains(orderNo))
+    if (!cashierOrder(state, orderNo, call.user).is_object()
+        || DemoFinance::walletPaidOrders(state, call.user).contains(orderNo))
         return cashierAnswer(false, "订单不存在或已支付", {}, keys);
-    record["paidOrders"][orderNo] = true;
+    DemoFinance::walletPaidOrders(state, call.user)[orderNo] = true;
     DemoFinance::markRunOrderPaid(state, orderNo, call.user);
     if (isFirst)
         quickPayCards(state, call.user).push_back(first["card"]);
@@ -891,6 +893,30 @@ DEMO_STORE_ROUTES(financeWallet)
     store.route("GET", "/quickbankqueryapi/queryquickbank.dhtml", DemoStore::Access::Anyone, cashierCall(quickBanks));
     store.route("GET", "/wqdsendvalidatecode/sendCode.dhtml", DemoStore::Access::Anyone, cashierCall(sendCode));
     store.route("GET", "/wqdConfirmPay/confirmPay.dhtml", DemoStore::Access::Anyone, cashierCall(confirmPay));
+}
+
+// An earlier run's file kept one record for the whole store ({ orderNo: true }). Each number was one member's order
+// (a run's order names its member, the seeded ones are the demo member's), so each mark becomes that member's.
+Json& DemoFinance::walletPaidOrders(DemoState& state, const std::string& user)
+{
+    auto& paid = walletRecord(state)["paidOrders"];
+    if (!paid.is_object())
+        paid = Json::object();
+    std::vector<std::string> older;
+    for (const auto& [key, mark] : paid.items()) {
+        if (mark.is_boolean())
+            older.push_back(key);
+    }
+    for (const auto& orderNo : older) {
+        auto mark = paid[orderNo];
+        paid.erase(orderNo);
+        auto order = DemoFinance::runOrder(state, orderNo);
+        paid[order ? DemoFinance::orderOwner(*order) : std::string(DemoMember::seedOwner)][orderNo] = mark;
+    }
+    auto& mine = paid[user];
+    if (!mine.is_object())
+        mine = Json::object();
+    return mine;
 }
 
 std::optional<std::string> DemoFinance::walletBalance(DemoState& state, const std::string& user)
