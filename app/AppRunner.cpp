@@ -82,7 +82,7 @@ namespace {
 
 constexpr const char* helpText
     = "commands: dump | texts | tap TEXT | tap #TAG | doubletap TEXT | tapat CLASS X Y | hold TEXT | index TITLE | "
-      "type TEXT | return | scroll DY | "
+      "type TEXT | delete [N] | return | scroll DY | "
       "pull up|down [POINTS] | back | swipe | pan CLASS X,Y X,Y ... | wait SECONDS [TEXT] | background SECONDS | "
       "alert BUTTON | tabs | tab N | "
       "requests | "
@@ -425,7 +425,7 @@ bool AppRunner::run(std::string_view line)
         return true;
     }
     static const std::set<std::string_view, std::less<>> touches { "tap", "doubletap", "tapat", "hold", "type",
-        "return", "swipe", "scroll", "pull", "back", "index", "pan" };
+        "delete", "return", "swipe", "scroll", "pull", "back", "index", "pan" };
     if (touches.contains(verb))
         awaitLoading();
     if (verb == "dump") {
@@ -453,6 +453,8 @@ bool AppRunner::run(std::string_view line)
         report(requests());
     } else if (verb == "type") {
         report(argument.empty() ? "type needs a text" : type(argument));
+    } else if (verb == "delete") {
+        report(deleteBackward(argument));
     } else if (verb == "return") {
         report(pressReturn());
     } else if (verb == "swipe") {
@@ -934,6 +936,22 @@ std::string AppRunner::type(std::string_view text)
     if (!input)
         return "no text field or text view to type into";
     return failure(UIDriver::typeText(input, text));
+}
+
+// The keyboard's delete key, pressed N times, or held until the field is empty: how a person clears a field that
+// offers no clear button (the login's remembered name).
+std::string AppRunner::deleteBackward(std::string_view argument)
+{
+    int times = -1;
+    if (!argument.empty()) {
+        auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), times);
+        if (error != std::errc() || end != argument.data() + argument.size() || times < 1)
+            return "delete takes a number of key presses, or none to empty the field";
+    }
+    Ref<UIView> input = std::dynamic_pointer_cast<UIView>(UIResponder::currentFirstResponder());
+    if (!input)
+        return "no focused text field to delete in";
+    return failure(UIDriver::deleteBackward(input, times));
 }
 
 // The return key of the focused field's keyboard.

@@ -88,6 +88,7 @@ private:
     std::string orderStateVerb(std::string_view argument);
     std::string expireVerb();
     std::string type(std::string_view text);
+    std::string deleteBackward(std::string_view argument);
     std::string pressReturn();
     std::string scroll(std::string_view argument);
     // A drag past the top ("down") or the end ("up") of the first visible list, by 100 points unless given, released

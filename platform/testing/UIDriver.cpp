@@ -910,9 +910,12 @@ Status UIDriver::deleteBackward(const Ref<UIView>& input, int times)
     auto focused = focusedInput(input);
     if (!focused)
         return focused.error();
-    for (int count = 0; count < times; ++count) {
+    // A negative count holds the key down until nothing is left before the cursor.
+    for (int count = 0; times < 0 || count < times; ++count) {
         if (auto status = stillEditing(input); !status)
             return status;
+        if (times < 0 && (*focused)->selectedRange().location == 0 && (*focused)->selectedRange().length == 0)
+            break;
         (*focused)->deleteBackward();
     }
     return Status::success();

@@ -229,6 +229,16 @@ TEST_F(AppRunnerFingerTest, ATextUnderAControlAndAFieldByItsPlaceholderOrLabelTa
     EXPECT_EQ(phone->text(), "13800001234");
     EXPECT_EQ(password->text(), "Tulo2026");
     EXPECT_FALSE(runner->hasFailed()) << out.str();
+    // The delete key: pressed a number of times, then held until the field is empty.
+    run("tap 手机号");
+    run("delete 4");
+    EXPECT_EQ(phone->text(), "1380000");
+    run("delete");
+    EXPECT_EQ(phone->text(), "");
+    run("type 13900001111");
+    EXPECT_EQ(phone->text(), "13900001111");
+    EXPECT_FALSE(runner->hasFailed()) << out.str();
+    EXPECT_TRUE(shows(run("delete two"), "error: delete takes a number of key presses, or none to empty the field"));
     EXPECT_TRUE(shows(run("tap 没有的字段"), "error: no visible view shows \"没有的字段\""));
 }
 
