@@ -44,6 +44,13 @@ constexpr const char* orderListStatusTexts[]
 
 long long orderListNow() { return static_cast<long long>(std::floor(Clock::now())); }
 
+bool orderListIsPastDeadline(const Json& record)
+{
+    auto deadline = DemoJson::integer(record, "deadline", 0LL);
+    return deadline > 0 && orderListNow() >= deadline && !record.value("isPaidAtStore", false)
+        && !record.contains("offlineReport");
+}
+
 OrderListState orderListStateOf(const Json& record)
 {
     auto name = record.value("state", "");
@@ -59,6 +66,11 @@ OrderListState orderListStateOf(const Json& record)
             && record.value("ordertype", "") == "5")
             return DemoPresale::balanceOf(record) == DemoPresale::Balance::Open ? OrderListState::BalanceDue
                                                                                 : OrderListState::DepositPaid;
+        // The cashier promises to keep an unpaid order until its deadline and to cancel it then: past it, the order
+        // is cancelled on every page. An order paid at a store, or whose remittance was reported, waits for no
+        // online payment and so for no deadline.
+        if (state == OrderListState::Unpaid && orderListIsPastDeadline(record))
+            return OrderListState::Cancelled;
         return state;
     }
     return OrderListState::Unpaid;
@@ -363,9 +375,10 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
                 (*known)["isDepositPaid"] = true;
                 (*known)["restAmmount"] = DemoJson::text(order, "balanceAmount");
             }
-            auto knownState = orderListStateOf(*known);
-            bool isWaiting = knownState == OrderListState::Unpaid || knownState == OrderListState::DepositPaid
-                || knownState == OrderListState::BalanceDue;
+            // Stored unpaid, whatever its deadline says now: a payment made before the deadline counts, also when
+            // the list is first asked after it.
+            bool isWaiting
+                = known->value("state", "") == orderListStateNames[static_cast<size_t>(OrderListState::Unpaid)];
             if (isPaidInFull && isWaiting) {
                 (*known)["state"] = orderListStateNames[static_cast<size_t>(
                     order.value("isVirtual", false) ? OrderListState::Completed : OrderListState::Shipped)];
@@ -1044,6 +1057,12 @@ Json counts(const DemoCall& call, DemoState& state)
 }
 
 std::string statusText(const Json& record) { return orderListStatusText(orderListStateOf(record)); }
+
+bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    auto* order = orderListLocate(call, state, orderId);
+    return order && orderListStateOf(*order) == OrderListState::Cancelled;
+}
 
 Json shippingHistory(const Json& order)
 {
