@@ -581,6 +581,24 @@ TEST_F(DemoShopOrdersTest, AnUnpaidOrderIsCancelledAtItsDeadlineOnEveryPage)
                 "请在1分钟内完成支付");
         }
     }
+    // A gift is an order too: its own list, its order among the account's and the cashier agree once it lapsed, a
+    // seeded gift as a sent one.
+    auto gift = sendGift();
+    ASSERT_FALSE(gift.empty());
+    Clock::advance(DemoOrderList::paySeconds);
+    auto sentGifts = call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 }, { "pageSize", 20 } })
+                         .value("sendGiftList", Json::array());
+    for (const auto* orderId : { gift.c_str(), "GS1001" }) {
+        SCOPED_TRACE(orderId);
+        auto sent = std::find_if(sentGifts.begin(), sentGifts.end(),
+            [&](const Json& each) { return each.value("orderId", "") == orderId; });
+        ASSERT_NE(sent, sentGifts.end());
+        EXPECT_EQ(sent->value("orderState", ""), "已取消");
+        EXPECT_EQ(sent->value("isShowPayButton", ""), "N");
+        EXPECT_EQ(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }).value("failReason", ""),
+            "订单已取消");
+    }
+    EXPECT_EQ(listed(gift).value("orderStatus", ""), "已取消");
     // Paid at a store on pick-up, an order waits for no online payment and so for no deadline.
     auto storePaid = order("1000001").second;
     ASSERT_EQ(listed(storePaid).value("orderStatus", ""), "待支付");

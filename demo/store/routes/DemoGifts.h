@@ -12,5 +12,7 @@ namespace DemoGifts {
 std::optional<DemoReply> cancel(const DemoCall& call, DemoState& state);
 std::optional<DemoReply> confirm(const DemoCall& call, DemoState& state);
 std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state);
+// Whether the member's sent gift of that number is cancelled, by the member or unpaid past its deadline.
+bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orderId);
 
 }

@@ -1061,7 +1061,8 @@ std::string statusText(const Json& record) { return orderListStatusText(orderLis
 bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
     auto* order = orderListLocate(call, state, orderId);
-    return order && orderListStateOf(*order) == OrderListState::Cancelled;
+    return (order && orderListStateOf(*order) == OrderListState::Cancelled)
+        || DemoGifts::isCancelled(call, state, orderId);
 }
 
 Json shippingHistory(const Json& order)
