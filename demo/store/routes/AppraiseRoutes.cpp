@@ -1,5 +1,6 @@
 // The member's delivered goods that wait for a review: the goods of the run's completed orders (and completed
-// groups of split orders), at most two, the first sold by a marketplace shop, under the anti-fraud notice. The
+// groups of split orders), all of them as the account's count counts them, each with the marketplace shop its order
+// names, under the anti-fraud notice. The
 // review pictures' uploader keeps each picture and serves it back; an accepted review leaves the list and joins
 // the goods' reviews.
 
@@ -20,12 +21,14 @@ namespace {
 constexpr const char* appraiseSection = "appraise";
 constexpr const char* appraisePicturePath = "/pictures/review/upload.jpg";
 constexpr const char* appraisePictureHost = "https://m.tulo.example";
-constexpr std::size_t appraiseShown = 2;
 
 // The goods of a completed order wait from the order's last tracked step, its delivery.
-void addGoods(Json& list, const Json& products, const std::string& orderId, const std::string& shipId,
-    const Json& reviewed, const std::string& finishTime)
+void addGoods(Json& list, const Json& products, const Json& order, const std::string& shipId, const Json& reviewed,
+    const std::string& finishTime)
 {
+    auto orderId = order.value("orderId", "");
+    auto shopName = order.value("shopName", "");
+    bool shop = order.value("isNPOPOrder", "N") == "Y" && !shopName.empty();
     for (const auto& product : products) {
         if (!product.is_object())
             return;
@@ -33,12 +36,11 @@ void addGoods(Json& list, const Json& products, const std::string& orderId, cons
         auto id = orderId + ":" + skuID;
         if (reviewed.is_array() && std::find(reviewed.begin(), reviewed.end(), id) != reviewed.end())
             continue;
-        bool shop = list.empty();
         list.push_back({ { "goodsNo", product.value("productid", "") }, { "skuID", skuID },
             { "skuName", product.value("prodName", "") }, { "productImgURL", product.value("imageurl", "") },
             { "orderID", orderId }, { "shippingID", shipId }, { "userReviewId", id }, { "isBbc", shop ? "Y" : "N" },
             { "index", std::to_string(list.size()) }, { "finishTime", finishTime },
-            { "bbcShopInfo", shop ? Json { { "shopName", "途洛优选店" } } : Json::object() } });
+            { "bbcShopInfo", shop ? Json { { "shopName", shopName } } : Json::object() } });
     }
 }
 
@@ -51,10 +53,10 @@ Json appraiseWaiting(const DemoCall& call, DemoState& state)
         auto orderId = order.value("orderId", "");
         auto finishTime = DemoOrderList::lastTrackedTime(order);
         if (order.value("state", "") == "completed")
-            addGoods(list, order.value("orderProducts", Json::array()), orderId, orderId, reviewed, finishTime);
+            addGoods(list, order.value("orderProducts", Json::array()), order, orderId, reviewed, finishTime);
         for (const auto& ship : order.value("ships", Json::array())) {
             if (ship.value("state", "") == "completed")
-                addGoods(list, ship.value("shipProducts", Json::array()), orderId, ship.value("shipId", ""), reviewed,
+                addGoods(list, ship.value("shipProducts", Json::array()), order, ship.value("shipId", ""), reviewed,
                     finishTime);
         }
     }
@@ -156,9 +158,8 @@ DEMO_STORE_ROUTES(appraise)
 {
     store.route("POST", "/mobile/profile/unEvaluationPartsList.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
+            // Not paged: the list comes whole.
             auto list = appraiseWaiting(call, state);
-            if (list.size() > appraiseShown)
-                list.erase(list.begin() + appraiseShown, list.end());
             return DemoReply::json({ { "isSuccess", "Y" }, { "goodsList", list },
                 { "fraudPreventionTip",
                     "请谨防网络及客服诈骗！途洛在线不会以订单异常、系统维护等情况为由，要求您进行退款操作" },
