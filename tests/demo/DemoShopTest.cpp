@@ -743,7 +743,7 @@ TEST_F(DemoShopTest, ThePresaleFillOrderOffersAndSpendsTheMembersOneBalance)
 // The pages the app opens in its web view: each is a page of its own, more than a title or one bare line.
 TEST_F(DemoShopTest, EveryPageTheAppOpensHasContent)
 {
-    for (const char* page : { "/shop-M101.html", "/shop-M103.html", "/shop-M104.html", "/g3pp_help.html?",
+    for (const char* page : { "/shop-80001.html", "/shop-80002.html", "/g3pp_help.html?",
              "/my_coupons_help.html", "/order_fill/instructions", "/act/signin.html", "/movie_orders.html",
              // The account tab's entries.
              "/member/club.html", "/beans/mall.html", "/gift/purchase.html", "/coupons_center.html",

@@ -1,6 +1,9 @@
+#include "demo/store/routes/DemoCatalogue.h"
 #include "tests/demo/DemoStoreRun.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace {
 
@@ -75,20 +78,47 @@ TEST_F(FavouriteRoutesTest, RemovalsAndAddsChangeTheRunsFavourites)
     EXPECT_EQ(skus(goodsPage(Json::object())).front(), "1001005") << "the newest favourite first";
 }
 
-TEST_F(FavouriteRoutesTest, ShopsArePagedAndRemovedByTheirIds)
+// The favourite shops are shops of the store: each row names the shop as its home does and shows the goods whose
+// goods pages name it, so that each opens at the price shown; a member's shops kept before, under ids of their own,
+// read as the store's shops of their places.
+TEST_F(FavouriteRoutesTest, ShopsAreTheStoresShopsWithTheirOwnGoodsPagedAndRemovedByTheirIds)
 {
     ASSERT_TRUE(logIn("tulo_demo"));
     auto page = call("/profile/mall/shopUserCollectionList.jsp", { { "currentPage", "1" }, { "pageSize", "5" } });
     ASSERT_EQ(page.value("shopsList", Json::array()).size(), 5u);
     EXPECT_EQ(page.value("totalCount", ""), "6");
-    EXPECT_EQ(page["shopsList"][2].value("isOn", ""), "N");
-    EXPECT_TRUE(page["shopsList"][3]["shopGoodsList"].empty());
-    EXPECT_EQ(page["shopsList"][0]["shopGoodsList"].size(), 5u);
+    for (const auto& shop : page["shopsList"]) {
+        auto id = shop.value("merchantId", "");
+        SCOPED_TRACE(id);
+        EXPECT_EQ(shop.value("merchantName", ""), DemoCatalogue::shopName(id));
+        EXPECT_FALSE(shop.value("merchantName", "").empty());
+        auto own = DemoCatalogue::shopGoods(id);
+        auto goods = shop.value("shopGoodsList", Json::array());
+        EXPECT_EQ(goods.size(), std::min<size_t>(own.size(), 5));
+        for (const auto& item : goods) {
+            EXPECT_EQ(DemoCatalogue::goodsPageShopId(item.value("productId", "")), id) << item.dump();
+            const auto* sku = DemoCatalogue::cartGoodsOfSku(item.value("skuId", ""));
+            ASSERT_NE(sku, nullptr) << item.dump();
+            EXPECT_EQ(item.value("price", ""), sku->value("price", ""));
+        }
+    }
+    EXPECT_FALSE(page["shopsList"][0]["shopGoodsList"].empty()) << "the goods page's marketplace shop has goods";
 
-    EXPECT_EQ(call("/profile/mall/shopCollection.jsp", { { "merchantIds", "M101,M103" }, { "isDelFlag", "Y" } })
+    EXPECT_EQ(call("/profile/mall/shopCollection.jsp", { { "merchantIds", "80001,80003" }, { "isDelFlag", "Y" } })
                   .value("isSuccess", ""),
         "Y");
     auto after = call("/profile/mall/shopUserCollectionList.jsp", { { "currentPage", "1" }, { "pageSize", "5" } });
     EXPECT_EQ(after.value("totalCount", ""), "4");
-    EXPECT_EQ(after["shopsList"][0].value("merchantId", ""), "M102");
+    EXPECT_EQ(after["shopsList"][0].value("merchantId", ""), "80002");
+
+    // As an earlier run kept them.
+    store->changeState([](DemoState& state) {
+        state.section("favourites")["shops"]["tulo_demo"]
+            = Json::array({ { { "merchantId", "M101" }, { "merchantName", "途洛数码旗舰店" },
+                { "shopGoodsList", Json::array({ { { "productId", "S2001" } } }) } } });
+    });
+    auto older = call("/profile/mall/shopUserCollectionList.jsp", { { "currentPage", "1" }, { "pageSize", "5" } });
+    ASSERT_EQ(older.value("shopsList", Json::array()).size(), 1u);
+    EXPECT_EQ(older["shopsList"][0].value("merchantId", ""), "80001");
+    EXPECT_EQ(older["shopsList"][0].value("merchantName", ""), DemoCatalogue::shopName("80001"));
 }

@@ -91,6 +91,9 @@ std::optional<std::string> rushRefusal(const std::string& skuID);
 std::string goodsPageShopId(const std::string& goodsNo);
 // The shelf goods of a shop, whose goods pages name it, in the shelves' order; none for a shop no goods page names.
 std::vector<const ShelfGoods*> shopGoods(const std::string& shopId);
+// The name of the marketplace shop of that id, as its home and the shop search give it; "" for no such shop (defined
+// with the shop routes).
+std::string shopName(const std::string& shopId);
 // The shop's own category of one of its goods, from its category of the catalogue: "sc11" phones, "sc12" the other
 // phone and digital goods (both under "sc1"), "sc2" everything else.
 std::string shopCategoryOf(const ShelfGoods& goods);

@@ -128,6 +128,19 @@ DemoReply shelfShopPage(const std::string& shopKey, const std::string& name, con
 
 }
 
+namespace DemoCatalogue {
+
+std::string shopName(const std::string& shopId)
+{
+    for (const auto& shop : demoShops()) {
+        if (shop.id == shopId)
+            return shop.name;
+    }
+    return {};
+}
+
+}
+
 DEMO_STORE_ROUTES(shops)
 {
     store.route("GET", "/shop/self.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
