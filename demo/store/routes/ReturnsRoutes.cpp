@@ -312,18 +312,29 @@ Json& applicationsOf(DemoState& state, const std::string& user)
             seed("6200000103", "1", "已完成", "2026-11-05 09:00:00", 9,
                 { "进度查询", "邮费返现", "查看物流", "联系客服", "再次申请" }) });
     }
-    // The store reviews an application of the run within two hours of its submission, on the app's clock.
+    // The store's pending application was sent shortly before the member's first look, and is reviewed as the run's
+    // are: one kept pending from an earlier run, which waited a month for a review, is sent then too.
+    for (auto& application : seeds) {
+        if (application.value("state", "") != "待审核" || application.contains("submittedAt"))
+            continue;
+        auto submitted = DemoClock::now() - 1800;
+        application["submittedAt"] = submitted;
+        application["time"] = DemoClock::textAt(submitted, "%Y-%m-%d %H:%M:%S");
+    }
+    // The store reviews an application within two hours of its submission, on the app's clock.
     auto& own = mine["applications"];
     if (!own.is_array())
         own = Json::array();
-    for (auto& application : own) {
-        double submitted = application.value("submittedAt", 0.0);
-        if (application.value("state", "") != "待审核" || submitted <= 0
-            || DemoClock::now() < submitted + returnsReviewSeconds)
-            continue;
-        application["state"] = "审核通过";
-        application["approvedTime"] = DemoClock::textAt(submitted + returnsReviewSeconds, "%Y-%m-%d %H:%M:%S");
-        application["buttons"] = Json::array({ "进度查询", "邮费返现" });
+    for (auto* list : { &own, &seeds }) {
+        for (auto& application : *list) {
+            double submitted = application.value("submittedAt", 0.0);
+            if (application.value("state", "") != "待审核" || submitted <= 0
+                || DemoClock::now() < submitted + returnsReviewSeconds)
+                continue;
+            application["state"] = "审核通过";
+            application["approvedTime"] = DemoClock::textAt(submitted + returnsReviewSeconds, "%Y-%m-%d %H:%M:%S");
+            application["buttons"] = Json::array({ "进度查询", "邮费返现" });
+        }
     }
     return mine;
 }
@@ -350,7 +361,7 @@ DemoReply returnRecords(const DemoCall& call, DemoState& state)
         add(own[index - 1]);
     // The store's own applications are kept as written and placed when shown, like their orders.
     for (const auto& application : mine["seedApplications"])
-        add(DemoClock::placed(application, returnsDataDay));
+        add(application.contains("submittedAt") ? application : DemoClock::placed(application, returnsDataDay));
     return DemoReply::json(paged("returnRequestList", records, pageOf(call), recordPageSize));
 }
 
