@@ -13,6 +13,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoReturns.h"
 #include "demo/store/routes/OrderListData.h"
 #include "src/foundation/TLBCheckRule.h"
@@ -86,7 +87,8 @@ std::optional<ReturnsGoods> returnsFind(const DemoCall& call, DemoState& state, 
         auto sku = product.value("skuid", "");
         return (!skuId.empty() && sku == skuId) || (!commerceItemId.empty() && "ci" + sku == commerceItemId);
     };
-    auto orders = returnsSeedOrders();
+    // A new account has only its own orders.
+    auto orders = DemoMember::isNew(state, call.user) ? Json::array() : returnsSeedOrders();
     for (const auto& order : DemoOrderList::orders(call, state))
         orders.push_back(order);
     for (const auto& order : orders) {
@@ -282,8 +284,11 @@ DemoReply applyRecords(const DemoCall& call, DemoState& state)
         records.push_back({ { "returnOrderId", orderId }, { "submitDateTime", order.value("submitTime", "") },
             { "orderProducts", items } });
     };
-    for (const auto& order : returnsSeedOrders())
-        add(order, order.value("orderId", ""), order["orderProducts"]);
+    // A new account has only its own orders.
+    if (!DemoMember::isNew(state, call.user)) {
+        for (const auto& order : returnsSeedOrders())
+            add(order, order.value("orderId", ""), order["orderProducts"]);
+    }
     for (const auto& order : DemoOrderList::orders(call, state)) {
         if (order.value("state", "") == "completed")
             add(order, order.value("orderId", ""), order.value("orderProducts", Json::array()));
@@ -299,6 +304,9 @@ Json& applicationsOf(DemoState& state, const std::string& user)
 {
     auto& mine = state.section(returnsSection)[user];
     auto& seeds = mine["seedApplications"];
+    // A new account has applied for nothing.
+    if (!seeds.is_array() && DemoMember::isNew(state, user))
+        seeds = Json::array();
     if (!seeds.is_array()) {
         auto seed = [](const char* id, const char* type, const char* stateText, const char* time, size_t goods,
                         std::initializer_list<const char*> buttons) {
@@ -388,8 +396,11 @@ DemoReply cancelApplication(const DemoCall& call, DemoState& state)
 
 // Refunds of the member's completed orders (placed two days before today), the day after: the goods of the order at
 // what it was paid, back the way it was paid; the breakdown's amounts add up to the total.
-DemoReply refundRecords(const DemoCall& call, DemoState&)
+DemoReply refundRecords(const DemoCall& call, DemoState& state)
 {
+    // A new account has had nothing refunded.
+    if (DemoMember::isNew(state, call.user))
+        return DemoReply::json(paged("refundOrderResult", Json::array(), pageOf(call), recordPageSize));
     auto product = [](size_t goods, const char* count) {
         auto item = returnsGoods(goods, 1);
         return Json { { "isShow", "Y" }, { "productAmmount", item["salePrice"] }, { "productCount", count },
