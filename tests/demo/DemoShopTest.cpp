@@ -683,6 +683,13 @@ TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty
     EXPECT_EQ(fresh.favourites, 0);
     EXPECT_EQ(fresh.prepaidCards, "0/0");
     EXPECT_EQ(fresh.prepaidListed, 0);
+    // Nor the member's reservations, questions and after-sales.
+    for (const auto& [path, list] : { std::pair { "/profile/reserve/userReserveGoodsList.jsp", "goodsList" },
+             std::pair { "/profile/goodsQuestionList.jsp", "quesArray" },
+             std::pair { "/profile/return/newReturnApplyRecords.jsp", "returnOrderList" },
+             std::pair { "/profile/return/newReturnRecordsList.jsp", "returnRequestList" },
+             std::pair { "/profile/return/newRefundRecordList.jsp", "refundOrderResult" } })
+        EXPECT_EQ(call(path).value(list, Json()), Json::array()) << path;
     auto kept = call("/profile/userAutoLogin.jsp");
     EXPECT_TRUE(succeeded(kept)) << kept.dump();
     EXPECT_EQ(kept.value("loginName", ""), "13700002468");

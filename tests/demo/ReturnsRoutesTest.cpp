@@ -113,28 +113,12 @@ TEST_F(ReturnsRoutesTest, AnApplicationIsReviewedAsTimePasses)
     EXPECT_EQ(stateOf(list(), seeded), "审核通过");
 }
 
-// A new account has applied for nothing, has had nothing refunded and has only its own orders open to after-sales
-// service: nothing of the demo member's.
-TEST_F(ReturnsRoutesTest, ANewAccountHasNoneOfAnotherMembersAfterSales)
+// The store's own orders are not open to after-sales service for a new account, which never had them.
+TEST_F(ReturnsRoutesTest, ANewAccountCannotApplyForTheStoresOwnOrders)
 {
     store->changeState(
         [](DemoState& state) { state.section("registration")["accounts"]["13700002473"] = Json::object(); });
     ASSERT_TRUE(logIn("13700002473"));
-    struct Row {
-        const char* path;
-        const char* list;
-    };
-    const Row rows[] = {
-        { "/profile/return/newReturnApplyRecords.jsp", "returnOrderList" },
-        { "/profile/return/newReturnRecordsList.jsp", "returnRequestList" },
-        { "/profile/return/newRefundRecordList.jsp", "refundOrderResult" },
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.path);
-        auto reply = call(row.path, { { "currentPage", "1" } });
-        EXPECT_EQ(reply.value("isSuccess", ""), "Y") << reply.dump();
-        EXPECT_EQ(reply.value(row.list, Json()), Json::array()) << reply.dump();
-    }
     const auto& goods = DemoCatalogue::cartGoods();
     auto sku = goods.at(6 % goods.size()).value("skuID", "");
     EXPECT_EQ(call("/profile/return/newGoApplyReturn.jsp", { { "orderId", "5200000301" }, { "skuID", sku } })
