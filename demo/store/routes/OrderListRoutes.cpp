@@ -2,7 +2,8 @@
 // actions on them (cancel, confirm receipt, delete into the recycle bin, buy again), plus the other-orders menu.
 // Each user starts with a fixed set of orders; the run's own orders from checkout join at the top, unpaid with an
 // hour to pay. States change only through these actions and the app's clock: an order paid through the fake provider
-// (or by the balance in full) is paid, leaves the warehouse and is delivered as the clock moves on (`shippingSteps`).
+// (or by the balance in full) is paid, leaves the warehouse and is delivered as the clock moves on (`shippingSteps`);
+// one still unpaid at its deadline is cancelled.
 // The older list shows the same orders in its own format, with a few orders of its own (a three-package order, the
 // prepaid-card orders); the recycle bin holds the orders deleted this run and two of its own.
 
