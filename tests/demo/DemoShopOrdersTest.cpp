@@ -7,6 +7,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoPresale.h"
+#include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -20,8 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -511,4 +514,103 @@ TEST_F(DemoShopOrdersTest, APresaleOrdersBalanceIsPaidOnceInItsWindow)
                       [&](const Json& each) { return each.value("orderId", "") == moment.orderId; }),
             moment.inUnpaidTab);
     }
+}
+
+// An unpaid order is kept until its deadline, as the cashier promises, and cancelled then: the list, its tabs, the
+// account's count, the detail, the cashier and the pay app all say so at once, while a payment made before the
+// deadline counts also when the list first looks after it, and an order paid at a store has no deadline to pass.
+TEST_F(DemoShopOrdersTest, AnUnpaidOrderIsCancelledAtItsDeadlineOnEveryPage)
+{
+    logIn();
+    // The numbers of a tab's orders; the account's 待支付 count is the tab's.
+    auto tab = [&](int status) {
+        std::vector<std::string> numbers;
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", status }, { "pageSize", 50 }, { "currentPage", 1 } });
+        for (const auto& each : list.value("orderlist", Json::array()))
+            numbers.push_back(each.value("orderId", ""));
+        return numbers;
+    };
+    auto isIn = [](const std::vector<std::string>& numbers, const std::string& orderId) {
+        return std::find(numbers.begin(), numbers.end(), orderId) != numbers.end();
+    };
+    struct Row {
+        const char* name;
+        double secondsAfterPlacing;
+        bool isPaidFirst;
+        const char* status;
+        bool isPayable;
+    };
+    const Row rows[] = {
+        { "a second before its deadline it still waits", DemoOrderList::paySeconds - 1, false, "待支付", true },
+        { "at its deadline it is cancelled", DemoOrderList::paySeconds, false, "已取消", false },
+        { "long after, it stays cancelled", 3 * DemoOrderList::paySeconds, false, "已取消", false },
+        { "paid a second before its deadline, it is paid when first listed after", DemoOrderList::paySeconds - 1, true,
+            "已支付", false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto orderId = order("1000001").second;
+        ASSERT_FALSE(orderId.empty());
+        ASSERT_EQ(listed(orderId).value("orderStatus", ""), "待支付");
+        Clock::advance(row.secondsAfterPlacing);
+        if (row.isPaidFirst) {
+            ASSERT_EQ(
+                call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } }).value("isSuccess", ""), "Y");
+            store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
+            Clock::advance(2);
+        }
+        auto shown = listed(orderId);
+        bool isCancelled = std::string(row.status) == "已取消";
+        EXPECT_EQ(shown.value("orderStatus", ""), row.status);
+        EXPECT_EQ(at(detail(orderId), "/headInfo/orderHeadInfo/state"), row.status);
+        auto waiting = tab(2);
+        EXPECT_EQ(isIn(waiting, orderId), row.isPayable);
+        EXPECT_EQ(isIn(tab(4), orderId), isCancelled);
+        EXPECT_EQ(call("/profile/userProfileB.jsp").value("waitPayOrderNum", ""), std::to_string(waiting.size()));
+        if (isCancelled) {
+            EXPECT_EQ(at(shown, "/orderButtons/0/buttonCode"), "btn_buyaga") << shown.dump();
+            EXPECT_EQ(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }).value("failReason", ""),
+                "订单已取消");
+            EXPECT_EQ(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } }).value("failReason", ""),
+                "订单已取消");
+            EXPECT_EQ(
+                call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }).value("isSuccess", ""), "N");
+        } else if (row.isPayable) {
+            EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/bottomMes"),
+                "请在1分钟内完成支付");
+        }
+    }
+    // A gift is an order too: its own list, its order among the account's and the cashier agree once it lapsed, a
+    // seeded gift as a sent one.
+    auto gift = sendGift();
+    ASSERT_FALSE(gift.empty());
+    Clock::advance(DemoOrderList::paySeconds);
+    auto sentGifts = call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 }, { "pageSize", 20 } })
+                         .value("sendGiftList", Json::array());
+    for (const auto* orderId : { gift.c_str(), "GS1001" }) {
+        SCOPED_TRACE(orderId);
+        auto sent = std::find_if(sentGifts.begin(), sentGifts.end(),
+            [&](const Json& each) { return each.value("orderId", "") == orderId; });
+        ASSERT_NE(sent, sentGifts.end());
+        EXPECT_EQ(sent->value("orderState", ""), "已取消");
+        EXPECT_EQ(sent->value("isShowPayButton", ""), "N");
+        EXPECT_EQ(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }).value("failReason", ""),
+            "订单已取消");
+    }
+    EXPECT_EQ(listed(gift).value("orderStatus", ""), "已取消");
+    // Paid at a store on pick-up, an order waits for no online payment and so for no deadline.
+    auto storePaid = order("1000001").second;
+    ASSERT_EQ(listed(storePaid).value("orderStatus", ""), "待支付");
+    store->changeState([&](DemoState& state) {
+        for (auto& record : state.section("orderlist")["tulo_demo"])
+            if (record.value("orderId", "") == storePaid)
+                record["isPaidAtStore"] = true;
+    });
+    Clock::advance(2 * DemoOrderList::paySeconds);
+    EXPECT_EQ(listed(storePaid).value("orderStatus", ""), "待支付");
+    // The seeded pick-up order ran out of time too: cancelled, it has no code to collect goods with.
+    auto television = detail("5100000101");
+    EXPECT_EQ(at(television, "/headInfo/orderHeadInfo/state"), "已取消");
+    EXPECT_EQ(television.value(Json::json_pointer("/headInfo/orderHeadInfo/showDecipheringCode"), Json()), "N");
 }

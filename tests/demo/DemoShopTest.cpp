@@ -221,6 +221,7 @@ protected:
         std::string walletCoupons;
         std::string fundsBalance;
         long long unpaidListed { 0 };
+        long long toReviewListed { 0 }; // The goods the review list shows, which comes whole.
         long long addresses { 0 };
         long long cartLines { 0 };
         long long favourites { 0 };
@@ -243,6 +244,8 @@ protected:
             { { "orderStatus", 2 }, { "pageSize", 50 }, { "currentPage", 1 } })
                                                           .value("orderlist", Json::array())
                                                           .size());
+        figures.toReviewListed = static_cast<long long>(
+            call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array()).size());
         figures.addresses
             = static_cast<long long>(call("/profile/addressList.jsp").value("addressList", Json::array()).size());
         figures.cartLines = call("/order/cart/cartQueryV2.jsp").value("totalCount", 0LL);
@@ -641,6 +644,17 @@ TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty
     EXPECT_EQ(member.tabUnpaid, std::to_string(member.unpaidListed));
     EXPECT_GT(member.unpaidListed, 0);
     EXPECT_NE(member.tabToReview, "0");
+    EXPECT_EQ(member.tabToReview, std::to_string(member.toReviewListed));
+    // Each goods waiting for a review names the shop its order names.
+    auto orders = call("/profile/order/newUserOrderListView.jsp",
+        { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
+                      .value("orderlist", Json::array());
+    for (const auto& goods : call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array())) {
+        auto order = std::find_if(orders.begin(), orders.end(),
+            [&](const Json& each) { return each.value("orderId", "") == goods.value("orderID", ""); });
+        ASSERT_NE(order, orders.end()) << goods.dump();
+        EXPECT_EQ(goods.value(Json::json_pointer("/bbcShopInfo/shopName"), std::string()), order->value("shopName", ""));
+    }
     EXPECT_GT(member.addresses, 0);
     EXPECT_EQ(member.prepaidCards, "2/3");
     EXPECT_EQ(member.prepaidListed, 5);
@@ -682,6 +696,13 @@ TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty
     EXPECT_EQ(fresh.favourites, 0);
     EXPECT_EQ(fresh.prepaidCards, "0/0");
     EXPECT_EQ(fresh.prepaidListed, 0);
+    // Nor the member's reservations, questions and after-sales.
+    for (const auto& [path, list] : { std::pair { "/profile/reserve/userReserveGoodsList.jsp", "goodsList" },
+             std::pair { "/profile/goodsQuestionList.jsp", "quesArray" },
+             std::pair { "/profile/return/newReturnApplyRecords.jsp", "returnOrderList" },
+             std::pair { "/profile/return/newReturnRecordsList.jsp", "returnRequestList" },
+             std::pair { "/profile/return/newRefundRecordList.jsp", "refundOrderResult" } })
+        EXPECT_EQ(call(path).value(list, Json()), Json::array()) << path;
     auto kept = call("/profile/userAutoLogin.jsp");
     EXPECT_TRUE(succeeded(kept)) << kept.dump();
     EXPECT_EQ(kept.value("loginName", ""), "13700002468");

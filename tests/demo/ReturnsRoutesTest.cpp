@@ -1,5 +1,6 @@
 #include "tests/demo/DemoStoreRun.h"
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
 #include "platform/core/Clock.h"
@@ -84,11 +85,43 @@ TEST_F(ReturnsRoutesTest, AnApplicationIsReviewedAsTimePasses)
         return call("/profile/return/newReturnRecordsList.jsp",
             { { "duration", "0" }, { "returnRequestState", "0" }, { "currentPage", "1" } });
     };
-    EXPECT_EQ(stateOf(list(), id), "待审核");
+    // The store's own pending application, sent shortly before the first look, moves on by the same rule; so does
+    // one an earlier run kept pending without its sending time.
+    const char* const seeded = "6200000102";
+    for (const auto* each : { id.c_str(), seeded })
+        EXPECT_EQ(stateOf(list(), each), "待审核") << each;
     Clock::advance(2 * 3600);
-    EXPECT_EQ(stateOf(list(), id), "审核通过");
-    auto progress = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", id } });
-    auto history = progress.value("returnRequestHistoryList", Json::array());
-    ASSERT_EQ(history.size(), 2u) << progress.dump();
-    EXPECT_GT(history[0].value("historyDateTimeStr", ""), history[1].value("historyDateTimeStr", ""));
+    for (const auto* each : { id.c_str(), seeded }) {
+        SCOPED_TRACE(each);
+        EXPECT_EQ(stateOf(list(), each), "审核通过");
+        auto progress = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", each } });
+        auto history = progress.value("returnRequestHistoryList", Json::array());
+        ASSERT_EQ(history.size(), 2u) << progress.dump();
+        EXPECT_GT(history[0].value("historyDateTimeStr", ""), history[1].value("historyDateTimeStr", ""));
+        EXPECT_LE(history[0].value("historyDateTimeStr", ""), DemoClock::text("%Y-%m-%d %H:%M:%S"));
+    }
+    store->changeState([&](DemoState& state) {
+        for (auto& application : state.section("returns")["tulo_demo"]["seedApplications"]) {
+            if (application.value("returnRequestId", "") != seeded)
+                continue;
+            application = { { "returnRequestId", seeded }, { "orderId", "5200000301" }, { "returnType", "2" },
+                { "state", "待审核" }, { "time", "2026-11-21 16:40:00" }, { "buttons", { "进度查询", "取消申请" } } };
+        }
+    });
+    EXPECT_EQ(stateOf(list(), seeded), "待审核");
+    Clock::advance(2 * 3600);
+    EXPECT_EQ(stateOf(list(), seeded), "审核通过");
+}
+
+// The store's own orders are not open to after-sales service for a new account, which never had them.
+TEST_F(ReturnsRoutesTest, ANewAccountCannotApplyForTheStoresOwnOrders)
+{
+    store->changeState(
+        [](DemoState& state) { state.section("registration")["accounts"]["13700002473"] = Json::object(); });
+    ASSERT_TRUE(logIn("13700002473"));
+    const auto& goods = DemoCatalogue::cartGoods();
+    auto sku = goods.at(6 % goods.size()).value("skuID", "");
+    EXPECT_EQ(call("/profile/return/newGoApplyReturn.jsp", { { "orderId", "5200000301" }, { "skuID", sku } })
+                  .value("isSuccess", ""),
+        "N");
 }

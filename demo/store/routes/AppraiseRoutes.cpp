@@ -1,7 +1,7 @@
 // The member's delivered goods that wait for a review: the goods of the run's completed orders (and completed
-// groups of split orders), at most two, each under the shop its order names, under the anti-fraud notice. The
-// review pictures' uploader keeps each picture and serves it back; an accepted review leaves the list and joins
-// the goods' reviews.
+// groups of split orders), all of them as the account's count counts them, each with the marketplace shop its order
+// names, under the anti-fraud notice. The review pictures' uploader keeps each picture and serves it back; an
+// accepted review leaves the list and joins the goods' reviews.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
@@ -20,7 +20,6 @@ namespace {
 constexpr const char* appraiseSection = "appraise";
 constexpr const char* appraisePicturePath = "/pictures/review/upload.jpg";
 constexpr const char* appraisePictureHost = "https://m.tulo.example";
-constexpr std::size_t appraiseShown = 2;
 
 // The goods of a completed order wait from the order's last tracked step, its delivery; a marketplace shop's order
 // ("shopid") names its shop.
@@ -157,9 +156,8 @@ DEMO_STORE_ROUTES(appraise)
 {
     store.route("POST", "/mobile/profile/unEvaluationPartsList.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
+            // Not paged: the list comes whole.
             auto list = appraiseWaiting(call, state);
-            if (list.size() > appraiseShown)
-                list.erase(list.begin() + appraiseShown, list.end());
             return DemoReply::json({ { "isSuccess", "Y" }, { "goodsList", list },
                 { "fraudPreventionTip",
                     "请谨防网络及客服诈骗！途洛在线不会以订单异常、系统维护等情况为由，要求您进行退款操作" },

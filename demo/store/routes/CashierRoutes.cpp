@@ -91,6 +91,9 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
     auto order = cashierOrder(call, state, orderId);
     if (order.is_null())
         return DemoReply::failure("订单不存在");
+    // Cancelled by the member or past its deadline, the order waits at no desk.
+    if (DemoOrderList::isCancelled(call, state, orderId))
+        return DemoReply::failure("订单已取消");
     // The way of paying the order's fill order chose, else the one the account saved last.
     auto method = order.value("payModeID",
         DemoMember::choices(state, "payment", call.user).value("payModeID", std::string("onlinePayment")));

@@ -13,7 +13,7 @@ namespace DemoAppraise {
 // fields.
 bool formIsSigned(const DemoCall& call);
 
-// How many goods of the user's completed orders wait for a review (the list of them shows the first few).
+// How many goods of the user's completed orders wait for a review, all of which the list of them shows.
 long long waitingCount(const DemoCall& call, DemoState& state);
 
 // The goods' reviews of this run, newest first, in the review list's shape.

@@ -15,5 +15,7 @@ std::optional<DemoReply> confirm(const DemoCall& call, DemoState& state);
 std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state);
 // Whether the caller sent a gift of that order id (one of the run's or the store's own); another member's is not.
 bool isSentOrder(const DemoCall& call, DemoState& state, const std::string& orderId);
+// Whether the member's sent gift of that number is cancelled, by the member or unpaid past its deadline.
+bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orderId);
 
 }

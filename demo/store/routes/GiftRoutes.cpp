@@ -139,7 +139,10 @@ Json giftSentOrders(const DemoCall& call, DemoState& state)
     for (auto& order : all) {
         auto orderId = DemoJson::string(order, "orderId");
         bool isPaid = demoPayKitsIsPaid(state, call.user, orderId);
-        if (giftIsIn(user, "cancelled", orderId)) {
+        // Unpaid past its deadline, a gift is cancelled, as its order is among the account's orders.
+        auto deadlineAt = DemoJson::integer(order, "deadline", 0LL);
+        bool isLapsed = !isPaid && deadlineAt > 0 && DemoOrderList::secondsUntil(deadlineAt) == 0;
+        if (giftIsIn(user, "cancelled", orderId) || isLapsed) {
             order["orderState"] = "已取消";
             isPaid = true;
         } else if (isPaid && DemoJson::string(order, "isShowPayButton") == "Y") {
@@ -176,10 +179,9 @@ void giftSeedsAtCashier(const DemoCall& call, DemoState& state)
     }
 }
 
-// The sent order the call's "orderId" names, as the list shows it now; nothing for an id of no sent gift.
-std::optional<Json> giftSentOrder(const DemoCall& call, DemoState& state)
+// The sent order of that number, as the list shows it now; nothing for an id of no sent gift.
+std::optional<Json> giftSentOrder(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
-    auto orderId = DemoJson::text(call.body(), "orderId");
     for (auto& order : giftSentOrders(call, state)) {
         if (DemoJson::string(order, "orderId") == orderId)
             return order;
@@ -324,9 +326,8 @@ Json giftDetail(const Json& order)
         { "remainAmount", DemoJson::string(order, "remainAmount") },
         { "submitTime", DemoJson::string(order, "submitTime") }, { "orderPayType", "在线支付" },
         { "isShowRemainingPayTime", isUnpaid ? "Y" : "N" },
-        { "remainingPayTime",
-            isUnpaid ? std::to_string(DemoOrderList::secondsUntil(DemoJson::integer(order, "deadline", 0LL)))
-                     : std::string() },
+        // The list's countdown: one deadline for both.
+        { "remainingPayTime", DemoJson::string(order, "payExpiryTime") },
         { "isSplit", isSplit ? "Y" : "N" },
         { "isShowCancelOrderButton", DemoJson::string(order, "isShowCancelOrderButton") },
         { "isShowPayButton", isUnpaid ? "Y" : "N" }, { "isCanBedelete", "N" }, { "batchId", "B" + orderId },
@@ -351,13 +352,19 @@ bool isSentOrder(const DemoCall& call, DemoState& state, const std::string& orde
 
 std::optional<DemoReply> cancel(const DemoCall& call, DemoState& state)
 {
-    auto order = giftSentOrder(call, state);
+    auto order = giftSentOrder(call, state, DemoJson::text(call.body(), "orderId"));
     if (!order)
         return std::nullopt;
     if (DemoJson::string(*order, "isShowCancelOrderButton") != "Y")
         return DemoReply::failure("该订单当前状态不能取消");
     giftMark(giftUser(call, state), "cancelled", DemoJson::string(*order, "orderId"));
     return DemoReply::json({ { "isSuccess", "Y" }, { "flag", "Y" } });
+}
+
+bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    auto order = giftSentOrder(call, state, orderId);
+    return order && DemoJson::string(*order, "orderState") == "已取消";
 }
 
 std::optional<DemoReply> confirm(const DemoCall& call, DemoState& state)
@@ -377,7 +384,7 @@ std::optional<DemoReply> confirm(const DemoCall& call, DemoState& state)
 
 std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state)
 {
-    auto order = giftSentOrder(call, state);
+    auto order = giftSentOrder(call, state, DemoJson::text(call.body(), "orderId"));
     if (!order)
         return std::nullopt;
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderTrackingInfo", Json::object() },
@@ -464,7 +471,7 @@ DEMO_STORE_ROUTES(gifts)
         });
     store.route("POST", "/mobile/profile/sendgift/giftOrderDetailInfo.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
-            auto order = giftSentOrder(call, state);
+            auto order = giftSentOrder(call, state, DemoJson::text(call.body(), "orderId"));
             if (!order)
                 return DemoReply::failure("订单不存在");
             return DemoReply::json(giftDetail(*order));

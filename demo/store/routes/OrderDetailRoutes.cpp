@@ -243,8 +243,12 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
             { "taxpayerBank", "示范银行北京分行" }, { "account", "6222000000000000" } });
         delivery.update({ { "type", "3" }, { "method", "门店自提" },
             { "tulostoreaddress", "北京市朝阳区建国路88号途洛门店，门店电话010-12345678，店长手机13812345678" } });
-        head["showDecipheringCode"] = true;
-        head["decipheringCode"] = "6688";
+        // The code collects paid goods: an order not paid, or cancelled, has none to show.
+        auto status = DemoOrderList::statusText(record);
+        if (status == "已支付" || status == "已出库" || status == "已完成") {
+            head["showDecipheringCode"] = true;
+            head["decipheringCode"] = "6688";
+        }
         detail["freeGiftForOrder"] = Json::array({ orderDetailCoupon("订单赠品：电视挂架", 0, 1) });
         detail["redCouponForOrder"] = Json::array({ { { "couponName", "返10元红券" }, { "couponQuantity", 1 } } });
         detail["blueCouponForOrder"] = Json::array({ { { "couponName", "返5元蓝券" }, { "couponQuantity", 2 } } });

@@ -45,6 +45,9 @@ Json& orders(const DemoCall& call, DemoState& state);
 Json counts(const DemoCall& call, DemoState& state);
 // The status text of an order or group record: "待支付", "已支付", "已出库", "已完成" or "已取消".
 std::string statusText(const Json& record);
+// Whether the user's order (or sent gift) of that number is cancelled, by the member or unpaid past its deadline: it
+// is paid no more.
+bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orderId);
 // Whether the record's order is paid at a store (its fill order chose the pay store or paying on pick-up): it waits
 // for no online payment and has no time to pay in.
 bool isPaidAtStore(const Json& record);

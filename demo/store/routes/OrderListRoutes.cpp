@@ -2,7 +2,8 @@
 // actions on them (cancel, confirm receipt, delete into the recycle bin, buy again), plus the other-orders menu.
 // Each user starts with a fixed set of orders; the run's own orders from checkout join at the top, unpaid with an
 // hour to pay. States change only through these actions and the app's clock: an order paid through the fake provider
-// (or by the balance in full) is paid, leaves the warehouse and is delivered as the clock moves on (`shippingSteps`).
+// (or by the balance in full) is paid, leaves the warehouse and is delivered as the clock moves on (`shippingSteps`);
+// one still unpaid at its deadline is cancelled.
 // The older list shows the same orders in its own format, with a few orders of its own (a three-package order, the
 // prepaid-card orders); the recycle bin holds the orders deleted this run and two of its own.
 
@@ -44,6 +45,13 @@ constexpr const char* orderListStatusTexts[]
 
 long long orderListNow() { return static_cast<long long>(std::floor(Clock::now())); }
 
+bool orderListIsPastDeadline(const Json& record)
+{
+    auto deadline = DemoJson::integer(record, "deadline", 0LL);
+    return deadline > 0 && orderListNow() >= deadline && !record.value("isPaidAtStore", false)
+        && !record.contains("offlineReport");
+}
+
 OrderListState orderListStateOf(const Json& record)
 {
     auto name = record.value("state", "");
@@ -59,6 +67,11 @@ OrderListState orderListStateOf(const Json& record)
             && record.value("ordertype", "") == "5")
             return DemoPresale::balanceOf(record) == DemoPresale::Balance::Open ? OrderListState::BalanceDue
                                                                                 : OrderListState::DepositPaid;
+        // The cashier promises to keep an unpaid order until its deadline and to cancel it then: past it, the order
+        // is cancelled on every page. An order paid at a store, or whose remittance was reported, waits for no
+        // online payment and so for no deadline.
+        if (state == OrderListState::Unpaid && orderListIsPastDeadline(record))
+            return OrderListState::Cancelled;
         return state;
     }
     return OrderListState::Unpaid;
@@ -362,9 +375,10 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
                 (*known)["isDepositPaid"] = true;
                 (*known)["restAmmount"] = DemoJson::text(order, "balanceAmount");
             }
-            auto knownState = orderListStateOf(*known);
-            bool isWaiting = knownState == OrderListState::Unpaid || knownState == OrderListState::DepositPaid
-                || knownState == OrderListState::BalanceDue;
+            // Stored unpaid, whatever its deadline says now: a payment made before the deadline counts, also when
+            // the list is first asked after it.
+            bool isWaiting
+                = known->value("state", "") == orderListStateNames[static_cast<size_t>(OrderListState::Unpaid)];
             if (isPaidInFull && isWaiting) {
                 (*known)["state"] = orderListStateNames[static_cast<size_t>(
                     order.value("isVirtual", false) ? OrderListState::Completed : OrderListState::Shipped)];
@@ -1043,6 +1057,13 @@ Json counts(const DemoCall& call, DemoState& state)
 }
 
 std::string statusText(const Json& record) { return orderListStatusText(orderListStateOf(record)); }
+
+bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    auto* order = orderListLocate(call, state, orderId);
+    return (order && orderListStateOf(*order) == OrderListState::Cancelled)
+        || DemoGifts::isCancelled(call, state, orderId);
+}
 
 Json shippingHistory(const Json& order)
 {

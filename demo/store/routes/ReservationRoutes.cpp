@@ -1,11 +1,12 @@
 // The account centre's reservations and consultation replies. The user has reserved 12 goods for rush buys: four
 // waiting, four running (one of them refused by the cart), three ended and one bought, with an order of the list;
 // and has asked 12 questions about goods, 7 about the goods itself and 5 about after-sales, 8 of them answered.
-// Both page by ten.
+// Both page by ten. A new account has neither.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 
 #include <nlohmann/json.hpp>
 
@@ -102,23 +103,25 @@ Json demoPage(const Json& all, long long page, long long size)
 
 DEMO_STORE_ROUTES(reservation)
 {
+    // A new account has reserved nothing and asked nothing: the lists are the demo member's.
     store.route("POST", "/mobile/profile/reserve/userReserveGoodsList.jsp", DemoStore::Access::LoggedIn,
-        [](const DemoCall& call, DemoState&) {
+        [](const DemoCall& call, DemoState& state) {
             auto body = call.body();
             auto page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
             auto size = std::max(1LL, DemoJson::number(body, "pageSize", 10));
-            return DemoReply::json(
-                { { "isSuccess", "Y" }, { "goodsList", demoPage(reservationDemoList(), page, size) } });
+            auto all = DemoMember::isNew(state, call.user) ? Json::array() : reservationDemoList();
+            return DemoReply::json({ { "isSuccess", "Y" }, { "goodsList", demoPage(all, page, size) } });
         });
     store.route("POST", "/mobile/profile/goodsQuestionList.jsp", DemoStore::Access::LoggedIn,
-        [](const DemoCall& call, DemoState&) {
+        [](const DemoCall& call, DemoState& state) {
             auto body = call.body();
             auto page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
             auto size = std::max(1LL, DemoJson::number(body, "pageSize", 10));
             auto category = DemoJson::number(body, "categoryId", 0);
             auto status = DemoJson::number(body, "returnStatus", 0);
             Json chosen = Json::array();
-            for (const auto& question : questionDemoList()) {
+            auto asked = DemoMember::isNew(state, call.user) ? Json::array() : questionDemoList();
+            for (const auto& question : asked) {
                 if (category != 0 && DemoJson::integer(question, "categoryId", 0) != category)
                     continue;
                 bool isReplied = question.value("returnStatus", "") == "Y";

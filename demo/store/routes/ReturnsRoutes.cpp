@@ -13,6 +13,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoReturns.h"
 #include "demo/store/routes/OrderListData.h"
 #include "src/foundation/TLBCheckRule.h"
@@ -86,7 +87,8 @@ std::optional<ReturnsGoods> returnsFind(const DemoCall& call, DemoState& state, 
         auto sku = product.value("skuid", "");
         return (!skuId.empty() && sku == skuId) || (!commerceItemId.empty() && "ci" + sku == commerceItemId);
     };
-    auto orders = returnsSeedOrders();
+    // A new account has only its own orders.
+    auto orders = DemoMember::isNew(state, call.user) ? Json::array() : returnsSeedOrders();
     for (const auto& order : DemoOrderList::orders(call, state))
         orders.push_back(order);
     for (const auto& order : orders) {
@@ -282,8 +284,11 @@ DemoReply applyRecords(const DemoCall& call, DemoState& state)
         records.push_back({ { "returnOrderId", orderId }, { "submitDateTime", order.value("submitTime", "") },
             { "orderProducts", items } });
     };
-    for (const auto& order : returnsSeedOrders())
-        add(order, order.value("orderId", ""), order["orderProducts"]);
+    // A new account has only its own orders.
+    if (!DemoMember::isNew(state, call.user)) {
+        for (const auto& order : returnsSeedOrders())
+            add(order, order.value("orderId", ""), order["orderProducts"]);
+    }
     for (const auto& order : DemoOrderList::orders(call, state)) {
         if (order.value("state", "") == "completed")
             add(order, order.value("orderId", ""), order.value("orderProducts", Json::array()));
@@ -299,6 +304,9 @@ Json& applicationsOf(DemoState& state, const std::string& user)
 {
     auto& mine = state.section(returnsSection)[user];
     auto& seeds = mine["seedApplications"];
+    // A new account has applied for nothing.
+    if (!seeds.is_array() && DemoMember::isNew(state, user))
+        seeds = Json::array();
     if (!seeds.is_array()) {
         auto seed = [](const char* id, const char* type, const char* stateText, const char* time, size_t goods,
                         std::initializer_list<const char*> buttons) {
@@ -312,18 +320,29 @@ Json& applicationsOf(DemoState& state, const std::string& user)
             seed("6200000103", "1", "已完成", "2026-11-05 09:00:00", 9,
                 { "进度查询", "邮费返现", "查看物流", "联系客服", "再次申请" }) });
     }
-    // The store reviews an application of the run within two hours of its submission, on the app's clock.
+    // The store's pending application was sent shortly before the member's first look, and is reviewed as the run's
+    // are: one kept pending from an earlier run, which waited a month for a review, is sent then too.
+    for (auto& application : seeds) {
+        if (application.value("state", "") != "待审核" || application.contains("submittedAt"))
+            continue;
+        auto submitted = DemoClock::now() - 1800;
+        application["submittedAt"] = submitted;
+        application["time"] = DemoClock::textAt(submitted, "%Y-%m-%d %H:%M:%S");
+    }
+    // The store reviews an application within two hours of its submission, on the app's clock.
     auto& own = mine["applications"];
     if (!own.is_array())
         own = Json::array();
-    for (auto& application : own) {
-        double submitted = application.value("submittedAt", 0.0);
-        if (application.value("state", "") != "待审核" || submitted <= 0
-            || DemoClock::now() < submitted + returnsReviewSeconds)
-            continue;
-        application["state"] = "审核通过";
-        application["approvedTime"] = DemoClock::textAt(submitted + returnsReviewSeconds, "%Y-%m-%d %H:%M:%S");
-        application["buttons"] = Json::array({ "进度查询", "邮费返现" });
+    for (auto* list : { &own, &seeds }) {
+        for (auto& application : *list) {
+            double submitted = application.value("submittedAt", 0.0);
+            if (application.value("state", "") != "待审核" || submitted <= 0
+                || DemoClock::now() < submitted + returnsReviewSeconds)
+                continue;
+            application["state"] = "审核通过";
+            application["approvedTime"] = DemoClock::textAt(submitted + returnsReviewSeconds, "%Y-%m-%d %H:%M:%S");
+            application["buttons"] = Json::array({ "进度查询", "邮费返现" });
+        }
     }
     return mine;
 }
@@ -350,7 +369,7 @@ DemoReply returnRecords(const DemoCall& call, DemoState& state)
         add(own[index - 1]);
     // The store's own applications are kept as written and placed when shown, like their orders.
     for (const auto& application : mine["seedApplications"])
-        add(DemoClock::placed(application, returnsDataDay));
+        add(application.contains("submittedAt") ? application : DemoClock::placed(application, returnsDataDay));
     return DemoReply::json(paged("returnRequestList", records, pageOf(call), recordPageSize));
 }
 
@@ -377,8 +396,11 @@ DemoReply cancelApplication(const DemoCall& call, DemoState& state)
 
 // Refunds of the member's completed orders (placed two days before today), the day after: the goods of the order at
 // what it was paid, back the way it was paid; the breakdown's amounts add up to the total.
-DemoReply refundRecords(const DemoCall& call, DemoState&)
+DemoReply refundRecords(const DemoCall& call, DemoState& state)
 {
+    // A new account has had nothing refunded.
+    if (DemoMember::isNew(state, call.user))
+        return DemoReply::json(paged("refundOrderResult", Json::array(), pageOf(call), recordPageSize));
     auto product = [](size_t goods, const char* count) {
         auto item = returnsGoods(goods, 1);
         return Json { { "isShow", "Y" }, { "productAmmount", item["salePrice"] }, { "productCount", count },
