@@ -571,6 +571,30 @@ bool DemoState::registerLoadMend(LoadMend mend)
     return true;
 }
 
+namespace {
+
+std::vector<DemoState::Settlement>& demoSettlements()
+{
+    static std::vector<DemoState::Settlement> settlements;
+    return settlements;
+}
+
+}
+
+bool DemoState::registerSettlement(Settlement settlement)
+{
+    demoSettlements().push_back(settlement);
+    return true;
+}
+
+void DemoState::settle(const std::string& user)
+{
+    if (user.empty())
+        return;
+    for (auto settlement : demoSettlements())
+        settlement(*this, user);
+}
+
 bool DemoState::keepIn(const std::string& path)
 {
     auto file = DemoStateFile::open(path);
@@ -702,6 +726,7 @@ DemoReply DemoStore::Impl::runRoute(const Handler& handler, const DemoCall& call
 {
     state.beginChange();
     try {
+        state.settle(call.user);
         auto reply = handler(call, state);
         state.endChange(reply.keepsChangesOfRefusal || !reply.isRefusal());
         return reply;

@@ -96,10 +96,8 @@ DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
     if (payKitIsPaid(state, orderId))
         return DemoReply::failure("订单已支付");
     // A cancelled order is not paid any more, whatever page still offers it.
-    for (const auto& record : DemoOrderList::orders(call, state)) {
-        if (DemoJson::string(record, "orderId") == orderId && DemoOrderList::statusText(record) == "已取消")
-            return DemoReply::failure("订单已取消");
-    }
+    if (DemoOrderList::isCancelled(call, state, orderId))
+        return DemoReply::failure(DemoOrderList::cancelledMessage);
     // A presale order's balance is paid only in its balance window.
     if (auto refusal = DemoPresale::balanceRefusal(state, call.user, orderId))
         return DemoReply::failure(*refusal);
@@ -243,6 +241,8 @@ DEMO_STORE_ROUTES(payKits)
             auto orderId = DemoJson::string(call.body(), "orderId");
             if (!payKitHasOrder(call, state, orderId))
                 return DemoReply::failure("订单不存在");
+            if (DemoOrderList::isCancelled(call, state, orderId))
+                return DemoReply::failure(DemoOrderList::cancelledMessage);
             state.section("payKits")["instalmentOrder"] = orderId;
             return DemoReply::json(payKitInstallments("", ""));
         });

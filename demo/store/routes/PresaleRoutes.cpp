@@ -355,7 +355,7 @@ std::string balanceTip(const Json& record)
     case Balance::Closed:
         break;
     }
-    return "尾款支付已于" + written("balanceClosesAt") + "截止，视为放弃购买";
+    return "尾款未在" + written("balanceClosesAt") + "前付清，视为放弃购买，订单已取消，定金已退回";
 }
 
 std::optional<std::string> balanceRefusal(const Json& order)

@@ -277,6 +277,9 @@ DemoReply singleAdd(const DemoCall& call, DemoState& state, const std::string& t
         return DemoReply::failure("仅剩" + std::to_string(offer->left) + "件");
     auto& record = singleOf(call, state, type);
     record = Json { { "line", { { "skuID", offer->skuID }, { "count", count } } }, { "coupons", Json::array() } };
+    // A group buy's order is a join of its activity, which the activity's count counts once it is paid.
+    if (auto activity = DemoJson::text(body, "salePromoItem"); type == "2" && !activity.empty())
+        record["line"]["salePromoItem"] = activity;
     return singleOk();
 }
 
@@ -334,6 +337,9 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
                 { "confirm",
                     DemoCatalogue::callConfirmOf(
                         DemoMember::choices(state, "delivery", call.user).value("groups", Json::object())) } } } });
+    if (auto activity = DemoJson::text(singleOf(call, state, type).value("line", Json::object()), "salePromoItem");
+        !activity.empty())
+        orders.back()["grouponActivityId"] = activity;
     // The coupons the order took leave the wallet's unused list.
     DemoMember::useCoupons(state, call.user, singleOf(call, state, type)["coupons"]);
     singleUser(call, state).erase(type);

@@ -321,14 +321,13 @@ Json cashierOrder(const std::string& user, const std::string& orderId, DemoState
         if (DemoJson::string(order, "oid") != orderId)
             continue;
         topUpAdvance(state, order);
-        // A cancelled order is paid no more.
-        if (DemoJson::number(order, "ostat", 1) == 6)
-            return Json();
         auto amount = DemoJson::number(order, "pp", 0);
         char text[32];
         std::snprintf(text, sizeof text, "%lld.%02lld", amount / 100, amount % 100);
+        // A cancelled order is still the member's, told as cancelled, and is paid no more.
         return { { "orderId", orderId }, { "payAmount", text },
-            { "orderSource", DemoJson::string(order, "orderSource") }, { "paymentMethodDesc", "在线支付" } };
+            { "orderSource", DemoJson::string(order, "orderSource") }, { "paymentMethodDesc", "在线支付" },
+            { "isCancelled", DemoJson::number(order, "ostat", 1) == 6 } };
     }
     return Json();
 }
