@@ -555,12 +555,13 @@ TEST_F(DemoShopLeftoversTest, ACancelledOrderOfEveryModuleIsToldCancelledAndPaid
     }
 }
 
-// A group buy's joined count is one figure on its list, its channel, its brand page and its goods page: the store's
-// shoppers of before the run, and each member of the run once its join is paid (a second join of the same member
-// counts no more), kept on the next start.
-TEST_F(DemoShopLeftoversTest, AGroupBuysCountMovesByOneWhenAMembersJoinIsPaidAndKeepsItAfterARestart)
+// What an activity's pages count moves with what the members of the run paid, and stays after a restart: a group
+// buy's joined count (one figure on its list, its channel, its brand page and its goods page) by each member once its
+// join is paid, a second join counting no more; a flash sale's bought pieces by each paid piece, which are no longer
+// left to buy, the last one selling it out.
+TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStayAfterARestart)
 {
-    auto counts = [&] {
+    auto groupBuyCounts = [&] {
         std::set<std::string> seen;
         auto detail = call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp",
             { { "salePromoItemId", "TG1" } });
@@ -583,36 +584,73 @@ TEST_F(DemoShopLeftoversTest, AGroupBuysCountMovesByOneWhenAMembersJoinIsPaidAnd
             seen.insert("brand " + page.substr(begin + 3, end - begin - 3));
         return seen;
     };
-    auto expected = [](long long count) {
+    auto flashSaleCounts = [&] {
+        std::set<std::string> seen;
+        auto display = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "QG1" } });
+        for (const auto& sku : display.value("skuList", Json::array()))
+            if (sku.value("grouponActivityId", "") == "QG1")
+                seen.insert("bought " + std::to_string(sku.value("boughtNum", -1LL)) + " of "
+                    + std::to_string(sku.value("totalNum", -1LL)) + ", state "
+                    + std::to_string(sku.value("saleState", -1LL)));
+        return seen;
+    };
+    // An order of one piece under the activity, submitted; paid online when asked. False when the add was refused.
+    auto buy = [&](int businessType, const char* activity, const char* skuID, bool pays) {
+        auto added = call("/order/cart/cartSingleAdd.jsp",
+            { { "businessType", businessType }, { "buyCount", "1" }, { "goodsNo", "P1001" },
+                { "salePromoItem", activity }, { "skuID", skuID } });
+        if (!succeeded(added))
+            return false;
+        call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", businessType } });
+        auto submitted = call("/order/checkout/submitOrder.jsp",
+            { { "businessType", businessType }, { "captcha", "7364" } });
+        auto orderId = submitted.value("orderId", "");
+        EXPECT_FALSE(orderId.empty()) << submitted.dump();
+        if (pays) {
+            EXPECT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } })));
+            store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+        }
+        return true;
+    };
+    struct Row {
+        const char* name;
+        std::function<std::set<std::string>()> counts;
+        std::function<bool(bool pays)> buy;
+        // What the pages show at the start, after an unpaid order, a paid one, another paid by the same member, one
+        // paid by a second member, and after a restart.
+        std::vector<std::set<std::string>> shown;
+        bool isLastRefused; // A further purchase after the restart is refused: nothing is left.
+    };
+    auto joined = [](long long count) {
         auto text = std::to_string(count);
         return std::set<std::string> { "page " + text, "list " + text, "channel " + text, "brand " + text };
     };
-    // A join of the T-shirt's group buy, submitted; paid online when asked.
-    auto join = [&](bool pays) {
-        auto added = call("/order/cart/cartSingleAdd.jsp",
-            { { "businessType", 2 }, { "buyCount", "1" }, { "goodsNo", "P1001" }, { "salePromoItem", "TG1" },
-                { "skuID", "1001004" } });
-        ASSERT_TRUE(succeeded(added)) << added.dump();
-        call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", 2 } });
-        auto submitted = call("/order/checkout/submitOrder.jsp", { { "businessType", 2 } });
-        auto orderId = submitted.value("orderId", "");
-        ASSERT_FALSE(orderId.empty()) << submitted.dump();
-        if (!pays)
-            return;
-        ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } })));
-        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+    auto bought = [](const char* shown) { return std::set<std::string> { shown }; };
+    const Row rows[] = {
+        { "the group buy's joined count", groupBuyCounts, [&](bool pays) { return buy(2, "TG1", "1001004", pays); },
+            { joined(27), joined(27), joined(28), joined(28), joined(29), joined(29) }, false },
+        { "the flash sale's bought pieces", flashSaleCounts,
+            [&](bool pays) { return buy(3, "QG1", "1001001", pays); },
+            { bought("bought 47 of 50, state 1"), bought("bought 47 of 50, state 1"), bought("bought 48 of 50, state 1"),
+                bought("bought 49 of 50, state 1"), bought("bought 50 of 50, state 2"),
+                bought("bought 50 of 50, state 2") },
+            true },
     };
-    logIn();
-    EXPECT_EQ(counts(), expected(27));
-    join(false);
-    EXPECT_EQ(counts(), expected(27)) << "an unpaid join is no join yet";
-    join(true);
-    EXPECT_EQ(counts(), expected(28));
-    join(true);
-    EXPECT_EQ(counts(), expected(28)) << "the same member counts once";
-    logIn("tulo_second");
-    join(true);
-    EXPECT_EQ(counts(), expected(29));
-    start();
-    EXPECT_EQ(counts(), expected(29));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        logIn();
+        EXPECT_EQ(row.counts(), row.shown[0]);
+        EXPECT_TRUE(row.buy(false));
+        EXPECT_EQ(row.counts(), row.shown[1]) << "an unpaid order is not counted yet";
+        EXPECT_TRUE(row.buy(true));
+        EXPECT_EQ(row.counts(), row.shown[2]);
+        EXPECT_TRUE(row.buy(true));
+        EXPECT_EQ(row.counts(), row.shown[3]);
+        logIn("tulo_second");
+        EXPECT_TRUE(row.buy(true));
+        EXPECT_EQ(row.counts(), row.shown[4]);
+        start();
+        EXPECT_EQ(row.counts(), row.shown[5]);
+        EXPECT_EQ(row.buy(false), !row.isLastRefused);
+    }
 }

@@ -6,8 +6,8 @@
 #include "demo/store/routes/GroupBuyChannelRoutes.h"
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoActivitySales.h"
 #include "demo/store/routes/DemoCatalogue.h"
-#include "demo/store/routes/PayKitRoutes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -176,19 +176,7 @@ long long boughtCount(DemoState& state, const std::string& activityId)
         std::begin(counts), std::end(counts), [&](const auto& entry) { return activityId == entry.first; });
     if (known == std::end(counts))
         return 0;
-    auto count = known->second;
-    // The members of the run who paid a join: an order of the activity that its fill order paid in full or the
-    // payment provider was paid for.
-    for (const auto& [user, orders] : state.section("orders").items()) {
-        if (!orders.is_array())
-            continue;
-        bool hasJoined = std::any_of(orders.begin(), orders.end(), [&](const Json& order) {
-            return DemoJson::string(order, "grouponActivityId") == activityId
-                && (order.value("isPaid", false) || demoPayKitsIsPaid(state, DemoJson::string(order, "orderId")));
-        });
-        count += hasJoined ? 1 : 0;
-    }
-    return count;
+    return known->second + DemoActivitySales::paidOf(state, activityId).members;
 }
 
 std::optional<Json> contentPage(const std::string& keyProms, DemoState& state)
