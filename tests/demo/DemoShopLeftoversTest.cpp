@@ -558,7 +558,7 @@ TEST_F(DemoShopLeftoversTest, ACancelledOrderOfEveryModuleIsToldCancelledAndPaid
 // What an activity's pages count moves with what the members of the run paid, and stays after a restart: a group
 // buy's joined count (one figure on its list, its channel, its brand page and its goods page) by each member once its
 // join is paid, a second join counting no more; a flash sale's bought pieces by each paid piece, which are no longer
-// left to buy, the last one selling it out.
+// left to buy, the last one selling it out; a presale's bookings by each member once a deposit is paid.
 TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStayAfterARestart)
 {
     auto groupBuyCounts = [&] {
@@ -612,6 +612,25 @@ TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStay
         }
         return true;
     };
+    auto presaleBookings = [&] {
+        auto inventory = call("/product/newInventoryInquiry.jsp",
+            { { "goodsList", Json::array({ { { "goodsNo", "P1006" }, { "skuID", "1006001" } } }) } });
+        return std::set<std::string> { "booked " + at(inventory, "/data/itemInfo/preSellInfo/preSellNum") };
+    };
+    // A booking of the presale laptop; its deposit paid online when asked.
+    auto book = [&](bool pays) {
+        call("/presell/cart/presellPurchase.jsp",
+            { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" }, { "preSellPromoItem", "PS2026" },
+                { "skuID", "1006001" } });
+        auto orderId = call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } }).value("orderId", "");
+        if (orderId.empty())
+            return false;
+        if (pays) {
+            EXPECT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } })));
+            store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+        }
+        return true;
+    };
     struct Row {
         const char* name;
         std::function<std::set<std::string>()> counts;
@@ -635,6 +654,10 @@ TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStay
                 bought("bought 49 of 50, state 1"), bought("bought 50 of 50, state 2"),
                 bought("bought 50 of 50, state 2") },
             true },
+        { "the presale's bookings", presaleBookings, book,
+            { bought("booked 180"), bought("booked 180"), bought("booked 181"), bought("booked 181"),
+                bought("booked 182"), bought("booked 182") },
+            false },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

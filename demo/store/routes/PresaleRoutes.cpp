@@ -401,6 +401,18 @@ bool takeDeposit(Json& order, const std::string& chargedOnline)
     return true;
 }
 
+long long bookedMembers(DemoState& state)
+{
+    long long members = 0;
+    for (const auto& [user, orders] : state.section("orders").items()) {
+        if (orders.is_array() && std::any_of(orders.begin(), orders.end(), [](const Json& order) {
+                return DemoJson::text(order, "ordertype") == "5" && order.value("isDepositPaid", false);
+            }))
+            ++members;
+    }
+    return members;
+}
+
 }
 
 // A presale order kept before its deposit and its balance were paid apart has no balance window, and the payment that
