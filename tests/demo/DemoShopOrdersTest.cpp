@@ -354,6 +354,8 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 ASSERT_FALSE(orderId.empty());
                 auto cashier = [&] { return call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }); };
                 EXPECT_FALSE(at(cashier(), "/cashierHeadInfo/payAmount").empty()) << cashier().dump();
+                // The cashier gives it the half hour it has, not an ordinary order's hour.
+                EXPECT_EQ(cashier().value("bottomMes", ""), "请在30分钟内完成支付");
                 Clock::advance(30 * 60);
                 EXPECT_EQ(recharge("orderdetail?oid=" + orderId).value(Json::json_pointer("/oinfo/ostat"), -1LL), 6);
                 // The cashier tells it cancelled, as every cancelled order, and offers no way to pay it.
