@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -503,6 +504,24 @@ TEST_F(DemoShopLeftoversTest, ACancelledOrderOfEveryModuleIsToldCancelledAndPaid
                 EXPECT_TRUE(succeeded(cashier(orderId))) << cashier(orderId).dump();
                 Clock::advance(DemoTopUp::paySeconds);
                 return orderId;
+            },
+            { cashier, payInfo } },
+        { "a sent gift unpaid past its deadline",
+            [&] {
+                auto sent = call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 } });
+                EXPECT_NE(sent.dump().find("GS1002"), std::string::npos) << sent.dump();
+                Clock::advance(65);
+                // Its own list shows it cancelled as well, with nothing to pay.
+                auto later = call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 } });
+                auto gifts = later.value("sendGiftList", Json::array());
+                auto gift = std::find_if(gifts.begin(), gifts.end(),
+                    [](const Json& each) { return each.value("orderId", "") == "GS1002"; });
+                EXPECT_NE(gift, gifts.end()) << later.dump();
+                if (gift != gifts.end()) {
+                    EXPECT_EQ(gift->value("orderState", ""), "已取消") << gift->dump();
+                    EXPECT_EQ(gift->value("isShowPayButton", ""), "N");
+                }
+                return std::string("GS1002");
             },
             { cashier, payInfo } },
         { "a seat order its member cancelled",

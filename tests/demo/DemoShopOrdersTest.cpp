@@ -6,6 +6,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
@@ -580,7 +581,7 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
             presaleClosing, "已取消", true },
         { "a presale order whose deposit was paid online, past its balance time", [&] { return booked(false); },
             presaleClosing, "已取消", true },
-        // Last: it keeps the balance it took.
+        // After the rows that give back: it keeps the balance it took.
         { "paid in time and looked at only after its deadline",
             [&] {
                 auto placed = partly();
@@ -588,6 +589,17 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
                 return placed;
             },
             DemoOrderList::paySeconds + 60, "已支付", false },
+        // Last: the account keeps paying at the store.
+        { "paid at the store, which has no time to pay in",
+            [&] {
+                store->changeState([&](DemoState& state) {
+                    DemoMember::choices(state, "payment", "tulo_demo")["payModeID"] = "tuloStore";
+                    state.section("checkout")["tulo_demo"] = { { "coupons", Json::array() },
+                        { "lines", Json::array({ { { "skuID", "1000004" }, { "count", 1 } } }) } };
+                });
+                return Placed { call("/order/checkout/submitOrder.jsp").value("orderId", ""), "", "" };
+            },
+            DemoOrderList::paySeconds + 60, "待支付", false },
     };
     auto money = [](const std::string& text) { return text.empty() ? Decimal::zero() : Decimal::fromString(text); };
     // The balance's records of what came back for the order.

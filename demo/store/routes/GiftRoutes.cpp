@@ -139,7 +139,10 @@ Json giftSentOrders(const DemoCall& call, DemoState& state)
     for (auto& order : all) {
         auto orderId = DemoJson::string(order, "orderId");
         bool isPaid = paid.is_object() && paid.value(orderId, false);
-        if (giftIsIn(user, "cancelled", orderId)) {
+        // Unpaid past its deadline, it was cancelled then, as every order is.
+        auto due = DemoJson::integer(order, "deadline", 0LL);
+        bool isLapsed = !isPaid && due > 0 && DemoOrderList::secondsUntil(due) == 0;
+        if (giftIsIn(user, "cancelled", orderId) || isLapsed) {
             order["orderState"] = "已取消";
             isPaid = true;
         } else if (isPaid && DemoJson::string(order, "isShowPayButton") == "Y") {
@@ -339,6 +342,19 @@ Json giftDetail(const Json& order)
 }
 
 namespace DemoGifts {
+
+bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    // A member who never saw or sent a gift has none: asking starts no seeds' time.
+    const auto& everyone = state.section(giftSection);
+    auto mine = everyone.find(call.user);
+    if (mine == everyone.end() || !mine->is_object() || (!mine->contains("seededAt") && !mine->contains("sent")))
+        return false;
+    for (const auto& order : giftSentOrders(call, state))
+        if (DemoJson::string(order, "orderId") == orderId)
+            return DemoJson::string(order, "orderState") == "已取消";
+    return false;
+}
 
 std::optional<DemoReply> cancel(const DemoCall& call, DemoState& state)
 {

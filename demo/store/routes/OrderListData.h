@@ -50,8 +50,8 @@ std::string statusText(const Json& record);
 // The store's word for a cancelled order wherever it is asked to be paid: the cashier shows it in place of the pay
 // rows and every pay step refuses with it.
 inline constexpr const char* cancelledMessage = "订单已取消";
-// Whether the user's order of that number, of the order list or of the top-up service, is cancelled: by its buyer,
-// or when its time to pay ran out.
+// Whether the user's order of that number, of the order list, the sent gifts or the top-up service, is cancelled: by
+// its buyer, or when its time to pay ran out.
 bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orderId);
 // Whether the record's order is paid at a store (its fill order chose the pay store or paying on pick-up): it waits
 // for no online payment and has no time to pay in.

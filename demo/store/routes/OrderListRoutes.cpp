@@ -1140,6 +1140,8 @@ std::string statusText(const Json& record) { return orderListStatusText(orderLis
 
 bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
+    if (DemoGifts::isCancelled(call, state, orderId))
+        return true;
     for (const auto& record : orderListOrders(call, state))
         if (record.value("orderId", "") == orderId)
             return orderListStateOf(record) == OrderListState::Cancelled;
