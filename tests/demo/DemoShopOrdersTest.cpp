@@ -196,7 +196,14 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 EXPECT_EQ(std::atoll(seen("GS1001").c_str()), seeded - 600);
                 // A seeded gift waits at the cashier too, by the same deadline (whole minutes, rounded up).
                 EXPECT_EQ(bottom("GS1001"), "请在" + std::to_string((seeded - 600 + 59) / 60) + "分钟内完成支付");
-                EXPECT_EQ(seen("GS1002"), "0") << "its 65 seconds ran out";
+                // Its 65 seconds ran out: it is cancelled, with no time left.
+                auto gifts = call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 }, { "pageSize", 20 } })
+                                 .value("sendGiftList", Json::array());
+                auto lapsed = std::find_if(gifts.begin(), gifts.end(),
+                    [](const Json& gift) { return gift.value("orderId", "") == "GS1002"; });
+                ASSERT_NE(lapsed, gifts.end());
+                EXPECT_EQ(lapsed->value("orderState", ""), "已取消");
+                EXPECT_EQ(lapsed->value("payExpiryTime", ""), "0");
                 // Cancelled, it is cancelled among the account's orders as well.
                 ASSERT_EQ(
                     call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }).value("isSuccess", ""),
