@@ -514,8 +514,8 @@ TEST_F(DemoShopLeftoversTest, ACancelledOrderOfEveryModuleIsToldCancelledAndPaid
                 // Its own list shows it cancelled as well, with nothing to pay.
                 auto later = call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 } });
                 auto gifts = later.value("sendGiftList", Json::array());
-                auto gift = std::find_if(gifts.begin(), gifts.end(),
-                    [](const Json& each) { return each.value("orderId", "") == "GS1002"; });
+                auto gift = std::find_if(
+                    gifts.begin(), gifts.end(), [](const Json& each) { return each.value("orderId", "") == "GS1002"; });
                 EXPECT_NE(gift, gifts.end()) << later.dump();
                 if (gift != gifts.end()) {
                     EXPECT_EQ(gift->value("orderState", ""), "已取消") << gift->dump();
@@ -536,8 +536,8 @@ TEST_F(DemoShopLeftoversTest, ACancelledOrderOfEveryModuleIsToldCancelledAndPaid
                     { { "orderType", "2" }, { "siteOrderNo", siteOrderNo }, { "productList", products.dump() },
                         { "mobile", "13800138000" } });
                 EXPECT_TRUE(succeeded(olderPay(siteOrderNo, "5"))) << olderPay(siteOrderNo, "5").dump();
-                EXPECT_EQ(cinema("order_cancel", { { "orderID", saved.value("orderID", "") } }).value("cancelResult", 0),
-                    1);
+                EXPECT_EQ(
+                    cinema("order_cancel", { { "orderID", saved.value("orderID", "") } }).value("cancelResult", 0), 1);
                 return siteOrderNo;
             },
             { [&](const std::string& orderId) { return olderPay(orderId, "5"); } } },
@@ -551,7 +551,9 @@ TEST_F(DemoShopLeftoversTest, ACancelledOrderOfEveryModuleIsToldCancelledAndPaid
                 EXPECT_TRUE(succeeded(air("orders/cancel", { { "tuloOrderId", orderId } })));
                 return orderId;
             },
-            { [&](const std::string& orderId) { return air("orders/valid", { { "tuloOrderId", orderId } }); },
+            { [&](const std::string& orderId) {
+                 return air("orders/valid", { { "tuloOrderId", orderId } });
+             },
                 [&](const std::string& orderId) { return olderPay(orderId, "6"); } } },
     };
     for (const auto& row : rows) {
@@ -582,8 +584,8 @@ TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStay
 {
     auto groupBuyCounts = [&] {
         std::set<std::string> seen;
-        auto detail = call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp",
-            { { "salePromoItemId", "TG1" } });
+        auto detail = call(
+            "/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp", { { "salePromoItemId", "TG1" } });
         for (const auto& sku : detail.value("skuList", Json::array()))
             seen.insert("page " + std::to_string(sku.value("boughtNum", -1LL)));
         auto list = call("/groupon/grouponSearch/todayGroupOn.jsp", { { "categoryId", "101" }, { "pageSize", 50 } });
@@ -621,8 +623,8 @@ TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStay
         if (!succeeded(added))
             return false;
         call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", businessType } });
-        auto submitted = call("/order/checkout/submitOrder.jsp",
-            { { "businessType", businessType }, { "captcha", "7364" } });
+        auto submitted
+            = call("/order/checkout/submitOrder.jsp", { { "businessType", businessType }, { "captcha", "7364" } });
         auto orderId = submitted.value("orderId", "");
         EXPECT_FALSE(orderId.empty()) << submitted.dump();
         if (pays) {
@@ -641,7 +643,8 @@ TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStay
         call("/presell/cart/presellPurchase.jsp",
             { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" }, { "preSellPromoItem", "PS2026" },
                 { "skuID", "1006001" } });
-        auto orderId = call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } }).value("orderId", "");
+        auto orderId
+            = call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } }).value("orderId", "");
         if (orderId.empty())
             return false;
         if (pays) {
@@ -667,11 +670,10 @@ TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStay
     const Row rows[] = {
         { "the group buy's joined count", groupBuyCounts, [&](bool pays) { return buy(2, "TG1", "1001004", pays); },
             { joined(27), joined(27), joined(28), joined(28), joined(29), joined(29) }, false },
-        { "the flash sale's bought pieces", flashSaleCounts,
-            [&](bool pays) { return buy(3, "QG1", "1001001", pays); },
-            { bought("bought 47 of 50, state 1"), bought("bought 47 of 50, state 1"), bought("bought 48 of 50, state 1"),
-                bought("bought 49 of 50, state 1"), bought("bought 50 of 50, state 2"),
-                bought("bought 50 of 50, state 2") },
+        { "the flash sale's bought pieces", flashSaleCounts, [&](bool pays) { return buy(3, "QG1", "1001001", pays); },
+            { bought("bought 47 of 50, state 1"), bought("bought 47 of 50, state 1"),
+                bought("bought 48 of 50, state 1"), bought("bought 49 of 50, state 1"),
+                bought("bought 50 of 50, state 2"), bought("bought 50 of 50, state 2") },
             true },
         { "the presale's bookings", presaleBookings, book,
             { bought("booked 180"), bought("booked 180"), bought("booked 181"), bought("booked 181"),

@@ -197,10 +197,11 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 // A seeded gift waits at the cashier too, by the same deadline (whole minutes, rounded up).
                 EXPECT_EQ(bottom("GS1001"), "请在" + std::to_string((seeded - 600 + 59) / 60) + "分钟内完成支付");
                 // Its 65 seconds ran out: it is cancelled, with no time left.
-                auto gifts = call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 }, { "pageSize", 20 } })
-                                 .value("sendGiftList", Json::array());
-                auto lapsed = std::find_if(gifts.begin(), gifts.end(),
-                    [](const Json& gift) { return gift.value("orderId", "") == "GS1002"; });
+                auto gifts
+                    = call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 }, { "pageSize", 20 } })
+                          .value("sendGiftList", Json::array());
+                auto lapsed = std::find_if(
+                    gifts.begin(), gifts.end(), [](const Json& gift) { return gift.value("orderId", "") == "GS1002"; });
                 ASSERT_NE(lapsed, gifts.end());
                 EXPECT_EQ(lapsed->value("orderState", ""), "已取消");
                 EXPECT_EQ(lapsed->value("payExpiryTime", ""), "0");
@@ -637,8 +638,9 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
             EXPECT_EQ(listed(placed.orderId).value("orderStatus", ""), row.status);
             EXPECT_EQ(at(detail(placed.orderId), "/headInfo/orderHeadInfo/state"), row.status);
             auto cancelledTab = call("/profile/order/newUserOrderListView.jsp",
-                { { "orderStatus", 4 }, { "pageSize", 50 }, { "currentPage", 1 } })
-                                    .value("orderlist", Json::array());
+                { { "orderStatus", 4 }, { "pageSize", 50 },
+                    { "currentPage",
+                        1 } }).value("orderlist", Json::array());
             EXPECT_EQ(std::any_of(cancelledTab.begin(), cancelledTab.end(),
                           [&](const Json& each) { return each.value("orderId", "") == placed.orderId; }),
                 isCancelled);

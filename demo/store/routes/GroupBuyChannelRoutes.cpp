@@ -153,8 +153,8 @@ Json searchGoods(DemoState& state, const Json& body)
             { "grouponGoodsImgUrl", std::string(channelPictures) + "P1001-black.png" },
             { "skuGrouponBuyPriceDesc", "¥ " + std::to_string(999 + k) + ".00" },
             { "skuOriginalPriceDesc", k % 4 == 3 ? "¥ 0" : "¥ 1299.00" },
-            { "boughtNum", GroupBuyChannelDemo::boughtCount(state, items[k % 5]) }, { "saleState", k % 4 }, { "isBbc", k % 2 },
-            { "grouponGoodsMark", k == 0 ? 1 : 0 } };
+            { "boughtNum", GroupBuyChannelDemo::boughtCount(state, items[k % 5]) }, { "saleState", k % 4 },
+            { "isBbc", k % 2 }, { "grouponGoodsMark", k == 0 ? 1 : 0 } };
         if (k % 3 == 0) {
             goods["grouponGoodsTitle"] = "爆款";
             goods["grouponGoodsTitleColor"] = k == 3 ? "orange" : "#ff8000";

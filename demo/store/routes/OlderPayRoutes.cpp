@@ -217,7 +217,8 @@ DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
                     { "orderSubmitMes", "订单号：" + orderId }, { "payOrderMes", DemoOrderList::cancelledMessage },
                     { "cancelWarningMes", "" }, { "payWayDEsc", "在线支付" }, { "encryptOrderId", "demo-" + orderId },
                     { "sign", "demo-sign" }, { "orderSite", "" } } },
-            { "payType", "1" }, { "bottomMes", "" }, { "transferInfos", Json::array() }, { "payList", Json::array() } });
+            { "payType", "1" }, { "bottomMes", "" }, { "transferInfos", Json::array() },
+            { "payList", Json::array() } });
     Json header { { "combinedPayOrder", orderId }, { "payAmount", DemoJson::string(order, "payAmount") },
         { "orderType", orderType }, { "orderSubmitMes", "订单提交成功，请您尽快付款！订单号：" + orderId },
         { "payOrderMes", isPickUp ? "" : "请您在24小时内完成支付，否则订单会被自动取消" },

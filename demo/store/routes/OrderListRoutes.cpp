@@ -1082,8 +1082,8 @@ DEMO_CLOCK_SETTLEMENT(cancelledOrders)
         if (order.value("isSettled", false) || (balance.isZero() && online.isZero()))
             continue;
         auto orderId = DemoJson::text(order, "orderId");
-        auto record = std::find_if(records.begin(), records.end(),
-            [&](const Json& each) { return each.value("orderId", "") == orderId; });
+        auto record = std::find_if(
+            records.begin(), records.end(), [&](const Json& each) { return each.value("orderId", "") == orderId; });
         if (record == records.end())
             continue;
         auto current = orderListStateOf(*record);

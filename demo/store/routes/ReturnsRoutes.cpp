@@ -639,8 +639,8 @@ void addCancellationRefund(DemoState& state, const std::string& user, const std:
         Json { { "associatedOrderId", orderId }, { "refundMethod", "原路退回" }, { "refundMethodCode", "4" },
             { "productItem", items },
             { "refundDetails",
-                Json::array({ { { "paymentAmmount", amount }, { "paymentMethod", "在线支付" },
-                    { "paymentType", "1" } } }) },
+                Json::array(
+                    { { { "paymentAmmount", amount }, { "paymentMethod", "在线支付" }, { "paymentType", "1" } } }) },
             { "refundOrderHistory",
                 { { "createDate2", time }, { "refundAmmount", amount }, { "refundMethod", "" },
                     { "refundRequestId", "R" + orderId }, { "refundType", "取消订单退款" },
