@@ -557,18 +557,34 @@ std::optional<std::string> DemoState::userOfSession(const std::string& cookieVal
 
 namespace {
 
-std::vector<DemoState::LoadMend>& demoLoadMends()
+// What the route files register at load, one list of each kind (mends, settlements): built on first use, so that
+// the order in which the files load does not matter.
+template <class Entry> std::vector<Entry>& demoRegistered()
 {
-    static std::vector<DemoState::LoadMend> mends;
-    return mends;
+    static std::vector<Entry> entries;
+    return entries;
 }
 
 }
 
 bool DemoState::registerLoadMend(LoadMend mend)
 {
-    demoLoadMends().push_back(mend);
+    demoRegistered<LoadMend>().push_back(mend);
     return true;
+}
+
+bool DemoState::registerSettlement(Settlement settlement)
+{
+    demoRegistered<Settlement>().push_back(settlement);
+    return true;
+}
+
+void DemoState::settle(const std::string& user)
+{
+    if (user.empty())
+        return;
+    for (auto settlement : demoRegistered<Settlement>())
+        settlement(*this, user);
 }
 
 bool DemoState::keepIn(const std::string& path)
@@ -582,7 +598,7 @@ bool DemoState::keepIn(const std::string& path)
     std::map<std::string, Json> mended;
     for (const auto& name : DemoPasswords::hashClearPasswords(_impl->sections))
         mended[name] = _impl->sections[name];
-    for (auto mend : demoLoadMends()) {
+    for (auto mend : demoRegistered<LoadMend>()) {
         for (const auto& name : mend(_impl->sections))
             mended[name] = _impl->sections[name];
     }
@@ -702,6 +718,7 @@ DemoReply DemoStore::Impl::runRoute(const Handler& handler, const DemoCall& call
 {
     state.beginChange();
     try {
+        state.settle(call.user);
         auto reply = handler(call, state);
         state.endChange(reply.keepsChangesOfRefusal || !reply.isRefusal());
         return reply;

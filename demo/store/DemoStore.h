@@ -123,6 +123,13 @@ public:
     // which are written back to the file. Registered at load, by DEMO_STATE_MEND.
     using LoadMend = std::vector<std::string> (*)(std::map<std::string, Json>& sections);
     static bool registerLoadMend(LoadMend mend);
+    // What the app's clock brings about by itself for a member (an order whose time ran out is cancelled and what it
+    // took from the member given back), done at the start of each of that member's calls and within its change, so
+    // that every page of the call sees it done. Registered at load, by DEMO_CLOCK_SETTLEMENT.
+    using Settlement = void (*)(DemoState& state, const std::string& user);
+    static bool registerSettlement(Settlement settlement);
+    // Runs every settlement for the user; nothing for the guest.
+    void settle(const std::string& user);
 
     // One call's changes (the store brackets every route with these): what the call changed is written to the file
     // at its end in one transaction, or, when the call broke off half-way, put back as it was before.
@@ -232,3 +239,11 @@ private:
     [[maybe_unused]] static const bool demoStateMendRegistered_##name                                                  \
         = DemoState::registerLoadMend(&demoStateMend_##name);                                                          \
     static std::vector<std::string> demoStateMend_##name(std::map<std::string, Json>& sections)
+
+// A settlement of what the clock brings about (see DemoState::Settlement), in the route file of the records it moves:
+//     DEMO_CLOCK_SETTLEMENT(orders) { ... }
+#define DEMO_CLOCK_SETTLEMENT(name)                                                                                    \
+    static void demoClockSettlement_##name(DemoState& state, const std::string& user);                                 \
+    [[maybe_unused]] static const bool demoClockSettlementRegistered_##name                                            \
+        = DemoState::registerSettlement(&demoClockSettlement_##name);                                                  \
+    static void demoClockSettlement_##name(DemoState& state, const std::string& user)

@@ -7,6 +7,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/LotteryRoutes.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -22,7 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -683,5 +686,254 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
         store.reset();
         for (const char* suffix : { "", "-wal", "-shm", "-journal" })
             std::remove((stateFile + suffix).c_str());
+    }
+}
+
+// A cancelled order of every module that pays at the store's cashier (by its buyer, or when its time to pay ran out)
+// is still the member's: the cashier and every pay step tell it as the store tells a cancelled order ("订单已取消"),
+// never as an order the store does not know, and none of them takes a payment.
+TEST_F(DemoShopLeftoversTest, ACancelledOrderOfEveryModuleIsToldCancelledAndPaidNoMore)
+{
+    logIn();
+    auto topUp = [&](const std::string& path, const Json& body = Json()) {
+        auto transfer = topUpTransfer("recharge/v3/app/" + path, body);
+        transfer.headers.set("Cookie", "SCN=" + session);
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return reply.is_object() ? reply.value("body", Json::object()) : Json::object();
+    };
+    auto air = [&](const std::string& path, const Json& params) {
+        HTTPTransfer transfer { .URL = "https://air.tulo.example/travel_api/" + path, .method = "POST" };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        transfer.headers.set("Content-Type", "application/json");
+        transfer.body = Json { { "data", params.dump() } }.dump();
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return reply.is_object() ? reply : Json::object();
+    };
+    auto cashier = [&](const std::string& orderId) {
+        return call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
+    };
+    auto payInfo = [&](const std::string& orderId) {
+        return call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } });
+    };
+    auto olderPay = [&](const std::string& orderId, const char* payType) {
+        return call("/pay/alipay/alipayV12.jsp", { { "orderId", orderId }, { "payType", payType } });
+    };
+    struct Row {
+        const char* name;
+        std::function<std::string()> cancel; // Places an order, has it cancelled, and answers its number.
+        std::vector<std::function<Json(const std::string&)>> paySteps;
+    };
+    const Row rows[] = {
+        { "an order its buyer cancelled",
+            [&] {
+                store->changeState([&](DemoState& state) {
+                    state.section("checkout")["tulo_demo"] = { { "coupons", Json::array() },
+                        { "lines", Json::array({ { { "skuID", "1000004" }, { "count", 1 } } }) } };
+                });
+                auto orderId = call("/order/checkout/submitOrder.jsp").value("orderId", "");
+                EXPECT_TRUE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } })));
+                return orderId;
+            },
+            { cashier, payInfo, [&](const std::string& orderId) { return olderPay(orderId, "1"); } } },
+        { "a phone top-up unpaid past its half hour",
+            [&] {
+                auto due = topUp("tlprice?pn=13900005555&cid=2").value("osp", -1LL);
+                auto orderId
+                    = topUp("crtorder", { { "cid", 2 }, { "pn", 13900005555LL }, { "pamt", due } }).value("oid", "");
+                EXPECT_TRUE(succeeded(cashier(orderId))) << cashier(orderId).dump();
+                Clock::advance(DemoTopUp::paySeconds);
+                return orderId;
+            },
+            { cashier, payInfo } },
+        { "a sent gift unpaid past its deadline",
+            [&] {
+                auto sent = call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 } });
+                EXPECT_NE(sent.dump().find("GS1002"), std::string::npos) << sent.dump();
+                Clock::advance(65);
+                // Its own list shows it cancelled as well, with nothing to pay.
+                auto later = call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 } });
+                auto gifts = later.value("sendGiftList", Json::array());
+                auto gift = std::find_if(
+                    gifts.begin(), gifts.end(), [](const Json& each) { return each.value("orderId", "") == "GS1002"; });
+                EXPECT_NE(gift, gifts.end()) << later.dump();
+                if (gift != gifts.end()) {
+                    EXPECT_EQ(gift->value("orderState", ""), "已取消") << gift->dump();
+                    EXPECT_EQ(gift->value("isShowPayButton", ""), "N");
+                }
+                return std::string("GS1002");
+            },
+            { cashier, payInfo } },
+        { "a seat order its member cancelled",
+            [&] {
+                auto programme = cinema("foretell_getList", { { "cinemaID", "C204" }, { "filmID", "F1002" } });
+                auto foretellID = programme.value(Json::json_pointer("/list/2/foretellList/1/foretellID"), "");
+                auto locked = cinema("foretell_lock", { { "foretellID", foretellID }, { "seatID", "S0309" } });
+                auto siteOrderNo = locked.value("siteOrderNo", "");
+                Json products = Json::array(
+                    { { { "productID", foretellID }, { "productQuantity", "1" }, { "seatID", "S0309" } } });
+                auto saved = cinema("user_order_save",
+                    { { "orderType", "2" }, { "siteOrderNo", siteOrderNo }, { "productList", products.dump() },
+                        { "mobile", "13800138000" } });
+                EXPECT_TRUE(succeeded(olderPay(siteOrderNo, "5"))) << olderPay(siteOrderNo, "5").dump();
+                EXPECT_EQ(
+                    cinema("order_cancel", { { "orderID", saved.value("orderID", "") } }).value("cancelResult", 0), 1);
+                return siteOrderNo;
+            },
+            { [&](const std::string& orderId) { return olderPay(orderId, "5"); } } },
+        { "an air-ticket order its member cancelled",
+            [&] {
+                std::string orderId;
+                auto list = air("orders/dflights/orderSummaries", { { "orderStatus", 1 } });
+                for (const auto& summary : list.value("data", Json()).value("orderSummaries", Json::array()))
+                    orderId = summary.value("orderId", "");
+                EXPECT_TRUE(succeeded(air("orders/valid", { { "tuloOrderId", orderId } }))) << list.dump();
+                EXPECT_TRUE(succeeded(air("orders/cancel", { { "tuloOrderId", orderId } })));
+                return orderId;
+            },
+            { [&](const std::string& orderId) {
+                 return air("orders/valid", { { "tuloOrderId", orderId } });
+             },
+                [&](const std::string& orderId) { return olderPay(orderId, "6"); } } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto orderId = row.cancel();
+        ASSERT_FALSE(orderId.empty());
+        for (size_t step = 0; step < row.paySteps.size(); ++step) {
+            SCOPED_TRACE(step);
+            auto reply = row.paySteps[step](orderId);
+            // The cashier's desk shows it cancelled with no way to pay; a pay step refuses it so.
+            if (reply.contains("cashierHeadInfo")) {
+                EXPECT_EQ(at(reply, "/cashierHeadInfo/payOrderMes"), "订单已取消") << reply.dump();
+                EXPECT_EQ(at(reply, "/cashierHeadInfo/payAmount"), "");
+                EXPECT_EQ(reply.value("payList", Json()), Json::array());
+            } else {
+                EXPECT_FALSE(succeeded(reply));
+                EXPECT_EQ(reply.value("failReason", ""), "订单已取消") << reply.dump();
+            }
+        }
+    }
+}
+
+// What an activity's pages count moves with what the members of the run paid, and stays after a restart: a group
+// buy's joined count (one figure on its list, its channel, its brand page and its goods page) by each member once its
+// join is paid, a second join counting no more; a flash sale's bought pieces by each paid piece, which are no longer
+// left to buy, the last one selling it out; a presale's bookings by each member once a deposit is paid.
+TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStayAfterARestart)
+{
+    auto groupBuyCounts = [&] {
+        std::set<std::string> seen;
+        auto detail = call(
+            "/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp", { { "salePromoItemId", "TG1" } });
+        for (const auto& sku : detail.value("skuList", Json::array()))
+            seen.insert("page " + std::to_string(sku.value("boughtNum", -1LL)));
+        auto list = call("/groupon/grouponSearch/todayGroupOn.jsp", { { "categoryId", "101" }, { "pageSize", 50 } });
+        for (const auto& goods : list.value("todayGrouponBuyList", Json::array()))
+            if (goods.value("salePromoItemId", "") == "TG1")
+                seen.insert("list " + goods.value("boughtNum", ""));
+        auto channel = call("/promotion/promscms/promscms.jsp", { { "keyProms", "ntwqcqsVoeaGv2Flbni1uM" } });
+        for (const auto& floor : channel.value("templetList", Json::array()))
+            for (const auto& goods : floor.value(Json::json_pointer("/goodsTemplet/goodsList"), Json::array()))
+                if (goods.value("itemId", "") == "TG1")
+                    seen.insert("channel " + at(goods, "/goodsBean/priceBean/boughtNum"));
+        HTTPTransfer brand { .URL = "https://m.tulo.example/groupon/TG1.html", .method = "GET" };
+        auto page = HTTPTransferEngine::shared().performSynchronously(brand).body;
+        auto end = page.find("人已参团");
+        auto begin = page.rfind("<p>", end);
+        if (end != std::string::npos && begin != std::string::npos)
+            seen.insert("brand " + page.substr(begin + 3, end - begin - 3));
+        return seen;
+    };
+    auto flashSaleCounts = [&] {
+        std::set<std::string> seen;
+        auto display = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "QG1" } });
+        for (const auto& sku : display.value("skuList", Json::array()))
+            if (sku.value("grouponActivityId", "") == "QG1")
+                seen.insert("bought " + std::to_string(sku.value("boughtNum", -1LL)) + " of "
+                    + std::to_string(sku.value("totalNum", -1LL)) + ", state "
+                    + std::to_string(sku.value("saleState", -1LL)));
+        return seen;
+    };
+    // An order of one piece under the activity, submitted; paid online when asked. False when the add was refused.
+    auto buy = [&](int businessType, const char* activity, const char* skuID, bool pays) {
+        auto added = call("/order/cart/cartSingleAdd.jsp",
+            { { "businessType", businessType }, { "buyCount", "1" }, { "goodsNo", "P1001" },
+                { "salePromoItem", activity }, { "skuID", skuID } });
+        if (!succeeded(added))
+            return false;
+        call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", businessType } });
+        auto submitted
+            = call("/order/checkout/submitOrder.jsp", { { "businessType", businessType }, { "captcha", "7364" } });
+        auto orderId = submitted.value("orderId", "");
+        EXPECT_FALSE(orderId.empty()) << submitted.dump();
+        if (pays) {
+            EXPECT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } })));
+            store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, demoPayKitsPayer(state, orderId), orderId); });
+        }
+        return true;
+    };
+    auto presaleBookings = [&] {
+        auto inventory = call("/product/newInventoryInquiry.jsp",
+            { { "goodsList", Json::array({ { { "goodsNo", "P1006" }, { "skuID", "1006001" } } }) } });
+        return std::set<std::string> { "booked " + at(inventory, "/data/itemInfo/preSellInfo/preSellNum") };
+    };
+    // A booking of the presale laptop; its deposit paid online when asked.
+    auto book = [&](bool pays) {
+        call("/presell/cart/presellPurchase.jsp",
+            { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" }, { "preSellPromoItem", "PS2026" },
+                { "skuID", "1006001" } });
+        auto orderId
+            = call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } }).value("orderId", "");
+        if (orderId.empty())
+            return false;
+        if (pays) {
+            EXPECT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } })));
+            store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, demoPayKitsPayer(state, orderId), orderId); });
+        }
+        return true;
+    };
+    struct Row {
+        const char* name;
+        std::function<std::set<std::string>()> counts;
+        std::function<bool(bool pays)> buy;
+        // What the pages show at the start, after an unpaid order, a paid one, another paid by the same member, one
+        // paid by a second member, and after a restart.
+        std::vector<std::set<std::string>> shown;
+        bool isLastRefused; // A further purchase after the restart is refused: nothing is left.
+    };
+    auto joined = [](long long count) {
+        auto text = std::to_string(count);
+        return std::set<std::string> { "page " + text, "list " + text, "channel " + text, "brand " + text };
+    };
+    auto bought = [](const char* shown) { return std::set<std::string> { shown }; };
+    const Row rows[] = {
+        { "the group buy's joined count", groupBuyCounts, [&](bool pays) { return buy(2, "TG1", "1001004", pays); },
+            { joined(27), joined(27), joined(28), joined(28), joined(29), joined(29) }, false },
+        { "the flash sale's bought pieces", flashSaleCounts, [&](bool pays) { return buy(3, "QG1", "1001001", pays); },
+            { bought("bought 47 of 50, state 1"), bought("bought 47 of 50, state 1"),
+                bought("bought 48 of 50, state 1"), bought("bought 49 of 50, state 1"),
+                bought("bought 50 of 50, state 2"), bought("bought 50 of 50, state 2") },
+            true },
+        { "the presale's bookings", presaleBookings, book,
+            { bought("booked 180"), bought("booked 180"), bought("booked 181"), bought("booked 181"),
+                bought("booked 182"), bought("booked 182") },
+            false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        logIn();
+        EXPECT_EQ(row.counts(), row.shown[0]);
+        EXPECT_TRUE(row.buy(false));
+        EXPECT_EQ(row.counts(), row.shown[1]) << "an unpaid order is not counted yet";
+        EXPECT_TRUE(row.buy(true));
+        EXPECT_EQ(row.counts(), row.shown[2]);
+        EXPECT_TRUE(row.buy(true));
+        EXPECT_EQ(row.counts(), row.shown[3]);
+        logIn("tulo_second");
+        EXPECT_TRUE(row.buy(true));
+        EXPECT_EQ(row.counts(), row.shown[4]);
+        start();
+        EXPECT_EQ(row.counts(), row.shown[5]);
+        EXPECT_EQ(row.buy(false), !row.isLastRefused);
     }
 }

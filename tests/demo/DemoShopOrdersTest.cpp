@@ -6,6 +6,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
@@ -195,7 +196,15 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 EXPECT_EQ(std::atoll(seen("GS1001").c_str()), seeded - 600);
                 // A seeded gift waits at the cashier too, by the same deadline (whole minutes, rounded up).
                 EXPECT_EQ(bottom("GS1001"), "请在" + std::to_string((seeded - 600 + 59) / 60) + "分钟内完成支付");
-                EXPECT_EQ(seen("GS1002"), "0") << "its 65 seconds ran out";
+                // Its 65 seconds ran out: it is cancelled, with no time left.
+                auto gifts
+                    = call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 }, { "pageSize", 20 } })
+                          .value("sendGiftList", Json::array());
+                auto lapsed = std::find_if(
+                    gifts.begin(), gifts.end(), [](const Json& gift) { return gift.value("orderId", "") == "GS1002"; });
+                ASSERT_NE(lapsed, gifts.end());
+                EXPECT_EQ(lapsed->value("orderState", ""), "已取消");
+                EXPECT_EQ(lapsed->value("payExpiryTime", ""), "0");
                 // Cancelled, it is cancelled among the account's orders as well.
                 ASSERT_EQ(
                     call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }).value("isSuccess", ""),
@@ -353,10 +362,14 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                     = recharge("crtorder", { { "cid", 2 }, { "pn", 13900005555LL }, { "pamt", due } }).value("oid", "");
                 ASSERT_FALSE(orderId.empty());
                 auto cashier = [&] { return call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }); };
-                EXPECT_EQ(cashier().value("isSuccess", ""), "Y") << cashier().dump();
+                EXPECT_FALSE(at(cashier(), "/cashierHeadInfo/payAmount").empty()) << cashier().dump();
+                // The cashier gives it the half hour it has, not an ordinary order's hour.
+                EXPECT_EQ(cashier().value("bottomMes", ""), "请在30分钟内完成支付");
                 Clock::advance(30 * 60);
                 EXPECT_EQ(recharge("orderdetail?oid=" + orderId).value(Json::json_pointer("/oinfo/ostat"), -1LL), 6);
-                EXPECT_NE(cashier().value("isSuccess", ""), "Y") << cashier().dump();
+                // The cashier tells it cancelled, as every cancelled order, and offers no way to pay it.
+                EXPECT_EQ(at(cashier(), "/cashierHeadInfo/payOrderMes"), "订单已取消") << cashier().dump();
+                EXPECT_EQ(cashier().value("payList", Json()), Json::array());
                 // An account registered during the run has none of the member's sample orders.
                 store->changeState([](DemoState& state) {
                     state.section("registration")["accounts"]["13700002472"] = Json::object();
@@ -460,8 +473,8 @@ TEST_F(DemoShopOrdersTest, APresaleOrdersBalanceIsPaidOnceInItsWindow)
             "订单已支付", false },
         { "a paid balance ships as every paid order", 3 * day, paid, false, "已出库", "btn_cfm,btn_track", "1999.50",
             "N", "", false, "", "订单已支付", false },
-        { "the window closed unpaid", 5 * day, lapsed, false, "定金已支付", "", "100.00", "N", "", false, "",
-            "尾款支付已于", true },
+        { "the window closed unpaid: the order is cancelled", 5 * day, lapsed, false, "已取消", "btn_buyaga,btn_del",
+            "100.00", "N", "", false, "", "订单已取消", false },
     };
     for (const auto& moment : moments) {
         SCOPED_TRACE(moment.name);
@@ -522,6 +535,12 @@ TEST_F(DemoShopOrdersTest, APresaleOrdersBalanceIsPaidOnceInItsWindow)
 TEST_F(DemoShopOrdersTest, AnUnpaidOrderIsCancelledAtItsDeadlineOnEveryPage)
 {
     logIn();
+    // The cashier tells a cancelled order so in place of its amount, and offers no way to pay it.
+    auto cashierSaysCancelled = [&](const std::string& orderId) {
+        auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
+        return at(desk, "/cashierHeadInfo/payOrderMes") == "订单已取消"
+            && desk.value("payList", Json::array()).empty();
+    };
     // The numbers of a tab's orders; the account's 待支付 count is the tab's.
     auto tab = [&](int status) {
         std::vector<std::string> numbers;
@@ -570,8 +589,7 @@ TEST_F(DemoShopOrdersTest, AnUnpaidOrderIsCancelledAtItsDeadlineOnEveryPage)
         EXPECT_EQ(call("/profile/userProfileB.jsp").value("waitPayOrderNum", ""), std::to_string(waiting.size()));
         if (isCancelled) {
             EXPECT_EQ(at(shown, "/orderButtons/0/buttonCode"), "btn_buyaga") << shown.dump();
-            EXPECT_EQ(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }).value("failReason", ""),
-                "订单已取消");
+            EXPECT_TRUE(cashierSaysCancelled(orderId));
             EXPECT_EQ(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } }).value("failReason", ""),
                 "订单已取消");
             EXPECT_EQ(
@@ -585,6 +603,8 @@ TEST_F(DemoShopOrdersTest, AnUnpaidOrderIsCancelledAtItsDeadlineOnEveryPage)
     // seeded gift as a sent one.
     auto gift = sendGift();
     ASSERT_FALSE(gift.empty());
+    // The seeded gifts' time runs from the member's first look at the list.
+    call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 }, { "pageSize", 20 } });
     Clock::advance(DemoOrderList::paySeconds);
     auto sentGifts = call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 }, { "pageSize", 20 } })
                          .value("sendGiftList", Json::array());
@@ -595,8 +615,7 @@ TEST_F(DemoShopOrdersTest, AnUnpaidOrderIsCancelledAtItsDeadlineOnEveryPage)
         ASSERT_NE(sent, sentGifts.end());
         EXPECT_EQ(sent->value("orderState", ""), "已取消");
         EXPECT_EQ(sent->value("isShowPayButton", ""), "N");
-        EXPECT_EQ(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }).value("failReason", ""),
-            "订单已取消");
+        EXPECT_TRUE(cashierSaysCancelled(orderId));
     }
     EXPECT_EQ(listed(gift).value("orderStatus", ""), "已取消");
     // Paid at a store on pick-up, an order waits for no online payment and so for no deadline.
@@ -613,4 +632,135 @@ TEST_F(DemoShopOrdersTest, AnUnpaidOrderIsCancelledAtItsDeadlineOnEveryPage)
     auto television = detail("5100000101");
     EXPECT_EQ(at(television, "/headInfo/orderHeadInfo/state"), "已取消");
     EXPECT_EQ(television.value(Json::json_pointer("/headInfo/orderHeadInfo/showDecipheringCode"), Json()), "N");
+}
+
+// An order waits for its payment only until its time runs out: past its deadline (a presale order whose deposit is
+// paid, past the close of its balance time) it is cancelled in its list, its tab and its detail, the cashier tells it
+// cancelled and the pay step refuses it, and what it took from the member comes back once: the balance's part to the
+// balance with its record, a deposit paid online as a refund the way it was paid. An order paid in time keeps what it
+// took, even when the payment is noticed only after its deadline.
+TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTook)
+{
+    logIn();
+    struct Placed {
+        std::string orderId;
+        std::string fromBalance; // What the fill order took from the balance.
+        std::string online; // What the provider took before the order's time ran out.
+    };
+    auto payOnline = [&](const std::string& orderId) {
+        EXPECT_EQ(
+            call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } }).value("isSuccess", ""), "Y");
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, demoPayKitsPayer(state, orderId), orderId); });
+    };
+    auto partly = [&] {
+        auto [fillOrder, orderId] = order("1000001");
+        return Placed { orderId, at(fillOrder, "/payBalance"), "" };
+    };
+    auto booked = [&](bool usesBalance) {
+        call("/presell/cart/presellPurchase.jsp",
+            { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" }, { "preSellPromoItem", "PS2026" },
+                { "skuID", "1006001" } });
+        if (usesBalance)
+            call("/presell/checkout/virtualAccountPay.jsp", { { "vPayAmount", "" } });
+        auto submitted = call("/presell/checkout/submitOrder.jsp",
+            { { "mobileNum", "13800138000" },
+                { "payPassword", TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
+        auto orderId = submitted.value("orderId", "");
+        EXPECT_FALSE(orderId.empty()) << submitted.dump();
+        if (!usesBalance)
+            payOnline(orderId);
+        return Placed { orderId, usesBalance ? "100.50" : "", usesBalance ? "" : "100.50" };
+    };
+    constexpr double presaleClosing = DemoPresale::bookingSeconds + DemoPresale::balanceSeconds;
+    struct Row {
+        const char* name;
+        std::function<Placed()> place;
+        double after; // Seconds on the app's clock from the placing to the look.
+        const char* status;
+        bool givesBack;
+    };
+    const Row rows[] = {
+        { "unpaid past its hour, part of it paid from the balance", partly, DemoOrderList::paySeconds, "已取消", true },
+        { "cancelled by its buyer",
+            [&] {
+                auto placed = partly();
+                EXPECT_EQ(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", placed.orderId } })
+                              .value("isSuccess", ""),
+                    "Y");
+                return placed;
+            },
+            60, "已取消", true },
+        { "a presale order whose deposit the balance paid, past its balance time", [&] { return booked(true); },
+            presaleClosing, "已取消", true },
+        { "a presale order whose deposit was paid online, past its balance time", [&] { return booked(false); },
+            presaleClosing, "已取消", true },
+        // After the rows that give back: it keeps the balance it took.
+        { "paid in time and looked at only after its deadline",
+            [&] {
+                auto placed = partly();
+                payOnline(placed.orderId);
+                return placed;
+            },
+            DemoOrderList::paySeconds + 60, "已支付", false },
+        // Last: the account keeps paying at the store.
+        { "paid at the store, which has no time to pay in",
+            [&] {
+                store->changeState([&](DemoState& state) {
+                    DemoMember::choices(state, "payment", "tulo_demo")["payModeID"] = "tuloStore";
+                    state.section("checkout")["tulo_demo"] = { { "coupons", Json::array() },
+                        { "lines", Json::array({ { { "skuID", "1000004" }, { "count", 1 } } }) } };
+                });
+                return Placed { call("/order/checkout/submitOrder.jsp").value("orderId", ""), "", "" };
+            },
+            DemoOrderList::paySeconds + 60, "待支付", false },
+    };
+    auto money = [](const std::string& text) { return text.empty() ? Decimal::zero() : Decimal::fromString(text); };
+    // The balance's records of what came back for the order.
+    auto returned = [&](const std::string& orderId) {
+        std::vector<std::string> amounts;
+        for (const auto& record : call("/profile/virtualAccountDetail.jsp").value("virtualAccount", Json::array()))
+            if (record.value("orderId", "") == orderId && record.value("type", "") == "订单退款")
+                amounts.push_back(record.value("amount", ""));
+        return amounts;
+    };
+    auto refunded = [&](const std::string& orderId) {
+        auto list = call("/profile/return/newRefundRecordList.jsp", { { "currentPage", "1" } });
+        for (const auto& record : list.value("refundOrderResult", Json::array()))
+            if (record.value("associatedOrderId", "") == orderId)
+                return at(record, "/refundOrderHistory/refundAmmount");
+        return std::string();
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto placedAt = Clock::now();
+        auto held = money(balance());
+        auto placed = row.place();
+        ASSERT_FALSE(placed.orderId.empty());
+        Clock::advance(placedAt + row.after - Clock::now());
+        bool isCancelled = std::string(row.status) == "已取消";
+        // Every look sees the same: the returns happened once, when the order's time ran out.
+        for (int look = 0; look < 2; ++look) {
+            EXPECT_EQ(listed(placed.orderId).value("orderStatus", ""), row.status);
+            EXPECT_EQ(at(detail(placed.orderId), "/headInfo/orderHeadInfo/state"), row.status);
+            auto cancelledTab = call("/profile/order/newUserOrderListView.jsp",
+                { { "orderStatus", 4 }, { "pageSize", 50 },
+                    { "currentPage",
+                        1 } }).value("orderlist", Json::array());
+            EXPECT_EQ(std::any_of(cancelledTab.begin(), cancelledTab.end(),
+                          [&](const Json& each) { return each.value("orderId", "") == placed.orderId; }),
+                isCancelled);
+            auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", placed.orderId } });
+            EXPECT_EQ(at(desk, "/cashierHeadInfo/payOrderMes") == "订单已取消", isCancelled) << desk.dump();
+            auto pay = call("/pay/payInfo.jsp", { { "orderId", placed.orderId }, { "payTal", "101" } });
+            EXPECT_EQ(pay.value("failReason", "") == "订单已取消", isCancelled) << pay.dump();
+
+            auto givenBack = row.givesBack ? money(placed.fromBalance) : Decimal::zero();
+            EXPECT_EQ(DemoCatalogue::moneyText(money(balance())),
+                DemoCatalogue::moneyText(held - money(placed.fromBalance) + givenBack));
+            EXPECT_EQ(returned(placed.orderId),
+                givenBack.isZero() ? std::vector<std::string> {}
+                                   : std::vector<std::string> { "+" + DemoCatalogue::moneyText(givenBack) });
+            EXPECT_EQ(refunded(placed.orderId), row.givesBack ? placed.online : "");
+        }
+    }
 }

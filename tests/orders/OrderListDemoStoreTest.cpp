@@ -74,16 +74,18 @@ TEST_F(OrderListDemoStoreTest, PagesTheSeededOrdersWithTheButtonsOfTheirState)
     EXPECT_EQ(codes(shipped->ships[0]->shipButtons), (std::vector<std::string> { "btn_cfm", "btn_track", "btn_act" }));
     EXPECT_FALSE(shipped->ships[0]->activationUrl.empty());
 
-    // The time to pay runs down with the store's clock; when it has run out the order is cancelled.
+    // The time to pay runs down with the store's clock; when it has run out the order is cancelled, no longer waiting.
     Clock::advance(600);
-    ASSERT_TRUE(find(page(2), "5100000101"));
-    EXPECT_EQ(find(page(2), "5100000101")->payRemainTime, "3000");
-    Clock::advance(3600);
+    auto waiting = find(page(2), "5100000101");
+    ASSERT_TRUE(waiting);
+    EXPECT_EQ(waiting->payRemainTime, "3000");
+    Clock::advance(3000);
     EXPECT_FALSE(find(page(2), "5100000101"));
-    auto lapsed = find(page(4), "5100000101");
-    ASSERT_TRUE(lapsed);
-    EXPECT_EQ(lapsed->orderStatus, "已取消");
-    EXPECT_EQ(lapsed->payRemainTime, "0");
+    auto cancelled = find(page(4), "5100000101");
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(cancelled->orderStatus, "已取消");
+    EXPECT_EQ(cancelled->payRemainTime, "0");
+    EXPECT_EQ(codes(cancelled->orderButtons), (std::vector<std::string> { "btn_buyaga", "btn_del" }));
 }
 
 TEST_F(OrderListDemoStoreTest, ActionsMoveOrdersBetweenTheTabs)

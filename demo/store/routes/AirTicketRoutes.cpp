@@ -15,6 +15,7 @@
 #include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
 #include "src/foundation/PersonalNumberMask.h"
@@ -616,6 +617,13 @@ std::optional<std::string> demoAirOrderAmount(DemoState& state, const std::strin
     return airAmount(orders[orderId]["payTotal"]).roundedToScale(2, RoundingMode::Plain).toString();
 }
 
+bool demoAirOrderIsCancelled(DemoState& state, const std::string& user, const std::string& orderId)
+{
+    auto& orders = airOrders(state, user);
+    return !orderId.empty() && orders.contains(orderId) && airText(orders[orderId], "user") == user
+        && DemoJson::integer(orders[orderId], "status", 0) == airCancelled;
+}
+
 DEMO_STORE_ROUTES(airTickets)
 {
     airRoute(store, "comm/aviationcities", [](const DemoCall& call, DemoState&) {
@@ -841,6 +849,9 @@ DEMO_STORE_ROUTES(airTickets)
     });
     airRoute(store, "orders/valid", [](const DemoCall& call, DemoState& state) {
         auto* order = airOrderOf(state, call);
+        // A cancelled order is told as cancelled, as the store tells it everywhere.
+        if (order && order->value("status", 0) == airCancelled)
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", DemoOrderList::cancelledMessage } });
         if (!order || order->value("status", 0) != airUnpaid)
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:订单不存在" } });
         auto before = (*order)["payTotal"];

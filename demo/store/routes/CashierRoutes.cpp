@@ -91,9 +91,17 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
     auto order = cashierOrder(call, state, orderId);
     if (order.is_null())
         return DemoReply::failure("订单不存在");
-    // Cancelled by the member or past its deadline, the order waits at no desk.
+    // A cancelled order is the member's still: the desk says it is cancelled, asks nothing and offers no way to pay.
     if (DemoOrderList::isCancelled(call, state, orderId))
-        return DemoReply::failure("订单已取消");
+        return DemoReply::json({ { "isSuccess", "Y" },
+            { "cashierHeadInfo",
+                { { "payAmount", "" }, { "orderType", order.value("orderType", std::string("1")) },
+                    { "orderTypeName", "普通商品" }, { "orderSource", order.value("orderSource", std::string("1")) },
+                    { "payStatus", "1" }, { "encryptOrderId", "demo-" + orderId }, { "sign", "demo-sign" },
+                    { "orderSubmitMes", "订单号：" + orderId }, { "payOrderMes", DemoOrderList::cancelledMessage },
+                    { "cancelWarningMes", "" }, { "payWayDesc", DemoJson::string(order, "paymentMethodDesc") } } },
+            { "payType", "1" }, { "bottomMes", "" }, { "payListShowNum", "3" }, { "payList", Json::array() },
+            { "transferInfos", Json::array() } });
     // The way of paying the order's fill order chose, else the one the account saved last.
     auto method = order.value("payModeID",
         DemoMember::choices(state, "payment", call.user).value("payModeID", std::string("onlinePayment")));

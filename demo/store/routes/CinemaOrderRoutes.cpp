@@ -798,6 +798,16 @@ std::optional<std::string> DemoCinema::seatOrderAmount(
     return std::nullopt;
 }
 
+bool DemoCinema::isSeatOrderCancelled(DemoState& state, const std::string& siteOrderNo, const std::string& user)
+{
+    auto member = DemoCinema::profileIDOf(user);
+    for (auto& order : demoSavedSection(state)["orders"])
+        if (!member.empty() && DemoJson::text(order, "member") == member
+            && DemoJson::text(order, "siteOrderNo") == siteOrderNo && !order.value("paid", false))
+            return order.value("cancelled", false) || demoNow() >= order.value("created", 0.0) + demoPayWindow(order);
+    return false;
+}
+
 namespace {
 
 // The member's seat and voucher orders as the order list gives them, of one type and status (0 for any) and made

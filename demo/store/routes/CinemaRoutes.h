@@ -32,6 +32,8 @@ std::string callerUser();
 // The amount still to pay of a seat order the user made in the run, by its site order number; nothing for one that
 // is paid, cancelled, unknown or another member's.
 std::optional<std::string> seatOrderAmount(DemoState& state, const std::string& siteOrderNo, const std::string& user);
+// Whether the user's seat order of that site order number is cancelled: by the member, or unpaid past its time.
+bool isSeatOrderCancelled(DemoState& state, const std::string& siteOrderNo, const std::string& user);
 // The price in yuan of a voucher of the demo cinema's voucher panel ("T101" on), and its name; nothing for an
 // unknown id.
 std::optional<double> voucherPrice(const std::string& ticketID);

@@ -165,6 +165,20 @@ bool spend(
     return true;
 }
 
+void refund(DemoState& state, const std::string& user, const Decimal& amount, const std::string& orderId,
+    const std::string& date)
+{
+    if (amount.isNaN() || amount.isZero() || amount.isNegative())
+        return;
+    auto& record = funds(state, user);
+    record["balance"] = TLBMoneyCompute::twoPlaces(demoMemberDecimal(record, "balance") + amount);
+    if (!record["balanceRecords"].is_array())
+        record["balanceRecords"] = Json::array();
+    record["balanceRecords"].insert(record["balanceRecords"].begin(),
+        Json { { "type", "订单退款" }, { "amount", "+" + TLBMoneyCompute::twoPlaces(amount) }, { "date", date },
+            { "orderId", orderId } });
+}
+
 Json& choices(DemoState& state, const char* kind, const std::string& user)
 {
     auto& record = state.section(kind)["users"][user.empty() ? std::string("guest") : user];

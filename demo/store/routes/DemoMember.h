@@ -65,6 +65,10 @@ PointsOffer pointsOffer(DemoState& state, const std::string& user);
 // nothing taken, when the user holds less than that.
 bool spend(
     DemoState& state, const std::string& user, const Decimal& balance, long long shanxing, const std::string& orderId);
+// Gives back to the balance what an order took from it, its order cancelled, with a record of the movement ("订单退款")
+// dated `date` as the records write it ("2026/12/28").
+void refund(DemoState& state, const std::string& user, const Decimal& balance, const std::string& orderId,
+    const std::string& date);
 
 // How many coupons the user's wallet lists as unused (defined with the coupon routes): the account tab's figure.
 long long couponCount(DemoState& state, const std::string& user);

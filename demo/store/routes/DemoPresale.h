@@ -28,7 +28,8 @@ Balance balanceOf(const Json& record);
 // Whole seconds until the window closes; 0 once it closed.
 long long balanceRemaining(const Json& record);
 // What the store says of a deposit-paid order: when its balance can be paid (before the window), by when (while
-// open), or that the time is over.
+// open), or, once the time closed unpaid, that the order is cancelled and its deposit returned (what was paid from
+// the balance to the balance, what was paid online the way it was paid).
 std::string balanceTip(const Json& record);
 // The store's refusal of a balance payment of the run's order record while its window is not open; nothing for an
 // order whose balance may be paid now or that is no deposit-paid presale order.
@@ -39,5 +40,8 @@ std::optional<std::string> balanceRefusal(DemoState& state, const std::string& u
 // fill order took from the member's balance are kept as "depositPaidTotal", and what the order asks from then on is
 // its balance. False for any other order, which the payment pays as a whole.
 bool takeDeposit(Json& order, const std::string& chargedOnline);
+// How many members of the run booked the presale: each with a presale order whose deposit is paid, once. The goods
+// page counts them with the store's earlier bookings.
+long long bookedMembers(DemoState& state);
 
 }

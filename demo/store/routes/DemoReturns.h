@@ -4,10 +4,15 @@
 
 #include <string>
 
-// The after-sales applications of the run's members, for the order detail's "申请售后".
+// The after-sales applications of the run's members, for the order detail's "申请售后", and their refunds.
 namespace DemoReturns {
 
 // Whether the member applied for that goods of the order.
 bool hasApplied(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId);
+// Adds a refund of the member's cancelled order to the refund records, on top: `amount` (a money text) paid back
+// online the way it was paid, at `time` ("2026-12-28 10:00:00"), for the order's goods lines as the order list keeps
+// them ("prodName", "quantity", "salePrice", "imageurl").
+void addCancellationRefund(DemoState& state, const std::string& user, const std::string& orderId,
+    const std::string& amount, const std::string& time, const Json& products);
 
 }

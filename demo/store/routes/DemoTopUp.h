@@ -20,8 +20,6 @@ inline constexpr long long unpaidSampleAge = 5 * 60;
 
 // The banners of a top-up content page key; nothing for any other key.
 std::optional<Json> contentPage(const std::string& keyProms);
-// A top-up order of the user as the cashier reads an order ("orderId", "payAmount", "orderSource"); null when the
-// user has no such top-up order.
 // The user's top-up orders, oldest first; the run's sample orders (every state of both kinds) are added first.
 Json& orders(DemoState& state, const std::string& user);
 // Moves an order of the user on by its payment and the clock.
@@ -30,6 +28,8 @@ void advance(DemoState& state, const std::string& user, Json& order);
 std::string areaOf(long long number);
 // A denomination's arrival and validity text ("" for phone credit).
 std::string arrivalOf(long long cid);
+// A top-up order of the user as the cashier reads an order ("orderId", "payAmount", "orderSource", and
+// "isCancelled" true once it is cancelled); null when the user has no such top-up order.
 Json cashierOrder(const std::string& user, const std::string& orderId, DemoState& state);
 
 }

@@ -6,6 +6,7 @@
 // for; reserving books the goods for the user for the run and refuses a repeat.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoActivitySales.h"
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/RushBuyRoutes.h"
@@ -59,6 +60,20 @@ Json flashSaleColours(const std::string& chosen)
     return Json::array({ { { "attrName", "颜色" }, { "attrList", values } } });
 }
 
+// The pieces the run's members paid of the entry's activity are bought too, and no longer left: at the last one the
+// entry is sold out.
+void flashSaleCountSold(DemoState& state, Json& entry)
+{
+    auto pieces = DemoActivitySales::paidOf(state, DemoJson::string(entry, "grouponActivityId")).pieces;
+    if (pieces == 0)
+        return;
+    auto total = DemoJson::integer(entry, "totalNum", 0LL);
+    auto bought = std::min(total, DemoJson::integer(entry, "boughtNum", 0LL) + pieces);
+    entry["boughtNum"] = bought;
+    if (bought >= total && DemoJson::integer(entry, "saleState", 0LL) == 1)
+        entry["saleState"] = 2;
+}
+
 // The goods reply of an item.
 Json flashSaleDisplay(const std::string& id, DemoState& state)
 {
@@ -100,6 +115,7 @@ Json flashSaleDisplay(const std::string& id, DemoState& state)
                     .roundedToScale(1, RoundingMode::Plain)
                     .toString()
                 + "折";
+        flashSaleCountSold(state, black);
         reply["skuList"] = Json::array({ black });
         return reply;
     }
@@ -135,8 +151,10 @@ Json flashSaleDisplay(const std::string& id, DemoState& state)
             { "fnShopUrl", "https://m.tulo.example/shop-" + std::string(shop.id) + ".html" } };
     }
     // The goods' own review count, as its goods page and lists show it.
-    for (auto& entry : entries)
+    for (auto& entry : entries) {
         DemoAppraise::showReviewCount(state, entry, "appraiseCount", DemoJson::string(entry, "goodsNo"));
+        flashSaleCountSold(state, entry);
+    }
     reply["skuList"] = entries;
     return reply;
 }

@@ -350,6 +350,19 @@ bool isSentOrder(const DemoCall& call, DemoState& state, const std::string& orde
         sent.begin(), sent.end(), [&](const Json& order) { return DemoJson::string(order, "orderId") == orderId; });
 }
 
+bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    // A member who never saw or sent a gift has none: asking starts no seeds' time.
+    const auto& everyone = state.section(giftSection);
+    auto mine = everyone.find(call.user);
+    if (mine == everyone.end() || !mine->is_object() || (!mine->contains("seededAt") && !mine->contains("sent")))
+        return false;
+    for (const auto& order : giftSentOrders(call, state))
+        if (DemoJson::string(order, "orderId") == orderId)
+            return DemoJson::string(order, "orderState") == "已取消";
+    return false;
+}
+
 std::optional<DemoReply> cancel(const DemoCall& call, DemoState& state)
 {
     auto order = giftSentOrder(call, state, DemoJson::text(call.body(), "orderId"));
@@ -359,12 +372,6 @@ std::optional<DemoReply> cancel(const DemoCall& call, DemoState& state)
         return DemoReply::failure("该订单当前状态不能取消");
     giftMark(giftUser(call, state), "cancelled", DemoJson::string(*order, "orderId"));
     return DemoReply::json({ { "isSuccess", "Y" }, { "flag", "Y" } });
-}
-
-bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orderId)
-{
-    auto order = giftSentOrder(call, state, orderId);
-    return order && DemoJson::string(*order, "orderState") == "已取消";
 }
 
 std::optional<DemoReply> confirm(const DemoCall& call, DemoState& state)

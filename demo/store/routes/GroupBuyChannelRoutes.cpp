@@ -6,6 +6,7 @@
 #include "demo/store/routes/GroupBuyChannelRoutes.h"
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoActivitySales.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
 #include <nlohmann/json.hpp>
@@ -32,7 +33,7 @@ Json channelCategories()
 }
 
 // A content goods entry of a group-buy activity over a catalogue SKU.
-Json channelGoods(const char* itemId, const char* skuID, const char* price, int saleState)
+Json channelGoods(DemoState& state, const char* itemId, const char* skuID, const char* price, int saleState)
 {
     const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
     std::string name = goods ? DemoJson::text(*goods, "skuName") : "团购商品";
@@ -43,14 +44,14 @@ Json channelGoods(const char* itemId, const char* skuID, const char* price, int 
                 { "priceBean",
                     { { "skuGrouponBuyPrice", price }, { "skuOriginalPrice", "0.00" }, { "saleState", saleState },
                         { "salePromoItem", itemId },
-                        { "boughtNum", std::to_string(GroupBuyChannelDemo::boughtCount(itemId)) } } } } } };
+                        { "boughtNum", std::to_string(GroupBuyChannelDemo::boughtCount(state, itemId)) } } } } } };
 }
 
-Json channelPage()
+Json channelPage(DemoState& state)
 {
-    Json hot = Json::array({ channelGoods("TG1", "1001001", "79.00", 1), channelGoods("TG2", "1001005", "59.00", 1),
-        channelGoods("TG3", "1001001", "75.00", 0), channelGoods("TG4", "1001001", "75.00", 3),
-        channelGoods("TG5", "1001004", "69.00", 2) });
+    Json hot = Json::array({ channelGoods(state, "TG1", "1001001", "79.00", 1),
+        channelGoods(state, "TG2", "1001005", "59.00", 1), channelGoods(state, "TG3", "1001001", "75.00", 0),
+        channelGoods(state, "TG4", "1001001", "75.00", 3), channelGoods(state, "TG5", "1001004", "69.00", 2) });
     Json carousel = Json::array();
     for (int k = 0; k < 6; ++k)
         carousel.push_back(hot[k % 5]);
@@ -95,7 +96,7 @@ Json channelPage()
 
 // One page of a child category's group buys: 23 each (none in "106"), sorted by discount ("sortByClause" 2) or time
 // left (5) in the asked direction, the self-run ones alone with "isBbc" 1.
-Json categoryGoods(const Json& body)
+Json categoryGoods(DemoState& state, const Json& body)
 {
     std::string category = DemoJson::text(body, "categoryId");
     long long clause = DemoJson::number(body, "sortByClause", 0);
@@ -119,7 +120,7 @@ Json categoryGoods(const Json& body)
                 { "skuName", "团购好物 " + category + "-" + std::to_string(k + 1) },
                 { "grouponGoodsImgUrl", std::string(channelPictures) + "P1001-black.png" },
                 { "skuGrouponBuyPriceDesc", priceText }, { "skuOriginalPriceDesc", "¥ 99.00" },
-                { "boughtNum", std::to_string(GroupBuyChannelDemo::boughtCount(items[k % 5])) },
+                { "boughtNum", std::to_string(GroupBuyChannelDemo::boughtCount(state, items[k % 5])) },
                 { "isBbc", bbc ? 1 : 0 }, { "saleState", k == 4 ? 0 : 1 }, { "ramainTime", times[k % 3] },
                 { "priceDiscount", std::to_string(discount) } });
         }
@@ -139,7 +140,7 @@ Json categoryGoods(const Json& body)
 
 // The search's matches: 25 for "手机" (in every sale state, one first release, one badge of a colour that is no
 // colour, self-run and not), none for anything else; pages of the asked size.
-Json searchGoods(const Json& body)
+Json searchGoods(DemoState& state, const Json& body)
 {
     std::string keyword = DemoJson::text(body, "question");
     long long page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
@@ -152,8 +153,8 @@ Json searchGoods(const Json& body)
             { "grouponGoodsImgUrl", std::string(channelPictures) + "P1001-black.png" },
             { "skuGrouponBuyPriceDesc", "¥ " + std::to_string(999 + k) + ".00" },
             { "skuOriginalPriceDesc", k % 4 == 3 ? "¥ 0" : "¥ 1299.00" },
-            { "boughtNum", GroupBuyChannelDemo::boughtCount(items[k % 5]) }, { "saleState", k % 4 }, { "isBbc", k % 2 },
-            { "grouponGoodsMark", k == 0 ? 1 : 0 } };
+            { "boughtNum", GroupBuyChannelDemo::boughtCount(state, items[k % 5]) }, { "saleState", k % 4 },
+            { "isBbc", k % 2 }, { "grouponGoodsMark", k == 0 ? 1 : 0 } };
         if (k % 3 == 0) {
             goods["grouponGoodsTitle"] = "爆款";
             goods["grouponGoodsTitleColor"] = k == 3 ? "orange" : "#ff8000";
@@ -167,22 +168,22 @@ Json searchGoods(const Json& body)
 
 namespace GroupBuyChannelDemo {
 
-long long boughtCount(const std::string& activityId)
+long long boughtCount(DemoState& state, const std::string& activityId)
 {
     static const std::pair<const char*, long long> counts[]
         = { { "TG1", 27 }, { "TG2", 34 }, { "TG3", 20 }, { "TG4", 41 }, { "TG5", 16 } };
-    for (const auto& [id, count] : counts) {
-        if (activityId == id)
-            return count;
-    }
-    return 0;
+    auto known = std::find_if(
+        std::begin(counts), std::end(counts), [&](const auto& entry) { return activityId == entry.first; });
+    if (known == std::end(counts))
+        return 0;
+    return known->second + DemoActivitySales::paidOf(state, activityId).members;
 }
 
-std::optional<Json> contentPage(const std::string& keyProms)
+std::optional<Json> contentPage(const std::string& keyProms, DemoState& state)
 {
     if (keyProms != channelPageKey)
         return std::nullopt;
-    return channelPage();
+    return channelPage(state);
 }
 
 }
@@ -192,11 +193,11 @@ DEMO_STORE_ROUTES(groupBuyChannel)
     store.route("POST", "/mobile/groupon/grouponSearch/display/filter/newGroupOnFilterPanel.jsp",
         DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) { return DemoReply::json(channelCategories()); });
     store.route("POST", "/mobile/groupon/grouponSearch/todayGroupOn.jsp", DemoStore::Access::Anyone,
-        [](const DemoCall& call, DemoState&) {
+        [](const DemoCall& call, DemoState& state) {
             auto body = call.body();
             if (!body.is_object())
                 body = Json::object();
-            return DemoReply::json(body.contains("question") ? searchGoods(body) : categoryGoods(body));
+            return DemoReply::json(body.contains("question") ? searchGoods(state, body) : categoryGoods(state, body));
         });
     // The brand group-buy pages of the banner and the brand floor: the activity at its group price with the count the
     // lists show, and the way into its group-buy goods page.
@@ -207,8 +208,8 @@ DEMO_STORE_ROUTES(groupBuyChannel)
     };
     for (auto page : { BrandPage { "TG1", "1001001", "79.00" }, BrandPage { "TG2", "1001005", "59.00" } }) {
         store.route("GET", std::string("/groupon/") + page.itemId + ".html", DemoStore::Access::Anyone,
-            [page](const DemoCall&, DemoState&) {
-                auto goods = channelGoods(page.itemId, page.skuID, page.price, 1);
+            [page](const DemoCall&, DemoState& state) {
+                auto goods = channelGoods(state, page.itemId, page.skuID, page.price, 1);
                 const auto& bean = goods["goodsBean"];
                 std::string name = DemoJson::string(bean, "skuName");
                 std::string item = page.itemId;
@@ -216,7 +217,7 @@ DEMO_STORE_ROUTES(groupBuyChannel)
                     .body = "<html><head><meta charset=\"utf-8\"><title>品牌团购</title></head><body><h1>品牌团购</h1>"
                             "<p>"
                         + name + " 团购价¥" + DemoJson::string(bean["priceBean"], "skuGrouponBuyPrice") + "</p><p>"
-                        + std::to_string(GroupBuyChannelDemo::boughtCount(item)) + "人已参团，满2件包邮</p>"
+                        + std::to_string(GroupBuyChannelDemo::boughtCount(state, item)) + "人已参团，满2件包邮</p>"
                         + "<p><a href=\"https://m.tulo.example/groupon_detail-" + item
                         + ".html\">立即参团</a></p></body></html>" };
             });

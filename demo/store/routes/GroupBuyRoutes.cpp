@@ -26,8 +26,8 @@ constexpr long long groupBuyStartDelay = 65; // Seconds.
 long long groupBuyNow() { return static_cast<long long>(std::floor(Clock::now())); }
 
 // The catalogue's goods of the SKU at the activity's price, sale state and per-person limit.
-Json groupBuySku(const std::string& activityId, const char* skuID, const char* colour, const char* size,
-    const char* price, int saleState)
+Json groupBuySku(DemoState& state, const std::string& activityId, const char* skuID, const char* colour,
+    const char* size, const char* price, int saleState)
 {
     const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
     std::string name = goods ? DemoJson::text(*goods, "skuName") : "团购商品";
@@ -39,9 +39,9 @@ Json groupBuySku(const std::string& activityId, const char* skuID, const char* c
         { "skuName", name + " " + colour + " " + size }, { "skuGrouponPriceDesc", std::string("¥") + price },
         { "skuGrouponBuyPrice", price }, { "skuOriginalPriceDesc", "¥" + regular }, { "skuPriceDesc", "¥" + regular },
         { "saleState", saleState }, { "everyoneLimitBuyNum", 3 },
-        { "boughtNum", GroupBuyChannelDemo::boughtCount(activityId) }, { "appraiseCount", 12 }, { "highPraise", 97.6 },
-        { "toBeginTime", 0 }, { "ramainTime", 2 * 86400 + 3600 }, { "ad", "" }, { "skuThumbImgUrl", picture },
-        { "csUrl", "https://m.tulo.example/groupon/" + activityId + ".html" },
+        { "boughtNum", GroupBuyChannelDemo::boughtCount(state, activityId) }, { "appraiseCount", 12 },
+        { "highPraise", 97.6 }, { "toBeginTime", 0 }, { "ramainTime", 2 * 86400 + 3600 }, { "ad", "" },
+        { "skuThumbImgUrl", picture }, { "csUrl", "https://m.tulo.example/groupon/" + activityId + ".html" },
         { "goodsShareUrl", "https://m.tulo.example/groupon/" + activityId + ".html" }, { "firstCategoryName", "服饰" },
         { "secondCategoryName", "男装" }, { "thirdCategoryName", "T恤" },
         { "attributeList",
@@ -84,12 +84,12 @@ Json groupBuyDetail(const std::string& activityId, DemoState& state)
     Json reply = { { "isSuccess", "Y" }, { "isBbc", "N" }, { "salesPropertyList", Json::array() },
         { "skuList", Json::array() } };
     if (activityId == "TG1") {
-        auto first = groupBuySku("TG1", "1001001", "黑色", "M", "79.00", 1);
+        auto first = groupBuySku(state, "TG1", "1001001", "黑色", "M", "79.00", 1);
         first["ad"] = "<b>纯棉舒适</b>&nbsp;夏日必备";
         first["promWords"] = "满2件包邮";
         first["skuOriginalPriceDesc"] = "¥ 0 ";
-        auto soldOut = groupBuySku("TG1", "1001002", "黑色", "L", "79.00", 2);
-        auto white = groupBuySku("TG1", "1001004", "白色", "M", "69.00", 1);
+        auto soldOut = groupBuySku(state, "TG1", "1001002", "黑色", "L", "79.00", 2);
+        auto white = groupBuySku(state, "TG1", "1001004", "白色", "M", "69.00", 1);
         white["skuOriginalPriceDesc"] = "¥0.00";
         // By activity the last entry is shown first.
         reply["skuList"] = Json::array({ soldOut, white, first });
@@ -98,19 +98,19 @@ Json groupBuyDetail(const std::string& activityId, DemoState& state)
         reply["bbcShopInfo"] = groupBuyShop();
         reply["newestGoodAppraise"] = groupBuyNewestReview();
     } else if (activityId == "TG2") {
-        reply["skuList"] = Json::array({ groupBuySku("TG2", "1001005", "白色", "L", "59.00", 1) });
+        reply["skuList"] = Json::array({ groupBuySku(state, "TG2", "1001005", "白色", "L", "59.00", 1) });
         reply["salesPropertyList"] = groupBuyProperties("白色", "L");
     } else if (activityId == "TG3") {
         auto& section = state.section("groupBuy");
         if (!section.contains("startsAt"))
             section["startsAt"] = groupBuyNow() + groupBuyStartDelay;
         long long left = DemoJson::integer(section, "startsAt", groupBuyNow()) - groupBuyNow();
-        auto sku = groupBuySku("TG3", "1001001", "黑色", "M", "75.00", left > 0 ? 0 : 1);
+        auto sku = groupBuySku(state, "TG3", "1001001", "黑色", "M", "75.00", left > 0 ? 0 : 1);
         sku["toBeginTime"] = std::max(left, 0LL);
         sku["boughtNum"] = 0;
         reply["skuList"] = Json::array({ sku });
     } else if (activityId == "TG4") {
-        reply["skuList"] = Json::array({ groupBuySku("TG4", "1001001", "黑色", "M", "75.00", 3) });
+        reply["skuList"] = Json::array({ groupBuySku(state, "TG4", "1001001", "黑色", "M", "75.00", 3) });
     } else if (activityId != "TG5") {
         return Json();
     }

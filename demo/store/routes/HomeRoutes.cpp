@@ -53,7 +53,7 @@ DEMO_STORE_ROUTES(home)
                 return DemoReply::json(*topUp);
             if (auto finance = DemoFinance::contentPage(*key))
                 return DemoReply::json(*finance);
-            if (auto groupBuy = GroupBuyChannelDemo::contentPage(*key))
+            if (auto groupBuy = GroupBuyChannelDemo::contentPage(*key, state))
                 return DemoReply::json(*groupBuy);
             Json page = *key == homeDemoPageKey ? homeDemoData("promscms.json")
                 : *key == exclusiveDemoPageKey  ? homeDemoData("exclusive/promscms.json")

@@ -14,6 +14,7 @@
 #include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/LotteryRoutes.h"
+#include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "demo/store/routes/ScanRoutes.h"
 
@@ -85,6 +86,19 @@ struct OlderPayOrder {
 
 using OlderPayReply = std::function<Json(const OlderPayOrder&)>;
 
+// Whether the order the call names is cancelled, of whichever service it is: the pay paths then say so.
+bool olderPayIsCancelled(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    auto payType = DemoJson::string(call.body(), "payType");
+    if (payType == "6")
+        return demoAirOrderIsCancelled(state, call.user, orderId);
+    if (payType == "5")
+        return DemoCinema::isSeatOrderCancelled(state, orderId, call.user);
+    if (payType == "4" || payType == "7")
+        return false;
+    return DemoOrderList::isCancelled(call, state, orderId);
+}
+
 // The checks every pay path makes before it answers: a known order that is still to be paid.
 DemoStore::Handler olderPayRoute(OlderPayReply reply)
 {
@@ -93,6 +107,8 @@ DemoStore::Handler olderPayRoute(OlderPayReply reply)
         auto orderId = DemoJson::string(call.body(), "orderId");
         if (orderId.empty())
             orderId = DemoJson::string(call.body(), "pentityId");
+        if (!orderId.empty() && olderPayIsCancelled(call, state, orderId))
+            return DemoReply::failure(DemoOrderList::cancelledMessage);
         auto amount = olderPayAmount(call, state, orderId);
         if (!amount)
             return DemoReply::failure("订单不存在");
@@ -197,6 +213,16 @@ DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
     bool isPickUp = method == "tuloStore" || method == "storePick";
     auto orderType
         = DemoJson::string(order, "orderType").empty() ? std::string("1") : DemoJson::string(order, "orderType");
+    // A cancelled order says so and offers no way to pay.
+    if (DemoOrderList::isCancelled(call, state, orderId))
+        return DemoReply::json({ { "isSuccess", "Y" },
+            { "cashierHeadInfo",
+                { { "combinedPayOrder", orderId }, { "payAmount", "" }, { "orderType", orderType },
+                    { "orderSubmitMes", "订单号：" + orderId }, { "payOrderMes", DemoOrderList::cancelledMessage },
+                    { "cancelWarningMes", "" }, { "payWayDEsc", "在线支付" }, { "encryptOrderId", "demo-" + orderId },
+                    { "sign", "demo-sign" }, { "orderSite", "" } } },
+            { "payType", "1" }, { "bottomMes", "" }, { "transferInfos", Json::array() },
+            { "payList", Json::array() } });
     Json header { { "combinedPayOrder", orderId }, { "payAmount", DemoJson::string(order, "payAmount") },
         { "orderType", orderType }, { "orderSubmitMes", "订单提交成功，请您尽快付款！订单号：" + orderId },
         { "payOrderMes", isPickUp ? "" : "请您在24小时内完成支付，否则订单会被自动取消" },

@@ -174,7 +174,9 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
     int payType = orderType != "5" ? 3 : record.value("isDepositPaid", false) ? 2 : 1;
     // One paid at the store waits for no online payment and has no time to pay in, as its cashier says.
     bool paysOnline = (isUnpaid && !DemoOrderList::isPaidAtStore(order)) || isBalanceDue;
-    auto tip = isBalanceDue || isDepositPaid ? DemoPresale::balanceTip(record)
+    // A presale order whose balance time closed unpaid says why it was cancelled and where its deposit went.
+    bool isDepositKept = orderType == "5" && record.value("isDepositPaid", false);
+    auto tip = isBalanceDue || isDepositPaid || (isCancelled && isDepositKept) ? DemoPresale::balanceTip(record)
         : paysOnline ? std::string("请在剩余时间内完成支付，超时订单将自动取消")
         : isUnpaid   ? std::string("门店自提，到店付款")
                      : std::string();

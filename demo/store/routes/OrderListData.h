@@ -43,10 +43,15 @@ Json& orders(const DemoCall& call, DemoState& state);
 // The counts of the account tab's order entries, from the same records the list shows: "waitPayOrderNum" (the
 // 待支付 tab) and "readyConfirmOrderNum" (the shipped orders to receive), as text.
 Json counts(const DemoCall& call, DemoState& state);
-// The status text of an order or group record: "待支付", "已支付", "已出库", "已完成" or "已取消".
+// The status text of an order or group record: "待支付", "已支付", "已出库", "已完成" or "已取消". An unpaid order is
+// cancelled once its deadline passed (unless it is paid at a store or offline), a presale order whose balance time
+// closed unpaid once it closed.
 std::string statusText(const Json& record);
-// Whether the user's order (or sent gift) of that number is cancelled, by the member or unpaid past its deadline: it
-// is paid no more.
+// The store's word for a cancelled order wherever it is asked to be paid: the cashier shows it in place of the pay
+// rows and every pay step refuses with it.
+inline constexpr const char* cancelledMessage = "订单已取消";
+// Whether the user's order of that number, of the order list, the sent gifts or the top-up service, is cancelled: by
+// its buyer, or when its time to pay ran out.
 bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orderId);
 // Whether the record's order is paid at a store (its fill order chose the pay store or paying on pick-up): it waits
 // for no online payment and has no time to pay in.

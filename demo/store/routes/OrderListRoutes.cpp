@@ -13,6 +13,8 @@
 #include "demo/store/routes/DemoGifts.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPresale.h"
+#include "demo/store/routes/DemoReturns.h"
+#include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
@@ -45,11 +47,15 @@ constexpr const char* orderListStatusTexts[]
 
 long long orderListNow() { return static_cast<long long>(std::floor(Clock::now())); }
 
-bool orderListIsPastDeadline(const Json& record)
+// Whether an order waiting for its payment is past its deadline. One paid at a store, or whose offline transfer the
+// member reported (the store's staff match it by hand), has no time to pay in; a record without a deadline has none
+// either.
+bool orderListHasLapsed(const Json& record)
 {
+    if (record.value("isPaidAtStore", false) || record.contains("offlineReport"))
+        return false;
     auto deadline = DemoJson::integer(record, "deadline", 0LL);
-    return deadline > 0 && orderListNow() >= deadline && !record.value("isPaidAtStore", false)
-        && !record.contains("offlineReport");
+    return deadline > 0 && orderListNow() >= deadline;
 }
 
 OrderListState orderListStateOf(const Json& record)
@@ -64,17 +70,35 @@ OrderListState orderListStateOf(const Json& record)
             && orderListNow() < paidAt->get<long long>() + DemoOrderList::shippedAfterSeconds)
             return OrderListState::Paid;
         if (state == OrderListState::Unpaid && record.value("isDepositPaid", false)
-            && record.value("ordertype", "") == "5")
-            return DemoPresale::balanceOf(record) == DemoPresale::Balance::Open ? OrderListState::BalanceDue
-                                                                                : OrderListState::DepositPaid;
-        // The cashier promises to keep an unpaid order until its deadline and to cancel it then: past it, the order
-        // is cancelled on every page. An order paid at a store, or whose remittance was reported, waits for no
-        // online payment and so for no deadline.
-        if (state == OrderListState::Unpaid && orderListIsPastDeadline(record))
+            && record.value("ordertype", "") == "5") {
+            switch (DemoPresale::balanceOf(record)) {
+            case DemoPresale::Balance::NotOpen:
+                return OrderListState::DepositPaid;
+            case DemoPresale::Balance::Open:
+                return OrderListState::BalanceDue;
+            case DemoPresale::Balance::Closed:
+                // Its balance unpaid when its time closed, the purchase is given up: cancelled, its deposit back.
+                return OrderListState::Cancelled;
+            }
+        }
+        // Unpaid when its time to pay ran out, it was cancelled then, as its cashier said it would be.
+        if (state == OrderListState::Unpaid && orderListHasLapsed(record))
             return OrderListState::Cancelled;
         return state;
     }
     return OrderListState::Unpaid;
+}
+
+// Whether a payment made at `paidAt` (seconds since 1970) came while the unpaid record still waited for it: a
+// presale's balance before its balance time closed, any other before its deadline.
+bool orderListPaidInTime(const Json& record, long long paidAt)
+{
+    if (record.value("isDepositPaid", false) && record.value("ordertype", "") == "5")
+        return paidAt < DemoJson::integer(record, "balanceClosesAt", 0LL);
+    if (record.value("isPaidAtStore", false) || record.contains("offlineReport"))
+        return true;
+    auto deadline = DemoJson::integer(record, "deadline", 0LL);
+    return deadline <= 0 || paidAt < deadline;
 }
 
 std::string orderListStatusText(OrderListState state) { return orderListStatusTexts[static_cast<size_t>(state)]; }
@@ -375,10 +399,9 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
                 (*known)["isDepositPaid"] = true;
                 (*known)["restAmmount"] = DemoJson::text(order, "balanceAmount");
             }
-            // Stored unpaid, whatever its deadline says now: a payment made before the deadline counts, also when
-            // the list is first asked after it.
-            bool isWaiting
-                = known->value("state", "") == orderListStateNames[static_cast<size_t>(OrderListState::Unpaid)];
+            // It still waited for the payment when it was made: a payment noticed only after the order's time ran
+            // out counts by when it was made.
+            bool isWaiting = known->value("state", "") == "unpaid" && orderListPaidInTime(*known, paidAt);
             if (isPaidInFull && isWaiting) {
                 (*known)["state"] = orderListStateNames[static_cast<size_t>(
                     order.value("isVirtual", false) ? OrderListState::Completed : OrderListState::Shipped)];
@@ -494,8 +517,11 @@ Json orderListReplyOrder(const Json& record)
     // store's tip of when it can, in place of any button.
     if (isPresale) {
         bool isBalanceDue = state == OrderListState::BalanceDue;
-        order["isShowDepositAmount"]
-            = state == OrderListState::Unpaid || state == OrderListState::DepositPaid ? "Y" : "N";
+        // A cancelled one shows the deposit it asked or took (and gave back).
+        order["isShowDepositAmount"] = state == OrderListState::Unpaid || state == OrderListState::DepositPaid
+                || state == OrderListState::Cancelled
+            ? "Y"
+            : "N";
         order["isShowBalanceAmount"] = isBalanceDue ? "Y" : "N";
         order["depositDoneTip"] = state == OrderListState::DepositPaid ? DemoPresale::balanceTip(record) : "";
         if (isBalanceDue)
@@ -724,6 +750,7 @@ DemoReply orderListCancel(const DemoCall& call, DemoState& state)
     if (orderListStateOf(*order) != OrderListState::Unpaid || order->value("isShip", "N") == "Y")
         return DemoReply::failure("该订单当前状态不能取消");
     (*order)["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Cancelled)];
+    (*order)["cancelledAt"] = orderListNow();
     // Some screens read the cancellation's "flag" rather than "isSuccess".
     return DemoReply::json({ { "isSuccess", "Y" }, { "flag", "Y" } });
 }
@@ -1028,6 +1055,60 @@ DEMO_STATE_MEND(orders)
     return isMended ? std::vector<std::string> { "orders" } : std::vector<std::string> {};
 }
 
+// What a cancelled order took from the member goes back to the member, once: what its fill order took from the
+// balance, to the balance, and a presale order's deposit paid online, the way it was paid. Both are dated by the
+// cancellation: the buyer's, the close of a presale's balance time, or the deadline its payment missed.
+DEMO_CLOCK_SETTLEMENT(cancelledOrders)
+{
+    const auto& placed = state.section("orders");
+    auto mine = placed.find(user);
+    if (mine == placed.end() || !mine->is_array())
+        return;
+    auto money = [](const Json& order, const char* key) {
+        auto value = Decimal::fromString(DemoJson::text(order, key));
+        return value.isNaN() || value.isNegative() ? Decimal::zero() : value;
+    };
+    bool hasOpen = std::any_of(mine->begin(), mine->end(), [&](const Json& order) {
+        return !order.value("isSettled", false)
+            && (!money(order, "payBalance").isZero() || !money(order, "depositPaidOnline").isZero());
+    });
+    if (!hasOpen)
+        return;
+    DemoCall call;
+    call.user = user;
+    const auto& records = orderListOrders(call, state);
+    for (auto& order : state.section("orders")[user]) {
+        auto balance = money(order, "payBalance");
+        auto online = order.value("isDepositPaid", false) ? money(order, "depositPaidOnline") : Decimal::zero();
+        if (order.value("isSettled", false) || (balance.isZero() && online.isZero()))
+            continue;
+        auto orderId = DemoJson::text(order, "orderId");
+        auto record = std::find_if(
+            records.begin(), records.end(), [&](const Json& each) { return each.value("orderId", "") == orderId; });
+        if (record == records.end())
+            continue;
+        auto current = orderListStateOf(*record);
+        if (current == OrderListState::Unpaid || current == OrderListState::DepositPaid
+            || current == OrderListState::BalanceDue)
+            continue;
+        // Paid in full, the order keeps what it took.
+        order["isSettled"] = true;
+        if (current != OrderListState::Cancelled)
+            continue;
+        auto cancelledAt = record->contains("cancelledAt") ? DemoJson::integer(*record, "cancelledAt", 0LL)
+            : order.value("isDepositPaid", false)          ? DemoJson::integer(*record, "balanceClosesAt", 0LL)
+                                                           : DemoJson::integer(*record, "deadline", 0LL);
+        cancelledAt = std::min(cancelledAt, orderListNow());
+        order["returnedAt"] = cancelledAt;
+        DemoMember::refund(
+            state, user, balance, orderId, DemoClock::textAt(static_cast<double>(cancelledAt), "%Y/%m/%d"));
+        if (!online.isZero())
+            DemoReturns::addCancellationRefund(state, user, orderId, DemoCatalogue::moneyText(online),
+                DemoClock::textAt(static_cast<double>(cancelledAt), "%Y-%m-%d %H:%M:%S"),
+                record->value("orderProducts", Json::array()));
+    }
+}
+
 DEMO_STORE_ROUTES(orderlist)
 {
     using Access = DemoStore::Access;
@@ -1060,9 +1141,13 @@ std::string statusText(const Json& record) { return orderListStatusText(orderLis
 
 bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
-    auto* order = orderListLocate(call, state, orderId);
-    return (order && orderListStateOf(*order) == OrderListState::Cancelled)
-        || DemoGifts::isCancelled(call, state, orderId);
+    if (DemoGifts::isCancelled(call, state, orderId))
+        return true;
+    for (const auto& record : orderListOrders(call, state))
+        if (record.value("orderId", "") == orderId)
+            return orderListStateOf(record) == OrderListState::Cancelled;
+    auto topUp = DemoTopUp::cashierOrder(call.user, orderId, state);
+    return topUp.is_object() && topUp.value("isCancelled", false);
 }
 
 Json shippingHistory(const Json& order)

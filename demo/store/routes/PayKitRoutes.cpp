@@ -161,7 +161,7 @@ DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
         return DemoReply::failure("订单已支付");
     // A cancelled order is not paid any more, whatever page still offers it.
     if (DemoOrderList::isCancelled(call, state, orderId))
-        return DemoReply::failure("订单已取消");
+        return DemoReply::failure(DemoOrderList::cancelledMessage);
     // A presale order's balance is paid only in its balance window.
     if (auto refusal = DemoPresale::balanceRefusal(state, call.user, orderId))
         return DemoReply::failure(*refusal);
@@ -308,6 +308,8 @@ DEMO_STORE_ROUTES(payKits)
             auto orderId = DemoJson::string(call.body(), "orderId");
             if (!payKitHasOrder(call, state, orderId))
                 return DemoReply::failure("订单不存在");
+            if (DemoOrderList::isCancelled(call, state, orderId))
+                return DemoReply::failure(DemoOrderList::cancelledMessage);
             payKitMarks(state, call.user)["instalmentOrder"] = orderId;
             return DemoReply::json(payKitInstallments("", ""));
         });

@@ -355,7 +355,7 @@ std::string balanceTip(const Json& record)
     case Balance::Closed:
         break;
     }
-    return "尾款支付已于" + written("balanceClosesAt") + "截止，视为放弃购买";
+    return "尾款未在" + written("balanceClosesAt") + "前付清，视为放弃购买，订单已取消，定金已退回";
 }
 
 std::optional<std::string> balanceRefusal(const Json& order)
@@ -399,6 +399,18 @@ bool takeDeposit(Json& order, const std::string& chargedOnline)
     order["payAmount"] = DemoJson::text(order, "balanceAmount");
     order["isPaid"] = false;
     return true;
+}
+
+long long bookedMembers(DemoState& state)
+{
+    long long members = 0;
+    for (const auto& [user, orders] : state.section("orders").items()) {
+        if (orders.is_array() && std::any_of(orders.begin(), orders.end(), [](const Json& order) {
+                return DemoJson::text(order, "ordertype") == "5" && order.value("isDepositPaid", false);
+            }))
+            ++members;
+    }
+    return members;
 }
 
 }

@@ -523,6 +523,10 @@ DEMO_STORE_ROUTES(product)
             if (!sku)
                 return DemoReply::failure("未查询到相关价格");
             auto data = productInventoryData(*goods, *sku);
+            // The presale's bookings are the store's earlier ones and the members' of the run.
+            if (auto& presale = data["itemInfo"]; presale.contains("preSellInfo"))
+                presale["preSellInfo"]["preSellNum"]
+                    = DemoJson::integer(presale["preSellInfo"], "preSellNum", 0LL) + DemoPresale::bookedMembers(state);
             auto favoriteId = DemoFavourites::favouriteIdOf(
                 state, call.user, goods->goodsNo, (*sku)["skuID"].get<std::string>());
             if (!favoriteId.empty())

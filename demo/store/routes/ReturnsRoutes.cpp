@@ -427,6 +427,11 @@ DemoReply refundRecords(const DemoCall& call, DemoState& state)
                 { "refundOrderHistory",
                     history("7100000103", "2026-11-25 09:45:00", "退货退款", "499.00", "退款成功") } } }),
         returnsDataDay);
+    // The refunds of the member's cancelled orders come first, the newest on top.
+    const auto& everyone = state.section(returnsSection);
+    auto mine = everyone.find(call.user);
+    if (mine != everyone.end() && mine->is_object() && mine->contains("refunds") && (*mine)["refunds"].is_array())
+        records.insert(records.begin(), (*mine)["refunds"].begin(), (*mine)["refunds"].end());
     return DemoReply::json(paged("refundOrderResult", records, pageOf(call), recordPageSize));
 }
 
@@ -637,6 +642,31 @@ bool hasApplied(DemoState& state, const std::string& user, const std::string& or
         if (application.value("orderId", "") == orderId && application.value("skuid", "") == skuId)
             return true;
     return false;
+}
+
+void addCancellationRefund(DemoState& state, const std::string& user, const std::string& orderId,
+    const std::string& amount, const std::string& time, const Json& products)
+{
+    auto& refunds = state.section(returnsSection)[user]["refunds"];
+    if (!refunds.is_array())
+        refunds = Json::array();
+    Json items = Json::array();
+    for (const auto& product : products.is_array() ? products : Json::array())
+        if (DemoJson::integer(product, "itemType", 1) != 2)
+            items.push_back({ { "isShow", "Y" }, { "productAmmount", DemoJson::text(product, "salePrice") },
+                { "productCount", std::to_string(std::max(1LL, DemoJson::integer(product, "quantity", 1LL))) },
+                { "productName", DemoJson::text(product, "prodName") },
+                { "productPicture", DemoJson::text(product, "imageurl") } });
+    refunds.insert(refunds.begin(),
+        Json { { "associatedOrderId", orderId }, { "refundMethod", "原路退回" }, { "refundMethodCode", "4" },
+            { "productItem", items },
+            { "refundDetails",
+                Json::array(
+                    { { { "paymentAmmount", amount }, { "paymentMethod", "在线支付" }, { "paymentType", "1" } } }) },
+            { "refundOrderHistory",
+                { { "createDate2", time }, { "refundAmmount", amount }, { "refundMethod", "" },
+                    { "refundRequestId", "R" + orderId }, { "refundType", "取消订单退款" },
+                    { "status", "退款成功" } } } });
 }
 
 }

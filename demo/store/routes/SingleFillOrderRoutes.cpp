@@ -7,11 +7,13 @@
 // after them.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoActivitySales.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoCouponChooser.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
+#include "demo/store/routes/PayKitRoutes.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -268,15 +270,21 @@ DemoReply singleAdd(const DemoCall& call, DemoState& state, const std::string& t
     const auto* offer = singleOffer(type, DemoJson::text(body, "skuID"));
     if (!offer)
         return DemoReply::failure("该商品不在活动中");
-    if (offer->left == 0)
+    // What the activity's paid orders took is no longer left.
+    auto activity = DemoJson::text(body, "salePromoItem");
+    auto left = std::max(0LL, offer->left - DemoActivitySales::paidOf(state, activity).pieces);
+    if (left == 0)
         return DemoReply::failure("该商品已抢光");
     auto count = DemoJson::number(body, "buyCount", 1);
     if (count > offer->limit)
         return DemoReply::failure("每人限购" + std::to_string(offer->limit) + "件");
-    if (count > offer->left)
-        return DemoReply::failure("仅剩" + std::to_string(offer->left) + "件");
+    if (count > left)
+        return DemoReply::failure("仅剩" + std::to_string(left) + "件");
     auto& record = singleOf(call, state, type);
     record = Json { { "line", { { "skuID", offer->skuID }, { "count", count } } }, { "coupons", Json::array() } };
+    // The order is one of its activity's, which the activity's counts count once it is paid.
+    if (!activity.empty())
+        record["line"]["salePromoItem"] = activity;
     return singleOk();
 }
 
@@ -334,6 +342,9 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
                 { "confirm",
                     DemoCatalogue::callConfirmOf(
                         DemoMember::choices(state, "delivery", call.user).value("groups", Json::object())) } } } });
+    if (auto activity = DemoJson::text(singleOf(call, state, type).value("line", Json::object()), "salePromoItem");
+        !activity.empty())
+        orders.back()["grouponActivityId"] = activity;
     // The coupons the order took leave the wallet's unused list.
     DemoMember::useCoupons(state, call.user, singleOf(call, state, type)["coupons"]);
     singleUser(call, state).erase(type);
@@ -386,6 +397,32 @@ void singleWalletRoute(DemoStore& store, const std::string& path,
             return single(call, state, singleOf(call, state, active));
         return ordinary ? ordinary(call, state) : DemoReply::failure("结算类型有误");
     });
+}
+
+}
+
+namespace DemoActivitySales {
+
+Paid paidOf(DemoState& state, const std::string& activityId)
+{
+    Paid paid;
+    if (activityId.empty())
+        return paid;
+    for (const auto& [user, orders] : state.section("orders").items()) {
+        if (!orders.is_array())
+            continue;
+        bool hasPaid = false;
+        for (const auto& order : orders) {
+            if (DemoJson::string(order, "grouponActivityId") != activityId
+                || !(order.value("isPaid", false) || demoPayKitsIsPaid(state, user, DemoJson::string(order, "orderId"))))
+                continue;
+            hasPaid = true;
+            for (const auto& line : order.value("goods", Json::array()))
+                paid.pieces += std::max(1LL, DemoJson::integer(line, "goodsCount", 1LL));
+        }
+        paid.members += hasPaid ? 1 : 0;
+    }
+    return paid;
 }
 
 }

@@ -322,14 +322,17 @@ Json cashierOrder(const std::string& user, const std::string& orderId, DemoState
         if (DemoJson::string(order, "oid") != orderId)
             continue;
         topUpAdvance(state, user, order);
-        // A cancelled order is paid no more.
-        if (DemoJson::number(order, "ostat", 1) == 6)
-            return Json();
         auto amount = DemoJson::number(order, "pp", 0);
         char text[32];
         std::snprintf(text, sizeof text, "%lld.%02lld", amount / 100, amount % 100);
+        // The cashier's time to pay is the order's own half hour from its placing ("ots", in milliseconds, or seconds
+        // in an older record). A cancelled order is still the member's, told as cancelled, and is paid no more.
+        auto placed = DemoJson::number(order, "ots", 0);
+        auto placedSeconds = placed > 140000000000LL ? placed / 1000 : placed;
         return { { "orderId", orderId }, { "payAmount", text },
-            { "orderSource", DemoJson::string(order, "orderSource") }, { "paymentMethodDesc", "在线支付" } };
+            { "orderSource", DemoJson::string(order, "orderSource") }, { "paymentMethodDesc", "在线支付" },
+            { "deadline", placedSeconds + topUpPaySeconds },
+            { "isCancelled", DemoJson::number(order, "ostat", 1) == 6 } };
     }
     return Json();
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+class DemoState;
+
+// What the run's members bought of a group-buy or flash-sale activity, which its pages count with what the store sold
+// before the run. A single-item order keeps the activity it was placed under; it counts once its fill order paid it
+// in full or the payment provider was paid for it.
+namespace DemoActivitySales {
+
+struct Paid {
+    long long members { 0 }; // Each member with at least one paid order of the activity, once.
+    long long pieces { 0 }; // The pieces of those orders.
+};
+
+Paid paidOf(DemoState& state, const std::string& activityId);
+
+}
