@@ -142,7 +142,7 @@ DEMO_FINANCE_FAMILY_REQUEST(P500000002, 010)
             { "packageLeftAmountUnit", "元" }, { "purchaseAmount", billTable().minimum },
             { "purchaseAmountUnit", "元" }, { "limitPerTxn", billTable().limit }, { "limitPerTxnUnit", "元" },
             { "unitAmount", "1000" }, { "unitAmountUnit", "元" },
-            { "couponAvaliableCount", DemoJson::text(params, "userNo").empty() ? "0" : "2" } } };
+            { "couponAvaliableCount", DemoFinance::couponCountFor(state, "010") } } };
 }
 
 // An order: checked against the minimum, the limit and what is left, then taken from what is left.

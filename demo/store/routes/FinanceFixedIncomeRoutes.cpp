@@ -106,7 +106,7 @@ DEMO_FINANCE_FAMILY_REQUEST(P500000002, 040)
                  { "packageLeftAmountUnit", "元" }, { "purchaseAmount", fixedIncomeTable().minimum },
                  { "purchaseAmountUnit", "元" }, { "limitPerTxn", fixedIncomeTable().limit }, { "limitPerTxnUnit", "元" },
                  { "unitAmount", "100" }, { "unitAmountUnit", "元" },
-                 { "couponAvaliableCount", DemoJson::text(params, "userNo").empty() ? "0" : "2" },
+                 { "couponAvaliableCount", DemoFinance::couponCountFor(state, "040") },
                  { "serverTime", DemoFinance::serverTime() } } };
 }
 

@@ -205,8 +205,7 @@ DEMO_FINANCE_FAMILY_REQUEST(P500000002, 020)
     info["packageNo"] = packageNo;
     info["packageLeftAmount"] = p2pMoney(p2pOpenAmount(packageNo, state));
     info["packageLeftAmountUnit"] = "元";
-    if (DemoFinance::callerLoginName() != "tulo_demo")
-        info["couponAvaliableCount"] = "0";
+    info["couponAvaliableCount"] = DemoFinance::couponCountFor(state, "020");
     return { .data = info };
 }
 

@@ -53,6 +53,9 @@ std::optional<std::string> crowdfundingTradeAmount(
 // the member does not hold, has spent, or that this purchase cannot use (too small, another family's product).
 std::optional<std::string> couponPayAmount(
     DemoState& state, const std::string& couponId, const std::string& amount, const std::string& packageType);
+// How many of the calling member's coupons a purchase of a product of `packageType` can use at some amount, as the
+// fill order counts them ("2"): unused or about to expire, serving that family.
+std::string couponCountFor(DemoState& state, const std::string& packageType);
 // What an order of that amount pays with the coupon its fill order sent (the first of "couponArray"; every family's
 // order reads it the same way): the amount itself without one; nothing when the coupon cannot apply.
 std::optional<std::string> orderPayAmount(
@@ -79,10 +82,15 @@ std::optional<std::string> walletBalance(DemoState& state, const std::string& us
 // The balance the member's wallet starts the run with; nothing when the member starts without one.
 std::optional<std::string> walletStartingBalance(const std::string& user);
 // What the member holds of each kind of finance product, as its own records say: the P2P holdings (seeds and the
-// run's paid orders), the QianHe deposits paid and not yet returned, and the wallet money bookings keep reserved.
+// run's paid orders), the QianHe deposits paid and not yet returned, and the wallet money bookings keep frozen (what
+// the wallet's freeze records, "1", add up to: each booking's freeze less its unfreezes).
 Json p2pHoldings(DemoState& state, const std::string& user);
 Decimal qianHeDeposits(DemoState& state, const std::string& user);
 Decimal bookingsReserved(DemoState& state, const std::string& user);
+// Brings the member's bookings up to the app's clock: the demo member's seeds on first use, a booking whose seven days
+// passed uninvested expires and gives its part back to the wallet, and every booking has its freeze, unfreeze and
+// investment in the wallet's trades (those of an earlier state file's bookings are written now, at their times).
+void settleBookings(DemoState& state, const std::string& user);
 // The member's total wealth: the wallet's balance, the holdings of every family still held, the QianHe deposits and
 // the booked amounts. A payment from the wallet into a product leaves it as it is; one for goods lowers it.
 Decimal totalWealth(DemoState& state, const std::string& user);
@@ -106,6 +114,19 @@ void addEarnings(const Json& holdings, Earnings& earnings);
 // amount read from such a text, its grouping ignored.
 std::string groupedMoney(const Decimal& amount);
 Decimal moneyOf(const std::string& text);
+// A record of the member's wallet trades ("tradeDetails.jsp"): its kind ("1" 冻结, "4" 支付, ...) and the kind's
+// name when it is not the kind's own ("解冻"), the signed amount (what leaves the available balance is negative),
+// what it belongs to ("稳钱袋", a booking's number) and when, on the app's clock.
+struct WalletTrade {
+    std::string typeCode;
+    std::string typeName {};
+    Decimal amount = Decimal::zero();
+    std::string belongsTo;
+    double at = 0;
+};
+void addWalletTrade(DemoState& state, const std::string& user, const WalletTrade& trade);
+// The member's wallet trades, oldest first.
+Json walletTrades(DemoState& state, const std::string& user);
 // Sets the balance of the member's open wallet (plain decimal text).
 void setWalletBalance(DemoState& state, const std::string& user, const std::string& balance);
 // Pays a goods order's wallet share ("使用稳钱袋") from the member's open wallet, with a payment in its trade records;

@@ -177,6 +177,13 @@ Json cashierOrder(DemoState& state, const std::string& orderNo, const std::strin
     return DemoFinance::dataFile("centre").value("orders", Json::object()).value(orderNo, Json());
 }
 
+// An order whose pay time is over is closed: no cashier takes its payment (its coupon and stock are free again).
+bool payTimeOver(const Json& order) { return DemoJson::string(order, "failType") == "2"; }
+
+constexpr const char* payTimeOverText = "订单已超过支付时限";
+
+void addStatement(DemoState& state, const std::string& user, const std::string& typeCode, const Decimal& signedAmount);
+
 DemoReply sendCode(
     const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
 {
@@ -214,6 +221,8 @@ DemoReply confirmPay(
     auto order = cashierOrder(state, orderNo, call.user);
     if (!order.is_object() || record["paidOrders"].contains(orderNo))
         return refuse("订单不存在或已支付");
+    if (payTimeOver(order))
+        return refuse(payTimeOverText);
     auto& wallet = record["wallets"][call.user];
     auto balance = Decimal::fromString(DemoJson::string(wallet, "balance"));
     auto amount = Decimal::fromString(DemoJson::string(order, "payMoney"));
@@ -222,6 +231,8 @@ DemoReply confirmPay(
     wallet["balance"] = balance.subtract(amount).roundedToScale(2, RoundingMode::Plain).toString();
     record["paidOrders"][orderNo] = true;
     DemoFinance::markRunOrderPaid(state, orderNo, call.user);
+    // The payment is one of the wallet's trades, as a goods order's wallet share is.
+    addStatement(state, call.user, "4", Decimal::zero().subtract(amount));
     record["codes"].erase(call.user);
     return cashierAnswer(
         true, "", { { "isSuccess", "Y" }, { "version", "0.1" }, { "resDesc", "" }, { "rtnTime", serverTime() } }, keys);
@@ -529,16 +540,11 @@ const char* tradeTypeName(const std::string& code)
     return found == names.end() ? "交易" : found->second;
 }
 
-// A trade record of the run: its number, day and time, type, signed value and status.
+// A trade record of the run, now, of the wallet itself.
 void addStatement(DemoState& state, const std::string& user, const std::string& typeCode, const Decimal& signedAmount)
 {
-    auto& list = walletRecord(state)["statements"][user];
-    if (!list.is_array())
-        list = Json::array();
-    list.push_back({ { "tradeNo", "T" + std::to_string(static_cast<long long>(Clock::now() * 1000)) },
-        { "date", bindingTime().substr(0, 16) }, { "at", Clock::now() }, { "tradeTypeCode", typeCode },
-        { "tradeType", tradeTypeName(typeCode) }, { "status", "成功" }, { "belongNoDesc", "稳钱袋" },
-        { "value", (signedAmount.compare(Decimal::zero()) > 0 ? "+" : "") + money(signedAmount) } });
+    DemoFinance::addWalletTrade(state, user,
+        { .typeCode = typeCode, .amount = signedAmount, .belongsTo = "稳钱袋", .at = Clock::now() });
 }
 
 // The records of the date range ("0" all, "1" today, "2" a week, "3" a month, "4" six months) and type ("7" all),
@@ -566,6 +572,8 @@ Json statementPage(const Json& records, const Json& body, const char* typeKey)
 
 DemoReply tradeDetails(const DemoCall& call, DemoState& state, const Json& body)
 {
+    // The bookings' freezes and unfreezes are the wallet's trades too, also those of a booking that ended by itself.
+    DemoFinance::settleBookings(state, call.user);
     auto& statements = walletRecord(state)["statements"];
     auto records = statements.is_object() ? statements.value(call.user, Json::array()) : Json::array();
     return DemoReply::json({ { "isSuccess", "Y" }, { "tradeDetailList", statementPage(records, body, "tradeType") } });
@@ -582,6 +590,7 @@ DemoReply incomeDetails(const DemoCall& call, DemoState& state, const Json& body
 DemoReply tradeDetail(const DemoCall& call, DemoState& state, const Json& body)
 {
     auto tradeNo = openedField(body, "tradeNo");
+    DemoFinance::settleBookings(state, call.user);
     auto& statements = walletRecord(state)["statements"];
     auto records = statements.is_object() ? statements.value(call.user, Json::array()) : Json::array();
     for (const auto& record : records)
@@ -709,6 +718,8 @@ DemoReply payRequest(
     auto order = cashierOrder(state, orderNo, call.user);
     if (!order.is_object())
         return cashierAnswer(false, "订单不存在", {}, keys);
+    if (payTimeOver(order))
+        return cashierAnswer(false, payTimeOverText, {}, keys);
     auto amount = Decimal::fromString(DemoJson::string(order, "payMoney"));
     auto payMode = DemoJson::string(order, "payMode");
     auto wallet = walletRecord(state)["wallets"].value(call.user, Json());
@@ -750,6 +761,8 @@ DemoReply firstSend(
     auto order = cashierOrder(state, orderNo, call.user);
     if (!order.is_object() || walletRecord(state)["paidOrders"].contains(orderNo))
         return cashierAnswer(false, "订单不存在或已支付", {}, keys);
+    if (payTimeOver(order))
+        return cashierAnswer(false, payTimeOverText, {}, keys);
     auto cardNo = pairs["cardNo"];
     bool debit = cardNo.rfind("6222", 0) == 0;
     if (cardNo.size() < 14 || cardNo.size() > 19 || !Text::isAllDigits(cardNo)
@@ -806,8 +819,11 @@ DemoReply secondPay(
     if ((!matches(bound) && !isFirst) || pairs["validateCode"] != walletSetting("DemoStore.walletPayCode"))
         return cashierAnswer(false, "验证码错误", {}, keys);
     auto orderNo = pairs["cashierNo"];
-    if (!cashierOrder(state, orderNo, call.user).is_object() || record["paidOrders"].contains(orderNo))
+    auto order = cashierOrder(state, orderNo, call.user);
+    if (!order.is_object() || record["paidOrders"].contains(orderNo))
         return cashierAnswer(false, "订单不存在或已支付", {}, keys);
+    if (payTimeOver(order))
+        return cashierAnswer(false, payTimeOverText, {}, keys);
     record["paidOrders"][orderNo] = true;
     DemoFinance::markRunOrderPaid(state, orderNo, call.user);
     if (isFirst)
@@ -891,6 +907,36 @@ DEMO_STORE_ROUTES(financeWallet)
     store.route("GET", "/quickbankqueryapi/queryquickbank.dhtml", DemoStore::Access::Anyone, cashierCall(quickBanks));
     store.route("GET", "/wqdsendvalidatecode/sendCode.dhtml", DemoStore::Access::Anyone, cashierCall(sendCode));
     store.route("GET", "/wqdConfirmPay/confirmPay.dhtml", DemoStore::Access::Anyone, cashierCall(confirmPay));
+}
+
+void DemoFinance::addWalletTrade(DemoState& state, const std::string& user, const WalletTrade& trade)
+{
+    auto& record = walletRecord(state);
+    auto& list = record["statements"][user];
+    if (!list.is_array())
+        list = Json::array();
+    // Numbered by its time and the record's count, so that two trades of one moment (a booking's freeze and the
+    // wallet's payment) keep numbers of their own.
+    auto count = DemoJson::integer(record, "tradeCount", 0) + 1;
+    record["tradeCount"] = count;
+    char tradeNo[40];
+    std::snprintf(tradeNo, sizeof tradeNo, "T%lld%03lld", static_cast<long long>(trade.at * 1000), static_cast<long long>(count % 1000));
+    Json row { { "tradeNo", tradeNo }, { "date", DemoClock::textAt(trade.at, "%Y-%m-%d %H:%M") }, { "at", trade.at }, { "tradeTypeCode", trade.typeCode },
+        { "tradeType", trade.typeName.empty() ? tradeTypeName(trade.typeCode) : trade.typeName.c_str() },
+        { "status", "成功" }, { "belongNoDesc", trade.belongsTo },
+        { "value", (trade.amount.compare(Decimal::zero()) > 0 ? "+" : "") + money(trade.amount) } };
+    // The list stays in the order of time, as the pages read it newest first.
+    auto at = list.end();
+    while (at != list.begin() && std::prev(at)->value("at", 0.0) > trade.at)
+        --at;
+    list.insert(at, row);
+}
+
+Json DemoFinance::walletTrades(DemoState& state, const std::string& user)
+{
+    auto& statements = walletRecord(state)["statements"];
+    auto records = statements.is_object() ? statements.value(user, Json::array()) : Json::array();
+    return records.is_array() ? records : Json::array();
 }
 
 std::optional<std::string> DemoFinance::walletBalance(DemoState& state, const std::string& user)
