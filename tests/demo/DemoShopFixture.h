@@ -98,6 +98,27 @@ protected:
         return params;
     }
 
+    // The parameters of a call of the wallet's service, signed with its sign word as the app signs them ("key" over
+    // the pairs sorted by name, case aside; every parameter is text).
+    static Json walletSigned(Json params)
+    {
+        auto word = NSBundle::mainBundle()->setting("TLFWQDPublicUnit.signWord");
+        std::vector<std::pair<std::string, std::string>> pairs { { "key",
+            word.is_string() ? word.get<std::string>() : "" } };
+        for (auto& [key, value] : params.items())
+            pairs.emplace_back(key, value.get<std::string>());
+        auto lower = [](std::string text) {
+            std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+            return text;
+        };
+        std::stable_sort(pairs.begin(), pairs.end(), [&](auto& a, auto& b) { return lower(a.first) < lower(b.first); });
+        std::string text;
+        for (const auto& [key, value] : pairs)
+            text += (text.empty() ? "" : "&") + key + "=" + value;
+        params["key"] = TLBCommonCrypto::md5Encrypt(text).value_or("");
+        return params;
+    }
+
     std::string stateFile;
     std::unique_ptr<DemoStore> store;
 

@@ -142,6 +142,41 @@ std::optional<Json> DemoFinance::membersRunOrder(DemoState& state, const std::st
     return order;
 }
 
+void DemoFinance::closeLapsedOrders(DemoState& state)
+{
+    // What each family's stock keeps of a placed order: P2P counts what its orders took, bills and fixed income what
+    // is left.
+    struct Stock {
+        const char* family;
+        const char* key;
+        int sign;
+    };
+    auto now = p2pNow();
+    for (auto stock : { Stock { "financeP2P", "taken", -1 }, Stock { "financeBill", "left", 1 },
+             Stock { "financeFixedIncome", "left", 1 } }) {
+        auto& run = state.section(stock.family);
+        auto& orders = run["orders"];
+        if (!orders.is_object())
+            continue;
+        for (auto& [orderNo, order] : orders.items()) {
+            // A seed adopted at its owner's first look took no stock, nor did an order of a file that named no member.
+            if (order.value("paid", false) || order.value("closed", false) || order.value("deadline", 0.0) > now
+                || !order.contains("user") || order.value("seed", false))
+                continue;
+            order["closed"] = true;
+            auto packageNo = DemoJson::string(order, "packageNo");
+            auto& figures = run[stock.key];
+            if (!figures.is_object() || !figures.contains(packageNo) || !figures[packageNo].is_string())
+                continue;
+            auto figure = Decimal::fromString(figures[packageNo].get<std::string>());
+            auto amount = moneyOf(DemoJson::string(order, "orderMoney"));
+            if (figure.isNaN() || amount.isNaN())
+                continue;
+            figures[packageNo] = DemoCatalogue::moneyText(stock.sign > 0 ? figure.add(amount) : figure.subtract(amount));
+        }
+    }
+}
+
 void DemoFinance::markRunOrderPaid(DemoState& state, const std::string& orderNo, const std::string& payer)
 {
     for (auto* family : { "financeP2P", "financeBill", "financeFixedIncome", "financeQianHe" }) {

@@ -323,6 +323,9 @@ DEMO_STORE_ROUTES(finance)
             return financeRefusal("请重新登录");
         }
         financeCall() = &call;
+        // The run's orders and bookings as of the app's clock, before any figure is read.
+        DemoFinance::closeLapsedOrders(state);
+        DemoFinance::settleBookings(state, call.user);
         auto answer = handler->second(*params, state);
         financeCall() = nullptr;
         if (!answer.picture.empty())

@@ -68,6 +68,9 @@ void spendOrderCoupon(DemoState& state, const Json& params, const std::string& o
 std::optional<Json> runOrder(DemoState& state, const std::string& orderNo);
 // `runOrder` when the order is the member's own; nothing for another member's, as for a number no order has.
 std::optional<Json> membersRunOrder(DemoState& state, const std::string& orderNo, const std::string& user);
+// An order of the run whose pay time passed unpaid is closed: what it took of its product's stock is on sale again
+// (its coupon is free again by its state). Each family's stock reads after this; every finance call starts with it.
+void closeLapsedOrders(DemoState& state);
 // The cashier took the payment of an order placed during the run: it is "B002" from now on; nothing for another.
 // The payer's holdings grow by the order's payment from the first payment on (`payer` "" counts for nobody).
 void markRunOrderPaid(DemoState& state, const std::string& orderNo, const std::string& payer = {});

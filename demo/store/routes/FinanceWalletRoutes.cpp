@@ -330,6 +330,8 @@ Json walletIncome(DemoState& state, const std::string& user)
 
 DemoReply richAccount(const DemoCall& call, DemoState& state, const Json&)
 {
+    // A booking that ended by itself gave its part back to the balance before the balance is read.
+    DemoFinance::settleBookings(state, call.user);
     bool open = walletOpen(state, call.user);
     auto holder = walletHolder(state, call.user);
     Json reply { { "isSuccess", "Y" }, { "vezAccountState", open ? "2" : "1" }, { "times", "10" },
