@@ -278,7 +278,7 @@ DEMO_FINANCE_REQUEST(P200000007)
     auto payMinutes = DemoJson::integer(rules, "payMinutes", 30);
     run["orders"][orderNo] = { { "orderMoney", p2pMoney(amount) }, { "payMoney", pay }, { "orderType", "31" },
         { "packageNo", packageNo }, { "packageNm", p2pOverview(packageNo, state).value("packageNm", Json("")) },
-        { "deadline", p2pNow() + payMinutes * 60.0 },
+        { "buyTime", DemoClock::text("%Y-%m-%d %H:%M:%S") }, { "deadline", p2pNow() + payMinutes * 60.0 },
         { "payNote", "温馨提示：聚金盒到期后本金和收益将自动转入您的稳钱袋" },
         { "packageRate", p2pOverview(packageNo, state).value("packageRate", Json("8.5")) },
         { "packagePeriod", p2pOverview(packageNo, state).value("packagePeriod", Json("")) },
@@ -313,7 +313,8 @@ Json p2pTrades(DemoState& state, const std::string& user)
                                          : "已取消" },
                 { "packageNm", DemoJson::string(order, "packageNm") },
                 { "packageNo", DemoJson::string(order, "packageNo") },
-                { "orderAmount", DemoJson::string(order, "payMoney") }, { "orderAmountUnit", "元" }, { "buyTime", "" },
+                { "orderAmount", DemoJson::string(order, "payMoney") }, { "orderAmountUnit", "元" },
+                { "buyTime", DemoJson::string(order, "buyTime") },
                 { "leftTime", paid ? "0" : DemoJson::string(placed, "leftTime") }, { "isYuyueOrder", "010" } });
     }
     if (!DemoFinance::ownsSeeds(user))
