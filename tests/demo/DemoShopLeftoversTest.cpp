@@ -471,11 +471,13 @@ TEST_F(DemoShopLeftoversTest, AFinanceOrderThatClosedUnpaidGivesItsCouponAndStoc
         const char* place;
         const char* packageType;
         const char* packageNo;
+        const char* detail;
+        const char* product;
     };
     const Family families[] = {
-        { "bill", "P100000005", "010", "PJ20260005" },
-        { "fixed income", "P300000007", "040", "GS20260001" },
-        { "P2P", "P200000007", "020", "P2P20260002" },
+        { "bill", "P100000005", "010", "PJ20260005", "P100000007", "P100000003" },
+        { "fixed income", "P300000007", "040", "GS20260001", "P300000011", "P300000003" },
+        { "P2P", "P200000007", "020", "P2P20260002", "P200000011", "P200000002" },
     };
     // The red packet FX0002 (20 yuan from 2000) serves every family; it starts about to expire.
     constexpr const char* coupon = "FX0002";
@@ -509,6 +511,9 @@ TEST_F(DemoShopLeftoversTest, AFinanceOrderThatClosedUnpaidGivesItsCouponAndStoc
                 { "userNo", "D100000001" }, { "orderAmount", "2000" }, { "loginIn", "tulo_demo" },
                 { "couponArray", Json::array({ coupon }) } });
         };
+        auto detail = [&](const std::string& orderNo) {
+            return finance({ { "reqType", family.detail }, { "userNo", "D100000001" }, { "orderNo", orderNo } });
+        };
         // The fill order counts the coupons the member holds for the family: those any amount up to the limit can use.
         auto before = fillOrder();
         EXPECT_EQ(before.value("couponAvaliableCount", ""), std::to_string(offered("50000").size())) << before.dump();
@@ -538,7 +543,16 @@ TEST_F(DemoShopLeftoversTest, AFinanceOrderThatClosedUnpaidGivesItsCouponAndStoc
         auto second = opened(place());
         auto orderNo = second.value("orderNo", "");
         ASSERT_FALSE(orderNo.empty()) << second.dump();
-        store->changeState([&](DemoState& state) { DemoFinance::markRunOrderPaid(state, orderNo, "tulo_demo"); });
+        store->changeState(
+            [&](DemoState& state) { DemoFinance::markRunOrderPaid(state, orderNo, "tulo_demo", "途洛银行(尾号2222)"); });
+        // Its detail shows the terms it was bought on and what paid it.
+        auto product = opened(finance({ { "reqType", family.product }, { "packageNo", family.packageNo } }));
+        auto shown = opened(detail(orderNo));
+        EXPECT_EQ(shown.value("packageRate", ""), product.value("packageRate", "")) << shown.dump();
+        EXPECT_EQ(shown.value("packagePeriod", ""), product.value("packagePeriod", ""));
+        EXPECT_EQ(shown.value("packageStopDt", ""),
+            DemoClock::later(DemoClock::text("%Y-%m-%d"), 0, std::stoi(product.value("packagePeriod", "0"))));
+        EXPECT_EQ(shown.value("payChannels", ""), "途洛银行(尾号2222)");
         Clock::advance(31 * 60);
         start();
         EXPECT_EQ(held(), "050 已使用");

@@ -185,9 +185,10 @@ DEMO_FINANCE_REQUEST(P100000012)
 DEMO_FINANCE_REQUEST(P100000007)
 {
     auto orderNo = DemoJson::text(params, "orderNo");
-    auto placed = state.section("financeBill").value("orders", Json::object()).value(orderNo, Json());
+    auto orders = state.section("financeBill").value("orders", Json());
+    auto placed = orders.is_object() ? orders.value(orderNo, Json()) : Json();
     auto detail = DemoFinance::tradeDetail(
-        billTable().trades(state, DemoFinance::callerLoginName()), orderNo, billTable().data(), placed, {});
+        billTable().trades(state, DemoFinance::callerLoginName()), orderNo, billTable().data(), placed);
     if (!detail)
         return { .resDesc = "订单不存在" };
     return { .data = *detail };

@@ -141,9 +141,10 @@ DEMO_FINANCE_REQUEST(P300000010)
 DEMO_FINANCE_REQUEST(P300000011)
 {
     auto orderNo = DemoJson::text(params, "orderNo");
-    auto placed = state.section("financeFixedIncome").value("orders", Json::object()).value(orderNo, Json());
+    auto orders = state.section("financeFixedIncome").value("orders", Json());
+    auto placed = orders.is_object() ? orders.value(orderNo, Json()) : Json();
     auto detail = DemoFinance::tradeDetail(fixedIncomeTable().trades(state, DemoFinance::callerLoginName()), orderNo,
-        fixedIncomeTable().data(), placed, { "packageRate", "packagePeriod" });
+        fixedIncomeTable().data(), placed);
     if (!detail)
         return { .resDesc = "订单不存在" };
     return { .data = *detail };

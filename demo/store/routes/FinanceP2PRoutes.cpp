@@ -115,7 +115,9 @@ std::optional<Json> DemoFinance::runOrder(DemoState& state, const std::string& o
     // deadline.
     Json order;
     for (auto* family : { "financeP2P", "financeBill", "financeFixedIncome", "financeQianHe" }) {
-        auto& orders = state.section(family)["orders"];
+        // Read without adding: a family's section names "orders" only once it has some.
+        const auto& run = state.section(family);
+        auto orders = run.contains("orders") ? run["orders"] : Json();
         if (orders.is_object() && orders.contains(orderNo))
             order = orders[orderNo];
     }
@@ -155,10 +157,9 @@ void DemoFinance::closeLapsedOrders(DemoState& state)
     for (auto stock : { Stock { "financeP2P", "taken", -1 }, Stock { "financeBill", "left", 1 },
              Stock { "financeFixedIncome", "left", 1 } }) {
         auto& run = state.section(stock.family);
-        auto& orders = run["orders"];
-        if (!orders.is_object())
+        if (!run.contains("orders") || !run["orders"].is_object())
             continue;
-        for (auto& [orderNo, order] : orders.items()) {
+        for (auto& [orderNo, order] : run["orders"].items()) {
             // A seed adopted at its owner's first look took no stock, nor did an order of a file that named no member.
             if (order.value("paid", false) || order.value("closed", false) || order.value("deadline", 0.0) > now
                 || !order.contains("user") || order.value("seed", false))
@@ -177,15 +178,18 @@ void DemoFinance::closeLapsedOrders(DemoState& state)
     }
 }
 
-void DemoFinance::markRunOrderPaid(DemoState& state, const std::string& orderNo, const std::string& payer)
+void DemoFinance::markRunOrderPaid(
+    DemoState& state, const std::string& orderNo, const std::string& payer, const std::string& channel)
 {
     for (auto* family : { "financeP2P", "financeBill", "financeFixedIncome", "financeQianHe" }) {
-        auto& orders = state.section(family)["orders"];
-        if (!orders.is_object() || !orders.contains(orderNo))
+        auto& run = state.section(family);
+        if (!run.contains("orders") || !run["orders"].is_object() || !run["orders"].contains(orderNo))
             continue;
-        auto& order = orders[orderNo];
+        auto& order = run["orders"][orderNo];
         if (!order.value("paid", false) && !payer.empty())
             order["paidBy"] = payer;
+        if (!order.value("paid", false) && !channel.empty())
+            order["payChannel"] = channel;
         order["paid"] = true;
     }
 }
@@ -419,6 +423,10 @@ DEMO_FINANCE_REQUEST(P200000011)
     auto data = p2pData();
     auto detail = p2pMerged(data.value("tradeDetail", Json::object()), *trade);
     detail = p2pMerged(detail, p2pSection(data, "tradeDetailsOf").value(orderNo, Json::object()));
+    auto orders = state.section("financeP2P").value("orders", Json());
+    auto placed = orders.is_object() ? orders.value(orderNo, Json()) : Json();
+    if (placed.is_object())
+        DemoFinance::placedOrderTerms(detail, placed, DemoJson::string(*trade, "orderStat") == "B002");
     if (!detail.contains("totalAmount")) {
         detail["totalAmount"] = DemoJson::string(*trade, "orderAmount");
         detail["totalAmountUnit"] = "元";

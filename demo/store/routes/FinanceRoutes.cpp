@@ -275,8 +275,21 @@ Json holdingsPage(const Json& holdings, const Json& params, const Json& states)
     return page;
 }
 
-std::optional<Json> tradeDetail(const Json& trades, const std::string& orderNo, const Json& data, const Json& placed,
-    std::initializer_list<const char*> placedTerms)
+void placedOrderTerms(Json& detail, const Json& order, bool isPaid)
+{
+    auto buyTime = DemoJson::string(order, "buyTime");
+    detail["payBeginTm"] = buyTime.empty() ? serverTime() : buyTime;
+    for (auto key : { "packageRate", "packagePeriod" })
+        if (!DemoJson::text(order, key).empty())
+            detail[key] = DemoJson::text(order, key);
+    auto days = std::atoi(DemoJson::text(order, "packagePeriod").c_str());
+    if (days > 0 && buyTime.size() >= 10)
+        detail["packageStopDt"] = DemoClock::later(buyTime.substr(0, 10), 0, days);
+    auto channel = DemoJson::string(order, "payChannel");
+    detail["payChannels"] = !isPaid ? "" : channel.empty() ? "稳钱袋" : channel;
+}
+
+std::optional<Json> tradeDetail(const Json& trades, const std::string& orderNo, const Json& data, const Json& placed)
 {
     Json trade;
     for (auto& row : trades)
@@ -290,12 +303,8 @@ std::optional<Json> tradeDetail(const Json& trades, const std::string& orderNo, 
     auto own = data.value("tradeDetailsOf", Json::object()).value(orderNo, Json::object());
     for (auto& [key, value] : own.items())
         detail[key] = value;
-    if (placed.is_object()) {
-        detail["payBeginTm"] = placed.value("buyTime", serverTime());
-        for (auto key : placedTerms)
-            detail[key] = placed[key];
-        detail["payChannels"] = DemoJson::string(trade, "orderStat") == "B002" ? "稳钱袋" : "";
-    }
+    if (placed.is_object())
+        placedOrderTerms(detail, placed, DemoJson::string(trade, "orderStat") == "B002");
     if (!detail.contains("totalAmount")) {
         detail["totalAmount"] = DemoJson::string(trade, "orderAmount");
         detail["totalAmountUnit"] = "元";

@@ -4,7 +4,6 @@
 #include "platform/core/Json.h"
 
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -73,7 +72,9 @@ std::optional<Json> membersRunOrder(DemoState& state, const std::string& orderNo
 void closeLapsedOrders(DemoState& state);
 // The cashier took the payment of an order placed during the run: it is "B002" from now on; nothing for another.
 // The payer's holdings grow by the order's payment from the first payment on (`payer` "" counts for nobody).
-void markRunOrderPaid(DemoState& state, const std::string& orderNo, const std::string& payer = {});
+// `channel` names what paid it, as its trade's detail shows it ("稳钱袋", "途洛银行(尾号2222)").
+void markRunOrderPaid(
+    DemoState& state, const std::string& orderNo, const std::string& payer = {}, const std::string& channel = {});
 // The finance service's clock, "yyyyMMddHHmmss", as its screens count from it.
 std::string serverTime();
 // A product of a family's list ("GS20260012") as the run has left it; null for a number no list holds.
@@ -156,10 +157,12 @@ Json familyData(const char* name);
 // all the holdings, summed in decimal: the amounts, the earnings of the ended ("02") and of the held ("01") ones.
 Json holdingsPage(const Json& holdings, const Json& params, const Json& states);
 // One trade's detail of a family whose data has "tradeDetail" (the common terms) and "tradeDetailsOf" (each trade's
-// own entries): the trade's state and amounts, and for an order placed in this run (`placed`, else null) its buy
-// time, its pay channel and the `placedTerms` it was placed with. Nothing when no trade has the number.
-std::optional<Json> tradeDetail(const Json& trades, const std::string& orderNo, const Json& data, const Json& placed,
-    std::initializer_list<const char*> placedTerms);
+// own entries): the trade's state and amounts, and for an order placed in this run (`placed`, else null) its own
+// terms (`placedOrderTerms`). Nothing when no trade has the number.
+std::optional<Json> tradeDetail(const Json& trades, const std::string& orderNo, const Json& data, const Json& placed);
+// The terms an order of the run was placed with, over a detail's common ones: its buy time, the rate and period its
+// fill order showed, the day it matures (the period's days after it was bought) and, once paid, what paid it.
+void placedOrderTerms(Json& detail, const Json& order, bool isPaid);
 
 }
 

@@ -230,7 +230,7 @@ DemoReply confirmPay(
         return refuse("账户余额不足");
     wallet["balance"] = balance.subtract(amount).roundedToScale(2, RoundingMode::Plain).toString();
     record["paidOrders"][orderNo] = true;
-    DemoFinance::markRunOrderPaid(state, orderNo, call.user);
+    DemoFinance::markRunOrderPaid(state, orderNo, call.user, "稳钱袋");
     // The payment is one of the wallet's trades, as a goods order's wallet share is.
     addStatement(state, call.user, "4", Decimal::zero().subtract(amount));
     record["codes"].erase(call.user);
@@ -827,7 +827,15 @@ DemoReply secondPay(
     if (payTimeOver(order))
         return cashierAnswer(false, payTimeOverText, {}, keys);
     record["paidOrders"][orderNo] = true;
-    DemoFinance::markRunOrderPaid(state, orderNo, call.user);
+    // The order's pay channel is the card that paid it, as the cashier named it ("途洛银行(尾号2222)").
+    auto card = isFirst ? first["card"] : Json();
+    for (const auto& bound : quickPayCards(state, call.user))
+        if (!isFirst && DemoJson::string(bound, "cardSerial") == pairs["cardSerial"])
+            card = bound;
+    auto channel = DemoJson::string(card, "bankName");
+    if (!DemoJson::string(card, "cardNoShort").empty())
+        channel += "(尾号" + DemoJson::string(card, "cardNoShort") + ")";
+    DemoFinance::markRunOrderPaid(state, orderNo, call.user, channel);
     if (isFirst)
         quickPayCards(state, call.user).push_back(first["card"]);
     record[isFirst ? "firstCodes" : "cardCodes"].erase(call.user);

@@ -428,7 +428,10 @@ DemoReply qianHeOrderDetail(const Json& order)
         { "packageNm", order["packageNm"] }, { "packageRate", order["bankRate"] },
         { "investPeriod", order["investPeriod"] }, { "investPeriodUnit", qianHePeriodUnitShown(order) },
         { "payAmount_column", money + "元" }, { "userProfit", money + "元" }, { "rateStopTm", qianHeRateStop(order) },
-        { "paybankcode_colunm", order.value("paid", false) ? "途洛银行" : "" }, { "buyMoney", money },
+        { "paybankcode_colunm",
+            !order.value("paid", false) ? ""
+                : DemoJson::string(order, "payChannel").empty() ? "途洛银行"
+                                                                 : DemoJson::string(order, "payChannel") }, { "buyMoney", money },
         { "buyMoney_column", money + "元" }, { "consignee", order["consignee"] },
         { "phone", PersonalNumberMask::phone(DemoJson::text(order, "phone")) }, { "address", order["address"] },
         { "proNm", name }, { "mainProImages", Json::array({ product ? product->picture : std::string() }) },
