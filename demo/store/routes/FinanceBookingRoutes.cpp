@@ -96,7 +96,7 @@ void bookingTrade(DemoState& state, const std::string& user, const Json& booking
 void releaseBooking(DemoState& state, const std::string& user, Json& booking, double at)
 {
     auto left = bookingDecimal(booking, "yuyueLeftAmount");
-    if (auto balance = DemoFinance::walletBalance(state, user); balance && !left.isZero())
+    if (auto balance = DemoFinance::recordedWalletBalance(state, user); balance && !left.isZero())
         DemoFinance::setWalletBalance(
             state, user, Decimal::fromString(*balance).add(left).roundedToScale(2, RoundingMode::Plain).toString());
     bookingTrade(state, user, booking, "1", "解冻", left, at);

@@ -83,6 +83,9 @@ Json familyProductOf(const std::string& packageNo, DemoState& state);
 Decimal p2pTaken(DemoState& state, const std::string& packageNo);
 // The balance of the member's wallet in this run ("12345.67"); nothing when the member has no open wallet.
 std::optional<std::string> walletBalance(DemoState& state, const std::string& user);
+// The balance as the wallet's record holds it, before the member's bookings are brought up to the clock (what the
+// bookings' own settling reads).
+std::optional<std::string> recordedWalletBalance(DemoState& state, const std::string& user);
 // The balance the member's wallet starts the run with; nothing when the member starts without one.
 std::optional<std::string> walletStartingBalance(const std::string& user);
 // What the member holds of each kind of finance product, as its own records say: the P2P holdings (seeds and the

@@ -951,6 +951,13 @@ Json DemoFinance::walletTrades(DemoState& state, const std::string& user)
 
 std::optional<std::string> DemoFinance::walletBalance(DemoState& state, const std::string& user)
 {
+    // A booking that ended by itself has given its part back by now.
+    settleBookings(state, user);
+    return recordedWalletBalance(state, user);
+}
+
+std::optional<std::string> DemoFinance::recordedWalletBalance(DemoState& state, const std::string& user)
+{
     if (!walletOpen(state, user))
         return std::nullopt;
     return DemoJson::string(walletRecord(state)["wallets"][user], "balance");
@@ -975,6 +982,7 @@ bool DemoFinance::walletPay(DemoState& state, const std::string& user, const Dec
         return true;
     if (!walletOpen(state, user) || amount.isNaN() || amount.compare(Decimal::zero()) < 0)
         return false;
+    settleBookings(state, user);
     auto& wallet = walletRecord(state)["wallets"][user];
     auto balance = Decimal::fromString(DemoJson::string(wallet, "balance"));
     if (balance.isNaN() || balance.compare(amount) < 0)
