@@ -570,6 +570,7 @@ TEST_F(DemoShopLeftoversTest, ABookingFreezesItsAmountWithAWalletTradeAndItsEndU
         Decimal frozen = Decimal::zero();
         Decimal wealth = Decimal::zero();
         Decimal frozenByTrades = Decimal::zero();
+        Decimal booked = Decimal::zero(); // The finance home's "已预约金额".
         std::string newest; // The newest freeze record as the trade list shows it.
         std::string statuses; // The bookings' states, newest first.
     };
@@ -587,6 +588,8 @@ TEST_F(DemoShopLeftoversTest, ABookingFreezesItsAmountWithAWalletTradeAndItsEndU
         if (!trades.empty())
             shown.newest = trades[0].value("tradeType", "") + " " + trades[0].value("value", "") + " "
                 + trades[0].value("belongNoDesc", "");
+        shown.booked = Decimal::fromString(
+            opened(finance({ { "reqType", "P100000001" } })).value(Json::json_pointer("/orderFinaceInfo/orderAmount"), ""));
         auto list = opened(finance({ { "reqType", "P900000004" }, { "startIndex", "1" } }));
         for (const auto& booking : list.value("orderList", Json::array()))
             shown.statuses += (shown.statuses.empty() ? "" : ",") + booking.value("orderStatusNm", "");
@@ -609,17 +612,18 @@ TEST_F(DemoShopLeftoversTest, ABookingFreezesItsAmountWithAWalletTradeAndItsEndU
         const char* name;
         std::function<void()> act;
         const char* frozenMoves; // By how much frozen moves; the available balance moves the other way.
+        const char* bookedMoves; // By how much the finance home's booked amount moves.
         const char* newest; // "ID" stands for the booking the walk made.
         const char* statuses;
     };
     const Step steps[] = {
-        { "the seeds: two open bookings keep 3000.00 each", [] {}, "0", "冻结 -3000.00 预约单YY20261201001",
+        { "the seeds: two open bookings keep 3000.00 each", [] {}, "0", "0", "冻结 -3000.00 预约单YY20261201001",
             "预约中,部分投资,已完成,已过期" },
-        { "a booking of 1000 freezes it", book, "1000", "冻结 -1000.00 预约单ID", "预约中,预约中,部分投资,已完成,已过期" },
-        { "its cancel unfreezes it", cancel, "-1000", "解冻 +1000.00 预约单ID", "已取消,预约中,部分投资,已完成,已过期" },
-        { "a restart keeps them", [&] { start(); }, "0", "解冻 +1000.00 预约单ID", "已取消,预约中,部分投资,已完成,已过期" },
+        { "a booking of 1000 freezes it", book, "1000", "1000", "冻结 -1000.00 预约单ID", "预约中,预约中,部分投资,已完成,已过期" },
+        { "its cancel unfreezes it", cancel, "-1000", "-1000", "解冻 +1000.00 预约单ID", "已取消,预约中,部分投资,已完成,已过期" },
+        { "a restart keeps them", [&] { start(); }, "0", "0", "解冻 +1000.00 预约单ID", "已取消,预约中,部分投资,已完成,已过期" },
         { "after seven days the open ones expire and give their part back",
-            [] { Clock::jumpInBackground(7 * DemoClock::daySeconds); }, "-6000", "解冻 +3000.00 预约单YY20261201001",
+            [] { Clock::jumpInBackground(7 * DemoClock::daySeconds); }, "-6000", "0", "解冻 +3000.00 预约单YY20261201001",
             "已取消,已过期,已过期,已完成,已过期" },
     };
     auto last = figures();
@@ -631,6 +635,7 @@ TEST_F(DemoShopLeftoversTest, ABookingFreezesItsAmountWithAWalletTradeAndItsEndU
         auto moves = Decimal::fromString(step.frozenMoves);
         EXPECT_EQ(now.frozen, last.frozen + moves);
         EXPECT_EQ(now.available, last.available - moves);
+        EXPECT_EQ(now.booked, last.booked + Decimal::fromString(step.bookedMoves));
         EXPECT_EQ(now.frozenByTrades, now.frozen) << "frozen is what the freeze records add up to";
         EXPECT_EQ(now.wealth, last.wealth) << "money moving within the wallet leaves the wealth as it is";
         auto newest = std::string(step.newest);

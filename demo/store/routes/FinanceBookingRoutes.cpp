@@ -171,7 +171,7 @@ Json* bookingById(DemoState& state, const std::string& user, const std::string& 
 Json bookingRow(const Json& booking)
 {
     Json row = booking;
-    for (auto* key : { "packageNm", "periodNm", "userYieldNm", "at", "frozenRecorded", "releaseRecorded" })
+    for (auto* key : { "packageNm", "periodNm", "userYieldNm", "at", "frozenRecorded", "releaseRecorded", "isRun" })
         row.erase(key);
     return row;
 }
@@ -181,6 +181,19 @@ DemoFinance::Answer refused(const char* failType, const char* text)
     return { .data = { { "failType", failType } }, .resDesc = text };
 }
 
+}
+
+Decimal DemoFinance::bookedInTheRun(DemoState& state)
+{
+    auto booked = Decimal::zero();
+    auto byUser = state.section("financeBookings").value("byUser", Json::object());
+    if (!byUser.is_object())
+        return booked;
+    for (auto& [user, bookings] : byUser.items())
+        for (auto& booking : bookingsOf(state, user))
+            if (booking.value("isRun", false) && DemoJson::string(booking, "showCancelOrderButton") == "1")
+                booked = booked.add(bookingDecimal(booking, "orderAmount"));
+    return booked;
 }
 
 void DemoFinance::settleBookings(DemoState& state, const std::string& user)
@@ -268,6 +281,7 @@ DEMO_FINANCE_REQUEST(P900000003)
     DemoFinance::setWalletBalance(state, user, available.subtract(amount).roundedToScale(2, RoundingMode::Plain).toString());
     auto id = DemoJson::string(params, "yuyueId");
     auto booking = seededBooking(id.c_str(), bookingMoney(amount).c_str(), "0.00", "010", "预约中");
+    booking["isRun"] = true;
     auto& bookings = bookingsOf(state, user);
     bookings.insert(bookings.begin(), booking);
     settleBooking(state, user, bookings.front());

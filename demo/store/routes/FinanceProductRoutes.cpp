@@ -8,6 +8,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/NSFileManager.h"
 
 #include <nlohmann/json.hpp>
@@ -138,6 +139,14 @@ DEMO_FINANCE_REQUEST(P100000001)
     auto featured = financeProductData().value("featured", Json::object());
     for (auto key : { "vipList", "choicenessList" })
         featured[key] = financeAllAsInTheRun(featured.value(key, Json::array()), state);
+    // The amount booked grows by the run's bookings while they are open.
+    auto& booked = featured["orderFinaceInfo"];
+    if (booked.is_object()) {
+        auto base = Decimal::fromString(DemoJson::text(booked, "orderAmount"));
+        if (!base.isNaN())
+            booked["orderAmount"]
+                = base.add(DemoFinance::bookedInTheRun(state)).roundedToScale(0, RoundingMode::Down).toString();
+    }
     featured["serverTime"] = financeNow();
     return { .data = featured };
 }

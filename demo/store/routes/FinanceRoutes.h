@@ -94,6 +94,9 @@ std::optional<std::string> walletStartingBalance(const std::string& user);
 Json p2pHoldings(DemoState& state, const std::string& user);
 Decimal qianHeDeposits(DemoState& state, const std::string& user);
 Decimal bookingsReserved(DemoState& state, const std::string& user);
+// What the bookings made in this run and still open keep booked, every member's: the finance home's "已预约金额" is the
+// service's figure and these.
+Decimal bookedInTheRun(DemoState& state);
 // Brings the member's bookings up to the app's clock: the demo member's seeds on first use, a booking whose seven days
 // passed uninvested expires and gives its part back to the wallet, and every booking has its freeze, unfreeze and
 // investment in the wallet's trades (those of an earlier state file's bookings are written now, at their times).
