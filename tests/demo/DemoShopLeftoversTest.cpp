@@ -25,7 +25,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -52,19 +54,22 @@ protected:
         return reply.is_object() ? reply : Json::object();
     }
     // A call of the finance service in its sealed and signed envelope, as the app sends it; the reply as it came.
-    Json finance(Json params)
+    Json finance(Json params) { return sealedCall("/services.json", params, TLBCommonCrypto::keyOfJR); }
+    // A call of the crowdfunding service, in the same envelope under its own keys; its data, opened.
+    Json crowdfunding(Json params)
     {
-        auto aes = TLBCommonCrypto::keyOfJR("aes").substr(0, 16);
+        return opened(sealedCall("/gfsz/services.json", params, TLBCommonCrypto::keyOfZC), TLBCommonCrypto::keyOfZC);
+    }
+    Json sealedCall(const std::string& path, const Json& params, std::string (*keyOf)(std::string_view))
+    {
+        auto aes = keyOf("aes").substr(0, 16);
         auto sealed = TLBCommonCrypto::aesEncrypt(
             params.dump(), aes, TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64)
                           .value_or("");
         std::string reqTime = "20260101080000";
-        Json envelope {
-            { "encReqInfo", sealed }, { "reqTime", reqTime }, { "systemNo", "0002" },
-            { "sign",
-                TLBCommonCrypto::md5Encrypt("0002" + reqTime + sealed + TLBCommonCrypto::keyOfJR("md5")).value_or("") }
-        };
-        HTTPTransfer transfer { .URL = "https://finance.tulo.example/services.json", .method = "POST" };
+        Json envelope { { "encReqInfo", sealed }, { "reqTime", reqTime }, { "systemNo", "0002" },
+            { "sign", TLBCommonCrypto::md5Encrypt("0002" + reqTime + sealed + keyOf("md5")).value_or("") } };
+        HTTPTransfer transfer { .URL = "https://finance.tulo.example" + path, .method = "POST" };
         transfer.headers.set("Cookie", "SCN=" + session);
         transfer.headers.set("Content-Type", "application/json");
         transfer.body = envelope.dump();
@@ -76,14 +81,17 @@ protected:
     {
         return call("/profile/richTreasure/" + name, walletSigned(std::move(params)));
     }
-    // The data a finance reply carries, opened.
-    static Json opened(const Json& reply)
+    // The data a finance reply carries, opened; a refusal's "resDesc" with it.
+    static Json opened(const Json& reply, std::string (*keyOf)(std::string_view) = TLBCommonCrypto::keyOfJR)
     {
-        auto text
-            = TLBCommonCrypto::aesDecrypt(reply.value("encReqInfo", ""), TLBCommonCrypto::keyOfJR("aes").substr(0, 16),
-                TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64);
+        auto text = TLBCommonCrypto::aesDecrypt(reply.value("encReqInfo", ""), keyOf("aes").substr(0, 16),
+            TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64);
         auto data = text ? Json::parse(*text, nullptr, false) : Json();
-        return data.is_object() ? data : Json::object();
+        if (!data.is_object())
+            data = Json::object();
+        if (reply.value("isSuccess", "") != "Y" && reply.contains("resDesc") && !data.contains("resDesc"))
+            data["resDesc"] = reply["resDesc"];
+        return data;
     }
     // A cinema service call for the member of that profile id; its answer's "data", null when it refused.
     Json cinema(const std::string& method, Json params, const std::string& profileID = "D100000001")
@@ -319,6 +327,41 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                     route.check(route.ask(false), false);
                     logIn();
                     route.check(route.ask(true), true);
+                }
+            } },
+        { "a crowdfunding order costs what its fill order worked out, whatever amount the call carries",
+            [&] {
+                struct Support {
+                    const char* gradeNo;
+                    const char* sent;
+                    const char* recorded; // "" when refused.
+                };
+                // G2: 99.00 and the 8.00 freight; G5 a support without a reward, the amount typed within its range.
+                const Support supports[] = { { "G2", "0.01", "107.00" }, { "G2", "107.00", "107.00" },
+                    { "G5", "250", "250.00" }, { "G5", "0", "" } };
+                auto fill = crowdfunding({ { "reqType", "10000005" }, { "packageNo", "ZC20260001" }, { "gradeNo", "G2" } });
+                EXPECT_EQ(fill.value("orderAmount", ""), "107.00") << fill.dump();
+                for (const auto& support : supports) {
+                    SCOPED_TRACE(std::string(support.gradeNo) + " " + support.sent);
+                    auto placed = crowdfunding({ { "reqType", "10000006" }, { "packageNo", "ZC20260001" },
+                        { "gradeNo", support.gradeNo }, { "purchaseAmount", support.sent },
+                        { "orderAmount", support.sent } });
+                    auto orderNo = placed.value("orderNo", "");
+                    EXPECT_EQ(orderNo.empty(), std::string(support.recorded).empty()) << placed.dump();
+                    if (orderNo.empty())
+                        continue;
+                    auto trade = crowdfunding({ { "reqType", "10000012" }, { "orderNo", orderNo }, { "payType", "7" } });
+                    std::optional<std::string> due;
+                    store->changeState([&](DemoState& state) {
+                        due = DemoFinance::crowdfundingTradeAmount(state, trade.value("payTradid", ""), "tulo_demo");
+                    });
+                    EXPECT_EQ(due.value_or("none"), support.recorded) << "what the payment asks";
+                    auto mine = crowdfunding({ { "reqType", "10000007" }, { "startIndex", "1" }, { "pageSize", "50" } });
+                    std::string listed = "none";
+                    for (const auto& order : mine.value("orderList", Json::array()))
+                        if (order.value("orderNo", "") == orderNo)
+                            listed = order.value("orderAmount", "");
+                    EXPECT_EQ(listed, support.recorded) << "what my crowdfunding lists";
                 }
             } },
         { "an order paid at the store offers no online payment and no pay countdown",
