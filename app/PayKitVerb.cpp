@@ -36,7 +36,6 @@ std::string olderDispatcherOrder()
     return {};
 }
 
-
 // The "out_trade_no" of an Alipay order string; empty when it has none.
 std::string alipayOrderOf(const std::string& orderString)
 {
@@ -112,7 +111,11 @@ std::string answerPendingPayment(std::string_view action, DemoStore* store,
         FakePaymentProvider provider;
         provider.paidSink = [store](const std::string& orderId) {
             if (store)
-                store->changeState([&orderId](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+                store->changeState([&orderId](DemoState& state) {
+                    // The provider pays the member who asked the store how to pay the order, as the payment the
+                    // other app shows was made for that member.
+                    demoPayKitsMarkPaid(state, demoPayKitsPayer(state, orderId), orderId);
+                });
         };
         provider.pay(orderId);
     }

@@ -291,7 +291,7 @@ TEST_F(AirTicketDemoRoutesTest, PaySummariesDetailsAndAPaidOrderBeingTicketed)
     store->changeState([&](DemoState& state) {
         EXPECT_FALSE(demoAirOrderAmount(state, "tulo_demo", ticketed));
         EXPECT_FALSE(demoAirOrderAmount(state, "someone_else", unpaid));
-        demoPayKitsMarkPaid(state, unpaid);
+        demoPayKitsMarkPaid(state, "tulo_demo", unpaid);
     });
     auto stateOf = [&](const std::string& identifier) {
         auto list = airCall("orders/dflights/orderSummaries", { { "orderStatus", 0 } });

@@ -1,6 +1,7 @@
 #include "app/PayKitVerb.h"
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/PayKitRoutes.h"
 #include "src/payment/TLFPayManager.h"
 #include "src/payment/TLMCashierPayModel.h"
 
@@ -41,8 +42,10 @@ protected:
         });
     }
 
+    // A payment of the member's order, which the member asked the store how to pay.
     void startAlipayPayment(const std::string& orderId)
     {
+        store->changeState([&](DemoState& state) { demoPayKitsNotePayer(state, "buyer01", orderId); });
         auto model = TLMCashierPayModel::payModel();
         model->orderId = orderId;
         TLFPayManager::payManager()->modelPay = model;
@@ -53,10 +56,7 @@ protected:
     bool isPaid(const std::string& orderId)
     {
         bool paid = false;
-        store->changeState([&](DemoState& state) {
-            auto& marks = state.section("payKits")["paid"];
-            paid = marks.is_object() && marks.value(orderId, false);
-        });
+        store->changeState([&](DemoState& state) { paid = demoPayKitsIsPaid(state, "buyer01", orderId); });
         return paid;
     }
 

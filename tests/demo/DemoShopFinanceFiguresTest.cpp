@@ -401,7 +401,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                         { "mobile", "13800138000" } });
                 auto orderID = saved.value("orderID", "");
                 ASSERT_FALSE(orderID.empty()) << saved.dump();
-                store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, siteOrderNo); });
+                store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", siteOrderNo); });
                 // An hour on: the programme, the order and its list give the one showtime, and its seats are sold.
                 Clock::advance(3600);
                 auto again = cinema("foretell_getList", { { "cinemaID", "C204" }, { "filmID", "F1002" } });

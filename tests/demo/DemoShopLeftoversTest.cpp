@@ -10,6 +10,7 @@
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/LotteryRoutes.h"
+#include "demo/store/routes/PayKitRoutes.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Clock.h"
@@ -28,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -99,6 +101,38 @@ protected:
         auto reply = post("https://cinema.tulo.example/virtual/platform/api.ashx",
             cinemaEnvelope(method, std::move(params), profileID));
         return succeeded(reply) ? Json::parse(reply.value("data", "null"), nullptr, false) : Json();
+    }
+    // A GET of the member's session, as the top-up and picture hosts are read; the body as it came.
+    std::string get(const std::string& url)
+    {
+        HTTPTransfer transfer { .URL = url, .method = "GET" };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        return HTTPTransferEngine::shared().performSynchronously(transfer).body;
+    }
+    // The account page's picture upload of these bytes, as the app sends it.
+    Json uploadPicture(const std::string& bytes)
+    {
+        const std::string boundary = "demo-boundary";
+        HTTPTransfer transfer { .URL = std::string(leftoversMobileHost) + "/profile/userImageUploader.jsp",
+            .method = "POST" };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        transfer.headers.set("Content-Type", "multipart/form-data; boundary=" + boundary);
+        transfer.body = "--" + boundary
+            + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a.jpg\"\r\nContent-Type: "
+              "image/jpeg\r\n\r\n"
+            + bytes + "\r\n--" + boundary + "--\r\n";
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return reply.is_object() ? reply : Json::object();
+    }
+    // The member asks how to pay the order and the payment provider is told that member paid it, as `kit pay` does.
+    void providerPays(const std::string& orderId, const char* path = "/pay/payInfo.jsp", Json body = Json::object())
+    {
+        body["orderId"] = orderId;
+        body["payTal"] = "101";
+        auto asked = call(path, body);
+        ASSERT_TRUE(succeeded(asked)) << asked.dump();
+        store->changeState(
+            [&](DemoState& state) { demoPayKitsMarkPaid(state, demoPayKitsPayer(state, orderId), orderId); });
     }
     void logIn(const std::string& user = "tulo_demo")
     {
@@ -296,6 +330,31 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                         [](const Json& data, bool isOwner) {
                             EXPECT_EQ(data.value("notifyResult", -1), isOwner ? 1 : 0) << data.dump();
                         } },
+                    { "a sent gift's pay result",
+                        [&] {
+                            number = "GS9001";
+                            store->changeState([&](DemoState& state) {
+                                state.section("gifts")["tulo_demo"]["sent"] = Json::array({ { { "orderId", number },
+                                    { "orderAmount", "509.00" }, { "isShowPayButton", "N" }, { "deadline", 0 } } });
+                            });
+                        },
+                        [&](bool) {
+                            return call("/profile/sendgift/giftOrderPaySucess.jsp", { { "pentityId", number } });
+                        },
+                        knownOnlyToOwner },
+                    { "a group-buy order's pay result",
+                        [&] {
+                            number = "5100009901";
+                            store->changeState([&](DemoState& state) {
+                                state.section("orders")["tulo_demo"].push_back(
+                                    { { "orderId", number }, { "ordertype", "3" }, { "orderAmount", "89.00" },
+                                        { "payAmount", "89.00" }, { "goods", Json::array() }, { "deadline", 4e9 } });
+                            });
+                        },
+                        [&](bool) {
+                            return call("/profile/order/fightGroupPaySuccess.jsp", { { "pentityId", number } });
+                        },
+                        knownOnlyToOwner },
                     { "a finance holding's repayments", [&] { number = "JR201612180001"; },
                         [&](bool) {
                             return opened(finance({ { "reqType", "P400000002" }, { "orderNo", number } }));
@@ -339,29 +398,213 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 // G2: 99.00 and the 8.00 freight; G5 a support without a reward, the amount typed within its range.
                 const Support supports[] = { { "G2", "0.01", "107.00" }, { "G2", "107.00", "107.00" },
                     { "G5", "250", "250.00" }, { "G5", "0", "" } };
-                auto fill = crowdfunding({ { "reqType", "10000005" }, { "packageNo", "ZC20260001" }, { "gradeNo", "G2" } });
+                auto fill
+                    = crowdfunding({ { "reqType", "10000005" }, { "packageNo", "ZC20260001" }, { "gradeNo", "G2" } });
                 EXPECT_EQ(fill.value("orderAmount", ""), "107.00") << fill.dump();
                 for (const auto& support : supports) {
                     SCOPED_TRACE(std::string(support.gradeNo) + " " + support.sent);
-                    auto placed = crowdfunding({ { "reqType", "10000006" }, { "packageNo", "ZC20260001" },
-                        { "gradeNo", support.gradeNo }, { "purchaseAmount", support.sent },
-                        { "orderAmount", support.sent } });
+                    auto placed = crowdfunding(
+                        { { "reqType", "10000006" }, { "packageNo", "ZC20260001" }, { "gradeNo", support.gradeNo },
+                            { "purchaseAmount", support.sent }, { "orderAmount", support.sent } });
                     auto orderNo = placed.value("orderNo", "");
                     EXPECT_EQ(orderNo.empty(), std::string(support.recorded).empty()) << placed.dump();
                     if (orderNo.empty())
                         continue;
-                    auto trade = crowdfunding({ { "reqType", "10000012" }, { "orderNo", orderNo }, { "payType", "7" } });
+                    auto trade
+                        = crowdfunding({ { "reqType", "10000012" }, { "orderNo", orderNo }, { "payType", "7" } });
                     std::optional<std::string> due;
                     store->changeState([&](DemoState& state) {
                         due = DemoFinance::crowdfundingTradeAmount(state, trade.value("payTradid", ""), "tulo_demo");
                     });
                     EXPECT_EQ(due.value_or("none"), support.recorded) << "what the payment asks";
-                    auto mine = crowdfunding({ { "reqType", "10000007" }, { "startIndex", "1" }, { "pageSize", "50" } });
+                    auto mine
+                        = crowdfunding({ { "reqType", "10000007" }, { "startIndex", "1" }, { "pageSize", "50" } });
                     std::string listed = "none";
                     for (const auto& order : mine.value("orderList", Json::array()))
                         if (order.value("orderNo", "") == orderNo)
                             listed = order.value("orderAmount", "");
                     EXPECT_EQ(listed, support.recorded) << "what my crowdfunding lists";
+                }
+            } },
+        { "a member's change of its copy of a record leaves another member's copy as it was, also after a restart",
+            [&] {
+                // The demo's members hold their own copies of the store's seeded records under the same numbers. For
+                // each kind: the second member's change shows for it and leaves the demo member's copy as it was, and
+                // the demo member's own change then shows for the demo member. An earlier run's file kept the kind's
+                // mark for the whole store (`older`): after a restart it is the demo member's alone.
+                struct Kind {
+                    const char* name;
+                    std::function<void(const std::string& user)> prepare; // As that member, first.
+                    std::function<void()> change;
+                    std::function<std::string()> shown; // The copy as the member logged in sees it.
+                    std::function<void(DemoState&)> older; // The mark as an earlier run kept it; none when unkept.
+                };
+                auto nothing = [](const std::string&) {};
+                auto listStatus = [&](const char* orderId) {
+                    return [&, orderId] { return listed(orderId).value("orderStatus", ""); };
+                };
+                auto seedLists = [&](const std::string&) { listed(""); };
+                auto paidMark = [](const char* orderId) {
+                    return [orderId](DemoState& state) {
+                        auto& section = state.section("payKits");
+                        section["paid"][orderId] = true;
+                        section["paidAt"][orderId] = static_cast<long long>(Clock::now());
+                    };
+                };
+                // The cinema names the member logged in by its profile id.
+                std::string profileID;
+                const std::string picture = std::string("\xFF\xD8\xFF\xE0", 4) + "changed";
+                const Kind kinds[] = {
+                    { "a seeded order's payment", seedLists, [&] { providerPays("5100000101"); },
+                        listStatus("5100000101"), paidMark("5100000101") },
+                    { "a seeded presale order's deposit", seedLists, [&] { providerPays("5100000102"); },
+                        listStatus("5100000102"), nullptr },
+                    { "a seeded gift's payment",
+                        [&](const std::string&) { call("/profile/sendgift/sendGiftOrderList.jsp"); },
+                        [&] { providerPays("GS1001"); },
+                        [&] {
+                            auto list = call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 20 } });
+                            for (const auto& order : list.value("sendGiftList", Json::array()))
+                                if (order.value("orderId", "") == "GS1001")
+                                    return order.value("orderState", "") + order.value("isShowPayButton", "");
+                            return std::string("none");
+                        },
+                        paidMark("GS1001") },
+                    { "a seeded game top-up's payment",
+                        [&](const std::string&) { get("https://recharge.tulo.example/gamecard/v1/app/orderlst"); },
+                        [&] { providerPays("GC20261100001"); },
+                        [&] {
+                            auto detail = Json::parse(
+                                get("https://recharge.tulo.example/gamecard/v1/app/orderdetail?oid=GC20261100001"),
+                                nullptr, false);
+                            return detail.is_object()
+                                ? detail.value(Json::json_pointer("/body/oinfo/ostat"), Json()).dump()
+                                : std::string();
+                        },
+                        paidMark("GC20261100001") },
+                    { "a seeded cinema order's cancellation", nothing,
+                        [&] {
+                            auto cancelled = cinema("order_cancel", { { "orderID", "MO1001" } }, profileID);
+                            EXPECT_EQ(cancelled.value("cancelResult", 0), 1) << cancelled.dump();
+                        },
+                        [&] {
+                            return cinema("order_get", { { "orderID", "MO1001" } }, profileID)
+                                .value("orderStatus", Json())
+                                .dump();
+                        },
+                        [](DemoState& state) {
+                            state.section("cinemaOrders")["cancelled"] = Json::array({ "MO1001" });
+                        } },
+                    { "a scanned pay code's payment",
+                        [&](const std::string&) {
+                            ASSERT_TRUE(
+                                succeeded(call("/pay/barcodepay/barcodePay.jsp", { { "pentityId", "PE2001" } })));
+                        },
+                        [&] { providerPays("PE2001", "/pay/alipay/alipayV12.jsp"); },
+                        [&] {
+                            auto reply = call("/pay/payNotify.jsp", { { "pentityId", "PE2001" } });
+                            return succeeded(reply) ? std::string("paid") : reply.value("failReason", "");
+                        },
+                        [&](DemoState& state) {
+                            paidMark("PE2001")(state);
+                            auto& codes = state.section("scanPay");
+                            codes["PE2001"] = codes["members"]["tulo_demo"]["PE2001"];
+                            codes["PE2001"]["user"] = "tulo_demo";
+                            codes["members"].erase("tulo_demo");
+                        } },
+                    { "a coupon taken at the coupon centre", nothing,
+                        [&] {
+                            ASSERT_TRUE(succeeded(call("/profile/fetchCoupon.jsp", { { "couponId", "C-1" } })));
+                        },
+                        [&] {
+                            auto shown = call("/promotion/fetchcoupon/showCoupons.jsp");
+                            for (const auto& tag : shown.value("firstLevelTagList", Json::array()))
+                                for (const auto& coupon : tag.value("couponList", Json::array()))
+                                    if (coupon.value("couponId", "") == "C-1")
+                                        return coupon.value("fetchState", "");
+                            return std::string("none");
+                        },
+                        [](DemoState& state) { state.section("collecting")["taken"] = Json::array({ "C-1" }); } },
+                    { "a coupon collected on the goods page", nothing,
+                        [&] {
+                            auto taken = call("/promotion/takeUpAllCoupon.jsp", { { "couponParam", "C200" } });
+                            EXPECT_EQ(taken.value("status", ""), "Y") << taken.dump();
+                        },
+                        [&] {
+                            for (const auto& ticket :
+                                call("/product/canGetTickets.jsp").value("tickets", Json::array()))
+                                if (ticket.value("code", "") == "C200")
+                                    return ticket.value("ticketState", Json()).dump();
+                            return std::string("none");
+                        },
+                        [](DemoState& state) { state.section("couponSheet")["collected"] = Json::array({ "C200" }); } },
+                    { "the profile picture",
+                        [&](const std::string& user) {
+                            auto uploaded = uploadPicture(std::string("\xFF\xD8\xFF\xE0", 4) + user);
+                            ASSERT_TRUE(succeeded(uploaded)) << uploaded.dump();
+                        },
+                        [&] { ASSERT_TRUE(succeeded(uploadPicture(picture))); },
+                        [&] { return get(call("/profile/userProfileA.jsp").value("memberIcon", "")); },
+                        [&](DemoState& state) {
+                            auto& profile = state.section("profile");
+                            profile["avatar"]
+                                = { { "bytes", Json::binary_t(std::vector<uint8_t>(picture.begin(), picture.end())) } };
+                            profile["avatars"].erase("1");
+                            profile["users"]["tulo_demo"]["memberIcon"]
+                                = "https://m.tulo.example/pictures/account/userAvatar.jpg?v=1";
+                        } },
+                };
+                auto as = [&](const char* user) {
+                    logIn(user);
+                    profileID = std::string(user) == "tulo_demo" ? "D100000001" : "Rtulo_second";
+                };
+                std::vector<std::string> changedTo;
+                for (const auto& kind : kinds) {
+                    SCOPED_TRACE(kind.name);
+                    as("tulo_demo");
+                    kind.prepare("tulo_demo");
+                    as("tulo_second");
+                    kind.prepare("tulo_second");
+                    as("tulo_demo");
+                    auto before = kind.shown();
+                    as("tulo_second");
+                    kind.change();
+                    auto changed = kind.shown();
+                    EXPECT_NE(changed, before) << "the second member's own change shows";
+                    as("tulo_demo");
+                    EXPECT_EQ(kind.shown(), before) << "the demo member's copy is as it was";
+                    kind.change();
+                    EXPECT_EQ(kind.shown(), changed) << "the demo member's own change shows";
+                    changedTo.push_back(changed);
+                }
+                // An earlier run's file: the store-wide marks of every kind, on fresh copies of both members.
+                store.reset();
+                for (const char* suffix : { "", "-wal", "-shm", "-journal" })
+                    std::remove((stateFile + suffix).c_str());
+                start();
+                std::vector<std::string> secondBefore;
+                for (const auto& kind : kinds) {
+                    as("tulo_demo");
+                    kind.prepare("tulo_demo");
+                    as("tulo_second");
+                    kind.prepare("tulo_second");
+                    secondBefore.push_back(kind.shown());
+                }
+                store->changeState([&](DemoState& state) {
+                    for (const auto& kind : kinds)
+                        if (kind.older)
+                            kind.older(state);
+                });
+                start();
+                for (size_t index = 0; index < std::size(kinds); ++index) {
+                    const auto& kind = kinds[index];
+                    if (!kind.older)
+                        continue;
+                    SCOPED_TRACE(std::string(kind.name) + ", kept by an earlier run");
+                    as("tulo_demo");
+                    EXPECT_EQ(kind.shown(), changedTo[index]) << "the demo member's mark";
+                    as("tulo_second");
+                    EXPECT_EQ(kind.shown(), secondBefore[index]) << "not the second member's";
                 }
             } },
         { "an order paid at the store offers no online payment and no pay countdown",
@@ -550,9 +793,8 @@ TEST_F(DemoShopLeftoversTest, AFinanceOrderThatClosedUnpaidGivesItsCouponAndStoc
             return std::find(ids.begin(), ids.end(), coupon) != ids.end();
         };
         auto place = [&] {
-            return finance({ { "reqType", family.place }, { "packageNo", family.packageNo },
-                { "userNo", "D100000001" }, { "orderAmount", "2000" }, { "loginIn", "tulo_demo" },
-                { "couponArray", Json::array({ coupon }) } });
+            return finance({ { "reqType", family.place }, { "packageNo", family.packageNo }, { "userNo", "D100000001" },
+                { "orderAmount", "2000" }, { "loginIn", "tulo_demo" }, { "couponArray", Json::array({ coupon }) } });
         };
         auto detail = [&](const std::string& orderNo) {
             return finance({ { "reqType", family.detail }, { "userNo", "D100000001" }, { "orderNo", orderNo } });
@@ -586,8 +828,9 @@ TEST_F(DemoShopLeftoversTest, AFinanceOrderThatClosedUnpaidGivesItsCouponAndStoc
         auto second = opened(place());
         auto orderNo = second.value("orderNo", "");
         ASSERT_FALSE(orderNo.empty()) << second.dump();
-        store->changeState(
-            [&](DemoState& state) { DemoFinance::markRunOrderPaid(state, orderNo, "tulo_demo", "途洛银行(尾号2222)"); });
+        store->changeState([&](DemoState& state) {
+            DemoFinance::markRunOrderPaid(state, orderNo, "tulo_demo", "途洛银行(尾号2222)");
+        });
         // Its detail shows the terms it was bought on and what paid it.
         auto product = opened(finance({ { "reqType", family.product }, { "packageNo", family.packageNo } }));
         auto shown = opened(detail(orderNo));
@@ -624,15 +867,16 @@ TEST_F(DemoShopLeftoversTest, ABookingFreezesItsAmountWithAWalletTradeAndItsEndU
         shown.frozen = Decimal::fromString(account.value("frozenAmount", ""));
         EXPECT_EQ(Decimal::fromString(account.value("totalAmount", "")), shown.available + shown.frozen);
         shown.wealth = DemoFinance::moneyOf(opened(finance({ { "reqType", "P100000011" } })).value("totalAmount", ""));
-        auto trades = wallet("tradeDetails.jsp", { { "currentPage", "1" }, { "dateRangeType", "0" }, { "tradeType", "1" } })
-                          .value("tradeDetailList", Json::array());
+        auto trades
+            = wallet("tradeDetails.jsp", { { "currentPage", "1" }, { "dateRangeType", "0" }, { "tradeType", "1" } })
+                  .value("tradeDetailList", Json::array());
         for (const auto& trade : trades)
             shown.frozenByTrades = shown.frozenByTrades - Decimal::fromString(trade.value("value", ""));
         if (!trades.empty())
             shown.newest = trades[0].value("tradeType", "") + " " + trades[0].value("value", "") + " "
                 + trades[0].value("belongNoDesc", "");
-        shown.booked = Decimal::fromString(
-            opened(finance({ { "reqType", "P100000001" } })).value(Json::json_pointer("/orderFinaceInfo/orderAmount"), ""));
+        shown.booked = Decimal::fromString(opened(finance({ { "reqType", "P100000001" } }))
+                                               .value(Json::json_pointer("/orderFinaceInfo/orderAmount"), ""));
         auto list = opened(finance({ { "reqType", "P900000004" }, { "startIndex", "1" } }));
         for (const auto& booking : list.value("orderList", Json::array()))
             shown.statuses += (shown.statuses.empty() ? "" : ",") + booking.value("orderStatusNm", "");
@@ -643,8 +887,8 @@ TEST_F(DemoShopLeftoversTest, ABookingFreezesItsAmountWithAWalletTradeAndItsEndU
         auto asked = opened(finance({ { "reqType", "P900000002" }, { "yuyueAmount", "1000" } }));
         bookingId = asked.value("yuyueId", "");
         ASSERT_FALSE(bookingId.empty()) << asked.dump();
-        auto booked = finance(
-            { { "reqType", "P900000003" }, { "yuyueId", bookingId }, { "yuyueAmount", "1000" }, { "messageNum", "123456" } });
+        auto booked = finance({ { "reqType", "P900000003" }, { "yuyueId", bookingId }, { "yuyueAmount", "1000" },
+            { "messageNum", "123456" } });
         ASSERT_EQ(booked.value("resDesc", ""), "") << booked.dump();
     };
     auto cancel = [&] {
@@ -662,12 +906,15 @@ TEST_F(DemoShopLeftoversTest, ABookingFreezesItsAmountWithAWalletTradeAndItsEndU
     const Step steps[] = {
         { "the seeds: two open bookings keep 3000.00 each", [] {}, "0", "0", "冻结 -3000.00 预约单YY20261201001",
             "预约中,部分投资,已完成,已过期" },
-        { "a booking of 1000 freezes it", book, "1000", "1000", "冻结 -1000.00 预约单ID", "预约中,预约中,部分投资,已完成,已过期" },
-        { "its cancel unfreezes it", cancel, "-1000", "-1000", "解冻 +1000.00 预约单ID", "已取消,预约中,部分投资,已完成,已过期" },
-        { "a restart keeps them", [&] { start(); }, "0", "0", "解冻 +1000.00 预约单ID", "已取消,预约中,部分投资,已完成,已过期" },
+        { "a booking of 1000 freezes it", book, "1000", "1000", "冻结 -1000.00 预约单ID",
+            "预约中,预约中,部分投资,已完成,已过期" },
+        { "its cancel unfreezes it", cancel, "-1000", "-1000", "解冻 +1000.00 预约单ID",
+            "已取消,预约中,部分投资,已完成,已过期" },
+        { "a restart keeps them", [&] { start(); }, "0", "0", "解冻 +1000.00 预约单ID",
+            "已取消,预约中,部分投资,已完成,已过期" },
         { "after seven days the open ones expire and give their part back",
-            [] { Clock::jumpInBackground(7 * DemoClock::daySeconds); }, "-6000", "0", "解冻 +3000.00 预约单YY20261201001",
-            "已取消,已过期,已过期,已完成,已过期" },
+            [] { Clock::jumpInBackground(7 * DemoClock::daySeconds); }, "-6000", "0",
+            "解冻 +3000.00 预约单YY20261201001", "已取消,已过期,已过期,已完成,已过期" },
     };
     auto last = figures();
     EXPECT_EQ(last.frozen, Decimal::fromString("6000.00"));

@@ -94,7 +94,7 @@ protected:
     }
     void providerPays(const std::string& orderId)
     {
-        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
     }
     std::string cashierAmount(const std::string& orderId)
     {

@@ -259,7 +259,7 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 auto whole
                     = DemoCatalogue::moneyText(Decimal::fromString(DemoWeixinOffer::charge(at(partial, "/payAmount")))
                         + Decimal::fromString(at(partial, "/payBalance")));
-                store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, partialId); });
+                store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", partialId); });
                 auto paid = detail(partialId);
                 EXPECT_EQ(at(paid, "/orderInfo/needPayAmount"), whole);
                 EXPECT_EQ(linesTotal(paid), whole);
@@ -276,7 +276,7 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                     { { "skuID", "ZKQ50" }, { "goodsNo", "G-ZKQ50" } });
                 auto orderId = bought.value("orderId", "");
                 ASSERT_FALSE(orderId.empty()) << bought.dump();
-                store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+                store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
                 auto order = listed(orderId);
                 EXPECT_EQ(order.value("orderStatus", ""), "已完成");
                 EXPECT_EQ(at(order, "/orderButtons/0/buttonCode"), "btn_del");
@@ -338,7 +338,7 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 auto orderId
                     = recharge("crtorder", { { "cid", 2 }, { "pn", 13900005555LL }, { "pamt", due } }).value("oid", "");
                 ASSERT_FALSE(orderId.empty());
-                store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+                store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
                 // Topping up takes a minute from the payment: a first look a minute later finds it done.
                 Clock::advance(60);
                 EXPECT_EQ(recharge("orderdetail?oid=" + orderId).value(Json::json_pointer("/oinfo/ostat"), -1LL), 3);
@@ -406,7 +406,7 @@ TEST_F(DemoShopOrdersTest, APresaleOrdersBalanceIsPaidOnceInItsWindow)
         auto orderId = presale();
         EXPECT_EQ(
             call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } }).value("isSuccess", ""), "Y");
-        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
         return orderId;
     };
     auto paid = book();
@@ -468,7 +468,7 @@ TEST_F(DemoShopOrdersTest, APresaleOrdersBalanceIsPaidOnceInItsWindow)
             ASSERT_EQ(
                 call("/pay/payInfo.jsp", { { "orderId", moment.orderId }, { "payTal", "101" } }).value("isSuccess", ""),
                 "Y");
-            store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, moment.orderId); });
+            store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", moment.orderId); });
         }
         auto order = listed(moment.orderId);
         EXPECT_EQ(order.value("orderStatus", ""), moment.status);

@@ -104,6 +104,19 @@ protected:
         }
     }
 
+    // The shops a content page's shop floors name, by their "shopId".
+    static void collectShopsOfPage(const Json& value, std::map<std::string, std::set<std::string>>& named)
+    {
+        if (value.is_object() && value.contains("shopTemplet") && value["shopTemplet"].is_array()) {
+            for (const auto& shop : value["shopTemplet"])
+                named[shop.value("shopId", "")].insert("home page");
+        }
+        if (value.is_structured()) {
+            for (const auto& element : value)
+                collectShopsOfPage(element, named);
+        }
+    }
+
     // The order's figures as each page of the store shows them.
     struct Figures {
         std::string cashier;
@@ -334,7 +347,7 @@ TEST_F(DemoShopTest, TheClothingTileAndTheScanReadTheGoodsPagesPrices)
                                           { { "goodsList", Json::array({ { { "goodsNo", goodsNo }, { "skuID", skuID } } }) } }),
             "/data/itemInfo/skuPrice"));
     };
-    auto tiles = post("https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "catId", "c301" } });
+    auto tiles = post("https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "catId", "c701" } });
     ASSERT_EQ(tiles.value("goodsList", Json::array()).size(), 1u);
     const auto& tile = tiles["goodsList"][0];
     // The search writes prices as numbers or as texts.
@@ -437,7 +450,7 @@ TEST_F(DemoShopTest, AnOrdersFiguresAgreeFromSubmissionToThePayResultAndOnlyTheP
     EXPECT_EQ(unpaid.listPieces, orderedPieces);
     EXPECT_EQ(unpaid.detailPieces, orderedPieces);
 
-    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
     auto paid = figuresOf(orderId, resultPage);
     EXPECT_EQ(paid.list, amount);
     EXPECT_EQ(paid.detail, amount);
@@ -456,7 +469,7 @@ TEST_F(DemoShopTest, APaidOrderMovesThroughItsStatesAsTheAppsClockMoves)
 {
     logIn();
     auto orderId = order("SK1008B", 1).first;
-    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
     struct Case {
         double offsetSeconds; // Since the payment.
         const char* state;
@@ -683,7 +696,7 @@ TEST_F(DemoShopTest, APresaleOrderWhoseDepositIsPaidWaitsForItsBalanceAtThePresa
     auto submitted = call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } });
     ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
     auto orderId = submitted.value("orderId", "");
-    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
     auto list = call(
         "/profile/order/newUserOrderListView.jsp", { { "orderStatus", 2 }, { "pageSize", 50 }, { "currentPage", 1 } });
     Json listed;
@@ -729,8 +742,8 @@ TEST_F(DemoShopTest, ThePresaleFillOrderOffersAndSpendsTheMembersOneBalance)
 // The pages the app opens in its web view: each is a page of its own, more than a title or one bare line.
 TEST_F(DemoShopTest, EveryPageTheAppOpensHasContent)
 {
-    for (const char* page : { "/shop-M101.html", "/shop-M103.html", "/shop-M104.html", "/g3pp_help.html?",
-             "/my_coupons_help.html", "/order_fill/instructions", "/act/signin.html", "/movie_orders.html",
+    for (const char* page : { "/shop-80001.html", "/shop-90001.html", "/g3pp_help.html?", "/my_coupons_help.html",
+             "/order_fill/instructions", "/act/signin.html", "/movie_orders.html",
              // The account tab's entries.
              "/member/club.html", "/beans/mall.html", "/gift/purchase.html", "/coupons_center.html",
              "/group/index.html", "/one/treasure.html", "/ucenter/shareCharges?memberno=D100000001",
@@ -899,7 +912,7 @@ TEST_F(DemoShopTest, WeChatTakesOffWhatItsRowPromisesAndTheOrderShowsWhatWasPaid
         // The person first looks at WeChat, then pays by the channel of the case.
         ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "102" } })));
         ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", each.payTal } })));
-        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
         EXPECT_EQ(paidAmount(orderId), each.paid);
     }
 }
@@ -974,7 +987,7 @@ TEST_F(DemoShopTest, ATopUpOrderShowsItsFillOrdersAmountAtTheCashierInItsListAnd
         EXPECT_EQ(detail().value("tpamt", -1LL), due);
 
         ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } })));
-        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
         EXPECT_EQ(listed().value("ostat", -1LL), 2);
         EXPECT_EQ(detail().value("ostat", -1LL), 2);
         EXPECT_EQ(listed().value("pamt", -1LL), due);
@@ -1319,56 +1332,77 @@ TEST_F(DemoShopTest, TheChannelAndTheScannerNameEachGoodsByItsOwnNumber)
     }
 }
 
-// A shop's lists, its category panel, its home page and the home page's shop floor show the goods whose goods pages
-// name that shop, and every category the panel offers lists some; a shop no goods page names lists nothing and says so
-// on its home.
+// Every shop the store names (the shop search, the home page's shop floors, the favourite shops, the goods pages)
+// has goods: its lists, its category panel and its home page show the goods whose goods pages name that shop, and
+// every category the panel offers lists some. A shop nobody names has no page.
 TEST_F(DemoShopTest, AShopShowsOnlyTheGoodsWhoseGoodsPagesNameIt)
 {
-    struct Row {
-        const char* shopId;
-        bool hasGoods;
+    auto shopOf = [&](const std::string& goodsNo, const std::string& skuID) {
+        return at(call("/product/newProductShow.jsp", { { "goodsNo", goodsNo }, { "skuID", skuID } }),
+            "/data/bbcShopInfo/bbcShopId");
     };
-    for (auto row : { Row { "80001", true }, Row { "80002", false }, Row { "80007", false } }) {
-        SCOPED_TRACE(row.shopId);
-        auto shopOf = [&](const Listed& goods) {
-            return at(call("/product/newProductShow.jsp", { { "goodsNo", goods.goodsNo }, { "skuID", goods.skuID } }),
-                "/data/bbcShopInfo/bbcShopId");
-        };
-        auto whole = searched({ { "merchantId", row.shopId }, { "catId", "0" } });
-        EXPECT_EQ(!whole.empty(), row.hasGoods);
+    // Where each shop is named, and by what.
+    std::map<std::string, std::set<std::string>> named;
+    auto found = post("https://shop-search.tulo.example/p/asynSearch?module=shopSearch&from=self",
+        { { "question", "途洛" }, { "pageNum", 1 }, { "pageSize", 50 } });
+    for (const auto& shop : found.value("shopList", Json::array()))
+        named[shop.value("shopId", "")].insert("shop search");
+    auto floor = call("/promotion/promscms/shopRecommendation.jsp");
+    for (const auto& shop : floor.value("shopRecommendList", Json::array()))
+        named[shop.value("shopId", "")].insert("shop floor");
+    collectShopsOfPage(call("/promotion/promscms/promscms.jsp", { { "keyProms", "homeAp2HmunFW6New" } }), named);
+    logIn();
+    for (const auto& shop :
+        call("/profile/mall/shopUserCollectionList.jsp", { { "pageSize", 50 } }).value("shopsList", Json::array()))
+        named[shop.value("merchantId", "")].insert("favourites");
+    for (const auto& goods : searched(Json::object())) {
+        if (auto shopId = shopOf(goods.goodsNo, goods.skuID); !shopId.empty())
+            named[shopId].insert("goods page " + goods.goodsNo);
+    }
+    ASSERT_TRUE(named.contains("80001") && named.contains("90001"));
+
+    for (const auto& [shopId, where] : named) {
+        SCOPED_TRACE(shopId + " named by " + *where.begin());
+        auto whole = searched({ { "merchantId", shopId }, { "catId", "0" } });
+        EXPECT_FALSE(whole.empty());
         for (const auto& goods : whole)
-            EXPECT_EQ(shopOf(goods), row.shopId) << goods.goodsNo;
+            EXPECT_EQ(shopOf(goods.goodsNo, goods.skuID), shopId) << goods.goodsNo;
         // Each category of the panel lists goods, and together they are the whole shop.
-        auto tree = call("/mall/shopAllCategorys.jsp", { { "merchantId", row.shopId } });
+        auto tree = call("/mall/shopAllCategorys.jsp", { { "merchantId", shopId } });
         ASSERT_TRUE(succeeded(tree));
         size_t inCategories = 0;
         for (const auto& first : tree.value("firstLevelCategories", Json::array())) {
             auto leaves = first.value("goodsTypeList", Json::array({ first }));
             for (const auto& leaf : leaves) {
-                auto listed = searched({ { "merchantId", row.shopId }, { "catId", leaf.value("goodsTypeId", "") } });
+                auto listed = searched({ { "merchantId", shopId }, { "catId", leaf.value("goodsTypeId", "") } });
                 EXPECT_FALSE(listed.empty()) << leaf.dump();
                 inCategories += listed.size();
             }
         }
         EXPECT_EQ(inCategories, whole.size());
-        auto home = transfer(std::string("https://m.tulo.example/shop-") + row.shopId + ".html", "GET", Json()).body;
-        if (row.hasGoods) {
-            EXPECT_NE(home.find("/product-" + whole.front().goodsNo + "-"), std::string::npos) << home;
-        } else {
-            EXPECT_NE(home.find("店铺正在上新"), std::string::npos) << home;
-            EXPECT_EQ(home.find("/product-"), std::string::npos) << home;
-        }
+        ASSERT_FALSE(whole.empty());
+        // The goods page names the shop as the shop search does and counts the goods its lists show.
+        auto page
+            = call("/product/newProductShow.jsp", { { "goodsNo", whole[0].goodsNo }, { "skuID", whole[0].skuID } });
+        ASSERT_NE(DemoCatalogue::shopOf(shopId), nullptr);
+        EXPECT_EQ(at(page, "/data/bbcShopInfo/bbcShopName"), DemoCatalogue::shopOf(shopId)->name);
+        auto count = at(page, "/data/bbcShopInfo/shopGoodsNum");
+        EXPECT_TRUE(count.empty() || count == std::to_string(whole.size())) << count;
+        auto home = transfer("https://m.tulo.example/shop-" + shopId + ".html", "GET", Json()).body;
+        EXPECT_NE(home.find("/product-" + whole.front().goodsNo + "-"), std::string::npos) << home;
     }
-    // The home page's shop floor shows each shop with goods of its own, at their goods pages' prices.
-    auto floor = call("/promotion/promscms/shopRecommendation.jsp");
+    auto unnamed = transfer("https://m.tulo.example/shop-80002.html", "GET", Json());
+    EXPECT_EQ(unnamed.response.statusCode, 404);
+    EXPECT_FALSE(succeeded(call("/mall/shopAllCategorys.jsp", { { "merchantId", "80002" } })));
+
+    // The home page's shop floor shows each shop's goods at their goods pages' prices.
     ASSERT_FALSE(floor.value("shopRecommendList", Json::array()).empty());
     for (const auto& shop : floor["shopRecommendList"]) {
+        EXPECT_FALSE(shop.value("shopGoodsBeanList", Json::array()).empty()) << shop.dump();
         for (const auto& goods : shop.value("shopGoodsBeanList", Json::array())) {
             SCOPED_TRACE(goods.dump());
             auto skuID = goods.value("skuID", "");
-            auto shown = call(
-                "/product/newProductShow.jsp", { { "goodsNo", goods.value("productID", "") }, { "skuID", skuID } });
-            EXPECT_EQ(at(shown, "/data/bbcShopInfo/bbcShopId"), shop.value("shopId", ""));
+            EXPECT_EQ(shopOf(goods.value("productID", ""), skuID), shop.value("shopId", ""));
             auto inventory = call("/product/newInventoryInquiry.jsp",
                 { { "goodsList",
                     Json::array({ { { "goodsNo", goods.value("productID", "") }, { "skuID", skuID } } }) } });
@@ -1376,6 +1410,79 @@ TEST_F(DemoShopTest, AShopShowsOnlyTheGoodsWhoseGoodsPagesNameIt)
                 Decimal::fromString(at(goods, "/priceBean/skuPrice")));
         }
     }
+}
+
+// Every category the category tab offers lists only goods whose goods pages name it, and every goods a list shows is
+// listed by the categories its goods page names; the goods are priced as goods of their kind.
+TEST_F(DemoShopTest, EveryCategoryListsOnlyTheGoodsWhoseGoodsPagesNameIt)
+{
+    struct Named {
+        std::string first;
+        std::string last;
+    };
+    std::map<std::string, Named> pages;
+    auto pageOf = [&](const Listed& goods) -> const Named& {
+        if (!pages.contains(goods.goodsNo)) {
+            auto shown
+                = call("/product/newProductShow.jsp", { { "goodsNo", goods.goodsNo }, { "skuID", goods.skuID } });
+            pages[goods.goodsNo]
+                = { at(shown, "/data/itemInfo/firstCategoryId"), at(shown, "/data/itemInfo/thirdCategoryID") };
+        }
+        return pages[goods.goodsNo];
+    };
+    std::map<std::string, std::set<std::string>> listedBy;
+    auto catalogue = call("/product/printCatalog.jsp");
+    for (const auto& first : catalogue.value("firstLevelCategories", Json::array())) {
+        auto firstId = first.value("goodsTypeId", "");
+        std::set<std::string> ids { firstId };
+        auto sections = call("/product/printCatalog.jsp", { { "catalogID", firstId } });
+        for (const auto& section :
+            sections.value(Json::json_pointer("/firstLevelCategories/0/secondLevelCategories"), Json::array())) {
+            for (const auto& tile : section.value("goodsTypeList", Json::array())) {
+                auto id = tile.value("goodsTypeId", "");
+                if (!id.empty() && id.find("://") == std::string::npos && section.value("brandCategorys", 0) == 1)
+                    ids.insert(id);
+            }
+        }
+        for (const auto& id : ids) {
+            SCOPED_TRACE(id);
+            for (const auto& goods : searched({ { "catId", id } })) {
+                const auto& named = pageOf(goods);
+                EXPECT_TRUE(named.first == firstId && (id == firstId || named.last == id))
+                    << goods.goodsNo << " names " << named.first << "/" << named.last;
+                listedBy[goods.goodsNo].insert(id);
+            }
+        }
+    }
+    struct Kind {
+        const char* subCatId;
+        int cheapest;
+        int dearest;
+    };
+    constexpr Kind kinds[]
+        = { { "c101", 999, 6999 }, { "c102", 19, 999 }, { "c201", 1999, 9999 }, { "c202", 1899, 9999 } };
+    for (const auto& goods : DemoCatalogue::shelfGoods()) {
+        if (goods.isRecommended || goods.isChannel)
+            continue;
+        auto goodsNo = DemoJson::string(goods.entry, "goodsNo");
+        SCOPED_TRACE(goodsNo);
+        const auto& named = pageOf({ goodsNo, DemoJson::string(goods.entry, "skuID"), "" });
+        EXPECT_EQ(named.first, goods.catId);
+        EXPECT_EQ(named.last, goods.subCatId);
+        EXPECT_TRUE(listedBy[goodsNo].contains(named.first) && listedBy[goodsNo].contains(named.last))
+            << "listed by " << listedBy[goodsNo].size() << " categories";
+        for (const auto& kind : kinds) {
+            if (goods.subCatId == kind.subCatId)
+                EXPECT_TRUE(goods.lowestPrice >= kind.cheapest && goods.lowestPrice <= kind.dearest)
+                    << goods.lowestPrice;
+        }
+    }
+    // The marketplace sells in every category of the generated goods, not in one of them.
+    std::set<std::string> marketplace;
+    for (const auto* goods : DemoCatalogue::shopGoods("80001"))
+        marketplace.insert(goods->subCatId);
+    EXPECT_TRUE(marketplace.contains("c101") && marketplace.contains("c102") && marketplace.contains("c201")
+        && marketplace.contains("c202"));
 }
 
 // The delivery a member saves is that member's: another account's fill order starts from the store's default.
@@ -1433,7 +1540,7 @@ TEST_F(DemoShopTest, TheCategoryTabHasATileForEveryCategoryListOfTheGoods)
         EXPECT_TRUE(tiled.count(id)) << id << " has no tile";
         EXPECT_FALSE(searched({ { "catId", id } }).empty()) << id << " lists no goods";
     }
-    EXPECT_TRUE(lists.count("c100") && lists.count("c301"));
+    EXPECT_TRUE(lists.count("c100") && lists.count("c701"));
 }
 
 // The shopping families beside the ordinary road: presale, group buy and flash sale (the single-item fill order),
@@ -1549,7 +1656,7 @@ TEST_F(DemoShopTest, EveryShoppingFamilysOrderKeepsItsFillOrdersFiguresUntilItIs
         EXPECT_TRUE(unpaid.isUnpaidInList);
         EXPECT_EQ(unpaid.page, "订单未支付 ¥" + placed.payAmount);
 
-        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, placed.orderId); });
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", placed.orderId); });
         auto paid = figuresOf(placed.orderId, resultPage);
         EXPECT_EQ(paid.list, unpaid.list);
         EXPECT_EQ(paid.detail, unpaid.detail);

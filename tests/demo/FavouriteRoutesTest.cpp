@@ -78,17 +78,18 @@ TEST_F(FavouriteRoutesTest, RemovalsAndAddsChangeTheRunsFavourites)
 TEST_F(FavouriteRoutesTest, ShopsArePagedAndRemovedByTheirIds)
 {
     ASSERT_TRUE(logIn("tulo_demo"));
-    auto page = call("/profile/mall/shopUserCollectionList.jsp", { { "currentPage", "1" }, { "pageSize", "5" } });
-    ASSERT_EQ(page.value("shopsList", Json::array()).size(), 5u);
-    EXPECT_EQ(page.value("totalCount", ""), "6");
-    EXPECT_EQ(page["shopsList"][2].value("isOn", ""), "N");
-    EXPECT_TRUE(page["shopsList"][3]["shopGoodsList"].empty());
+    auto page = call("/profile/mall/shopUserCollectionList.jsp", { { "currentPage", "1" }, { "pageSize", "1" } });
+    ASSERT_EQ(page.value("shopsList", Json::array()).size(), 1u);
+    EXPECT_EQ(page.value("totalCount", ""), "2");
+    EXPECT_EQ(page["shopsList"][0].value("merchantId", ""), "80001");
     EXPECT_EQ(page["shopsList"][0]["shopGoodsList"].size(), 5u);
+    auto second = call("/profile/mall/shopUserCollectionList.jsp", { { "currentPage", "2" }, { "pageSize", "1" } });
+    EXPECT_EQ(second.value(Json::json_pointer("/shopsList/0/merchantId"), ""), "90001");
 
-    EXPECT_EQ(call("/profile/mall/shopCollection.jsp", { { "merchantIds", "M101,M103" }, { "isDelFlag", "Y" } })
+    EXPECT_EQ(call("/profile/mall/shopCollection.jsp", { { "merchantIds", "80001,M103" }, { "isDelFlag", "Y" } })
                   .value("isSuccess", ""),
         "Y");
     auto after = call("/profile/mall/shopUserCollectionList.jsp", { { "currentPage", "1" }, { "pageSize", "5" } });
-    EXPECT_EQ(after.value("totalCount", ""), "4");
-    EXPECT_EQ(after["shopsList"][0].value("merchantId", ""), "M102");
+    EXPECT_EQ(after.value("totalCount", ""), "1");
+    EXPECT_EQ(after.value(Json::json_pointer("/shopsList/0/merchantId"), ""), "90001");
 }

@@ -43,7 +43,7 @@ protected:
     bool isPaid(const std::string& orderId)
     {
         bool paid = false;
-        store->changeState([&](DemoState& state) { paid = demoPayKitsIsPaid(state, orderId); });
+        store->changeState([&](DemoState& state) { paid = demoPayKitsIsPaid(state, "buyer01", orderId); });
         return paid;
     }
 
@@ -79,7 +79,7 @@ TEST_F(DemoOlderPayTest, EachPayPathAnswersTheRunsLotteryOrdersUntilPaid)
     EXPECT_EQ(call("/pay/alipay/alipayV12.jsp", { { "payType", "4" }, { "orderId", orderId } }).value("total_fee", ""),
         "8.00");
 
-    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "buyer01", orderId); });
     EXPECT_TRUE(call("/pay/weixinpay/WeixinPay.jsp", { { "payType", "4" }, { "orderId", orderId } }).is_null())
         << "a paid order is not paid twice";
 }
@@ -99,8 +99,12 @@ TEST_F(DemoOlderPayTest, WalletConfirmationPaysAndReturnsToTheStoreResultPage)
         "https://m.tulo.example/pay/baidupay_success.html?order_no=" + orderId + "&pay_result=1");
     EXPECT_TRUE(isPaid(orderId));
 
-    // The Ping An wallet returns only to the store's own result page.
+    // The Ping An wallet returns only to the store's own result page. It pays the member whose pay path opened it:
+    // an order no member asked to pay is not paid by a confirmation alone.
     auto other = placeLotteryOrder();
+    EXPECT_TRUE(get("https://wallet-b.pay.example/revOrder/confirm?mercOrderNo=" + other).redirects.empty());
+    EXPECT_FALSE(isPaid(other));
+    ASSERT_FALSE(call("/pay/papay/wappapay.jsp", { { "payType", "4" }, { "orderId", other } }).is_null());
     auto back = get("https://wallet-b.pay.example/revOrder/confirm?mercOrderNo=" + other
         + "&frontEndUrl=https%3A%2F%2Fevil.example%2Fpingan_pay_result.html");
     EXPECT_EQ(back.response.URL, "https://m.tulo.example/pay/pingan_pay_result.html?resCode=0000");

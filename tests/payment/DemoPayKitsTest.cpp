@@ -41,10 +41,7 @@ protected:
     bool isPaid(const std::string& orderId)
     {
         bool paid = false;
-        store->changeState([&](DemoState& state) {
-            auto& marks = state.section("payKits")["paid"];
-            paid = marks.is_object() && marks.value(orderId, false);
-        });
+        store->changeState([&](DemoState& state) { paid = demoPayKitsIsPaid(state, "buyer01", orderId); });
         return paid;
     }
 };
@@ -69,7 +66,7 @@ TEST_F(DemoPayKitsTest, PayInfoGivesEachChannelItsRequestAndTheProviderAloneMark
     EXPECT_TRUE(call("/pay/payInfo.jsp", { { "orderId", "NOPE" }, { "payTal", "101" } }).is_null());
 
     EXPECT_FALSE(isPaid("D1"));
-    store->changeState([](DemoState& state) { demoPayKitsMarkPaid(state, "D1"); });
+    store->changeState([](DemoState& state) { demoPayKitsMarkPaid(state, "buyer01", "D1"); });
     EXPECT_TRUE(isPaid("D1"));
     EXPECT_TRUE(call("/pay/payInfo.jsp", { { "orderId", "D1" }, { "payTal", "101" } }).is_null()) << "already paid";
 }

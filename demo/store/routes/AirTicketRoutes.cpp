@@ -388,9 +388,10 @@ Json& airOrders(DemoState& state, const std::string& user)
     long long now = static_cast<long long>(Clock::now());
     for (auto& [identifier, order] : orders.items()) {
         int status = DemoJson::integer(order, "status", 0);
-        if (status == airUnpaid && demoPayKitsIsPaid(state, identifier)) {
+        auto owner = DemoJson::string(order, "user");
+        if (status == airUnpaid && demoPayKitsIsPaid(state, owner, identifier)) {
             order["status"] = airTicketing;
-            order["paidAt"] = demoPayKitsPaidAt(state, identifier).value_or(now);
+            order["paidAt"] = demoPayKitsPaidAt(state, owner, identifier).value_or(now);
         } else if (status == airTicketing && now - order.value("paidAt", now) >= airTicketingSeconds) {
             order["status"] = airTicketed;
         } else if (status == airUnpaid && now >= DemoJson::integer(order, "payBefore", now + 1)) {

@@ -1,5 +1,5 @@
 // The member's delivered goods that wait for a review: the goods of the run's completed orders (and completed
-// groups of split orders), at most two, the first sold by a marketplace shop, under the anti-fraud notice. The
+// groups of split orders), at most two, each under the shop its order names, under the anti-fraud notice. The
 // review pictures' uploader keeps each picture and serves it back; an accepted review leaves the list and joins
 // the goods' reviews.
 
@@ -22,10 +22,12 @@ constexpr const char* appraisePicturePath = "/pictures/review/upload.jpg";
 constexpr const char* appraisePictureHost = "https://m.tulo.example";
 constexpr std::size_t appraiseShown = 2;
 
-// The goods of a completed order wait from the order's last tracked step, its delivery.
+// The goods of a completed order wait from the order's last tracked step, its delivery; a marketplace shop's order
+// ("shopid") names its shop.
 void addGoods(Json& list, const Json& products, const std::string& orderId, const std::string& shipId,
-    const Json& reviewed, const std::string& finishTime)
+    const Json& reviewed, const std::string& finishTime, const Json& order)
 {
+    bool shop = !order.value("shopid", "").empty();
     for (const auto& product : products) {
         if (!product.is_object())
             return;
@@ -33,12 +35,11 @@ void addGoods(Json& list, const Json& products, const std::string& orderId, cons
         auto id = orderId + ":" + skuID;
         if (reviewed.is_array() && std::find(reviewed.begin(), reviewed.end(), id) != reviewed.end())
             continue;
-        bool shop = list.empty();
         list.push_back({ { "goodsNo", product.value("productid", "") }, { "skuID", skuID },
             { "skuName", product.value("prodName", "") }, { "productImgURL", product.value("imageurl", "") },
             { "orderID", orderId }, { "shippingID", shipId }, { "userReviewId", id }, { "isBbc", shop ? "Y" : "N" },
             { "index", std::to_string(list.size()) }, { "finishTime", finishTime },
-            { "bbcShopInfo", shop ? Json { { "shopName", "途洛优选店" } } : Json::object() } });
+            { "bbcShopInfo", shop ? Json { { "shopName", order.value("shopName", "") } } : Json::object() } });
     }
 }
 
@@ -51,11 +52,11 @@ Json appraiseWaiting(const DemoCall& call, DemoState& state)
         auto orderId = order.value("orderId", "");
         auto finishTime = DemoOrderList::lastTrackedTime(order);
         if (order.value("state", "") == "completed")
-            addGoods(list, order.value("orderProducts", Json::array()), orderId, orderId, reviewed, finishTime);
+            addGoods(list, order.value("orderProducts", Json::array()), orderId, orderId, reviewed, finishTime, order);
         for (const auto& ship : order.value("ships", Json::array())) {
             if (ship.value("state", "") == "completed")
                 addGoods(list, ship.value("shipProducts", Json::array()), orderId, ship.value("shipId", ""), reviewed,
-                    finishTime);
+                    finishTime, ship);
         }
     }
     return list;

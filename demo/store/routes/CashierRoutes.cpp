@@ -5,6 +5,7 @@
 #include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoGifts.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/DemoTopUp.h"
@@ -14,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -97,7 +99,7 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
     bool isPaid = order.value("isPaid", false);
     // A presale order whose deposit is paid asks its balance only in the balance's time; paid, it asks nothing more.
     bool isBalance = DemoJson::string(order, "ordertype") == "5" && order.value("isDepositPaid", false);
-    bool isBalancePaid = isBalance && demoPayKitsIsPaid(state, orderId);
+    bool isBalancePaid = isBalance && demoPayKitsIsPaid(state, call.user, orderId);
     bool isBalanceShut = isBalance && !isBalancePaid && DemoPresale::balanceRefusal(order).has_value();
     isPaid = isPaid || isBalancePaid || isBalanceShut;
     auto payType = isPaid ? std::string("3") : cashierPayType(method);
@@ -158,14 +160,22 @@ DEMO_STORE_ROUTES(cashier)
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
     store.route("POST", "/mobile/profile/order/fightGroupPaySuccess.jsp", DemoStore::Access::LoggedIn,
-        [](const DemoCall& call, DemoState&) {
+        [](const DemoCall& call, DemoState& state) {
             auto orderId = DemoJson::string(call.body(), "pentityId");
+            // The success page of the member's own order only; another member's is as unknown as any number.
+            const auto& orders = DemoOrderList::orders(call, state);
+            if (std::none_of(orders.begin(), orders.end(),
+                    [&](const Json& order) { return DemoJson::text(order, "orderId") == orderId; }))
+                return DemoReply::failure("订单不存在");
             return DemoReply::json(
                 { { "isSuccess", "Y" }, { "url", "https://m.tulo.test/pintuan/success?orderId=" + orderId } });
         });
     store.route("POST", "/mobile/profile/sendgift/giftOrderPaySucess.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             auto orderId = DemoJson::string(call.body(), "pentityId");
+            // Only the member's own gift has a page to share; another member's is as unknown as any number.
+            if (orderId != "E002" && !DemoGifts::isSentOrder(call, state, orderId))
+                return DemoReply::failure("订单不存在");
             // "E002": the store has no payment of the order, as a walk's switch may say of every gift order.
             auto switched = DemoOrderStates::of(state, "gifts");
             if (orderId == "E002"

@@ -20,9 +20,9 @@ namespace {
 constexpr const char* catalogueGoodsPicture = "https://m.tulo.example/pictures/search/goods.png";
 constexpr const char* catalogueBrandPicture = "https://m.tulo.example/pictures/search/brand.png";
 
+// A first-level category of the catalogue, by its id, with what the tab shows of it beyond its name.
 struct CatalogueCategory {
     const char* id;
-    const char* name;
     const char* longName;
     const char* keyword; // The one tile of a category without goods of its own: a search for the word.
 };
@@ -30,11 +30,12 @@ struct CatalogueCategory {
 const std::vector<CatalogueCategory>& catalogueCategories()
 {
     static const std::vector<CatalogueCategory> categories {
-        { "c100", "手机通讯", "手机、配件与通讯", "" },
-        { "c200", "家用电器", "大小家电", "" },
-        { "c300", "电脑办公", "电脑、外设与办公", "笔记本" },
-        { "c400", "食品酒水", "食品、饮料与酒水", "茶叶" },
-        { "c500", "母婴玩具", "母婴用品与玩具", "奶粉" },
+        { "c100", "手机、配件与通讯", "" },
+        { "c200", "大小家电", "" },
+        { "c300", "电脑、外设与办公", "笔记本" },
+        { "c400", "食品、饮料与酒水", "茶叶" },
+        { "c500", "母婴用品与玩具", "奶粉" },
+        { "c700", "服装、鞋靴与箱包", "T恤" },
     };
     return categories;
 }
@@ -60,22 +61,6 @@ Json catalogueBrands(const std::string& categoryId)
     return catalogueSection(categoryId + "-b", "推荐品牌", 2, std::move(brands));
 }
 
-// The name of a goods sub-category on its tile: the search filter's name, or the goods' own kind.
-std::string catalogueSubCategoryName(const std::string& id)
-{
-    for (const auto& sub : DemoCatalogue::searchSubCategories()) {
-        if (id == sub.id)
-            return sub.name;
-    }
-    static const std::pair<const char*, const char*> others[]
-        = { { "c203", "电视" }, { "c204", "洗衣机" }, { "c301", "服装" }, { "c302", "笔记本" } };
-    for (const auto& [otherId, name] : others) {
-        if (id == otherId)
-            return name;
-    }
-    return id;
-}
-
 // The tiles the goods name for a category: one for the whole category, then one per sub-category its goods are in
 // that `shown` has no tile for yet, in the goods' order. None for a category without goods.
 Json catalogueDataTiles(const CatalogueCategory& category, Json shown = Json::array())
@@ -89,9 +74,9 @@ Json catalogueDataTiles(const CatalogueCategory& category, Json shown = Json::ar
         if (goods.isRecommended || goods.isChannel || goods.catId != category.id)
             continue;
         if (tiles.empty() && !has(category.id))
-            tiles.push_back(catalogueTile(category.id, std::string("全部") + category.name));
+            tiles.push_back(catalogueTile(category.id, "全部" + DemoCatalogue::categoryName(category.id)));
         if (!goods.subCatId.empty() && !has(goods.subCatId)) {
-            auto tile = catalogueTile(goods.subCatId, catalogueSubCategoryName(goods.subCatId));
+            auto tile = catalogueTile(goods.subCatId, DemoCatalogue::categoryName(goods.subCatId));
             tiles.push_back(tile);
             shown.push_back(tile);
         }
@@ -142,7 +127,7 @@ Json catalogueSections(const CatalogueCategory& category)
 Json catalogueFirstLevel(const CatalogueCategory& category)
 {
     bool hasBanner = std::string(category.id) == "c100";
-    return { { "goodsTypeId", category.id }, { "goodsTypeName", category.name },
+    return { { "goodsTypeId", category.id }, { "goodsTypeName", DemoCatalogue::categoryName(category.id) },
         { "goodsTypeLongName", category.longName },
         { "imageUrl", hasBanner ? "https://m.tulo.example/pictures/search/promotion.png" : "" },
         { "shareDesc", hasBanner ? "途洛手机节，好货低价" : "" },

@@ -216,15 +216,19 @@ double demoOrdersBase(DemoState& state)
     return section["base"].get<double>();
 }
 
-bool demoOrderCancelled(DemoState& state, const std::string& orderID)
+// The store's own orders the member cancelled, by the member's profile id: every member with the store's orders has
+// its own copies of them under the same ids. An earlier run's file kept one list for the whole store, which was the
+// demo member's.
+Json& demoCancelledOrders(DemoState& state, const std::string& member)
 {
-    auto& section = state.section("cinemaOrders");
-    if (!section.is_object() || !section.contains("cancelled"))
-        return false;
-    for (auto& id : section["cancelled"])
-        if (id == orderID)
-            return true;
-    return false;
+    return DemoMember::ownList(
+        state.section("cinemaOrders"), "cancelled", member, DemoCinema::profileIDOf(DemoMember::seedOwner));
+}
+
+bool demoOrderCancelled(DemoState& state, const std::string& member, const std::string& orderID)
+{
+    const auto& cancelled = demoCancelledOrders(state, member);
+    return std::find(cancelled.begin(), cancelled.end(), orderID) != cancelled.end();
 }
 
 std::string demoMoney(int cents)
@@ -235,7 +239,7 @@ std::string demoMoney(int cents)
 }
 
 // One order as the list gives it; the detail adds its own keys.
-Json demoOrderRecord(DemoState& state, size_t index, bool detail)
+Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, bool detail)
 {
     const auto& order = demoOrderTable[index];
     double base = demoOrdersBase(state);
@@ -244,8 +248,9 @@ Json demoOrderRecord(DemoState& state, size_t index, bool detail)
     // An unpaid order closes 15 minutes after it was made (the first has a minute left at the run's first look), as
     // the run's own orders do: past its deadline it is cancelled, and pays no more.
     double payDeadline = created + (index == 0 ? 120 : lockSeconds);
-    int status
-        = demoOrderCancelled(state, orderID) || (order.status == 1 && demoNow() >= payDeadline) ? 9 : order.status;
+    int status = demoOrderCancelled(state, member, orderID) || (order.status == 1 && demoNow() >= payDeadline)
+        ? 9
+        : order.status;
     bool tickets = order.type == 2;
     int price = tickets ? 3550 : 3000;
     auto total = demoMoney(price * order.quantity);
@@ -534,10 +539,13 @@ Json demoSavedRecord(DemoState& state, Json& order)
     double now = demoNow();
     double created = order.value("created", now);
     auto siteOrderNo = DemoJson::text(order, "siteOrderNo");
-    if (!order.value("paid", false) && demoPayKitsIsPaid(state, siteOrderNo)) {
+    // The payment is the member's who made the order; an order an earlier run kept without its login name is read
+    // only by its own member.
+    auto user = order.contains("user") ? DemoJson::string(order, "user") : DemoCinema::callerUser();
+    if (!order.value("paid", false) && demoPayKitsIsPaid(state, user, siteOrderNo)) {
         order["paid"] = true;
         order["paidAt"]
-            = static_cast<double>(demoPayKitsPaidAt(state, siteOrderNo).value_or(static_cast<long long>(now)));
+            = static_cast<double>(demoPayKitsPaidAt(state, user, siteOrderNo).value_or(static_cast<long long>(now)));
     }
     bool paid = order.value("paid", false);
     bool vouchers = DemoJson::integer(order, "type", 2) == 3;
@@ -765,8 +773,8 @@ DEMO_CINEMA_METHOD(user_order_save)
         siteOrderNo = "V" + demoTime(demoNow(), "%Y%m%d") + std::to_string(8000 + number);
     Json quantity = vouchers ? Json(DemoJson::number(product, "productQuantity", 1)) : Json((*lock)["seats"].size());
     section["orders"].push_back({ { "orderID", orderID }, { "siteOrderNo", siteOrderNo }, { "member", member },
-        { "created", demoNow() }, { "foretellID", foretellID }, { "seatName", demoSeatNames(seatIDs) },
-        { "seatIDs", lock ? (*lock)["seats"] : Json::array() },
+        { "user", DemoCinema::callerUser() }, { "created", demoNow() }, { "foretellID", foretellID },
+        { "seatName", demoSeatNames(seatIDs) }, { "seatIDs", lock ? (*lock)["seats"] : Json::array() },
         { "showing", demoShowingRecord(demoShowingOf(state, foretellID, demoNow() + 3 * 3600)) },
         { "type", vouchers ? 3 : 2 }, { "quantity", quantity }, { "mobile", mobile },
         { "productTotal", price.reply["productTotal"] }, { "discountTotal", price.reply["discountTotal"] },
@@ -813,7 +821,7 @@ std::vector<Json> demoOrdersOf(DemoState& state, const std::string& member, cons
         matching.push_back(record);
     }
     for (size_t index = 0; demoHasSeededOrders(state, member, user) && index < std::size(demoOrderTable); ++index) {
-        auto record = demoOrderRecord(state, index, false);
+        auto record = demoOrderRecord(state, member, index, false);
         auto day = record["createDate"].get<std::string>().substr(0, 10);
         if ((type != 0 && record["orderType"] != type) || (status != 0 && record["orderStatus"] != status))
             continue;
@@ -858,7 +866,7 @@ std::optional<Json> demoMembersOrder(DemoState& state, const std::string& member
 {
     for (size_t index = 0; demoHasSeededOrders(state, member) && index < std::size(demoOrderTable); ++index)
         if ("MO" + std::to_string(1001 + index) == orderID)
-            return demoOrderRecord(state, index, true);
+            return demoOrderRecord(state, member, index, true);
     for (auto& order : demoSavedSection(state)["orders"])
         if (!member.empty() && DemoJson::text(order, "orderID") == orderID && DemoJson::text(order, "member") == member)
             return demoSavedRecord(state, order);
@@ -881,12 +889,9 @@ DEMO_CINEMA_METHOD(order_cancel)
     for (size_t index = 0; demoHasSeededOrders(state, member) && index < std::size(demoOrderTable); ++index) {
         if ("MO" + std::to_string(1001 + index) != orderID)
             continue;
-        if (demoOrderRecord(state, index, false)["orderStatus"] != 1)
+        if (demoOrderRecord(state, member, index, false)["orderStatus"] != 1)
             break;
-        auto& cancelled = state.section("cinemaOrders")["cancelled"];
-        if (!cancelled.is_array())
-            cancelled = Json::array();
-        cancelled.push_back(orderID);
+        demoCancelledOrders(state, member).push_back(orderID);
         return { .data = { { "cancelResult", 1 } } };
     }
     for (auto& order : demoSavedSection(state)["orders"]) {

@@ -303,13 +303,10 @@ DEMO_STORE_ROUTES(coupons)
     store.route("POST", "/mobile/promotion/takeUpAllCoupon.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             auto code = call.field("couponParam").value_or(DemoJson::string(call.body(), "couponParam"));
-            auto& sheet = state.section("couponSheet");
             if (code == "C203")
                 return DemoReply::json({ { "isSuccess", "Y" }, { "status", "N" }, { "isReceive", 3 },
                     { "msgContent", "优惠券已领完" }, { "isAgain", "N" } });
-            auto& collected = sheet["collected"];
-            if (!collected.is_array())
-                collected = Json::array();
+            auto& collected = DemoMember::ownList(state.section("couponSheet"), "collected", call.user);
             for (auto& done : collected) {
                 if (done == code)
                     return DemoReply::json({ { "isSuccess", "Y" }, { "status", "N" }, { "isReceive", 1 },
@@ -323,17 +320,17 @@ DEMO_STORE_ROUTES(coupons)
 
     // The coupon collecting activity.
     store.route("POST", "/mobile/promotion/fetchcoupon/showCoupons.jsp", DemoStore::Access::Anyone,
-        [](const DemoCall&, DemoState& state) {
+        [](const DemoCall& call, DemoState& state) {
             auto tags = couponDemoCollectingTags();
-            auto& taken = state.section("collecting")["taken"];
-            if (taken.is_array()) {
-                for (auto& tag : tags) {
-                    for (auto& coupon : tag["couponList"]) {
-                        for (auto& id : taken) {
-                            if (coupon["couponId"] == id) {
-                                coupon["fetchState"] = "2";
-                                coupon["fetchDate"] = DemoClock::text("%Y-%m-%d");
-                            }
+            // What the member took; a guest took nothing.
+            auto taken = call.user.empty() ? Json::array()
+                                           : DemoMember::ownList(state.section("collecting"), "taken", call.user);
+            for (auto& tag : tags) {
+                for (auto& coupon : tag["couponList"]) {
+                    for (auto& id : taken) {
+                        if (coupon["couponId"] == id) {
+                            coupon["fetchState"] = "2";
+                            coupon["fetchDate"] = DemoClock::text("%Y-%m-%d");
                         }
                     }
                 }
@@ -350,9 +347,7 @@ DEMO_STORE_ROUTES(coupons)
             auto id = DemoJson::text(call.body(), "couponId");
             if (id == "C-5")
                 return DemoReply::failure("领取此券需先验证手机号", "E003");
-            auto& taken = state.section("collecting")["taken"];
-            if (!taken.is_array())
-                taken = Json::array();
+            auto& taken = DemoMember::ownList(state.section("collecting"), "taken", call.user);
             for (auto& done : taken) {
                 if (done == id)
                     return DemoReply::failure("您已领取过该优惠券", "E001");

@@ -227,7 +227,7 @@ Json crowdfundingMyOrders(DemoState& state)
         if (trades.is_object())
             for (auto& [tradeId, trade] : trades.items())
                 if (DemoJson::string(trade, "orderNo") == DemoJson::string(order, "orderNo")
-                    && demoPayKitsIsPaid(state, tradeId))
+                    && demoPayKitsIsPaid(state, DemoFinance::callerLoginName(), tradeId))
                     paid = true;
         order.erase("member");
         // A walk's switch answers the run's orders in its state, whatever the run did with them.
@@ -472,15 +472,14 @@ Json crowdfundingFillOrder(const std::string& packageNo, const std::string& grad
     auto amount = isDonation ? std::string("10.00") : DemoJson::string(tier, "gradeAmount");
     auto freight = merType == "0001" && !isDonation ? std::string("8.00") : std::string("0.00");
     return { { "packageNo", packageNo }, { "gradeNo", gradeNo }, { "packageNm", project["packageSnm"] },
-            { "originateNm", number % 2 ? "途洛创新工坊" : "山野公益社" }, { "backDesc", tier["returnContent"] },
-            { "backTm", tier["sendDate"] }, { "note", "" }, { "purchaseAmount", amount }, { "sendAmount", freight },
-            { "orderAmount", TLBMoneyCompute::twoPlaces(Decimal::fromString(amount) + Decimal::fromString(freight)) },
-            { "zcDesc", "众筹不是购物，项目有失败的可能。" }, { "gradeType", tier["gradeType"] },
-            { "merType", merType }, { "needInvoice", isDonation ? "02" : "01" },
-            { "riskNote", "项目未达成目标时，款项将原路退回。" },
-            { "invoiceContentTypeList",
-                { { { "invoiceContentType", "01" }, { "invoiceContentTypeNm", "明细" } },
-                    { { "invoiceContentType", "02" }, { "invoiceContentTypeNm", "办公用品" } } } } };
+        { "originateNm", number % 2 ? "途洛创新工坊" : "山野公益社" }, { "backDesc", tier["returnContent"] },
+        { "backTm", tier["sendDate"] }, { "note", "" }, { "purchaseAmount", amount }, { "sendAmount", freight },
+        { "orderAmount", TLBMoneyCompute::twoPlaces(Decimal::fromString(amount) + Decimal::fromString(freight)) },
+        { "zcDesc", "众筹不是购物，项目有失败的可能。" }, { "gradeType", tier["gradeType"] }, { "merType", merType },
+        { "needInvoice", isDonation ? "02" : "01" }, { "riskNote", "项目未达成目标时，款项将原路退回。" },
+        { "invoiceContentTypeList",
+            { { { "invoiceContentType", "01" }, { "invoiceContentTypeNm", "明细" } },
+                { { "invoiceContentType", "02" }, { "invoiceContentTypeNm", "办公用品" } } } } };
 }
 
 }

@@ -1,7 +1,9 @@
 // The shelves of the demo store's catalogue: about sixty goods of the phone and appliance categories in fifteen
-// brands and seven colours, each in two versions and two colours; goods of the computer, food and baby categories
-// the category tab leads to by a word, and of the hot words that no generated name holds; the recommendation service's
-// fifty goods; and the goods of the home page's floors and the mobile-exclusive channel as their pages show them.
+// brands and seven colours, each in two versions and two colours, sold by the store's own shop, the marketplace shop
+// and the overseas one in every one of those categories; goods of the computer, food and baby categories the category
+// tab leads to by a word, and of the hot words that no generated name holds; the goods pages' own goods that the lists
+// show; the recommendation service's fifty goods; and the goods of the home page's floors and the mobile-exclusive
+// channel as their pages show them.
 
 #include "demo/store/routes/DemoCatalogue.h"
 
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -36,6 +39,19 @@ Json shelfSku(const std::string& skuID, Json values, const std::string& price)
     return { { "skuID", skuID }, { "values", std::move(values) }, { "price", price } };
 }
 
+// The price of a generated goods' standard version and how much more its larger one costs, as goods of its kind
+// cost: accessories from ¥59, phones from ¥999, air conditioners from ¥1899 and fridges from ¥1999.
+std::pair<int, int> shelfGeneratedPrices(const std::string& subCatId, int index)
+{
+    if (subCatId == "c101")
+        return { 999 + index * 7 % 30 * 100, 500 };
+    if (subCatId == "c201")
+        return { 1999 + index * 7 % 40 * 100, 600 };
+    if (subCatId == "c202")
+        return { 1899 + index * 7 % 30 * 100, 400 };
+    return { 59 + index * 37 % 900, 100 };
+}
+
 // One of the generated goods of the phone and appliance categories: its list entry as the search writes it, and
 // its SKUs (its colour in a standard and a larger version, and the standard one in the next colour).
 DemoCatalogue::ShelfGoods shelfGeneratedGoods(int index)
@@ -52,13 +68,15 @@ DemoCatalogue::ShelfGoods shelfGeneratedGoods(int index)
     item.subCatId = category.id;
     item.brandId = brand.id;
     item.colour = colour.first;
-    int lowest = 59 + (index * 37) % 900;
+    auto [lowest, larger] = shelfGeneratedPrices(category.id, index);
     item.lowestPrice = lowest;
     item.sales = (index * 7) % 97;
     item.reviews = (index * 13) % 500;
     item.inStock = index % 7 != 6;
     item.isOverseas = index % 10 == 7;
-    item.isMarketplace = index % 4 == 1;
+    // Every third goods is the marketplace shop's, whatever its category; the overseas shop is a marketplace shop too,
+    // as its goods pages say.
+    item.isMarketplace = item.isOverseas || index % 3 == 1;
     item.shop = item.isOverseas ? "haiwai" : item.isMarketplace ? "bbc" : "tulo";
 
     auto skuID = "SK" + std::to_string(1000 + index);
@@ -75,16 +93,15 @@ DemoCatalogue::ShelfGoods shelfGeneratedGoods(int index)
                 : index == 23 ? Json("ZSTK")
                               : Json() } };
     std::string lowestText = shelfPriceText(lowest);
-    std::string highestText = shelfPriceText(index % 3 == 0 ? lowest : lowest + 100);
+    std::string highestText = shelfPriceText(index % 3 == 0 ? lowest : lowest + larger);
     // Equal prices on every third goods, and prices as text with the digits the service writes.
     if (index % 10 == 4) {
-        entry["lowestSalePrice"] = "12.50";
-        entry["highestSalePrice"] = "12.50";
-        item.lowestPrice = 12.5;
-        lowestText = highestText = "12.50";
+        entry["lowestSalePrice"] = lowestText;
+        entry["highestSalePrice"] = lowestText;
+        highestText = lowestText;
     } else {
         entry["lowestSalePrice"] = lowest;
-        entry["highestSalePrice"] = index % 3 == 0 ? lowest : lowest + 100;
+        entry["highestSalePrice"] = index % 3 == 0 ? lowest : lowest + larger;
     }
     if (item.isOverseas)
         entry["marketTag"] = index % 20 == 7 ? Json(1) : Json("1");
@@ -111,6 +128,26 @@ DemoCatalogue::ShelfGoods shelfGeneratedGoods(int index)
     item.skus = Json::array({ shelfSku(skuID, { colour.second, "标准版" }, lowestText),
         shelfSku(skuID + "B", { colour.second, "高配版" }, highestText),
         shelfSku(skuID + "C", { otherColour.second, "标准版" }, lowestText) });
+    return item;
+}
+
+// A goods the goods page defines itself, listed in its category with the SKUs the goods page sells, at their prices
+// (the shelves take them).
+DemoCatalogue::ShelfGoods shelfPageGoods(const std::string& goodsNo, const std::string& name, const char* catId,
+    const char* subCatId, const char* shop, int sales)
+{
+    DemoCatalogue::ShelfGoods item;
+    item.catId = catId;
+    item.subCatId = subCatId;
+    item.sales = sales;
+    item.shop = shop;
+    item.isMarketplace = item.shop != "tulo";
+    item.entry = { { "goodsNo", goodsNo }, { "skuID", "" }, { "goodsName", name },
+        { "productImgURL", "https://m.tulo.example/pictures/product/" + goodsNo + ".png" }, { "evaluatecount", 0 },
+        { "isBbc", item.isMarketplace ? "Y" : "N" }, { "lowestSalePrice", "0.00" }, { "highestSalePrice", "0.00" },
+        { "promList", Json::array() } };
+    for (const auto& sku : DemoCatalogue::goodsPageSkus(goodsNo))
+        item.skus.push_back(shelfSku(sku["skuID"], Json::array(), sku["price"]));
     return item;
 }
 
@@ -249,14 +286,69 @@ const std::vector<std::pair<const char*, const char*>>& colours()
     return list;
 }
 
-const std::vector<SubCategory>& searchSubCategories()
+const std::vector<Category>& categories()
 {
-    static const std::vector<SubCategory> list {
-        { "c100", "c101", "手机" },
-        { "c100", "c102", "手机配件" },
-        { "c200", "c201", "冰箱" },
-        { "c200", "c202", "空调" },
+    static const std::vector<Category> list {
+        { "c100", "手机通讯", "" },
+        { "c101", "手机", "c100" },
+        { "c102", "手机配件", "c100" },
+        { "c200", "家用电器", "" },
+        { "c201", "冰箱", "c200" },
+        { "c202", "空调", "c200" },
+        { "c203", "电视", "c200" },
+        { "c204", "洗衣机", "c200" },
+        { "c300", "电脑办公", "" },
+        { "c302", "笔记本", "c300" },
+        { "c400", "食品酒水", "" },
+        { "c401", "茶叶", "c400" },
+        { "c500", "母婴玩具", "" },
+        { "c501", "奶粉", "c500" },
+        { "c700", "服饰鞋包", "" },
+        { "c701", "T恤", "c700" },
     };
+    return list;
+}
+
+std::string categoryName(const std::string& id)
+{
+    for (const auto& category : categories()) {
+        if (id == category.id)
+            return category.name;
+    }
+    return {};
+}
+
+const std::vector<Shop>& shops()
+{
+    // The ids, names and scores the goods pages show.
+    static const std::vector<Shop> list {
+        { "80001", "云川数码旗舰店", "浙江 杭州", "4.5", "bbc" },
+        { "90001", "海外直邮馆", "上海 浦东", "4.8", "haiwai" },
+    };
+    return list;
+}
+
+const Shop* shopOf(const std::string& shopId)
+{
+    for (const auto& shop : shops()) {
+        if (shopId == shop.id)
+            return &shop;
+    }
+    return nullptr;
+}
+
+const std::vector<Category>& searchSubCategories()
+{
+    static const std::vector<Category> list = [] {
+        std::vector<Category> found;
+        for (const auto& category : categories()) {
+            for (const char* id : { "c101", "c102", "c201", "c202" }) {
+                if (category.id == std::string(id))
+                    found.push_back(category);
+            }
+        }
+        return found;
+    }();
     return list;
 }
 
@@ -298,11 +390,11 @@ const std::vector<ShelfGoods>& shelfGoods()
         std::vector<ShelfGoods> list;
         for (int index = 0; index < 60; ++index)
             list.push_back(shelfGeneratedGoods(index));
-        // The goods page's colour and size goods, in a clothing category of its own; its tile names the SKU at the
-        // price it shows (white L, 89). A list shows each goods' review count from its own review list.
+        // The goods page's colour and size goods, in the clothing category; its tile names the SKU at the price it
+        // shows (white L, 89). A list shows each goods' review count from its own review list.
         ShelfGoods clothing;
-        clothing.catId = "c300";
-        clothing.subCatId = "c301";
+        clothing.catId = "c700";
+        clothing.subCatId = "c701";
         clothing.lowestPrice = 89;
         clothing.isCategoryOnly = true;
         clothing.entry = { { "goodsNo", "P1001" }, { "skuID", "1001005" }, { "goodsName", "纯棉休闲T恤" },
@@ -310,31 +402,13 @@ const std::vector<ShelfGoods>& shelfGoods()
             { "isBbc", "N" }, { "lowestSalePrice", "89.00" }, { "highestSalePrice", "99.00" },
             { "promList", Json::array() } };
         list.push_back(std::move(clothing));
-        // The goods page's subsidised air conditioner, which searches for "空调" find.
-        ShelfGoods subsidised;
-        subsidised.catId = "c200";
-        subsidised.subCatId = "c202";
-        subsidised.lowestPrice = 3299;
-        subsidised.sales = 1000;
-        subsidised.entry = { { "goodsNo", "P1012" }, { "skuID", "1012001" }, { "goodsName", "一级能效变频空调" },
-            { "productImgURL", "https://m.tulo.example/pictures/product/P1012.png" }, { "evaluatecount", 0 },
-            { "isBbc", "N" }, { "lowestSalePrice", "3299.00" }, { "highestSalePrice", "3299.00" },
-            { "promList", Json::array() } };
-        subsidised.skus
-            = Json::array({ { { "skuID", "1012001" }, { "values", Json::array() }, { "price", "3299.00" } } });
-        list.push_back(std::move(subsidised));
-        // The goods page's presale laptop, which searches for "笔记本" find.
-        ShelfGoods presale;
-        presale.catId = "c300";
-        presale.subCatId = "c302";
-        presale.lowestPrice = 2299;
-        presale.sales = 180;
-        presale.entry = { { "goodsNo", "P1006" }, { "skuID", "1006001" }, { "goodsName", "新款笔记本电脑 预售" },
-            { "productImgURL", "https://m.tulo.example/pictures/product/P1006.png" }, { "evaluatecount", 0 },
-            { "isBbc", "N" }, { "lowestSalePrice", "2299.00" }, { "highestSalePrice", "2299.00" },
-            { "promList", Json::array() } };
-        presale.skus = Json::array({ { { "skuID", "1006001" }, { "values", Json::array() }, { "price", "2299.00" } } });
-        list.push_back(std::move(presale));
+        // The goods page's subsidised air conditioner, which searches for "空调" find, its presale laptop, which
+        // searches for "笔记本" find, and the three earphones the scanner finds, two of them the marketplace shop's.
+        list.push_back(shelfPageGoods("P1012", "一级能效变频空调", "c200", "c202", "tulo", 1000));
+        list.push_back(shelfPageGoods("P1006", "新款笔记本电脑 预售", "c300", "c302", "tulo", 180));
+        list.push_back(shelfPageGoods("P1002", "降噪蓝牙耳机", "c100", "c102", "bbc", 12));
+        list.push_back(shelfPageGoods("P1013", "无线降噪耳机", "c100", "c102", "bbc", 8));
+        list.push_back(shelfPageGoods("P1014", "运动蓝牙耳机", "c100", "c102", "tulo", 15));
         list.push_back(
             shelfWordGoods("S3001", "c300", "c302", "b01", "途洛 轻薄笔记本 14英寸", 4299, "16G+512G", "32G+1T"));
         list.push_back(
@@ -350,8 +424,14 @@ const std::vector<ShelfGoods>& shelfGoods()
         list.push_back(shelfWordGoods("S3010", "c200", "c204", "b14", "沃野 滚筒洗衣机", 2499, "8公斤", "10公斤"));
         for (int index = 0; index < 50; ++index)
             list.push_back(shelfRecommendedGoods(index));
-        for (auto& goods : shelfChannelGoods())
-            list.push_back(std::move(goods));
+        // A floor may show a goods of the shelves (a shop's floor does): it stays the one goods it is.
+        std::set<std::string> shelved;
+        for (const auto& goods : list)
+            shelved.insert(DemoJson::string(goods.entry, goods.isRecommended ? "pid" : "goodsNo"));
+        for (auto& goods : shelfChannelGoods()) {
+            if (!shelved.contains(DemoJson::string(goods.entry, "goodsNo")))
+                list.push_back(std::move(goods));
+        }
         for (auto& goods : list)
             shelfTakeGoodsPagePrices(goods);
         return list;
@@ -378,5 +458,14 @@ std::string shopCategoryOf(const ShelfGoods& goods)
     if (goods.subCatId == "c101")
         return "sc11";
     return goods.catId == "c100" ? "sc12" : "sc2";
+}
+
+const ShelfGoods* listedGoods(const std::string& goodsNo)
+{
+    for (const auto& goods : shelfGoods()) {
+        if (!goods.isRecommended && !goods.isChannel && DemoJson::string(goods.entry, "goodsNo") == goodsNo)
+            return &goods;
+    }
+    return nullptr;
 }
 }

@@ -60,13 +60,29 @@ struct Brand {
 const std::vector<Brand>& brands();
 // The colours of the shelves: filter key and name.
 const std::vector<std::pair<const char*, const char*>>& colours();
-struct SubCategory {
-    const char* parent;
+struct Category {
     const char* id;
     const char* name;
+    const char* parent; // "" for a first-level category.
 };
-// The second-level categories the search's category filter lists.
-const std::vector<SubCategory>& searchSubCategories();
+// Every category of the shelves, first levels and their sub-categories, in the category tab's order.
+const std::vector<Category>& categories();
+// The second-level categories the search's category filter lists, those of the generated goods.
+const std::vector<Category>& searchSubCategories();
+// The name of that category; "" for an id the catalogue has none of.
+std::string categoryName(const std::string& id);
+
+// A shop other than the store's own: one the goods pages name, with goods of its own on the shelves. The store names
+// no other shop (the shop search, the home page's shop floors, the favourite shops).
+struct Shop {
+    const char* id;
+    const char* name;
+    const char* address;
+    const char* score;
+    const char* kind; // The goods' "shop": "bbc" the marketplace shop, "haiwai" the overseas one.
+};
+const std::vector<Shop>& shops();
+const Shop* shopOf(const std::string& shopId);
 
 // The goods of the shelves, in a fixed order: the search's goods first (the shops take their places), then the
 // recommendation service's, then the home page's and the mobile-exclusive channel's.
@@ -94,6 +110,9 @@ std::vector<const ShelfGoods*> shopGoods(const std::string& shopId);
 // The shop's own category of one of its goods, from its category of the catalogue: "sc11" phones, "sc12" the other
 // phone and digital goods (both under "sc1"), "sc2" everything else.
 std::string shopCategoryOf(const ShelfGoods& goods);
+// The goods the lists show by that number (not the recommendation service's or a channel's), whose goods page names
+// its category; null for any other.
+const ShelfGoods* listedGoods(const std::string& goodsNo);
 // The goods-page goods that the cart can take as well (defined with the goods-page routes).
 Json productCartGoods();
 

@@ -3,6 +3,7 @@
 #include "demo/store/DemoStore.h"
 
 #include <optional>
+#include <string>
 
 // The demo store's gift orders as the order routes meet them: the landed cancellation, receipt confirmation and
 // shipping news take gift orders through these, and answer nothing of their own when the order is a gift's.
@@ -12,5 +13,7 @@ namespace DemoGifts {
 std::optional<DemoReply> cancel(const DemoCall& call, DemoState& state);
 std::optional<DemoReply> confirm(const DemoCall& call, DemoState& state);
 std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state);
+// Whether the caller sent a gift of that order id (one of the run's or the store's own); another member's is not.
+bool isSentOrder(const DemoCall& call, DemoState& state, const std::string& orderId);
 
 }

@@ -11,6 +11,8 @@
 
 #include "src/foundation/TLBMoneyCompute.h"
 
+#include "platform/core/Check.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -32,6 +34,22 @@ Decimal demoMemberDecimal(const Json& value, const char* key)
 }
 
 namespace DemoMember {
+
+Json& ownList(Json& section, const char* key, const std::string& member, const std::string& seedKey)
+{
+    TULO_CHECK(!member.empty());
+    if (!section.is_object())
+        section = Json::object();
+    auto& lists = section[key];
+    if (lists.is_array())
+        lists = Json { { seedKey, lists } };
+    if (!lists.is_object())
+        lists = Json::object();
+    auto& mine = lists[member];
+    if (!mine.is_array())
+        mine = Json::array();
+    return mine;
+}
 
 bool isNew(DemoState& state, const std::string& user)
 {

@@ -14,6 +14,16 @@ class DemoState;
 // coupons, addresses or orders of anyone else).
 namespace DemoMember {
 
+// The demo's own member, whose history the store's seeded records are. A state file of an earlier run kept some
+// marks for the whole store by number alone (payments, cancellations, coupons taken, the profile picture): they were
+// this member's, and are read as this member's.
+constexpr const char* seedOwner = "tulo_demo";
+
+// The member's own list at `key` of a state section (ids it took, cancelled, ...), made on first use. A file of an
+// earlier run kept one list there for the whole store: it was the demo member's (named `seedKey` there), and becomes
+// that member's. A guest keeps no list: the member is never empty.
+Json& ownList(Json& section, const char* key, const std::string& member, const std::string& seedKey = seedOwner);
+
 // Whether the user's account was made during the run (a phone registration).
 bool isNew(DemoState& state, const std::string& user);
 

@@ -24,8 +24,8 @@ std::optional<Json> contentPage(const std::string& keyProms);
 // user has no such top-up order.
 // The user's top-up orders, oldest first; the run's sample orders (every state of both kinds) are added first.
 Json& orders(DemoState& state, const std::string& user);
-// Moves an order on by its payment and the clock.
-void advance(DemoState& state, Json& order);
+// Moves an order of the user on by its payment and the clock.
+void advance(DemoState& state, const std::string& user, Json& order);
 // The number's home area and carrier ("北京移动"); "" for a number of no known carrier.
 std::string areaOf(long long number);
 // A denomination's arrival and validity text ("" for phone credit).

@@ -2,7 +2,7 @@
 // already kept answers "E003", removing one not kept "E004", each with the reason shown) and favourite shops. A
 // user's first call finds 13 favourite goods, which cover the rows' cases (the marketplace and the store's own
 // goods, a saved amount, promotions, goods off the shelf or out of stock, gift cards, an overseas goods, a
-// mobile-exclusive price), and 6 favourite shops (one closed, one without goods, one with five).
+// mobile-exclusive price), and the catalogue's shops as favourite shops, each with its first goods.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
@@ -74,27 +74,24 @@ const FavouriteDetail* detailOfSku(const std::string& skuID)
     return nullptr;
 }
 
-Json seededShops()
+// A favourite shop as the list shows it: the catalogue's shop with its first five goods, each at the price its goods
+// page shows.
+Json favouriteShopRow(const DemoCatalogue::Shop& shop)
 {
-    auto goods = [](int from, int count) {
-        static const char* pictures[] = { "P1002", "P1005", "P1006", "P1008", "P1011", "P1012" };
-        Json list = Json::array();
-        for (int index = from; index < from + count; ++index) {
-            auto number = std::to_string(2001 + index);
-            list.push_back({ { "productId", "S" + number }, { "productName", "店铺商品" + number },
-                { "skuId", "SK" + number }, { "price", std::to_string(99 + index * 100) + ".00" },
-                { "imgUrl", std::string(pictureBase) + pictures[index % 6] + ".png" } });
-        }
-        return list;
-    };
-    auto shop = [](const char* id, const char* name, const char* isOn, Json list) {
-        return Json { { "merchantId", id }, { "merchantName", name }, { "isOn", isOn },
-            { "shopLogoURL", std::string(pictureBase) + "shop.png" }, { "collectionAmount", "128" },
-            { "shopGoodsList", std::move(list) } };
-    };
-    return Json::array({ shop("M101", "途洛数码旗舰店", "Y", goods(0, 5)), shop("M102", "优选家居馆", "Y", goods(5, 3)),
-        shop("M103", "暂停营业的小店", "N", goods(8, 3)), shop("M104", "新开的茶叶铺", "Y", Json::array()),
-        shop("M105", "母婴生活馆", "Y", goods(11, 2)), shop("M106", "户外运动专营店", "Y", goods(13, 3)) });
+    constexpr size_t shownGoods = 5;
+    Json goods = Json::array();
+    for (const auto* listed : DemoCatalogue::shopGoods(shop.id)) {
+        if (goods.size() == shownGoods || listed->skus.empty())
+            break;
+        const auto& sku = listed->skus[0];
+        goods.push_back({ { "productId", DemoJson::string(listed->entry, "goodsNo") },
+            { "productName", DemoJson::string(listed->entry, "goodsName") },
+            { "skuId", DemoJson::string(sku, "skuID") }, { "price", DemoJson::string(sku, "price") },
+            { "imgUrl", DemoJson::string(listed->entry, "productImgURL") } });
+    }
+    return { { "merchantId", shop.id }, { "merchantName", shop.name }, { "isOn", "Y" },
+        { "shopLogoURL", std::string(pictureBase) + "shop.png" }, { "collectionAmount", "128" },
+        { "shopGoodsList", std::move(goods) } };
 }
 
 // The user's kept goods, newest first: an array of {"goodsNo", "skuID", "favoriteId"}; seeded on first use.
@@ -119,12 +116,25 @@ Json& favouritesOf(DemoState& state, const std::string& user)
     return kept;
 }
 
-// The user's favourite shops; seeded on first use.
+// The user's favourite shops, each {"merchantId"}: seeded on first use with every shop of the catalogue. A shop the
+// store no longer has (an older file kept some) is dropped.
 Json& shopsOf(DemoState& state, const std::string& user)
 {
     auto& kept = state.section(favouritesSection)["shops"][user];
-    if (!kept.is_array())
-        kept = DemoMember::isNew(state, user) ? Json::array() : seededShops();
+    if (!kept.is_array()) {
+        kept = Json::array();
+        if (!DemoMember::isNew(state, user)) {
+            for (const auto& shop : DemoCatalogue::shops())
+                kept.push_back({ { "merchantId", shop.id } });
+        }
+    }
+    Json known = Json::array();
+    for (const auto& shop : kept) {
+        if (DemoCatalogue::shopOf(DemoJson::text(shop, "merchantId")))
+            known.push_back({ { "merchantId", DemoJson::text(shop, "merchantId") } });
+    }
+    if (known != kept)
+        kept = std::move(known);
     return kept;
 }
 
@@ -220,7 +230,8 @@ DemoReply shopsList(const DemoCall& call, DemoState& state)
     const auto& kept = shopsOf(state, call.user);
     Json list = Json::array();
     for (long long index = (page - 1) * size; index < std::min<long long>(page * size, kept.size()); ++index)
-        list.push_back(kept[static_cast<size_t>(index)]);
+        list.push_back(
+            favouriteShopRow(*DemoCatalogue::shopOf(DemoJson::text(kept[static_cast<size_t>(index)], "merchantId"))));
     return DemoReply::json(
         { { "isSuccess", "Y" }, { "shopsList", list }, { "totalCount", std::to_string(kept.size()) } });
 }
@@ -319,23 +330,4 @@ DEMO_STORE_ROUTES(favourites)
     store.route("POST", "/mobile/profile/userCollectionList.jsp", DemoStore::Access::LoggedIn, goodsList);
     store.route("POST", "/mobile/profile/mall/shopUserCollectionList.jsp", DemoStore::Access::LoggedIn, shopsList);
     store.route("POST", "/mobile/profile/mall/shopCollection.jsp", DemoStore::Access::LoggedIn, shopCollection);
-    // Each shop's home, the page the favourite shop opens: its name, whether it is open and its goods.
-    for (const auto& shop : seededShops()) {
-        auto id = DemoJson::text(shop, "merchantId");
-        store.route("GET", "/shop-" + id + ".html", DemoStore::Access::Anyone, [shop](const DemoCall&, DemoState&) {
-            auto name = DemoJson::text(shop, "merchantName");
-            std::string body = "<h1>" + name + "</h1>";
-            if (DemoJson::text(shop, "isOn") != "Y")
-                body += "<p>店铺暂停营业，请稍后再来</p>";
-            auto goods = shop.value("shopGoodsList", Json::array());
-            if (goods.empty())
-                body += "<p>店铺正在上新，敬请期待</p>";
-            for (const auto& item : goods)
-                body += "<p>" + DemoJson::text(item, "productName") + " ￥" + DemoJson::text(item, "price") + "</p>";
-            body += "<p>收藏人数 " + DemoJson::text(shop, "collectionAmount") + "</p>";
-            return DemoReply { .contentType = "text/html; charset=utf-8",
-                .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + name + "</title></head><body>"
-                    + body + "</body></html>\n" };
-        });
-    }
 }

@@ -31,9 +31,9 @@ Json bookingPeriods(const char* yieldLow, const char* yieldHigh)
             { { "userYield", "02" }, { "userYieldNm", std::string(yieldHigh) + "%" },
                 { "isDefault", std::string(defaultYield) == yieldHigh ? "1" : "0" } } });
     };
-    return Json::array({ { { "period", "30" }, { "periodNm", "30天" }, { "isDefault", "1" },
-                             { "ratioList", ratios(yieldLow) } },
-        { { "period", "90" }, { "periodNm", "90天" }, { "isDefault", "0" }, { "ratioList", ratios(yieldHigh) } } });
+    return Json::array(
+        { { { "period", "30" }, { "periodNm", "30天" }, { "isDefault", "1" }, { "ratioList", ratios(yieldLow) } },
+            { { "period", "90" }, { "periodNm", "90天" }, { "isDefault", "0" }, { "ratioList", ratios(yieldHigh) } } });
 }
 
 Json bookingFamilies()
@@ -58,10 +58,11 @@ Json seededBooking(
     bool open = std::string(status) == "010" || std::string(status) == "020";
     auto at = daysAgo > 0 ? DemoClock::dayStart(-daysAgo) + 10 * 3600 : DemoClock::now();
     return { { "yuyueId", id }, { "orderAmount", amount }, { "orderAmountUnit", "元" },
-        { "orderTm", DemoClock::textAt(at, "%Y-%m-%d %H:%M:%S") }, { "at", at }, { "orderStatus", status }, { "orderStatusNm", name }, { "investedAmount", invested },
-        { "investedAmountUnit", "元" }, { "showCancelOrderButton", open ? "1" : "0" },
-        { "showOrderMoreButton", open ? "0" : "1" }, { "yuyueLeftAmount", open ? bookingMoney(left) : "0.00" },
-        { "packageNm", "不限" }, { "periodNm", "30天" }, { "userYieldNm", "5.0%" } };
+        { "orderTm", DemoClock::textAt(at, "%Y-%m-%d %H:%M:%S") }, { "at", at }, { "orderStatus", status },
+        { "orderStatusNm", name }, { "investedAmount", invested }, { "investedAmountUnit", "元" },
+        { "showCancelOrderButton", open ? "1" : "0" }, { "showOrderMoreButton", open ? "0" : "1" },
+        { "yuyueLeftAmount", open ? bookingMoney(left) : "0.00" }, { "packageNm", "不限" }, { "periodNm", "30天" },
+        { "userYieldNm", "5.0%" } };
 }
 
 Json& bookingsOf(DemoState& state, const std::string& user);
@@ -88,8 +89,11 @@ void bookingTrade(DemoState& state, const std::string& user, const Json& booking
     if (amount.isZero())
         return;
     DemoFinance::addWalletTrade(state, user,
-        { .typeCode = typeCode, .typeName = typeName, .amount = amount,
-            .belongsTo = "预约单" + DemoJson::string(booking, "yuyueId"), .at = std::min(at, DemoClock::now()) });
+        { .typeCode = typeCode,
+            .typeName = typeName,
+            .amount = amount,
+            .belongsTo = "预约单" + DemoJson::string(booking, "yuyueId"),
+            .at = std::min(at, DemoClock::now()) });
 }
 
 // The booking's part not invested goes back from frozen to the wallet's balance, with its unfreeze.
@@ -126,8 +130,7 @@ void settleBooking(DemoState& state, const std::string& user, Json& booking)
         if (DemoJson::string(booking, "showCancelOrderButton") != "1" && !booking.value("releaseRecorded", false)) {
             auto left = bookingDecimal(booking, "orderAmount").subtract(invested);
             auto status = DemoJson::string(booking, "orderStatus");
-            bookingTrade(
-                state, user, booking, "1", "解冻", left, status == "040" ? expiresAt : DemoClock::now());
+            bookingTrade(state, user, booking, "1", "解冻", left, status == "040" ? expiresAt : DemoClock::now());
             booking["releaseRecorded"] = true;
         }
     }
@@ -243,8 +246,8 @@ DEMO_FINANCE_REQUEST(P900000002)
         auto* booking = bookingById(state, user, id);
         if (!booking)
             return refused("", "预约单不存在");
-        for (auto* key : { "orderStatus", "orderStatusNm", "showCancelOrderButton", "showOrderMoreButton",
-                 "yuyueLeftAmount" })
+        for (auto* key :
+            { "orderStatus", "orderStatusNm", "showCancelOrderButton", "showOrderMoreButton", "yuyueLeftAmount" })
             reply[key] = (*booking)[key];
         reply["yuyueId"] = id;
         if (DemoJson::string(*booking, "showCancelOrderButton") != "1")
@@ -278,7 +281,8 @@ DEMO_FINANCE_REQUEST(P900000003)
     auto available = Decimal::fromString(*balance);
     if (amount.isNaN() || available.compare(amount) < 0)
         return refused("2", "稳钱袋余额不足");
-    DemoFinance::setWalletBalance(state, user, available.subtract(amount).roundedToScale(2, RoundingMode::Plain).toString());
+    DemoFinance::setWalletBalance(
+        state, user, available.subtract(amount).roundedToScale(2, RoundingMode::Plain).toString());
     auto id = DemoJson::string(params, "yuyueId");
     auto booking = seededBooking(id.c_str(), bookingMoney(amount).c_str(), "0.00", "010", "预约中");
     booking["isRun"] = true;

@@ -12,7 +12,6 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -188,7 +187,7 @@ DEMO_FINANCE_REQUEST(P1000000016)
     // A walk's switch answers the order as it says.
     switch (DemoOrderStates::of(state, "draws")) {
     case DemoOrderStates::State::AsStored:
-        if (!demoPayKitsIsPaid(state, orderNo))
+        if (!demoPayKitsIsPaid(state, DemoFinance::callerLoginName(), orderNo))
             return { .resDesc = "订单尚未支付" };
         break;
     case DemoOrderStates::State::Paid:
@@ -202,10 +201,9 @@ DEMO_FINANCE_REQUEST(P1000000016)
     }
     auto goods = drawOf(demoDraws[0], state);
     // The order's time is when it was paid, as the pay provider told the store.
-    const auto& paidTimes = state.section("payKits")["paidAt"];
-    auto paidAt = paidTimes.is_object() ? paidTimes.value(orderNo, Json()) : Json();
-    auto orderTime = paidAt.is_number() ? DemoClock::textAt(paidAt.get<double>(), "%Y-%m-%d %H:%M:%S")
-                                        : DemoClock::text("%Y-%m-%d %H:%M:%S");
+    auto paidAt = demoPayKitsPaidAt(state, DemoFinance::callerLoginName(), orderNo);
+    auto orderTime = paidAt ? DemoClock::textAt(static_cast<double>(*paidAt), "%Y-%m-%d %H:%M:%S")
+                            : DemoClock::text("%Y-%m-%d %H:%M:%S");
     goods["lotteryInfo"] = { { "orderNo", orderNo }, { "totalBuyLotteryTimes", "12" }, { "orderTime", orderTime } };
     return { .data = { { "desc", "您已成功参与手机一部的夺宝，共12人次，请耐心等待揭晓" }, { "packageInfo", goods } } };
 }

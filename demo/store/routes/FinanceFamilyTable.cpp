@@ -24,11 +24,8 @@ Json FinanceFamilyTable::data() const { return DemoFinance::familyData(dataName)
 
 std::string FinanceFamilyTable::stateOf(DemoState& state, const std::string& orderNo, const Json& order) const
 {
-    if (isPaidByWalletRecord) {
-        auto paid = state.section("financeWallet").value("paidOrders", Json::object());
-        if (paid.is_object() && paid.contains(orderNo))
-            return "B002";
-    }
+    if (isPaidByWalletRecord && DemoFinance::walletPaidOrders(state, DemoFinance::orderOwner(order)).contains(orderNo))
+        return "B002";
     return DemoJson::string(DemoFinance::runOrder(state, orderNo).value_or(order), "oderStat");
 }
 

@@ -173,7 +173,8 @@ void DemoFinance::closeLapsedOrders(DemoState& state)
             auto amount = moneyOf(DemoJson::string(order, "orderMoney"));
             if (figure.isNaN() || amount.isNaN())
                 continue;
-            figures[packageNo] = DemoCatalogue::moneyText(stock.sign > 0 ? figure.add(amount) : figure.subtract(amount));
+            figures[packageNo]
+                = DemoCatalogue::moneyText(stock.sign > 0 ? figure.add(amount) : figure.subtract(amount));
         }
     }
 }

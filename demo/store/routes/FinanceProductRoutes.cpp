@@ -24,10 +24,7 @@ constexpr int familyProductCount = 23;
 
 Json financeProductData() { return DemoFinance::dataFile("products"); }
 
-std::string financeNow()
-{
-    return DemoClock::text("%Y%m%d%H%M%S");
-}
+std::string financeNow() { return DemoClock::text("%Y%m%d%H%M%S"); }
 
 // The product as the run has left it: less what the run's P2P orders took of it, and sold out once the buy check
 // refused it.

@@ -115,10 +115,7 @@ std::string financeProfileIDOf(const std::string& user)
 }
 
 // The finance service's clock, as its screens count from it.
-std::string financeServerTime()
-{
-    return DemoClock::text("%Y%m%d%H%M%S");
-}
+std::string financeServerTime() { return DemoClock::text("%Y%m%d%H%M%S"); }
 
 DemoReply financeRefusal(
     const std::string& resDesc, const Json& data = Json(), const FinanceServiceKeys& keys = financeKeys())

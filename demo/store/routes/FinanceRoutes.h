@@ -75,6 +75,8 @@ void closeLapsedOrders(DemoState& state);
 // `channel` names what paid it, as its trade's detail shows it ("稳钱袋", "途洛银行(尾号2222)").
 void markRunOrderPaid(
     DemoState& state, const std::string& orderNo, const std::string& payer = {}, const std::string& channel = {});
+// The wallet cashier's own record of the orders it took the member's payment of, by order number: each member's own.
+Json& walletPaidOrders(DemoState& state, const std::string& user);
 // The finance service's clock, "yyyyMMddHHmmss", as its screens count from it.
 std::string serverTime();
 // A product of a family's list ("GS20260012") as the run has left it; null for a number no list holds.

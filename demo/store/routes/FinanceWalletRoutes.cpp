@@ -29,6 +29,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 
 #include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -219,7 +220,7 @@ DemoReply confirmPay(
         return refuse("支付密码错误");
     auto orderNo = pairs["cashierNo"];
     auto order = cashierOrder(state, orderNo, call.user);
-    if (!order.is_object() || record["paidOrders"].contains(orderNo))
+    if (!order.is_object() || DemoFinance::walletPaidOrders(state, call.user).contains(orderNo))
         return refuse("订单不存在或已支付");
     if (payTimeOver(order))
         return refuse(payTimeOverText);
@@ -229,7 +230,7 @@ DemoReply confirmPay(
     if (amount.isNaN() || balance.compare(amount) < 0)
         return refuse("账户余额不足");
     wallet["balance"] = balance.subtract(amount).roundedToScale(2, RoundingMode::Plain).toString();
-    record["paidOrders"][orderNo] = true;
+    DemoFinance::walletPaidOrders(state, call.user)[orderNo] = true;
     DemoFinance::markRunOrderPaid(state, orderNo, call.user, "稳钱袋");
     // The payment is one of the wallet's trades, as a goods order's wallet share is.
     addStatement(state, call.user, "4", Decimal::zero().subtract(amount));
@@ -545,8 +546,8 @@ const char* tradeTypeName(const std::string& code)
 // A trade record of the run, now, of the wallet itself.
 void addStatement(DemoState& state, const std::string& user, const std::string& typeCode, const Decimal& signedAmount)
 {
-    DemoFinance::addWalletTrade(state, user,
-        { .typeCode = typeCode, .amount = signedAmount, .belongsTo = "稳钱袋", .at = Clock::now() });
+    DemoFinance::addWalletTrade(
+        state, user, { .typeCode = typeCode, .amount = signedAmount, .belongsTo = "稳钱袋", .at = Clock::now() });
 }
 
 // The records of the date range ("0" all, "1" today, "2" a week, "3" a month, "4" six months) and type ("7" all),
@@ -761,7 +762,7 @@ DemoReply firstSend(
 {
     auto orderNo = pairs["cashierNo"];
     auto order = cashierOrder(state, orderNo, call.user);
-    if (!order.is_object() || walletRecord(state)["paidOrders"].contains(orderNo))
+    if (!order.is_object() || DemoFinance::walletPaidOrders(state, call.user).contains(orderNo))
         return cashierAnswer(false, "订单不存在或已支付", {}, keys);
     if (payTimeOver(order))
         return cashierAnswer(false, payTimeOverText, {}, keys);
@@ -822,11 +823,11 @@ DemoReply secondPay(
         return cashierAnswer(false, "验证码错误", {}, keys);
     auto orderNo = pairs["cashierNo"];
     auto order = cashierOrder(state, orderNo, call.user);
-    if (!order.is_object() || record["paidOrders"].contains(orderNo))
+    if (!order.is_object() || DemoFinance::walletPaidOrders(state, call.user).contains(orderNo))
         return cashierAnswer(false, "订单不存在或已支付", {}, keys);
     if (payTimeOver(order))
         return cashierAnswer(false, payTimeOverText, {}, keys);
-    record["paidOrders"][orderNo] = true;
+    DemoFinance::walletPaidOrders(state, call.user)[orderNo] = true;
     // The order's pay channel is the card that paid it, as the cashier named it ("途洛银行(尾号2222)").
     auto card = isFirst ? first["card"] : Json();
     for (const auto& bound : quickPayCards(state, call.user))
@@ -930,8 +931,10 @@ void DemoFinance::addWalletTrade(DemoState& state, const std::string& user, cons
     auto count = DemoJson::integer(record, "tradeCount", 0) + 1;
     record["tradeCount"] = count;
     char tradeNo[40];
-    std::snprintf(tradeNo, sizeof tradeNo, "T%lld%03lld", static_cast<long long>(trade.at * 1000), static_cast<long long>(count % 1000));
-    Json row { { "tradeNo", tradeNo }, { "date", DemoClock::textAt(trade.at, "%Y-%m-%d %H:%M") }, { "at", trade.at }, { "tradeTypeCode", trade.typeCode },
+    std::snprintf(tradeNo, sizeof tradeNo, "T%lld%03lld", static_cast<long long>(trade.at * 1000),
+        static_cast<long long>(count % 1000));
+    Json row { { "tradeNo", tradeNo }, { "date", DemoClock::textAt(trade.at, "%Y-%m-%d %H:%M") }, { "at", trade.at },
+        { "tradeTypeCode", trade.typeCode },
         { "tradeType", trade.typeName.empty() ? tradeTypeName(trade.typeCode) : trade.typeName.c_str() },
         { "status", "成功" }, { "belongNoDesc", trade.belongsTo },
         { "value", (trade.amount.compare(Decimal::zero()) > 0 ? "+" : "") + money(trade.amount) } };
@@ -947,6 +950,30 @@ Json DemoFinance::walletTrades(DemoState& state, const std::string& user)
     auto& statements = walletRecord(state)["statements"];
     auto records = statements.is_object() ? statements.value(user, Json::array()) : Json::array();
     return records.is_array() ? records : Json::array();
+}
+
+// An earlier run's file kept one record for the whole store ({ orderNo: true }). Each number was one member's order
+// (a run's order names its member, the seeded ones are the demo member's), so each mark becomes that member's.
+Json& DemoFinance::walletPaidOrders(DemoState& state, const std::string& user)
+{
+    auto& paid = walletRecord(state)["paidOrders"];
+    if (!paid.is_object())
+        paid = Json::object();
+    std::vector<std::string> older;
+    for (const auto& [key, mark] : paid.items()) {
+        if (mark.is_boolean())
+            older.push_back(key);
+    }
+    for (const auto& orderNo : older) {
+        auto mark = paid[orderNo];
+        paid.erase(orderNo);
+        auto order = DemoFinance::runOrder(state, orderNo);
+        paid[order ? DemoFinance::orderOwner(*order) : std::string(DemoMember::seedOwner)][orderNo] = mark;
+    }
+    auto& mine = paid[user];
+    if (!mine.is_object())
+        mine = Json::object();
+    return mine;
 }
 
 std::optional<std::string> DemoFinance::walletBalance(DemoState& state, const std::string& user)

@@ -124,13 +124,15 @@ Json flashSaleDisplay(const std::string& id, DemoState& state)
         entries.push_back(white);
         reply["salesPropertyList"] = flashSaleColours(id == "QG1W" ? "白色" : "黑色");
     }
+    // The marketplace shop of the catalogue, whose web home lists its goods.
     if (id == "QG5") {
+        const auto& shop = DemoCatalogue::shops().front();
         reply["isBbc"] = "Y";
         for (auto& entry : entries)
-            entry["bbcShopId"] = "S2001";
-        reply["bbcShopInfo"] = { { "bbcShopId", "S2001" }, { "bbcShopName", "途洛优选旗舰店" }, { "shopLevel", "5" },
-            { "deliverySpeed", "4.9" }, { "productScore", "4.8" }, { "serviceScore", "4.9" }, { "shopType", "1" },
-            { "fnShopUrl", "https://m.tulo.example/act/demo.html" } };
+            entry["bbcShopId"] = shop.id;
+        reply["bbcShopInfo"] = { { "bbcShopId", shop.id }, { "bbcShopName", shop.name }, { "shopLevel", "4.6" },
+            { "deliverySpeed", "4.5" }, { "productScore", "4.7" }, { "serviceScore", "4.6" }, { "shopType", "1" },
+            { "fnShopUrl", "https://m.tulo.example/shop-" + std::string(shop.id) + ".html" } };
     }
     // The goods' own review count, as its goods page and lists show it.
     for (auto& entry : entries)

@@ -11,6 +11,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoGifts.h"
 #include "demo/store/routes/OrderListData.h"
+#include "demo/store/routes/PayKitRoutes.h"
 
 #include "platform/core/Decimal.h"
 
@@ -135,10 +136,9 @@ Json giftSentOrders(const DemoCall& call, DemoState& state)
         user["seededAt"] = static_cast<long long>(std::floor(DemoClock::now()));
     for (auto& seed : giftSentSeeds(DemoJson::integer(user, "seededAt", 0LL)))
         all.push_back(seed);
-    auto& paid = state.section("payKits")["paid"];
     for (auto& order : all) {
         auto orderId = DemoJson::string(order, "orderId");
-        bool isPaid = paid.is_object() && paid.value(orderId, false);
+        bool isPaid = demoPayKitsIsPaid(state, call.user, orderId);
         if (giftIsIn(user, "cancelled", orderId)) {
             order["orderState"] = "已取消";
             isPaid = true;
@@ -339,6 +339,15 @@ Json giftDetail(const Json& order)
 }
 
 namespace DemoGifts {
+
+bool isSentOrder(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    if (call.user.empty() || orderId.empty())
+        return false;
+    auto sent = giftSentOrders(call, state);
+    return std::any_of(
+        sent.begin(), sent.end(), [&](const Json& order) { return DemoJson::string(order, "orderId") == orderId; });
+}
 
 std::optional<DemoReply> cancel(const DemoCall& call, DemoState& state)
 {

@@ -3,6 +3,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +21,10 @@ DEMO_STORE_ROUTES(goodsSide)
             Json tickets = Json::array();
             const char* names[] = { "满199减20", "满399减50", "满999减100", "满1999减200" };
             // The fourth is gone by the time it is collected; the coupon routes record what was collected.
-            const auto& collected = demoState.section("couponSheet")["collected"];
+            // What the member collected; a guest collected nothing.
+            auto collected = call.user.empty()
+                ? Json::array()
+                : DemoMember::ownList(demoState.section("couponSheet"), "collected", call.user);
             for (int state = 0; state < 4; ++state) {
                 auto code = "C20" + std::to_string(state);
                 bool isCollected

@@ -55,8 +55,9 @@ std::string lotteryDemoOrdersOf(DemoState& state, const std::string& user)
     for (const auto& [orderId, order] : orders.items()) {
         if (user.empty() || DemoJson::string(order, "user") != user)
             continue;
-        auto row = demoPayKitsIsPaid(state, orderId) ? "已付金额 ¥" + std::string(lotteryDemoPrice) + " 待开奖"
-                                                     : "应付金额 ¥" + DemoJson::string(order, "payAmount") + " 待支付";
+        auto row = demoPayKitsIsPaid(state, user, orderId)
+            ? "已付金额 ¥" + std::string(lotteryDemoPrice) + " 待开奖"
+            : "应付金额 ¥" + DemoJson::string(order, "payAmount") + " 待支付";
         rows = "<p>" + orderId + " 双色球 4注 " + row + "</p>" + rows;
     }
     return rows.empty() ? "<p>暂无投注记录</p>" : rows;

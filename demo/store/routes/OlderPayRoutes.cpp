@@ -77,6 +77,7 @@ std::optional<std::string> olderPayAmount(const DemoCall& call, DemoState& state
 }
 
 struct OlderPayOrder {
+    std::string user;
     std::string orderId;
     std::string amount;
     DemoState& state;
@@ -95,11 +96,12 @@ DemoStore::Handler olderPayRoute(OlderPayReply reply)
         auto amount = olderPayAmount(call, state, orderId);
         if (!amount)
             return DemoReply::failure("订单不存在");
-        if (demoPayKitsIsPaid(state, orderId))
+        if (demoPayKitsIsPaid(state, call.user, orderId))
             return DemoReply::failure("订单已支付");
         if (auto refusal = DemoPresale::balanceRefusal(state, call.user, orderId))
             return DemoReply::failure(*refusal);
-        auto fields = reply({ orderId, *amount, state });
+        demoPayKitsNotePayer(state, call.user, orderId);
+        auto fields = reply({ call.user, orderId, *amount, state });
         fields["isSuccess"] = "Y";
         return DemoReply::json(fields);
     };
@@ -155,12 +157,14 @@ bool olderPayIsKnownOrder(DemoState& state, const std::string& orderId)
     return false;
 }
 
-// The wallet's own confirmation: the order is paid, then the wallet goes on to the store's result page.
+// The wallet's own confirmation: the order is paid for the member whose pay path opened the wallet, then the wallet
+// goes on to the store's result page.
 DemoReply olderPayWalletConfirm(DemoState& state, const std::string& orderId, const std::string& resultAddress)
 {
-    if (!olderPayIsKnownOrder(state, orderId))
+    auto payer = demoPayKitsPayer(state, orderId);
+    if (!olderPayIsKnownOrder(state, orderId) || payer.empty())
         return olderPayHtml("支付失败", "<p>订单不存在</p>");
-    demoPayKitsMarkPaid(state, orderId);
+    demoPayKitsMarkPaid(state, payer, orderId);
     return olderPayRedirect(resultAddress);
 }
 
@@ -249,7 +253,7 @@ DEMO_STORE_ROUTES(olderPay)
         }));
     store.route("POST", "/mobile/pay/unionpay/chinaUnionPay.jsp", DemoStore::Access::Anyone,
         olderPayRoute([](const OlderPayOrder& order) {
-            return Json { { "tradeNo", demoPayKitsTradeNumber(order.state, order.orderId) } };
+            return Json { { "tradeNo", demoPayKitsTradeNumber(order.state, order.user, order.orderId) } };
         }));
     store.route("POST", "/mobile/pay/weixinpay/WeixinPay.jsp", DemoStore::Access::Anyone,
         olderPayRoute([](const OlderPayOrder& order) {

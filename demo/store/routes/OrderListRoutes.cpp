@@ -291,9 +291,9 @@ Json orderListSeeds()
 // What the run's order costs the member: what was paid online (what the provider took, when an offer of its
 // channel took part off; else what is left to pay) and what the balance, the wallet and prepaid cards took at the
 // fill order.
-std::string orderListPaidTotal(DemoState& state, const Json& order, const std::string& online)
+std::string orderListPaidTotal(DemoState& state, const std::string& user, const Json& order, const std::string& online)
 {
-    auto paid = demoPayKitsPaidAmount(state, DemoJson::text(order, "orderId"));
+    auto paid = demoPayKitsPaidAmount(state, user, DemoJson::text(order, "orderId"));
     auto total = Decimal::fromString(paid.value_or(online.empty() ? std::string("0") : online));
     // A presale order's online payment is its balance; its deposit cost what was noted when it was taken.
     if (order.value("isDepositPaid", false))
@@ -340,14 +340,13 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         auto orderId = DemoJson::text(order, "orderId");
         auto known = std::find_if(
             mine.begin(), mine.end(), [&](const Json& each) { return each.value("orderId", "") == orderId; });
-        // The payment provider keeps the orders it was paid for by id.
-        auto& paidByProvider = state.section("payKits")["paid"];
-        bool isPaidByProvider = paidByProvider.is_object() && paidByProvider.value(orderId, false);
+        // The payment provider keeps the member's orders it was paid for by id.
+        bool isPaidByProvider = demoPayKitsIsPaid(state, call.user, orderId);
         bool isPaid = order.value("isPaid", false) || DemoJson::text(order, "payStatus") == "paid" || isPaidByProvider;
         // The moment it was paid: the provider's, else the order's placing (the balance paid it in full).
-        auto& providerTimes = state.section("payKits")["paidAt"];
-        auto paidAt = isPaidByProvider && providerTimes.is_object() && providerTimes.value(orderId, Json()).is_number()
-            ? providerTimes[orderId].get<long long>()
+        auto providerTime = isPaidByProvider ? demoPayKitsPaidAt(state, call.user, orderId) : std::nullopt;
+        auto paidAt = providerTime
+            ? *providerTime
             : order.value("deadline", orderListNow() + orderListPaySeconds) - orderListPaySeconds;
         // A presale order whose deposit is paid waits for its balance payment: it stays unpaid, its deposit done.
         // The deposit is noted on the order when it is taken, so that a payment of the order is then its balance's.
@@ -372,7 +371,7 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
                 (*known)["paidAt"] = std::min(paidAt, orderListNow());
             }
             if (isPaidByProvider && (known->contains("paidTotal") || isPresale))
-                (*known)["paidTotal"] = orderListPaidTotal(state, order, DemoJson::text(order, "payAmount"));
+                (*known)["paidTotal"] = orderListPaidTotal(state, call.user, order, DemoJson::text(order, "payAmount"));
             continue;
         }
         Json products = Json::array();
@@ -405,7 +404,7 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         auto placedAt = order.value("deadline", orderListNow() + orderListPaySeconds) - orderListPaySeconds;
         record["submitTime"] = DemoClock::textAt(static_cast<double>(placedAt), "%Y-%m-%d %H:%M:%S");
         // A paid order shows what it cost the member.
-        record["paidTotal"] = orderListPaidTotal(state, order, record.value("restAmmount", std::string()));
+        record["paidTotal"] = orderListPaidTotal(state, call.user, order, record.value("restAmmount", std::string()));
         if (isPaidInFull)
             record["paidAt"] = std::min(paidAt, orderListNow());
         // The deadline the order was given when it was placed.

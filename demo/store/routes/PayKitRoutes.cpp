@@ -8,6 +8,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/FinanceRoutes.h"
@@ -19,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -52,11 +54,73 @@ std::string payKitSetting(const char* name)
     return value.is_string() ? value.get<std::string>() : std::string();
 }
 
-// The order the payment provider marked paid; the store's own pages and the order reads see it.
-bool payKitIsPaid(DemoState& state, const std::string& orderId)
+// The provider's marks that name an order by number, each kept per member.
+constexpr const char* payKitOrderMarks[] = { "paid", "paidAt", "paidAmount", "channel", "weixinCharge" };
+// The provider's notes of one member's current payment.
+constexpr const char* payKitMemberNotes[] = { "instalmentOrder", "codeSentFor" };
+
+// The provider's section. A state file of an earlier run kept its marks for the whole store by number alone, and its
+// trade numbers by order alone; they were the demo member's, and become that member's here, once.
+Json& payKitSection(DemoState& state)
 {
-    auto& paid = state.section("payKits")["paid"];
-    return paid.is_object() && paid.value(orderId, false);
+    auto& section = state.section("payKits");
+    auto isStoreWide = [&](const char* key) { return section.contains(key); };
+    if (std::none_of(std::begin(payKitOrderMarks), std::end(payKitOrderMarks), isStoreWide)
+        && std::none_of(std::begin(payKitMemberNotes), std::end(payKitMemberNotes), isStoreWide)) {
+        return section;
+    }
+    auto& owner = section["members"][DemoMember::seedOwner];
+    for (const auto* key : payKitOrderMarks) {
+        if (!section.contains(key))
+            continue;
+        if (section[key].is_object()) {
+            for (auto& [orderId, mark] : section[key].items()) {
+                if (!owner[key].contains(orderId))
+                    owner[key][orderId] = mark;
+            }
+        }
+        section.erase(key);
+    }
+    for (const auto* key : payKitMemberNotes) {
+        if (!section.contains(key))
+            continue;
+        if (!owner.contains(key))
+            owner[key] = section[key];
+        section.erase(key);
+    }
+    return section;
+}
+
+// The member's marks, made on first use: only for a member logged in (its callers answer logged-in calls).
+Json& payKitMarks(DemoState& state, const std::string& user)
+{
+    auto& mine = payKitSection(state)["members"][user];
+    if (!mine.is_object())
+        mine = Json::object();
+    return mine;
+}
+
+// A mark the provider keeps for the member's order; null when there is none (for the guest, always).
+Json payKitMark(DemoState& state, const std::string& user, const char* key, const std::string& orderId)
+{
+    if (user.empty())
+        return Json();
+    auto& members = payKitSection(state)["members"];
+    auto mine = members.is_object() ? members.find(user) : members.end();
+    if (!members.is_object() || mine == members.end() || !mine->is_object())
+        return Json();
+    auto marks = mine->find(key);
+    if (marks == mine->end() || !marks->is_object())
+        return Json();
+    auto found = marks->find(orderId);
+    return found == marks->end() ? Json() : *found;
+}
+
+// The member's order the payment provider marked paid; the store's own pages and the order reads see it.
+bool payKitIsPaid(DemoState& state, const std::string& user, const std::string& orderId)
+{
+    auto mark = payKitMark(state, user, "paid", orderId);
+    return mark.is_boolean() && mark.get<bool>();
 }
 
 // The key of the order's result page, made when first asked: the page opens in a web view that carries no session,
@@ -93,7 +157,7 @@ DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
     auto orderId = DemoJson::string(body, "orderId");
     if (!payKitHasOrder(call, state, orderId))
         return DemoReply::failure("订单不存在");
-    if (payKitIsPaid(state, orderId))
+    if (payKitIsPaid(state, call.user, orderId))
         return DemoReply::failure("订单已支付");
     // A cancelled order is not paid any more, whatever page still offers it.
     for (const auto& record : DemoOrderList::orders(call, state)) {
@@ -105,7 +169,8 @@ DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
         return DemoReply::failure(*refusal);
     auto payTal = DemoJson::string(body, "payTal");
     // The provider pays the channel asked last: an offer holds only when its own channel pays.
-    state.section("payKits")["channel"][orderId] = payTal;
+    demoPayKitsNotePayer(state, call.user, orderId);
+    payKitMarks(state, call.user)["channel"][orderId] = payTal;
     if (payTal == "101") {
         return DemoReply::json(payKitInfo(
             "partner=\"2088000000000000\"&out_trade_no=\"" + orderId + "\"&subject=\"途洛订单\"&sign_type=\"RSA\"",
@@ -114,7 +179,7 @@ DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
     }
     if (payTal == "102") {
         // The amount WeChat takes is recorded with the request: the provider's word then pays that much.
-        state.section("payKits")["weixinCharge"][orderId]
+        payKitMarks(state, call.user)["weixinCharge"][orderId]
             = DemoWeixinOffer::charge(payKitOrderAmount(call, state, orderId).value_or("0"));
         return DemoReply::json(
             payKitInfo({ { "appId", "wxdemo" }, { "partnerId", "1900000109" }, { "prepayId", "wx" + orderId },
@@ -122,7 +187,7 @@ DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
                 { "packageValue", "Sign=WXPay" }, { "sign", "demo-sign" } }));
     }
     if (payTal == "103")
-        return DemoReply::json(payKitInfo(std::stoll(demoPayKitsTradeNumber(state, orderId))));
+        return DemoReply::json(payKitInfo(std::stoll(demoPayKitsTradeNumber(state, call.user, orderId))));
     if (payTal == "106") {
         return DemoReply::json(
             payKitInfo(payKitSetting("TLCmbNetPay.host.bank.production") + "/netpayment/pay?orderId=" + orderId));
@@ -139,12 +204,14 @@ DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
     std::string amount;
     // A presale order whose deposit is paid and whose balance cannot be paid yet shows the deposit's payment.
     std::string depositPaid;
+    std::string owner;
     for (const auto& [user, orders] : state.section("orders").items()) {
         for (const auto& order : orders.is_array() ? orders : Json::array()) {
             if (key.empty() || DemoJson::string(order, "orderId") != orderId
                 || DemoJson::string(order, "resultKey") != key)
                 continue;
             amount = DemoJson::string(order, "payAmount");
+            owner = user;
             if (DemoPresale::balanceRefusal(order))
                 depositPaid = DemoJson::string(order, "depositPaidOnline");
         }
@@ -155,9 +222,9 @@ DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
         reply.body = "<html><head><title>订单不存在</title></head><body><p>订单不存在</p></body></html>";
         return reply;
     }
-    bool isPaid = payKitIsPaid(state, orderId);
+    bool isPaid = payKitIsPaid(state, owner, orderId);
     if (isPaid)
-        amount = demoPayKitsPaidAmount(state, orderId).value_or(amount);
+        amount = demoPayKitsPaidAmount(state, owner, orderId).value_or(amount);
     else if (!depositPaid.empty()) {
         isPaid = true;
         amount = depositPaid;
@@ -211,7 +278,7 @@ DemoReply payKitSendCode(const DemoCall& call, DemoState& state)
     if (cardNo.size() >= 4 && cardNo.compare(cardNo.size() - 4, 4, "0003") == 0)
         return DemoReply::failure("该卡未开通手机支付", "E003");
     auto payTal = cardNo.empty() ? DemoJson::string(body, "payTal") : "demo-new-card";
-    state.section("payKits")["codeSentFor"] = payTal;
+    payKitMarks(state, call.user)["codeSentFor"] = payTal;
     return DemoReply::json({ { "isSuccess", "Y" }, { "payTal", payTal } });
 }
 
@@ -221,13 +288,13 @@ DemoReply payKitDoublePay(const DemoCall& call, DemoState& state)
     auto code = DemoJson::string(body, "validateCode");
     if (code.empty() || code != payKitSetting("DemoStore.instalmentSmsCode"))
         return DemoReply::failure("验证码错误");
-    auto& section = state.section("payKits");
-    if (DemoJson::string(section, "codeSentFor") != DemoJson::string(body, "payTal"))
+    auto& mine = payKitMarks(state, call.user);
+    if (DemoJson::string(mine, "codeSentFor") != DemoJson::string(body, "payTal"))
         return DemoReply::failure("请先获取验证码");
-    // The instalment payment is the server's own: it confirms the order it was opened for.
-    auto orderId = DemoJson::string(section, "instalmentOrder");
+    // The instalment payment is the server's own: it confirms the member's order it was opened for.
+    auto orderId = DemoJson::string(mine, "instalmentOrder");
     if (!orderId.empty())
-        demoPayKitsMarkPaid(state, orderId);
+        demoPayKitsMarkPaid(state, call.user, orderId);
     return DemoReply::json({ { "isSuccess", "Y" } });
 }
 
@@ -243,7 +310,7 @@ DEMO_STORE_ROUTES(payKits)
             auto orderId = DemoJson::string(call.body(), "orderId");
             if (!payKitHasOrder(call, state, orderId))
                 return DemoReply::failure("订单不存在");
-            state.section("payKits")["instalmentOrder"] = orderId;
+            payKitMarks(state, call.user)["instalmentOrder"] = orderId;
             return DemoReply::json(payKitInstallments("", ""));
         });
     store.route("POST", "/mobile/pay/updateInstallmentInfo.jsp", DemoStore::Access::LoggedIn,
@@ -257,50 +324,67 @@ DEMO_STORE_ROUTES(payKits)
 }
 
 // The payment provider of a run: the user paid for the order in the other app.
-void demoPayKitsMarkPaid(DemoState& state, const std::string& orderId)
+void demoPayKitsMarkPaid(DemoState& state, const std::string& user, const std::string& orderId)
 {
-    auto& section = state.section("payKits");
-    bool isWeixin
-        = DemoJson::string(section["channel"], orderId.c_str()) == "102" && section["weixinCharge"].contains(orderId);
+    // Nobody's payment is nobody's order.
+    if (user.empty() || orderId.empty())
+        return;
+    auto& mine = payKitMarks(state, user);
+    auto charge = payKitMark(state, user, "weixinCharge", orderId);
+    bool isWeixin = payKitMark(state, user, "channel", orderId) == "102" && charge.is_string();
     // A presale order's first payment is its deposit: the order then asks its balance, a payment of its own.
-    for (auto& [user, orders] : state.section("orders").items()) {
-        if (!orders.is_array())
+    auto& orders = state.section("orders")[user];
+    if (!orders.is_array())
+        orders = Json::array();
+    for (auto& order : orders) {
+        if (DemoJson::string(order, "orderId") != orderId)
             continue;
-        for (auto& order : orders) {
-            if (DemoJson::string(order, "orderId") != orderId)
-                continue;
-            auto charged = isWeixin ? DemoJson::string(section["weixinCharge"], orderId.c_str())
-                                    : DemoJson::string(order, "payAmount");
-            if (!DemoPresale::takeDeposit(order, charged))
-                continue;
-            for (const auto* kept : { "channel", "weixinCharge" }) {
-                if (section[kept].is_object())
-                    section[kept].erase(orderId);
-            }
-            return;
+        auto charged = isWeixin ? charge.get<std::string>() : DemoJson::string(order, "payAmount");
+        if (!DemoPresale::takeDeposit(order, charged))
+            continue;
+        for (const auto* kept : { "channel", "weixinCharge" }) {
+            if (mine[kept].is_object())
+                mine[kept].erase(orderId);
         }
+        return;
     }
-    section["paid"][orderId] = true;
+    mine["paid"][orderId] = true;
     // When, on the app's clock: a paid order moves on from then.
-    section["paidAt"][orderId] = static_cast<long long>(std::floor(Clock::now()));
+    mine["paidAt"][orderId] = static_cast<long long>(std::floor(Clock::now()));
     if (isWeixin)
-        section["paidAmount"][orderId] = section["weixinCharge"][orderId];
+        mine["paidAmount"][orderId] = charge;
 }
 
-std::optional<long long> demoPayKitsPaidAt(DemoState& state, const std::string& orderId)
+std::optional<long long> demoPayKitsPaidAt(DemoState& state, const std::string& user, const std::string& orderId)
 {
-    auto& times = state.section("payKits")["paidAt"];
-    if (!times.is_object() || !times.contains(orderId) || !times[orderId].is_number())
+    auto time = payKitMark(state, user, "paidAt", orderId);
+    if (!time.is_number())
         return std::nullopt;
-    return DemoJson::integer(times, orderId.c_str(), 0LL);
+    return JsonNumber::integerOr(time, 0LL);
 }
 
-std::optional<std::string> demoPayKitsPaidAmount(DemoState& state, const std::string& orderId)
+std::optional<std::string> demoPayKitsPaidAmount(DemoState& state, const std::string& user, const std::string& orderId)
 {
-    auto& paid = state.section("payKits")["paidAmount"];
-    if (!paid.is_object() || !paid.contains(orderId) || !paid[orderId].is_string())
+    auto paid = payKitMark(state, user, "paidAmount", orderId);
+    if (!paid.is_string())
         return std::nullopt;
-    return paid[orderId].get<std::string>();
+    return paid.get<std::string>();
+}
+
+std::string demoPayKitsPayer(DemoState& state, const std::string& orderId)
+{
+    auto& payers = payKitSection(state)["payers"];
+    return payers.is_object() ? DemoJson::string(payers, orderId.c_str()) : std::string();
+}
+
+void demoPayKitsNotePayer(DemoState& state, const std::string& user, const std::string& orderId)
+{
+    if (user.empty() || orderId.empty())
+        return;
+    auto& payers = payKitSection(state)["payers"];
+    if (!payers.is_object())
+        payers = Json::object();
+    payers[orderId] = user;
 }
 
 namespace DemoWeixinOffer {
@@ -322,7 +406,10 @@ std::string charge(const std::string& amount)
 
 }
 
-bool demoPayKitsIsPaid(DemoState& state, const std::string& orderId) { return payKitIsPaid(state, orderId); }
+bool demoPayKitsIsPaid(DemoState& state, const std::string& user, const std::string& orderId)
+{
+    return payKitIsPaid(state, user, orderId);
+}
 
 std::string demoPayKitsResultAddress(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
@@ -330,22 +417,28 @@ std::string demoPayKitsResultAddress(const DemoCall& call, DemoState& state, con
         + "&key=" + payKitResultKey(call, state, orderId);
 }
 
-std::string demoPayKitsTradeNumber(DemoState& state, const std::string& orderId)
+// A trade number names the member's order: { "orderId", "user" }. One an earlier run's file kept as the order's
+// number alone was the demo member's.
+std::string demoPayKitsTradeNumber(DemoState& state, const std::string& user, const std::string& orderId)
 {
-    auto& trades = state.section("payKits")["trades"];
+    auto& trades = payKitSection(state)["trades"];
     if (!trades.is_object())
         trades = Json::object();
-    for (const auto& [number, order] : trades.items()) {
-        if (order == orderId)
+    demoPayKitsNotePayer(state, user, orderId);
+    for (const auto& [number, trade] : trades.items()) {
+        auto owner = trade.is_string() ? std::string(DemoMember::seedOwner) : DemoJson::string(trade, "user");
+        auto order = trade.is_string() ? trade.get<std::string>() : DemoJson::string(trade, "orderId");
+        if (order == orderId && owner == user)
             return number;
     }
     auto number = std::to_string(201801010000000000LL + static_cast<long long>(trades.size()));
-    trades[number] = orderId;
+    trades[number] = { { "orderId", orderId }, { "user", user } };
     return number;
 }
 
 std::string demoPayKitsOrderOfTrade(DemoState& state, const std::string& number)
 {
-    auto& trades = state.section("payKits")["trades"];
-    return trades.is_object() ? DemoJson::string(trades, number.c_str()) : std::string();
+    auto& trades = payKitSection(state)["trades"];
+    auto trade = trades.is_object() ? trades.value(number, Json()) : Json();
+    return trade.is_string() ? trade.get<std::string>() : DemoJson::string(trade, "orderId");
 }

@@ -6,23 +6,30 @@
 struct DemoCall;
 class DemoState;
 
-// The demo's payment provider: marks the run's order paid, as the payment service does once the user paid in the
-// other app. Call it inside DemoStore::changeState.
-void demoPayKitsMarkPaid(DemoState& state, const std::string& orderId);
-// Whether the run's payment provider marked the order paid.
-bool demoPayKitsIsPaid(DemoState& state, const std::string& orderId);
+// The demo's payment provider. Order numbers are not the store's alone: every member older than the seeding of new
+// accounts holds its own copies of the seeded orders under the same numbers, so each mark is the member's who paid.
+// Call these inside DemoStore::changeState.
+// Marks the member's order paid, as the payment service does once the member paid in the other app.
+void demoPayKitsMarkPaid(DemoState& state, const std::string& user, const std::string& orderId);
+// Whether the run's payment provider marked the member's order paid.
+bool demoPayKitsIsPaid(DemoState& state, const std::string& user, const std::string& orderId);
 // When the provider marked it paid, on the app's clock (whole seconds since 1970); nothing for an order it did not
 // mark. A module that notices the payment later dates it by this, not by when it looked.
-std::optional<long long> demoPayKitsPaidAt(DemoState& state, const std::string& orderId);
-// The amount the run's payment provider took for the order: the cashier's amount less WeChat's offer when WeChat
-// paid it; nothing for an order that no offer changed.
-std::optional<std::string> demoPayKitsPaidAmount(DemoState& state, const std::string& orderId);
+std::optional<long long> demoPayKitsPaidAt(DemoState& state, const std::string& user, const std::string& orderId);
+// The amount the run's payment provider took for the member's order: the cashier's amount less the offer of
+// WeChat's when WeChat paid it; nothing for an order that no offer changed.
+std::optional<std::string> demoPayKitsPaidAmount(DemoState& state, const std::string& user, const std::string& orderId);
+// The member whose payment of the order the provider waits for: the one who last asked the store how to pay it (its
+// pay information or trade number); empty when nobody did. A pay app's or a wallet's answer names only the order.
+std::string demoPayKitsPayer(DemoState& state, const std::string& orderId);
+// Notes that the member asked how to pay the order, as every pay path does before it answers.
+void demoPayKitsNotePayer(DemoState& state, const std::string& user, const std::string& orderId);
 // The address of the store's result page of the caller's order (its number, state and amount), the page a pay app's
 // answer lands on (for an order the caller does not have, the page says there is none).
 std::string demoPayKitsResultAddress(const DemoCall& call, DemoState& state, const std::string& orderId);
-// The UnionPay transaction number of the order, one per order, made when first asked; and the order of a number
-// (empty for a number the store never gave).
-std::string demoPayKitsTradeNumber(DemoState& state, const std::string& orderId);
+// The UnionPay transaction number of the member's order, one per order, made when first asked (the member is then
+// the order's payer); and the order of a number (empty for a number the store never gave).
+std::string demoPayKitsTradeNumber(DemoState& state, const std::string& user, const std::string& orderId);
 std::string demoPayKitsOrderOfTrade(DemoState& state, const std::string& number);
 
 // WeChat's offer at the cashier: its row promises it and its payment takes it off, by this one rule.

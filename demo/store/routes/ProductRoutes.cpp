@@ -28,19 +28,27 @@ std::string productPicture(const std::string& name)
 
 long long productNowSeconds() { return static_cast<long long>(std::floor(Clock::now())); }
 
-// The shops, and below the rich goods' inventory and reviews, parsed when a call first asks for them rather than
-// at load: the app holds the demo store's code even when it runs against another back end.
+// The shops as the goods page shows them (the catalogue's shops name the marketplace and overseas ones), and below
+// the rich goods' inventory and reviews, parsed when a call first asks for them rather than at load: the app holds
+// the demo store's code even when it runs against another back end.
 const Json& productDemoShops()
 {
-    static const Json parsed = Json::parse(R"json({
+    static const Json parsed = [] {
+        auto shops = Json::parse(R"json({
     "tulo": {"bbcShopId": "", "bbcShopName": "Tulo自营", "shopType": 1, "fnShopUrl": "https://m.tulo.example/shop/self.html",
              "isOn": "Y", "shopLevel": "4.9", "productScore": "4.9", "serviceScore": "4.8", "deliverySpeed": "4.9"},
-    "bbc": {"bbcShopId": "80001", "bbcShopName": "云川数码旗舰店", "bbcShopImgURL": "https://m.tulo.example/pictures/product/shop.png",
+    "bbc": {"bbcShopImgURL": "https://m.tulo.example/pictures/product/shop.png",
             "shopType": 2, "isOn": "N", "shopLevel": "4.6", "shopHeat": "12万", "supplierNo": "S80001",
-            "productScore": "4.7", "serviceScore": "4.6", "deliverySpeed": "4.5", "shopGoodsNum": "326"},
-    "haiwai": {"bbcShopId": "90001", "bbcShopName": "海外直邮馆", "shopType": 2, "isOn": "N", "shopLevel": "4.8",
+            "productScore": "4.7", "serviceScore": "4.6", "deliverySpeed": "4.5"},
+    "haiwai": {"shopType": 2, "isOn": "N", "shopLevel": "4.8",
                "productScore": "4.8", "serviceScore": "4.7", "deliverySpeed": "4.2"}
 })json");
+        for (const auto& shop : DemoCatalogue::shops()) {
+            shops[shop.kind]["bbcShopId"] = shop.id;
+            shops[shop.kind]["bbcShopName"] = shop.name;
+        }
+        return shops;
+    }();
     return parsed;
 }
 
@@ -337,14 +345,25 @@ std::string productPictureOf(const ProductDemoGoods& goods, const Json& sku)
 Json productShowData(const ProductDemoGoods& goods, const std::string& skuID)
 {
     const auto* current = productDemoSku(goods, skuID);
+    // A goods the lists show names the category that lists it, its sub-category the last level; any other names none.
+    const auto* listed = DemoCatalogue::listedGoods(goods.goodsNo);
+    std::string firstId = listed ? listed->catId : "";
+    std::string lastId = listed ? listed->subCatId : "";
     Json data = { { "itemInfo",
         { { "goodsName", goods.name }, { "goodsNo", goods.goodsNo }, { "skuID", current ? (*current)["skuID"] : "" },
-            { "brandName", "Tulo优选" }, { "brandId", "BR01" }, { "firstCategoryName", "演示" },
-            { "secondCategoryName", "演示商品" }, { "thirdCategoryName", goods.name }, { "firstCategoryId", "C1" },
-            { "secondCategoryId", "C12" }, { "thirdCategoryID", "C123" }, { "state", goods.state },
+            { "brandName", "Tulo优选" }, { "brandId", "BR01" },
+            { "firstCategoryName", DemoCatalogue::categoryName(firstId) },
+            { "secondCategoryName", DemoCatalogue::categoryName(lastId) },
+            { "thirdCategoryName", DemoCatalogue::categoryName(lastId) }, { "firstCategoryId", firstId },
+            { "secondCategoryId", lastId }, { "thirdCategoryID", lastId }, { "state", goods.state },
             { "isBbc", goods.shop == "tulo" || goods.shop.empty() ? "N" : "Y" } } } };
-    if (!goods.shop.empty())
+    if (!goods.shop.empty()) {
         data["bbcShopInfo"] = productDemoShops()[goods.shop];
+        // The count of goods its shop's lists show.
+        if (goods.shop == "bbc")
+            data["bbcShopInfo"]["shopGoodsNum"]
+                = std::to_string(DemoCatalogue::shopGoods(DemoJson::string(data["bbcShopInfo"], "bbcShopId")).size());
+    }
     if (goods.skus.empty())
         return data;
     data["skuList"] = Json::array();

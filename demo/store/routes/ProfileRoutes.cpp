@@ -3,10 +3,15 @@
 // user changed is kept in state.section("profile") by user name, and the profile replies show it.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoMember.h"
+
+#include "platform/core/Encoding.h"
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <regex>
+#include <string>
 
 namespace {
 
@@ -27,6 +32,65 @@ Json& profileOf(DemoState& state, const std::string& user)
 }
 
 DemoReply profileSuccess() { return DemoReply::json(Json { { "isSuccess", "Y" } }); }
+
+// Each member's picture by its number ({ "user", "bytes" }): its address carries the number, never the login name.
+// An earlier run's file kept one picture for the whole store ("avatar"): the demo member's, number 0, which the
+// addresses of that run (without a number) still show.
+Json& profileAvatars(DemoState& state)
+{
+    auto& section = state.section("profile");
+    auto& avatars = section["avatars"];
+    if (!avatars.is_object())
+        avatars = Json::object();
+    if (section.contains("avatar")) {
+        auto older = section["avatar"];
+        section.erase("avatar");
+        if (older.is_object() && !avatars.contains("0")) {
+            older["user"] = DemoMember::seedOwner;
+            avatars["0"] = older;
+        }
+    }
+    return avatars;
+}
+
+// The bytes of a kept picture. The state file keeps them as base64 text ("picture"); earlier runs kept them as JSON
+// binary, which the file wrote out as an object of byte values ({ "bytes": [...] }) and no picture came back from it.
+std::optional<std::string> profileAvatarBytes(const Json& avatar)
+{
+    if (!avatar.is_object())
+        return std::nullopt;
+    if (auto picture = avatar.find("picture"); picture != avatar.end() && picture->is_string())
+        return Encoding::base64Decode(picture->get<std::string>());
+    auto bytes = avatar.find("bytes");
+    if (bytes == avatar.end())
+        return std::nullopt;
+    if (bytes->is_binary())
+        return std::string(bytes->get_binary().begin(), bytes->get_binary().end());
+    auto values = bytes->is_object() ? bytes->value("bytes", Json()) : Json();
+    if (!values.is_array())
+        return std::nullopt;
+    std::string kept;
+    for (const auto& value : values) {
+        auto byte = JsonNumber::integer<int>(value);
+        if (!byte || *byte < 0 || *byte > 255)
+            return std::nullopt;
+        kept.push_back(static_cast<char>(*byte));
+    }
+    return kept;
+}
+
+// The number of the user's picture: the one it has, else the next free one (0 stays the older file's picture).
+std::string profileAvatarNumber(Json& avatars, const std::string& user)
+{
+    for (const auto& [number, avatar] : avatars.items()) {
+        if (DemoJson::string(avatar, "user") == user)
+            return number;
+    }
+    auto next = avatars.size() + 1;
+    while (avatars.contains(std::to_string(next)))
+        ++next;
+    return std::to_string(next);
+}
 
 DemoReply profileModify(const DemoCall& call, DemoState& state)
 {
@@ -70,12 +134,14 @@ DemoReply profileAvatarUpload(const DemoCall& call, DemoState& state)
             && static_cast<unsigned char>(data[1]) == 0xD8;
         if (!isJPEG)
             return DemoReply::json(Json { { "isSuccess", "N" }, { "failReason", "图片格式错误" } });
-        auto& avatar = state.section("profile")["avatar"];
-        avatar = Json { { "bytes", Json::binary_t(std::vector<uint8_t>(data.begin(), data.end())) } };
+        auto& avatars = profileAvatars(state);
+        auto number = profileAvatarNumber(avatars, call.user);
+        avatars[number] = Json { { "user", call.user }, { "picture", Encoding::base64Encode(data) } };
         auto& profile = profileOf(state, call.user);
         long long version = DemoJson::number(profile, "avatarVersion", 0) + 1;
         profile["avatarVersion"] = std::to_string(version);
-        profile["memberIcon"] = std::string(profileAvatarHost) + profileAvatarPath + "?v=" + std::to_string(version);
+        profile["memberIcon"]
+            = std::string(profileAvatarHost) + profileAvatarPath + "?id=" + number + "&v=" + std::to_string(version);
         return profileSuccess();
     }
     return DemoReply::json(Json { { "isSuccess", "N" }, { "failReason", "没有图片" } });
@@ -125,14 +191,14 @@ DEMO_STORE_ROUTES(profile)
 {
     store.route("POST", "/mobile/profile/modifyUserInfo.jsp", DemoStore::Access::LoggedIn, profileModify);
     store.route("POST", "/mobile/profile/userImageUploader.jsp", DemoStore::Access::LoggedIn, profileAvatarUpload);
-    store.route("GET", profileAvatarPath, DemoStore::Access::Anyone, [](const DemoCall&, DemoState& state) {
-        auto& avatar = state.section("profile")["avatar"];
-        if (!avatar.is_object() || !avatar.contains("bytes") || !avatar["bytes"].is_binary())
+    store.route("GET", profileAvatarPath, DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+        auto& avatars = profileAvatars(state);
+        auto number = call.field("id").value_or("0");
+        auto avatar = avatars.find(number);
+        auto bytes = avatar == avatars.end() ? std::nullopt : profileAvatarBytes(*avatar);
+        if (!bytes)
             return DemoReply { .status = 404, .contentType = "text/plain", .body = "no avatar" };
-        auto& bytes = avatar["bytes"].get_binary();
-        return DemoReply {
-            .status = 200, .contentType = "image/jpeg", .body = std::string(bytes.begin(), bytes.end())
-        };
+        return DemoReply { .status = 200, .contentType = "image/jpeg", .body = std::move(*bytes) };
     });
     store.route("POST", "/mobile/profile/getPersonalFiles.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) { return DemoReply::json(profilePersonalFiles(state, call.user)); });

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -130,13 +132,38 @@ void scanPayJoinOrders(const DemoCall& call, DemoState& state, const ScanPayEnti
     }
 }
 
-// A confirmed payment pays each of its orders, from now on the app's clock.
-void scanPayMarkOrdersPaid(DemoState& state, const std::string& pentityId)
+// The pay codes the member scanned, by pay entity ({ "amount", "orders" }): a code at the till is scanned by each
+// member for its own copies of the orders. An earlier run's file kept each code once for the whole store, naming its
+// member ("user"); it becomes that member's.
+Json& scanPayCodesOf(DemoState& state, const std::string& user)
 {
-    auto orders = state.section("scanPay").value(pentityId, Json::object()).value("orders", Json::array());
+    auto& section = state.section("scanPay");
+    std::vector<std::string> older;
+    for (const auto& [pentityId, code] : section.items()) {
+        if (pentityId != "members" && code.is_object())
+            older.push_back(pentityId);
+    }
+    for (const auto& pentityId : older) {
+        auto code = section[pentityId];
+        section.erase(pentityId);
+        auto owner = DemoJson::string(code, "user");
+        code.erase("user");
+        if (!owner.empty())
+            section["members"][owner][pentityId] = code;
+    }
+    auto& mine = section["members"][user];
+    if (!mine.is_object())
+        mine = Json::object();
+    return mine;
+}
+
+// A confirmed payment pays each of its orders, from now on the app's clock.
+void scanPayMarkOrdersPaid(DemoState& state, const std::string& user, const std::string& pentityId)
+{
+    auto orders = scanPayCodesOf(state, user).value(pentityId, Json::object()).value("orders", Json::array());
     for (const auto& orderId : orders) {
-        if (orderId.is_string() && !demoPayKitsIsPaid(state, orderId.get<std::string>()))
-            demoPayKitsMarkPaid(state, orderId.get<std::string>());
+        if (orderId.is_string() && !demoPayKitsIsPaid(state, user, orderId.get<std::string>()))
+            demoPayKitsMarkPaid(state, user, orderId.get<std::string>());
     }
 }
 
@@ -150,8 +177,7 @@ DemoReply scanPayOrders(const DemoCall& call, DemoState& state)
         Json orders = Json::array();
         for (const auto& order : entity.orders)
             orders.push_back(order.orderId);
-        state.section("scanPay")[pentityId]
-            = { { "user", call.user }, { "amount", entity.amount }, { "orders", orders } };
+        scanPayCodesOf(state, call.user)[pentityId] = { { "amount", entity.amount }, { "orders", orders } };
         scanPayJoinOrders(call, state, entity);
         return DemoReply::json({ { "isSuccess", "Y" }, { "pentityId", pentityId }, { "orderList", orders },
             { "orderAmount", entity.amount }, { "round", "R-" + pentityId } });
@@ -167,9 +193,9 @@ DemoReply scanPayNotify(const DemoCall& call, DemoState& state)
         return DemoReply::failure("订单不存在");
     auto switched = DemoOrderStates::of(state, "scan");
     if (switched != DemoOrderStates::State::Paid
-        && (switched != DemoOrderStates::State::AsStored || !demoPayKitsIsPaid(state, pentityId)))
+        && (switched != DemoOrderStates::State::AsStored || !demoPayKitsIsPaid(state, call.user, pentityId)))
         return DemoReply::failure("订单尚未支付成功");
-    scanPayMarkOrdersPaid(state, pentityId);
+    scanPayMarkOrdersPaid(state, call.user, pentityId);
     return DemoReply::json({ { "isSuccess", "Y" } });
 }
 
@@ -219,10 +245,10 @@ std::optional<std::string> demoScanPayAmount(DemoState& state, const std::string
 {
     if (pentityId.empty() || user.empty())
         return std::nullopt;
-    auto& entities = state.section("scanPay");
-    if (!entities.is_object() || !entities.contains(pentityId) || DemoJson::string(entities[pentityId], "user") != user)
+    auto& codes = scanPayCodesOf(state, user);
+    if (!codes.contains(pentityId))
         return std::nullopt;
-    return DemoJson::string(entities[pentityId], "amount");
+    return DemoJson::string(codes[pentityId], "amount");
 }
 
 DEMO_STORE_ROUTES(scan)

@@ -22,10 +22,10 @@ using SearchGoods = DemoCatalogue::ShelfGoods;
 
 const std::vector<DemoCatalogue::Brand>& searchBrands() { return DemoCatalogue::brands(); }
 const std::vector<std::pair<const char*, const char*>>& searchColours() { return DemoCatalogue::colours(); }
-const std::vector<DemoCatalogue::SubCategory>& searchSubCategories() { return DemoCatalogue::searchSubCategories(); }
+const std::vector<DemoCatalogue::Category>& searchSubCategories() { return DemoCatalogue::searchSubCategories(); }
 
 // The first-level categories of the search's category filter.
-constexpr std::pair<const char*, const char*> searchFirstLevels[] = { { "c100", "手机通讯" }, { "c200", "家用电器" } };
+constexpr const char* searchFirstLevels[] = { "c100", "c200" };
 
 bool searchNameHas(const SearchGoods& goods, const std::string& word)
 {
@@ -66,13 +66,13 @@ Json searchSuggestions(const std::string& typed)
             counted.emplace_back(count, word);
     }
     std::stable_sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& level : searchFirstLevels) {
-        std::string id = level.first;
+    for (const char* level : searchFirstLevels) {
+        std::string id = level;
         auto inCategory = std::count_if(listed.begin(), listed.end(),
             [&](const SearchGoods* goods) { return goods->catId == id && searchNameHas(*goods, typed); });
         if (inCategory > 0 && inCategory * 2 >= countOf(typed)) {
             suggestions.push_back({ { "keyword", typed }, { "count", std::to_string(inCategory) },
-                { "catList", { { "catName", level.second }, { "catID", id } } } });
+                { "catList", { { "catName", DemoCatalogue::categoryName(id) }, { "catID", id } } } });
         }
     }
     constexpr size_t searchMostSuggestions = 8;
@@ -87,13 +87,14 @@ Json searchSuggestions(const std::string& typed)
 Json searchFilterLists()
 {
     Json categories = Json::array();
-    for (const auto& [id, name] : searchFirstLevels) {
+    for (const char* id : searchFirstLevels) {
         Json subCategories = Json::array();
         for (const auto& sub : searchSubCategories()) {
             if (std::string(sub.parent) == id)
                 subCategories.push_back({ { "catId", sub.id }, { "catName", sub.name }, { "count", 15 } });
         }
-        categories.push_back({ { "catId", id }, { "catName", name }, { "count", 30 }, { "catList", subCategories } });
+        categories.push_back({ { "catId", id }, { "catName", DemoCatalogue::categoryName(id) }, { "count", 30 },
+            { "catList", subCategories } });
     }
     Json brands = Json::array();
     long index = 0;

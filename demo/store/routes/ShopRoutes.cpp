@@ -1,8 +1,9 @@
 // Shops: each shop's home page on the mobile web site (its goods, category, login and promotion links and the
 // share values its script sends), the shop category tree, the shop search service, the good-shops page and the
-// favourite shops, which need a login. The goods of a shop come from the goods search ("/p/wapSearch" with
-// "merchantId"): the goods whose goods pages name the shop, in the categories of its tree. The store's own shop and
-// the overseas shop, which the goods page and the cart name by their own addresses, show their goods of the shelves.
+// favourite shops, which need a login. The shops are the catalogue's, each with goods: the goods of a shop come from
+// the goods search ("/p/wapSearch" with "merchantId"), the goods whose goods pages name the shop, in the categories of
+// its tree. The store's own shop and the overseas shop, which the goods page and the cart name by their own addresses,
+// show their goods of the shelves.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -16,27 +17,9 @@
 
 namespace {
 
-struct DemoShop {
-    std::string id;
-    std::string name;
-    std::string address;
-    std::string score;
-};
+using DemoShop = DemoCatalogue::Shop;
 
-// The shops the search finds for "途洛": the goods page's marketplace shop, a second shop, and 23 more.
-const std::vector<DemoShop>& demoShops()
-{
-    static const std::vector<DemoShop> shops = [] {
-        std::vector<DemoShop> list { { "80001", "云川数码旗舰店", "浙江 杭州", "4.5" },
-            { "80002", "途洛家居生活馆", "江苏 苏州", "7" } };
-        const char* scores[] = { "4.5", "7", "-1", "null" };
-        for (int index = 3; index <= 25; ++index)
-            list.push_back({ std::to_string(80000 + index), "途洛优选店" + std::to_string(index), "上海 浦东",
-                scores[index % 4] });
-        return list;
-    }();
-    return shops;
-}
+const std::vector<DemoShop>& demoShops() { return DemoCatalogue::shops(); }
 
 DemoReply htmlPage(const std::string& title, const std::string& body)
 {
@@ -65,7 +48,7 @@ Json shopCategoryTree(const std::string& shopId)
     if (!digital.empty())
         tree.push_back({ { "goodsTypeId", "sc1" }, { "goodsTypeName", "手机数码" }, { "goodsTypeList", digital } });
     if (used.contains("sc2"))
-        tree.push_back({ { "goodsTypeId", "sc2" }, { "goodsTypeName", "生活电器" } });
+        tree.push_back({ { "goodsTypeId", "sc2" }, { "goodsTypeName", "家用电器" } });
     return tree;
 }
 
@@ -75,12 +58,13 @@ Json shopCategoryTree(const std::string& shopId)
 DemoReply shopHomePage(const DemoShop& shop)
 {
     std::string base = "https://m.tulo.example";
+    std::string name = shop.name;
+    std::string id = shop.id;
     Json share { { "docObject",
-        Json::array(
-            { { { "share_desc", shop.name + "，正品好货天天上新" }, { "link", base + "/shop-" + shop.id + ".html" },
-                { "image_url", base + "/pictures/product/shop.png" }, { "title", shop.name } } }) } };
+        Json::array({ { { "share_desc", name + "，正品好货天天上新" }, { "link", base + "/shop-" + id + ".html" },
+            { "image_url", base + "/pictures/product/shop.png" }, { "title", name } } }) } };
     Json messages = Json::array({ { { "handler", "" }, { "data", share.dump() } } });
-    std::string body = "<h1>" + shop.name + "</h1>";
+    std::string body = "<h1>" + name + "</h1>";
     auto goods = DemoCatalogue::shopGoods(shop.id);
     if (goods.empty()) {
         body += "<p>店铺正在上新，敬请期待</p>";
@@ -99,7 +83,7 @@ DemoReply shopHomePage(const DemoShop& shop)
     body += pageLink(base + "/shop/coupon.html?nlg=1", "领取店铺优惠券")
         + pageLink(base + "/act/demo.html?skipType=4", "店铺促销活动")
         + "<script type=\"application/x-bridge-messages\">" + messages.dump() + "</script>";
-    return htmlPage(shop.name, body);
+    return htmlPage(name, body);
 }
 
 // The home page of a shop of the shelves ("tulo" the store's own, "haiwai" the overseas one): its words and the
@@ -112,8 +96,8 @@ DemoReply shelfShopPage(const std::string& shopKey, const std::string& name, con
     for (const auto& goods : DemoCatalogue::shelfGoods()) {
         if (shown == shownGoods)
             break;
-        if (goods.shop != shopKey || !goods.inStock || goods.isCategoryOnly || goods.isRecommended
-            || goods.isChannel || goods.skus.empty())
+        if (goods.shop != shopKey || !goods.inStock || goods.isCategoryOnly || goods.isRecommended || goods.isChannel
+            || goods.skus.empty())
             continue;
         const auto& sku = goods.skus[0];
         auto goodsNo = DemoJson::string(goods.entry, "goodsNo");
@@ -133,16 +117,18 @@ DEMO_STORE_ROUTES(shops)
     store.route("GET", "/shop/self.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
         return shelfShopPage("tulo", "Tulo自营", "途洛自营正品，满99元免运费，全国联保，7天无理由退货。");
     });
-    store.route("GET", "/shop-90001.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
-        return shelfShopPage("haiwai", "海外直邮馆", "海外品牌正品直邮，税费以结算页为准，跨境商品不支持7天无理由退货。");
-    });
-
+    // Each shop's home, also under the mall address an order's shop icon links; the overseas shop's is the page of
+    // its goods of the shelves.
     for (const auto& shop : demoShops()) {
-        store.route("GET", "/shop-" + shop.id + ".html", DemoStore::Access::Anyone,
-            [shop](const DemoCall&, DemoState&) { return shopHomePage(shop); });
-        // The same home under the mall address an order's shop icon links.
-        store.route("GET", "/mall-" + shop.id + ".html", DemoStore::Access::Anyone,
-            [shop](const DemoCall&, DemoState&) { return shopHomePage(shop); });
+        for (const char* prefix : { "/shop-", "/mall-" }) {
+            store.route("GET", prefix + std::string(shop.id) + ".html", DemoStore::Access::Anyone,
+                [shop](const DemoCall&, DemoState&) {
+                    if (shop.kind == std::string("haiwai"))
+                        return shelfShopPage(
+                            "haiwai", shop.name, "海外品牌正品直邮，税费以结算页为准，跨境商品不支持7天无理由退货。");
+                    return shopHomePage(shop);
+                });
+        }
     }
 
     store.route(
@@ -150,7 +136,7 @@ DEMO_STORE_ROUTES(shops)
             auto merchant = DemoJson::text(call.body(), "merchantId");
             bool isKnown = false;
             for (const auto& shop : demoShops())
-                isKnown = isKnown || shop.id == merchant;
+                isKnown = isKnown || merchant == shop.id;
             if (!isKnown)
                 return DemoReply::failure("店铺不存在");
             return DemoReply::json({ { "isSuccess", "Y" }, { "firstLevelCategories", shopCategoryTree(merchant) } });
@@ -164,7 +150,7 @@ DEMO_STORE_ROUTES(shops)
             return DemoReply::failure("请输入搜索内容");
         std::vector<const DemoShop*> found;
         for (const auto& shop : demoShops()) {
-            if (shop.name.find(question) != std::string::npos || question == "途洛")
+            if (std::string(shop.name).find(question) != std::string::npos || question == "途洛")
                 found.push_back(&shop);
         }
         long pageSize = std::max(1LL, DemoJson::number(body, "pageSize", 20));
@@ -182,10 +168,8 @@ DEMO_STORE_ROUTES(shops)
 
     store.route("GET", "/shop_list.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
         std::string body = "<h1>精品好店</h1>";
-        for (size_t index = 0; index < 2; ++index) {
-            const auto& shop = demoShops()[index];
-            body += pageLink("https://m.tulo.example/shop-" + shop.id + ".html", shop.name);
-        }
+        for (const auto& shop : demoShops())
+            body += pageLink("https://m.tulo.example/shop-" + std::string(shop.id) + ".html", shop.name);
         return htmlPage("精品好店", body);
     });
 

@@ -208,7 +208,7 @@ std::vector<Json*> gameOrders(DemoState& state, const std::string& user)
     for (auto& order : orders) {
         if (DemoJson::string(order, "orderSource") != "10")
             continue;
-        DemoTopUp::advance(state, order);
+        DemoTopUp::advance(state, user, order);
         found.push_back(&order);
     }
     // Times in seconds count as such.

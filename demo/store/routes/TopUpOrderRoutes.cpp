@@ -50,7 +50,7 @@ Json* findOrder(DemoState& state, const std::string& user, const std::string& oi
 {
     for (auto& order : DemoTopUp::orders(state, user)) {
         if (DemoJson::string(order, "oid") == oid) {
-            DemoTopUp::advance(state, order);
+            DemoTopUp::advance(state, user, order);
             return &order;
         }
     }
@@ -65,7 +65,7 @@ DemoReply orderList(const DemoCall& call, DemoState& state, const char* orderSou
     std::vector<const Json*> chosen;
     auto& orders = DemoTopUp::orders(state, call.user);
     for (auto& order : orders) {
-        DemoTopUp::advance(state, order);
+        DemoTopUp::advance(state, call.user, order);
         if (DemoJson::string(order, "orderSource") != orderSource)
             continue;
         if (waitingOnly && DemoJson::number(order, "ostat", 0) != 1)

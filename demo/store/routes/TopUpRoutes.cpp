@@ -152,16 +152,17 @@ Json topUpCoupons(DemoState& state, const std::string& user, long long cid)
 
 // The order's state by the payment provider and the clock: topping up for a minute after payment, then done.
 // The run's sample orders keep their states.
-void topUpAdvance(DemoState& state, Json& order)
+void topUpAdvance(DemoState& state, const std::string& user, Json& order)
 {
     if (order.value("fixed", false))
         return;
     auto orderId = DemoJson::string(order, "oid");
-    if (DemoJson::number(order, "ostat", 1) == 1 && demoPayKitsIsPaid(state, orderId)) {
+    if (DemoJson::number(order, "ostat", 1) == 1 && demoPayKitsIsPaid(state, user, orderId)) {
         order["ostat"] = 2;
-        order["paidAt"] = demoPayKitsPaidAt(state, orderId).value_or(static_cast<long long>(std::floor(Clock::now())));
+        order["paidAt"]
+            = demoPayKitsPaidAt(state, user, orderId).value_or(static_cast<long long>(std::floor(Clock::now())));
         // A pay channel's offer took its part off: the order shows what was paid.
-        if (auto paid = demoPayKitsPaidAmount(state, orderId))
+        if (auto paid = demoPayKitsPaidAmount(state, user, orderId))
             order["pp"] = Decimal::fromString(*paid).multiply(Decimal::fromInteger(100)).integerValue();
     }
     if (DemoJson::number(order, "ostat", 1) == 2
@@ -294,7 +295,7 @@ Json& orders(DemoState& state, const std::string& user)
     return list;
 }
 
-void advance(DemoState& state, Json& order) { topUpAdvance(state, order); }
+void advance(DemoState& state, const std::string& user, Json& order) { topUpAdvance(state, user, order); }
 
 std::string areaOf(long long number)
 {
@@ -320,7 +321,7 @@ Json cashierOrder(const std::string& user, const std::string& orderId, DemoState
     for (auto& order : orders) {
         if (DemoJson::string(order, "oid") != orderId)
             continue;
-        topUpAdvance(state, order);
+        topUpAdvance(state, user, order);
         // A cancelled order is paid no more.
         if (DemoJson::number(order, "ostat", 1) == 6)
             return Json();

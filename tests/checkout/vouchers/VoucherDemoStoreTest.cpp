@@ -70,7 +70,7 @@ TEST_F(VoucherDemoStoreTest, AVoucherOrderIsReadPaidAndNoLongerBlocks)
     // The payment channels know its amount; the provider's word pays it.
     auto info = call("/pay/alipay/alipayV12.jsp", { { "orderId", orderId }, { "payId", "1" }, { "payType", "1" } });
     EXPECT_EQ(info["isSuccess"], "Y");
-    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "buyer01", orderId); });
     order = read();
     EXPECT_EQ(order["orderProcess"], "3");
     EXPECT_EQ(order["onlinePayAble"], "N");

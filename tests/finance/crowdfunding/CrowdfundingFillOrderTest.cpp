@@ -346,7 +346,7 @@ TEST_F(CrowdfundingPayTest, AClaimLeavesThePayScreenAndOnlyAPaidOrderSucceeds)
     pay->payResult(Json { { "resultId", "1" } });
     settle();
     EXPECT_EQ(nav->topViewController(), pay);
-    store->changeState([](DemoState& state) { demoPayKitsMarkPaid(state, "ZCP202612011"); });
+    store->changeState([](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", "ZCP202612011"); });
     pay->payResult(Json { { "resultId", 1 } });
     settle();
     auto success = std::dynamic_pointer_cast<TLZCPayResultVC>(nav->topViewController());
