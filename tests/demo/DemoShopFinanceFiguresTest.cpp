@@ -90,23 +90,7 @@ protected:
     // A call of the wallet's service, signed with its sign word as the app signs it.
     Json wallet(const std::string& name, Json params = Json::object())
     {
-        auto word = NSBundle::mainBundle()->setting("TLFWQDPublicUnit.signWord");
-        std::vector<std::pair<std::string, std::string>> pairs { { "key",
-            word.is_string() ? word.get<std::string>() : "" } };
-        for (auto& [key, value] : params.items())
-            pairs.emplace_back(key, value.get<std::string>());
-        std::stable_sort(
-            pairs.begin(), pairs.end(), [](auto& a, auto& b) { return lowered(a.first) < lowered(b.first); });
-        std::string text;
-        for (const auto& [key, value] : pairs)
-            text += (text.empty() ? "" : "&") + key + "=" + value;
-        params["key"] = TLBCommonCrypto::md5Encrypt(text).value_or("");
-        return call("/profile/richTreasure/" + name, params);
-    }
-    static std::string lowered(std::string text)
-    {
-        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-        return text;
+        return call("/profile/richTreasure/" + name, walletSigned(std::move(params)));
     }
 
     long long unusedCouponCount()

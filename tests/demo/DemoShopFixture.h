@@ -81,7 +81,23 @@ protected:
         params.update({ { "method", method }, { "siteID", "3" }, { "version", "1.0" }, { "platform", "APP" },
             { "format", "json" }, { "signType", "MD5" }, { "platformType", "IPHONE" },
             { "timeSpan", "2026-01-01 08:00:00" }, { "userID", profileID } });
-        auto key = NSBundle::mainBundle()->setting("TLFMovieReqParamTool.signingValue");
+        params["sign"] = TLBCommonCrypto::md5EncryptLower32(signedText(params, "TLFMovieReqParamTool.signingValue"));
+        return params;
+    }
+
+    // The parameters of a call of the wallet's service, signed with its sign word as the app signs them (every
+    // parameter is text).
+    static Json walletSigned(Json params)
+    {
+        params["key"] = TLBCommonCrypto::md5Encrypt(signedText(params, "TLFWQDPublicUnit.signWord")).value_or("");
+        return params;
+    }
+
+    // The text both services sign: the parameters and "key" (the setting's word) sorted by name, case aside, and
+    // joined as "name=value&...".
+    static std::string signedText(const Json& params, const char* keySetting)
+    {
+        auto key = NSBundle::mainBundle()->setting(keySetting);
         std::vector<std::pair<std::string, std::string>> pairs { { "key",
             key.is_string() ? key.get<std::string>() : "" } };
         for (auto& [name, value] : params.items())
@@ -94,8 +110,7 @@ protected:
         std::string text;
         for (const auto& [name, value] : pairs)
             text += (text.empty() ? "" : "&") + name + "=" + value;
-        params["sign"] = TLBCommonCrypto::md5EncryptLower32(text);
-        return params;
+        return text;
     }
 
     std::string stateFile;

@@ -4,10 +4,12 @@
 // lines cost, the single-item order's paid total counts the wallet's part, and store points converted on a fill order
 // leave the member only with its submitted order.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoTopUp.h"
+#include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/LotteryRoutes.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -22,11 +24,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <set>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -54,33 +58,44 @@ protected:
         return reply.is_object() ? reply : Json::object();
     }
     // A call of the finance service in its sealed and signed envelope, as the app sends it; the reply as it came.
-    Json finance(Json params)
+    Json finance(Json params) { return sealedCall("/services.json", params, TLBCommonCrypto::keyOfJR); }
+    // A call of the crowdfunding service, in the same envelope under its own keys; its data, opened.
+    Json crowdfunding(Json params)
     {
-        auto aes = TLBCommonCrypto::keyOfJR("aes").substr(0, 16);
+        return opened(sealedCall("/gfsz/services.json", params, TLBCommonCrypto::keyOfZC), TLBCommonCrypto::keyOfZC);
+    }
+    Json sealedCall(const std::string& path, const Json& params, std::string (*keyOf)(std::string_view))
+    {
+        auto aes = keyOf("aes").substr(0, 16);
         auto sealed = TLBCommonCrypto::aesEncrypt(
             params.dump(), aes, TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64)
                           .value_or("");
         std::string reqTime = "20260101080000";
-        Json envelope {
-            { "encReqInfo", sealed }, { "reqTime", reqTime }, { "systemNo", "0002" },
-            { "sign",
-                TLBCommonCrypto::md5Encrypt("0002" + reqTime + sealed + TLBCommonCrypto::keyOfJR("md5")).value_or("") }
-        };
-        HTTPTransfer transfer { .URL = "https://finance.tulo.example/services.json", .method = "POST" };
+        Json envelope { { "encReqInfo", sealed }, { "reqTime", reqTime }, { "systemNo", "0002" },
+            { "sign", TLBCommonCrypto::md5Encrypt("0002" + reqTime + sealed + keyOf("md5")).value_or("") } };
+        HTTPTransfer transfer { .URL = "https://finance.tulo.example" + path, .method = "POST" };
         transfer.headers.set("Cookie", "SCN=" + session);
         transfer.headers.set("Content-Type", "application/json");
         transfer.body = envelope.dump();
         auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
         return reply.is_object() ? reply : Json::object();
     }
-    // The data a finance reply carries, opened.
-    static Json opened(const Json& reply)
+    // A call of the wallet's service, signed as the app signs it.
+    Json wallet(const std::string& name, Json params = Json::object())
     {
-        auto text
-            = TLBCommonCrypto::aesDecrypt(reply.value("encReqInfo", ""), TLBCommonCrypto::keyOfJR("aes").substr(0, 16),
-                TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64);
+        return call("/profile/richTreasure/" + name, walletSigned(std::move(params)));
+    }
+    // The data a finance reply carries, opened; a refusal's "resDesc" with it.
+    static Json opened(const Json& reply, std::string (*keyOf)(std::string_view) = TLBCommonCrypto::keyOfJR)
+    {
+        auto text = TLBCommonCrypto::aesDecrypt(reply.value("encReqInfo", ""), keyOf("aes").substr(0, 16),
+            TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64);
         auto data = text ? Json::parse(*text, nullptr, false) : Json();
-        return data.is_object() ? data : Json::object();
+        if (!data.is_object())
+            data = Json::object();
+        if (reply.value("isSuccess", "") != "Y" && reply.contains("resDesc") && !data.contains("resDesc"))
+            data["resDesc"] = reply["resDesc"];
+        return data;
     }
     // A cinema service call for the member of that profile id; its answer's "data", null when it refused.
     Json cinema(const std::string& method, Json params, const std::string& profileID = "D100000001")
@@ -163,6 +178,16 @@ protected:
                 total = total + money(warranty.value("subtotal", ""));
         }
         return total;
+    }
+
+    // Starts a store of its own, on a new state file, logged in as the demo member.
+    void startAfresh()
+    {
+        store.reset();
+        for (const char* suffix : { "", "-wal", "-shm", "-journal" })
+            std::remove((stateFile + suffix).c_str());
+        start();
+        logIn();
     }
 
     std::string session;
@@ -363,6 +388,44 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                     route.check(route.ask(false), false);
                     logIn();
                     route.check(route.ask(true), true);
+                }
+            } },
+        { "a crowdfunding order costs what its fill order worked out, whatever amount the call carries",
+            [&] {
+                struct Support {
+                    const char* gradeNo;
+                    const char* sent;
+                    const char* recorded; // "" when refused.
+                };
+                // G2: 99.00 and the 8.00 freight; G5 a support without a reward, the amount typed within its range.
+                const Support supports[] = { { "G2", "0.01", "107.00" }, { "G2", "107.00", "107.00" },
+                    { "G5", "250", "250.00" }, { "G5", "0", "" } };
+                auto fill
+                    = crowdfunding({ { "reqType", "10000005" }, { "packageNo", "ZC20260001" }, { "gradeNo", "G2" } });
+                EXPECT_EQ(fill.value("orderAmount", ""), "107.00") << fill.dump();
+                for (const auto& support : supports) {
+                    SCOPED_TRACE(std::string(support.gradeNo) + " " + support.sent);
+                    auto placed = crowdfunding(
+                        { { "reqType", "10000006" }, { "packageNo", "ZC20260001" }, { "gradeNo", support.gradeNo },
+                            { "purchaseAmount", support.sent }, { "orderAmount", support.sent } });
+                    auto orderNo = placed.value("orderNo", "");
+                    EXPECT_EQ(orderNo.empty(), std::string(support.recorded).empty()) << placed.dump();
+                    if (orderNo.empty())
+                        continue;
+                    auto trade
+                        = crowdfunding({ { "reqType", "10000012" }, { "orderNo", orderNo }, { "payType", "7" } });
+                    std::optional<std::string> due;
+                    store->changeState([&](DemoState& state) {
+                        due = DemoFinance::crowdfundingTradeAmount(state, trade.value("payTradid", ""), "tulo_demo");
+                    });
+                    EXPECT_EQ(due.value_or("none"), support.recorded) << "what the payment asks";
+                    auto mine
+                        = crowdfunding({ { "reqType", "10000007" }, { "startIndex", "1" }, { "pageSize", "50" } });
+                    std::string listed = "none";
+                    for (const auto& order : mine.value("orderList", Json::array()))
+                        if (order.value("orderNo", "") == orderNo)
+                            listed = order.value("orderAmount", "");
+                    EXPECT_EQ(listed, support.recorded) << "what my crowdfunding lists";
                 }
             } },
         { "a member's change of its copy of a record leaves another member's copy as it was, also after a restart",
@@ -935,5 +998,192 @@ TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStay
         start();
         EXPECT_EQ(row.counts(), row.shown[5]);
         EXPECT_EQ(row.buy(false), !row.isLastRefused);
+    }
+}
+
+TEST_F(DemoShopLeftoversTest, AFinanceOrderThatClosedUnpaidGivesItsCouponAndStockBackAndAPaidOneSpendsThem)
+{
+    struct Family {
+        const char* name;
+        const char* place;
+        const char* packageType;
+        const char* packageNo;
+        const char* detail;
+        const char* product;
+    };
+    const Family families[] = {
+        { "bill", "P100000005", "010", "PJ20260005", "P100000007", "P100000003" },
+        { "fixed income", "P300000007", "040", "GS20260001", "P300000011", "P300000003" },
+        { "P2P", "P200000007", "020", "P2P20260002", "P200000011", "P200000002" },
+    };
+    // The red packet FX0002 (20 yuan from 2000) serves every family; it starts about to expire.
+    constexpr const char* coupon = "FX0002";
+    for (const auto& family : families) {
+        SCOPED_TRACE(family.name);
+        startAfresh();
+        auto fillOrder = [&] {
+            return opened(finance({ { "reqType", "P500000002" }, { "packageType", family.packageType },
+                { "packageNo", family.packageNo }, { "userNo", "D100000001" } }));
+        };
+        auto offered = [&](const char* amount) {
+            auto reply = opened(finance({ { "reqType", "P600000002" }, { "packageType", family.packageType },
+                { "packageNo", family.packageNo }, { "buyAmount", amount }, { "isReqList", "1" } }));
+            std::vector<std::string> ids;
+            for (const auto& each : reply.value("avaliableList", Json::array()))
+                ids.push_back(each.value("couponId", ""));
+            return ids;
+        };
+        auto held = [&] {
+            auto reply = opened(finance({ { "reqType", "P600000003" }, { "useFlag", "1" }, { "startIndex", "1" } }));
+            for (const auto& each : reply.value("couponList", Json::array()))
+                if (each.value("couponId", "") == coupon)
+                    return each.value("useState", "") + " " + each.value("useStateNm", "");
+            return std::string("none");
+        };
+        auto offers = [&](const std::vector<std::string>& ids) {
+            return std::find(ids.begin(), ids.end(), coupon) != ids.end();
+        };
+        auto place = [&] {
+            return finance({ { "reqType", family.place }, { "packageNo", family.packageNo }, { "userNo", "D100000001" },
+                { "orderAmount", "2000" }, { "loginIn", "tulo_demo" }, { "couponArray", Json::array({ coupon }) } });
+        };
+        auto detail = [&](const std::string& orderNo) {
+            return finance({ { "reqType", family.detail }, { "userNo", "D100000001" }, { "orderNo", orderNo } });
+        };
+        // The fill order counts the coupons the member holds for the family: those any amount up to the limit can use.
+        auto before = fillOrder();
+        EXPECT_EQ(before.value("couponAvaliableCount", ""), std::to_string(offered("50000").size())) << before.dump();
+        ASSERT_TRUE(offers(offered("2000")));
+        EXPECT_EQ(held(), "011 即将过期");
+
+        auto first = place();
+        ASSERT_EQ(first.value("resDesc", ""), "") << first.dump();
+        EXPECT_EQ(opened(first).value("orderAmount", ""), "1980.00");
+        EXPECT_EQ(held(), "030 使用中");
+        EXPECT_FALSE(offers(offered("2000")));
+        auto waiting = fillOrder();
+        EXPECT_EQ(waiting.value("couponAvaliableCount", ""), std::to_string(offered("50000").size()));
+        EXPECT_EQ(DemoFinance::moneyOf(waiting.value("packageLeftAmount", "")),
+            DemoFinance::moneyOf(before.value("packageLeftAmount", "")) - Decimal::fromInteger(2000));
+        EXPECT_EQ(place().value("resDesc", ""), "该理财券不满足使用条件") << "one order holds it";
+
+        // Its pay time over, the order holds nothing: the coupon is as it was and offered again, the stock on sale.
+        Clock::advance(31 * 60);
+        EXPECT_EQ(held(), "011 即将过期");
+        EXPECT_TRUE(offers(offered("2000")));
+        auto closed = fillOrder();
+        EXPECT_EQ(closed.value("couponAvaliableCount", ""), before.value("couponAvaliableCount", ""));
+        EXPECT_EQ(closed.value("packageLeftAmount", ""), before.value("packageLeftAmount", ""));
+
+        // A second order takes it again; once paid the coupon is used, for good and after a restart.
+        auto second = opened(place());
+        auto orderNo = second.value("orderNo", "");
+        ASSERT_FALSE(orderNo.empty()) << second.dump();
+        store->changeState([&](DemoState& state) {
+            DemoFinance::markRunOrderPaid(state, orderNo, "tulo_demo", "途洛银行(尾号2222)");
+        });
+        // Its detail shows the terms it was bought on and what paid it.
+        auto product = opened(finance({ { "reqType", family.product }, { "packageNo", family.packageNo } }));
+        auto shown = opened(detail(orderNo));
+        EXPECT_EQ(shown.value("packageRate", ""), product.value("packageRate", "")) << shown.dump();
+        EXPECT_EQ(shown.value("packagePeriod", ""), product.value("packagePeriod", ""));
+        EXPECT_EQ(shown.value("packageStopDt", ""),
+            DemoClock::later(DemoClock::text("%Y-%m-%d"), 0, std::stoi(product.value("packagePeriod", "0"))));
+        EXPECT_EQ(shown.value("payChannels", ""), "途洛银行(尾号2222)");
+        Clock::advance(31 * 60);
+        start();
+        EXPECT_EQ(held(), "050 已使用");
+        EXPECT_FALSE(offers(offered("2000")));
+        EXPECT_EQ(DemoFinance::moneyOf(fillOrder().value("packageLeftAmount", "")),
+            DemoFinance::moneyOf(before.value("packageLeftAmount", "")) - Decimal::fromInteger(2000));
+    }
+}
+
+TEST_F(DemoShopLeftoversTest, ABookingFreezesItsAmountWithAWalletTradeAndItsEndUnfreezesIt)
+{
+    startAfresh();
+    struct Figures {
+        Decimal available = Decimal::zero();
+        Decimal frozen = Decimal::zero();
+        Decimal wealth = Decimal::zero();
+        Decimal frozenByTrades = Decimal::zero();
+        Decimal booked = Decimal::zero(); // The finance home's "已预约金额".
+        std::string newest; // The newest freeze record as the trade list shows it.
+        std::string statuses; // The bookings' states, newest first.
+    };
+    auto figures = [&] {
+        Figures shown;
+        auto account = wallet("myRichAccount.jsp");
+        shown.available = Decimal::fromString(account.value("availableAmount", ""));
+        shown.frozen = Decimal::fromString(account.value("frozenAmount", ""));
+        EXPECT_EQ(Decimal::fromString(account.value("totalAmount", "")), shown.available + shown.frozen);
+        shown.wealth = DemoFinance::moneyOf(opened(finance({ { "reqType", "P100000011" } })).value("totalAmount", ""));
+        auto trades
+            = wallet("tradeDetails.jsp", { { "currentPage", "1" }, { "dateRangeType", "0" }, { "tradeType", "1" } })
+                  .value("tradeDetailList", Json::array());
+        for (const auto& trade : trades)
+            shown.frozenByTrades = shown.frozenByTrades - Decimal::fromString(trade.value("value", ""));
+        if (!trades.empty())
+            shown.newest = trades[0].value("tradeType", "") + " " + trades[0].value("value", "") + " "
+                + trades[0].value("belongNoDesc", "");
+        shown.booked = Decimal::fromString(opened(finance({ { "reqType", "P100000001" } }))
+                                               .value(Json::json_pointer("/orderFinaceInfo/orderAmount"), ""));
+        auto list = opened(finance({ { "reqType", "P900000004" }, { "startIndex", "1" } }));
+        for (const auto& booking : list.value("orderList", Json::array()))
+            shown.statuses += (shown.statuses.empty() ? "" : ",") + booking.value("orderStatusNm", "");
+        return shown;
+    };
+    std::string bookingId;
+    auto book = [&] {
+        auto asked = opened(finance({ { "reqType", "P900000002" }, { "yuyueAmount", "1000" } }));
+        bookingId = asked.value("yuyueId", "");
+        ASSERT_FALSE(bookingId.empty()) << asked.dump();
+        auto booked = finance({ { "reqType", "P900000003" }, { "yuyueId", bookingId }, { "yuyueAmount", "1000" },
+            { "messageNum", "123456" } });
+        ASSERT_EQ(booked.value("resDesc", ""), "") << booked.dump();
+    };
+    auto cancel = [&] {
+        auto cancelled = finance({ { "reqType", "P900000006" }, { "yuyueId", bookingId }, { "messageNum", "123456" } });
+        ASSERT_EQ(cancelled.value("resDesc", ""), "") << cancelled.dump();
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char* frozenMoves; // By how much frozen moves; the available balance moves the other way.
+        const char* bookedMoves; // By how much the finance home's booked amount moves.
+        const char* newest; // "ID" stands for the booking the walk made.
+        const char* statuses;
+    };
+    const Step steps[] = {
+        { "the seeds: two open bookings keep 3000.00 each", [] {}, "0", "0", "冻结 -3000.00 预约单YY20261201001",
+            "预约中,部分投资,已完成,已过期" },
+        { "a booking of 1000 freezes it", book, "1000", "1000", "冻结 -1000.00 预约单ID",
+            "预约中,预约中,部分投资,已完成,已过期" },
+        { "its cancel unfreezes it", cancel, "-1000", "-1000", "解冻 +1000.00 预约单ID",
+            "已取消,预约中,部分投资,已完成,已过期" },
+        { "a restart keeps them", [&] { start(); }, "0", "0", "解冻 +1000.00 预约单ID",
+            "已取消,预约中,部分投资,已完成,已过期" },
+        { "after seven days the open ones expire and give their part back",
+            [] { Clock::jumpInBackground(7 * DemoClock::daySeconds); }, "-6000", "0",
+            "解冻 +3000.00 预约单YY20261201001", "已取消,已过期,已过期,已完成,已过期" },
+    };
+    auto last = figures();
+    EXPECT_EQ(last.frozen, Decimal::fromString("6000.00"));
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        auto now = figures();
+        auto moves = Decimal::fromString(step.frozenMoves);
+        EXPECT_EQ(now.frozen, last.frozen + moves);
+        EXPECT_EQ(now.available, last.available - moves);
+        EXPECT_EQ(now.booked, last.booked + Decimal::fromString(step.bookedMoves));
+        EXPECT_EQ(now.frozenByTrades, now.frozen) << "frozen is what the freeze records add up to";
+        EXPECT_EQ(now.wealth, last.wealth) << "money moving within the wallet leaves the wealth as it is";
+        auto newest = std::string(step.newest);
+        if (auto id = newest.find("ID"); id != std::string::npos)
+            newest.replace(id, 2, bookingId);
+        EXPECT_EQ(now.newest, newest);
+        EXPECT_EQ(now.statuses, step.statuses);
+        last = now;
     }
 }

@@ -1,6 +1,7 @@
 // The wallet's statements: the income and trade pages with their filters and paging, the rows, a trade's detail and
 // its list layout, against the demo store.
 
+#include "demo/store/routes/FinanceRoutes.h"
 #include "src/finance/wallet/TLCWQDMingXiCell.h"
 #include "src/finance/wallet/TLFWQDAccountMingXiVC.h"
 #include "src/finance/wallet/TLFWQDMingXiDetailVC.h"
@@ -116,6 +117,8 @@ protected:
     void giveTrades(int count)
     {
         store->changeState([&](DemoState& state) {
+            // The seeded bookings' freezes are written first, so that the list holds these records alone.
+            DemoFinance::settleBookings(state, "tulo_demo");
             auto& list = state.section("financeWallet")["statements"]["tulo_demo"];
             list = Json::array();
             for (int i = 0; i < count; ++i) {

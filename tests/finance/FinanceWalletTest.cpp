@@ -221,7 +221,7 @@ TEST_F(WalletPayTest, ACodeThenAPaymentDebitsTheWalletInDecimal)
 {
     auto sendCode = std::make_shared<TLFWQDPaySendCodeReq>();
     sendCode->strSiteAccount = "TULOJR0001";
-    sendCode->strCashierNo = "JR201612180002";
+    sendCode->strCashierNo = "JR201612180001";
     sendCode->strBankCode = "WQD0001";
     ASSERT_TRUE(sendAndWait(*sendCode));
     EXPECT_TRUE(sendCode->strFailReason.empty());
@@ -231,7 +231,7 @@ TEST_F(WalletPayTest, ACodeThenAPaymentDebitsTheWalletInDecimal)
 
     auto pay = std::make_shared<TLFWQDPayReq>();
     pay->strSiteAccount = "TULOJR0001";
-    pay->strCashierNo = "JR201612180002";
+    pay->strCashierNo = "JR201612180001";
     pay->strBankCode = "WQD0001";
     pay->strTransNo = sendCode->modWQDCheckCode->transNo;
     pay->strValidateCode = NSBundle::mainBundle()->setting("DemoStore.walletPayCode").get<std::string>();
@@ -252,10 +252,18 @@ TEST_F(WalletPayTest, ACodeThenAPaymentDebitsTheWalletInDecimal)
     ASSERT_TRUE(sendAndWait(*pay));
     EXPECT_TRUE(pay->strFailReason.empty());
     EXPECT_TRUE(pay->isSuccess);
-    EXPECT_EQ(walletBalance(*store), "11845.67");
+    EXPECT_EQ(walletBalance(*store), "11345.67");
     // The code went with the payment; the same order is not paid twice.
     EXPECT_FALSE(sendAndWait(*pay));
-    EXPECT_EQ(walletBalance(*store), "11845.67");
+    EXPECT_EQ(walletBalance(*store), "11345.67");
+
+    // The seeded order whose pay time is over is closed: the wallet does not pay it.
+    pay->strCashierNo = sendCode->strCashierNo = "JR201612180002";
+    ASSERT_TRUE(sendAndWait(*sendCode));
+    pay->strTransNo = sendCode->modWQDCheckCode->transNo;
+    EXPECT_FALSE(sendAndWait(*pay));
+    EXPECT_EQ(pay->idHandleredResult.value("resDesc", std::string()), "订单已超过支付时限");
+    EXPECT_EQ(walletBalance(*store), "11345.67");
 }
 
 TEST_F(WalletPayTest, ABadSignatureKeepsTheEarlierResultAndANoIsNoSuccess)

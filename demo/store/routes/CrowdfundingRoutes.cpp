@@ -452,17 +452,18 @@ DEMO_CROWDFUNDING_REQUEST(10000023)
     return { .data = Json::object() };
 }
 
-DEMO_CROWDFUNDING_REQUEST(10000005)
+namespace {
+
+// The fill order of a project's tier as the service works it out; null for a project or tier it does not know.
+Json crowdfundingFillOrder(const std::string& packageNo, const std::string& gradeNo)
 {
-    auto packageNo = DemoJson::text(params, "packageNo");
-    auto gradeNo = DemoJson::text(params, "gradeNo");
     auto project = crowdfundingProject(packageNo);
     Json tier;
     for (auto& each : crowdfundingTiers())
         if (DemoJson::string(each, "gradeNo") == gradeNo)
             tier = each;
     if (project.is_null() || tier.is_null())
-        return { .data = Json::object(), .resDesc = "档位不存在" };
+        return Json();
     auto number = std::stoi(packageNo.substr(6));
     bool isDonation = DemoJson::string(tier, "gradeType") == "040";
     // Every other project's rewards are services, sent to no address; a donation has no reward at all, so it has no
@@ -470,17 +471,25 @@ DEMO_CROWDFUNDING_REQUEST(10000005)
     std::string merType = number % 2 && !isDonation ? "0001" : "0004";
     auto amount = isDonation ? std::string("10.00") : DemoJson::string(tier, "gradeAmount");
     auto freight = merType == "0001" && !isDonation ? std::string("8.00") : std::string("0.00");
-    return { .data
-        = { { "packageNo", packageNo }, { "gradeNo", gradeNo }, { "packageNm", project["packageSnm"] },
-            { "originateNm", number % 2 ? "途洛创新工坊" : "山野公益社" }, { "backDesc", tier["returnContent"] },
-            { "backTm", tier["sendDate"] }, { "note", "" }, { "purchaseAmount", amount }, { "sendAmount", freight },
-            { "orderAmount", TLBMoneyCompute::twoPlaces(Decimal::fromString(amount) + Decimal::fromString(freight)) },
-            { "zcDesc", "众筹不是购物，项目有失败的可能。" }, { "gradeType", tier["gradeType"] },
-            { "merType", merType }, { "needInvoice", isDonation ? "02" : "01" },
-            { "riskNote", "项目未达成目标时，款项将原路退回。" },
-            { "invoiceContentTypeList",
-                { { { "invoiceContentType", "01" }, { "invoiceContentTypeNm", "明细" } },
-                    { { "invoiceContentType", "02" }, { "invoiceContentTypeNm", "办公用品" } } } } } };
+    return { { "packageNo", packageNo }, { "gradeNo", gradeNo }, { "packageNm", project["packageSnm"] },
+        { "originateNm", number % 2 ? "途洛创新工坊" : "山野公益社" }, { "backDesc", tier["returnContent"] },
+        { "backTm", tier["sendDate"] }, { "note", "" }, { "purchaseAmount", amount }, { "sendAmount", freight },
+        { "orderAmount", TLBMoneyCompute::twoPlaces(Decimal::fromString(amount) + Decimal::fromString(freight)) },
+        { "zcDesc", "众筹不是购物，项目有失败的可能。" }, { "gradeType", tier["gradeType"] }, { "merType", merType },
+        { "needInvoice", isDonation ? "02" : "01" }, { "riskNote", "项目未达成目标时，款项将原路退回。" },
+        { "invoiceContentTypeList",
+            { { { "invoiceContentType", "01" }, { "invoiceContentTypeNm", "明细" } },
+                { { "invoiceContentType", "02" }, { "invoiceContentTypeNm", "办公用品" } } } } };
+}
+
+}
+
+DEMO_CROWDFUNDING_REQUEST(10000005)
+{
+    auto fillOrder = crowdfundingFillOrder(DemoJson::text(params, "packageNo"), DemoJson::text(params, "gradeNo"));
+    if (fillOrder.is_null())
+        return { .data = Json::object(), .resDesc = "档位不存在" };
+    return { .data = fillOrder };
 }
 
 DEMO_CROWDFUNDING_REQUEST(10000018)
@@ -493,6 +502,17 @@ DEMO_CROWDFUNDING_REQUEST(10000018)
 
 DEMO_CROWDFUNDING_REQUEST(10000006)
 {
+    // The order costs what its fill order worked out, whatever amount the call carries; only a support without a
+    // reward is the amount the supporter typed, within the service's range.
+    auto fillOrder = crowdfundingFillOrder(DemoJson::text(params, "packageNo"), DemoJson::text(params, "gradeNo"));
+    if (fillOrder.is_null())
+        return { .data = Json::object(), .resDesc = "档位不存在" };
+    auto amount = Decimal::fromString(DemoJson::string(fillOrder, "orderAmount"));
+    if (DemoJson::string(fillOrder, "gradeType") == "040") {
+        amount = Decimal::fromString(DemoJson::text(params, "orderAmount"));
+        if (amount.isNaN() || amount < Decimal::fromInteger(1) || amount > Decimal::fromInteger(99999999))
+            return { .data = Json::object(), .resDesc = "亲！目前只支持1.00 ~ 99999999范围内的金额" };
+    }
     auto& orders = state.section("crowdfunding")["orders"];
     if (!orders.is_array())
         orders = Json::array();
@@ -501,8 +521,7 @@ DEMO_CROWDFUNDING_REQUEST(10000006)
     orders.push_back({ { "orderNo", orderNo }, { "member", DemoFinance::callerLoginName() },
         { "packageNo", DemoJson::text(params, "packageNo") }, { "packageSnm", project.value("packageSnm", "") },
         { "gradeNo", DemoJson::text(params, "gradeNo") }, { "orderStat", "010" },
-        { "orderAmount", TLBMoneyCompute::twoPlaces(DemoJson::text(params, "orderAmount")) },
-        { "imgPath", project.value("imgPath", "") } });
+        { "orderAmount", TLBMoneyCompute::twoPlaces(amount) }, { "imgPath", project.value("imgPath", "") } });
     return { .data = { { "orderNo", orderNo } } };
 }
 

@@ -134,15 +134,14 @@ DEMO_FINANCE_FAMILY_REQUEST(P500000002, 010)
     auto product = billProduct(params, state);
     if (product.is_null())
         return { .resDesc = "产品不存在" };
-    return { .data
-        = { { "packageNm", product["packageNm"] }, { "packageRate", product["packageRate"] },
-            { "packageRateUnit", "%" }, { "packageIssueAmount", "100000" }, { "packageIssueAmountUnit", "元" },
-            { "investPeriod", product["packagePeriod"] }, { "investPeriodUnit", "天" },
-            { "packageStopDt", billStopDay(product) }, { "packageLeftAmount", billMoney(billLeft(product, state)) },
-            { "packageLeftAmountUnit", "元" }, { "purchaseAmount", billTable().minimum },
-            { "purchaseAmountUnit", "元" }, { "limitPerTxn", billTable().limit }, { "limitPerTxnUnit", "元" },
-            { "unitAmount", "1000" }, { "unitAmountUnit", "元" },
-            { "couponAvaliableCount", DemoJson::text(params, "userNo").empty() ? "0" : "2" } } };
+    return { .data = { { "packageNm", product["packageNm"] }, { "packageRate", product["packageRate"] },
+                 { "packageRateUnit", "%" }, { "packageIssueAmount", "100000" }, { "packageIssueAmountUnit", "元" },
+                 { "investPeriod", product["packagePeriod"] }, { "investPeriodUnit", "天" },
+                 { "packageStopDt", billStopDay(product) },
+                 { "packageLeftAmount", billMoney(billLeft(product, state)) }, { "packageLeftAmountUnit", "元" },
+                 { "purchaseAmount", billTable().minimum }, { "purchaseAmountUnit", "元" },
+                 { "limitPerTxn", billTable().limit }, { "limitPerTxnUnit", "元" }, { "unitAmount", "1000" },
+                 { "unitAmountUnit", "元" }, { "couponAvaliableCount", DemoFinance::couponCountFor(state, "010") } } };
 }
 
 // An order: checked against the minimum, the limit and what is left, then taken from what is left.
@@ -154,10 +153,11 @@ DEMO_FINANCE_REQUEST(P100000005)
     auto placed = billTable().placeOrder(product, params, state);
     if (placed.orderNo.empty())
         return placed.refusal;
-    return { .data = { { "orderNo", placed.orderNo }, { "packageNo", product["packageNo"] },
-                 { "orderAmount", placed.pay }, { "orderAmountUnit", "元" },
-                 { "packageLeftAmount", billMoney(placed.remaining) }, { "packageLeftAmountUnit", "元" },
-                 { "orderStat", "B001" }, { "leftPayTime", std::to_string(static_cast<int>(billTable().paySeconds)) } } };
+    return { .data
+        = { { "orderNo", placed.orderNo }, { "packageNo", product["packageNo"] }, { "orderAmount", placed.pay },
+            { "orderAmountUnit", "元" }, { "packageLeftAmount", billMoney(placed.remaining) },
+            { "packageLeftAmountUnit", "元" }, { "orderStat", "B001" },
+            { "leftPayTime", std::to_string(static_cast<int>(billTable().paySeconds)) } } };
 }
 
 // The purchase agreement the detail and the fill order open.
@@ -185,9 +185,10 @@ DEMO_FINANCE_REQUEST(P100000012)
 DEMO_FINANCE_REQUEST(P100000007)
 {
     auto orderNo = DemoJson::text(params, "orderNo");
-    auto placed = state.section("financeBill").value("orders", Json::object()).value(orderNo, Json());
+    auto orders = state.section("financeBill").value("orders", Json());
+    auto placed = orders.is_object() ? orders.value(orderNo, Json()) : Json();
     auto detail = DemoFinance::tradeDetail(
-        billTable().trades(state, DemoFinance::callerLoginName()), orderNo, billTable().data(), placed, {});
+        billTable().trades(state, DemoFinance::callerLoginName()), orderNo, billTable().data(), placed);
     if (!detail)
         return { .resDesc = "订单不存在" };
     return { .data = *detail };

@@ -20,6 +20,8 @@ namespace {
 
 constexpr const char* bookingCode = "123456";
 constexpr long long bookingPageSize = 10;
+// A booking not invested within its days expires ("validity").
+constexpr double bookingValidDays = 7;
 
 Json bookingPeriods(const char* yieldLow, const char* yieldHigh)
 {
@@ -29,9 +31,9 @@ Json bookingPeriods(const char* yieldLow, const char* yieldHigh)
             { { "userYield", "02" }, { "userYieldNm", std::string(yieldHigh) + "%" },
                 { "isDefault", std::string(defaultYield) == yieldHigh ? "1" : "0" } } });
     };
-    return Json::array({ { { "period", "30" }, { "periodNm", "30天" }, { "isDefault", "1" },
-                             { "ratioList", ratios(yieldLow) } },
-        { { "period", "90" }, { "periodNm", "90天" }, { "isDefault", "0" }, { "ratioList", ratios(yieldHigh) } } });
+    return Json::array(
+        { { { "period", "30" }, { "periodNm", "30天" }, { "isDefault", "1" }, { "ratioList", ratios(yieldLow) } },
+            { { "period", "90" }, { "periodNm", "90天" }, { "isDefault", "0" }, { "ratioList", ratios(yieldHigh) } } });
 }
 
 Json bookingFamilies()
@@ -54,16 +56,92 @@ Json seededBooking(
 {
     auto left = Decimal::fromString(amount).subtract(Decimal::fromString(invested));
     bool open = std::string(status) == "010" || std::string(status) == "020";
+    auto at = daysAgo > 0 ? DemoClock::dayStart(-daysAgo) + 10 * 3600 : DemoClock::now();
     return { { "yuyueId", id }, { "orderAmount", amount }, { "orderAmountUnit", "元" },
-        { "orderTm",
-            daysAgo > 0 ? DemoClock::day(-daysAgo, "%Y-%m-%d 10:00:00") : DemoClock::text("%Y-%m-%d %H:%M:%S") },
-        { "orderStatus", status }, { "orderStatusNm", name }, { "investedAmount", invested },
-        { "investedAmountUnit", "元" }, { "showCancelOrderButton", open ? "1" : "0" },
-        { "showOrderMoreButton", open ? "0" : "1" }, { "yuyueLeftAmount", open ? bookingMoney(left) : "0.00" },
-        { "packageNm", "不限" }, { "periodNm", "30天" }, { "userYieldNm", "5.0%" } };
+        { "orderTm", DemoClock::textAt(at, "%Y-%m-%d %H:%M:%S") }, { "at", at }, { "orderStatus", status },
+        { "orderStatusNm", name }, { "investedAmount", invested }, { "investedAmountUnit", "元" },
+        { "showCancelOrderButton", open ? "1" : "0" }, { "showOrderMoreButton", open ? "0" : "1" },
+        { "yuyueLeftAmount", open ? bookingMoney(left) : "0.00" }, { "packageNm", "不限" }, { "periodNm", "30天" },
+        { "userYieldNm", "5.0%" } };
 }
 
-// The member's bookings, newest first, seeded for the demo member on first use.
+Json& bookingsOf(DemoState& state, const std::string& user);
+
+Decimal bookingDecimal(const Json& booking, const char* key)
+{
+    auto value = Decimal::fromString(DemoJson::string(booking, key));
+    return value.isNaN() ? Decimal::zero() : value;
+}
+
+// When the booking was made, on the app's clock: its own moment, or for a booking an earlier state file kept without
+// one the start of the day it names; now for one that names none.
+double bookingMadeAt(const Json& booking)
+{
+    if (booking.contains("at") && booking["at"].is_number())
+        return booking["at"].get<double>();
+    auto day = DemoClock::dayStartOf(DemoJson::string(booking, "orderTm"));
+    return day < 0 ? DemoClock::now() : day;
+}
+
+void bookingTrade(DemoState& state, const std::string& user, const Json& booking, const char* typeCode,
+    const char* typeName, const Decimal& amount, double at)
+{
+    if (amount.isZero())
+        return;
+    DemoFinance::addWalletTrade(state, user,
+        { .typeCode = typeCode,
+            .typeName = typeName,
+            .amount = amount,
+            .belongsTo = "预约单" + DemoJson::string(booking, "yuyueId"),
+            .at = std::min(at, DemoClock::now()) });
+}
+
+// The booking's part not invested goes back from frozen to the wallet's balance, with its unfreeze.
+void releaseBooking(DemoState& state, const std::string& user, Json& booking, double at)
+{
+    auto left = bookingDecimal(booking, "yuyueLeftAmount");
+    if (auto balance = DemoFinance::recordedWalletBalance(state, user); balance && !left.isZero())
+        DemoFinance::setWalletBalance(
+            state, user, Decimal::fromString(*balance).add(left).roundedToScale(2, RoundingMode::Plain).toString());
+    bookingTrade(state, user, booking, "1", "解冻", left, at);
+    booking["releaseRecorded"] = true;
+    booking["showCancelOrderButton"] = "0";
+    booking["showOrderMoreButton"] = "1";
+    booking["yuyueLeftAmount"] = "0.00";
+}
+
+// A booking's trades as its state says, each written once: the freeze of its amount when it was made; what it
+// invested, unfrozen and paid; for one that ended (completed, expired, cancelled) its part never invested unfrozen.
+// An open booking past its seven days expires first.
+void settleBooking(DemoState& state, const std::string& user, Json& booking)
+{
+    auto madeAt = bookingMadeAt(booking);
+    auto investedAt = madeAt + 3600;
+    auto expiresAt = madeAt + bookingValidDays * DemoClock::daySeconds;
+    if (!booking.value("frozenRecorded", false)) {
+        auto amount = booking.contains("orderAmount") ? bookingDecimal(booking, "orderAmount")
+                                                      : bookingDecimal(booking, "yuyueLeftAmount");
+        bookingTrade(state, user, booking, "1", "冻结", Decimal::zero().subtract(amount), madeAt);
+        auto invested = bookingDecimal(booking, "investedAmount");
+        bookingTrade(state, user, booking, "1", "解冻", invested, investedAt);
+        bookingTrade(state, user, booking, "4", "支付", Decimal::zero().subtract(invested), investedAt);
+        booking["frozenRecorded"] = true;
+        // An ended booking of the seeds or of an earlier file gave its part back when it ended.
+        if (DemoJson::string(booking, "showCancelOrderButton") != "1" && !booking.value("releaseRecorded", false)) {
+            auto left = bookingDecimal(booking, "orderAmount").subtract(invested);
+            auto status = DemoJson::string(booking, "orderStatus");
+            bookingTrade(state, user, booking, "1", "解冻", left, status == "040" ? expiresAt : DemoClock::now());
+            booking["releaseRecorded"] = true;
+        }
+    }
+    if (DemoJson::string(booking, "showCancelOrderButton") == "1" && DemoClock::now() >= expiresAt) {
+        releaseBooking(state, user, booking, expiresAt);
+        booking["orderStatus"] = "040";
+        booking["orderStatusNm"] = "已过期";
+    }
+}
+
+// The member's bookings, newest first, seeded for the demo member on first use, brought up to the app's clock.
 Json& bookingsOf(DemoState& state, const std::string& user)
 {
     auto& run = state.section("financeBookings");
@@ -78,7 +156,11 @@ Json& bookingsOf(DemoState& state, const std::string& user)
         }
         run["byUser"][user] = seeded;
     }
-    return run["byUser"][user];
+    auto& bookings = run["byUser"][user];
+    // Oldest first, so that the wallet's trades of an older booking come before a newer one's.
+    for (auto it = bookings.rbegin(); it != bookings.rend(); ++it)
+        settleBooking(state, user, *it);
+    return bookings;
 }
 
 Json* bookingById(DemoState& state, const std::string& user, const std::string& id)
@@ -92,7 +174,7 @@ Json* bookingById(DemoState& state, const std::string& user, const std::string& 
 Json bookingRow(const Json& booking)
 {
     Json row = booking;
-    for (auto* key : { "packageNm", "periodNm", "userYieldNm" })
+    for (auto* key : { "packageNm", "periodNm", "userYieldNm", "at", "frozenRecorded", "releaseRecorded", "isRun" })
         row.erase(key);
     return row;
 }
@@ -104,17 +186,37 @@ DemoFinance::Answer refused(const char* failType, const char* text)
 
 }
 
+Decimal DemoFinance::bookedInTheRun(DemoState& state)
+{
+    auto booked = Decimal::zero();
+    auto byUser = state.section("financeBookings").value("byUser", Json::object());
+    if (!byUser.is_object())
+        return booked;
+    for (auto& [user, bookings] : byUser.items())
+        for (auto& booking : bookingsOf(state, user))
+            if (booking.value("isRun", false) && DemoJson::string(booking, "showCancelOrderButton") == "1")
+                booked = booked.add(bookingDecimal(booking, "orderAmount"));
+    return booked;
+}
+
+void DemoFinance::settleBookings(DemoState& state, const std::string& user)
+{
+    if (!user.empty())
+        bookingsOf(state, user);
+}
+
 Decimal DemoFinance::bookingsReserved(DemoState& state, const std::string& user)
 {
-    // What an open booking has not yet invested stays reserved from the wallet.
-    auto total = Decimal::zero();
-    for (auto& booking : bookingsOf(state, user))
-        if (DemoJson::string(booking, "showCancelOrderButton") == "1") {
-            auto left = Decimal::fromString(DemoJson::string(booking, "yuyueLeftAmount"));
-            if (!left.isNaN())
-                total = total.add(left);
+    // Frozen is what the freeze records took from the balance and their unfreezes have not given back.
+    settleBookings(state, user);
+    auto frozen = Decimal::zero();
+    for (auto& trade : walletTrades(state, user))
+        if (DemoJson::string(trade, "tradeTypeCode") == "1") {
+            auto value = Decimal::fromString(DemoJson::string(trade, "value"));
+            if (!value.isNaN())
+                frozen = frozen.subtract(value);
         }
-    return total;
+    return frozen;
 }
 
 DEMO_FINANCE_REQUEST(P900000001)
@@ -131,7 +233,7 @@ DEMO_FINANCE_REQUEST(P900000001)
                  { "wqdInfo", wallet }, { "descUrl", "https://m.tulo.example/hybrid/finance/bookhelp.html" },
                  { "protocolUrl", "https://m.tulo.example/hybrid/finance/bookprotocol.html" },
                  { "orderDesc", "预约金额将从稳钱袋中冻结" }, { "minAmount", "100" }, { "maxAmount", "1000000" },
-                 { "validity", "7" } } };
+                 { "validity", std::to_string(static_cast<int>(bookingValidDays)) } } };
 }
 
 DEMO_FINANCE_REQUEST(P900000002)
@@ -144,8 +246,8 @@ DEMO_FINANCE_REQUEST(P900000002)
         auto* booking = bookingById(state, user, id);
         if (!booking)
             return refused("", "预约单不存在");
-        for (auto* key : { "orderStatus", "orderStatusNm", "showCancelOrderButton", "showOrderMoreButton",
-                 "yuyueLeftAmount" })
+        for (auto* key :
+            { "orderStatus", "orderStatusNm", "showCancelOrderButton", "showOrderMoreButton", "yuyueLeftAmount" })
             reply[key] = (*booking)[key];
         reply["yuyueId"] = id;
         if (DemoJson::string(*booking, "showCancelOrderButton") != "1")
@@ -179,11 +281,14 @@ DEMO_FINANCE_REQUEST(P900000003)
     auto available = Decimal::fromString(*balance);
     if (amount.isNaN() || available.compare(amount) < 0)
         return refused("2", "稳钱袋余额不足");
-    DemoFinance::setWalletBalance(state, user, available.subtract(amount).roundedToScale(2, RoundingMode::Plain).toString());
+    DemoFinance::setWalletBalance(
+        state, user, available.subtract(amount).roundedToScale(2, RoundingMode::Plain).toString());
     auto id = DemoJson::string(params, "yuyueId");
     auto booking = seededBooking(id.c_str(), bookingMoney(amount).c_str(), "0.00", "010", "预约中");
+    booking["isRun"] = true;
     auto& bookings = bookingsOf(state, user);
     bookings.insert(bookings.begin(), booking);
+    settleBooking(state, user, bookings.front());
     return { .data = { { "yuyueId", id }, { "orderDesc", "预约成功" },
                  { "promptDesc", "预约金额已从稳钱袋冻结，产品上线后自动投资" },
                  { "orderInfo", Json::array({ "预约金额：" + bookingMoney(amount) + "元", "预约期限：30天" }) } } };
@@ -245,15 +350,9 @@ DEMO_FINANCE_REQUEST(P900000006)
     auto* booking = bookingById(state, user, DemoJson::string(params, "yuyueId"));
     if (!booking || DemoJson::string(*booking, "showCancelOrderButton") != "1")
         return { .resDesc = "该预约单不能取消" };
-    auto left = Decimal::fromString(DemoJson::string(*booking, "yuyueLeftAmount"));
-    if (auto balance = DemoFinance::walletBalance(state, user); balance && !left.isNaN())
-        DemoFinance::setWalletBalance(state, user,
-            Decimal::fromString(*balance).add(left).roundedToScale(2, RoundingMode::Plain).toString());
+    releaseBooking(state, user, *booking, DemoClock::now());
     (*booking)["orderStatus"] = "050";
     (*booking)["orderStatusNm"] = "已取消";
-    (*booking)["showCancelOrderButton"] = "0";
-    (*booking)["showOrderMoreButton"] = "1";
-    (*booking)["yuyueLeftAmount"] = "0.00";
     return { .data = { { "orderStatus", "050" }, { "orderStatusNm", "已取消" }, { "showCancelOrderButton", "0" },
                  { "showOrderMoreButton", "1" }, { "resDesc", "预约已取消" } } };
 }

@@ -17,6 +17,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -30,9 +32,23 @@ std::string financeCouponSetting(const char* name)
     return value.is_string() ? value.get<std::string>() : std::string();
 }
 
+// The state of a coupon an order of the run was placed with, by that order: in use ("030") while the order waits for
+// its payment, used ("050") once it is paid; nothing once the order closed unpaid (its pay time over, or called
+// off), when the coupon is the member's to use again as it was. An order the run no longer knows keeps it in use.
+std::optional<std::pair<const char*, const char*>> financeSpentCouponState(DemoState& state, const std::string& orderNo)
+{
+    auto order = DemoFinance::runOrder(state, orderNo);
+    auto stat = order ? DemoJson::string(*order, "oderStat") : std::string("B001");
+    if (stat == "B002")
+        return std::pair { "050", "已使用" };
+    if (stat == "B001")
+        return std::pair { "030", "使用中" };
+    return std::nullopt;
+}
+
 // The member's coupons held now: those the member activated in the run first (one an earlier run's file kept
 // without its member was the demo member's), then the demo's own (the demo member only). A coupon an order of the
-// run was placed with is in use ("030") for that order, as the seeded one in use is.
+// run was placed with follows that order, as the seeded one in use does.
 Json financeCouponsHeld(DemoState& state)
 {
     Json held = Json::array();
@@ -52,10 +68,14 @@ Json financeCouponsHeld(DemoState& state)
         auto id = DemoJson::string(coupon, "couponId");
         if (!spent.is_object() || !spent.contains(id))
             continue;
-        coupon["useState"] = "030";
-        coupon["useStateNm"] = "使用中";
+        auto orderNo = DemoJson::string(spent, id.c_str());
+        auto spentState = financeSpentCouponState(state, orderNo);
+        if (!spentState)
+            continue;
+        coupon["useState"] = spentState->first;
+        coupon["useStateNm"] = spentState->second;
         auto lines = coupon.value("extendInfo", Json::array());
-        lines.push_back("已用于订单" + DemoJson::string(spent, id.c_str()));
+        lines.push_back("已用于订单" + orderNo);
         coupon["extendInfo"] = lines;
     }
     return held;
@@ -74,14 +94,19 @@ Decimal financeCouponValue(const Json& coupon)
 
 // A coupon serves a purchase that is large enough, of a product of the families it names ("packageTypes", every
 // family when it names none), while it is unused or about to expire.
-bool financeCouponUsable(const Json& coupon, const Decimal& amount, const std::string& packageType)
+bool financeCouponServes(const Json& coupon, const std::string& packageType)
 {
     auto state = DemoJson::string(coupon, "useState");
     if (state != "010" && state != "011")
         return false;
     auto families = coupon.value("packageTypes", Json::array());
-    if (!packageType.empty() && families.is_array() && !families.empty()
-        && std::find(families.begin(), families.end(), Json(packageType)) == families.end())
+    return packageType.empty() || !families.is_array() || families.empty()
+        || std::find(families.begin(), families.end(), Json(packageType)) != families.end();
+}
+
+bool financeCouponUsable(const Json& coupon, const Decimal& amount, const std::string& packageType)
+{
+    if (!financeCouponServes(coupon, packageType))
         return false;
     auto threshold = Decimal::fromString(DemoJson::string(coupon, "maxValue"));
     return amount.compare(threshold) >= 0;
@@ -117,6 +142,15 @@ std::optional<std::string> DemoFinance::couponPayAmount(
                 ? std::optional(financeMoney(amount.subtract(financeCouponValue(coupon))))
                 : std::nullopt;
     return std::nullopt;
+}
+
+std::string DemoFinance::couponCountFor(DemoState& state, const std::string& packageType)
+{
+    // Any amount: the fill order counts them before an amount is typed, and the offer then says which the amount meets.
+    size_t count = 0;
+    for (auto& coupon : financeCouponsHeld(state))
+        count += financeCouponServes(coupon, packageType) ? 1 : 0;
+    return std::to_string(count);
 }
 
 namespace {

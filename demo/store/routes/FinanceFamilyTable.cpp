@@ -96,7 +96,7 @@ Json FinanceFamilyTable::trades(DemoState& state, const std::string& user) const
             Json order { { "orderMoney", seed["orderAmount"] }, { "payMoney", seed["orderAmount"] },
                 { "orderType", orderType }, { "packageNo", seed["packageNo"] }, { "packageNm", seed["packageNm"] },
                 { "buyTime", seed["buyTime"] }, { "deadline", now + seed["leftSeconds"].get<double>() },
-                { "payLimitNote", seedPayLimitNote } };
+                { "payLimitNote", seedPayLimitNote }, { "seed", true } };
             order.update(seedOrderFields);
             run["orders"][DemoJson::string(seed, "orderNo")] = order;
         }

@@ -21,7 +21,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 namespace {
 
 const FinanceFamilyTable& fixedIncomeTable() { return DemoFinance::fixedIncomeTable(); }
@@ -104,9 +103,9 @@ DEMO_FINANCE_FAMILY_REQUEST(P500000002, 040)
                  { "packagePeriodUnit", "天" }, { "payBackNote", "到期还本付息" },
                  { "packageLeftAmount", fixedIncomeMoney(fixedIncomeLeft(product, state)) },
                  { "packageLeftAmountUnit", "元" }, { "purchaseAmount", fixedIncomeTable().minimum },
-                 { "purchaseAmountUnit", "元" }, { "limitPerTxn", fixedIncomeTable().limit }, { "limitPerTxnUnit", "元" },
-                 { "unitAmount", "100" }, { "unitAmountUnit", "元" },
-                 { "couponAvaliableCount", DemoJson::text(params, "userNo").empty() ? "0" : "2" },
+                 { "purchaseAmountUnit", "元" }, { "limitPerTxn", fixedIncomeTable().limit },
+                 { "limitPerTxnUnit", "元" }, { "unitAmount", "100" }, { "unitAmountUnit", "元" },
+                 { "couponAvaliableCount", DemoFinance::couponCountFor(state, "040") },
                  { "serverTime", DemoFinance::serverTime() } } };
 }
 
@@ -119,12 +118,12 @@ DEMO_FINANCE_REQUEST(P300000007)
     auto placed = fixedIncomeTable().placeOrder(product, params, state);
     if (placed.orderNo.empty())
         return placed.refusal;
-    return { .data = { { "orderNo", placed.orderNo }, { "packageNo", product["packageNo"] },
-                 { "orderAmount", placed.pay }, { "orderAmountUnit", "元" },
-                 { "packageLeftAmount", fixedIncomeMoney(placed.remaining) }, { "packageLeftAmountUnit", "元" },
-                 { "orderStat", "B001" },
-                 { "leftTime", std::to_string(static_cast<int>(fixedIncomeTable().paySeconds)) },
-                 { "serverTime", DemoFinance::serverTime() } } };
+    return { .data
+        = { { "orderNo", placed.orderNo }, { "packageNo", product["packageNo"] }, { "orderAmount", placed.pay },
+            { "orderAmountUnit", "元" }, { "packageLeftAmount", fixedIncomeMoney(placed.remaining) },
+            { "packageLeftAmountUnit", "元" }, { "orderStat", "B001" },
+            { "leftTime", std::to_string(static_cast<int>(fixedIncomeTable().paySeconds)) },
+            { "serverTime", DemoFinance::serverTime() } } };
 }
 
 // The member's trades, ten a page, with the states to filter on.
@@ -141,9 +140,10 @@ DEMO_FINANCE_REQUEST(P300000010)
 DEMO_FINANCE_REQUEST(P300000011)
 {
     auto orderNo = DemoJson::text(params, "orderNo");
-    auto placed = state.section("financeFixedIncome").value("orders", Json::object()).value(orderNo, Json());
-    auto detail = DemoFinance::tradeDetail(fixedIncomeTable().trades(state, DemoFinance::callerLoginName()), orderNo,
-        fixedIncomeTable().data(), placed, { "packageRate", "packagePeriod" });
+    auto orders = state.section("financeFixedIncome").value("orders", Json());
+    auto placed = orders.is_object() ? orders.value(orderNo, Json()) : Json();
+    auto detail = DemoFinance::tradeDetail(
+        fixedIncomeTable().trades(state, DemoFinance::callerLoginName()), orderNo, fixedIncomeTable().data(), placed);
     if (!detail)
         return { .resDesc = "订单不存在" };
     return { .data = *detail };

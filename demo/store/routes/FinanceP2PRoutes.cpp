@@ -115,7 +115,9 @@ std::optional<Json> DemoFinance::runOrder(DemoState& state, const std::string& o
     // deadline.
     Json order;
     for (auto* family : { "financeP2P", "financeBill", "financeFixedIncome", "financeQianHe" }) {
-        auto& orders = state.section(family)["orders"];
+        // Read without adding: a family's section names "orders" only once it has some.
+        const auto& run = state.section(family);
+        auto orders = run.contains("orders") ? run["orders"] : Json();
         if (orders.is_object() && orders.contains(orderNo))
             order = orders[orderNo];
     }
@@ -142,15 +144,53 @@ std::optional<Json> DemoFinance::membersRunOrder(DemoState& state, const std::st
     return order;
 }
 
-void DemoFinance::markRunOrderPaid(DemoState& state, const std::string& orderNo, const std::string& payer)
+void DemoFinance::closeLapsedOrders(DemoState& state)
+{
+    // What each family's stock keeps of a placed order: P2P counts what its orders took, bills and fixed income what
+    // is left.
+    struct Stock {
+        const char* family;
+        const char* key;
+        int sign;
+    };
+    auto now = p2pNow();
+    for (auto stock : { Stock { "financeP2P", "taken", -1 }, Stock { "financeBill", "left", 1 },
+             Stock { "financeFixedIncome", "left", 1 } }) {
+        auto& run = state.section(stock.family);
+        if (!run.contains("orders") || !run["orders"].is_object())
+            continue;
+        for (auto& [orderNo, order] : run["orders"].items()) {
+            // A seed adopted at its owner's first look took no stock, nor did an order of a file that named no member.
+            if (order.value("paid", false) || order.value("closed", false) || order.value("deadline", 0.0) > now
+                || !order.contains("user") || order.value("seed", false))
+                continue;
+            order["closed"] = true;
+            auto packageNo = DemoJson::string(order, "packageNo");
+            auto& figures = run[stock.key];
+            if (!figures.is_object() || !figures.contains(packageNo) || !figures[packageNo].is_string())
+                continue;
+            auto figure = Decimal::fromString(figures[packageNo].get<std::string>());
+            auto amount = moneyOf(DemoJson::string(order, "orderMoney"));
+            if (figure.isNaN() || amount.isNaN())
+                continue;
+            figures[packageNo]
+                = DemoCatalogue::moneyText(stock.sign > 0 ? figure.add(amount) : figure.subtract(amount));
+        }
+    }
+}
+
+void DemoFinance::markRunOrderPaid(
+    DemoState& state, const std::string& orderNo, const std::string& payer, const std::string& channel)
 {
     for (auto* family : { "financeP2P", "financeBill", "financeFixedIncome", "financeQianHe" }) {
-        auto& orders = state.section(family)["orders"];
-        if (!orders.is_object() || !orders.contains(orderNo))
+        auto& run = state.section(family);
+        if (!run.contains("orders") || !run["orders"].is_object() || !run["orders"].contains(orderNo))
             continue;
-        auto& order = orders[orderNo];
+        auto& order = run["orders"][orderNo];
         if (!order.value("paid", false) && !payer.empty())
             order["paidBy"] = payer;
+        if (!order.value("paid", false) && !channel.empty())
+            order["payChannel"] = channel;
         order["paid"] = true;
     }
 }
@@ -205,8 +245,7 @@ DEMO_FINANCE_FAMILY_REQUEST(P500000002, 020)
     info["packageNo"] = packageNo;
     info["packageLeftAmount"] = p2pMoney(p2pOpenAmount(packageNo, state));
     info["packageLeftAmountUnit"] = "元";
-    if (DemoFinance::callerLoginName() != "tulo_demo")
-        info["couponAvaliableCount"] = "0";
+    info["couponAvaliableCount"] = DemoFinance::couponCountFor(state, "020");
     return { .data = info };
 }
 
@@ -244,7 +283,7 @@ DEMO_FINANCE_REQUEST(P200000007)
     auto payMinutes = DemoJson::integer(rules, "payMinutes", 30);
     run["orders"][orderNo] = { { "orderMoney", p2pMoney(amount) }, { "payMoney", pay }, { "orderType", "31" },
         { "packageNo", packageNo }, { "packageNm", p2pOverview(packageNo, state).value("packageNm", Json("")) },
-        { "deadline", p2pNow() + payMinutes * 60.0 },
+        { "buyTime", DemoClock::text("%Y-%m-%d %H:%M:%S") }, { "deadline", p2pNow() + payMinutes * 60.0 },
         { "payNote", "温馨提示：聚金盒到期后本金和收益将自动转入您的稳钱袋" },
         { "packageRate", p2pOverview(packageNo, state).value("packageRate", Json("8.5")) },
         { "packagePeriod", p2pOverview(packageNo, state).value("packagePeriod", Json("")) },
@@ -279,7 +318,8 @@ Json p2pTrades(DemoState& state, const std::string& user)
                                          : "已取消" },
                 { "packageNm", DemoJson::string(order, "packageNm") },
                 { "packageNo", DemoJson::string(order, "packageNo") },
-                { "orderAmount", DemoJson::string(order, "payMoney") }, { "orderAmountUnit", "元" }, { "buyTime", "" },
+                { "orderAmount", DemoJson::string(order, "payMoney") }, { "orderAmountUnit", "元" },
+                { "buyTime", DemoJson::string(order, "buyTime") },
                 { "leftTime", paid ? "0" : DemoJson::string(placed, "leftTime") }, { "isYuyueOrder", "010" } });
     }
     if (!DemoFinance::ownsSeeds(user))
@@ -384,6 +424,10 @@ DEMO_FINANCE_REQUEST(P200000011)
     auto data = p2pData();
     auto detail = p2pMerged(data.value("tradeDetail", Json::object()), *trade);
     detail = p2pMerged(detail, p2pSection(data, "tradeDetailsOf").value(orderNo, Json::object()));
+    auto orders = state.section("financeP2P").value("orders", Json());
+    auto placed = orders.is_object() ? orders.value(orderNo, Json()) : Json();
+    if (placed.is_object())
+        DemoFinance::placedOrderTerms(detail, placed, DemoJson::string(*trade, "orderStat") == "B002");
     if (!detail.contains("totalAmount")) {
         detail["totalAmount"] = DemoJson::string(*trade, "orderAmount");
         detail["totalAmountUnit"] = "元";

@@ -8,6 +8,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/NSFileManager.h"
 
 #include <nlohmann/json.hpp>
@@ -23,10 +24,7 @@ constexpr int familyProductCount = 23;
 
 Json financeProductData() { return DemoFinance::dataFile("products"); }
 
-std::string financeNow()
-{
-    return DemoClock::text("%Y%m%d%H%M%S");
-}
+std::string financeNow() { return DemoClock::text("%Y%m%d%H%M%S"); }
 
 // The product as the run has left it: less what the run's P2P orders took of it, and sold out once the buy check
 // refused it.
@@ -138,6 +136,14 @@ DEMO_FINANCE_REQUEST(P100000001)
     auto featured = financeProductData().value("featured", Json::object());
     for (auto key : { "vipList", "choicenessList" })
         featured[key] = financeAllAsInTheRun(featured.value(key, Json::array()), state);
+    // The amount booked grows by the run's bookings while they are open.
+    auto& booked = featured["orderFinaceInfo"];
+    if (booked.is_object()) {
+        auto base = Decimal::fromString(DemoJson::text(booked, "orderAmount"));
+        if (!base.isNaN())
+            booked["orderAmount"]
+                = base.add(DemoFinance::bookedInTheRun(state)).roundedToScale(0, RoundingMode::Down).toString();
+    }
     featured["serverTime"] = financeNow();
     return { .data = featured };
 }

@@ -115,10 +115,7 @@ std::string financeProfileIDOf(const std::string& user)
 }
 
 // The finance service's clock, as its screens count from it.
-std::string financeServerTime()
-{
-    return DemoClock::text("%Y%m%d%H%M%S");
-}
+std::string financeServerTime() { return DemoClock::text("%Y%m%d%H%M%S"); }
 
 DemoReply financeRefusal(
     const std::string& resDesc, const Json& data = Json(), const FinanceServiceKeys& keys = financeKeys())
@@ -275,8 +272,21 @@ Json holdingsPage(const Json& holdings, const Json& params, const Json& states)
     return page;
 }
 
-std::optional<Json> tradeDetail(const Json& trades, const std::string& orderNo, const Json& data, const Json& placed,
-    std::initializer_list<const char*> placedTerms)
+void placedOrderTerms(Json& detail, const Json& order, bool isPaid)
+{
+    auto buyTime = DemoJson::string(order, "buyTime");
+    detail["payBeginTm"] = buyTime.empty() ? serverTime() : buyTime;
+    for (auto key : { "packageRate", "packagePeriod" })
+        if (!DemoJson::text(order, key).empty())
+            detail[key] = DemoJson::text(order, key);
+    auto days = std::atoi(DemoJson::text(order, "packagePeriod").c_str());
+    if (days > 0 && buyTime.size() >= 10)
+        detail["packageStopDt"] = DemoClock::later(buyTime.substr(0, 10), 0, days);
+    auto channel = DemoJson::string(order, "payChannel");
+    detail["payChannels"] = !isPaid ? "" : channel.empty() ? "稳钱袋" : channel;
+}
+
+std::optional<Json> tradeDetail(const Json& trades, const std::string& orderNo, const Json& data, const Json& placed)
 {
     Json trade;
     for (auto& row : trades)
@@ -290,12 +300,8 @@ std::optional<Json> tradeDetail(const Json& trades, const std::string& orderNo, 
     auto own = data.value("tradeDetailsOf", Json::object()).value(orderNo, Json::object());
     for (auto& [key, value] : own.items())
         detail[key] = value;
-    if (placed.is_object()) {
-        detail["payBeginTm"] = placed.value("buyTime", serverTime());
-        for (auto key : placedTerms)
-            detail[key] = placed[key];
-        detail["payChannels"] = DemoJson::string(trade, "orderStat") == "B002" ? "稳钱袋" : "";
-    }
+    if (placed.is_object())
+        placedOrderTerms(detail, placed, DemoJson::string(trade, "orderStat") == "B002");
     if (!detail.contains("totalAmount")) {
         detail["totalAmount"] = DemoJson::string(trade, "orderAmount");
         detail["totalAmountUnit"] = "元";
@@ -323,6 +329,9 @@ DEMO_STORE_ROUTES(finance)
             return financeRefusal("请重新登录");
         }
         financeCall() = &call;
+        // The run's orders and bookings as of the app's clock, before any figure is read.
+        DemoFinance::closeLapsedOrders(state);
+        DemoFinance::settleBookings(state, call.user);
         auto answer = handler->second(*params, state);
         financeCall() = nullptr;
         if (!answer.picture.empty())

@@ -4,7 +4,6 @@
 #include "platform/core/Json.h"
 
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -53,6 +52,9 @@ std::optional<std::string> crowdfundingTradeAmount(
 // the member does not hold, has spent, or that this purchase cannot use (too small, another family's product).
 std::optional<std::string> couponPayAmount(
     DemoState& state, const std::string& couponId, const std::string& amount, const std::string& packageType);
+// How many of the calling member's coupons a purchase of a product of `packageType` can use at some amount, as the
+// fill order counts them ("2"): unused or about to expire, serving that family.
+std::string couponCountFor(DemoState& state, const std::string& packageType);
 // What an order of that amount pays with the coupon its fill order sent (the first of "couponArray"; every family's
 // order reads it the same way): the amount itself without one; nothing when the coupon cannot apply.
 std::optional<std::string> orderPayAmount(
@@ -65,9 +67,14 @@ void spendOrderCoupon(DemoState& state, const Json& params, const std::string& o
 std::optional<Json> runOrder(DemoState& state, const std::string& orderNo);
 // `runOrder` when the order is the member's own; nothing for another member's, as for a number no order has.
 std::optional<Json> membersRunOrder(DemoState& state, const std::string& orderNo, const std::string& user);
+// An order of the run whose pay time passed unpaid is closed: what it took of its product's stock is on sale again
+// (its coupon is free again by its state). Each family's stock reads after this; every finance call starts with it.
+void closeLapsedOrders(DemoState& state);
 // The cashier took the payment of an order placed during the run: it is "B002" from now on; nothing for another.
 // The payer's holdings grow by the order's payment from the first payment on (`payer` "" counts for nobody).
-void markRunOrderPaid(DemoState& state, const std::string& orderNo, const std::string& payer = {});
+// `channel` names what paid it, as its trade's detail shows it ("稳钱袋", "途洛银行(尾号2222)").
+void markRunOrderPaid(
+    DemoState& state, const std::string& orderNo, const std::string& payer = {}, const std::string& channel = {});
 // The wallet cashier's own record of the orders it took the member's payment of, by order number: each member's own.
 Json& walletPaidOrders(DemoState& state, const std::string& user);
 // The finance service's clock, "yyyyMMddHHmmss", as its screens count from it.
@@ -78,13 +85,24 @@ Json familyProductOf(const std::string& packageNo, DemoState& state);
 Decimal p2pTaken(DemoState& state, const std::string& packageNo);
 // The balance of the member's wallet in this run ("12345.67"); nothing when the member has no open wallet.
 std::optional<std::string> walletBalance(DemoState& state, const std::string& user);
+// The balance as the wallet's record holds it, before the member's bookings are brought up to the clock (what the
+// bookings' own settling reads).
+std::optional<std::string> recordedWalletBalance(DemoState& state, const std::string& user);
 // The balance the member's wallet starts the run with; nothing when the member starts without one.
 std::optional<std::string> walletStartingBalance(const std::string& user);
 // What the member holds of each kind of finance product, as its own records say: the P2P holdings (seeds and the
-// run's paid orders), the QianHe deposits paid and not yet returned, and the wallet money bookings keep reserved.
+// run's paid orders), the QianHe deposits paid and not yet returned, and the wallet money bookings keep frozen (what
+// the wallet's freeze records, "1", add up to: each booking's freeze less its unfreezes).
 Json p2pHoldings(DemoState& state, const std::string& user);
 Decimal qianHeDeposits(DemoState& state, const std::string& user);
 Decimal bookingsReserved(DemoState& state, const std::string& user);
+// What the bookings made in this run and still open keep booked, every member's: the finance home's "已预约金额" is the
+// service's figure and these.
+Decimal bookedInTheRun(DemoState& state);
+// Brings the member's bookings up to the app's clock: the demo member's seeds on first use, a booking whose seven days
+// passed uninvested expires and gives its part back to the wallet, and every booking has its freeze, unfreeze and
+// investment in the wallet's trades (those of an earlier state file's bookings are written now, at their times).
+void settleBookings(DemoState& state, const std::string& user);
 // The member's total wealth: the wallet's balance, the holdings of every family still held, the QianHe deposits and
 // the booked amounts. A payment from the wallet into a product leaves it as it is; one for goods lowers it.
 Decimal totalWealth(DemoState& state, const std::string& user);
@@ -108,6 +126,19 @@ void addEarnings(const Json& holdings, Earnings& earnings);
 // amount read from such a text, its grouping ignored.
 std::string groupedMoney(const Decimal& amount);
 Decimal moneyOf(const std::string& text);
+// A record of the member's wallet trades ("tradeDetails.jsp"): its kind ("1" 冻结, "4" 支付, ...) and the kind's
+// name when it is not the kind's own ("解冻"), the signed amount (what leaves the available balance is negative),
+// what it belongs to ("稳钱袋", a booking's number) and when, on the app's clock.
+struct WalletTrade {
+    std::string typeCode;
+    std::string typeName {};
+    Decimal amount = Decimal::zero();
+    std::string belongsTo;
+    double at = 0;
+};
+void addWalletTrade(DemoState& state, const std::string& user, const WalletTrade& trade);
+// The member's wallet trades, oldest first.
+Json walletTrades(DemoState& state, const std::string& user);
 // Sets the balance of the member's open wallet (plain decimal text).
 void setWalletBalance(DemoState& state, const std::string& user, const std::string& balance);
 // Pays a goods order's wallet share ("使用稳钱袋") from the member's open wallet, with a payment in its trade records;
@@ -134,10 +165,12 @@ Json familyData(const char* name);
 // all the holdings, summed in decimal: the amounts, the earnings of the ended ("02") and of the held ("01") ones.
 Json holdingsPage(const Json& holdings, const Json& params, const Json& states);
 // One trade's detail of a family whose data has "tradeDetail" (the common terms) and "tradeDetailsOf" (each trade's
-// own entries): the trade's state and amounts, and for an order placed in this run (`placed`, else null) its buy
-// time, its pay channel and the `placedTerms` it was placed with. Nothing when no trade has the number.
-std::optional<Json> tradeDetail(const Json& trades, const std::string& orderNo, const Json& data, const Json& placed,
-    std::initializer_list<const char*> placedTerms);
+// own entries): the trade's state and amounts, and for an order placed in this run (`placed`, else null) its own
+// terms (`placedOrderTerms`). Nothing when no trade has the number.
+std::optional<Json> tradeDetail(const Json& trades, const std::string& orderNo, const Json& data, const Json& placed);
+// The terms an order of the run was placed with, over a detail's common ones: its buy time, the rate and period its
+// fill order showed, the day it matures (the period's days after it was bought) and, once paid, what paid it.
+void placedOrderTerms(Json& detail, const Json& order, bool isPaid);
 
 }
 

@@ -178,6 +178,13 @@ Json cashierOrder(DemoState& state, const std::string& orderNo, const std::strin
     return DemoFinance::dataFile("centre").value("orders", Json::object()).value(orderNo, Json());
 }
 
+// An order whose pay time is over is closed: no cashier takes its payment (its coupon and stock are free again).
+bool payTimeOver(const Json& order) { return DemoJson::string(order, "failType") == "2"; }
+
+constexpr const char* payTimeOverText = "订单已超过支付时限";
+
+void addStatement(DemoState& state, const std::string& user, const std::string& typeCode, const Decimal& signedAmount);
+
 DemoReply sendCode(
     const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
 {
@@ -215,6 +222,8 @@ DemoReply confirmPay(
     auto order = cashierOrder(state, orderNo, call.user);
     if (!order.is_object() || DemoFinance::walletPaidOrders(state, call.user).contains(orderNo))
         return refuse("订单不存在或已支付");
+    if (payTimeOver(order))
+        return refuse(payTimeOverText);
     auto& wallet = record["wallets"][call.user];
     auto balance = Decimal::fromString(DemoJson::string(wallet, "balance"));
     auto amount = Decimal::fromString(DemoJson::string(order, "payMoney"));
@@ -222,7 +231,9 @@ DemoReply confirmPay(
         return refuse("账户余额不足");
     wallet["balance"] = balance.subtract(amount).roundedToScale(2, RoundingMode::Plain).toString();
     DemoFinance::walletPaidOrders(state, call.user)[orderNo] = true;
-    DemoFinance::markRunOrderPaid(state, orderNo, call.user);
+    DemoFinance::markRunOrderPaid(state, orderNo, call.user, "稳钱袋");
+    // The payment is one of the wallet's trades, as a goods order's wallet share is.
+    addStatement(state, call.user, "4", Decimal::zero().subtract(amount));
     record["codes"].erase(call.user);
     return cashierAnswer(
         true, "", { { "isSuccess", "Y" }, { "version", "0.1" }, { "resDesc", "" }, { "rtnTime", serverTime() } }, keys);
@@ -320,6 +331,8 @@ Json walletIncome(DemoState& state, const std::string& user)
 
 DemoReply richAccount(const DemoCall& call, DemoState& state, const Json&)
 {
+    // A booking that ended by itself gave its part back to the balance before the balance is read.
+    DemoFinance::settleBookings(state, call.user);
     bool open = walletOpen(state, call.user);
     auto holder = walletHolder(state, call.user);
     Json reply { { "isSuccess", "Y" }, { "vezAccountState", open ? "2" : "1" }, { "times", "10" },
@@ -530,16 +543,11 @@ const char* tradeTypeName(const std::string& code)
     return found == names.end() ? "交易" : found->second;
 }
 
-// A trade record of the run: its number, day and time, type, signed value and status.
+// A trade record of the run, now, of the wallet itself.
 void addStatement(DemoState& state, const std::string& user, const std::string& typeCode, const Decimal& signedAmount)
 {
-    auto& list = walletRecord(state)["statements"][user];
-    if (!list.is_array())
-        list = Json::array();
-    list.push_back({ { "tradeNo", "T" + std::to_string(static_cast<long long>(Clock::now() * 1000)) },
-        { "date", bindingTime().substr(0, 16) }, { "at", Clock::now() }, { "tradeTypeCode", typeCode },
-        { "tradeType", tradeTypeName(typeCode) }, { "status", "成功" }, { "belongNoDesc", "稳钱袋" },
-        { "value", (signedAmount.compare(Decimal::zero()) > 0 ? "+" : "") + money(signedAmount) } });
+    DemoFinance::addWalletTrade(
+        state, user, { .typeCode = typeCode, .amount = signedAmount, .belongsTo = "稳钱袋", .at = Clock::now() });
 }
 
 // The records of the date range ("0" all, "1" today, "2" a week, "3" a month, "4" six months) and type ("7" all),
@@ -567,6 +575,8 @@ Json statementPage(const Json& records, const Json& body, const char* typeKey)
 
 DemoReply tradeDetails(const DemoCall& call, DemoState& state, const Json& body)
 {
+    // The bookings' freezes and unfreezes are the wallet's trades too, also those of a booking that ended by itself.
+    DemoFinance::settleBookings(state, call.user);
     auto& statements = walletRecord(state)["statements"];
     auto records = statements.is_object() ? statements.value(call.user, Json::array()) : Json::array();
     return DemoReply::json({ { "isSuccess", "Y" }, { "tradeDetailList", statementPage(records, body, "tradeType") } });
@@ -583,6 +593,7 @@ DemoReply incomeDetails(const DemoCall& call, DemoState& state, const Json& body
 DemoReply tradeDetail(const DemoCall& call, DemoState& state, const Json& body)
 {
     auto tradeNo = openedField(body, "tradeNo");
+    DemoFinance::settleBookings(state, call.user);
     auto& statements = walletRecord(state)["statements"];
     auto records = statements.is_object() ? statements.value(call.user, Json::array()) : Json::array();
     for (const auto& record : records)
@@ -710,6 +721,8 @@ DemoReply payRequest(
     auto order = cashierOrder(state, orderNo, call.user);
     if (!order.is_object())
         return cashierAnswer(false, "订单不存在", {}, keys);
+    if (payTimeOver(order))
+        return cashierAnswer(false, payTimeOverText, {}, keys);
     auto amount = Decimal::fromString(DemoJson::string(order, "payMoney"));
     auto payMode = DemoJson::string(order, "payMode");
     auto wallet = walletRecord(state)["wallets"].value(call.user, Json());
@@ -751,6 +764,8 @@ DemoReply firstSend(
     auto order = cashierOrder(state, orderNo, call.user);
     if (!order.is_object() || DemoFinance::walletPaidOrders(state, call.user).contains(orderNo))
         return cashierAnswer(false, "订单不存在或已支付", {}, keys);
+    if (payTimeOver(order))
+        return cashierAnswer(false, payTimeOverText, {}, keys);
     auto cardNo = pairs["cardNo"];
     bool debit = cardNo.rfind("6222", 0) == 0;
     if (cardNo.size() < 14 || cardNo.size() > 19 || !Text::isAllDigits(cardNo)
@@ -807,11 +822,21 @@ DemoReply secondPay(
     if ((!matches(bound) && !isFirst) || pairs["validateCode"] != walletSetting("DemoStore.walletPayCode"))
         return cashierAnswer(false, "验证码错误", {}, keys);
     auto orderNo = pairs["cashierNo"];
-    if (!cashierOrder(state, orderNo, call.user).is_object()
-        || DemoFinance::walletPaidOrders(state, call.user).contains(orderNo))
+    auto order = cashierOrder(state, orderNo, call.user);
+    if (!order.is_object() || DemoFinance::walletPaidOrders(state, call.user).contains(orderNo))
         return cashierAnswer(false, "订单不存在或已支付", {}, keys);
+    if (payTimeOver(order))
+        return cashierAnswer(false, payTimeOverText, {}, keys);
     DemoFinance::walletPaidOrders(state, call.user)[orderNo] = true;
-    DemoFinance::markRunOrderPaid(state, orderNo, call.user);
+    // The order's pay channel is the card that paid it, as the cashier named it ("途洛银行(尾号2222)").
+    auto card = isFirst ? first["card"] : Json();
+    for (const auto& bound : quickPayCards(state, call.user))
+        if (!isFirst && DemoJson::string(bound, "cardSerial") == pairs["cardSerial"])
+            card = bound;
+    auto channel = DemoJson::string(card, "bankName");
+    if (!DemoJson::string(card, "cardNoShort").empty())
+        channel += "(尾号" + DemoJson::string(card, "cardNoShort") + ")";
+    DemoFinance::markRunOrderPaid(state, orderNo, call.user, channel);
     if (isFirst)
         quickPayCards(state, call.user).push_back(first["card"]);
     record[isFirst ? "firstCodes" : "cardCodes"].erase(call.user);
@@ -895,6 +920,38 @@ DEMO_STORE_ROUTES(financeWallet)
     store.route("GET", "/wqdConfirmPay/confirmPay.dhtml", DemoStore::Access::Anyone, cashierCall(confirmPay));
 }
 
+void DemoFinance::addWalletTrade(DemoState& state, const std::string& user, const WalletTrade& trade)
+{
+    auto& record = walletRecord(state);
+    auto& list = record["statements"][user];
+    if (!list.is_array())
+        list = Json::array();
+    // Numbered by its time and the record's count, so that two trades of one moment (a booking's freeze and the
+    // wallet's payment) keep numbers of their own.
+    auto count = DemoJson::integer(record, "tradeCount", 0) + 1;
+    record["tradeCount"] = count;
+    char tradeNo[40];
+    std::snprintf(tradeNo, sizeof tradeNo, "T%lld%03lld", static_cast<long long>(trade.at * 1000),
+        static_cast<long long>(count % 1000));
+    Json row { { "tradeNo", tradeNo }, { "date", DemoClock::textAt(trade.at, "%Y-%m-%d %H:%M") }, { "at", trade.at },
+        { "tradeTypeCode", trade.typeCode },
+        { "tradeType", trade.typeName.empty() ? tradeTypeName(trade.typeCode) : trade.typeName.c_str() },
+        { "status", "成功" }, { "belongNoDesc", trade.belongsTo },
+        { "value", (trade.amount.compare(Decimal::zero()) > 0 ? "+" : "") + money(trade.amount) } };
+    // The list stays in the order of time, as the pages read it newest first.
+    auto at = list.end();
+    while (at != list.begin() && std::prev(at)->value("at", 0.0) > trade.at)
+        --at;
+    list.insert(at, row);
+}
+
+Json DemoFinance::walletTrades(DemoState& state, const std::string& user)
+{
+    auto& statements = walletRecord(state)["statements"];
+    auto records = statements.is_object() ? statements.value(user, Json::array()) : Json::array();
+    return records.is_array() ? records : Json::array();
+}
+
 // An earlier run's file kept one record for the whole store ({ orderNo: true }). Each number was one member's order
 // (a run's order names its member, the seeded ones are the demo member's), so each mark becomes that member's.
 Json& DemoFinance::walletPaidOrders(DemoState& state, const std::string& user)
@@ -921,6 +978,13 @@ Json& DemoFinance::walletPaidOrders(DemoState& state, const std::string& user)
 
 std::optional<std::string> DemoFinance::walletBalance(DemoState& state, const std::string& user)
 {
+    // A booking that ended by itself has given its part back by now.
+    settleBookings(state, user);
+    return recordedWalletBalance(state, user);
+}
+
+std::optional<std::string> DemoFinance::recordedWalletBalance(DemoState& state, const std::string& user)
+{
     if (!walletOpen(state, user))
         return std::nullopt;
     return DemoJson::string(walletRecord(state)["wallets"][user], "balance");
@@ -945,6 +1009,7 @@ bool DemoFinance::walletPay(DemoState& state, const std::string& user, const Dec
         return true;
     if (!walletOpen(state, user) || amount.isNaN() || amount.compare(Decimal::zero()) < 0)
         return false;
+    settleBookings(state, user);
     auto& wallet = walletRecord(state)["wallets"][user];
     auto balance = Decimal::fromString(DemoJson::string(wallet, "balance"));
     if (balance.isNaN() || balance.compare(amount) < 0)

@@ -277,10 +277,7 @@ DemoReply qianHeOrderTerms(const Json& params)
 
 Json& qianHeOrders(DemoState& state) { return state.section("financeQianHe")["orders"]; }
 
-std::string qianHeNowText()
-{
-    return DemoClock::text("%Y-%m-%d %H:%M:%S");
-}
+std::string qianHeNowText() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
 
 // The orders every member starts with: one on its way with its tracking, one delivered with an invoice, and one
 // that awaits payment from the moment the member first looks.
@@ -334,10 +331,7 @@ std::string qianHeStatusOf(const Json& order)
     return status;
 }
 
-double qianHeLeftSeconds(const Json& order)
-{
-    return std::max(0.0, order.value("deadline", 0.0) - DemoClock::now());
-}
+double qianHeLeftSeconds(const Json& order) { return std::max(0.0, order.value("deadline", 0.0) - DemoClock::now()); }
 
 DemoReply qianHeSubmit(const Json& params, const DemoCall& call, DemoState& state)
 {
@@ -428,8 +422,11 @@ DemoReply qianHeOrderDetail(const Json& order)
         { "packageNm", order["packageNm"] }, { "packageRate", order["bankRate"] },
         { "investPeriod", order["investPeriod"] }, { "investPeriodUnit", qianHePeriodUnitShown(order) },
         { "payAmount_column", money + "元" }, { "userProfit", money + "元" }, { "rateStopTm", qianHeRateStop(order) },
-        { "paybankcode_colunm", order.value("paid", false) ? "途洛银行" : "" }, { "buyMoney", money },
-        { "buyMoney_column", money + "元" }, { "consignee", order["consignee"] },
+        { "paybankcode_colunm",
+            !order.value("paid", false)                         ? ""
+                : DemoJson::string(order, "payChannel").empty() ? "途洛银行"
+                                                                : DemoJson::string(order, "payChannel") },
+        { "buyMoney", money }, { "buyMoney_column", money + "元" }, { "consignee", order["consignee"] },
         { "phone", PersonalNumberMask::phone(DemoJson::text(order, "phone")) }, { "address", order["address"] },
         { "proNm", name }, { "mainProImages", Json::array({ product ? product->picture : std::string() }) },
         { "shopIcon", std::string(qianHeWebHost) + "/pictures/shop/tulo.png" }, { "shopName", "途洛自营" },
