@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <limits>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -297,7 +299,8 @@ struct PlaceMember {
     template <class... Arguments> Json& operator()(const Arguments&... arguments) const
     {
         auto count = members.size();
-        auto member = members.try_emplace(members.end(), std::string(key), arguments...);
+        auto member = members.emplace_hint(
+            members.end(), std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(arguments...));
         if (members.size() == count)
             member->second = Json(arguments...);
         return member->second;
