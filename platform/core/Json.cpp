@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <limits>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -279,43 +281,68 @@ bool hasNegativeIntegerZero(std::string_view text)
     return false;
 }
 
-// Builds the value of one element as the library's parser would; false for nesting deeper than the limit, which
-// the library's parser refuses too. `depth` counts the arrays and objects around the element.
-bool buildValue(simdjson::dom::element element, size_t depth, Json& value)
+// Where the value of an element is made, from the arguments of one of the library's value constructors: at an array's
+// end, as an object's member or as the root.
+struct PlaceItem {
+    Json::array_t& items;
+    template <class... Arguments> Json& operator()(Arguments&&... arguments) const
+    {
+        return items.emplace_back(std::forward<Arguments>(arguments)...);
+    }
+};
+
+struct PlaceMember {
+    Json::object_t& members;
+    std::string_view key;
+    // Texts written with sorted keys (as the library writes them) insert at the end without a search. A repeated key
+    // keeps its last value, as the library's parser does.
+    template <class... Arguments> Json& operator()(const Arguments&... arguments) const
+    {
+        auto count = members.size();
+        auto member = members.emplace_hint(
+            members.end(), std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(arguments...));
+        if (members.size() == count)
+            member->second = Json(arguments...);
+        return member->second;
+    }
+};
+
+struct PlaceRoot {
+    Json& value;
+    template <class... Arguments> Json& operator()(Arguments&&... arguments) const
+    {
+        value = Json(std::forward<Arguments>(arguments)...);
+        return value;
+    }
+};
+
+// Makes the value of one element as the library's parser would, in its place, straight from what the reader read: a
+// value made first and then moved to its place would be made, moved and destroyed again for every value of a reply.
+// False for nesting deeper than the limit, which the library's parser refuses too. `depth` counts the arrays and
+// objects around the element.
+template <class Place> bool placeValue(simdjson::dom::element element, size_t depth, const Place& place)
 {
     using Type = simdjson::dom::element_type;
     switch (element.type()) {
     case Type::ARRAY: {
-        if (depth >= maximumNestingDepth)
-            return false;
-        value = Json::array();
-        auto& items = value.get_ref<Json::array_t&>();
         simdjson::dom::array array;
-        if (element.get(array) != simdjson::SUCCESS)
+        if (depth >= maximumNestingDepth || element.get(array) != simdjson::SUCCESS)
             return false;
+        auto& items = place(Json::value_t::array).template get_ref<Json::array_t&>();
         items.reserve(array.size());
         for (auto child : array) {
-            if (!buildValue(child, depth + 1, items.emplace_back()))
+            if (!placeValue(child, depth + 1, PlaceItem { items }))
                 return false;
         }
         return true;
     }
     case Type::OBJECT: {
-        if (depth >= maximumNestingDepth)
-            return false;
-        value = Json::object();
-        auto& members = value.get_ref<Json::object_t&>();
         simdjson::dom::object object;
-        if (element.get(object) != simdjson::SUCCESS)
+        if (depth >= maximumNestingDepth || element.get(object) != simdjson::SUCCESS)
             return false;
+        auto& members = place(Json::value_t::object).template get_ref<Json::object_t&>();
         for (auto field : object) {
-            // Texts written with sorted keys (as the library writes them) insert at the end without a search. A
-            // repeated key keeps its last value, as the library's parser does.
-            auto count = members.size();
-            auto member = members.emplace_hint(members.end(), std::string(field.key), Json());
-            if (members.size() == count)
-                member->second = Json();
-            if (!buildValue(field.value, depth + 1, member->second))
+            if (!placeValue(field.value, depth + 1, PlaceMember { members, field.key }))
                 return false;
         }
         return true;
@@ -323,23 +350,26 @@ bool buildValue(simdjson::dom::element element, size_t depth, Json& value)
     case Type::INT64: {
         auto number = element.get_int64().value_unsafe();
         // The library keeps a number without a sign unsigned.
-        value = number < 0 ? Json(static_cast<long long>(number)) : Json(static_cast<unsigned long long>(number));
+        if (number < 0)
+            place(static_cast<long long>(number));
+        else
+            place(static_cast<unsigned long long>(number));
         return true;
     }
     case Type::UINT64:
-        value = static_cast<unsigned long long>(element.get_uint64().value_unsafe());
+        place(static_cast<unsigned long long>(element.get_uint64().value_unsafe()));
         return true;
     case Type::DOUBLE:
-        value = element.get_double().value_unsafe();
+        place(element.get_double().value_unsafe());
         return true;
     case Type::STRING:
-        value = std::string(element.get_string().value_unsafe());
+        place(element.get_string().value_unsafe());
         return true;
     case Type::BOOL:
-        value = element.get_bool().value_unsafe();
+        place(element.get_bool().value_unsafe());
         return true;
     case Type::NULL_VALUE:
-        value = nullptr;
+        place(nullptr);
         return true;
     }
     return false;
@@ -365,7 +395,7 @@ std::optional<Json> parseByFastReader(const std::string& text)
     if (reader.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
         return std::nullopt;
     Json value;
-    if (!buildValue(root, 0, value))
+    if (!placeValue(root, 0, PlaceRoot { value }))
         return std::nullopt;
     return value;
 }

@@ -41,6 +41,9 @@ public:
     const std::optional<NSHTTPURLResponse>& response() const { return _response; }
     // The JSON reply of a success; null otherwise.
     const Json& responseObject() const;
+    // The same reply for a holder that keeps it past the operation, shared rather than copied; empty when there is
+    // none.
+    std::shared_ptr<const Json> sharedResponseObject() const { return _responseObject; }
     const std::string& responseData() const { return _responseData; }
     const std::optional<Error>& error() const { return _error; }
 

@@ -242,7 +242,7 @@ void TLFSCCouDanVC::req_searchGoodsMore(bool more)
     request
         ->success([weakScreen, more](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>&) {
             if (auto screen = weakScreen.lock())
-                screen->goodsArrived(more, sent ? sent->responseObject : Json());
+                screen->goodsArrived(more, sent ? sent->responseObject() : Json());
         })
         ->failed([weakScreen, more](const Ref<TLNetWorking>&, const Ref<HTTPRequestOperation>&) {
             if (auto screen = weakScreen.lock())
@@ -343,7 +343,7 @@ void TLFSCCouDanVC::req_joinSingleAdd(const Ref<TLMSCCouDanProductModel>& goods)
         ->Indicator(view())
         ->success([weakScreen, goods](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>&) {
             if (auto screen = weakScreen.lock())
-                screen->addedArrived(goods, sent ? sent->responseObject : Json());
+                screen->addedArrived(goods, sent ? sent->responseObject() : Json());
         })
         ->request();
     hidePageIndicator();

@@ -318,8 +318,8 @@ void TLFSCHomeVC::req_SCQueryInfo_URL_Type(unsigned long type, const Json& param
                 if (!screen)
                     return;
                 auto model = std::make_shared<TLMSCEmptyPromModel>();
-                if (sent && sent->responseObject.is_object())
-                    model->toSelf(sent->responseObject);
+                if (sent && sent->responseObject().is_object())
+                    model->toSelf(sent->responseObject());
                 screen->modelSCEmptyProm = model;
                 if (screen->isNeedReloadProm)
                     screen->reloadData();

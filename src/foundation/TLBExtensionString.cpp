@@ -2,6 +2,7 @@
 
 #include "src/foundation/TLBTool.h"
 
+#include "platform/core/BoundedMemo.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Encoding.h"
@@ -17,9 +18,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <mutex>
+#include <tuple>
 
 namespace TLBExtension {
 
@@ -357,18 +360,46 @@ std::optional<std::string> getImageDataWithbyte16Str(
     return std::nullopt;
 }
 
+namespace {
+
+    // Sizes by everything a size depends on (the text, the font's name and size, the box, the line break mode):
+    // cells measure the same captions and sample lines for every row they build, and a layout costs a hundred
+    // times a lookup. A font's metrics follow from its name and size alone, so an entry never goes stale.
+    using MeasuredSizeKey = std::tuple<std::string, std::string, double, double, double, long>;
+
+    BoundedMemo<MeasuredSizeKey, CGSize>& measuredSizes()
+    {
+        static auto* sizes = new BoundedMemo<MeasuredSizeKey, CGSize>(2048);
+        return *sizes;
+    }
+
+}
+
 CGSize tlSizeWithFont(std::string_view text, const Ref<UIFont>& font, CGSize size, long lineBreakMode)
 {
+    auto measuredFont = font ? font : UIFont::systemFontOfSize(defaultFontSize);
+    // A size that is not a number orders nothing, so it is measured every time.
+    bool isKept = !std::isnan(size.width) && !std::isnan(size.height) && !std::isnan(measuredFont->pointSize());
+    MeasuredSizeKey key;
+    if (isKept) {
+        key = { std::string(text), measuredFont->fontName(), measuredFont->pointSize(), size.width, size.height,
+            lineBreakMode };
+        if (auto known = measuredSizes().find(key))
+            return *known;
+    }
     NSAttributes attributes;
-    attributes[NSFontAttributeName] = font ? font : UIFont::systemFontOfSize(defaultFontSize);
+    attributes[NSFontAttributeName] = measuredFont;
     if (lineBreakMode != 0) {
         auto style = std::make_shared<NSMutableParagraphStyle>();
         style->lineBreakMode = static_cast<NSLineBreakMode>(lineBreakMode);
         attributes[NSParagraphStyleAttributeName] = Value(style);
     }
-    return TextMetrics::boundingRectWithSize(std::string(text), size,
+    auto measured = TextMetrics::boundingRectWithSize(std::string(text), size,
         NSStringDrawingUsesLineFragmentOrigin | NSStringDrawingTruncatesLastVisibleLine, attributes)
-        .size;
+                        .size;
+    if (isKept)
+        measuredSizes().keep(std::move(key), measured);
+    return measured;
 }
 
 double tlWidthWithFont(std::string_view text, const Ref<UIFont>& font)

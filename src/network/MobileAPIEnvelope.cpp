@@ -108,13 +108,15 @@ Json gparamsObject(ProvincialFlowMember provincialFlow)
 std::string gparams(ProvincialFlowMember provincialFlow)
 {
     // Every request sends it, and the facts rarely change within a run: the text of the last facts is kept and
-    // written again only when they differ.
+    // written again only when they differ. Each of the two forms keeps its own, as the two stacks of requests that
+    // send them take turns.
     struct Written {
         std::mutex mutex;
         std::optional<GparamsFacts> facts; // Guarded by mutex.
         std::string text; // Guarded by mutex.
     };
-    static Written written;
+    static Written writtenForms[2];
+    auto& written = writtenForms[provincialFlow == ProvincialFlowMember::Include ? 0 : 1];
     auto source = gparamsSource(provincialFlow);
     std::lock_guard lock(written.mutex);
     if (!written.facts || !source.isWritten(*written.facts)) {

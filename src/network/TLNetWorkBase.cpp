@@ -171,7 +171,7 @@ Json TLNetWorkBase::netWorkSyncWithMethod(const std::string& method, const std::
         return fail();
     if (success)
         success(*reply);
-    return *reply;
+    return std::move(*reply);
 }
 
 Json TLNetWorkBase::netWorkSyncWithURL(
@@ -307,11 +307,14 @@ TLRequestCheckResult TLNetWorkBase::checkState4Result(const Value& result, bool 
     };
 
     auto operation = result.objectAs<HTTPRequestOperation>();
-    Json reply;
+    // The reply is only read here: a copy of it would cost as much as its parse.
+    static const Json none;
+    const Json* found = &none;
     if (auto* json = result.json(); json && (json->is_object() || json->is_array()))
-        reply = *json;
+        found = json;
     else if (operation)
-        reply = operation->responseObject();
+        found = &operation->responseObject();
+    const Json& reply = *found;
 
     if (reply.is_object() && !reply.empty()) {
         if (isSessionExpired(reply, sessionTimeoutBlock))

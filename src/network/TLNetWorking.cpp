@@ -43,6 +43,18 @@ TLNetWorking::TLNetWorking()
 {
 }
 
+const Json& TLNetWorking::responseObject() const
+{
+    static const Json none;
+    return _responseObject ? *_responseObject : none;
+}
+
+void TLNetWorking::keepReply(const HTTPRequestOperation& operation, const Json& reply)
+{
+    auto shared = operation.sharedResponseObject();
+    _responseObject = shared && shared.get() == &reply ? std::move(shared) : std::make_shared<const Json>(reply);
+}
+
 void TLNetWorking::prepare(const Ref<UIView>& view)
 {
     netWorkBase->setViewIndicator(view);
@@ -145,13 +157,13 @@ TLNetWorkBase::Success TLNetWorking::instanceSuccess(Callback success, Callback 
             return;
         switch (checkOperation(operation, Value(operation))) {
         case TLRequestCheckResult::Success:
-            strongSelf->responseObject = reply;
+            strongSelf->keepReply(*operation, reply);
             strongSelf->netWorkSuccessPreHandle();
             if (success)
                 success(strongSelf, operation);
             break;
         case TLRequestCheckResult::Failure:
-            strongSelf->responseObject = reply;
+            strongSelf->keepReply(*operation, reply);
             strongSelf->netWorkFailedPreHandle();
             if (failed)
                 failed(strongSelf, operation);
@@ -171,7 +183,7 @@ TLNetWorkBase::Failure TLNetWorking::instanceFailure(Callback failed)
         if (!strongSelf)
             return;
         checkFailedTransfer(operation);
-        strongSelf->responseObject = operation->responseObject();
+        strongSelf->_responseObject = operation->sharedResponseObject();
         strongSelf->netWorkFailedPreHandle();
         if (failed)
             failed(strongSelf, operation);
@@ -285,7 +297,7 @@ Json TLNetWorking::netWorkSyncWithMode(TLNetMode mode, TLNetMethod method, const
             protectedSelf->reportEnded();
             return;
         }
-        protectedSelf->responseObject = reply;
+        protectedSelf->_responseObject = std::make_shared<const Json>(reply);
         if (result == TLRequestCheckResult::Success) {
             protectedSelf->netWorkSuccessPreHandle();
             if (success)
@@ -300,7 +312,7 @@ Json TLNetWorking::netWorkSyncWithMode(TLNetMode mode, TLNetMethod method, const
     auto onFailure = [protectedSelf, &failed](const Json&) {
         TLNetWorkBase::checkState4Result(Value(), false, protectedSelf->netWorkBase->viewIndicator(),
             protectedSelf->isShowToastView4NetWorkState, protectedSelf->sessionTimeoutBlock);
-        protectedSelf->responseObject = Json();
+        protectedSelf->_responseObject.reset();
         protectedSelf->netWorkFailedPreHandle();
         if (failed)
             failed(protectedSelf, Json());

@@ -153,7 +153,9 @@ public:
     bool isIgnore4Success { false };
     bool isShowToastView4NetWorkState { true };
     bool isIgnoreCommentReqSign { false };
-    Json responseObject;
+    // The reply of the last send that ended (null before, and after a failure without a reply). It is the
+    // operation's own reply, shared: a copy would cost about as much as its parse.
+    const Json& responseObject() const;
     const Ref<TLNetWorkBase> netWorkBase;
 
 private:
@@ -169,7 +171,10 @@ private:
         OperationCallback success, OperationCallback failed);
 
     void reportEnded();
+    // Keeps the operation's reply when `reply` is it, else a copy of `reply`.
+    void keepReply(const HTTPRequestOperation& operation, const Json& reply);
 
     TLNetMode _enumNetMode { TLNetMode::Form };
+    std::shared_ptr<const Json> _responseObject;
     std::vector<std::function<void()>> _blocksRequestEnded;
 };

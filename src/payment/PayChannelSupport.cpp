@@ -30,11 +30,11 @@ void PayChannelSupport::sendPayInfo(
         ->showToast(false)
         ->success([success = std::move(success)](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>&) {
             if (success)
-                success(sent ? sent->responseObject : Json());
+                success(sent ? sent->responseObject() : Json());
         })
         ->failed([failed = std::move(failed)](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>&) {
             if (failed)
-                failed(sent ? sent->responseObject : Json());
+                failed(sent ? sent->responseObject() : Json());
         })
         ->request();
 }

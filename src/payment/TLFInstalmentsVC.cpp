@@ -177,10 +177,10 @@ void TLFInstalmentsVC::send(const char* path, const Json& parameters, ReplyBlock
         ->Indicator(view())
         ->showToast(false)
         ->success([success = std::move(success)](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>&) {
-            success(sent ? sent->responseObject : Json());
+            success(sent ? sent->responseObject() : Json());
         })
         ->failed([failure = std::move(failure)](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>&) {
-            failure(sent ? sent->responseObject : Json());
+            failure(sent ? sent->responseObject() : Json());
         })
         ->request();
 }

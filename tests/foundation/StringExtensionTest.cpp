@@ -216,6 +216,36 @@ TEST(TLBExtensionString, MeasuresChineseAndLatinText)
     EXPECT_EQ(tlHeightForString("", CGSizeMake(30, 30), font), CGRectZero);
 }
 
+TEST(TLBExtensionString, AKeptSizeServesOnlyTheTextFontBoxAndBreakModeItWasMeasuredFor)
+{
+    auto font = UIFont::systemFontOfSize(14);
+    const struct {
+        std::string text;
+        Ref<UIFont> font;
+        CGSize box;
+        long lineBreakMode;
+        CGSize expected;
+    } rows[] = {
+        { "中文中文", font, CGSizeMake(30, 20), 0, CGSizeMake(28, 17) },
+        { "中文中文", font, CGSizeMake(30, 100), 0, CGSizeMake(28, 34) },
+        { "中文中文", font, CGSizeMake(100, 100), 0, CGSizeMake(56, 17) },
+        { "中文中文", UIFont::systemFontOfSize(12), CGSizeMake(100, 100), 0, CGSizeMake(48, 14) },
+        { "中文中文中文", font, CGSizeMake(30, 100), 0, CGSizeMake(28, 51) },
+        { "中文中文中文", font, CGSizeMake(30, 100), 5, CGSizeMake(28, 17) },
+        { "中文中文中文", font, CGSizeMake(100, 100), 0, CGSizeMake(84, 17) },
+        { "中文中文", nullptr, CGSizeMake(100, 100), 0, CGSizeMake(56, 17) },
+    };
+    // The second pass is answered from what the first kept.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.text + " " + std::to_string(row.box.width) + "x" + std::to_string(row.box.height)
+                + " font " + (row.font ? std::to_string(row.font->pointSize()) : "default") + " pass "
+                + std::to_string(pass));
+            EXPECT_EQ(tlSizeWithFont(row.text, row.font, row.box, row.lineBreakMode), row.expected);
+        }
+    }
+}
+
 TEST(StringExtensionTest, WordCountOfAShortPost)
 {
     std::string chinese140;

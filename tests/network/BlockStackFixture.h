@@ -56,7 +56,7 @@ protected:
     TLNetWorking::Callback note(const std::string& name)
     {
         return [this, name](const Ref<TLNetWorking>& request, const Ref<HTTPRequestOperation>&) {
-            log.push_back(name + " " + request->responseObject.dump());
+            log.push_back(name + " " + request->responseObject().dump());
         };
     }
 

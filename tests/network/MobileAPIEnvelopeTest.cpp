@@ -45,6 +45,17 @@ TEST_F(MobileAPIEnvelopeTest, GparamsIsOneLineOfDeviceFacts)
     auto blockStack = Envelope::gparamsObject(Envelope::ProvincialFlowMember::Omit);
     EXPECT_EQ(blockStack.size(), 9u);
     EXPECT_FALSE(blockStack.contains("isProvincialFlow"));
+
+    // The two stacks take turns, each with its own form of the text; a fact changed between turns reaches both.
+    for (bool isSaving : { true, true, false }) {
+        TLBTool::setNSUserDefaultsBool(isSaving, "isOpenShengliuLiang");
+        EXPECT_EQ(Json::parse(Envelope::gparams(Envelope::ProvincialFlowMember::Omit)), blockStack);
+        EXPECT_EQ(Json::parse(Envelope::gparams(Envelope::ProvincialFlowMember::Include))["isProvincialFlow"],
+            isSaving ? "Y" : "N");
+    }
+    device->strScreenPixWH = "1242*2208";
+    EXPECT_EQ(Json::parse(Envelope::gparams(Envelope::ProvincialFlowMember::Omit))["screen"], "1242*2208");
+    EXPECT_EQ(Json::parse(Envelope::gparams(Envelope::ProvincialFlowMember::Include))["screen"], "1242*2208");
 }
 
 TEST_F(MobileAPIEnvelopeTest, TspCountsWholeSecondsOnThePlatformClock)

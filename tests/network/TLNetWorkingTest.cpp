@@ -175,6 +175,32 @@ TEST_F(TLNetWorkingTest, ReplyCheckDecidesTheCallbackAndTheToast)
     }
 }
 
+TEST_F(TLNetWorkingTest, TheKeptReplyIsTheOperationsOwnUntilTheNextSendEnds)
+{
+    backEnd.route("POST", "/mobile/kept.jsp", FakeReply { .body = R"({"isSuccess":"Y","n":1})" });
+    backEnd.route("POST", "/mobile/refused.jsp", FakeReply { .body = R"({"isSuccess":"N","failCode":"E1"})" });
+    backEnd.route("POST", "/mobile/broken.jsp", FakeReply { .status = 500 });
+    auto request = std::make_shared<TLNetWorking>();
+    request->isShowToastView4NetWorkState = false;
+    // What each callback saw: the kept reply, and whether it is the operation's reply itself rather than a copy.
+    auto seen = [this](const std::string& name) {
+        return [this, name](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>& operation) {
+            const auto& kept = sent->responseObject();
+            bool isShared = &kept == &operation->responseObject();
+            log.push_back(name + " " + kept.dump() + (kept.is_null() ? "" : isShared ? " shared" : " copied"));
+        };
+    };
+    for (auto* path : { "/mobile/kept.jsp", "/mobile/refused.jsp", "/mobile/broken.jsp" }) {
+        auto before = log.size();
+        request->netWorkWithURL(url(path), Json::object(), seen("success"), seen("failure"));
+        ASSERT_TRUE(TestSupport::runUntil([&] { return log.size() > before; }, 5));
+    }
+    // A failure without a reply leaves nothing of the reply before it.
+    EXPECT_EQ(log,
+        (std::vector<std::string> { R"(success {"isSuccess":"Y","n":1} shared)",
+            R"(failure {"failCode":"E1","isSuccess":"N"} shared)", "failure null" }));
+}
+
 TEST_F(TLNetWorkingTest, FlagsSilenceToastsAndAcceptEveryReply)
 {
     backEnd.route("POST", "/mobile/down.jsp", FakeReply { .status = 503 });
@@ -226,7 +252,7 @@ TEST_F(TLNetWorkingTest, HooksOfASubclassSupplyURLAndParameters)
         std::optional<Json> URL;
         std::optional<Json> netWorkURL() override { return URL; }
         std::optional<Json> netWorkParameters() override { return Json { { "page", "1" } }; }
-        void netWorkSuccessPreHandle() override { preHandles.push_back("success " + responseObject.dump()); }
+        void netWorkSuccessPreHandle() override { preHandles.push_back("success " + responseObject().dump()); }
         void netWorkFailedPreHandle() override { preHandles.push_back("failure"); }
         std::vector<std::string> preHandles;
     };

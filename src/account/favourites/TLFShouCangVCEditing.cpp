@@ -289,7 +289,7 @@ bool TLFShouCangVC::req_deleteCollectionArray(const std::vector<Ref<SBModel>>& e
     request->netWorkWithView(
         view(), url, isShops ? shopsRemovalBody(entries) : goodsRemovalBody(entries),
         [done, removed, isShops](const Ref<TLNetWorking>& finished, const Ref<HTTPRequestOperation>&) {
-            const auto& reply = finished->responseObject;
+            const auto& reply = finished->responseObject();
             auto result = reply.is_object() ? reply.find("result") : reply.end();
             *removed = isShops || (result != reply.end() && *result == "Y");
             *done = true;

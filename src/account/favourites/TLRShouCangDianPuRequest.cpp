@@ -27,7 +27,7 @@ std::optional<Json> TLRShouCangDianPuRequest::netWorkParameters()
 
 void TLRShouCangDianPuRequest::netWorkSuccessPreHandle()
 {
-    const auto& reply = responseObject;
+    const auto& reply = responseObject();
     maryDianPu.clear();
     if (!reply.is_object())
         return;

@@ -52,7 +52,7 @@ std::optional<Json> TLRShouCangShangPingRequest::netWorkParameters()
 
 void TLRShouCangShangPingRequest::netWorkSuccessPreHandle()
 {
-    const auto& reply = responseObject;
+    const auto& reply = responseObject();
     maryShangPing.clear();
     maryShaiXuan.clear();
     if (!reply.is_object())

@@ -107,7 +107,7 @@ void TLFXiangSiGoodsListVC::sendPage(const std::string& area)
         ->success([weakSelf](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>&) {
             auto strongSelf = weakSelf.lock();
             if (strongSelf && sent)
-                strongSelf->pageArrived(sent->responseObject);
+                strongSelf->pageArrived(sent->responseObject());
         })
         ->failed([weakSelf](const Ref<TLNetWorking>&, const Ref<HTTPRequestOperation>&) {
             if (auto strongSelf = weakSelf.lock())

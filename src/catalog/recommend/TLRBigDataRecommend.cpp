@@ -129,7 +129,7 @@ std::optional<Json> TLRBigDataRecommend::netWorkURL() { return Json(ServiceHosts
 
 void TLRBigDataRecommend::netWorkSuccessPreHandle()
 {
-    const auto& reply = responseObject;
+    const auto& reply = responseObject();
     if (!reply.is_object())
         return;
     auto success = reply.find("isSuccess");

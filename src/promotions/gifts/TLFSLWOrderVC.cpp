@@ -130,7 +130,7 @@ void TLFSLWOrderVC::req_SLWQueryInfo()
                         ->Indicator(view())
                         ->success([weakSelf](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>&) {
                             if (auto strongSelf = weakSelf.lock())
-                                strongSelf->purchaseArrived(sent ? sent->responseObject : Json());
+                                strongSelf->purchaseArrived(sent ? sent->responseObject() : Json());
                         });
     auto content = TLNetRequestModel::defaultModel()
                        ->url(JumpSupport::mobileAPIBase() + contentPath)
@@ -138,7 +138,7 @@ void TLFSLWOrderVC::req_SLWQueryInfo()
                        ->Indicator(view())
                        ->success([weakSelf](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>&) {
                            if (auto strongSelf = weakSelf.lock())
-                               strongSelf->contentArrived(sent ? sent->responseObject : Json());
+                               strongSelf->contentArrived(sent ? sent->responseObject() : Json());
                        })
                        ->depend(purchase);
     TLNetRequestModel::requset({ purchase, content });
@@ -337,7 +337,7 @@ void TLFSLWOrderVC::req(TLCSLWOrderCountCell& cell, int count, int oldCount)
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            if (fillOrderTextIn(sent ? sent->responseObject : Json(), "isSuccess") == "Y")
+            if (fillOrderTextIn(sent ? sent->responseObject() : Json(), "isSuccess") == "Y")
                 strongSelf->requery();
             else
                 fail();
@@ -365,7 +365,7 @@ void TLFSLWOrderVC::requery()
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            auto reply = sent ? sent->responseObject : Json();
+            auto reply = sent ? sent->responseObject() : Json();
             if (fillOrderIsFilledDictionary(reply)) {
                 strongSelf->modelSLW->toSelf(reply);
                 if (strongSelf->sbTableView)
@@ -429,7 +429,7 @@ void TLFSLWOrderVC::reqQuJieSuan()
         ->ended(_submitGuard.releaser())
         ->success([weakSelf](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>&) {
             if (auto strongSelf = weakSelf.lock())
-                strongSelf->submitArrived(sent ? sent->responseObject : Json());
+                strongSelf->submitArrived(sent ? sent->responseObject() : Json());
         })
         ->request();
 }
