@@ -34,14 +34,8 @@ HTTPRequest::HTTPRequest(std::string URL)
 
 HTTPRequest::~HTTPRequest()
 {
-    if (auto transferID = takeTransferID())
-        HTTPTransferEngine::shared().cancel(transferID);
-}
-
-std::uint64_t HTTPRequest::takeTransferID()
-{
-    std::lock_guard lock(_transferMutex);
-    return std::exchange(_transferID, 0);
+    if (_transferID)
+        HTTPTransferEngine::shared().cancel(_transferID);
 }
 
 void HTTPRequest::addRequestHeader(const std::string& name, const std::string& value)
@@ -230,24 +224,12 @@ void HTTPRequest::startAsynchronous()
     };
     handlers.didReceiveBytes = [protectedSelf](long long bytes) { protectedSelf->receiveBytes(bytes); };
     handlers.didComplete = [protectedSelf](HTTPTransferResult result) {
-        {
-            std::lock_guard lock(protectedSelf->_transferMutex);
-            protectedSelf->_transferID = 0;
-            protectedSelf->_hasTransferEnded = true;
-        }
+        protectedSelf->_transferID = 0;
         if (result.response.statusCode)
             protectedSelf->_responseStatusCode = result.response.statusCode;
         protectedSelf->complete(std::move(result.error), std::move(result.body));
     };
-    {
-        std::lock_guard lock(_transferMutex);
-        _hasTransferEnded = false;
-    }
-    auto transferID
-        = HTTPTransferEngine::shared().start(std::move(transfer), std::move(handlers), DispatchQueue::main());
-    std::lock_guard lock(_transferMutex);
-    if (!_hasTransferEnded)
-        _transferID = transferID;
+    _transferID = HTTPTransferEngine::shared().start(std::move(transfer), std::move(handlers), DispatchQueue::main());
 }
 
 void HTTPRequest::startSynchronous()
@@ -292,9 +274,11 @@ void HTTPRequest::clearDelegatesAndCancel()
         return;
     _isCancelled = true;
     _isExecuting = false;
-    // The engine releases the handlers, and with them this request's hold on itself.
-    if (auto transferID = takeTransferID())
+    if (_transferID) {
+        // The engine releases the handlers, and with them this request's hold on itself.
+        auto transferID = std::exchange(_transferID, 0);
         HTTPTransferEngine::shared().cancel(transferID);
+    }
 }
 
 void HTTPRequest::receiveHead(const std::string& responseURL, int statusCode, const HTTPHeaders& headers)

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,8 +102,6 @@ public:
     Status buildPostBody();
     const std::string& postBody() const { return _postBody; }
 
-    // From any thread, the form and body built there; the delegates are called on the main thread, where a cancel
-    // must come after this has returned.
     void startAsynchronous();
     // Sends the request and calls the delegates on this thread before returning. From the main thread the main
     // run loop keeps turning meanwhile; the wait always ends, at the latest a little after the time-out.
@@ -148,8 +145,6 @@ private:
     void receiveRedirect(const std::string& hopURL, const HTTPHeaders& headers);
     void receiveBytes(long long bytes);
     void complete(std::optional<Error> error, std::string body);
-    // The running transfer's number, left at 0; 0 when none runs.
-    std::uint64_t takeTransferID();
 
     HTTPHeaders _requestHeaders;
     bool _hasBuiltHeaders { false };
@@ -162,11 +157,7 @@ private:
     std::string _postBody;
     bool _isBodyBuilt { false };
 
-    // A request may start on another thread than the main one, where its completion may already run before the
-    // start has stored the transfer's number: both go through this lock.
-    std::mutex _transferMutex;
-    std::uint64_t _transferID { 0 }; // Guarded by _transferMutex.
-    bool _hasTransferEnded { false }; // Guarded by _transferMutex.
+    std::uint64_t _transferID { 0 };
     bool _isExecuting { false };
     bool _isFinished { false };
     bool _isCancelled { false };

@@ -488,14 +488,19 @@ void SBASIDataRequest::upLoad(const Send& send, bool isOnlyFile)
 
 void SBASIDataRequest::startAsynchronously(const Ref<HTTPRequest>& request)
 {
-    // Started on the thread that built it (a global queue, or the object's serial queue), under the table's lock:
-    // a cancel takes the transfer out of the table under that lock and stops it on the main thread, so it either
-    // finds it unstarted here or stops it once started.
-    std::lock_guard lock(_transfersMutex);
-    auto registered = mdicReqContent_.find(tagKey(request->tag));
-    if (registered == mdicReqContent_.end() || registered->second.request != request)
-        return;
-    request->startAsynchronous();
+    auto weakRequest = weakSelf<SBASIDataRequest>();
+    DispatchQueue::main()->async([weakRequest, request] {
+        auto strongSelf = weakRequest.lock();
+        if (!strongSelf)
+            return;
+        {
+            std::lock_guard lock(strongSelf->_transfersMutex);
+            auto registered = strongSelf->mdicReqContent_.find(tagKey(request->tag));
+            if (registered == strongSelf->mdicReqContent_.end() || registered->second.request != request)
+                return;
+        }
+        request->startAsynchronous();
+    });
 }
 
 // Signing.
@@ -647,7 +652,7 @@ void SBASIDataRequest::cancelTransfers(std::vector<Ref<HTTPRequest>> requests)
         for (const auto& request : requests)
             request->clearDelegatesAndCancel();
     };
-    // Requests complete on the main thread; cancelling there too keeps their ends on one thread.
+    // Requests start and complete on the main thread; cancelling there too keeps each one on one thread.
     if (NSRunLoop::isMainThread())
         cancel();
     else
