@@ -32,9 +32,10 @@
 
 namespace {
 
-// A kept connection serves this many requests, then closes; one left open closes after this long without a request.
+// A kept connection serves this many requests, then closes; one left open closes after this long without a request
+// (seconds): the server library looks at an idle connection some ninety times a second, which a short wait bounds.
 constexpr size_t keptConnectionRequests = 1000;
-constexpr time_t keptConnectionSeconds = 5;
+constexpr time_t keptConnectionSeconds = 2;
 // The key exchanges the server agrees, in its order: elliptic curves with fast arithmetic. A client whose first
 // offer is another group (a system setting may put P-384 first, whose arithmetic is some 20 times slower) is asked
 // for one of these.

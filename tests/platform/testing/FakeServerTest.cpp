@@ -97,7 +97,7 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 }
 
 // A connection stays open for its client's next request, and the stop closes the one left idle instead of waiting
-// for its time-out (some seconds).
+// for its time-out (two seconds).
 TEST(FakeServer, AKeptConnectionServesTheNextRequestAndTheStopClosesItWhenIdle)
 {
     FakeBackEnd backEnd;
@@ -108,7 +108,7 @@ TEST(FakeServer, AKeptConnectionServesTheNextRequestAndTheStopClosesItWhenIdle)
     EXPECT_EQ(connection.get("/a"), 200) << "the second request on the same connection";
     auto start = std::chrono::steady_clock::now();
     backEnd.stop();
-    EXPECT_LT(secondsSince(start), 2.5) << "the stop waited for the idle connection's time-out";
+    EXPECT_LT(secondsSince(start), 1.0) << "the stop waited for the idle connection's time-out";
     EXPECT_TRUE(connection.isClosedByServer(1000));
 }
 
@@ -126,7 +126,7 @@ TEST(FakeServer, IdleKeptConnectionsDoNotKeepANewOneWaiting)
     RawConnection third(bounded.port());
     auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(third.get("/a"), 200);
-    EXPECT_LT(secondsSince(start), 2.5) << "the third connection waited for an idle one's time-out";
+    EXPECT_LT(secondsSince(start), 1.0) << "the third connection waited for an idle one's time-out";
     // The kept connections still serve.
     EXPECT_EQ(first.get("/a"), 200);
     EXPECT_EQ(second.get("/a"), 200);
