@@ -333,6 +333,9 @@ bool LibraryFakeServer::start(size_t maximumBodyBytes, size_t maximumThreads)
     // a handshake on both sides, much more than the exchange itself. The stop closes the ones left open.
     server.set_keep_alive_max_count(keptConnectionRequests);
     server.set_keep_alive_timeout(keptConnectionSeconds);
+    // The library writes a reply's head and its body apart: on a connection kept open, the body would otherwise wait
+    // for the client's delayed acknowledgement of the head (some 40 ms) where a closing connection pushed it out.
+    server.set_tcp_nodelay(true);
     if (maximumBodyBytes > 0)
         server.set_payload_max_length(maximumBodyBytes);
     server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
