@@ -418,6 +418,13 @@ int main(int argc, char** argv)
     auto byHand = cpuOf("mapByHand");
     rows.push_back({ "mapThroughToSelf / mapByHand", mapped && byHand ? std::optional(*mapped / *byHand) : std::nullopt,
         "x", 1.1, "medians of 5 repetitions" });
+    // The same ratio in instructions, which a busy machine does not blur: the CPU ratio moves by a tenth between runs.
+    auto mappedInstructions = instructionsOf("mapThroughToSelf");
+    auto byHandInstructions = instructionsOf("mapByHand");
+    rows.push_back({ "mapThroughToSelf / mapByHand instructions",
+        mappedInstructions && byHandInstructions ? std::optional(*mappedInstructions / *byHandInstructions)
+                                                 : std::nullopt,
+        "x", 1.1, "under callgrind", mappedInstructions });
 
     // The app program: loading (dynamic loader and static set-up, up to main refusing an unknown option) against its
     // start to the home tab with 2 s of its clock; each the median of five runs in a fresh home folder.

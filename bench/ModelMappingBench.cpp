@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchInstructions.h"
+
 namespace {
 
 class BenchImage : public ModelVusk {
@@ -289,25 +291,33 @@ Json productReply()
     return reply;
 }
 
+// Under callgrind run with --collect-atstart=no, only the loop is collected, as a part named "bench NAME ITERATIONS":
+// the two instruction counts give the ratio a busy machine does not blur.
+template <class Map> void timeMapping(benchmark::State& state, const char* name, Map map)
+{
+    TULO_BENCH_TOGGLE_COLLECT();
+    for (auto _ : state) {
+        auto model = std::make_shared<BenchProductReply>();
+        map(*model);
+        benchmark::DoNotOptimize(model.get());
+    }
+    TULO_BENCH_TOGGLE_COLLECT();
+    auto part = "bench " + std::string(name) + " " + std::to_string(state.iterations());
+    TULO_BENCH_DUMP_INSTRUCTIONS(part.c_str());
+    (void)part;
+}
+
 void mapThroughToSelf(benchmark::State& state)
 {
     auto reply = productReply();
     state.counters["replyBytes"] = static_cast<double>(reply.dump().size());
-    for (auto _ : state) {
-        auto model = std::make_shared<BenchProductReply>();
-        model->toSelf(reply);
-        benchmark::DoNotOptimize(model.get());
-    }
+    timeMapping(state, "mapThroughToSelf", [&reply](BenchProductReply& model) { model.toSelf(reply); });
 }
 
 void mapByHand(benchmark::State& state)
 {
     auto reply = productReply();
-    for (auto _ : state) {
-        auto model = std::make_shared<BenchProductReply>();
-        from_json(reply, *model);
-        benchmark::DoNotOptimize(model.get());
-    }
+    timeMapping(state, "mapByHand", [&reply](BenchProductReply& model) { from_json(reply, model); });
 }
 
 }

@@ -46,6 +46,7 @@ struct CurlLibrary {
     decltype(&curl_slist_append) slistAppend { nullptr };
     decltype(&curl_slist_free_all) slistFreeAll { nullptr };
     decltype(&curl_multi_init) multiInit { nullptr };
+    decltype(&curl_multi_setopt) multiSetopt { nullptr };
     decltype(&curl_multi_cleanup) multiCleanup { nullptr };
     decltype(&curl_multi_add_handle) multiAddHandle { nullptr };
     decltype(&curl_multi_remove_handle) multiRemoveHandle { nullptr };
@@ -75,6 +76,7 @@ const CurlLibrary* curlLibrary()
                 && library.resolve("curl_slist_append", functions.slistAppend)
                 && library.resolve("curl_slist_free_all", functions.slistFreeAll)
                 && library.resolve("curl_multi_init", functions.multiInit)
+                && library.resolve("curl_multi_setopt", functions.multiSetopt)
                 && library.resolve("curl_multi_cleanup", functions.multiCleanup)
                 && library.resolve("curl_multi_add_handle", functions.multiAddHandle)
                 && library.resolve("curl_multi_remove_handle", functions.multiRemoveHandle)
@@ -95,6 +97,7 @@ const CurlLibrary& curl()
     return *curlLibrary();
 }
 
+constexpr long connectionsPerHost = 4;
 // How often the network thread looks at the platform clock while transfers run: a manual clock moved by a test
 // does not wake it, so time-outs are noticed within this much real time.
 constexpr long clockPollMilliseconds = 20;
@@ -459,7 +462,13 @@ bool HTTPTransferEngine::Impl::startLibrary()
     static std::once_flag stopsBeforeTheLibrary;
     std::call_once(stopsBeforeTheLibrary, [] { std::atexit([] { HTTPTransferEngine::shared()._impl->stop(); }); });
     multi = library->multiInit();
-    return multi != nullptr;
+    if (!multi)
+        return false;
+    // At most as many connections to one host as the phone's URL loading system opens; more transfers wait for one of
+    // them and go over it when it is free. A burst of a screen's pictures then reuses a few connections rather than
+    // opening one each, and every new connection over TLS costs a handshake.
+    library->multiSetopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, connectionsPerHost);
+    return true;
 }
 
 void HTTPTransferEngine::Impl::failUntilStopped()

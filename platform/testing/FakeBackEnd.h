@@ -71,8 +71,9 @@ public:
         // How many of the latest requests requests() keeps; older ones are dropped. A long-lived server (the
         // demo store) keeps none, so its memory does not grow with every call.
         size_t maximumRecordedRequests { SIZE_MAX };
-        // The most requests served at once (more wait their turn); the server library's own number, from the
-        // machine's cores, when 0. Each serving thread keeps a stack and the allocator's pages of its own.
+        // The most threads at work at once (more connections wait their turn; a thread that only holds a kept
+        // connection open between two requests does not count); the server library's own number, from the machine's
+        // cores, when 0. Each serving thread keeps a stack and the allocator's pages of its own.
         size_t maximumServerThreads { 0 };
     };
     using Handler = std::function<FakeReply(const RecordedRequest&)>;

@@ -2,8 +2,12 @@
 
 #include "platform/testing/FakeServer.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <netinet/in.h>
 #include <strings.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 // The build defines the library's TLS, zlib and brotli switches as the installed library was built with them;
 // the TLS server needs the first.
@@ -11,13 +15,16 @@
 #ifndef CPPHTTPLIB_OPENSSL_SUPPORT
 #error "The fake back end needs the server library's TLS support."
 #endif
+#include <openssl/ssl.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <ctime>
 #include <condition_variable>
+#include <cstdlib>
+#include <ctime>
 #include <deque>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -25,14 +32,29 @@
 
 namespace {
 
+// A kept connection serves this many requests, then closes; one left open closes after this long without a request
+// (seconds): the server library looks at an idle connection some ninety times a second, which a short wait bounds.
+constexpr size_t keptConnectionRequests = 1000;
+constexpr time_t keptConnectionSeconds = 2;
+// The key exchanges the server agrees, in its order: elliptic curves with fast arithmetic. A client whose first
+// offer is another group (a system setting may put P-384 first, whose arithmetic is some 20 times slower) is asked
+// for one of these.
+constexpr const char* serverGroups = "X25519:P-256";
+
 // The pseudo-fields the server library adds to every request; no client sent them.
 const char* const libraryFields[] = { "REMOTE_ADDR", "REMOTE_PORT", "LOCAL_ADDR", "LOCAL_PORT" };
 // Where a multipart request's own content type waits while the library reads the body as plain bytes.
 constexpr const char* stashedContentTypeField = "X-Fake-Back-End-Content-Type";
 
-// The server's workers, each started when a connection finds none idle, up to the library's own number. A store
-// started for one walk or one test serves a few connections at a time, and making the whole pool up front (and
-// joining it at the stop) was most of the cost of a start.
+// The server's workers, each started when a connection finds none idle. A store started for one walk or one test
+// serves a few connections at a time, and making the whole pool up front (and joining it at the stop) was most of the
+// cost of a start.
+//
+// Connections are kept open between requests, and the server library gives each open connection a thread of its
+// own until the connection ends. So that a connection never waits for a thread whose connection only sits open,
+// the bound is on threads at work, not on open connections: a connection that finds every thread busy gets a thread
+// of its own past the bound as soon as a thread sits between two requests of a kept connection, and a thread past
+// the bound ends with its connection.
 class OnDemandThreadPool final : public httplib::TaskQueue {
 public:
     OnDemandThreadPool(
@@ -43,16 +65,16 @@ public:
     {
         // One worker waits from the start, so that a lone request is served at once, as by the whole pool.
         std::lock_guard lock(_mutex);
-        _threads.emplace_back([this] { work(); });
+        startThreadLocked();
     }
 
     void enqueue(std::function<void()> job) override
     {
         {
             std::lock_guard lock(_mutex);
+            joinEndedThreadsLocked();
             _jobs.push_back(std::move(job));
-            if (!_isShuttingDown && _idleThreads < _jobs.size() && _threads.size() < _maximumThreads)
-                _threads.emplace_back([this] { work(); });
+            startThreadForWaitingConnectionLocked();
         }
         _jobArrived.notify_one();
     }
@@ -64,13 +86,65 @@ public:
             _isShuttingDown = true;
         }
         _jobArrived.notify_all();
-        // No thread is added once shutting down, so the list is stable here.
+        // No thread is added or removed once shutting down (the accept loop, which enqueues, has ended), so the list
+        // is stable here.
         for (auto& thread : _threads)
             thread.join();
     }
 
+    // Called on a worker as a request reaches the routes.
+    void requestBegan()
+    {
+        std::lock_guard lock(_mutex);
+        leaveBetweenRequestsLocked();
+    }
+    // Called on a worker as its reply is about to go: its thread then holds the connection open for the next request.
+    void requestEnded()
+    {
+        std::lock_guard lock(_mutex);
+        _isBetweenRequests = true;
+        ++_threadsBetweenRequests;
+        startThreadForWaitingConnectionLocked();
+    }
+
 private:
-    void work()
+    using Threads = std::list<std::thread>;
+
+    void leaveBetweenRequestsLocked()
+    {
+        if (_isBetweenRequests) {
+            _isBetweenRequests = false;
+            --_threadsBetweenRequests;
+        }
+    }
+
+    // One more thread when a connection waits for one and the threads at work are fewer than the bound.
+    void startThreadForWaitingConnectionLocked()
+    {
+        bool isWaiting = _idleThreads < _jobs.size();
+        if (!_isShuttingDown && isWaiting && liveThreadsLocked() - _threadsBetweenRequests < _maximumThreads)
+            startThreadLocked();
+    }
+
+    size_t liveThreadsLocked() const { return _threads.size() - _endedThreads.size(); }
+
+    void startThreadLocked()
+    {
+        auto entry = _threads.emplace(_threads.end());
+        *entry = std::thread([this, entry] { work(entry); });
+    }
+
+    // The threads past the bound that have ended are joined (each has returned or is returning from work).
+    void joinEndedThreadsLocked()
+    {
+        for (auto entry : _endedThreads) {
+            entry->join();
+            _threads.erase(entry);
+        }
+        _endedThreads.clear();
+    }
+
+    void work(Threads::iterator entry)
     {
         std::unique_lock lock(_mutex);
         while (true) {
@@ -92,6 +166,13 @@ private:
             job();
             _servingNanoseconds.fetch_add(threadCpuNanoseconds() - start, std::memory_order_relaxed);
             lock.lock();
+            leaveBetweenRequestsLocked();
+            // A thread started past the bound for a connection that would have waited ends with its work; the
+            // shutdown joins it if it comes first.
+            if (liveThreadsLocked() > _maximumThreads && _jobs.empty() && !_isShuttingDown) {
+                _endedThreads.push_back(entry);
+                return;
+            }
         }
     }
 
@@ -108,10 +189,47 @@ private:
     std::mutex _mutex;
     std::condition_variable _jobArrived; // Waited on under _mutex: a job, or the stop.
     std::deque<std::function<void()>> _jobs; // Guarded by _mutex.
-    std::vector<std::thread> _threads; // Guarded by _mutex until the shutdown.
+    Threads _threads; // Guarded by _mutex until the shutdown.
+    std::vector<Threads::iterator> _endedThreads; // Guarded by _mutex: threads of _threads that ended, not joined.
     size_t _idleThreads { 0 }; // Guarded by _mutex.
+    // Threads whose connection stays open after a reply, waiting for its next request. Guarded by _mutex.
+    size_t _threadsBetweenRequests { 0 };
+    // Whether this worker counts in _threadsBetweenRequests. Its own thread's, read and written under _mutex.
+    static thread_local bool _isBetweenRequests;
     bool _isShuttingDown { false }; // Guarded by _mutex.
 };
+
+thread_local bool OnDemandThreadPool::_isBetweenRequests = false;
+
+// Shuts the reading side of every connection the server on `port` of 127.0.0.1 accepted, found among the process's
+// open files (the server library does not say which sockets it holds). Each candidate is looked at through a
+// duplicate, so a number closed and reused by another thread meanwhile is never shut by mistake.
+void shutReadingSidesOfConnections(int port)
+{
+    DIR* folder = opendir("/proc/self/fd");
+    if (!folder)
+        return;
+    int folderFile = dirfd(folder);
+    while (dirent* entry = readdir(folder)) {
+        char* end = nullptr;
+        long number = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0' || number == folderFile)
+            continue;
+        int file = fcntl(static_cast<int>(number), F_DUPFD_CLOEXEC, 0);
+        if (file < 0)
+            continue;
+        sockaddr_in local {};
+        socklen_t localLength = sizeof local;
+        sockaddr_in peer {};
+        socklen_t peerLength = sizeof peer;
+        if (getsockname(file, reinterpret_cast<sockaddr*>(&local), &localLength) == 0 && local.sin_family == AF_INET
+            && ntohs(local.sin_port) == port && local.sin_addr.s_addr == htonl(INADDR_LOOPBACK)
+            && getpeername(file, reinterpret_cast<sockaddr*>(&peer), &peerLength) == 0)
+            ::shutdown(file, SHUT_RD);
+        ::close(file);
+    }
+    closedir(folder);
+}
 
 // The request as its client sent it: the library's own fields left out, a multipart body's content type put back.
 FakeServerRequest fakeServerRequest(const httplib::Request& request)
@@ -195,6 +313,9 @@ private:
     std::thread _thread;
     int _port { 0 };
     std::atomic<long long> _servingNanoseconds { 0 }; // Outlives the pool: the server stops before it goes.
+    // The library's, made as the accept loop starts and deleted after its threads have ended: each request reaches
+    // it from one of those threads.
+    OnDemandThreadPool* _pool { nullptr };
 };
 
 bool LibraryFakeServer::start(size_t maximumBodyBytes, size_t maximumThreads)
@@ -204,10 +325,17 @@ bool LibraryFakeServer::start(size_t maximumBodyBytes, size_t maximumThreads)
         return false;
     if (maximumThreads == 0)
         maximumThreads = CPPHTTPLIB_THREAD_POOL_COUNT;
-    server.new_task_queue
-        = [this, maximumThreads] { return new OnDemandThreadPool(maximumThreads, _servingNanoseconds, _idle); };
-    // One request per connection: a client's idle connection would otherwise hold the stop for seconds.
-    server.set_keep_alive_max_count(1);
+    server.new_task_queue = [this, maximumThreads] {
+        _pool = new OnDemandThreadPool(maximumThreads, _servingNanoseconds, _idle);
+        return _pool;
+    };
+    // Connections stay open for the client's next requests, as a real back end's do: a new connection over TLS costs
+    // a handshake on both sides, much more than the exchange itself. The stop closes the ones left open.
+    server.set_keep_alive_max_count(keptConnectionRequests);
+    server.set_keep_alive_timeout(keptConnectionSeconds);
+    // The library writes a reply's head and its body apart: on a connection kept open, the body would otherwise wait
+    // for the client's delayed acknowledgement of the head (some 40 ms) where a closing connection pushed it out.
+    server.set_tcp_nodelay(true);
     if (maximumBodyBytes > 0)
         server.set_payload_max_length(maximumBodyBytes);
     server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
@@ -224,7 +352,9 @@ bool LibraryFakeServer::start(size_t maximumBodyBytes, size_t maximumThreads)
         return httplib::Server::HandlerResponse::Unhandled;
     });
     auto serve = [this](const httplib::Request& request, httplib::Response& response) {
+        _pool->requestBegan();
         writeReply(_serve(fakeServerRequest(request)), response);
+        _pool->requestEnded();
     };
     server.Get(".*", serve);
     server.Post(".*", serve);
@@ -255,6 +385,10 @@ bool LibraryFakeServer::start(size_t maximumBodyBytes, size_t maximumThreads)
 void LibraryFakeServer::stop()
 {
     _server->stop();
+    // The library waits for the next request on an open connection until its time-out, even once stopped; a connection
+    // whose reading side is shut reads as ended at once. One busy with a request still sends its reply.
+    if (_port > 0)
+        shutReadingSidesOfConnections(_port);
     if (_thread.joinable())
         _thread.join();
 }
@@ -264,9 +398,12 @@ void LibraryFakeServer::stop()
 extern "C" __attribute__((visibility("default"))) FakeServer* tuloStartFakeServer(const FakeServerSettings& settings)
 {
     std::unique_ptr<httplib::Server> server;
-    if (settings.certificate && settings.key)
-        server = std::make_unique<httplib::SSLServer>(settings.certificate, settings.key);
-    else
+    if (settings.certificate && settings.key) {
+        auto secure = std::make_unique<httplib::SSLServer>(settings.certificate, settings.key);
+        if (!secure->is_valid() || SSL_CTX_set1_groups_list(secure->ssl_context(), serverGroups) != 1)
+            return nullptr;
+        server = std::move(secure);
+    } else
         server = std::make_unique<httplib::Server>();
     auto running = std::make_unique<LibraryFakeServer>(std::move(server), settings.serve, settings.idle);
     return running->start(settings.maximumBodyBytes, settings.maximumThreads) ? running.release() : nullptr;

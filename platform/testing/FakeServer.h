@@ -28,7 +28,8 @@ struct FakeServerSettings {
     EVP_PKEY* key { nullptr };
     // A request whose body is longer is answered 413 without being served; no limit when 0.
     size_t maximumBodyBytes { 0 };
-    // The most threads serving at once (more connections wait for one); the server library's own number when 0.
+    // The most threads at work at once (more connections wait for one; one that only holds a kept connection open
+    // between requests does not count); the server library's own number when 0.
     size_t maximumThreads { 0 };
     // The reply to a request, made on a server thread.
     std::function<FakeReply(FakeServerRequest&&)> serve {};
