@@ -133,7 +133,10 @@ std::shared_ptr<const Json> read(const std::string& path)
 
 bool write(const std::string& path, const Json& value) { return write(path, value, {}); }
 
-bool write(const std::string& path, const Json& value, std::string_view text)
+namespace {
+
+// Writes the value and keeps what `kept` makes of it, only once the file holds it.
+template <class MakeKept> bool writeKeeping(const std::string& path, const Json& value, std::string_view text, MakeKept makeKept)
 {
     if (auto stamp = FileIO::fileStamp(path); stamp && keptFiles().holds(path, *stamp, value))
         return true;
@@ -145,8 +148,23 @@ bool write(const std::string& path, const Json& value, std::string_view text)
     if (!FileIO::writeFileAtomically(path, text, FileAccess::OwnerOnly, FileIO::FileDurability::Cache))
         return false;
     if (auto stamp = FileIO::fileStamp(path))
-        keptFiles().keep(path, *stamp, std::make_shared<const Json>(value));
+        keptFiles().keep(path, *stamp, makeKept());
     return true;
+}
+
+}
+
+bool write(const std::string& path, const Json& value, std::string_view text)
+{
+    return writeKeeping(path, value, text, [&] { return std::make_shared<const Json>(value); });
+}
+
+bool write(const std::string& path, std::shared_ptr<const Json> value, std::string_view text)
+{
+    if (!value)
+        return false;
+    auto& written = *value;
+    return writeKeeping(path, written, text, [&] { return std::move(value); });
 }
 
 }
