@@ -106,6 +106,24 @@ KeptFiles& keptFiles()
     return *files;
 }
 
+// Writes the value and keeps what makeKept makes of it, only once the file holds it.
+template <class MakeKept>
+bool writeKeeping(const std::string& path, const Json& value, std::string_view text, MakeKept makeKept)
+{
+    if (auto stamp = FileIO::fileStamp(path); stamp && keptFiles().holds(path, *stamp, value))
+        return true;
+    std::string written;
+    if (text.empty()) {
+        written = value.dump();
+        text = written;
+    }
+    if (!FileIO::writeFileAtomically(path, text, FileAccess::OwnerOnly, FileIO::FileDurability::Cache))
+        return false;
+    if (auto stamp = FileIO::fileStamp(path))
+        keptFiles().keep(path, *stamp, makeKept());
+    return true;
+}
+
 }
 
 namespace JsonFile {
@@ -132,27 +150,6 @@ std::shared_ptr<const Json> read(const std::string& path)
 }
 
 bool write(const std::string& path, const Json& value) { return write(path, value, {}); }
-
-namespace {
-
-// Writes the value and keeps what `kept` makes of it, only once the file holds it.
-template <class MakeKept> bool writeKeeping(const std::string& path, const Json& value, std::string_view text, MakeKept makeKept)
-{
-    if (auto stamp = FileIO::fileStamp(path); stamp && keptFiles().holds(path, *stamp, value))
-        return true;
-    std::string written;
-    if (text.empty()) {
-        written = value.dump();
-        text = written;
-    }
-    if (!FileIO::writeFileAtomically(path, text, FileAccess::OwnerOnly, FileIO::FileDurability::Cache))
-        return false;
-    if (auto stamp = FileIO::fileStamp(path))
-        keptFiles().keep(path, *stamp, makeKept());
-    return true;
-}
-
-}
 
 bool write(const std::string& path, const Json& value, std::string_view text)
 {

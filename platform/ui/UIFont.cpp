@@ -43,8 +43,7 @@ UIFont::FontFamilies& installedFontFamiliesLocked()
     return families;
 }
 
-// Fonts never change once made, so one instance per name and size serves every thread.
-// Fonts are asked for by name and size by every label a cell makes: the key is found without copying the name.
+// Every label a cell makes asks for its font by name and size: the key is found without copying the name.
 struct FontKeyOrder {
     using is_transparent = void;
     template <class First, class Second> bool operator()(const First& first, const Second& second) const
@@ -55,6 +54,7 @@ struct FontKeyOrder {
     }
 };
 
+// Fonts never change once made, so one instance per name and size serves every thread.
 Ref<UIFont> cachedFont(std::string_view name, double pointSize)
 {
     // Guarded by fontTablesMutex().

@@ -430,7 +430,8 @@ TLDSYFloorModelDelegate* TLFShouYeVC::floorOfSection(long section)
         _floorsOfSections.resize(maryTempletItems.size());
     auto& model = maryTempletItems[index];
     auto& known = _floorsOfSections[index];
-    bool isKnown = model && !known.model.expired() && !known.model.owner_before(model) && !model.owner_before(known.model);
+    bool isKnown
+        = model && !known.model.expired() && !known.model.owner_before(model) && !model.owner_before(known.model);
     if (!isKnown) {
         known.model = model;
         known.floor = dynamic_cast<TLDSYFloorModelDelegate*>(model.get());
