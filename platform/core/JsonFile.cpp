@@ -106,6 +106,24 @@ KeptFiles& keptFiles()
     return *files;
 }
 
+// Writes the value and keeps what makeKept makes of it, only once the file holds it.
+template <class MakeKept>
+bool writeKeeping(const std::string& path, const Json& value, std::string_view text, MakeKept makeKept)
+{
+    if (auto stamp = FileIO::fileStamp(path); stamp && keptFiles().holds(path, *stamp, value))
+        return true;
+    std::string written;
+    if (text.empty()) {
+        written = value.dump();
+        text = written;
+    }
+    if (!FileIO::writeFileAtomically(path, text, FileAccess::OwnerOnly, FileIO::FileDurability::Cache))
+        return false;
+    if (auto stamp = FileIO::fileStamp(path))
+        keptFiles().keep(path, *stamp, makeKept());
+    return true;
+}
+
 }
 
 namespace JsonFile {
@@ -135,18 +153,15 @@ bool write(const std::string& path, const Json& value) { return write(path, valu
 
 bool write(const std::string& path, const Json& value, std::string_view text)
 {
-    if (auto stamp = FileIO::fileStamp(path); stamp && keptFiles().holds(path, *stamp, value))
-        return true;
-    std::string written;
-    if (text.empty()) {
-        written = value.dump();
-        text = written;
-    }
-    if (!FileIO::writeFileAtomically(path, text, FileAccess::OwnerOnly, FileIO::FileDurability::Cache))
+    return writeKeeping(path, value, text, [&] { return std::make_shared<const Json>(value); });
+}
+
+bool write(const std::string& path, std::shared_ptr<const Json> value, std::string_view text)
+{
+    if (!value)
         return false;
-    if (auto stamp = FileIO::fileStamp(path))
-        keptFiles().keep(path, *stamp, std::make_shared<const Json>(value));
-    return true;
+    auto& written = *value;
+    return writeKeeping(path, written, text, [&] { return std::move(value); });
 }
 
 }

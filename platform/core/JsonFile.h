@@ -19,5 +19,8 @@ bool write(const std::string& path, const Json& value);
 // The same for a value parsed from `text` (a reply as it came), which is written as it is: writing the value's own
 // text again costs more than the reply's parsing. An empty text writes the value's.
 bool write(const std::string& path, const Json& value, std::string_view text);
+// The same for a value the caller hands over: it is kept as it is, where the others keep a copy (a page reply of
+// thousands of values made as many allocations again).
+bool write(const std::string& path, std::shared_ptr<const Json> value, std::string_view text);
 
 }

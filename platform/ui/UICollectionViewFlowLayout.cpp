@@ -69,7 +69,7 @@ void UICollectionViewFlowLayout::setFooterReferenceSize(CGSize size)
 void UICollectionViewFlowLayout::prepareLayout()
 {
     _attributes.clear();
-    _itemIndex.clear();
+    _sectionCells.clear();
     _contentSize = CGSizeZero;
     auto collectionView = this->collectionView();
     if (!collectionView)
@@ -98,6 +98,13 @@ void UICollectionViewFlowLayout::prepareLayout()
 
     CGFloat position = 0;
     long sections = view.numberOfSections();
+    _sectionCells.reserve(static_cast<size_t>(sections));
+    // Each section's cells, its header and its footer at most.
+    size_t elements = 0;
+    for (long section = 0; section < sections; ++section)
+        elements += static_cast<size_t>(view.numberOfItemsInSection(section)) + 2;
+    _attributes.reserve(elements);
+    std::vector<std::pair<long, CGSize>> line;
     for (long section = 0; section < sections; ++section) {
         auto ask = [&](auto question, auto fallback) {
             if (!flowDelegate)
@@ -123,7 +130,6 @@ void UICollectionViewFlowLayout::prepareLayout()
         CGFloat room = std::max<CGFloat>(0, cross - crossStart - crossEnd);
         position += vertical ? inset.top : inset.left;
 
-        std::vector<std::pair<long, CGSize>> line;
         CGFloat lineCross = 0;
         bool isFirstLine = true;
         auto flushLine = [&] {
@@ -145,9 +151,7 @@ void UICollectionViewFlowLayout::prepareLayout()
             else
                 gap = (room - itemsCross) / static_cast<CGFloat>(line.size() - 1);
             for (auto& [item, size] : line) {
-                NSIndexPath path(section, item);
-                _itemIndex[path] = _attributes.size();
-                _attributes.push_back({ UICollectionElementCategory::Cell, {}, path,
+                _attributes.push_back({ UICollectionElementCategory::Cell, {}, NSIndexPath(section, item),
                     rectAt(position + (lineMain - mainOf(size)) / 2, next, mainOf(size), crossOf(size)) });
                 next += crossOf(size) + gap;
             }
@@ -156,6 +160,7 @@ void UICollectionViewFlowLayout::prepareLayout()
             lineCross = 0;
         };
         long items = view.numberOfItemsInSection(section);
+        _sectionCells.push_back({ _attributes.size(), items });
         for (long item = 0; item < items; ++item) {
             CGSize size = _itemSize;
             if (flowDelegate) {
@@ -191,10 +196,13 @@ std::vector<UICollectionViewLayoutAttributes> UICollectionViewFlowLayout::layout
 std::optional<UICollectionViewLayoutAttributes> UICollectionViewFlowLayout::layoutAttributesForItemAtIndexPath(
     const NSIndexPath& indexPath) const
 {
-    auto found = _itemIndex.find(indexPath);
-    if (found == _itemIndex.end())
+    auto section = indexPath.section();
+    if (section < 0 || section >= static_cast<long>(_sectionCells.size()))
         return std::nullopt;
-    return _attributes[found->second];
+    auto& cells = _sectionCells[static_cast<size_t>(section)];
+    if (indexPath.item() < 0 || indexPath.item() >= cells.count)
+        return std::nullopt;
+    return _attributes[cells.first + static_cast<size_t>(indexPath.item())];
 }
 
 std::optional<UICollectionViewLayoutAttributes> UICollectionViewFlowLayout::layoutAttributesForSupplementaryViewOfKind(

@@ -3,7 +3,6 @@
 #include "platform/ui/UICollectionView.h"
 #include "platform/ui/UICollectionViewLayout.h"
 
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -92,6 +91,12 @@ private:
     CGSize _footerReferenceSize;
 
     std::vector<UICollectionViewLayoutAttributes> _attributes;
-    std::map<NSIndexPath, size_t> _itemIndex;
+    // Where each section's cells start in _attributes, in item order, and how many it has: a banner's strip holds
+    // thousands of items, and an index entry per item cost an allocation each at every reload.
+    struct SectionCells {
+        size_t first { 0 };
+        long count { 0 };
+    };
+    std::vector<SectionCells> _sectionCells;
     CGSize _contentSize;
 };

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <string_view>
 
 UIFont::UIFont(std::string name, double pointSize)
     : _name(std::move(name))
@@ -42,17 +43,30 @@ UIFont::FontFamilies& installedFontFamiliesLocked()
     return families;
 }
 
+// Every label a cell makes asks for its font by name and size: the key is found without copying the name.
+struct FontKeyOrder {
+    using is_transparent = void;
+    template <class First, class Second> bool operator()(const First& first, const Second& second) const
+    {
+        if (first.second != second.second)
+            return first.second < second.second;
+        return std::string_view(first.first) < std::string_view(second.first);
+    }
+};
+
 // Fonts never change once made, so one instance per name and size serves every thread.
-Ref<UIFont> cachedFont(const std::string& name, double pointSize)
+Ref<UIFont> cachedFont(std::string_view name, double pointSize)
 {
-    static std::map<std::pair<std::string, double>, Ref<UIFont>> fonts; // Guarded by fontTablesMutex().
+    // Guarded by fontTablesMutex().
+    static std::map<std::pair<std::string, double>, Ref<UIFont>, FontKeyOrder> fonts;
     // The key is the size the font keeps: a map cannot order NaN.
     double size = std::isnan(pointSize) ? 0 : std::max(0.0, pointSize);
     std::lock_guard lock(fontTablesMutex());
-    auto& font = fonts[{ name, size }];
-    if (!font)
-        font = std::make_shared<UIFont>(name, size);
-    return font;
+    auto found = fonts.find(std::pair<std::string_view, double>(name, size));
+    if (found == fonts.end())
+        found = fonts.emplace(std::pair(std::string(name), size), std::make_shared<UIFont>(std::string(name), size))
+                    .first;
+    return found->second;
 }
 }
 

@@ -45,6 +45,7 @@
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 TULO_REGISTER_CLASS(UIImage)
@@ -272,8 +273,8 @@ private:
     }
 
     std::mutex _mutex;
-    // By name, then file; guarded by _mutex.
-    std::map<std::string, std::map<std::string, Entry, std::less<>>, std::less<>> _entries;
+    // By name (hashed: every cell asks for its pictures at every reload), then file; guarded by _mutex.
+    std::unordered_map<std::string, std::map<std::string, Entry, std::less<>>> _entries;
 };
 
 NamedImageCache& namedImageCache()
@@ -425,7 +426,7 @@ private:
     Folders _folders; // Guarded by _mutex.
     Stamps _stamps; // Guarded by _mutex.
     std::optional<std::uint64_t> _generation; // Guarded by _mutex.
-    std::map<std::string, Files, std::less<>> _files; // By name; guarded by _mutex.
+    std::unordered_map<std::string, Files> _files; // By name; guarded by _mutex.
 };
 
 NamedImageFiles& namedImageFiles()

@@ -202,6 +202,10 @@ TEST_F(FloorCellsTest, RowSizesFollowTheScreenWidthAndTheHeader)
             double expected = width == 320 ? c.height320 : width == 375 ? c.height375 : c.height414;
             EXPECT_DOUBLE_EQ(size.width, width) << c.what << " at " << width;
             EXPECT_NEAR(size.height, expected, 1e-9) << c.what << " at " << width;
+            // The class operation others call by name answers as the typed size the home screen asks.
+            auto byName = TLFSYBaseCell::sizeFromValue(
+                ClassRegistry::shared().perform(c.cellClass, "sizeWithModel:", { Value(c.model) }));
+            EXPECT_EQ(byName, size) << c.what << " at " << width;
         }
     }
 }

@@ -11,6 +11,9 @@
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIScreen.h"
 
+#include <map>
+#include <string>
+
 TULO_REGISTER_CLASS(TLFSYBaseCell,
     TULO_CLASS_METHOD("sizeWithModel:", [](const Values&) -> Value { return TLFSYBaseCell::sizeValue(CGSizeZero); }))
 
@@ -43,8 +46,27 @@ CGSize TLFSYBaseCell::sizeFromValue(const Value& value)
     return CGSizeMake(number("width"), number("height"));
 }
 
+namespace {
+
+std::map<std::string, TLFSYBaseCell::SizeFunction, std::less<>>& sizeFunctions()
+{
+    static std::map<std::string, TLFSYBaseCell::SizeFunction, std::less<>> functions;
+    return functions;
+}
+
+}
+
+bool TLFSYBaseCell::registerSizeFunction(std::string_view className, SizeFunction function)
+{
+    sizeFunctions()[std::string(className)] = function;
+    return true;
+}
+
 CGSize TLFSYBaseCell::sizeOfCellClass(std::string_view className, const Ref<NSObject>& model)
 {
+    auto& functions = sizeFunctions();
+    if (auto found = functions.find(className); found != functions.end())
+        return found->second(model);
     auto& registry = ClassRegistry::shared();
     if (!registry.respondsToClassCall(className, "sizeWithModel:"))
         return CGSizeZero;

@@ -40,18 +40,28 @@ public:
     static Value sizeValue(CGSize size);
     static CGSize sizeFromValue(const Value& value);
     // Asks the named cell class its row size for the model; the zero size for a class that does not answer.
+    // A class registered with TLFSY_REGISTER_FLOOR_CELL answers through its typed size function, which the screen
+    // asks for every row at every layout: going through "sizeWithModel:" and its dictionary costs ten times more.
     static CGSize sizeOfCellClass(std::string_view className, const Ref<NSObject>& model);
+    using SizeFunction = CGSize (*)(const Ref<NSObject>&);
+    // At static initialisation only, from TLFSY_REGISTER_FLOOR_CELL.
+    static bool registerSizeFunction(std::string_view className, SizeFunction function);
 
 protected:
     // Calls blockTap with the index while the cell lives; for the blocks handed to hosted views.
     TapViewBlock weakTapForwarder(long long offset);
 };
 
-// Registers a floor cell class with its class operation "sizeWithModel:", answered by Class::sizeWithModel.
+// Registers a floor cell class with its class operation "sizeWithModel:", answered by Class::sizeWithModel, and
+// that function as the class's typed size answer.
 #define TLFSY_REGISTER_FLOOR_CELL(Class)                                                                               \
     TULO_REGISTER_CLASS(Class, TULO_CLASS_METHOD("sizeWithModel:", [](const Values& arguments) -> Value {              \
         return TLFSYBaseCell::sizeValue(Class::sizeWithModel(arguments.empty() ? nullptr : arguments[0].object()));    \
-    }))
+    }))                                                                                                                \
+    namespace {                                                                                                        \
+    const bool TULO_REGISTRATION_CONCAT(tlfsySizeRegistered, __COUNTER__)                                              \
+        = TLFSYBaseCell::registerSizeFunction(Class::staticClassName(), &Class::sizeWithModel);                        \
+    }
 
 // The spacer row between floors: page grey, as high as the margin model says.
 class TLFSYMarginCell : public TLFSYBaseCell {

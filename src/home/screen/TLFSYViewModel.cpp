@@ -156,7 +156,11 @@ void TLFSYViewModel::requestPromsCMS()
                     strongSelf->blockRequestCMSFinished(nullptr);
                 return;
             }
-            TLFShouYeCache::saveShouYeFloorsData(finished->idHandleredResult, finished->responseData);
+            // The page is mapped and nothing reads this request's reply again: the cache takes it over rather than
+            // keeping a copy of every value of the page.
+            auto reply = std::make_shared<const Json>(std::move(finished->idHandleredResult));
+            finished->idHandleredResult = nullptr;
+            TLFShouYeCache::saveShouYeFloorsData(std::move(reply), finished->responseData);
             strongSelf->modelCMS = finished->modelCMS;
             TLBTool::setNSUserDefaultsValue(Json(strongSelf->modelCMS->serverTime), serverTimeDefaultsKey);
             if (strongSelf->blockRequestCMSFinished)

@@ -105,6 +105,12 @@ bool TLFShouYeCache::saveShouYeFloorsData(const Json& reply, std::string_view te
     return shouYeSaveJson(shouYeFileIn(getSYCacheFilePath(), shouYeFloorsFileName), reply, text);
 }
 
+bool TLFShouYeCache::saveShouYeFloorsData(std::shared_ptr<const Json> reply, std::string_view text)
+{
+    auto path = shouYeFileIn(getSYCacheFilePath(), shouYeFloorsFileName);
+    return path && JsonFile::write(*path, std::move(reply), text);
+}
+
 std::optional<Json> TLFShouYeCache::getShouYeFloorsData()
 {
     return shouYeReadJson(shouYeFileIn(getSYCacheFilePath(), shouYeFloorsFileName), true);

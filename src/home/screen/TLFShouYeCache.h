@@ -22,6 +22,8 @@ public:
     // The replies are kept as the JSON text received, so a reply holding nulls is kept too: `text`, the reply as it
     // came, when given (the reply is its parse), else the reply's own text.
     static bool saveShouYeFloorsData(const Json& reply, std::string_view text = {});
+    // The same for a reply handed over, which the cache keeps for the next read rather than a copy of it.
+    static bool saveShouYeFloorsData(std::shared_ptr<const Json> reply, std::string_view text);
     // Nothing when absent or unreadable.
     static std::optional<Json> getShouYeFloorsData();
     // The same reply without a copy: the home page reads it on every visit, while the file keeps it unchanged.

@@ -421,6 +421,24 @@ Ref<UIViewController> TLFShouYeVC::makeChannelScreen(std::string_view className)
 
 // The collection.
 
+TLDSYFloorModelDelegate* TLFShouYeVC::floorOfSection(long section)
+{
+    if (section < 0 || section >= floorSectionCount())
+        return nullptr;
+    auto index = static_cast<size_t>(section);
+    if (_floorsOfSections.size() < maryTempletItems.size())
+        _floorsOfSections.resize(maryTempletItems.size());
+    auto& model = maryTempletItems[index];
+    auto& known = _floorsOfSections[index];
+    bool isKnown
+        = model && !known.model.expired() && !known.model.owner_before(model) && !model.owner_before(known.model);
+    if (!isKnown) {
+        known.model = model;
+        known.floor = dynamic_cast<TLDSYFloorModelDelegate*>(model.get());
+    }
+    return known.floor;
+}
+
 Ref<NSObject> TLFShouYeVC::rowModelAtIndexPath(const NSIndexPath& indexPath)
 {
     auto section = indexPath.section();
@@ -428,7 +446,7 @@ Ref<NSObject> TLFShouYeVC::rowModelAtIndexPath(const NSIndexPath& indexPath)
     if (section < 0 || row < 0)
         return nullptr;
     if (section < floorSectionCount()) {
-        auto floor = std::dynamic_pointer_cast<TLDSYFloorModelDelegate>(maryTempletItems[section]);
+        auto* floor = floorOfSection(section);
         return floor ? floor->rowModelAtIndex(row) : nullptr;
     }
     if (section == floorSectionCount() && row < static_cast<long>(maryGuessULikeGoodsList.size()))
@@ -441,7 +459,7 @@ std::optional<long> TLFShouYeVC::numberOfSectionsInCollectionView(UICollectionVi
 long TLFShouYeVC::collectionViewNumberOfItemsInSection(UICollectionView&, long section)
 {
     if (section < floorSectionCount()) {
-        auto floor = std::dynamic_pointer_cast<TLDSYFloorModelDelegate>(maryTempletItems[section]);
+        auto* floor = floorOfSection(section);
         return floor ? static_cast<long>(floor->numbersOfSubModel()) : 0;
     }
     return static_cast<long>(maryGuessULikeGoodsList.size());

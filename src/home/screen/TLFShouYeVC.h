@@ -11,6 +11,7 @@
 #include <vector>
 
 class TLBButton;
+class TLDSYFloorModelDelegate;
 class TLBImageView;
 class TLCommonSearchBar;
 class TLFFloatBallView;
@@ -145,4 +146,15 @@ private:
     Ref<UIViewController> makeChannelScreen(std::string_view className);
     void guessGoodsJump(const TLMSYCaiNiXiHuanGoods& goods, const TLFSYCellTapIndex& index);
     long floorSectionCount() const { return static_cast<long>(maryTempletItems.size()); }
+    // The floor of a section as a floor, or nullptr. The collection asks for every row's count, size and cell
+    // at every layout, and finding the floor interface of a model by a cast cost more than answering.
+    TLDSYFloorModelDelegate* floorOfSection(long section);
+
+    // Each section's model (by its owner, so that a model made where an earlier one was is not taken for it) with
+    // its floor interface, found when first asked.
+    struct FloorOfSection {
+        std::weak_ptr<NSObject> model;
+        TLDSYFloorModelDelegate* floor { nullptr };
+    };
+    std::vector<FloorOfSection> _floorsOfSections;
 };

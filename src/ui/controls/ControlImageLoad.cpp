@@ -3,6 +3,7 @@
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/foundation/TLBaseAppInfo.h"
+#include "src/foundation/URLPath.h"
 
 #include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/UIImage.h"
@@ -22,10 +23,14 @@ ControlImageLoad::~ControlImageLoad() { cancel(); }
 
 std::optional<std::string> ControlImageLoad::imageAddress(std::string_view text)
 {
-    if (text.empty() || !TLBCheckRule::tlCheckImageURL(text))
+    // TLBCheckRule::tlCheckImageURL's test on the escaped text, which is the address: escaping it once serves both.
+    // Blanks and non-ASCII characters in a path are allowed.
+    if (text.empty() || !TLBCheckRule::tlCheckURL(text))
         return std::nullopt;
-    // Blanks and non-ASCII characters in a path are allowed: the address is the escaped text.
-    return TLBExtension::tlChangeToURL(text);
+    auto address = TLBExtension::tlChangeToURL(text);
+    if (!address || URLPath::pathOfURL(*address).empty())
+        return std::nullopt;
+    return address;
 }
 
 bool ControlImageLoad::isImageDownloadAllowed() { return TLBaseAppInfo::shared()->isDownloadURLImage(); }

@@ -1,5 +1,6 @@
 #include "platform/core/Json.h"
 #include "platform/core/JsonFile.h"
+#include "platform/core/NSFileManager.h"
 #include "platform/core/Value.h"
 
 #include <nlohmann/json.hpp>
@@ -288,6 +289,17 @@ TEST(JsonFile, KeepsValuesWhileTheirFilesAreUnchanged)
     EXPECT_FALSE(JsonFile::read(path)) << "removed";
     ASSERT_TRUE(JsonFile::write(path, Json { { "floors", 12 } }));
     EXPECT_EQ(*JsonFile::read(path), (Json { { "floors", 12 } })) << "written again after the removal";
+
+    // A value handed over is the one kept, and the file holds the text given with it.
+    auto handed = std::make_shared<const Json>(Json { { "floors", 20 } });
+    ASSERT_TRUE(JsonFile::write(path, handed, R"({ "floors": 20 })"));
+    EXPECT_EQ(JsonFile::read(path), handed) << "kept, not copied";
+    EXPECT_EQ(FileIO::readFile(path), R"({ "floors": 20 })");
+    inode = inodeOf();
+    ASSERT_TRUE(JsonFile::write(path, std::make_shared<const Json>(Json { { "floors", 20 } }), R"({"floors":20})"));
+    EXPECT_EQ(inodeOf(), inode) << "the value the file holds is not written again";
+    EXPECT_FALSE(JsonFile::write(path, std::shared_ptr<const Json>(), "{}")) << "no value";
+    EXPECT_EQ(FileIO::readFile(path), R"({ "floors": 20 })");
     std::filesystem::remove_all(folder);
 }
 

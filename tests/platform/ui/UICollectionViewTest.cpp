@@ -194,6 +194,34 @@ TEST_F(UICollectionViewTest, FlowLayoutPlacesItemsInLines)
     }
 }
 
+// Each section's items are found after the sections, headers and footers before them; an item a section does not
+// have is none.
+TEST_F(UICollectionViewTest, FlowLayoutFindsItemsOfEverySection)
+{
+    layout->setItemSize(CGSizeMake(320, 50));
+    layout->setMinimumLineSpacing(0);
+    layout->setHeaderReferenceSize(CGSizeMake(0, 30));
+    layout->setFooterReferenceSize(CGSizeMake(0, 20));
+    items->counts = { 2, 0, 3 };
+    auto view = makeCollection(CGSizeMake(320, 400));
+    view->layoutIfNeeded();
+    auto frameOf = [&](NSIndexPath path) {
+        auto attributes = layout->layoutAttributesForItemAtIndexPath(path);
+        return attributes ? NSStringFromCGRect(attributes->frame) : std::string("none");
+    };
+    std::vector<std::string> frames;
+    for (auto path : { NSIndexPath(0, 1), NSIndexPath(2, 0), NSIndexPath(2, 2), NSIndexPath(0, 2), NSIndexPath(1, 0),
+             NSIndexPath(2, 3), NSIndexPath(3, 0), NSIndexPath(-1, 0), NSIndexPath(0, -1) })
+        frames.push_back(frameOf(path));
+    EXPECT_EQ(frames,
+        (std::vector<std::string> { "{{0, 80}, {320, 50}}", "{{0, 230}, {320, 50}}", "{{0, 330}, {320, 50}}", "none",
+            "none", "none", "none", "none", "none" }));
+    items->counts = { 1 };
+    view->reloadData();
+    EXPECT_EQ(frameOf({ 0, 0 }), "{{0, 30}, {320, 50}}");
+    EXPECT_EQ(frameOf({ 2, 0 }), "none") << "a section gone with the reload";
+}
+
 TEST_F(UICollectionViewTest, OnlyVisibleItemsAreBuiltAndReused)
 {
     layout->setItemSize(CGSizeMake(320, 50));
