@@ -8,10 +8,10 @@
 
 class DemoState;
 
-// The member's own figures, one record read by every page that shows them: the account tab, the fill orders, the
-// balance and points pages and the payments that spend them. The demo's members start from
-// demo/data/account/funds.json; an account registered during the run starts with nothing (no balance, points,
-// coupons, addresses or orders of anyone else).
+// The member's own figures, one record for each member read by every page that shows them: the account tab, the fill
+// orders, the balance and points pages and the payments that spend them; one member's spending never moves another's.
+// The demo member starts from demo/data/account/funds.json; a member the accounts file marks fresh ("fresh": true) and
+// an account registered during the run start with nothing (no balance, points or coupons of anyone else).
 namespace DemoMember {
 
 // The demo's own member, whose history the store's seeded records are. A state file of an earlier run kept some
@@ -27,8 +27,13 @@ Json& ownList(Json& section, const char* key, const std::string& member, const s
 // Whether the user's account was made during the run (a phone registration).
 bool isNew(DemoState& state, const std::string& user);
 
+// Whether the user's funds and coupons start empty: an account registered during the run, a seeded account marked
+// fresh (tulo_fresh), or a guest. Any other member starts with the demo member's figures, as with its seeded orders.
+bool startsEmpty(DemoState& state, const std::string& user);
+
 // The user's funds record ("balance", "balanceAuthorized", "balanceRecords", "withdrawals", "storePoints",
-// "bluePoints", "shanxing", "blueCoupons"), made on first use.
+// "bluePoints", "shanxing", "blueCoupons"), made on first use and kept as the member's alone. A guest's is empty and
+// never kept.
 Json& funds(DemoState& state, const std::string& user);
 
 Decimal balance(DemoState& state, const std::string& user);
