@@ -783,6 +783,19 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 // A seeded gift is no order of a new account's at the cashier either.
                 logIn("13700002473");
                 EXPECT_FALSE(succeeded(call("/pay/payInfo.jsp", { { "orderId", "GS1001" }, { "payTal", "101" } })));
+                // An earlier run kept a registered account's funds and coupons apart from the members' shared ones:
+                // they stay the account's.
+                store->changeState([](DemoState& state) {
+                    state.section("funds").erase("members");
+                    state.section("funds")["newAccounts"]["13700002473"] = { { "balance", "5.00" },
+                        { "shanxing", "100" }, { "storePoints", "0" }, { "bluePoints", "0" } };
+                    state.section("coupons").erase("members");
+                    state.section("coupons")["newAccounts"]["13700002473"]["added"]
+                        = Json::array({ { { "ticketID", "T-kept" }, { "ticketAmount", "5" } } });
+                });
+                start();
+                logIn("13700002473");
+                EXPECT_EQ(figures(), "5.00 100闪星 0/0 券1 余额5.00 未使用1");
             } },
         { "the shake game gives each member three draws a day and one prize, and a guest's prize to one member who logs "
           "in on its phone in time",

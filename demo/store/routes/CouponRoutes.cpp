@@ -272,41 +272,24 @@ void DemoMember::useCoupons(DemoState& state, const std::string& user, const Jso
     }
 }
 
+constexpr const char* couponDemoSharedLists[] = { "added", "used" };
+
 // A state file of an earlier run kept one list of the coupons got and used for the demo's members ("added", "used"
 // at the top of the section) and the registered accounts' lists under "newAccounts": the shared lists were the demo
 // member's, with the seeded coupons, and each account's its own, without them.
 DEMO_STATE_MEND(coupons)
 {
     auto found = sections.find("coupons");
-    if (found == sections.end() || !found->second.is_object())
+    if (found == sections.end()
+        || !DemoMember::keepAsMembers(found->second, couponDemoSharedLists, [](Json kept, bool isShared) {
+               Json wallet { { "seeded", isShared } };
+               for (const char* list : couponDemoSharedLists)
+                   wallet[list] = kept.is_object() && kept.contains(list) && kept[list].is_array() ? kept[list]
+                                                                                                 : Json::array();
+               return wallet;
+           }))
         return {};
-    auto& section = found->second;
-    bool isMended = false;
-    auto keep = [&](const std::string& user, const Json& lists, bool isSeeded) {
-        auto& members = section["members"];
-        if (!members.is_object())
-            members = Json::object();
-        auto& wallet = members[user];
-        if (wallet.is_object())
-            return;
-        wallet = { { "seeded", isSeeded } };
-        for (const char* list : { "added", "used" })
-            wallet[list] = lists.is_object() && lists.contains(list) && lists[list].is_array() ? lists[list] : Json::array();
-    };
-    if (auto accounts = section.find("newAccounts"); accounts != section.end()) {
-        if (accounts->is_object())
-            for (auto& [user, lists] : accounts->items())
-                keep(user, lists, false);
-        section.erase("newAccounts");
-        isMended = true;
-    }
-    if (section.contains("added") || section.contains("used")) {
-        keep(DemoMember::seedOwner, section, true);
-        section.erase("added");
-        section.erase("used");
-        isMended = true;
-    }
-    return isMended ? std::vector<std::string> { "coupons" } : std::vector<std::string> {};
+    return { "coupons" };
 }
 
 DEMO_STORE_ROUTES(coupons)

@@ -47,37 +47,11 @@ Json demoMemberEmptyFunds()
 DEMO_STATE_MEND(funds)
 {
     auto found = sections.find("funds");
-    if (found == sections.end() || !found->second.is_object())
+    if (found == sections.end() || !DemoMember::keepAsMembers(found->second, demoMemberKeys, [](Json kept, bool) {
+            return kept;
+        }))
         return {};
-    auto& section = found->second;
-    bool isMended = false;
-    auto member = [&](const std::string& user) -> Json& {
-        auto& members = section["members"];
-        if (!members.is_object())
-            members = Json::object();
-        return members[user];
-    };
-    if (auto accounts = section.find("newAccounts"); accounts != section.end()) {
-        if (accounts->is_object())
-            for (auto& [user, record] : accounts->items())
-                if (auto& mine = member(user); !mine.is_object())
-                    mine = record;
-        section.erase("newAccounts");
-        isMended = true;
-    }
-    Json shared = Json::object();
-    for (const auto* key : demoMemberKeys) {
-        if (auto kept = section.find(key); kept != section.end()) {
-            shared[key] = *kept;
-            section.erase(key);
-        }
-    }
-    if (!shared.empty()) {
-        if (auto& mine = member(DemoMember::seedOwner); !mine.is_object())
-            mine = std::move(shared);
-        isMended = true;
-    }
-    return isMended ? std::vector<std::string> { "funds" } : std::vector<std::string> {};
+    return { "funds" };
 }
 
 namespace DemoMember {
@@ -114,6 +88,39 @@ bool startsEmpty(DemoState& state, const std::string& user)
         if (DemoJson::string(account, "loginName") == user)
             return account.value("fresh", false);
     return false;
+}
+
+bool keepAsMembers(Json& section, std::span<const char* const> sharedKeys, Json (*own)(Json kept, bool isShared))
+{
+    if (!section.is_object())
+        return false;
+    bool isMended = false;
+    auto keep = [&](const std::string& user, Json kept, bool isShared) {
+        auto& members = section["members"];
+        if (!members.is_object())
+            members = Json::object();
+        if (auto& mine = members[user]; !mine.is_object())
+            mine = own(std::move(kept), isShared);
+    };
+    if (auto accounts = section.find("newAccounts"); accounts != section.end()) {
+        if (accounts->is_object())
+            for (auto& [user, record] : accounts->items())
+                keep(user, record, false);
+        section.erase("newAccounts");
+        isMended = true;
+    }
+    Json shared = Json::object();
+    for (const auto* key : sharedKeys) {
+        if (auto kept = section.find(key); kept != section.end()) {
+            shared[key] = *kept;
+            section.erase(key);
+        }
+    }
+    if (!shared.empty()) {
+        keep(seedOwner, std::move(shared), true);
+        isMended = true;
+    }
+    return isMended;
 }
 
 Json& funds(DemoState& state, const std::string& user)

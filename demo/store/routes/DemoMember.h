@@ -4,6 +4,7 @@
 #include "platform/core/Json.h"
 
 #include <optional>
+#include <span>
 #include <string>
 
 class DemoState;
@@ -23,6 +24,12 @@ constexpr const char* seedOwner = "tulo_demo";
 // earlier run kept one list there for the whole store: it was the demo member's (named `seedKey` there), and becomes
 // that member's. A guest keeps no list: the member is never empty.
 Json& ownList(Json& section, const char* key, const std::string& member, const std::string& seedKey = seedOwner);
+
+// A section of an earlier run's state file that kept one record for the demo's members (the `sharedKeys` at its top)
+// and the registered accounts' records under "newAccounts": each becomes its member's own under "members" (the shared
+// one the demo member's), made by `own` from the kept record and whether it was the shared one; a member's record
+// already there stays. Whether the section changed.
+bool keepAsMembers(Json& section, std::span<const char* const> sharedKeys, Json (*own)(Json kept, bool isShared));
 
 // Whether the user's account was made during the run (a phone registration).
 bool isNew(DemoState& state, const std::string& user);
