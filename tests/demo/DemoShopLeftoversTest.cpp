@@ -167,6 +167,23 @@ protected:
         store->changeState([&](DemoState& state) { held = DemoMember::storePoints(state, "tulo_demo"); });
         return held;
     }
+    // The member's money as its pages show it: the account tab's balance, 闪星, points, store points and coupon count,
+    // the balance page's balance and the coupon wallet's unused count.
+    std::string figures()
+    {
+        auto tab = call("/profile/userProfileA.jsp");
+        return tab.value("balance", "") + " " + tab.value("shanxingAmount", "") + "闪星 " + tab.value("points", "") + "/"
+            + tab.value("storePoints", "") + " 券" + call("/profile/userProfileB.jsp").value("couponNum", "") + " 余额"
+            + call("/profile/virtualAccountDetail.jsp").value("balance", "") + " 未使用"
+            + call("/profile/memberCouponCount.jsp").value("couponNotUsedNum", "");
+    }
+    // A call of the shake game from that phone, signed as the app signs it.
+    Json shake(const char* path, const std::string& imei)
+    {
+        return call(path,
+            { { "imei", imei },
+                { "sign", TLBCommonCrypto::md5Encrypt(imei + TLBCommonCrypto::keyOfYYX()).value_or("") } });
+    }
     static Decimal money(const std::string& text) { return text.empty() ? Decimal::zero() : Decimal::fromString(text); }
     // What goods lines of a record come to at their prices, with the warranties bought with them.
     static Decimal linesTotal(const Json& products)
@@ -430,10 +447,11 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
             } },
         { "a member's change of its copy of a record leaves another member's copy as it was, also after a restart",
             [&] {
-                // The demo's members hold their own copies of the store's seeded records under the same numbers. For
-                // each kind: the second member's change shows for it and leaves the demo member's copy as it was, and
-                // the demo member's own change then shows for the demo member. An earlier run's file kept the kind's
-                // mark for the whole store (`older`): after a restart it is the demo member's alone.
+                // The demo's members hold their own copies of the store's seeded records under the same numbers, and
+                // their own funds, coupons and draws. For each kind: the second member's change shows for it and
+                // leaves the demo member's copy as it was, also after a restart, and the demo member's own change then
+                // shows for the demo member. An earlier run's file kept the kind's mark for the whole store
+                // (`older`): after a restart it is the demo member's alone.
                 struct Kind {
                     const char* name;
                     std::function<void(const std::string& user)> prepare; // As that member, first.
@@ -455,6 +473,13 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 };
                 // The cinema names the member logged in by its profile id.
                 std::string profileID;
+                std::string member;
+                // The demo member's funds record and coupon wallet after its own spending, which an earlier run kept
+                // as the one record and the one wallet of the whole store.
+                Json demoFunds;
+                Json demoWallet;
+                // Both members shake on one phone.
+                const std::string phone = "DEMO-PHONE-1";
                 const std::string picture = std::string("\xFF\xD8\xFF\xE0", 4) + "changed";
                 const Kind kinds[] = {
                     { "a seeded order's payment", seedLists, [&] { providerPays("5100000101"); },
@@ -555,9 +580,52 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                             profile["users"]["tulo_demo"]["memberIcon"]
                                 = "https://m.tulo.example/pictures/account/userAvatar.jpg?v=1";
                         } },
+                    { "the balance, points and coupons an order spends", nothing,
+                        [&] {
+                            store->changeState([&](DemoState& state) {
+                                state.section("checkout")[member] = { { "coupons", Json::array({ "P200" }) },
+                                    { "lines", Json::array({ { { "skuID", "1000004" }, { "count", 1 } } }) } };
+                            });
+                            ASSERT_TRUE(
+                                succeeded(call("/order/checkoutV2/applyTuloPoint.jsp", { { "operationType", "1" } })));
+                            ASSERT_TRUE(succeeded(call("/order/checkout/virtualAccountPay.jsp")));
+                            auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+                            for (const char* spent : { "payBalance", "usedPoint", "usedTicketAmount" })
+                                EXPECT_FALSE(money(fill.value(spent, "")).isZero()) << spent << fill.dump();
+                            auto submitted = call("/order/checkout/submitOrder.jsp",
+                                { { "payPassword",
+                                    TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES())
+                                        .value_or("") } });
+                            ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+                            store->changeState([&](DemoState& state) {
+                                demoFunds = state.section("funds")["members"][member];
+                                demoWallet = state.section("coupons")["members"][member];
+                            });
+                        },
+                        [&] { return figures(); },
+                        [&](DemoState& state) {
+                            auto& funds = state.section("funds");
+                            funds["members"].erase("tulo_demo");
+                            funds.update(demoFunds);
+                            auto& coupons = state.section("coupons");
+                            coupons["members"].erase("tulo_demo");
+                            coupons["added"] = demoWallet["added"];
+                            coupons["used"] = demoWallet["used"];
+                        } },
+                    { "the shake game's draws of the day", nothing,
+                        [&] {
+                            auto drawn = shake("/promotion/tuloshakeprize/shakePrize.jsp", phone);
+                            EXPECT_EQ(drawn.value("priceReturnCode", ""), "3") << drawn.dump();
+                        },
+                        [&] {
+                            return shake("/promotion/tuloshakeprize/globalShakePrize.jsp", phone).value("remainingTimes", "")
+                                + "次 券" + call("/profile/memberCouponCount.jsp").value("couponNotUsedNum", "");
+                        },
+                        nullptr },
                 };
                 auto as = [&](const char* user) {
                     logIn(user);
+                    member = user;
                     profileID = std::string(user) == "tulo_demo" ? "D100000001" : "Rtulo_second";
                 };
                 std::vector<std::string> changedTo;
@@ -575,6 +643,11 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                     EXPECT_NE(changed, before) << "the second member's own change shows";
                     as("tulo_demo");
                     EXPECT_EQ(kind.shown(), before) << "the demo member's copy is as it was";
+                    start();
+                    as("tulo_second");
+                    EXPECT_EQ(kind.shown(), changed) << "the second member's change is kept by a restart";
+                    as("tulo_demo");
+                    EXPECT_EQ(kind.shown(), before) << "the demo member's copy is as it was after a restart";
                     kind.change();
                     EXPECT_EQ(kind.shown(), changed) << "the demo member's own change shows";
                     changedTo.push_back(changed);
@@ -738,6 +811,98 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 auto submitted = call("/order/checkout/submitOrder.jsp");
                 ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
                 EXPECT_EQ(storePoints(), before - 200);
+            } },
+        { "each member starts with its own money and gifts: a fresh member and a new account with none of another's, "
+          "also after a restart",
+            [&] {
+                store->changeState(
+                    [](DemoState& state) { state.section("registration")["accounts"]["13700002473"] = Json::object(); });
+                struct Start {
+                    const char* user;
+                    std::string figures;
+                    bool hasSeededGifts;
+                };
+                const Start starts[] = {
+                    { "tulo_demo", "1280.50 860闪星 1280/300 券21 余额1280.50 未使用21", true },
+                    { "tulo_fresh", "0.00 0闪星 0/0 券0 余额0.00 未使用0", true },
+                    { "13700002473", "0.00 0闪星 0/0 券0 余额0.00 未使用0", false },
+                };
+                auto gifts = [&] {
+                    return call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 50 } })
+                               .value("sendGiftList", Json::array())
+                               .size()
+                        + call("/profile/sendgift/receiveGiftOrderList.jsp", { { "pageSize", 50 } })
+                              .value("receiveGiftList", Json::array())
+                              .size();
+                };
+                for (bool isRestarted : { false, true }) {
+                    if (isRestarted)
+                        start();
+                    for (const auto& each : starts) {
+                        SCOPED_TRACE(std::string(each.user) + (isRestarted ? ", after a restart" : ""));
+                        logIn(each.user);
+                        EXPECT_EQ(figures(), each.figures);
+                        EXPECT_EQ(gifts() > 0, each.hasSeededGifts) << gifts();
+                    }
+                }
+                // A seeded gift is no order of a new account's at the cashier either.
+                logIn("13700002473");
+                EXPECT_FALSE(succeeded(call("/pay/payInfo.jsp", { { "orderId", "GS1001" }, { "payTal", "101" } })));
+                // An earlier run kept a registered account's funds and coupons apart from the members' shared ones:
+                // they stay the account's.
+                store->changeState([](DemoState& state) {
+                    state.section("funds").erase("members");
+                    state.section("funds")["newAccounts"]["13700002473"] = { { "balance", "5.00" },
+                        { "shanxing", "100" }, { "storePoints", "0" }, { "bluePoints", "0" } };
+                    state.section("coupons").erase("members");
+                    state.section("coupons")["newAccounts"]["13700002473"]["added"]
+                        = Json::array({ { { "ticketID", "T-kept" }, { "ticketAmount", "5" } } });
+                });
+                start();
+                logIn("13700002473");
+                EXPECT_EQ(figures(), "5.00 100闪星 0/0 券1 余额5.00 未使用1");
+            } },
+        { "the shake game gives each member three draws a day and one prize, and a guest's prize to one member who logs "
+          "in on its phone in time",
+            [&] {
+                const char* left = "/promotion/tuloshakeprize/globalShakePrize.jsp";
+                const char* draw = "/promotion/tuloshakeprize/shakePrize.jsp";
+                const char* takeUp = "/promotion/tuloshakeprize/takeUpshakePrize.jsp";
+                auto unused = [&] { return call("/profile/memberCouponCount.jsp").value("couponNotUsedNum", ""); };
+                // A member's first draw of the day puts its coupon in its wallet; the fourth is refused.
+                auto before = unused();
+                auto won = shake(draw, "PHONE-A");
+                EXPECT_EQ(won.value("priceReturnCode", ""), "3");
+                EXPECT_EQ(won.value("needLoginTakePrize", ""), "N");
+                EXPECT_EQ(std::atoi(unused().c_str()), std::atoi(before.c_str()) + 1) << "the prize is in the wallet";
+                shake(draw, "PHONE-A");
+                shake(draw, "PHONE-A");
+                EXPECT_EQ(shake(left, "PHONE-A").value("remainingTimes", ""), "0");
+                EXPECT_EQ(shake(draw, "PHONE-A").value("returnMessage", ""), "今天的摇奖机会已用完");
+                // A guest on another phone draws its own three and wins a prize that waits for a login.
+                session.clear();
+                EXPECT_EQ(shake(left, "PHONE-B").value("remainingTimes", ""), "3");
+                EXPECT_EQ(shake(draw, "PHONE-B").value("needLoginTakePrize", ""), "Y");
+                logIn("tulo_second");
+                EXPECT_EQ(shake(left, "PHONE-B").value("remainingTimes", ""), "3") << "the member's own draws";
+                EXPECT_FALSE(succeeded(shake(takeUp, "PHONE-A"))) << "no guest won on that phone";
+                before = unused();
+                EXPECT_TRUE(succeeded(shake(takeUp, "PHONE-B")));
+                EXPECT_EQ(std::atoi(unused().c_str()), std::atoi(before.c_str()) + 1);
+                EXPECT_EQ(shake(takeUp, "PHONE-B").value("failReason", ""), "奖品已领取");
+                logIn();
+                EXPECT_EQ(shake(takeUp, "PHONE-B").value("failReason", ""), "奖品已领取") << "taken once";
+                // The next day on the app's clock brings three draws again, also after a restart; a guest's prize
+                // not taken within its five minutes is gone.
+                Clock::advance(DemoClock::daySeconds);
+                start();
+                logIn();
+                EXPECT_EQ(shake(left, "PHONE-A").value("remainingTimes", ""), "3");
+                session.clear();
+                EXPECT_EQ(shake(draw, "PHONE-B").value("needLoginTakePrize", ""), "Y");
+                Clock::advance(301);
+                logIn("tulo_second");
+                EXPECT_EQ(shake(takeUp, "PHONE-B").value("failReason", ""), "奖品已过期");
             } },
     };
     for (const auto& row : rows) {

@@ -1,6 +1,7 @@
 // The member's coupons and the ways to get more: the wallet's three lists and their counts, activation by number,
 // code and picture captcha, the goods page's coupon sheet taking a coupon, the coupon collecting activity and the
-// shake game with its draws, take-up and rules. What the user gets during the run is kept in the "coupons" section.
+// shake game with its draws, take-up and rules. Each member's wallet is its own, kept in the "coupons" section; the
+// shake game's draws are each member's (a guest's, its device's) of the day on the app's clock.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
@@ -113,21 +114,23 @@ Json couponDemoExpired()
     return list;
 }
 
-// The coupons the user got during the run; a new account keeps its own apart from the demo members' shared wallet.
-Json& couponDemoAdded(DemoState& state, const std::string& user)
+// The member's own wallet: the coupons it got during the run ("added"), those its orders used ("used", newest first,
+// each as the wallet lists a used one), and whether it holds the store's seeded coupons ("seeded": the demo's members
+// do, a fresh or registered account does not). Made on first use; a guest's is empty and never kept.
+Json& couponDemoWallet(DemoState& state, const std::string& user)
 {
-    auto& section = state.section("coupons");
-    return DemoMember::isNew(state, user) ? section["newAccounts"][user]["added"] : section["added"];
-}
-
-// The coupons orders used during the run, newest first, each as the wallet lists a used one.
-Json& couponDemoUsedInRun(DemoState& state, const std::string& user)
-{
-    auto& section = state.section("coupons");
-    auto& used = DemoMember::isNew(state, user) ? section["newAccounts"][user]["used"] : section["used"];
-    if (!used.is_array())
-        used = Json::array();
-    return used;
+    if (user.empty()) {
+        thread_local Json guest;
+        guest = { { "added", Json::array() }, { "used", Json::array() }, { "seeded", false } };
+        return guest;
+    }
+    auto& wallet = state.section("coupons")["members"][user];
+    if (!wallet.is_object())
+        wallet = { { "seeded", !DemoMember::startsEmpty(state, user) } };
+    for (const char* list : { "added", "used" })
+        if (!wallet[list].is_array())
+            wallet[list] = Json::array();
+    return wallet;
 }
 
 bool couponDemoWasUsed(const Json& used, const Json& coupon)
@@ -136,31 +139,29 @@ bool couponDemoWasUsed(const Json& used, const Json& coupon)
         [&](const Json& entry) { return entry.value("ticketID", "") == coupon.value("ticketID", ""); });
 }
 
-// The coupons the member got during the run come first among the available ones; a new account has only those.
-// A coupon an order used leaves the available list for the used one.
+// The coupons the member got during the run come first among the available ones; a wallet without the seeded coupons
+// has only those. A coupon an order used leaves the available list for the used one.
 Json couponDemoList(DemoState& state, const std::string& user, long status)
 {
-    bool isNew = DemoMember::isNew(state, user);
-    const auto& used = couponDemoUsedInRun(state, user);
+    auto& wallet = couponDemoWallet(state, user);
+    bool isSeeded = wallet.value("seeded", false);
+    const auto& used = wallet["used"];
     if (status == 1) {
         Json list = used;
-        if (!isNew) {
+        if (isSeeded) {
             for (auto& coupon : couponDemoUsed())
                 list.push_back(coupon);
         }
         return list;
     }
     if (status == 2)
-        return isNew ? Json::array() : couponDemoExpired();
+        return isSeeded ? couponDemoExpired() : Json::array();
     Json list = Json::array();
-    auto& added = couponDemoAdded(state, user);
-    if (added.is_array()) {
-        for (auto& coupon : added) {
-            if (!couponDemoWasUsed(used, coupon))
-                list.push_back(coupon);
-        }
+    for (auto& coupon : wallet["added"]) {
+        if (!couponDemoWasUsed(used, coupon))
+            list.push_back(coupon);
     }
-    if (!isNew) {
+    if (isSeeded) {
         for (auto& coupon : couponDemoAvailable()) {
             if (!couponDemoWasUsed(used, coupon))
                 list.push_back(coupon);
@@ -171,9 +172,7 @@ Json couponDemoList(DemoState& state, const std::string& user, long status)
 
 void couponDemoAdd(DemoState& state, const std::string& user, Json coupon)
 {
-    auto& added = couponDemoAdded(state, user);
-    if (!added.is_array())
-        added = Json::array();
+    auto& added = couponDemoWallet(state, user)["added"];
     added.insert(added.begin(), std::move(coupon));
 }
 
@@ -194,11 +193,35 @@ bool couponDemoSigned(const DemoCall& call)
 }
 
 constexpr long couponDemoDrawsPerDay = 3;
+// How long a guest's prize waits for its login ("aviliableTime", in milliseconds on the reply).
+constexpr double couponDemoPrizeSeconds = 300;
 
-long couponDemoDrawsLeft(DemoState& state)
+// The shake game's day on the app's clock: the section keeps only today's draws, so each day starts with three.
+Json& couponDemoShakeDay(DemoState& state)
 {
     auto& shake = state.section("shake");
-    return couponDemoDrawsPerDay - DemoJson::number(shake, "drawn", 0);
+    auto today = DemoClock::text("%Y-%m-%d");
+    if (DemoJson::string(shake, "day") != today)
+        shake = { { "day", today }, { "members", Json::object() }, { "devices", Json::object() } };
+    return shake;
+}
+
+// Today's draws of one who shakes: a member's own, or a guest's on the device it shakes ("imei" of the signed call).
+Json& couponDemoShaker(DemoState& state, const DemoCall& call)
+{
+    auto& day = couponDemoShakeDay(state);
+    auto& shaker
+        = call.user.empty() ? day["devices"][DemoJson::string(call.body(), "imei")] : day["members"][call.user];
+    if (!shaker.is_object())
+        shaker = Json::object();
+    return shaker;
+}
+
+Json couponDemoShakeCoupon() { return couponDemoCoupon("1", "20", "蓝券", "摇摇星所得，全场满199元可用"); }
+
+long couponDemoDrawsLeft(DemoState& state, const DemoCall& call)
+{
+    return couponDemoDrawsPerDay - DemoJson::number(couponDemoShaker(state, call), "drawn", 0);
 }
 
 Json couponDemoCollectingTags()
@@ -239,7 +262,7 @@ void DemoMember::useCoupons(DemoState& state, const std::string& user, const Jso
     if (!ticketIds.is_array())
         return;
     auto unused = couponDemoList(state, user, 0);
-    auto& used = couponDemoUsedInRun(state, user);
+    auto& used = couponDemoWallet(state, user)["used"];
     for (auto& coupon : unused) {
         if (std::find(ticketIds.begin(), ticketIds.end(), coupon["ticketID"]) == ticketIds.end())
             continue;
@@ -247,6 +270,26 @@ void DemoMember::useCoupons(DemoState& state, const std::string& user, const Jso
         coupon["useDate"] = DemoClock::text("%Y-%m-%d %H:%M:%S");
         used.insert(used.begin(), coupon);
     }
+}
+
+constexpr const char* couponDemoSharedLists[] = { "added", "used" };
+
+// A state file of an earlier run kept one list of the coupons got and used for the demo's members ("added", "used"
+// at the top of the section) and the registered accounts' lists under "newAccounts": the shared lists were the demo
+// member's, with the seeded coupons, and each account's its own, without them.
+DEMO_STATE_MEND(coupons)
+{
+    auto found = sections.find("coupons");
+    if (found == sections.end()
+        || !DemoMember::keepAsMembers(found->second, couponDemoSharedLists, [](Json kept, bool isShared) {
+               Json wallet { { "seeded", isShared } };
+               for (const char* list : couponDemoSharedLists)
+                   wallet[list] = kept.is_object() && kept.contains(list) && kept[list].is_array() ? kept[list]
+                                                                                                 : Json::array();
+               return wallet;
+           }))
+        return {};
+    return { "coupons" };
 }
 
 DEMO_STORE_ROUTES(coupons)
@@ -362,25 +405,34 @@ DEMO_STORE_ROUTES(coupons)
         [](const DemoCall& call, DemoState& state) {
             if (!couponDemoSigned(call))
                 return DemoReply::failure("签名错误");
-            return DemoReply::json(
-                { { "isSuccess", "Y" }, { "remainingTimes", std::to_string(couponDemoDrawsLeft(state)) } });
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "remainingTimes", std::to_string(couponDemoDrawsLeft(state, call)) } });
         });
     store.route("POST", "/mobile/promotion/tuloshakeprize/shakePrize.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
             if (!couponDemoSigned(call))
                 return DemoReply::failure("签名错误");
-            auto& shake = state.section("shake");
-            long drawn = DemoJson::number(shake, "drawn", 0);
+            auto& shaker = couponDemoShaker(state, call);
+            long drawn = DemoJson::number(shaker, "drawn", 0);
             if (drawn >= couponDemoDrawsPerDay)
                 return DemoReply::json({ { "isSuccess", "Y" }, { "remainingTimes", "0" }, { "priceReturnCode", "0" },
                     { "returnMessage", "今天的摇奖机会已用完" } });
-            shake["drawn"] = drawn + 1;
+            shaker["drawn"] = drawn + 1;
             auto left = std::to_string(couponDemoDrawsPerDay - drawn - 1);
-            if (drawn == 0) {
-                bool isGuest = call.user.empty();
+            // The day's first draw wins the coupon: a member's goes to its wallet at once (one a day), a guest's
+            // waits on its device for a login to take it up.
+            bool isGuest = call.user.empty();
+            if (drawn == 0 && (isGuest || !shaker.value("isTakenUp", false))) {
+                if (isGuest) {
+                    shaker["prize"] = { { "wonAt", DemoClock::now() } };
+                } else {
+                    shaker["isTakenUp"] = true;
+                    couponDemoAdd(state, call.user, couponDemoShakeCoupon());
+                }
                 return DemoReply::json({ { "isSuccess", "Y" }, { "remainingTimes", left }, { "priceReturnCode", "3" },
                     { "amount", "20" }, { "prizeDesc", "全场满199元可用" },
-                    { "needLoginTakePrize", isGuest ? "Y" : "N" }, { "aviliableTime", "300000" } });
+                    { "needLoginTakePrize", isGuest ? "Y" : "N" },
+                    { "aviliableTime", std::to_string(static_cast<long>(couponDemoPrizeSeconds * 1000)) } });
             }
             if (drawn == 1)
                 return DemoReply::json({ { "isSuccess", "Y" }, { "remainingTimes", left }, { "priceReturnCode", 6 },
@@ -391,15 +443,26 @@ DEMO_STORE_ROUTES(coupons)
             return DemoReply::json({ { "isSuccess", "Y" }, { "remainingTimes", left }, { "priceReturnCode", "0" },
                 { "returnMessage", "很遗憾，这次没有摇到礼物" } });
         });
+    // A guest's prize, taken up by the member who logs in on its device: once, within its time, one a member a day.
     store.route("POST", "/mobile/promotion/tuloshakeprize/takeUpshakePrize.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             if (!couponDemoSigned(call))
                 return DemoReply::failure("签名错误");
-            auto& shake = state.section("shake");
-            if (shake.value("isTakenUp", false))
+            auto& day = couponDemoShakeDay(state);
+            auto& mine = couponDemoShaker(state, call);
+            if (mine.value("isTakenUp", false))
                 return DemoReply::failure("奖品已领取");
-            shake["isTakenUp"] = true;
-            couponDemoAdd(state, call.user, couponDemoCoupon("1", "20", "蓝券", "摇摇星所得，全场满199元可用"));
+            auto& device = day["devices"][DemoJson::string(call.body(), "imei")];
+            if (!device.is_object() || !device.contains("prize"))
+                return DemoReply::failure("没有可领取的奖品");
+            auto& prize = device["prize"];
+            if (prize.contains("takenBy"))
+                return DemoReply::failure("奖品已领取");
+            if (DemoClock::now() - prize.value("wonAt", 0.0) > couponDemoPrizeSeconds)
+                return DemoReply::failure("奖品已过期");
+            prize["takenBy"] = call.user;
+            mine["isTakenUp"] = true;
+            couponDemoAdd(state, call.user, couponDemoShakeCoupon());
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
     store.route("POST", "/mobile/promotion/tuloshakeprize/globalShakePrizeRules.jsp", DemoStore::Access::Anyone,

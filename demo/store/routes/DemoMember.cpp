@@ -1,7 +1,7 @@
 // The member's figures: one funds record per account, which the account tab, the fill orders, the balance and points
-// pages and the payments all read. The demo's members share the record of demo/data/account/funds.json (kept in
-// state.section("funds") as before); an account registered during the run has a record of its own that starts at
-// nothing.
+// pages and the payments all read. Each member's record is its own, kept in state.section("funds")["members"]: the
+// demo member's starts from demo/data/account/funds.json (as does any other member with a history of its own in the
+// store), a member the accounts file marks fresh and an account registered during the run start at nothing.
 
 #include "demo/store/routes/DemoMember.h"
 
@@ -31,6 +31,27 @@ Decimal demoMemberDecimal(const Json& value, const char* key)
     return amount.isNaN() ? Decimal::zero() : amount;
 }
 
+// The record a member without funds starts with; the blue coupons are the points activity's, which it may exchange.
+Json demoMemberEmptyFunds()
+{
+    return { { "balance", "0.00" }, { "balanceAuthorized", "0.00" }, { "balanceRecords", Json::array() },
+        { "withdrawals", Json::array() }, { "storePoints", "0" }, { "bluePoints", "0" }, { "shanxing", "0" },
+        { "blueCoupons", DemoJson::dataFile("/account/funds.json").value("blueCoupons", Json::array()) } };
+}
+
+}
+
+// A state file of an earlier run kept one funds record for the demo's members, at the top of the section, and the
+// registered accounts' records under "newAccounts": the shared record was the demo member's, and each account's its
+// own.
+DEMO_STATE_MEND(funds)
+{
+    auto found = sections.find("funds");
+    if (found == sections.end() || !DemoMember::keepAsMembers(found->second, demoMemberKeys, [](Json kept, bool) {
+            return kept;
+        }))
+        return {};
+    return { "funds" };
 }
 
 namespace DemoMember {
@@ -59,26 +80,70 @@ bool isNew(DemoState& state, const std::string& user)
     return accounts.is_object() && accounts.contains(user);
 }
 
-Json& funds(DemoState& state, const std::string& user)
+bool startsEmpty(DemoState& state, const std::string& user)
 {
-    if (isNew(state, user)) {
-        auto& record = state.section("funds")["newAccounts"][user];
-        if (!record.is_object())
-            record = Json { { "balance", "0.00" }, { "balanceAuthorized", "0.00" }, { "balanceRecords", Json::array() },
-                { "withdrawals", Json::array() }, { "storePoints", "0" }, { "bluePoints", "0" }, { "shanxing", "0" },
-                { "blueCoupons", DemoJson::dataFile("/account/funds.json").value("blueCoupons", Json::array()) } };
-        return record;
+    if (user.empty() || isNew(state, user))
+        return true;
+    for (const auto& account : DemoJson::dataFile("/account/demoAccount.json").value("accounts", Json::array()))
+        if (DemoJson::string(account, "loginName") == user)
+            return account.value("fresh", false);
+    return false;
+}
+
+bool keepAsMembers(Json& section, std::span<const char* const> sharedKeys, Json (*own)(Json kept, bool isShared))
+{
+    if (!section.is_object())
+        return false;
+    bool isMended = false;
+    auto keep = [&](const std::string& user, Json kept, bool isShared) {
+        auto& members = section["members"];
+        if (!members.is_object())
+            members = Json::object();
+        if (auto& mine = members[user]; !mine.is_object())
+            mine = own(std::move(kept), isShared);
+    };
+    if (auto accounts = section.find("newAccounts"); accounts != section.end()) {
+        if (accounts->is_object())
+            for (auto& [user, record] : accounts->items())
+                keep(user, record, false);
+        section.erase("newAccounts");
+        isMended = true;
     }
-    auto& record = state.section("funds");
-    if (!record.contains("balance") || !record.contains("shanxing")) {
-        // The file is written as of the day after its newest record: its records are placed on the app's clock when
-        // the member's record is first made, and age from then like the run's own.
-        auto data = DemoClock::placed(DemoJson::dataFile("/account/funds.json"), "2026-12-13");
-        for (const auto* key : demoMemberKeys) {
-            if (!record.contains(key))
-                record[key] = data.value(key, Json());
+    Json shared = Json::object();
+    for (const auto* key : sharedKeys) {
+        if (auto kept = section.find(key); kept != section.end()) {
+            shared[key] = *kept;
+            section.erase(key);
         }
     }
+    if (!shared.empty()) {
+        keep(seedOwner, std::move(shared), true);
+        isMended = true;
+    }
+    return isMended;
+}
+
+Json& funds(DemoState& state, const std::string& user)
+{
+    // A guest holds nothing, and nothing it is shown is kept.
+    if (user.empty()) {
+        thread_local Json guest;
+        guest = demoMemberEmptyFunds();
+        return guest;
+    }
+    auto& record = state.section("funds")["members"][user];
+    if (record.is_object())
+        return record;
+    if (startsEmpty(state, user)) {
+        record = demoMemberEmptyFunds();
+        return record;
+    }
+    // The file is written as of the day after its newest record: its records are placed on the app's clock when
+    // the member's record is first made, and age from then like the run's own.
+    auto data = DemoClock::placed(DemoJson::dataFile("/account/funds.json"), "2026-12-13");
+    record = Json::object();
+    for (const auto* key : demoMemberKeys)
+        record[key] = data.value(key, Json());
     return record;
 }
 

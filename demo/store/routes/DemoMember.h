@@ -4,14 +4,15 @@
 #include "platform/core/Json.h"
 
 #include <optional>
+#include <span>
 #include <string>
 
 class DemoState;
 
-// The member's own figures, one record read by every page that shows them: the account tab, the fill orders, the
-// balance and points pages and the payments that spend them. The demo's members start from
-// demo/data/account/funds.json; an account registered during the run starts with nothing (no balance, points,
-// coupons, addresses or orders of anyone else).
+// The member's own figures, one record for each member read by every page that shows them: the account tab, the fill
+// orders, the balance and points pages and the payments that spend them; one member's spending never moves another's.
+// The demo member starts from demo/data/account/funds.json; a member the accounts file marks fresh ("fresh": true) and
+// an account registered during the run start with nothing (no balance, points or coupons of anyone else).
 namespace DemoMember {
 
 // The demo's own member, whose history the store's seeded records are. A state file of an earlier run kept some
@@ -24,11 +25,22 @@ constexpr const char* seedOwner = "tulo_demo";
 // that member's. A guest keeps no list: the member is never empty.
 Json& ownList(Json& section, const char* key, const std::string& member, const std::string& seedKey = seedOwner);
 
+// A section of an earlier run's state file that kept one record for the demo's members (the `sharedKeys` at its top)
+// and the registered accounts' records under "newAccounts": each becomes its member's own under "members" (the shared
+// one the demo member's), made by `own` from the kept record and whether it was the shared one; a member's record
+// already there stays. Whether the section changed.
+bool keepAsMembers(Json& section, std::span<const char* const> sharedKeys, Json (*own)(Json kept, bool isShared));
+
 // Whether the user's account was made during the run (a phone registration).
 bool isNew(DemoState& state, const std::string& user);
 
+// Whether the user's funds and coupons start empty: an account registered during the run, a seeded account marked
+// fresh (tulo_fresh), or a guest. Any other member starts with the demo member's figures, as with its seeded orders.
+bool startsEmpty(DemoState& state, const std::string& user);
+
 // The user's funds record ("balance", "balanceAuthorized", "balanceRecords", "withdrawals", "storePoints",
-// "bluePoints", "shanxing", "blueCoupons"), made on first use.
+// "bluePoints", "shanxing", "blueCoupons"), made on first use and kept as the member's alone. A guest's is empty and
+// never kept.
 Json& funds(DemoState& state, const std::string& user);
 
 Decimal balance(DemoState& state, const std::string& user);

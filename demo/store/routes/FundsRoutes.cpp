@@ -170,9 +170,10 @@ DEMO_STORE_ROUTES(funds)
     store.route("POST", "/mobile/profile/account/saveEncashInfo.jsp", Access::LoggedIn, fundsDemoWithdraw);
     store.route(
         "POST", "/mobile/profile/point/pointDetail.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
-            // A new account has earned nothing yet.
-            auto count
-                = DemoMember::isNew(state, call.user) ? 0 : DemoJson::number(fundsDemoData(), "pointRecordCount", 0);
+            // A member that starts empty has earned nothing yet.
+            auto count = DemoMember::startsEmpty(state, call.user)
+                ? 0
+                : DemoJson::number(fundsDemoData(), "pointRecordCount", 0);
             auto page = std::max<long long>(1, DemoJson::number(call.body(), "currentPage", 1));
             Json rows = Json::array();
             for (auto number = (page - 1) * fundsDemoPointsPageSize;

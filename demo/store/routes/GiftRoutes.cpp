@@ -5,11 +5,12 @@
 // (11 seeds, mystery gifts opened and not, with and without buttons) and the detail of a sent order (four steps, two
 // reached; before the split with pay, cancel and the time left to pay; after it three parcels, the last unclaimed).
 // An unpaid gift has one deadline, its creation plus the store's pay window, which the list's countdown, the
-// detail's and the cashier's all read.
+// detail's and the cashier's all read. An account registered during the run has no seeded gifts, sent or received.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoGifts.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
@@ -95,9 +96,12 @@ Json giftSent(const std::string& orderId, const std::string& giftType, const std
                                   : "直接送" } };
 }
 
-// The seeds as of the moment the member first looked at them (seconds since 1970).
-Json giftSentSeeds(long long seededAt)
+// The seeds as of the moment the member first looked at them (seconds since 1970); an account registered during the
+// run sent none.
+Json giftSentSeeds(const DemoCall& call, DemoState& state, long long seededAt)
 {
+    if (DemoMember::isNew(state, call.user))
+        return Json::array();
     Json seeds = Json::array();
     auto earphones = [](const char* quantity) {
         return Json::array({ giftProduct("1002001", "P1002", "降噪蓝牙耳机", "499.00", quantity) });
@@ -134,7 +138,7 @@ Json giftSentOrders(const DemoCall& call, DemoState& state)
     // The seeds' deadlines run from the member's first look, as an order's from its creation.
     if (!user.contains("seededAt"))
         user["seededAt"] = static_cast<long long>(std::floor(DemoClock::now()));
-    for (auto& seed : giftSentSeeds(DemoJson::integer(user, "seededAt", 0LL)))
+    for (auto& seed : giftSentSeeds(call, state, DemoJson::integer(user, "seededAt", 0LL)))
         all.push_back(seed);
     for (auto& order : all) {
         auto orderId = DemoJson::string(order, "orderId");
@@ -170,7 +174,7 @@ void giftSeedsAtCashier(const DemoCall& call, DemoState& state)
     user["seedsAtCashier"] = true;
     DemoOrderList::orders(call, state);
     auto& waiting = state.section("orders")[call.user];
-    for (const auto& seed : giftSentSeeds(DemoJson::integer(user, "seededAt", 0LL))) {
+    for (const auto& seed : giftSentSeeds(call, state, DemoJson::integer(user, "seededAt", 0LL))) {
         if (DemoJson::integer(seed, "deadline", 0LL) <= 0)
             continue;
         auto order = giftCashierOrder(seed);
@@ -201,8 +205,11 @@ Json giftReceived(int number, const std::string& giftType, const std::string& st
         { "giftType", giftType }, { "giftTypeDes", "" }, { "mysteriousGiftDes", mystery } };
 }
 
+// The received seeds; an account registered during the run received none.
 Json giftReceivedOrders(const DemoCall& call, DemoState& state)
 {
+    if (DemoMember::isNew(state, call.user))
+        return Json::array();
     Json all = Json::array({ giftReceived(1, "2", "待收货", true, true, "一份神秘的礼物，收到才知道是什么"),
         giftReceived(2, "2", "已完成", false, false, "一份神秘的礼物"), giftReceived(3, "3", "待收货", true, true, ""),
         giftReceived(4, "1", "待收货", false, true, ""), giftReceived(5, "2", "待收货", false, false, ""),

@@ -152,8 +152,8 @@ DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)
 }
 
 // The logged-in user's profile, or one part of it. Its figures are the member's own records: the funds record's
-// balance and points, the coupon list's count and the order list's counts; an account registered during the run
-// starts at nothing and as an ordinary member.
+// balance and points, the coupon list's count and the order list's counts; an account registered during the run or
+// marked fresh starts at nothing and as an ordinary member.
 DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* part)
 {
     auto data = loginDemoData();
@@ -175,10 +175,10 @@ DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* p
         reply["couponNum"] = std::to_string(DemoMember::couponCount(state, call.user));
         reply.update(DemoOrderList::counts(call, state));
         reply["waitEvaluateGoodsNum"] = std::to_string(DemoAppraise::waitingCount(call, state));
-        if (isNew) {
+        if (DemoMember::startsEmpty(state, call.user))
             reply["expiringCouponNum"] = "0";
+        if (isNew)
             reply["waitReadMessageNum"] = "0";
-        }
     }
     if (part && std::string(part) == "profileA") {
         auto& funds = DemoMember::funds(state, call.user);
@@ -186,7 +186,7 @@ DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* p
         reply["shanxingAmount"] = std::to_string(DemoMember::shanxing(state, call.user));
         reply["points"] = DemoJson::text(funds, "bluePoints");
         reply["storePoints"] = DemoJson::text(funds, "storePoints");
-        if (isNew) {
+        if (DemoMember::startsEmpty(state, call.user)) {
             reply["gradeName"] = "普通会员";
             reply["nextGradeName"] = "金卡会员";
             reply["upgradeAmount"] = "2000.00";
