@@ -720,6 +720,10 @@ void HTTPTransferEngine::Impl::configure(Active& active)
 
     curl().easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl().easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    // The key exchange's groups in the order a phone's TLS stack offers them, the fast ones first: a machine's
+    // default order can put P-384 first, whose key share costs twenty times an X25519 one on every new connection.
+    // Every group stays offered, so no server is refused.
+    curl().easySetopt(easy, CURLOPT_SSL_EC_CURVES, "X25519:P-256:P-384:P-521");
     // The authorities come from one file (the system's, or the one set), never from a folder: curl keeps a file's
     // authorities parsed from one connection to the next, and with a folder or a text it parses the whole file again
     // for every connection, which costs more than the rest of a short exchange.
