@@ -1,5 +1,5 @@
 // The demo store's delivery and payment of the subsidy checkout: the delivery groups (the platform's express and
-// pick-up with twelve stores, a shop at 12.50), the delivery times with their dates and slots, the payment methods
+// pick-up with twelve stores), the delivery times with their dates and slots, the payment methods
 // with their kinds, accounts and instalment banks, the instalment fees of the amount to pay, and the saves (the
 // shared save calls without a business type) that the next reply and the checkout detail show.
 
@@ -91,14 +91,9 @@ Json subsidyShippingInfo(const Json& checkout)
                               { "shippingFreight", "0" }, { "selected", "Y" } },
                 { { "shippingMethod", "Tulo Picking Up" }, { "shippingMethodName", "门店自提" },
                     { "shippingFreight", "0" }, { "selected", "N" }, { "tuloStoreList", subsidyStores() } } }) } };
-    Json shop { { "shippingGroupId", "JG2" }, { "isTulo", "N" }, { "shopName", "示例电器专营店" }, { "goodsCount", 1 },
-        { "shopGoodsList",
-            Json::array({ { { "skuID", "JN2001" }, { "skuName", "空调安装支架" },
-                { "skuThumbImgUrl", "https://m.tulo.example/pictures/product/P1012.png" } } }) },
-        { "shippingMethodArray",
-            Json::array({ { { "shippingMethod", "SHOP_EXPRESS" }, { "shippingMethodName", "商家快递" },
-                { "shippingFreight", "12.50" }, { "selected", "Y" } } }) } };
-    Json groups = Json::array({ own, shop });
+    // The subsidy purchase is one goods of the store's own: one group, delivered or picked up, and no shop's
+    // group of goods the order does not hold.
+    Json groups = Json::array({ own });
     Json ordinary
         = Json::array({ subsidyOption("WORKDAY", "工作日送货", true), subsidyOption("SLOT", "指定时间", false) });
     ordinary[1]["fixDeliveryOptions"] = subsidyDates(false);

@@ -35,29 +35,29 @@ TEST_F(SubsidyDemoStoreTest, TheDeliverySaveWithoutABusinessTypeFeedsTheSubsidyC
 {
     auto info = call("/order/checkoutV2/allowance/shippingMethodInfo.jsp", Json::object());
     auto& groups = info["shopCartDeliverInfoList"];
-    ASSERT_EQ(groups.size(), 2u);
+    // The purchase's one goods is the store's own: one group, holding it.
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0]["shopGoodsList"].size(), 1u);
     EXPECT_EQ(groups[0]["shippingMethodArray"][1]["tuloStoreList"].size(), 12u);
-    EXPECT_EQ(groups[1]["shippingMethodArray"][0]["shippingFreight"], "12.50");
     for (auto& slot : info["g3ppDeliverTimeOptions"][1]["fixDeliveryOptions"][1]["slots"])
         EXPECT_EQ(slot["available"], "N");
 
     Json save { { "shippingGroups",
         Json::array({ { { "shippingGroupId", "JG1" }, { "shippingMethod", "Tulo Picking Up" }, { "tuloStore", "JN03" },
-                          { "callconfirm", "Y" }, { "comments", "放门口" } },
-            { { "shippingGroupId", "JG2" }, { "shippingMethod", "SHOP_EXPRESS" } } }) } };
+                          { "callconfirm", "Y" }, { "comments", "放门口" } } }) } };
     EXPECT_EQ(call("/order/checkout/saveShippingmethod.jsp", save)["isSuccess"], "Y");
     info = call("/order/checkoutV2/allowance/shippingMethodInfo.jsp", Json::object());
     EXPECT_EQ(info["shopCartDeliverInfoList"][0]["shippingMethodArray"][1]["selected"], "Y");
     EXPECT_EQ(info["shopCartDeliverInfoList"][0]["shippingMethodArray"][1]["tuloStoreList"][2]["selected"], "Y");
     EXPECT_EQ(info["isConfirm"][0]["selected"], "Y");
     EXPECT_EQ(info["comments"], "放门口");
-    EXPECT_EQ(detail()["shippingMethod"], "门店自提 / 商家快递");
+    EXPECT_EQ(detail()["shippingMethod"], "门店自提");
 
     // With a business type the call is the ordinary checkout's: the subsidy choice stays.
     save["businessType"] = 1;
     save["shippingGroups"][0]["shippingMethod"] = "Tulo Express";
     call("/order/checkout/saveShippingmethod.jsp", save);
-    EXPECT_EQ(detail()["shippingMethod"], "门店自提 / 商家快递");
+    EXPECT_EQ(detail()["shippingMethod"], "门店自提");
 }
 
 TEST_F(SubsidyDemoStoreTest, ThePaymentSaveAndTheFeesFollowTheAmountToPay)
