@@ -65,7 +65,12 @@ void PullRefreshView::setUperleaseKeyWord(const std::string& text) { strUPRELEAS
 
 void PullRefreshView::setUploadingKeyWord(const std::string& text) { strUPLOADING_ = text; }
 
-void PullRefreshView::setUploadNoMoreKeyWord(const std::string& text) { strUPLOADNOMORE_ = text; }
+void PullRefreshView::setUploadNoMoreKeyWord(const std::string& text)
+{
+    strUPLOADNOMORE_ = text;
+    if (titleLabel && !_hasMore && !_isLoading && (_pullType == pullUp || _pullType == pullFromRight))
+        showTitle(strUPLOADNOMORE_, false);
+}
 
 void PullRefreshView::setUploadFailKeyWord(const std::string& text) { strUPLOADFAIL_ = text; }
 
@@ -117,7 +122,20 @@ void PullRefreshView::stopObserving()
     scrollView->removeObserver(this, "contentSize");
 }
 
-void PullRefreshView::setHasMore(bool hasMore) { _hasMore = hasMore; }
+// With nothing more to load the footer says so wherever it shows, also before the next pull.
+void PullRefreshView::setHasMore(bool hasMore)
+{
+    _hasMore = hasMore;
+    if (titleLabel && !_isLoading && (_pullType == pullUp || _pullType == pullFromRight))
+        showTitle(idleFooterText(), false);
+}
+
+const std::string& PullRefreshView::idleFooterText() const
+{
+    if (!_hasMore)
+        return strUPLOADNOMORE_;
+    return _enumReqResault == 1 ? strUPLOADFAIL_ : strPULLUP_;
+}
 
 void PullRefreshView::setLoadMoreTextColor(const Ref<UIColor>& color)
 {
@@ -446,12 +464,12 @@ void PullRefreshView::changeOffset(CGPoint newOffset, CGPoint oldOffset)
         // Without a delegate nobody would end the load, so the footer stays idle.
         auto delegate = this->delegate.lock();
         if (!delegate || !_hasMore) {
-            showTitle(_enumReqResault == 1 ? strUPLOADFAIL_ : strPULLUP_, false);
+            showTitle(idleFooterText(), false);
             return;
         }
         startFooterLoad(*delegate);
     } else if (!getCanRequest(newOffset, oldOffset, heldPastThreshold)) {
-        showTitle(_enumReqResault == 1 ? strUPLOADFAIL_ : strPULLUP_, false);
+        showTitle(idleFooterText(), false);
         if (tracking && titleLabel)
             titleLabel->setHidden(false);
     } else {

@@ -101,6 +101,8 @@ private:
 
     void setTitleLabelFrame(bool withSpinner);
     void showTitle(const std::string& text, bool withSpinner);
+    // The footer's text while nothing loads: no more data, the last load's failure, or the pull-up prompt.
+    const std::string& idleFooterText() const;
     void setFrameForSelf();
     void setContentOffset();
     void setContentInsetisLoading(bool loading);

@@ -155,6 +155,22 @@ TEST_F(PullRefreshViewTest, NoMoreDataNeverAsksAgain)
     EXPECT_EQ(delegate->log.size(), 1u);
 }
 
+// A list whose one page brought everything says so at once, under its own words, also while a finger drags it short
+// of loading; more to load brings the prompt back.
+TEST_F(PullRefreshViewTest, NoMoreDataIsToldBeforeAnyPull)
+{
+    list->setContentSize(CGSizeMake(320, 200));
+    footer->setHasMore(false);
+    EXPECT_EQ(footerText(), "没有更多了");
+    footer->setUploadNoMoreKeyWord("没有更多店铺了");
+    EXPECT_EQ(footerText(), "没有更多店铺了");
+    pull(-30);
+    EXPECT_EQ(footerText(), "没有更多店铺了");
+    EXPECT_TRUE(delegate->log.empty());
+    footer->setHasMore(true);
+    EXPECT_EQ(footerText(), "上拉马上加载");
+}
+
 TEST_F(PullRefreshViewTest, FailedLoadRetriesOnlyFromTheFailureText)
 {
     list->setContentSize(CGSizeMake(320, 200));
