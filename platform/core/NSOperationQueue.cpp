@@ -1,5 +1,6 @@
 #include "platform/core/NSOperationQueue.h"
 
+#include "platform/core/InstructionCollection.h"
 #include "platform/core/Registration.h"
 
 #include <algorithm>
@@ -41,6 +42,7 @@ void operationQueueRun(const std::shared_ptr<NSOperationQueue::State>& state, co
 {
     ++operationsRunningEverywhere;
     std::thread([state, operation] {
+        InstructionCollection::Job counted;
         operation->_isExecuting = true;
         if (!operation->isCancelled())
             operation->main();
