@@ -42,11 +42,13 @@ void operationQueueRun(const std::shared_ptr<NSOperationQueue::State>& state, co
 {
     ++operationsRunningEverywhere;
     std::thread([state, operation] {
-        InstructionCollection::Job counted;
-        operation->_isExecuting = true;
-        if (!operation->isCancelled())
-            operation->main();
-        operation->_isExecuting = false;
+        {
+            InstructionCollection::Job counted;
+            operation->_isExecuting = true;
+            if (!operation->isCancelled())
+                operation->main();
+            operation->_isExecuting = false;
+        }
         operation->_isFinished = true;
         std::vector<Ref<NSOperation>> next;
         {
