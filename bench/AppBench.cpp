@@ -123,45 +123,47 @@ void measureStoreAnswers()
     HTTPTransferEngine::shared().setLocalResponder([answer](const HTTPTransfer& transfer) {
         if (!isTiming.load())
             return answer(transfer);
-        TULO_BENCH_TOGGLE_COLLECT();
+        // On whichever thread asks: the main thread or a worker in its job, both collecting.
+        bool wasCollecting = InstructionCollection::setThreadCollecting(false);
         isStoreAnswering = true;
         auto start = threadCpuNanoseconds();
         auto result = answer(transfer);
         storeNanoseconds.fetch_add(threadCpuNanoseconds() - start);
         isStoreAnswering = false;
-        TULO_BENCH_TOGGLE_COLLECT();
+        InstructionCollection::setThreadCollecting(wasCollecting);
         return result;
     });
 }
 
 // The timed parts of a benchmark's iterations, the only ones callgrind collects when it runs the program with
-// --collect-atstart=no: instruction counts hold where CPU times on a shared machine do not. Made before the loop,
-// it pauses and resumes the timer and the collection together.
+// --collect-atstart=no, on the main thread and in the jobs the app's other threads run meanwhile: instruction counts
+// hold where CPU times on a shared machine do not. Made before the loop, it pauses and resumes the timer and the
+// collection together.
 class TimedParts {
 public:
     explicit TimedParts(benchmark::State& state)
         : _state(state)
     {
-        TULO_BENCH_TOGGLE_COLLECT();
+        InstructionCollection::setTimedPart(true);
         isTiming = true;
     }
     ~TimedParts()
     {
         if (!_isPaused) {
             isTiming = false;
-            TULO_BENCH_TOGGLE_COLLECT();
+            InstructionCollection::setTimedPart(false);
         }
     }
     void pause()
     {
         _state.PauseTiming();
         isTiming = false;
-        TULO_BENCH_TOGGLE_COLLECT();
+        InstructionCollection::setTimedPart(false);
         _isPaused = true;
     }
     void resume()
     {
-        TULO_BENCH_TOGGLE_COLLECT();
+        InstructionCollection::setTimedPart(true);
         isTiming = true;
         _isPaused = false;
         _state.ResumeTiming();

@@ -295,13 +295,13 @@ Json productReply()
 // the two instruction counts give the ratio a busy machine does not blur.
 template <class Map> void timeMapping(benchmark::State& state, const char* name, Map map)
 {
-    TULO_BENCH_TOGGLE_COLLECT();
+    InstructionCollection::setTimedPart(true);
     for (auto _ : state) {
         auto model = std::make_shared<BenchProductReply>();
         map(*model);
         benchmark::DoNotOptimize(model.get());
     }
-    TULO_BENCH_TOGGLE_COLLECT();
+    InstructionCollection::setTimedPart(false);
     auto part = "bench " + std::string(name) + " " + std::to_string(state.iterations());
     TULO_BENCH_DUMP_INSTRUCTIONS(part.c_str());
     (void)part;

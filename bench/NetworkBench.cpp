@@ -107,7 +107,7 @@ void BuildAndSign(benchmark::State& state)
     request->url = env.server.url();
     // Under callgrind run with --collect-atstart=no, only the loop is collected, as a part named
     // "bench BuildAndSign ITERATIONS".
-    TULO_BENCH_TOGGLE_COLLECT();
+    InstructionCollection::setTimedPart(true);
     for (auto _ : state) {
         auto wire = HTTPRequest::requestWithURL(request->url);
         request->addRequestHeader(*wire);
@@ -121,7 +121,7 @@ void BuildAndSign(benchmark::State& state)
         wire->buildRequestHeaders();
         benchmark::DoNotOptimize(wire->postBody());
     }
-    TULO_BENCH_TOGGLE_COLLECT();
+    InstructionCollection::setTimedPart(false);
     auto part = "bench BuildAndSign " + std::to_string(state.iterations());
     TULO_BENCH_DUMP_INSTRUCTIONS(part.c_str());
     (void)part;

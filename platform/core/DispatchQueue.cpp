@@ -3,6 +3,7 @@
 #include "platform/core/Check.h"
 #include "platform/core/Clock.h"
 #include "platform/core/HeapTrim.h"
+#include "platform/core/InstructionCollection.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/SpinWait.h"
 
@@ -136,9 +137,12 @@ private:
             state->jobs.pop_front();
             state->jobCount.store(state->jobs.size(), std::memory_order_release);
             lock.unlock();
-            job();
-            // Released before taking the lock again: the captures' destructors may post more work.
-            job = nullptr;
+            {
+                InstructionCollection::Job counted;
+                job();
+                // Released before taking the lock again: the captures' destructors may post more work.
+                job = nullptr;
+            }
             lock.lock();
         }
         --state->runningThreads;
@@ -294,8 +298,12 @@ void DispatchQueue::drainSerialQueue()
             block = std::move(_serialBlocks.front());
             _serialBlocks.pop_front();
         }
-        if (block)
+        // Each block is a job of its own: a drain that goes on across the start or end of a timed part counts
+        // only the blocks that the timed part posted.
+        if (block) {
+            InstructionCollection::Job counted;
             block();
+        }
     }
     currentSerialQueue = outerQueue;
 }

@@ -1,5 +1,6 @@
 #include "platform/core/NSOperationQueue.h"
 
+#include "platform/core/InstructionCollection.h"
 #include "platform/core/Registration.h"
 
 #include <algorithm>
@@ -41,10 +42,13 @@ void operationQueueRun(const std::shared_ptr<NSOperationQueue::State>& state, co
 {
     ++operationsRunningEverywhere;
     std::thread([state, operation] {
-        operation->_isExecuting = true;
-        if (!operation->isCancelled())
-            operation->main();
-        operation->_isExecuting = false;
+        {
+            InstructionCollection::Job counted;
+            operation->_isExecuting = true;
+            if (!operation->isCancelled())
+                operation->main();
+            operation->_isExecuting = false;
+        }
         operation->_isFinished = true;
         std::vector<Ref<NSOperation>> next;
         {

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/HeapTrim.h"
+#include "platform/core/InstructionCollection.h"
 #include "platform/core/Log.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/NSRunLoop.h"
@@ -520,6 +521,10 @@ void HTTPTransferEngine::Impl::run()
             newStarts.swap(starts);
             newCancels.swap(cancels);
         }
+        // A turn with transfers to move is a job of the app's; an idle wake-up, paced by real time, is not.
+        std::optional<InstructionCollection::Job> counted;
+        if (!newStarts.empty() || !newCancels.empty() || !actives.empty())
+            counted.emplace();
         for (auto& command : newStarts)
             begin(std::move(command));
         for (auto id : newCancels) {
@@ -570,6 +575,7 @@ void HTTPTransferEngine::Impl::run()
         }
         if (releaseLateHeads())
             waitMilliseconds = std::min(waitMilliseconds, static_cast<long>(heldHeadTime.count()));
+        counted.reset();
         if (actives.empty())
             HeapTrim::releaseThreadFreePagesWhenIdle();
         curl().multiPoll(multi, nullptr, 0, static_cast<int>(waitMilliseconds), nullptr);

@@ -3,6 +3,7 @@
 #include "platform/core/NSFileManager.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/Sandbox.h"
+#include "tests/platform/core/CollectionToggles.h"
 #include "tests/platform/net/LoopbackTest.h"
 
 #include <nlohmann/json.hpp>
@@ -65,6 +66,22 @@ public:
 }
 
 class HTTPTransferEngineTest : public LoopbackTest { };
+
+TEST_F(HTTPTransferEngineTest, ItsThreadCollectsTheTurnsThatMoveATimedTransfer)
+{
+    backEnd.route("GET", "/a", FakeReply { .body = "{}" });
+    transferToEnd(get(url("/a")));
+    CollectionToggles toggles;
+    auto mainThread = std::this_thread::get_id();
+    EXPECT_TRUE(toggles.otherThreads(mainThread).empty());
+    InstructionCollection::setTimedPart(true);
+    EXPECT_EQ(transferToEnd(get(url("/a"))).response.statusCode, 200);
+    InstructionCollection::setTimedPart(false);
+    // The network thread followed the timed part (the back end's threads run no job of the app's, so never do).
+    EXPECT_FALSE(toggles.otherThreads(mainThread).empty());
+    // Its last turn ends soon after the completion was posted; idle, it collects no more.
+    EXPECT_TRUE(TestSupport::runUntil([&] { return toggles.areAllOff(); }));
+}
 
 TEST_F(HTTPTransferEngineTest, TrustsOnlyTheAuthorityItWasGivenForTheRightHost)
 {
