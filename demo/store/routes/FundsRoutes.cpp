@@ -11,6 +11,7 @@
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBMoneyCompute.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/NSFileManager.h"
 
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -92,24 +94,40 @@ DemoReply fundsDemoWithdraw(const DemoCall& call, DemoState& state)
     return fundsDemoSuccess();
 }
 
+// The store points' exchange for red coupons: each amount sent is one coupon of the page's list, worth as many yuan as
+// it costs points; the coupons join the member's wallet, the points leave with a record in the points detail.
 DemoReply fundsDemoStoreExchange(const DemoCall& call, DemoState& state)
 {
-    auto& funds = DemoMember::funds(state, call.user);
+    auto offered = fundsDemoData().value("storeCoupons", Json::array());
+    std::vector<const Json*> picked;
     long long total = 0;
     auto amounts = DemoJson::text(call.body(), "amount");
     size_t start = 0;
     while (start <= amounts.size()) {
         auto end = amounts.find(',', start);
         auto part = amounts.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        auto coupon = std::find_if(offered.begin(), offered.end(), [&](const Json& each) {
+            return DemoJson::string(each, "ticketAmount") == part && DemoJson::string(each, "isAllowedSelect") != "N";
+        });
+        if (part.empty() || coupon == offered.end())
+            return DemoReply::failure("该红券不可兑换");
+        picked.push_back(&*coupon);
         total += std::atoll(part.c_str());
         if (end == std::string::npos)
             break;
         start = end + 1;
     }
+    auto& funds = DemoMember::funds(state, call.user);
     auto points = DemoJson::number(funds, "storePoints", 0);
     if (total <= 0 || total > points)
         return DemoReply::failure("门店积分不足");
     funds["storePoints"] = std::to_string(points - total);
+    for (const auto* coupon : picked) {
+        DemoMember::addRedCoupon(state, call.user, DemoJson::string(*coupon, "ticketAmount"),
+            DemoJson::string(*coupon, "desc"), "门店积分兑换");
+        DemoMember::addPointRecord(
+            state, call.user, "积分兑换红券", -std::atoll(DemoJson::string(*coupon, "ticketAmount").c_str()), Clock::now());
+    }
     return fundsDemoSuccess();
 }
 
@@ -170,15 +188,20 @@ DEMO_STORE_ROUTES(funds)
     store.route("POST", "/mobile/profile/account/saveEncashInfo.jsp", Access::LoggedIn, fundsDemoWithdraw);
     store.route(
         "POST", "/mobile/profile/point/pointDetail.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
-            // A member that starts empty has earned nothing yet.
-            auto count = DemoMember::startsEmpty(state, call.user)
-                ? 0
-                : DemoJson::number(fundsDemoData(), "pointRecordCount", 0);
+            // The member's own movements of the run come first, then the store's history of the member; a member
+            // that starts empty has earned nothing before the run.
+            const auto& own = DemoMember::pointRecords(state, call.user);
+            auto ownCount = static_cast<long long>(own.size());
+            auto count = ownCount
+                + (DemoMember::startsEmpty(state, call.user)
+                        ? 0
+                        : DemoJson::number(fundsDemoData(), "pointRecordCount", 0));
             auto page = std::max<long long>(1, DemoJson::number(call.body(), "currentPage", 1));
             Json rows = Json::array();
             for (auto number = (page - 1) * fundsDemoPointsPageSize;
                  number < std::min(count, page * fundsDemoPointsPageSize); ++number)
-                rows.push_back(fundsDemoPointRecord(number));
+                rows.push_back(number < ownCount ? own[static_cast<size_t>(number)]
+                                                 : fundsDemoPointRecord(number - ownCount));
             return fundsDemoSuccess({ { "pointDetail", rows } });
         });
     store.route("POST", "/mobile/profile/point/pointConvertCouponList.jsp", Access::LoggedIn,
