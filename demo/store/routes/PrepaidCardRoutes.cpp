@@ -282,7 +282,8 @@ Json spendApplied(const std::string& user, DemoState& state, const Decimal& amou
         auto part = remains > left ? left : remains;
         left = left - part;
         auto rest = remains - part;
-        card["remainsAmount"] = DemoCatalogue::moneyText(rest);
+        // Written as the cards' own records write it ("86.5").
+        card["remainsAmount"] = rest.toString();
         if (rest.isZero())
             card["status"] = 3;
         taken.push_back({ { "id", card["id"] }, { "amount", DemoCatalogue::moneyText(part) } });
@@ -301,7 +302,7 @@ void giveBack(const std::string& user, DemoState& state, const Json& taken)
         for (auto& card : prepaidCardsOf(user, state)["cards"]) {
             if (DemoJson::text(card, "id") != DemoJson::text(part, "id"))
                 continue;
-            card["remainsAmount"] = DemoCatalogue::moneyText(prepaidDecimal(card, "remainsAmount") + amount);
+            card["remainsAmount"] = (prepaidDecimal(card, "remainsAmount") + amount).toString();
             if (DemoJson::integer(card, "status", 1LL) == 3)
                 card["status"] = 1;
         }

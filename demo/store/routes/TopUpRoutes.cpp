@@ -343,6 +343,19 @@ Json cashierOrder(const std::string& user, const std::string& orderId, DemoState
 
 }
 
+// A top-up order whose half hour ran out unpaid is cancelled then, whatever page is looked at next, and gives back
+// the coupon it took at once.
+DEMO_CLOCK_SETTLEMENT(topUpOrders)
+{
+    auto& section = state.section("topUp");
+    auto orders = section.find("orders");
+    if (orders == section.end() || !orders->is_object() || !orders->contains(user) || !(*orders)[user].is_array())
+        return;
+    for (auto& order : (*orders)[user])
+        if (DemoJson::number(order, "ostat", 1) == 1 && order.contains("took"))
+            topUpAdvance(state, user, order);
+}
+
 DEMO_STORE_ROUTES(topUp)
 {
     store.route("GET", "/recharge/v3/app/presale", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
