@@ -1378,9 +1378,8 @@ TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
                                     .value("prepaidCardList", Json::array()))
             cards += " " + card.value("remainsAmount", "");
         std::string wallet;
-        store->changeState([&](DemoState& state) {
-            wallet = DemoFinance::walletBalance(state, "tulo_demo").value_or("none");
-        });
+        store->changeState(
+            [&](DemoState& state) { wallet = DemoFinance::walletBalance(state, "tulo_demo").value_or("none"); });
         return figures() + " 星点卡" + cards + (withWallet ? " 稳钱袋" + wallet : "");
     };
     auto couponOfType = [&](const char* type) {
@@ -1465,8 +1464,7 @@ TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
             lapsing(DemoOrderList::paySeconds), false, false, true },
         { "group buy: 闪星 and store points; its hour ran out", [&] { return single("2", "TG1", "1001004"); },
             lapsing(DemoOrderList::paySeconds), false, true },
-        { "flash sale: 闪星; its buyer cancels", [&] { return single("3", "QG1", "1001001"); }, byBuyer, false,
-            false },
+        { "flash sale: 闪星; its buyer cancels", [&] { return single("3", "QG1", "1001001"); }, byBuyer, false, false },
         { "overseas: a coupon; its hour ran out",
             [&] {
                 call("/order/cart/cartQueryV2.jsp");
@@ -1474,8 +1472,8 @@ TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
                 EXPECT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } })));
                 applied("/order/checkoutV2/applyCouponV2.jsp",
                     { { "businessType", "7" }, { "couponIds", Json::array({ "P200" }) }, { "operationType", "1" } });
-                auto submitted = call("/order/checkout/submitOrder.jsp",
-                    { { "businessType", "7" }, { "payPassword", payPassword } });
+                auto submitted = call(
+                    "/order/checkout/submitOrder.jsp", { { "businessType", "7" }, { "payPassword", payPassword } });
                 EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
                 return submitted.value("orderId", "");
             },

@@ -332,8 +332,7 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         { "usedWqdAmount", detail.value("usedWqdAmount", Json()) },
         { "prepaidCardAomount", detail.value("prepaidCardAomount", Json()) },
         { "allowanceAmount", detail.value("allowanceAmount", Json()) }, { "took", taken.record() },
-        { "goods", detail["shopGoodsList"] },
-        { "address", detail.value("address", Json()) },
+        { "goods", detail["shopGoodsList"] }, { "address", detail.value("address", Json()) },
         { "consignee", DemoCatalogue::orderConsignee(call.user, state, detail) },
         { "paymentMethodDesc", detail["paymentMethodDesc"] }, { "payModeID", payModeID },
         // The delivery the fill order showed, for the order's detail.

@@ -250,30 +250,30 @@ void refund(DemoState& state, const std::string& user, const Decimal& amount, co
 
 Json Taken::record() const
 {
-    return { { "balance", DemoCatalogue::moneyText(balance) }, { "shanxing", shanxing },
-        { "storePoints", storePoints }, { "coupons", coupons.is_array() ? coupons : Json::array() },
+    return { { "balance", DemoCatalogue::moneyText(balance) }, { "shanxing", shanxing }, { "storePoints", storePoints },
+        { "coupons", coupons.is_array() ? coupons : Json::array() },
         { "prepaidCards", prepaidCards.is_array() ? prepaidCards : Json::array() },
         { "wallet", DemoCatalogue::moneyText(wallet) } };
 }
 
 namespace {
 
-Taken demoMemberTakenOf(const Json& order)
-{
-    Taken taken;
-    auto took = order.find("took");
-    if (took == order.end() || !took->is_object()) {
-        taken.balance = demoMemberDecimal(order, "payBalance");
+    Taken demoMemberTakenOf(const Json& order)
+    {
+        Taken taken;
+        auto took = order.find("took");
+        if (took == order.end() || !took->is_object()) {
+            taken.balance = demoMemberDecimal(order, "payBalance");
+            return taken;
+        }
+        taken.balance = demoMemberDecimal(*took, "balance");
+        taken.shanxing = std::max<long long>(0, DemoJson::number(*took, "shanxing", 0));
+        taken.storePoints = std::max<long long>(0, DemoJson::number(*took, "storePoints", 0));
+        taken.coupons = took->value("coupons", Json::array());
+        taken.prepaidCards = took->value("prepaidCards", Json::array());
+        taken.wallet = demoMemberDecimal(*took, "wallet");
         return taken;
     }
-    taken.balance = demoMemberDecimal(*took, "balance");
-    taken.shanxing = std::max<long long>(0, DemoJson::number(*took, "shanxing", 0));
-    taken.storePoints = std::max<long long>(0, DemoJson::number(*took, "storePoints", 0));
-    taken.coupons = took->value("coupons", Json::array());
-    taken.prepaidCards = took->value("prepaidCards", Json::array());
-    taken.wallet = demoMemberDecimal(*took, "wallet");
-    return taken;
-}
 
 }
 

@@ -106,8 +106,8 @@ bool tookAny(const Json& order);
 // The member's own store-points movements of the run, newest first, as the points detail lists them ("pointSource",
 // "pointDate", "point" signed): before the store's own history.
 Json& pointRecords(DemoState& state, const std::string& user);
-void addPointRecord(DemoState& state, const std::string& user, const std::string& source, long long signedPoints,
-    double at);
+void addPointRecord(
+    DemoState& state, const std::string& user, const std::string& source, long long signedPoints, double at);
 
 // How many coupons the user's wallet lists as unused (defined with the coupon routes): the account tab's figure.
 long long couponCount(DemoState& state, const std::string& user);

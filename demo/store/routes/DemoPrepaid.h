@@ -22,5 +22,4 @@ Json spendApplied(const std::string& user, DemoState& state, const Decimal& amou
 // Gives the cards back what an order took of them ([{"id", "amount"}]), its order cancelled: a used-up card is usable
 // again.
 void giveBack(const std::string& user, DemoState& state, const Json& taken);
-
 }

@@ -1027,6 +1027,5 @@ void DemoFinance::walletRefund(DemoState& state, const std::string& user, const 
     auto& wallet = walletRecord(state)["wallets"][user];
     auto balance = Decimal::fromString(DemoJson::string(wallet, "balance"));
     wallet["balance"] = money((balance.isNaN() ? Decimal::zero() : balance).add(amount));
-    DemoFinance::addWalletTrade(
-        state, user, { .typeCode = "5", .amount = amount, .belongsTo = "稳钱袋", .at = at });
+    DemoFinance::addWalletTrade(state, user, { .typeCode = "5", .amount = amount, .belongsTo = "稳钱袋", .at = at });
 }

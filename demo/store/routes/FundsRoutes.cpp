@@ -125,8 +125,8 @@ DemoReply fundsDemoStoreExchange(const DemoCall& call, DemoState& state)
     for (const auto* coupon : picked) {
         DemoMember::addRedCoupon(state, call.user, DemoJson::string(*coupon, "ticketAmount"),
             DemoJson::string(*coupon, "desc"), "门店积分兑换");
-        DemoMember::addPointRecord(
-            state, call.user, "积分兑换红券", -std::atoll(DemoJson::string(*coupon, "ticketAmount").c_str()), Clock::now());
+        DemoMember::addPointRecord(state, call.user, "积分兑换红券",
+            -std::atoll(DemoJson::string(*coupon, "ticketAmount").c_str()), Clock::now());
     }
     return fundsDemoSuccess();
 }
@@ -200,8 +200,8 @@ DEMO_STORE_ROUTES(funds)
             Json rows = Json::array();
             for (auto number = (page - 1) * fundsDemoPointsPageSize;
                  number < std::min(count, page * fundsDemoPointsPageSize); ++number)
-                rows.push_back(number < ownCount ? own[static_cast<size_t>(number)]
-                                                 : fundsDemoPointRecord(number - ownCount));
+                rows.push_back(
+                    number < ownCount ? own[static_cast<size_t>(number)] : fundsDemoPointRecord(number - ownCount));
             return fundsDemoSuccess({ { "pointDetail", rows } });
         });
     store.route("POST", "/mobile/profile/point/pointConvertCouponList.jsp", Access::LoggedIn,

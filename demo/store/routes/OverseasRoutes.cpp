@@ -344,8 +344,8 @@ DemoReply overseasSubmit(const DemoCall& call, DemoState& state)
         ordered.push_back(DemoJson::text(goods, "skuID"));
     // The coupons the order took leave the wallet's unused list, as every fill order's do, and come back should the
     // order be cancelled unpaid.
-    DemoMember::Taken taken { .coupons = DemoMember::useCoupons(
-                                  state, call.user, overseasOf(call, state).value("coupons", Json::array())) };
+    DemoMember::Taken taken { .coupons
+        = DemoMember::useCoupons(state, call.user, overseasOf(call, state).value("coupons", Json::array())) };
     // The order keeps what its fill order showed, as every checkout's does: an order its coupon paid in full waits
     // for no payment, and nothing of the balance was taken.
     orders.push_back({ { "orderId", orderId }, { "deadline", DemoOrderList::payDeadline() },

@@ -308,7 +308,6 @@ void giveBack(const std::string& user, DemoState& state, const Json& taken)
         }
     }
 }
-
 }
 
 DEMO_STORE_ROUTES(prepaidCards)

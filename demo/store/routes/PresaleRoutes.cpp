@@ -269,9 +269,9 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
     // order be given up.
     DemoMember::Taken taken { .balance = presaleDecimal(DemoJson::text(detail, "payBalance")),
         .coupons = DemoMember::useCoupons(state, call.user, record["redCoupons"]) };
-    Json order { { "took", taken.record() }, { "orderId", orderId }, { "orderAmount", detail["orderAmount"] }, { "payAmount", detail["payAmount"] },
-        { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] }, { "ordertype", "5" },
-        { "depositAmount", DemoCatalogue::moneyText(deposit) },
+    Json order { { "took", taken.record() }, { "orderId", orderId }, { "orderAmount", detail["orderAmount"] },
+        { "payAmount", detail["payAmount"] }, { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] },
+        { "ordertype", "5" }, { "depositAmount", DemoCatalogue::moneyText(deposit) },
         { "balanceAmount", DemoCatalogue::moneyText(balanceDue) },
         { "presaleTotal", DemoCatalogue::moneyText(price * Decimal::fromInteger(count)) },
         { "deadline", DemoOrderList::payDeadline() }, { "isPaid", false }, { "goods", goods }, { "address", address },

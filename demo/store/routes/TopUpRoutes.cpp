@@ -223,8 +223,9 @@ DemoReply topUpCreateOrder(const DemoCall& call, DemoState& state)
         { "sp", quote }, { "camt", couponAmount }, { "taamt", activities }, { "paytype", 1 } };
     // The coupon the order took leaves the wallet's unused list, as every fill order's does.
     if (!cpnid.empty())
-        order["took"] = DemoMember::Taken { .coupons = DemoMember::useCoupons(state, call.user, Json::array({ cpnid })) }
-                            .record();
+        order["took"]
+            = DemoMember::Taken { .coupons = DemoMember::useCoupons(state, call.user, Json::array({ cpnid })) }
+                  .record();
     section["orders"][call.user].push_back(order);
     return topUpSuccess(
         { { "oid", oid }, { "ots", now }, { "pp", due }, { "payrms", topUpPaySeconds } }, { { "tsrp", now } });
