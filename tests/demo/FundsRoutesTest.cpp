@@ -66,8 +66,8 @@ TEST_F(FundsRoutesTest, StoreAndBluePointsAreSpentOnlyWhenTheyCover)
     ASSERT_TRUE(logIn("tulo_demo"));
     auto unused = [&] { return call("/profile/memberCouponCount.jsp", Json::object()).value("couponNotUsedNum", ""); };
     auto unusedBefore = unused();
-    // Beyond the points held, a coupon the page offers disabled, one it does not offer: refused, nothing taken.
-    for (const char* amounts : { "100,500", "100,50", "100,30", "" }) {
+    // Beyond the points held, a coupon the page offers disabled, no amount or not a whole one: refused, nothing taken.
+    for (const char* amounts : { "100,500", "100,50", "100,", "100,2.5", "" }) {
         SCOPED_TRACE(amounts);
         EXPECT_FALSE(call("/profile/point/pointConvert.jsp", { { "amount", amounts }, { "pointType", "1" } })
                          .value("failReason", "")

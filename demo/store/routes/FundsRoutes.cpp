@@ -18,7 +18,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -94,24 +96,30 @@ DemoReply fundsDemoWithdraw(const DemoCall& call, DemoState& state)
     return fundsDemoSuccess();
 }
 
-// The store points' exchange for red coupons: each amount sent is one coupon of the page's list, worth as many yuan as
-// it costs points; the coupons join the member's wallet, the points leave with a record in the points detail.
+// The store points' exchange for red coupons, one point a yuan: each amount sent is one coupon worth as many yuan as
+// it costs points, the page's coupon of that value (one the page offers disabled is refused) or, as the ordinary fill
+// order converts the points typed, a red coupon of that value for the whole store. The coupons join the member's
+// wallet; the points leave with a record in the points detail.
 DemoReply fundsDemoStoreExchange(const DemoCall& call, DemoState& state)
 {
     auto offered = fundsDemoData().value("storeCoupons", Json::array());
-    std::vector<const Json*> picked;
+    std::vector<std::pair<std::string, std::string>> picked; // Amount and description.
     long long total = 0;
     auto amounts = DemoJson::text(call.body(), "amount");
     size_t start = 0;
     while (start <= amounts.size()) {
         auto end = amounts.find(',', start);
         auto part = amounts.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        auto coupon = std::find_if(offered.begin(), offered.end(), [&](const Json& each) {
-            return DemoJson::string(each, "ticketAmount") == part && DemoJson::string(each, "isAllowedSelect") != "N";
-        });
-        if (part.empty() || coupon == offered.end())
+        if (part.empty() || part.size() > 9 || !std::all_of(part.begin(), part.end(), [](unsigned char c) {
+                return std::isdigit(c);
+            }) || part.front() == '0')
+            return DemoReply::failure("请输入正确的兑换积分");
+        auto coupon = std::find_if(offered.begin(), offered.end(),
+            [&](const Json& each) { return DemoJson::string(each, "ticketAmount") == part; });
+        if (coupon != offered.end() && DemoJson::string(*coupon, "isAllowedSelect") == "N")
             return DemoReply::failure("该红券不可兑换");
-        picked.push_back(&*coupon);
+        picked.emplace_back(part,
+            coupon != offered.end() ? DemoJson::string(*coupon, "desc") : std::string("红券全场通用，特殊商品除外"));
         total += std::atoll(part.c_str());
         if (end == std::string::npos)
             break;
@@ -122,11 +130,9 @@ DemoReply fundsDemoStoreExchange(const DemoCall& call, DemoState& state)
     if (total <= 0 || total > points)
         return DemoReply::failure("门店积分不足");
     funds["storePoints"] = std::to_string(points - total);
-    for (const auto* coupon : picked) {
-        DemoMember::addRedCoupon(state, call.user, DemoJson::string(*coupon, "ticketAmount"),
-            DemoJson::string(*coupon, "desc"), "门店积分兑换");
-        DemoMember::addPointRecord(state, call.user, "积分兑换红券",
-            -std::atoll(DemoJson::string(*coupon, "ticketAmount").c_str()), Clock::now());
+    for (const auto& [amount, desc] : picked) {
+        DemoMember::addRedCoupon(state, call.user, amount, desc, "门店积分兑换");
+        DemoMember::addPointRecord(state, call.user, "积分兑换红券", -std::atoll(amount.c_str()), Clock::now());
     }
     return fundsDemoSuccess();
 }
