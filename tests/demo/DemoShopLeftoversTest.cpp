@@ -8,9 +8,11 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/LotteryRoutes.h"
+#include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -1350,5 +1352,206 @@ TEST_F(DemoShopLeftoversTest, ABookingFreezesItsAmountWithAWalletTradeAndItsEndU
         EXPECT_EQ(now.newest, newest);
         EXPECT_EQ(now.statuses, step.statuses);
         last = now;
+    }
+}
+
+// An order cancelled unpaid, by its buyer or when its time to pay ran out, gives back everything its fill order took
+// of the member's, once: every module's road, each with what it spends. The account tab, the balance, points, coupon
+// and prepaid-card pages and the wallet read as before the order, at every later look and after a restart, with the
+// balance's refund and the store points' return in their records.
+TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
+{
+    logIn();
+    auto payPassword = TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("");
+    auto cinemaPassword = [] {
+        auto key = TLBCommonCrypto::keyOfLogin();
+        return TLBCommonCrypto::desEncrypt(
+            "123456", key, key, TLBCommonCrypto::KeySize::DES, TLBCommonCrypto::CipherEncoding::Hex)
+            .value_or("");
+    }();
+    // Everything of the member's an order can take, as its pages show it; the wallet only when asked, as its bookings
+    // move it with the days.
+    auto held = [&](bool withWallet) {
+        std::string cards;
+        for (const auto& card : call("/profile/memberNewRequire/getPrepaidCardList.jsp",
+                 { { "isUse", "1" }, { "pageNo", 1 }, { "pageSize", 50 } })
+                                    .value("prepaidCardList", Json::array()))
+            cards += " " + card.value("remainsAmount", "");
+        std::string wallet;
+        store->changeState(
+            [&](DemoState& state) { wallet = DemoFinance::walletBalance(state, "tulo_demo").value_or("none"); });
+        return figures() + " 星点卡" + cards + (withWallet ? " 稳钱袋" + wallet : "");
+    };
+    auto couponOfType = [&](const char* type) {
+        std::string id;
+        store->changeState([&](DemoState& state) {
+            for (const auto& coupon : DemoMember::unusedCoupons(state, "tulo_demo"))
+                if (id.empty() && coupon.value("ticketType", "") == type
+                    && (std::string(type) != "0" || coupon.value("applySite", "") == "64"))
+                    id = coupon.value("ticketID", "");
+        });
+        return id;
+    };
+    // The ordinary checkout of `count` of the television, with the aids applied by `apply`: the order's number.
+    auto ordinary = [&](long long count, const std::function<void()>& apply) {
+        store->changeState([&](DemoState& state) {
+            state.section("checkout")["tulo_demo"] = { { "coupons", Json::array() },
+                { "lines", Json::array({ { { "skuID", "1000001" }, { "count", count } } }) } };
+        });
+        apply();
+        auto submitted = call("/order/checkout/submitOrder.jsp", { { "payPassword", payPassword } });
+        EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
+        return submitted.value("orderId", "");
+    };
+    auto applied = [&](const char* path, Json body) { EXPECT_TRUE(succeeded(call(path, body))) << path; };
+    // One piece under an activity (2 group buy, 3 flash sale) with the 闪星, and for the group buy store points as
+    // well: less than its price, so that it waits for a payment.
+    auto single = [&](const char* type, const char* activity, const char* skuID) {
+        EXPECT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
+            { { "businessType", type }, { "buyCount", "1" }, { "goodsNo", "P1001" }, { "salePromoItem", activity },
+                { "skuID", skuID } })));
+        applied("/order/checkoutV2/applyTuloPoint.jsp", { { "businessType", type }, { "operationType", "1" } });
+        if (std::string(type) == "2")
+            applied("/order/checkoutV2/pointConvert.jsp", { { "businessType", type }, { "amount", "100" } });
+        call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", type } });
+        auto submitted = call("/order/checkout/submitOrder.jsp",
+            { { "businessType", type }, { "captcha", "7364" }, { "payPassword", payPassword } });
+        EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
+        return submitted.value("orderId", "");
+    };
+    auto byBuyer = [&](const std::string& orderId) {
+        EXPECT_TRUE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } })));
+    };
+    auto lapsing = [](double seconds) { return [seconds](const std::string&) { Clock::advance(seconds); }; };
+    // The points detail's first two rows.
+    auto pointsHead = [&] {
+        auto points = call("/profile/point/pointDetail.jsp", { { "currentPage", 1 }, { "pageSize", 20 } })
+                          .value("pointDetail", Json::array());
+        std::string head;
+        for (size_t index = 0; index < std::min<size_t>(2, points.size()); ++index)
+            head += (index ? " " : "") + points[index].value("pointSource", "") + points[index].value("point", "");
+        return head;
+    };
+    struct Row {
+        const char* name;
+        std::function<std::string()> place; // Places the order: its number.
+        std::function<void(const std::string&)> cancel;
+        bool tookBalance;
+        bool tookStorePoints;
+        bool tookWallet = false;
+    };
+    const Row rows[] = {
+        { "ordinary checkout: the balance, 闪星, store points, a coupon and a prepaid card; its buyer cancels",
+            [&] {
+                return ordinary(1, [&] {
+                    applied("/order/checkout/virtualAccountPay.jsp", Json::object());
+                    applied("/order/checkoutV2/applyTuloPoint.jsp", { { "operationType", "1" } });
+                    applied("/order/checkoutV2/applyCouponV2.jsp",
+                        { { "couponType", "1" }, { "operationType", "1" }, { "couponIds", Json::array({ "P200" }) } });
+                    applied("/order/checkoutV2/pointConvert.jsp", { { "amount", "100" } });
+                    applied("/order/checkoutV2/usePrePaidCard.jsp",
+                        { { "ticketId", "8800000000000101" }, { "operationType", 1 } });
+                });
+            },
+            byBuyer, true, true },
+        { "ordinary checkout: the wallet; its hour ran out",
+            [&] {
+                return ordinary(5, [&] {
+                    applied("/order/checkout/sendAndCheckWqdSMS.jsp", { { "verifyCode", "135790" } });
+                    applied("/order/checkout/applyWqd.jsp", { { "opType", "1" } });
+                });
+            },
+            lapsing(DemoOrderList::paySeconds), false, false, true },
+        { "group buy: 闪星 and store points; its hour ran out", [&] { return single("2", "TG1", "1001004"); },
+            lapsing(DemoOrderList::paySeconds), false, true },
+        { "flash sale: 闪星; its buyer cancels", [&] { return single("3", "QG1", "1001001"); }, byBuyer, false, false },
+        { "overseas: a coupon; its hour ran out",
+            [&] {
+                call("/order/cart/cartQueryV2.jsp");
+                EXPECT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
+                EXPECT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } })));
+                applied("/order/checkoutV2/applyCouponV2.jsp",
+                    { { "businessType", "7" }, { "couponIds", Json::array({ "P200" }) }, { "operationType", "1" } });
+                auto submitted = call(
+                    "/order/checkout/submitOrder.jsp", { { "businessType", "7" }, { "payPassword", payPassword } });
+                EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
+                return submitted.value("orderId", "");
+            },
+            lapsing(DemoOrderList::paySeconds), false, false },
+        { "subsidy: the balance; its buyer cancels",
+            [&] {
+                store->changeState([](DemoState& state) {
+                    state.section("checkout")["tulo_demo"] = { { "subsidy", true },
+                        { "lines", Json::array({ { { "skuID", "1012001" }, { "count", 1 } } }) } };
+                });
+                applied("/order/checkout/virtualAccountPay.jsp", Json::object());
+                auto submitted = call("/order/checkout/submitOrder.jsp", { { "payPassword", payPassword } });
+                EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
+                return submitted.value("orderId", "");
+            },
+            byBuyer, true, false },
+        { "presale: the deposit from the balance and a red coupon; its balance time closed",
+            [&] {
+                call("/presell/cart/presellPurchase.jsp",
+                    { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" },
+                        { "preSellPromoItem", "PS2026" }, { "skuID", "1006001" } });
+                applied("/presell/checkout/applyCoupon.jsp", { { "redCouponIds", Json::array({ "YS10" }) } });
+                applied("/presell/checkout/virtualAccountPay.jsp", { { "vPayAmount", "" } });
+                auto submitted = call("/presell/checkout/submitOrder.jsp",
+                    { { "mobileNum", "13800138000" }, { "payPassword", payPassword } });
+                EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
+                return submitted.value("orderId", "");
+            },
+            lapsing(DemoPresale::bookingSeconds + DemoPresale::balanceSeconds), true, false },
+        { "cinema vouchers: a coupon; its member cancels",
+            [&] {
+                Json products = Json::array({ { { "productID", "T101" }, { "productQuantity", "2" } } });
+                auto saved = cinema("user_order_save",
+                    { { "orderType", "3" }, { "productList", products.dump() },
+                        { "couponList", Json::array({ { { "couponID", couponOfType("0") } } }).dump() },
+                        { "mobile", "13800138000" }, { "payPassword", cinemaPassword } });
+                EXPECT_FALSE(saved.value("orderID", "").empty()) << saved.dump();
+                return saved.value("orderID", "");
+            },
+            [&](const std::string& orderID) {
+                EXPECT_EQ(cinema("order_cancel", { { "orderID", orderID } }).value("cancelResult", 0), 1);
+            },
+            false, false },
+        { "phone top-up: a phone-credit coupon; its half hour ran out",
+            [&] {
+                auto transfer = topUpTransfer("recharge/v3/app/crtorder",
+                    { { "cid", 6 }, { "pn", 13900005555LL }, { "pamt", 19450 },
+                        { "cpn", Json::array({ { { "cpnid", couponOfType("10") } } }) } });
+                transfer.headers.set("Cookie", "SCN=" + session);
+                auto reply
+                    = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+                auto oid = reply.is_object() ? reply.value(Json::json_pointer("/body/oid"), "") : "";
+                EXPECT_FALSE(oid.empty()) << reply.dump();
+                return oid;
+            },
+            lapsing(DemoTopUp::paySeconds), false, false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        startAfresh();
+        auto withWallet = row.tookWallet;
+        auto before = held(withWallet);
+        auto pointsBefore = pointsHead();
+        auto orderId = row.place();
+        ASSERT_FALSE(orderId.empty());
+        EXPECT_NE(held(withWallet), before) << "the order took something";
+        row.cancel(orderId);
+        EXPECT_EQ(held(withWallet), before);
+        Clock::advance(DemoOrderList::paySeconds);
+        EXPECT_EQ(held(withWallet), before) << "given back once";
+        start();
+        EXPECT_EQ(held(withWallet), before) << "after a restart";
+        auto records = call("/profile/virtualAccountDetail.jsp").value("virtualAccount", Json::array());
+        EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                      [&](const Json& record) {
+                          return record.value("orderId", "") == orderId && record.value("type", "") == "订单退款";
+                      }),
+            row.tookBalance ? 1 : 0);
+        EXPECT_EQ(pointsHead(), row.tookStorePoints ? "订单取消退回积分+100 订单使用积分-100" : pointsBefore);
     }
 }

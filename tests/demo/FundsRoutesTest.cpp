@@ -3,6 +3,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 namespace {
 
 class FundsRoutesTest : public DemoStoreRunTest {
@@ -60,13 +64,34 @@ TEST_F(FundsRoutesTest, TheStepsSecretsAreMaskedInTheList)
 TEST_F(FundsRoutesTest, StoreAndBluePointsAreSpentOnlyWhenTheyCover)
 {
     ASSERT_TRUE(logIn("tulo_demo"));
-    EXPECT_EQ(call("/profile/point/pointConvert.jsp", { { "amount", "100,500" }, { "pointType", "1" } })
-                  .value("failReason", ""),
-        "门店积分不足");
+    auto unused = [&] { return call("/profile/memberCouponCount.jsp", Json::object()).value("couponNotUsedNum", ""); };
+    auto unusedBefore = unused();
+    // Beyond the points held, a coupon the page offers disabled, no amount or not a whole one: refused, nothing taken.
+    for (const char* amounts : { "100,500", "100,50", "100,", "100,2.5", "" }) {
+        SCOPED_TRACE(amounts);
+        EXPECT_FALSE(call("/profile/point/pointConvert.jsp", { { "amount", amounts }, { "pointType", "1" } })
+                         .value("failReason", "")
+                         .empty());
+    }
+    EXPECT_EQ(call("/profile/point/pointConvertCouponList.jsp", Json::object()).value("storePoints", ""), "300");
     EXPECT_EQ(call("/profile/point/pointConvert.jsp", { { "amount", "100,200" }, { "pointType", "1" } })
                   .value("isSuccess", ""),
         "Y");
     EXPECT_EQ(call("/profile/point/pointConvertCouponList.jsp", Json::object()).value("storePoints", ""), "0");
+    // The exchange gives what it took the points for: a red coupon of each value, unused in the wallet, and the
+    // points detail says where the points went.
+    EXPECT_EQ(std::atoll(unused().c_str()), std::atoll(unusedBefore.c_str()) + 2);
+    std::vector<std::string> got;
+    auto wallet = call("/profile/memberCouponlist.jsp", { { "status", 0 }, { "currentPage", 1 } });
+    for (const auto& coupon : wallet.value("couponTicketList", Json::array()))
+        if (coupon.value("source", "") == "门店积分兑换")
+            got.push_back(coupon.value("ticketName", "") + coupon.value("ticketAmount", ""));
+    EXPECT_EQ(got, (std::vector<std::string> { "红券200", "红券100" })) << wallet.dump();
+    auto detail = call("/profile/point/pointDetail.jsp", { { "currentPage", 1 } }).value("pointDetail", Json::array());
+    ASSERT_GE(detail.size(), 2u);
+    EXPECT_EQ(detail[0].value("pointSource", "") + detail[0].value("point", "") + " "
+            + detail[1].value("pointSource", "") + detail[1].value("point", ""),
+        "积分兑换红券-200 积分兑换红券-100");
 
     auto blue = call("/promotion/pointconvert/pointConvertBuleTicketList.jsp", { { "activityId", "BC2026" } });
     EXPECT_EQ(blue["userInfo"].value("points", 0), 1280);

@@ -307,6 +307,19 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     // What it took from the wallet leaves the wallet, with a payment in its records.
     if (!DemoFinance::walletPay(state, call.user, checkoutDecimal(DemoJson::text(detail, "usedWqdAmount"))))
         return DemoReply::failure("稳钱袋余额不足");
+    // What it took of the prepaid cards leaves them (the subsidy purchase's figures take none).
+    auto cardsTaken = isSubsidy
+        ? Json::array()
+        : DemoPrepaid::spendApplied(call.user, state, checkoutDecimal(DemoJson::text(detail, "prepaidCardAomount")));
+    // The coupons the order took leave the wallet's unused list. The subsidy purchase's figures apply none (nor store
+    // points), so coupons chosen meanwhile stay unused.
+    auto coupons = isSubsidy ? Json::array() : checkoutOf(call, state)["coupons"];
+    DemoMember::Taken taken { .balance = checkoutDecimal(DemoJson::text(detail, "payBalance")),
+        .shanxing = std::atoll(DemoJson::text(detail, "usedPoint").c_str()),
+        .storePoints = isSubsidy ? 0 : DemoMember::appliedStorePoints(checkoutOf(call, state)),
+        .coupons = DemoMember::useCoupons(state, call.user, coupons),
+        .prepaidCards = cardsTaken,
+        .wallet = checkoutDecimal(DemoJson::text(detail, "usedWqdAmount")) };
     std::vector<std::string> ordered;
     for (auto& goods : detail["shopGoodsList"])
         ordered.push_back(DemoJson::text(goods, "skuID"));
@@ -318,8 +331,8 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         // What the wallet and prepaid cards took, the member's money as the balance is.
         { "usedWqdAmount", detail.value("usedWqdAmount", Json()) },
         { "prepaidCardAomount", detail.value("prepaidCardAomount", Json()) },
-        { "allowanceAmount", detail.value("allowanceAmount", Json()) }, { "goods", detail["shopGoodsList"] },
-        { "address", detail.value("address", Json()) },
+        { "allowanceAmount", detail.value("allowanceAmount", Json()) }, { "took", taken.record() },
+        { "goods", detail["shopGoodsList"] }, { "address", detail.value("address", Json()) },
         { "consignee", DemoCatalogue::orderConsignee(call.user, state, detail) },
         { "paymentMethodDesc", detail["paymentMethodDesc"] }, { "payModeID", payModeID },
         // The delivery the fill order showed, for the order's detail.
@@ -348,10 +361,6 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
             return DemoReply::failure("请选择自提门店");
         orders.back()["payStore"] = pickUp;
     }
-    // The coupons the order took leave the wallet's unused list. The subsidy purchase's figures apply none, so
-    // coupons chosen meanwhile stay unused.
-    if (!isSubsidy)
-        DemoMember::useCoupons(state, call.user, checkoutOf(call, state)["coupons"]);
     // The store points converted on the fill order are spent with its order.
     if (!isSubsidy && !DemoMember::spendAppliedStorePoints(state, call.user, checkoutOf(call, state)))
         return DemoReply::failure("门店积分不足");

@@ -761,8 +761,10 @@ DEMO_CINEMA_METHOD(user_order_save)
     if (!price.balanceTotal.isZero()
         && !DemoMember::spend(state, DemoCinema::callerUser(), price.balanceTotal, 0, orderID))
         return { .failReason = "账户余额不足" };
-    // The coupons the order took leave the wallet's unused list, as every fill order's do.
-    DemoMember::useCoupons(state, DemoCinema::callerUser(), price.appliedCoupons);
+    // The coupons the order took leave the wallet's unused list, as every fill order's do; they and the balance's part
+    // come back should the order be cancelled unpaid.
+    DemoMember::Taken taken { .balance = price.balanceTotal,
+        .coupons = DemoMember::useCoupons(state, DemoCinema::callerUser(), price.appliedCoupons) };
     bool paid = price.total.isZero();
     auto foretellID = vouchers ? DemoJson::text(product, "productID") : DemoJson::text(*lock, "foretellID");
     std::string seatIDs;
@@ -779,7 +781,8 @@ DEMO_CINEMA_METHOD(user_order_save)
         { "type", vouchers ? 3 : 2 }, { "quantity", quantity }, { "mobile", mobile },
         { "productTotal", price.reply["productTotal"] }, { "discountTotal", price.reply["discountTotal"] },
         { "couponTotal", price.reply["couponTotal"] }, { "balanceTotal", demoMoneyText(price.balanceTotal) },
-        { "total", demoMoneyText(price.total) }, { "paid", paid }, { "paidAt", demoNow() } });
+        { "total", demoMoneyText(price.total) }, { "paid", paid }, { "paidAt", demoNow() },
+        { "took", taken.record() } });
     // The seats now belong to the order: the lock gives way to it.
     if (lock)
         (*lock)["until"] = demoNow() + lockSeconds;
@@ -910,6 +913,7 @@ DEMO_CINEMA_METHOD(order_cancel)
         if (demoSavedRecord(state, order)["orderStatus"] != 1)
             break;
         order["cancelled"] = true;
+        order["cancelledAt"] = demoNow();
         return { .data = { { "cancelResult", 1 } } };
     }
     return { .data = { { "cancelResult", 0 } } };
@@ -973,4 +977,29 @@ DEMO_STORE_ROUTES(cinemaOrderPage)
     store.route("GET", "/movie_orders.html", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
         return DemoReply { .contentType = "text/html; charset=utf-8", .body = demoMemberOrdersPage(state, call.user) };
     });
+}
+
+// A seat or voucher order of the run cancelled unpaid, by its member or when its time to pay ran out, gives back
+// what it took of the member's (the balance's part, the coupons), once, dated by its cancellation; a paid one keeps
+// it.
+DEMO_CLOCK_SETTLEMENT(cinemaOrders)
+{
+    auto& orders = demoSavedSection(state)["orders"];
+    if (!orders.is_array())
+        return;
+    for (auto& order : orders) {
+        if (DemoJson::string(order, "user") != user || order.value("isSettled", false) || !DemoMember::tookAny(order))
+            continue;
+        auto siteOrderNo = DemoJson::text(order, "siteOrderNo");
+        if (order.value("paid", false) || demoPayKitsIsPaid(state, user, siteOrderNo)) {
+            order["isSettled"] = true;
+            continue;
+        }
+        auto closesAt = order.value("created", demoNow()) + demoPayWindow(order);
+        if (!order.value("cancelled", false) && demoNow() < closesAt)
+            continue;
+        order["isSettled"] = true;
+        auto at = order.value("cancelled", false) ? order.value("cancelledAt", closesAt) : closesAt;
+        DemoMember::giveBack(state, user, DemoJson::text(order, "orderID"), order, std::min(at, demoNow()));
+    }
 }

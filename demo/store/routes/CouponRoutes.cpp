@@ -257,10 +257,11 @@ long long DemoMember::couponCount(DemoState& state, const std::string& user)
 
 Json DemoMember::unusedCoupons(DemoState& state, const std::string& user) { return couponDemoList(state, user, 0); }
 
-void DemoMember::useCoupons(DemoState& state, const std::string& user, const Json& ticketIds)
+Json DemoMember::useCoupons(DemoState& state, const std::string& user, const Json& ticketIds)
 {
+    Json moved = Json::array();
     if (!ticketIds.is_array())
-        return;
+        return moved;
     auto unused = couponDemoList(state, user, 0);
     auto& used = couponDemoWallet(state, user)["used"];
     for (auto& coupon : unused) {
@@ -268,8 +269,40 @@ void DemoMember::useCoupons(DemoState& state, const std::string& user, const Jso
             continue;
         coupon["ticketStatus"] = "1";
         coupon["useDate"] = DemoClock::text("%Y-%m-%d %H:%M:%S");
+        moved.push_back(coupon["ticketID"]);
         used.insert(used.begin(), coupon);
     }
+    return moved;
+}
+
+void DemoMember::restoreCoupons(DemoState& state, const std::string& user, const Json& ticketIds)
+{
+    if (!ticketIds.is_array() || ticketIds.empty())
+        return;
+    auto& used = couponDemoWallet(state, user)["used"];
+    // Out of the used list, the coupon is listed unused again where it always was: among the seeded or the got ones.
+    used.erase(std::remove_if(used.begin(), used.end(),
+                   [&](const Json& coupon) {
+                       return std::find(ticketIds.begin(), ticketIds.end(), coupon.value("ticketID", Json()))
+                           != ticketIds.end();
+                   }),
+        used.end());
+}
+
+void DemoMember::addRedCoupon(DemoState& state, const std::string& user, const std::string& amount,
+    const std::string& desc, const std::string& source)
+{
+    if (user.empty())
+        return;
+    auto& wallet = couponDemoWallet(state, user);
+    // Each one its own ticket id, so that an order using one leaves another of the same value unused.
+    auto number = DemoJson::number(wallet, "redCouponsMade", 0) + 1;
+    wallet["redCouponsMade"] = number;
+    auto coupon = couponDemoCoupon("0", amount, "红券", desc);
+    coupon["ticketID"] = "MD" + std::to_string(number);
+    coupon["source"] = source;
+    coupon["isNew"] = "Y";
+    couponDemoAdd(state, user, std::move(coupon));
 }
 
 constexpr const char* couponDemoSharedLists[] = { "added", "used" };

@@ -8,10 +8,13 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoPrepaid.h"
+#include "demo/store/routes/FinanceRoutes.h"
 
 #include "src/foundation/TLBMoneyCompute.h"
 
 #include "platform/core/Check.h"
+#include "platform/core/Clock.h"
 
 #include <nlohmann/json.hpp>
 
@@ -191,6 +194,7 @@ bool spendAppliedStorePoints(DemoState& state, const std::string& user, const Js
     if (held < applied)
         return false;
     funds(state, user)["storePoints"] = std::to_string(held - applied);
+    addPointRecord(state, user, "订单使用积分", -applied, Clock::now());
     return true;
 }
 
@@ -242,6 +246,80 @@ void refund(DemoState& state, const std::string& user, const Decimal& amount, co
     record["balanceRecords"].insert(record["balanceRecords"].begin(),
         Json { { "type", "订单退款" }, { "amount", "+" + TLBMoneyCompute::twoPlaces(amount) }, { "date", date },
             { "orderId", orderId } });
+}
+
+Json Taken::record() const
+{
+    return { { "balance", DemoCatalogue::moneyText(balance) }, { "shanxing", shanxing }, { "storePoints", storePoints },
+        { "coupons", coupons.is_array() ? coupons : Json::array() },
+        { "prepaidCards", prepaidCards.is_array() ? prepaidCards : Json::array() },
+        { "wallet", DemoCatalogue::moneyText(wallet) } };
+}
+
+namespace {
+
+    Taken demoMemberTakenOf(const Json& order)
+    {
+        Taken taken;
+        auto took = order.find("took");
+        if (took == order.end() || !took->is_object()) {
+            taken.balance = demoMemberDecimal(order, "payBalance");
+            return taken;
+        }
+        taken.balance = demoMemberDecimal(*took, "balance");
+        taken.shanxing = std::max<long long>(0, DemoJson::number(*took, "shanxing", 0));
+        taken.storePoints = std::max<long long>(0, DemoJson::number(*took, "storePoints", 0));
+        taken.coupons = took->value("coupons", Json::array());
+        taken.prepaidCards = took->value("prepaidCards", Json::array());
+        taken.wallet = demoMemberDecimal(*took, "wallet");
+        return taken;
+    }
+
+}
+
+bool tookAny(const Json& order)
+{
+    auto taken = demoMemberTakenOf(order);
+    auto some = [](const Decimal& amount) { return !amount.isZero() && !amount.isNegative(); };
+    return some(taken.balance) || taken.shanxing > 0 || taken.storePoints > 0
+        || (taken.coupons.is_array() && !taken.coupons.empty())
+        || (taken.prepaidCards.is_array() && !taken.prepaidCards.empty()) || some(taken.wallet);
+}
+
+void giveBack(DemoState& state, const std::string& user, const std::string& orderId, const Json& order, double at)
+{
+    auto taken = demoMemberTakenOf(order);
+    refund(state, user, taken.balance, orderId, DemoClock::textAt(at, "%Y/%m/%d"));
+    auto& record = funds(state, user);
+    if (taken.shanxing > 0)
+        record["shanxing"] = std::to_string(DemoJson::number(record, "shanxing", 0) + taken.shanxing);
+    if (taken.storePoints > 0) {
+        record["storePoints"] = std::to_string(DemoJson::number(record, "storePoints", 0) + taken.storePoints);
+        addPointRecord(state, user, "订单取消退回积分", taken.storePoints, at);
+    }
+    restoreCoupons(state, user, taken.coupons);
+    DemoPrepaid::giveBack(user, state, taken.prepaidCards);
+    if (!taken.wallet.isZero() && !taken.wallet.isNegative())
+        DemoFinance::walletRefund(state, user, taken.wallet, at);
+}
+
+Json& pointRecords(DemoState& state, const std::string& user)
+{
+    auto& records = funds(state, user)["pointRecords"];
+    if (!records.is_array())
+        records = Json::array();
+    return records;
+}
+
+void addPointRecord(
+    DemoState& state, const std::string& user, const std::string& source, long long signedPoints, double at)
+{
+    if (user.empty() || signedPoints == 0)
+        return;
+    auto& records = pointRecords(state, user);
+    records.insert(records.begin(),
+        Json { { "pointSource", source }, { "pointDate", DemoClock::textAt(at, "%Y-%m-%d") },
+            { "point", (signedPoints > 0 ? "+" : "") + std::to_string(signedPoints) } });
 }
 
 Json& choices(DemoState& state, const char* kind, const std::string& user)

@@ -82,12 +82,44 @@ bool spend(
 void refund(DemoState& state, const std::string& user, const Decimal& balance, const std::string& orderId,
     const std::string& date);
 
+// What an order took of the member's own as it was submitted, kept on its record ("took") so that the order, cancelled
+// unpaid or past its time to pay, gives each back once: the balance, the 闪星, the store points its fill order
+// converted, the wallet's coupons (ticket ids), the prepaid cards' balances ([{"id", "amount"}]) and the wallet
+// (稳钱袋) money.
+struct Taken {
+    Decimal balance {};
+    long long shanxing { 0 };
+    long long storePoints { 0 };
+    Json coupons = Json::array();
+    Json prepaidCards = Json::array();
+    Decimal wallet {};
+    Json record() const;
+};
+// Gives back what the order's record says it took ("took"; a record kept before orders said so names only
+// "payBalance"), each to where it came from with the record its page shows, dated `at` (seconds since 1970): the
+// balance's "订单退款", the store points' "订单取消退回积分", the coupons unused again, the cards' and the wallet's
+// money. The caller marks the order given back.
+void giveBack(DemoState& state, const std::string& user, const std::string& orderId, const Json& order, double at);
+// Whether the order's record says it took anything of the member's.
+bool tookAny(const Json& order);
+
+// The member's own store-points movements of the run, newest first, as the points detail lists them ("pointSource",
+// "pointDate", "point" signed): before the store's own history.
+Json& pointRecords(DemoState& state, const std::string& user);
+void addPointRecord(
+    DemoState& state, const std::string& user, const std::string& source, long long signedPoints, double at);
+
 // How many coupons the user's wallet lists as unused (defined with the coupon routes): the account tab's figure.
 long long couponCount(DemoState& state, const std::string& user);
 // The wallet's unused coupons, as its list shows them: what a fill order's chooser offers from.
 Json unusedCoupons(DemoState& state, const std::string& user);
-// Moves the unused coupons of these ticket ids to the wallet's used list: an order spent them.
-void useCoupons(DemoState& state, const std::string& user, const Json& ticketIds);
+// Moves the unused coupons of these ticket ids to the wallet's used list: an order spent them. The ids it moved.
+Json useCoupons(DemoState& state, const std::string& user, const Json& ticketIds);
+// Moves the coupons of these ticket ids from the wallet's used list back to its unused one: their order was cancelled.
+void restoreCoupons(DemoState& state, const std::string& user, const Json& ticketIds);
+// Adds a red coupon of `amount` yuan to the member's wallet, unused, got by `source` ("门店积分兑换").
+void addRedCoupon(DemoState& state, const std::string& user, const std::string& amount, const std::string& desc,
+    const std::string& source);
 
 // The user's saved fill-order choices of one kind ("delivery", "invoice"), kept per account as the rest of a
 // member's state: another account (or the guest) never sees them.

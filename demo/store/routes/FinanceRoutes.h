@@ -144,6 +144,9 @@ void setWalletBalance(DemoState& state, const std::string& user, const std::stri
 // Pays a goods order's wallet share ("使用稳钱袋") from the member's open wallet, with a payment in its trade records;
 // false, with nothing taken, when the wallet is not open or holds less.
 bool walletPay(DemoState& state, const std::string& user, const Decimal& amount);
+// Gives back to the member's wallet what a goods order's wallet share took, its order cancelled unpaid: a reversal
+// ("撤消") in its trade records, at `at` (seconds since 1970). Nothing when the wallet is not open.
+void walletRefund(DemoState& state, const std::string& user, const Decimal& amount, double at);
 // The run's one-yuan draw order of the member waiting at the host cashier ("orderId", "payAmount", ...); null for
 // any other order.
 Json drawCashierOrder(const std::string& user, const std::string& orderId);

@@ -1018,3 +1018,14 @@ bool DemoFinance::walletPay(DemoState& state, const std::string& user, const Dec
     addStatement(state, user, "4", Decimal::zero().subtract(amount));
     return true;
 }
+
+void DemoFinance::walletRefund(DemoState& state, const std::string& user, const Decimal& amount, double at)
+{
+    if (amount.isNaN() || amount.isZero() || amount.isNegative() || !walletOpen(state, user))
+        return;
+    settleBookings(state, user);
+    auto& wallet = walletRecord(state)["wallets"][user];
+    auto balance = Decimal::fromString(DemoJson::string(wallet, "balance"));
+    wallet["balance"] = money((balance.isNaN() ? Decimal::zero() : balance).add(amount));
+    DemoFinance::addWalletTrade(state, user, { .typeCode = "5", .amount = amount, .belongsTo = "稳钱袋", .at = at });
+}

@@ -11,14 +11,18 @@
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBMoneyCompute.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/NSFileManager.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -92,24 +96,44 @@ DemoReply fundsDemoWithdraw(const DemoCall& call, DemoState& state)
     return fundsDemoSuccess();
 }
 
+// The store points' exchange for red coupons, one point a yuan: each amount sent is one coupon worth as many yuan as
+// it costs points, the page's coupon of that value (one the page offers disabled is refused) or, as the ordinary fill
+// order converts the points typed, a red coupon of that value for the whole store. The coupons join the member's
+// wallet; the points leave with a record in the points detail.
 DemoReply fundsDemoStoreExchange(const DemoCall& call, DemoState& state)
 {
-    auto& funds = DemoMember::funds(state, call.user);
+    auto offered = fundsDemoData().value("storeCoupons", Json::array());
+    std::vector<std::pair<std::string, std::string>> picked; // Amount and description.
     long long total = 0;
     auto amounts = DemoJson::text(call.body(), "amount");
     size_t start = 0;
     while (start <= amounts.size()) {
         auto end = amounts.find(',', start);
         auto part = amounts.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (part.empty() || part.size() > 9 || !std::all_of(part.begin(), part.end(), [](unsigned char c) {
+                return std::isdigit(c);
+            }) || part.front() == '0')
+            return DemoReply::failure("请输入正确的兑换积分");
+        auto coupon = std::find_if(offered.begin(), offered.end(),
+            [&](const Json& each) { return DemoJson::string(each, "ticketAmount") == part; });
+        if (coupon != offered.end() && DemoJson::string(*coupon, "isAllowedSelect") == "N")
+            return DemoReply::failure("该红券不可兑换");
+        picked.emplace_back(part,
+            coupon != offered.end() ? DemoJson::string(*coupon, "desc") : std::string("红券全场通用，特殊商品除外"));
         total += std::atoll(part.c_str());
         if (end == std::string::npos)
             break;
         start = end + 1;
     }
+    auto& funds = DemoMember::funds(state, call.user);
     auto points = DemoJson::number(funds, "storePoints", 0);
     if (total <= 0 || total > points)
         return DemoReply::failure("门店积分不足");
     funds["storePoints"] = std::to_string(points - total);
+    for (const auto& [amount, desc] : picked) {
+        DemoMember::addRedCoupon(state, call.user, amount, desc, "门店积分兑换");
+        DemoMember::addPointRecord(state, call.user, "积分兑换红券", -std::atoll(amount.c_str()), Clock::now());
+    }
     return fundsDemoSuccess();
 }
 
@@ -170,15 +194,20 @@ DEMO_STORE_ROUTES(funds)
     store.route("POST", "/mobile/profile/account/saveEncashInfo.jsp", Access::LoggedIn, fundsDemoWithdraw);
     store.route(
         "POST", "/mobile/profile/point/pointDetail.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
-            // A member that starts empty has earned nothing yet.
-            auto count = DemoMember::startsEmpty(state, call.user)
-                ? 0
-                : DemoJson::number(fundsDemoData(), "pointRecordCount", 0);
+            // The member's own movements of the run come first, then the store's history of the member; a member
+            // that starts empty has earned nothing before the run.
+            const auto& own = DemoMember::pointRecords(state, call.user);
+            auto ownCount = static_cast<long long>(own.size());
+            auto count = ownCount
+                + (DemoMember::startsEmpty(state, call.user)
+                        ? 0
+                        : DemoJson::number(fundsDemoData(), "pointRecordCount", 0));
             auto page = std::max<long long>(1, DemoJson::number(call.body(), "currentPage", 1));
             Json rows = Json::array();
             for (auto number = (page - 1) * fundsDemoPointsPageSize;
                  number < std::min(count, page * fundsDemoPointsPageSize); ++number)
-                rows.push_back(fundsDemoPointRecord(number));
+                rows.push_back(
+                    number < ownCount ? own[static_cast<size_t>(number)] : fundsDemoPointRecord(number - ownCount));
             return fundsDemoSuccess({ { "pointDetail", rows } });
         });
     store.route("POST", "/mobile/profile/point/pointConvertCouponList.jsp", Access::LoggedIn,

@@ -1055,9 +1055,10 @@ DEMO_STATE_MEND(orders)
     return isMended ? std::vector<std::string> { "orders" } : std::vector<std::string> {};
 }
 
-// What a cancelled order took from the member goes back to the member, once: what its fill order took from the
-// balance, to the balance, and a presale order's deposit paid online, the way it was paid. Both are dated by the
-// cancellation: the buyer's, the close of a presale's balance time, or the deadline its payment missed.
+// What a cancelled order took from the member goes back to the member, once: all its fill order took of the member's
+// own (the balance, the 闪星, the store points, the coupons, the prepaid cards, the wallet), each where it came from,
+// and a presale order's deposit paid online, the way it was paid. All are dated by the cancellation: the buyer's, the
+// close of a presale's balance time, or the deadline its payment missed.
 DEMO_CLOCK_SETTLEMENT(cancelledOrders)
 {
     const auto& placed = state.section("orders");
@@ -1070,7 +1071,7 @@ DEMO_CLOCK_SETTLEMENT(cancelledOrders)
     };
     bool hasOpen = std::any_of(mine->begin(), mine->end(), [&](const Json& order) {
         return !order.value("isSettled", false)
-            && (!money(order, "payBalance").isZero() || !money(order, "depositPaidOnline").isZero());
+            && (DemoMember::tookAny(order) || !money(order, "depositPaidOnline").isZero());
     });
     if (!hasOpen)
         return;
@@ -1078,9 +1079,8 @@ DEMO_CLOCK_SETTLEMENT(cancelledOrders)
     call.user = user;
     const auto& records = orderListOrders(call, state);
     for (auto& order : state.section("orders")[user]) {
-        auto balance = money(order, "payBalance");
         auto online = order.value("isDepositPaid", false) ? money(order, "depositPaidOnline") : Decimal::zero();
-        if (order.value("isSettled", false) || (balance.isZero() && online.isZero()))
+        if (order.value("isSettled", false) || (!DemoMember::tookAny(order) && online.isZero()))
             continue;
         auto orderId = DemoJson::text(order, "orderId");
         auto record = std::find_if(
@@ -1100,8 +1100,7 @@ DEMO_CLOCK_SETTLEMENT(cancelledOrders)
                                                            : DemoJson::integer(*record, "deadline", 0LL);
         cancelledAt = std::min(cancelledAt, orderListNow());
         order["returnedAt"] = cancelledAt;
-        DemoMember::refund(
-            state, user, balance, orderId, DemoClock::textAt(static_cast<double>(cancelledAt), "%Y/%m/%d"));
+        DemoMember::giveBack(state, user, orderId, order, static_cast<double>(cancelledAt));
         if (!online.isZero())
             DemoReturns::addCancellationRefund(state, user, orderId, DemoCatalogue::moneyText(online),
                 DemoClock::textAt(static_cast<double>(cancelledAt), "%Y-%m-%d %H:%M:%S"),

@@ -342,6 +342,10 @@ DemoReply overseasSubmit(const DemoCall& call, DemoState& state)
     std::vector<std::string> ordered;
     for (auto& goods : detail["shopGoodsList"])
         ordered.push_back(DemoJson::text(goods, "skuID"));
+    // The coupons the order took leave the wallet's unused list, as every fill order's do, and come back should the
+    // order be cancelled unpaid.
+    DemoMember::Taken taken { .coupons
+        = DemoMember::useCoupons(state, call.user, overseasOf(call, state).value("coupons", Json::array())) };
     // The order keeps what its fill order showed, as every checkout's does: an order its coupon paid in full waits
     // for no payment, and nothing of the balance was taken.
     orders.push_back({ { "orderId", orderId }, { "deadline", DemoOrderList::payDeadline() },
@@ -357,9 +361,7 @@ DemoReply overseasSubmit(const DemoCall& call, DemoState& state)
                                                                        : detail["shippingTimeG3pp"] },
                 { "confirm",
                     DemoCatalogue::callConfirmOf(overseasOf(call, state).value("delivery", Json::object())) } } },
-        { "ordertype", "14" }, { "isHaveAuthentication", "Y" } });
-    // The coupons the order took leave the wallet's unused list, as every fill order's do.
-    DemoMember::useCoupons(state, call.user, overseasOf(call, state).value("coupons", Json::array()));
+        { "ordertype", "14" }, { "isHaveAuthentication", "Y" }, { "took", taken.record() } });
     DemoCatalogue::cartRemoveOrderedLines(call.user, state, ordered);
     overseasOf(call, state).erase("lines");
     overseasOf(call, state).erase("coupons");

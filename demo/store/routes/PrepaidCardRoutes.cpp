@@ -268,6 +268,46 @@ Decimal appliedAmount(const std::string& user, DemoState& state)
     return total;
 }
 
+Json spendApplied(const std::string& user, DemoState& state, const Decimal& amount)
+{
+    Json taken = Json::array();
+    auto left = amount.isNaN() || amount.isNegative() ? Decimal::zero() : amount;
+    for (auto& card : prepaidCardsOf(user, state)["cards"]) {
+        if (!card.value("selected", false))
+            continue;
+        card["selected"] = false;
+        auto remains = prepaidDecimal(card, "remainsAmount");
+        if (DemoJson::integer(card, "status", 1LL) != 1 || left.isZero() || remains.isZero())
+            continue;
+        auto part = remains > left ? left : remains;
+        left = left - part;
+        auto rest = remains - part;
+        // Written as the cards' own records write it ("86.5").
+        card["remainsAmount"] = rest.toString();
+        if (rest.isZero())
+            card["status"] = 3;
+        taken.push_back({ { "id", card["id"] }, { "amount", DemoCatalogue::moneyText(part) } });
+    }
+    return taken;
+}
+
+void giveBack(const std::string& user, DemoState& state, const Json& taken)
+{
+    if (!taken.is_array())
+        return;
+    for (const auto& part : taken) {
+        auto amount = prepaidDecimal(part, "amount");
+        if (amount.isZero() || amount.isNegative())
+            continue;
+        for (auto& card : prepaidCardsOf(user, state)["cards"]) {
+            if (DemoJson::text(card, "id") != DemoJson::text(part, "id"))
+                continue;
+            card["remainsAmount"] = (prepaidDecimal(card, "remainsAmount") + amount).toString();
+            if (DemoJson::integer(card, "status", 1LL) == 3)
+                card["status"] = 1;
+        }
+    }
+}
 }
 
 DEMO_STORE_ROUTES(prepaidCards)

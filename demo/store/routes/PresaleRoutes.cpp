@@ -265,9 +265,13 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
     auto goods = detail["shopGoodsList"];
     for (auto& line : goods)
         line["salePrice"] = line.value("prePrice", Json());
-    Json order { { "orderId", orderId }, { "orderAmount", detail["orderAmount"] }, { "payAmount", detail["payAmount"] },
-        { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] }, { "ordertype", "5" },
-        { "depositAmount", DemoCatalogue::moneyText(deposit) },
+    // The red coupons the order took leave the wallet's unused list; they and the balance's part come back should the
+    // order be given up.
+    DemoMember::Taken taken { .balance = presaleDecimal(DemoJson::text(detail, "payBalance")),
+        .coupons = DemoMember::useCoupons(state, call.user, record["redCoupons"]) };
+    Json order { { "took", taken.record() }, { "orderId", orderId }, { "orderAmount", detail["orderAmount"] },
+        { "payAmount", detail["payAmount"] }, { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] },
+        { "ordertype", "5" }, { "depositAmount", DemoCatalogue::moneyText(deposit) },
         { "balanceAmount", DemoCatalogue::moneyText(balanceDue) },
         { "presaleTotal", DemoCatalogue::moneyText(price * Decimal::fromInteger(count)) },
         { "deadline", DemoOrderList::payDeadline() }, { "isPaid", false }, { "goods", goods }, { "address", address },
@@ -281,8 +285,6 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
     if (presaleDecimal(DemoJson::text(detail, "payAmount")).isZero())
         DemoPresale::takeDeposit(order, "0");
     orders.push_back(std::move(order));
-    // The red coupons the order took leave the wallet's unused list.
-    DemoMember::useCoupons(state, call.user, record["redCoupons"]);
     state.section("presale").erase(call.user);
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
 }

@@ -320,6 +320,12 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
     // The store points converted on the fill order are spent with its order.
     if (!DemoMember::spendAppliedStorePoints(state, call.user, singleOf(call, state, type)))
         return DemoReply::failure("门店积分不足");
+    // The coupons the order took leave the wallet's unused list; all it took is kept on the order for a cancellation.
+    DemoMember::Taken taken { .balance = singleDecimal(DemoJson::text(detail, "payBalance")),
+        .shanxing = std::atoll(DemoJson::text(detail, "usedPoint").c_str()),
+        .storePoints = DemoMember::appliedStorePoints(singleOf(call, state, type)),
+        .coupons = DemoMember::useCoupons(state, call.user, singleOf(call, state, type)["coupons"]),
+        .wallet = singleDecimal(DemoJson::text(detail, "usedWqdAmount")) };
     // The goods were sold at the activity's price, not the catalogue's: the order's lists and detail show that one.
     auto goods = detail["shopGoodsList"];
     for (auto& line : goods)
@@ -330,7 +336,7 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
         { "orderAmount", detail["orderAmount"] }, { "payAmount", detail["payAmount"] },
         { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] },
         // What the wallet took, the member's money as the balance is.
-        { "usedWqdAmount", detail.value("usedWqdAmount", Json()) }, { "goods", goods },
+        { "usedWqdAmount", detail.value("usedWqdAmount", Json()) }, { "took", taken.record() }, { "goods", goods },
         { "address", detail["address"] }, { "consignee", DemoCatalogue::orderConsignee(call.user, state, detail) },
         { "paymentMethodDesc", detail["paymentMethodDesc"] },
         { "payModeID",
@@ -345,8 +351,6 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
     if (auto activity = DemoJson::text(singleOf(call, state, type).value("line", Json::object()), "salePromoItem");
         !activity.empty())
         orders.back()["grouponActivityId"] = activity;
-    // The coupons the order took leave the wallet's unused list.
-    DemoMember::useCoupons(state, call.user, singleOf(call, state, type)["coupons"]);
     singleUser(call, state).erase(type);
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
 }

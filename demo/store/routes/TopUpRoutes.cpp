@@ -173,8 +173,11 @@ void topUpAdvance(DemoState& state, const std::string& user, Json& order)
     auto placed = DemoJson::number(order, "ots", 0);
     auto placedMillis = placed > 140000000000LL ? placed : placed * 1000;
     if (DemoJson::number(order, "ostat", 1) == 1
-        && static_cast<long long>(std::floor(Clock::now() * 1000)) >= placedMillis + topUpPaySeconds * 1000)
+        && static_cast<long long>(std::floor(Clock::now() * 1000)) >= placedMillis + topUpPaySeconds * 1000) {
         order["ostat"] = 6;
+        // What it took of the member's comes back with its cancellation, once: the order is cancelled only here.
+        DemoMember::giveBack(state, user, orderId, order, static_cast<double>(placedMillis / 1000 + topUpPaySeconds));
+    }
 }
 
 DemoReply topUpCreateOrder(const DemoCall& call, DemoState& state)
@@ -218,10 +221,12 @@ DemoReply topUpCreateOrder(const DemoCall& call, DemoState& state)
     Json order { { "oid", oid }, { "ots", now }, { "pp", due }, { "pn", DemoJson::number(body, "pn", 0) },
         { "cid", item->cid }, { "cnname", item->name }, { "ostat", 1 }, { "orderSource", item->cid >= 21 ? "9" : "8" },
         { "sp", quote }, { "camt", couponAmount }, { "taamt", activities }, { "paytype", 1 } };
-    section["orders"][call.user].push_back(order);
     // The coupon the order took leaves the wallet's unused list, as every fill order's does.
     if (!cpnid.empty())
-        DemoMember::useCoupons(state, call.user, Json::array({ cpnid }));
+        order["took"]
+            = DemoMember::Taken { .coupons = DemoMember::useCoupons(state, call.user, Json::array({ cpnid })) }
+                  .record();
+    section["orders"][call.user].push_back(order);
     return topUpSuccess(
         { { "oid", oid }, { "ots", now }, { "pp", due }, { "payrms", topUpPaySeconds } }, { { "tsrp", now } });
 }
@@ -337,6 +342,19 @@ Json cashierOrder(const std::string& user, const std::string& orderId, DemoState
     return Json();
 }
 
+}
+
+// A top-up order whose half hour ran out unpaid is cancelled then, whatever page is looked at next, and gives back
+// the coupon it took at once.
+DEMO_CLOCK_SETTLEMENT(topUpOrders)
+{
+    auto& section = state.section("topUp");
+    auto orders = section.find("orders");
+    if (orders == section.end() || !orders->is_object() || !orders->contains(user) || !(*orders)[user].is_array())
+        return;
+    for (auto& order : (*orders)[user])
+        if (DemoJson::number(order, "ostat", 1) == 1 && order.contains("took"))
+            topUpAdvance(state, user, order);
 }
 
 DEMO_STORE_ROUTES(topUp)
