@@ -12,11 +12,18 @@ const CGRect CGRectNull { { std::numeric_limits<CGFloat>::infinity(), std::numer
 
 namespace {
 
-std::string formatNumber(CGFloat value)
+// The whole text in one formatting call and one string: layouts that keep their frames as texts write many.
+template <class... Numbers> std::string printedNumbers(const char* format, Numbers... values)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%g", value);
-    return buffer;
+    char buffer[160];
+    auto length = std::snprintf(buffer, sizeof buffer, format, static_cast<double>(values)...);
+    if (length < 0)
+        return {};
+    if (static_cast<size_t>(length) < sizeof buffer)
+        return std::string(buffer, static_cast<size_t>(length));
+    std::string text(static_cast<size_t>(length), '\0');
+    std::snprintf(text.data(), text.size() + 1, format, static_cast<double>(values)...);
+    return text;
 }
 
 }
@@ -160,17 +167,18 @@ CGRect UIEdgeInsetsInsetRect(const CGRect& rect, const UIEdgeInsets& insets)
 
 std::string NSStringFromCGPoint(CGPoint point)
 {
-    return "{" + formatNumber(point.x) + ", " + formatNumber(point.y) + "}";
+    return printedNumbers("{%g, %g}", point.x, point.y);
 }
 
 std::string NSStringFromCGSize(CGSize size)
 {
-    return "{" + formatNumber(size.width) + ", " + formatNumber(size.height) + "}";
+    return printedNumbers("{%g, %g}", size.width, size.height);
 }
 
 std::string NSStringFromCGRect(const CGRect& rect)
 {
-    return "{" + NSStringFromCGPoint(rect.origin) + ", " + NSStringFromCGSize(rect.size) + "}";
+    return printedNumbers(
+        "{{%g, %g}, {%g, %g}}", rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
 }
 
 CGRect CGRectFromString(const std::string& text)
@@ -183,8 +191,7 @@ CGRect CGRectFromString(const std::string& text)
 
 std::string NSStringFromUIEdgeInsets(const UIEdgeInsets& insets)
 {
-    return "{" + formatNumber(insets.top) + ", " + formatNumber(insets.left) + ", " + formatNumber(insets.bottom) + ", "
-        + formatNumber(insets.right) + "}";
+    return printedNumbers("{%g, %g, %g, %g}", insets.top, insets.left, insets.bottom, insets.right);
 }
 
 CGAffineTransform CGAffineTransformMake(CGFloat a, CGFloat b, CGFloat c, CGFloat d, CGFloat tx, CGFloat ty)
