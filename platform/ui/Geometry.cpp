@@ -3,6 +3,7 @@
 #include "platform/ui/RectCorners.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -12,19 +13,27 @@ const CGRect CGRectNull { { std::numeric_limits<CGFloat>::infinity(), std::numer
 
 namespace {
 
-// The whole text in one formatting call and one string: layouts that keep their frames as texts write many.
-template <class... Numbers> std::string printedNumbers(const char* format, Numbers... values)
-{
-    char buffer[160];
-    auto length = std::snprintf(buffer, sizeof buffer, format, static_cast<double>(values)...);
-    if (length < 0)
-        return {};
-    if (static_cast<size_t>(length) < sizeof buffer)
-        return std::string(buffer, static_cast<size_t>(length));
-    std::string text(static_cast<size_t>(length), '\0');
-    std::snprintf(text.data(), text.size() + 1, format, static_cast<double>(values)...);
-    return text;
-}
+// A text of numbers, each as "%g" writes it, built in place: layouts that keep their frames as texts write many.
+class NumberText {
+public:
+    NumberText& operator<<(const char* text)
+    {
+        while (*text)
+            *_end++ = *text++;
+        return *this;
+    }
+    NumberText& operator<<(CGFloat value)
+    {
+        _end = std::to_chars(_end, _buffer + sizeof _buffer, value, std::chars_format::general, 6).ptr;
+        return *this;
+    }
+    std::string text() const { return std::string(_buffer, static_cast<size_t>(_end - _buffer)); }
+
+private:
+    // Four numbers of at most 13 characters each and the braces and separators between them.
+    char _buffer[96];
+    char* _end { _buffer };
+};
 
 }
 
@@ -167,18 +176,19 @@ CGRect UIEdgeInsetsInsetRect(const CGRect& rect, const UIEdgeInsets& insets)
 
 std::string NSStringFromCGPoint(CGPoint point)
 {
-    return printedNumbers("{%g, %g}", point.x, point.y);
+    return (NumberText() << "{" << point.x << ", " << point.y << "}").text();
 }
 
 std::string NSStringFromCGSize(CGSize size)
 {
-    return printedNumbers("{%g, %g}", size.width, size.height);
+    return (NumberText() << "{" << size.width << ", " << size.height << "}").text();
 }
 
 std::string NSStringFromCGRect(const CGRect& rect)
 {
-    return printedNumbers(
-        "{{%g, %g}, {%g, %g}}", rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
+    return (NumberText() << "{{" << rect.origin.x << ", " << rect.origin.y << "}, {" << rect.size.width << ", "
+        << rect.size.height << "}}")
+        .text();
 }
 
 CGRect CGRectFromString(const std::string& text)
@@ -191,7 +201,9 @@ CGRect CGRectFromString(const std::string& text)
 
 std::string NSStringFromUIEdgeInsets(const UIEdgeInsets& insets)
 {
-    return printedNumbers("{%g, %g, %g, %g}", insets.top, insets.left, insets.bottom, insets.right);
+    return (NumberText() << "{" << insets.top << ", " << insets.left << ", " << insets.bottom << ", " << insets.right
+        << "}")
+        .text();
 }
 
 CGAffineTransform CGAffineTransformMake(CGFloat a, CGFloat b, CGFloat c, CGFloat d, CGFloat tx, CGFloat ty)
