@@ -187,7 +187,7 @@ std::string NSStringFromCGSize(CGSize size)
 std::string NSStringFromCGRect(const CGRect& rect)
 {
     return (NumberText() << "{{" << rect.origin.x << ", " << rect.origin.y << "}, {" << rect.size.width << ", "
-        << rect.size.height << "}}")
+                         << rect.size.height << "}}")
         .text();
 }
 
@@ -202,7 +202,7 @@ CGRect CGRectFromString(const std::string& text)
 std::string NSStringFromUIEdgeInsets(const UIEdgeInsets& insets)
 {
     return (NumberText() << "{" << insets.top << ", " << insets.left << ", " << insets.bottom << ", " << insets.right
-        << "}")
+                         << "}")
         .text();
 }
 

@@ -341,7 +341,8 @@ std::optional<CGFloat> TLFPTGDPingJiaListVC::tableViewHeightForRowAtIndexPath(
     // The list asks for every row's height on each reload: the key is written into a buffer and looked up once.
     char keyText[72];
     char* end = keyText;
-    for (long long number : { static_cast<long long>(section), static_cast<long long>(indexPath.row()), appraiseType }) {
+    for (long long number :
+        { static_cast<long long>(section), static_cast<long long>(indexPath.row()), appraiseType }) {
         end = std::to_chars(end, keyText + sizeof keyText, number).ptr;
         *end++ = '-';
     }

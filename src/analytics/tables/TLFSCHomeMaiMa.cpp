@@ -35,8 +35,8 @@ bool isTwoPlacesText(std::string_view price)
         return false;
     if (price[0] == '0' && point != 1)
         return false;
-    return std::all_of(price.begin(), price.begin() + static_cast<long>(point), isDigit)
-        && isDigit(price[point + 1]) && isDigit(price[point + 2]);
+    return std::all_of(price.begin(), price.begin() + static_cast<long>(point), isDigit) && isDigit(price[point + 1])
+        && isDigit(price[point + 2]);
 }
 
 // ";sku;count;price" with the price to two places, read exactly. A cart reply's prices mostly come in that form

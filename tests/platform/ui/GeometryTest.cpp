@@ -39,8 +39,7 @@ TEST(Geometry, TextsWriteEachNumberAsPrintfWritesIt)
              std::numeric_limits<double>::infinity() }) {
         SCOPED_TRACE(value);
         auto number = printed(value);
-        EXPECT_EQ(NSStringFromCGRect(CGRectMake(value, 1, 2, value)),
-            "{{" + number + ", 1}, {2, " + number + "}}");
+        EXPECT_EQ(NSStringFromCGRect(CGRectMake(value, 1, 2, value)), "{{" + number + ", 1}, {2, " + number + "}}");
         EXPECT_EQ(NSStringFromCGPoint(CGPointMake(value, 0)), "{" + number + ", 0}");
         EXPECT_EQ(NSStringFromCGSize(CGSizeMake(3, value)), "{3, " + number + "}");
         EXPECT_EQ(NSStringFromUIEdgeInsets(UIEdgeInsetsMake(value, 1, 2, 3)), "{" + number + ", 1, 2, 3}");
