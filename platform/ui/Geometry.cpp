@@ -3,6 +3,7 @@
 #include "platform/ui/RectCorners.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -12,12 +13,27 @@ const CGRect CGRectNull { { std::numeric_limits<CGFloat>::infinity(), std::numer
 
 namespace {
 
-std::string formatNumber(CGFloat value)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%g", value);
-    return buffer;
-}
+// A text of numbers, each as "%g" writes it, built in place: layouts that keep their frames as texts write many.
+class NumberText {
+public:
+    NumberText& operator<<(const char* text)
+    {
+        while (*text)
+            *_end++ = *text++;
+        return *this;
+    }
+    NumberText& operator<<(CGFloat value)
+    {
+        _end = std::to_chars(_end, _buffer + sizeof _buffer, value, std::chars_format::general, 6).ptr;
+        return *this;
+    }
+    std::string text() const { return std::string(_buffer, static_cast<size_t>(_end - _buffer)); }
+
+private:
+    // Four numbers of at most 13 characters each and the braces and separators between them.
+    char _buffer[96];
+    char* _end { _buffer };
+};
 
 }
 
@@ -160,17 +176,19 @@ CGRect UIEdgeInsetsInsetRect(const CGRect& rect, const UIEdgeInsets& insets)
 
 std::string NSStringFromCGPoint(CGPoint point)
 {
-    return "{" + formatNumber(point.x) + ", " + formatNumber(point.y) + "}";
+    return (NumberText() << "{" << point.x << ", " << point.y << "}").text();
 }
 
 std::string NSStringFromCGSize(CGSize size)
 {
-    return "{" + formatNumber(size.width) + ", " + formatNumber(size.height) + "}";
+    return (NumberText() << "{" << size.width << ", " << size.height << "}").text();
 }
 
 std::string NSStringFromCGRect(const CGRect& rect)
 {
-    return "{" + NSStringFromCGPoint(rect.origin) + ", " + NSStringFromCGSize(rect.size) + "}";
+    return (NumberText() << "{{" << rect.origin.x << ", " << rect.origin.y << "}, {" << rect.size.width << ", "
+                         << rect.size.height << "}}")
+        .text();
 }
 
 CGRect CGRectFromString(const std::string& text)
@@ -183,8 +201,9 @@ CGRect CGRectFromString(const std::string& text)
 
 std::string NSStringFromUIEdgeInsets(const UIEdgeInsets& insets)
 {
-    return "{" + formatNumber(insets.top) + ", " + formatNumber(insets.left) + ", " + formatNumber(insets.bottom) + ", "
-        + formatNumber(insets.right) + "}";
+    return (NumberText() << "{" << insets.top << ", " << insets.left << ", " << insets.bottom << ", " << insets.right
+                         << "}")
+        .text();
 }
 
 CGAffineTransform CGAffineTransformMake(CGFloat a, CGFloat b, CGFloat c, CGFloat d, CGFloat tx, CGFloat ty)

@@ -37,6 +37,28 @@ std::string prettyText(const Json& parameters)
 
 const Json& orFallback(const Json& given, const Json& fallback) { return given.is_null() ? fallback : given; }
 
+std::string signature(const std::string& data, const std::array<std::string, 3>& parts)
+{
+    return TLBCommonCryptoTulo::hmacSha1EncryptJson(data, { parts.begin(), parts.end() });
+}
+
+// The "sn" of a POST with body over the parameters' pretty text, which the "body" field carries too: a send that
+// does both writes the text once.
+void storeBodySignature(TLNetWorkBase& request, const std::string& URL, const std::string& text)
+{
+    auto path = MobileAPIEnvelope::pathAfterLastSlash(URL);
+    if (!path)
+        return;
+    request.mdictParams2Send["sn"] = signature(text, request.signCode4JSP(*path));
+}
+
+void storeBody(TLNetWorkBase& request, std::string text)
+{
+    if (!request.mdictParams2Send.is_object())
+        request.mdictParams2Send = Json::object();
+    request.mdictParams2Send["body"] = std::move(text);
+}
+
 }
 
 TLNetWorkBase::TLNetWorkBase()
@@ -77,15 +99,20 @@ Ref<HTTPRequestOperation> TLNetWorkBase::send(Method method, const std::optional
     std::string url = URL ? *URL : strURL.value_or("");
     Json params = orFallback(parameters, dictParams);
     addHTTPHeaders(mode, url);
+    std::optional<std::string> signedBody;
     if (!isIgnoreCommentReqSign && mode != TLNetMode::JSON) {
         if (method == Method::GET) {
             if (auto signedParameters = addSignCode4Get(url, withBody, params))
                 params = std::move(*signedParameters);
         } else if (withBody) {
-            addSignCodeWithURL(url, params);
+            signedBody = prettyText(params);
+            storeBodySignature(*this, url, *signedBody);
         }
     }
-    parseParameters(withBody && mode != TLNetMode::JSON, params);
+    if (signedBody)
+        storeBody(*this, std::move(*signedBody));
+    else
+        parseParameters(withBody && mode != TLNetMode::JSON, params);
 
     auto serializer = serializerFor(mode);
     auto operation = method == Method::GET ? httpMrg->GET(url, mdictParams2Send, hidingSuccess(std::move(success)),
@@ -144,9 +171,13 @@ Json TLNetWorkBase::netWorkSyncWithMethod(const std::string& method, const std::
     auto view = viewIndicator();
     showIndicatorInView(view);
     addHTTPHeaders(mode, url);
-    if (mode != TLNetMode::JSON && withBody && !isIgnoreCommentReqSign)
-        addSignCodeWithURL(url, parameters);
-    parseParameters(withBody && mode != TLNetMode::JSON, parameters);
+    if (mode != TLNetMode::JSON && withBody && !isIgnoreCommentReqSign) {
+        auto text = prettyText(parameters);
+        storeBodySignature(*this, url, text);
+        storeBody(*this, std::move(text));
+    } else {
+        parseParameters(withBody && mode != TLNetMode::JSON, parameters);
+    }
 
     auto fail = [&] {
         if (failure)
@@ -220,21 +251,9 @@ std::array<std::string, 3> TLNetWorkBase::signCode4JSP(const std::string& path) 
     return { tsp, path, MobileAPIEnvelope::signingSCN(TLFNetCookie::getSCNFromCookie()) };
 }
 
-namespace {
-
-std::string signature(const std::string& data, const std::array<std::string, 3>& parts)
-{
-    return TLBCommonCryptoTulo::hmacSha1EncryptJson(data, { parts.begin(), parts.end() });
-}
-
-}
-
 void TLNetWorkBase::addSignCodeWithURL(const std::string& URL, const Json& parameters)
 {
-    auto path = MobileAPIEnvelope::pathAfterLastSlash(URL);
-    if (!path)
-        return;
-    mdictParams2Send["sn"] = signature(prettyText(parameters), signCode4JSP(*path));
+    storeBodySignature(*this, URL, prettyText(parameters));
 }
 
 std::string TLNetWorkBase::addSignCode4URL(const std::string& URL, const Json& parameters)
@@ -264,9 +283,7 @@ std::optional<Json> TLNetWorkBase::addSignCode4Get(const std::string& URL, bool 
 void TLNetWorkBase::parseParameters(bool withBody, const Json& params)
 {
     if (withBody) {
-        if (!mdictParams2Send.is_object())
-            mdictParams2Send = Json::object();
-        mdictParams2Send["body"] = prettyText(params);
+        storeBody(*this, prettyText(params));
     } else {
         mdictParams2Send = params.is_null() ? Json::object() : params;
     }

@@ -21,6 +21,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <string_view>
+
 TULO_REGISTER_CLASS(TLFPTGDPingJiaListVC,
     TULO_METHOD("req_URL_AppraiseWithGoodsNo:isOnlyFirstRequest:isOrderShow:",
         [](TLFPTGDPingJiaListVC& self, const Values& arguments) {
@@ -335,10 +338,18 @@ std::optional<CGFloat> TLFPTGDPingJiaListVC::tableViewHeightForRowAtIndexPath(
     if (reviewCount() == 0 || section < 0 || static_cast<size_t>(section) >= reviewCount())
         return pageHeight() - 53;
     bool unfolded = isUnfolded(section);
-    auto key = std::to_string(section) + "-" + std::to_string(indexPath.row()) + "-" + std::to_string(appraiseType)
-        + "-" + (unfolded ? "1" : "0");
-    auto cached = mDicCellHeight.find(key);
-    if (cached != mDicCellHeight.end() && cached->second != 0)
+    // The list asks for every row's height on each reload: the key is written into a buffer and looked up once.
+    char keyText[72];
+    char* end = keyText;
+    for (long long number :
+        { static_cast<long long>(section), static_cast<long long>(indexPath.row()), appraiseType }) {
+        end = std::to_chars(end, keyText + sizeof keyText, number).ptr;
+        *end++ = '-';
+    }
+    *end++ = unfolded ? '1' : '0';
+    std::string_view key(keyText, static_cast<size_t>(end - keyText));
+    auto cached = mDicCellHeight.lower_bound(key);
+    if (cached != mDicCellHeight.end() && cached->first == key && cached->second != 0)
         return cached->second;
     const auto& review = goodsAppraise->appraiseArray[static_cast<size_t>(section)];
     auto reviewOrEmpty = review ? review : std::make_shared<TLMPTGDGoodsSingleAppraise>();
@@ -361,7 +372,10 @@ std::optional<CGFloat> TLFPTGDPingJiaListVC::tableViewHeightForRowAtIndexPath(
             reviewOrEmpty->goodsAttr, reviewOrEmpty->appraiseTime);
         break;
     }
-    mDicCellHeight[key] = height;
+    if (cached != mDicCellHeight.end() && cached->first == key)
+        cached->second = height;
+    else
+        mDicCellHeight.emplace_hint(cached, key, height);
     return height;
 }
 

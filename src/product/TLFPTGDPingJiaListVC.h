@@ -54,8 +54,8 @@ public:
     Ref<TLMPTGDGoodsAppraise> goodsAppraise;
     // "%tu" of a section → unfolded.
     std::map<std::string, bool> mDicIsAllLine;
-    // "section-row-type-unfolded" → points.
-    std::map<std::string, double> mDicCellHeight;
+    // "section-row-type-unfolded" → points; looked up by a key written in place, without a string of its own.
+    std::map<std::string, double, std::less<>> mDicCellHeight;
     Ref<TLRPTGDGoodsAppraise> reqGoodsAppraise;
     Ref<TLRPTGDOrderShow> reqOrderShow;
     bool hasReq { false };

@@ -128,3 +128,19 @@ TEST(TLFSCHomeMaiMa, ParsesFillOrderAndRawCartReplyEntries)
     EXPECT_EQ(tracker.parserMaiMaData(reply), entries({ ";7;1;3.00" }));
     EXPECT_EQ(tracker.parserMaiMaDataSkuID(reply), entries({ ";7" }));
 }
+
+TEST(TLFSCHomeMaiMa, TracksEachPriceAsItsExactTwoPlaceText)
+{
+    // Prices already in two-place form are taken as they are; every other form is read exactly: each must come out
+    // as the decimal reading would write it.
+    const std::vector<std::pair<const char*, const char*>> prices { { "118.00", "118.00" }, { "0.50", "0.50" },
+        { "0.00", "0.00" }, { "007.10", "7.10" }, { "00.10", "0.10" }, { "12.3", "12.30" }, { "1.005", "1.01" },
+        { "59", "59.00" }, { ".50", "0.50" }, { "-3.00", "-3.00" }, { "1e2", "100.00" }, { "", "0.00" },
+        { "abc", "0.00" }, { "12.3a", "0.00" } };
+    auto trackerObject = std::make_shared<TLFSCHomeMaiMa>();
+    for (auto& [price, expected] : prices) {
+        SCOPED_TRACE(price);
+        trackerObject->parserMaiMa({ { cartRow(4, "1", 1, price, "N", "Y") } });
+        EXPECT_EQ(trackerObject->aryMaiMa4SYT, entries({ (std::string(";1;1;") + expected).c_str() }));
+    }
+}

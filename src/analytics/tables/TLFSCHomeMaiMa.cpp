@@ -10,6 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <string_view>
+
 using namespace TrackingKit;
 
 TULO_REGISTER_CLASS(TLFSCHomeMaiMa, TULO_PROPERTY(aryMaiMaSkuID4SC), TULO_PROPERTY(aryMaiMaSkuID4Order),
@@ -17,15 +20,31 @@ TULO_REGISTER_CLASS(TLFSCHomeMaiMa, TULO_PROPERTY(aryMaiMaSkuID4SC), TULO_PROPER
 
 namespace {
 
+bool isDigit(char character) { return character >= '0' && character <= '9'; }
+
 // The cart's row kinds that are goods: a main goods and an accessory sold with it.
 constexpr long long cartMainGoodsRow = 4;
 constexpr long long cartAccessoryGoodsRow = 5;
 
-// ";sku;count;price" with the price to two places, read exactly.
+// True for a price the cart already writes as its two-place text would be: a whole part without a leading zero
+// (or the single zero), a point and two digits.
+bool isTwoPlacesText(std::string_view price)
+{
+    auto point = price.find('.');
+    if (point == std::string_view::npos || point == 0 || price.size() != point + 3)
+        return false;
+    if (price[0] == '0' && point != 1)
+        return false;
+    return std::all_of(price.begin(), price.begin() + static_cast<long>(point), isDigit) && isDigit(price[point + 1])
+        && isDigit(price[point + 2]);
+}
+
+// ";sku;count;price" with the price to two places, read exactly. A cart reply's prices mostly come in that form
+// already, and every line of a cart is tracked on each showing, so those are taken as they are.
 std::string cartFullEntry(const std::string& skuID, long long count, const std::string& totalPrice)
 {
-    return productString(
-        { skuID, formatInt(static_cast<int>(count)), formatDecimalTwoPlaces(Decimal::fromString(totalPrice)) });
+    return productString({ skuID, formatInt(static_cast<int>(count)),
+        isTwoPlacesText(totalPrice) ? totalPrice : formatDecimalTwoPlaces(Decimal::fromString(totalPrice)) });
 }
 
 std::string cartFullEntry(const Json& skuID, const Json& count, const Json& totalPrice)

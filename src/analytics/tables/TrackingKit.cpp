@@ -103,11 +103,11 @@ std::string formatFloat(float value) { return printed("%f", static_cast<double>(
 
 std::string formatTwoDecimals(float value) { return printed("%.2f", static_cast<double>(value)); }
 
-std::string formatUnsigned(size_t value) { return printed("%zu", value); }
+std::string formatUnsigned(size_t value) { return std::to_string(value); }
 
-std::string formatLong(long value) { return printed("%ld", value); }
+std::string formatLong(long value) { return std::to_string(value); }
 
-std::string formatInt(int value) { return printed("%d", value); }
+std::string formatInt(int value) { return std::to_string(value); }
 
 std::string formatDecimalTwoPlaces(const Decimal& value) { return TLBMoneyCompute::twoPlaces(value); }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
 
 TEST(Geometry, RectEdgesIntersectionsAndInsets)
 {
@@ -23,6 +26,24 @@ TEST(Geometry, RectEdgesIntersectionsAndInsets)
     EXPECT_EQ(NSStringFromCGRect(CGRectMake(0, 0.5, 320, 568)), "{{0, 0.5}, {320, 568}}");
     EXPECT_EQ(CGRectFromString("{{0, 0.5}, {320, 568}}"), CGRectMake(0, 0.5, 320, 568));
     EXPECT_EQ(CGRectFromString("{0, 1}"), CGRect {}) << "not a rectangle";
+}
+
+TEST(Geometry, TextsWriteEachNumberAsPrintfWritesIt)
+{
+    auto printed = [](double value) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%g", value);
+        return std::string(text);
+    };
+    for (double value : { 0.0, -0.0, 0.5, 1.0 / 3, 2.0 / 3 * 1000, 123456.5, 1234567.0, 1e-5, 0.0001, -42.25, 1e300,
+             std::numeric_limits<double>::infinity() }) {
+        SCOPED_TRACE(value);
+        auto number = printed(value);
+        EXPECT_EQ(NSStringFromCGRect(CGRectMake(value, 1, 2, value)), "{{" + number + ", 1}, {2, " + number + "}}");
+        EXPECT_EQ(NSStringFromCGPoint(CGPointMake(value, 0)), "{" + number + ", 0}");
+        EXPECT_EQ(NSStringFromCGSize(CGSizeMake(3, value)), "{3, " + number + "}");
+        EXPECT_EQ(NSStringFromUIEdgeInsets(UIEdgeInsetsMake(value, 1, 2, 3)), "{" + number + ", 1, 2, 3}");
+    }
 }
 
 TEST(Geometry, AffineTransformsComposeAndInvert)
