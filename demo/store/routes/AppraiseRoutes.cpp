@@ -24,9 +24,8 @@ constexpr const char* appraisePictureHost = "https://m.tulo.example";
 
 // The goods of a completed order wait from the order's last tracked step, its delivery; a marketplace shop's order
 // ("shopid") names its shop.
-void addGoods(DemoState& state, const std::string& user, Json& list, const Json& products,
-    const std::string& orderId, const std::string& shipId, const Json& reviewed, const std::string& finishTime,
-    const Json& order)
+void addGoods(DemoState& state, const std::string& user, Json& list, const Json& products, const std::string& orderId,
+    const std::string& shipId, const Json& reviewed, const std::string& finishTime, const Json& order)
 {
     bool shop = !order.value("shopid", "").empty();
     for (const auto& product : products) {
@@ -56,11 +55,12 @@ Json appraiseWaiting(const DemoCall& call, DemoState& state)
         auto orderId = order.value("orderId", "");
         auto finishTime = DemoOrderList::lastTrackedTime(order);
         if (order.value("state", "") == "completed")
-            addGoods(state, call.user, list, order.value("orderProducts", Json::array()), orderId, orderId, reviewed, finishTime, order);
+            addGoods(state, call.user, list, order.value("orderProducts", Json::array()), orderId, orderId, reviewed,
+                finishTime, order);
         for (const auto& ship : order.value("ships", Json::array())) {
             if (ship.value("state", "") == "completed")
-                addGoods(state, call.user, list, ship.value("shipProducts", Json::array()), orderId, ship.value("shipId", ""), reviewed,
-                    finishTime, ship);
+                addGoods(state, call.user, list, ship.value("shipProducts", Json::array()), orderId,
+                    ship.value("shipId", ""), reviewed, finishTime, ship);
         }
     }
     return list;

@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* questionGoods = "P1001";
 
-
 // The store's questions about the goods: 9 about the goods itself (category 1), 5 about after-sales (category 2).
 Json goodsQuestionCatalogue()
 {
@@ -26,11 +25,11 @@ Json goodsQuestionCatalogue()
     Json questions = Json::array();
     for (int index = 0; index < 14; ++index) {
         bool unanswered = index == 4;
-        questions.push_back({ { "categoryId", index < 9 ? "1" : "2" },
-            { "questionContent", texts[index] },
+        questions.push_back({ { "categoryId", index < 9 ? "1" : "2" }, { "questionContent", texts[index] },
             { "appraiseName", index == 2 ? "" : "t***" + std::to_string(index + 1) },
             { "questionTime", "2026-12-" + std::string(index < 9 ? "0" : "") + std::to_string(index + 1) + " 10:00" },
-            { "returnArray", unanswered ? "" : "您好，感谢您对本店的支持，" + std::string(texts[index]) + "的问题请放心。" },
+            { "returnArray",
+                unanswered ? "" : "您好，感谢您对本店的支持，" + std::string(texts[index]) + "的问题请放心。" },
             { "replyTime", unanswered ? "" : "2026-12-15 09:30" } });
     }
     // Written as of the day after the last reply: placed on the app's clock.
@@ -135,15 +134,18 @@ DEMO_STORE_ROUTES(goodsQuestion)
                     chosen.push_back(question);
             }
             Json pageQuestions = Json::array();
-            for (auto index = (page - 1) * pageSize; index < page * pageSize && index < static_cast<long long>(chosen.size());
-                 ++index)
+            for (auto index = (page - 1) * pageSize;
+                 index < page * pageSize && index < static_cast<long long>(chosen.size()); ++index)
                 pageQuestions.push_back(chosen[static_cast<size_t>(index)]);
             Json reply { { "isSuccess", "Y" }, { "quesArray", pageQuestions } };
             if (DemoJson::text(body, "isQuesNum") == "Y")
-                reply["quesNumArray"] = Json::array({
-                    { { "categoryName", "全部" }, { "questionNum", std::to_string(counts[0]) }, { "categoryId", "0" } },
-                    { { "categoryName", "商品咨询" }, { "questionNum", std::to_string(counts[1]) }, { "categoryId", "1" } },
-                    { { "categoryName", "售后咨询" }, { "questionNum", std::to_string(counts[2]) }, { "categoryId", "2" } } });
+                reply["quesNumArray"]
+                    = Json::array({ { { "categoryName", "全部" }, { "questionNum", std::to_string(counts[0]) },
+                                        { "categoryId", "0" } },
+                        { { "categoryName", "商品咨询" }, { "questionNum", std::to_string(counts[1]) },
+                            { "categoryId", "1" } },
+                        { { "categoryName", "售后咨询" }, { "questionNum", std::to_string(counts[2]) },
+                            { "categoryId", "2" } } });
             return DemoReply::json(reply);
         });
     store.route("POST", "/mobile/product/goodsQuestionTypeList.jsp", DemoStore::Access::Anyone,
@@ -168,8 +170,8 @@ DEMO_STORE_ROUTES(goodsQuestion)
             asked.insert(asked.begin(),
                 Json { { "categoryId", category == "1" || category == "2" ? category : "0" },
                     { "questionContent", content }, { "appraiseName", goodsQuestionMaskedName(call.user) },
-                    { "questionTime", DemoClock::text("%Y-%m-%d %H:%M") }, { "returnArray", "" },
-                    { "replyTime", "" }, { "asker", call.user }, { "askedAt", DemoClock::now() } });
+                    { "questionTime", DemoClock::text("%Y-%m-%d %H:%M") }, { "returnArray", "" }, { "replyTime", "" },
+                    { "asker", call.user }, { "askedAt", DemoClock::now() } });
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
 }

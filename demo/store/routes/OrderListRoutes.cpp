@@ -226,8 +226,8 @@ Json orderListShip(const std::string& shipId, OrderListState state, Json product
 }
 
 // The member's older completed orders, the ones its after-sales records name (DemoReturns): a two-piece goods beside
-// a gift, a one-goods order of the marketplace shop and an order whose three goods all went to after-sales. Placed 6, 14 and 24 days before
-// today and paid ten minutes later, oldest last.
+// a gift of the marketplace shop, a one-goods order and an order whose three goods all went to after-sales. Placed 6,
+// 14 and 24 days before today and paid ten minutes later, oldest last.
 Json orderListAfterSalesSeeds()
 {
     struct Seed {
@@ -236,11 +236,11 @@ Json orderListAfterSalesSeeds()
         long long secondsIntoDay;
         Json products;
     };
-    const Seed seeds[] = { { "5200000301", -6, 9 * 3600 + 1800,
-                               Json::array({ orderListGoods(6, 2), orderListGift(7) }) },
-        { "5200000302", -14, 18 * 3600 + 300, Json::array({ orderListGoods(8, 1) }) },
-        { "5200000303", -24, 8 * 3600,
-            Json::array({ orderListGoods(6, 1), orderListGoods(8, 1), orderListGoods(9, 1) }) } };
+    const Seed seeds[]
+        = { { "5200000301", -6, 9 * 3600 + 1800, Json::array({ orderListGoods(4, 2), orderListGift(7) }) },
+              { "5200000302", -14, 18 * 3600 + 300, Json::array({ orderListGoods(8, 1) }) },
+              { "5200000303", -24, 8 * 3600,
+                  Json::array({ orderListGoods(6, 1), orderListGoods(8, 1), orderListGoods(9, 1) }) } };
     Json orders = Json::array();
     for (const auto& seed : seeds) {
         // Its goods and the freight on them, as the store's other orders.
@@ -253,8 +253,8 @@ Json orderListAfterSalesSeeds()
         auto placedAt = static_cast<long long>(std::floor(DemoClock::dayStart(seed.day))) + seed.secondsIntoDay;
         record["submitTime"] = DemoClock::textAt(static_cast<double>(placedAt), "%Y-%m-%d %H:%M:%S");
         record["paidAt"] = placedAt + 600;
-        // The one-goods order is the marketplace shop's, as the store's shop order.
-        if (record.value("orderId", "") == "5200000302") {
+        // The two-goods order is the marketplace shop's, as the store's shop order.
+        if (record.value("orderId", "") == "5200000301") {
             record["isNPOPOrder"] = "Y";
             record["shopid"] = "80001";
             record["shopName"] = "云川数码旗舰店";

@@ -1,8 +1,9 @@
-// After-sales service of the member's delivered goods, kept per run. The orders open to it (three of the store's
-// own, then the run's completed orders, three to a page): a two-piece goods that may go back beside a gift that
-// may not, a one-goods order and an order with nothing left to return. The applications (the run's first, then an
-// approved return, a pending exchange and a completed one with five operations); only the member's own pending
-// ones can be called off. The refund records: one paid back over two methods, a plain one and a freight refund
+// After-sales service of the member's delivered goods, kept per run. The orders open to it are the member's completed
+// orders of the order list, three to a page: among the store's, a two-piece goods that may go back beside a gift that
+// may not, a one-goods order and orders with nothing left to return (their goods refunded or applied for); a goods
+// refunded or with the service is offered no second time. The applications (the run's first, then an approved
+// return, a pending exchange and a completed one with five operations, for the goods of the member's oldest order);
+// only the member's own pending ones can be called off. The refund records: one paid back over two methods, a plain one and a freight refund
 // without goods. And the application page of a goods of a completed order (both types, four reasons, the appearance and
 // packaging choices, pick-up chosen, courier to the store offered, courier to the merchant refused, the pick-up address
 // with a masked phone, a fresh check value); the second goods of an order can only be returned and the third has no
@@ -409,18 +410,21 @@ DemoReply refundRecords(const DemoCall& call, DemoState& state)
     const auto& refunded = seedRefundedGoods;
     Json records = DemoClock::placed(
         Json::array({ { { "associatedOrderId", refunded[0].first }, { "refundMethod", "原路退回" },
-                          { "refundMethodCode", "4" }, { "productItem", Json::array({ product(refunded[0].second, "1") }) },
+                          { "refundMethodCode", "4" },
+                          { "productItem", Json::array({ product(refunded[0].second, "1") }) },
                           { "refundDetails",
                               Json::array({ { { "paymentAmmount", "3299.00" }, { "paymentMethod", "在线支付" },
                                   { "paymentType", "1" } } }) },
                           { "refundOrderHistory",
                               history("7100000101", "2026-11-25 14:20:00", "退货退款", "3299.00", "退款成功") } },
             { { "associatedOrderId", refunded[1].first }, { "refundMethod", "账户余额" }, { "refundMethodCode", "1" },
-                { "productItem", Json::array({ product(refunded[1].second, "1") }) }, { "refundDetails", Json::array() },
+                { "productItem", Json::array({ product(refunded[1].second, "1") }) },
+                { "refundDetails", Json::array() },
                 { "refundOrderHistory", history("7100000102", "2026-11-25 11:00:00", "退货退款", "99.00", "退款中") } },
             // The shop's order had no freight to refund: its returned goods, to the account's balance.
             { { "associatedOrderId", refunded[2].first }, { "refundMethod", "账户余额" }, { "refundMethodCode", "1" },
-                { "productItem", Json::array({ product(refunded[2].second, "1") }) }, { "refundDetails", Json::array() },
+                { "productItem", Json::array({ product(refunded[2].second, "1") }) },
+                { "refundDetails", Json::array() },
                 { "refundOrderHistory",
                     history("7100000103", "2026-11-25 09:45:00", "退货退款", "499.00", "退款成功") } } }),
         returnsDataDay);
