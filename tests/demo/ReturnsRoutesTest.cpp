@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -261,4 +262,29 @@ TEST_F(ReturnsRoutesTest, AQuestionAskedOnAGoodsPageShowsInTheAskersConsultation
     for (const auto& question : consultations())
         for (const auto& asker : askers)
             EXPECT_NE(question.value("questionContent", ""), asker.question);
+}
+
+// A state file of an earlier run kept the member's order list without the older completed orders its after-sales
+// records name: the list gains them, once.
+TEST_F(ReturnsRoutesTest, AnEarlierRunsOrderListGainsTheOrdersItsAfterSalesName)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    auto listed = [] {
+        std::vector<std::string> ids;
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+        for (const auto& order : list.value("orderlist", Json::array()))
+            ids.push_back(order.value("orderId", ""));
+        return ids;
+    };
+    auto fresh = listed();
+    ASSERT_EQ(std::count(fresh.begin(), fresh.end(), "5200000301"), 1);
+    store->changeState([](DemoState& state) {
+        auto& mine = state.section("orderlist")["tulo_demo"];
+        mine.erase(std::remove_if(mine.begin(), mine.end(),
+                       [](const Json& order) { return order.value("orderId", "").starts_with("52000003"); }),
+            mine.end());
+    });
+    EXPECT_EQ(listed(), fresh);
+    EXPECT_EQ(listed(), fresh);
 }
