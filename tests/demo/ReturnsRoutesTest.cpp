@@ -9,9 +9,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 namespace {
 
 class ReturnsRoutesTest : public DemoStoreRunTest { };
+
+// Every goods line of a reply, wherever it lies, with whether it offers an after-sales application.
+void collectOffers(const Json& reply, std::map<std::string, std::string>& offers)
+{
+    if (reply.is_object() && reply.contains("isShowSubmitReturnRequestButton"))
+        offers[reply.value("skuid", "")] = reply.value("isShowSubmitReturnRequestButton", "");
+    if (reply.is_structured())
+        for (const auto& part : reply)
+            collectOffers(part, offers);
+}
 
 std::string stateOf(const Json& list, const std::string& id)
 {
@@ -71,9 +85,9 @@ TEST_F(ReturnsRoutesTest, TheRefundBreakdownAddsUpToItsTotal)
 TEST_F(ReturnsRoutesTest, AnApplicationIsReviewedAsTimePasses)
 {
     ASSERT_TRUE(logIn("tulo_demo"));
-    // The one goods of a completed order of the store's.
+    // The first goods of a completed order of the store's.
     const auto& goods = DemoCatalogue::cartGoods();
-    auto sku = goods.at(6 % goods.size()).value("skuID", "");
+    auto sku = goods.at(4 % goods.size()).value("skuID", "");
     auto page = call("/profile/return/newGoApplyReturn.jsp", { { "orderId", "5200000301" }, { "skuID", sku } });
     auto md5str = page.value(Json::json_pointer("/submitROPageInitInfo/md5str"), std::string());
     ASSERT_FALSE(md5str.empty()) << page.dump();
@@ -124,4 +138,153 @@ TEST_F(ReturnsRoutesTest, ANewAccountCannotApplyForTheStoresOwnOrders)
     EXPECT_EQ(call("/profile/return/newGoApplyReturn.jsp", { { "orderId", "5200000301" }, { "skuID", sku } })
                   .value("isSuccess", ""),
         "N");
+}
+
+// Each after-sales record names an order of the member's list in the state it implies (an application or a return's
+// refund a completed order, a cancellation's refund a cancelled one), and a goods refunded or with the after-sales
+// service is offered neither for another application (the list of orders open to it, the order detail) nor for a
+// review. A new account's records name nothing.
+TEST_F(ReturnsRoutesTest, TheAfterSalesRecordsAgreeWithTheMembersOrders)
+{
+    store->changeState(
+        [](DemoState& state) { state.section("registration")["accounts"]["13700002473"] = Json::object(); });
+    struct Case {
+        const char* member;
+        bool hasRecords;
+    };
+    for (const auto& each : { Case { "tulo_demo", true }, Case { "13700002473", false } }) {
+        SCOPED_TRACE(each.member);
+        ASSERT_TRUE(logIn(each.member));
+        std::map<std::string, Json> orders;
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+        for (const auto& order : list.value("orderlist", Json::array()))
+            orders[order.value("orderId", "")] = order;
+        auto statusOf = [&](const std::string& orderId) {
+            return orders.contains(orderId) ? orders[orderId].value("orderStatus", "") : "not listed";
+        };
+
+        std::set<std::pair<std::string, std::string>> taken;
+        auto applications = call("/profile/return/newReturnRecordsList.jsp",
+            { { "duration", "0" }, { "returnRequestState", "0" }, { "currentPage", "1" } });
+        for (const auto& record : applications.value("returnRequestList", Json::array())) {
+            auto orderId = record.value("returnOrderId", "");
+            EXPECT_EQ(statusOf(orderId), "已完成") << record.dump();
+            if (record.value("returnRequestState", "") != "已取消")
+                taken.insert({ orderId, record["orderProduct"].value("skuid", "") });
+        }
+        auto refunds = call("/profile/return/newRefundRecordList.jsp",
+            { { "refundType", "0" }, { "applyDate", "0" }, { "refundStatus", "0" }, { "currentPage", "1" } });
+        for (const auto& record : refunds.value("refundOrderResult", Json::array())) {
+            auto orderId = record.value("associatedOrderId", "");
+            bool isCancellation = record["refundOrderHistory"].value("refundType", "") == "取消订单退款";
+            EXPECT_EQ(statusOf(orderId), isCancellation ? "已取消" : "已完成") << record.dump();
+            // The refunded goods, by their names in the order.
+            for (const auto& item : record.value("productItem", Json::array()))
+                for (const auto& product : orders[orderId].value("orderProducts", Json::array()))
+                    if (product.value("prodName", "") == item.value("productName", ""))
+                        taken.insert({ orderId, product.value("skuid", "") });
+        }
+        EXPECT_EQ(!taken.empty(), each.hasRecords);
+
+        size_t offered = 0;
+        for (long long page = 1, pages = 1; page <= pages; ++page) {
+            auto open = call("/profile/return/newReturnApplyRecords.jsp",
+                { { "currentPage", std::to_string(page) }, { "duration", "0" } });
+            pages = std::atoll(open.value("totalPage", "0").c_str());
+            for (const auto& order : open.value("returnOrderList", Json::array())) {
+                auto orderId = order.value("returnOrderId", "");
+                EXPECT_EQ(statusOf(orderId), "已完成") << orderId;
+                for (const auto& item : order.value("orderProducts", Json::array())) {
+                    bool isOffered = item.value("isShowSubmitReturnRequestButton", "") == "Y";
+                    offered += isOffered ? 1 : 0;
+                    EXPECT_FALSE(isOffered && taken.contains({ orderId, item.value("skuid", "") }))
+                        << orderId << " " << item.value("prodName", "");
+                }
+            }
+        }
+        EXPECT_EQ(offered > 0, each.hasRecords) << "the member's other delivered goods stay open to it";
+        for (const auto& [orderId, sku] : taken) {
+            std::map<std::string, std::string> offers;
+            collectOffers(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } }), offers);
+            EXPECT_EQ(offers[sku], "N") << orderId << " " << sku;
+        }
+        auto waiting = call("/profile/unEvaluationPartsList.jsp", Json::object());
+        for (const auto& goods : waiting.value("goodsList", Json::array()))
+            EXPECT_FALSE(taken.contains({ goods.value("orderID", ""), goods.value("skuID", "") })) << goods.dump();
+    }
+}
+
+// A question asked on a goods page shows on top of its asker's consultation replies, unanswered, and in no one
+// else's; the goods page lists it without saying who asked. The demo member keeps the store's own questions beneath.
+TEST_F(ReturnsRoutesTest, AQuestionAskedOnAGoodsPageShowsInTheAskersConsultations)
+{
+    store->changeState(
+        [](DemoState& state) { state.section("registration")["accounts"]["13700002473"] = Json::object(); });
+    struct Asker {
+        const char* member;
+        const char* goodsNo;
+        const char* categoryId;
+        const char* question;
+        size_t storesOwn;
+    };
+    const Asker askers[] = { { "tulo_demo", "P1001", "2", "能开增值税发票吗", 12 },
+        { "13700002473", "A1000001", "1", "支持壁挂安装吗", 0 } };
+    auto consultations = [] {
+        return call("/profile/goodsQuestionList.jsp",
+            { { "currentPage", 1 }, { "pageSize", 50 }, { "categoryId", 0 }, { "returnStatus", 0 } })
+            .value("quesArray", Json::array());
+    };
+    for (const auto& asker : askers) {
+        ASSERT_TRUE(logIn(asker.member));
+        auto asked = call("/product/submitQuestion.jsp",
+            { { "goodsNo", asker.goodsNo }, { "questionContent", asker.question },
+                { "categoryId", asker.categoryId } });
+        ASSERT_EQ(asked.value("isSuccess", ""), "Y") << asked.dump();
+    }
+    for (const auto& asker : askers) {
+        SCOPED_TRACE(asker.member);
+        ASSERT_TRUE(logIn(asker.member));
+        auto mine = consultations();
+        ASSERT_EQ(mine.size(), asker.storesOwn + 1);
+        EXPECT_EQ(mine[0].value("questionContent", ""), asker.question);
+        EXPECT_EQ(mine[0].value("goodsNo", ""), asker.goodsNo);
+        EXPECT_EQ(mine[0].value("categoryId", 0), std::atoi(asker.categoryId));
+        EXPECT_EQ(mine[0].value("returnStatus", ""), "N");
+        EXPECT_FALSE(mine[0].value("skuName", "").empty());
+        auto onPage = call("/product/goodsQuestion.jsp",
+            { { "goodsNo", asker.goodsNo }, { "categoryId", 0 }, { "currentPage", 1 }, { "pageSize", 10 } });
+        ASSERT_FALSE(onPage["quesArray"].empty());
+        EXPECT_EQ(onPage["quesArray"][0].value("questionContent", ""), asker.question);
+        EXPECT_FALSE(onPage["quesArray"][0].contains("asker"));
+    }
+    ASSERT_TRUE(logIn("buyer01"));
+    for (const auto& question : consultations())
+        for (const auto& asker : askers)
+            EXPECT_NE(question.value("questionContent", ""), asker.question);
+}
+
+// A state file of an earlier run kept the member's order list without the older completed orders its after-sales
+// records name: the list gains them, once.
+TEST_F(ReturnsRoutesTest, AnEarlierRunsOrderListGainsTheOrdersItsAfterSalesName)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    auto listed = [] {
+        std::vector<std::string> ids;
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+        for (const auto& order : list.value("orderlist", Json::array()))
+            ids.push_back(order.value("orderId", ""));
+        return ids;
+    };
+    auto fresh = listed();
+    ASSERT_EQ(std::count(fresh.begin(), fresh.end(), "5200000301"), 1);
+    store->changeState([](DemoState& state) {
+        auto& mine = state.section("orderlist")["tulo_demo"];
+        mine.erase(std::remove_if(mine.begin(), mine.end(),
+                       [](const Json& order) { return order.value("orderId", "").starts_with("52000003"); }),
+            mine.end());
+    });
+    EXPECT_EQ(listed(), fresh);
+    EXPECT_EQ(listed(), fresh);
 }

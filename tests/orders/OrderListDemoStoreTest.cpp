@@ -61,7 +61,7 @@ TEST_F(OrderListDemoStoreTest, PagesTheSeededOrdersWithTheButtonsOfTheirState)
     auto first = page(1);
     EXPECT_EQ(first.size(), 10u);
     EXPECT_EQ(lastPageCount, 2);
-    EXPECT_EQ(page(1, 2).size(), 4u);
+    EXPECT_EQ(page(1, 2).size(), 7u);
 
     auto unpaid = find(first, "5100000101");
     ASSERT_TRUE(unpaid);
@@ -168,7 +168,7 @@ TEST_F(OlderListDemoStoreTest, TheOlderFormatByStatusAndType)
 {
     ASSERT_TRUE(logIn());
     auto all = olderPage(1)["handleredResult"];
-    EXPECT_EQ(all["pageInfo"]["totalRecords"], 15);
+    EXPECT_EQ(all["pageInfo"]["totalRecords"], 18);
     auto& split = all["orderlist"][0];
     EXPECT_EQ(split["orderId"], "5100000201");
     EXPECT_EQ(split["isShowSplitOrderMsg"], "Y");

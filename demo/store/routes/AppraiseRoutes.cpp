@@ -6,6 +6,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoAppraise.h"
+#include "demo/store/routes/DemoReturns.h"
 #include "demo/store/routes/OrderListData.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TuloJSON.h"
@@ -23,8 +24,8 @@ constexpr const char* appraisePictureHost = "https://m.tulo.example";
 
 // The goods of a completed order wait from the order's last tracked step, its delivery; a marketplace shop's order
 // ("shopid") names its shop.
-void addGoods(Json& list, const Json& products, const std::string& orderId, const std::string& shipId,
-    const Json& reviewed, const std::string& finishTime, const Json& order)
+void addGoods(DemoState& state, const std::string& user, Json& list, const Json& products, const std::string& orderId,
+    const std::string& shipId, const Json& reviewed, const std::string& finishTime, const Json& order)
 {
     bool shop = !order.value("shopid", "").empty();
     for (const auto& product : products) {
@@ -33,6 +34,9 @@ void addGoods(Json& list, const Json& products, const std::string& orderId, cons
         auto skuID = product.value("skuid", "");
         auto id = orderId + ":" + skuID;
         if (reviewed.is_array() && std::find(reviewed.begin(), reviewed.end(), id) != reviewed.end())
+            continue;
+        // Goods given back, or with the after-sales service, are not the member's to review.
+        if (DemoReturns::isWithAfterSales(state, user, orderId, skuID))
             continue;
         list.push_back({ { "goodsNo", product.value("productid", "") }, { "skuID", skuID },
             { "skuName", product.value("prodName", "") }, { "productImgURL", product.value("imageurl", "") },
@@ -51,11 +55,12 @@ Json appraiseWaiting(const DemoCall& call, DemoState& state)
         auto orderId = order.value("orderId", "");
         auto finishTime = DemoOrderList::lastTrackedTime(order);
         if (order.value("state", "") == "completed")
-            addGoods(list, order.value("orderProducts", Json::array()), orderId, orderId, reviewed, finishTime, order);
+            addGoods(state, call.user, list, order.value("orderProducts", Json::array()), orderId, orderId, reviewed,
+                finishTime, order);
         for (const auto& ship : order.value("ships", Json::array())) {
             if (ship.value("state", "") == "completed")
-                addGoods(list, ship.value("shipProducts", Json::array()), orderId, ship.value("shipId", ""), reviewed,
-                    finishTime, ship);
+                addGoods(state, call.user, list, ship.value("shipProducts", Json::array()), orderId,
+                    ship.value("shipId", ""), reviewed, finishTime, ship);
         }
     }
     return list;

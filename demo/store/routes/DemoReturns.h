@@ -7,8 +7,13 @@
 // The after-sales applications of the run's members, for the order detail's "申请售后", and their refunds.
 namespace DemoReturns {
 
-// Whether the member applied for that goods of the order.
+// Whether that goods of the member's order is taken by after-sales, so that it is offered for no second application:
+// the run's application for it, the store's own one not called off, or its return refunded.
 bool hasApplied(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId);
+// Whether that goods of the member's order went back to the store or is with its after-sales: its return refunded
+// (the refund records' goods) or an application of it not called off, unless an exchange that gave the member its
+// goods again. Such goods wait for no review.
+bool isWithAfterSales(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId);
 // Adds a refund of the member's cancelled order to the refund records, on top: `amount` (a money text) paid back
 // online the way it was paid, at `time` ("2026-12-28 10:00:00"), for the order's goods lines as the order list keeps
 // them ("prodName", "quantity", "salePrice", "imageurl").

@@ -1,8 +1,11 @@
 // The goods consultations: the questions of the colour × size goods by category, ten a page, the question types
-// and the asking, whose questions join the list unanswered for the run.
+// and the asking, whose questions join the list unanswered for the run, kept with their asker for the member's
+// consultation replies.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoQuestions.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +16,6 @@ namespace {
 
 constexpr const char* questionGoods = "P1001";
 
-
 // The store's questions about the goods: 9 about the goods itself (category 1), 5 about after-sales (category 2).
 Json goodsQuestionCatalogue()
 {
@@ -23,11 +25,11 @@ Json goodsQuestionCatalogue()
     Json questions = Json::array();
     for (int index = 0; index < 14; ++index) {
         bool unanswered = index == 4;
-        questions.push_back({ { "categoryId", index < 9 ? "1" : "2" },
-            { "questionContent", texts[index] },
+        questions.push_back({ { "categoryId", index < 9 ? "1" : "2" }, { "questionContent", texts[index] },
             { "appraiseName", index == 2 ? "" : "t***" + std::to_string(index + 1) },
             { "questionTime", "2026-12-" + std::string(index < 9 ? "0" : "") + std::to_string(index + 1) + " 10:00" },
-            { "returnArray", unanswered ? "" : "您好，感谢您对本店的支持，" + std::string(texts[index]) + "的问题请放心。" },
+            { "returnArray",
+                unanswered ? "" : "您好，感谢您对本店的支持，" + std::string(texts[index]) + "的问题请放心。" },
             { "replyTime", unanswered ? "" : "2026-12-15 09:30" } });
     }
     // Written as of the day after the last reply: placed on the app's clock.
@@ -48,6 +50,64 @@ Json& askedQuestions(DemoState& state, const std::string& goodsNo)
     return kept[goodsNo];
 }
 
+// The goods' questions as the goods page shows them: who asked is the store's to know, not the page's.
+Json shownQuestions(DemoState& state, const std::string& goodsNo)
+{
+    Json shown = askedQuestions(state, goodsNo);
+    for (auto& question : shown) {
+        question.erase("asker");
+        question.erase("askedAt");
+    }
+    return shown;
+}
+
+// The goods the consultation list names: the listed goods of that number, else the cart's.
+Json questionGoodsFields(const std::string& goodsNo)
+{
+    if (const auto* listed = DemoCatalogue::listedGoods(goodsNo))
+        return { { "skuID", DemoJson::text(listed->entry, "skuID") },
+            { "skuName", DemoJson::text(listed->entry, "goodsName") },
+            { "skuThumbImgUrl", DemoJson::text(listed->entry, "productImgURL") } };
+    for (const auto& goods : DemoCatalogue::cartGoods())
+        if (DemoJson::text(goods, "goodsNo") == goodsNo)
+            return { { "skuID", DemoJson::text(goods, "skuID") }, { "skuName", DemoJson::text(goods, "skuName") },
+                { "skuThumbImgUrl", DemoJson::text(goods, "picture") } };
+    return { { "skuID", "" }, { "skuName", "" }, { "skuThumbImgUrl", "" } };
+}
+
+}
+
+namespace DemoQuestions {
+
+Json askedBy(DemoState& state, const std::string& user)
+{
+    Json mine = Json::array();
+    for (const auto& [goodsNo, questions] : state.section("goodsQuestions").items()) {
+        for (const auto& question : questions.is_array() ? questions : Json::array()) {
+            // A question kept by an earlier run without its asker is nobody's.
+            if (user.empty() || question.value("asker", "") != user)
+                continue;
+            auto category = DemoJson::text(question, "categoryId");
+            auto entry = questionGoodsFields(goodsNo);
+            entry["goodsNo"] = goodsNo;
+            entry["categoryId"] = std::atoi(category.c_str());
+            entry["category"] = category == "1" ? "商品咨询" : category == "2" ? "售后咨询" : "";
+            entry["returnStatus"] = "N";
+            entry["questionContent"] = DemoJson::text(question, "questionContent");
+            entry["questionTime"] = DemoJson::text(question, "questionTime");
+            entry["returnArray"] = "";
+            entry["replyTime"] = "";
+            entry["askedAt"] = question.value("askedAt", 0.0);
+            mine.push_back(std::move(entry));
+        }
+    }
+    std::stable_sort(mine.begin(), mine.end(),
+        [](const Json& a, const Json& b) { return a.value("askedAt", 0.0) > b.value("askedAt", 0.0); });
+    for (auto& entry : mine)
+        entry.erase("askedAt");
+    return mine;
+}
+
 }
 
 DEMO_STORE_ROUTES(goodsQuestion)
@@ -56,7 +116,7 @@ DEMO_STORE_ROUTES(goodsQuestion)
         [](const DemoCall& call, DemoState& state) {
             auto body = call.body();
             auto goodsNo = DemoJson::text(body, "goodsNo");
-            Json all = askedQuestions(state, goodsNo);
+            Json all = shownQuestions(state, goodsNo);
             if (goodsNo == questionGoods)
                 for (const auto& question : goodsQuestionCatalogue())
                     all.push_back(question);
@@ -74,15 +134,18 @@ DEMO_STORE_ROUTES(goodsQuestion)
                     chosen.push_back(question);
             }
             Json pageQuestions = Json::array();
-            for (auto index = (page - 1) * pageSize; index < page * pageSize && index < static_cast<long long>(chosen.size());
-                 ++index)
+            for (auto index = (page - 1) * pageSize;
+                 index < page * pageSize && index < static_cast<long long>(chosen.size()); ++index)
                 pageQuestions.push_back(chosen[static_cast<size_t>(index)]);
             Json reply { { "isSuccess", "Y" }, { "quesArray", pageQuestions } };
             if (DemoJson::text(body, "isQuesNum") == "Y")
-                reply["quesNumArray"] = Json::array({
-                    { { "categoryName", "全部" }, { "questionNum", std::to_string(counts[0]) }, { "categoryId", "0" } },
-                    { { "categoryName", "商品咨询" }, { "questionNum", std::to_string(counts[1]) }, { "categoryId", "1" } },
-                    { { "categoryName", "售后咨询" }, { "questionNum", std::to_string(counts[2]) }, { "categoryId", "2" } } });
+                reply["quesNumArray"]
+                    = Json::array({ { { "categoryName", "全部" }, { "questionNum", std::to_string(counts[0]) },
+                                        { "categoryId", "0" } },
+                        { { "categoryName", "商品咨询" }, { "questionNum", std::to_string(counts[1]) },
+                            { "categoryId", "1" } },
+                        { { "categoryName", "售后咨询" }, { "questionNum", std::to_string(counts[2]) },
+                            { "categoryId", "2" } } });
             return DemoReply::json(reply);
         });
     store.route("POST", "/mobile/product/goodsQuestionTypeList.jsp", DemoStore::Access::Anyone,
@@ -107,8 +170,8 @@ DEMO_STORE_ROUTES(goodsQuestion)
             asked.insert(asked.begin(),
                 Json { { "categoryId", category == "1" || category == "2" ? category : "0" },
                     { "questionContent", content }, { "appraiseName", goodsQuestionMaskedName(call.user) },
-                    { "questionTime", DemoClock::text("%Y-%m-%d %H:%M") }, { "returnArray", "" },
-                    { "replyTime", "" } });
+                    { "questionTime", DemoClock::text("%Y-%m-%d %H:%M") }, { "returnArray", "" }, { "replyTime", "" },
+                    { "asker", call.user }, { "askedAt", DemoClock::now() } });
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
 }

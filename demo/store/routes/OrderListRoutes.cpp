@@ -225,6 +225,46 @@ Json orderListShip(const std::string& shipId, OrderListState state, Json product
         { "shipamout", amount }, { "activationUrl", "" }, { "shopIconLinkMap", Json::object() } };
 }
 
+// The member's older completed orders, the ones its after-sales records name (DemoReturns): a two-piece goods beside
+// a gift of the marketplace shop, a one-goods order and an order whose three goods all went to after-sales. Placed 6,
+// 14 and 24 days before today and paid ten minutes later, oldest last.
+Json orderListAfterSalesSeeds()
+{
+    struct Seed {
+        const char* orderId;
+        double day;
+        long long secondsIntoDay;
+        Json products;
+    };
+    const Seed seeds[]
+        = { { "5200000301", -6, 9 * 3600 + 1800, Json::array({ orderListGoods(4, 2), orderListGift(7) }) },
+              { "5200000302", -14, 18 * 3600 + 300, Json::array({ orderListGoods(8, 1) }) },
+              { "5200000303", -24, 8 * 3600,
+                  Json::array({ orderListGoods(6, 1), orderListGoods(8, 1), orderListGoods(9, 1) }) } };
+    Json orders = Json::array();
+    for (const auto& seed : seeds) {
+        // Its goods and the freight on them, as the store's other orders.
+        auto goods = Decimal::fromString(orderListGoodsTotal(seed.products));
+        auto freight = DemoCatalogue::freightOf(goods);
+        auto record = orderListRecord(
+            seed.orderId, OrderListState::Completed, seed.products, DemoCatalogue::moneyText(goods + freight));
+        if (!freight.isZero())
+            record["freight"] = DemoCatalogue::moneyText(freight);
+        auto placedAt = static_cast<long long>(std::floor(DemoClock::dayStart(seed.day))) + seed.secondsIntoDay;
+        record["submitTime"] = DemoClock::textAt(static_cast<double>(placedAt), "%Y-%m-%d %H:%M:%S");
+        record["paidAt"] = placedAt + 600;
+        // The two-goods order is the marketplace shop's, as the store's shop order.
+        if (record.value("orderId", "") == "5200000301") {
+            record["isNPOPOrder"] = "Y";
+            record["shopid"] = "80001";
+            record["shopName"] = "云川数码旗舰店";
+            record["shopIconLinkMap"] = { { "2", "https://m.tulo.example/mall-80001.html" } };
+        }
+        orders.push_back(std::move(record));
+    }
+    return orders;
+}
+
 // The orders every user starts with, newest first.
 Json orderListSeeds()
 {
@@ -322,6 +362,8 @@ Json orderListSeeds()
             record["freight"] = DemoCatalogue::moneyText(freight);
         orders.push_back(std::move(record));
     }
+    for (auto& order : orderListAfterSalesSeeds())
+        orders.push_back(std::move(order));
     return orders;
 }
 
@@ -367,6 +409,17 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             { "presaleTotal", presale["orderTotalAmount"] }, { "balanceOpensAt", presale["balanceOpensAt"] },
             { "balanceClosesAt", presale["balanceClosesAt"] }, { "goods", Json::array() },
             { "paymentMethodDesc", "在线支付" } });
+    }
+    // A list kept before the member's older completed orders were in it gains them at its end.
+    if (!DemoMember::isNew(state, call.user)) {
+        auto older = orderListAfterSalesSeeds();
+        bool known = std::any_of(mine.begin(), mine.end(), [&](const Json& each) {
+            return std::any_of(older.begin(), older.end(),
+                [&](const Json& seed) { return each.value("orderId", "") == seed.value("orderId", ""); });
+        });
+        for (auto& order : older)
+            if (!known)
+                mine.push_back(std::move(order));
     }
     if (!placed.is_array())
         return mine;

@@ -1,12 +1,13 @@
 // The account centre's reservations and consultation replies. The user has reserved 12 goods for rush buys: four
 // waiting, four running (one of them refused by the cart), three ended and one bought, with an order of the list;
 // and has asked 12 questions about goods, 7 about the goods itself and 5 about after-sales, 8 of them answered.
-// Both page by ten. A new account has neither.
+// Both page by ten. A new account has neither, only the questions it asks on goods pages.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoQuestions.h"
 
 #include <nlohmann/json.hpp>
 
@@ -120,7 +121,11 @@ DEMO_STORE_ROUTES(reservation)
             auto category = DemoJson::number(body, "categoryId", 0);
             auto status = DemoJson::number(body, "returnStatus", 0);
             Json chosen = Json::array();
-            auto asked = DemoMember::isNew(state, call.user) ? Json::array() : questionDemoList();
+            // The member's questions of the run come first, above the store's own of the demo member.
+            auto asked = DemoQuestions::askedBy(state, call.user);
+            if (!DemoMember::isNew(state, call.user))
+                for (auto& question : questionDemoList())
+                    asked.push_back(std::move(question));
             for (const auto& question : asked) {
                 if (category != 0 && DemoJson::integer(question, "categoryId", 0) != category)
                     continue;

@@ -1,8 +1,9 @@
-// After-sales service of the member's delivered goods, kept per run. The orders open to it (three of the store's
-// own, then the run's completed orders, three to a page): a two-piece goods that may go back beside a gift that
-// may not, a one-goods order and an order with nothing left to return. The applications (the run's first, then an
-// approved return, a pending exchange and a completed one with five operations); only the member's own pending
-// ones can be called off. The refund records: one paid back over two methods, a plain one and a freight refund
+// After-sales service of the member's delivered goods, kept per run. The orders open to it are the member's completed
+// orders of the order list, three to a page: among the store's, a two-piece goods that may go back beside a gift that
+// may not, a one-goods order and orders with nothing left to return (their goods refunded or applied for); a goods
+// refunded or with the service is offered no second time. The applications (the run's first, then an approved
+// return, a pending exchange and a completed one with five operations, for the goods of the member's oldest order);
+// only the member's own pending ones can be called off. The refund records: one paid back over two methods, a plain one and a freight refund
 // without goods. And the application page of a goods of a completed order (both types, four reasons, the appearance and
 // packaging choices, pick-up chosen, courier to the store offered, courier to the merchant refused, the pick-up address
 // with a masked phone, a fresh check value); the second goods of an order can only be returned and the third has no
@@ -50,22 +51,6 @@ Json returnsGoods(size_t position, long long quantity, bool isGift = false)
 // read, so that each keeps its distance from today and its order to the others.
 constexpr const char* returnsDataDay = "2026-11-26";
 
-// The store's own completed orders open to after-sales service, in the order list's record form.
-Json returnsSeedOrders()
-{
-    static const Json seeds = [] {
-        auto order = [](const char* id, const char* time, Json products) {
-            return Json { { "orderId", id }, { "state", "completed" }, { "submitTime", time },
-                { "orderProducts", std::move(products) }, { "ships", Json::array() } };
-        };
-        return Json::array(
-            { order("5200000301", "2026-11-20 09:30:00", Json::array({ returnsGoods(6, 2), returnsGoods(7, 1, true) })),
-                order("5200000302", "2026-11-12 18:05:00", Json::array({ returnsGoods(8, 1) })),
-                order("5200000303", "2026-11-02 08:00:00", Json::array()) });
-    }();
-    return DemoClock::placed(seeds, returnsDataDay);
-}
-
 // The store's clock in Beijing time, as the lists write it.
 std::string returnsNow() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
 
@@ -87,11 +72,7 @@ std::optional<ReturnsGoods> returnsFind(const DemoCall& call, DemoState& state, 
         auto sku = product.value("skuid", "");
         return (!skuId.empty() && sku == skuId) || (!commerceItemId.empty() && "ci" + sku == commerceItemId);
     };
-    // A new account has only its own orders.
-    auto orders = DemoMember::isNew(state, call.user) ? Json::array() : returnsSeedOrders();
-    for (const auto& order : DemoOrderList::orders(call, state))
-        orders.push_back(order);
-    for (const auto& order : orders) {
+    for (const auto& order : DemoOrderList::orders(call, state)) {
         if (order.value("orderId", "") != orderId)
             continue;
         if (order.value("state", "") == "completed") {
@@ -266,7 +247,7 @@ Json paged(const char* key, const Json& records, long long page, long long size)
 
 bool applied(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId);
 
-// The orders open to after-sales service: the store's own, then the run's completed orders and groups.
+// The orders open to after-sales service: the member's completed orders and groups, in the order list's order.
 DemoReply applyRecords(const DemoCall& call, DemoState& state)
 {
     Json records = Json::array();
@@ -284,11 +265,6 @@ DemoReply applyRecords(const DemoCall& call, DemoState& state)
         records.push_back({ { "returnOrderId", orderId }, { "submitDateTime", order.value("submitTime", "") },
             { "orderProducts", items } });
     };
-    // A new account has only its own orders.
-    if (!DemoMember::isNew(state, call.user)) {
-        for (const auto& order : returnsSeedOrders())
-            add(order, order.value("orderId", ""), order["orderProducts"]);
-    }
     for (const auto& order : DemoOrderList::orders(call, state)) {
         if (order.value("state", "") == "completed")
             add(order, order.value("orderId", ""), order.value("orderProducts", Json::array()));
@@ -299,6 +275,11 @@ DemoReply applyRecords(const DemoCall& call, DemoState& state)
     return DemoReply::json(paged("returnOrderList", records, pageOf(call), applyPageSize));
 }
 
+// The store's own applications are for the three goods of the member's oldest completed order (the order list's).
+constexpr const char* seedApplicationOrder = "5200000303";
+constexpr std::pair<const char*, size_t> seedApplicationGoods[]
+    = { { "6200000101", 6 }, { "6200000102", 8 }, { "6200000103", 9 } };
+
 // The member's applications as the store keeps them: the run's, newest first, then the store's own on first use.
 Json& applicationsOf(DemoState& state, const std::string& user)
 {
@@ -308,17 +289,28 @@ Json& applicationsOf(DemoState& state, const std::string& user)
     if (!seeds.is_array() && DemoMember::isNew(state, user))
         seeds = Json::array();
     if (!seeds.is_array()) {
-        auto seed = [](const char* id, const char* type, const char* stateText, const char* time, size_t goods,
+        auto seed = [](const char* id, const char* type, const char* stateText, const char* time,
                         std::initializer_list<const char*> buttons) {
-            auto product = returnsGoods(goods, 1);
-            return Json { { "returnRequestId", id }, { "orderId", "5200000301" }, { "skuid", product["skuid"] },
-                { "prodName", product["prodName"] }, { "imageurl", product["imageurl"] }, { "returnType", type },
-                { "state", stateText }, { "time", time }, { "buttons", Json(buttons) } };
+            return Json { { "returnRequestId", id }, { "returnType", type }, { "state", stateText }, { "time", time },
+                { "buttons", Json(buttons) } };
         };
-        seeds = Json::array({ seed("6200000101", "1", "审核通过", "2026-11-22 10:12:00", 6, { "进度查询", "邮费返现" }),
-            seed("6200000102", "2", "待审核", "2026-11-21 16:40:00", 8, { "进度查询", "取消申请" }),
-            seed("6200000103", "1", "已完成", "2026-11-05 09:00:00", 9,
+        seeds = Json::array({ seed("6200000101", "1", "审核通过", "2026-11-22 10:12:00", { "进度查询", "邮费返现" }),
+            seed("6200000102", "2", "待审核", "2026-11-21 16:40:00", { "进度查询", "取消申请" }),
+            seed("6200000103", "1", "已完成", "2026-11-05 09:00:00",
                 { "进度查询", "邮费返现", "查看物流", "联系客服", "再次申请" }) });
+    }
+    // Each names its goods of the member's order as the order list keeps it; a file of an earlier run named goods of
+    // another order, and is read the same way.
+    for (auto& application : seeds) {
+        for (const auto& [id, goods] : seedApplicationGoods) {
+            if (application.value("returnRequestId", "") != id)
+                continue;
+            auto product = returnsGoods(goods, 1);
+            application["orderId"] = seedApplicationOrder;
+            application["skuid"] = product["skuid"];
+            application["prodName"] = product["prodName"];
+            application["imageurl"] = product["imageurl"];
+        }
     }
     // The store's pending application was sent shortly before the member's first look, and is reviewed as the run's
     // are: one kept pending from an earlier run, which waited a month for a review, is sent then too.
@@ -394,6 +386,11 @@ DemoReply cancelApplication(const DemoCall& call, DemoState& state)
     return DemoReply::failure("没有该售后单");
 }
 
+// The goods the store refunded the member after their return, by order: the only goods of each of the order list's
+// completed orders placed two days before today (its catalogue position).
+constexpr std::pair<const char*, size_t> seedRefundedGoods[]
+    = { { "5100000109", 0 }, { "5100000112", 3 }, { "5100000106", 4 } };
+
 // Refunds of the member's completed orders (placed two days before today), the day after: the goods of the order at
 // what it was paid, back the way it was paid; the breakdown's amounts add up to the total.
 DemoReply refundRecords(const DemoCall& call, DemoState& state)
@@ -410,20 +407,24 @@ DemoReply refundRecords(const DemoCall& call, DemoState& state)
         return Json { { "createDate2", time }, { "refundAmmount", total }, { "refundMethod", "" },
             { "refundRequestId", id }, { "refundType", type }, { "status", status } };
     };
+    const auto& refunded = seedRefundedGoods;
     Json records = DemoClock::placed(
-        Json::array({ { { "associatedOrderId", "5100000109" }, { "refundMethod", "原路退回" },
-                          { "refundMethodCode", "4" }, { "productItem", Json::array({ product(0, "1") }) },
+        Json::array({ { { "associatedOrderId", refunded[0].first }, { "refundMethod", "原路退回" },
+                          { "refundMethodCode", "4" },
+                          { "productItem", Json::array({ product(refunded[0].second, "1") }) },
                           { "refundDetails",
                               Json::array({ { { "paymentAmmount", "3299.00" }, { "paymentMethod", "在线支付" },
                                   { "paymentType", "1" } } }) },
                           { "refundOrderHistory",
                               history("7100000101", "2026-11-25 14:20:00", "退货退款", "3299.00", "退款成功") } },
-            { { "associatedOrderId", "5100000112" }, { "refundMethod", "账户余额" }, { "refundMethodCode", "1" },
-                { "productItem", Json::array({ product(3, "1") }) }, { "refundDetails", Json::array() },
+            { { "associatedOrderId", refunded[1].first }, { "refundMethod", "账户余额" }, { "refundMethodCode", "1" },
+                { "productItem", Json::array({ product(refunded[1].second, "1") }) },
+                { "refundDetails", Json::array() },
                 { "refundOrderHistory", history("7100000102", "2026-11-25 11:00:00", "退货退款", "99.00", "退款中") } },
             // The shop's order had no freight to refund: its returned goods, to the account's balance.
-            { { "associatedOrderId", "5100000106" }, { "refundMethod", "账户余额" }, { "refundMethodCode", "1" },
-                { "productItem", Json::array({ product(4, "1") }) }, { "refundDetails", Json::array() },
+            { { "associatedOrderId", refunded[2].first }, { "refundMethod", "账户余额" }, { "refundMethodCode", "1" },
+                { "productItem", Json::array({ product(refunded[2].second, "1") }) },
+                { "refundDetails", Json::array() },
                 { "refundOrderHistory",
                     history("7100000103", "2026-11-25 09:45:00", "退货退款", "499.00", "退款成功") } } }),
         returnsDataDay);
@@ -635,12 +636,34 @@ namespace DemoReturns {
 
 bool hasApplied(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId)
 {
-    auto& applications = state.section(returnsSection)[user]["applications"];
-    if (!applications.is_array())
-        return false;
-    for (const auto& application : applications)
-        if (application.value("orderId", "") == orderId && application.value("skuid", "") == skuId)
-            return true;
+    if (isWithAfterSales(state, user, orderId, skuId))
+        return true;
+    // One of the run's applications, called off or not, takes its goods.
+    const auto& own = applicationsOf(state, user)["applications"];
+    return std::any_of(own.begin(), own.end(), [&](const Json& application) {
+        return application.value("orderId", "") == orderId && application.value("skuid", "") == skuId;
+    });
+}
+
+bool isWithAfterSales(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId)
+{
+    // A new account has had nothing refunded.
+    if (!DemoMember::isNew(state, user)) {
+        const auto& goods = DemoCatalogue::cartGoods();
+        for (const auto& [order, position] : seedRefundedGoods)
+            if (order == orderId && goods.at(position % goods.size()).value("skuID", "") == skuId)
+                return true;
+    }
+    auto& mine = applicationsOf(state, user);
+    for (const auto* list : { &mine["applications"], &mine["seedApplications"] }) {
+        for (const auto& application : *list) {
+            auto stateText = application.value("state", "");
+            bool isExchanged = application.value("returnType", "") == "2" && stateText == "已完成";
+            if (stateText != "已取消" && !isExchanged && application.value("orderId", "") == orderId
+                && application.value("skuid", "") == skuId)
+                return true;
+        }
+    }
     return false;
 }
 
