@@ -334,9 +334,15 @@ void UICollectionView::orderManagedSubviews()
         auto second = b->frame().origin;
         return first.y != second.y ? first.y < second.y : first.x < second.x;
     });
-    long index = 0;
-    for (auto& view : views)
-        insertSubview(view, index++);
+    // Every layout pass orders them, and most often they stand in order already: moving a view to its own place
+    // would take it and its layer out and put them back.
+    size_t index = 0;
+    for (auto& view : views) {
+        auto& standing = subviews();
+        if (index >= standing.size() || standing[index] != view)
+            insertSubview(view, static_cast<long>(index));
+        ++index;
+    }
 }
 
 void UICollectionView::showCell(const UICollectionViewLayoutAttributes& attributes)
