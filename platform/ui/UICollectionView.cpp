@@ -171,24 +171,54 @@ Ref<UICollectionReusableView> UICollectionView::dequeueReusableSupplementaryView
     return dequeue(kind, identifier, indexPath);
 }
 
-void UICollectionView::enqueue(const std::string& kind, const Ref<UICollectionReusableView>& view)
+void UICollectionView::enqueue(const std::string& kind, const Ref<UICollectionReusableView>& view, DroppedView dropped)
 {
-    if (view->superview().get() == this)
-        view->removeFromSuperview();
-    if (!view->reuseIdentifier().empty())
+    bool isReusable = !view->reuseIdentifier().empty();
+    if (view->superview().get() == this) {
+        // A reload gives most items the views they had: taking each out of the window and back in would tell its
+        // whole tree twice. Hidden in place, it waits for the next layout pass.
+        if (dropped == DroppedView::Parked && isReusable && !view->isHidden()) {
+            view->setHidden(true);
+            _parkedViews.push_back(view);
+        } else {
+            view->removeFromSuperview();
+        }
+    }
+    if (isReusable)
         _reuseQueues[{ kind, view->reuseIdentifier() }].push_back(view);
 }
 
-void UICollectionView::dropAllVisibleViews()
+void UICollectionView::dropAllVisibleViews(DroppedView dropped)
 {
     auto cells = std::move(_visibleCells);
     _visibleCells.clear();
     for (auto& [path, cell] : cells)
-        enqueue({}, cell);
+        enqueue({}, cell, dropped);
     auto supplements = std::move(_visibleSupplements);
     _visibleSupplements.clear();
     for (auto& [key, view] : supplements)
-        enqueue(key.first, view);
+        enqueue(key.first, view, dropped);
+}
+
+void UICollectionView::unpark(UIView& view)
+{
+    auto found = std::find_if(
+        _parkedViews.begin(), _parkedViews.end(), [&](const auto& parked) { return parked.get() == &view; });
+    if (found == _parkedViews.end())
+        return;
+    _parkedViews.erase(found);
+    view.setHidden(false);
+}
+
+void UICollectionView::removeParkedViews()
+{
+    auto parked = std::move(_parkedViews);
+    _parkedViews.clear();
+    for (auto& view : parked) {
+        view->setHidden(false);
+        if (view->superview().get() == this)
+            view->removeFromSuperview();
+    }
 }
 
 // Data and layout.
@@ -202,7 +232,7 @@ void UICollectionView::reloadData()
         return;
     }
     auto protectedSelf = self<UICollectionView>();
-    dropAllVisibleViews();
+    dropAllVisibleViews(DroppedView::Parked);
     _selectedIndexPath.reset();
     _needsData = false;
     _itemCounts.clear();
@@ -312,6 +342,7 @@ void UICollectionView::updateVisibleViews()
         if (!_needsData && !_visibleSupplements.contains(key))
             showSupplement(*attributes);
     }
+    removeParkedViews();
     orderManagedSubviews();
     _isUpdatingVisibleViews = false;
 }
@@ -334,9 +365,15 @@ void UICollectionView::orderManagedSubviews()
         auto second = b->frame().origin;
         return first.y != second.y ? first.y < second.y : first.x < second.x;
     });
-    long index = 0;
-    for (auto& view : views)
-        insertSubview(view, index++);
+    // Every layout pass orders them, and most often they stand in order already: moving a view to its own place
+    // would take it and its layer out and put them back.
+    size_t index = 0;
+    for (auto& view : views) {
+        auto& standing = subviews();
+        if (index >= standing.size() || standing[index] != view)
+            insertSubview(view, static_cast<long>(index));
+        ++index;
+    }
 }
 
 void UICollectionView::showCell(const UICollectionViewLayoutAttributes& attributes)
@@ -357,6 +394,7 @@ void UICollectionView::showCell(const UICollectionViewLayoutAttributes& attribut
     bool selected = _selectedIndexPath == path;
     if (cell->isSelected() != selected)
         cell->setSelected(selected);
+    unpark(*cell);
     if (cell->superview().get() != this)
         insertSubview(cell, 0);
     _visibleCells[path] = cell;
@@ -372,6 +410,7 @@ void UICollectionView::showSupplement(const UICollectionViewLayoutAttributes& at
     if (!view || _needsData)
         return;
     view->setFrame(attributes.frame);
+    unpark(*view);
     if (view->superview().get() != this)
         addSubview(view);
     _visibleSupplements[{ attributes.representedElementKind, attributes.indexPath }] = view;

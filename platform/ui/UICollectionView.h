@@ -161,8 +161,13 @@ private:
     void orderManagedSubviews();
     Ref<UICollectionReusableView> dequeue(
         const std::string& kind, const std::string& identifier, const NSIndexPath& indexPath);
-    void enqueue(const std::string& kind, const Ref<UICollectionReusableView>& view);
-    void dropAllVisibleViews();
+    // Removed from the collection, or hidden in it until the next layout pass shows it again or removes it.
+    enum class DroppedView { Removed, Parked };
+    void enqueue(const std::string& kind, const Ref<UICollectionReusableView>& view,
+        DroppedView dropped = DroppedView::Removed);
+    void dropAllVisibleViews(DroppedView dropped = DroppedView::Removed);
+    void unpark(UIView& view);
+    void removeParkedViews();
     bool commitUserSelection(const NSIndexPath& indexPath);
     void clearTouch();
 
@@ -178,6 +183,8 @@ private:
     // Keyed by kind (empty for cells), then identifier.
     std::map<std::pair<std::string, std::string>, std::vector<Ref<UICollectionReusableView>>> _reuseQueues;
     std::map<std::pair<std::string, std::string>, ViewFactory> _factories;
+    // Views a reload took from their items, hidden in the collection until the next layout pass.
+    std::vector<Ref<UICollectionReusableView>> _parkedViews;
     bool _isUpdatingVisibleViews { false };
 
     std::optional<NSIndexPath> _selectedIndexPath;

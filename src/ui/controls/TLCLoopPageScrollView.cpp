@@ -27,6 +27,16 @@ constexpr CGSize dotSize { 8, 8 };
 
 bool beginsWithHTTP(const std::string& text) { return text.rfind("http", 0) == 0; }
 
+// Whether a page shows the same item: the same text, or the very same image or view.
+bool isSameItem(const Value& shown, const Value& item)
+{
+    auto* shownJson = shown.json();
+    auto* json = item.json();
+    if (shownJson || json)
+        return shownJson && json && *shownJson == *json;
+    return shown.isObject() && item.isObject() && shown.object() == item.object();
+}
+
 }
 
 void TLCLoopCollectionViewCell::initWithFrame(const CGRect& frame)
@@ -140,6 +150,11 @@ long TLCLoopPageScrollView::currentItem() const
 
 void TLCLoopPageScrollView::setMaryData(const std::vector<Value>& items)
 {
+    // A screen hands its banner the items of every reply, most often those it shows already: the pages that stand
+    // show them, so only the move back to the first page remains of the reload. A page whose picture failed is
+    // not asked again then; a reload with other items is.
+    bool showsTheItems = _loadedBackground == colorBackGround && !currentIndexBlock
+        && std::equal(items.begin(), items.end(), _maryData.begin(), _maryData.end(), isSameItem);
     _maryData = items;
     long count = itemCount();
     if (count == 0) {
@@ -157,7 +172,10 @@ void TLCLoopPageScrollView::setMaryData(const std::vector<Value>& items)
         _collectionView->scrollEnabled = count >= 2 && isCanScroll;
     }
     _pageControl->setHidden(!isShowPageControl || count == 1);
-    _collectionView->reloadData();
+    if (!showsTheItems) {
+        _loadedBackground = colorBackGround;
+        _collectionView->reloadData();
+    }
     _collectionView->setContentOffset(CGPointZero);
 }
 

@@ -116,4 +116,6 @@ private:
     Ref<TLCSPageControl> _pageControl;
     WeakRef<NSTimer> _timer;
     std::vector<Value> _maryData;
+    // The page background of the last reload, which its cells wear.
+    Ref<UIColor> _loadedBackground;
 };

@@ -240,6 +240,39 @@ TEST_F(UICollectionViewTest, OnlyVisibleItemsAreBuiltAndReused)
     EXPECT_EQ(view->indexPathForItemAtPoint(CGPointMake(10, 135)), NSIndexPath(0, 2));
 }
 
+TEST_F(UICollectionViewTest, AReloadKeepsTheViewsItReusesAndTakesOutTheRest)
+{
+    layout->setItemSize(CGSizeMake(320, 50));
+    layout->setMinimumLineSpacing(0);
+    auto view = makeCollection(CGSizeMake(320, 200));
+    window->layoutIfNeeded();
+    auto cells = view->visibleCells();
+    ASSERT_EQ(cells.size(), 4u);
+    // A view the app hid itself keeps its state through the reload.
+    auto hidden = view->cellForItemAtIndexPath({ 0, 0 });
+    hidden->setHidden(true);
+    // The reuse queue gives the last view in first: the one of the last item comes back for the first.
+    auto reused = view->cellForItemAtIndexPath({ 0, 3 });
+
+    items->counts = { 2 };
+    view->reloadData();
+    window->layoutIfNeeded();
+    EXPECT_EQ(UIDriver::visibleTexts(view), (std::vector<std::string> { "0-0", "0-1" }));
+    EXPECT_EQ(LabelCell::made, 4);
+    size_t managed = 0;
+    for (auto& subview : view->subviews()) {
+        if (std::dynamic_pointer_cast<LabelCell>(subview)) {
+            ++managed;
+            EXPECT_FALSE(subview->isHidden());
+        }
+    }
+    EXPECT_EQ(managed, 2u) << "the views no item took are out of the collection";
+    EXPECT_EQ(reused->superview(), view);
+    EXPECT_EQ(view->cellForItemAtIndexPath({ 0, 0 }), reused);
+    EXPECT_EQ(hidden->superview(), nullptr);
+    EXPECT_TRUE(hidden->isHidden());
+}
+
 TEST_F(UICollectionViewTest, TapsSelectAndScrollingToAnItemEndsOnTheClock)
 {
     layout->setScrollDirection(UICollectionViewScrollDirection::Horizontal);

@@ -106,6 +106,42 @@ TEST_F(TLCLoopPageScrollViewTest, OneItemStandsStillAndNoItemsStopTheTimer)
     EXPECT_TRUE(hidden->pageControl()->isHidden());
 }
 
+TEST_F(TLCLoopPageScrollViewTest, TheSameItemsAgainKeepTheirPagesAndStandOnTheFirst)
+{
+    auto banner = makeBanner();
+    banner->setMaryData(names({ "x1", "x3", "movie_guanbi" }));
+    auto first = shownCell(*banner);
+    ASSERT_TRUE(first);
+    Clock::advance(5);
+    EXPECT_EQ(banner->currentItem(), 1);
+
+    banner->setMaryData(names({ "x1", "x3", "movie_guanbi" }));
+    EXPECT_EQ(banner->collectionView()->contentOffset(), CGPointZero);
+    EXPECT_EQ(banner->pageControl()->currentPage(), 0);
+    EXPECT_EQ(shownCell(*banner), first) << "the page that stood is not rebuilt";
+    EXPECT_EQ(imageName(first->viewMainCell->image()), "x1");
+
+    struct Case {
+        const char* name;
+        std::vector<Value> items;
+        Ref<UIColor> background;
+        const char* shown;
+    };
+    auto red = UIColor::redColor();
+    for (auto& change : std::vector<Case> { { "other items", names({ "x3", "x1" }), nullptr, "x3" },
+             { "fewer items", names({ "x3" }), nullptr, "x3" },
+             { "another background", names({ "x3" }), red, "x3" } }) {
+        SCOPED_TRACE(change.name);
+        if (change.background)
+            banner->colorBackGround = change.background;
+        banner->setMaryData(change.items);
+        auto cell = shownCell(*banner);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(imageName(cell->viewMainCell->image()), change.shown);
+        EXPECT_EQ(cell->backgroundColor(), banner->colorBackGround);
+    }
+}
+
 TEST_F(TLCLoopPageScrollViewTest, ADragPausesTheAdvanceUntilItSettles)
 {
     auto banner = makeBanner();
