@@ -5,6 +5,7 @@
 // keeps the changes in the member's funds record (DemoMember). The SMS codes and the captcha picture are the account
 // routes'.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoMember.h"
 
@@ -46,9 +47,10 @@ DemoReply fundsDemoSuccess(Json reply = Json::object())
 Json fundsDemoPointRecord(long long number)
 {
     bool isDeduction = number % 3 == 2;
-    auto day = std::to_string(1 + number % 28);
+    // Newest first, a day apart, the latest the day before the app's today: the history comes before the run's own.
+    auto dayBefore = DemoClock::now() - static_cast<double>(number + 1) * 86400;
     return { { "pointSource", isDeduction ? "积分兑换红券" : "购物赠送积分" },
-        { "pointDate", "2026-" + std::string(number < 20 ? "12" : "11") + "-" + (day.size() < 2 ? "0" : "") + day },
+        { "pointDate", DemoClock::textAt(dayBefore, "%Y-%m-%d") },
         { "point", isDeduction ? "-100" : "+" + std::to_string(10 * (1 + number % 5)) } };
 }
 
