@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -763,4 +764,40 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
             EXPECT_EQ(refunded(placed.orderId), row.givesBack ? placed.online : "");
         }
     }
+}
+
+// A completed order, or a completed group of a split order, offers 评价得闪星 only while goods of it wait for the
+// member's review: the seeded orders whose goods were refunded and those reviewed wait for none.
+TEST_F(DemoShopOrdersTest, ACompletedOrderOffersItsReviewOnlyWhileGoodsOfItWait)
+{
+    logIn();
+    std::set<std::string> waiting;
+    for (const auto& goods : call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array())) {
+        waiting.insert(goods.value("orderID", ""));
+        waiting.insert(goods.value("shippingID", ""));
+    }
+    auto offersReview = [](const Json& buttons) {
+        return std::any_of(buttons.begin(), buttons.end(),
+            [](const Json& button) { return button.value("buttonCode", "") == "btn_ars"; });
+    };
+    int offered = 0;
+    int withheld = 0;
+    auto list = call("/profile/order/newUserOrderListView.jsp",
+        { { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", 1 } });
+    for (const auto& order : list.value("orderlist", Json::array())) {
+        std::vector<std::pair<std::string, Json>> completed;
+        if (order.value("orderStatus", "") == "已完成")
+            completed.emplace_back(order.value("orderId", ""), order.value("orderButtons", Json::array()));
+        for (const auto& ship : order.value("ships", Json::array()))
+            if (ship.value("shipStatus", "") == "已完成")
+                completed.emplace_back(ship.value("shipId", ""), ship.value("shipButtons", Json::array()));
+        for (const auto& [number, buttons] : completed) {
+            SCOPED_TRACE(number);
+            EXPECT_EQ(offersReview(buttons), waiting.contains(number));
+            ++(waiting.contains(number) ? offered : withheld);
+        }
+    }
+    // Both kinds are among the seeds.
+    EXPECT_GT(offered, 0);
+    EXPECT_GT(withheld, 0);
 }

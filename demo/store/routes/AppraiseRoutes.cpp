@@ -131,6 +131,16 @@ long long waitingCount(const DemoCall& call, DemoState& state)
     return static_cast<long long>(appraiseWaiting(call, state).size());
 }
 
+std::set<std::string> ordersWaitingForReview(const DemoCall& call, DemoState& state)
+{
+    std::set<std::string> numbers;
+    for (const auto& goods : appraiseWaiting(call, state)) {
+        numbers.insert(goods.value("orderID", ""));
+        numbers.insert(goods.value("shippingID", ""));
+    }
+    return numbers;
+}
+
 bool formIsSigned(const DemoCall& call)
 {
     Json fields = Json::object();

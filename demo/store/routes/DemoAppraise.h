@@ -4,6 +4,7 @@
 
 #include "platform/core/Json.h"
 
+#include <set>
 #include <string>
 
 // The reviews the run's members wrote, for the goods' review list, and the picture uploaders' form check.
@@ -15,6 +16,9 @@ bool formIsSigned(const DemoCall& call);
 
 // How many goods of the user's completed orders wait for a review, all of which the list of them shows.
 long long waitingCount(const DemoCall& call, DemoState& state);
+// The numbers of the orders, and of the groups of split orders, that have goods waiting for the user's review: where
+// the order list offers 评价得闪星.
+std::set<std::string> ordersWaitingForReview(const DemoCall& call, DemoState& state);
 
 // The goods' reviews of this run, newest first, in the review list's shape.
 Json writtenReviews(DemoState& state, const std::string& goodsNo);

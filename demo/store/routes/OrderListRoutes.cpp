@@ -9,6 +9,7 @@
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoGifts.h"
 #include "demo/store/routes/DemoMember.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -557,7 +559,17 @@ long long orderListPieces(const Json& products)
 }
 
 // The order as the list reply shows it: status texts, buttons by state, and the time left to pay.
-Json orderListReplyOrder(const Json& record)
+// A completed order (or group) offers its review only while goods of it wait for one.
+void orderListDropReviewButton(Json& buttons, const std::set<std::string>& waitingForReview, const std::string& number)
+{
+    if (waitingForReview.contains(number))
+        return;
+    buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
+                      [](const Json& button) { return button.value("buttonCode", "") == "btn_ars"; }),
+        buttons.end());
+}
+
+Json orderListReplyOrder(const Json& record, const std::set<std::string>& waitingForReview)
 {
     Json order = record;
     auto state = orderListStateOf(record);
@@ -587,6 +599,7 @@ Json orderListReplyOrder(const Json& record)
             auto shipState = orderListStateOf(ship);
             ship["shipStatus"] = orderListStatusText(shipState);
             ship["shipButtons"] = orderListButtons(shipState, false);
+            orderListDropReviewButton(ship["shipButtons"], waitingForReview, ship.value("shipId", ""));
             if (ship.value("hasActivation", false))
                 ship["shipButtons"].push_back(orderListButton("btn_act"));
             ship["shipProductTotalCount"] = orderListPieces(ship["shipProducts"]);
@@ -595,6 +608,7 @@ Json orderListReplyOrder(const Json& record)
         }
     } else {
         order["orderButtons"] = orderListButtons(state, isPresale, record.value("isVirtual", false));
+        orderListDropReviewButton(order["orderButtons"], waitingForReview, record.value("orderId", ""));
         if (DemoOrderList::isPaidAtStore(record)) {
             auto& buttons = order["orderButtons"];
             buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
@@ -769,6 +783,8 @@ DemoReply orderListPage(const DemoCall& call, DemoState& state)
     auto status = orderListNumber(body, "orderStatus", 1);
     auto pageSize = std::max(1LL, orderListNumber(body, "pageSize", 10));
     auto currentPage = std::max(1LL, orderListNumber(body, "currentPage", 1));
+    // Read before the orders are walked: the review list reads the orders itself.
+    auto waitingForReview = DemoAppraise::ordersWaitingForReview(call, state);
     // The orders are copied only for the page shown.
     std::vector<const Json*> matching;
     for (const auto& order : orderListOrders(call, state)) {
@@ -777,7 +793,7 @@ DemoReply orderListPage(const DemoCall& call, DemoState& state)
     }
     auto total = static_cast<long long>(matching.size());
     auto page = orderListSlice(
-        matching, currentPage, pageSize, [](const Json* order) { return orderListReplyOrder(*order); });
+        matching, currentPage, pageSize, [&](const Json* order) { return orderListReplyOrder(*order, waitingForReview); });
     return DemoReply::json({ { "isSuccess", "Y" },
         { "pageInfo",
             { { "pagecount", (total + pageSize - 1) / pageSize }, { "totalRecords", total },
