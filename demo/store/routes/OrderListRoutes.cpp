@@ -559,14 +559,18 @@ long long orderListPieces(const Json& products)
 }
 
 // The order as the list reply shows it: status texts, buttons by state, and the time left to pay.
+void orderListRemoveButton(Json& buttons, const char* code)
+{
+    buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
+                      [&](const Json& button) { return button.value("buttonCode", "") == code; }),
+        buttons.end());
+}
+
 // A completed order (or group) offers its review only while goods of it wait for one.
 void orderListDropReviewButton(Json& buttons, const std::set<std::string>& waitingForReview, const std::string& number)
 {
-    if (waitingForReview.contains(number))
-        return;
-    buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
-                      [](const Json& button) { return button.value("buttonCode", "") == "btn_ars"; }),
-        buttons.end());
+    if (!waitingForReview.contains(number))
+        orderListRemoveButton(buttons, "btn_ars");
 }
 
 Json orderListReplyOrder(const Json& record, const std::set<std::string>& waitingForReview)
@@ -609,12 +613,8 @@ Json orderListReplyOrder(const Json& record, const std::set<std::string>& waitin
     } else {
         order["orderButtons"] = orderListButtons(state, isPresale, record.value("isVirtual", false));
         orderListDropReviewButton(order["orderButtons"], waitingForReview, record.value("orderId", ""));
-        if (DemoOrderList::isPaidAtStore(record)) {
-            auto& buttons = order["orderButtons"];
-            buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
-                              [](const Json& button) { return button.value("buttonCode", "") == "btn_pay"; }),
-                buttons.end());
-        }
+        if (DemoOrderList::isPaidAtStore(record))
+            orderListRemoveButton(order["orderButtons"], "btn_pay");
     }
     // A paid order shows what it cost the member, the balance's part included; an unpaid one what is left to pay.
     bool isPaid

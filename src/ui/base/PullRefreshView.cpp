@@ -68,7 +68,7 @@ void PullRefreshView::setUploadingKeyWord(const std::string& text) { strUPLOADIN
 void PullRefreshView::setUploadNoMoreKeyWord(const std::string& text)
 {
     strUPLOADNOMORE_ = text;
-    if (titleLabel && !_hasMore && !_isLoading && (_pullType == pullUp || _pullType == pullFromRight))
+    if (titleLabel && !_hasMore && !_isLoading && isFooter())
         showTitle(strUPLOADNOMORE_, false);
 }
 
@@ -126,7 +126,7 @@ void PullRefreshView::stopObserving()
 void PullRefreshView::setHasMore(bool hasMore)
 {
     _hasMore = hasMore;
-    if (titleLabel && !_isLoading && (_pullType == pullUp || _pullType == pullFromRight))
+    if (titleLabel && !_isLoading && isFooter())
         showTitle(idleFooterText(), false);
 }
 

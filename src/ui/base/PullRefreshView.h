@@ -98,6 +98,7 @@ public:
 private:
     bool isHeader() const { return _pullType == pullDown || _pullType == pullFromLeft; }
     bool isVertical() const { return _pullType == pullDown || _pullType == pullUp; }
+    bool isFooter() const { return _pullType == pullUp || _pullType == pullFromRight; }
 
     void setTitleLabelFrame(bool withSpinner);
     void showTitle(const std::string& text, bool withSpinner);
