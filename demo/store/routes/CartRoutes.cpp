@@ -653,11 +653,10 @@ DemoReply cartAddWarranty(const DemoCall& call, DemoState& state)
 
 namespace DemoCatalogue {
 
-const Json& cartGoods()
+const Json& cartExchangeGoods()
 {
     static const Json goods = [] {
-        auto all = cartDemoGoods();
-        // The exchange-buy goods of the store's promotions, taken only through their promotion.
+        Json all = Json::array();
         for (const auto& promotion : cartDemoShops()["tulo"]["groups"]["huangou"]) {
             for (const auto& offered : promotion["huangouLists"]) {
                 all.push_back({ { "skuID", offered["skuId"] }, { "goodsNo", offered["productId"] },
@@ -666,6 +665,18 @@ const Json& cartGoods()
                     { "line", { { "type", "huangouItem" }, { "canModify", "N" } } } });
             }
         }
+        return all;
+    }();
+    return goods;
+}
+
+const Json& cartGoods()
+{
+    static const Json goods = [] {
+        auto all = cartDemoGoods();
+        // The exchange-buy goods of the store's promotions, taken only through their promotion.
+        for (const auto& exchanged : cartExchangeGoods())
+            all.push_back(exchanged);
         // The goods page's goods; the cart's own lines, which the goods page knows as well, keep their line fields.
         for (auto& more : productCartGoods()) {
             auto skuID = more.value("skuID", "");
