@@ -24,8 +24,9 @@ constexpr const char* pictureBase = "https://m.tulo.example/pictures/product/";
 constexpr long long goodsPageSize = 10;
 constexpr long long shopsPageSize = 5;
 
-// What a favourite goods row shows beyond its goods page (name, price, picture, shop, stock, type and category), by
-// SKU: the favourites list's own fields (a saved amount, promotions, a badge).
+// The goods a member's favourites start with, newest first, by SKU, with what a row of each shows beyond its goods
+// page (name, price, picture, shop, stock, type and category): the favourites list's own fields (a saved amount,
+// promotions, a badge).
 struct FavouriteDetail {
     const char* skuID;
     const char* goodsNo;
