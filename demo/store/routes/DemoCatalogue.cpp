@@ -2,8 +2,8 @@
 // brands and seven colours, each in two versions and two colours, sold by the store's own shop, the marketplace shop
 // and the overseas one in every one of those categories; goods of the computer, food and baby categories the category
 // tab leads to by a word, and of the hot words that no generated name holds; the goods pages' own goods that the lists
-// show; the recommendation service's fifty goods; and the goods of the home page's floors and the mobile-exclusive
-// channel as their pages show them.
+// show, each in the category of its kind (the gift cards in one of their own); the recommendation service's fifty
+// goods; and the goods of the home page's floors and the mobile-exclusive channel as their pages show them.
 
 #include "demo/store/routes/DemoCatalogue.h"
 
