@@ -591,6 +591,11 @@ DemoReply cartAdd(const DemoCall& call, DemoState& state)
     if (goods->contains("refuse")) {
         return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", (*goods)["refuse"] } });
     }
+    // An exchange-buy goods, which its goods page shows too, is taken only through its promotion, whose condition and
+    // count its price depends on.
+    if (goods->contains("exchangeOf"))
+        return DemoReply::json(
+            { { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", "该商品仅限换购，请在购物车中参加换购" } });
     if (auto refusal = DemoCatalogue::rushRefusal(skuID))
         return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", *refusal } });
     long long number = 1;
