@@ -297,7 +297,11 @@ TEST_F(CartDemoStoreTest, CartChangesActOnTheRunsCart)
         "Y");
     EXPECT_EQ(lineOf(*query(), "1000002")->goodsCount, 3);
 
-    // Exchange-buy: at most two of the promotion's goods.
+    // Exchange-buy: only through the promotion, which takes at most two of its goods.
+    auto alone = cartChange("/order/cart/cartAdd.jsp", { { "skuID", "9100002" }, { "number", 1 } });
+    EXPECT_EQ(alone.value("isSubmit", ""), "N");
+    EXPECT_FALSE(alone.value("failReason", "").empty());
+    EXPECT_FALSE(lineOf(*query(), "9100002"));
     auto tooMany = cartChange("/order/cart/cartAdd.jsp",
         { { "prdAndSkus", "A91001_9100001,A91002_9100002,A91003_9100003" }, { "goodsType", "4" }, { "pId", "P2001" } });
     EXPECT_EQ(tooMany.value("isSuccess", ""), "N");

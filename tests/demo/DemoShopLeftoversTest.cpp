@@ -29,8 +29,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <set>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -174,9 +174,9 @@ protected:
     std::string figures()
     {
         auto tab = call("/profile/userProfileA.jsp");
-        return tab.value("balance", "") + " " + tab.value("shanxingAmount", "") + "闪星 " + tab.value("points", "") + "/"
-            + tab.value("storePoints", "") + " 券" + call("/profile/userProfileB.jsp").value("couponNum", "") + " 余额"
-            + call("/profile/virtualAccountDetail.jsp").value("balance", "") + " 未使用"
+        return tab.value("balance", "") + " " + tab.value("shanxingAmount", "") + "闪星 " + tab.value("points", "")
+            + "/" + tab.value("storePoints", "") + " 券" + call("/profile/userProfileB.jsp").value("couponNum", "")
+            + " 余额" + call("/profile/virtualAccountDetail.jsp").value("balance", "") + " 未使用"
             + call("/profile/memberCouponCount.jsp").value("couponNotUsedNum", "");
     }
     // A call of the shake game from that phone, signed as the app signs it.
@@ -480,6 +480,14 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 // as the one record and the one wallet of the whole store.
                 Json demoFunds;
                 Json demoWallet;
+                // What the member logged in has exchanged of each blue coupon, as the exchange page counts it.
+                auto blueCounts = [&] {
+                    std::string counts;
+                    for (const auto& coupon : call("/promotion/pointconvert/pointConvertBuleTicketList.jsp")
+                                                  .value("couponList", Json::array()))
+                        counts += coupon.value("convertedNum", "") + "/";
+                    return counts;
+                };
                 // Both members shake on one phone.
                 const std::string phone = "DEMO-PHONE-1";
                 const std::string picture = std::string("\xFF\xD8\xFF\xE0", 4) + "changed";
@@ -614,13 +622,36 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                             coupons["added"] = demoWallet["added"];
                             coupons["used"] = demoWallet["used"];
                         } },
+                    { "the blue coupons exchanged for points",
+                        [&](const std::string&) {
+                            EXPECT_EQ(blueCounts(), "0/0/0/") << "a member has exchanged none before its first";
+                        },
+                        [&] {
+                            auto exchanged = call("/profile/point/pointConvertBuleTicket.jsp",
+                                { { "couponId", "BC01" }, { "amount", "10" } });
+                            EXPECT_TRUE(succeeded(exchanged)) << exchanged.dump();
+                        },
+                        blueCounts,
+                        // Every member's record kept a copy of the activity's coupons, its counts from the store's
+                        // (12 and 5): the whole store's record the demo member's, after its exchange.
+                        [](DemoState& state) {
+                            auto copy = [](const char* first) {
+                                return Json::array({ { { "couponId", "BC01" }, { "convertedNum", first } },
+                                    { { "couponId", "BC02" }, { "convertedNum", "5" } },
+                                    { { "couponId", "BC03" }, { "convertedNum", "0" } } });
+                            };
+                            auto& funds = state.section("funds");
+                            funds["blueCoupons"] = copy("13");
+                            funds["members"]["tulo_second"]["blueCoupons"] = copy("12");
+                        } },
                     { "the shake game's draws of the day", nothing,
                         [&] {
                             auto drawn = shake("/promotion/tuloshakeprize/shakePrize.jsp", phone);
                             EXPECT_EQ(drawn.value("priceReturnCode", ""), "3") << drawn.dump();
                         },
                         [&] {
-                            return shake("/promotion/tuloshakeprize/globalShakePrize.jsp", phone).value("remainingTimes", "")
+                            return shake("/promotion/tuloshakeprize/globalShakePrize.jsp", phone)
+                                       .value("remainingTimes", "")
                                 + "次 券" + call("/profile/memberCouponCount.jsp").value("couponNotUsedNum", "");
                         },
                         nullptr },
@@ -817,8 +848,9 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
         { "each member starts with its own money and gifts: a fresh member and a new account with none of another's, "
           "also after a restart",
             [&] {
-                store->changeState(
-                    [](DemoState& state) { state.section("registration")["accounts"]["13700002473"] = Json::object(); });
+                store->changeState([](DemoState& state) {
+                    state.section("registration")["accounts"]["13700002473"] = Json::object();
+                });
                 struct Start {
                     const char* user;
                     std::string figures;
@@ -864,7 +896,8 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 logIn("13700002473");
                 EXPECT_EQ(figures(), "5.00 100闪星 0/0 券1 余额5.00 未使用1");
             } },
-        { "the shake game gives each member three draws a day and one prize, and a guest's prize to one member who logs "
+        { "the shake game gives each member three draws a day and one prize, and a guest's prize to one member who "
+          "logs "
           "in on its phone in time",
             [&] {
                 const char* left = "/promotion/tuloshakeprize/globalShakePrize.jsp";
@@ -1098,7 +1131,8 @@ TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStay
         EXPECT_FALSE(orderId.empty()) << submitted.dump();
         if (pays) {
             EXPECT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } })));
-            store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, demoPayKitsPayer(state, orderId), orderId); });
+            store->changeState(
+                [&](DemoState& state) { demoPayKitsMarkPaid(state, demoPayKitsPayer(state, orderId), orderId); });
         }
         return true;
     };
@@ -1118,7 +1152,8 @@ TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStay
             return false;
         if (pays) {
             EXPECT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } })));
-            store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, demoPayKitsPayer(state, orderId), orderId); });
+            store->changeState(
+                [&](DemoState& state) { demoPayKitsMarkPaid(state, demoPayKitsPayer(state, orderId), orderId); });
         }
         return true;
     };

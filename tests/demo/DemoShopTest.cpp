@@ -37,7 +37,6 @@ constexpr const char* mobileHost = "https://mobile.tulo.example/mobile";
 
 class DemoShopTest : public DemoShopFixture {
 protected:
-
     HTTPTransferResult transfer(const std::string& url, const std::string& method, const Json& body)
     {
         HTTPTransfer transfer { .URL = url, .method = method };
@@ -346,15 +345,18 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
 TEST_F(DemoShopTest, TheClothingTileAndTheScanReadTheGoodsPagesPrices)
 {
     auto skuPrice = [&](const std::string& goodsNo, const std::string& skuID) {
-        return Decimal::fromString(at(call("/product/newInventoryInquiry.jsp",
-                                          { { "goodsList", Json::array({ { { "goodsNo", goodsNo }, { "skuID", skuID } } }) } }),
-            "/data/itemInfo/skuPrice"));
+        return Decimal::fromString(
+            at(call("/product/newInventoryInquiry.jsp",
+                   { { "goodsList", Json::array({ { { "goodsNo", goodsNo }, { "skuID", skuID } } }) } }),
+                "/data/itemInfo/skuPrice"));
     };
     auto tiles = post("https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "catId", "c701" } });
     ASSERT_EQ(tiles.value("goodsList", Json::array()).size(), 1u);
     const auto& tile = tiles["goodsList"][0];
     // The search writes prices as numbers or as texts.
-    auto money = [](const Json& value) { return Decimal::fromString(value.is_string() ? value.get<std::string>() : value.dump()); };
+    auto money = [](const Json& value) {
+        return Decimal::fromString(value.is_string() ? value.get<std::string>() : value.dump());
+    };
     auto lowest = money(tile.value("lowestSalePrice", Json()));
     auto highest = money(tile.value("highestSalePrice", Json()));
     // Black costs 99, white 89.
@@ -388,16 +390,21 @@ TEST_F(DemoShopTest, EveryListCountsTheReviewsTheGoodsPageLists)
         for (const auto& goods : reply.value("goodsList", Json::array()))
             counted.push_back({ where, goods.value("goodsNo", ""), number(goods.value("evaluatecount", Json(-1))) });
     };
-    fromList("clothing", post("https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "catId", "c301" } }));
-    fromList("search", post("https://search.tulo.example/p/wapSearch?from=searchEngineService",
-                           { { "keyWord", "空调" }, { "pageSize", 5 } }));
-    fromList("shop", post("https://search.tulo.example/p/wapSearch?from=searchEngineService",
-                         { { "merchantId", "80001" }, { "pageSize", 5 } }));
-    fromList("add-ons", post("https://search.tulo.example/p/wapSearch?from=coudan",
-                            { { "shoppingCartActivityId", "P1001" }, { "pageSize", 5 } }));
+    fromList(
+        "clothing", post("https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "catId", "c301" } }));
+    fromList("search",
+        post("https://search.tulo.example/p/wapSearch?from=searchEngineService",
+            { { "keyWord", "空调" }, { "pageSize", 5 } }));
+    fromList("shop",
+        post("https://search.tulo.example/p/wapSearch?from=searchEngineService",
+            { { "merchantId", "80001" }, { "pageSize", 5 } }));
+    fromList("add-ons",
+        post("https://search.tulo.example/p/wapSearch?from=coudan",
+            { { "shoppingCartActivityId", "P1001" }, { "pageSize", 5 } }));
     auto flash = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "QG1" } });
     counted.push_back({ "flash sale", at(flash, "/skuList/0/goodsNo"), number(flash["skuList"][0]["appraiseCount"]) });
-    auto group = call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp", { { "salePromoItemId", "TG2" } });
+    auto group
+        = call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp", { { "salePromoItemId", "TG2" } });
     counted.push_back({ "group buy", at(group, "/skuList/0/goodsNo"), number(group["skuList"][0]["appraiseCount"]) });
     ASSERT_GT(counted.size(), 10u);
     for (const auto& each : counted) {
@@ -496,7 +503,7 @@ TEST_F(DemoShopTest, APaidOrderMovesThroughItsStatesAsTheAppsClockMoves)
         Json listed;
         for (const auto& listedOrder : call("/profile/order/newUserOrderListView.jsp",
                  { { "orderStatus", 3 }, { "pageSize", 50 }, { "currentPage", 1 } })
-                 .value("orderlist", Json::array()))
+                                           .value("orderlist", Json::array()))
             if (listedOrder.value("orderId", "") == orderId)
                 listed = listedOrder;
         ASSERT_TRUE(listed.is_object()) << "a paid order waits for its receipt";
@@ -513,9 +520,11 @@ TEST_F(DemoShopTest, APaidOrderMovesThroughItsStatesAsTheAppsClockMoves)
         EXPECT_EQ(steps.back().value("orderHistoryInfo", ""), each.lastStep);
         EXPECT_EQ(steps.back().value("orderHistoryTime", "").empty(), false);
         if (each.confirmsHere)
-            EXPECT_TRUE(succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
+            EXPECT_TRUE(
+                succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
         else if (std::string(each.state) == "已支付")
-            EXPECT_FALSE(succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
+            EXPECT_FALSE(
+                succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
     }
     EXPECT_EQ(
         at(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } }), "/headInfo/orderHeadInfo/state"),
@@ -571,7 +580,8 @@ TEST_F(DemoShopTest, TheCartAndCheckoutRefuseAReservedGoodsUntilItsRushStarts)
         const char* skuID;
         long long rushStarts { 0 }; // Seconds since 1970.
     };
-    Reserved goods[] = { { "P1071", "1071001" }, { "P1072", "1072001" }, { "P1073", "1073001" }, { "P1079", "1079001" } };
+    Reserved goods[]
+        = { { "P1071", "1071001" }, { "P1072", "1072001" }, { "P1073", "1073001" }, { "P1079", "1079001" } };
     long long latest = 0;
     for (auto& each : goods) {
         auto inventory = call("/product/newInventoryInquiry.jsp",
@@ -647,13 +657,15 @@ TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty
     EXPECT_EQ(member.tabToReview, std::to_string(member.toReviewListed));
     // Each goods waiting for a review names the shop its order names.
     auto orders = call("/profile/order/newUserOrderListView.jsp",
-        { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
-                      .value("orderlist", Json::array());
+        { { "orderStatus", 1 }, { "pageSize", 50 },
+            { "currentPage",
+                1 } }).value("orderlist", Json::array());
     for (const auto& goods : call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array())) {
         auto order = std::find_if(orders.begin(), orders.end(),
             [&](const Json& each) { return each.value("orderId", "") == goods.value("orderID", ""); });
         ASSERT_NE(order, orders.end()) << goods.dump();
-        EXPECT_EQ(goods.value(Json::json_pointer("/bbcShopInfo/shopName"), std::string()), order->value("shopName", ""));
+        EXPECT_EQ(
+            goods.value(Json::json_pointer("/bbcShopInfo/shopName"), std::string()), order->value("shopName", ""));
     }
     EXPECT_GT(member.addresses, 0);
     EXPECT_EQ(member.prepaidCards, "2/3");
@@ -744,8 +756,8 @@ TEST_F(DemoShopTest, ThePresaleFillOrderOffersAndSpendsTheMembersOneBalance)
         { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" }, { "preSellPromoItem", "PS2026" },
             { "skuID", "1006001" } });
     EXPECT_EQ(offered.value("balance", ""), before);
-    ASSERT_TRUE(succeeded(call("/presell/checkout/virtualAccountPay.jsp",
-        { { "vPayAmount", std::stod(offered.value("balance", "0")) } })));
+    ASSERT_TRUE(succeeded(call(
+        "/presell/checkout/virtualAccountPay.jsp", { { "vPayAmount", std::stod(offered.value("balance", "0")) } })));
     auto detail = call("/presell/cart/presellPurchase.jsp",
         { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "Y" }, { "preSellPromoItem", "PS2026" },
             { "skuID", "1006001" } });
@@ -770,9 +782,9 @@ TEST_F(DemoShopTest, EveryPageTheAppOpensHasContent)
              "/group/index.html", "/one/treasure.html", "/ucenter/shareCharges?memberno=D100000001",
              "https://share.tulo.example/wap/index/D100000001" }) {
         SCOPED_TRACE(page);
-        auto reply = transfer(
-            std::string(page).starts_with("https://") ? page : std::string("https://m.tulo.example") + page, "GET",
-            Json());
+        auto reply
+            = transfer(std::string(page).starts_with("https://") ? page : std::string("https://m.tulo.example") + page,
+                "GET", Json());
         EXPECT_EQ(reply.response.statusCode, 200);
         size_t paragraphs = 0;
         for (auto at = reply.body.find("<p>"); at != std::string::npos; at = reply.body.find("<p>", at + 3))
@@ -990,7 +1002,8 @@ TEST_F(DemoShopTest, ATopUpOrderShowsItsFillOrdersAmountAtTheCashierInItsListAnd
         auto price = recharge("tlprice?pn=" + std::to_string(number) + "&cid=" + std::to_string(each.cid));
         auto due = price.value("osp", -1LL);
         ASSERT_GT(due, 0);
-        auto orderId = recharge("crtorder", { { "cid", each.cid }, { "pn", number }, { "pamt", due } }).value("oid", "");
+        auto orderId
+            = recharge("crtorder", { { "cid", each.cid }, { "pn", number }, { "pamt", due } }).value("oid", "");
         ASSERT_FALSE(orderId.empty());
         char yuan[32];
         std::snprintf(yuan, sizeof yuan, "%lld.%02lld", due / 100, due % 100);
@@ -1504,6 +1517,162 @@ TEST_F(DemoShopTest, EveryCategoryListsOnlyTheGoodsWhoseGoodsPagesNameIt)
         marketplace.insert(goods->subCatId);
     EXPECT_TRUE(marketplace.contains("c101") && marketplace.contains("c102") && marketplace.contains("c201")
         && marketplace.contains("c202"));
+}
+
+// Every goods a seeded record of the demo member names opens a goods page that agrees with it: the page sells that
+// SKU under that number, by the name the record shows and at the price it shows (a gift's free line aside). A
+// favourite shows its page's picture and shop too, and files under the category its page names, which the
+// favourites' filter lists and filters by.
+TEST_F(DemoShopTest, EveryGoodsASeededRecordNamesOpensAGoodsPageThatAgreesWithIt)
+{
+    logIn();
+    struct Named {
+        std::string goodsNo;
+        std::string skuID;
+        std::string name;
+        std::string price; // "" where the record shows none.
+        Json record;
+    };
+    // The goods of a reply: every object naming a goods number beside a SKU. An extended warranty is a service bought
+    // with its goods, not a goods of its own.
+    std::function<void(const Json&, std::vector<Named>&)> collect = [&](const Json& value, std::vector<Named>& found) {
+        auto first = [&](std::initializer_list<const char*> keys) {
+            for (const char* key : keys) {
+                auto field = value.value(key, Json());
+                if (field.is_number())
+                    return field.dump();
+                if (field.is_string() && !field.get<std::string>().empty())
+                    return field.get<std::string>();
+            }
+            return std::string();
+        };
+        if (value.is_object()) {
+            auto goodsNo = first({ "productid", "productID", "productId", "goodsNo" });
+            if (!goodsNo.empty()) {
+                bool isGift = value.value("itemType", Json()) == 2;
+                found.push_back(
+                    { goodsNo, first({ "skuid", "skuID", "skuId" }), first({ "prodName", "skuName", "goodsName" }),
+                        isGift ? "" : first({ "salePrice", "originalPrice", "price", "skuPrice" }), value });
+            }
+        }
+        if (value.is_structured()) {
+            for (const auto& [key, element] : value.items()) {
+                if (key != "extendedWarranty")
+                    collect(element, found);
+            }
+        }
+    };
+    auto page = [](const std::string& path, Json body = Json::object()) { return std::pair { path, std::move(body) }; };
+    const std::pair<const char*, std::vector<std::pair<std::string, Json>>> records[] = {
+        { "the order list",
+            { page("/profile/order/newUserOrderListView.jsp",
+                { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } }) } },
+        { "the older order list", { page("/profile/order/userOrderListView.jsp", { { "pageSize", 50 } }) } },
+        { "the recycle bin", { page("/profile/order/recycleOrderList.jsp", { { "pageSize", 50 } }) } },
+        { "the customer service's orders", { page("/profile/order/getCSCOrderList.jsp", { { "pageSize", 50 } }) } },
+        { "the sent gifts", { page("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 50 } }) } },
+        { "the received gifts", { page("/profile/sendgift/receiveGiftOrderList.jsp", { { "pageSize", 50 } }) } },
+        { "the reservations", { page("/profile/reserve/userReserveGoodsList.jsp", { { "pageSize", 50 } }) } },
+        { "the questions asked", { page("/profile/goodsQuestionList.jsp", { { "pageSize", 50 } }) } },
+        { "the goods waiting for a review", { page("/profile/unEvaluationPartsList.jsp") } },
+        { "the after-sales", { page("/profile/return/newReturnApplyRecords.jsp", { { "pageSize", 50 } }) } },
+        { "the favourites", { page("/profile/userCollectionList.jsp", { { "pageSize", "50" } }) } },
+        { "the cart", { page("/order/cart/cartQueryV2.jsp") } },
+        { "the blue coupons' goods", { page("/promotion/pointconvert/pointConvertBuleTicketList.jsp") } },
+    };
+    std::map<std::string, std::vector<Named>> named;
+    for (const auto& [kind, pages] : records) {
+        for (const auto& [path, body] : pages)
+            collect(call(path, body), named[kind]);
+        EXPECT_FALSE(named[kind].empty()) << kind;
+    }
+    // Each order's detail, of every order the list shows.
+    auto list = call(
+        "/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+    for (const auto& order : list.value("orderlist", Json::array()))
+        collect(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", order.value("orderId", "") } }),
+            named["an order's detail"]);
+
+    for (const auto& [kind, goods] : named) {
+        for (const auto& each : goods) {
+            SCOPED_TRACE(kind + ": " + each.goodsNo + " " + each.skuID + " " + each.name);
+            auto shown = call("/product/newProductShow.jsp", { { "goodsNo", each.goodsNo }, { "skuID", each.skuID } });
+            if (!succeeded(shown)) {
+                ADD_FAILURE() << "no goods page: " << shown.dump();
+                continue;
+            }
+            auto skuID = each.skuID.empty() ? at(shown, "/data/itemInfo/skuID") : each.skuID;
+            EXPECT_EQ(at(shown, "/data/itemInfo/skuID"), skuID) << "the page sells the SKU";
+            if (!each.name.empty())
+                EXPECT_EQ(at(shown, "/data/itemInfo/goodsName"), each.name);
+            if (!each.price.empty()) {
+                auto inventory = call("/product/newInventoryInquiry.jsp",
+                    { { "goodsList", Json::array({ { { "goodsNo", each.goodsNo }, { "skuID", skuID } } }) } });
+                EXPECT_EQ(
+                    Decimal::fromString(at(inventory, "/data/itemInfo/skuPrice")), Decimal::fromString(each.price));
+            }
+            if (kind != "the favourites")
+                continue;
+            std::string picture;
+            for (const auto& sku : shown.value(Json::json_pointer("/data/skuList"), Json::array())) {
+                if (sku.value("skuID", "") == skuID)
+                    picture = sku.value(Json::json_pointer("/goodsImgUrlList/0"), "");
+            }
+            EXPECT_EQ(each.record.value("productImgURL", ""), picture);
+            EXPECT_EQ(each.record.value("isBbc", ""), at(shown, "/data/itemInfo/isBbc"));
+            auto category = at(shown, "/data/itemInfo/thirdCategoryID");
+            if (category.empty()) {
+                ADD_FAILURE() << "its page names no category";
+                continue;
+            }
+            auto filtered
+                = call("/profile/userCollectionList.jsp", { { "pageSize", "50" }, { "thirdCatId", category } });
+            bool isListed = false;
+            for (const auto& row : filtered.value("goodsList", Json::array()))
+                isListed = isListed || row.value("skuID", "") == skuID;
+            EXPECT_TRUE(isListed) << "filtered by its category";
+            bool isOffered = false;
+            for (const auto& offered : filtered.value("thirdCatList", Json::array())) {
+                if (offered.value("id", "") == category) {
+                    isOffered = true;
+                    EXPECT_EQ(offered.value("name", ""), at(shown, "/data/itemInfo/thirdCategoryName"));
+                    EXPECT_EQ(offered.value("isSelected", ""), "Y");
+                }
+            }
+            EXPECT_TRUE(isOffered) << "the filter offers its category";
+        }
+    }
+}
+
+// The store's own orders of a member were sent to an address of that member's book: each order's detail, and the
+// change page of one still unpaid, name a consignee the book holds.
+TEST_F(DemoShopTest, ASeededOrderIsSentToAnAddressOfTheMembersBook)
+{
+    logIn();
+    std::set<std::string> book;
+    for (const auto& address : call("/profile/addressList.jsp").value("addressList", Json::array())) {
+        std::string line;
+        for (const char* part : { "provinceName", "cityName", "districtName", "townName", "address" })
+            line += address.value(part, "");
+        book.insert(address.value("consignee", "") + " " + address.value("mobile", "") + " " + line);
+    }
+    ASSERT_FALSE(book.empty());
+    auto list = call(
+        "/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+    ASSERT_FALSE(list.value("orderlist", Json::array()).empty());
+    for (const auto& order : list.value("orderlist", Json::array())) {
+        auto orderId = order.value("orderId", "");
+        SCOPED_TRACE(orderId);
+        auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
+        auto sentTo = at(detail, "/addressInfo/consignee") + " " + at(detail, "/addressInfo/mobile") + " "
+            + at(detail, "/addressInfo/address");
+        EXPECT_TRUE(book.contains(sentTo)) << sentTo;
+        auto change = call("/profile/order/queryOrderForModify.jsp", { { "orderId", orderId } });
+        if (succeeded(change))
+            EXPECT_TRUE(book.contains(at(change, "/orderEditInfo/name") + " "
+                + at(change, "/orderEditInfo/mobileNumber") + " " + at(change, "/orderEditInfo/address")))
+                << change.dump();
+    }
 }
 
 // The delivery a member saves is that member's: another account's fill order starts from the store's default.

@@ -36,9 +36,9 @@ TEST_F(FavouriteRoutesTest, GoodsAreFilteredPagedAndCounted)
     const Case cases[] = {
         { "all", Json::object(), 13 },
         { "second page", { { "currentPage", "2" } }, 13 },
-        { "one category", { { "thirdCatId", "C01" } }, 2 },
+        { "one category", { { "thirdCatId", "c101" } }, 4 },
         { "in stock", { { "spotGoods", "Y" } }, 11 },
-        { "own goods", { { "isSelfSupport", "Y" } }, 12 },
+        { "own goods", { { "isSelfSupport", "Y" } }, 11 },
     };
     for (auto& row : cases) {
         SCOPED_TRACE(row.name);

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -98,8 +99,27 @@ TEST_F(FundsRoutesTest, StoreAndBluePointsAreSpentOnlyWhenTheyCover)
     EXPECT_EQ(call("/profile/point/pointConvertBuleTicket.jsp", { { "couponId", "BC03" }, { "amount", "100" } })
                   .value("isSuccess", ""),
         "N");
-    call("/profile/point/pointConvertBuleTicket.jsp", { { "couponId", "BC01" }, { "amount", "10" } });
-    blue = call("/promotion/pointconvert/pointConvertBuleTicketList.jsp", { { "activityId", "BC2026" } });
-    EXPECT_EQ(blue["userInfo"].value("points", 0), 1180);
-    EXPECT_EQ(blue["couponList"][0].value("convertedNum", ""), "13");
+    // Each exchange gives the blue coupon to the wallet and counts as the member's own, up to the three of a kind the
+    // activity's rules allow an account; the fourth takes nothing.
+    auto blueGot = [&] {
+        long long got = 0;
+        auto wallet = call("/profile/memberCouponlist.jsp", { { "status", 0 }, { "currentPage", 1 } });
+        for (const auto& coupon : wallet.value("couponTicketList", Json::array()))
+            got += coupon.value("source", "") == "积分兑换蓝券" && coupon.value("ticketName", "") == "蓝券"
+                && coupon.value("ticketAmount", "") == "10";
+        return got;
+    };
+    EXPECT_EQ(blue["couponList"][0].value("convertedNum", ""), "0");
+    for (int exchange = 1; exchange <= 4; ++exchange) {
+        SCOPED_TRACE(exchange);
+        auto exchanged
+            = call("/profile/point/pointConvertBuleTicket.jsp", { { "couponId", "BC01" }, { "amount", "10" } });
+        EXPECT_EQ(exchanged.value("isSuccess", ""), exchange <= 3 ? "Y" : "N") << exchanged.dump();
+        blue = call("/promotion/pointconvert/pointConvertBuleTicketList.jsp", { { "activityId", "BC2026" } });
+        auto done = std::min(exchange, 3);
+        EXPECT_EQ(blue["userInfo"].value("points", 0), 1280 - 100 * done);
+        EXPECT_EQ(blue["couponList"][0].value("convertedNum", ""), std::to_string(done));
+        EXPECT_EQ(blueGot(), done);
+    }
+    EXPECT_EQ(std::atoll(unused().c_str()), std::atoll(unusedBefore.c_str()) + 2 + 3);
 }

@@ -49,16 +49,16 @@ TEST_F(OrderChangeDemoStoreTest, AMaskedMobileKeepsTheNumberOnRecordAndEmptyFiel
 {
     ASSERT_TRUE(logIn());
     auto edit = editInfo();
-    EXPECT_EQ(edit.value("mobileNumber", ""), "139****1111");
+    EXPECT_EQ(edit.value("mobileNumber", ""), "138****5678");
     EXPECT_EQ(edit["deliverTimeOptions"][1].value("selected", false), true);
 
-    EXPECT_EQ(save("", "139****1111", "海淀").value("failReason", ""), "请输入收货人姓名");
-    EXPECT_EQ(save("李四", "139****1111", "").value("failReason", ""), "请输入详细地址");
-    EXPECT_EQ(save("李四", "139****2222", "海淀").value("failReason", ""), "请输入正确的收货人手机号");
-    EXPECT_EQ(save("李四", "139****1111", "海淀").value("isSuccess", ""), "Y");
+    EXPECT_EQ(save("", "138****5678", "海淀").value("failReason", ""), "请输入收货人姓名");
+    EXPECT_EQ(save("李四", "138****5678", "").value("failReason", ""), "请输入详细地址");
+    EXPECT_EQ(save("李四", "138****2222", "海淀").value("failReason", ""), "请输入正确的收货人手机号");
+    EXPECT_EQ(save("李四", "138****5678", "海淀").value("isSuccess", ""), "Y");
     edit = editInfo();
     EXPECT_EQ(edit.value("name", ""), "李四");
-    EXPECT_EQ(edit.value("mobileNumber", ""), "139****1111");
+    EXPECT_EQ(edit.value("mobileNumber", ""), "138****5678");
     EXPECT_EQ(edit["deliverTimeOptions"][2].value("selected", false), true);
 
     EXPECT_EQ(save("李四", "13712345678", "海淀").value("isSuccess", ""), "Y");

@@ -104,7 +104,7 @@ TEST_F(ProductDemoStoreTest, EveryDemoGoodsGivesTheMasksOfItsCase)
     EXPECT_EQ(Bar::getRigthBtnsTypeWithPage(Bar::goodsPage, *rich), Bar::addToCart | Bar::buyNowDisabled);
     for (long long index : { 0, 1, 2 })
         rich->toggleSuitAtIndex(index);
-    EXPECT_EQ(rich->fltSuitSavePrice.toString(), "34.15");
+    EXPECT_EQ(rich->fltSuitSavePrice.toString(), "23.1");
     EXPECT_EQ(rich->modelInventory->promList.size(), 4u);
 
     // The colour × size goods show the missing combination only by its absence.

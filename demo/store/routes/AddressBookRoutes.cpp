@@ -4,6 +4,7 @@
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
@@ -60,6 +61,15 @@ Json addressBookSeeded(Json record)
     return record;
 }
 
+// The addresses the store's own members start with, the default one first.
+Json addressBookSeeds()
+{
+    return Json::array({ addressBookSeeded(
+                             addressBookRecord("1", "张三", "13812345678", "110105", "110105001", "建国路1号", true)),
+        addressBookSeeded(addressBookRecord("2", "李四", "13987654321", "110105", "110105002", "东三环中路7号", false)),
+        addressBookSeeded(addressBookRecord("3", "王五", "13700001111", "310104", "", "漕溪北路88号", false)) });
+}
+
 // The user's book (a guest's without a session), seeded on first use: {"nextId", "addresses", "checkout",
 // "invoice"}.
 Json& addressBookOf(const DemoCall& call, DemoState& state)
@@ -69,14 +79,7 @@ Json& addressBookOf(const DemoCall& call, DemoState& state)
         // A new account has only the addresses it saves.
         book = Json { { "nextId", 1 }, { "addresses", Json::array() } };
     } else if (!book.is_object() || !book.contains("addresses")) {
-        book = Json { { "nextId", 4 },
-            { "addresses",
-                Json::array({ addressBookSeeded(addressBookRecord(
-                                  "1", "张三", "13812345678", "110105", "110105001", "建国路1号", true)),
-                    addressBookSeeded(
-                        addressBookRecord("2", "李四", "13987654321", "110105", "110105002", "东三环中路7号", false)),
-                    addressBookSeeded(
-                        addressBookRecord("3", "王五", "13700001111", "310104", "", "漕溪北路88号", false)) }) } };
+        book = Json { { "nextId", 4 }, { "addresses", addressBookSeeds() } };
         book["checkout"] = book["addresses"][0];
     }
     return book;
@@ -199,6 +202,20 @@ DemoReply addressBookModAddress(const DemoCall& call, DemoState& state)
     return DemoReply::json({ { "isSuccess", "Y" } });
 }
 
+}
+
+std::string DemoCatalogue::addressLine(const Json& address)
+{
+    std::string line;
+    for (const char* part : { "provinceName", "cityName", "districtName", "townName", "address" })
+        line += DemoJson::text(address, part);
+    return line;
+}
+
+Json DemoCatalogue::seededConsignee()
+{
+    auto address = addressBookSeeds()[0];
+    return { { "name", address["name"] }, { "mobile", address["mobile"] }, { "address", addressLine(address) } };
 }
 
 DEMO_STORE_ROUTES(addressBook)

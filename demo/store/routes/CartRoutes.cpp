@@ -591,6 +591,11 @@ DemoReply cartAdd(const DemoCall& call, DemoState& state)
     if (goods->contains("refuse")) {
         return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", (*goods)["refuse"] } });
     }
+    // An exchange-buy goods, which its goods page shows too, is taken only through its promotion, whose condition and
+    // count its price depends on.
+    if (goods->contains("exchangeOf"))
+        return DemoReply::json(
+            { { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", "该商品仅限换购，请在购物车中参加换购" } });
     if (auto refusal = DemoCatalogue::rushRefusal(skuID))
         return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", *refusal } });
     long long number = 1;
@@ -653,11 +658,10 @@ DemoReply cartAddWarranty(const DemoCall& call, DemoState& state)
 
 namespace DemoCatalogue {
 
-const Json& cartGoods()
+const Json& cartExchangeGoods()
 {
     static const Json goods = [] {
-        auto all = cartDemoGoods();
-        // The exchange-buy goods of the store's promotions, taken only through their promotion.
+        Json all = Json::array();
         for (const auto& promotion : cartDemoShops()["tulo"]["groups"]["huangou"]) {
             for (const auto& offered : promotion["huangouLists"]) {
                 all.push_back({ { "skuID", offered["skuId"] }, { "goodsNo", offered["productId"] },
@@ -666,6 +670,18 @@ const Json& cartGoods()
                     { "line", { { "type", "huangouItem" }, { "canModify", "N" } } } });
             }
         }
+        return all;
+    }();
+    return goods;
+}
+
+const Json& cartGoods()
+{
+    static const Json goods = [] {
+        auto all = cartDemoGoods();
+        // The exchange-buy goods of the store's promotions, taken only through their promotion.
+        for (const auto& exchanged : cartExchangeGoods())
+            all.push_back(exchanged);
         // The goods page's goods; the cart's own lines, which the goods page knows as well, keep their line fields.
         for (auto& more : productCartGoods()) {
             auto skuID = more.value("skuID", "");

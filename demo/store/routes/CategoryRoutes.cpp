@@ -1,4 +1,4 @@
-// The store's catalogue for the category tab: "/mobile/product/printCatalog.jsp" answers the five first-level
+// The store's catalogue for the category tab: "/mobile/product/printCatalog.jsp" answers the first-level
 // categories without "catalogID", and the sections of one category with it. Every category has a section of
 // goods types and one of brands; the first category adds a banner and a section whose seven tiles show each kind
 // of tile (a page address for an id, a goods type recorded among the recent ones, an overseas one). The goods
@@ -36,6 +36,7 @@ const std::vector<CatalogueCategory>& catalogueCategories()
         { "c400", "食品、饮料与酒水", "茶叶" },
         { "c500", "母婴用品与玩具", "奶粉" },
         { "c700", "服装、鞋靴与箱包", "T恤" },
+        { "c800", "礼品卡与购物卡", "礼品卡" },
     };
     return categories;
 }

@@ -400,10 +400,7 @@ Json orderConsignee(const std::string& user, DemoState& state, const Json& detai
     auto& book = state.section("addressBook")[user];
     if (book.is_object() && book.contains("checkout") && book["checkout"].is_object())
         mobile = DemoJson::text(book["checkout"], "mobile");
-    std::string line;
-    for (const char* part : { "provinceName", "cityName", "districtName", "townName", "address" })
-        line += DemoJson::text(address, part);
-    return { { "name", DemoJson::text(address, "name") }, { "mobile", mobile }, { "address", line } };
+    return { { "name", DemoJson::text(address, "name") }, { "mobile", mobile }, { "address", addressLine(address) } };
 }
 
 Json checkoutLines(const std::string& user, DemoState& state)

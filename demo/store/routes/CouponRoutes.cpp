@@ -28,7 +28,10 @@ std::string couponDemoSetting(const char* name)
 }
 
 // A day `days` from today on the app's clock, at the start or the end of the day.
-std::string couponDemoDayStart(double days) { return DemoClock::text("%Y-%m-%d 00:00:00", days * DemoClock::daySeconds); }
+std::string couponDemoDayStart(double days)
+{
+    return DemoClock::text("%Y-%m-%d 00:00:00", days * DemoClock::daySeconds);
+}
 std::string couponDemoDayEnd(double days) { return DemoClock::text("%Y-%m-%d 23:59:59", days * DemoClock::daySeconds); }
 
 // A coupon valid, unless given otherwise, from a month ago to a month ahead.
@@ -289,16 +292,18 @@ void DemoMember::restoreCoupons(DemoState& state, const std::string& user, const
         used.end());
 }
 
-void DemoMember::addRedCoupon(DemoState& state, const std::string& user, const std::string& amount,
+void DemoMember::addCoupon(DemoState& state, const std::string& user, CouponKind kind, const std::string& amount,
     const std::string& desc, const std::string& source)
 {
     if (user.empty())
         return;
     auto& wallet = couponDemoWallet(state, user);
-    // Each one its own ticket id, so that an order using one leaves another of the same value unused.
+    // Each one its own ticket id, so that an order using one leaves another of the same value unused (the count kept
+    // its first name, of the red coupons, which state files of earlier runs hold).
     auto number = DemoJson::number(wallet, "redCouponsMade", 0) + 1;
     wallet["redCouponsMade"] = number;
-    auto coupon = couponDemoCoupon("0", amount, "红券", desc);
+    auto coupon = kind == CouponKind::Blue ? couponDemoCoupon("1", amount, "蓝券", desc)
+                                           : couponDemoCoupon("0", amount, "红券", desc);
     coupon["ticketID"] = "MD" + std::to_string(number);
     coupon["source"] = source;
     coupon["isNew"] = "Y";
@@ -317,8 +322,8 @@ DEMO_STATE_MEND(coupons)
         || !DemoMember::keepAsMembers(found->second, couponDemoSharedLists, [](Json kept, bool isShared) {
                Json wallet { { "seeded", isShared } };
                for (const char* list : couponDemoSharedLists)
-                   wallet[list] = kept.is_object() && kept.contains(list) && kept[list].is_array() ? kept[list]
-                                                                                                 : Json::array();
+                   wallet[list]
+                       = kept.is_object() && kept.contains(list) && kept[list].is_array() ? kept[list] : Json::array();
                return wallet;
            }))
         return {};
@@ -438,8 +443,8 @@ DEMO_STORE_ROUTES(coupons)
         [](const DemoCall& call, DemoState& state) {
             if (!couponDemoSigned(call))
                 return DemoReply::failure("签名错误");
-            return DemoReply::json({ { "isSuccess", "Y" },
-                { "remainingTimes", std::to_string(couponDemoDrawsLeft(state, call)) } });
+            return DemoReply::json(
+                { { "isSuccess", "Y" }, { "remainingTimes", std::to_string(couponDemoDrawsLeft(state, call)) } });
         });
     store.route("POST", "/mobile/promotion/tuloshakeprize/shakePrize.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
@@ -462,10 +467,10 @@ DEMO_STORE_ROUTES(coupons)
                     shaker["isTakenUp"] = true;
                     couponDemoAdd(state, call.user, couponDemoShakeCoupon());
                 }
-                return DemoReply::json({ { "isSuccess", "Y" }, { "remainingTimes", left }, { "priceReturnCode", "3" },
-                    { "amount", "20" }, { "prizeDesc", "全场满199元可用" },
-                    { "needLoginTakePrize", isGuest ? "Y" : "N" },
-                    { "aviliableTime", std::to_string(static_cast<long>(couponDemoPrizeSeconds * 1000)) } });
+                return DemoReply::json(
+                    { { "isSuccess", "Y" }, { "remainingTimes", left }, { "priceReturnCode", "3" }, { "amount", "20" },
+                        { "prizeDesc", "全场满199元可用" }, { "needLoginTakePrize", isGuest ? "Y" : "N" },
+                        { "aviliableTime", std::to_string(static_cast<long>(couponDemoPrizeSeconds * 1000)) } });
             }
             if (drawn == 1)
                 return DemoReply::json({ { "isSuccess", "Y" }, { "remainingTimes", left }, { "priceReturnCode", 6 },

@@ -2,8 +2,8 @@
 // brands and seven colours, each in two versions and two colours, sold by the store's own shop, the marketplace shop
 // and the overseas one in every one of those categories; goods of the computer, food and baby categories the category
 // tab leads to by a word, and of the hot words that no generated name holds; the goods pages' own goods that the lists
-// show; the recommendation service's fifty goods; and the goods of the home page's floors and the mobile-exclusive
-// channel as their pages show them.
+// show, each in the category of its kind (the gift cards in one of their own); the recommendation service's fifty
+// goods; and the goods of the home page's floors and the mobile-exclusive channel as their pages show them.
 
 #include "demo/store/routes/DemoCatalogue.h"
 
@@ -142,6 +142,7 @@ DemoCatalogue::ShelfGoods shelfPageGoods(const std::string& goodsNo, const std::
     item.sales = sales;
     item.shop = shop;
     item.isMarketplace = item.shop != "tulo";
+    item.isOverseas = item.shop == "haiwai";
     item.entry = { { "goodsNo", goodsNo }, { "skuID", "" }, { "goodsName", name },
         { "productImgURL", "https://m.tulo.example/pictures/product/" + goodsNo + ".png" }, { "evaluatecount", 0 },
         { "isBbc", item.isMarketplace ? "Y" : "N" }, { "lowestSalePrice", "0.00" }, { "highestSalePrice", "0.00" },
@@ -305,6 +306,8 @@ const std::vector<Category>& categories()
         { "c501", "奶粉", "c500" },
         { "c700", "服饰鞋包", "" },
         { "c701", "T恤", "c700" },
+        { "c800", "礼品卡券", "" },
+        { "c801", "礼品卡", "c800" },
     };
     return list;
 }
@@ -409,6 +412,22 @@ const std::vector<ShelfGoods>& shelfGoods()
         list.push_back(shelfPageGoods("P1002", "降噪蓝牙耳机", "c100", "c102", "bbc", 12));
         list.push_back(shelfPageGoods("P1013", "无线降噪耳机", "c100", "c102", "bbc", 8));
         list.push_back(shelfPageGoods("P1014", "运动蓝牙耳机", "c100", "c102", "tulo", 15));
+        // The goods page's other goods, each in the category of its kind, which lists them (and so do the favourites
+        // that keep them): the television, the overseas milk powder, the contract phone, the phones reserved for a
+        // rush and the gift cards.
+        for (auto [goodsNo, name, catId, subCatId, shop] :
+            std::initializer_list<std::array<const char*, 5>> { { "P1011", "65英寸4K智能电视", "c200", "c203", "tulo" },
+                { "P1005", "进口婴儿奶粉 800g", "c500", "c501", "haiwai" },
+                { "P1008", "合约机 4G 套餐版", "c100", "c101", "tulo" },
+                { "P1071", "新款智能手机 预约抢购", "c100", "c101", "tulo" },
+                { "P1072", "新款智能手机 预约抢购", "c100", "c101", "tulo" },
+                { "P1073", "新款智能手机 预约抢购", "c100", "c101", "tulo" },
+                { "P1009", "实体礼品卡 500元", "c800", "c801", "tulo" },
+                { "P1010", "电子礼品卡 200元", "c800", "c801", "tulo" } }) {
+            auto goods = shelfPageGoods(goodsNo, name, catId, subCatId, shop, 0);
+            goods.isCategoryOnly = true;
+            list.push_back(std::move(goods));
+        }
         list.push_back(
             shelfWordGoods("S3001", "c300", "c302", "b01", "途洛 轻薄笔记本 14英寸", 4299, "16G+512G", "32G+1T"));
         list.push_back(

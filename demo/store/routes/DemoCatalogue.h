@@ -89,6 +89,9 @@ const Shop* shopOf(const std::string& shopId);
 const std::vector<ShelfGoods>& shelfGoods();
 // The cart's own demo lines (defined with the cart routes), without the exchange-buy goods.
 const Json& cartDemoLines();
+// The exchange-buy goods of the cart's promotions (defined with the cart routes), each as `cartGoods` holds it, with
+// "exchangeOf" its promotion: the cart takes them only through that promotion, at the price it offers them at.
+const Json& cartExchangeGoods();
 
 // Every goods the cart knows, the cart's own demo lines first.
 const Json& cartGoods();
@@ -115,6 +118,11 @@ std::string shopCategoryOf(const ShelfGoods& goods);
 const ShelfGoods* listedGoods(const std::string& goodsNo);
 // The goods-page goods that the cart can take as well (defined with the goods-page routes).
 Json productCartGoods();
+// What the goods page shows of that SKU of the goods (defined with the goods-page routes): "goodsNo", "skuID",
+// "name", "price", "picture", "shop" ("tulo", "bbc", "haiwai"; "" for a goods of no shop), "isOnSale" and
+// "isAvailable" ("Y"/"N") and "goodsType" (its type code as text, "0" for an ordinary goods). Null for a SKU the goods
+// page does not sell under that number.
+Json goodsPageSku(const std::string& goodsNo, const std::string& skuID);
 
 // The checkout's view of the user's cart (defined with the cart routes): the selected lines of the ordinary shops,
 // each {"skuID", "count"}, and the removal of the ordered SKUs after a submission.
@@ -127,6 +135,12 @@ Json checkoutLines(const std::string& user, DemoState& state);
 // The consignee an order keeps of its fill order's "address" (defined with the checkout routes): the name, the full
 // mobile number of the address book (the order pages mask it) and the address in one line.
 Json orderConsignee(const std::string& user, DemoState& state, const Json& detail);
+// An address of the address book in one line, region first ("北京北京市朝阳区建外街道建国路1号"), as an order keeps
+// it (defined with the address-book routes).
+std::string addressLine(const Json& address);
+// The consignee the store's own orders of a member were placed with, in the form `orderConsignee` gives (defined with
+// the address-book routes): the default address the member's book starts with, so that the book holds it.
+Json seededConsignee();
 // The store the account chose to pay its orders at (defined with the store routes), as the cashier names it:
 // "storeId", "tradeName", "address", "phoneNumber"; the first pay store before a choice.
 Json payStore(const std::string& user, DemoState& state);

@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -34,12 +35,11 @@ Decimal demoMemberDecimal(const Json& value, const char* key)
     return amount.isNaN() ? Decimal::zero() : amount;
 }
 
-// The record a member without funds starts with; the blue coupons are the points activity's, which it may exchange.
+// The record a member without funds starts with.
 Json demoMemberEmptyFunds()
 {
     return { { "balance", "0.00" }, { "balanceAuthorized", "0.00" }, { "balanceRecords", Json::array() },
-        { "withdrawals", Json::array() }, { "storePoints", "0" }, { "bluePoints", "0" }, { "shanxing", "0" },
-        { "blueCoupons", DemoJson::dataFile("/account/funds.json").value("blueCoupons", Json::array()) } };
+        { "withdrawals", Json::array() }, { "storePoints", "0" }, { "bluePoints", "0" }, { "shanxing", "0" } };
 }
 
 }
@@ -50,9 +50,8 @@ Json demoMemberEmptyFunds()
 DEMO_STATE_MEND(funds)
 {
     auto found = sections.find("funds");
-    if (found == sections.end() || !DemoMember::keepAsMembers(found->second, demoMemberKeys, [](Json kept, bool) {
-            return kept;
-        }))
+    if (found == sections.end()
+        || !DemoMember::keepAsMembers(found->second, demoMemberKeys, [](Json kept, bool) { return kept; }))
         return {};
     return { "funds" };
 }
@@ -145,8 +144,11 @@ Json& funds(DemoState& state, const std::string& user)
     // the member's record is first made, and age from then like the run's own.
     auto data = DemoClock::placed(DemoJson::dataFile("/account/funds.json"), "2026-12-13");
     record = Json::object();
-    for (const auto* key : demoMemberKeys)
-        record[key] = data.value(key, Json());
+    for (const auto* key : demoMemberKeys) {
+        // The blue coupons are the points activity's, for every member alike; the member keeps only its exchanges.
+        if (std::string_view(key) != "blueCoupons")
+            record[key] = data.value(key, Json());
+    }
     return record;
 }
 

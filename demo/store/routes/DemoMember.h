@@ -39,8 +39,8 @@ bool isNew(DemoState& state, const std::string& user);
 bool startsEmpty(DemoState& state, const std::string& user);
 
 // The user's funds record ("balance", "balanceAuthorized", "balanceRecords", "withdrawals", "storePoints",
-// "bluePoints", "shanxing", "blueCoupons"), made on first use and kept as the member's alone. A guest's is empty and
-// never kept.
+// "bluePoints", "shanxing", and "blueExchanged" once it exchanged blue coupons: {coupon id: count}), made on first use
+// and kept as the member's alone. A guest's is empty and never kept.
 Json& funds(DemoState& state, const std::string& user);
 
 Decimal balance(DemoState& state, const std::string& user);
@@ -117,9 +117,10 @@ Json unusedCoupons(DemoState& state, const std::string& user);
 Json useCoupons(DemoState& state, const std::string& user, const Json& ticketIds);
 // Moves the coupons of these ticket ids from the wallet's used list back to its unused one: their order was cancelled.
 void restoreCoupons(DemoState& state, const std::string& user, const Json& ticketIds);
-// Adds a red coupon of `amount` yuan to the member's wallet, unused, got by `source` ("门店积分兑换").
-void addRedCoupon(DemoState& state, const std::string& user, const std::string& amount, const std::string& desc,
-    const std::string& source);
+// Adds a coupon of `amount` yuan of that kind to the member's wallet, unused, got by `source` ("门店积分兑换").
+enum class CouponKind { Red, Blue };
+void addCoupon(DemoState& state, const std::string& user, CouponKind kind, const std::string& amount,
+    const std::string& desc, const std::string& source);
 
 // The user's saved fill-order choices of one kind ("delivery", "invoice"), kept per account as the rest of a
 // member's state: another account (or the guest) never sees them.

@@ -24,45 +24,37 @@ constexpr const char* pictureBase = "https://m.tulo.example/pictures/product/";
 constexpr long long goodsPageSize = 10;
 constexpr long long shopsPageSize = 5;
 
-// What a favourite goods row shows beyond the goods page's name, price and shop, by SKU: its category and the
-// favourites list's own fields.
+// The goods a member's favourites start with, newest first, by SKU, with what a row of each shows beyond its goods
+// page (name, price, picture, shop, stock, type and category): the favourites list's own fields (a saved amount,
+// promotions, a badge).
 struct FavouriteDetail {
     const char* skuID;
     const char* goodsNo;
-    const char* categoryId;
-    const char* picture;
     Json fields;
 };
 
 const std::vector<FavouriteDetail>& favouriteDetails()
 {
     static const std::vector<FavouriteDetail> details = {
-        { "1011001", "P1011", "C01", "P1011",
+        { "1011001", "P1011",
             { { "reducePrice", "12.5" },
                 { "promList", Json::array({ { { "promType", "2" } }, { { "promType", "20" } } }) } } },
-        { "1012001", "P1012", "C01", "P1012",
+        { "1012001", "P1012",
             { { "reducePrice", "0" }, { "isSkuPalmVipPrice", "Y" },
                 { "promList", Json::array({ { { "promType", "2" } } }) } } },
-        { "1002001", "P1002", "C02", "P1002", Json::object() },
-        { "1005001", "P1005", "C03", "P1005", { { "goodsType", "28" } } },
-        { "1010001", "P1010", "C04", "P1010", { { "goodsType", "104" } } },
-        { "1009001", "P1009", "C04", "P1009", { { "goodsType", "103" } } },
-        { "1001003", "P1001", "C05", "P1001-black", { { "isOnSale", "N" } } },
-        { "1001004", "P1001", "C05", "P1001-white", { { "isAvailable", "N" } } },
-        { "1006001", "P1006", "C02", "P1006", Json::object() },
-        { "1008001", "P1008", "C02", "P1008", Json::object() },
-        { "1071001", "P1071", "C06", "P1071", { { "goodsType", "4" } } },
-        { "1072001", "P1072", "C06", "P1072", { { "goodsType", "3" } } },
-        { "1073001", "P1073", "C06", "P1073", { { "goodsType", "6" } } },
+        { "1002001", "P1002", Json::object() },
+        { "1005001", "P1005", Json::object() },
+        { "1010001", "P1010", Json::object() },
+        { "1009001", "P1009", Json::object() },
+        { "1001003", "P1001", Json::object() },
+        { "1001004", "P1001", Json::object() },
+        { "1006001", "P1006", Json::object() },
+        { "1008001", "P1008", Json::object() },
+        { "1071001", "P1071", { { "goodsType", "4" } } },
+        { "1072001", "P1072", { { "goodsType", "3" } } },
+        { "1073001", "P1073", { { "goodsType", "6" } } },
     };
     return details;
-}
-
-const std::vector<std::pair<std::string, std::string>>& categories()
-{
-    static const std::vector<std::pair<std::string, std::string>> names = { { "C01", "大家电" }, { "C02", "数码" },
-        { "C03", "母婴" }, { "C04", "礼品卡" }, { "C05", "服饰" }, { "C06", "手机" }, { "C99", "其他" } };
-    return names;
 }
 
 const FavouriteDetail* detailOfSku(const std::string& skuID)
@@ -154,33 +146,34 @@ std::string favouriteTime(const Json& kept)
     return time.empty() ? DemoClock::day(-1, "%Y-%m-%d 10:00:00") : time;
 }
 
-// A kept goods as the favourites list shows it.
+// A kept goods as the favourites list shows it: as its goods page shows that SKU.
 Json favouriteRow(const Json& kept)
 {
     auto skuID = DemoJson::string(kept, "skuID");
-    const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
-    const auto* detail = detailOfSku(skuID);
+    auto page = DemoCatalogue::goodsPageSku(DemoJson::string(kept, "goodsNo"), skuID);
+    auto shown = [&](const char* key, const char* fallback) {
+        return page.is_object() ? DemoJson::string(page, key) : std::string(fallback);
+    };
+    auto shop = shown("shop", "");
     Json row = { { "id", kept.value("favoriteId", "") }, { "goodsNo", kept.value("goodsNo", "") }, { "skuID", skuID },
-        { "skuName", goods ? goods->value("skuName", "") : "" },
-        { "salePrice", goods ? goods->value("price", "") : "" },
-        { "isBbc", goods && goods->value("shop", "") == "bbc" ? "Y" : "N" },
-        { "productImgURL",
-            detail ? std::string(pictureBase) + detail->picture + ".png"
-                   : (goods ? goods->value("picture", "") : std::string()) },
-        { "isOnSale", "Y" }, { "isAvailable", "Y" },
-        { "goodsType", goods && goods->value("shop", "") == "haiwai" ? "28" : "0" }, { "isSkuPalmVipPrice", "N" },
-        { "reducePrice", "" }, { "promList", Json::array() }, { "collectionTime", favouriteTime(kept) } };
-    if (detail) {
+        { "skuName", shown("name", "") }, { "salePrice", shown("price", "") },
+        // The marketplace's shops, the overseas one among them, are not the store's own.
+        { "isBbc", shop == "bbc" || shop == "haiwai" ? "Y" : "N" }, { "productImgURL", shown("picture", "") },
+        { "isOnSale", shown("isOnSale", "N") }, { "isAvailable", shown("isAvailable", "N") },
+        { "goodsType", shown("goodsType", "0") }, { "isSkuPalmVipPrice", "N" }, { "reducePrice", "" },
+        { "promList", Json::array() }, { "collectionTime", favouriteTime(kept) } };
+    if (const auto* detail = detailOfSku(skuID)) {
         for (auto& [key, value] : detail->fields.items())
             row[key] = value;
     }
     return row;
 }
 
+// The category that lists the goods, as its goods page names it (the last level); "" for a goods no category lists.
 std::string categoryOf(const Json& kept)
 {
-    const auto* detail = detailOfSku(DemoJson::string(kept, "skuID"));
-    return detail ? detail->categoryId : "C99";
+    const auto* listed = DemoCatalogue::listedGoods(DemoJson::string(kept, "goodsNo"));
+    return listed ? listed->subCatId : std::string();
 }
 
 DemoReply goodsList(const DemoCall& call, DemoState& state)
@@ -210,12 +203,13 @@ DemoReply goodsList(const DemoCall& call, DemoState& state)
     for (long long index = (page - 1) * size; index < std::min<long long>(page * size, matching.size()); ++index)
         pageOfGoods.push_back(matching[static_cast<size_t>(index)]);
 
+    // The catalogue's categories that list a kept goods, in the category tab's order.
     Json categoryList = Json::array({ { { "id", "sum" }, { "name", "总数" }, { "total", std::to_string(kept.size()) },
         { "isSelected", category.empty() ? "Y" : "N" } } });
-    for (const auto& [id, name] : categories()) {
-        if (totals.contains(id)) {
-            categoryList.push_back({ { "id", id }, { "name", name }, { "total", std::to_string(totals[id]) },
-                { "isSelected", id == category ? "Y" : "N" } });
+    for (const auto& listing : DemoCatalogue::categories()) {
+        if (auto total = totals.find(listing.id); total != totals.end() && !total->first.empty()) {
+            categoryList.push_back({ { "id", listing.id }, { "name", listing.name },
+                { "total", std::to_string(total->second) }, { "isSelected", total->first == category ? "Y" : "N" } });
         }
     }
     return DemoReply::json({ { "isSuccess", "Y" }, { "goodsList", pageOfGoods },
@@ -295,7 +289,8 @@ DEMO_STORE_ROUTES(favourites)
             auto body = call.body();
             auto goodsNo = DemoJson::string(body, "goodsNo");
             auto skuID = DemoJson::string(body, "skuID");
-            if (goodsNo.empty())
+            // Only a goods the store sells under that number and SKU is kept.
+            if (goodsNo.empty() || DemoCatalogue::goodsPageSku(goodsNo, skuID).is_null())
                 return DemoReply::failure("商品信息有误，请稍后再试");
             auto& kept = favouritesOf(state, call.user);
             if (favouriteFind(kept, goodsNo, skuID) != kept.end())

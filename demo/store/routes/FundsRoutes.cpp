@@ -7,6 +7,7 @@
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -112,9 +114,9 @@ DemoReply fundsDemoStoreExchange(const DemoCall& call, DemoState& state)
     while (start <= amounts.size()) {
         auto end = amounts.find(',', start);
         auto part = amounts.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (part.empty() || part.size() > 9 || !std::all_of(part.begin(), part.end(), [](unsigned char c) {
-                return std::isdigit(c);
-            }) || part.front() == '0')
+        if (part.empty() || part.size() > 9
+            || !std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isdigit(c); })
+            || part.front() == '0')
             return DemoReply::failure("请输入正确的兑换积分");
         auto coupon = std::find_if(offered.begin(), offered.end(),
             [&](const Json& each) { return DemoJson::string(each, "ticketAmount") == part; });
@@ -133,10 +135,58 @@ DemoReply fundsDemoStoreExchange(const DemoCall& call, DemoState& state)
         return DemoReply::failure("门店积分不足");
     funds["storePoints"] = std::to_string(points - total);
     for (const auto& [amount, desc] : picked) {
-        DemoMember::addRedCoupon(state, call.user, amount, desc, "门店积分兑换");
+        DemoMember::addCoupon(state, call.user, DemoMember::CouponKind::Red, amount, desc, "门店积分兑换");
         DemoMember::addPointRecord(state, call.user, "积分兑换红券", -std::atoll(amount.c_str()), Clock::now());
     }
     return fundsDemoSuccess();
+}
+
+// How many of each blue coupon one account may exchange, as the activity's rules say ("每个账号每种蓝券限兑3张").
+constexpr long long fundsDemoBlueLimit = 3;
+
+// The member's own exchanges of the blue coupons, {coupon id: count}. A state file of an earlier run kept a copy of
+// the activity's coupons in the member's record instead, whose counts started from the store's (12 of BC01 and 5 of
+// BC02 for every member): the member's own are what it counted beyond those.
+Json fundsDemoBlueExchanges(const Json& funds)
+{
+    if (auto own = funds.value("blueExchanged", Json()); own.is_object())
+        return own;
+    static const std::map<std::string, long long> startedFrom { { "BC01", 12 }, { "BC02", 5 } };
+    Json own = Json::object();
+    for (const auto& coupon : funds.value("blueCoupons", Json::array())) {
+        auto couponId = DemoJson::string(coupon, "couponId");
+        auto start = startedFrom.contains(couponId) ? startedFrom.at(couponId) : 0;
+        if (auto count = DemoJson::number(coupon, "convertedNum", 0) - start; !couponId.empty() && count > 0)
+            own[couponId] = count;
+    }
+    return own;
+}
+
+// The activity's blue coupons, the same for every member, with the count each shows: what the member exchanged.
+Json fundsDemoBlueCoupons(const Json& funds)
+{
+    auto coupons = fundsDemoData().value("blueCoupons", Json::array());
+    auto own = fundsDemoBlueExchanges(funds);
+    for (auto& coupon : coupons)
+        coupon["convertedNum"]
+            = std::to_string(DemoJson::integer(own, DemoJson::string(coupon, "couponId").c_str(), 0LL));
+    return coupons;
+}
+
+// The goods the activity recommends, at the price and with the picture of their goods pages (their first SKU).
+Json fundsDemoBlueGoods()
+{
+    Json goods = Json::array();
+    for (const auto& named : fundsDemoData().value("blueGoods", Json::array())) {
+        auto goodsNo = DemoJson::string(named, "goodsNo");
+        auto skus = DemoCatalogue::goodsPageSkus(goodsNo);
+        auto page = skus.empty() ? Json() : DemoCatalogue::goodsPageSku(goodsNo, DemoJson::string(skus[0], "skuID"));
+        if (!page.is_object())
+            continue;
+        goods.push_back({ { "goodsNo", goodsNo }, { "skuThumbImgUrl", page["picture"] },
+            { "skuPrice", std::stod(DemoJson::string(page, "price")) } });
+    }
+    return goods;
 }
 
 DemoReply fundsDemoBlueList(const DemoCall& call, DemoState& state)
@@ -144,29 +194,38 @@ DemoReply fundsDemoBlueList(const DemoCall& call, DemoState& state)
     auto data = fundsDemoData();
     auto& funds = DemoMember::funds(state, call.user);
     Json reply = { { "activityInfo", data.value("blueActivity", Json::object()) },
-        { "couponList", funds.value("blueCoupons", Json::array()) },
-        { "goodsList", data.value("blueGoods", Json::array()) }, { "userInfo", Json::object() } };
+        { "couponList", fundsDemoBlueCoupons(funds) }, { "goodsList", fundsDemoBlueGoods() },
+        { "userInfo", Json::object() } };
     if (!call.user.empty())
         reply["userInfo"] = { { "loginName", call.user }, { "points", DemoJson::number(funds, "bluePoints", 0) },
             { "newmemberIcon", "https://m.tulo.example/pictures/account/member.png" } };
     return fundsDemoSuccess(reply);
 }
 
+// An exchange takes the coupon's points and puts the blue coupon in the member's wallet, unused.
 DemoReply fundsDemoBlueExchange(const DemoCall& call, DemoState& state)
 {
     if (fundsDemoData().value("bluePhoneVerificationNeeded", false))
         return DemoReply::failure("您的手机号码尚未验证，请先验证手机", "E003");
     auto& funds = DemoMember::funds(state, call.user);
     auto couponId = DemoJson::text(call.body(), "couponId");
-    for (auto& coupon : funds["blueCoupons"]) {
+    for (const auto& coupon : fundsDemoData().value("blueCoupons", Json::array())) {
         if (DemoJson::string(coupon, "couponId") != couponId)
             continue;
         auto price = DemoJson::number(coupon, "needPoint", 0);
         auto points = DemoJson::number(funds, "bluePoints", 0);
         if (DemoJson::string(coupon, "isAllowedSelect") != "Y" || price > points)
             return DemoReply::failure("积分不足，无法兑换");
+        auto own = fundsDemoBlueExchanges(funds);
+        auto exchanged = DemoJson::integer(own, couponId.c_str(), 0LL);
+        if (exchanged >= fundsDemoBlueLimit)
+            return DemoReply::failure("每个账号每种蓝券限兑" + std::to_string(fundsDemoBlueLimit) + "张");
         funds["bluePoints"] = std::to_string(points - price);
-        coupon["convertedNum"] = std::to_string(DemoJson::number(coupon, "convertedNum", 0) + 1);
+        own[couponId] = exchanged + 1;
+        funds["blueExchanged"] = std::move(own);
+        funds.erase("blueCoupons");
+        DemoMember::addCoupon(state, call.user, DemoMember::CouponKind::Blue, DemoJson::text(coupon, "couponAmount"),
+            DemoJson::string(coupon, "desc"), "积分兑换蓝券");
         return fundsDemoSuccess();
     }
     return DemoReply::failure("该优惠券已兑完");

@@ -4,6 +4,7 @@
 // arrive DES-encrypted with the phone key, and a masked one keeps the number on record.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/OrderChangeData.h"
 #include "demo/store/routes/OrderListData.h"
 
@@ -155,8 +156,8 @@ namespace DemoOrderChange {
 
 Json consigneeOf(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
-    Json consignee { { "name", "途洛用户" }, { "mobile", "13900001111" }, { "address", "北京市朝阳区建国路88号" },
-        { "deliveryIndex", 1 }, { "needInvoice", "Y" } };
+    auto consignee = DemoCatalogue::seededConsignee();
+    consignee.update({ { "deliveryIndex", 1 }, { "needInvoice", "Y" } });
     // An order placed at checkout starts from the consignee it was placed with.
     if (const auto* order = orderChangeFind(call, state, orderId); order && order->contains("consignee"))
         consignee.update((*order)["consignee"]);

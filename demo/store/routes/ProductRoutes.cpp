@@ -134,12 +134,12 @@ const Json& productRichInventory()
         {"promId": "PM21", "promType": 21, "promLabel": "加价购", "promDesc": "加99元换购耳机"}
     ],
     "promotionBundle": {"pid": "B2026", "suits": [
-        {"productID": "A91001", "skuID": "9100001", "name": "高清HDMI线", "imgUrl": "https://m.tulo.example/pictures/product/suit.png",
+        {"productID": "A91001", "skuID": "9100001", "name": "高清HDMI线 1.5米", "imgUrl": "https://m.tulo.example/pictures/product/suit.png",
          "matchpriceDesc": "￥9.90", "savePrice": "10.00", "savePriceDesc": "已省10.00"},
         {"productID": "A91002", "skuID": "9100002", "name": "电视挂架", "imgUrl": "https://m.tulo.example/pictures/product/suit.png",
-         "matchpriceDesc": "￥19.90", "savePrice": "20.10", "savePriceDesc": "已省20.10"},
+         "matchpriceDesc": "￥19.90", "savePrice": "9.10", "savePriceDesc": "已省9.10"},
         {"productID": "A91003", "skuID": "9100003", "name": "屏幕清洁套装", "imgUrl": "https://m.tulo.example/pictures/product/suit.png",
-         "matchpriceDesc": "￥5.90", "savePrice": "4.05", "savePriceDesc": "已省4.05"}
+         "matchpriceDesc": "￥5.90", "savePrice": "4.00", "savePriceDesc": "已省4.00"}
     ]},
     "extras": {"quickBuy": "Y"}
 })json");
@@ -302,6 +302,25 @@ std::vector<ProductDemoGoods> makeProductDemoCatalogue()
             .shop = DemoJson::string(line, "shop"),
             .skus = Json::array({ productSku(line["skuID"], values, line["price"], std::move(item)) }),
             .attributes = attributes,
+            .picture = "https://m.tulo.example/pictures/cart/goods.png" });
+    }
+    // The goods the cart offers with its lines, which orders of them hold too: the exchange-buy goods at the price
+    // their promotion offers them at, and a line's accessories at theirs.
+    Json offered = DemoCatalogue::cartExchangeGoods();
+    for (const auto& line : DemoCatalogue::cartDemoLines()) {
+        for (const auto& accessory : line.value("line", Json::object()).value("peijianGoodsList", Json::array()))
+            offered.push_back({ { "goodsNo", accessory.value("goodsNo", "") },
+                { "skuID", accessory.value("skuID", "") }, { "skuName", accessory.value("skuName", "") },
+                { "price", accessory.value("originalPrice", "") }, { "shop", "tulo" } });
+    }
+    for (const auto& more : offered) {
+        auto goodsNo = DemoJson::string(more, "goodsNo");
+        if (goodsNo.empty() || isKnown(goodsNo))
+            continue;
+        goods.push_back({ .goodsNo = goodsNo,
+            .name = DemoJson::string(more, "skuName"),
+            .shop = DemoJson::string(more, "shop"),
+            .skus = Json::array({ productSku(more["skuID"], Json::array(), more["price"]) }),
             .picture = "https://m.tulo.example/pictures/cart/goods.png" });
     }
     return goods;
@@ -479,6 +498,25 @@ std::string goodsPageShopId(const std::string& goodsNo)
     return {};
 }
 
+Json goodsPageSku(const std::string& goodsNo, const std::string& skuID)
+{
+    const auto* goods = productDemoGoods(goodsNo);
+    if (!goods)
+        return nullptr;
+    for (const auto& sku : goods->skus) {
+        if (sku["skuID"] != skuID)
+            continue;
+        const auto& item = sku["item"];
+        auto goodsType = DemoJson::text(item, "goodsType");
+        return { { "goodsNo", goodsNo }, { "skuID", skuID }, { "name", goods->name }, { "price", sku["price"] },
+            { "picture", productPictureOf(*goods, sku) }, { "shop", goods->shop },
+            { "isOnSale", goods->state == "Y" || item.value("onSale", "Y") == "N" ? "N" : "Y" },
+            { "isAvailable", item.value("stockState", "Y") == "N" ? "N" : "Y" },
+            { "goodsType", goodsType.empty() ? "0" : goodsType } };
+    }
+    return nullptr;
+}
+
 Json productCartGoods()
 {
     Json goods = Json::array();
@@ -527,8 +565,8 @@ DEMO_STORE_ROUTES(product)
             if (auto& presale = data["itemInfo"]; presale.contains("preSellInfo"))
                 presale["preSellInfo"]["preSellNum"]
                     = DemoJson::integer(presale["preSellInfo"], "preSellNum", 0LL) + DemoPresale::bookedMembers(state);
-            auto favoriteId = DemoFavourites::favouriteIdOf(
-                state, call.user, goods->goodsNo, (*sku)["skuID"].get<std::string>());
+            auto favoriteId
+                = DemoFavourites::favouriteIdOf(state, call.user, goods->goodsNo, (*sku)["skuID"].get<std::string>());
             if (!favoriteId.empty())
                 data["itemInfo"]["favoriteId"] = favoriteId;
             return DemoReply::json(
@@ -546,8 +584,7 @@ DEMO_STORE_ROUTES(product)
                 { "sTariffDesc", "税费 11.9%，以结算页为准" }, { "shipAddress", "香港保税仓发货" },
                 { "arrivalTime", "预计5-7个工作日送达" } });
         });
-    store.route(
-        "POST", "/mobile/product/productEvaluate.jsp", DemoStore::Access::Anyone,
+    store.route("POST", "/mobile/product/productEvaluate.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
             auto goodsNo = productBodyText(call.body(), "goodsNo");
             const auto* goods = productDemoGoods(goodsNo);

@@ -41,9 +41,13 @@ Json searchSuggestions(const std::string& typed)
     if (typed.empty())
         return suggestions;
     std::vector<const SearchGoods*> listed;
+    // A search within a category lists the goods listed only there as well.
+    std::vector<const SearchGoods*> categoryListed;
     for (const auto& goods : DemoCatalogue::shelfGoods()) {
         if (!goods.isRecommended && !goods.isChannel && !goods.isCategoryOnly)
             listed.push_back(&goods);
+        if (!goods.isRecommended && !goods.isChannel)
+            categoryListed.push_back(&goods);
     }
     auto countOf = [&](const std::string& word) {
         return std::count_if(
@@ -68,7 +72,7 @@ Json searchSuggestions(const std::string& typed)
     std::stable_sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const char* level : searchFirstLevels) {
         std::string id = level;
-        auto inCategory = std::count_if(listed.begin(), listed.end(),
+        auto inCategory = std::count_if(categoryListed.begin(), categoryListed.end(),
             [&](const SearchGoods* goods) { return goods->catId == id && searchNameHas(*goods, typed); });
         if (inCategory > 0 && inCategory * 2 >= countOf(typed)) {
             suggestions.push_back({ { "keyword", typed }, { "count", std::to_string(inCategory) },
