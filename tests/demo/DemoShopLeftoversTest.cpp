@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <set>
 #include <optional>
 #include <string>
@@ -905,6 +906,25 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 Clock::advance(301);
                 logIn("tulo_second");
                 EXPECT_EQ(shake(takeUp, "PHONE-B").value("failReason", ""), "奖品已过期");
+            } },
+        { "a film's grade is one figure on the city's list, a cinema's list and its own page",
+            [&] {
+                std::map<std::string, std::string> grades;
+                for (const char* cinemaID : { "", "C204" }) {
+                    Json params { { "cityRegionID", "2" }, { "filmShowStatus", "1" }, { "pageSize", "50" } };
+                    if (*cinemaID)
+                        params["cinemaID"] = cinemaID;
+                    for (const auto& film : cinema("film_getList", params).value("list", Json::array())) {
+                        auto filmID = DemoJson::text(film, "filmID");
+                        auto page = cinema("film_get", { { "filmID", filmID } });
+                        EXPECT_EQ(DemoJson::text(page, "filmGrade"), DemoJson::text(film, "filmGrade"))
+                            << filmID << " " << cinemaID;
+                        grades[filmID] = DemoJson::text(page, "filmGrade");
+                    }
+                }
+                // The scale's two ends are among them.
+                EXPECT_EQ(grades["F1002"], "10");
+                EXPECT_EQ(grades["F1003"], "0");
             } },
     };
     for (const auto& row : rows) {
