@@ -779,6 +779,15 @@ TEST_F(DemoShopTest, EveryPageTheAppOpensHasContent)
             ++paragraphs;
         EXPECT_GE(paragraphs, 2u) << reply.body;
     }
+    // The account's 闪星 entry opens the page its profile names, which tells the member's own 闪星.
+    for (const auto& [user, held] : { std::pair { "tulo_demo", "860" }, std::pair { "tulo_fresh", "0" } }) {
+        SCOPED_TRACE(user);
+        logIn(user);
+        auto address = call("/profile/userProfileA.jsp").value("shanxingActivity", "");
+        auto page = transfer(address, "GET", Json());
+        EXPECT_EQ(page.response.statusCode, 200) << address;
+        EXPECT_NE(page.body.find(std::string("您当前共有") + held + "闪星"), std::string::npos) << page.body;
+    }
 }
 
 TEST_F(DemoShopTest, ACancelledOrderMovesToItsTabAndIsPaidNoMore)
