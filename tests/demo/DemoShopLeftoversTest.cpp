@@ -907,6 +907,18 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 logIn("tulo_second");
                 EXPECT_EQ(shake(takeUp, "PHONE-B").value("failReason", ""), "奖品已过期");
             } },
+        { "a group buy waiting for its payment names the time its countdown gives",
+            [&] {
+                // The seeded group-buy order's hour starts at the member's first look.
+                auto first = listed("5100000103");
+                ASSERT_TRUE(first.is_object());
+                EXPECT_EQ(first.value("payRemainTime", ""), "3600");
+                EXPECT_EQ(first.value("fightGroupPayTip", ""), "还差1人成团，请在1小时内支付");
+                Clock::advance(600);
+                auto later = listed("5100000103");
+                EXPECT_EQ(later.value("payRemainTime", ""), "3000");
+                EXPECT_EQ(later.value("fightGroupPayTip", ""), "还差1人成团，请在50分钟内支付");
+            } },
         { "a film's grade is one figure on the city's list, a cinema's list and its own page",
             [&] {
                 std::map<std::string, std::string> grades;
