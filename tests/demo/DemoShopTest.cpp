@@ -701,8 +701,16 @@ TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty
              std::pair { "/profile/goodsQuestionList.jsp", "quesArray" },
              std::pair { "/profile/return/newReturnApplyRecords.jsp", "returnOrderList" },
              std::pair { "/profile/return/newReturnRecordsList.jsp", "returnRequestList" },
-             std::pair { "/profile/return/newRefundRecordList.jsp", "refundOrderResult" } })
+             std::pair { "/profile/return/newRefundRecordList.jsp", "refundOrderResult" },
+             std::pair { "/profile/myWarrantyOrder.jsp", "warranty" } })
         EXPECT_EQ(call(path).value(list, Json()), Json::array()) << path;
+    // Nor its prepaid-card orders and its older order list.
+    for (long long orderType : { 8LL, 1LL }) {
+        SCOPED_TRACE(orderType);
+        auto older = call("/profile/order/userOrderListView.jsp",
+            { { "orderType", orderType }, { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+        EXPECT_EQ(older.value("orderlist", Json()), Json::array()) << older.dump();
+    }
     auto kept = call("/profile/userAutoLogin.jsp");
     EXPECT_TRUE(succeeded(kept)) << kept.dump();
     EXPECT_EQ(kept.value("loginName", ""), "13700002468");

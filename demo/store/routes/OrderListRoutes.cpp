@@ -754,7 +754,7 @@ Json& olderListOwnOrders(const DemoCall& call, DemoState& state)
 {
     auto& mine = state.section("olderorderlist")[call.user];
     if (!mine.is_array())
-        mine = olderListSeeds();
+        mine = DemoMember::isNew(state, call.user) ? Json::array() : olderListSeeds();
     return mine;
 }
 
@@ -762,7 +762,7 @@ Json& prepaidCardOrders(const DemoCall& call, DemoState& state)
 {
     auto& mine = state.section("prepaidcardorders")[call.user];
     if (!mine.is_array())
-        mine = prepaidCardSeeds();
+        mine = DemoMember::isNew(state, call.user) ? Json::array() : prepaidCardSeeds();
     return mine;
 }
 
