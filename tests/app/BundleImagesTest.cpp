@@ -200,3 +200,40 @@ TEST(BundleImages, TabIconsDifferBetweenNormalAndSelected)
 }
 
 }
+
+// A segmented title's end is stretched across its button from a left cap of 6 and a top cap of 10 points: the column
+// and the row it repeats must be the button's own fill inside its border, or they are drawn as lines through the
+// title (a chevron once stood there). The selected end differs from the other where the title sits.
+TEST(BundleImages, SegmentEndsStretchIntoAPlainFillUnderTheirTitles)
+{
+    constexpr int scale = 2;
+    constexpr int border = 2;
+    for (auto* end : { "movie_LeftBtn", "movie_RightBtn" }) {
+        auto selected = UIImage::imageNamed(std::string(end) + "1");
+        auto normal = UIImage::imageNamed(std::string(end) + "2");
+        ASSERT_TRUE(selected && normal) << end;
+        auto selectedPixels = selected->decodedPixels();
+        auto normalPixels = normal->decodedPixels();
+        ASSERT_TRUE(selectedPixels && normalPixels) << end;
+        int capX = 6 * scale;
+        int capY = 10 * scale;
+        for (const auto* pixels : { selectedPixels.get(), normalPixels.get() }) {
+            SCOPED_TRACE(std::string(end) + (pixels == selectedPixels.get() ? "1" : "2"));
+            ASSERT_GT(pixels->width(), capX + border);
+            ASSERT_GT(pixels->height(), capY + border);
+            std::vector<int> clearColumn;
+            for (int y = border; y < pixels->height() - border; ++y) {
+                if (pixels->pixel(capX, y).alpha != 255)
+                    clearColumn.push_back(y);
+            }
+            std::vector<int> clearRow;
+            for (int x = border; x < pixels->width() - border; ++x) {
+                if (pixels->pixel(x, capY).alpha != 255)
+                    clearRow.push_back(x);
+            }
+            EXPECT_EQ(clearColumn, std::vector<int>());
+            EXPECT_EQ(clearRow, std::vector<int>());
+        }
+        EXPECT_FALSE(selectedPixels->pixel(capX, capY) == normalPixels->pixel(capX, capY)) << end;
+    }
+}

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -938,6 +939,37 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 Clock::advance(301);
                 logIn("tulo_second");
                 EXPECT_EQ(shake(takeUp, "PHONE-B").value("failReason", ""), "奖品已过期");
+            } },
+        { "a group buy waiting for its payment names the time its countdown gives",
+            [&] {
+                // The seeded group-buy order's hour starts at the member's first look.
+                auto first = listed("5100000103");
+                ASSERT_TRUE(first.is_object());
+                EXPECT_EQ(first.value("payRemainTime", ""), "3600");
+                EXPECT_EQ(first.value("fightGroupPayTip", ""), "还差1人成团，请在1小时内支付");
+                Clock::advance(600);
+                auto later = listed("5100000103");
+                EXPECT_EQ(later.value("payRemainTime", ""), "3000");
+                EXPECT_EQ(later.value("fightGroupPayTip", ""), "还差1人成团，请在50分钟内支付");
+            } },
+        { "a film's grade is one figure on the city's list, a cinema's list and its own page",
+            [&] {
+                std::map<std::string, std::string> grades;
+                for (const char* cinemaID : { "", "C204" }) {
+                    Json params { { "cityRegionID", "2" }, { "filmShowStatus", "1" }, { "pageSize", "50" } };
+                    if (*cinemaID)
+                        params["cinemaID"] = cinemaID;
+                    for (const auto& film : cinema("film_getList", params).value("list", Json::array())) {
+                        auto filmID = DemoJson::text(film, "filmID");
+                        auto page = cinema("film_get", { { "filmID", filmID } });
+                        EXPECT_EQ(DemoJson::text(page, "filmGrade"), DemoJson::text(film, "filmGrade"))
+                            << filmID << " " << cinemaID;
+                        grades[filmID] = DemoJson::text(page, "filmGrade");
+                    }
+                }
+                // The scale's two ends are among them.
+                EXPECT_EQ(grades["F1002"], "10");
+                EXPECT_EQ(grades["F1003"], "0");
             } },
     };
     for (const auto& row : rows) {

@@ -569,6 +569,41 @@ TEST_F(DemoShopTest, TheDeliveryShowsTheOrdersGoodsAndTheOrderKeepsTheDeliveryCh
     auto shown = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", submitted.value("orderId", "") } });
     EXPECT_EQ(at(shown, "/deliveryInfo/userDeliveryType"), "2026-12-19 09:00-14:00");
     EXPECT_EQ(at(shown, "/deliveryInfo/method"), detail.value("shippingMethod", ""));
+
+    // With the 计时达 goods' options offered, the app sends their time alone: every time offered can reach the
+    // order, and the 限时达 slot picked, saved as the app saves it, is the order's delivery time.
+    ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 1 } })));
+    ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+    info = call("/order/checkout/orderShippingInfo.jsp");
+    ASSERT_FALSE(info.value("g3ppDeliverTimeOptions", Json::array()).empty());
+    for (const auto& option : info.value("deliverTimeOptions", Json::array()))
+        EXPECT_FALSE(option.contains("fixDeliveryOptions")) << option.dump();
+    const auto& limited = info["g3ppDeliverTimeOptions"][1];
+    ASSERT_EQ(limited.value("code", ""), "XSD");
+    const auto& day = limited["fixDeliveryOptions"][1];
+    const auto& slot = day["slots"][0];
+    groups = Json::array();
+    for (const auto& group : info["shopCartDeliverInfoList"]) {
+        Json choice { { "shippingGroupId", group.value("shippingGroupId", "") }, { "callconfirm", "N" },
+            { "userDeliveryType", "WORKDAY" }, { "g3ppDeliveryType", "XSD" }, { "fixedTime", day["date"] },
+            { "userDeliveryTimeslot", slot["code"] } };
+        if (group.value("isTulo", "") == "Y")
+            choice["shippingMethod"] = "Tulo Express";
+        groups.push_back(choice);
+    }
+    ASSERT_TRUE(succeeded(call("/order/checkout/saveShippingmethod.jsp", { { "shippingGroups", groups } })));
+    auto picked = "限时达 " + day.value("date", "") + " " + slot.value("label", "");
+    detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+    EXPECT_EQ(detail.value("shippingTimeG3pp", ""), picked);
+    EXPECT_FALSE(detail.contains("shippingTimeSmi")) << detail.value("shippingTimeSmi", "");
+    // Opened again, the delivery shows it picked.
+    auto again = call("/order/checkout/orderShippingInfo.jsp")["g3ppDeliverTimeOptions"][1];
+    EXPECT_EQ(again.value("selected", ""), "Y");
+    EXPECT_EQ(again["fixDeliveryOptions"][1]["slots"][0].value("selected", ""), "Y");
+    submitted = call("/order/checkout/submitOrder.jsp");
+    ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+    shown = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", submitted.value("orderId", "") } });
+    EXPECT_EQ(at(shown, "/deliveryInfo/userDeliveryType"), picked);
 }
 
 // A goods reserved for a rush is bought only once its rush has started on the app's clock.
@@ -713,8 +748,16 @@ TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty
              std::pair { "/profile/goodsQuestionList.jsp", "quesArray" },
              std::pair { "/profile/return/newReturnApplyRecords.jsp", "returnOrderList" },
              std::pair { "/profile/return/newReturnRecordsList.jsp", "returnRequestList" },
-             std::pair { "/profile/return/newRefundRecordList.jsp", "refundOrderResult" } })
+             std::pair { "/profile/return/newRefundRecordList.jsp", "refundOrderResult" },
+             std::pair { "/profile/myWarrantyOrder.jsp", "warranty" } })
         EXPECT_EQ(call(path).value(list, Json()), Json::array()) << path;
+    // Nor its prepaid-card orders and its older order list.
+    for (long long orderType : { 8LL, 1LL }) {
+        SCOPED_TRACE(orderType);
+        auto older = call("/profile/order/userOrderListView.jsp",
+            { { "orderType", orderType }, { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+        EXPECT_EQ(older.value("orderlist", Json()), Json::array()) << older.dump();
+    }
     auto kept = call("/profile/userAutoLogin.jsp");
     EXPECT_TRUE(succeeded(kept)) << kept.dump();
     EXPECT_EQ(kept.value("loginName", ""), "13700002468");
@@ -790,6 +833,15 @@ TEST_F(DemoShopTest, EveryPageTheAppOpensHasContent)
         for (auto at = reply.body.find("<p>"); at != std::string::npos; at = reply.body.find("<p>", at + 3))
             ++paragraphs;
         EXPECT_GE(paragraphs, 2u) << reply.body;
+    }
+    // The account's 闪星 entry opens the page its profile names, which tells the member's own 闪星.
+    for (const auto& [user, held] : { std::pair { "tulo_demo", "860" }, std::pair { "tulo_fresh", "0" } }) {
+        SCOPED_TRACE(user);
+        logIn(user);
+        auto address = call("/profile/userProfileA.jsp").value("shanxingActivity", "");
+        auto page = transfer(address, "GET", Json());
+        EXPECT_EQ(page.response.statusCode, 200) << address;
+        EXPECT_NE(page.body.find(std::string("您当前共有") + held + "闪星"), std::string::npos) << page.body;
     }
 }
 

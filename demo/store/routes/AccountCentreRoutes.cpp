@@ -4,6 +4,8 @@
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPrepaid.h"
 #include "demo/store/routes/OrderListData.h"
 
@@ -100,6 +102,25 @@ DEMO_STORE_ROUTES(accountCentre)
                     "<p><a href=\"/act/demo.html\">去挑选分享商品</a></p></body></html>\n" };
     };
     store.route("GET", "/ucenter/shareCharges", Access::Anyone, shareEarnings);
+    // The account tab's "我的闪星": the member's own 闪星 and how an order spends them, by the rule the fill orders
+    // apply (DemoMember::pointsOffer).
+    store.route("GET", "/act/shanxing.html", Access::Anyone, [](const DemoCall& call, DemoState& state) {
+        std::string body = "<h1>我的闪星</h1>";
+        if (call.user.empty()) {
+            body += "<p>请先登录后查看您的闪星</p>";
+        } else {
+            auto offer = DemoMember::pointsOffer(state, call.user);
+            body += "<p>您当前共有" + std::to_string(offer.held) + "闪星";
+            body += offer.usable > 0 ? "，下单时最多可用" + std::to_string(offer.usable) + "闪星抵¥"
+                    + DemoCatalogue::moneyText(offer.value) + "。</p>"
+                                     : "。</p>";
+        }
+        body += "<p>100闪星抵1元，在填写订单页使用，每单最多使用500闪星；订单取消后，所用闪星退回。</p>"
+                "<p><a href=\"/beans/mall.html\">闪星商城</a> <a href=\"/act/signin.html\">签到领闪星</a></p>";
+        return DemoReply { .contentType = "text/html; charset=utf-8",
+            .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>我的闪星</title></head><body>" + body
+                + "</body></html>\n" };
+    });
     for (const char* member : { "D100000001", "D100000002" })
         store.route("GET", std::string("/wap/index/") + member, Access::Anyone, shareEarnings);
     store.route("POST", "/mobile/profile/memberNewRequire/getPrepaidCardNum.jsp", Access::LoggedIn,

@@ -127,12 +127,22 @@ std::string demoActingMember(const Json& params)
     return !member.empty() && DemoJson::string(params, "userID") == member ? member : std::string();
 }
 
+// A film's grade, one figure on every list and page that names it; two films carry the ends of the scale.
+std::string demoFilmGrade(const DemoFilm& film)
+{
+    if (film.id == "F1002")
+        return "10";
+    if (film.id == "F1003")
+        return "0";
+    return film.index % 3 == 0 ? "7.6" : demoFormat("%lld.5", 6 + static_cast<long long>(film.index % 4));
+}
+
 Json demoFilmSummary(DemoState& state, const DemoFilm& film, const std::string& member)
 {
     static const Json offers[] = { { "1" }, { "2" }, { "1", "2" }, Json::array() };
     static const Json formats[] = { { "3" }, { "4" }, { "3", "4" }, Json::array(), Json::array() };
     Json entry { { "filmID", film.id }, { "filmName", film.name }, { "filmShowStatus", film.status },
-        { "filmGrade", film.index % 3 == 0 ? "7.6" : demoFormat("%lld.5", 6 + static_cast<long long>(film.index % 4)) },
+        { "filmGrade", demoFilmGrade(film) },
         { "filmReview", "口碑之作，不容错过" }, { "filmType", offers[film.index % std::size(offers)] },
         { "filmDimensional", formats[film.index % std::size(formats)] },
         { "filmShowDate", DemoClock::day(film.status == 1 ? -30 : 10 + static_cast<double>(film.index)) },
@@ -265,10 +275,6 @@ DEMO_CINEMA_METHOD(film_get)
     if (!film)
         return { .failReason = "影片不存在" };
     auto record = demoFilmSummary(state, *film, demoActingMember(params));
-    if (film->id == "F1002")
-        record["filmGrade"] = "10";
-    else if (film->id == "F1003")
-        record["filmGrade"] = "0";
     // One film comes without its facts.
     if (film->id != "F1004") {
         record["filmDirector"] = "林远";

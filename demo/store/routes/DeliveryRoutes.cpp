@@ -29,21 +29,35 @@ Json deliveryOption(const char* code, const char* label, bool selected)
     return { { "code", code }, { "label", label }, { "selected", selected ? "Y" : "N" } };
 }
 
+// The delivery slots of a day: code and label.
+constexpr const char* deliverySlots[][2]
+    = { { "0918", "09:00-18:00" }, { "1822", "18:00-22:00" }, { "0914", "09:00-14:00" } };
+
 // The three days after today, of three slots each; the evening of the first is full.
 Json deliveryDays()
 {
     Json days = Json::array();
-    const char* slots[][2] = { { "0918", "09:00-18:00" }, { "1822", "18:00-22:00" }, { "0914", "09:00-14:00" } };
     for (int day = 0; day < 3; ++day) {
         Json list = Json::array();
-        for (int slot = 0; slot < 3; ++slot) {
-            list.push_back({ { "code", slots[slot][0] }, { "label", slots[slot][1] }, { "selected", "N" },
-                { "available", day == 0 && slot == 1 ? "N" : "Y" } });
+        for (const auto& slot : deliverySlots) {
+            list.push_back({ { "code", slot[0] }, { "label", slot[1] }, { "selected", "N" },
+                { "available", day == 0 && &slot == &deliverySlots[1] ? "N" : "Y" } });
         }
         days.push_back(
             { { "date", DemoClock::day(1 + day) }, { "dateStr", DemoClock::shownDay(1 + day) }, { "slots", list } });
     }
     return days;
+}
+
+// A saved choice's day and slot as the order shows them ("2026-01-02 09:00-18:00"): the slot by its label, a slot
+// the store does not know as it came.
+std::string deliveryShownTime(const Json& choice)
+{
+    auto slot = choice.value("userDeliveryTimeslot", "");
+    for (const auto& known : deliverySlots)
+        if (slot == known[0])
+            slot = known[1];
+    return choice.value("fixedTime", "") + " " + slot;
 }
 
 Json deliveryStores()
@@ -179,9 +193,10 @@ Json deliveryShippingInfo(const std::string& user, DemoState& state, bool presal
     auto& section = DemoMember::choices(state, "delivery", user);
     auto goods = deliveryGoodsOf(user, state, presale ? DeliveryCheckout::Presale : DeliveryCheckout::Ordinary);
     auto groups = deliveryGroups(goods, presale);
-    Json ordinary
-        = Json::array({ deliveryOption("WORKDAY", "工作日送货", true), deliveryOption("SLOT", "指定时间", false) });
-    ordinary[1]["fixDeliveryOptions"] = deliveryDays();
+    // An order carries one delivery time, and with the 计时达 goods' options offered the app sends theirs (a 限时达
+    // slot) and never a 指定时间 of the other goods: so 指定时间 is not offered beside them, where its slot would be
+    // lost.
+    Json ordinary = Json::array({ deliveryOption("WORKDAY", "工作日送货", true) });
     Json g3pp = Json::array({ deliveryOption("JSD", "计时达", true), deliveryOption("XSD", "限时达", false) });
     g3pp[0]["fixDeliveryOptions"] = deliveryDays();
     g3pp[1]["fixDeliveryOptions"] = deliveryDays();
@@ -209,6 +224,17 @@ Json deliveryShippingInfo(const std::string& user, DemoState& state, bool presal
             deliverySelect(ordinary, "code", choice.value("userDeliveryType", ""));
         if (choice.contains("g3ppDeliveryType"))
             deliverySelect(g3pp, "code", choice.value("g3ppDeliveryType", ""));
+        // The 限时达 slot saved shows picked again.
+        for (auto& option : g3pp) {
+            if (!choice.contains("fixedTime") || option.value("code", "") != choice.value("g3ppDeliveryType", ""))
+                continue;
+            for (auto& day : option["fixDeliveryOptions"])
+                for (auto& slot : day["slots"])
+                    slot["selected"] = day.value("date", "") == choice.value("fixedTime", "")
+                            && slot.value("code", "") == choice.value("userDeliveryTimeslot", "")
+                        ? "Y"
+                        : "N";
+        }
     }
     return { { "isSuccess", "Y" }, { "shopCartDeliverInfoList", groups }, { "deliverTimeOptions", ordinary },
         { "g3ppDeliverTimeOptions", g3pp }, { "g3ppGoodClassCount", goods.own.size() },
@@ -231,6 +257,7 @@ DemoReply deliverySave(const DemoCall& call, DemoState& state, bool presale)
     std::string methods;
     std::string smi;
     std::string g3pp;
+    bool isSlotPicked = false;
     for (auto& group : groups) {
         if (!group.is_object())
             continue;
@@ -243,14 +270,21 @@ DemoReply deliverySave(const DemoCall& call, DemoState& state, bool presale)
                     methods += (methods.empty() ? "" : " / ") + method.value("shippingMethodName", std::string());
             }
         }
-        if (group.contains("userDeliveryType")) {
-            smi = group.value("userDeliveryType", "") == "SLOT"
-                ? group.value("fixedTime", "") + " " + group.value("userDeliveryTimeslot", "")
-                : "工作日送货";
+        if (group.contains("userDeliveryType"))
+            smi = group.value("userDeliveryType", "") == "SLOT" ? deliveryShownTime(group) : "工作日送货";
+        if (group.contains("g3ppDeliveryType")) {
+            bool isTimeLimited = group.value("g3ppDeliveryType", "") != "JSD";
+            g3pp = isTimeLimited ? "限时达" : "计时达";
+            // The 限时达 slot picked is the order's delivery time.
+            if (isTimeLimited && !group.value("fixedTime", "").empty()) {
+                g3pp += " " + deliveryShownTime(group);
+                isSlotPicked = true;
+            }
         }
-        if (group.contains("g3ppDeliveryType"))
-            g3pp = group.value("g3ppDeliveryType", "") == "JSD" ? "计时达" : "限时达";
     }
+    // Then the order's time is that slot, not the other goods' default.
+    if (isSlotPicked && smi == "工作日送货")
+        smi.clear();
     section[presale ? "presaleGroups" : "groups"] = saved;
     if (!presale)
         section["checkout"]

@@ -5,6 +5,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/OrderChangeData.h"
 #include "demo/store/routes/OrderListData.h"
 
@@ -139,10 +140,11 @@ Json orderChangeWarranties()
     return entries;
 }
 
-DemoReply orderChangeWarrantyPage(const DemoCall& call, DemoState&)
+DemoReply orderChangeWarrantyPage(const DemoCall& call, DemoState& state)
 {
     auto page = DemoJson::number(call.body(), "currentPage", 1);
-    auto all = orderChangeWarranties();
+    // The contracts are those of the seeded orders, which a new account does not have.
+    auto all = DemoMember::isNew(state, call.user) ? Json::array() : orderChangeWarranties();
     Json slice = Json::array();
     for (auto index = (page - 1) * orderChangePageSize;
          index >= 0 && index < page * orderChangePageSize && index < static_cast<long long>(all.size()); ++index)

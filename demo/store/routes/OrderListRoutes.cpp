@@ -582,6 +582,10 @@ Json orderListReplyOrder(const Json& record, const std::set<std::string>& waitin
     order["payRemainTime"] = state == OrderListState::Unpaid || state == OrderListState::BalanceDue
         ? std::to_string(DemoOrderList::payRemaining(record))
         : "0";
+    // A group buy waiting for its payment names the time its countdown has left, as the cashier does.
+    if (record.contains("fightGroupPayTip") && state == OrderListState::Unpaid)
+        order["fightGroupPayTip"]
+            = "还差1人成团，请在" + DemoOrderList::payWindowText(DemoOrderList::payRemaining(record)) + "内支付";
     // A presale order shows what it asks now, its deposit or its balance, and while its balance cannot be paid the
     // store's tip of when it can, in place of any button.
     if (isPresale) {
@@ -750,7 +754,7 @@ Json& olderListOwnOrders(const DemoCall& call, DemoState& state)
 {
     auto& mine = state.section("olderorderlist")[call.user];
     if (!mine.is_array())
-        mine = olderListSeeds();
+        mine = DemoMember::isNew(state, call.user) ? Json::array() : olderListSeeds();
     return mine;
 }
 
@@ -758,7 +762,7 @@ Json& prepaidCardOrders(const DemoCall& call, DemoState& state)
 {
     auto& mine = state.section("prepaidcardorders")[call.user];
     if (!mine.is_array())
-        mine = prepaidCardSeeds();
+        mine = DemoMember::isNew(state, call.user) ? Json::array() : prepaidCardSeeds();
     return mine;
 }
 

@@ -1,35 +1,12 @@
 #include "src/account/favourites/TLFShouCangSegement.h"
 
-#include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/SegmentStyle.h"
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
-#include "platform/ui/UIFont.h"
-#include "platform/ui/UIImage.h"
-#include "platform/ui/UILabel.h"
 
 TULO_REGISTER_CLASS(TLFShouCangSegement)
-
-namespace {
-
-Ref<UIImage> stretched(const char* name)
-{
-    auto image = UIImage::imageNamed(name);
-    return image ? image->stretchableImageWithLeftCapWidth(6, 10) : nullptr;
-}
-
-void styleButton(TLBButton& button, const std::string& title, const char* normal, const char* selected)
-{
-    button.setTitle(title, UIControlState::Normal);
-    button.titleLabel()->setFont(UIFont::systemFontOfSize(14));
-    button.setTitleColor(ControlStyle::fieldText(), UIControlState::Normal);
-    button.setTitleColor(UIColor::whiteColor(), UIControlState::Selected);
-    button.setBackgroundImage(stretched(normal), UIControlState::Normal);
-    button.setBackgroundImage(stretched(selected), UIControlState::Selected);
-}
-
-}
 
 void TLFShouCangSegement::initWithFrame(const CGRect& frame)
 {
@@ -40,12 +17,14 @@ void TLFShouCangSegement::initWithFrame(const CGRect& frame)
     double height = frame.size.height;
     btnShangPin = TLBButton::getWithFrame(CGRectMake(0, 0, width / 2, height),
         TLBControlAction { self<TLFShouCangSegement>(), &TLFShouCangSegement::btnClickShangPin });
-    styleButton(*btnShangPin, "商品收藏", "movie_LeftBtn2", "movie_LeftBtn1");
+    SegmentStyle::applyTitle(*btnShangPin, "商品收藏");
+    SegmentStyle::applyEndImages(*btnShangPin, SegmentStyle::End::Left);
     addSubview(btnShangPin);
     // The two buttons overlap by 2 points.
     btnDianPu = TLBButton::getWithFrame(CGRectMake(width / 2 - 2, 0, width / 2, height),
         TLBControlAction { self<TLFShouCangSegement>(), &TLFShouCangSegement::btnClickDianPu });
-    styleButton(*btnDianPu, "店铺收藏", "movie_RightBtn2", "movie_RightBtn1");
+    SegmentStyle::applyTitle(*btnDianPu, "店铺收藏");
+    SegmentStyle::applyEndImages(*btnDianPu, SegmentStyle::End::Right);
     addSubview(btnDianPu);
 }
 
