@@ -121,7 +121,9 @@ TEST_F(BillDemoOrdersTest, AnOrderOfTheRunUntilPaidOrClosed)
     auto list = trades();
     ASSERT_GE(list->maryOrderList.size(), 2u);
     EXPECT_EQ(list->maryOrderList[0]->orderNo, closing);
-    EXPECT_TRUE(stateOf(*list, 0).starts_with("待支付 00:29:5")) << stateOf(*list, 0);
+    // Its half hour runs from the second it was placed, so a list read within that second still shows the whole.
+    EXPECT_TRUE(stateOf(*list, 0).starts_with("待支付 00:29:5") || stateOf(*list, 0).starts_with("待支付 00:30:00"))
+        << stateOf(*list, 0);
 
     auto payment = std::make_shared<BillPaidRequest>();
     payment->orderNo = paid;
