@@ -151,7 +151,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                 EXPECT_EQ(demo.value("totalIncome", ""), "72.12");
                 EXPECT_EQ(demo.value("totalPrematurityProfit", ""), "474.57");
                 EXPECT_EQ(demo.value("wqdStat", ""), "2");
-                EXPECT_EQ(second.value("totalAmount", ""), "1,000.00") << "none of the demo member's holdings";
+                EXPECT_EQ(second.value("totalAmount", ""), "1000.00") << "none of the demo member's holdings";
                 EXPECT_EQ(second.value("totalIncome", ""), "0.00");
                 EXPECT_EQ(second.value("totalPrematurityProfit", ""), "6.99");
                 EXPECT_EQ(second.value("wqdStat", ""), "0") << "its own wallet, which it never opened";

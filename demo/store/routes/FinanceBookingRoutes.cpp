@@ -48,7 +48,6 @@ Json bookingFamilies()
             { "periodList", bookingPeriods("4.5", "5.5") } } });
 }
 
-std::string bookingMoney(const Decimal& value) { return DemoCatalogue::moneyText(value); }
 
 // A booking made `daysAgo` days before today at ten (0: made now).
 Json seededBooking(
@@ -61,7 +60,7 @@ Json seededBooking(
         { "orderTm", DemoClock::textAt(at, "%Y-%m-%d %H:%M:%S") }, { "at", at }, { "orderStatus", status },
         { "orderStatusNm", name }, { "investedAmount", invested }, { "investedAmountUnit", "元" },
         { "showCancelOrderButton", open ? "1" : "0" }, { "showOrderMoreButton", open ? "0" : "1" },
-        { "yuyueLeftAmount", open ? bookingMoney(left) : "0.00" }, { "packageNm", "不限" }, { "periodNm", "30天" },
+        { "yuyueLeftAmount", open ? DemoFinance::money(left) : "0.00" }, { "packageNm", "不限" }, { "periodNm", "30天" },
         { "userYieldNm", "5.0%" } };
 }
 
@@ -264,8 +263,8 @@ DEMO_FINANCE_REQUEST(P900000002)
     auto& run = state.section("financeBookings");
     auto next = DemoJson::integer(run, "next", 1);
     run["next"] = next + 1;
-    reply["yuyueId"] = "YY20261219" + std::to_string(100 + next);
-    reply["yuyueAmount"] = bookingMoney(amount);
+    reply["yuyueId"] = DemoFinance::recordNumber("YY", 100 + next, 3);
+    reply["yuyueAmount"] = DemoFinance::money(amount);
     return { .data = reply };
 }
 
@@ -284,14 +283,14 @@ DEMO_FINANCE_REQUEST(P900000003)
     DemoFinance::setWalletBalance(
         state, user, available.subtract(amount).roundedToScale(2, RoundingMode::Plain).toString());
     auto id = DemoJson::string(params, "yuyueId");
-    auto booking = seededBooking(id.c_str(), bookingMoney(amount).c_str(), "0.00", "010", "预约中");
+    auto booking = seededBooking(id.c_str(), DemoFinance::money(amount).c_str(), "0.00", "010", "预约中");
     booking["isRun"] = true;
     auto& bookings = bookingsOf(state, user);
     bookings.insert(bookings.begin(), booking);
     settleBooking(state, user, bookings.front());
     return { .data = { { "yuyueId", id }, { "orderDesc", "预约成功" },
                  { "promptDesc", "预约金额已从稳钱袋冻结，产品上线后自动投资" },
-                 { "orderInfo", Json::array({ "预约金额：" + bookingMoney(amount) + "元", "预约期限：30天" }) } } };
+                 { "orderInfo", Json::array({ "预约金额：" + DemoFinance::money(amount) + "元", "预约期限：30天" }) } } };
 }
 
 DEMO_FINANCE_REQUEST(P900000004)

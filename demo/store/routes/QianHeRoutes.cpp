@@ -121,7 +121,7 @@ const std::vector<QianHeProduct>& qianHeProducts()
             auto skuID = DemoJson::string(goods.entry, "skuID");
             if (goods.isCategoryOnly || goods.isRecommended || goods.isChannel || skuID.empty())
                 continue;
-            auto price = DemoCatalogue::moneyText(Decimal::fromString(std::to_string(long(goods.lowestPrice))));
+            auto price = DemoFinance::money(Decimal::fromString(std::to_string(long(goods.lowestPrice))));
             list.push_back({ DemoJson::string(goods.entry, "goodsNo"), DemoJson::string(goods.entry, "goodsName"),
                 DemoJson::string(goods.entry, "productImgURL"), states[index++ % std::size(states)], {},
                 { { skuID, {}, price } } });
@@ -139,7 +139,7 @@ const QianHeProduct* qianHeProduct(const std::string& productId)
     return nullptr;
 }
 
-std::string qianHeYuan(const Decimal& amount) { return DemoCatalogue::moneyText(amount) + "元"; }
+std::string qianHeYuan(const Decimal& amount) { return DemoFinance::money(amount) + "元"; }
 
 // The three periods of a SKU: the deposit whose interest pays for the goods at the period's rate.
 Json qianHePeriods(const QianHeSku& sku)
@@ -155,7 +155,7 @@ Json qianHePeriods(const QianHeSku& sku)
     for (const auto& period : periods) {
         auto deposit = price * Decimal::fromInteger(period.times);
         list.push_back({ { "investPeriod", period.months }, { "investPeriodUnit", "M" },
-            { "periodAndUnit", std::string(period.months) + "个月" }, { "buyMoney", DemoCatalogue::moneyText(deposit) },
+            { "periodAndUnit", std::string(period.months) + "个月" }, { "buyMoney", DemoFinance::money(deposit) },
             { "buyMoney_column", qianHeYuan(deposit) }, { "bankRate", period.rate },
             { "princeAndInterest", qianHeYuan(deposit) },
             { "proDesc", std::string("存") + period.months + "个月，到期本金全额返还，商品免费拿" } });
@@ -170,7 +170,7 @@ Json qianHeListEntry(const QianHeProduct& product)
     return { { "proId", "QH" + product.productId }, { "productId", product.productId }, { "skuId", first.skuID },
         { "proNm", product.name }, { "proDesc", "存钱即可千合商品，到期本金全额返还" }, { "proStat", product.state },
         { "mainProImages", Json::array({ product.picture }) }, { "subProImages", Json::array() },
-        { "proPrice", first.price }, { "proMinPrice", DemoCatalogue::moneyText(deposit) },
+        { "proPrice", first.price }, { "proMinPrice", DemoFinance::money(deposit) },
         { "qianheIsEnough", product.state == "020" ? "Y" : "N" }, { "supportBargain", "N" }, { "serverMessage", "" } };
 }
 
@@ -351,8 +351,7 @@ DemoReply qianHeSubmit(const Json& params, const DemoCall& call, DemoState& stat
     auto& run = state.section("financeQianHe");
     auto count = DemoJson::integer(run, "count", 0) + 1;
     run["count"] = count;
-    char orderNo[32];
-    std::snprintf(orderNo, sizeof orderNo, "QH2026%06d", count);
+    auto orderNo = DemoFinance::recordNumber("QH", count);
     auto money = DemoJson::string(*period, "buyMoney");
     auto isInvoice = DemoJson::text(params, "isInvoice") == "010";
     qianHeOrders(state)[orderNo] = { { "owner", call.user }, { "proOrderId", orderNo },
