@@ -327,7 +327,7 @@ Json crowdfundingSeededOrders(DemoState& state)
                 { "packageNo", project["packageNo"] }, { "packageSnm", project["packageSnm"] }, { "gradeNo", "G2" },
                 { "packageStat", project["packageStat"] }, { "packageStatNm", project["packageStatNm"] },
                 { "orderStat", seed.orderStat },
-                { "orderStatNm", seed.orderStatNm }, { "orderAmount", seed.amount }, { "moneyUnit", "¥" },
+                { "orderStatNm", seed.orderStatNm }, { "orderAmount", DemoFinance::money(Decimal::fromString(seed.amount)) }, { "moneyUnit", "¥" },
                 { "imgPath", project["imgPath"] }, { "deliverStat", seed.deliverStat },
                 { "lotteryStat", seed.lotteryStat } });
     }

@@ -46,7 +46,7 @@ Json billDetail(const Json& product, DemoState& state)
         { "rePayDate", "到期后1个工作日内" }, { "returnType", "到期一次还本付息" },
         { "ensureType", "银行承兑，到期兑付" }, { "buyRule", "1000元起投，按1000元递增，单笔限额50000元" },
         { "packagePeriod", product["packagePeriod"] }, { "packagePeriodUnit", "天" },
-        { "packageRate", product["packageRate"] }, { "packageRateUnit", "%" }, { "packageIssueVal", "100000" },
+        { "packageRate", product["packageRate"] }, { "packageRateUnit", "%" }, { "packageIssueVal", DemoFinance::money(Decimal::fromInteger(100000)) },
         { "packageIssueValUnit", "元" }, { "leftAmount", DemoFinance::money(billLeft(product, state)) },
         { "leftAmountUnit", "元" },
         { "startOverTime", packageStat == "04" ? DemoJson::text(product, "startOverTime") : "0" },

@@ -45,15 +45,17 @@ Json financeAsInTheRun(Json product, DemoState& state)
             product["packageStat"] = "05";
     }
     auto taken = DemoFinance::p2pTaken(state, packageNo);
-    if (!taken.isZero() && !DemoJson::text(product, "leftAmount").empty()) {
+    auto listed = DemoFinance::moneyOf(DemoJson::text(product, "leftAmount"));
+    if (!listed.isNaN()) {
         static const auto issued = Decimal::fromString("100000");
-        auto left = Decimal::fromString(DemoJson::text(product, "leftAmount")).subtract(taken);
+        auto left = listed.subtract(taken);
         if (left < Decimal::zero())
             left = Decimal::zero();
-        product["leftAmount"] = left.roundedToScale(0, RoundingMode::Down).toString();
-        product["soldPro"] = (issued.subtract(left) * Decimal::fromInteger(100) / issued)
-                                 .roundedToScale(0, RoundingMode::Down)
-                                 .toString();
+        product["leftAmount"] = DemoFinance::money(left);
+        if (!taken.isZero())
+            product["soldPro"] = (issued.subtract(left) * Decimal::fromInteger(100) / issued)
+                                     .roundedToScale(0, RoundingMode::Down)
+                                     .toString();
     }
     if (soldOut.is_object() && soldOut.contains(packageNo))
         for (auto& [key, value] : soldOut[packageNo].items())
