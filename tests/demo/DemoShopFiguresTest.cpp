@@ -52,8 +52,7 @@ protected:
     std::string wealth(const std::string& user = "tulo_demo")
     {
         std::string text;
-        store->changeState(
-            [&](DemoState& state) { text = DemoFinance::money(DemoFinance::totalWealth(state, user)); });
+        store->changeState([&](DemoState& state) { text = DemoFinance::money(DemoFinance::totalWealth(state, user)); });
         return text;
     }
 
@@ -77,9 +76,9 @@ TEST_F(DemoShopFiguresTest, FinanceMoneyIsWrittenWithTwoDecimalsAndReadWithOrWit
         const char* text;
         const char* grouped;
     };
-    for (auto c : { Case { "0", "0.00", "0.00" }, Case { "999.5", "999.50", "999.50" },
-             Case { "1000", "1000.00", "1000.00" }, Case { "1234567.8", "1234567.80", "1,234,567.80" },
-             Case { "-1234.5", "-1234.50", "-1,234.50" } }) {
+    for (auto c :
+        { Case { "0", "0.00", "0.00" }, Case { "999.5", "999.50", "999.50" }, Case { "1000", "1000.00", "1000.00" },
+            Case { "1234567.8", "1234567.80", "1,234,567.80" }, Case { "-1234.5", "-1234.50", "-1,234.50" } }) {
         SCOPED_TRACE(c.amount);
         EXPECT_EQ(DemoFinance::money(Decimal::fromString(c.amount)), c.text);
         EXPECT_EQ(DemoFinance::moneyOf(c.text).compare(Decimal::fromString(c.amount)), 0);

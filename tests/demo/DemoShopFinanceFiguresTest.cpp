@@ -134,8 +134,8 @@ protected:
         auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
         if (!reply.is_object())
             reply = Json::object();
-        auto opened = TLBCommonCrypto::aesDecrypt(reply.value(replyKey, ""), aesKey,
-            TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64);
+        auto opened = TLBCommonCrypto::aesDecrypt(reply.value(replyKey, ""), aesKey, TLBCommonCrypto::KeySize::AES128,
+            TLBCommonCrypto::CipherEncoding::Base64);
         auto data = opened ? Json::parse(*opened, nullptr, false) : Json();
         if (!data.is_object())
             data = Json::object();
@@ -162,10 +162,7 @@ protected:
     }
 
     // The member's total wealth as 我的财富 shows it.
-    Decimal wealth()
-    {
-        return DemoFinance::moneyOf(finance({ { "reqType", "P100000011" } }).value("totalAmount", ""));
-    }
+    Decimal wealth() { return DemoFinance::moneyOf(finance({ { "reqType", "P100000011" } }).value("totalAmount", "")); }
     // The row of a list ("orderList", "proList", "packageList") whose `key` is `value`; null when none is.
     static Json rowOf(const Json& reply, const char* list, const char* key, const std::string& value)
     {
@@ -547,8 +544,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     for (const auto& row : reply.value("orderList", Json::array()))
                         for (auto key : keys)
                             if (!row.value(key, "").empty())
-                                figures.emplace_back(where + " " + row.value("orderNo", "") + " " + key,
-                                    row.value(key, ""));
+                                figures.emplace_back(
+                                    where + " " + row.value("orderNo", "") + " " + key, row.value(key, ""));
                 };
                 std::vector<const char*> amounts { "orderAmount", "orderMoney", "userProfit", "totalAmount",
                     "totalProfit", "totalPrematurityProfit", "totalIncome" };
@@ -560,8 +557,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 ASSERT_GT(figures.size(), 30u);
                 for (const auto& [where, text] : figures) {
                     bool isMoney = !text.empty() && text.find(',') == std::string::npos
-                        && text.find('.') == text.size() - 3
-                        && !DemoFinance::moneyOf(text).isNaN();
+                        && text.find('.') == text.size() - 3 && !DemoFinance::moneyOf(text).isNaN();
                     EXPECT_TRUE(isMoney) << where << ": " << text;
                 }
             } },
@@ -570,9 +566,9 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 auto numbers = [&] {
                     std::vector<std::pair<std::string, std::string>> placed;
                     auto order = [&](const char* prefix, const char* reqType, const char* packageNo) {
-                        auto reply = finance({ { "reqType", reqType }, { "packageNo", packageNo },
-                            { "userNo", "D100000001" }, { "orderAmount", "1000" }, { "loginIn", "tulo_demo" },
-                            { "loginId", "tulo_demo" } });
+                        auto reply
+                            = finance({ { "reqType", reqType }, { "packageNo", packageNo }, { "userNo", "D100000001" },
+                                { "orderAmount", "1000" }, { "loginIn", "tulo_demo" }, { "loginId", "tulo_demo" } });
                         placed.emplace_back(prefix, reply.value("orderNo", reply.dump()));
                     };
                     order("PJO", "P100000005", "PJ20260005");
@@ -638,12 +634,13 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
         { "a crowdfunding project takes support between its start and its end and within its tiers' places",
             [&] {
                 auto check = [&](const char* packageNo, const char* gradeNo) {
-                    return crowdfunding({ { "reqType", "10000023" }, { "packageNo", packageNo }, { "gradeNo", gradeNo } })
+                    return crowdfunding(
+                        { { "reqType", "10000023" }, { "packageNo", packageNo }, { "gradeNo", gradeNo } })
                         .value("resDesc", "taken");
                 };
                 auto place = [&](const char* packageNo, const char* gradeNo) {
-                    return crowdfunding({ { "reqType", "10000006" }, { "packageNo", packageNo },
-                        { "gradeNo", gradeNo }, { "orderAmount", "107.00" } });
+                    return crowdfunding({ { "reqType", "10000006" }, { "packageNo", packageNo }, { "gradeNo", gradeNo },
+                        { "orderAmount", "107.00" } });
                 };
                 EXPECT_EQ(check("ZC20260001", "G2"), "taken");
                 EXPECT_EQ(check("ZC20260001", "G3"), "该档位已满额") << "its fifty places are taken";
@@ -664,9 +661,34 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     "该项目已结束")
                     << "nor is an order of it paid";
                 EXPECT_EQ(check("ZC20260005", "G2"), "taken");
-                EXPECT_EQ(crowdfunding({ { "reqType", "10000002" }, { "packageNo", "ZC20260005" } })
-                              .value("leftTm", ""),
+                EXPECT_EQ(
+                    crowdfunding({ { "reqType", "10000002" }, { "packageNo", "ZC20260005" } }).value("leftTm", ""),
                     "2");
+            } },
+        { "a booking freezes a positive amount under the number the service gave the member, once",
+            [&] {
+                auto balance = [&] {
+                    std::string text;
+                    store->changeState(
+                        [&](DemoState& state) { text = DemoFinance::walletBalance(state, "tulo_demo").value_or(""); });
+                    return text;
+                };
+                auto book = [&](const std::string& id, const char* amount) {
+                    return finance({ { "reqType", "P900000003" }, { "yuyueId", id }, { "yuyueAmount", amount },
+                                       { "messageNum", "123456" } })
+                        .value("resDesc", "booked");
+                };
+                auto before = balance();
+                EXPECT_EQ(finance({ { "reqType", "P900000002" }, { "yuyueAmount", "-1000" } }).value("resDesc", ""),
+                    "请输入预约金额");
+                auto issued = finance({ { "reqType", "P900000002" }, { "yuyueAmount", "1000" } }).value("yuyueId", "");
+                ASSERT_FALSE(issued.empty());
+                EXPECT_EQ(book(issued, "-1000"), "请输入预约金额") << "it would fill the wallet";
+                EXPECT_EQ(book("YY20261201001", "1000"), "预约单不存在") << "a seed's number, never given";
+                EXPECT_EQ(balance(), before);
+                EXPECT_EQ(book(issued, "1000"), "booked");
+                EXPECT_EQ(book(issued, "1000"), "预约单不存在") << "booked once";
+                EXPECT_EQ(DemoFinance::moneyOf(balance()), DemoFinance::moneyOf(before) - Decimal::fromInteger(1000));
             } },
         { "a QianHe product sells within its window and while pieces are left; its fill order, order, cashier, "
           "trade and the wealth agree",
@@ -712,8 +734,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     cashier = order ? order->value("payMoney", "") : "none";
                 });
                 EXPECT_EQ(cashier, buyMoney);
-                EXPECT_EQ(rowOf(listOf("P500000001"), "orderList", "orderNo", orderNo).value("orderAmount", ""),
-                    buyMoney);
+                EXPECT_EQ(
+                    rowOf(listOf("P500000001"), "orderList", "orderNo", orderNo).value("orderAmount", ""), buyMoney);
                 EXPECT_EQ(wealth(), wealthBefore) << "an unpaid deposit holds nothing";
                 store->changeState(
                     [&](DemoState& state) { DemoFinance::markRunOrderPaid(state, orderNo, "tulo_demo"); });

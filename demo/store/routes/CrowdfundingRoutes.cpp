@@ -119,9 +119,9 @@ Json crowdfundingProjects(DemoState& state)
         // Raised before the run and the progress that made, as percent of the goal.
         auto raisedBefore = Decimal::fromInteger(isAnnounced ? 0 : number * 1200);
         auto progressBefore = Decimal::fromInteger((number * 17) % 120 + 5);
-        auto goal = isAnnounced ? Decimal::fromInteger(number * 2000)
-                                : (raisedBefore * Decimal::fromInteger(100) / progressBefore)
-                                      .roundedToScale(0, RoundingMode::Plain);
+        auto goal = isAnnounced
+            ? Decimal::fromInteger(number * 2000)
+            : (raisedBefore * Decimal::fromInteger(100) / progressBefore).roundedToScale(0, RoundingMode::Plain);
         long supportersBefore = isAnnounced ? 0 : number * 11;
         double begin = isAnnounced ? anchor + (number / 5) * day : anchor - 31 * day;
         double end = isAnnounced ? begin + 30 * day
@@ -136,9 +136,8 @@ Json crowdfundingProjects(DemoState& state)
             ? DemoJson::string(counts[packageNo], "attentionCount")
             : std::string();
         std::string stat = now < begin ? "020" : now < end ? "030" : raised.compare(goal) >= 0 ? "040" : "050";
-        auto daysLeft = stat == "020" || stat == "030"
-            ? static_cast<long>(std::ceil((end - std::max(now, begin)) / day))
-            : 0L;
+        auto daysLeft
+            = stat == "020" || stat == "030" ? static_cast<long>(std::ceil((end - std::max(now, begin)) / day)) : 0L;
         Json project {
             { "packageNo", packageNo },
             { "packageType", "010" },
@@ -238,7 +237,8 @@ Json crowdfundingTiers(DemoState& state, const std::string& packageNo)
     auto paid = crowdfundingPaidSupport(state, packageNo);
     auto tiers = crowdfundingSeededTiers();
     for (auto& tier : tiers) {
-        auto supporters = std::stol(DemoJson::string(tier, "supportCount")) + paid.byTier[DemoJson::string(tier, "gradeNo")];
+        auto supporters
+            = std::stol(DemoJson::string(tier, "supportCount")) + paid.byTier[DemoJson::string(tier, "gradeNo")];
         tier["supportCount"] = std::to_string(supporters);
         if (DemoJson::string(tier, "isNoLimit") == "Y")
             tier["supportLeftCount"]
@@ -286,7 +286,10 @@ Json& crowdfundingCounts(DemoState& state, const std::string& packageNo)
     return counts;
 }
 
-Decimal crowdfundingNumber(const Json& project, const char* key) { return DemoFinance::moneyOf(DemoJson::string(project, key)); }
+Decimal crowdfundingNumber(const Json& project, const char* key)
+{
+    return DemoFinance::moneyOf(DemoJson::string(project, key));
+}
 
 // One page of the list, with the page counts the service sends as texts.
 Json crowdfundingPage(const Json& all, const Json& params, const char* listKey)
@@ -326,8 +329,8 @@ Json crowdfundingSeededOrders(DemoState& state)
             { { "orderNo", "ZCO2026121900000" + std::string(number < 10 ? "0" : "") + std::to_string(number) },
                 { "packageNo", project["packageNo"] }, { "packageSnm", project["packageSnm"] }, { "gradeNo", "G2" },
                 { "packageStat", project["packageStat"] }, { "packageStatNm", project["packageStatNm"] },
-                { "orderStat", seed.orderStat },
-                { "orderStatNm", seed.orderStatNm }, { "orderAmount", DemoFinance::money(Decimal::fromString(seed.amount)) }, { "moneyUnit", "¥" },
+                { "orderStat", seed.orderStat }, { "orderStatNm", seed.orderStatNm },
+                { "orderAmount", DemoFinance::money(Decimal::fromString(seed.amount)) }, { "moneyUnit", "¥" },
                 { "imgPath", project["imgPath"] }, { "deliverStat", seed.deliverStat },
                 { "lotteryStat", seed.lotteryStat } });
     }
@@ -384,8 +387,8 @@ Json crowdfundingMyOrders(DemoState& state)
                     : stat == "040" ? "已取消"
                                     : "待支付" },
             { "packageStat", project.value("packageStat", "030") },
-            { "packageStatNm", project.value("packageStatNm", "众筹中") }, { "moneyUnit", "¥" }, { "deliverStat", "010" },
-            { "lotteryStat", "" } });
+            { "packageStatNm", project.value("packageStatNm", "众筹中") }, { "moneyUnit", "¥" },
+            { "deliverStat", "010" }, { "lotteryStat", "" } });
         mine.push_back(order);
     }
     if (DemoFinance::callerLoginName() == "tulo_demo")
@@ -533,16 +536,16 @@ DEMO_CROWDFUNDING_REQUEST(10000003)
         return { .data = Json::object(), .resDesc = "项目不存在" };
     auto number = std::stoi(packageNo.substr(6));
     const auto& counts = crowdfundingCounts(state, packageNo);
-    return { .data = { { "packageNo", packageNo }, { "packageSnm", project["packageSnm"] },
-                 { "packageWapUrl", "https://m.tulo.example/act/demo.html" },
-                 { "supportCount", project["supportCount"] }, { "attentionCount", counts["attentionCount"] },
-                 { "clickCount", counts["clickCount"] }, { "beginTm", project["beginTm"] },
-                 { "expireTm", project["expireTm"] },
-                 { "companyInfo",
-                     { { "companyNo", number % 2 ? "C001" : "C002" },
-                         { "companyNm", number % 2 ? "途洛创新工坊" : "山野公益社" },
-                         { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", number % 2 ? "12" : "3" } } },
-                 { "packageDetailList", Json::array() } } };
+    return { .data
+        = { { "packageNo", packageNo }, { "packageSnm", project["packageSnm"] },
+            { "packageWapUrl", "https://m.tulo.example/act/demo.html" }, { "supportCount", project["supportCount"] },
+            { "attentionCount", counts["attentionCount"] }, { "clickCount", counts["clickCount"] },
+            { "beginTm", project["beginTm"] }, { "expireTm", project["expireTm"] },
+            { "companyInfo",
+                { { "companyNo", number % 2 ? "C001" : "C002" },
+                    { "companyNm", number % 2 ? "途洛创新工坊" : "山野公益社" },
+                    { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", number % 2 ? "12" : "3" } } },
+            { "packageDetailList", Json::array() } } };
 }
 
 DEMO_CROWDFUNDING_REQUEST(10000004)
@@ -575,7 +578,8 @@ DEMO_CROWDFUNDING_REQUEST(10000004)
 
 DEMO_CROWDFUNDING_REQUEST(10000023)
 {
-    if (auto refusal = crowdfundingSupportRefusal(state, DemoJson::text(params, "packageNo"), DemoJson::text(params, "gradeNo")))
+    if (auto refusal
+        = crowdfundingSupportRefusal(state, DemoJson::text(params, "packageNo"), DemoJson::text(params, "gradeNo")))
         return *refusal;
     return { .data = Json::object() };
 }
@@ -638,7 +642,8 @@ DEMO_CROWDFUNDING_REQUEST(10000006)
     if (fillOrder.is_null())
         return { .data = Json::object(), .resDesc = "档位不存在" };
     // Past the project's end, before its start or beyond the tier's places, the support is refused and nothing kept.
-    if (auto refusal = crowdfundingSupportRefusal(state, DemoJson::text(params, "packageNo"), DemoJson::text(params, "gradeNo")))
+    if (auto refusal
+        = crowdfundingSupportRefusal(state, DemoJson::text(params, "packageNo"), DemoJson::text(params, "gradeNo")))
         return *refusal;
     auto amount = Decimal::fromString(DemoJson::string(fillOrder, "orderAmount"));
     if (DemoJson::string(fillOrder, "gradeType") == "040") {

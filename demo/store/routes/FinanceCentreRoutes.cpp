@@ -108,9 +108,8 @@ Json DemoFinance::financeSummary(DemoState& state, const std::string& user)
     addEarnings(billTable().holdings(state, user), earnings);
     addEarnings(fixedIncomeTable().holdings(state, user), earnings);
     addEarnings(p2pHoldings(state, user), earnings);
-    return { { "wqdStat", walletBalance(state, user) ? "2" : "0" },
-        { "totalAmount", money(totalWealth(state, user)) }, { "totalAmountUnit", "元" },
-        { "totalIncome", money(earnings.received) }, { "totalIncomeUnit", "元" },
+    return { { "wqdStat", walletBalance(state, user) ? "2" : "0" }, { "totalAmount", money(totalWealth(state, user)) },
+        { "totalAmountUnit", "元" }, { "totalIncome", money(earnings.received) }, { "totalIncomeUnit", "元" },
         { "totalPrematurityProfit", money(earnings.expected) }, { "totalPrematurityProfitUnit", "元" } };
 }
 

@@ -123,11 +123,9 @@ Json financeCouponForPurchase(Json coupon, const Decimal& amount, const Json& pr
     auto period = DemoJson::text(product, "packagePeriod");
     if (rate.empty() || period.empty())
         return coupon;
-    coupon["profitDesc"]
-        = "预计多赚" + DemoFinance::money(DemoFinance::expectedProfit(amount, rate, period)) + "元";
+    coupon["profitDesc"] = "预计多赚" + DemoFinance::money(DemoFinance::expectedProfit(amount, rate, period)) + "元";
     return coupon;
 }
-
 
 }
 

@@ -7,9 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-
 namespace {
-
 
 const char* familyStateName(const std::string& stat)
 {

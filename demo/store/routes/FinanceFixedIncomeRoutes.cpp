@@ -29,7 +29,6 @@ Json fixedIncomeProduct(const Json& params, DemoState& state) { return fixedInco
 
 Decimal fixedIncomeLeft(const Json& product, DemoState& state) { return fixedIncomeTable().left(product, state); }
 
-
 Json fixedIncomeOverview(const Json& product, DemoState& state)
 {
     auto packageStat = DemoJson::string(product, "packageStat");
@@ -39,10 +38,11 @@ Json fixedIncomeOverview(const Json& product, DemoState& state)
         { "pacakgeInfo", "由途洛资管发行的固定收益类理财产品。" }, { "unitAmount", "100" }, { "unitAmountUnit", "元" },
         { "limitPerTxn", fixedIncomeTable().limit }, { "limitPerTxnUnit", "元" }, { "buyTime", "募集期内随时购买" },
         { "rateDate", "成立次日起息" }, { "note", "到期后3个工作日内" }, { "payType", "到期还本付息" },
-        { "buyRule", "100元起投，按100元递增" }, { "purpose", "补充流动资金" }, { "packageIssueVal", DemoFinance::money(Decimal::fromInteger(100000)) },
-        { "packageIssueValUnit", "元" }, { "buyCount", "128" }, { "buyCountUnit", "人" },
-        { "totalAmount", "103550.00" }, { "totalAmountUnit", "元" }, { "soldPro", product["soldPro"] },
-        { "soldProUnit", "%" }, { "packageRate", product["packageRate"] }, { "packageRateUnit", "%" },
+        { "buyRule", "100元起投，按100元递增" }, { "purpose", "补充流动资金" },
+        { "packageIssueVal", DemoFinance::money(Decimal::fromInteger(100000)) }, { "packageIssueValUnit", "元" },
+        { "buyCount", "128" }, { "buyCountUnit", "人" }, { "totalAmount", "103550.00" }, { "totalAmountUnit", "元" },
+        { "soldPro", product["soldPro"] }, { "soldProUnit", "%" }, { "packageRate", product["packageRate"] },
+        { "packageRateUnit", "%" },
         { "startOverTime", packageStat == "04" ? DemoJson::text(product, "startOverTime") : "0" },
         { "endOverTime", "0" }, { "leftAmount", DemoFinance::money(fixedIncomeLeft(product, state)) },
         { "leftAmountUnit", "元" }, { "packagePeriod", product["packagePeriod"] }, { "packagePeriodUnit", "天" },
@@ -97,7 +97,8 @@ DEMO_FINANCE_FAMILY_REQUEST(P500000002, 040)
     if (product.is_null())
         return { .resDesc = "产品不存在" };
     return { .data = { { "packageNo", product["packageNo"] }, { "packageNm", product["packageNm"] },
-                 { "packageRate", product["packageRate"] }, { "packageRateUnit", "%" }, { "packageIssueVal", DemoFinance::money(Decimal::fromInteger(100000)) },
+                 { "packageRate", product["packageRate"] }, { "packageRateUnit", "%" },
+                 { "packageIssueVal", DemoFinance::money(Decimal::fromInteger(100000)) },
                  { "packageIssueValUnit", "元" }, { "packagePeriod", product["packagePeriod"] },
                  { "packagePeriodUnit", "天" }, { "payBackNote", "到期还本付息" },
                  { "packageLeftAmount", DemoFinance::money(fixedIncomeLeft(product, state)) },

@@ -91,11 +91,11 @@ Decimal p2pOpenAmount(const std::string& packageNo, DemoState& state)
     return open.subtract(DemoFinance::p2pTaken(state, packageNo));
 }
 
-
 DemoFinance::Answer p2pRefusal(const std::string& resDesc, const std::string& packageNo, DemoState& state)
 {
-    return { .data = { { "packageNo", packageNo }, { "packageLeftAmount", DemoFinance::money(p2pOpenAmount(packageNo, state)) },
-                 { "packageLeftAmountUnit", "元" } },
+    return { .data
+        = { { "packageNo", packageNo }, { "packageLeftAmount", DemoFinance::money(p2pOpenAmount(packageNo, state)) },
+            { "packageLeftAmountUnit", "元" } },
         .resDesc = resDesc };
 }
 
@@ -165,8 +165,7 @@ void DemoFinance::closeLapsedOrders(DemoState& state)
             auto amount = moneyOf(DemoJson::string(order, "orderMoney"));
             if (figure.isNaN() || amount.isNaN())
                 continue;
-            figures[packageNo]
-                = DemoFinance::money(stock.sign > 0 ? figure.add(amount) : figure.subtract(amount));
+            figures[packageNo] = DemoFinance::money(stock.sign > 0 ? figure.add(amount) : figure.subtract(amount));
         }
     }
 }
@@ -362,10 +361,9 @@ Json DemoFinance::p2pHoldings(DemoState& state, const std::string& user)
             Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
                 { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", rate },
                 { "packageRateUnit", "%" }, { "orderMoney", DemoJson::string(order, "payMoney") },
-                { "orderMoneyUnit", "元" }, { "userProfit", DemoFinance::money(profit) },
-                { "userProfitUnit", "元" }, { "packageStopTm", "" }, { "packageStat", "01" },
-                { "packageStatNm", "持有中" }, { "contractUrlWap", "/p2p" },
-                { "contractUrl", "/contract.html?orderNo=" + orderNo } });
+                { "orderMoneyUnit", "元" }, { "userProfit", DemoFinance::money(profit) }, { "userProfitUnit", "元" },
+                { "packageStopTm", "" }, { "packageStat", "01" }, { "packageStatNm", "持有中" },
+                { "contractUrlWap", "/p2p" }, { "contractUrl", "/contract.html?orderNo=" + orderNo } });
     }
     if (ownsSeeds(user))
         for (auto& holding : p2pData().value("holdings", Json::array()))

@@ -352,9 +352,11 @@ DemoReply richAccount(const DemoCall& call, DemoState& state, const Json&)
         for (auto& record : income)
             total = total.add(Decimal::fromString(DemoJson::string(record, "value")));
         auto lastDay = income.empty() ? Decimal::zero() : Decimal::fromString(DemoJson::string(income[0], "value"));
-        reply.update({ { "availableAmount", DemoFinance::money(available) }, { "frozenAmount", DemoFinance::money(frozen) },
-            { "totalAmount", DemoFinance::money(available.add(frozen)) }, { "lastDayIncomeAmount", DemoFinance::money(lastDay) },
-            { "totalUpIncomeAmount", DemoFinance::money(total) } });
+        reply.update(
+            { { "availableAmount", DemoFinance::money(available) }, { "frozenAmount", DemoFinance::money(frozen) },
+                { "totalAmount", DemoFinance::money(available.add(frozen)) },
+                { "lastDayIncomeAmount", DemoFinance::money(lastDay) },
+                { "totalUpIncomeAmount", DemoFinance::money(total) } });
     }
     return DemoReply::json(reply);
 }
@@ -792,9 +794,9 @@ DemoReply firstSend(
                 { "bankName", debit ? "途洛银行" : "江南银行" } } } };
     auto amount = Decimal::fromString(DemoJson::string(order, "payMoney"));
     return cashierAnswer(true, "",
-        { { "transNo", transNo }, { "cardSerial", cardSerial }, { "payMoney", amount.isNaN() ? "0.00" : DemoFinance::money(amount) },
-            { "moneyUnit", "元" }, { "countDown", std::to_string(static_cast<int>(codeSeconds)) },
-            { "rtnTime", serverTime() } },
+        { { "transNo", transNo }, { "cardSerial", cardSerial },
+            { "payMoney", amount.isNaN() ? "0.00" : DemoFinance::money(amount) }, { "moneyUnit", "元" },
+            { "countDown", std::to_string(static_cast<int>(codeSeconds)) }, { "rtnTime", serverTime() } },
         keys);
 }
 

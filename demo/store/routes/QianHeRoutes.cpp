@@ -419,10 +419,10 @@ DemoReply qianHeSubmit(const Json& params, const DemoCall& call, DemoState& stat
     auto money = DemoJson::string(*period, "buyMoney");
     auto isInvoice = DemoJson::text(params, "isInvoice") == "010";
     qianHeOrders(state)[orderNo] = { { "owner", call.user }, { "proOrderId", orderNo },
-        { "productId", product->productId },
-        { "orderId", std::string("G") + orderNo }, { "orderStatus", "010" }, { "proNm", product->name },
-        { "packageNm", "千合·" + product->name }, { "buyMoney", money }, { "orderMoney", money }, { "payMoney", money },
-        { "orderType", "38" }, { "investPeriod", DemoJson::string(*period, "investPeriod") },
+        { "productId", product->productId }, { "orderId", std::string("G") + orderNo }, { "orderStatus", "010" },
+        { "proNm", product->name }, { "packageNm", "千合·" + product->name }, { "buyMoney", money },
+        { "orderMoney", money }, { "payMoney", money }, { "orderType", "38" },
+        { "investPeriod", DemoJson::string(*period, "investPeriod") },
         { "investPeriodUnit", DemoJson::string(*period, "investPeriodUnit") },
         { "bankRate", DemoJson::string(*period, "bankRate") }, { "consignee", DemoJson::text(params, "consignee") },
         { "phone",
