@@ -172,6 +172,24 @@ protected:
         return Json();
     }
 
+    struct Case {
+        const char* name;
+        std::function<void()> check;
+    };
+    // Each case logged in as the demo member on a new store, which it leaves behind.
+    void checkEachOnAStoreOfItsOwn(const std::vector<Case>& cases)
+    {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            start();
+            logIn();
+            c.check();
+            store.reset();
+            for (const char* suffix : { "", "-wal", "-shm", "-journal" })
+                std::remove((stateFile + suffix).c_str());
+        }
+    }
+
     std::string session;
 };
 
@@ -184,11 +202,7 @@ std::string sentPayPassword()
 
 TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
 {
-    struct Case {
-        const char* name;
-        std::function<void()> check;
-    };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         { "the finance summary adds up the member's holdings, and another member has its own",
             [&] {
                 Json demo;
@@ -505,16 +519,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                     << "none of the demo member's";
             } },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        start();
-        logIn();
-        c.check();
-        // Each row starts from a store of its own.
-        store.reset();
-        for (const char* suffix : { "", "-wal", "-shm", "-journal" })
-            std::remove((stateFile + suffix).c_str());
-    }
+    checkEachOnAStoreOfItsOwn(cases);
 }
 
 TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListToItsHoldings)
@@ -526,11 +531,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
         params.update(extra);
         return finance(params);
     };
-    struct Case {
-        const char* name;
-        std::function<void()> check;
-    };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         { "every figure of finance is written in one form, the run's orders and the seeds alike",
             [&] {
                 auto placed = finance({ { "reqType", "P200000007" }, { "packageNo", "P2P20260002" },
@@ -753,13 +754,5 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 EXPECT_EQ(stateOf(), "020 Y");
             } },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        start();
-        logIn();
-        c.check();
-        store.reset();
-        for (const char* suffix : { "", "-wal", "-shm", "-journal" })
-            std::remove((stateFile + suffix).c_str());
-    }
+    checkEachOnAStoreOfItsOwn(cases);
 }
