@@ -562,6 +562,50 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     EXPECT_TRUE(isMoney) << where << ": " << text;
                 }
             } },
+        { "a product's amount left is one figure on its list, its detail and its fill order, and its order's payment "
+          "one figure from the fill order to the cashier",
+            [&] {
+                struct Family {
+                    const char* packageType;
+                    const char* packageNo;
+                    const char* detail;
+                    const char* place;
+                };
+                for (auto family : { Family { "010", "PJ20260005", "P100000003", "P100000005" },
+                         Family { "040", "GS20260001", "P300000003", "P300000007" },
+                         Family { "020", "P2P20260002", "P200000002", "P200000007" } }) {
+                    SCOPED_TRACE(family.packageNo);
+                    auto left = [&] {
+                        auto listed
+                            = rowOf(finance({ { "reqType", "P800000002" }, { "packageType", family.packageType },
+                                        { "vipType", "010" }, { "startIndex", "1" }, { "pageSize", "10" } }),
+                                "packageList", "packageNo", family.packageNo)
+                                  .value("leftAmount", "none");
+                        auto detail = finance({ { "reqType", family.detail }, { "packageNo", family.packageNo } })
+                                          .value("leftAmount", "none");
+                        auto fill = finance({ { "reqType", "P500000002" }, { "packageType", family.packageType },
+                                                { "packageNo", family.packageNo }, { "userNo", "D100000001" } })
+                                        .value("packageLeftAmount", "none");
+                        EXPECT_EQ(listed, detail) << "the list and the detail";
+                        EXPECT_EQ(fill, detail) << "the fill order and the detail";
+                        return DemoFinance::moneyOf(detail);
+                    };
+                    auto before = left();
+                    auto placed = finance(
+                        { { "reqType", family.place }, { "packageNo", family.packageNo }, { "userNo", "D100000001" },
+                            { "orderAmount", "1000" }, { "loginIn", "tulo_demo" }, { "loginId", "tulo_demo" } });
+                    auto orderNo = placed.value("orderNo", "");
+                    ASSERT_FALSE(orderNo.empty()) << placed.dump();
+                    EXPECT_EQ(left(), before - Decimal::fromInteger(1000));
+                    std::string cashier;
+                    store->changeState([&](DemoState& state) {
+                        auto order = DemoFinance::membersRunOrder(state, orderNo, "tulo_demo");
+                        cashier = order ? order->value("payMoney", "") : "none";
+                    });
+                    EXPECT_EQ(cashier, placed.value("orderAmount", ""));
+                    EXPECT_EQ(cashier, "1000.00");
+                }
+            } },
         { "a new record's number is dated by the app's clock",
             [&] {
                 auto numbers = [&] {
