@@ -52,8 +52,7 @@ protected:
     std::string wealth(const std::string& user = "tulo_demo")
     {
         std::string text;
-        store->changeState(
-            [&](DemoState& state) { text = DemoFinance::groupedMoney(DemoFinance::totalWealth(state, user)); });
+        store->changeState([&](DemoState& state) { text = DemoFinance::money(DemoFinance::totalWealth(state, user)); });
         return text;
     }
 
@@ -70,17 +69,20 @@ protected:
     std::string session;
 };
 
-TEST_F(DemoShopFiguresTest, GroupedMoneyWritesTwoDecimalsAndGroupsTheThousands)
+TEST_F(DemoShopFiguresTest, FinanceMoneyIsWrittenWithTwoDecimalsAndReadWithOrWithoutGrouping)
 {
     struct Case {
         const char* amount;
         const char* text;
+        const char* grouped;
     };
-    for (auto c : { Case { "0", "0.00" }, Case { "999.5", "999.50" }, Case { "1000", "1,000.00" },
-             Case { "1234567.8", "1,234,567.80" }, Case { "-1234.5", "-1,234.50" }, Case { "-123", "-123.00" } }) {
+    for (auto c :
+        { Case { "0", "0.00", "0.00" }, Case { "999.5", "999.50", "999.50" }, Case { "1000", "1000.00", "1000.00" },
+            Case { "1234567.8", "1234567.80", "1,234,567.80" }, Case { "-1234.5", "-1234.50", "-1,234.50" } }) {
         SCOPED_TRACE(c.amount);
-        EXPECT_EQ(DemoFinance::groupedMoney(Decimal::fromString(c.amount)), c.text);
+        EXPECT_EQ(DemoFinance::money(Decimal::fromString(c.amount)), c.text);
         EXPECT_EQ(DemoFinance::moneyOf(c.text).compare(Decimal::fromString(c.amount)), 0);
+        EXPECT_EQ(DemoFinance::moneyOf(c.grouped).compare(Decimal::fromString(c.amount)), 0) << "an older state's";
     }
 }
 
@@ -88,15 +90,15 @@ TEST_F(DemoShopFiguresTest, TheTotalWealthIsTheWalletAndWhatTheMemberHolds)
 {
     // The wallet's 12,345.67, the bill (5,000), fixed-income (5,000 + 3,000) and P2P (6,400) holdings still held,
     // the two paid QianHe deposits (2 × 1,980) and the two open bookings' reserved 3,000 each.
-    EXPECT_EQ(wealth(), "41,705.67");
+    EXPECT_EQ(wealth(), "41705.67");
     // Another member's seeds, made when that member first looks, leave the demo member's records as they are.
     wealth("tulo_second");
-    EXPECT_EQ(wealth(), "41,705.67");
+    EXPECT_EQ(wealth(), "41705.67");
 
     // Goods paid from the wallet leave the member's wealth.
     store->changeState(
         [](DemoState& state) { EXPECT_TRUE(DemoFinance::walletPay(state, "tulo_demo", Decimal::fromString("1000"))); });
-    EXPECT_EQ(wealth(), "40,705.67");
+    EXPECT_EQ(wealth(), "40705.67");
 
     // A P2P order waits unpaid, then the wallet pays it as the cashier does: it moves from the wallet to the
     // holdings, and the holdings' total shows it.
@@ -105,7 +107,7 @@ TEST_F(DemoShopFiguresTest, TheTotalWealthIsTheWalletAndWhatTheMemberHolds)
             = { { "orderMoney", "500.00" }, { "payMoney", "500.00" }, { "orderType", "31" },
                   { "packageNo", "P2P20260023" }, { "packageNm", "聚金盒23期" }, { "deadline", 4e9 } };
     });
-    EXPECT_EQ(wealth(), "40,705.67") << "an unpaid order holds nothing";
+    EXPECT_EQ(wealth(), "40705.67") << "an unpaid order holds nothing";
     store->changeState([](DemoState& state) {
         auto balance = Decimal::fromString(*DemoFinance::walletBalance(state, "tulo_demo"));
         DemoFinance::setWalletBalance(state, "tulo_demo", balance.subtract(Decimal::fromString("500")).toString());
@@ -115,11 +117,11 @@ TEST_F(DemoShopFiguresTest, TheTotalWealthIsTheWalletAndWhatTheMemberHolds)
         EXPECT_EQ(holdings[0].value("orderNo", ""), "JR202612018001");
         EXPECT_EQ(holdings[0].value("orderMoney", ""), "500.00");
     });
-    EXPECT_EQ(wealth(), "40,705.67");
+    EXPECT_EQ(wealth(), "40705.67");
 
     // The figure is the records', so the next start reads the same.
     start();
-    EXPECT_EQ(wealth(), "40,705.67");
+    EXPECT_EQ(wealth(), "40705.67");
 }
 
 TEST_F(DemoShopFiguresTest, EachAccountKeepsItsOwnPaymentMethod)

@@ -1,7 +1,10 @@
 // The demo store answers each module from the member's own records: the finance summary's earnings, the wallet's
 // coupons on the overseas, cinema and top-up orders, the pay store the fill order chose, the delivery call the overseas
-// order saved and the member's store points on the single-item order.
+// order saved and the member's store points on the single-item order; and each finance family from its list to its
+// holdings, in one money form, its records numbered by the app's day, its projects and products moving with what the
+// members paid and with the app's clock.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/FinanceFamilyTable.h"
@@ -109,6 +112,84 @@ protected:
         ASSERT_TRUE(succeeded(moved)) << moved.dump();
     }
 
+    // A call in the sealed envelope of one of the services, as the app sends it; its data opened, with "resDesc" for
+    // a refusal.
+    Json sealed(const std::string& url, Json params, const std::string& aesKey, const std::string& signWord,
+        const char* replyKey, const std::string& version = {})
+    {
+        auto text = TLBCommonCrypto::aesEncrypt(
+            params.dump(), aesKey, TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64)
+                        .value_or("");
+        std::string reqTime = "20260101080000";
+        Json envelope { { "encReqInfo", text }, { "reqTime", reqTime }, { "systemNo", "0002" },
+            { "sign", TLBCommonCrypto::md5Encrypt("0002" + reqTime + text + signWord).value_or("") } };
+        if (!version.empty())
+            envelope["version"] = version;
+        if (params.contains("reqType"))
+            envelope["reqType"] = params["reqType"];
+        HTTPTransfer transfer { .URL = url, .method = "POST" };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        transfer.headers.set("Content-Type", "application/json");
+        transfer.body = envelope.dump();
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        if (!reply.is_object())
+            reply = Json::object();
+        auto opened = TLBCommonCrypto::aesDecrypt(reply.value(replyKey, ""), aesKey, TLBCommonCrypto::KeySize::AES128,
+            TLBCommonCrypto::CipherEncoding::Base64);
+        auto data = opened ? Json::parse(*opened, nullptr, false) : Json();
+        if (!data.is_object())
+            data = Json::object();
+        if (reply.value("isSuccess", "") != "Y")
+            data["resDesc"] = reply.value("resDesc", "refused");
+        return data;
+    }
+    Json finance(Json params)
+    {
+        return sealed("https://finance.tulo.example/services.json", std::move(params),
+            TLBCommonCrypto::keyOfJR("aes").substr(0, 16), TLBCommonCrypto::keyOfJR("md5"), "encReqInfo");
+    }
+    Json crowdfunding(Json params)
+    {
+        return sealed("https://finance.tulo.example/gfsz/services.json", std::move(params),
+            TLBCommonCrypto::keyOfZC("aes").substr(0, 16), TLBCommonCrypto::keyOfZC("md5"), "encReqInfo");
+    }
+    Json qianHe(Json params)
+    {
+        auto setting = [](const char* name) { return NSBundle::mainBundle()->setting(name).get<std::string>(); };
+        return sealed("https://qianhe.tulo.example/zerobuy/api.do", std::move(params),
+            setting("TLMQHPublic.aesKey").substr(0, 16), setting("TLMQHPublic.signSalt.production"), "encResInfo",
+            "0.1");
+    }
+
+    // The member's total wealth as 我的财富 shows it.
+    Decimal wealth() { return DemoFinance::moneyOf(finance({ { "reqType", "P100000011" } }).value("totalAmount", "")); }
+    // The row of a list ("orderList", "proList", "packageList") whose `key` is `value`; null when none is.
+    static Json rowOf(const Json& reply, const char* list, const char* key, const std::string& value)
+    {
+        for (const auto& row : reply.value(list, Json::array()))
+            if (row.value(key, "") == value)
+                return row;
+        return Json();
+    }
+
+    struct Case {
+        const char* name;
+        std::function<void()> check;
+    };
+    // Each case logged in as the demo member on a new store, which it leaves behind.
+    void checkEachOnAStoreOfItsOwn(const std::vector<Case>& cases)
+    {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            start();
+            logIn();
+            c.check();
+            store.reset();
+            for (const char* suffix : { "", "-wal", "-shm", "-journal" })
+                std::remove((stateFile + suffix).c_str());
+        }
+    }
+
     std::string session;
 };
 
@@ -121,11 +202,7 @@ std::string sentPayPassword()
 
 TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
 {
-    struct Case {
-        const char* name;
-        std::function<void()> check;
-    };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         { "the finance summary adds up the member's holdings, and another member has its own",
             [&] {
                 Json demo;
@@ -151,7 +228,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                 EXPECT_EQ(demo.value("totalIncome", ""), "72.12");
                 EXPECT_EQ(demo.value("totalPrematurityProfit", ""), "474.57");
                 EXPECT_EQ(demo.value("wqdStat", ""), "2");
-                EXPECT_EQ(second.value("totalAmount", ""), "1,000.00") << "none of the demo member's holdings";
+                EXPECT_EQ(second.value("totalAmount", ""), "1000.00") << "none of the demo member's holdings";
                 EXPECT_EQ(second.value("totalIncome", ""), "0.00");
                 EXPECT_EQ(second.value("totalPrematurityProfit", ""), "6.99");
                 EXPECT_EQ(second.value("wqdStat", ""), "0") << "its own wallet, which it never opened";
@@ -442,14 +519,284 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                     << "none of the demo member's";
             } },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        start();
-        logIn();
-        c.check();
-        // Each row starts from a store of its own.
-        store.reset();
-        for (const char* suffix : { "", "-wal", "-shm", "-journal" })
-            std::remove((stateFile + suffix).c_str());
-    }
+    checkEachOnAStoreOfItsOwn(cases);
+}
+
+TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListToItsHoldings)
+{
+    static const Json page { { "userNo", "D100000001" }, { "startIndex", "1" }, { "pageSize", "50" } };
+    auto listOf = [&](const char* reqType, Json extra = Json::object()) {
+        auto params = page;
+        params["reqType"] = reqType;
+        params.update(extra);
+        return finance(params);
+    };
+    const std::vector<Case> cases = {
+        { "every figure of finance is written in one form, the run's orders and the seeds alike",
+            [&] {
+                auto placed = finance({ { "reqType", "P200000007" }, { "packageNo", "P2P20260002" },
+                    { "userNo", "D100000001" }, { "orderAmount", "1000" }, { "loginId", "tulo_demo" } });
+                ASSERT_FALSE(placed.value("orderNo", "").empty()) << placed.dump();
+                std::vector<std::pair<std::string, std::string>> figures;
+                auto collect = [&](const std::string& where, const Json& reply, std::vector<const char*> keys) {
+                    for (auto key : keys)
+                        if (!reply.value(key, "").empty())
+                            figures.emplace_back(where + " " + key, reply.value(key, ""));
+                    for (const auto& row : reply.value("orderList", Json::array()))
+                        for (auto key : keys)
+                            if (!row.value(key, "").empty())
+                                figures.emplace_back(
+                                    where + " " + row.value("orderNo", "") + " " + key, row.value(key, ""));
+                };
+                std::vector<const char*> amounts { "orderAmount", "orderMoney", "userProfit", "totalAmount",
+                    "totalProfit", "totalPrematurityProfit", "totalIncome" };
+                for (auto reqType : { "P100000012", "P300000010", "P200000010", "P500000001", "P100000010",
+                         "P300000009", "P200000009", "P100000011" })
+                    collect(reqType, listOf(reqType), amounts);
+                auto detail = finance({ { "reqType", "P200000002" }, { "packageNo", "P2P20260002" } });
+                collect("P2P detail", detail, { "leftAmount" });
+                ASSERT_GT(figures.size(), 30u);
+                for (const auto& [where, text] : figures) {
+                    bool isMoney = !text.empty() && text.find(',') == std::string::npos
+                        && text.find('.') == text.size() - 3 && !DemoFinance::moneyOf(text).isNaN();
+                    EXPECT_TRUE(isMoney) << where << ": " << text;
+                }
+            } },
+        { "a product's amount left is one figure on its list, its detail and its fill order, and its order's payment "
+          "one figure from the fill order to the cashier",
+            [&] {
+                struct Family {
+                    const char* packageType;
+                    const char* packageNo;
+                    const char* detail;
+                    const char* place;
+                };
+                for (auto family : { Family { "010", "PJ20260005", "P100000003", "P100000005" },
+                         Family { "040", "GS20260001", "P300000003", "P300000007" },
+                         Family { "020", "P2P20260002", "P200000002", "P200000007" } }) {
+                    SCOPED_TRACE(family.packageNo);
+                    auto left = [&] {
+                        auto listed
+                            = rowOf(finance({ { "reqType", "P800000002" }, { "packageType", family.packageType },
+                                        { "vipType", "010" }, { "startIndex", "1" }, { "pageSize", "10" } }),
+                                "packageList", "packageNo", family.packageNo)
+                                  .value("leftAmount", "none");
+                        auto detail = finance({ { "reqType", family.detail }, { "packageNo", family.packageNo } })
+                                          .value("leftAmount", "none");
+                        auto fill = finance({ { "reqType", "P500000002" }, { "packageType", family.packageType },
+                                                { "packageNo", family.packageNo }, { "userNo", "D100000001" } })
+                                        .value("packageLeftAmount", "none");
+                        EXPECT_EQ(listed, detail) << "the list and the detail";
+                        EXPECT_EQ(fill, detail) << "the fill order and the detail";
+                        return DemoFinance::moneyOf(detail);
+                    };
+                    auto before = left();
+                    auto placed = finance(
+                        { { "reqType", family.place }, { "packageNo", family.packageNo }, { "userNo", "D100000001" },
+                            { "orderAmount", "1000" }, { "loginIn", "tulo_demo" }, { "loginId", "tulo_demo" } });
+                    auto orderNo = placed.value("orderNo", "");
+                    ASSERT_FALSE(orderNo.empty()) << placed.dump();
+                    EXPECT_EQ(left(), before - Decimal::fromInteger(1000));
+                    std::string cashier;
+                    store->changeState([&](DemoState& state) {
+                        auto order = DemoFinance::membersRunOrder(state, orderNo, "tulo_demo");
+                        cashier = order ? order->value("payMoney", "") : "none";
+                    });
+                    EXPECT_EQ(cashier, placed.value("orderAmount", ""));
+                    EXPECT_EQ(cashier, "1000.00");
+                }
+            } },
+        { "a new record's number is dated by the app's clock",
+            [&] {
+                auto numbers = [&] {
+                    std::vector<std::pair<std::string, std::string>> placed;
+                    auto order = [&](const char* prefix, const char* reqType, const char* packageNo) {
+                        auto reply
+                            = finance({ { "reqType", reqType }, { "packageNo", packageNo }, { "userNo", "D100000001" },
+                                { "orderAmount", "1000" }, { "loginIn", "tulo_demo" }, { "loginId", "tulo_demo" } });
+                        placed.emplace_back(prefix, reply.value("orderNo", reply.dump()));
+                    };
+                    order("PJO", "P100000005", "PJ20260005");
+                    order("GSO", "P300000007", "GS20260001");
+                    order("JR", "P200000007", "P2P20260002");
+                    auto booking = finance({ { "reqType", "P900000002" }, { "yuyueAmount", "1000" } });
+                    placed.emplace_back("YY", booking.value("yuyueId", booking.dump()));
+                    auto support = crowdfunding({ { "reqType", "10000006" }, { "packageNo", "ZC20260001" },
+                        { "gradeNo", "G2" }, { "orderAmount", "107.00" } });
+                    placed.emplace_back("ZCO", support.value("orderNo", support.dump()));
+                    auto deposit = qianHe({ { "reqType", "10000006" }, { "userNo", "D100000001" },
+                        { "userSource", "060" }, { "productId", "P1001" }, { "skuId", "1001001" },
+                        { "investPeriod", "3" }, { "investPeriodUnit", "M" }, { "buyMoney", "9900.00" },
+                        { "districtId", "110105" }, { "consignee", "张三" }, { "mobilePhone", "13812345678" },
+                        { "address", "建国路1号" }, { "isInvoice", "020" } });
+                    placed.emplace_back("QH", deposit.value("proOrderId", deposit.dump()));
+                    return placed;
+                };
+                for (int day : { 0, 2 }) {
+                    SCOPED_TRACE(day);
+                    Clock::advance(day * DemoClock::daySeconds);
+                    auto today = DemoClock::text("%Y%m%d");
+                    for (const auto& [prefix, number] : numbers())
+                        EXPECT_EQ(number.substr(0, prefix.size() + 8), prefix + today) << number;
+                }
+            } },
+        { "a crowdfunding project's raised amount, supporters and progress move with the paid support, on its list "
+          "and its detail, also after a restart",
+            [&] {
+                auto shown = [&] {
+                    auto detail = crowdfunding({ { "reqType", "10000002" }, { "packageNo", "ZC20260001" } });
+                    auto listed = rowOf(crowdfunding({ { "reqType", "10000001" }, { "startIndex", "1" } }),
+                        "packageList", "packageNo", "ZC20260001");
+                    auto described = crowdfunding({ { "reqType", "10000003" }, { "packageNo", "ZC20260001" } });
+                    std::string tier;
+                    for (const auto& each : detail.value("gradeInfo", Json::array()))
+                        if (each.value("gradeNo", "") == "G2")
+                            tier = each.value("supportCount", "") + "/" + each.value("supportLeftCount", "");
+                    for (auto key : { "packageFinishAmount", "packagePro", "leftTm", "packageStat" })
+                        EXPECT_EQ(listed.value(key, ""), detail.value(key, "")) << key;
+                    EXPECT_EQ(described.value("supportCount", ""), detail.value("supportCount", ""));
+                    return detail.value("packageFinishAmount", "") + " " + detail.value("supportCount", "") + " "
+                        + detail.value("packagePro", "") + "% " + tier;
+                };
+                EXPECT_EQ(shown(), "1200.00 11 22% 37/63");
+                auto support = [&] {
+                    auto placed = crowdfunding({ { "reqType", "10000006" }, { "packageNo", "ZC20260001" },
+                        { "gradeNo", "G2" }, { "orderAmount", "107.00" } });
+                    auto trade = crowdfunding(
+                        { { "reqType", "10000012" }, { "orderNo", placed.value("orderNo", "") }, { "payType", "7" } });
+                    EXPECT_FALSE(trade.value("payTradid", "").empty()) << trade.dump();
+                    return trade.value("payTradid", "");
+                };
+                auto paid = support();
+                support();
+                EXPECT_EQ(shown(), "1200.00 11 22% 37/63") << "support waiting for its payment counts for nothing";
+                store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", paid); });
+                // 99.00 and the 8.00 freight of its order; 1307 of the goal's 5455.
+                EXPECT_EQ(shown(), "1307.00 12 24% 38/62");
+                start();
+                EXPECT_EQ(shown(), "1307.00 12 24% 38/62");
+            } },
+        { "a crowdfunding project takes support between its start and its end and within its tiers' places",
+            [&] {
+                auto check = [&](const char* packageNo, const char* gradeNo) {
+                    return crowdfunding(
+                        { { "reqType", "10000023" }, { "packageNo", packageNo }, { "gradeNo", gradeNo } })
+                        .value("resDesc", "taken");
+                };
+                auto place = [&](const char* packageNo, const char* gradeNo) {
+                    return crowdfunding({ { "reqType", "10000006" }, { "packageNo", packageNo }, { "gradeNo", gradeNo },
+                        { "orderAmount", "107.00" } });
+                };
+                EXPECT_EQ(check("ZC20260001", "G2"), "taken");
+                EXPECT_EQ(check("ZC20260001", "G3"), "该档位已满额") << "its fifty places are taken";
+                EXPECT_EQ(place("ZC20260001", "G3").value("resDesc", ""), "该档位已满额");
+                EXPECT_EQ(check("ZC20260005", "G2"), "该项目尚未开始，敬请期待");
+                EXPECT_EQ(place("ZC20260005", "G2").value("resDesc", ""), "该项目尚未开始，敬请期待");
+                auto waiting = place("ZC20260001", "G2").value("orderNo", "");
+                ASSERT_FALSE(waiting.empty());
+                // 29 days on, the first project has ended short of its goal, the fifth has opened.
+                Clock::advance(29 * DemoClock::daySeconds + 3600);
+                auto detail = crowdfunding({ { "reqType", "10000002" }, { "packageNo", "ZC20260001" } });
+                EXPECT_EQ(detail.value("packageStat", ""), "050");
+                EXPECT_EQ(detail.value("leftTm", ""), "0");
+                EXPECT_EQ(check("ZC20260001", "G2"), "该项目已结束");
+                EXPECT_EQ(place("ZC20260001", "G2").value("resDesc", ""), "该项目已结束");
+                EXPECT_EQ(crowdfunding({ { "reqType", "10000012" }, { "orderNo", waiting }, { "payType", "7" } })
+                              .value("resDesc", ""),
+                    "该项目已结束")
+                    << "nor is an order of it paid";
+                EXPECT_EQ(check("ZC20260005", "G2"), "taken");
+                EXPECT_EQ(
+                    crowdfunding({ { "reqType", "10000002" }, { "packageNo", "ZC20260005" } }).value("leftTm", ""),
+                    "2");
+            } },
+        { "a booking freezes a positive amount under the number the service gave the member, once",
+            [&] {
+                auto balance = [&] {
+                    std::string text;
+                    store->changeState(
+                        [&](DemoState& state) { text = DemoFinance::walletBalance(state, "tulo_demo").value_or(""); });
+                    return text;
+                };
+                auto book = [&](const std::string& id, const char* amount) {
+                    return finance({ { "reqType", "P900000003" }, { "yuyueId", id }, { "yuyueAmount", amount },
+                                       { "messageNum", "123456" } })
+                        .value("resDesc", "booked");
+                };
+                auto before = balance();
+                EXPECT_EQ(finance({ { "reqType", "P900000002" }, { "yuyueAmount", "-1000" } }).value("resDesc", ""),
+                    "请输入预约金额");
+                auto issued = finance({ { "reqType", "P900000002" }, { "yuyueAmount", "1000" } }).value("yuyueId", "");
+                ASSERT_FALSE(issued.empty());
+                EXPECT_EQ(book(issued, "-1000"), "请输入预约金额") << "it would fill the wallet";
+                EXPECT_EQ(book("YY20261201001", "1000"), "预约单不存在") << "a seed's number, never given";
+                EXPECT_EQ(balance(), before);
+                EXPECT_EQ(book(issued, "1000"), "booked");
+                EXPECT_EQ(book(issued, "1000"), "预约单不存在") << "booked once";
+                EXPECT_EQ(DemoFinance::moneyOf(balance()), DemoFinance::moneyOf(before) - Decimal::fromInteger(1000));
+            } },
+        { "a QianHe product sells within its window and while pieces are left; its fill order, order, cashier, "
+          "trade and the wealth agree",
+            [&] {
+                auto catalogue = [&] {
+                    return qianHe({ { "reqType", "10000011" }, { "startIndex", 1 }, { "pageFlag", "Y" } });
+                };
+                Json coming;
+                for (const auto& product : catalogue().value("proList", Json::array()))
+                    if (coming.is_null() && product.value("proStat", "") == "010")
+                        coming = product;
+                ASSERT_TRUE(coming.is_object());
+                auto productId = coming.value("productId", "");
+                auto skuId = coming.value("skuId", "");
+                auto stateOf = [&] {
+                    auto listed = rowOf(catalogue(), "proList", "productId", productId);
+                    auto detail = qianHe({ { "reqType", "10000003" }, { "productId", productId }, { "skuId", skuId } });
+                    EXPECT_EQ(listed.value("proStat", ""), detail.value("proStat", ""));
+                    return listed.value("proStat", "") + " " + listed.value("qianheIsEnough", "");
+                };
+                auto terms = qianHe({ { "reqType", "10000004" }, { "productId", productId }, { "skuId", skuId },
+                    { "investPeriod", "3" }, { "investPeriodUnit", "M" } });
+                auto buyMoney = terms.value("buyMoney", "");
+                ASSERT_FALSE(buyMoney.empty()) << terms.dump();
+                auto submit = [&] {
+                    return qianHe({ { "reqType", "10000006" }, { "userNo", "D100000001" }, { "userSource", "060" },
+                        { "productId", productId }, { "skuId", skuId }, { "investPeriod", "3" },
+                        { "investPeriodUnit", "M" }, { "buyMoney", buyMoney }, { "districtId", "110105" },
+                        { "consignee", "张三" }, { "mobilePhone", "13812345678" }, { "address", "建国路1号" },
+                        { "isInvoice", "020" } });
+                };
+                EXPECT_EQ(stateOf(), "010 N");
+                EXPECT_EQ(submit().value("resDesc", ""), "该商品尚未开始，敬请期待");
+                Clock::advance(DemoClock::daySeconds + 3600);
+                EXPECT_EQ(stateOf(), "020 Y");
+
+                auto wealthBefore = wealth();
+                auto orderNo = submit().value("proOrderId", "");
+                ASSERT_FALSE(orderNo.empty());
+                std::string cashier;
+                store->changeState([&](DemoState& state) {
+                    auto order = DemoFinance::membersRunOrder(state, orderNo, "tulo_demo");
+                    cashier = order ? order->value("payMoney", "") : "none";
+                });
+                EXPECT_EQ(cashier, buyMoney);
+                EXPECT_EQ(
+                    rowOf(listOf("P500000001"), "orderList", "orderNo", orderNo).value("orderAmount", ""), buyMoney);
+                EXPECT_EQ(wealth(), wealthBefore) << "an unpaid deposit holds nothing";
+                store->changeState(
+                    [&](DemoState& state) { DemoFinance::markRunOrderPaid(state, orderNo, "tulo_demo"); });
+                EXPECT_EQ(wealth(), wealthBefore + Decimal::fromString(buyMoney)) << "paid by card";
+
+                // Its twenty pieces: this one and nineteen waiting for their payment.
+                for (int count = 1; count < 20; ++count)
+                    ASSERT_FALSE(submit().value("proOrderId", "").empty()) << count;
+                EXPECT_EQ(stateOf(), "030 N");
+                EXPECT_EQ(submit().value("resDesc", ""), "该商品已抢光");
+                start();
+                EXPECT_EQ(stateOf(), "030 N");
+                // The waiting ones' pay time runs out: their pieces are on sale again.
+                Clock::advance(1801);
+                EXPECT_EQ(stateOf(), "020 Y");
+            } },
+    };
+    checkEachOnAStoreOfItsOwn(cases);
 }

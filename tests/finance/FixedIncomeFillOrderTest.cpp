@@ -261,7 +261,7 @@ TEST_F(FixedIncomeFillOrderTest, ASubmitTappedTwiceSendsOneOrderAndOpensTheCashi
     ASSERT_EQ(submits.size(), 1u);
     EXPECT_NE(submits[0].find(R"("couponArray":["FX0002"])"), std::string::npos) << submits[0];
     EXPECT_EQ(ScreenStandIns::log(),
-        (std::vector<std::string> { "TLFYBPOrderMainVC init", "TLFYBPOrderMainVC.strOrderNo=GSO2026000001",
+        (std::vector<std::string> { "TLFYBPOrderMainVC init", "TLFYBPOrderMainVC.strOrderNo=GSO202601010001",
             "TLFYBPOrderMainVC.strOrderAmount=1980.00", "TLFYBPOrderMainVC.strOrderType=37",
             "TLFYBPOrderMainVC.strPackageID=GS20260001",
             "TLFYBPOrderMainVC.prop27=途洛金融:购物流程:固收理财:填写订单" }));

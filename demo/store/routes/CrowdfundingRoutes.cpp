@@ -13,13 +13,14 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
-#include "src/foundation/TLBMoneyCompute.h"
-
 #include "platform/core/Decimal.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,26 +45,117 @@ const CrowdfundingCategory crowdfundingCategories[] = {
     { "ZCT03", "公益助农" },
 };
 
-Json crowdfundingProjects()
+// The start of the day of the run's first crowdfunding call, kept with the state: every project's calendar is written
+// from it, so that an end comes nearer as the app's clock moves (the runner's `wait`) and stays where it was across a
+// restart.
+double crowdfundingAnchor(DemoState& state)
+{
+    auto& section = state.section("crowdfunding");
+    if (!section.contains("anchor") || !section["anchor"].is_number())
+        section["anchor"] = DemoClock::dayStart();
+    return section["anchor"].get<double>();
+}
+
+// Whether the member's support order of the run has been paid: a pay trade of it that the member paid.
+bool crowdfundingOrderIsPaid(DemoState& state, const Json& order)
+{
+    auto& trades = state.section("crowdfunding")["trades"];
+    if (!trades.is_object())
+        return false;
+    for (auto& [tradeId, trade] : trades.items())
+        if (DemoJson::string(trade, "orderNo") == DemoJson::string(order, "orderNo")
+            && demoPayKitsIsPaid(state, DemoJson::string(order, "member"), tradeId))
+            return true;
+    return false;
+}
+
+// What the members' paid support orders of the run gave a project: the amount, the supporters and each tier's.
+struct CrowdfundingSupport {
+    Decimal amount = Decimal::zero();
+    long supporters = 0;
+    std::map<std::string, long> byTier;
+};
+
+CrowdfundingSupport crowdfundingPaidSupport(DemoState& state, const std::string& packageNo)
+{
+    CrowdfundingSupport support;
+    auto orders = state.section("crowdfunding").value("orders", Json::array());
+    for (auto& order : orders.is_array() ? orders : Json::array()) {
+        if (DemoJson::string(order, "packageNo") != packageNo || !crowdfundingOrderIsPaid(state, order))
+            continue;
+        auto amount = DemoFinance::moneyOf(DemoJson::string(order, "orderAmount"));
+        if (!amount.isNaN())
+            support.amount = support.amount.add(amount);
+        ++support.supporters;
+        ++support.byTier[DemoJson::string(order, "gradeNo")];
+    }
+    return support;
+}
+
+std::string crowdfundingNumberText(int number)
+{
+    return "ZC2026" + std::string(number < 10 ? "000" : "00") + std::to_string(number);
+}
+
+// Every project as the run has left it. Each has a goal and a calendar: one in four days after its announcement
+// ("020", nothing raised yet), the ones taking support ("030") end some days from the anchor, and three ended before
+// it, funded. What was raised before the run (its supporters with it) and the members' paid support make its raised
+// amount, supporters and progress; past its end a project is "040" when it reached its goal, "050" when it did not.
+Json crowdfundingProjects(DemoState& state)
 {
     static const char* names[] = { "智能手环第二代", "手工粗陶茶具", "山区小学图书角", "便携咖啡机", "竹编收纳篮",
         "高原有机苹果", "折叠电动滑板", "古法红糖", "乡村净水计划", "桌面空气净化器", "香樟木砧板", "秋月梨认养",
         "无线降噪耳机", "手绘丝巾", "留守儿童营养餐", "智能台灯", "景德镇青花碗", "五常稻花香米", "儿童编程机器人",
         "植物染围巾", "雪山牦牛奶", "迷你投影仪", "苏绣团扇" };
+    constexpr double day = DemoClock::daySeconds;
+    auto anchor = crowdfundingAnchor(state);
+    auto now = DemoClock::now();
     Json projects = Json::array();
     for (int index = 0; index < 23; ++index) {
         int number = index + 1;
         const auto& category = crowdfundingCategories[index % 3];
-        std::string stat = number % 5 == 0 ? "020" : (number % 7 == 0 ? "040" : "030");
+        bool isAnnounced = number % 5 == 0;
+        bool hasEnded = !isAnnounced && number % 7 == 0;
+        // Raised before the run and the progress that made, as percent of the goal.
+        auto raisedBefore = Decimal::fromInteger(isAnnounced ? 0 : number * 1200);
+        auto progressBefore = Decimal::fromInteger((number * 17) % 120 + 5);
+        auto goal = isAnnounced
+            ? Decimal::fromInteger(number * 2000)
+            : (raisedBefore * Decimal::fromInteger(100) / progressBefore).roundedToScale(0, RoundingMode::Plain);
+        long supportersBefore = isAnnounced ? 0 : number * 11;
+        double begin = isAnnounced ? anchor + (number / 5) * day : anchor - 31 * day;
+        double end = isAnnounced ? begin + 30 * day
+            : hasEnded           ? anchor - (number / 7) * day
+                                 : anchor + std::max(1, 30 - number) * day;
+        auto packageNo = crowdfundingNumberText(number);
+        auto paid = crowdfundingPaidSupport(state, packageNo);
+        auto raised = raisedBefore.add(paid.amount);
+        // Its followers as the run's follows left them, the detail's figure.
+        auto counts = state.section("crowdfunding").value("counts", Json::object());
+        auto followers = counts.is_object() && counts.contains(packageNo)
+            ? DemoJson::string(counts[packageNo], "attentionCount")
+            : std::string();
+        std::string stat = now < begin ? "020" : now < end ? "030" : raised.compare(goal) >= 0 ? "040" : "050";
+        auto daysLeft
+            = stat == "020" || stat == "030" ? static_cast<long>(std::ceil((end - std::max(now, begin)) / day)) : 0L;
         Json project {
-            { "packageNo", "ZC2026" + std::string(number < 10 ? "000" : "00") + std::to_string(number) },
+            { "packageNo", packageNo },
             { "packageType", "010" },
             { "packageStat", stat },
+            { "packageStatNm",
+                stat == "020"       ? "预热中"
+                    : stat == "030" ? "众筹中"
+                    : stat == "040" ? "已成功"
+                                    : "已失败" },
             { "packageSnm", names[index] },
-            { "packagePro", std::to_string(number % 5 == 0 ? 0 : (number * 17) % 120 + 5) },
-            { "packageFinishAmount", std::to_string(number * 1200) },
-            { "leftTm", std::to_string(std::max(0, 30 - number)) },
-            { "attentionCount", number == 1 ? "128456" : std::to_string(number * 37) },
+            { "packagePro",
+                (raised * Decimal::fromInteger(100) / goal).roundedToScale(0, RoundingMode::Plain).toString() },
+            { "packageFinishAmount", DemoFinance::money(raised) },
+            { "supportCount", std::to_string(supportersBefore + paid.supporters) },
+            { "leftTm", std::to_string(daysLeft) },
+            { "beginTm", DemoClock::textAt(begin, "%Y-%m-%d") },
+            { "expireTm", DemoClock::textAt(end, "%Y-%m-%d") },
+            { "attentionCount", followers.empty() ? std::to_string(number == 1 ? 128456 : number * 37) : followers },
             { "imgPath", crowdfundingPicture(number) },
             { "showInfo",
                 { { "packageProTitle", "已达" }, { "packageProUnit", "%" }, { "packageFinishAmountTitle", "已筹" },
@@ -97,18 +189,18 @@ Json crowdfundingFilterLists()
     };
 }
 
-// The project of a number in the catalogue; null for any other.
-Json crowdfundingProject(const std::string& packageNo)
+// The project of a number in the catalogue as the run has left it; null for any other.
+Json crowdfundingProject(const std::string& packageNo, DemoState& state)
 {
-    for (auto& project : crowdfundingProjects())
+    for (auto& project : crowdfundingProjects(state))
         if (DemoJson::string(project, "packageNo") == packageNo)
             return project;
     return Json();
 }
 
-// Every project's reward tiers: a token one without a quota, a limited one with two pictures, a full one that
-// still takes supporters, a full closed one and a "040" one without goods.
-Json crowdfundingTiers()
+// Every project's reward tiers as they were before the run: a token one without a quota, a limited one with two
+// pictures, a full one that still takes supporters, a full closed one and a "040" one without goods.
+Json crowdfundingSeededTiers()
 {
     auto picture = [](int number) { return Json { { "gradeImgPath", crowdfundingPicture(number) } }; };
     auto goods = [](const char* count) {
@@ -138,18 +230,66 @@ Json crowdfundingTiers()
     });
 }
 
+// The project's reward tiers as the run has left them: each tier's supporters grow by the members' paid support of it,
+// and a tier with a quota has the places left that those leave.
+Json crowdfundingTiers(DemoState& state, const std::string& packageNo)
+{
+    auto paid = crowdfundingPaidSupport(state, packageNo);
+    auto tiers = crowdfundingSeededTiers();
+    for (auto& tier : tiers) {
+        auto supporters
+            = std::stol(DemoJson::string(tier, "supportCount")) + paid.byTier[DemoJson::string(tier, "gradeNo")];
+        tier["supportCount"] = std::to_string(supporters);
+        if (DemoJson::string(tier, "isNoLimit") == "Y")
+            tier["supportLeftCount"]
+                = std::to_string(std::max(0L, std::stol(DemoJson::string(tier, "limitCount")) - supporters));
+    }
+    return tiers;
+}
+
+// Why a support of the project's tier cannot be taken now, in the service's words, with the project's and the tier's
+// figures of the moment (the detail shows them in place of its own); nothing when it can: the project takes support
+// only between its start and its end, and a tier with a quota only while places are left.
+std::optional<DemoFinance::Answer> crowdfundingSupportRefusal(
+    DemoState& state, const std::string& packageNo, const std::string& gradeNo)
+{
+    auto project = crowdfundingProject(packageNo, state);
+    if (project.is_null())
+        return DemoFinance::Answer { .resDesc = "项目不存在" };
+    Json tier;
+    for (auto& each : crowdfundingTiers(state, packageNo))
+        if (DemoJson::string(each, "gradeNo") == gradeNo)
+            tier = each;
+    if (tier.is_null())
+        return DemoFinance::Answer { .resDesc = "档位不存在" };
+    Json figures { { "packageStat", project["packageStat"] }, { "supportCount", project["supportCount"] },
+        { "limitCount", tier["limitCount"] }, { "supportLeftCount", tier["supportLeftCount"] } };
+    auto stat = DemoJson::string(project, "packageStat");
+    if (stat == "020")
+        return DemoFinance::Answer { .data = figures, .resDesc = "该项目尚未开始，敬请期待" };
+    if (stat != "030")
+        return DemoFinance::Answer { .data = figures, .resDesc = "该项目已结束" };
+    if (DemoJson::string(tier, "isNoLimit") == "Y" && DemoJson::string(tier, "gradeType") != "040"
+        && DemoJson::string(tier, "supportLeftCount") == "0")
+        return DemoFinance::Answer { .data = figures, .resDesc = "该档位已满额" };
+    return std::nullopt;
+}
+
 // The project's follow and like counts of this run.
 Json& crowdfundingCounts(DemoState& state, const std::string& packageNo)
 {
     auto& counts = state.section("crowdfunding")["counts"][packageNo];
     if (!counts.is_object()) {
-        auto project = crowdfundingProject(packageNo);
+        auto project = crowdfundingProject(packageNo, state);
         counts = { { "attentionCount", DemoJson::string(project, "attentionCount") }, { "clickCount", "36" } };
     }
     return counts;
 }
 
-long crowdfundingNumber(const Json& project, const char* key) { return std::stol(DemoJson::string(project, key)); }
+Decimal crowdfundingNumber(const Json& project, const char* key)
+{
+    return DemoFinance::moneyOf(DemoJson::string(project, key));
+}
 
 // One page of the list, with the page counts the service sends as texts.
 Json crowdfundingPage(const Json& all, const Json& params, const char* listKey)
@@ -165,7 +305,7 @@ Json crowdfundingPage(const Json& all, const Json& params, const char* listKey)
 }
 
 // The demo member's own support orders, placed before the run: twelve, in every state the rows show.
-Json crowdfundingSeededOrders()
+Json crowdfundingSeededOrders(DemoState& state)
 {
     struct Seed {
         const char* orderStat;
@@ -184,13 +324,13 @@ Json crowdfundingSeededOrders()
     int number = 0;
     for (const auto& seed : seeds) {
         ++number;
-        auto project = crowdfundingProject("ZC2026" + std::string(number < 10 ? "000" : "00") + std::to_string(number));
+        auto project = crowdfundingProject(crowdfundingNumberText(number), state);
         orders.push_back(
             { { "orderNo", "ZCO2026121900000" + std::string(number < 10 ? "0" : "") + std::to_string(number) },
                 { "packageNo", project["packageNo"] }, { "packageSnm", project["packageSnm"] }, { "gradeNo", "G2" },
-                { "packageStat", number % 4 == 0 ? "040" : "030" },
-                { "packageStatNm", number % 4 == 0 ? "已成功" : "众筹中" }, { "orderStat", seed.orderStat },
-                { "orderStatNm", seed.orderStatNm }, { "orderAmount", seed.amount }, { "moneyUnit", "¥" },
+                { "packageStat", project["packageStat"] }, { "packageStatNm", project["packageStatNm"] },
+                { "orderStat", seed.orderStat }, { "orderStatNm", seed.orderStatNm },
+                { "orderAmount", DemoFinance::money(Decimal::fromString(seed.amount)) }, { "moneyUnit", "¥" },
                 { "imgPath", project["imgPath"] }, { "deliverStat", seed.deliverStat },
                 { "lotteryStat", seed.lotteryStat } });
     }
@@ -216,19 +356,14 @@ bool crowdfundingIsDeleted(DemoState& state, const std::string& orderNo)
 // placed before it; deleted ones left out.
 Json crowdfundingMyOrders(DemoState& state)
 {
-    auto& trades = state.section("crowdfunding")["trades"];
     Json mine = Json::array();
     auto orders = state.section("crowdfunding")["orders"];
     for (auto it = orders.rbegin(); orders.is_array() && it != orders.rend(); ++it) {
         auto order = *it;
         if (DemoJson::string(order, "member") != DemoFinance::callerLoginName())
             continue;
-        bool paid = false;
-        if (trades.is_object())
-            for (auto& [tradeId, trade] : trades.items())
-                if (DemoJson::string(trade, "orderNo") == DemoJson::string(order, "orderNo")
-                    && demoPayKitsIsPaid(state, DemoFinance::callerLoginName(), tradeId))
-                    paid = true;
+        bool paid = crowdfundingOrderIsPaid(state, order);
+        auto project = crowdfundingProject(DemoJson::string(order, "packageNo"), state);
         order.erase("member");
         // A walk's switch answers the run's orders in its state, whatever the run did with them.
         std::string stat = paid ? "020" : "010";
@@ -251,12 +386,13 @@ Json crowdfundingMyOrders(DemoState& state)
                 stat == "020"       ? "已支付"
                     : stat == "040" ? "已取消"
                                     : "待支付" },
-            { "packageStat", "030" }, { "packageStatNm", "众筹中" }, { "moneyUnit", "¥" }, { "deliverStat", "010" },
-            { "lotteryStat", "" } });
+            { "packageStat", project.value("packageStat", "030") },
+            { "packageStatNm", project.value("packageStatNm", "众筹中") }, { "moneyUnit", "¥" },
+            { "deliverStat", "010" }, { "lotteryStat", "" } });
         mine.push_back(order);
     }
     if (DemoFinance::callerLoginName() == "tulo_demo")
-        for (auto& order : crowdfundingSeededOrders())
+        for (auto& order : crowdfundingSeededOrders(state))
             mine.push_back(order);
     Json kept = Json::array();
     for (auto& order : mine)
@@ -273,7 +409,7 @@ Json& crowdfundingFollowed(DemoState& state)
         followed = Json::array();
         if (DemoFinance::callerLoginName() == "tulo_demo")
             for (int number : { 5, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13 })
-                followed.push_back("ZC2026" + std::string(number < 10 ? "000" : "00") + std::to_string(number));
+                followed.push_back(crowdfundingNumberText(number));
     }
     return followed;
 }
@@ -315,7 +451,7 @@ DEMO_CROWDFUNDING_REQUEST(10000001)
     auto category = DemoJson::text(params, "subTypeNo");
     auto stat = DemoJson::text(params, "packageStatNo");
     Json matching = Json::array();
-    for (auto& project : crowdfundingProjects()) {
+    for (auto& project : crowdfundingProjects(state)) {
         if (!keyword.empty() && DemoJson::string(project, "packageSnm").find(keyword) == std::string::npos)
             continue;
         if (!category.empty() && DemoJson::string(project, "subTypeNo") != category)
@@ -342,7 +478,7 @@ DEMO_CROWDFUNDING_REQUEST(10000001)
 DEMO_CROWDFUNDING_REQUEST(10000017)
 {
     bool isPast = DemoJson::text(params, "period") == "020";
-    auto projects = crowdfundingProjects();
+    auto projects = crowdfundingProjects(state);
     Json notices = Json::array();
     for (int index = 0; index < (isPast ? 5 : 12); ++index) {
         const auto& project = projects[(index * 2 + (isPast ? 1 : 0)) % projects.size()];
@@ -371,22 +507,20 @@ DEMO_CROWDFUNDING_REQUEST(10000014)
 DEMO_CROWDFUNDING_REQUEST(10000002)
 {
     auto packageNo = DemoJson::text(params, "packageNo");
-    auto project = crowdfundingProject(packageNo);
+    auto project = crowdfundingProject(packageNo, state);
     if (project.is_null())
         return { .data = Json::object(), .resDesc = "项目不存在" };
     const auto& counts = crowdfundingCounts(state, packageNo);
     auto number = std::stoi(packageNo.substr(6));
-    project.update({ { "packageStatNm", DemoJson::string(project, "packageStat") == "020" ? "预热中" : "众筹中" },
-        { "packageDesc", "一个来自途洛众筹的好项目，期待您的支持。" }, { "supportCount", std::to_string(number * 11) },
+    project.update({ { "packageDesc", "一个来自途洛众筹的好项目，期待您的支持。" },
         { "attentionCount", counts["attentionCount"] }, { "clickCount", counts["clickCount"] },
-        { "beginTm", DemoClock::day(-31) }, { "expireTm", DemoClock::day(30) },
         { "imgPaths", { crowdfundingPicture(number), crowdfundingPicture(number + 1) } },
         { "packageWapUrl", "https://m.tulo.example/zc/" + packageNo + ".html" },
         { "companyInfo",
             { { "companyNo", number % 2 ? "C001" : "C002" },
                 { "companyNm", number % 2 ? "途洛创新工坊" : "山野公益社" },
                 { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", number % 2 ? "12" : "3" } } },
-        { "gradeInfo", crowdfundingTiers() },
+        { "gradeInfo", crowdfundingTiers(state, packageNo) },
         { "showInfo",
             { { "packageProTitle", "已达" }, { "packageProUnit", "%" }, { "packageFinishAmountTitle", "已筹" },
                 { "packageFinishAmountUnit", "¥" }, { "leftTmTitle", "剩余" }, { "leftTmUnit", "天" },
@@ -397,27 +531,27 @@ DEMO_CROWDFUNDING_REQUEST(10000002)
 DEMO_CROWDFUNDING_REQUEST(10000003)
 {
     auto packageNo = DemoJson::text(params, "packageNo");
-    auto project = crowdfundingProject(packageNo);
+    auto project = crowdfundingProject(packageNo, state);
     if (project.is_null())
         return { .data = Json::object(), .resDesc = "项目不存在" };
     auto number = std::stoi(packageNo.substr(6));
     const auto& counts = crowdfundingCounts(state, packageNo);
-    return { .data = { { "packageNo", packageNo }, { "packageSnm", project["packageSnm"] },
-                 { "packageWapUrl", "https://m.tulo.example/act/demo.html" },
-                 { "supportCount", std::to_string(number * 11) }, { "attentionCount", counts["attentionCount"] },
-                 { "clickCount", counts["clickCount"] }, { "beginTm", DemoClock::day(-31) },
-                 { "expireTm", DemoClock::day(30) },
-                 { "companyInfo",
-                     { { "companyNo", number % 2 ? "C001" : "C002" },
-                         { "companyNm", number % 2 ? "途洛创新工坊" : "山野公益社" },
-                         { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", number % 2 ? "12" : "3" } } },
-                 { "packageDetailList", Json::array() } } };
+    return { .data
+        = { { "packageNo", packageNo }, { "packageSnm", project["packageSnm"] },
+            { "packageWapUrl", "https://m.tulo.example/act/demo.html" }, { "supportCount", project["supportCount"] },
+            { "attentionCount", counts["attentionCount"] }, { "clickCount", counts["clickCount"] },
+            { "beginTm", project["beginTm"] }, { "expireTm", project["expireTm"] },
+            { "companyInfo",
+                { { "companyNo", number % 2 ? "C001" : "C002" },
+                    { "companyNm", number % 2 ? "途洛创新工坊" : "山野公益社" },
+                    { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", number % 2 ? "12" : "3" } } },
+            { "packageDetailList", Json::array() } } };
 }
 
 DEMO_CROWDFUNDING_REQUEST(10000004)
 {
     auto packageNo = DemoJson::text(params, "packageNo");
-    if (crowdfundingProject(packageNo).is_null())
+    if (crowdfundingProject(packageNo, state).is_null())
         return { .data = Json::object(), .resDesc = "项目不存在" };
     auto& counts = crowdfundingCounts(state, packageNo);
     auto bump = [&](const char* key) {
@@ -444,22 +578,20 @@ DEMO_CROWDFUNDING_REQUEST(10000004)
 
 DEMO_CROWDFUNDING_REQUEST(10000023)
 {
-    auto gradeNo = DemoJson::text(params, "gradeNo");
-    if (gradeNo == "G4")
-        return { .data = { { "packageStat", "030" }, { "supportCount", "253" }, { "limitCount", "20" },
-                     { "supportLeftCount", "0" } },
-            .resDesc = "该档位已满额" };
+    if (auto refusal
+        = crowdfundingSupportRefusal(state, DemoJson::text(params, "packageNo"), DemoJson::text(params, "gradeNo")))
+        return *refusal;
     return { .data = Json::object() };
 }
 
 namespace {
 
 // The fill order of a project's tier as the service works it out; null for a project or tier it does not know.
-Json crowdfundingFillOrder(const std::string& packageNo, const std::string& gradeNo)
+Json crowdfundingFillOrder(const std::string& packageNo, const std::string& gradeNo, DemoState& state)
 {
-    auto project = crowdfundingProject(packageNo);
+    auto project = crowdfundingProject(packageNo, state);
     Json tier;
-    for (auto& each : crowdfundingTiers())
+    for (auto& each : crowdfundingTiers(state, packageNo))
         if (DemoJson::string(each, "gradeNo") == gradeNo)
             tier = each;
     if (project.is_null() || tier.is_null())
@@ -474,7 +606,7 @@ Json crowdfundingFillOrder(const std::string& packageNo, const std::string& grad
     return { { "packageNo", packageNo }, { "gradeNo", gradeNo }, { "packageNm", project["packageSnm"] },
         { "originateNm", number % 2 ? "途洛创新工坊" : "山野公益社" }, { "backDesc", tier["returnContent"] },
         { "backTm", tier["sendDate"] }, { "note", "" }, { "purchaseAmount", amount }, { "sendAmount", freight },
-        { "orderAmount", TLBMoneyCompute::twoPlaces(Decimal::fromString(amount) + Decimal::fromString(freight)) },
+        { "orderAmount", DemoFinance::money(Decimal::fromString(amount) + Decimal::fromString(freight)) },
         { "zcDesc", "众筹不是购物，项目有失败的可能。" }, { "gradeType", tier["gradeType"] }, { "merType", merType },
         { "needInvoice", isDonation ? "02" : "01" }, { "riskNote", "项目未达成目标时，款项将原路退回。" },
         { "invoiceContentTypeList",
@@ -486,7 +618,8 @@ Json crowdfundingFillOrder(const std::string& packageNo, const std::string& grad
 
 DEMO_CROWDFUNDING_REQUEST(10000005)
 {
-    auto fillOrder = crowdfundingFillOrder(DemoJson::text(params, "packageNo"), DemoJson::text(params, "gradeNo"));
+    auto fillOrder
+        = crowdfundingFillOrder(DemoJson::text(params, "packageNo"), DemoJson::text(params, "gradeNo"), state);
     if (fillOrder.is_null())
         return { .data = Json::object(), .resDesc = "档位不存在" };
     return { .data = fillOrder };
@@ -504,9 +637,14 @@ DEMO_CROWDFUNDING_REQUEST(10000006)
 {
     // The order costs what its fill order worked out, whatever amount the call carries; only a support without a
     // reward is the amount the supporter typed, within the service's range.
-    auto fillOrder = crowdfundingFillOrder(DemoJson::text(params, "packageNo"), DemoJson::text(params, "gradeNo"));
+    auto fillOrder
+        = crowdfundingFillOrder(DemoJson::text(params, "packageNo"), DemoJson::text(params, "gradeNo"), state);
     if (fillOrder.is_null())
         return { .data = Json::object(), .resDesc = "档位不存在" };
+    // Past the project's end, before its start or beyond the tier's places, the support is refused and nothing kept.
+    if (auto refusal
+        = crowdfundingSupportRefusal(state, DemoJson::text(params, "packageNo"), DemoJson::text(params, "gradeNo")))
+        return *refusal;
     auto amount = Decimal::fromString(DemoJson::string(fillOrder, "orderAmount"));
     if (DemoJson::string(fillOrder, "gradeType") == "040") {
         amount = Decimal::fromString(DemoJson::text(params, "orderAmount"));
@@ -516,12 +654,12 @@ DEMO_CROWDFUNDING_REQUEST(10000006)
     auto& orders = state.section("crowdfunding")["orders"];
     if (!orders.is_array())
         orders = Json::array();
-    auto orderNo = "ZCO" + std::to_string(20261200 + orders.size() + 1);
-    auto project = crowdfundingProject(DemoJson::text(params, "packageNo"));
+    auto orderNo = DemoFinance::recordNumber("ZCO", static_cast<long long>(orders.size()) + 1);
+    auto project = crowdfundingProject(DemoJson::text(params, "packageNo"), state);
     orders.push_back({ { "orderNo", orderNo }, { "member", DemoFinance::callerLoginName() },
         { "packageNo", DemoJson::text(params, "packageNo") }, { "packageSnm", project.value("packageSnm", "") },
         { "gradeNo", DemoJson::text(params, "gradeNo") }, { "orderStat", "010" },
-        { "orderAmount", TLBMoneyCompute::twoPlaces(amount) }, { "imgPath", project.value("imgPath", "") } });
+        { "orderAmount", DemoFinance::money(amount) }, { "imgPath", project.value("imgPath", "") } });
     return { .data = { { "orderNo", orderNo } } };
 }
 
@@ -553,6 +691,11 @@ DEMO_CROWDFUNDING_REQUEST(10000012)
         if (DemoJson::string(order, "orderNo") != orderNo
             || DemoJson::string(order, "member") != DemoFinance::callerLoginName())
             continue;
+        // An unpaid support waits for no project that ended meanwhile, nor for a place others took.
+        if (!crowdfundingOrderIsPaid(state, order))
+            if (auto refusal = crowdfundingSupportRefusal(
+                    state, DemoJson::string(order, "packageNo"), DemoJson::string(order, "gradeNo")))
+                return *refusal;
         // One trade id per order and pay method.
         auto tradeId = "ZCP" + orderNo.substr(3) + DemoJson::text(params, "payType");
         state.section("crowdfunding")["trades"][tradeId]
@@ -567,21 +710,14 @@ DEMO_CROWDFUNDING_REQUEST(10000007)
     return { .data = crowdfundingPage(crowdfundingMyOrders(state), params, "orderList") };
 }
 
-// The projects the caller follows, each in the state the demo gives it: hot ("020"), taking support ("030",
-// "070") or closed.
+// The projects the caller follows, each as its detail shows it: its state, raised amount, supporters and days left.
 DEMO_CROWDFUNDING_REQUEST(10000008)
 {
-    static const char* states[][2]
-        = { { "020", "预热中" }, { "030", "众筹中" }, { "070", "补货中" }, { "040", "已成功" }, { "050", "已失败" } };
     Json projects = Json::array();
-    int index = 0;
     for (auto& packageNo : crowdfundingFollowed(state)) {
-        auto project = crowdfundingProject(packageNo.get<std::string>());
+        auto project = crowdfundingProject(packageNo.get<std::string>(), state);
         if (project.is_null())
             continue;
-        const auto* shown = states[index++ % 5];
-        project["packageStat"] = shown[0];
-        project["packageStatNm"] = shown[1];
         project.erase("supportCity");
         project.erase("subTypeNo");
         projects.push_back(project);

@@ -34,8 +34,6 @@ Json billProduct(const Json& params, DemoState& state) { return billTable().prod
 
 Decimal billLeft(const Json& product, DemoState& state) { return billTable().left(product, state); }
 
-std::string billMoney(const Decimal& amount) { return DemoCatalogue::moneyText(amount); }
-
 Json billDetail(const Json& product, DemoState& state)
 {
     auto packageStat = DemoJson::string(product, "packageStat");
@@ -47,9 +45,9 @@ Json billDetail(const Json& product, DemoState& state)
         { "rePayDate", "到期后1个工作日内" }, { "returnType", "到期一次还本付息" },
         { "ensureType", "银行承兑，到期兑付" }, { "buyRule", "1000元起投，按1000元递增，单笔限额50000元" },
         { "packagePeriod", product["packagePeriod"] }, { "packagePeriodUnit", "天" },
-        { "packageRate", product["packageRate"] }, { "packageRateUnit", "%" }, { "packageIssueVal", "100000" },
-        { "packageIssueValUnit", "元" }, { "leftAmount", billMoney(billLeft(product, state)) },
-        { "leftAmountUnit", "元" },
+        { "packageRate", product["packageRate"] }, { "packageRateUnit", "%" },
+        { "packageIssueVal", DemoFinance::money(Decimal::fromInteger(100000)) }, { "packageIssueValUnit", "元" },
+        { "leftAmount", DemoFinance::money(billLeft(product, state)) }, { "leftAmountUnit", "元" },
         { "startOverTime", packageStat == "04" ? DemoJson::text(product, "startOverTime") : "0" },
         { "endOverTime", "0" }, { "soldPro", product["soldPro"] }, { "soldProUnit", "%" }, { "buyCount", "86" },
         { "buyCountUnit", "人" }, { "shareDesc", product["packageNm"] },
@@ -92,7 +90,7 @@ DEMO_FINANCE_REQUEST(P100000008)
     if (product.is_null())
         return { .resDesc = "产品不存在" };
     auto packageStat = DemoJson::string(product, "packageStat");
-    Json answer { { "packageStat", packageStat }, { "leftAmount", billMoney(billLeft(product, state)) },
+    Json answer { { "packageStat", packageStat }, { "leftAmount", DemoFinance::money(billLeft(product, state)) },
         { "leftAmountUnit", "元" }, { "soldPro", product["soldPro"] }, { "soldProUnit", "%" } };
     if (packageStat == "06")
         answer["resDesc"] = "该产品已抢光";
@@ -116,7 +114,7 @@ DEMO_FINANCE_REQUEST(P100000009)
                       .multiply(days)
                       .divide(Decimal::fromInteger(365))
                       .roundedToScale(2, RoundingMode::Plain);
-    return { .data = { { "userProfit", billMoney(profit) } } };
+    return { .data = { { "userProfit", DemoFinance::money(profit) } } };
 }
 
 // The day a bill product matures: its own, else its period (days) after today.
@@ -134,14 +132,15 @@ DEMO_FINANCE_FAMILY_REQUEST(P500000002, 010)
     auto product = billProduct(params, state);
     if (product.is_null())
         return { .resDesc = "产品不存在" };
-    return { .data = { { "packageNm", product["packageNm"] }, { "packageRate", product["packageRate"] },
-                 { "packageRateUnit", "%" }, { "packageIssueAmount", "100000" }, { "packageIssueAmountUnit", "元" },
-                 { "investPeriod", product["packagePeriod"] }, { "investPeriodUnit", "天" },
-                 { "packageStopDt", billStopDay(product) },
-                 { "packageLeftAmount", billMoney(billLeft(product, state)) }, { "packageLeftAmountUnit", "元" },
-                 { "purchaseAmount", billTable().minimum }, { "purchaseAmountUnit", "元" },
-                 { "limitPerTxn", billTable().limit }, { "limitPerTxnUnit", "元" }, { "unitAmount", "1000" },
-                 { "unitAmountUnit", "元" }, { "couponAvaliableCount", DemoFinance::couponCountFor(state, "010") } } };
+    return { .data
+        = { { "packageNm", product["packageNm"] }, { "packageRate", product["packageRate"] },
+            { "packageRateUnit", "%" }, { "packageIssueAmount", "100000" }, { "packageIssueAmountUnit", "元" },
+            { "investPeriod", product["packagePeriod"] }, { "investPeriodUnit", "天" },
+            { "packageStopDt", billStopDay(product) },
+            { "packageLeftAmount", DemoFinance::money(billLeft(product, state)) }, { "packageLeftAmountUnit", "元" },
+            { "purchaseAmount", billTable().minimum }, { "purchaseAmountUnit", "元" },
+            { "limitPerTxn", billTable().limit }, { "limitPerTxnUnit", "元" }, { "unitAmount", "1000" },
+            { "unitAmountUnit", "元" }, { "couponAvaliableCount", DemoFinance::couponCountFor(state, "010") } } };
 }
 
 // An order: checked against the minimum, the limit and what is left, then taken from what is left.
@@ -155,7 +154,7 @@ DEMO_FINANCE_REQUEST(P100000005)
         return placed.refusal;
     return { .data
         = { { "orderNo", placed.orderNo }, { "packageNo", product["packageNo"] }, { "orderAmount", placed.pay },
-            { "orderAmountUnit", "元" }, { "packageLeftAmount", billMoney(placed.remaining) },
+            { "orderAmountUnit", "元" }, { "packageLeftAmount", DemoFinance::money(placed.remaining) },
             { "packageLeftAmountUnit", "元" }, { "orderStat", "B001" },
             { "leftPayTime", std::to_string(static_cast<int>(billTable().paySeconds)) } } };
 }

@@ -48,8 +48,6 @@ Json bookingFamilies()
             { "periodList", bookingPeriods("4.5", "5.5") } } });
 }
 
-std::string bookingMoney(const Decimal& value) { return DemoCatalogue::moneyText(value); }
-
 // A booking made `daysAgo` days before today at ten (0: made now).
 Json seededBooking(
     const char* id, const char* amount, const char* invested, const char* status, const char* name, double daysAgo = 0)
@@ -61,8 +59,8 @@ Json seededBooking(
         { "orderTm", DemoClock::textAt(at, "%Y-%m-%d %H:%M:%S") }, { "at", at }, { "orderStatus", status },
         { "orderStatusNm", name }, { "investedAmount", invested }, { "investedAmountUnit", "元" },
         { "showCancelOrderButton", open ? "1" : "0" }, { "showOrderMoreButton", open ? "0" : "1" },
-        { "yuyueLeftAmount", open ? bookingMoney(left) : "0.00" }, { "packageNm", "不限" }, { "periodNm", "30天" },
-        { "userYieldNm", "5.0%" } };
+        { "yuyueLeftAmount", open ? DemoFinance::money(left) : "0.00" }, { "packageNm", "不限" },
+        { "periodNm", "30天" }, { "userYieldNm", "5.0%" } };
 }
 
 Json& bookingsOf(DemoState& state, const std::string& user);
@@ -257,15 +255,18 @@ DEMO_FINANCE_REQUEST(P900000002)
     auto balance = DemoFinance::walletBalance(state, user);
     if (!balance)
         return refused("1", "您还未开通稳钱袋");
-    if (amount.isNaN() || amount.isZero())
+    if (amount.isNaN() || amount.isZero() || amount.isNegative())
         return refused("", "请输入预约金额");
     if (Decimal::fromString(*balance).compare(amount) < 0)
         return refused("2", "稳钱袋余额不足");
     auto& run = state.section("financeBookings");
     auto next = DemoJson::integer(run, "next", 1);
     run["next"] = next + 1;
-    reply["yuyueId"] = "YY20261219" + std::to_string(100 + next);
-    reply["yuyueAmount"] = bookingMoney(amount);
+    auto issued = DemoFinance::recordNumber("YY", 100 + next, 3);
+    // The number is the member's to book with once: the booking takes no number of its own choosing.
+    run["issued"][user][issued] = DemoFinance::money(amount);
+    reply["yuyueId"] = issued;
+    reply["yuyueAmount"] = DemoFinance::money(amount);
     return { .data = reply };
 }
 
@@ -279,19 +280,27 @@ DEMO_FINANCE_REQUEST(P900000003)
         return refused("1", "您还未开通稳钱袋");
     auto amount = Decimal::fromString(DemoJson::string(params, "yuyueAmount"));
     auto available = Decimal::fromString(*balance);
-    if (amount.isNaN() || available.compare(amount) < 0)
+    // A negative amount would fill the wallet in place of freezing it.
+    if (amount.isNaN() || amount.isZero() || amount.isNegative())
+        return refused("", "请输入预约金额");
+    if (available.compare(amount) < 0)
         return refused("2", "稳钱袋余额不足");
+    auto id = DemoJson::string(params, "yuyueId");
+    auto& issued = state.section("financeBookings")["issued"][user];
+    if (!issued.is_object() || !issued.contains(id))
+        return refused("", "预约单不存在");
+    issued.erase(id);
     DemoFinance::setWalletBalance(
         state, user, available.subtract(amount).roundedToScale(2, RoundingMode::Plain).toString());
-    auto id = DemoJson::string(params, "yuyueId");
-    auto booking = seededBooking(id.c_str(), bookingMoney(amount).c_str(), "0.00", "010", "预约中");
+    auto booking = seededBooking(id.c_str(), DemoFinance::money(amount).c_str(), "0.00", "010", "预约中");
     booking["isRun"] = true;
     auto& bookings = bookingsOf(state, user);
     bookings.insert(bookings.begin(), booking);
     settleBooking(state, user, bookings.front());
-    return { .data = { { "yuyueId", id }, { "orderDesc", "预约成功" },
-                 { "promptDesc", "预约金额已从稳钱袋冻结，产品上线后自动投资" },
-                 { "orderInfo", Json::array({ "预约金额：" + bookingMoney(amount) + "元", "预约期限：30天" }) } } };
+    return { .data
+        = { { "yuyueId", id }, { "orderDesc", "预约成功" },
+            { "promptDesc", "预约金额已从稳钱袋冻结，产品上线后自动投资" },
+            { "orderInfo", Json::array({ "预约金额：" + DemoFinance::money(amount) + "元", "预约期限：30天" }) } } };
 }
 
 DEMO_FINANCE_REQUEST(P900000004)

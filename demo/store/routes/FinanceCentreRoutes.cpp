@@ -8,6 +8,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/FinanceFamilyTable.h"
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
@@ -43,15 +44,14 @@ std::string cashierSealed(const std::vector<std::pair<std::string, std::string>>
 
 }
 
-std::string DemoFinance::groupedMoney(const Decimal& amount)
+std::string DemoFinance::money(const Decimal& amount) { return DemoCatalogue::moneyText(amount); }
+
+std::string DemoFinance::recordNumber(const std::string& prefix, long long serial, int digits)
 {
-    auto text = DemoCatalogue::moneyText(amount);
-    auto point = text.find('.');
-    auto digitsFrom = text.empty() || text[0] != '-' ? 0 : 1;
-    for (auto at = static_cast<long long>(point == std::string::npos ? text.size() : point) - 3; at > digitsFrom;
-         at -= 3)
-        text.insert(static_cast<size_t>(at), ",");
-    return text;
+    auto number = std::to_string(serial);
+    if (static_cast<int>(number.size()) < digits)
+        number.insert(0, static_cast<size_t>(digits) - number.size(), '0');
+    return prefix + DemoClock::text("%Y%m%d") + number;
 }
 
 Decimal DemoFinance::moneyOf(const std::string& text)
@@ -108,10 +108,9 @@ Json DemoFinance::financeSummary(DemoState& state, const std::string& user)
     addEarnings(billTable().holdings(state, user), earnings);
     addEarnings(fixedIncomeTable().holdings(state, user), earnings);
     addEarnings(p2pHoldings(state, user), earnings);
-    return { { "wqdStat", walletBalance(state, user) ? "2" : "0" },
-        { "totalAmount", groupedMoney(totalWealth(state, user)) }, { "totalAmountUnit", "元" },
-        { "totalIncome", groupedMoney(earnings.received) }, { "totalIncomeUnit", "元" },
-        { "totalPrematurityProfit", groupedMoney(earnings.expected) }, { "totalPrematurityProfitUnit", "元" } };
+    return { { "wqdStat", walletBalance(state, user) ? "2" : "0" }, { "totalAmount", money(totalWealth(state, user)) },
+        { "totalAmountUnit", "元" }, { "totalIncome", money(earnings.received) }, { "totalIncomeUnit", "元" },
+        { "totalPrematurityProfit", money(earnings.expected) }, { "totalPrematurityProfitUnit", "元" } };
 }
 
 void DemoFinance::addEarnings(const Json& holdings, Earnings& earnings)

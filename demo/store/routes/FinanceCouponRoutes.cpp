@@ -123,12 +123,9 @@ Json financeCouponForPurchase(Json coupon, const Decimal& amount, const Json& pr
     auto period = DemoJson::text(product, "packagePeriod");
     if (rate.empty() || period.empty())
         return coupon;
-    coupon["profitDesc"]
-        = "预计多赚" + DemoCatalogue::moneyText(DemoFinance::expectedProfit(amount, rate, period)) + "元";
+    coupon["profitDesc"] = "预计多赚" + DemoFinance::money(DemoFinance::expectedProfit(amount, rate, period)) + "元";
     return coupon;
 }
-
-std::string financeMoney(const Decimal& value) { return DemoCatalogue::moneyText(value); }
 
 }
 
@@ -139,7 +136,7 @@ std::optional<std::string> DemoFinance::couponPayAmount(
     for (auto& coupon : financeCouponsHeld(state))
         if (DemoJson::string(coupon, "couponId") == couponId)
             return financeCouponUsable(coupon, amount, packageType)
-                ? std::optional(financeMoney(amount.subtract(financeCouponValue(coupon))))
+                ? std::optional(DemoFinance::money(amount.subtract(financeCouponValue(coupon))))
                 : std::nullopt;
     return std::nullopt;
 }
@@ -191,7 +188,7 @@ DEMO_FINANCE_REQUEST(P600000001)
         if (!financeCouponUsable(coupon, amount, DemoJson::text(params, "packageType")))
             return { .resDesc = "该理财券不满足使用条件" };
         auto pay = amount.subtract(financeCouponValue(coupon));
-        return { .data = { { "orderAmount", financeMoney(amount) }, { "payAmount", financeMoney(pay) } } };
+        return { .data = { { "orderAmount", DemoFinance::money(amount) }, { "payAmount", DemoFinance::money(pay) } } };
     }
     return { .resDesc = "理财券不存在" };
 }
@@ -215,7 +212,7 @@ DEMO_FINANCE_REQUEST(P600000002)
             best = coupon;
     }
     Json reply { { "avilableCount", std::to_string(usable.size()) },
-        { "payAmount", financeMoney(best.is_null() ? amount : amount.subtract(financeCouponValue(best))) },
+        { "payAmount", DemoFinance::money(best.is_null() ? amount : amount.subtract(financeCouponValue(best))) },
         { "descWapUrl", financeCouponSetting("TLComUtil.host.wap.production") + "/finance_help.html" } };
     if (!best.is_null())
         reply["couponInfo"] = best;

@@ -7,11 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
-
 namespace {
-
-std::string familyMoney(const Decimal& amount) { return DemoCatalogue::moneyText(amount); }
 
 const char* familyStateName(const std::string& stat)
 {
@@ -48,7 +44,7 @@ FinanceFamilyTable::Placed FinanceFamilyTable::placeOrder(
     const Json& product, const Json& params, DemoState& state) const
 {
     auto stock = left(product, state);
-    Json body { { "packageNo", product["packageNo"] }, { "packageLeftAmount", familyMoney(stock) },
+    Json body { { "packageNo", product["packageNo"] }, { "packageLeftAmount", DemoFinance::money(stock) },
         { "packageLeftAmountUnit", "元" } };
     auto refused = [&](std::string resDesc) { return Placed { .refusal = { .data = body, .resDesc = resDesc } }; };
     auto amount = Decimal::fromString(DemoJson::text(params, "orderAmount"));
@@ -58,19 +54,18 @@ FinanceFamilyTable::Placed FinanceFamilyTable::placeOrder(
         return refused(std::string("超过单笔限额") + limit + "元");
     if (amount.compare(stock) > 0)
         return refused("可投金额不足");
-    auto pay = DemoFinance::orderPayAmount(state, params, familyMoney(amount), packageType);
+    auto pay = DemoFinance::orderPayAmount(state, params, DemoFinance::money(amount), packageType);
     if (!pay)
         return refused("该理财券不满足使用条件");
     auto& run = state.section(section);
     auto remaining = stock.subtract(amount);
     auto packageNo = DemoJson::string(product, "packageNo");
-    run["left"][packageNo] = familyMoney(remaining);
+    run["left"][packageNo] = DemoFinance::money(remaining);
     auto count = DemoJson::integer(run, "count", 0) + 1;
     run["count"] = count;
-    char orderNo[32];
-    std::snprintf(orderNo, sizeof orderNo, "%s%06d", orderPrefix, count);
+    auto orderNo = DemoFinance::recordNumber(orderPrefix, count);
     // Paid by the cashier within the pay time, or closed.
-    Json order { { "orderMoney", familyMoney(amount) }, { "payMoney", *pay }, { "orderType", orderType },
+    Json order { { "orderMoney", DemoFinance::money(amount) }, { "payMoney", *pay }, { "orderType", orderType },
         { "packageNo", packageNo }, { "packageNm", product["packageNm"] },
         { "buyTime", DemoClock::text("%Y-%m-%d %H:%M:%S") }, { "deadline", DemoClock::now() + paySeconds },
         { payNoteKey, payNote }, { "user", DemoFinance::callerLoginName() } };
@@ -144,7 +139,7 @@ Json FinanceFamilyTable::holdings(DemoState& state, const std::string& user) con
             Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
                 { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", rate },
                 { "packageRateUnit", "%" }, { "orderMoney", DemoJson::string(order, "payMoney") },
-                { "orderMoneyUnit", "元" }, { "userProfit", familyMoney(profit) }, { "userProfitUnit", "元" },
+                { "orderMoneyUnit", "元" }, { "userProfit", DemoFinance::money(profit) }, { "userProfitUnit", "元" },
                 { "packageStopTm", "" }, { "packageStat", "01" }, { "packageStatNm", "持有中" },
                 { "contractUrlWap", contractFolder }, { "contractUrl", "/contract.html?orderNo=" + orderNo },
                 { "isYuyueOrder", "010" } });
@@ -162,7 +157,7 @@ const FinanceFamilyTable& billTable()
     static const FinanceFamilyTable table { .section = "financeBill",
         .dataName = "bill",
         .packageType = "010",
-        .orderPrefix = "PJO2026",
+        .orderPrefix = "PJO",
         .orderType = "26",
         .minimum = "1000",
         .limit = "50000",
@@ -182,7 +177,7 @@ const FinanceFamilyTable& fixedIncomeTable()
     static const FinanceFamilyTable table { .section = "financeFixedIncome",
         .dataName = "fixedincome",
         .packageType = "040",
-        .orderPrefix = "GSO2026",
+        .orderPrefix = "GSO",
         .orderType = "37",
         .minimum = "100",
         .limit = "50000",

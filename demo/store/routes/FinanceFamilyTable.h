@@ -13,7 +13,7 @@ struct FinanceFamilyTable {
     const char* section; // The run's state: "financeBill".
     const char* dataName; // demo/data/finance/NAME.json.
     const char* packageType; // "010".
-    const char* orderPrefix; // Of the order numbers, before the run's count in six digits: "PJO2026".
+    const char* orderPrefix; // Of the order numbers, before the day they were placed and the run's count: "PJO".
     const char* orderType; // The cashier's order type: "26".
     const char* minimum; // Yuan.
     const char* limit; // Yuan, one order.

@@ -29,8 +29,6 @@ Json fixedIncomeProduct(const Json& params, DemoState& state) { return fixedInco
 
 Decimal fixedIncomeLeft(const Json& product, DemoState& state) { return fixedIncomeTable().left(product, state); }
 
-std::string fixedIncomeMoney(const Decimal& amount) { return DemoCatalogue::moneyText(amount); }
-
 Json fixedIncomeOverview(const Json& product, DemoState& state)
 {
     auto packageStat = DemoJson::string(product, "packageStat");
@@ -40,12 +38,13 @@ Json fixedIncomeOverview(const Json& product, DemoState& state)
         { "pacakgeInfo", "由途洛资管发行的固定收益类理财产品。" }, { "unitAmount", "100" }, { "unitAmountUnit", "元" },
         { "limitPerTxn", fixedIncomeTable().limit }, { "limitPerTxnUnit", "元" }, { "buyTime", "募集期内随时购买" },
         { "rateDate", "成立次日起息" }, { "note", "到期后3个工作日内" }, { "payType", "到期还本付息" },
-        { "buyRule", "100元起投，按100元递增" }, { "purpose", "补充流动资金" }, { "packageIssueVal", "100000" },
-        { "packageIssueValUnit", "元" }, { "buyCount", "128" }, { "buyCountUnit", "人" },
-        { "totalAmount", "103550.00" }, { "totalAmountUnit", "元" }, { "soldPro", product["soldPro"] },
-        { "soldProUnit", "%" }, { "packageRate", product["packageRate"] }, { "packageRateUnit", "%" },
+        { "buyRule", "100元起投，按100元递增" }, { "purpose", "补充流动资金" },
+        { "packageIssueVal", DemoFinance::money(Decimal::fromInteger(100000)) }, { "packageIssueValUnit", "元" },
+        { "buyCount", "128" }, { "buyCountUnit", "人" }, { "totalAmount", "103550.00" }, { "totalAmountUnit", "元" },
+        { "soldPro", product["soldPro"] }, { "soldProUnit", "%" }, { "packageRate", product["packageRate"] },
+        { "packageRateUnit", "%" },
         { "startOverTime", packageStat == "04" ? DemoJson::text(product, "startOverTime") : "0" },
-        { "endOverTime", "0" }, { "leftAmount", fixedIncomeMoney(fixedIncomeLeft(product, state)) },
+        { "endOverTime", "0" }, { "leftAmount", DemoFinance::money(fixedIncomeLeft(product, state)) },
         { "leftAmountUnit", "元" }, { "packagePeriod", product["packagePeriod"] }, { "packagePeriodUnit", "天" },
         { "packageAttr", product.value("packageAttr", Json::array()) }, { "shareDesc", product["packageNm"] },
         { "shareDetailHref", "https://m.tulo.example/finance/gs/" + DemoJson::string(product, "packageNo") + ".html" },
@@ -84,7 +83,7 @@ DEMO_FINANCE_REQUEST(P300000005)
     if (product.is_null())
         return { .resDesc = "产品不存在" };
     auto packageStat = DemoJson::string(product, "packageStat");
-    Json answer { { "packageStat", packageStat }, { "leftAmount", fixedIncomeMoney(fixedIncomeLeft(product, state)) },
+    Json answer { { "packageStat", packageStat }, { "leftAmount", DemoFinance::money(fixedIncomeLeft(product, state)) },
         { "leftAmountUnit", "元" }, { "soldPro", product["soldPro"] }, { "soldProUnit", "%" } };
     if (packageStat != "05")
         return { .data = answer, .resDesc = packageStat == "06" ? "该产品已投满" : "该产品暂不可购买" };
@@ -98,10 +97,11 @@ DEMO_FINANCE_FAMILY_REQUEST(P500000002, 040)
     if (product.is_null())
         return { .resDesc = "产品不存在" };
     return { .data = { { "packageNo", product["packageNo"] }, { "packageNm", product["packageNm"] },
-                 { "packageRate", product["packageRate"] }, { "packageRateUnit", "%" }, { "packageIssueVal", "100000" },
+                 { "packageRate", product["packageRate"] }, { "packageRateUnit", "%" },
+                 { "packageIssueVal", DemoFinance::money(Decimal::fromInteger(100000)) },
                  { "packageIssueValUnit", "元" }, { "packagePeriod", product["packagePeriod"] },
                  { "packagePeriodUnit", "天" }, { "payBackNote", "到期还本付息" },
-                 { "packageLeftAmount", fixedIncomeMoney(fixedIncomeLeft(product, state)) },
+                 { "packageLeftAmount", DemoFinance::money(fixedIncomeLeft(product, state)) },
                  { "packageLeftAmountUnit", "元" }, { "purchaseAmount", fixedIncomeTable().minimum },
                  { "purchaseAmountUnit", "元" }, { "limitPerTxn", fixedIncomeTable().limit },
                  { "limitPerTxnUnit", "元" }, { "unitAmount", "100" }, { "unitAmountUnit", "元" },
@@ -120,7 +120,7 @@ DEMO_FINANCE_REQUEST(P300000007)
         return placed.refusal;
     return { .data
         = { { "orderNo", placed.orderNo }, { "packageNo", product["packageNo"] }, { "orderAmount", placed.pay },
-            { "orderAmountUnit", "元" }, { "packageLeftAmount", fixedIncomeMoney(placed.remaining) },
+            { "orderAmountUnit", "元" }, { "packageLeftAmount", DemoFinance::money(placed.remaining) },
             { "packageLeftAmountUnit", "元" }, { "orderStat", "B001" },
             { "leftTime", std::to_string(static_cast<int>(fixedIncomeTable().paySeconds)) },
             { "serverTime", DemoFinance::serverTime() } } };

@@ -54,13 +54,6 @@ int p2pNumber(const std::string& packageNo)
 
 Decimal p2pOpenAmount(const std::string& packageNo, DemoState& state);
 
-// An amount in whole yuan with its thousands grouped, as the detail writes it ("69,000").
-std::string p2pGrouped(const Decimal& amount)
-{
-    auto grouped = DemoFinance::groupedMoney(amount);
-    return grouped.substr(0, grouped.find('.'));
-}
-
 Json p2pOverview(const std::string& packageNo, DemoState& state)
 {
     auto data = p2pData();
@@ -73,7 +66,7 @@ Json p2pOverview(const std::string& packageNo, DemoState& state)
     // The amount left and the part sold are the package's own, as its list shows them and the fill order takes.
     auto open = p2pOpenAmount(packageNo, state);
     auto issued = Decimal::fromString("100000");
-    overview["leftAmount"] = p2pGrouped(open);
+    overview["leftAmount"] = DemoFinance::money(open);
     overview["soldPro"]
         = (issued.subtract(open) * Decimal::fromInteger(100) / issued).roundedToScale(0, RoundingMode::Down).toString();
     // A package about to start counts down to the one start its list counts down to, and opens with it.
@@ -98,12 +91,11 @@ Decimal p2pOpenAmount(const std::string& packageNo, DemoState& state)
     return open.subtract(DemoFinance::p2pTaken(state, packageNo));
 }
 
-std::string p2pMoney(const Decimal& amount) { return DemoCatalogue::moneyText(amount); }
-
 DemoFinance::Answer p2pRefusal(const std::string& resDesc, const std::string& packageNo, DemoState& state)
 {
-    return { .data = { { "packageNo", packageNo }, { "packageLeftAmount", p2pMoney(p2pOpenAmount(packageNo, state)) },
-                 { "packageLeftAmountUnit", "元" } },
+    return { .data
+        = { { "packageNo", packageNo }, { "packageLeftAmount", DemoFinance::money(p2pOpenAmount(packageNo, state)) },
+            { "packageLeftAmountUnit", "元" } },
         .resDesc = resDesc };
 }
 
@@ -173,8 +165,7 @@ void DemoFinance::closeLapsedOrders(DemoState& state)
             auto amount = moneyOf(DemoJson::string(order, "orderMoney"));
             if (figure.isNaN() || amount.isNaN())
                 continue;
-            figures[packageNo]
-                = DemoCatalogue::moneyText(stock.sign > 0 ? figure.add(amount) : figure.subtract(amount));
+            figures[packageNo] = DemoFinance::money(stock.sign > 0 ? figure.add(amount) : figure.subtract(amount));
         }
     }
 }
@@ -243,7 +234,7 @@ DEMO_FINANCE_FAMILY_REQUEST(P500000002, 020)
              "packagePeriod", "packagePeriodUnit" })
         info[key] = overview.value(key, Json(""));
     info["packageNo"] = packageNo;
-    info["packageLeftAmount"] = p2pMoney(p2pOpenAmount(packageNo, state));
+    info["packageLeftAmount"] = DemoFinance::money(p2pOpenAmount(packageNo, state));
     info["packageLeftAmountUnit"] = "元";
     info["couponAvaliableCount"] = DemoFinance::couponCountFor(state, "020");
     return { .data = info };
@@ -265,7 +256,7 @@ DEMO_FINANCE_REQUEST(P200000007)
         return p2pRefusal("单笔购买金额不能超过" + DemoJson::string(rules, "limitPerTxn") + "元", packageNo, state);
     if (amount.compare(open) > 0)
         return p2pRefusal("可投金额不足", packageNo, state);
-    auto withCoupon = DemoFinance::orderPayAmount(state, params, p2pMoney(amount), "020");
+    auto withCoupon = DemoFinance::orderPayAmount(state, params, DemoFinance::money(amount), "020");
     if (!withCoupon)
         return p2pRefusal("该理财券不满足使用条件", packageNo, state);
     auto pay = *withCoupon;
@@ -277,11 +268,9 @@ DEMO_FINANCE_REQUEST(P200000007)
     taken[packageNo] = already.add(amount).toString();
     auto count = DemoJson::integer(run, "count", 0) + 1;
     run["count"] = count;
-    char serial[8];
-    std::snprintf(serial, sizeof serial, "%04d", 8000 + count);
-    auto orderNo = "JR" + DemoClock::text("%Y%m%d") + serial;
+    auto orderNo = DemoFinance::recordNumber("JR", 8000 + count);
     auto payMinutes = DemoJson::integer(rules, "payMinutes", 30);
-    run["orders"][orderNo] = { { "orderMoney", p2pMoney(amount) }, { "payMoney", pay }, { "orderType", "31" },
+    run["orders"][orderNo] = { { "orderMoney", DemoFinance::money(amount) }, { "payMoney", pay }, { "orderType", "31" },
         { "packageNo", packageNo }, { "packageNm", p2pOverview(packageNo, state).value("packageNm", Json("")) },
         { "buyTime", DemoClock::text("%Y-%m-%d %H:%M:%S") }, { "deadline", p2pNow() + payMinutes * 60.0 },
         { "payNote", "温馨提示：聚金盒到期后本金和收益将自动转入您的稳钱袋" },
@@ -290,7 +279,7 @@ DEMO_FINANCE_REQUEST(P200000007)
         { "user", DemoFinance::callerLoginName() } };
     DemoFinance::spendOrderCoupon(state, params, orderNo);
     return { .data = { { "orderNo", orderNo }, { "packageNo", packageNo }, { "orderAmount", pay },
-                 { "orderAmountUnit", "元" }, { "packageLeftAmount", p2pMoney(open.subtract(amount)) },
+                 { "orderAmountUnit", "元" }, { "packageLeftAmount", DemoFinance::money(open.subtract(amount)) },
                  { "packageLeftAmountUnit", "元" }, { "leftTime", std::to_string(payMinutes * 60) } } };
 }
 
@@ -372,10 +361,9 @@ Json DemoFinance::p2pHoldings(DemoState& state, const std::string& user)
             Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
                 { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", rate },
                 { "packageRateUnit", "%" }, { "orderMoney", DemoJson::string(order, "payMoney") },
-                { "orderMoneyUnit", "元" }, { "userProfit", DemoCatalogue::moneyText(profit) },
-                { "userProfitUnit", "元" }, { "packageStopTm", "" }, { "packageStat", "01" },
-                { "packageStatNm", "持有中" }, { "contractUrlWap", "/p2p" },
-                { "contractUrl", "/contract.html?orderNo=" + orderNo } });
+                { "orderMoneyUnit", "元" }, { "userProfit", DemoFinance::money(profit) }, { "userProfitUnit", "元" },
+                { "packageStopTm", "" }, { "packageStat", "01" }, { "packageStatNm", "持有中" },
+                { "contractUrlWap", "/p2p" }, { "contractUrl", "/contract.html?orderNo=" + orderNo } });
     }
     if (ownsSeeds(user))
         for (auto& holding : p2pData().value("holdings", Json::array()))
@@ -397,9 +385,9 @@ DEMO_FINANCE_REQUEST(P200000009)
         held = held.add(DemoFinance::moneyOf(DemoJson::string(holding, "orderMoney")));
     DemoFinance::Earnings earnings;
     DemoFinance::addEarnings(all, earnings);
-    page["totalAmount"] = DemoFinance::groupedMoney(held);
-    page["totalProfit"] = DemoFinance::groupedMoney(earnings.received);
-    page["totalPrematurityProfit"] = DemoFinance::groupedMoney(earnings.expected);
+    page["totalAmount"] = DemoFinance::money(held);
+    page["totalProfit"] = DemoFinance::money(earnings.received);
+    page["totalPrematurityProfit"] = DemoFinance::money(earnings.expected);
     page["statList"] = data.value("holdingStates", Json::array());
     return { .data = page };
 }

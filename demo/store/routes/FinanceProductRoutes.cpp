@@ -5,6 +5,8 @@
 
 #include "demo/store/routes/FinanceRoutes.h"
 
+#include "demo/store/routes/FinanceFamilyTable.h"
+
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
@@ -44,16 +46,23 @@ Json financeAsInTheRun(Json product, DemoState& state)
         if (left == 0)
             product["packageStat"] = "05";
     }
-    auto taken = DemoFinance::p2pTaken(state, packageNo);
-    if (!taken.isZero() && !DemoJson::text(product, "leftAmount").empty()) {
+    // What is left is what the family's orders left: the bill and fixed-income tables keep it, P2P counts what its
+    // orders took. The list, the detail and the fill order read the one figure.
+    auto listed = DemoFinance::moneyOf(DemoJson::text(product, "leftAmount"));
+    if (!listed.isNaN()) {
         static const auto issued = Decimal::fromString("100000");
-        auto left = Decimal::fromString(DemoJson::text(product, "leftAmount")).subtract(taken);
+        auto type = DemoJson::string(product, "packageType");
+        const auto* table = type == "010" ? &DemoFinance::billTable()
+            : type == "040"               ? &DemoFinance::fixedIncomeTable()
+                                          : nullptr;
+        auto left = table ? table->left(product, state) : listed.subtract(DemoFinance::p2pTaken(state, packageNo));
         if (left < Decimal::zero())
             left = Decimal::zero();
-        product["leftAmount"] = left.roundedToScale(0, RoundingMode::Down).toString();
-        product["soldPro"] = (issued.subtract(left) * Decimal::fromInteger(100) / issued)
-                                 .roundedToScale(0, RoundingMode::Down)
-                                 .toString();
+        product["leftAmount"] = DemoFinance::money(left);
+        if (left.compare(listed) != 0)
+            product["soldPro"] = (issued.subtract(left) * Decimal::fromInteger(100) / issued)
+                                     .roundedToScale(0, RoundingMode::Down)
+                                     .toString();
     }
     if (soldOut.is_object() && soldOut.contains(packageNo))
         for (auto& [key, value] : soldOut[packageNo].items())

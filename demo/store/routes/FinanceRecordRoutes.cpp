@@ -114,7 +114,7 @@ DEMO_FINANCE_REQUEST(P400000002)
         char date[16];
         std::snprintf(date, sizeof date, "%04lld-%02lld-", (firstMonth + month) / 12, (firstMonth + month) % 12 + 1);
         auto isLast = month == count - 1;
-        auto amount = isLast ? DemoCatalogue::moneyText(Decimal::fromString(DemoJson::string(holding, "principal"))
+        auto amount = isLast ? DemoFinance::money(Decimal::fromString(DemoJson::string(holding, "principal"))
                           + Decimal::fromString(DemoJson::string(holding, "interest")))
                              : DemoJson::string(holding, "interest");
         auto day = std::string(date) + DemoJson::string(holding, "day");

@@ -256,7 +256,7 @@ static std::string moneySum(const Json& rows, const char* key, const char* onlyS
     for (auto& row : rows)
         if (!onlyStat || DemoJson::string(row, "packageStat") == onlyStat)
             sum = sum.add(Decimal::fromString(DemoJson::string(row, key)));
-    return DemoCatalogue::moneyText(sum);
+    return DemoFinance::money(sum);
 }
 
 Json holdingsPage(const Json& holdings, const Json& params, const Json& states)

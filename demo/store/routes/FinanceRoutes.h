@@ -122,10 +122,14 @@ struct Earnings {
     Decimal expected = Decimal::zero();
 };
 void addEarnings(const Json& holdings, Earnings& earnings);
-// An amount of money with two decimals and its thousands grouped, as the finance totals write it ("12,345.67"); an
-// amount read from such a text, its grouping ignored.
-std::string groupedMoney(const Decimal& amount);
+// An amount of money as every finance figure is written, from the wallet's balance to a trade's amount and the total
+// wealth: two decimals, no grouping ("12345.67"), the form the app's own fill orders and cashier write, so that one
+// amount reads the same on every page. An amount read from a text, a grouping ("1,000.00", an older state's) ignored.
+std::string money(const Decimal& amount);
 Decimal moneyOf(const std::string& text);
+// The number of a new record of the finance services (an order, a booking): the prefix, the app's day ("20260101") and
+// the serial in `digits` digits, "PJO202601010001".
+std::string recordNumber(const std::string& prefix, long long serial, int digits = 4);
 // A record of the member's wallet trades ("tradeDetails.jsp"): its kind ("1" 冻结, "4" 支付, ...) and the kind's
 // name when it is not the kind's own ("解冻"), the signed amount (what leaves the available balance is negative),
 // what it belongs to ("稳钱袋", a booking's number) and when, on the app's clock.

@@ -313,8 +313,6 @@ DemoStore::Handler signedWalletCall(WalletHandler handler)
     };
 }
 
-std::string money(const Decimal& value) { return DemoCatalogue::moneyText(value); }
-
 std::string bindingTime();
 
 // The wallet's income records, newest first: the interest the demo member's wallet paid; a wallet opened in the run
@@ -354,9 +352,11 @@ DemoReply richAccount(const DemoCall& call, DemoState& state, const Json&)
         for (auto& record : income)
             total = total.add(Decimal::fromString(DemoJson::string(record, "value")));
         auto lastDay = income.empty() ? Decimal::zero() : Decimal::fromString(DemoJson::string(income[0], "value"));
-        reply.update({ { "availableAmount", money(available) }, { "frozenAmount", money(frozen) },
-            { "totalAmount", money(available.add(frozen)) }, { "lastDayIncomeAmount", money(lastDay) },
-            { "totalUpIncomeAmount", money(total) } });
+        reply.update(
+            { { "availableAmount", DemoFinance::money(available) }, { "frozenAmount", DemoFinance::money(frozen) },
+                { "totalAmount", DemoFinance::money(available.add(frozen)) },
+                { "lastDayIncomeAmount", DemoFinance::money(lastDay) },
+                { "totalUpIncomeAmount", DemoFinance::money(total) } });
     }
     return DemoReply::json(reply);
 }
@@ -622,11 +622,11 @@ DemoReply deposit(const DemoCall& call, DemoState& state, const Json& body)
     if (auto reason = moneyCheckFails(call, state, body, "009"))
         return DemoReply::failure(*reason);
     auto& wallet = walletRecord(state)["wallets"][call.user];
-    wallet["balance"] = money(Decimal::fromString(DemoJson::string(wallet, "balance")).add(amount));
+    wallet["balance"] = DemoFinance::money(Decimal::fromString(DemoJson::string(wallet, "balance")).add(amount));
     walletRecord(state)["moneyCodes"].erase(call.user);
     addStatement(state, call.user, "2", amount);
     return DemoReply::json({ { "isSuccess", "Y" }, { "desc", "存入成功" },
-        { "advice", "预计" + money(amount) + "元将于下一个交易日开始计算收益" } });
+        { "advice", "预计" + DemoFinance::money(amount) + "元将于下一个交易日开始计算收益" } });
 }
 
 const Json withdrawalKinds = Json::array({
@@ -669,7 +669,7 @@ DemoReply withdraw(const DemoCall& call, DemoState& state, const Json& body)
         return DemoReply::failure("快速取现金额不能小于1000.00元");
     if (auto reason = moneyCheckFails(call, state, body, "010"))
         return DemoReply::failure(*reason);
-    wallet["balance"] = money(balance.subtract(amount));
+    wallet["balance"] = DemoFinance::money(balance.subtract(amount));
     walletRecord(state)["moneyCodes"].erase(call.user);
     addStatement(state, call.user, "3", Decimal::zero().subtract(amount));
     bool fast = DemoJson::text(body, "getType") == "1";
@@ -731,7 +731,7 @@ DemoReply payRequest(
     auto cards = quickPayCards(state, call.user);
     return cashierAnswer(true, "",
         { { "orderNo", orderNo }, { "cashierNo", orderNo }, { "cashierCode", "YBP" + orderNo },
-            { "payMoney", amount.isNaN() ? "0.00" : money(amount) }, { "moneyUnit", "元" },
+            { "payMoney", amount.isNaN() ? "0.00" : DemoFinance::money(amount) }, { "moneyUnit", "元" },
             { "payMode", payMode.empty() ? "010" : payMode }, { "bindCard", cards.dump() }, { "stagingCard", "" },
             { "wqdInfo", wallet.dump() }, { "rtnTime", serverTime() } },
         keys);
@@ -794,9 +794,9 @@ DemoReply firstSend(
                 { "bankName", debit ? "途洛银行" : "江南银行" } } } };
     auto amount = Decimal::fromString(DemoJson::string(order, "payMoney"));
     return cashierAnswer(true, "",
-        { { "transNo", transNo }, { "cardSerial", cardSerial }, { "payMoney", amount.isNaN() ? "0.00" : money(amount) },
-            { "moneyUnit", "元" }, { "countDown", std::to_string(static_cast<int>(codeSeconds)) },
-            { "rtnTime", serverTime() } },
+        { { "transNo", transNo }, { "cardSerial", cardSerial },
+            { "payMoney", amount.isNaN() ? "0.00" : DemoFinance::money(amount) }, { "moneyUnit", "元" },
+            { "countDown", std::to_string(static_cast<int>(codeSeconds)) }, { "rtnTime", serverTime() } },
         keys);
 }
 
@@ -937,7 +937,7 @@ void DemoFinance::addWalletTrade(DemoState& state, const std::string& user, cons
         { "tradeTypeCode", trade.typeCode },
         { "tradeType", trade.typeName.empty() ? tradeTypeName(trade.typeCode) : trade.typeName.c_str() },
         { "status", "成功" }, { "belongNoDesc", trade.belongsTo },
-        { "value", (trade.amount.compare(Decimal::zero()) > 0 ? "+" : "") + money(trade.amount) } };
+        { "value", (trade.amount.compare(Decimal::zero()) > 0 ? "+" : "") + DemoFinance::money(trade.amount) } };
     // The list stays in the order of time, as the pages read it newest first.
     auto at = list.end();
     while (at != list.begin() && std::prev(at)->value("at", 0.0) > trade.at)
@@ -1014,7 +1014,7 @@ bool DemoFinance::walletPay(DemoState& state, const std::string& user, const Dec
     auto balance = Decimal::fromString(DemoJson::string(wallet, "balance"));
     if (balance.isNaN() || balance.compare(amount) < 0)
         return false;
-    wallet["balance"] = money(balance.subtract(amount));
+    wallet["balance"] = DemoFinance::money(balance.subtract(amount));
     addStatement(state, user, "4", Decimal::zero().subtract(amount));
     return true;
 }
@@ -1026,6 +1026,6 @@ void DemoFinance::walletRefund(DemoState& state, const std::string& user, const 
     settleBookings(state, user);
     auto& wallet = walletRecord(state)["wallets"][user];
     auto balance = Decimal::fromString(DemoJson::string(wallet, "balance"));
-    wallet["balance"] = money((balance.isNaN() ? Decimal::zero() : balance).add(amount));
+    wallet["balance"] = DemoFinance::money((balance.isNaN() ? Decimal::zero() : balance).add(amount));
     DemoFinance::addWalletTrade(state, user, { .typeCode = "5", .amount = amount, .belongsTo = "稳钱袋", .at = at });
 }

@@ -100,10 +100,29 @@ struct QianHeProduct {
     std::string productId;
     std::string name;
     std::string picture;
-    std::string state; // "010" and "040" coming, "020" open, "030" sold out.
+    std::string state; // At the run's start: "010" and "040" coming, "020" open, "030" sold out.
     std::vector<std::string> attributes;
     std::vector<QianHeSku> skus;
 };
+
+// How many pieces a product still had for QianHe orders when the run started, and its sale window in days from the
+// run's first QianHe call: the coming ones open a day ("010") or three ("040") after it, the others opened before it;
+// each sells for thirty days.
+struct QianHeSale {
+    long places;
+    double startDay;
+};
+
+QianHeSale qianHeSaleOf(const QianHeProduct& product)
+{
+    if (product.state == "010")
+        return { 20, 1 };
+    if (product.state == "040")
+        return { 20, 3 };
+    return { product.state == "030" ? 0 : product.productId == "P1001" ? 30 : 20, -10 };
+}
+
+constexpr double qianHeSaleDays = 30;
 
 const std::vector<QianHeProduct>& qianHeProducts()
 {
@@ -121,7 +140,7 @@ const std::vector<QianHeProduct>& qianHeProducts()
             auto skuID = DemoJson::string(goods.entry, "skuID");
             if (goods.isCategoryOnly || goods.isRecommended || goods.isChannel || skuID.empty())
                 continue;
-            auto price = DemoCatalogue::moneyText(Decimal::fromString(std::to_string(long(goods.lowestPrice))));
+            auto price = DemoFinance::money(Decimal::fromString(std::to_string(long(goods.lowestPrice))));
             list.push_back({ DemoJson::string(goods.entry, "goodsNo"), DemoJson::string(goods.entry, "goodsName"),
                 DemoJson::string(goods.entry, "productImgURL"), states[index++ % std::size(states)], {},
                 { { skuID, {}, price } } });
@@ -139,7 +158,47 @@ const QianHeProduct* qianHeProduct(const std::string& productId)
     return nullptr;
 }
 
-std::string qianHeYuan(const Decimal& amount) { return DemoCatalogue::moneyText(amount) + "元"; }
+std::string qianHeYuan(const Decimal& amount) { return DemoFinance::money(amount) + "元"; }
+
+Json& qianHeOrders(DemoState& state) { return state.section("financeQianHe")["orders"]; }
+
+// The start of the day of the run's first QianHe call, kept with the state: the sale windows are written from it, so
+// that a coming product opens as the app's clock moves and a restart keeps the windows where they were.
+double qianHeAnchor(DemoState& state)
+{
+    auto& run = state.section("financeQianHe");
+    if (!run.contains("anchor") || !run["anchor"].is_number())
+        run["anchor"] = DemoClock::dayStart();
+    return run["anchor"].get<double>();
+}
+
+// A product's sale as the run has left it: its state ("010"/"040" before its window, "020" while it has pieces left
+// within it, else "030") and the pieces left. The run's orders take a piece each while paid or still payable; one
+// whose pay time ran out unpaid gives its piece back.
+struct QianHeSaleNow {
+    std::string state;
+    long left;
+};
+
+QianHeSaleNow qianHeSaleNow(const QianHeProduct& product, DemoState& state)
+{
+    auto sale = qianHeSaleOf(product);
+    auto now = DemoClock::now();
+    long taken = 0;
+    const auto& orders = qianHeOrders(state);
+    if (orders.is_object())
+        for (const auto& order : orders)
+            if (DemoJson::string(order, "productId") == product.productId
+                && (order.value("paid", false) || order.value("deadline", 0.0) > now))
+                ++taken;
+    auto left = std::max(0L, sale.places - taken);
+    auto start = qianHeAnchor(state) + sale.startDay * DemoClock::daySeconds;
+    if (now < start)
+        return { product.state == "040" ? "040" : "010", left };
+    if (now >= start + qianHeSaleDays * DemoClock::daySeconds || left == 0)
+        return { "030", left };
+    return { "020", left };
+}
 
 // The three periods of a SKU: the deposit whose interest pays for the goods at the period's rate.
 Json qianHePeriods(const QianHeSku& sku)
@@ -155,7 +214,7 @@ Json qianHePeriods(const QianHeSku& sku)
     for (const auto& period : periods) {
         auto deposit = price * Decimal::fromInteger(period.times);
         list.push_back({ { "investPeriod", period.months }, { "investPeriodUnit", "M" },
-            { "periodAndUnit", std::string(period.months) + "个月" }, { "buyMoney", DemoCatalogue::moneyText(deposit) },
+            { "periodAndUnit", std::string(period.months) + "个月" }, { "buyMoney", DemoFinance::money(deposit) },
             { "buyMoney_column", qianHeYuan(deposit) }, { "bankRate", period.rate },
             { "princeAndInterest", qianHeYuan(deposit) },
             { "proDesc", std::string("存") + period.months + "个月，到期本金全额返还，商品免费拿" } });
@@ -163,24 +222,25 @@ Json qianHePeriods(const QianHeSku& sku)
     return list;
 }
 
-Json qianHeListEntry(const QianHeProduct& product)
+Json qianHeListEntry(const QianHeProduct& product, DemoState& state)
 {
     const auto& first = product.skus.front();
     auto deposit = Decimal::fromString(first.price) * Decimal::fromInteger(20);
+    auto sale = qianHeSaleNow(product, state);
     return { { "proId", "QH" + product.productId }, { "productId", product.productId }, { "skuId", first.skuID },
-        { "proNm", product.name }, { "proDesc", "存钱即可千合商品，到期本金全额返还" }, { "proStat", product.state },
+        { "proNm", product.name }, { "proDesc", "存钱即可千合商品，到期本金全额返还" }, { "proStat", sale.state },
         { "mainProImages", Json::array({ product.picture }) }, { "subProImages", Json::array() },
-        { "proPrice", first.price }, { "proMinPrice", DemoCatalogue::moneyText(deposit) },
-        { "qianheIsEnough", product.state == "020" ? "Y" : "N" }, { "supportBargain", "N" }, { "serverMessage", "" } };
+        { "proPrice", first.price }, { "proMinPrice", DemoFinance::money(deposit) },
+        { "qianheIsEnough", sale.state == "020" ? "Y" : "N" }, { "supportBargain", "N" }, { "serverMessage", "" } };
 }
 
-Json qianHeDetail(const QianHeProduct& product, const std::string& skuId)
+Json qianHeDetail(const QianHeProduct& product, const std::string& skuId, DemoState& state)
 {
     const QianHeSku* sku = &product.skus.front();
     for (const auto& candidate : product.skus)
         if (candidate.skuID == skuId)
             sku = &candidate;
-    auto detail = qianHeListEntry(product);
+    auto detail = qianHeListEntry(product, state);
     detail.erase("proMinPrice");
     detail["skuId"] = sku->skuID;
     detail["proPrice"] = sku->price;
@@ -213,7 +273,7 @@ Json qianHeDetail(const QianHeProduct& product, const std::string& skuId)
     return detail;
 }
 
-DemoReply qianHeCatalogue(const Json& params)
+DemoReply qianHeCatalogue(const Json& params, DemoState& state)
 {
     const auto& products = qianHeProducts();
     auto total = static_cast<long long>(products.size());
@@ -223,7 +283,7 @@ DemoReply qianHeCatalogue(const Json& params)
         return qianHeRefusal("参数错误");
     Json list = Json::array();
     for (auto index = (page - 1) * qianHePageSize; index < std::min(total, page * qianHePageSize); ++index)
-        list.push_back(qianHeListEntry(products[static_cast<size_t>(index)]));
+        list.push_back(qianHeListEntry(products[static_cast<size_t>(index)], state));
     return qianHeAnswer({ { "reqMessageId", "QH" + std::to_string(page) }, { "proList", list },
         { "totalPageCount", std::to_string(pages) }, { "currPageNum", std::to_string(page) },
         { "totalRecordCount", std::to_string(total) }, { "pageSize", std::to_string(qianHePageSize) } });
@@ -251,7 +311,7 @@ const QianHeSku* qianHeSkuOf(const QianHeProduct& product, const std::string& sk
 }
 
 // The terms of an order: the goods, the period's amounts, the risk text and the agreement page.
-DemoReply qianHeOrderTerms(const Json& params)
+DemoReply qianHeOrderTerms(const Json& params, DemoState& state)
 {
     auto product = qianHeProduct(DemoJson::text(params, "productId"));
     const QianHeSku* sku = product ? qianHeSkuOf(*product, DemoJson::text(params, "skuId")) : nullptr;
@@ -262,11 +322,11 @@ DemoReply qianHeOrderTerms(const Json& params)
         = qianHePeriodOf(periods, DemoJson::text(params, "investPeriod"), DemoJson::text(params, "investPeriodUnit"));
     if (!period)
         return qianHeRefusal("该存放期限已下架");
-    auto terms = qianHeListEntry(*product);
+    auto terms = qianHeListEntry(*product, state);
     terms.erase("proMinPrice");
     terms["skuId"] = sku->skuID;
     terms["proPrice"] = sku->price;
-    terms["goodsIsEnough"] = "Y";
+    terms["goodsIsEnough"] = DemoJson::string(terms, "qianheIsEnough");
     terms.update(*period);
     terms["riskAdvise"]
         = "千合存放期间本金由合作银行托管，到期后本金全额返还至您的稳钱袋；商品在支付成功后7个工作日内发货。"
@@ -274,8 +334,6 @@ DemoReply qianHeOrderTerms(const Json& params)
     terms["xyUrl"] = std::string(qianHeWebHost) + "/qianhe/agreement.html";
     return qianHeAnswer(terms);
 }
-
-Json& qianHeOrders(DemoState& state) { return state.section("financeQianHe")["orders"]; }
 
 std::string qianHeNowText() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
 
@@ -339,7 +397,13 @@ DemoReply qianHeSubmit(const Json& params, const DemoCall& call, DemoState& stat
         return qianHeRefusal("请重新登录");
     auto product = qianHeProduct(DemoJson::text(params, "productId"));
     const QianHeSku* sku = product ? qianHeSkuOf(*product, DemoJson::text(params, "skuId")) : nullptr;
-    if (!product || !sku || product->state != "020")
+    if (!product || !sku)
+        return qianHeRefusal("该商品已下架");
+    // Only within its sale window, and only while a piece is left for it.
+    auto sale = qianHeSaleNow(*product, state);
+    if (sale.state == "010" || sale.state == "040")
+        return qianHeRefusal("该商品尚未开始，敬请期待");
+    if (sale.state != "020")
         return qianHeRefusal("该商品已抢光");
     auto periods = qianHePeriods(*sku);
     auto* period
@@ -351,14 +415,14 @@ DemoReply qianHeSubmit(const Json& params, const DemoCall& call, DemoState& stat
     auto& run = state.section("financeQianHe");
     auto count = DemoJson::integer(run, "count", 0) + 1;
     run["count"] = count;
-    char orderNo[32];
-    std::snprintf(orderNo, sizeof orderNo, "QH2026%06d", count);
+    auto orderNo = DemoFinance::recordNumber("QH", count);
     auto money = DemoJson::string(*period, "buyMoney");
     auto isInvoice = DemoJson::text(params, "isInvoice") == "010";
     qianHeOrders(state)[orderNo] = { { "owner", call.user }, { "proOrderId", orderNo },
-        { "orderId", std::string("G") + orderNo }, { "orderStatus", "010" }, { "proNm", product->name },
-        { "packageNm", "千合·" + product->name }, { "buyMoney", money }, { "orderMoney", money }, { "payMoney", money },
-        { "orderType", "38" }, { "investPeriod", DemoJson::string(*period, "investPeriod") },
+        { "productId", product->productId }, { "orderId", std::string("G") + orderNo }, { "orderStatus", "010" },
+        { "proNm", product->name }, { "packageNm", "千合·" + product->name }, { "buyMoney", money },
+        { "orderMoney", money }, { "payMoney", money }, { "orderType", "38" },
+        { "investPeriod", DemoJson::string(*period, "investPeriod") },
         { "investPeriodUnit", DemoJson::string(*period, "investPeriodUnit") },
         { "bankRate", DemoJson::string(*period, "bankRate") }, { "consignee", DemoJson::text(params, "consignee") },
         { "phone",
@@ -512,15 +576,15 @@ DEMO_STORE_ROUTES(qianHe)
         }
         auto reqType = DemoJson::string(call.rawJSON, "reqType");
         if (reqType == "10000011")
-            return qianHeCatalogue(*params);
+            return qianHeCatalogue(*params, state);
         if (reqType == "10000003") {
             auto product = qianHeProduct(DemoJson::text(*params, "productId"));
             if (!product)
                 return qianHeRefusal("该商品已下架");
-            return qianHeAnswer(qianHeDetail(*product, DemoJson::text(*params, "skuId")));
+            return qianHeAnswer(qianHeDetail(*product, DemoJson::text(*params, "skuId"), state));
         }
         if (reqType == "10000004")
-            return qianHeOrderTerms(*params);
+            return qianHeOrderTerms(*params, state);
         if (reqType == "10000012") {
             if (DemoJson::text(*params, "districtId") == qianHeNoSaleDistrict)
                 return qianHeAnswer({ { "onSaleStatusFlag", "N" },

@@ -192,7 +192,7 @@ TEST_F(BillFillOrderTest, AVisitorsSubmitGoesOnOnceAfterTheLoginAndOpensTheCashi
     ASSERT_EQ(submits.size(), 1u);
     EXPECT_NE(submits[0].find(R"("orderAmount":"2000")"), std::string::npos) << submits[0];
     EXPECT_EQ(ScreenStandIns::log(),
-        (std::vector<std::string> { "TLFYBPOrderMainVC init", "TLFYBPOrderMainVC.strOrderNo=PJO2026000001",
+        (std::vector<std::string> { "TLFYBPOrderMainVC init", "TLFYBPOrderMainVC.strOrderNo=PJO202601010001",
             "TLFYBPOrderMainVC.strOrderAmount=2000.00", "TLFYBPOrderMainVC.strOrderType=26",
             "TLFYBPOrderMainVC.strPackageID=PJ20260001", "TLFYBPOrderMainVC.prop27=购物流程:票据理财:填写订单" }));
 }

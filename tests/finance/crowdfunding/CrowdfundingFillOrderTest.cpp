@@ -258,7 +258,7 @@ TEST_F(CrowdfundingFillOrderTest, TheSubmissionSendsWhatWasChosenOnceAndOpensThe
     EXPECT_EQ(log[log.size() - 3], "TLZCPayVC init");
     EXPECT_EQ(log[log.size() - 2], "TLZCPayVC.prop27=购物流程:众筹:填写订单");
     EXPECT_EQ(log.back(),
-        "TLZCPayVC.dicOrder={\"gradeNo\":\"G2\",\"orderNo\":\"ZCO20261201\",\"orderPrice\":\"107.00\",\"packageNm\":"
+        "TLZCPayVC.dicOrder={\"gradeNo\":\"G2\",\"orderNo\":\"ZCO202601010001\",\"orderPrice\":\"107.00\",\"packageNm\":"
         "\"智能手环第二代\"}");
 }
 
@@ -340,13 +340,13 @@ TEST_F(CrowdfundingPayTest, AClaimLeavesThePayScreenAndOnlyAPaidOrderSucceeds)
     ASSERT_EQ(ScreenStandIns::log().size(), 1u);
     EXPECT_EQ(ScreenStandIns::log()[0],
         "TLFJRPodManager pushCheckOutVCFromNav:dicParams: <TLZCPayVC> "
-        "{\"orderId\":\"ZCP202612011\",\"payId\":\"1\",\"payType\":\"7\"}");
+        "{\"orderId\":\"ZCP2026010100011\",\"payId\":\"1\",\"payType\":\"7\"}");
 
     // The kit says paid, the service does not: the user stays, ready to pay again.
     pay->payResult(Json { { "resultId", "1" } });
     settle();
     EXPECT_EQ(nav->topViewController(), pay);
-    store->changeState([](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", "ZCP202612011"); });
+    store->changeState([](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", "ZCP2026010100011"); });
     pay->payResult(Json { { "resultId", 1 } });
     settle();
     auto success = std::dynamic_pointer_cast<TLZCPayResultVC>(nav->topViewController());

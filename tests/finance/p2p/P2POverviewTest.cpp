@@ -263,7 +263,7 @@ TEST_F(P2POverviewTest, AGuestIsAskedToLogInAndACheckWithoutAReplyChangesNothing
     settle();
     EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
     EXPECT_EQ(buttonState(*screen->viewGaiShuFooter->btnTouZi), "立即投资 on");
-    EXPECT_EQ(screen->viewGaiShuHead->labKeTouJinEValue->text(), "69,000 元");
+    EXPECT_EQ(screen->viewGaiShuHead->labKeTouJinEValue->text(), "69000.00 元");
     EXPECT_FALSE(screen->modelP2PGSTouZi);
 }
 

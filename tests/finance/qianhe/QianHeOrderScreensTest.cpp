@@ -197,7 +197,7 @@ TEST_F(QianHeOrderScreens, ASubmissionSendsTheOrderAndHandsItToTheCashierAndNoVa
     auto opened = cashiers();
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened,
-        (std::vector<std::string> { "TLFYBPOrderMainVC init", "TLFYBPOrderMainVC.strOrderNo=QH2026000001",
+        (std::vector<std::string> { "TLFYBPOrderMainVC init", "TLFYBPOrderMainVC.strOrderNo=QH202601010001",
             "TLFYBPOrderMainVC.strOrderAmount=9900.00", "TLFYBPOrderMainVC.strOrderType=38",
             "TLFYBPOrderMainVC.strPackageID=纯棉休闲T恤",
             "TLFYBPOrderMainVC.prop27=途洛金融:购物流程:千合:填写订单" }));
