@@ -484,6 +484,15 @@ void assignPresent(ModelVusk& object, const ModelVuskProperty& entry, const Mapp
     }
 }
 
+// The order of two keys as std::string orders them. Most steps of the walk below meet keys that differ in their first
+// letter, which decides without a call to compare the rest.
+int keyOrder(const std::string& left, const std::string& right)
+{
+    if (!left.empty() && !right.empty() && left.front() != right.front())
+        return static_cast<unsigned char>(left.front()) < static_cast<unsigned char>(right.front()) ? -1 : 1;
+    return left.compare(right);
+}
+
 void fillFromDictionary(ModelVusk& model, const MappingTable& table, const Json::object_t& dictionary)
 {
     auto& list = *table.properties;
@@ -502,7 +511,7 @@ void fillFromDictionary(ModelVusk& model, const MappingTable& table, const Json:
                 continue;
             auto& key = list[index].key;
             int order = 1;
-            while (item != dictionary.end() && (order = item->first.compare(key)) < 0)
+            while (item != dictionary.end() && (order = keyOrder(item->first, key)) < 0)
                 ++item;
             assign(index, item != dictionary.end() && order == 0 ? &item->second : nullptr);
         }

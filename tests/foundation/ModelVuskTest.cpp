@@ -119,6 +119,20 @@ public:
     std::vector<Ref<MapShelfItem>> items;
 };
 
+// Reads keys that are not ASCII, which order after every ASCII key.
+class MapWideKeys : public ModelVusk {
+    TULO_OBJECT(MapWideKeys, ModelVusk)
+public:
+    std::string name;
+    std::string alias;
+    std::string code;
+
+    std::optional<std::map<std::string, std::string>> replaceKeyWithPropertyName() const override
+    {
+        return std::map<std::string, std::string> { { "name", "名字" }, { "alias", "别名" }, { "code", "Ab" } };
+    }
+};
+
 class MapConcurrent : public ModelVusk {
     TULO_OBJECT(MapConcurrent, ModelVusk)
 public:
@@ -139,6 +153,7 @@ TULO_REGISTER_CLASS(MapProfile)
 TULO_REGISTER_CLASS(MapRenamed, TULO_PROPERTY(note))
 TULO_REGISTER_CLASS(MapOrder, TULO_PROPERTY(orderId), TULO_PROPERTY(goods), TULO_PROPERTY(goodsList))
 TULO_REGISTER_CLASS(MapConcurrent, TULO_PROPERTY(name), TULO_PROPERTY(tags))
+TULO_REGISTER_CLASS(MapWideKeys, TULO_PROPERTY(name), TULO_PROPERTY(alias), TULO_PROPERTY(code))
 TULO_REGISTER_CLASS(MapForgetful, TULO_PROPERTY(kept))
 TULO_REGISTER_CLASS(MapShelfItem, TULO_PROPERTY(name))
 TULO_REGISTER_CLASS(MapShelfLabel, TULO_PROPERTY(label))
@@ -430,6 +445,10 @@ TEST(ModelVusk, FindsItsKeysAmongAnyNumberOfOthers)
         EXPECT_EQ(tag->rank, 2);
         EXPECT_TRUE(tag->children.empty()) << "a missing array is still emptied";
     }
+
+    auto wide = std::make_shared<MapWideKeys>();
+    wide->toSelf({ { "Ab", "c" }, { "b", "x" }, { "名字", "n" }, { "别名", "a" } });
+    EXPECT_EQ(wide->name + "," + wide->alias + "," + wide->code, "n,a,c");
 }
 
 TEST(ModelVusk, TypeAnalysisOfCodes)

@@ -89,6 +89,42 @@ TEST_F(FloorTempletsTest, PromotionWordsShowTheirTagAndColourAndRollEveryFiveSec
     EXPECT_TRUE(view->loopView->maryData().empty());
 }
 
+TEST_F(FloorTempletsTest, TheSameWordsAgainKeepTheirPagesAndStandOnTheFirstWord)
+{
+    setScreen(375);
+    auto words = [](const std::string& second, const std::string& colour) {
+        auto model = floor("promoWordListTemplet");
+        model->promoWordListTemplet = { word("第一条", "标签"), word(second) };
+        model->promoWordListTemplet.back()->fontColor = colour;
+        return model;
+    };
+    auto cell = shown(makeCell<TLFSYPromoWordListCell>(words("第二条", "")));
+    cell->handleModel(words("第二条", ""));
+    auto view = cell->promoWordView;
+    auto pages = view->loopView->maryData();
+    window()->layoutIfNeeded();
+    Clock::advance(5);
+    window()->layoutIfNeeded();
+    ASSERT_EQ(view->loopView->currentItem(), 1);
+
+    // A page mapped again: other objects, the same words.
+    cell->handleModel(words("第二条", ""));
+    window()->layoutIfNeeded();
+    EXPECT_EQ(view->loopView->currentItem(), 0) << "back at the first word, as with new pages";
+    ASSERT_EQ(view->loopView->maryData().size(), 2u);
+    for (size_t index = 0; index < 2; ++index)
+        EXPECT_EQ(pageAt(*view, index), pages[index].objectAs<TLFSYPromoWordItemView>());
+
+    for (auto [second, colour] : { std::pair { "另一条", "" }, { "第二条", "EF3030" } }) {
+        SCOPED_TRACE(std::string(second) + " " + colour);
+        cell->handleModel(words(second, colour));
+        ASSERT_EQ(view->loopView->maryData().size(), 2u);
+        EXPECT_NE(pageAt(*view, 1), pages[1].objectAs<TLFSYPromoWordItemView>());
+        EXPECT_EQ(pageAt(*view, 1)->labTitle->text(), second);
+        pages = view->loopView->maryData();
+    }
+}
+
 TEST_F(FloorTempletsTest, TheShopFloorShowsOneCardPerShopBelowItsHeader)
 {
     setScreen(375);

@@ -129,14 +129,24 @@ void TLFSYPromoWordTempletView::handleModel(const Ref<NSObject>& model)
         return;
     if (!item->logoImgUrl.empty())
         imgvHeadline->setImageURL(item->logoImgUrl);
-    auto size = loopView->bounds().size;
-    std::vector<Value> pages;
-    for (const auto& word : TLFSYJumpTypeFilter::commonJumpTypeFilter(item->promoWordListTemplet)) {
-        auto page = TLBView::getWithFrame<TLFSYPromoWordItemView>(CGRectMake(0, 0, size.width, size.height));
-        page->handelModel(word);
-        pages.emplace_back(page);
+    auto words = TLFSYJumpTypeFilter::commonJumpTypeFilter(item->promoWordListTemplet);
+    std::vector<WordLook> looks;
+    looks.reserve(words.size());
+    for (const auto& word : words)
+        looks.push_back(word ? WordLook({ word->tagWord, word->promoWord, word->fontColor }) : std::nullopt);
+    // A page fetched again most often has the words shown: their pages stand, and handed to the loop again they
+    // only take it back to the first word, as new pages would.
+    if (looks != _shownWords || _pages.size() != words.size()) {
+        auto size = loopView->bounds().size;
+        _pages.clear();
+        for (const auto& word : words) {
+            auto page = TLBView::getWithFrame<TLFSYPromoWordItemView>(CGRectMake(0, 0, size.width, size.height));
+            page->handelModel(word);
+            _pages.emplace_back(page);
+        }
+        _shownWords = std::move(looks);
     }
-    loopView->setMaryData(pages);
+    loopView->setMaryData(_pages);
 }
 
 void TLFSYMerchantTempletCell::initWithFrame(const CGRect& frame)

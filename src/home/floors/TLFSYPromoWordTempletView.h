@@ -9,6 +9,11 @@
 #include "platform/ui/UICollectionViewCell.h"
 #include "platform/ui/UICollectionViewFlowLayout.h"
 
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
 class TLBImageView;
 class TLBLabel;
 class TLCLoopPageScrollView;
@@ -44,6 +49,12 @@ public:
     TapViewBlock blockTap;
     Ref<TLBImageView> imgvHeadline;
     Ref<TLCLoopPageScrollView> loopView;
+
+private:
+    // What one page draws: the tag word, the words and their colour; nothing for a page without a word.
+    using WordLook = std::optional<std::array<std::string, 3>>;
+    std::vector<WordLook> _shownWords;
+    std::vector<Value> _pages; // The loop's pages, drawn from _shownWords.
 };
 
 // One shop card: the category, three goods pictures and the visit count.
