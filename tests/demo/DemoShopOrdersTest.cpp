@@ -766,38 +766,94 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
     }
 }
 
-// A completed order, or a completed group of a split order, offers 评价得闪星 only while goods of it wait for the
-// member's review: the seeded orders whose goods were refunded and those reviewed wait for none.
+// A completed order, or a completed group of a split order, offers its review (评价得闪星 in the order list, 评价晒单
+// in the older list) only while goods of it wait for the member's review: the seeded orders whose goods were refunded
+// and those reviewed wait for none, and the older list's own split order's completed group waits in the review list
+// as the order list's do. Its 待评价 filter holds the orders with goods waiting.
 TEST_F(DemoShopOrdersTest, ACompletedOrderOffersItsReviewOnlyWhileGoodsOfItWait)
 {
     logIn();
     std::set<std::string> waiting;
+    std::set<std::string> waitingOrders;
     for (const auto& goods : call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array())) {
         waiting.insert(goods.value("orderID", ""));
         waiting.insert(goods.value("shippingID", ""));
+        waitingOrders.insert(goods.value("orderID", ""));
     }
     auto offersReview = [](const Json& buttons) {
         return std::any_of(buttons.begin(), buttons.end(),
             [](const Json& button) { return button.value("buttonCode", "") == "btn_ars"; });
     };
-    int offered = 0;
-    int withheld = 0;
-    auto list = call("/profile/order/newUserOrderListView.jsp",
-        { { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", 1 } });
-    for (const auto& order : list.value("orderlist", Json::array())) {
-        std::vector<std::pair<std::string, Json>> completed;
-        if (order.value("orderStatus", "") == "已完成")
-            completed.emplace_back(order.value("orderId", ""), order.value("orderButtons", Json::array()));
-        for (const auto& ship : order.value("ships", Json::array()))
-            if (ship.value("shipStatus", "") == "已完成")
-                completed.emplace_back(ship.value("shipId", ""), ship.value("shipButtons", Json::array()));
-        for (const auto& [number, buttons] : completed) {
-            SCOPED_TRACE(number);
-            EXPECT_EQ(offersReview(buttons), waiting.contains(number));
-            ++(waiting.contains(number) ? offered : withheld);
+    // Each completed order or group a list shows, and whether it offers the review.
+    using Completed = std::vector<std::pair<std::string, bool>>;
+    auto newer = [&] {
+        Completed completed;
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", 1 } });
+        for (const auto& order : list.value("orderlist", Json::array())) {
+            if (order.value("orderStatus", "") == "已完成")
+                completed.emplace_back(order.value("orderId", ""), offersReview(order.value("orderButtons", Json())));
+            for (const auto& ship : order.value("ships", Json::array()))
+                if (ship.value("shipStatus", "") == "已完成")
+                    completed.emplace_back(ship.value("shipId", ""), offersReview(ship.value("shipButtons", Json())));
         }
+        return completed;
+    };
+    auto olderPage = [&](int status) {
+        return call("/profile/order/userOrderListView.jsp",
+            { { "orderStatus", status }, { "pageSize", 100 }, { "currentPage", 1 }, { "orderType", 1 } })
+            .value("orderlist", Json::array());
+    };
+    // The older list offers the review on groups only.
+    auto older = [&] {
+        Completed completed;
+        for (const auto& order : olderPage(1))
+            for (const auto& ship : order.value("ships", Json::array()))
+                if (ship.value("shipStatus", "") == "已完成")
+                    completed.emplace_back(
+                        ship.value("shipId", ""), ship.value("isShowCommentProductButton", "") == "Y");
+        return completed;
+    };
+    auto toReview = [&] {
+        std::set<std::string> numbers;
+        for (const auto& order : olderPage(7))
+            numbers.insert(order.value("orderId", ""));
+        return numbers;
+    };
+    struct Row {
+        const char* name;
+        std::function<Completed()> read;
+        bool hasWithheld; // Whether the seeds show a completed one with nothing left to review.
+    };
+    const Row rows[] = { { "the order list", newer, true }, { "the older list", older, false } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        int offered = 0;
+        int withheld = 0;
+        for (const auto& [number, offers] : row.read()) {
+            SCOPED_TRACE(number);
+            EXPECT_EQ(offers, waiting.contains(number));
+            ++(offers ? offered : withheld);
+        }
+        EXPECT_GT(offered, 0);
+        EXPECT_EQ(withheld > 0, row.hasWithheld);
     }
-    // Both kinds are among the seeds.
-    EXPECT_GT(offered, 0);
-    EXPECT_GT(withheld, 0);
+    // The older list's own three-package order has a completed package waiting, and once its goods are reviewed the
+    // package offers no review and the order leaves 待评价.
+    ASSERT_TRUE(waiting.contains("6100000201"));
+    EXPECT_EQ(toReview(), waitingOrders);
+    ASSERT_TRUE(toReview().contains("5100000201"));
+    for (const auto& goods : call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array()))
+        if (goods.value("shippingID", "") == "6100000201")
+            ASSERT_EQ(call("/product/userOrderGoodsComment.jsp",
+                          { { "userReviewId", goods.value("userReviewId", "") },
+                              { "goodsNo", goods.value("goodsNo", "") }, { "summary", "很好" }, { "score", 5 } })
+                          .value("isSuccess", ""),
+                "Y");
+    auto reviewed = older();
+    auto package = std::find_if(
+        reviewed.begin(), reviewed.end(), [](const auto& each) { return each.first == "6100000201"; });
+    ASSERT_NE(package, reviewed.end());
+    EXPECT_FALSE(package->second);
+    EXPECT_FALSE(toReview().contains("5100000201"));
 }
