@@ -1024,6 +1024,15 @@ TEST_F(DemoShopLeftoversTest, ACancelledOrderOfEveryModuleIsToldCancelledAndPaid
                  return air("orders/valid", { { "tuloOrderId", orderId } });
              },
                 [&](const std::string& orderId) { return olderPay(orderId, "6"); } } },
+        { "a lottery bet unpaid past its deadline",
+            [&] {
+                std::string orderId;
+                store->changeState([&](DemoState& state) { orderId = demoLotteryPlaceOrder(state, "tulo_demo"); });
+                EXPECT_TRUE(succeeded(olderPay(orderId, "4"))) << olderPay(orderId, "4").dump();
+                Clock::advance(DemoOrderList::paySeconds);
+                return orderId;
+            },
+            { [&](const std::string& orderId) { return olderPay(orderId, "4"); } } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1465,6 +1474,13 @@ TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
         { "group buy: 闪星 and store points; its hour ran out", [&] { return single("2", "TG1", "1001004"); },
             lapsing(DemoOrderList::paySeconds), false, 50 },
         { "flash sale: 闪星; its buyer cancels", [&] { return single("3", "QG1", "1001001"); }, byBuyer, false, false },
+        { "lottery: the balance's part of a bet; its hour ran out",
+            [&] {
+                std::string orderId;
+                store->changeState([&](DemoState& state) { orderId = demoLotteryPlaceOrder(state, "tulo_demo"); });
+                return orderId;
+            },
+            lapsing(DemoOrderList::paySeconds), true, 0 },
         { "overseas: a coupon; its hour ran out",
             [&] {
                 call("/order/cart/cartQueryV2.jsp");

@@ -8,6 +8,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPresale.h"
+#include "demo/store/routes/LotteryRoutes.h"
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -633,6 +634,61 @@ TEST_F(DemoShopOrdersTest, AnUnpaidOrderIsCancelledAtItsDeadlineOnEveryPage)
     auto television = detail("5100000101");
     EXPECT_EQ(at(television, "/headInfo/orderHeadInfo/state"), "已取消");
     EXPECT_EQ(television.value(Json::json_pointer("/headInfo/orderHeadInfo/showDecipheringCode"), Json()), "N");
+}
+
+// A lottery bet waits for the rest of its price until the one deadline every order has: at it, the bet is cancelled on
+// the member's lottery page, the pay step refuses it and the 2.00 the balance paid comes back once with its record;
+// a payment made in time keeps it, also when it is noticed only after the deadline.
+TEST_F(DemoShopOrdersTest, ALotteryBetUnpaidAtItsDeadlineIsCancelledAndGivesBackItsBalance)
+{
+    logIn();
+    auto pay = [&](const std::string& orderId) {
+        return call("/pay/alipay/alipayV12.jsp", { { "orderId", orderId }, { "payType", "4" } });
+    };
+    auto returned = [&](const std::string& orderId) {
+        std::vector<std::string> amounts;
+        for (const auto& record : call("/profile/virtualAccountDetail.jsp").value("virtualAccount", Json::array()))
+            if (record.value("orderId", "") == orderId && record.value("type", "") == "订单退款")
+                amounts.push_back(record.value("amount", ""));
+        return amounts;
+    };
+    struct Row {
+        const char* name;
+        double after; // Seconds from the bet to the look.
+        bool isPaidFirst; // Paid a second before its deadline.
+        const char* shown; // Its line on the member's lottery page.
+        bool givesBack;
+    };
+    // The bet still waiting last: the others' deadlines pass before its own.
+    const Row rows[] = {
+        { "at its deadline it is cancelled", DemoOrderList::paySeconds, false, "已取消", true },
+        { "paid in time, looked at after its deadline", DemoOrderList::paySeconds + 60, true, "待开奖", false },
+        { "a second before its deadline it still waits", DemoOrderList::paySeconds - 1, false, "待支付", false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto placedAt = Clock::now();
+        auto before = Decimal::fromString(balance());
+        std::string orderId;
+        store->changeState([&](DemoState& state) { orderId = demoLotteryPlaceOrder(state, "tulo_demo"); });
+        ASSERT_EQ(balance(), DemoCatalogue::moneyText(before - Decimal::fromString("2")));
+        if (row.isPaidFirst) {
+            Clock::advance(DemoOrderList::paySeconds - 1);
+            ASSERT_EQ(pay(orderId).value("isSuccess", ""), "Y");
+            store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
+        }
+        Clock::advance(placedAt + row.after - Clock::now());
+        for (int look = 0; look < 2; ++look) {
+            auto mine = page("https://m.tulo.example/index.php?ctl=lottery&act=myLottery").body;
+            auto line = mine.substr(mine.find(orderId), mine.find("</p>", mine.find(orderId)) - mine.find(orderId));
+            EXPECT_NE(line.find(row.shown), std::string::npos) << line;
+            bool isCancelled = std::string(row.shown) == "已取消";
+            EXPECT_EQ(pay(orderId).value("failReason", "") == "订单已取消", isCancelled);
+            EXPECT_EQ(balance(), DemoCatalogue::moneyText(before - Decimal::fromString(row.givesBack ? "0" : "2")));
+            EXPECT_EQ(returned(orderId),
+                row.givesBack ? std::vector<std::string> { "+2.00" } : std::vector<std::string> {});
+        }
+    }
 }
 
 // An order waits for its payment only until its time runs out: past its deadline (a presale order whose deposit is
