@@ -61,9 +61,9 @@ protected:
         auto value = reply.value(Json::json_pointer(pointer), Json());
         return value.is_string() ? value.get<std::string>() : value.is_number() ? value.dump() : std::string();
     }
-    void logIn()
+    void logIn(const std::string& user = "tulo_demo")
     {
-        session = call("/test/login.jsp", { { "loginName", "tulo_demo" } }).value("session", "");
+        session = call("/test/login.jsp", { { "loginName", user } }).value("session", "");
         ASSERT_FALSE(session.empty());
     }
     std::string balance() { return call("/profile/userProfileA.jsp").value("balance", ""); }
@@ -689,6 +689,61 @@ TEST_F(DemoShopOrdersTest, ALotteryBetUnpaidAtItsDeadlineIsCancelledAndGivesBack
                 row.givesBack ? std::vector<std::string> { "+2.00" } : std::vector<std::string> {});
         }
     }
+}
+
+// A reservation of the reservation-purchase list is the member's own: the count of people who reserved a goods moves
+// by each member's booking (and stays after a restart), the goods shows reserved to that member only, its 我的预约
+// lists it first, and a goods the member reserved already, before the run or in it, is refused. A new account has
+// reserved nothing before.
+TEST_F(DemoShopOrdersTest, AReservationIsTheMembersOwnAndItsCountMovesWithEachBooking)
+{
+    // The goods as the list shows it to whoever is logged in: its count and the member's state.
+    auto listed = [&](const char* skuID) {
+        auto list = call("/promotion/homepageactivities/activitygoods/reserveActivityGoods.jsp",
+            { { "currentPage", 1 }, { "pageSize", 20 } });
+        for (const auto& goods : list.value("goodsList", Json::array()))
+            if (goods.value("skuID", "") == skuID)
+                return goods.value("boughtNum", "") + " " + goods.value("userReserveState", "");
+        return std::string();
+    };
+    auto reserve = [&](const char* skuID) {
+        return call("/profile/reserve/reserveCheck.jsp", { { "skuID", skuID } }).value("isSuccess", "") == "Y";
+    };
+    auto firstReserved = [&] {
+        auto mine = call("/profile/reserve/userReserveGoodsList.jsp", { { "currentPage", 1 }, { "pageSize", 10 } })
+                        .value("goodsList", Json::array());
+        return mine.empty() ? std::string() : mine[0].value("skuId", "") + " " + mine[0].value("userReserveState", "");
+    };
+    store->changeState([](DemoState& state) { state.section("registration")["accounts"]["tulo_newbie"] = Json::object(); });
+    struct Row {
+        const char* name;
+        const char* user;
+        const char* skuID;
+        bool isTaken;
+        const char* shownAfter; // The count and the member's state after the attempt.
+    };
+    // 1000002 starts at 194 people; 1000003 is one the demo members reserved before the run.
+    const Row rows[] = {
+        { "the demo member books a goods", "tulo_demo", "1000002", true, "195 1" },
+        { "and cannot book it twice", "tulo_demo", "1000002", false, "195 1" },
+        { "nor one it reserved before the run", "tulo_demo", "1000003", false, "231 1" },
+        { "a second member's booking counts too", "tulo_second", "1000002", true, "196 1" },
+        { "a new account has reserved nothing before", "tulo_newbie", "1000003", true, "232 1" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        logIn(row.user);
+        auto before = firstReserved();
+        EXPECT_EQ(reserve(row.skuID), row.isTaken);
+        EXPECT_EQ(listed(row.skuID), row.shownAfter);
+        EXPECT_EQ(firstReserved(), row.isTaken ? std::string(row.skuID) + " 1" : before);
+    }
+    logIn("tulo_newbie");
+    EXPECT_EQ(listed("1000002"), "196 0") << "the others' bookings are not the new account's";
+    start();
+    logIn("tulo_newbie");
+    EXPECT_EQ(listed("1000002"), "196 0");
+    EXPECT_EQ(listed("1000003"), "232 1");
 }
 
 // An order waits for its payment only until its time runs out: past its deadline (a presale order whose deposit is
