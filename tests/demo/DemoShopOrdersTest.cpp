@@ -5,6 +5,7 @@
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/AirTicketRoutes.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPresale.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -746,6 +748,100 @@ TEST_F(DemoShopOrdersTest, AReservationIsTheMembersOwnAndItsCountMovesWithEachBo
     EXPECT_EQ(listed("1000003"), "232 1");
 }
 
+// An air-ticket order costs what its fill order priced on every page that tells it (its list, its pay summary, its
+// detail and the pay step), takes nothing of the member's balance (the fill order offers none), and waits for its
+// payment for half an hour: unpaid then, it is cancelled and paid no more; a payment made in time tickets it also when
+// it is noticed later, and one made after the half hour does not.
+TEST_F(DemoShopOrdersTest, AnAirTicketOrderCostsWhatItsFillOrderPricedAndLapsesAtItsHalfHour)
+{
+    logIn();
+    auto air = [&](const std::string& path, const Json& params) {
+        HTTPTransfer transfer { .URL = "https://air.tulo.example/travel_api/" + path, .method = "POST" };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        transfer.headers.set("Content-Type", "application/json");
+        transfer.body = Json { { "data", params.dump() } }.dump();
+        auto reply = Json::parse(perform(transfer).body, nullptr, false);
+        return reply.is_object() ? reply.value("data", Json::object()) : Json::object();
+    };
+    auto olderPay = [&](const std::string& orderId) {
+        return call("/pay/alipay/alipayV12.jsp", { { "orderId", orderId }, { "payType", "6" } });
+    };
+    Json travels = Json::array({ { { "depCity", "BJS" }, { "flightNo", "1501" }, { "cabin", "Y" }, { "subCabin", "Y" },
+        { "depDate", DemoClock::day(3) } } });
+    Json passengers = Json::array({ { { "certName", "王小明" }, { "certNum", "110101199203154321" }, { "certType", 1 },
+        { "birthDay", "1992-03-15" }, { "ageType", 1 }, { "gmbx", true } } });
+    // The first price calculation of a run tells of a changed price.
+    air("orders/calprice", { { "travels", travels }, { "passengers", passengers } });
+    // An order as its fill order places it: its number and the price it was sold at.
+    auto place = [&] {
+        auto priced = air("orders/calprice", { { "travels", travels }, { "passengers", passengers } });
+        auto created = air("orders/create",
+            { { "payTotal", priced["yfje"] }, { "fareTotal", priced["yfje"] }, { "balanceUse", 0 },
+                { "passengers", passengers }, { "tickets", travels },
+                { "contact", { { "name", "王小明" }, { "phone", "13800138000" } } } });
+        return std::make_pair(created.value("tuloOrderId", ""), Decimal::fromString(priced["yfje"].dump()));
+    };
+    auto status = [&](const std::string& orderId) {
+        return air("orders/detail", { { "tuloOrderId", orderId } }).value("orderStatus", 0);
+    };
+    auto held = balance();
+    auto placedFirst = place();
+    auto orderId = placedFirst.first;
+    auto price = placedFirst.second;
+    ASSERT_FALSE(orderId.empty());
+    ASSERT_FALSE(price.isNaN());
+    auto summary = [&] {
+        for (const auto& each : air("orders/dflights/orderSummaries", { { "orderStatus", 0 } })
+                                    .value("orderSummaries", Json::array()))
+            if (each.value("orderId", "") == orderId)
+                return Decimal::fromString(each["payTotal"].is_string() ? each["payTotal"].get<std::string>()
+                                                                        : each["payTotal"].dump());
+        return Decimal();
+    };
+    auto paySummary = air("orders/sdetail", { { "tuloOrderId", orderId } });
+    auto shown = air("orders/detail", { { "tuloOrderId", orderId } });
+    std::optional<std::string> asked;
+    store->changeState([&](DemoState& state) { asked = demoAirOrderAmount(state, "tulo_demo", orderId); });
+    EXPECT_EQ(DemoCatalogue::moneyText(summary()), DemoCatalogue::moneyText(price));
+    EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(paySummary["payCount"].dump())), DemoCatalogue::moneyText(price));
+    EXPECT_EQ(paySummary.value("yuerCount", -1), 0);
+    EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(shown.value("payTotal", ""))), DemoCatalogue::moneyText(price));
+    EXPECT_EQ(shown.value("balanceUse", ""), "0");
+    EXPECT_EQ(asked.value_or(""), DemoCatalogue::moneyText(price));
+    EXPECT_EQ(balance(), held) << "the fill order offers no balance";
+
+    constexpr double halfHour = 30 * 60;
+    struct Row {
+        const char* name;
+        double askedAt; // Seconds after the placing at which the pay step is asked; below 0, never.
+        double paidAt; // Seconds after the placing at which the provider took the payment.
+        double lookedAt;
+        int status; // 2 being ticketed, 5 cancelled.
+    };
+    const Row rows[] = {
+        { "unpaid at its half hour", -1, -1, halfHour, 5 },
+        { "paid a second before its half hour and noticed after", halfHour - 2, halfHour - 1, halfHour + 60, 2 },
+        { "asked in time but paid after its half hour", halfHour - 2, halfHour + 1, halfHour + 60, 5 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto placedAt = Clock::now();
+        auto placed = place().first;
+        ASSERT_FALSE(placed.empty());
+        if (row.askedAt >= 0) {
+            Clock::advance(placedAt + row.askedAt - Clock::now());
+            ASSERT_EQ(olderPay(placed).value("isSuccess", ""), "Y");
+            Clock::advance(placedAt + row.paidAt - Clock::now());
+            store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", placed); });
+        }
+        Clock::advance(placedAt + row.lookedAt - Clock::now());
+        EXPECT_EQ(status(placed), row.status);
+        if (row.status == 5)
+            EXPECT_EQ(olderPay(placed).value("failReason", ""), "订单已取消");
+        EXPECT_EQ(balance(), held);
+    }
+}
+
 // An order waits for its payment only until its time runs out: past its deadline (a presale order whose deposit is
 // paid, past the close of its balance time) it is cancelled in its list, its tab and its detail, the cashier tells it
 // cancelled and the pay step refuses it, and what it took from the member comes back once: the balance's part to the
@@ -967,4 +1063,9 @@ TEST_F(DemoShopOrdersTest, ACompletedOrderOffersItsReviewOnlyWhileGoodsOfItWait)
     ASSERT_NE(package, reviewed.end());
     EXPECT_FALSE(package->second);
     EXPECT_FALSE(toReview().contains("5100000201"));
+    // The older list's own order opens its detail, as the order list's do: its completed package.
+    auto opened = call("/profile/order/mainOrderViewBasic.jsp",
+        { { "orderId", "5100000201" }, { "shippingGroupId", "6100000201" } });
+    EXPECT_EQ(opened.value("isSuccess", ""), "Y") << opened.dump();
+    EXPECT_EQ(at(opened, "/headInfo/orderHeadInfo/state"), "已完成") << opened.dump();
 }

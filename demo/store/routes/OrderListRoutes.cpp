@@ -1207,16 +1207,23 @@ namespace DemoOrderList {
 
 Json& orders(const DemoCall& call, DemoState& state) { return orderListOrders(call, state); }
 
-std::vector<const Json*> reviewableOrders(const DemoCall& call, DemoState& state)
+std::vector<const Json*> allOrders(const DemoCall& call, DemoState& state)
 {
-    std::vector<const Json*> visible;
+    std::vector<const Json*> all;
     // Both lists are made before either is read: making one may add to the state.
     const auto& listed = orderListOrders(call, state);
     const auto& older = olderListOwnOrders(call, state);
     for (const auto* orders : { &listed, &older })
         for (const auto& order : *orders)
-            if (!order.value("inBin", false) && !order.value("isVirtual", false))
-                visible.push_back(&order);
+            all.push_back(&order);
+    return all;
+}
+
+std::vector<const Json*> reviewableOrders(const DemoCall& call, DemoState& state)
+{
+    auto visible = allOrders(call, state);
+    std::erase_if(visible,
+        [](const Json* order) { return order->value("inBin", false) || order->value("isVirtual", false); });
     return visible;
 }
 
