@@ -362,7 +362,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                     call("/order/checkoutV2/pointConvert.jsp", { { "businessType", "2" }, { "amount", "100" } })));
                 detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "2" } });
                 EXPECT_EQ(detail.value("storePoints", ""), "200");
-                EXPECT_EQ(detail.value("usedTicketAmount", ""), "100.00") << "the red coupon the points made, ¥1 a point";
+                EXPECT_EQ(detail.value("usedTicketAmount", ""), "100.00")
+                    << "the red coupon the points made, ¥1 a point";
                 EXPECT_EQ(detail.value("successMessage", ""), "已兑换100.00元红券");
                 store->changeState([&](DemoState& state) {
                     EXPECT_EQ(DemoMember::storePoints(state, "tulo_demo"), 300) << "applied, not yet spent";

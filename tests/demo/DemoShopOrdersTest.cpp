@@ -69,6 +69,15 @@ protected:
         ASSERT_FALSE(session.empty());
     }
     std::string balance() { return call("/profile/userProfileA.jsp").value("balance", ""); }
+    // The balance's records of what came back for the order ("订单退款"), their amounts.
+    std::vector<std::string> balanceReturns(const std::string& orderId)
+    {
+        std::vector<std::string> amounts;
+        for (const auto& record : call("/profile/virtualAccountDetail.jsp").value("virtualAccount", Json::array()))
+            if (record.value("orderId", "") == orderId && record.value("type", "") == "订单退款")
+                amounts.push_back(record.value("amount", ""));
+        return amounts;
+    }
     // A gift of the earphones sent straight to a friend: its order's number, "" when the store refused it.
     std::string sendGift()
     {
@@ -647,13 +656,6 @@ TEST_F(DemoShopOrdersTest, ALotteryBetUnpaidAtItsDeadlineIsCancelledAndGivesBack
     auto pay = [&](const std::string& orderId) {
         return call("/pay/alipay/alipayV12.jsp", { { "orderId", orderId }, { "payType", "4" } });
     };
-    auto returned = [&](const std::string& orderId) {
-        std::vector<std::string> amounts;
-        for (const auto& record : call("/profile/virtualAccountDetail.jsp").value("virtualAccount", Json::array()))
-            if (record.value("orderId", "") == orderId && record.value("type", "") == "订单退款")
-                amounts.push_back(record.value("amount", ""));
-        return amounts;
-    };
     struct Row {
         const char* name;
         double after; // Seconds from the bet to the look.
@@ -687,7 +689,7 @@ TEST_F(DemoShopOrdersTest, ALotteryBetUnpaidAtItsDeadlineIsCancelledAndGivesBack
             bool isCancelled = std::string(row.shown) == "已取消";
             EXPECT_EQ(pay(orderId).value("failReason", "") == "订单已取消", isCancelled);
             EXPECT_EQ(balance(), DemoCatalogue::moneyText(before - Decimal::fromString(row.givesBack ? "0" : "2")));
-            EXPECT_EQ(returned(orderId),
+            EXPECT_EQ(balanceReturns(orderId),
                 row.givesBack ? std::vector<std::string> { "+2.00" } : std::vector<std::string> {});
         }
     }
@@ -716,7 +718,8 @@ TEST_F(DemoShopOrdersTest, AReservationIsTheMembersOwnAndItsCountMovesWithEachBo
                         .value("goodsList", Json::array());
         return mine.empty() ? std::string() : mine[0].value("skuId", "") + " " + mine[0].value("userReserveState", "");
     };
-    store->changeState([](DemoState& state) { state.section("registration")["accounts"]["tulo_newbie"] = Json::object(); });
+    store->changeState(
+        [](DemoState& state) { state.section("registration")["accounts"]["tulo_newbie"] = Json::object(); });
     struct Row {
         const char* name;
         const char* user;
@@ -791,11 +794,11 @@ TEST_F(DemoShopOrdersTest, AnAirTicketOrderCostsWhatItsFillOrderPricedAndLapsesA
     ASSERT_FALSE(orderId.empty());
     ASSERT_FALSE(price.isNaN());
     auto summary = [&] {
-        for (const auto& each : air("orders/dflights/orderSummaries", { { "orderStatus", 0 } })
-                                    .value("orderSummaries", Json::array()))
+        for (const auto& each :
+            air("orders/dflights/orderSummaries", { { "orderStatus", 0 } }).value("orderSummaries", Json::array()))
             if (each.value("orderId", "") == orderId)
-                return Decimal::fromString(each["payTotal"].is_string() ? each["payTotal"].get<std::string>()
-                                                                        : each["payTotal"].dump());
+                return Decimal::fromString(
+                    each["payTotal"].is_string() ? each["payTotal"].get<std::string>() : each["payTotal"].dump());
         return Decimal();
     };
     auto paySummary = air("orders/sdetail", { { "tuloOrderId", orderId } });
@@ -803,9 +806,11 @@ TEST_F(DemoShopOrdersTest, AnAirTicketOrderCostsWhatItsFillOrderPricedAndLapsesA
     std::optional<std::string> asked;
     store->changeState([&](DemoState& state) { asked = demoAirOrderAmount(state, "tulo_demo", orderId); });
     EXPECT_EQ(DemoCatalogue::moneyText(summary()), DemoCatalogue::moneyText(price));
-    EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(paySummary["payCount"].dump())), DemoCatalogue::moneyText(price));
+    EXPECT_EQ(
+        DemoCatalogue::moneyText(Decimal::fromString(paySummary["payCount"].dump())), DemoCatalogue::moneyText(price));
     EXPECT_EQ(paySummary.value("yuerCount", -1), 0);
-    EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(shown.value("payTotal", ""))), DemoCatalogue::moneyText(price));
+    EXPECT_EQ(
+        DemoCatalogue::moneyText(Decimal::fromString(shown.value("payTotal", ""))), DemoCatalogue::moneyText(price));
     EXPECT_EQ(shown.value("balanceUse", ""), "0");
     EXPECT_EQ(asked.value_or(""), DemoCatalogue::moneyText(price));
     EXPECT_EQ(balance(), held) << "the fill order offers no balance";
@@ -923,14 +928,6 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
             DemoOrderList::paySeconds + 60, "待支付", false },
     };
     auto money = [](const std::string& text) { return text.empty() ? Decimal::zero() : Decimal::fromString(text); };
-    // The balance's records of what came back for the order.
-    auto returned = [&](const std::string& orderId) {
-        std::vector<std::string> amounts;
-        for (const auto& record : call("/profile/virtualAccountDetail.jsp").value("virtualAccount", Json::array()))
-            if (record.value("orderId", "") == orderId && record.value("type", "") == "订单退款")
-                amounts.push_back(record.value("amount", ""));
-        return amounts;
-    };
     auto refunded = [&](const std::string& orderId) {
         auto list = call("/profile/return/newRefundRecordList.jsp", { { "currentPage", "1" } });
         for (const auto& record : list.value("refundOrderResult", Json::array()))
@@ -965,7 +962,7 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
             auto givenBack = row.givesBack ? money(placed.fromBalance) : Decimal::zero();
             EXPECT_EQ(DemoCatalogue::moneyText(money(balance())),
                 DemoCatalogue::moneyText(held - money(placed.fromBalance) + givenBack));
-            EXPECT_EQ(returned(placed.orderId),
+            EXPECT_EQ(balanceReturns(placed.orderId),
                 givenBack.isZero() ? std::vector<std::string> {}
                                    : std::vector<std::string> { "+" + DemoCatalogue::moneyText(givenBack) });
             EXPECT_EQ(refunded(placed.orderId), row.givesBack ? placed.online : "");
@@ -1058,14 +1055,14 @@ TEST_F(DemoShopOrdersTest, ACompletedOrderOffersItsReviewOnlyWhileGoodsOfItWait)
                           .value("isSuccess", ""),
                 "Y");
     auto reviewed = older();
-    auto package = std::find_if(
-        reviewed.begin(), reviewed.end(), [](const auto& each) { return each.first == "6100000201"; });
+    auto package
+        = std::find_if(reviewed.begin(), reviewed.end(), [](const auto& each) { return each.first == "6100000201"; });
     ASSERT_NE(package, reviewed.end());
     EXPECT_FALSE(package->second);
     EXPECT_FALSE(toReview().contains("5100000201"));
     // The older list's own order opens its detail, as the order list's do: its completed package.
-    auto opened = call("/profile/order/mainOrderViewBasic.jsp",
-        { { "orderId", "5100000201" }, { "shippingGroupId", "6100000201" } });
+    auto opened = call(
+        "/profile/order/mainOrderViewBasic.jsp", { { "orderId", "5100000201" }, { "shippingGroupId", "6100000201" } });
     EXPECT_EQ(opened.value("isSuccess", ""), "Y") << opened.dump();
     EXPECT_EQ(at(opened, "/headInfo/orderHeadInfo/state"), "已完成") << opened.dump();
 }

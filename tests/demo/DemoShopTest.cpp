@@ -652,9 +652,9 @@ TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty
              { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
                                  .value("orderlist", Json::array()))
         shops.emplace(order.value("orderId", ""), order.value("shopName", ""));
-    for (const auto& order : call("/profile/order/userOrderListView.jsp",
-             { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
-                                 .value("orderlist", Json::array()))
+    for (const auto& order :
+        call("/profile/order/userOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
+            .value("orderlist", Json::array()))
         for (const auto& ship : order.value("ships", Json::array()))
             shops.emplace(ship.value("shipId", ""), ship.value("shopName", ""));
     for (const auto& goods : call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array())) {

@@ -1,7 +1,7 @@
 // The member's delivered goods that wait for a review: the goods of the completed orders (and completed groups of
-// split orders) that either order list shows, all of them as the account's count counts them, each with the marketplace shop its order
-// names, under the anti-fraud notice. The review pictures' uploader keeps each picture and serves it back; an
-// accepted review leaves the list and joins the goods' reviews.
+// split orders) that either order list shows, all of them as the account's count counts them, each with the marketplace
+// shop its order names, under the anti-fraud notice. The review pictures' uploader keeps each picture and serves it
+// back; an accepted review leaves the list and joins the goods' reviews.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"

@@ -217,7 +217,10 @@ Json& reserveBooked(DemoState& state, const std::string& user)
 }
 
 // The price the reservation sells the goods at.
-std::string reservePrice(const ReserveGoods& goods) { return std::to_string(199 + 100 * (goods.skuID[6] - '0')) + ".00"; }
+std::string reservePrice(const ReserveGoods& goods)
+{
+    return std::to_string(199 + 100 * (goods.skuID[6] - '0')) + ".00";
+}
 
 bool reserveIsBooked(DemoState& state, const std::string& user, const char* skuID)
 {
@@ -298,8 +301,7 @@ Json RushBuyDemo::reservationsBooked(const DemoCall& call, DemoState& state)
         auto record = reserveRecord(*goods, call, state);
         list.push_back({ { "id", std::string("YYR") + goods->skuID }, { "productId", goods->goodsNo },
             { "skuId", goods->skuID }, { "skuName", goods->title },
-            { "productImagePath", DemoJson::text(record, "skuThumbImgUrl") },
-            { "salePrice", reservePrice(*goods) },
+            { "productImagePath", DemoJson::text(record, "skuThumbImgUrl") }, { "salePrice", reservePrice(*goods) },
             { "reserveState", DemoJson::text(record, "reserveState") }, { "userReserveState", "1" }, { "orderId", "" },
             { "reserveTime", std::to_string(DemoJson::integer(bookedAt, goods->skuID, flashSaleNow())) },
             { "rushbuyStartTime", std::to_string(DemoJson::integer(record, "rushbuyStartTime", flashSaleNow())) } });

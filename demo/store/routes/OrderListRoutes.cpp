@@ -1011,8 +1011,8 @@ DemoReply olderListPage(const DemoCall& call, DemoState& state)
         take(orderListOrders(call, state));
     }
     auto total = static_cast<long long>(matching.size());
-    auto page = orderListSlice(
-        matching, currentPage, pageSize, [&](const Json& order) { return olderListReplyOrder(order, waitingForReview); });
+    auto page = orderListSlice(matching, currentPage, pageSize,
+        [&](const Json& order) { return olderListReplyOrder(order, waitingForReview); });
     return DemoReply::json({ { "isSuccess", "Y" }, { "pageInfo", { { "totalRecords", total } } }, { "duration", "1" },
         { "serverTime", orderListServerTime() }, { "orderlist", page } });
 }
@@ -1222,8 +1222,8 @@ std::vector<const Json*> allOrders(const DemoCall& call, DemoState& state)
 std::vector<const Json*> reviewableOrders(const DemoCall& call, DemoState& state)
 {
     auto visible = allOrders(call, state);
-    std::erase_if(visible,
-        [](const Json* order) { return order->value("inBin", false) || order->value("isVirtual", false); });
+    std::erase_if(
+        visible, [](const Json* order) { return order->value("inBin", false) || order->value("isVirtual", false); });
     return visible;
 }
 
