@@ -287,7 +287,7 @@ TEST_F(AirTicketDemoRoutesTest, PaySummariesDetailsAndAPaidOrderBeingTicketed)
     // The older pay paths know the unpaid air order and its amount; the payment provider's word moves it on.
     std::optional<std::string> amount;
     store->changeState([&](DemoState& state) { amount = demoAirOrderAmount(state, "tulo_demo", unpaid); });
-    EXPECT_EQ(amount, "730");
+    EXPECT_EQ(amount, "730.00");
     store->changeState([&](DemoState& state) {
         EXPECT_FALSE(demoAirOrderAmount(state, "tulo_demo", ticketed));
         EXPECT_FALSE(demoAirOrderAmount(state, "someone_else", unpaid));

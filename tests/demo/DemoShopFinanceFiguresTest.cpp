@@ -432,18 +432,23 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                 EXPECT_FALSE(succeeded(
                     call("/order/checkoutV2/pointConvert.jsp", { { "businessType", "2" }, { "amount", "400" } })))
                     << "no more than the member holds";
+                EXPECT_FALSE(succeeded(
+                    call("/order/checkoutV2/pointConvert.jsp", { { "businessType", "2" }, { "amount", "200" } })))
+                    << "no coupon beyond the goods' 129.00, which would spend points for nothing";
                 ASSERT_TRUE(succeeded(
-                    call("/order/checkoutV2/pointConvert.jsp", { { "businessType", "2" }, { "amount", "200" } })));
+                    call("/order/checkoutV2/pointConvert.jsp", { { "businessType", "2" }, { "amount", "100" } })));
                 detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "2" } });
-                EXPECT_EQ(detail.value("storePoints", ""), "100");
-                EXPECT_EQ(detail.value("usedTicketAmount", ""), "2.00") << "the red coupon the points made";
+                EXPECT_EQ(detail.value("storePoints", ""), "200");
+                EXPECT_EQ(detail.value("usedTicketAmount", ""), "100.00")
+                    << "the red coupon the points made, ¥1 a point";
+                EXPECT_EQ(detail.value("successMessage", ""), "已兑换100.00元红券");
                 store->changeState([&](DemoState& state) {
                     EXPECT_EQ(DemoMember::storePoints(state, "tulo_demo"), 300) << "applied, not yet spent";
                 });
                 auto submitted = call("/order/checkout/submitOrder.jsp", { { "businessType", "2" } });
                 ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
                 store->changeState([&](DemoState& state) {
-                    EXPECT_EQ(DemoMember::storePoints(state, "tulo_demo"), 100) << "the member's own figure";
+                    EXPECT_EQ(DemoMember::storePoints(state, "tulo_demo"), 200) << "the member's own figure";
                 });
             } },
         { "a seat order keeps the showtime it was sold for, its seats stay sold once paid, and a new account has only "

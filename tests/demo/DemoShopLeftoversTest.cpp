@@ -828,7 +828,7 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 // The ordinary fill order converts, shows the points applied and its coupon, and spends them.
                 store->changeState([&](DemoState& state) {
                     state.section("checkout")["tulo_demo"] = { { "coupons", Json::array() },
-                        { "lines", Json::array({ { { "skuID", "1000004" }, { "count", 1 } } }) } };
+                        { "lines", Json::array({ { { "skuID", "1000001" }, { "count", 1 } } }) } };
                 });
                 auto shown = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
                 auto converted = call("/order/checkoutV2/pointConvert.jsp", { { "amount", "200" } });
@@ -839,8 +839,8 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 EXPECT_EQ(applied.value("storePoints", ""), std::to_string(before - 200));
                 EXPECT_EQ(applied.value("availableStorePoint", ""), "0");
                 EXPECT_EQ(money(applied.value("usedTicketAmount", "")) - money(shown.value("usedTicketAmount", "")),
-                    Decimal::fromInteger(2))
-                    << "the red coupon the points made";
+                    Decimal::fromInteger(200))
+                    << "the red coupon the points made, a yuan a point";
                 EXPECT_EQ(storePoints(), before);
                 auto submitted = call("/order/checkout/submitOrder.jsp");
                 ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
@@ -1089,6 +1089,15 @@ TEST_F(DemoShopLeftoversTest, ACancelledOrderOfEveryModuleIsToldCancelledAndPaid
                  return air("orders/valid", { { "tuloOrderId", orderId } });
              },
                 [&](const std::string& orderId) { return olderPay(orderId, "6"); } } },
+        { "a lottery bet unpaid past its deadline",
+            [&] {
+                std::string orderId;
+                store->changeState([&](DemoState& state) { orderId = demoLotteryPlaceOrder(state, "tulo_demo"); });
+                EXPECT_TRUE(succeeded(olderPay(orderId, "4"))) << olderPay(orderId, "4").dump();
+                Clock::advance(DemoOrderList::paySeconds);
+                return orderId;
+            },
+            { [&](const std::string& orderId) { return olderPay(orderId, "4"); } } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1471,15 +1480,15 @@ TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
         return submitted.value("orderId", "");
     };
     auto applied = [&](const char* path, Json body) { EXPECT_TRUE(succeeded(call(path, body))) << path; };
-    // One piece under an activity (2 group buy, 3 flash sale) with the 闪星, and for the group buy store points as
-    // well: less than its price, so that it waits for a payment.
+    // One piece under an activity (2 group buy, 3 flash sale) with the 闪星, and for the group buy 50 store points as
+    // well (¥50, a point a yuan): less than its price, so that it waits for a payment.
     auto single = [&](const char* type, const char* activity, const char* skuID) {
         EXPECT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
             { { "businessType", type }, { "buyCount", "1" }, { "goodsNo", "P1001" }, { "salePromoItem", activity },
                 { "skuID", skuID } })));
         applied("/order/checkoutV2/applyTuloPoint.jsp", { { "businessType", type }, { "operationType", "1" } });
         if (std::string(type) == "2")
-            applied("/order/checkoutV2/pointConvert.jsp", { { "businessType", type }, { "amount", "100" } });
+            applied("/order/checkoutV2/pointConvert.jsp", { { "businessType", type }, { "amount", "50" } });
         call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", type } });
         auto submitted = call("/order/checkout/submitOrder.jsp",
             { { "businessType", type }, { "captcha", "7364" }, { "payPassword", payPassword } });
@@ -1504,7 +1513,7 @@ TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
         std::function<std::string()> place; // Places the order: its number.
         std::function<void(const std::string&)> cancel;
         bool tookBalance;
-        bool tookStorePoints;
+        long long tookStorePoints; // How many.
         bool tookWallet = false;
     };
     const Row rows[] = {
@@ -1520,7 +1529,7 @@ TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
                         { { "ticketId", "8800000000000101" }, { "operationType", 1 } });
                 });
             },
-            byBuyer, true, true },
+            byBuyer, true, 100 },
         { "ordinary checkout: the wallet; its hour ran out",
             [&] {
                 return ordinary(5, [&] {
@@ -1530,8 +1539,15 @@ TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
             },
             lapsing(DemoOrderList::paySeconds), false, false, true },
         { "group buy: 闪星 and store points; its hour ran out", [&] { return single("2", "TG1", "1001004"); },
-            lapsing(DemoOrderList::paySeconds), false, true },
+            lapsing(DemoOrderList::paySeconds), false, 50 },
         { "flash sale: 闪星; its buyer cancels", [&] { return single("3", "QG1", "1001001"); }, byBuyer, false, false },
+        { "lottery: the balance's part of a bet; its hour ran out",
+            [&] {
+                std::string orderId;
+                store->changeState([&](DemoState& state) { orderId = demoLotteryPlaceOrder(state, "tulo_demo"); });
+                return orderId;
+            },
+            lapsing(DemoOrderList::paySeconds), true, 0 },
         { "overseas: a coupon; its hour ran out",
             [&] {
                 call("/order/cart/cartQueryV2.jsp");
@@ -1619,6 +1635,8 @@ TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
                           return record.value("orderId", "") == orderId && record.value("type", "") == "订单退款";
                       }),
             row.tookBalance ? 1 : 0);
-        EXPECT_EQ(pointsHead(), row.tookStorePoints ? "订单取消退回积分+100 订单使用积分-100" : pointsBefore);
+        auto points = std::to_string(row.tookStorePoints);
+        EXPECT_EQ(pointsHead(),
+            row.tookStorePoints ? "订单取消退回积分+" + points + " 订单使用积分-" + points : pointsBefore);
     }
 }

@@ -5,9 +5,11 @@
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/AirTicketRoutes.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPresale.h"
+#include "demo/store/routes/LotteryRoutes.h"
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -60,12 +63,21 @@ protected:
         auto value = reply.value(Json::json_pointer(pointer), Json());
         return value.is_string() ? value.get<std::string>() : value.is_number() ? value.dump() : std::string();
     }
-    void logIn()
+    void logIn(const std::string& user = "tulo_demo")
     {
-        session = call("/test/login.jsp", { { "loginName", "tulo_demo" } }).value("session", "");
+        session = call("/test/login.jsp", { { "loginName", user } }).value("session", "");
         ASSERT_FALSE(session.empty());
     }
     std::string balance() { return call("/profile/userProfileA.jsp").value("balance", ""); }
+    // The balance's records of what came back for the order ("订单退款"), their amounts.
+    std::vector<std::string> balanceReturns(const std::string& orderId)
+    {
+        std::vector<std::string> amounts;
+        for (const auto& record : call("/profile/virtualAccountDetail.jsp").value("virtualAccount", Json::array()))
+            if (record.value("orderId", "") == orderId && record.value("type", "") == "订单退款")
+                amounts.push_back(record.value("amount", ""));
+        return amounts;
+    }
     // A gift of the earphones sent straight to a friend: its order's number, "" when the store refused it.
     std::string sendGift()
     {
@@ -635,6 +647,206 @@ TEST_F(DemoShopOrdersTest, AnUnpaidOrderIsCancelledAtItsDeadlineOnEveryPage)
     EXPECT_EQ(television.value(Json::json_pointer("/headInfo/orderHeadInfo/showDecipheringCode"), Json()), "N");
 }
 
+// A lottery bet waits for the rest of its price until the one deadline every order has: at it, the bet is cancelled on
+// the member's lottery page, the pay step refuses it and the 2.00 the balance paid comes back once with its record;
+// a payment made in time keeps it, also when it is noticed only after the deadline.
+TEST_F(DemoShopOrdersTest, ALotteryBetUnpaidAtItsDeadlineIsCancelledAndGivesBackItsBalance)
+{
+    logIn();
+    auto pay = [&](const std::string& orderId) {
+        return call("/pay/alipay/alipayV12.jsp", { { "orderId", orderId }, { "payType", "4" } });
+    };
+    struct Row {
+        const char* name;
+        double after; // Seconds from the bet to the look.
+        bool isPaidFirst; // Paid a second before its deadline.
+        const char* shown; // Its line on the member's lottery page.
+        bool givesBack;
+    };
+    // The bet still waiting last: the others' deadlines pass before its own.
+    const Row rows[] = {
+        { "at its deadline it is cancelled", DemoOrderList::paySeconds, false, "已取消", true },
+        { "paid in time, looked at after its deadline", DemoOrderList::paySeconds + 60, true, "待开奖", false },
+        { "a second before its deadline it still waits", DemoOrderList::paySeconds - 1, false, "待支付", false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto placedAt = Clock::now();
+        auto before = Decimal::fromString(balance());
+        std::string orderId;
+        store->changeState([&](DemoState& state) { orderId = demoLotteryPlaceOrder(state, "tulo_demo"); });
+        ASSERT_EQ(balance(), DemoCatalogue::moneyText(before - Decimal::fromString("2")));
+        if (row.isPaidFirst) {
+            Clock::advance(DemoOrderList::paySeconds - 1);
+            ASSERT_EQ(pay(orderId).value("isSuccess", ""), "Y");
+            store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
+        }
+        Clock::advance(placedAt + row.after - Clock::now());
+        for (int look = 0; look < 2; ++look) {
+            auto mine = page("https://m.tulo.example/index.php?ctl=lottery&act=myLottery").body;
+            auto line = mine.substr(mine.find(orderId), mine.find("</p>", mine.find(orderId)) - mine.find(orderId));
+            EXPECT_NE(line.find(row.shown), std::string::npos) << line;
+            bool isCancelled = std::string(row.shown) == "已取消";
+            EXPECT_EQ(pay(orderId).value("failReason", "") == "订单已取消", isCancelled);
+            EXPECT_EQ(balance(), DemoCatalogue::moneyText(before - Decimal::fromString(row.givesBack ? "0" : "2")));
+            EXPECT_EQ(balanceReturns(orderId),
+                row.givesBack ? std::vector<std::string> { "+2.00" } : std::vector<std::string> {});
+        }
+    }
+}
+
+// A reservation of the reservation-purchase list is the member's own: the count of people who reserved a goods moves
+// by each member's booking (and stays after a restart), the goods shows reserved to that member only, its 我的预约
+// lists it first, and a goods the member reserved already, before the run or in it, is refused. A new account has
+// reserved nothing before.
+TEST_F(DemoShopOrdersTest, AReservationIsTheMembersOwnAndItsCountMovesWithEachBooking)
+{
+    // The goods as the list shows it to whoever is logged in: its count and the member's state.
+    auto listed = [&](const char* skuID) {
+        auto list = call("/promotion/homepageactivities/activitygoods/reserveActivityGoods.jsp",
+            { { "currentPage", 1 }, { "pageSize", 20 } });
+        for (const auto& goods : list.value("goodsList", Json::array()))
+            if (goods.value("skuID", "") == skuID)
+                return goods.value("boughtNum", "") + " " + goods.value("userReserveState", "");
+        return std::string();
+    };
+    auto reserve = [&](const char* skuID) {
+        return call("/profile/reserve/reserveCheck.jsp", { { "skuID", skuID } }).value("isSuccess", "") == "Y";
+    };
+    auto firstReserved = [&] {
+        auto mine = call("/profile/reserve/userReserveGoodsList.jsp", { { "currentPage", 1 }, { "pageSize", 10 } })
+                        .value("goodsList", Json::array());
+        return mine.empty() ? std::string() : mine[0].value("skuId", "") + " " + mine[0].value("userReserveState", "");
+    };
+    store->changeState(
+        [](DemoState& state) { state.section("registration")["accounts"]["tulo_newbie"] = Json::object(); });
+    struct Row {
+        const char* name;
+        const char* user;
+        const char* skuID;
+        bool isTaken;
+        const char* shownAfter; // The count and the member's state after the attempt.
+    };
+    // 1000002 starts at 194 people; 1000003 is one the demo members reserved before the run.
+    const Row rows[] = {
+        { "the demo member books a goods", "tulo_demo", "1000002", true, "195 1" },
+        { "and cannot book it twice", "tulo_demo", "1000002", false, "195 1" },
+        { "nor one it reserved before the run", "tulo_demo", "1000003", false, "231 1" },
+        { "a second member's booking counts too", "tulo_second", "1000002", true, "196 1" },
+        { "a new account has reserved nothing before", "tulo_newbie", "1000003", true, "232 1" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        logIn(row.user);
+        auto before = firstReserved();
+        EXPECT_EQ(reserve(row.skuID), row.isTaken);
+        EXPECT_EQ(listed(row.skuID), row.shownAfter);
+        EXPECT_EQ(firstReserved(), row.isTaken ? std::string(row.skuID) + " 1" : before);
+    }
+    logIn("tulo_newbie");
+    EXPECT_EQ(listed("1000002"), "196 0") << "the others' bookings are not the new account's";
+    start();
+    logIn("tulo_newbie");
+    EXPECT_EQ(listed("1000002"), "196 0");
+    EXPECT_EQ(listed("1000003"), "232 1");
+}
+
+// An air-ticket order costs what its fill order priced on every page that tells it (its list, its pay summary, its
+// detail and the pay step), takes nothing of the member's balance (the fill order offers none), and waits for its
+// payment for half an hour: unpaid then, it is cancelled and paid no more; a payment made in time tickets it also when
+// it is noticed later, and one made after the half hour does not.
+TEST_F(DemoShopOrdersTest, AnAirTicketOrderCostsWhatItsFillOrderPricedAndLapsesAtItsHalfHour)
+{
+    logIn();
+    auto air = [&](const std::string& path, const Json& params) {
+        HTTPTransfer transfer { .URL = "https://air.tulo.example/travel_api/" + path, .method = "POST" };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        transfer.headers.set("Content-Type", "application/json");
+        transfer.body = Json { { "data", params.dump() } }.dump();
+        auto reply = Json::parse(perform(transfer).body, nullptr, false);
+        return reply.is_object() ? reply.value("data", Json::object()) : Json::object();
+    };
+    auto olderPay = [&](const std::string& orderId) {
+        return call("/pay/alipay/alipayV12.jsp", { { "orderId", orderId }, { "payType", "6" } });
+    };
+    Json travels = Json::array({ { { "depCity", "BJS" }, { "flightNo", "1501" }, { "cabin", "Y" }, { "subCabin", "Y" },
+        { "depDate", DemoClock::day(3) } } });
+    Json passengers = Json::array({ { { "certName", "王小明" }, { "certNum", "110101199203154321" }, { "certType", 1 },
+        { "birthDay", "1992-03-15" }, { "ageType", 1 }, { "gmbx", true } } });
+    // The first price calculation of a run tells of a changed price.
+    air("orders/calprice", { { "travels", travels }, { "passengers", passengers } });
+    // An order as its fill order places it: its number and the price it was sold at.
+    auto place = [&] {
+        auto priced = air("orders/calprice", { { "travels", travels }, { "passengers", passengers } });
+        auto created = air("orders/create",
+            { { "payTotal", priced["yfje"] }, { "fareTotal", priced["yfje"] }, { "balanceUse", 0 },
+                { "passengers", passengers }, { "tickets", travels },
+                { "contact", { { "name", "王小明" }, { "phone", "13800138000" } } } });
+        return std::make_pair(created.value("tuloOrderId", ""), Decimal::fromString(priced["yfje"].dump()));
+    };
+    auto status = [&](const std::string& orderId) {
+        return air("orders/detail", { { "tuloOrderId", orderId } }).value("orderStatus", 0);
+    };
+    auto held = balance();
+    auto placedFirst = place();
+    auto orderId = placedFirst.first;
+    auto price = placedFirst.second;
+    ASSERT_FALSE(orderId.empty());
+    ASSERT_FALSE(price.isNaN());
+    auto summary = [&] {
+        for (const auto& each :
+            air("orders/dflights/orderSummaries", { { "orderStatus", 0 } }).value("orderSummaries", Json::array()))
+            if (each.value("orderId", "") == orderId)
+                return Decimal::fromString(
+                    each["payTotal"].is_string() ? each["payTotal"].get<std::string>() : each["payTotal"].dump());
+        return Decimal();
+    };
+    auto paySummary = air("orders/sdetail", { { "tuloOrderId", orderId } });
+    auto shown = air("orders/detail", { { "tuloOrderId", orderId } });
+    std::optional<std::string> asked;
+    store->changeState([&](DemoState& state) { asked = demoAirOrderAmount(state, "tulo_demo", orderId); });
+    EXPECT_EQ(DemoCatalogue::moneyText(summary()), DemoCatalogue::moneyText(price));
+    EXPECT_EQ(
+        DemoCatalogue::moneyText(Decimal::fromString(paySummary["payCount"].dump())), DemoCatalogue::moneyText(price));
+    EXPECT_EQ(paySummary.value("yuerCount", -1), 0);
+    EXPECT_EQ(
+        DemoCatalogue::moneyText(Decimal::fromString(shown.value("payTotal", ""))), DemoCatalogue::moneyText(price));
+    EXPECT_EQ(shown.value("balanceUse", ""), "0");
+    EXPECT_EQ(asked.value_or(""), DemoCatalogue::moneyText(price));
+    EXPECT_EQ(balance(), held) << "the fill order offers no balance";
+
+    constexpr double halfHour = 30 * 60;
+    struct Row {
+        const char* name;
+        double askedAt; // Seconds after the placing at which the pay step is asked; below 0, never.
+        double paidAt; // Seconds after the placing at which the provider took the payment.
+        double lookedAt;
+        int status; // 2 being ticketed, 5 cancelled.
+    };
+    const Row rows[] = {
+        { "unpaid at its half hour", -1, -1, halfHour, 5 },
+        { "paid a second before its half hour and noticed after", halfHour - 2, halfHour - 1, halfHour + 60, 2 },
+        { "asked in time but paid after its half hour", halfHour - 2, halfHour + 1, halfHour + 60, 5 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto placedAt = Clock::now();
+        auto placed = place().first;
+        ASSERT_FALSE(placed.empty());
+        if (row.askedAt >= 0) {
+            Clock::advance(placedAt + row.askedAt - Clock::now());
+            ASSERT_EQ(olderPay(placed).value("isSuccess", ""), "Y");
+            Clock::advance(placedAt + row.paidAt - Clock::now());
+            store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", placed); });
+        }
+        Clock::advance(placedAt + row.lookedAt - Clock::now());
+        EXPECT_EQ(status(placed), row.status);
+        if (row.status == 5)
+            EXPECT_EQ(olderPay(placed).value("failReason", ""), "订单已取消");
+        EXPECT_EQ(balance(), held);
+    }
+}
+
 // An order waits for its payment only until its time runs out: past its deadline (a presale order whose deposit is
 // paid, past the close of its balance time) it is cancelled in its list, its tab and its detail, the cashier tells it
 // cancelled and the pay step refuses it, and what it took from the member comes back once: the balance's part to the
@@ -716,14 +928,6 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
             DemoOrderList::paySeconds + 60, "待支付", false },
     };
     auto money = [](const std::string& text) { return text.empty() ? Decimal::zero() : Decimal::fromString(text); };
-    // The balance's records of what came back for the order.
-    auto returned = [&](const std::string& orderId) {
-        std::vector<std::string> amounts;
-        for (const auto& record : call("/profile/virtualAccountDetail.jsp").value("virtualAccount", Json::array()))
-            if (record.value("orderId", "") == orderId && record.value("type", "") == "订单退款")
-                amounts.push_back(record.value("amount", ""));
-        return amounts;
-    };
     auto refunded = [&](const std::string& orderId) {
         auto list = call("/profile/return/newRefundRecordList.jsp", { { "currentPage", "1" } });
         for (const auto& record : list.value("refundOrderResult", Json::array()))
@@ -758,7 +962,7 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
             auto givenBack = row.givesBack ? money(placed.fromBalance) : Decimal::zero();
             EXPECT_EQ(DemoCatalogue::moneyText(money(balance())),
                 DemoCatalogue::moneyText(held - money(placed.fromBalance) + givenBack));
-            EXPECT_EQ(returned(placed.orderId),
+            EXPECT_EQ(balanceReturns(placed.orderId),
                 givenBack.isZero() ? std::vector<std::string> {}
                                    : std::vector<std::string> { "+" + DemoCatalogue::moneyText(givenBack) });
             EXPECT_EQ(refunded(placed.orderId), row.givesBack ? placed.online : "");
@@ -766,38 +970,99 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
     }
 }
 
-// A completed order, or a completed group of a split order, offers 评价得闪星 only while goods of it wait for the
-// member's review: the seeded orders whose goods were refunded and those reviewed wait for none.
+// A completed order, or a completed group of a split order, offers its review (评价得闪星 in the order list, 评价晒单
+// in the older list) only while goods of it wait for the member's review: the seeded orders whose goods were refunded
+// and those reviewed wait for none, and the older list's own split order's completed group waits in the review list
+// as the order list's do. Its 待评价 filter holds the orders with goods waiting.
 TEST_F(DemoShopOrdersTest, ACompletedOrderOffersItsReviewOnlyWhileGoodsOfItWait)
 {
     logIn();
     std::set<std::string> waiting;
+    std::set<std::string> waitingOrders;
     for (const auto& goods : call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array())) {
         waiting.insert(goods.value("orderID", ""));
         waiting.insert(goods.value("shippingID", ""));
+        waitingOrders.insert(goods.value("orderID", ""));
     }
     auto offersReview = [](const Json& buttons) {
         return std::any_of(buttons.begin(), buttons.end(),
             [](const Json& button) { return button.value("buttonCode", "") == "btn_ars"; });
     };
-    int offered = 0;
-    int withheld = 0;
-    auto list = call("/profile/order/newUserOrderListView.jsp",
-        { { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", 1 } });
-    for (const auto& order : list.value("orderlist", Json::array())) {
-        std::vector<std::pair<std::string, Json>> completed;
-        if (order.value("orderStatus", "") == "已完成")
-            completed.emplace_back(order.value("orderId", ""), order.value("orderButtons", Json::array()));
-        for (const auto& ship : order.value("ships", Json::array()))
-            if (ship.value("shipStatus", "") == "已完成")
-                completed.emplace_back(ship.value("shipId", ""), ship.value("shipButtons", Json::array()));
-        for (const auto& [number, buttons] : completed) {
-            SCOPED_TRACE(number);
-            EXPECT_EQ(offersReview(buttons), waiting.contains(number));
-            ++(waiting.contains(number) ? offered : withheld);
+    // Each completed order or group a list shows, and whether it offers the review.
+    using Completed = std::vector<std::pair<std::string, bool>>;
+    auto newer = [&] {
+        Completed completed;
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", 1 } });
+        for (const auto& order : list.value("orderlist", Json::array())) {
+            if (order.value("orderStatus", "") == "已完成")
+                completed.emplace_back(order.value("orderId", ""), offersReview(order.value("orderButtons", Json())));
+            for (const auto& ship : order.value("ships", Json::array()))
+                if (ship.value("shipStatus", "") == "已完成")
+                    completed.emplace_back(ship.value("shipId", ""), offersReview(ship.value("shipButtons", Json())));
         }
+        return completed;
+    };
+    auto olderPage = [&](int status) {
+        return call("/profile/order/userOrderListView.jsp",
+            { { "orderStatus", status }, { "pageSize", 100 }, { "currentPage", 1 }, { "orderType", 1 } })
+            .value("orderlist", Json::array());
+    };
+    // The older list offers the review on groups only.
+    auto older = [&] {
+        Completed completed;
+        for (const auto& order : olderPage(1))
+            for (const auto& ship : order.value("ships", Json::array()))
+                if (ship.value("shipStatus", "") == "已完成")
+                    completed.emplace_back(
+                        ship.value("shipId", ""), ship.value("isShowCommentProductButton", "") == "Y");
+        return completed;
+    };
+    auto toReview = [&] {
+        std::set<std::string> numbers;
+        for (const auto& order : olderPage(7))
+            numbers.insert(order.value("orderId", ""));
+        return numbers;
+    };
+    struct Row {
+        const char* name;
+        std::function<Completed()> read;
+        bool hasWithheld; // Whether the seeds show a completed one with nothing left to review.
+    };
+    const Row rows[] = { { "the order list", newer, true }, { "the older list", older, false } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        int offered = 0;
+        int withheld = 0;
+        for (const auto& [number, offers] : row.read()) {
+            SCOPED_TRACE(number);
+            EXPECT_EQ(offers, waiting.contains(number));
+            ++(offers ? offered : withheld);
+        }
+        EXPECT_GT(offered, 0);
+        EXPECT_EQ(withheld > 0, row.hasWithheld);
     }
-    // Both kinds are among the seeds.
-    EXPECT_GT(offered, 0);
-    EXPECT_GT(withheld, 0);
+    // The older list's own three-package order has a completed package waiting, and once its goods are reviewed the
+    // package offers no review and the order leaves 待评价.
+    ASSERT_TRUE(waiting.contains("6100000201"));
+    EXPECT_EQ(toReview(), waitingOrders);
+    ASSERT_TRUE(toReview().contains("5100000201"));
+    for (const auto& goods : call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array()))
+        if (goods.value("shippingID", "") == "6100000201")
+            ASSERT_EQ(call("/product/userOrderGoodsComment.jsp",
+                          { { "userReviewId", goods.value("userReviewId", "") },
+                              { "goodsNo", goods.value("goodsNo", "") }, { "summary", "很好" }, { "score", 5 } })
+                          .value("isSuccess", ""),
+                "Y");
+    auto reviewed = older();
+    auto package
+        = std::find_if(reviewed.begin(), reviewed.end(), [](const auto& each) { return each.first == "6100000201"; });
+    ASSERT_NE(package, reviewed.end());
+    EXPECT_FALSE(package->second);
+    EXPECT_FALSE(toReview().contains("5100000201"));
+    // The older list's own order opens its detail, as the order list's do: its completed package.
+    auto opened = call(
+        "/profile/order/mainOrderViewBasic.jsp", { { "orderId", "5100000201" }, { "shippingGroupId", "6100000201" } });
+    EXPECT_EQ(opened.value("isSuccess", ""), "Y") << opened.dump();
+    EXPECT_EQ(at(opened, "/headInfo/orderHeadInfo/state"), "已完成") << opened.dump();
 }

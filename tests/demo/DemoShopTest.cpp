@@ -690,17 +690,24 @@ TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty
     EXPECT_GT(member.unpaidListed, 0);
     EXPECT_NE(member.tabToReview, "0");
     EXPECT_EQ(member.tabToReview, std::to_string(member.toReviewListed));
-    // Each goods waiting for a review names the shop its order names.
-    auto orders = call("/profile/order/newUserOrderListView.jsp",
-        { { "orderStatus", 1 }, { "pageSize", 50 },
-            { "currentPage",
-                1 } }).value("orderlist", Json::array());
+    // Each goods waiting for a review names the shop its order names, in the order list or, for the older list's own
+    // orders, its group there.
+    std::map<std::string, std::string> shops;
+    for (const auto& order : call("/profile/order/newUserOrderListView.jsp",
+             { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
+                                 .value("orderlist", Json::array()))
+        shops.emplace(order.value("orderId", ""), order.value("shopName", ""));
+    for (const auto& order :
+        call("/profile/order/userOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
+            .value("orderlist", Json::array()))
+        for (const auto& ship : order.value("ships", Json::array()))
+            shops.emplace(ship.value("shipId", ""), ship.value("shopName", ""));
     for (const auto& goods : call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array())) {
-        auto order = std::find_if(orders.begin(), orders.end(),
-            [&](const Json& each) { return each.value("orderId", "") == goods.value("orderID", ""); });
-        ASSERT_NE(order, orders.end()) << goods.dump();
-        EXPECT_EQ(
-            goods.value(Json::json_pointer("/bbcShopInfo/shopName"), std::string()), order->value("shopName", ""));
+        auto shop = shops.find(goods.value("orderID", ""));
+        if (shop == shops.end())
+            shop = shops.find(goods.value("shippingID", ""));
+        ASSERT_NE(shop, shops.end()) << goods.dump();
+        EXPECT_EQ(goods.value(Json::json_pointer("/bbcShopInfo/shopName"), std::string()), shop->second);
     }
     EXPECT_GT(member.addresses, 0);
     EXPECT_EQ(member.prepaidCards, "2/3");
@@ -751,13 +758,11 @@ TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty
              std::pair { "/profile/return/newRefundRecordList.jsp", "refundOrderResult" },
              std::pair { "/profile/myWarrantyOrder.jsp", "warranty" } })
         EXPECT_EQ(call(path).value(list, Json()), Json::array()) << path;
-    // Nor its prepaid-card orders and its older order list.
-    for (long long orderType : { 8LL, 1LL }) {
-        SCOPED_TRACE(orderType);
-        auto older = call("/profile/order/userOrderListView.jsp",
-            { { "orderType", orderType }, { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
-        EXPECT_EQ(older.value("orderlist", Json()), Json::array()) << older.dump();
-    }
+    // Nor the older list's own orders, its prepaid-card orders or its recycle bin.
+    for (const auto& [body, list] : { std::pair { Json { { "orderStatus", 1 }, { "orderType", 1 } }, "orderlist" },
+             std::pair { Json { { "orderStatus", 1 }, { "orderType", 8 } }, "orderlist" } })
+        EXPECT_EQ(call("/profile/order/userOrderListView.jsp", body).value(list, Json()), Json::array()) << body.dump();
+    EXPECT_EQ(call("/profile/order/recycleOrderList.jsp").value("recycleOrderList", Json()), Json::array());
     auto kept = call("/profile/userAutoLogin.jsp");
     EXPECT_TRUE(succeeded(kept)) << kept.dump();
     EXPECT_EQ(kept.value("loginName", ""), "13700002468");

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace {
 
 class OrderListDemoStoreTest : public DemoStoreRunTest {
@@ -179,8 +182,19 @@ TEST_F(OlderListDemoStoreTest, TheOlderFormatByStatusAndType)
     EXPECT_EQ(unpaid["isShowPayButton"], "Y");
     EXPECT_EQ(unpaid["payRemainTime"], "3600");
 
-    // Waiting for review is the completed orders; the prepaid-card orders are a list of their own.
-    EXPECT_EQ(olderPage(7), olderPage(5));
+    // Waiting for review is the orders with goods in the review list, the older list's own among them; the
+    // prepaid-card orders are a list of their own.
+    auto reviewList = post("/profile/unEvaluationPartsList.jsp", Json::object());
+    std::set<std::string> waiting;
+    for (auto& goods : reviewList["handleredResult"]["goodsList"])
+        waiting.insert(goods["orderID"].get<std::string>());
+    auto toReviewPage = olderPage(7);
+    std::set<std::string> toReview;
+    for (auto& order : toReviewPage["handleredResult"]["orderlist"])
+        toReview.insert(order["orderId"].get<std::string>());
+    EXPECT_EQ(toReview, waiting);
+    EXPECT_TRUE(toReview.contains("5100000201"));
+    EXPECT_LT(toReview.size(), olderPage(5)["handleredResult"]["orderlist"].size());
     auto cards = olderPage(1, 8)["handleredResult"]["orderlist"];
     ASSERT_EQ(cards.size(), 2u);
     EXPECT_EQ(cards[0]["payRemainTime"], "5400");

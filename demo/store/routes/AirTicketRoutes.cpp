@@ -14,6 +14,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
@@ -390,9 +391,13 @@ Json& airOrders(DemoState& state, const std::string& user)
     for (auto& [identifier, order] : orders.items()) {
         int status = DemoJson::integer(order, "status", 0);
         auto owner = DemoJson::string(order, "user");
-        if (status == airUnpaid && demoPayKitsIsPaid(state, owner, identifier)) {
+        // A payment counts when it was made within the half hour, also when it is noticed later.
+        auto paidAt = demoPayKitsIsPaid(state, owner, identifier)
+            ? std::optional<long long>(demoPayKitsPaidAt(state, owner, identifier).value_or(now))
+            : std::nullopt;
+        if (status == airUnpaid && paidAt && *paidAt < DemoJson::integer(order, "payBefore", *paidAt + 1)) {
             order["status"] = airTicketing;
-            order["paidAt"] = demoPayKitsPaidAt(state, owner, identifier).value_or(now);
+            order["paidAt"] = *paidAt;
         } else if (status == airTicketing && now - order.value("paidAt", now) >= airTicketingSeconds) {
             order["status"] = airTicketed;
         } else if (status == airUnpaid && now >= DemoJson::integer(order, "payBefore", now + 1)) {
@@ -614,7 +619,8 @@ std::optional<std::string> demoAirOrderAmount(DemoState& state, const std::strin
         return std::nullopt;
     if (DemoJson::integer(orders[orderId], "status", 0) != airUnpaid)
         return std::nullopt;
-    return airAmount(orders[orderId]["payTotal"]).roundedToScale(2, RoundingMode::Plain).toString();
+    // In two places, as every pay path asks an amount.
+    return DemoCatalogue::moneyText(airAmount(orders[orderId]["payTotal"]));
 }
 
 bool demoAirOrderIsCancelled(DemoState& state, const std::string& user, const std::string& orderId)

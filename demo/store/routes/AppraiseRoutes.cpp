@@ -1,7 +1,7 @@
-// The member's delivered goods that wait for a review: the goods of the run's completed orders (and completed
-// groups of split orders), all of them as the account's count counts them, each with the marketplace shop its order
-// names, under the anti-fraud notice. The review pictures' uploader keeps each picture and serves it back; an
-// accepted review leaves the list and joins the goods' reviews.
+// The member's delivered goods that wait for a review: the goods of the completed orders (and completed groups of
+// split orders) that either order list shows, all of them as the account's count counts them, each with the marketplace
+// shop its order names, under the anti-fraud notice. The review pictures' uploader keeps each picture and serves it
+// back; an accepted review leaves the list and joins the goods' reviews.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
@@ -46,12 +46,13 @@ void addGoods(DemoState& state, const std::string& user, Json& list, const Json&
     }
 }
 
-// The goods of the user's completed orders and groups that wait for a review, in the order list's order.
+// The goods of the user's completed orders and groups that wait for a review, in the order lists' order.
 Json appraiseWaiting(const DemoCall& call, DemoState& state)
 {
     auto reviewed = state.section(appraiseSection)[call.user]["reviewed"];
     Json list = Json::array();
-    for (const auto& order : DemoOrderList::orders(call, state)) {
+    for (const auto* each : DemoOrderList::reviewableOrders(call, state)) {
+        const auto& order = *each;
         auto orderId = order.value("orderId", "");
         auto finishTime = DemoOrderList::lastTrackedTime(order);
         if (order.value("state", "") == "completed")

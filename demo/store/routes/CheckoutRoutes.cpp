@@ -369,13 +369,14 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
 }
 
-// Converts the member's store points to a red coupon on the fill order, one yuan a hundred: applied on the fill
+// Converts the member's store points to a red coupon on the fill order, one yuan a point: applied on the fill
 // order until its order is submitted.
 DemoReply checkoutConvertStorePoints(const DemoCall& call, DemoState& state)
 {
     auto amount = checkoutDecimal(DemoJson::text(checkoutBody(call), "amount"));
     auto& record = checkoutOf(call, state);
-    if (auto refusal = DemoMember::applyStorePoints(state, call.user, record, amount, checkoutStorePointsPerOrder))
+    if (auto refusal = DemoMember::applyStorePoints(
+            state, call.user, record, amount, checkoutStorePointsPerOrder, checkoutGoodsAmount(call, state)))
         return DemoReply::failure(*refusal);
     return checkoutOk();
 }

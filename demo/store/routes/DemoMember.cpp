@@ -171,19 +171,20 @@ long long storePointsLeft(DemoState& state, const std::string& user, const Json&
     return std::max<long long>(0, storePoints(state, user) - appliedStorePoints(record));
 }
 
-std::optional<std::string> applyStorePoints(
-    DemoState& state, const std::string& user, Json& record, const Decimal& amount, long long perOrder)
+std::optional<std::string> applyStorePoints(DemoState& state, const std::string& user, Json& record,
+    const Decimal& amount, long long perOrder, const Decimal& goodsAmount)
 {
     auto applied = appliedStorePoints(record);
     auto usable = std::clamp<long long>(storePoints(state, user), 0, perOrder) - applied;
+    // One point is one yuan of red coupon, as the store-points page exchanges them.
+    auto before = Decimal::fromString(DemoJson::text(record, "storeCoupon"));
+    auto coupons = before.isNaN() ? amount : before + amount;
     if (amount.isNaN() || amount <= Decimal::zero() || amount > Decimal::fromInteger(usable)
-        || amount.compare(amount.roundedToScale(0, RoundingMode::Down)) != 0)
+        || amount.compare(amount.roundedToScale(0, RoundingMode::Down)) != 0 || coupons > goodsAmount)
         return std::string("兑换积分超出可用积分");
     auto points = std::atoll(amount.roundedToScale(0, RoundingMode::Down).toString().c_str());
     record["storePointsApplied"] = applied + points;
-    auto before = Decimal::fromString(DemoJson::text(record, "storeCoupon"));
-    auto coupon = amount / Decimal::fromInteger(100);
-    record["storeCoupon"] = DemoCatalogue::moneyText(before.isNaN() ? coupon : before + coupon);
+    record["storeCoupon"] = DemoCatalogue::moneyText(coupons);
     return std::nullopt;
 }
 

@@ -51,11 +51,12 @@ long long shanxing(DemoState& state, const std::string& user);
 // orders offer and their conversion to red coupons spends.
 long long storePoints(DemoState& state, const std::string& user);
 
-// A fill order's conversion of `amount` of the user's store points to a red coupon of one yuan a hundred, at most
-// `perOrder` (and what the user holds) on one order: the points stay the user's, applied on the fill order's record
-// ("storePointsApplied", the coupon's value in "storeCoupon"), until its order is submitted. The refusal, or nothing.
-std::optional<std::string> applyStorePoints(
-    DemoState& state, const std::string& user, Json& record, const Decimal& amount, long long perOrder);
+// A fill order's conversion of `amount` of the user's store points to a red coupon of one yuan a point, at most
+// `perOrder` (and what the user holds) on one order and coupons of no more than its goods' amount (points beyond it
+// would buy nothing): the points stay the user's, applied on the fill order's record ("storePointsApplied", the
+// coupon's value in "storeCoupon"), until its order is submitted. The refusal, or nothing.
+std::optional<std::string> applyStorePoints(DemoState& state, const std::string& user, Json& record,
+    const Decimal& amount, long long perOrder, const Decimal& goodsAmount);
 // The store points applied on a fill order's record, and what is left of the user's for the fill order to show.
 long long appliedStorePoints(const Json& record);
 long long storePointsLeft(DemoState& state, const std::string& user, const Json& record);

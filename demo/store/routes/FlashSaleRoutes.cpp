@@ -3,12 +3,14 @@
 // 50 left), "QG2" (starting 90 seconds later), one sold out, one ended, one sold by a shop with a web home and one
 // the demo city is not served. Any other id (the rush-buy channel's goods) shows the T-shirt on sale. The
 // reservation list has 12 goods, in every state, its phases ending 120 and 3600 seconds after it was first asked
-// for; reserving books the goods for the user for the run and refuses a repeat.
+// for; reserving books the goods for the user for the run and refuses a repeat. A goods' count of people who
+// reserved it moves with each member's booking, and the member's 我的预约 lists what it booked.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoActivitySales.h"
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/RushBuyRoutes.h"
 
 #include "platform/core/Clock.h"
@@ -214,6 +216,41 @@ Json& reserveBooked(DemoState& state, const std::string& user)
     return booked;
 }
 
+// The price the reservation sells the goods at.
+std::string reservePrice(const ReserveGoods& goods)
+{
+    return std::to_string(199 + 100 * (goods.skuID[6] - '0')) + ".00";
+}
+
+bool reserveIsBooked(DemoState& state, const std::string& user, const char* skuID)
+{
+    const auto& booked = reserveBooked(state, user);
+    return std::find(booked.begin(), booked.end(), Json(skuID)) != booked.end();
+}
+
+// The people who reserved the goods: the store's count, in which the demo members' own reservations of the list are,
+// and each member who booked it in the run.
+long long reserveCount(DemoState& state, const ReserveGoods& goods)
+{
+    long long count = 120 + 37 * (goods.skuID[6] - '0');
+    const auto everyone = state.section("reserveActivity").value("booked", Json::object());
+    for (const auto& [user, booked] : everyone.items())
+        if (booked.is_array() && std::find(booked.begin(), booked.end(), Json(goods.skuID)) != booked.end())
+            ++count;
+    return count;
+}
+
+// The member's own state of the goods: "1" reserved, "2" bought, "0" neither. The store's older members reserved
+// some goods of the list before the run; a new account has only its own bookings.
+std::string reserveUserState(const ReserveGoods& goods, const DemoCall& call, DemoState& state)
+{
+    if (call.user.empty())
+        return "0";
+    if (reserveIsBooked(state, call.user, goods.skuID))
+        return "1";
+    return DemoMember::isNew(state, call.user) ? "0" : goods.user;
+}
+
 Json reserveRecord(const ReserveGoods& goods, const DemoCall& call, DemoState& state)
 {
     long long elapsed = flashSaleElapsed(state, "reserveActivity");
@@ -231,16 +268,13 @@ Json reserveRecord(const ReserveGoods& goods, const DemoCall& call, DemoState& s
         if (rushLeft <= 0)
             phase = "3";
     }
-    std::string user = call.user.empty() ? "0" : goods.user;
-    auto& booked = reserveBooked(state, call.user);
-    if (!call.user.empty() && std::find(booked.begin(), booked.end(), Json(goods.skuID)) != booked.end())
-        user = "1";
+    auto user = reserveUserState(goods, call, state);
     long long start = flashSaleNow() + std::max(0LL, reserveLeft);
     Json record = { { "title", goods.title }, { "goodsNo", goods.goodsNo }, { "skuID", goods.skuID },
         { "skuThumbImgUrl",
             std::string(flashSalePictures) + (goods.goodsNo[0] == 'P' ? goods.goodsNo : "P1072") + ".png" },
-        { "skuReservePriceDesc", "预约价 ¥" + std::to_string(199 + 100 * (goods.skuID[6] - '0')) + ".00" },
-        { "boughtNum", std::to_string(120 + 37 * (goods.skuID[6] - '0')) }, { "rushbuyStartTime", start },
+        { "skuReservePriceDesc", "预约价 ¥" + reservePrice(goods) },
+        { "boughtNum", std::to_string(reserveCount(state, goods)) }, { "rushbuyStartTime", start },
         { "reserveState", phase }, { "userReserveState", user }, { "reserveDelayEndTime", std::max(0LL, reserveLeft) },
         { "rushBuyDelayEndTime", std::max(0LL, rushLeft) } };
     if (goods.promotions >= 1)
@@ -250,6 +284,29 @@ Json reserveRecord(const ReserveGoods& goods, const DemoCall& call, DemoState& s
     return record;
 }
 
+}
+
+Json RushBuyDemo::reservationsBooked(const DemoCall& call, DemoState& state)
+{
+    Json list = Json::array();
+    if (call.user.empty())
+        return list;
+    auto bookedAt = state.section("reserveActivity").value("bookedAt", Json::object()).value(call.user, Json::object());
+    const auto& booked = reserveBooked(state, call.user);
+    // Newest first.
+    for (auto skuID = booked.rbegin(); skuID != booked.rend(); ++skuID) {
+        const auto* goods = skuID->is_string() ? reserveGoodsOf(skuID->get<std::string>()) : nullptr;
+        if (!goods)
+            continue;
+        auto record = reserveRecord(*goods, call, state);
+        list.push_back({ { "id", std::string("YYR") + goods->skuID }, { "productId", goods->goodsNo },
+            { "skuId", goods->skuID }, { "skuName", goods->title },
+            { "productImagePath", DemoJson::text(record, "skuThumbImgUrl") }, { "salePrice", reservePrice(*goods) },
+            { "reserveState", DemoJson::text(record, "reserveState") }, { "userReserveState", "1" }, { "orderId", "" },
+            { "reserveTime", std::to_string(DemoJson::integer(bookedAt, goods->skuID, flashSaleNow())) },
+            { "rushbuyStartTime", std::to_string(DemoJson::integer(record, "rushbuyStartTime", flashSaleNow())) } });
+    }
+    return list;
 }
 
 DEMO_STORE_ROUTES(flashSale)
@@ -292,13 +349,18 @@ DEMO_STORE_ROUTES(flashSale)
         [](const DemoCall& call, DemoState& state) {
             auto body = call.body();
             auto skuID = DemoJson::text(body, "skuID");
+            const auto* goods = reserveGoodsOf(skuID);
+            // Reserved before the run, or bought, it is the member's already.
             auto& booked = reserveBooked(state, call.user);
-            if (std::find(booked.begin(), booked.end(), Json(skuID)) != booked.end())
+            if (std::find(booked.begin(), booked.end(), Json(skuID)) != booked.end()
+                || (goods && reserveUserState(*goods, call, state) != "0"))
                 return DemoReply::failure("您已预约过该商品，请不要重复预约！");
             long long start = flashSaleNow() + 120;
-            if (const auto* goods = reserveGoodsOf(skuID))
+            if (goods)
                 start = reserveRecord(*goods, call, state).value("rushbuyStartTime", start);
             booked.push_back(skuID);
+            // When it was booked, for the member's 我的预约.
+            state.section("reserveActivity")["bookedAt"][call.user][skuID] = flashSaleNow();
             return DemoReply::json({ { "isSuccess", "Y" }, { "rushbuyStartTime", start } });
         });
 }

@@ -6,10 +6,12 @@
 
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
 #include "demo/store/DemoStore.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/Text.h"
 
@@ -46,8 +48,24 @@ std::string lotteryDemoWholeYuan(const std::string& amount)
     return amount.ends_with(".00") ? whole : amount;
 }
 
+// Whether the order is paid: by the provider before its deadline (an order of an earlier run has none).
+bool lotteryDemoIsPaid(DemoState& state, const std::string& user, const std::string& orderId, const Json& order)
+{
+    if (!demoPayKitsIsPaid(state, user, orderId))
+        return false;
+    auto paidAt = demoPayKitsPaidAt(state, user, orderId);
+    return !order.contains("deadline") || !paidAt || *paidAt < DemoJson::integer(order, "deadline", 0LL);
+}
+
+// Unpaid at its deadline, the order is cancelled.
+bool lotteryDemoHasLapsed(DemoState& state, const std::string& user, const std::string& orderId, const Json& order)
+{
+    return order.contains("deadline") && !lotteryDemoIsPaid(state, user, orderId, order)
+        && static_cast<long long>(Clock::now()) >= DemoJson::integer(order, "deadline", 0LL);
+}
+
 // The member's bets of the run, newest first: paid ones wait for the draw at the whole price, the others for payment
-// of what the balance left.
+// of what the balance left until their deadline, then are cancelled.
 std::string lotteryDemoOrdersOf(DemoState& state, const std::string& user)
 {
     std::string rows;
@@ -55,8 +73,10 @@ std::string lotteryDemoOrdersOf(DemoState& state, const std::string& user)
     for (const auto& [orderId, order] : orders.items()) {
         if (user.empty() || DemoJson::string(order, "user") != user)
             continue;
-        auto row = demoPayKitsIsPaid(state, user, orderId)
+        auto row = lotteryDemoIsPaid(state, user, orderId, order)
             ? "已付金额 ¥" + std::string(lotteryDemoPrice) + " 待开奖"
+            : lotteryDemoHasLapsed(state, user, orderId, order)
+            ? "应付金额 ¥" + DemoJson::string(order, "payAmount") + " 已取消"
             : "应付金额 ¥" + DemoJson::string(order, "payAmount") + " 待支付";
         rows = "<p>" + orderId + " 双色球 4注 " + row + "</p>" + rows;
     }
@@ -156,8 +176,60 @@ std::string demoLotteryPlaceOrder(DemoState& state, const std::string& user)
     section["orders"][orderId]
         = { { "payAmount", DemoCatalogue::moneyText(isBalancePaid ? price - fromBalance : price) },
               { "balancePaid", isBalancePaid ? std::string(lotteryDemoBalancePart) : std::string("0.00") },
-              { "user", user } };
+              { "user", user }, { "deadline", DemoOrderList::payDeadline() } };
+    // What a cancellation gives back.
+    if (isBalancePaid && !user.empty())
+        section["orders"][orderId]["took"] = DemoMember::Taken { .balance = fromBalance }.record();
     return orderId;
+}
+
+bool demoLotteryOrderIsCancelled(DemoState& state, const std::string& orderId, const std::string& user)
+{
+    if (user.empty() || !demoLotteryIsOrder(state, orderId))
+        return false;
+    const auto& order = state.section("lottery")["orders"][orderId];
+    return DemoJson::string(order, "user") == user && lotteryDemoHasLapsed(state, user, orderId, order);
+}
+
+// A bet kept before bets had a deadline never ran out of time: it gets the deadline a bet placed now gets, and notes
+// what the balance paid of it, for its cancellation to give back.
+DEMO_STATE_MEND(lottery)
+{
+    auto found = sections.find("lottery");
+    if (found == sections.end() || !found->second.is_object() || !found->second.contains("orders")
+        || !found->second["orders"].is_object())
+        return {};
+    bool isMended = false;
+    for (auto& [orderId, order] : found->second["orders"].items()) {
+        if (!order.is_object() || order.contains("deadline"))
+            continue;
+        order["deadline"] = DemoOrderList::payDeadline();
+        auto paid = Decimal::fromString(DemoJson::string(order, "balancePaid"));
+        if (!DemoJson::string(order, "user").empty() && !paid.isNaN() && !paid.isZero())
+            order["took"] = DemoMember::Taken { .balance = paid }.record();
+        isMended = true;
+    }
+    return isMended ? std::vector<std::string> { "lottery" } : std::vector<std::string> {};
+}
+
+// A bet unpaid at its deadline gives back what the balance paid of it, once, dated by the deadline; a paid one keeps
+// it.
+DEMO_CLOCK_SETTLEMENT(lotteryOrders)
+{
+    auto& orders = state.section("lottery")["orders"];
+    if (!orders.is_object())
+        return;
+    for (auto& [orderId, order] : orders.items()) {
+        if (DemoJson::string(order, "user") != user || order.value("isSettled", false) || !DemoMember::tookAny(order))
+            continue;
+        if (lotteryDemoIsPaid(state, user, orderId, order)) {
+            order["isSettled"] = true;
+        } else if (lotteryDemoHasLapsed(state, user, orderId, order)) {
+            order["isSettled"] = true;
+            DemoMember::giveBack(
+                state, user, orderId, order, static_cast<double>(DemoJson::integer(order, "deadline", 0LL)));
+        }
+    }
 }
 
 bool demoLotteryIsOrder(DemoState& state, const std::string& orderId)

@@ -6,7 +6,8 @@
 class DemoState;
 
 // The lottery orders of a run, placed by the betting pages: "CP20261217" and a five-digit count. A bet costs 10.00:
-// the member's balance pays 2.00 of it when it holds that much, and the rest is paid online.
+// the member's balance pays 2.00 of it when it holds that much, and the rest is paid online by the order's one
+// deadline; unpaid by then, it is cancelled and the balance's part goes back to the member.
 std::string demoLotteryPlaceOrder(DemoState& state, const std::string& user = "");
 // The amount still to pay of the user's lottery order of the run; nothing for an order the run did not place or
 // another member placed, as a payment asks it only of the member who bet.
@@ -14,3 +15,6 @@ std::optional<std::string> demoLotteryOrderAmount(
     DemoState& state, const std::string& orderId, const std::string& user);
 // Whether the run placed that lottery order, whoever bet: a wallet's own page, which knows no member, pays it.
 bool demoLotteryIsOrder(DemoState& state, const std::string& orderId);
+// Whether the user's lottery order is cancelled: unpaid past its deadline. A payment made before the deadline pays it
+// also when it is noticed later.
+bool demoLotteryOrderIsCancelled(DemoState& state, const std::string& orderId, const std::string& user);

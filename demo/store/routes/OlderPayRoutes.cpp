@@ -94,7 +94,9 @@ bool olderPayIsCancelled(const DemoCall& call, DemoState& state, const std::stri
         return demoAirOrderIsCancelled(state, call.user, orderId);
     if (payType == "5")
         return DemoCinema::isSeatOrderCancelled(state, orderId, call.user);
-    if (payType == "4" || payType == "7")
+    if (payType == "4")
+        return demoLotteryOrderIsCancelled(state, orderId, call.user);
+    if (payType == "7")
         return false;
     return DemoOrderList::isCancelled(call, state, orderId);
 }

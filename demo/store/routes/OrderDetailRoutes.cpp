@@ -133,7 +133,9 @@ OrderDetailPart orderDetailFind(const DemoCall& call, DemoState& state)
     auto body = call.body();
     auto orderId = DemoJson::text(body, "orderId");
     auto groupId = DemoJson::text(body, "shippingGroupId");
-    for (const auto& order : DemoOrderList::orders(call, state)) {
+    // The older list's own orders open their detail too.
+    for (const auto* each : DemoOrderList::allOrders(call, state)) {
+        const auto& order = *each;
         if (order.value("orderId", "") != orderId)
             continue;
         OrderDetailPart part { &order, nullptr };

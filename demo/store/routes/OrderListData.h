@@ -5,6 +5,7 @@
 #include "platform/core/Json.h"
 
 #include <string>
+#include <vector>
 
 // The demo store's orders as the order list keeps them, for the other order routes (the order detail). A record
 // holds the list reply's fields plus "state" ("unpaid", "shipped", "completed", "cancelled") and, while unpaid,
@@ -40,6 +41,12 @@ std::string lastTrackedTime(const Json& order);
 
 // The user's orders: the seeds on first use, with the run's own orders from checkout on top.
 Json& orders(const DemoCall& call, DemoState& state);
+// The orders of the order list and then the older list's own, whose details the order detail shows. Pointers into the
+// state, valid until it next changes.
+std::vector<const Json*> allOrders(const DemoCall& call, DemoState& state);
+// Those of them the member sees in either list, outside the recycle bin and not virtual (a voucher or a prepaid card
+// has nothing to review): the ones whose completed goods wait for the member's review.
+std::vector<const Json*> reviewableOrders(const DemoCall& call, DemoState& state);
 // The counts of the account tab's order entries, from the same records the list shows: "waitPayOrderNum" (the
 // 待支付 tab) and "readyConfirmOrderNum" (the shipped orders to receive), as text.
 Json counts(const DemoCall& call, DemoState& state);

@@ -750,6 +750,7 @@ Json prepaidCardSeeds()
     return orders;
 }
 
+// A new account has none of the store's own orders in either list, as in the order list.
 Json& olderListOwnOrders(const DemoCall& call, DemoState& state)
 {
     auto& mine = state.section("olderorderlist")[call.user];
@@ -909,13 +910,14 @@ DemoReply orderListOperate(const DemoCall& call, DemoState& state)
 }
 
 // The older list's flags of a state: the buttons it offers and whether it may be deleted.
-void olderListFlags(Json& target, OrderListState state, bool isGroup)
+// A completed group offers its review only while goods of it wait for one, as the order list's do.
+void olderListFlags(Json& target, OrderListState state, bool isGroup, bool isWaitingForReview = false)
 {
     auto flag = [](bool set) { return set ? "Y" : "N"; };
     if (isGroup) {
         target["isShowConfirmOrderButton"] = flag(state == OrderListState::Shipped);
         target["isShowShipHistoryButton"] = flag(state == OrderListState::Shipped || state == OrderListState::Paid);
-        target["isShowCommentProductButton"] = flag(state == OrderListState::Completed);
+        target["isShowCommentProductButton"] = flag(state == OrderListState::Completed && isWaitingForReview);
     } else {
         target["isShowOrderHistoryButton"] = flag(state == OrderListState::Shipped || state == OrderListState::Paid);
     }
@@ -938,7 +940,7 @@ Json olderListGoods(const Json& products)
 }
 
 // An order as the older list shows it: texts for flags and numbers, the buttons as "isShow…Button" flags.
-Json olderListReplyOrder(const Json& record)
+Json olderListReplyOrder(const Json& record, const std::set<std::string>& waitingForReview)
 {
     auto state = orderListStateOf(record);
     bool isPresale = record.value("ordertype", "") == "5";
@@ -972,16 +974,24 @@ Json olderListReplyOrder(const Json& record)
             { "shopName", ship.value("shopName", "") }, { "activationUrl", ship.value("activationUrl", "") },
             { "isShowActivationButton", ship.value("hasActivation", false) ? "Y" : "N" },
             { "shipProducts", olderListGoods(ship.value("shipProducts", Json::array())) } };
-        olderListFlags(group, shipState, true);
+        olderListFlags(group, shipState, true, waitingForReview.contains(ship.value("shipId", "")));
         order["ships"].push_back(group);
     }
     return order;
 }
 
-bool olderListMatches(const Json& order, long long status)
+// Waiting for review (7) is the orders with goods of them in the review list.
+bool olderListMatches(const Json& order, long long status, const std::set<std::string>& waitingForReview)
 {
-    // Waiting for review is the completed orders here.
-    return orderListMatches(order, status == 7 ? 5 : status);
+    if (status != 7)
+        return orderListMatches(order, status);
+    if (order.value("inBin", false))
+        return false;
+    if (waitingForReview.contains(order.value("orderId", "")))
+        return true;
+    const auto& ships = order.value("ships", Json::array());
+    return std::any_of(ships.begin(), ships.end(),
+        [&](const Json& ship) { return waitingForReview.contains(ship.value("shipId", "")); });
 }
 
 DemoReply olderListPage(const DemoCall& call, DemoState& state)
@@ -990,10 +1000,11 @@ DemoReply olderListPage(const DemoCall& call, DemoState& state)
     auto status = orderListNumber(body, "orderStatus", 1);
     auto pageSize = std::max(1LL, orderListNumber(body, "pageSize", 10));
     auto currentPage = std::max(1LL, orderListNumber(body, "currentPage", 1));
+    auto waitingForReview = DemoAppraise::ordersWaitingForReview(call, state);
     Json matching = Json::array();
     auto take = [&](const Json& orders) {
         for (const auto& order : orders) {
-            if (olderListMatches(order, status))
+            if (olderListMatches(order, status, waitingForReview))
                 matching.push_back(order);
         }
     };
@@ -1004,7 +1015,8 @@ DemoReply olderListPage(const DemoCall& call, DemoState& state)
         take(orderListOrders(call, state));
     }
     auto total = static_cast<long long>(matching.size());
-    auto page = orderListSlice(matching, currentPage, pageSize, olderListReplyOrder);
+    auto page = orderListSlice(matching, currentPage, pageSize,
+        [&](const Json& order) { return olderListReplyOrder(order, waitingForReview); });
     return DemoReply::json({ { "isSuccess", "Y" }, { "pageInfo", { { "totalRecords", total } } }, { "duration", "1" },
         { "serverTime", orderListServerTime() }, { "orderlist", page } });
 }
@@ -1198,6 +1210,26 @@ DEMO_STORE_ROUTES(orderlist)
 namespace DemoOrderList {
 
 Json& orders(const DemoCall& call, DemoState& state) { return orderListOrders(call, state); }
+
+std::vector<const Json*> allOrders(const DemoCall& call, DemoState& state)
+{
+    std::vector<const Json*> all;
+    // Both lists are made before either is read: making one may add to the state.
+    const auto& listed = orderListOrders(call, state);
+    const auto& older = olderListOwnOrders(call, state);
+    for (const auto* orders : { &listed, &older })
+        for (const auto& order : *orders)
+            all.push_back(&order);
+    return all;
+}
+
+std::vector<const Json*> reviewableOrders(const DemoCall& call, DemoState& state)
+{
+    auto visible = allOrders(call, state);
+    std::erase_if(
+        visible, [](const Json* order) { return order->value("inBin", false) || order->value("isVirtual", false); });
+    return visible;
+}
 
 Json counts(const DemoCall& call, DemoState& state)
 {

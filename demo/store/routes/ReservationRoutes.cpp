@@ -1,13 +1,15 @@
 // The account centre's reservations and consultation replies. The user has reserved 12 goods for rush buys: four
 // waiting, four running (one of them refused by the cart), three ended and one bought, with an order of the list;
 // and has asked 12 questions about goods, 7 about the goods itself and 5 about after-sales, 8 of them answered.
-// Both page by ten. A new account has neither, only the questions it asks on goods pages.
+// Both page by ten. A new account has neither, only the goods it books on the reservation-purchase list and the
+// questions it asks on goods pages.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoQuestions.h"
+#include "demo/store/routes/RushBuyRoutes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -110,7 +112,11 @@ DEMO_STORE_ROUTES(reservation)
             auto body = call.body();
             auto page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
             auto size = std::max(1LL, DemoJson::number(body, "pageSize", 10));
-            auto all = DemoMember::isNew(state, call.user) ? Json::array() : reservationDemoList();
+            // The goods the member booked on the reservation-purchase list come first.
+            auto all = RushBuyDemo::reservationsBooked(call, state);
+            if (!DemoMember::isNew(state, call.user))
+                for (auto& reservation : reservationDemoList())
+                    all.push_back(std::move(reservation));
             return DemoReply::json({ { "isSuccess", "Y" }, { "goodsList", demoPage(all, page, size) } });
         });
     store.route("POST", "/mobile/profile/goodsQuestionList.jsp", DemoStore::Access::LoggedIn,

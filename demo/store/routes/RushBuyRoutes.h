@@ -19,4 +19,7 @@ std::optional<Json> contentPage(const std::string& keyProms, DemoState& state);
 std::optional<Json> moreGoods(const DemoCall& call, DemoState& state);
 // The picture of the channel's goods of that number, as the channel's lists and its goods page show it.
 std::string goodsPicture(int number);
+// The goods of the reservation-purchase list the member booked in the run, newest first, as the account's 我的预约
+// lists its reservations (defined with the flash-sale routes).
+Json reservationsBooked(const DemoCall& call, DemoState& state);
 }

@@ -372,9 +372,10 @@ DemoReply singleConvert(const DemoCall& call, DemoState& state, const std::strin
     auto amount = singleDecimal(DemoJson::text(singleBody(call), "amount"));
     auto& record = singleOf(call, state, type);
     // The member's own store points, applied on the fill order and spent when its order is submitted.
-    if (auto refusal = DemoMember::applyStorePoints(state, call.user, record, amount, singleStorePointsPerOrder))
+    if (auto refusal = DemoMember::applyStorePoints(
+            state, call.user, record, amount, singleStorePointsPerOrder, singleGoodsAmount(call, state, type)))
         return DemoReply::failure(*refusal);
-    record["notice"] = "已兑换" + DemoCatalogue::moneyText(amount / singleDecimal("100")) + "元红券";
+    record["notice"] = "已兑换" + DemoCatalogue::moneyText(amount) + "元红券";
     return singleOk();
 }
 
