@@ -355,4 +355,23 @@ TEST(HybridPageOpening, HelpersOpenPagesFromServerData)
     EXPECT_FALSE(TLFHybridTools::judgeIsJumpToHybridAppPlugId("abc", navigation));
 }
 
+// The home's dispatchers sit below this library and reach the item check only through the registry.
+TEST(HybridPageOpening, TheItemCheckIsCalledByNameAsTheHomeCallsIt)
+{
+    auto navigation = std::make_shared<UINavigationController>();
+    navigation->initWithRootViewController(std::make_shared<UIViewController>());
+    constexpr const char* selector = "judgeIsJumpToHybridApp:withNav:home_position:home_omniture:";
+    ASSERT_TRUE(ClassRegistry::shared().respondsToClassCall("TLFHybridTools", selector));
+    auto opened = ClassRegistry::shared().perform("TLFHybridTools", selector,
+        { Value(Json { { "plugId", "home_abc" } }), Value(navigation), Value("sj"), Value(Json::object()) });
+    EXPECT_TRUE(opened.isYes());
+    auto page = std::dynamic_pointer_cast<TLFBybirdMainVC>(navigation->topViewController());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->plugId, "abc");
+    EXPECT_EQ(page->key, "home");
+    EXPECT_FALSE(ClassRegistry::shared()
+                     .perform("TLFHybridTools", selector, { Value(Json { { "plugId", "" } }), Value(navigation) })
+                     .isYes());
+}
+
 }

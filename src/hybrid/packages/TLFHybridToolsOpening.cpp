@@ -59,8 +59,9 @@ bool TLFHybridTools::judgeIsJumpToHybridAppPlugId(
 namespace {
 
 // The home dispatchers reach the item check by name: they sit in the shell, which does not include this
-// library.
-const bool hybridToolsRegistered = [] {
+// library. Registered as the classes are, described when first looked up: an entry added at load would make the
+// registry file every class's registration before main.
+ClassRegistry::Registration hybridToolsRegistration { "TLFHybridTools", [] {
     ClassInfo info;
     info.name = "TLFHybridTools";
     info.superclassName = "NSObject";
@@ -73,8 +74,7 @@ const bool hybridToolsRegistered = [] {
                     position && position->is_string() ? std::optional(position->get<std::string>()) : std::nullopt,
                     arguments.size() > 3 ? arguments[3].jsonOr(Json()) : Json()));
         });
-    ClassRegistry::shared().add(std::move(info));
-    return true;
-}();
+    return info;
+} };
 
 }

@@ -64,16 +64,30 @@ void TLBLabel::initWithFrame(const CGRect& frame, const std::string& text, const
 
 void TLBLabel::initVariable() { _maryTargets.clear(); }
 
+// The working copy is made when a range operation first needs it: a label's text and font are set many times
+// (each cell's labels at every showing) and most are never styled by range. Made then, it holds the same text and
+// font as one made here, as long as nothing else changed them meanwhile (setAttributedText sees to that).
 void TLBLabel::setText(const std::string& text)
 {
     UILabel::setText(text);
-    initAttributeString();
+    _attributeString.reset();
+    _isWorkingCopyDue = true;
 }
 
 void TLBLabel::setFont(const Ref<UIFont>& font)
 {
     UILabel::setFont(font);
-    initAttributeString();
+    _attributeString.reset();
+    _isWorkingCopyDue = true;
+}
+
+void TLBLabel::setAttributedText(const Ref<NSAttributedString>& text)
+{
+    // A text from outside replaces the label's text but not its working copy, which stays that of the text set
+    // before.
+    if (_isWorkingCopyDue && text)
+        initAttributeString();
+    UILabel::setAttributedText(text);
 }
 
 Json& TLBLabel::mdicParam()
@@ -86,6 +100,7 @@ Json& TLBLabel::mdicParam()
 void TLBLabel::initAttributeString()
 {
     _attributeString = NSMutableAttributedString::create(text(), { { NSFontAttributeName, Value(font()) } });
+    _isWorkingCopyDue = false;
 }
 
 void TLBLabel::cleanAttribute() { initAttributeString(); }

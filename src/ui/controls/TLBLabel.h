@@ -70,6 +70,7 @@ public:
     // Both start the styling afresh: the text shows plain, and range operations apply from then on.
     void setText(const std::string& text) override;
     void setFont(const Ref<UIFont>& font) override;
+    void setAttributedText(const Ref<NSAttributedString>& text) override;
 
     // Free parameters for whoever handles the label (a JSON object once used).
     Json& mdicParam();
@@ -119,6 +120,8 @@ private:
     const TapTarget* targetUnderTouches(const UITouchSet& touches) const;
 
     Ref<NSMutableAttributedString> _attributeString;
+    // Set by a new text or font until the working copy of them is made.
+    bool _isWorkingCopyDue { false };
     std::unique_ptr<Json> _mdicParam;
     std::vector<TapTarget> _maryTargets;
 };

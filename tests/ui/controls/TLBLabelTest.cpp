@@ -88,6 +88,31 @@ TEST_F(TLBLabelTest, RangeStylingSkipsWhatIsNotGivenAndANewTextStartsPlain)
         << "the next range operation shows only what is applied from then on";
 }
 
+// The working copy a range operation styles is that of the text and font the label was last given, however many
+// were given before it, and a text set from outside leaves it as it was.
+TEST_F(TLBLabelTest, RangeStylingStylesTheLastTextAndFontTheLabelWasGiven)
+{
+    auto label = TLBLabel::getWithFrame(
+        CGRectMake(0, 0, 100, 20), "abcde", UIColor::blackColor(), UIFont::systemFontOfSize(14));
+    label->setText("fghij");
+    label->setFont(UIFont::systemFontOfSize(16));
+    label->setText("klmno");
+    label->setTextColor(UIColor::redColor(), nullptr, { 1, 1 });
+    auto text = label->attributedText();
+    EXPECT_EQ(text->string(), "klmno");
+    EXPECT_TRUE(sameFont(text->attributeAtIndex(NSFontAttributeName, 4).objectAs<UIFont>(), UIFont::systemFontOfSize(16)));
+    EXPECT_TRUE(sameColor(colorAt(*label, NSForegroundColorAttributeName, 1), UIColor::redColor()));
+    EXPECT_EQ(label->protectRange({ 9, 9 }), (NSRange { 4, 1 }));
+
+    label->setText("pq");
+    label->setAttributedText(NSAttributedString::create("outside text", {}));
+    EXPECT_EQ(label->protectRange({ 9, 9 }), (NSRange { 1, 1 })) << "ranges keep to the text the label was given";
+    label->setBgColor(UIColor::yellowColor(), nullptr, { 0, 1 });
+    EXPECT_EQ(label->attributedText()->string(), "pq");
+    EXPECT_TRUE(sameFont(label->attributedText()->attributeAtIndex(NSFontAttributeName, 1).objectAs<UIFont>(),
+        UIFont::systemFontOfSize(16)));
+}
+
 TEST_F(TLBLabelTest, UnderlineColourOnlyFromSystemSeven)
 {
     auto label = TLBLabel::getWithFrame(
