@@ -414,6 +414,20 @@ int main(int argc, char** argv)
         rows.push_back({ "RoundTrip wall beyond hand-offs, BareCurl", std::nullopt, "us", 50, {} });
         rows.push_back({ "RoundTrip cpu beyond hand-offs / BareCurl", std::nullopt, "x", 1.2, {} });
     }
+    // The same ratio in instructions, which a busy machine does not blur: the client's side alone (every app thread
+    // of the pipeline's, bare libcurl's one thread; neither loopback server counts), so no kernel time dilutes it.
+    {
+        auto trip = instructionsOf("RoundTrip");
+        auto bare = instructionsOf("BareCurl");
+        auto hops = instructionsOf("QueueHandOffs");
+        rows.push_back({ "RoundTrip instructions beyond hand-offs / Bare",
+            trip && bare && hops && *bare > 0 ? std::optional((*trip - *hops) / *bare) : std::nullopt, "x",
+            std::nullopt,
+            trip && bare && hops ? "under callgrind, the client's side: " + formatted(*trip / 1000) + "k less "
+                    + formatted(*hops / 1000) + "k against " + formatted(*bare / 1000) + "k"
+                                 : std::string(),
+            trip });
+    }
     auto mapped = cpuOf("mapThroughToSelf");
     auto byHand = cpuOf("mapByHand");
     rows.push_back({ "mapThroughToSelf / mapByHand", mapped && byHand ? std::optional(*mapped / *byHand) : std::nullopt,

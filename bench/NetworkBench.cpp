@@ -141,6 +141,7 @@ void RoundTrip(benchmark::State& state)
     };
     send();
     NSRunLoop::mainRunLoop().runUntil([&] { return completed == 1; }, 10);
+    InstructionCollection::setTimedPart(true);
     for (auto _ : state) {
         int target = completed + 1;
         send();
@@ -149,6 +150,10 @@ void RoundTrip(benchmark::State& state)
             break;
         }
     }
+    InstructionCollection::setTimedPart(false);
+    auto part = "bench RoundTrip " + std::to_string(state.iterations());
+    TULO_BENCH_DUMP_INSTRUCTIONS(part.c_str());
+    (void)part;
 }
 // Both round trips count the CPU of the whole process: the stack's work is spread over its threads (the request is
 // signed on a global queue, sent on the transfer thread, its reply checked on a global queue), and the loopback
@@ -164,6 +169,7 @@ void QueueHandOffs(benchmark::State& state)
     environment();
     auto transfer = DispatchQueue::serial("QueueHandOffs");
     int completed = 0;
+    InstructionCollection::setTimedPart(true);
     for (auto _ : state) {
         int target = completed + 1;
         DispatchQueue::global()->async([&completed, transfer] {
@@ -179,6 +185,10 @@ void QueueHandOffs(benchmark::State& state)
             break;
         }
     }
+    InstructionCollection::setTimedPart(false);
+    auto part = "bench QueueHandOffs " + std::to_string(state.iterations());
+    TULO_BENCH_DUMP_INSTRUCTIONS(part.c_str());
+    (void)part;
 }
 BENCHMARK(QueueHandOffs)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
@@ -215,6 +225,7 @@ void BareCurl(benchmark::State& state)
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(wire->postBody().size()));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &received);
+    InstructionCollection::setTimedPart(true);
     for (auto _ : state) {
         received.clear();
         if (curl_easy_perform(curl) != CURLE_OK || received.size() != reply.size()) {
@@ -222,6 +233,10 @@ void BareCurl(benchmark::State& state)
             break;
         }
     }
+    InstructionCollection::setTimedPart(false);
+    auto part = "bench BareCurl " + std::to_string(state.iterations());
+    TULO_BENCH_DUMP_INSTRUCTIONS(part.c_str());
+    (void)part;
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
 }

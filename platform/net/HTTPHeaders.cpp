@@ -14,12 +14,28 @@ bool HTTPHeaders::namesMatch(std::string_view a, std::string_view b)
     return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
-std::optional<std::string> HTTPHeaders::value(std::string_view name) const
+std::string_view HTTPHeaders::trimmedWhitespace(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+const std::string* HTTPHeaders::find(std::string_view name) const
 {
     for (const auto& [fieldName, fieldValue] : _fields) {
         if (namesMatch(fieldName, name))
-            return fieldValue;
+            return &fieldValue;
     }
+    return nullptr;
+}
+
+std::optional<std::string> HTTPHeaders::value(std::string_view name) const
+{
+    if (const auto* found = find(name))
+        return *found;
     return std::nullopt;
 }
 

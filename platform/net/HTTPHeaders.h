@@ -18,6 +18,8 @@ public:
 
     // The first field of that name.
     std::optional<std::string> value(std::string_view name) const;
+    // The same without a copy: nullptr when there is none; valid until the fields change.
+    const std::string* find(std::string_view name) const;
     // Every field of that name, in order.
     std::vector<std::string> values(std::string_view name) const;
     bool contains(std::string_view name) const;
@@ -39,6 +41,9 @@ public:
 
     // True when the two names are the same field name.
     static bool namesMatch(std::string_view a, std::string_view b);
+    // The text without the optional whitespace HTTP allows around a field's name, value or parameter: spaces and
+    // tabs only.
+    static std::string_view trimmedWhitespace(std::string_view text);
 
 private:
     std::vector<Field> _fields;

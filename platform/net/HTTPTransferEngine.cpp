@@ -26,6 +26,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <strings.h>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -227,20 +228,26 @@ bool isFollowedRedirect(int status)
 // Fills the MIME type, text encoding and expected length from the head's fields.
 void describeBody(NSHTTPURLResponse& response)
 {
-    if (auto type = response.allHeaderFields.value("Content-Type")) {
-        auto parts = Text::componentsSeparatedByString(*type, ";");
-        response.MIMEType = Text::lowercase(Text::trimWhitespace(parts.front()));
-        for (size_t index = 1; index < parts.size(); ++index) {
-            auto parameter = Text::trimWhitespace(parts[index]);
-            if (Text::hasPrefix(Text::lowercase(parameter), "charset=")) {
-                auto charset = Text::trimCharacters(parameter.substr(8), "\"");
+    if (const auto* type = response.allHeaderFields.find("Content-Type")) {
+        // Read in place: every reply has this field, and its parts need no copies of their own.
+        constexpr std::string_view charsetName = "charset=";
+        std::string_view rest = *type;
+        auto semicolon = rest.find(';');
+        response.MIMEType = Text::lowercase(HTTPHeaders::trimmedWhitespace(rest.substr(0, semicolon)));
+        while (semicolon != std::string_view::npos) {
+            rest.remove_prefix(semicolon + 1);
+            semicolon = rest.find(';');
+            auto parameter = HTTPHeaders::trimmedWhitespace(rest.substr(0, semicolon));
+            if (parameter.size() >= charsetName.size()
+                && strncasecmp(parameter.data(), charsetName.data(), charsetName.size()) == 0) {
+                auto charset = Text::trimCharacters(parameter.substr(charsetName.size()), "\"");
                 response.textEncodingName = Text::lowercase(charset);
             }
         }
     }
-    if (auto length = response.allHeaderFields.value("Content-Length")) {
+    if (const auto* length = response.allHeaderFields.find("Content-Length")) {
         long long value = -1;
-        auto text = Text::trimWhitespace(*length);
+        auto text = HTTPHeaders::trimmedWhitespace(*length);
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error == std::errc() && end == text.data() + text.size() && value >= 0)
             response.expectedContentLength = value;
@@ -709,78 +716,86 @@ bool HTTPTransferEngine::Impl::serveFromCache(StartCommand& command)
 
 void HTTPTransferEngine::Impl::configure(Active& active)
 {
+    // Looked up once: a transfer sets some twenty options.
+    const auto& library = curl();
     CURL* easy = active.easy;
     const auto& transfer = active.transfer;
-    curl().easySetopt(easy, CURLOPT_URL, transfer.URL.c_str());
-    curl().easySetopt(easy, CURLOPT_PRIVATE, &active);
-    curl().easySetopt(easy, CURLOPT_ERRORBUFFER, active.errorBuffer);
-    curl().easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl().easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    library.easySetopt(easy, CURLOPT_URL, transfer.URL.c_str());
+    library.easySetopt(easy, CURLOPT_PRIVATE, &active);
+    library.easySetopt(easy, CURLOPT_ERRORBUFFER, active.errorBuffer);
+    library.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    library.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // What was asked over TLS never continues in the clear.
-    bool isHTTPS = Text::hasPrefix(Text::lowercase(transfer.URL.substr(0, 6)), "https:");
-    curl().easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, isHTTPS ? "https" : "http,https");
-    curl().easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl().easySetopt(easy, CURLOPT_MAXREDIRS, 10L);
+    bool isHTTPS = transfer.URL.size() >= 6 && strncasecmp(transfer.URL.c_str(), "https:", 6) == 0;
+    library.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, isHTTPS ? "https" : "http,https");
+    library.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    library.easySetopt(easy, CURLOPT_MAXREDIRS, 10L);
     // Loopback never goes through a proxy named in the environment.
-    curl().easySetopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    library.easySetopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
 
-    curl().easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl().easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    library.easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    library.easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     // The key exchange's groups in the order a phone's TLS stack offers them, the fast ones first: a machine's
     // default order can put P-384 first, whose key share costs twenty times an X25519 one on every new connection.
     // Every group stays offered, so no server is refused.
-    curl().easySetopt(easy, CURLOPT_SSL_EC_CURVES, "X25519:P-256:P-384:P-521");
+    library.easySetopt(easy, CURLOPT_SSL_EC_CURVES, "X25519:P-256:P-384:P-521");
     // The authorities come from one file (the system's, or the one set), never from a folder: curl keeps a file's
     // authorities parsed from one connection to the next, and with a folder or a text it parses the whole file again
     // for every connection, which costs more than the rest of a short exchange.
-    curl().easySetopt(easy, CURLOPT_CAPATH, static_cast<char*>(nullptr));
+    library.easySetopt(easy, CURLOPT_CAPATH, static_cast<char*>(nullptr));
     if (!authorities.empty())
-        curl().easySetopt(easy, CURLOPT_CAINFO, authorities.c_str());
+        library.easySetopt(easy, CURLOPT_CAINFO, authorities.c_str());
     if (!authoritiesPEM.empty()) {
         // curl copies the blob.
         curl_blob blob { authoritiesPEM.data(), authoritiesPEM.size(), CURL_BLOB_COPY };
-        curl().easySetopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+        library.easySetopt(easy, CURLOPT_CAINFO_BLOB, &blob);
     }
     active.connectTo = connectTo;
     if (active.connectTo)
-        curl().easySetopt(easy, CURLOPT_CONNECT_TO, active.connectTo.get());
+        library.easySetopt(easy, CURLOPT_CONNECT_TO, active.connectTo.get());
     active.share = share;
     if (active.share)
-        curl().easySetopt(easy, CURLOPT_SHARE, active.share->handle);
+        library.easySetopt(easy, CURLOPT_SHARE, active.share->handle);
 
-    curl().easySetopt(easy, CURLOPT_HEADERFUNCTION, &Impl::onHeader);
-    curl().easySetopt(easy, CURLOPT_HEADERDATA, &active);
-    curl().easySetopt(easy, CURLOPT_WRITEFUNCTION, &Impl::onBody);
-    curl().easySetopt(easy, CURLOPT_WRITEDATA, &active);
+    library.easySetopt(easy, CURLOPT_HEADERFUNCTION, &Impl::onHeader);
+    library.easySetopt(easy, CURLOPT_HEADERDATA, &active);
+    library.easySetopt(easy, CURLOPT_WRITEFUNCTION, &Impl::onBody);
+    library.easySetopt(easy, CURLOPT_WRITEDATA, &active);
 
     const std::string& method = transfer.method;
     if (method == "GET") {
-        curl().easySetopt(easy, CURLOPT_HTTPGET, 1L);
+        library.easySetopt(easy, CURLOPT_HTTPGET, 1L);
     } else if (method == "HEAD") {
-        curl().easySetopt(easy, CURLOPT_NOBODY, 1L);
+        library.easySetopt(easy, CURLOPT_NOBODY, 1L);
     } else {
         if (method != "POST")
-            curl().easySetopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+            library.easySetopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
         if (method == "POST" || !transfer.body.empty()) {
-            curl().easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
-            curl().easySetopt(easy, CURLOPT_POSTFIELDS, transfer.body.data());
+            library.easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
+            library.easySetopt(easy, CURLOPT_POSTFIELDS, transfer.body.data());
         }
     }
 
+    // One buffer for every line: curl copies each.
+    std::string line;
     for (const auto& [name, value] : transfer.headers) {
         if (!isValidHeaderField(name, value)) {
             Log::warning("Dropped a request header field that would break the request: " + name.substr(0, 64));
             continue;
         }
         // "Name;" is how curl sends a field with an empty value.
-        auto line = value.empty() ? name + ";" : name + ": " + value;
-        active.headerList = curl().slistAppend(active.headerList, line.c_str());
+        line.assign(name);
+        if (value.empty())
+            line.append(";");
+        else
+            line.append(": ").append(value);
+        active.headerList = library.slistAppend(active.headerList, line.c_str());
     }
     // No "Expect: 100-continue" round trip before a large body.
-    active.headerList = curl().slistAppend(active.headerList, "Expect:");
+    active.headerList = library.slistAppend(active.headerList, "Expect:");
     if (!transfer.headers.contains("Content-Type"))
-        active.headerList = curl().slistAppend(active.headerList, "Content-Type:");
-    curl().easySetopt(easy, CURLOPT_HTTPHEADER, active.headerList);
+        active.headerList = library.slistAppend(active.headerList, "Content-Type:");
+    library.easySetopt(easy, CURLOPT_HTTPHEADER, active.headerList);
 }
 
 size_t HTTPTransferEngine::Impl::onHeader(char* data, size_t size, size_t count, void* context)
@@ -824,7 +839,9 @@ void HTTPTransferEngine::Impl::headLine(Active& active, std::string_view line)
             return;
         active.hasFinalHead = true;
         active.response.statusCode = active.pendingStatus;
-        active.response.allHeaderFields = active.pendingHeaders;
+        // The final head's fields are read no more as pending: a later head (trailers aside, none comes) starts anew.
+        active.response.allHeaderFields = std::move(active.pendingHeaders);
+        active.pendingHeaders.clear();
         char* effectiveURL = nullptr;
         curl().easyGetinfo(active.easy, CURLINFO_EFFECTIVE_URL, &effectiveURL);
         active.response.URL = effectiveURL ? effectiveURL : active.transfer.URL;
@@ -842,9 +859,8 @@ void HTTPTransferEngine::Impl::headLine(Active& active, std::string_view line)
     auto colon = line.find(':');
     if (colon == std::string_view::npos)
         return;
-    auto name = Text::trimWhitespace(line.substr(0, colon));
-    auto value = Text::trimWhitespace(line.substr(colon + 1));
-    active.pendingHeaders.add(name, value);
+    active.pendingHeaders.add(
+        HTTPHeaders::trimmedWhitespace(line.substr(0, colon)), HTTPHeaders::trimmedWhitespace(line.substr(colon + 1)));
 }
 
 bool HTTPTransferEngine::Impl::openDownload(Active& active)
@@ -886,8 +902,9 @@ void HTTPTransferEngine::Impl::finish(Active& active, std::optional<Error> error
         active.file = nullptr;
     }
     HTTPTransferResult result;
+    // The transfer is discarded right after: its reply moves to the result.
     if (active.hasFinalHead)
-        result.response = active.response;
+        result.response = std::move(active.response);
     result.redirects = std::move(active.redirects);
     result.body = std::move(active.body);
     result.bytesReceived = active.bytesReceived;
@@ -904,11 +921,11 @@ void HTTPTransferEngine::Impl::finish(Active& active, std::optional<Error> error
             }
         }
     }
-    discard(active);
     // The completion is on its queue before the transfer stops counting as active, so that whoever waits for no
-    // active transfers finds the completion already queued.
+    // active transfers finds the completion already queued. The handle is put away after: its queue need not wait.
     deliverCompletion(active.delivery, std::move(result));
     forget(active.id);
+    discard(active);
 }
 
 bool HTTPTransferEngine::Impl::releaseLateHeads()

@@ -83,14 +83,7 @@ bool isValidValue(std::string_view value)
     return !hasControlCharacter(value) && value.find(';') == std::string_view::npos;
 }
 
-std::string_view trim(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
+std::string_view trim(std::string_view text) { return HTTPHeaders::trimmedWhitespace(text); }
 
 // The cookie date format of the web: "Wed, 21 Oct 2015 07:28:00 GMT" and its common variants, read token by
 // token as browsers read it. Nothing when a part is missing or out of range.
@@ -314,10 +307,15 @@ std::vector<Ref<NSHTTPCookie>> NSHTTPCookie::cookiesWithResponseHeaderFields(
     const HTTPHeaders& headerFields, const std::string& URL)
 {
     std::vector<Ref<NSHTTPCookie>> cookies;
+    // Most replies set no cookie: the URL is parsed only for one that does.
+    if (!headerFields.contains("Set-Cookie"))
+        return cookies;
     auto url = ParsedURL::parse(URL);
     if (!url)
         return cookies;
-    for (const auto& line : headerFields.values("Set-Cookie")) {
+    for (const auto& [name, line] : headerFields) {
+        if (!HTTPHeaders::namesMatch(name, "Set-Cookie"))
+            continue;
         if (auto cookie = parseSetCookie(line, *url))
             cookies.push_back(std::move(cookie));
     }

@@ -59,11 +59,13 @@ bool isDownload(const HTTPRequest& request) { return request.userInfo.contains(d
 // (a service's own session cookie): both go out, the request's own first.
 void buildRequestHeadersKeepingOwnCookies(HTTPRequest& request)
 {
-    auto own = request.requestHeaders().value("Cookie");
+    // Kept apart only when there is one: building the headers writes the jar's cookies over it.
+    const auto* ownField = request.requestHeaders().find("Cookie");
+    std::string own = ownField ? *ownField : std::string();
     request.buildRequestHeaders();
-    auto built = request.requestHeaders().value("Cookie");
-    if (own && !own->empty() && built && *built != *own)
-        request.addRequestHeader("Cookie", *own + "; " + *built);
+    const auto* built = request.requestHeaders().find("Cookie");
+    if (!own.empty() && built && *built != own)
+        request.addRequestHeader("Cookie", own + "; " + *built);
 }
 
 }
@@ -71,8 +73,9 @@ void buildRequestHeadersKeepingOwnCookies(HTTPRequest& request)
 // What one send needs, from the object's fields (direct style) or from its record (queued style).
 struct SBASIDataRequest::Send {
     std::string url;
-    Json params;
-    std::optional<std::string> dataPost;
+    // The record's own, which outlives the send it is read for: a send builds its request and lets it go.
+    const Json* params { nullptr };
+    const std::optional<std::string>* dataPost { nullptr };
     long long tag { 0 };
     double timeOutSeconds { defaultTimeOutSeconds };
     bool isIgnoreIsSuccess { false };
@@ -187,8 +190,8 @@ template <class Send> Send sendOf(const TLFRequestParam& param, Style style)
 {
     Send send;
     send.url = param.strRequestURL();
-    send.params = param.dicParam;
-    send.dataPost = param.dataPost;
+    send.params = &param.dicParam;
+    send.dataPost = &param.dataPost;
     send.tag = param.intReqTag;
     send.timeOutSeconds = param.timeinvSeconds;
     send.type = param.enumTypeReq;
@@ -392,7 +395,8 @@ void SBASIDataRequest::sendCommonPost(const Send& send)
     setCookiesWithRequest(*request);
     switch (send.type) {
     case 0: {
-        auto body = send.dataPost.value_or("");
+        static const std::string noBody;
+        const auto& body = *send.dataPost ? **send.dataPost : noBody;
         if (!isIgnoreCommentReqSign_)
             request->addPostValue("sn", getPublicSign(*request, body, 0));
         request->requestMethod = "POST";
@@ -402,8 +406,8 @@ void SBASIDataRequest::sendCommonPost(const Send& send)
     }
     case 3:
         request->requestMethod = "POST";
-        if (send.params.is_object()) {
-            for (const auto& [key, value] : send.params.items())
+        if (send.params->is_object()) {
+            for (const auto& [key, value] : send.params->items())
                 request->addPostValue(key, value.is_object() ? JSONRepresentation(value) : valueText(value));
         }
         request->buildPostBody();
@@ -436,7 +440,7 @@ void SBASIDataRequest::sendVirtual(const Send& send)
     request->timeOutSeconds = send.timeOutSeconds;
     if (send.type == 0) {
         request->requestMethod = "POST";
-        request->setPostBody(send.dataPost.value_or(""));
+        request->setPostBody(send.dataPost->value_or(""));
     } else {
         request->requestMethod = "GET";
     }
@@ -456,8 +460,8 @@ void SBASIDataRequest::upLoad(const Send& send, bool isOnlyFile)
     request->timeOutSeconds = send.timeOutSeconds;
     Json sentFields = Json::object();
     std::string filePath;
-    if (send.params.is_object()) {
-        for (const auto& [key, value] : send.params.items()) {
+    if (send.params->is_object()) {
+        for (const auto& [key, value] : send.params->items()) {
             if (key == "file") {
                 filePath = valueText(value);
                 request->addFile(filePath, "file");

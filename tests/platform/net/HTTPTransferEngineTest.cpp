@@ -268,6 +268,43 @@ TEST_F(HTTPTransferEngineTest, HandlersRunInOrderOnTheNamedQueue)
     EXPECT_TRUE(isOnMain);
 }
 
+TEST_F(HTTPTransferEngineTest, AReplysHeadReachesItsHandlerAndItsResultAsSent)
+{
+    struct Row {
+        const char* contentType;
+        const char* MIMEType;
+        const char* textEncodingName;
+    };
+    const Row rows[] = {
+        { "text/plain; charset=UTF-8", "text/plain", "utf-8" },
+        { "Application/JSON ;Charset=\"GBK\"", "application/json", "gbk" },
+        { "text/html", "text/html", "" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.contentType);
+        backEnd.route("GET", "/head",
+            FakeReply { .headers = { { "X-Padded", "\t spaced  value \t" } }, .contentType = row.contentType,
+                .body = "body" });
+        std::optional<NSHTTPURLResponse> handed;
+        std::optional<HTTPTransferResult> outcome;
+        HTTPTransferHandlers handlers;
+        handlers.didReceiveResponse = [&](const NSHTTPURLResponse& response) { handed = response; };
+        handlers.didComplete = [&](HTTPTransferResult result) { outcome = std::move(result); };
+        HTTPTransferEngine::shared().start(get(url("/head")), std::move(handlers), DispatchQueue::main());
+        ASSERT_TRUE(TestSupport::runUntil([&] { return outcome.has_value(); }));
+        ASSERT_TRUE(handed.has_value());
+        for (const auto* response : { &*handed, &outcome->response }) {
+            EXPECT_EQ(response->statusCode, 200);
+            EXPECT_EQ(response->MIMEType, row.MIMEType);
+            EXPECT_EQ(response->textEncodingName, row.textEncodingName);
+            EXPECT_EQ(response->expectedContentLength, 4);
+            EXPECT_EQ(response->allHeaderFields.value("Content-Type"), row.contentType);
+            // Only the spaces and tabs around a value go; those inside stay.
+            EXPECT_EQ(response->allHeaderFields.value("X-Padded"), "spaced  value");
+        }
+    }
+}
+
 TEST_F(HTTPTransferEngineTest, AShortReplysHeadReachesItsHandlerWhileItsBodyIsLate)
 {
     std::atomic<bool> isHeadHandled { false };
