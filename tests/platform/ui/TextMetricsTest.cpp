@@ -41,6 +41,28 @@ TEST(TextMetrics, FontsHaveFixedLineHeights)
     EXPECT_EQ(UIFont::fontWithName("", 12), nullptr);
 }
 
+TEST(TextMetrics, ASystemFontIsOneFontOfItsSizeOnEveryThread)
+{
+    // Whole, half, odd and out-of-range sizes: each thread finds the same font, of the size asked (none below 0).
+    const std::vector<double> sizes { 12, 12.5, 12.25, 0, 48, 48.5, 200, -3 };
+    std::vector<Ref<UIFont>> onMain;
+    for (double size : sizes)
+        onMain.push_back(UIFont::systemFontOfSize(size));
+    std::vector<Ref<UIFont>> onWorker;
+    std::thread([&] {
+        for (double size : sizes)
+            onWorker.push_back(UIFont::systemFontOfSize(size));
+    }).join();
+    for (size_t index = 0; index < sizes.size(); ++index) {
+        SCOPED_TRACE(sizes[index]);
+        EXPECT_EQ(onMain[index], onWorker[index]);
+        EXPECT_EQ(onMain[index], UIFont::systemFontOfSize(sizes[index]));
+        EXPECT_EQ(onMain[index]->pointSize(), std::max(0.0, sizes[index]));
+        EXPECT_FALSE(onMain[index]->isBold());
+    }
+    EXPECT_NE(UIFont::systemFontOfSize(12), UIFont::systemFontOfSize(12.5));
+}
+
 TEST(TextMetrics, AdvancesByCharacterClass)
 {
     struct Row {
@@ -134,8 +156,8 @@ TEST(TextMetrics, KeptOneLineSizesAndWidthsFollowTextAndFont)
     EXPECT_EQ(TextMetrics::sizeWithFont("中文", font16()), CGSizeMake(32, 19)) << "measured again";
     EXPECT_EQ(TextMetrics::sizeWithFont("中文中文", font16()), CGSizeMake(64, 19)) << "text";
     EXPECT_EQ(TextMetrics::sizeWithFont("中文", UIFont::systemFontOfSize(8)), CGSizeMake(16, 10)) << "font size";
-    EXPECT_EQ(TextMetrics::sizeWithFont("中文", font16(), { 20, 10000 }, NSLineBreakMode::ByWordWrapping),
-        CGSizeMake(16, 38))
+    EXPECT_EQ(
+        TextMetrics::sizeWithFont("中文", font16(), { 20, 10000 }, NSLineBreakMode::ByWordWrapping), CGSizeMake(16, 38))
         << "a size in a box is not a one-line size";
     EXPECT_EQ(TextMetrics::widthOfText("中文", *font16()), 32) << "a width is not a one-line size";
     EXPECT_EQ(TextMetrics::widthOfText("中文", *UIFont::systemFontOfSize(8)), 16);
