@@ -156,8 +156,8 @@ TEST(TextMetrics, KeptOneLineSizesAndWidthsFollowTextAndFont)
     EXPECT_EQ(TextMetrics::sizeWithFont("中文", font16()), CGSizeMake(32, 19)) << "measured again";
     EXPECT_EQ(TextMetrics::sizeWithFont("中文中文", font16()), CGSizeMake(64, 19)) << "text";
     EXPECT_EQ(TextMetrics::sizeWithFont("中文", UIFont::systemFontOfSize(8)), CGSizeMake(16, 10)) << "font size";
-    EXPECT_EQ(
-        TextMetrics::sizeWithFont("中文", font16(), { 20, 10000 }, NSLineBreakMode::ByWordWrapping), CGSizeMake(16, 38))
+    EXPECT_EQ(TextMetrics::sizeWithFont("中文", font16(), { 20, 10000 }, NSLineBreakMode::ByWordWrapping),
+        CGSizeMake(16, 38))
         << "a size in a box is not a one-line size";
     EXPECT_EQ(TextMetrics::widthOfText("中文", *font16()), 32) << "a width is not a one-line size";
     EXPECT_EQ(TextMetrics::widthOfText("中文", *UIFont::systemFontOfSize(8)), 16);
