@@ -741,8 +741,11 @@ void UIView::setNeedsDisplay()
 {
     _needsDisplay = true;
     // A view still being made (not yet owned) or touched off the main thread is drawn by the next explicit pass.
+    // A view asks again with every change it draws: one already waiting for its pass costs nothing more.
+    if (_isDisplayScheduled || !NSRunLoop::isMainThread())
+        return;
     auto weakSelf = std::static_pointer_cast<UIView>(weak_from_this().lock());
-    if (_isDisplayScheduled || !weakSelf || !NSRunLoop::isMainThread())
+    if (!weakSelf)
         return;
     _isDisplayScheduled = true;
     DispatchQueue::main()->async([weakSelf = WeakRef<UIView>(weakSelf)] {
