@@ -67,6 +67,9 @@ void CALayer::insertSublayer(const Ref<CALayer>& layer, size_t index)
     auto protectedLayer = layer;
     layer->removeFromSuperlayer();
     index = std::min(index, _sublayers.size());
+    // As a view's subviews (their layers come here): a few, not one at a time.
+    if (_sublayers.capacity() == 0)
+        _sublayers.reserve(4);
     _sublayers.insert(_sublayers.begin() + static_cast<std::ptrdiff_t>(index), layer);
     layer->_superlayer = self<CALayer>();
 }
@@ -157,6 +160,7 @@ void CALayer::addAnimation(const Ref<CAAnimation>& animation, const std::string&
     animation->_heldByTimers = held;
     auto main = DispatchQueue::main();
     animation->_runTimers.clear();
+    animation->_runTimers.reserve(2); // Its start and its stop.
     animation->_runTimers.push_back(main->afterCancellable(start - now, [held, run] {
         auto animation = held->animation;
         if (!animation || animation->_run != run || !animation->_isRunning)

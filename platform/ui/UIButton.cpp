@@ -9,6 +9,8 @@
 #include "platform/ui/UILabel.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 TULO_REGISTER_CLASS(UIButton)
 
@@ -16,6 +18,15 @@ namespace {
 
 // Wide enough for any one-line title.
 constexpr CGFloat unlimitedLength = 1e7;
+
+// A button's layout asks for its image rect and its title rect apart (either may be a subclass's own), and each
+// places both parts: within one layout the title is measured once. Nothing can change the title between the two
+// asks, and the measure is dropped as the layout ends. Main thread only, as layout is.
+struct TitleMeasureOfLayout {
+    const UIButton* button;
+    std::optional<CGSize> titleSize;
+};
+thread_local TitleMeasureOfLayout* titleMeasureOfLayout = nullptr;
 
 template <class Value> Value valueForState(const std::map<UIControlState, Value>& values, UIControlState state)
 {
@@ -232,7 +243,12 @@ CGSize UIButton::titleSize() const
 {
     if (!_titleLabel || displayedTitle().empty())
         return CGSizeZero;
-    return _titleLabel->sizeThatFits({ unlimitedLength, unlimitedLength });
+    auto* measure = titleMeasureOfLayout;
+    if (!measure || measure->button != this)
+        return _titleLabel->sizeThatFits({ unlimitedLength, unlimitedLength });
+    if (!measure->titleSize)
+        measure->titleSize = _titleLabel->sizeThatFits({ unlimitedLength, unlimitedLength });
+    return *measure->titleSize;
 }
 
 CGSize UIButton::imageSize() const
@@ -296,8 +312,13 @@ void UIButton::layoutSubviews()
     UIControl::layoutSubviews();
     ensureParts();
     auto contentRect = contentRectForBounds(bounds());
-    _imageView->setFrame(imageRectForContentRect(contentRect));
-    _titleLabel->setFrame(titleRectForContentRect(contentRect));
+    TitleMeasureOfLayout measure { this, std::nullopt };
+    auto* outer = std::exchange(titleMeasureOfLayout, &measure);
+    auto imageRect = imageRectForContentRect(contentRect);
+    auto titleRect = titleRectForContentRect(contentRect);
+    titleMeasureOfLayout = outer;
+    _imageView->setFrame(imageRect);
+    _titleLabel->setFrame(titleRect);
 }
 
 CGSize UIButton::sizeThatFits(CGSize) const

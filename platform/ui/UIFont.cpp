@@ -3,6 +3,7 @@
 #include "platform/core/Registration.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -101,7 +102,19 @@ void UIFont::resetFontFamiliesForTesting()
     installedFontFamiliesLocked() = defaultFontFamilies();
 }
 
-Ref<UIFont> UIFont::systemFontOfSize(double pointSize) { return cachedFont(".System", pointSize); }
+Ref<UIFont> UIFont::systemFontOfSize(double pointSize)
+{
+    // Nearly every label and cell asks for it: the sizes in whole and half points up to 48 are kept on each thread
+    // in front of the shared table, which they would otherwise find under its lock. They are the table's own fonts.
+    thread_local std::array<Ref<UIFont>, 97> kept;
+    double halfPoints = pointSize * 2;
+    if (!(halfPoints >= 0 && halfPoints < static_cast<double>(kept.size()) && halfPoints == std::floor(halfPoints)))
+        return cachedFont(".System", pointSize);
+    auto& font = kept[static_cast<std::size_t>(halfPoints)];
+    if (!font)
+        font = cachedFont(".System", pointSize);
+    return font;
+}
 
 Ref<UIFont> UIFont::boldSystemFontOfSize(double pointSize) { return cachedFont(".System-Bold", pointSize); }
 

@@ -226,6 +226,10 @@ void UITableView::loadGeometry(size_t keptSections)
 
         geometry.top = y;
         y += geometry.headerHeight;
+        // A reload asks for every row again: each section's rows are held in one block each.
+        auto rows = static_cast<size_t>(std::max<long>(0, _rowCounts[index]));
+        geometry.rowTops.reserve(rows);
+        geometry.rowHeights.reserve(rows);
         for (long row = 0; row < _rowCounts[index]; ++row) {
             std::optional<CGFloat> height
                 = delegate ? delegate->tableViewHeightForRowAtIndexPath(*this, { section, row }) : std::nullopt;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 
 TULO_REGISTER_CLASS(UIView)
@@ -50,6 +51,46 @@ struct UIView::AnimationContext {
             finish(true);
     }
 };
+
+namespace {
+
+// The subviews as they are now, for a walk that calls out to code that may add or remove some. Most views have a
+// few: those are held without an allocation (every layout and every move to a window walks the whole tree).
+class SubviewsSnapshot {
+public:
+    explicit SubviewsSnapshot(const std::vector<Ref<UIView>>& subviews)
+        : _count(subviews.size())
+    {
+        if (_count > inlineCapacity) {
+            _spilled = subviews;
+            _views = _spilled.data();
+            return;
+        }
+        // Only the views there are are made: most views walked are leaves.
+        auto* views = reinterpret_cast<Ref<UIView>*>(_inline);
+        std::uninitialized_copy(subviews.begin(), subviews.end(), views);
+        _views = views;
+    }
+    ~SubviewsSnapshot()
+    {
+        if (_count <= inlineCapacity)
+            std::destroy_n(_views, _count);
+    }
+    SubviewsSnapshot(const SubviewsSnapshot&) = delete;
+    SubviewsSnapshot& operator=(const SubviewsSnapshot&) = delete;
+
+    const Ref<UIView>* begin() const { return _views; }
+    const Ref<UIView>* end() const { return _views + _count; }
+
+private:
+    static constexpr std::size_t inlineCapacity = 8;
+    std::size_t _count;
+    Ref<UIView>* _views { nullptr };
+    alignas(Ref<UIView>) unsigned char _inline[sizeof(Ref<UIView>) * inlineCapacity];
+    std::vector<Ref<UIView>> _spilled;
+};
+
+}
 
 namespace {
 
@@ -216,7 +257,7 @@ void UIView::sizeDidChange(CGSize oldSize)
     _needsDisplay = true;
     if (!autoresizesSubviews)
         return;
-    auto subviews = _subviews;
+    SubviewsSnapshot subviews(_subviews);
     for (auto& subview : subviews)
         autoresizeSubview(*subview, oldSize, newSize);
 }
@@ -337,6 +378,9 @@ void UIView::insertSubviewAt(const Ref<UIView>& view, size_t index)
         siblings.erase(std::find(siblings.begin(), siblings.end(), view));
     }
     index = std::min(index, _subviews.size());
+    // A view given one subview is mostly given a few: growing one at a time would allocate for each of the first four.
+    if (_subviews.capacity() == 0)
+        _subviews.reserve(4);
     _subviews.insert(_subviews.begin() + static_cast<std::ptrdiff_t>(index), view);
     view->_superview = protectedSelf;
     placeSublayer(*view);
@@ -449,7 +493,7 @@ void UIView::moveToWindow(const Ref<UIWindow>& window)
 void UIView::willMoveTreeToWindow(const Ref<UIWindow>& window)
 {
     willMoveToWindow(window);
-    auto subviews = _subviews;
+    SubviewsSnapshot subviews(_subviews);
     for (auto& subview : subviews)
         subview->willMoveTreeToWindow(window);
 }
@@ -458,7 +502,7 @@ void UIView::didMoveTreeToWindow(const Ref<UIWindow>& window)
 {
     _window = window;
     didMoveToWindow();
-    auto subviews = _subviews;
+    SubviewsSnapshot subviews(_subviews);
     for (auto& subview : subviews)
         subview->didMoveTreeToWindow(window);
 }
@@ -503,8 +547,9 @@ Ref<UIView> UIView::hitTest(CGPoint point, const UIEvent* event)
     if (isHidden() || !userInteractionEnabled || alpha() < 0.01 || !pointInside(point, event))
         return nullptr;
     auto protectedSelf = self<UIView>();
-    auto subviews = _subviews;
-    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) {
+    SubviewsSnapshot subviews(_subviews);
+    for (auto it = subviews.end(); it != subviews.begin();) {
+        --it;
         if (auto hit = (*it)->hitTest(fromSuperview(**it, point), event))
             return hit;
     }
@@ -551,7 +596,7 @@ void UIView::layoutTree()
         _needsLayout = false;
         layoutSubviews();
     }
-    auto subviews = _subviews;
+    SubviewsSnapshot subviews(_subviews);
     for (auto& subview : subviews)
         subview->layoutTree();
 }
@@ -696,8 +741,11 @@ void UIView::setNeedsDisplay()
 {
     _needsDisplay = true;
     // A view still being made (not yet owned) or touched off the main thread is drawn by the next explicit pass.
+    // A view asks again with every change it draws: one already waiting for its pass costs nothing more.
+    if (_isDisplayScheduled || !NSRunLoop::isMainThread())
+        return;
     auto weakSelf = std::static_pointer_cast<UIView>(weak_from_this().lock());
-    if (_isDisplayScheduled || !weakSelf || !NSRunLoop::isMainThread())
+    if (!weakSelf)
         return;
     _isDisplayScheduled = true;
     DispatchQueue::main()->async([weakSelf = WeakRef<UIView>(weakSelf)] {

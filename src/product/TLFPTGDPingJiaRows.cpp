@@ -184,19 +184,31 @@ bool TLFPTGDPingJiaContentTextCell::isOverFiveLinesWithStr(const std::string& te
     return rowsOfText(text) > pingJiaFoldedRows;
 }
 
-double TLFPTGDPingJiaContentTextCell::getLabHeightWithStr(const std::string& text, bool allLine, unsigned long type)
+namespace {
+
+// The label's height for a text of `rows` lines, as folded for the row's kind. The callers that also ask whether
+// the text is folded count its lines once: a count lays the whole text out.
+double pingJiaLabelHeight(long rows, bool allLine, unsigned long type)
 {
-    auto rows = rowsOfText(text);
     if (!allLine)
         rows = std::min(rows, type != 0 ? pingJiaFoldedRows : pingJiaShortFoldedRows);
     return std::ceil(static_cast<double>(rows)
-        * getOneRowHeightWithFont(UIFont::systemFontOfSize(12), NSLineBreakMode::ByWordWrapping));
+        * TLFPTGDPingJiaContentTextCell::getOneRowHeightWithFont(
+            UIFont::systemFontOfSize(12), NSLineBreakMode::ByWordWrapping));
+}
+
+}
+
+double TLFPTGDPingJiaContentTextCell::getLabHeightWithStr(const std::string& text, bool allLine, unsigned long type)
+{
+    return pingJiaLabelHeight(rowsOfText(text), allLine, type);
 }
 
 double TLFPTGDPingJiaContentTextCell::getCellHeightWithStr(const std::string& text, bool allLine, unsigned long type)
 {
-    double label = getLabHeightWithStr(text, allLine, type);
-    if (type == 1 && !allLine && isOverFiveLinesWithStr(text))
+    auto rows = rowsOfText(text);
+    double label = pingJiaLabelHeight(rows, allLine, type);
+    if (type == 1 && !allLine && rows > pingJiaFoldedRows)
         return label + moreButtonSide;
     return label + 10;
 }
@@ -205,8 +217,9 @@ void TLFPTGDPingJiaContentTextCell::setStrSummary(const std::string& summary)
 {
     strSummary = summary;
     labPingjia->setText(summary);
+    auto rows = rowsOfText(summary);
     auto frame = labPingjia->frame();
-    frame.size.height = getLabHeightWithStr(summary, isAllLine, celltype);
+    frame.size.height = pingJiaLabelHeight(rows, isAllLine, celltype);
     labPingjia->setFrame(frame);
     auto buttonFrame = btnMore->frame();
     buttonFrame.origin.y = CGRectGetMaxY(frame);
@@ -216,7 +229,7 @@ void TLFPTGDPingJiaContentTextCell::setStrSummary(const std::string& summary)
         labPingjia->numberOfLines = 0;
     } else if (celltype == 1) {
         labPingjia->numberOfLines = pingJiaFoldedRows;
-        if (isOverFiveLinesWithStr(summary)) {
+        if (rows > pingJiaFoldedRows) {
             btnMore->setHidden(false);
             buttonFrame.size.height = moreButtonSide;
         }

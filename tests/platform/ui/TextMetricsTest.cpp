@@ -41,6 +41,28 @@ TEST(TextMetrics, FontsHaveFixedLineHeights)
     EXPECT_EQ(UIFont::fontWithName("", 12), nullptr);
 }
 
+TEST(TextMetrics, ASystemFontIsOneFontOfItsSizeOnEveryThread)
+{
+    // Whole, half, odd and out-of-range sizes: each thread finds the same font, of the size asked (none below 0).
+    const std::vector<double> sizes { 12, 12.5, 12.25, 0, 48, 48.5, 200, -3 };
+    std::vector<Ref<UIFont>> onMain;
+    for (double size : sizes)
+        onMain.push_back(UIFont::systemFontOfSize(size));
+    std::vector<Ref<UIFont>> onWorker;
+    std::thread([&] {
+        for (double size : sizes)
+            onWorker.push_back(UIFont::systemFontOfSize(size));
+    }).join();
+    for (size_t index = 0; index < sizes.size(); ++index) {
+        SCOPED_TRACE(sizes[index]);
+        EXPECT_EQ(onMain[index], onWorker[index]);
+        EXPECT_EQ(onMain[index], UIFont::systemFontOfSize(sizes[index]));
+        EXPECT_EQ(onMain[index]->pointSize(), std::max(0.0, sizes[index]));
+        EXPECT_FALSE(onMain[index]->isBold());
+    }
+    EXPECT_NE(UIFont::systemFontOfSize(12), UIFont::systemFontOfSize(12.5));
+}
+
 TEST(TextMetrics, AdvancesByCharacterClass)
 {
     struct Row {

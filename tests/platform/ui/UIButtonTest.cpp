@@ -140,6 +140,36 @@ TEST(UIButton, LaysOutImageAndTitleWithInsetsAndAlignment)
     }
 }
 
+// Places its title a little lower than the platform would, through the platform's own rect.
+class LoweredTitleButton : public UIButton {
+public:
+    CGRect titleRectForContentRect(const CGRect& contentRect) const override
+    {
+        auto rect = UIButton::titleRectForContentRect(contentRect);
+        rect.origin.y += 7;
+        return rect;
+    }
+};
+
+TEST(UIButton, EachLayoutPlacesTheTitleItShowsNowThroughASubclassesOwnRect)
+{
+    auto button = std::make_shared<LoweredTitleButton>();
+    button->initWithFrame(CGRectMake(0, 0, 300, 40));
+    button->setContentHorizontalAlignment(UIControlContentHorizontalAlignment::Left);
+    button->setContentVerticalAlignment(UIControlContentVerticalAlignment::Top);
+    button->setImage(UIImage::imageWithColor(UIColor::redColor(), { 20, 20 }), UIControlState::Normal);
+    for (const char* title : { "Back", "A title a good deal longer" }) {
+        SCOPED_TRACE(title);
+        button->setTitle(title, UIControlState::Normal);
+        auto size = button->titleLabel()->sizeThatFits({ 1000, 1000 });
+        button->layoutIfNeeded();
+        EXPECT_EQ(button->imageView()->frame(), CGRectMake(0, 0, 20, 20));
+        EXPECT_EQ(button->titleLabel()->frame(), CGRectMake(20, 7, size.width, size.height));
+        // Asked outside a layout, the rect measures the title as it is.
+        EXPECT_EQ(button->titleRectForContentRect(button->bounds()), CGRectMake(20, 7, size.width, size.height));
+    }
+}
+
 TEST(UIButton, SizeThatFitsHoldsImageTitleAndContentInsets)
 {
     auto button = makeButton(CGRectZero);

@@ -2,6 +2,7 @@
 #include "platform/core/NSRunLoop.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UITouch.h"
+#include "platform/ui/UIWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -400,4 +401,80 @@ TEST(UIView, SetNeedsDisplayDrawsOnceAtTheEndOfTheTurn)
     gone->setNeedsDisplay();
     gone.reset();
     NSRunLoop::mainRunLoop().runOnce();
+}
+
+namespace {
+
+// Tells each move of its tree to a window and each layout; one of them takes its last sibling out as it arrives.
+class WalkedView final : public UIView {
+public:
+    void willMoveToWindow(const Ref<UIWindow>& window) override
+    {
+        UIView::willMoveToWindow(window);
+        log->push_back("will " + std::to_string(tag));
+    }
+    void didMoveToWindow() override
+    {
+        UIView::didMoveToWindow();
+        log->push_back("did " + std::to_string(tag));
+        auto parent = superview();
+        if (removesLastSibling && parent && window())
+            parent->subviews().back()->removeFromSuperview();
+    }
+    void layoutSubviews() override
+    {
+        UIView::layoutSubviews();
+        log->push_back("layout " + std::to_string(tag));
+    }
+    std::vector<std::string>* log { nullptr };
+    bool removesLastSibling { false };
+};
+
+}
+
+TEST(UIView, TreeWalksReachEverySubviewInOrderFewOrMany)
+{
+    for (int count : { 3, 8, 9, 20 }) {
+        SCOPED_TRACE(count);
+        for (bool changesOnTheWay : { false, true }) {
+            std::vector<std::string> log;
+            auto parent = makeView(CGRectMake(0, 0, 100, 100));
+            for (int index = 1; index <= count; ++index) {
+                auto child = std::make_shared<WalkedView>();
+                child->initWithFrame(CGRectMake(0, 0, 10, 10));
+                child->tag = index;
+                child->log = &log;
+                child->removesLastSibling = changesOnTheWay && index == 1;
+                parent->addSubview(child);
+            }
+            auto window = std::make_shared<UIWindow>();
+            window->initWithFrame(CGRectMake(0, 0, 100, 100));
+            window->addSubview(parent);
+            parent->layoutIfNeeded();
+
+            // The walks hold the subviews they started with, so a change on the way breaks none; the layout that
+            // follows meets only those left.
+            int left = count - (changesOnTheWay ? 1 : 0);
+            std::vector<std::string> moves;
+            std::vector<std::string> layouts;
+            for (auto& line : log)
+                (line.starts_with("layout ") ? layouts : moves).push_back(line);
+            std::vector<std::string> expectedLayouts;
+            for (int index = 1; index <= left; ++index)
+                expectedLayouts.push_back("layout " + std::to_string(index));
+            EXPECT_EQ(layouts, expectedLayouts);
+            if (!changesOnTheWay) {
+                std::vector<std::string> expectedMoves;
+                for (const char* step : { "will ", "did " }) {
+                    for (int index = 1; index <= count; ++index)
+                        expectedMoves.push_back(step + std::to_string(index));
+                }
+                EXPECT_EQ(moves, expectedMoves);
+            }
+            for (auto& subview : parent->subviews())
+                EXPECT_EQ(subview->window(), window);
+            EXPECT_EQ(parent->subviews().size(), static_cast<size_t>(left));
+            EXPECT_EQ(parent->hitTest(CGPointMake(5, 5), nullptr), parent->subviews().back()) << "the topmost";
+        }
+    }
 }
