@@ -229,6 +229,8 @@ void UIButton::updateParts()
     if (!_titleLabel)
         return;
     if (auto attributed = currentAttributedTitle()) {
+        // The state's title colour shows where the attributed title names none, so a selected style still reads.
+        _titleLabel->setTextColor(currentTitleColor());
         _titleLabel->setAttributedText(attributed);
     } else {
         _titleLabel->setText(currentTitle());

@@ -77,6 +77,20 @@ TEST(UIButton, CurrentValuesAndSubviewsFollowTheState)
     EXPECT_EQ(button->currentTitle(), "已关注");
 }
 
+TEST(UIButton, AnAttributedTitleWithoutItsOwnColourTakesTheStatesTitleColour)
+{
+    auto button = makeButton(CGRectMake(0, 0, 100, 40));
+    button->setTitleColor(UIColor::grayColor(), UIControlState::Normal);
+    button->setTitleColor(UIColor::whiteColor(), UIControlState::Selected);
+    button->setAttributedTitle(NSAttributedString::create("全部(45)"), UIControlState::Normal);
+    for (bool selected : { true, false, true }) {
+        SCOPED_TRACE(selected);
+        button->setSelected(selected);
+        EXPECT_EQ(button->titleLabel()->attributedText()->string(), "全部(45)");
+        EXPECT_TRUE(sameColor(button->titleLabel()->textColor(), selected ? UIColor::whiteColor() : UIColor::grayColor()));
+    }
+}
+
 TEST(UIButton, ImageViewLiesBelowTheTitleLabelAndBehindAddedViews)
 {
     auto button = makeButton(CGRectMake(0, 0, 100, 40));
