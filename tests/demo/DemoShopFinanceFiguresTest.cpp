@@ -783,34 +783,36 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     own(reqType, { { "orderNo", orderNo } });
                 for (auto reqType : { "10000001", "10000007", "10000017" })
                     replies.emplace_back(reqType, crowdfunding({ { "reqType", reqType }, { "startIndex", "1" } }));
-                replies.emplace_back("QianHe",
-                    qianHe({ { "reqType", "10000011" }, { "startIndex", 1 }, { "pageFlag", "Y" } }));
+                replies.emplace_back(
+                    "QianHe", qianHe({ { "reqType", "10000011" }, { "startIndex", 1 }, { "pageFlag", "Y" } }));
                 replies.emplace_back("wallet trades", wallet("tradeDetails.jsp", { { "pageNo", "1" } }));
                 auto year = std::atoi(DemoClock::text("%Y").c_str());
                 size_t dates = 0;
-                std::function<void(const std::string&, const Json&)> check = [&](const std::string& where,
-                                                                                  const Json& value) {
-                    if (value.is_structured()) {
-                        for (const auto& each : value)
-                            check(where, each);
-                        return;
-                    }
-                    if (!value.is_string())
-                        return;
-                    const auto& text = value.get_ref<const std::string&>();
-                    auto digit = [&](size_t at) { return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); };
-                    for (size_t at = 0; at + 10 <= text.size(); ++at) {
-                        bool isDate = text.compare(at, 2, "20") == 0 && digit(at + 2) && digit(at + 3)
-                            && std::string("-./").find(text[at + 4]) != std::string::npos && digit(at + 5)
-                            && digit(at + 6) && text[at + 7] == text[at + 4] && digit(at + 8) && digit(at + 9)
-                            && (at == 0 || !std::isalnum(static_cast<unsigned char>(text[at - 1])));
-                        if (!isDate)
-                            continue;
-                        ++dates;
-                        auto written = std::atoi(text.substr(at, 4).c_str());
-                        EXPECT_TRUE(written >= year - 2 && written <= year + 3) << where << ": " << text;
-                    }
-                };
+                std::function<void(const std::string&, const Json&)> check
+                    = [&](const std::string& where, const Json& value) {
+                          if (value.is_structured()) {
+                              for (const auto& each : value)
+                                  check(where, each);
+                              return;
+                          }
+                          if (!value.is_string())
+                              return;
+                          const auto& text = value.get_ref<const std::string&>();
+                          auto digit = [&](size_t at) {
+                              return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+                          };
+                          for (size_t at = 0; at + 10 <= text.size(); ++at) {
+                              bool isDate = text.compare(at, 2, "20") == 0 && digit(at + 2) && digit(at + 3)
+                                  && std::string("-./").find(text[at + 4]) != std::string::npos && digit(at + 5)
+                                  && digit(at + 6) && text[at + 7] == text[at + 4] && digit(at + 8) && digit(at + 9)
+                                  && (at == 0 || !std::isalnum(static_cast<unsigned char>(text[at - 1])));
+                              if (!isDate)
+                                  continue;
+                              ++dates;
+                              auto written = std::atoi(text.substr(at, 4).c_str());
+                              EXPECT_TRUE(written >= year - 2 && written <= year + 3) << where << ": " << text;
+                          }
+                      };
                 for (const auto& [where, reply] : replies) {
                     EXPECT_EQ(reply.value("resDesc", ""), "") << where;
                     check(where, reply);
@@ -821,12 +823,14 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
           "ones are paid as those of the run",
             [&] {
                 auto listed = [&](const std::string& orderNo) {
-                    auto row = rowOf(crowdfunding({ { "reqType", "10000007" }, { "startIndex", "1" }, { "pageSize", "50" } }),
+                    auto row = rowOf(
+                        crowdfunding({ { "reqType", "10000007" }, { "startIndex", "1" }, { "pageSize", "50" } }),
                         "orderList", "orderNo", orderNo);
                     return row.value("orderStatNm", "none") + " " + row.value("orderAmount", "");
                 };
                 auto trade = [&](const std::string& orderNo) {
-                    auto reply = crowdfunding({ { "reqType", "10000012" }, { "orderNo", orderNo }, { "payType", "7" } });
+                    auto reply
+                        = crowdfunding({ { "reqType", "10000012" }, { "orderNo", orderNo }, { "payType", "7" } });
                     return reply.value("payTradid", reply.value("resDesc", "refused"));
                 };
                 auto raised = [&] {
@@ -851,19 +855,55 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 EXPECT_EQ(trade("ZCO202612190000002"), "订单已支付") << "paid before the run";
 
                 auto placed = crowdfunding({ { "reqType", "10000006" }, { "packageNo", "ZC20260001" },
-                    { "gradeNo", "G2" }, { "orderAmount", "107.00" } })
+                                               { "gradeNo", "G2" }, { "orderAmount", "107.00" } })
                                   .value("orderNo", "");
                 ASSERT_FALSE(placed.empty());
                 auto lateTrade = trade(placed);
                 EXPECT_EQ(listed(placed), "待支付 107.00");
                 Clock::advance(30 * 60 + 1);
                 EXPECT_EQ(listed(placed), "已取消 107.00");
-                EXPECT_EQ(listed("ZCO202612190000005"), "已取消 59.90") << "a seed's pay time counts from the run's start";
+                EXPECT_EQ(listed("ZCO202612190000005"), "已取消 59.90")
+                    << "a seed's pay time counts from the run's start";
                 EXPECT_EQ(trade(placed), "订单已取消");
                 EXPECT_EQ(tradeAmount(lateTrade), "none") << "nor does the pay app take it";
                 start();
                 EXPECT_EQ(listed(placed), "已取消 107.00");
                 EXPECT_EQ(listed(seeded), "已支付 99.00");
+            } },
+        { "a draw order is the chances its pop-up sent, at one yuan each, at the cashier and once paid",
+            [&] {
+                auto check = [&](const char* packageNo, const char* times) {
+                    return finance({ { "reqType", "P1000000008" }, { "packageNo", packageNo },
+                                       { "buyLotteryTimes", times }, { "buyMoney", "0.01" } })
+                        .value("enablePlaceOrder", "refused");
+                };
+                auto cashier = [&](const char* user) {
+                    Json order;
+                    store->changeState(
+                        [&](DemoState& state) { order = DemoFinance::drawCashierOrder(state, user, "DB20261219001"); });
+                    return order.is_null() ? std::string("none") : order.value("payAmount", "");
+                };
+                auto confirmed = [&] {
+                    auto reply = finance({ { "reqType", "P1000000016" }, { "orderNo", "DB20261219001" } });
+                    return reply.value("desc", reply.value("resDesc", ""));
+                };
+                EXPECT_EQ(cashier("tulo_demo"), "12.00") << "the seeded order";
+                EXPECT_EQ(check("DB004", "10"), "1");
+                EXPECT_EQ(cashier("tulo_demo"), "10.00") << "whatever amount the call carried";
+                EXPECT_EQ(confirmed(), "订单尚未支付");
+                store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", "DB20261219001"); });
+                EXPECT_EQ(confirmed(), "您已成功参与笔记本电脑的夺宝，共10人次，请耐心等待揭晓");
+                EXPECT_EQ(check("DB001", "3"), "1");
+                EXPECT_EQ(cashier("tulo_demo"), "10.00") << "a paid order stays as it was paid";
+
+                logIn("13700009999");
+                EXPECT_EQ(cashier("13700009999"), "none");
+                EXPECT_EQ(confirmed(), "订单不存在");
+                EXPECT_EQ(check("DB001", "5"), "1");
+                EXPECT_EQ(cashier("13700009999"), "5.00");
+                start();
+                EXPECT_EQ(cashier("13700009999"), "5.00");
+                EXPECT_EQ(cashier("tulo_demo"), "10.00");
             } },
         { "a booking freezes a positive amount under the number the service gave the member, once",
             [&] {

@@ -75,11 +75,11 @@ Json crowdfundingSeededOrders()
         const char* lotteryStat;
         const char* amount;
     };
-    static const Seed seeds[] = { { "010", "010", "", "99" }, { "020", "020", "", "199.00" },
-        { "030", "010", "", "1234.5" }, { "020", "030", "030", "1.00" }, { "010", "010", "", "59.9" },
-        { "040", "010", "", "299.00" }, { "020", "030", "", "999.00" }, { "010", "010", "", "19.00" },
-        { "020", "010", "030", "88.00" }, { "030", "020", "", "45.60" }, { "010", "010", "", "9.90" },
-        { "020", "020", "", "129.00" } };
+    static const Seed seeds[]
+        = { { "010", "010", "", "99" }, { "020", "020", "", "199.00" }, { "030", "010", "", "1234.5" },
+              { "020", "030", "030", "1.00" }, { "010", "010", "", "59.9" }, { "040", "010", "", "299.00" },
+              { "020", "030", "", "999.00" }, { "010", "010", "", "19.00" }, { "020", "010", "030", "88.00" },
+              { "030", "020", "", "45.60" }, { "010", "010", "", "9.90" }, { "020", "020", "", "129.00" } };
     Json orders = Json::array();
     int number = 0;
     for (const auto& seed : seeds) {
@@ -320,9 +320,9 @@ Json crowdfundingTiers(DemoState& state, const std::string& packageNo)
             = std::stol(DemoJson::string(tier, "supportCount")) + paid.byTier[DemoJson::string(tier, "gradeNo")];
         tier["supportCount"] = std::to_string(supporters);
         if (DemoJson::string(tier, "isNoLimit") == "Y")
-            tier["supportLeftCount"]
-                = std::to_string(std::max(0L, std::stol(DemoJson::string(tier, "limitCount")) - supporters
-                                                  - paid.heldByTier[DemoJson::string(tier, "gradeNo")]));
+            tier["supportLeftCount"] = std::to_string(std::max(0L,
+                std::stol(DemoJson::string(tier, "limitCount")) - supporters
+                    - paid.heldByTier[DemoJson::string(tier, "gradeNo")]));
     }
     return tiers;
 }
@@ -719,8 +719,8 @@ DEMO_CROWDFUNDING_REQUEST(10000006)
             return { .data = Json::object(), .resDesc = "亲！目前只支持1.00 ~ 99999999范围内的金额" };
     }
     auto& orders = crowdfundingOrders(state);
-    auto placedInTheRun = std::count_if(
-        orders.begin(), orders.end(), [](const Json& order) { return !order.value("seeded", false); });
+    auto placedInTheRun
+        = std::count_if(orders.begin(), orders.end(), [](const Json& order) { return !order.value("seeded", false); });
     auto orderNo = DemoFinance::recordNumber("ZCO", static_cast<long long>(placedInTheRun) + 1);
     auto project = crowdfundingProject(DemoJson::text(params, "packageNo"), state);
     // It holds its place in the tier until its pay time is over.
@@ -768,8 +768,8 @@ DEMO_CROWDFUNDING_REQUEST(10000012)
         auto project = crowdfundingProject(DemoJson::string(order, "packageNo"), state);
         if (DemoJson::string(project, "packageStat") != "030")
             return { .data = Json::object(),
-                .resDesc = DemoJson::string(project, "packageStat") == "020" ? "该项目尚未开始，敬请期待"
-                                                                            : "该项目已结束" };
+                .resDesc
+                = DemoJson::string(project, "packageStat") == "020" ? "该项目尚未开始，敬请期待" : "该项目已结束" };
         // One trade id per order and pay method.
         auto tradeId = "ZCP" + orderNo.substr(3) + DemoJson::text(params, "payType");
         state.section("crowdfunding")["trades"][tradeId]
@@ -842,8 +842,7 @@ DEMO_CLOCK_SETTLEMENT(crowdfundingOrders)
             continue;
         order["cancelled"] = true;
         if (DemoMember::tookAny(order))
-            DemoMember::giveBack(
-                state, user, DemoJson::string(order, "orderNo"), order, order.value("deadline", 0.0));
+            DemoMember::giveBack(state, user, DemoJson::string(order, "orderNo"), order, order.value("deadline", 0.0));
     }
 }
 
