@@ -881,7 +881,9 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     Json order;
                     store->changeState(
                         [&](DemoState& state) { order = DemoFinance::drawCashierOrder(state, user, "DB20261219001"); });
-                    return order.is_null() ? std::string("none") : order.value("payAmount", "");
+                    return order.is_null()
+                        ? std::string("none")
+                        : order.value("payAmount", "") + (order.value("isPaid", false) ? " paid" : "");
                 };
                 auto confirmed = [&] {
                     auto reply = finance({ { "reqType", "P1000000016" }, { "orderNo", "DB20261219001" } });
@@ -893,8 +895,9 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 EXPECT_EQ(confirmed(), "订单尚未支付");
                 store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", "DB20261219001"); });
                 EXPECT_EQ(confirmed(), "您已成功参与笔记本电脑的夺宝，共10人次，请耐心等待揭晓");
+                EXPECT_EQ(cashier("tulo_demo"), "10.00 paid") << "the desk confirms it and asks nothing more";
                 EXPECT_EQ(check("DB001", "3"), "1");
-                EXPECT_EQ(cashier("tulo_demo"), "10.00") << "a paid order stays as it was paid";
+                EXPECT_EQ(cashier("tulo_demo"), "10.00 paid") << "a paid order stays as it was paid";
 
                 logIn("13700009999");
                 EXPECT_EQ(cashier("13700009999"), "none");
@@ -903,7 +906,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 EXPECT_EQ(cashier("13700009999"), "5.00");
                 start();
                 EXPECT_EQ(cashier("13700009999"), "5.00");
-                EXPECT_EQ(cashier("tulo_demo"), "10.00");
+                EXPECT_EQ(cashier("tulo_demo"), "10.00 paid");
             } },
         { "a booking freezes a positive amount under the number the service gave the member, once",
             [&] {

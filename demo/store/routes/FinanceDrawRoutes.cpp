@@ -134,8 +134,9 @@ Json drawCashierOrder(DemoState& state, const std::string& user, const std::stri
     auto order = drawOrderOf(state, user);
     if (orderId != drawSeededOrder || order.is_null())
         return Json();
+    // Paid, it is confirmed at the desk and asks nothing more.
     return { { "orderId", orderId }, { "payAmount", order["amount"] }, { "orderType", "5" },
-        { "paymentMethodDesc", "在线支付" } };
+        { "paymentMethodDesc", "在线支付" }, { "isPaid", demoPayKitsIsPaid(state, user, orderId) } };
 }
 
 }

@@ -116,7 +116,9 @@ TEST_F(FixedIncomeDemoOrdersTest, AnOrderOfTheRunUntilPaidOrClosed)
     auto list = trades();
     ASSERT_GE(list->maryOrderList.size(), 2u);
     EXPECT_EQ(list->maryOrderList[0]->orderNo, closing);
-    EXPECT_TRUE(stateOf(*list, 0).starts_with("待支付 00:14:5")) << stateOf(*list, 0);
+    // Its quarter hour runs from the second it was placed, so a list read within that second still shows the whole.
+    EXPECT_TRUE(stateOf(*list, 0).starts_with("待支付 00:14:5") || stateOf(*list, 0).starts_with("待支付 00:15:00"))
+        << stateOf(*list, 0);
 
     auto payment = std::make_shared<FixedIncomePaidRequest>();
     payment->orderNo = paid;
