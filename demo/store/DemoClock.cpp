@@ -106,8 +106,19 @@ std::string writtenAt(long long days, char separator, const std::string& rest)
 void placeDates(nlohmann::json& value, long long shift)
 {
     if (value.is_string()) {
-        if (auto date = writtenDate(value.get_ref<const std::string&>()))
+        const auto& text = value.get_ref<const std::string&>();
+        if (auto date = writtenDate(text)) {
             value = writtenAt(date->days + shift, date->separator, date->rest);
+            return;
+        }
+        // A window from one date to another ("2016-12-18 10:00至2016-12-25 10:00") moves at both ends.
+        static const std::string until = "至";
+        auto at = text.find(until);
+        auto from = writtenDate(text.substr(0, at));
+        auto to = at == std::string::npos ? std::nullopt : writtenDate(text.substr(at + until.size()));
+        if (from && to)
+            value = writtenAt(from->days + shift, from->separator, from->rest) + until
+                + writtenAt(to->days + shift, to->separator, to->rest);
     } else if (value.is_structured()) {
         for (auto& element : value)
             placeDates(element, shift);

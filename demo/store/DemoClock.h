@@ -19,8 +19,9 @@ std::string text(const char* format, double offsetSeconds = 0);
 // The day `offsetDays` from today written with the strftime format: the start and end of a validity or sale window.
 std::string day(double offsetDays, const char* format = "%Y-%m-%d");
 // Data written as of the day `writtenOn` ("2016-12-20") placed on the app's clock: every text in it that is a date
-// ("2016-12-19", "2016-12-19 10:20:00", "20170318", "2016/12/19", "2016.12.19") moves by the whole days from that day
-// to today, so that the data's yesterday is today's yesterday and a date it leaves in the past stays past.
+// ("2016-12-19", "2016-12-19 10:20:00", "20170318", "2016/12/19", "2016.12.19"), and each end of a window of two
+// ("2016-12-18 10:00至2016-12-25 10:00"), moves by the whole days from that day to today, so that the data's
+// yesterday is today's yesterday and a date it leaves in the past stays past.
 nlohmann::json placed(nlohmann::json data, const char* writtenOn);
 // Seconds since 1970 at the start (00:00 in the store's zone) of the day `offsetDays` from today.
 double dayStart(double offsetDays = 0);

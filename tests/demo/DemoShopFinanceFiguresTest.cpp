@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -663,7 +664,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     return detail.value("packageFinishAmount", "") + " " + detail.value("supportCount", "") + " "
                         + detail.value("packagePro", "") + "% " + tier;
                 };
-                EXPECT_EQ(shown(), "1200.00 11 22% 37/63");
+                // The demo member's seeded support of G2, waiting for its payment, holds one of its places.
+                EXPECT_EQ(shown(), "1200.00 11 22% 37/62");
                 auto support = [&] {
                     auto placed = crowdfunding({ { "reqType", "10000006" }, { "packageNo", "ZC20260001" },
                         { "gradeNo", "G2" }, { "orderAmount", "107.00" } });
@@ -674,11 +676,15 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 };
                 auto paid = support();
                 support();
-                EXPECT_EQ(shown(), "1200.00 11 22% 37/63") << "support waiting for its payment counts for nothing";
+                EXPECT_EQ(shown(), "1200.00 11 22% 37/60")
+                    << "support waiting for its payment holds its place and counts for nothing else";
                 store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", paid); });
                 // 99.00 and the 8.00 freight of its order; 1307 of the goal's 5455.
-                EXPECT_EQ(shown(), "1307.00 12 24% 38/62");
+                EXPECT_EQ(shown(), "1307.00 12 24% 38/60");
                 start();
+                EXPECT_EQ(shown(), "1307.00 12 24% 38/60");
+                // Past their pay time the two still waiting are cancelled and give their places back.
+                Clock::advance(30 * 60 + 1);
                 EXPECT_EQ(shown(), "1307.00 12 24% 38/62");
             } },
         { "a crowdfunding project takes support between its start and its end and within its tiers' places",
@@ -697,10 +703,13 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 EXPECT_EQ(place("ZC20260001", "G3").value("resDesc", ""), "该档位已满额");
                 EXPECT_EQ(check("ZC20260005", "G2"), "该项目尚未开始，敬请期待");
                 EXPECT_EQ(place("ZC20260005", "G2").value("resDesc", ""), "该项目尚未开始，敬请期待");
+                // Ten minutes before the first project ends, an order waits for its payment; twenty minutes on, the
+                // project has ended short of its goal, and the fifth has opened.
+                auto end = DemoClock::dayStart() + 29 * DemoClock::daySeconds;
+                Clock::advance(end - DemoClock::now() - 600);
                 auto waiting = place("ZC20260001", "G2").value("orderNo", "");
                 ASSERT_FALSE(waiting.empty());
-                // 29 days on, the first project has ended short of its goal, the fifth has opened.
-                Clock::advance(29 * DemoClock::daySeconds + 3600);
+                Clock::advance(1200);
                 auto detail = crowdfunding({ { "reqType", "10000002" }, { "packageNo", "ZC20260001" } });
                 EXPECT_EQ(detail.value("packageStat", ""), "050");
                 EXPECT_EQ(detail.value("leftTm", ""), "0");
@@ -714,6 +723,190 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 EXPECT_EQ(
                     crowdfunding({ { "reqType", "10000002" }, { "packageNo", "ZC20260005" } }).value("leftTm", ""),
                     "2");
+            } },
+        { "a new account starts with nothing anywhere in finance, while the demo member keeps its own records",
+            [&] {
+                // Each list as its own member asks for it (no "userNo": the caller's).
+                auto records = [&] {
+                    auto size = [](const Json& reply, const char* list) {
+                        return std::to_string(reply.value(list, Json::array()).size());
+                    };
+                    auto own = [&](const char* reqType, Json extra = Json::object()) {
+                        Json params { { "reqType", reqType }, { "startIndex", "1" }, { "pageSize", "50" } };
+                        params.update(extra);
+                        return finance(params);
+                    };
+                    std::string text = own("P100000011").value("totalAmount", "none");
+                    for (auto reqType : { "P100000012", "P300000010", "P200000010", "P500000001", "P100000010",
+                             "P300000009", "P200000009", "P900000004" })
+                        text += std::string(" ") + reqType + "=" + size(own(reqType), "orderList");
+                    text += " coupons=" + size(own("P600000003", { { "useFlag", "1" } }), "couponList");
+                    text += " crowdfunding="
+                        + size(crowdfunding({ { "reqType", "10000007" }, { "startIndex", "1" } }), "orderList");
+                    text += " draw=" + own("P1000000016", { { "orderNo", "DB20261219001" } }).value("resDesc", "");
+                    return text;
+                };
+                // The new account looks first: the seeds are the demo member's all the same.
+                logIn("13700009999");
+                EXPECT_EQ(records(),
+                    "0.00 P100000012=0 P300000010=0 P200000010=0 P500000001=0 P100000010=0 P300000009=0 "
+                    "P200000009=0 P900000004=0 coupons=0 crowdfunding=0 draw=订单不存在");
+                std::optional<std::string> walletOfTheNew;
+                store->changeState(
+                    [&](DemoState& state) { walletOfTheNew = DemoFinance::walletBalance(state, "13700009999"); });
+                EXPECT_FALSE(walletOfTheNew) << *walletOfTheNew;
+                logIn();
+                auto demo = records();
+                for (const char* none : { "=0 ", "coupons=0", "crowdfunding=0", "draw=订单不存在" })
+                    EXPECT_EQ(demo.find(none), std::string::npos) << none << " in " << demo;
+            } },
+        { "every date a finance reply gives lies near the app's clock, a window's two ends too",
+            [&] {
+                std::vector<std::pair<std::string, Json>> replies;
+                auto own = [&](const char* reqType, Json extra = Json::object()) {
+                    Json params { { "reqType", reqType }, { "startIndex", "1" }, { "pageSize", "50" } };
+                    params.update(extra);
+                    replies.emplace_back(reqType + extra.dump(), finance(params));
+                };
+                for (auto reqType : { "P100000012", "P300000010", "P200000010", "P500000001", "P100000010",
+                         "P300000009", "P200000009", "P900000004", "P200000003" })
+                    own(reqType);
+                for (auto flag : { "0", "1" })
+                    own("P600000003", { { "useFlag", flag } });
+                for (auto packageType : { "010", "020", "040" })
+                    own("P800000002", { { "packageType", packageType }, { "vipType", "010" } });
+                for (auto [reqType, packageNo] : { std::pair { "P100000003", "PJ20260005" },
+                         std::pair { "P300000003", "GS20260001" }, std::pair { "P200000002", "P2P20260002" } })
+                    own(reqType, { { "packageNo", packageNo } });
+                for (auto [reqType, orderNo] : { std::pair { "P100000007", "PJO201612190001" },
+                         std::pair { "P300000011", "GSO201612190001" }, std::pair { "P200000011", "JR201612190001" } })
+                    own(reqType, { { "orderNo", orderNo } });
+                for (auto reqType : { "10000001", "10000007", "10000017" })
+                    replies.emplace_back(reqType, crowdfunding({ { "reqType", reqType }, { "startIndex", "1" } }));
+                replies.emplace_back(
+                    "QianHe", qianHe({ { "reqType", "10000011" }, { "startIndex", 1 }, { "pageFlag", "Y" } }));
+                replies.emplace_back("wallet trades", wallet("tradeDetails.jsp", { { "pageNo", "1" } }));
+                auto year = std::atoi(DemoClock::text("%Y").c_str());
+                size_t dates = 0;
+                std::function<void(const std::string&, const Json&)> check
+                    = [&](const std::string& where, const Json& value) {
+                          if (value.is_structured()) {
+                              for (const auto& each : value)
+                                  check(where, each);
+                              return;
+                          }
+                          if (!value.is_string())
+                              return;
+                          const auto& text = value.get_ref<const std::string&>();
+                          auto digit = [&](size_t at) {
+                              return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+                          };
+                          for (size_t at = 0; at + 10 <= text.size(); ++at) {
+                              bool isDate = text.compare(at, 2, "20") == 0 && digit(at + 2) && digit(at + 3)
+                                  && std::string("-./").find(text[at + 4]) != std::string::npos && digit(at + 5)
+                                  && digit(at + 6) && text[at + 7] == text[at + 4] && digit(at + 8) && digit(at + 9)
+                                  && (at == 0 || !std::isalnum(static_cast<unsigned char>(text[at - 1])));
+                              if (!isDate)
+                                  continue;
+                              ++dates;
+                              auto written = std::atoi(text.substr(at, 4).c_str());
+                              EXPECT_TRUE(written >= year - 2 && written <= year + 3) << where << ": " << text;
+                          }
+                      };
+                for (const auto& [where, reply] : replies) {
+                    EXPECT_EQ(reply.value("resDesc", ""), "") << where;
+                    check(where, reply);
+                }
+                EXPECT_GT(dates, 50u);
+            } },
+        { "a support order waits for its payment until its deadline, then is cancelled; the demo member's seeded "
+          "ones are paid as those of the run",
+            [&] {
+                auto listed = [&](const std::string& orderNo) {
+                    auto row = rowOf(
+                        crowdfunding({ { "reqType", "10000007" }, { "startIndex", "1" }, { "pageSize", "50" } }),
+                        "orderList", "orderNo", orderNo);
+                    return row.value("orderStatNm", "none") + " " + row.value("orderAmount", "");
+                };
+                auto trade = [&](const std::string& orderNo) {
+                    auto reply
+                        = crowdfunding({ { "reqType", "10000012" }, { "orderNo", orderNo }, { "payType", "7" } });
+                    return reply.value("payTradid", reply.value("resDesc", "refused"));
+                };
+                auto raised = [&] {
+                    return crowdfunding({ { "reqType", "10000002" }, { "packageNo", "ZC20260001" } })
+                        .value("packageFinishAmount", "");
+                };
+                auto tradeAmount = [&](const std::string& tradeId) {
+                    std::optional<std::string> amount;
+                    store->changeState([&](DemoState& state) {
+                        amount = DemoFinance::crowdfundingTradeAmount(state, tradeId, "tulo_demo");
+                    });
+                    return amount.value_or("none");
+                };
+                const std::string seeded = "ZCO202612190000001";
+                EXPECT_EQ(listed(seeded), "待支付 99.00");
+                auto seededTrade = trade(seeded);
+                EXPECT_EQ(tradeAmount(seededTrade), "99.00") << seededTrade;
+                store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", seededTrade); });
+                EXPECT_EQ(listed(seeded), "已支付 99.00");
+                EXPECT_EQ(raised(), "1299.00");
+                EXPECT_EQ(trade(seeded), "订单已支付");
+                EXPECT_EQ(trade("ZCO202612190000002"), "订单已支付") << "paid before the run";
+
+                auto placed = crowdfunding({ { "reqType", "10000006" }, { "packageNo", "ZC20260001" },
+                                               { "gradeNo", "G2" }, { "orderAmount", "107.00" } })
+                                  .value("orderNo", "");
+                ASSERT_FALSE(placed.empty());
+                auto lateTrade = trade(placed);
+                EXPECT_EQ(listed(placed), "待支付 107.00");
+                Clock::advance(30 * 60 + 1);
+                EXPECT_EQ(listed(placed), "已取消 107.00");
+                EXPECT_EQ(listed("ZCO202612190000005"), "已取消 59.90")
+                    << "a seed's pay time counts from the run's start";
+                EXPECT_EQ(trade(placed), "订单已取消");
+                EXPECT_EQ(tradeAmount(lateTrade), "none") << "nor does the pay app take it";
+                start();
+                EXPECT_EQ(listed(placed), "已取消 107.00");
+                EXPECT_EQ(listed(seeded), "已支付 99.00");
+            } },
+        { "a draw order is the chances its pop-up sent, at one yuan each, at the cashier and once paid",
+            [&] {
+                auto check = [&](const char* packageNo, const char* times) {
+                    return finance({ { "reqType", "P1000000008" }, { "packageNo", packageNo },
+                                       { "buyLotteryTimes", times }, { "buyMoney", "0.01" } })
+                        .value("enablePlaceOrder", "refused");
+                };
+                auto cashier = [&](const char* user) {
+                    Json order;
+                    store->changeState(
+                        [&](DemoState& state) { order = DemoFinance::drawCashierOrder(state, user, "DB20261219001"); });
+                    return order.is_null()
+                        ? std::string("none")
+                        : order.value("payAmount", "") + (order.value("isPaid", false) ? " paid" : "");
+                };
+                auto confirmed = [&] {
+                    auto reply = finance({ { "reqType", "P1000000016" }, { "orderNo", "DB20261219001" } });
+                    return reply.value("desc", reply.value("resDesc", ""));
+                };
+                EXPECT_EQ(cashier("tulo_demo"), "12.00") << "the seeded order";
+                EXPECT_EQ(check("DB004", "10"), "1");
+                EXPECT_EQ(cashier("tulo_demo"), "10.00") << "whatever amount the call carried";
+                EXPECT_EQ(confirmed(), "订单尚未支付");
+                store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", "DB20261219001"); });
+                EXPECT_EQ(confirmed(), "您已成功参与笔记本电脑的夺宝，共10人次，请耐心等待揭晓");
+                EXPECT_EQ(cashier("tulo_demo"), "10.00 paid") << "the desk confirms it and asks nothing more";
+                EXPECT_EQ(check("DB001", "3"), "1");
+                EXPECT_EQ(cashier("tulo_demo"), "10.00 paid") << "a paid order stays as it was paid";
+
+                logIn("13700009999");
+                EXPECT_EQ(cashier("13700009999"), "none");
+                EXPECT_EQ(confirmed(), "订单不存在");
+                EXPECT_EQ(check("DB001", "5"), "1");
+                EXPECT_EQ(cashier("13700009999"), "5.00");
+                start();
+                EXPECT_EQ(cashier("13700009999"), "5.00");
+                EXPECT_EQ(cashier("tulo_demo"), "10.00 paid");
             } },
         { "a booking freezes a positive amount under the number the service gave the member, once",
             [&] {

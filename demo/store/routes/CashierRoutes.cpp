@@ -24,7 +24,7 @@ namespace {
 Json cashierOtherOrder(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
     auto order = DemoTopUp::cashierOrder(call.user, orderId, state);
-    return order.is_null() ? DemoFinance::drawCashierOrder(call.user, orderId) : order;
+    return order.is_null() ? DemoFinance::drawCashierOrder(state, call.user, orderId) : order;
 }
 
 Json cashierOrder(const DemoCall& call, DemoState& state, const std::string& orderId)

@@ -11,6 +11,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
 #include "platform/core/Decimal.h"
@@ -28,6 +29,8 @@ namespace {
 
 constexpr const char* crowdfundingPictures = "https://mobile.tulo.example/home/pictures/";
 constexpr size_t crowdfundingPageSize = 10;
+// How long an unpaid support order holds its place in its tier: then it is cancelled.
+constexpr double crowdfundingPaySeconds = 30 * 60;
 
 Json crowdfundingPicture(int number)
 {
@@ -56,7 +59,64 @@ double crowdfundingAnchor(DemoState& state)
     return section["anchor"].get<double>();
 }
 
-// Whether the member's support order of the run has been paid: a pay trade of it that the member paid.
+std::string crowdfundingNumberText(int number)
+{
+    return "ZC2026" + std::string(number < 10 ? "000" : "00") + std::to_string(number);
+}
+
+// The demo member's own support orders, placed before the run: twelve, in every state the rows show. Their project's
+// name and picture are the project's; those waiting for payment ("010") wait from the run's first crowdfunding call
+// for as long as an order placed then.
+Json crowdfundingSeededOrders()
+{
+    struct Seed {
+        const char* orderStat;
+        const char* deliverStat;
+        const char* lotteryStat;
+        const char* amount;
+    };
+    static const Seed seeds[]
+        = { { "010", "010", "", "99" }, { "020", "020", "", "199.00" }, { "030", "010", "", "1234.5" },
+              { "020", "030", "030", "1.00" }, { "010", "010", "", "59.9" }, { "040", "010", "", "299.00" },
+              { "020", "030", "", "999.00" }, { "010", "010", "", "19.00" }, { "020", "010", "030", "88.00" },
+              { "030", "020", "", "45.60" }, { "010", "010", "", "9.90" }, { "020", "020", "", "129.00" } };
+    Json orders = Json::array();
+    int number = 0;
+    for (const auto& seed : seeds) {
+        ++number;
+        Json order { { "orderNo", "ZCO2026121900000" + std::string(number < 10 ? "0" : "") + std::to_string(number) },
+            { "member", "tulo_demo" }, { "seeded", true }, { "packageNo", crowdfundingNumberText(number) },
+            { "gradeNo", "G2" }, { "orderStat", seed.orderStat },
+            { "orderAmount", DemoFinance::money(Decimal::fromString(seed.amount)) },
+            { "deliverStat", seed.deliverStat }, { "lotteryStat", seed.lotteryStat } };
+        if (std::string(seed.orderStat) == "010")
+            order["deadline"] = DemoClock::now() + crowdfundingPaySeconds;
+        orders.push_back(order);
+    }
+    return orders;
+}
+
+// Every member's support orders: the demo member's seeds first, from the run's first look at them on, then those
+// placed in the run, oldest first.
+Json& crowdfundingOrders(DemoState& state)
+{
+    auto& section = state.section("crowdfunding");
+    auto& orders = section["orders"];
+    if (!orders.is_array())
+        orders = Json::array();
+    if (!section.value("seeded", false)) {
+        section["seeded"] = true;
+        auto seeds = crowdfundingSeededOrders();
+        orders.insert(orders.begin(), seeds.begin(), seeds.end());
+        // An earlier run's unpaid orders were kept without a deadline: they wait from now as a new one would.
+        for (auto& order : orders)
+            if (DemoJson::string(order, "orderStat") == "010" && !order.contains("deadline"))
+                order["deadline"] = DemoClock::now() + crowdfundingPaySeconds;
+    }
+    return orders;
+}
+
+// Whether the member's support order has been paid: a pay trade of it that the member paid.
 bool crowdfundingOrderIsPaid(DemoState& state, const Json& order)
 {
     auto& trades = state.section("crowdfunding")["trades"];
@@ -69,19 +129,43 @@ bool crowdfundingOrderIsPaid(DemoState& state, const Json& order)
     return false;
 }
 
-// What the members' paid support orders of the run gave a project: the amount, the supporters and each tier's.
+// Whether the member deleted the support order.
+bool crowdfundingIsDeleted(DemoState& state, const std::string& member, const std::string& orderNo)
+{
+    auto deleted = state.section("crowdfunding").value("deleted", Json::object()).value(member, Json::array());
+    return deleted.is_array() && std::find(deleted.begin(), deleted.end(), Json(orderNo)) != deleted.end();
+}
+
+// Whether an unpaid order still waits for its payment: not cancelled, deleted or past its deadline. A seed in
+// another state (paid, waiting for its balance, cancelled) waits for nothing.
+bool crowdfundingOrderWaits(DemoState& state, const Json& order)
+{
+    if (order.value("cancelled", false) || DemoJson::string(order, "orderStat") != "010"
+        || crowdfundingOrderIsPaid(state, order))
+        return false;
+    if (crowdfundingIsDeleted(state, DemoJson::string(order, "member"), DemoJson::string(order, "orderNo")))
+        return false;
+    return !order.contains("deadline") || DemoClock::now() < order.value("deadline", 0.0);
+}
+
+// What the members' support orders of the run gave a project: the paid amount, the supporters and each tier's, and
+// the places in each tier that unpaid orders hold until their deadline.
 struct CrowdfundingSupport {
     Decimal amount = Decimal::zero();
     long supporters = 0;
     std::map<std::string, long> byTier;
+    std::map<std::string, long> heldByTier;
 };
 
 CrowdfundingSupport crowdfundingPaidSupport(DemoState& state, const std::string& packageNo)
 {
     CrowdfundingSupport support;
-    auto orders = state.section("crowdfunding").value("orders", Json::array());
-    for (auto& order : orders.is_array() ? orders : Json::array()) {
-        if (DemoJson::string(order, "packageNo") != packageNo || !crowdfundingOrderIsPaid(state, order))
+    for (auto& order : crowdfundingOrders(state)) {
+        if (DemoJson::string(order, "packageNo") != packageNo)
+            continue;
+        if (crowdfundingOrderWaits(state, order))
+            ++support.heldByTier[DemoJson::string(order, "gradeNo")];
+        if (!crowdfundingOrderIsPaid(state, order))
             continue;
         auto amount = DemoFinance::moneyOf(DemoJson::string(order, "orderAmount"));
         if (!amount.isNaN())
@@ -90,11 +174,6 @@ CrowdfundingSupport crowdfundingPaidSupport(DemoState& state, const std::string&
         ++support.byTier[DemoJson::string(order, "gradeNo")];
     }
     return support;
-}
-
-std::string crowdfundingNumberText(int number)
-{
-    return "ZC2026" + std::string(number < 10 ? "000" : "00") + std::to_string(number);
 }
 
 // Every project as the run has left it. Each has a goal and a calendar: one in four days after its announcement
@@ -231,7 +310,7 @@ Json crowdfundingSeededTiers()
 }
 
 // The project's reward tiers as the run has left them: each tier's supporters grow by the members' paid support of it,
-// and a tier with a quota has the places left that those leave.
+// and a tier with a quota has the places left that those and the orders waiting for their payment leave.
 Json crowdfundingTiers(DemoState& state, const std::string& packageNo)
 {
     auto paid = crowdfundingPaidSupport(state, packageNo);
@@ -241,8 +320,9 @@ Json crowdfundingTiers(DemoState& state, const std::string& packageNo)
             = std::stol(DemoJson::string(tier, "supportCount")) + paid.byTier[DemoJson::string(tier, "gradeNo")];
         tier["supportCount"] = std::to_string(supporters);
         if (DemoJson::string(tier, "isNoLimit") == "Y")
-            tier["supportLeftCount"]
-                = std::to_string(std::max(0L, std::stol(DemoJson::string(tier, "limitCount")) - supporters));
+            tier["supportLeftCount"] = std::to_string(std::max(0L,
+                std::stol(DemoJson::string(tier, "limitCount")) - supporters
+                    - paid.heldByTier[DemoJson::string(tier, "gradeNo")]));
     }
     return tiers;
 }
@@ -304,39 +384,6 @@ Json crowdfundingPage(const Json& all, const Json& params, const char* listKey)
         { "totalRecordCount", std::to_string(total) } };
 }
 
-// The demo member's own support orders, placed before the run: twelve, in every state the rows show.
-Json crowdfundingSeededOrders(DemoState& state)
-{
-    struct Seed {
-        const char* orderStat;
-        const char* orderStatNm;
-        const char* deliverStat;
-        const char* lotteryStat;
-        const char* amount;
-    };
-    static const Seed seeds[] = { { "010", "待支付", "010", "", "99" }, { "020", "已支付", "020", "", "199.00" },
-        { "030", "待补款", "010", "", "1234.5" }, { "020", "已支付", "030", "030", "1.00" },
-        { "010", "待支付", "010", "", "59.9" }, { "040", "已取消", "010", "", "299.00" },
-        { "020", "已支付", "030", "", "999.00" }, { "010", "待支付", "010", "", "19.00" },
-        { "020", "已支付", "010", "030", "88.00" }, { "030", "待补款", "020", "", "45.60" },
-        { "010", "待支付", "010", "", "9.90" }, { "020", "已支付", "020", "", "129.00" } };
-    Json orders = Json::array();
-    int number = 0;
-    for (const auto& seed : seeds) {
-        ++number;
-        auto project = crowdfundingProject(crowdfundingNumberText(number), state);
-        orders.push_back(
-            { { "orderNo", "ZCO2026121900000" + std::string(number < 10 ? "0" : "") + std::to_string(number) },
-                { "packageNo", project["packageNo"] }, { "packageSnm", project["packageSnm"] }, { "gradeNo", "G2" },
-                { "packageStat", project["packageStat"] }, { "packageStatNm", project["packageStatNm"] },
-                { "orderStat", seed.orderStat }, { "orderStatNm", seed.orderStatNm },
-                { "orderAmount", DemoFinance::money(Decimal::fromString(seed.amount)) }, { "moneyUnit", "¥" },
-                { "imgPath", project["imgPath"] }, { "deliverStat", seed.deliverStat },
-                { "lotteryStat", seed.lotteryStat } });
-    }
-    return orders;
-}
-
 // The support orders the caller deleted in this run.
 Json& crowdfundingDeleted(DemoState& state)
 {
@@ -346,10 +393,30 @@ Json& crowdfundingDeleted(DemoState& state)
     return deleted;
 }
 
-bool crowdfundingIsDeleted(DemoState& state, const std::string& orderNo)
+// The state a support order shows: paid once its trade is paid, cancelled past its deadline unpaid, otherwise its
+// own (a seed's as it was before the run). A walk's switch answers the run's orders in its state, whatever the run did
+// with them.
+std::string crowdfundingOrderStat(DemoState& state, const Json& order)
 {
-    const auto& deleted = crowdfundingDeleted(state);
-    return std::find(deleted.begin(), deleted.end(), Json(orderNo)) != deleted.end();
+    auto stat = DemoJson::string(order, "orderStat");
+    if (crowdfundingOrderIsPaid(state, order))
+        stat = "020";
+    else if (stat == "010" && !crowdfundingOrderWaits(state, order))
+        stat = "040";
+    if (order.value("seeded", false))
+        return stat;
+    switch (DemoOrderStates::of(state, "crowdfunding")) {
+    case DemoOrderStates::State::AsStored:
+        return stat;
+    case DemoOrderStates::State::Paid:
+        return "020";
+    case DemoOrderStates::State::Unpaid:
+        return "010";
+    case DemoOrderStates::State::Expired:
+    case DemoOrderStates::State::Cancelled:
+        return "040";
+    }
+    return stat;
 }
 
 // The caller's support orders, newest first: those placed in the run, then, for the demo member, the twelve
@@ -357,48 +424,48 @@ bool crowdfundingIsDeleted(DemoState& state, const std::string& orderNo)
 Json crowdfundingMyOrders(DemoState& state)
 {
     Json mine = Json::array();
-    auto orders = state.section("crowdfunding")["orders"];
-    for (auto it = orders.rbegin(); orders.is_array() && it != orders.rend(); ++it) {
-        auto order = *it;
-        if (DemoJson::string(order, "member") != DemoFinance::callerLoginName())
-            continue;
-        bool paid = crowdfundingOrderIsPaid(state, order);
+    auto user = DemoFinance::callerLoginName();
+    const auto& orders = crowdfundingOrders(state);
+    auto add = [&](const Json& order) {
+        auto orderNo = DemoJson::string(order, "orderNo");
+        if (DemoJson::string(order, "member") != user || crowdfundingIsDeleted(state, user, orderNo))
+            return;
         auto project = crowdfundingProject(DemoJson::string(order, "packageNo"), state);
-        order.erase("member");
-        // A walk's switch answers the run's orders in its state, whatever the run did with them.
-        std::string stat = paid ? "020" : "010";
-        switch (DemoOrderStates::of(state, "crowdfunding")) {
-        case DemoOrderStates::State::AsStored:
-            break;
-        case DemoOrderStates::State::Paid:
-            stat = "020";
-            break;
-        case DemoOrderStates::State::Unpaid:
-            stat = "010";
-            break;
-        case DemoOrderStates::State::Expired:
-        case DemoOrderStates::State::Cancelled:
-            stat = "040";
-            break;
-        }
-        order.update({ { "orderStat", stat },
+        auto stat = crowdfundingOrderStat(state, order);
+        mine.push_back({ { "orderNo", orderNo }, { "packageNo", order["packageNo"] },
+            { "packageSnm", project.value("packageSnm", DemoJson::string(order, "packageSnm")) },
+            { "gradeNo", order["gradeNo"] }, { "orderStat", stat },
             { "orderStatNm",
                 stat == "020"       ? "已支付"
+                    : stat == "030" ? "待补款"
                     : stat == "040" ? "已取消"
                                     : "待支付" },
-            { "packageStat", project.value("packageStat", "030") },
+            { "orderAmount", order["orderAmount"] }, { "packageStat", project.value("packageStat", "030") },
             { "packageStatNm", project.value("packageStatNm", "众筹中") }, { "moneyUnit", "¥" },
-            { "deliverStat", "010" }, { "lotteryStat", "" } });
-        mine.push_back(order);
-    }
-    if (DemoFinance::callerLoginName() == "tulo_demo")
-        for (auto& order : crowdfundingSeededOrders(state))
-            mine.push_back(order);
-    Json kept = Json::array();
-    for (auto& order : mine)
-        if (!crowdfundingIsDeleted(state, DemoJson::string(order, "orderNo")))
-            kept.push_back(order);
-    return kept;
+            { "imgPath", project.value("imgPath", DemoJson::string(order, "imgPath")) },
+            { "deliverStat", order.value("deliverStat", "010") }, { "lotteryStat", order.value("lotteryStat", "") } });
+    };
+    for (auto it = orders.rbegin(); it != orders.rend(); ++it)
+        if (!it->value("seeded", false))
+            add(*it);
+    for (const auto& order : orders)
+        if (order.value("seeded", false))
+            add(order);
+    return mine;
+}
+
+// Why the caller's order cannot be paid (again) now, in the service's words; nothing when it can. The demo member's
+// third order is past its time for the balance.
+std::optional<std::string> crowdfundingPayRefusal(DemoState& state, const Json& order)
+{
+    if (DemoJson::string(order, "orderNo") == "ZCO202612190000003")
+        return "该订单已超过补款时限";
+    auto stat = crowdfundingOrderStat(state, order);
+    if (stat == "020")
+        return "订单已支付";
+    if (stat == "040")
+        return "订单已取消";
+    return std::nullopt;
 }
 
 // The projects the caller follows, in the order followed; the demo member starts the run following eleven.
@@ -651,15 +718,17 @@ DEMO_CROWDFUNDING_REQUEST(10000006)
         if (amount.isNaN() || amount < Decimal::fromInteger(1) || amount > Decimal::fromInteger(99999999))
             return { .data = Json::object(), .resDesc = "亲！目前只支持1.00 ~ 99999999范围内的金额" };
     }
-    auto& orders = state.section("crowdfunding")["orders"];
-    if (!orders.is_array())
-        orders = Json::array();
-    auto orderNo = DemoFinance::recordNumber("ZCO", static_cast<long long>(orders.size()) + 1);
+    auto& orders = crowdfundingOrders(state);
+    auto placedInTheRun
+        = std::count_if(orders.begin(), orders.end(), [](const Json& order) { return !order.value("seeded", false); });
+    auto orderNo = DemoFinance::recordNumber("ZCO", static_cast<long long>(placedInTheRun) + 1);
     auto project = crowdfundingProject(DemoJson::text(params, "packageNo"), state);
+    // It holds its place in the tier until its pay time is over.
     orders.push_back({ { "orderNo", orderNo }, { "member", DemoFinance::callerLoginName() },
         { "packageNo", DemoJson::text(params, "packageNo") }, { "packageSnm", project.value("packageSnm", "") },
         { "gradeNo", DemoJson::text(params, "gradeNo") }, { "orderStat", "010" },
-        { "orderAmount", DemoFinance::money(amount) }, { "imgPath", project.value("imgPath", "") } });
+        { "orderAmount", DemoFinance::money(amount) }, { "imgPath", project.value("imgPath", "") },
+        { "deadline", DemoClock::now() + crowdfundingPaySeconds } });
     return { .data = { { "orderNo", orderNo } } };
 }
 
@@ -671,13 +740,14 @@ std::optional<std::string> crowdfundingTradeAmount(
     auto& trades = state.section("crowdfunding")["trades"];
     if (user.empty() || !trades.is_object() || !trades.contains(tradeId))
         return std::nullopt;
-    // The trade is its order's: the member who placed that order pays it.
+    // The trade is its order's: the member who placed that order pays it, while the order can be paid.
     auto orderNo = DemoJson::string(trades[tradeId], "orderNo");
-    auto orders = state.section("crowdfunding").value("orders", Json::array());
-    bool isTheMembers = std::any_of(orders.begin(), orders.end(), [&](const Json& order) {
-        return DemoJson::string(order, "orderNo") == orderNo && DemoJson::string(order, "member") == user;
+    const auto& orders = crowdfundingOrders(state);
+    bool canPay = std::any_of(orders.begin(), orders.end(), [&](const Json& order) {
+        return DemoJson::string(order, "orderNo") == orderNo && DemoJson::string(order, "member") == user
+            && !crowdfundingPayRefusal(state, order);
     });
-    if (!isTheMembers)
+    if (!canPay)
         return std::nullopt;
     return DemoJson::string(trades[tradeId], "amount");
 }
@@ -687,15 +757,19 @@ std::optional<std::string> crowdfundingTradeAmount(
 DEMO_CROWDFUNDING_REQUEST(10000012)
 {
     auto orderNo = DemoJson::text(params, "orderNo");
-    for (auto& order : state.section("crowdfunding")["orders"]) {
+    for (auto& order : crowdfundingOrders(state)) {
         if (DemoJson::string(order, "orderNo") != orderNo
-            || DemoJson::string(order, "member") != DemoFinance::callerLoginName())
+            || DemoJson::string(order, "member") != DemoFinance::callerLoginName()
+            || crowdfundingIsDeleted(state, DemoFinance::callerLoginName(), orderNo))
             continue;
-        // An unpaid support waits for no project that ended meanwhile, nor for a place others took.
-        if (!crowdfundingOrderIsPaid(state, order))
-            if (auto refusal = crowdfundingSupportRefusal(
-                    state, DemoJson::string(order, "packageNo"), DemoJson::string(order, "gradeNo")))
-                return *refusal;
+        if (auto refusal = crowdfundingPayRefusal(state, order))
+            return { .data = Json::object(), .resDesc = *refusal };
+        // An unpaid support waits for no project that ended meanwhile; the place it holds is its own.
+        auto project = crowdfundingProject(DemoJson::string(order, "packageNo"), state);
+        if (DemoJson::string(project, "packageStat") != "030")
+            return { .data = Json::object(),
+                .resDesc
+                = DemoJson::string(project, "packageStat") == "020" ? "该项目尚未开始，敬请期待" : "该项目已结束" };
         // One trade id per order and pay method.
         auto tradeId = "ZCP" + orderNo.substr(3) + DemoJson::text(params, "payType");
         state.section("crowdfunding")["trades"][tradeId]
@@ -739,17 +813,37 @@ DEMO_CROWDFUNDING_REQUEST(10000010)
     return { .data = Json::object(), .resDesc = "订单不存在" };
 }
 
-// Whether one of the caller's orders may be paid again; the demo member's third order is past its time.
+// Whether one of the caller's orders may be paid again, as its pay trade would answer.
 DEMO_CROWDFUNDING_REQUEST(10000011)
 {
     auto orderNo = DemoJson::text(params, "orderNo");
-    for (auto& order : crowdfundingMyOrders(state))
-        if (DemoJson::string(order, "orderNo") == orderNo) {
-            if (orderNo == "ZCO202612190000003")
-                return { .data = Json::object(), .resDesc = "该订单已超过补款时限" };
+    auto user = DemoFinance::callerLoginName();
+    for (auto& order : crowdfundingOrders(state))
+        if (DemoJson::string(order, "orderNo") == orderNo && DemoJson::string(order, "member") == user
+            && !crowdfundingIsDeleted(state, user, orderNo)) {
+            if (auto refusal = crowdfundingPayRefusal(state, order))
+                return { .data = Json::object(), .resDesc = *refusal };
             return { .data = Json::object() };
         }
     return { .data = Json::object(), .resDesc = "订单不存在" };
+}
+
+// An unpaid support order past its deadline is cancelled: its place in the tier is free again, and what it took of
+// the member's, if anything, goes back, dated by the deadline.
+DEMO_CLOCK_SETTLEMENT(crowdfundingOrders)
+{
+    // Nothing is owed before the run's first crowdfunding call.
+    if (!state.section("crowdfunding").contains("orders"))
+        return;
+    for (auto& order : crowdfundingOrders(state)) {
+        if (DemoJson::string(order, "member") != user || order.value("cancelled", false)
+            || DemoJson::string(order, "orderStat") != "010" || !order.contains("deadline")
+            || crowdfundingOrderIsPaid(state, order) || DemoClock::now() < order.value("deadline", 0.0))
+            continue;
+        order["cancelled"] = true;
+        if (DemoMember::tookAny(order))
+            DemoMember::giveBack(state, user, DemoJson::string(order, "orderNo"), order, order.value("deadline", 0.0));
+    }
 }
 
 // The delivery history of one of the caller's orders: the service takes the owner from the session, never from the

@@ -105,21 +105,38 @@ const DemoDraw* drawNumbered(const std::string& packageNo)
     return nullptr;
 }
 
-bool drawOrderIsTheMembers(const std::string& orderNo)
+// The member's draw order waiting at the cashier under the number the draw pages link: the draw, the chances and
+// the amount its fill order (the buy pop-up) showed. The demo member's is seeded (twelve chances of the first draw);
+// another member has one once its own fill order went through. Null when the member has none.
+Json drawOrderOf(DemoState& state, const std::string& user)
 {
-    return orderNo == drawSeededOrder && DemoFinance::callerLoginName() == "tulo_demo";
+    if (user.empty())
+        return Json();
+    auto orders = state.section("financeDraws").value("orders", Json::object());
+    if (orders.is_object() && orders.contains(user))
+        return orders[user];
+    if (DemoFinance::ownsSeeds(user))
+        return { { "packageNo", demoDraws[0].packageNo }, { "times", "12" }, { "amount", "12.00" } };
+    return Json();
+}
+
+bool drawOrderIsTheMembers(DemoState& state, const std::string& orderNo)
+{
+    return orderNo == drawSeededOrder && !drawOrderOf(state, DemoFinance::callerLoginName()).is_null();
 }
 
 }
 
 namespace DemoFinance {
 
-Json drawCashierOrder(const std::string& user, const std::string& orderId)
+Json drawCashierOrder(DemoState& state, const std::string& user, const std::string& orderId)
 {
-    if (user != "tulo_demo" || orderId != drawSeededOrder)
+    auto order = drawOrderOf(state, user);
+    if (orderId != drawSeededOrder || order.is_null())
         return Json();
-    return { { "orderId", orderId }, { "payAmount", "12.00" }, { "orderType", "5" },
-        { "paymentMethodDesc", "在线支付" } };
+    // Paid, it is confirmed at the desk and asks nothing more.
+    return { { "orderId", orderId }, { "payAmount", order["amount"] }, { "orderType", "5" },
+        { "paymentMethodDesc", "在线支付" }, { "isPaid", demoPayKitsIsPaid(state, user, orderId) } };
 }
 
 }
@@ -159,8 +176,15 @@ DEMO_FINANCE_REQUEST(P1000000008)
     if (DemoJson::string(goods, "apiPackageStat") != "020" || left <= 0)
         return { .data = { { "enablePlaceOrder", "0" }, { "packageInfo", goods } }, .resDesc = "本期已售罄" };
     auto count = DemoJson::string(params, "buyLotteryTimes");
-    if (!count.empty() && std::atoll(count.c_str()) > left)
+    auto times = std::atoll(count.c_str());
+    if (!count.empty() && times > left)
         return { .data = { { "enablePlaceOrder", "0" }, { "packageInfo", goods } }, .resDesc = "剩余人次不足" };
+    // The chances the pop-up sent make the member's order waiting at the cashier, at one yuan a chance whatever
+    // amount the call carries; an order already paid stays as it was paid.
+    auto user = DemoFinance::callerLoginName();
+    if (times > 0 && !user.empty() && !demoPayKitsIsPaid(state, user, drawSeededOrder))
+        state.section("financeDraws")["orders"][user] = { { "packageNo", draw->packageNo },
+            { "times", std::to_string(times) }, { "amount", DemoFinance::money(Decimal::fromInteger(times)) } };
     return { .data = { { "enablePlaceOrder", "1" }, { "enableComputation", "1" }, { "titleDesc", "参与人次" },
                  { "markDesc", "每人次1元，人次越多获得几率越高" },
                  { "lotteryNumList",
@@ -182,7 +206,7 @@ DEMO_FINANCE_REQUEST(P1000000011)
 DEMO_FINANCE_REQUEST(P1000000016)
 {
     auto orderNo = DemoJson::string(params, "orderNo");
-    if (!drawOrderIsTheMembers(orderNo))
+    if (!drawOrderIsTheMembers(state, orderNo))
         return { .resDesc = "订单不存在" };
     // A walk's switch answers the order as it says.
     switch (DemoOrderStates::of(state, "draws")) {
@@ -199,18 +223,25 @@ DEMO_FINANCE_REQUEST(P1000000016)
     case DemoOrderStates::State::Cancelled:
         return { .resDesc = "订单已取消" };
     }
-    auto goods = drawOf(demoDraws[0], state);
+    auto order = drawOrderOf(state, DemoFinance::callerLoginName());
+    const auto* draw = drawNumbered(DemoJson::string(order, "packageNo"));
+    if (!draw)
+        draw = &demoDraws[0];
+    auto goods = drawOf(*draw, state);
+    auto times = DemoJson::string(order, "times");
     // The order's time is when it was paid, as the pay provider told the store.
     auto paidAt = demoPayKitsPaidAt(state, DemoFinance::callerLoginName(), orderNo);
     auto orderTime = paidAt ? DemoClock::textAt(static_cast<double>(*paidAt), "%Y-%m-%d %H:%M:%S")
                             : DemoClock::text("%Y-%m-%d %H:%M:%S");
-    goods["lotteryInfo"] = { { "orderNo", orderNo }, { "totalBuyLotteryTimes", "12" }, { "orderTime", orderTime } };
-    return { .data = { { "desc", "您已成功参与手机一部的夺宝，共12人次，请耐心等待揭晓" }, { "packageInfo", goods } } };
+    goods["lotteryInfo"] = { { "orderNo", orderNo }, { "totalBuyLotteryTimes", times }, { "orderTime", orderTime } };
+    return { .data
+        = { { "desc", std::string("您已成功参与") + draw->name + "的夺宝，共" + times + "人次，请耐心等待揭晓" },
+            { "packageInfo", goods } } };
 }
 
 DEMO_FINANCE_REQUEST(P1000000015)
 {
-    if (!drawOrderIsTheMembers(DemoJson::string(params, "orderNo")))
+    if (!drawOrderIsTheMembers(state, DemoJson::string(params, "orderNo")))
         return { .resDesc = "订单不存在" };
     // Written as of the day after the last step: placed on the app's clock.
     return { .data = { { "statInfo",

@@ -153,7 +153,7 @@ bool walletPay(DemoState& state, const std::string& user, const Decimal& amount)
 void walletRefund(DemoState& state, const std::string& user, const Decimal& amount, double at);
 // The run's one-yuan draw order of the member waiting at the host cashier ("orderId", "payAmount", ...); null for
 // any other order.
-Json drawCashierOrder(const std::string& user, const std::string& orderId);
+Json drawCashierOrder(DemoState& state, const std::string& user, const std::string& orderId);
 // The content page of a finance page key (demo/data/finance/pages/KEY.json); nothing for any other key.
 std::optional<Json> contentPage(const std::string& keyProms);
 // One page of a family's list of the member's rows ("startIndex" from 1, "pageSize" rows): "orderList" with

@@ -35,8 +35,8 @@ std::optional<std::string> payKitOrderAmount(const DemoCall& call, DemoState& st
         if (DemoJson::string(order, "orderId") == orderId)
             return DemoJson::string(order, "payAmount");
     }
-    for (const auto& other :
-        { DemoTopUp::cashierOrder(call.user, orderId, state), DemoFinance::drawCashierOrder(call.user, orderId) }) {
+    for (const auto& other : { DemoTopUp::cashierOrder(call.user, orderId, state),
+             DemoFinance::drawCashierOrder(state, call.user, orderId) }) {
         if (!other.is_null())
             return DemoJson::string(other, "payAmount");
     }

@@ -337,12 +337,15 @@ DemoReply qianHeOrderTerms(const Json& params, DemoState& state)
 
 std::string qianHeNowText() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
 
-// The orders every member starts with: one on its way with its tracking, one delivered with an invoice, and one
-// that awaits payment from the moment the member first looks.
+// The orders the member who owns the seeds starts with: one on its way with its tracking, one delivered with an
+// invoice, and one that awaits payment from the moment the member first looks. Every other member, a new account
+// above all, starts with none: they would count in its wealth as deposits it never paid.
 void qianHeSeed(DemoState& state, const std::string& owner)
 {
+    if (!DemoFinance::ownsSeeds(owner))
+        return;
     auto& seeded = state.section("financeQianHe")["seeded"];
-    if (owner.empty() || (seeded.is_object() && seeded.value(owner, false)))
+    if (seeded.is_object() && seeded.value(owner, false))
         return;
     seeded[owner] = true;
     auto base = [&](const char* orderNo, const char* status, const char* name) {
