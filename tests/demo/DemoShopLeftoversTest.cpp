@@ -18,6 +18,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
+#include "platform/core/NSBundle.h"
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "tests/demo/DemoShopFixture.h"
@@ -896,6 +897,33 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 start();
                 logIn("13700002473");
                 EXPECT_EQ(figures(), "5.00 100闪星 0/0 券1 余额5.00 未使用1");
+            } },
+        { "every member reaches customer service: the chat account of a demo account, of a phone registered in the "
+          "run and of a bound member card is made on its first login; an unknown one is refused and kept nowhere",
+            [&] {
+                store->changeState([](DemoState& state) {
+                    state.section("registration")["accounts"]["13700002473"] = Json::object();
+                    state.section("registration")["boundCards"]["8800123"] = "13900008800";
+                });
+                auto setting
+                    = [](const char* name) { return NSBundle::mainBundle()->setting(name).get<std::string>(); };
+                auto appKey = setting("TLFZXKFDefaultUrl.registerAppKey.production");
+                auto chatRegister = [&](const std::string& username) {
+                    auto sign = TLBCommonCrypto::md5EncryptLower32("appkey=" + appKey
+                        + "&key=" + setting("TLFZXKFEMRegistUtil.signWord") + "&username=" + username);
+                    auto reply = Json::parse(get("https://kf-register.tulo.example/api/rest/users/" + appKey + "/"
+                                                 + username + "?sign=" + sign),
+                        nullptr, false);
+                    return reply.is_object() && reply.value("isSuccess", "") == "Y";
+                };
+                const std::pair<const char*, bool> users[] = { { "D100000001u", true }, { "R13700002473u", true },
+                    { "R13900008800u", true }, { "R13700009999u", false }, { "D100000001", false } };
+                for (const auto& [username, isMember] : users)
+                    EXPECT_EQ(chatRegister(username), isMember) << username;
+                Json kept;
+                store->changeState([&](DemoState& state) { kept = state.section("chat")["users"]; });
+                EXPECT_EQ(
+                    kept, Json({ { "D100000001u", true }, { "R13700002473u", true }, { "R13900008800u", true } }));
             } },
         { "the shake game gives each member three draws a day and one prize, and a guest's prize to one member who "
           "logs "
