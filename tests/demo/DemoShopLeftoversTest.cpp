@@ -14,6 +14,7 @@
 #include "demo/store/routes/LotteryRoutes.h"
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
+#include "src/foundation/SignedPairs.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Clock.h"
@@ -924,6 +925,32 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 store->changeState([&](DemoState& state) { kept = state.section("chat")["users"]; });
                 EXPECT_EQ(
                     kept, Json({ { "D100000001u", true }, { "R13700002473u", true }, { "R13900008800u", true } }));
+            } },
+        { "the money rain's prize, shown won, is in the member's coupon wallet, once; a game without one gives none",
+            [&] {
+                auto goodLuck = [&](const char* game) {
+                    Json body { { "promId", game }, { "mac", "PHONE-A" }, { "uuid", "U1" }, { "captcha", "7364" } };
+                    Json signing = body;
+                    signing["key"] = NSBundle::mainBundle()->setting("TLBCommonCrypto.keyOfGoodLuck");
+                    body["sign"] = TLBCommonCrypto::md5EncryptLower32(SignedPairs::join(signing, "Secret="));
+                    return post("https://luck.tulo.example/promotion/luck/app/normal/goodLuck.do", body);
+                };
+                auto unused = [&] {
+                    return std::atoi(call("/profile/memberCouponCount.jsp").value("couponNotUsedNum", "").c_str());
+                };
+                logIn("tulo_fresh");
+                auto before = unused();
+                auto won = goodLuck("MR1");
+                EXPECT_EQ(won.value(Json::json_pointer("/resp/data/tips"), ""), "恭喜获得10元红券") << won.dump();
+                EXPECT_EQ(unused(), before + 1);
+                EXPECT_FALSE(succeeded(goodLuck("MR1")));
+                EXPECT_TRUE(succeeded(goodLuck("MR2")));
+                EXPECT_EQ(unused(), before + 1);
+                auto coupons = call("/profile/memberCouponlist.jsp",
+                    { { "status",
+                        0 } }).value("couponTicketList", Json::array());
+                ASSERT_EQ(coupons.size(), 1u);
+                EXPECT_EQ(at(coupons[0], "/ticketAmount") + " " + at(coupons[0], "/source"), "10 红包雨");
             } },
         { "the shake game gives each member three draws a day and one prize, and a guest's prize to one member who "
           "logs "
