@@ -8,6 +8,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoPrepaid.h"
 #include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/FinanceRoutes.h"
@@ -925,6 +926,46 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 store->changeState([&](DemoState& state) { kept = state.section("chat")["users"]; });
                 EXPECT_EQ(
                     kept, Json({ { "D100000001u", true }, { "R13700002473u", true }, { "R13900008800u", true } }));
+            } },
+        { "a prepaid card is one member's: the card bound by one is refused to another, its balance is what it has "
+          "left; an order's electronic cards go only to the member who bought them",
+            [&] {
+                store->changeState([](DemoState& state) {
+                    state.section("registration")["accounts"]["13700002473"] = Json::object();
+                });
+                auto cards = [&] {
+                    auto counts = call("/profile/memberNewRequire/getPrepaidCardNum.jsp");
+                    return counts.value("prepaidCardUseNumber", "") + "/" + counts.value("prepaidCardNoUseNumber", "");
+                };
+                Json card { { "prepaidCardPwd", "TL58A6B2C9D4E7F1" }, { "captcha", "7364" } };
+                auto left = [&] {
+                    return call("/profile/memberNewRequire/getPrepaidCardRemainsAmount.jsp", card)
+                        .value("remainsAmount", "");
+                };
+                EXPECT_EQ(left(), "58");
+                EXPECT_EQ(cards(), "2/3");
+                EXPECT_TRUE(succeeded(call("/profile/memberNewRequire/bindPrepaidCard.jsp", card)));
+                EXPECT_EQ(cards(), "3/3");
+                // It pays 38.00 of an order.
+                EXPECT_TRUE(succeeded(call("/order/checkoutV2/usePrePaidCard.jsp",
+                    { { "ticketId", "8800000000000158" }, { "operationType", 1 } })));
+                store->changeState(
+                    [](DemoState& state) { DemoPrepaid::spendApplied("tulo_demo", state, Decimal::fromString("38")); });
+                EXPECT_EQ(left(), "20");
+                Json ecards { { "orderId", "5100000112" }, { "validateCode", "246810" }, { "currentPage", 1 },
+                    { "cardPasswordArrays", "E72010000010158,E72010000010258" } };
+                for (const char* other : { "tulo_fresh", "13700002473" }) {
+                    SCOPED_TRACE(other);
+                    logIn(other);
+                    auto before = cards();
+                    auto refused = call("/profile/memberNewRequire/bindPrepaidCard.jsp", card);
+                    EXPECT_EQ(refused.value("failReason", ""), "该星点卡已绑定") << refused.dump();
+                    EXPECT_EQ(left(), "20");
+                    bool isBuyer = std::string(other) == "tulo_fresh";
+                    EXPECT_EQ(succeeded(call("/profile/memberNewRequire/getEcardList.jsp", ecards)), isBuyer);
+                    EXPECT_EQ(succeeded(call("/profile/memberNewRequire/bindEcard.jsp", ecards)), isBuyer);
+                    EXPECT_EQ(cards(), isBuyer ? "4/3" : "0/0") << before;
+                }
             } },
         { "the money rain's prize, shown won, is in the member's coupon wallet, once; a game without one gives none",
             [&] {
