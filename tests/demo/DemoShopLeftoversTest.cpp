@@ -849,8 +849,8 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
                 EXPECT_EQ(storePoints(), before - 200);
             } },
-        { "each member starts with its own money and gifts: a fresh member and a new account with none of another's, "
-          "also after a restart",
+        { "each member starts with its own money, gifts and tags: a fresh member and a new account with none of "
+          "another's, also after a restart",
             [&] {
                 store->changeState([](DemoState& state) {
                     state.section("registration")["accounts"]["13700002473"] = Json::object();
@@ -881,6 +881,9 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                         logIn(each.user);
                         EXPECT_EQ(figures(), each.figures);
                         EXPECT_EQ(gifts() > 0, each.hasSeededGifts) << gifts();
+                        // The account tab's tags come from what the member bought, as its gifts do.
+                        EXPECT_EQ(call("/profile/userTagRealtime.jsp").value("tagList", Json::array()).empty(),
+                            !each.hasSeededGifts);
                     }
                 }
                 // A seeded gift is no order of a new account's at the cashier either.

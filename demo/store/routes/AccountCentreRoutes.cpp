@@ -129,9 +129,12 @@ DEMO_STORE_ROUTES(accountCentre)
                 { "prepaidCardUseNumber", std::to_string(DemoPrepaid::usableCount(call.user, state)) },
                 { "prepaidCardNoUseNumber", std::to_string(DemoPrepaid::spentCount(call.user, state)) } });
         });
-    store.route("POST", "/mobile/profile/userTagRealtime.jsp", Access::LoggedIn, [](const DemoCall&, DemoState&) {
-        return DemoReply::json({ { "isSuccess", "Y" }, { "tagList", centreDemoTags() } });
-    });
+    // The tags are read from what a member bought: an account registered in the run has bought nothing yet.
+    store.route(
+        "POST", "/mobile/profile/userTagRealtime.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "tagList", DemoMember::isNew(state, call.user) ? Json::array() : centreDemoTags() } });
+        });
     // The summary's times are those of the newest shipping event and notice, "MM-dd HH:mm".
     store.route(
         "POST", "/mobile/profile/userMsgCenter.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
