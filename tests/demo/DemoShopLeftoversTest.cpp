@@ -903,8 +903,9 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 logIn("13700002473");
                 EXPECT_EQ(figures(), "5.00 100闪星 0/0 券1 余额5.00 未使用1");
             } },
-        { "every member reaches customer service: the chat account of a demo account, of a phone registered in the "
-          "run and of a bound member card is made on its first login; an unknown one is refused and kept nowhere",
+        { "every member reaches customer service and its share earnings: the chat account of a demo account, of a "
+          "phone registered in the run and of a bound member card is made on its first login; an unknown one is "
+          "refused and kept nowhere",
             [&] {
                 store->changeState([](DemoState& state) {
                     state.section("registration")["accounts"]["13700002473"] = Json::object();
@@ -925,6 +926,10 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                     { "R13900008800u", true }, { "R13700009999u", false }, { "D100000001", false } };
                 for (const auto& [username, isMember] : users)
                     EXPECT_EQ(chatRegister(username), isMember) << username;
+                // The share earnings page of the account tab, by the member's profile id, is every member's too.
+                EXPECT_NE(
+                    get(setting("TLFShouYeBaseVC.shareLinkHost") + "/wap/index/R13700002473").find("<h1>分享收益"),
+                    std::string::npos);
                 Json kept;
                 store->changeState([&](DemoState& state) { kept = state.section("chat")["users"]; });
                 EXPECT_EQ(

@@ -121,8 +121,8 @@ DEMO_STORE_ROUTES(accountCentre)
             .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>我的闪星</title></head><body>" + body
                 + "</body></html>\n" };
     });
-    for (const char* member : { "D100000001", "D100000002" })
-        store.route("GET", std::string("/wap/index/") + member, Access::Anyone, shareEarnings);
+    // Every member's page, one registered in the run too (its profile id is made then).
+    store.routeBelow("GET", "/wap/index/", Access::Anyone, shareEarnings);
     store.route("POST", "/mobile/profile/memberNewRequire/getPrepaidCardNum.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             return DemoReply::json({ { "isSuccess", "Y" },
