@@ -854,6 +854,7 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
             [&] {
                 store->changeState([](DemoState& state) {
                     state.section("registration")["accounts"]["13700002473"] = Json::object();
+                    state.section("registration")["boundCards"]["8800123"] = "13900005678";
                 });
                 struct Start {
                     const char* user;
@@ -864,6 +865,7 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                     { "tulo_demo", "1280.50 860闪星 1280/300 券21 余额1280.50 未使用21", true },
                     { "tulo_fresh", "0.00 0闪星 0/0 券0 余额0.00 未使用0", true },
                     { "13700002473", "0.00 0闪星 0/0 券0 余额0.00 未使用0", false },
+                    { "hqm_8800123", "0.00 0闪星 0/0 券0 余额0.00 未使用0", false },
                 };
                 auto gifts = [&] {
                     return call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 50 } })
@@ -903,13 +905,14 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 logIn("13700002473");
                 EXPECT_EQ(figures(), "5.00 100闪星 0/0 券1 余额5.00 未使用1");
             } },
-        { "every member reaches customer service and its share earnings: the chat account of a demo account, of a "
+        { "every member reaches customer service, its share earnings and the cinema's seats: the chat account of a "
+          "demo account, of a "
           "phone registered in the run and of a bound member card is made on its first login; an unknown one is "
           "refused and kept nowhere",
             [&] {
                 store->changeState([](DemoState& state) {
                     state.section("registration")["accounts"]["13700002473"] = Json::object();
-                    state.section("registration")["boundCards"]["8800123"] = "13900008800";
+                    state.section("registration")["boundCards"]["8800123"] = "13900005678";
                 });
                 auto setting
                     = [](const char* name) { return NSBundle::mainBundle()->setting(name).get<std::string>(); };
@@ -923,9 +926,17 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                     return reply.is_object() && reply.value("isSuccess", "") == "Y";
                 };
                 const std::pair<const char*, bool> users[] = { { "D100000001u", true }, { "R13700002473u", true },
-                    { "R13900008800u", true }, { "R13700009999u", false }, { "D100000001", false } };
+                    { "R13900005678u", true }, { "R13700009999u", false }, { "D100000001", false } };
                 for (const auto& [username, isMember] : users)
                     EXPECT_EQ(chatRegister(username), isMember) << username;
+                // A member card's login buys the cinema's seats under the profile its login answered.
+                logIn("hqm_8800123");
+                auto programme
+                    = cinema("foretell_getList", { { "cinemaID", "C204" }, { "filmID", "F1002" } }, "R13900005678");
+                auto foretellID = programme.value(Json::json_pointer("/list/2/foretellList/1/foretellID"), "");
+                auto locked
+                    = cinema("foretell_lock", { { "foretellID", foretellID }, { "seatID", "S0302" } }, "R13900005678");
+                EXPECT_FALSE(locked.value("siteOrderNo", "").empty()) << locked.dump();
                 // The share earnings page of the account tab, by the member's profile id, is every member's too.
                 EXPECT_NE(
                     get(setting("TLFShouYeBaseVC.shareLinkHost") + "/wap/index/R13700002473").find("<h1>分享收益"),
@@ -933,7 +944,7 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 Json kept;
                 store->changeState([&](DemoState& state) { kept = state.section("chat")["users"]; });
                 EXPECT_EQ(
-                    kept, Json({ { "D100000001u", true }, { "R13700002473u", true }, { "R13900008800u", true } }));
+                    kept, Json({ { "D100000001u", true }, { "R13700002473u", true }, { "R13900005678u", true } }));
             } },
         { "a prepaid card is one member's: the card bound by one is refused to another, its balance is what it has "
           "left; an order's electronic cards go only to the member who bought them",
