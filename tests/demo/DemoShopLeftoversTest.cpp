@@ -1067,6 +1067,21 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 EXPECT_EQ(later.value("payRemainTime", ""), "3000");
                 EXPECT_EQ(later.value("fightGroupPayTip", ""), "还差1人成团，请在50分钟内支付");
             } },
+        { "a shared order's photos are of the goods it shares, as its goods page shows them",
+            [&] {
+                auto feed = call("/activities/jxpd/jxpdShareOrderList.jsp", { { "pageNo", 1 } });
+                size_t photos = 0;
+                for (const auto& post : feed.value(Json::json_pointer("/data/shareList"), Json::array())) {
+                    auto goods = DemoCatalogue::goodsPageSku(at(post, "/productId"), at(post, "/skuId"));
+                    ASSERT_TRUE(goods.is_object()) << post.dump();
+                    for (const char* kind : { "pictures", "bigPictures" })
+                        for (const auto& picture : post.value(kind, Json::array())) {
+                            EXPECT_EQ(picture, DemoJson::string(goods, "picture")) << at(post, "/shareId");
+                            ++photos;
+                        }
+                }
+                EXPECT_GT(photos, 0u);
+            } },
         { "a film's grade is one figure on the city's list, a cinema's list and its own page",
             [&] {
                 std::map<std::string, std::string> grades;
