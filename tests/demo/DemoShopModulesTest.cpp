@@ -181,7 +181,12 @@ TEST_F(DemoShopModulesTest, VoucherAndScannedOrdersAreTheAccountsOrdersAtTheirPa
     EXPECT_EQ(bought.value("payAmount", ""), sale);
     EXPECT_EQ(cashierAmount(voucherOrder), sale);
     EXPECT_EQ(listedOrder(voucherOrder).value("orderTotalAmount", ""), sale);
-    EXPECT_EQ(call("/order/details/mainOrder.jsp", { { "orderID", voucherOrder } }).value("orderPayPrice", ""), sale);
+    auto voucherDetail = call("/order/details/mainOrder.jsp", { { "orderID", voucherOrder } });
+    EXPECT_EQ(voucherDetail.value("orderPayPrice", ""), sale);
+    // Its trace names the hour its cashier gives it and after which it is cancelled.
+    EXPECT_NE(voucherDetail.dump().find("请在1小时内完成支付"), std::string::npos) << voucherDetail.dump();
+    EXPECT_NE(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", voucherOrder } }).dump().find("1小时"),
+        std::string::npos);
 
     // A scanned payment's orders join the account's orders; their amounts make the payment's.
     auto scanned = call("/pay/barcodepay/barcodePay.jsp", { { "pentityId", "PE2001" } });
