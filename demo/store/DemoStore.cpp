@@ -414,17 +414,20 @@ long long number(const Json& value, const char* key, long long fallback)
 
 namespace {
 
-template <std::integral T> T memberInteger(const Json& value, const char* key, T fallback)
+    template <std::integral T> T memberInteger(const Json& value, const char* key, T fallback)
+    {
+        if (!value.is_object())
+            return fallback;
+        auto found = value.find(key);
+        return found == value.end() ? fallback : JsonNumber::integerOr<T>(*found, fallback);
+    }
+
+}
+
+long long integer(const Json& value, const char* key, long long fallback)
 {
-    if (!value.is_object())
-        return fallback;
-    auto found = value.find(key);
-    return found == value.end() ? fallback : JsonNumber::integerOr<T>(*found, fallback);
+    return memberInteger(value, key, fallback);
 }
-
-}
-
-long long integer(const Json& value, const char* key, long long fallback) { return memberInteger(value, key, fallback); }
 
 int integer(const Json& value, const char* key, int fallback) { return memberInteger(value, key, fallback); }
 
@@ -694,6 +697,7 @@ struct DemoStore::Impl {
     std::mutex serveMutex; // Routes and state run under it, one call at a time.
     DemoState state; // guarded by serveMutex
     std::map<std::pair<std::string, std::string>, Route> routes; // guarded by serveMutex
+    std::map<std::pair<std::string, std::string>, Route> folderRoutes; // guarded by serveMutex
     FakeBackEnd http;
     FakeBackEnd https;
 
@@ -854,19 +858,26 @@ FakeReply DemoStore::Impl::serve(const RecordedRequest& request)
             Log::warning("Demo store refused " + call.shown() + ": " + *problem);
             reply = DemoReply::failure("签名错误", "sign_error");
         } else {
-            auto found = routes.find({ call.method, call.path });
-            if (found == routes.end())
-                found = routes.find({ "*", call.path });
-            if (found == routes.end()) {
+            const Route* found = nullptr;
+            for (auto& method : { call.method, std::string("*") }) {
+                if (auto exact = routes.find({ method, call.path }); !found && exact != routes.end())
+                    found = &exact->second;
+            }
+            if (auto slash = call.path.rfind('/'); !found && slash != std::string::npos) {
+                if (auto below = folderRoutes.find({ call.method, call.path.substr(0, slash + 1) });
+                    below != folderRoutes.end())
+                    found = &below->second;
+            }
+            if (!found) {
                 reply = fileReply(call);
-            } else if (found->second.access == Access::LoggedIn && call.user.empty()) {
+            } else if (found->access == Access::LoggedIn && call.user.empty()) {
                 Log::warning("Demo store refused " + call.shown() + ": no login session");
                 reply = DemoReply::failure("请先登录");
                 auto failure = JsonDescription::parse(reply.body).value_or(Json::object());
                 failure["isSessionExpired"] = "Y";
                 reply.body = failure.dump();
             } else {
-                reply = runRoute(found->second.handler, call);
+                reply = runRoute(found->handler, call);
             }
         }
     }
@@ -1014,7 +1025,10 @@ int DemoStore::httpPort() const { return _impl->http.port(); }
 
 int DemoStore::httpsPort() const { return _impl->https.port(); }
 
-double DemoStore::servingCpuSeconds() const { return _impl->http.servingCpuSeconds() + _impl->https.servingCpuSeconds(); }
+double DemoStore::servingCpuSeconds() const
+{
+    return _impl->http.servingCpuSeconds() + _impl->https.servingCpuSeconds();
+}
 
 std::string DemoStore::certificateAuthorityFile() const { return _impl->https.certificateAuthorityFile(); }
 
@@ -1082,6 +1096,12 @@ void DemoStore::route(const std::string& method, const std::string& path, Access
         registered.emplace_back(method, _impl->addingRouteSet);
     }
     _impl->routes[{ method, path }] = Impl::Route { access, std::move(handler) };
+}
+
+void DemoStore::routeBelow(const std::string& method, const std::string& folder, Access access, Handler handler)
+{
+    std::lock_guard lock(_impl->serveMutex);
+    _impl->folderRoutes[{ method, folder }] = Impl::Route { access, std::move(handler) };
 }
 
 DemoStore::Handler DemoStore::routeHandler(const std::string& method, const std::string& path)

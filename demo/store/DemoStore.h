@@ -205,6 +205,9 @@ public:
 
     // Replaces the route of that method and path (without the query); "*" as the method takes any.
     void route(const std::string& method, const std::string& path, Access access, Handler handler);
+    // A route of every path below that folder ("/api/rest/users/KEY/"), for paths named by what the run creates (a
+    // registered account's id); a route of the whole path wins over it.
+    void routeBelow(const std::string& method, const std::string& folder, Access access, Handler handler);
     // The handler of that method and path; empty when none is routed there yet.
     Handler routeHandler(const std::string& method, const std::string& path);
 

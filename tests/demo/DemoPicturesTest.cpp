@@ -64,6 +64,34 @@ TEST(DemoPictures, EachShelfGoodsHasAPictureOfItsOwn)
     }
 }
 
+// A shop's goods tile lays its price on a strip over the picture's lowest fifth (18 points of 90): the picture draws
+// nothing there but its shading, whose rows are each of one colour, so the strip hides none of its words.
+TEST(DemoPictures, AShopsGoodsPicturesLeaveTheirLowestFifthToThePriceStrip)
+{
+    std::set<std::string> checked;
+    for (const auto& shop : DemoCatalogue::shops()) {
+        for (const auto* goods : DemoCatalogue::shopGoods(shop.id)) {
+            auto picture = pictureOf(*goods);
+            if (!checked.insert(picture).second)
+                continue;
+            SCOPED_TRACE(picture);
+            auto image = UIImage::imageWithContentsOfFile(DemoStore::optionsFromSettings().dataFolder + picture);
+            auto pixels = image ? image->decodedPixels() : nullptr;
+            ASSERT_TRUE(pixels && !pixels->isEmpty());
+            int inked = 0;
+            for (int y = pixels->height() * 4 / 5; y < pixels->height(); ++y) {
+                auto first = pixels->pixel(0, y);
+                for (int x = 1; x < pixels->width(); ++x) {
+                    auto pixel = pixels->pixel(x, y);
+                    inked += pixel.red != first.red || pixel.green != first.green || pixel.blue != first.blue;
+                }
+            }
+            EXPECT_EQ(inked, 0);
+        }
+    }
+    EXPECT_FALSE(checked.empty());
+}
+
 TEST(DemoPictures, CaptchasAreDrawnCharactersNotACheckerboard)
 {
     for (auto* path : { "/mobile/pictures/captcha.png", "/mobile/pictures/account/checkCode.png",

@@ -8,16 +8,19 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoPrepaid.h"
 #include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/LotteryRoutes.h"
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
+#include "src/foundation/SignedPairs.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
+#include "platform/core/NSBundle.h"
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "tests/demo/DemoShopFixture.h"
@@ -846,11 +849,12 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
                 EXPECT_EQ(storePoints(), before - 200);
             } },
-        { "each member starts with its own money and gifts: a fresh member and a new account with none of another's, "
-          "also after a restart",
+        { "each member starts with its own money, gifts and tags: a fresh member and a new account with none of "
+          "another's, also after a restart",
             [&] {
                 store->changeState([](DemoState& state) {
                     state.section("registration")["accounts"]["13700002473"] = Json::object();
+                    state.section("registration")["boundCards"]["8800123"] = "13900005678";
                 });
                 struct Start {
                     const char* user;
@@ -861,6 +865,7 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                     { "tulo_demo", "1280.50 860闪星 1280/300 券21 余额1280.50 未使用21", true },
                     { "tulo_fresh", "0.00 0闪星 0/0 券0 余额0.00 未使用0", true },
                     { "13700002473", "0.00 0闪星 0/0 券0 余额0.00 未使用0", false },
+                    { "hqm_8800123", "0.00 0闪星 0/0 券0 余额0.00 未使用0", false },
                 };
                 auto gifts = [&] {
                     return call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 50 } })
@@ -878,6 +883,9 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                         logIn(each.user);
                         EXPECT_EQ(figures(), each.figures);
                         EXPECT_EQ(gifts() > 0, each.hasSeededGifts) << gifts();
+                        // The account tab's tags come from what the member bought, as its gifts do.
+                        EXPECT_EQ(call("/profile/userTagRealtime.jsp").value("tagList", Json::array()).empty(),
+                            !each.hasSeededGifts);
                     }
                 }
                 // A seeded gift is no order of a new account's at the cashier either.
@@ -896,6 +904,113 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 start();
                 logIn("13700002473");
                 EXPECT_EQ(figures(), "5.00 100闪星 0/0 券1 余额5.00 未使用1");
+            } },
+        { "every member reaches customer service, its share earnings and the cinema's seats: the chat account of a "
+          "demo account, of a "
+          "phone registered in the run and of a bound member card is made on its first login; an unknown one is "
+          "refused and kept nowhere",
+            [&] {
+                store->changeState([](DemoState& state) {
+                    state.section("registration")["accounts"]["13700002473"] = Json::object();
+                    state.section("registration")["boundCards"]["8800123"] = "13900005678";
+                });
+                auto setting
+                    = [](const char* name) { return NSBundle::mainBundle()->setting(name).get<std::string>(); };
+                auto appKey = setting("TLFZXKFDefaultUrl.registerAppKey.production");
+                auto chatRegister = [&](const std::string& username) {
+                    auto sign = TLBCommonCrypto::md5EncryptLower32("appkey=" + appKey
+                        + "&key=" + setting("TLFZXKFEMRegistUtil.signWord") + "&username=" + username);
+                    auto reply = Json::parse(get("https://kf-register.tulo.example/api/rest/users/" + appKey + "/"
+                                                 + username + "?sign=" + sign),
+                        nullptr, false);
+                    return reply.is_object() && reply.value("isSuccess", "") == "Y";
+                };
+                const std::pair<const char*, bool> users[] = { { "D100000001u", true }, { "R13700002473u", true },
+                    { "R13900005678u", true }, { "R13700009999u", false }, { "D100000001", false } };
+                for (const auto& [username, isMember] : users)
+                    EXPECT_EQ(chatRegister(username), isMember) << username;
+                // A member card's login buys the cinema's seats under the profile its login answered.
+                logIn("hqm_8800123");
+                auto programme
+                    = cinema("foretell_getList", { { "cinemaID", "C204" }, { "filmID", "F1002" } }, "R13900005678");
+                auto foretellID = programme.value(Json::json_pointer("/list/2/foretellList/1/foretellID"), "");
+                auto locked
+                    = cinema("foretell_lock", { { "foretellID", foretellID }, { "seatID", "S0302" } }, "R13900005678");
+                EXPECT_FALSE(locked.value("siteOrderNo", "").empty()) << locked.dump();
+                // The share earnings page of the account tab, by the member's profile id, is every member's too.
+                EXPECT_NE(
+                    get(setting("TLFShouYeBaseVC.shareLinkHost") + "/wap/index/R13700002473").find("<h1>分享收益"),
+                    std::string::npos);
+                Json kept;
+                store->changeState([&](DemoState& state) { kept = state.section("chat")["users"]; });
+                EXPECT_EQ(
+                    kept, Json({ { "D100000001u", true }, { "R13700002473u", true }, { "R13900005678u", true } }));
+            } },
+        { "a prepaid card is one member's: the card bound by one is refused to another, its balance is what it has "
+          "left; an order's electronic cards go only to the member who bought them",
+            [&] {
+                store->changeState([](DemoState& state) {
+                    state.section("registration")["accounts"]["13700002473"] = Json::object();
+                });
+                auto cards = [&] {
+                    auto counts = call("/profile/memberNewRequire/getPrepaidCardNum.jsp");
+                    return counts.value("prepaidCardUseNumber", "") + "/" + counts.value("prepaidCardNoUseNumber", "");
+                };
+                Json card { { "prepaidCardPwd", "TL58A6B2C9D4E7F1" }, { "captcha", "7364" } };
+                auto left = [&] {
+                    return call("/profile/memberNewRequire/getPrepaidCardRemainsAmount.jsp", card)
+                        .value("remainsAmount", "");
+                };
+                EXPECT_EQ(left(), "58");
+                EXPECT_EQ(cards(), "2/3");
+                EXPECT_TRUE(succeeded(call("/profile/memberNewRequire/bindPrepaidCard.jsp", card)));
+                EXPECT_EQ(cards(), "3/3");
+                // It pays 38.00 of an order.
+                EXPECT_TRUE(succeeded(call("/order/checkoutV2/usePrePaidCard.jsp",
+                    { { "ticketId", "8800000000000158" }, { "operationType", 1 } })));
+                store->changeState(
+                    [](DemoState& state) { DemoPrepaid::spendApplied("tulo_demo", state, Decimal::fromString("38")); });
+                EXPECT_EQ(left(), "20");
+                Json ecards { { "orderId", "5100000112" }, { "validateCode", "246810" }, { "currentPage", 1 },
+                    { "cardPasswordArrays", "E72010000010158,E72010000010258" } };
+                for (const char* other : { "tulo_fresh", "13700002473" }) {
+                    SCOPED_TRACE(other);
+                    logIn(other);
+                    auto before = cards();
+                    auto refused = call("/profile/memberNewRequire/bindPrepaidCard.jsp", card);
+                    EXPECT_EQ(refused.value("failReason", ""), "该星点卡已绑定") << refused.dump();
+                    EXPECT_EQ(left(), "20");
+                    bool isBuyer = std::string(other) == "tulo_fresh";
+                    EXPECT_EQ(succeeded(call("/profile/memberNewRequire/getEcardList.jsp", ecards)), isBuyer);
+                    EXPECT_EQ(succeeded(call("/profile/memberNewRequire/bindEcard.jsp", ecards)), isBuyer);
+                    EXPECT_EQ(cards(), isBuyer ? "4/3" : "0/0") << before;
+                }
+            } },
+        { "the money rain's prize, shown won, is in the member's coupon wallet, once; a game without one gives none",
+            [&] {
+                auto goodLuck = [&](const char* game) {
+                    Json body { { "promId", game }, { "mac", "PHONE-A" }, { "uuid", "U1" }, { "captcha", "7364" } };
+                    Json signing = body;
+                    signing["key"] = NSBundle::mainBundle()->setting("TLBCommonCrypto.keyOfGoodLuck");
+                    body["sign"] = TLBCommonCrypto::md5EncryptLower32(SignedPairs::join(signing, "Secret="));
+                    return post("https://luck.tulo.example/promotion/luck/app/normal/goodLuck.do", body);
+                };
+                auto unused = [&] {
+                    return std::atoi(call("/profile/memberCouponCount.jsp").value("couponNotUsedNum", "").c_str());
+                };
+                logIn("tulo_fresh");
+                auto before = unused();
+                auto won = goodLuck("MR1");
+                EXPECT_EQ(won.value(Json::json_pointer("/resp/data/tips"), ""), "恭喜获得10元红券") << won.dump();
+                EXPECT_EQ(unused(), before + 1);
+                EXPECT_FALSE(succeeded(goodLuck("MR1")));
+                EXPECT_TRUE(succeeded(goodLuck("MR2")));
+                EXPECT_EQ(unused(), before + 1);
+                auto coupons = call("/profile/memberCouponlist.jsp",
+                    { { "status",
+                        0 } }).value("couponTicketList", Json::array());
+                ASSERT_EQ(coupons.size(), 1u);
+                EXPECT_EQ(at(coupons[0], "/ticketAmount") + " " + at(coupons[0], "/source"), "10 红包雨");
             } },
         { "the shake game gives each member three draws a day and one prize, and a guest's prize to one member who "
           "logs "
@@ -951,6 +1066,21 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 auto later = listed("5100000103");
                 EXPECT_EQ(later.value("payRemainTime", ""), "3000");
                 EXPECT_EQ(later.value("fightGroupPayTip", ""), "还差1人成团，请在50分钟内支付");
+            } },
+        { "a shared order's photos are of the goods it shares, as its goods page shows them",
+            [&] {
+                auto feed = call("/activities/jxpd/jxpdShareOrderList.jsp", { { "pageNo", 1 } });
+                size_t photos = 0;
+                for (const auto& post : feed.value(Json::json_pointer("/data/shareList"), Json::array())) {
+                    auto goods = DemoCatalogue::goodsPageSku(at(post, "/productId"), at(post, "/skuId"));
+                    ASSERT_TRUE(goods.is_object()) << post.dump();
+                    for (const char* kind : { "pictures", "bigPictures" })
+                        for (const auto& picture : post.value(kind, Json::array())) {
+                            EXPECT_EQ(picture, DemoJson::string(goods, "picture")) << at(post, "/shareId");
+                            ++photos;
+                        }
+                }
+                EXPECT_GT(photos, 0u);
             } },
         { "a film's grade is one figure on the city's list, a cinema's list and its own page",
             [&] {

@@ -181,7 +181,12 @@ TEST_F(DemoShopModulesTest, VoucherAndScannedOrdersAreTheAccountsOrdersAtTheirPa
     EXPECT_EQ(bought.value("payAmount", ""), sale);
     EXPECT_EQ(cashierAmount(voucherOrder), sale);
     EXPECT_EQ(listedOrder(voucherOrder).value("orderTotalAmount", ""), sale);
-    EXPECT_EQ(call("/order/details/mainOrder.jsp", { { "orderID", voucherOrder } }).value("orderPayPrice", ""), sale);
+    auto voucherDetail = call("/order/details/mainOrder.jsp", { { "orderID", voucherOrder } });
+    EXPECT_EQ(voucherDetail.value("orderPayPrice", ""), sale);
+    // Its trace names the hour its cashier gives it and after which it is cancelled.
+    EXPECT_NE(voucherDetail.dump().find("请在1小时内完成支付"), std::string::npos) << voucherDetail.dump();
+    EXPECT_NE(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", voucherOrder } }).dump().find("1小时"),
+        std::string::npos);
 
     // A scanned payment's orders join the account's orders; their amounts make the payment's.
     auto scanned = call("/pay/barcodepay/barcodePay.jsp", { { "pentityId", "PE2001" } });
@@ -223,6 +228,38 @@ TEST_F(DemoShopModulesTest, VoucherAndScannedOrdersAreTheAccountsOrdersAtTheirPa
     for (const auto& order : list.value("orderlist", Json::array()))
         listedScans += order.value("orderId", "").starts_with("88010001") ? 1 : 0;
     EXPECT_EQ(listedScans, 2);
+}
+
+TEST_F(DemoShopModulesTest, AGiftCostsWhatItsFillOrderSaysAndItsDetailReachesThePaymentOnlyOncePaid)
+{
+    logIn();
+    ASSERT_EQ(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })
+                  .value("isSuccess", ""),
+        "Y");
+    auto amount = call("/gift/checkout/sendGiftPurchase.jsp").value("orderAmount", "");
+    ASSERT_FALSE(amount.empty());
+    auto orderId
+        = call("/gift/order/submitOrder.jsp", { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
+              .value("orderId", "");
+    ASSERT_FALSE(orderId.empty());
+    EXPECT_EQ(cashierAmount(orderId), amount);
+    // The list's state and amount, and the detail's amount and steps reached (提交订单, 付款成功, 好友领取, 完成).
+    auto shown = [&] {
+        std::string listed;
+        auto list = call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 }, { "pageSize", 20 } });
+        for (const auto& gift : list.value("sendGiftList", Json::array()))
+            if (gift.value("orderId", "") == orderId)
+                listed = gift.value("orderState", "") + " " + gift.value("orderAmount", "");
+        auto detail = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", orderId } });
+        return listed + " | " + detail.value("orderAmount", "") + " " + detail.value("orderstate", "") + " "
+            + std::to_string(detail.value("orderProcess", 0));
+    };
+    EXPECT_EQ(shown(), "待支付 " + amount + " | " + amount + " 待支付 1");
+    providerPays(orderId);
+    EXPECT_EQ(shown(), "待领取 " + amount + " | " + amount + " 待领取 2");
+    // A seeded gift split among friends has been received in part.
+    EXPECT_EQ(
+        call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", "GS1003" } }).value("orderProcess", 0), 3);
 }
 
 TEST_F(DemoShopModulesTest, ALotteryBetCostsWhatItsPageSaysAndItsPaidBetIsListed)

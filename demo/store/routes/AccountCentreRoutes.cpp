@@ -121,17 +121,20 @@ DEMO_STORE_ROUTES(accountCentre)
             .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>我的闪星</title></head><body>" + body
                 + "</body></html>\n" };
     });
-    for (const char* member : { "D100000001", "D100000002" })
-        store.route("GET", std::string("/wap/index/") + member, Access::Anyone, shareEarnings);
+    // Every member's page, one registered in the run too (its profile id is made then).
+    store.routeBelow("GET", "/wap/index/", Access::Anyone, shareEarnings);
     store.route("POST", "/mobile/profile/memberNewRequire/getPrepaidCardNum.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             return DemoReply::json({ { "isSuccess", "Y" },
                 { "prepaidCardUseNumber", std::to_string(DemoPrepaid::usableCount(call.user, state)) },
                 { "prepaidCardNoUseNumber", std::to_string(DemoPrepaid::spentCount(call.user, state)) } });
         });
-    store.route("POST", "/mobile/profile/userTagRealtime.jsp", Access::LoggedIn, [](const DemoCall&, DemoState&) {
-        return DemoReply::json({ { "isSuccess", "Y" }, { "tagList", centreDemoTags() } });
-    });
+    // The tags are read from what a member bought: an account registered in the run has bought nothing yet.
+    store.route(
+        "POST", "/mobile/profile/userTagRealtime.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "tagList", DemoMember::isNew(state, call.user) ? Json::array() : centreDemoTags() } });
+        });
     // The summary's times are those of the newest shipping event and notice, "MM-dd HH:mm".
     store.route(
         "POST", "/mobile/profile/userMsgCenter.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {

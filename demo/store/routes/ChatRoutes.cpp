@@ -1,6 +1,7 @@
-// The demo store's IM registration service: the chat account of each demo account is created on its first store
-// login, once, when the request carries the right signature. The registered accounts are what the run's chat peer
-// lets log in. Also the chat's download host: the big-emoticon package (resumable) and its animated pictures.
+// The demo store's IM registration service: the chat account of each demo account, and of each account registered in
+// the run (a phone registration, a bound member card), is created on its first store login, once, when the request
+// carries the right signature. The registered accounts are what the run's chat peer lets log in. Also the chat's
+// download host: the big-emoticon package (resumable) and its animated pictures.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/DemoZip.h"
@@ -22,20 +23,28 @@ std::string chatDemoSetting(const std::string& name)
     return value.is_string() ? value.get<std::string>() : std::string();
 }
 
-// The profile ids of the demo accounts: their chat accounts are the ones the service knows how to create.
-std::vector<std::string> chatDemoProfileIds()
+// Whether the profile id is a member's: a demo account's, or one whose phone registered or bound a card this run
+// (their profiles are "R" and the phone number).
+bool chatDemoIsMember(DemoState& state, const std::string& profileId)
 {
-    std::vector<std::string> ids;
     auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/account/demoAccount.json");
     auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
-    if (!data.is_object())
-        return ids;
-    for (auto& account : data.value("accounts", Json::array())) {
-        auto id = account.is_object() ? account.value("profile", Json::object()).value("profileID", "") : "";
-        if (!id.empty())
-            ids.push_back(id);
+    for (auto& account : data.is_object() ? data.value("accounts", Json::array()) : Json::array()) {
+        if (account.is_object() && account.value("profile", Json::object()).value("profileID", "") == profileId)
+            return true;
     }
-    return ids;
+    if (profileId.size() < 2 || profileId[0] != 'R')
+        return false;
+    auto mobile = profileId.substr(1);
+    const auto& registration = state.section("registration");
+    auto accounts = registration.value("accounts", Json::object());
+    if (accounts.is_object() && accounts.contains(mobile))
+        return true;
+    for (auto& bound : registration.value("boundCards", Json::object())) {
+        if (bound.is_string() && bound.get<std::string>() == mobile)
+            return true;
+    }
+    return false;
 }
 
 // The three big emoticons of the demo package: display title and picture name.
@@ -71,21 +80,22 @@ std::string chatDemoEmoticonPackage()
 DEMO_STORE_ROUTES(chat)
 {
     auto appKey = chatDemoSetting("TLFZXKFDefaultUrl.registerAppKey.production");
-    for (auto& profileId : chatDemoProfileIds()) {
-        auto username = profileId + "u";
-        store.route("GET", "/api/rest/users/" + appKey + "/" + username, DemoStore::Access::Anyone,
-            [appKey, username](const DemoCall& call, DemoState& state) {
-                auto expected = TLBCommonCrypto::md5EncryptLower32("appkey=" + appKey
-                    + "&key=" + chatDemoSetting("TLFZXKFEMRegistUtil.signWord") + "&username=" + username);
-                if (call.field("sign").value_or("") != expected)
-                    return DemoReply::failure("签名错误");
-                auto& users = state.section("chat")["users"];
-                if (!users.is_object())
-                    users = Json::object();
-                users[username] = true;
-                return DemoReply::json({ { "isSuccess", "Y" }, { "state", true } });
-            });
-    }
+    store.routeBelow("GET", "/api/rest/users/" + appKey + "/", DemoStore::Access::Anyone,
+        [appKey](const DemoCall& call, DemoState& state) {
+            auto username = call.path.substr(call.path.rfind('/') + 1);
+            auto expected = TLBCommonCrypto::md5EncryptLower32("appkey=" + appKey
+                + "&key=" + chatDemoSetting("TLFZXKFEMRegistUtil.signWord") + "&username=" + username);
+            if (call.field("sign").value_or("") != expected)
+                return DemoReply::failure("签名错误");
+            if (username.size() < 2 || username.back() != 'u'
+                || !chatDemoIsMember(state, username.substr(0, username.size() - 1)))
+                return DemoReply::failure("用户不存在");
+            auto& users = state.section("chat")["users"];
+            if (!users.is_object())
+                users = Json::object();
+            users[username] = true;
+            return DemoReply::json({ { "isSuccess", "Y" }, { "state", true } });
+        });
     store.route("GET", "/zxkf/emoticon/tiger/360.zip", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState&) { return DemoZip::archiveReply(chatDemoEmoticonPackage(), call.range); });
     for (auto& emoticon : chatDemoEmoticons) {

@@ -339,7 +339,8 @@ Decimal demoBalanceLeft(DemoState& state)
     return user.empty() ? Decimal::zero() : DemoMember::balance(state, user);
 }
 
-// "S0305" names row 3, seat 5.
+// "S0305" names row 3, seat 5; seats are joined by a space, as the seeded orders write them, so that a long list
+// wraps between seats.
 std::string demoSeatNames(const std::string& ids)
 {
     std::string names;
@@ -350,7 +351,7 @@ std::string demoSeatNames(const std::string& ids)
             continue;
         char name[32];
         std::snprintf(name, sizeof name, "%d排%d座", demoRowNumber(y), x);
-        names += (names.empty() ? "" : ",") + std::string(name);
+        names += (names.empty() ? "" : " ") + std::string(name);
     }
     return names;
 }

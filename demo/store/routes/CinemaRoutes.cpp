@@ -110,6 +110,12 @@ std::string profileIDOf(const std::string& user)
     for (auto& account : data.is_object() ? data.value("accounts", Json::array()) : Json::array())
         if (DemoJson::string(account, "loginName") == user)
             return DemoJson::string(account.value("profile", Json::object()), "profileID");
+    // A store member card's login: its profile is the card's phone's, as the card login answered it.
+    if (user.starts_with("hqm_")) {
+        for (auto& card : DemoJson::dataFile("/account/registration.json").value("cards", Json::array()))
+            if ("hqm_" + DemoJson::string(card, "cardNumber") == user)
+                return "R" + DemoJson::string(card, "mobile");
+    }
     // A member registered during the run.
     return "R" + user;
 }

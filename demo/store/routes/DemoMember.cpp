@@ -78,8 +78,13 @@ bool isNew(DemoState& state, const std::string& user)
 {
     if (user.empty())
         return false;
-    auto& accounts = state.section("registration")["accounts"];
-    return accounts.is_object() && accounts.contains(user);
+    auto& registration = state.section("registration");
+    auto& accounts = registration["accounts"];
+    if (accounts.is_object() && accounts.contains(user))
+        return true;
+    // A store member card's login made its online account when the card was bound ("hqm_" and the card number).
+    auto cards = registration.value("boundCards", Json::object());
+    return user.starts_with("hqm_") && cards.is_object() && cards.contains(user.substr(4));
 }
 
 bool startsEmpty(DemoState& state, const std::string& user)

@@ -31,7 +31,7 @@ Json& ownList(Json& section, const char* key, const std::string& member, const s
 // already there stays. Whether the section changed.
 bool keepAsMembers(Json& section, std::span<const char* const> sharedKeys, Json (*own)(Json kept, bool isShared));
 
-// Whether the user's account was made during the run (a phone registration).
+// Whether the user's account was made during the run (a phone registration, a store member card's binding).
 bool isNew(DemoState& state, const std::string& user);
 
 // Whether the user's funds and coupons start empty: an account registered during the run, a seeded account marked

@@ -86,7 +86,9 @@ Json voucherOrderReply(const Json& order, const std::string& status)
     auto submitted = DemoJson::string(order, "submitTime");
     Json traces = Json::array({ { { "dealTime", submitted }, { "dealValue", "您提交了订单，请等待系统确认" } },
         { { "dealTime", submitted },
-            { "dealValue", "订单已生成，等待付款\n请在24小时内完成支付\n逾期未支付的订单将自动取消" } } });
+            { "dealValue",
+                "订单已生成，等待付款\n请在" + DemoOrderList::payWindowText(DemoOrderList::paySeconds)
+                    + "内完成支付\n逾期未支付的订单将自动取消" } } });
     bool isUnpaid = status == "待支付";
     bool isCancelled = status == "已取消";
     if (!isUnpaid)

@@ -3,9 +3,10 @@
 // provider), the sent list (12 seeds below the run's own orders, ten a page, two unpaid with 3500 and 65 seconds
 // left to pay when the member first looks, a split and a password gift, and one of no portions), the received list
 // (11 seeds, mystery gifts opened and not, with and without buttons) and the detail of a sent order (four steps, two
-// reached; before the split with pay, cancel and the time left to pay; after it three parcels, the last unclaimed).
-// An unpaid gift has one deadline, its creation plus the store's pay window, which the list's countdown, the
-// detail's and the cashier's all read. An account registered during the run has no seeded gifts, sent or received.
+// reached as its state has them; before the split with pay, cancel and the time left to pay; after it three parcels,
+// the last unclaimed). An unpaid gift has one deadline, its creation plus the store's pay window, which the list's
+// countdown, the detail's and the cashier's all read. An account registered during the run has no seeded gifts, sent or
+// received.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -40,10 +41,7 @@ Json& giftUser(const DemoCall& call, DemoState& state)
     return user;
 }
 
-std::string giftNow(double offsetSeconds = 0)
-{
-    return DemoClock::text("%Y-%m-%d %H:%M:%S", offsetSeconds);
-}
+std::string giftNow(double offsetSeconds = 0) { return DemoClock::text("%Y-%m-%d %H:%M:%S", offsetSeconds); }
 
 bool giftIsIn(const Json& user, const char* list, const std::string& orderId)
 {
@@ -325,6 +323,10 @@ Json giftDetail(const Json& order)
     Json steps = Json::array();
     for (const char* name : { "提交订单", "付款成功", "好友领取", "完成" })
         steps.push_back({ { "name", name } });
+    // The steps reached are those of its state: an unpaid or cancelled gift is only submitted, a paid one waits for
+    // its friends, a split one has been received in part.
+    auto orderState = DemoJson::string(order, "orderState");
+    int reached = orderState == "待支付" || orderState == "已取消" ? 1 : orderState == "已完成" ? 4 : isSplit ? 3 : 2;
     return { { "isSuccess", "Y" }, { "orderId", orderId }, { "orderType", "6" },
         { "orderstate", DemoJson::string(order, "orderState") },
         { "orderAmount", DemoJson::string(order, "orderAmount") },
@@ -334,12 +336,11 @@ Json giftDetail(const Json& order)
         { "submitTime", DemoJson::string(order, "submitTime") }, { "orderPayType", "在线支付" },
         { "isShowRemainingPayTime", isUnpaid ? "Y" : "N" },
         // The list's countdown: one deadline for both.
-        { "remainingPayTime", DemoJson::string(order, "payExpiryTime") },
-        { "isSplit", isSplit ? "Y" : "N" },
+        { "remainingPayTime", DemoJson::string(order, "payExpiryTime") }, { "isSplit", isSplit ? "Y" : "N" },
         { "isShowCancelOrderButton", DemoJson::string(order, "isShowCancelOrderButton") },
         { "isShowPayButton", isUnpaid ? "Y" : "N" }, { "isCanBedelete", "N" }, { "batchId", "B" + orderId },
         { "memo", "我在途洛给你准备了一份礼物，快来领取吧！" },
-        { "sendGiftUrl", "https://m.tulo.example/gift/receive?orderId=" + orderId }, { "orderProcess", 2 },
+        { "sendGiftUrl", "https://m.tulo.example/gift/receive?orderId=" + orderId }, { "orderProcess", reached },
         { "totalAmount", DemoJson::string(order, "totalAmount") }, { "groupnodes", steps },
         { "shippingInfoModel", parcels }, { "greetingWords", "愿这份小礼物，带给你满满的好心情！" } };
 }

@@ -1,9 +1,10 @@
 // The lucky-draw service of the money-rain game: the activity's rules page, the draws left and the draw, the last
 // two signed with the app's lucky-draw key and given only to a logged-in user. Game "MR1" has no captcha and draws
-// a red coupon once, then says the user has no draws left; game "MR2" asks for the captcha of the demo's data and
-// draws nothing.
+// a red coupon of ten yuan once, into the member's coupon wallet as the tip says, then says the user has no draws left;
+// game "MR2" asks for the captcha of the demo's data and draws nothing.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoMember.h"
 
 #include "src/foundation/SignedPairs.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -75,6 +76,9 @@ DEMO_STORE_ROUTES(moneyRain)
                     { "failCode", "user_no_count" }, { "resp", { { "promId", game } } } });
             draws[drawn] = true;
             bool prize = game == "MR1";
+            if (prize)
+                DemoMember::addCoupon(
+                    state, call.user, DemoMember::CouponKind::Red, "10", "红包雨所得，全场通用", "红包雨");
             return DemoReply::json({ { "isSuccess", "Y" },
                 { "resp",
                     { { "data",

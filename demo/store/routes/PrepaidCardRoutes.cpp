@@ -9,6 +9,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/OrderListData.h"
 
 #include "platform/core/NSFileManager.h"
 
@@ -23,6 +24,7 @@ namespace {
 constexpr const char* prepaidECardOrder = "5100000112";
 constexpr long long prepaidECardCount = 12;
 constexpr long long prepaidECardPageSize = 10;
+constexpr const char* prepaidDemoCardId = "8800000000000158";
 
 const Json& prepaidSettings()
 {
@@ -129,18 +131,42 @@ DemoReply prepaidCardList(const DemoCall& call, DemoState& state)
         { "totalPage", (total + size - 1) / size } });
 }
 
+// The member who bound the demo card; "" while it is unbound.
+std::string prepaidDemoCardHolder(DemoState& state)
+{
+    for (const auto& [user, mine] : state.section("prepaid").items()) {
+        if (mine.is_object() && mine.value("boundDemoCard", false))
+            return user;
+    }
+    return {};
+}
+
 DemoReply prepaidBind(const DemoCall& call, DemoState& state)
 {
     if (auto refusal = prepaidRefusal(call))
         return *refusal;
-    auto& mine = prepaidCardsOf(call, state);
-    if (mine.value("boundDemoCard", false))
+    // The card is one card: bound by a member, it is that member's, and no other account binds it again.
+    if (!prepaidDemoCardHolder(state).empty())
         return DemoReply::failure("该星点卡已绑定");
+    auto& mine = prepaidCardsOf(call, state);
     mine["boundDemoCard"] = true;
     auto [start, end] = prepaidValidity(0);
-    mine["cards"].push_back(prepaidCard("8800000000000158", 1, "途洛星点卡", prepaidUnbound("remainsAmount"),
+    mine["cards"].push_back(prepaidCard(prepaidDemoCardId, 1, "途洛星点卡", prepaidUnbound("remainsAmount"),
         prepaidUnbound("totalAmount"), start, end));
     return DemoReply::json({ { "isSuccess", "Y" } });
+}
+
+// What the demo card holds: what its password promises until a member binds it, then what that member's card has
+// left after what it paid.
+std::string prepaidDemoCardLeft(DemoState& state)
+{
+    if (auto holder = prepaidDemoCardHolder(state); !holder.empty()) {
+        for (const auto& card : prepaidCardsOf(holder, state)["cards"]) {
+            if (DemoJson::text(card, "id") == prepaidDemoCardId)
+                return DemoJson::text(card, "remainsAmount");
+        }
+    }
+    return prepaidUnbound("remainsAmount");
 }
 
 // The checkout's view of the usable cards.
@@ -187,9 +213,15 @@ Json prepaidECard(long long index)
     return card;
 }
 
-bool prepaidIsECardOrder(const DemoCall& call)
+// The order of electronic cards, and the caller's own: an account that never bought it (one registered in the run)
+// fetches and binds none of its cards.
+bool prepaidIsECardOrder(const DemoCall& call, DemoState& state)
 {
-    return DemoJson::text(prepaidBody(call), "orderId") == prepaidECardOrder;
+    if (DemoJson::text(prepaidBody(call), "orderId") != prepaidECardOrder)
+        return false;
+    auto orders = DemoOrderList::allOrders(call, state);
+    return std::any_of(orders.begin(), orders.end(),
+        [](const Json* order) { return DemoJson::text(*order, "orderId") == prepaidECardOrder; });
 }
 
 Json prepaidProgress(bool isFetched)
@@ -200,7 +232,7 @@ Json prepaidProgress(bool isFetched)
 
 DemoReply prepaidECardList(const DemoCall& call, DemoState& state)
 {
-    if (!prepaidIsECardOrder(call))
+    if (!prepaidIsECardOrder(call, state))
         return DemoReply::failure("该订单没有电子卡");
     auto code = DemoJson::text(prepaidBody(call), "validateCode");
     if (code.empty() || code != DemoJson::text(prepaidSettings(), "ecardSmsCode"))
@@ -224,7 +256,7 @@ DemoReply prepaidECardList(const DemoCall& call, DemoState& state)
 
 DemoReply prepaidECardBind(const DemoCall& call, DemoState& state)
 {
-    if (!prepaidIsECardOrder(call))
+    if (!prepaidIsECardOrder(call, state))
         return DemoReply::failure("该订单没有电子卡");
     auto& mine = prepaidCardsOf(call, state);
     if (mine["ecards"].value("bound", false))
@@ -249,7 +281,8 @@ namespace DemoPrepaid {
 long long usableCount(const std::string& user, DemoState& state)
 {
     const auto& cards = prepaidCardsOf(user, state)["cards"];
-    return std::count_if(cards.begin(), cards.end(), [](const Json& card) { return DemoJson::integer(card, "status", 1LL) == 1; });
+    return std::count_if(
+        cards.begin(), cards.end(), [](const Json& card) { return DemoJson::integer(card, "status", 1LL) == 1; });
 }
 
 long long spentCount(const std::string& user, DemoState& state)
@@ -315,24 +348,24 @@ DEMO_STORE_ROUTES(prepaidCards)
     using Access = DemoStore::Access;
     store.route("*", "/mobile/profile/memberNewRequire/getPrepaidCardList.jsp", Access::LoggedIn, prepaidCardList);
     store.route("POST", "/mobile/profile/memberNewRequire/getPrepaidCardRemainsAmount.jsp", Access::LoggedIn,
-        [](const DemoCall& call, DemoState&) {
+        [](const DemoCall& call, DemoState& state) {
             if (auto refusal = prepaidRefusal(call))
                 return *refusal;
-            return DemoReply::json({ { "isSuccess", "Y" }, { "remainsAmount", prepaidUnbound("remainsAmount") } });
+            return DemoReply::json({ { "isSuccess", "Y" }, { "remainsAmount", prepaidDemoCardLeft(state) } });
         });
     store.route("POST", "/mobile/profile/memberNewRequire/bindPrepaidCard.jsp", Access::LoggedIn, prepaidBind);
     store.route("POST", "/mobile/order/checkoutV2/queryPrepaidCardList.jsp", Access::LoggedIn, prepaidCheckoutCards);
     store.route("POST", "/mobile/order/checkoutV2/usePrePaidCard.jsp", Access::LoggedIn, prepaidUseCard);
     store.route("POST", "/mobile/profile/memberNewRequire/getEcardProgressBar.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
-            if (!prepaidIsECardOrder(call))
+            if (!prepaidIsECardOrder(call, state))
                 return DemoReply::failure("该订单没有电子卡");
             bool isFetched = prepaidCardsOf(call, state)["ecards"].value("fetched", false);
             return DemoReply::json({ { "isSuccess", "Y" }, { "progressNodeList", prepaidProgress(isFetched) } });
         });
     store.route("POST", "/mobile/profile/memberNewRequire/getEcardPhoneCheckResult.jsp", Access::LoggedIn,
-        [](const DemoCall& call, DemoState&) {
-            if (!prepaidIsECardOrder(call))
+        [](const DemoCall& call, DemoState& state) {
+            if (!prepaidIsECardOrder(call, state))
                 return DemoReply::failure("该订单没有电子卡");
             return DemoReply::json({ { "isSuccess", "Y" } });
         });

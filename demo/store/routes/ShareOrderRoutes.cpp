@@ -17,8 +17,6 @@ constexpr int shareDemoPostCount = 24;
 constexpr int shareDemoPageSize = 10;
 constexpr int shareDemoReplyCount = 12;
 constexpr const char* shareDemoSection = "shareOrder";
-constexpr const char* shareDemoSmallPicture = "https://mobile.tulo.example/pictures/cinema/still4.png";
-constexpr const char* shareDemoBigPicture = "https://mobile.tulo.example/pictures/cinema/poster6.png";
 
 std::string shareDemoId(int number) { return "S" + std::to_string(number); }
 
@@ -71,16 +69,18 @@ Json shareDemoPost(int number, const std::string& user, DemoState& state)
     bool praised = !user.empty() && std::find(praisers.begin(), praisers.end(), Json(user)) != praisers.end();
     static const int pictureCounts[] = { 1, 0, 2, 4, 9 };
     int pictures = pictureCounts[(number - 1) % 5];
+    // The buyer's photos are of the goods it shares: its own picture, small and large.
+    auto& goods = shareDemoGoods();
+    auto picture = DemoJson::string(goods, "productImgURL");
     Json small = Json::array();
     Json big = Json::array();
     for (int index = 0; index < pictures; ++index) {
-        small.push_back(shareDemoSmallPicture);
-        big.push_back(shareDemoBigPicture);
+        small.push_back(picture);
+        big.push_back(picture);
     }
     std::string content = number == 2
-        ? "收到了，包装很仔细。\n第二天就送到了。\n音质比想象的好。\n降噪也很明显。\n续航能撑一整天。\n推荐给大家！"
+        ? "收到了，包装很仔细。\n第二天就送到了。\n屏幕比想象的好。\n拍照也很清楚。\n续航能撑一整天。\n推荐给大家！"
         : "晒一下新买的宝贝，很满意。";
-    auto& goods = shareDemoGoods();
     return { { "userPic", "" }, { "userName", "晒客" + std::to_string(number) }, { "shareId", id },
         { "postTime", DemoClock::day(-1 - (number - 1) / 8, "%m-%d") }, { "content", content },
         { "mobileApproveNum", std::to_string(shareDemoBasePraises(number) + static_cast<int>(praisers.size())) },
