@@ -1066,3 +1066,98 @@ TEST_F(DemoShopOrdersTest, ACompletedOrderOffersItsReviewOnlyWhileGoodsOfItWait)
     EXPECT_EQ(opened.value("isSuccess", ""), "Y") << opened.dump();
     EXPECT_EQ(at(opened, "/headInfo/orderHeadInfo/state"), "已完成") << opened.dump();
 }
+
+// Every order a list offers to pay waits at the cashier for the amount the list and the detail show, and the
+// provider's payment pays it there: the store's own unpaid orders (the group buy, the overseas order, the one about to
+// run out, the offline one, the prepaid card) and one placed this run.
+TEST_F(DemoShopOrdersTest, EveryOrderAListOffersToPayIsPaidAtTheCashierForTheAmountShown)
+{
+    logIn();
+    // A run's order to pay online in full.
+    ASSERT_EQ(call("/order/cart/cartAdd.jsp", { { "skuID", "1002001" }, { "number", 1 } }).value("isSuccess", ""), "Y");
+    ASSERT_EQ(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("isSuccess", ""), "Y");
+    auto placed = call("/order/checkout/submitOrder.jsp").value("orderId", "");
+    ASSERT_FALSE(placed.empty());
+    struct Offered {
+        std::string orderId;
+        std::string amount; // What the list shows it asks.
+    };
+    // What a list offers to pay at the cashier now: the order list's pay buttons, the older list's pay flags, by kind.
+    // An order paid offline is paid by a transfer its buyer reports, which its button leads to.
+    auto offered = [&] {
+        std::vector<Offered> found;
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 2 }, { "pageSize", 100 }, { "currentPage", 1 } });
+        for (const auto& order : list.value("orderlist", Json::array()))
+            for (const auto& button : order.value("orderButtons", Json::array())) {
+                if (!order.value("paymentGroupCustomType", "").empty())
+                    continue;
+                auto code = button.value("buttonCode", "");
+                if (code == "btn_pay" || code == "btn_dpay" || code == "btn_fpay")
+                    found.push_back({ order.value("orderId", ""),
+                        order.value(code == "btn_dpay" ? "depositAmount"
+                                : code == "btn_fpay"   ? "balanceAmount"
+                                                       : "restAmmount",
+                            "") });
+            }
+        for (int kind : { 1, 8 }) {
+            auto older = call("/profile/order/userOrderListView.jsp",
+                { { "orderStatus", 2 }, { "pageSize", 100 }, { "currentPage", 1 }, { "orderType", kind } });
+            for (const auto& order : older.value("orderlist", Json::array()))
+                if (order.value("isShowPayButton", "") == "Y" && order.value("paymentGroupCustomType", "").empty())
+                    found.push_back({ order.value("orderId", ""), order.value("restAmmount", "") });
+        }
+        return found;
+    };
+    std::set<std::string> seen;
+    auto before = offered();
+    for (const auto& each : before) {
+        SCOPED_TRACE(each.orderId);
+        seen.insert(each.orderId);
+        auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", each.orderId } });
+        ASSERT_EQ(desk.value("isSuccess", ""), "Y") << desk.dump();
+        EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), each.amount);
+        auto shown = detail(each.orderId);
+        ASSERT_EQ(shown.value("isSuccess", ""), "Y") << shown.dump();
+        if (at(shown, "/orderInfo/orderType") != "5")
+            EXPECT_EQ(at(shown, "/orderInfo/needPayAmount"), each.amount);
+        EXPECT_EQ(call("/pay/payInfo.jsp", { { "orderId", each.orderId }, { "payTal", "101" } }).value("isSuccess", ""),
+            "Y");
+    }
+    for (const char* orderId : { "5100000101", "5100000103", "5100000108", "5100000115", "5800000001" })
+        EXPECT_TRUE(seen.contains(orderId)) << orderId;
+    EXPECT_TRUE(seen.contains(placed));
+    // Paid through the provider, none is offered to pay any more.
+    store->changeState([&](DemoState& state) {
+        for (const auto& each : before)
+            demoPayKitsMarkPaid(state, "tulo_demo", each.orderId);
+    });
+    for (const auto& each : offered()) {
+        // A presale order paid its deposit waits for its balance's time.
+        EXPECT_TRUE(!seen.contains(each.orderId) || each.orderId == "5100000102") << each.orderId << " " << each.amount;
+    }
+}
+
+// What an order cost the member is what its detail's money lines add up to, in its list, its detail and at the
+// cashier: the store's own orders and a run's, unpaid and paid.
+TEST_F(DemoShopOrdersTest, EveryOrdersAmountIsWhatItsDetailsLinesAddUpTo)
+{
+    logIn();
+    auto [fillOrder, placed] = order("1002001");
+    ASSERT_FALSE(placed.empty());
+    auto list = call("/profile/order/newUserOrderListView.jsp",
+        { { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", 1 } });
+    int checked = 0;
+    for (const auto& order : list.value("orderlist", Json::array())) {
+        auto orderId = order.value("orderId", "");
+        SCOPED_TRACE(orderId);
+        // A presale order's lines are its deposit and balance; a split order's each group's.
+        if (order.value("ordertype", "") == "5" || order.value("isShip", "") == "Y")
+            continue;
+        auto shown = detail(orderId);
+        EXPECT_EQ(linesTotal(shown), at(shown, "/orderInfo/needPayAmount")) << shown.dump();
+        EXPECT_EQ(order.value("restAmmount", ""), at(shown, "/orderInfo/needPayAmount"));
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
