@@ -99,6 +99,16 @@ protected:
                 return order;
         return Json();
     }
+    // The order as the older list ("全部") shows it; null when it is not listed.
+    Json olderListed(const std::string& orderId)
+    {
+        auto list = call("/profile/order/userOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", 1 }, { "orderType", 1 } });
+        for (const auto& order : list.value("orderlist", Json::array()))
+            if (order.value("orderId", "") == orderId)
+                return order;
+        return Json();
+    }
     Json detail(const std::string& orderId)
     {
         return call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
@@ -1155,8 +1165,18 @@ TEST_F(DemoShopOrdersTest, EveryOrdersAmountIsWhatItsDetailsLinesAddUpTo)
         if (order.value("ordertype", "") == "5" || order.value("isShip", "") == "Y")
             continue;
         auto shown = detail(orderId);
-        EXPECT_EQ(linesTotal(shown), at(shown, "/orderInfo/needPayAmount")) << shown.dump();
-        EXPECT_EQ(order.value("restAmmount", ""), at(shown, "/orderInfo/needPayAmount"));
+        auto paid = at(shown, "/orderInfo/needPayAmount");
+        EXPECT_EQ(linesTotal(shown), paid) << shown.dump();
+        EXPECT_EQ(order.value("restAmmount", ""), paid);
+        EXPECT_EQ(olderListed(orderId).value("restAmmount", ""), paid);
+        // One paid offline is paid by a reported transfer, not at the cashier.
+        if (order.value("orderStatus", "") == "待支付" && order.value("paymentGroupCustomType", "").empty())
+            EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }),
+                          "/cashierHeadInfo/payAmount"),
+                paid);
+        // Its pieces are the goods', a gift that came with them apart.
+        EXPECT_EQ(order.value("orderProductTotalCount", 0LL),
+            shown.value(Json::json_pointer("/orderDetailInfoModel/orderProductTotalCount"), 0LL));
         ++checked;
     }
     EXPECT_GT(checked, 10);

@@ -605,12 +605,13 @@ bool orderListMatches(const Json& order, long long status)
     }
 }
 
-// The pieces of the goods lines, as the fill order counted them.
+// The pieces of the goods lines, as the fill order and the detail count them: a gift that came with them apart.
 long long orderListPieces(const Json& products)
 {
     long long pieces = 0;
     for (const auto& product : products)
-        pieces += std::max(1LL, DemoJson::integer(product, "quantity", 1LL));
+        if (DemoJson::integer(product, "itemType", 1) != 2)
+            pieces += std::max(1LL, DemoJson::integer(product, "quantity", 1LL));
     return pieces;
 }
 
@@ -627,6 +628,17 @@ void orderListDropReviewButton(Json& buttons, const std::set<std::string>& waiti
 {
     if (!waitingForReview.contains(number))
         orderListRemoveButton(buttons, "btn_ars");
+}
+
+// The amount both lists show: a paid order what it cost the member, the balance's part included; an unpaid one what
+// is left to pay.
+std::string orderListShownAmount(const Json& record, OrderListState state)
+{
+    bool isPaid
+        = state == OrderListState::Paid || state == OrderListState::Shipped || state == OrderListState::Completed;
+    if (auto paidTotal = DemoJson::text(record, "paidTotal"); isPaid && !paidTotal.empty())
+        return paidTotal;
+    return DemoJson::text(record, "restAmmount");
 }
 
 Json orderListReplyOrder(const Json& record, const std::set<std::string>& waitingForReview)
@@ -676,11 +688,7 @@ Json orderListReplyOrder(const Json& record, const std::set<std::string>& waitin
         if (DemoOrderList::isPaidAtStore(record))
             orderListRemoveButton(order["orderButtons"], "btn_pay");
     }
-    // A paid order shows what it cost the member, the balance's part included; an unpaid one what is left to pay.
-    bool isPaid
-        = state == OrderListState::Paid || state == OrderListState::Shipped || state == OrderListState::Completed;
-    if (auto paidTotal = DemoJson::text(record, "paidTotal"); isPaid && !paidTotal.empty())
-        order["restAmmount"] = paidTotal;
+    order["restAmmount"] = orderListShownAmount(record, state);
     order.erase("paidTotal");
     order.erase("isPaidAtStore");
     for (auto& product : order["orderProducts"])
@@ -1027,7 +1035,7 @@ Json olderListReplyOrder(const Json& record, const std::set<std::string>& waitin
         { "payBalanceRemainTime", balanceRemaining }, { "orderShipid", record.value("orderShipid", "") },
         { "isShowPayButton", paysOnline && !isPresale ? "Y" : "N" },
         { "isShowPayDepositButton", isUnpaid && isPresale ? "Y" : "N" },
-        { "isShowPayBalanceButton", isBalanceDue ? "Y" : "N" }, { "restAmmount", record.value("restAmmount", "") },
+        { "isShowPayBalanceButton", isBalanceDue ? "Y" : "N" }, { "restAmmount", orderListShownAmount(record, state) },
         { "isHaveAuthentication", record.value("isHaveAuthentication", "") },
         { "paymentGroupCustomType", record.value("paymentGroupCustomType", "") },
         { "orderProducts", olderListGoods(record.value("orderProducts", Json::array())) }, { "ships", Json::array() } };
