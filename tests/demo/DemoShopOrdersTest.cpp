@@ -1181,3 +1181,54 @@ TEST_F(DemoShopOrdersTest, EveryOrdersAmountIsWhatItsDetailsLinesAddUpTo)
     }
     EXPECT_GT(checked, 10);
 }
+
+// The address the goods of an after-sales application are picked up at is one of the member's book, wherever the
+// after-sales pages name it: the application page's proposal and an approved application's progress.
+TEST_F(DemoShopOrdersTest, TheAfterSalesPickUpAddressIsOneOfTheMembersBook)
+{
+    logIn();
+    struct Named {
+        std::string name;
+        std::string phone; // Masked, as every page shows it.
+        std::string street; // Below the town, or the whole line where the page writes it whole.
+        std::string district;
+    };
+    std::vector<Named> book;
+    for (const auto& address : call("/profile/addressList.jsp").value("addressList", Json::array())) {
+        auto line = address.value("provinceName", "") + address.value("cityName", "") + address.value("districtName", "")
+            + address.value("townName", "") + address.value("address", "");
+        for (const auto& street : { address.value("address", ""), line })
+            book.push_back({ address.value("name", ""), address.value("mobile", ""), street,
+                address.value("districtName", "") });
+    }
+    ASSERT_FALSE(book.empty());
+    const auto& goods = DemoCatalogue::cartGoods();
+    auto page = call("/profile/return/newGoApplyReturn.jsp",
+        { { "orderId", "5200000301" }, { "skuID", goods.at(4 % goods.size()).value("skuID", "") } });
+    auto progress = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", "6200000101" } });
+    struct Row {
+        const char* name;
+        Named shown;
+        bool hasDistrict;
+    };
+    const Row rows[] = {
+        { "the application page",
+            { at(page, "/submitROPageInitInfo/pageHideParam/returnProdConsignee"),
+                at(page, "/submitROPageInitInfo/pageHideParam/returnProdPhone"),
+                at(page, "/submitROPageInitInfo/pageHideParam/returnProdDetailAddress"),
+                at(page, "/submitROPageInitInfo/baseAddressInfo/countyAddressInfo/selectedAddressName") },
+            true },
+        { "an approved application's progress",
+            { at(progress, "/returnRequestRightInfo/returnAddress/name"),
+                at(progress, "/returnRequestRightInfo/returnAddress/phoneNum"),
+                at(progress, "/returnRequestRightInfo/returnAddress/addressDetial"), "" },
+            false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(std::any_of(book.begin(), book.end(), [&](const Named& address) {
+            return address.name == row.shown.name && address.phone == row.shown.phone
+                && address.street == row.shown.street && (!row.hasDistrict || address.district == row.shown.district);
+        })) << row.shown.name << " " << row.shown.phone << " " << row.shown.street << " " << row.shown.district;
+    }
+}

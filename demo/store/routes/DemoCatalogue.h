@@ -141,6 +141,9 @@ std::string addressLine(const Json& address);
 // The consignee the store's own orders of a member were placed with, in the form `orderConsignee` gives (defined with
 // the address-book routes): the default address the member's book starts with, so that the book holds it.
 Json seededConsignee();
+// The addresses of the member's book as its address list holds them (defined with the address-book routes), the
+// store's own members' seeded on first use; a guest's and a new account's may be none.
+const Json& memberAddresses(const DemoCall& call, DemoState& state);
 // The store the account chose to pay its orders at (defined with the store routes), as the cashier names it:
 // "storeId", "tradeName", "address", "phoneNumber"; the first pay store before a choice.
 Json payStore(const std::string& user, DemoState& state);

@@ -101,15 +101,42 @@ Json choices(std::initializer_list<std::pair<const char*, const char*>> entries)
     return list;
 }
 
-Json pickUpAddress()
+// The address the goods of the order are picked up at, one of the member's book: the one the order went to, else the
+// book's default, else its first; null with an empty book.
+Json pickUpAddressOf(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
-    return { { "stateCode", "11" }, { "stateName", "北京" }, { "cityCode", "1101" }, { "cityName", "北京市" },
+    std::string sentTo;
+    for (const auto& order : DemoOrderList::orders(call, state))
+        if (order.value("orderId", "") == orderId)
+            sentTo = DemoJson::text(order.value("consignee", DemoCatalogue::seededConsignee()), "address");
+    const auto& book = DemoCatalogue::memberAddresses(call, state);
+    const Json* chosen = nullptr;
+    for (const auto& address : book.is_array() ? book : Json::array()) {
+        if (DemoCatalogue::addressLine(address) == sentTo)
+            return address;
+        if (!chosen || (DemoJson::text(address, "isDefault") == "true" && DemoJson::text(*chosen, "isDefault") != "true"))
+            chosen = &address;
+    }
+    return chosen ? *chosen : Json();
+}
+
+std::string returnsMasked(const std::string& mobile)
+{
+    return mobile.size() > 6 ? mobile.substr(0, 3) + "****" + mobile.substr(7) : mobile;
+}
+
+// The pick-up address's region, as the application page's address picker starts on it.
+Json pickUpRegion(const Json& address)
+{
+    auto text = [&](const char* key) { return DemoJson::text(address, key); };
+    return { { "stateCode", text("provinceId") }, { "stateName", text("provinceName") }, { "cityCode", text("cityId") },
+        { "cityName", text("cityName") },
         { "countyAddressInfo",
-            { { "addressLevel", "3" }, { "selectedAddressName", "朝阳区" }, { "selectedAddressCode", "110105" },
-                { "selectedAddressInfoList", Json::array() } } },
+            { { "addressLevel", "3" }, { "selectedAddressName", text("districtName") },
+                { "selectedAddressCode", text("districtId") }, { "selectedAddressInfoList", Json::array() } } },
         { "townAddressInfo",
-            { { "addressLevel", "4" }, { "selectedAddressName", "建外街道" }, { "selectedAddressCode", "110105001" },
-                { "selectedAddressInfoList", Json::array() } } } };
+            { { "addressLevel", "4" }, { "selectedAddressName", text("townName") },
+                { "selectedAddressCode", text("townId") }, { "selectedAddressInfoList", Json::array() } } } };
 }
 
 DemoReply applicationPage(const DemoCall& call, DemoState& state)
@@ -136,6 +163,7 @@ DemoReply applicationPage(const DemoCall& call, DemoState& state)
                                      { "isCanSelected", noMethod ? "N" : "Y" } },
         { { "isSelected", "N" }, { "returnMethod", "2" }, { "isCanSelected", noMethod ? "N" : "Y" } },
         { { "isSelected", "N" }, { "returnMethod", "3" }, { "isCanSelected", "N" } } });
+    auto pickUp = pickUpAddressOf(call, state, found->orderId);
     auto quantity = product.contains("quantity") && product["quantity"].is_number()
         ? std::to_string(DemoJson::integer(product, "quantity", 1LL))
         : DemoJson::text(product, "quantity");
@@ -147,11 +175,13 @@ DemoReply applicationPage(const DemoCall& call, DemoState& state)
                 { "R04", "不想要了" } }) },
         { "prodAppearance", choices({ { "A1", "良好" }, { "A2", "有划痕" } }) },
         { "prodwrapper", choices({ { "W1", "包装完整" }, { "W2", "包装破损" } }) }, { "returnMethodInfoList", methods },
-        { "baseAddressInfo", pickUpAddress() }, { "replShipDeliveryAddressInfo", Json::object() },
+        { "baseAddressInfo", pickUpRegion(pickUp) }, { "replShipDeliveryAddressInfo", Json::object() },
         { "pageHideParam",
             { { "mailByUserAddress", "N" }, { "maslocType", "1" }, { "warrantType", "0" },
-                { "returnProdDetailAddress", "建国门外大街1号" }, { "returnProdConsignee", "途洛会员" },
-                { "returnProdPhone", "138****5678" }, { "returnProdPostCode", "" }, { "orderId", found->orderId },
+                { "returnProdDetailAddress", DemoJson::text(pickUp, "address") },
+                { "returnProdConsignee", DemoJson::text(pickUp, "name") },
+                { "returnProdPhone", returnsMasked(DemoJson::text(pickUp, "mobile")) },
+                { "returnProdPostCode", DemoJson::text(pickUp, "zipCode") }, { "orderId", found->orderId },
                 { "shippingGroupId", found->shipId }, { "commerceItemId", "ci" + sku },
                 { "itemDetailId", "cd" + sku } } } };
     Json item { { "skuid", sku }, { "prodName", product.value("prodName", "") },
@@ -505,8 +535,10 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
                 { "returnAddressDesc", "" } } } };
     if (approved) {
         auto& right = reply["returnRequestRightInfo"];
-        right["returnAddress"] = { { "addressDetial", "北京市朝阳区建国门外大街1号" }, { "mailNum", "100022" },
-            { "name", "途洛会员" }, { "phoneNum", "138****5678" } };
+        auto pickUp = pickUpAddressOf(call, state, application->value("orderId", ""));
+        right["returnAddress"] = { { "addressDetial", DemoCatalogue::addressLine(pickUp) },
+            { "mailNum", DemoJson::text(pickUp, "zipCode") }, { "name", DemoJson::text(pickUp, "name") },
+            { "phoneNum", returnsMasked(DemoJson::text(pickUp, "mobile")) } };
         right["returnRefundInfoDto"] = { { "freight", "0.00" }, { "refundAmount", "19.90" },
             { "payMethodList",
                 Json::array({ { { "payMethodName", "在线支付" }, { "payAmount", "12.40" } },
