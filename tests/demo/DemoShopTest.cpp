@@ -7,13 +7,16 @@
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/account/TLFLoginRegisterCommon.h"
 #include "src/foundation/TLBCommonCrypto.h"
+#include "src/foundation/TuloJSON.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
+#include "platform/core/NSFileManager.h"
 #include "platform/core/NSBundle.h"
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/UIImage.h"
 #include "tests/demo/DemoShopFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -1937,4 +1940,106 @@ TEST_F(DemoShopTest, TheCashierFollowsTheWayOfPayingTheOrdersFillOrderChose)
     ASSERT_FALSE(online.empty());
     EXPECT_EQ(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", atTheStore } }).value("payType", ""), "3");
     EXPECT_EQ(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", online } }).value("payType", ""), "1");
+}
+
+// Every picture address a reply names is one the store serves, a picture the app can show: the order pages, the
+// after-sales pages (a photo uploaded for an application too), the cashier, the lists of goods and the cart.
+TEST_F(DemoShopTest, EveryPictureAReplyNamesIsOneTheStoreServes)
+{
+    logIn();
+    auto placed = order("1002001", 1).first;
+    ASSERT_FALSE(placed.empty());
+    const auto& goods = DemoCatalogue::cartGoods();
+    auto application = call("/profile/return/newGoApplyReturn.jsp",
+        { { "orderId", "5200000301" }, { "skuID", goods.at(4 % goods.size()).value("skuID", "") } });
+    // A photo for the application, its form signed as the app signs it.
+    auto md5str = at(application, "/submitROPageInitInfo/md5str");
+    auto key = TLBCommonCrypto::md5EncryptLower32(TuloJSON::JSONRepresentation(Json { { "md5str", md5str } }).value_or(""));
+    HTTPTransfer upload { .URL = std::string(mobileHost) + "/profile/return/newReturnPicUploader.jsp?sn=test&key=" + key,
+        .method = "POST" };
+    upload.headers.set("Cookie", sessionCookie + "=" + session);
+    upload.headers.set("Content-Type", "multipart/form-data; boundary=PICTURE");
+    upload.body = "--PICTURE\r\nContent-Disposition: form-data; name=\"md5str\"\r\n\r\n" + md5str
+        + "\r\n--PICTURE\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a.jpg\"\r\nContent-Type: "
+          "image/jpeg\r\n\r\n"
+        + FileIO::readFile(NSBundle::mainBundle()->resourcePath() + "/images/WQD_NoCard.jpg").value_or("")
+        + "\r\n--PICTURE--\r\n";
+    auto uploaded = Json::parse(HTTPTransferEngine::shared().performSynchronously(upload).body, nullptr, false);
+    struct Row {
+        const char* name;
+        std::function<std::vector<Json>()> replies;
+    };
+    auto list = [&](const char* path, Json body) { return std::vector<Json> { call(path, body) }; };
+    auto details = [&] {
+        std::vector<Json> replies;
+        auto all = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", 1 } });
+        for (const auto& each : all.value("orderlist", Json::array())) {
+            replies.push_back(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", each["orderId"] } }));
+            replies.push_back(call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", each["orderId"] } }));
+        }
+        return replies;
+    };
+    const Row rows[] = {
+        { "the order list",
+            [&] { return list("/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 100 } }); } },
+        { "the older list",
+            [&] {
+                auto replies = list("/profile/order/userOrderListView.jsp",
+                    { { "orderStatus", 1 }, { "pageSize", 100 }, { "orderType", 1 } });
+                replies.push_back(call("/profile/order/userOrderListView.jsp",
+                    { { "orderStatus", 1 }, { "pageSize", 100 }, { "orderType", 8 } }));
+                return replies;
+            } },
+        { "the order details and tracking", details },
+        { "the after-sales orders",
+            [&] { return list("/profile/return/newReturnApplyRecords.jsp", { { "pageSize", 50 } }); } },
+        { "the after-sales application and its photo", [&] { return std::vector<Json> { application, uploaded }; } },
+        { "the cashier", [&] { return list("/cashier/queryCashierInfoV2.jsp", { { "orderId", placed } }); } },
+        { "the search",
+            [&] {
+                return std::vector<Json> { post(
+                    "https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "pageSize", 100 } }) };
+            } },
+        { "the cart", [&] { return list("/order/cart/cartQueryV2.jsp", Json::object()); } },
+    };
+    // The addresses of pictures in a reply: texts at picture keys, or naming a picture file.
+    std::function<void(const Json&, const std::string&, std::set<std::string>&)> collect
+        = [&](const Json& value, const std::string& key, std::set<std::string>& found) {
+              if (value.is_string()) {
+                  auto text = value.get<std::string>();
+                  auto path = text.substr(0, text.find('?'));
+                  auto lower = key;
+                  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+                  bool isPictureKey = lower.find("img") != std::string::npos || lower.find("ima") != std::string::npos
+                      || lower.find("pic") != std::string::npos;
+                  bool isPictureFile = path.ends_with(".png") || path.ends_with(".jpg") || path.ends_with(".gif");
+                  if (text.starts_with("http") && (isPictureKey || isPictureFile))
+                      found.insert(text);
+              }
+              if (value.is_object())
+                  for (const auto& [name, element] : value.items())
+                      collect(element, name, found);
+              if (value.is_array())
+                  for (const auto& element : value)
+                      collect(element, key, found);
+          };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::set<std::string> pictures;
+        for (const auto& reply : row.replies()) {
+            EXPECT_EQ(reply.value("isSuccess", ""), "Y") << reply.dump().substr(0, 300);
+            collect(reply, "", pictures);
+        }
+        EXPECT_FALSE(pictures.empty());
+        for (auto address : pictures) {
+            SCOPED_TRACE(address);
+            // The cashier's channel pictures name the screen's scale where the app puts it.
+            if (auto at = address.find("VERSION"); at != std::string::npos)
+                address.replace(at, 7, "ios_2");
+            auto fetched = transfer(address, "GET", Json());
+            EXPECT_EQ(fetched.response.statusCode, 200);
+            EXPECT_TRUE(fetched.response.statusCode != 200 || UIImage::imageWithData(fetched.body));
+        }
+    }
 }

@@ -257,6 +257,14 @@ std::vector<DemoCatalogue::ShelfGoods> shelfChannelGoods()
 
 namespace DemoCatalogue {
 
+std::string pictureAddress(const std::string& path) { return "https://m.tulo.example" + path; }
+
+std::string pictureOf(const Json& goods)
+{
+    auto picture = DemoJson::string(goods, "picture");
+    return picture.empty() ? pictureAddress("/pictures/cart/goods.png") : picture;
+}
+
 const std::vector<Brand>& brands()
 {
     // Fifteen brands, eight of them hot; two file under "#" (no pinyin, and "3").

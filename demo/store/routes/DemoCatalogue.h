@@ -95,6 +95,11 @@ const Json& cartExchangeGoods();
 
 // Every goods the cart knows, the cart's own demo lines first.
 const Json& cartGoods();
+// The picture of a goods of `cartGoods` that the cart, the order pages and the after-sales pages show: the goods
+// page's, else the store's picture of a goods without one of its own. Every picture is one the store serves.
+std::string pictureOf(const Json& goods);
+// The address of a picture the store serves from its data folder, by its path there ("/pictures/pay/daifu.png").
+std::string pictureAddress(const std::string& path);
 // The goods of that SKU; null when the catalogue has none.
 const Json* cartGoodsOfSku(const std::string& skuID);
 // The SKUs of a goods the goods page defines itself (defined with the goods-page routes), its default first, each

@@ -169,7 +169,7 @@ Json orderListGoods(size_t position, long long quantity)
     const auto& item = goods.at(position % goods.size());
     return { { "proddetailurl", "" }, { "itemType", 1 }, { "prodName", item.value("skuName", "") },
         { "productid", item.value("goodsNo", "") }, { "skuid", item.value("skuID", "") },
-        { "imageurl", "https://img.tulo.test/goods/" + item.value("skuID", "") + ".jpg" }, { "quantity", quantity },
+        { "imageurl", DemoCatalogue::pictureOf(item) }, { "quantity", quantity },
         { "salePrice", item.value("price", "0.00") }, { "isShowCardNoContractInfo", "N" } };
 }
 
@@ -793,7 +793,7 @@ Json orderListPrepaidCard(const char* value)
 {
     return { { "proddetailurl", "" }, { "itemType", 1 }, { "prodName", std::string("途洛预付卡") + value + "元" },
         { "productid", std::string("E") + value }, { "skuid", std::string("E") + value },
-        { "imageurl", "https://img.tulo.test/goods/ecard.jpg" }, { "quantity", 1 },
+        { "imageurl", DemoCatalogue::pictureAddress("/pictures/product/ecard.png") }, { "quantity", 1 },
         { "salePrice", std::string(value) + ".00" }, { "isShowCardNoContractInfo", "N" } };
 }
 

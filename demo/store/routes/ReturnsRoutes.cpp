@@ -21,6 +21,7 @@
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -28,11 +29,24 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <random>
 
 namespace {
 
 constexpr const char* returnsSection = "returns";
-constexpr const char* returnsPictureHost = "https://m.tulo.example";
+// The uploaded photos, each served back at this path by a key of its own ("?n=" 32 hex digits), from the bytes kept
+// in the state: a picture loader sends no session, and a member's photos of a return are not for anyone who counts.
+constexpr const char* returnsUploadPath = "/pictures/returns/upload.jpg";
+
+std::string returnsUploadKey()
+{
+    static const char digits[] = "0123456789abcdef";
+    std::random_device device;
+    std::string key;
+    for (int index = 0; index < 32; ++index)
+        key += digits[device() % 16];
+    return key;
+}
 
 constexpr long long applyPageSize = 3;
 constexpr long long recordPageSize = 10;
@@ -43,7 +57,7 @@ Json returnsGoods(size_t position, long long quantity, bool isGift = false)
     const auto& item = goods.at(position % goods.size());
     return { { "prodName", item.value("skuName", "") }, { "productid", item.value("goodsNo", "") },
         { "skuid", item.value("skuID", "") },
-        { "imageurl", "https://img.tulo.test/goods/" + item.value("skuID", "") + ".jpg" }, { "quantity", quantity },
+        { "imageurl", DemoCatalogue::pictureOf(item) }, { "quantity", quantity },
         { "salePrice", isGift ? "0.00" : item.value("price", "0.00") }, { "itemType", isGift ? 2 : 1 } };
 }
 
@@ -216,10 +230,9 @@ DemoReply pictureUpload(const DemoCall& call, DemoState& state)
             && static_cast<unsigned char>(data[1]) == 0xD8;
         if (name != "file" || !isJPEG)
             continue;
-        auto& count = state.section(returnsSection)["pictures"];
-        auto number = JsonNumber::integerOr(count, 0LL) + 1;
-        count = number;
-        auto url = std::string(returnsPictureHost) + "/pictures/returns/" + std::to_string(number) + ".jpg";
+        auto key = returnsUploadKey();
+        state.section(returnsSection)["uploads"][key] = Encoding::base64Encode(data);
+        auto url = DemoCatalogue::pictureAddress(std::string(returnsUploadPath) + "?n=" + key);
         // A waybill photo counts for the application it was sent with.
         if (call.field("uploadImageBusiness").value_or("") == "2")
             state.section(returnsSection)[call.user]["waybillPhotos"][url] = call.field("returnRequestId").value_or("");
@@ -730,6 +743,16 @@ DEMO_STORE_ROUTES(returns)
 {
     store.route("POST", "/mobile/profile/return/newGoApplyReturn.jsp", DemoStore::Access::LoggedIn, applicationPage);
     store.route("POST", "/mobile/profile/return/newReturnPicUploader.jsp", DemoStore::Access::LoggedIn, pictureUpload);
+    store.route("GET", returnsUploadPath, DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+        const auto& uploads = state.section(returnsSection)["uploads"];
+        auto found = uploads.is_object() ? uploads.find(call.field("n").value_or("")) : uploads.end();
+        auto bytes = uploads.is_object() && found != uploads.end() && found->is_string()
+            ? Encoding::base64Decode(found->get<std::string>())
+            : std::nullopt;
+        if (!bytes)
+            return DemoReply { .status = 404, .contentType = "text/plain", .body = "no picture" };
+        return DemoReply { .status = 200, .contentType = "image/jpeg", .body = std::move(*bytes) };
+    });
     store.route(
         "POST", "/mobile/profile/return/newReturnRequestSubmit.jsp", DemoStore::Access::LoggedIn, submitApplication);
     store.route("POST", "/mobile/profile/return/newReturnApplyRecords.jsp", DemoStore::Access::LoggedIn, applyRecords);
