@@ -283,10 +283,15 @@ protected:
 
 }
 
+// Every list that shows a goods shows the price its goods page shows (a presale's own while the goods is on presale),
+// each list a row; and every listed goods goes to the cart.
 TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCart)
 {
-    std::vector<Listed> listed;
-    auto add = [&](const std::vector<Listed>& more) { listed.insert(listed.end(), more.begin(), more.end()); };
+    logIn();
+    std::map<std::string, std::vector<Listed>> lists;
+    auto add = [&](const char* list, const std::vector<Listed>& more) {
+        lists[list].insert(lists[list].end(), more.begin(), more.end());
+    };
     // The category tab's tiles: a category's list, or a search for the tile's word.
     auto catalogue = call("/product/printCatalog.jsp");
     for (const auto& first : catalogue.value("firstLevelCategories", Json::array())) {
@@ -300,17 +305,20 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
                                         : searched({ { "catId", id } });
                 if (id.rfind("http", 0) != 0)
                     EXPECT_FALSE(found.empty()) << tile.value("goodsTypeName", "") << " lists no goods";
-                add(found);
+                add("the category lists", found);
             }
         }
     }
-    add(searched({ { "keyWord", "手机" } }));
-    add(searched({ { "merchantId", "80001" } }));
-    add(searched({ { "merchantId", "80002" } }));
-    for (const char* box : { "box210", "box212", "box202" }) {
+    for (const char* word : { "手机", "笔记本", "耳机" })
+        add("the search", searched({ { "keyWord", word } }));
+    add("the shop pages", searched({ { "merchantId", "80001" } }));
+    add("the shop pages", searched({ { "merchantId", "80002" } }));
+    // The recommendation service's slots, the cart's suggestions among them.
+    for (const char* box : { "box210", "box212", "box202", "box201" }) {
         auto reply = post("https://rec.tulo.example/tulo/rec", { { "boxid", box }, { "pagesize", "50" } });
         for (const auto& product : reply.value(Json::json_pointer("/lst/0/lst"), Json::array()))
-            listed.push_back({ product.value("pid", ""), product.value("sid", ""), product.value("price", "") });
+            lists["the recommendations"].push_back(
+                { product.value("pid", ""), product.value("sid", ""), product.value("price", "") });
     }
     // The home page's floors and the mobile-exclusive channel's tiles and tag pages.
     std::vector<Json> pages { call("/promotion/promscms/promscms.jsp", { { "keyProms", "homeAp2HmunFW6New" } }),
@@ -318,29 +326,60 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
     for (const char* module : { "M1", "M2", "M3" })
         pages.push_back(call("/promotion/promscms/pagePromscms.jsp", { { "moduleId", module } }));
     for (const auto& page : pages)
-        collectGoodsOfPage(page, listed);
+        collectGoodsOfPage(page, lists["the home floors and the channel"]);
+    for (const auto& kept : call("/profile/userCollectionList.jsp", { { "pageSize", "50" } }).value("goodsList", Json::array()))
+        lists["the favourites"].push_back({ kept.value("goodsNo", ""), kept.value("skuID", ""), kept.value("salePrice", "") });
     auto addOns = post("https://search.tulo.example/p/wapSearch?from=coudan",
         { { "shoppingCartActivityId", "P1001" }, { "pageSize", 100 } });
     for (const auto& goods : addOns.value("goodsList", Json::array()))
-        listed.push_back({ goods.value("goodsNo", ""), goods.value("skuID", ""), "" });
-    ASSERT_GT(listed.size(), 100u);
+        lists["the add-on search"].push_back({ goods.value("goodsNo", ""), goods.value("skuID", ""), "" });
 
-    std::set<std::string> seen;
-    for (const auto& goods : listed) {
-        if (!seen.insert(goods.goodsNo + "/" + goods.skuID).second)
-            continue;
-        SCOPED_TRACE(goods.goodsNo + " " + goods.skuID);
-        auto shown = call("/product/newProductShow.jsp", { { "goodsNo", goods.goodsNo }, { "skuID", goods.skuID } });
-        ASSERT_TRUE(succeeded(shown));
-        auto skuID = goods.skuID.empty() ? at(shown, "/data/itemInfo/skuID") : goods.skuID;
+    // What the goods page shows of each goods, asked once.
+    struct Shown {
+        bool isShown { false };
+        std::string skuID;
+        std::string price;
+    };
+    std::map<std::string, Shown> pagesShown;
+    auto goodsPage = [&](const Listed& goods) -> const Shown& {
+        auto& shown = pagesShown[goods.goodsNo + "/" + goods.skuID];
+        if (shown.isShown || !shown.skuID.empty())
+            return shown;
+        auto page = call("/product/newProductShow.jsp", { { "goodsNo", goods.goodsNo }, { "skuID", goods.skuID } });
+        shown.isShown = succeeded(page);
+        shown.skuID = goods.skuID.empty() ? at(page, "/data/itemInfo/skuID") : goods.skuID;
         auto inventory = call("/product/newInventoryInquiry.jsp",
-            { { "goodsList", Json::array({ { { "goodsNo", goods.goodsNo }, { "skuID", skuID } } }) } });
-        ASSERT_TRUE(succeeded(inventory));
-        auto price = at(inventory, "/data/itemInfo/skuPrice");
-        if (!goods.price.empty())
-            EXPECT_EQ(Decimal::fromString(price), Decimal::fromString(goods.price));
-        auto added = call("/order/cart/cartAdd.jsp", { { "skuID", skuID }, { "number", 1 } });
-        EXPECT_TRUE(succeeded(added));
+            { { "goodsList", Json::array({ { { "goodsNo", goods.goodsNo }, { "skuID", shown.skuID } } }) } });
+        // The price the goods page shows: a presale's own while the goods is on presale, else the SKU's.
+        auto presale = at(inventory, "/data/itemInfo/preSellInfo/prePrice");
+        shown.price = presale.empty() ? at(inventory, "/data/itemInfo/skuPrice") : presale;
+        shown.isShown = shown.isShown && succeeded(inventory);
+        return shown;
+    };
+    size_t listedCount = 0;
+    for (const auto& [list, goodsList] : lists) {
+        SCOPED_TRACE(list);
+        EXPECT_FALSE(goodsList.empty());
+        std::set<std::string> seen;
+        for (const auto& goods : goodsList) {
+            if (!seen.insert(goods.goodsNo + "/" + goods.skuID).second)
+                continue;
+            ++listedCount;
+            SCOPED_TRACE(goods.goodsNo + " " + goods.skuID);
+            const auto& shown = goodsPage(goods);
+            ASSERT_TRUE(shown.isShown);
+            if (!goods.price.empty())
+                EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(goods.price)),
+                    DemoCatalogue::moneyText(Decimal::fromString(shown.price)));
+        }
+    }
+    EXPECT_GT(listedCount, 100u);
+    std::set<std::string> added;
+    for (const auto& [key, shown] : pagesShown) {
+        if (!added.insert(shown.skuID).second)
+            continue;
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", shown.skuID }, { "number", 1 } })));
     }
 }
 

@@ -148,7 +148,7 @@ DemoCatalogue::ShelfGoods shelfPageGoods(const std::string& goodsNo, const std::
         { "isBbc", item.isMarketplace ? "Y" : "N" }, { "lowestSalePrice", "0.00" }, { "highestSalePrice", "0.00" },
         { "promList", Json::array() } };
     for (const auto& sku : DemoCatalogue::goodsPageSkus(goodsNo))
-        item.skus.push_back(shelfSku(sku["skuID"], Json::array(), sku["price"]));
+        item.skus.push_back(shelfSku(sku["skuID"], Json::array(), sku["shownPrice"]));
     return item;
 }
 
@@ -379,7 +379,7 @@ void shelfTakeGoodsPagePrices(ShelfGoods& goods)
     for (const auto& sku : skus) {
         if (DemoJson::string(sku, "skuID") == DemoJson::string(goods.entry, "skuID"))
             named = &sku;
-        auto price = Decimal::fromString(DemoJson::string(sku, "price"));
+        auto price = Decimal::fromString(DemoJson::string(sku, "shownPrice"));
         if (price.isNaN())
             continue;
         if (!lowest || price < *lowest)

@@ -103,8 +103,9 @@ std::string pictureAddress(const std::string& path);
 // The goods of that SKU; null when the catalogue has none.
 const Json* cartGoodsOfSku(const std::string& skuID);
 // The SKUs of a goods the goods page defines itself (defined with the goods-page routes), its default first, each
-// {"skuID", "price", "isSellable" (on sale and in stock), "attributes" [{"name", "value"}]}: the one source of that
-// goods' prices for the lists. Empty for other goods.
+// {"skuID", "price", "shownPrice", "isSellable" (on sale and in stock), "attributes" [{"name", "value"}]}: the one
+// source of that goods' prices for the lists, which show "shownPrice", the price the goods page shows (a presale's
+// own while the goods is on presale; else "price", the SKU's, which the cart takes). Empty for other goods.
 Json goodsPageSkus(const std::string& goodsNo);
 // The store's refusal of a goods reserved for a rush that has not started yet on the app's clock ("预约成功，开抢后
 // 可购买"), which the cart and the checkout give (defined with the goods-page routes); nothing for any other goods.
@@ -124,7 +125,7 @@ const ShelfGoods* listedGoods(const std::string& goodsNo);
 // The goods-page goods that the cart can take as well (defined with the goods-page routes).
 Json productCartGoods();
 // What the goods page shows of that SKU of the goods (defined with the goods-page routes): "goodsNo", "skuID",
-// "name", "price", "picture", "shop" ("tulo", "bbc", "haiwai"; "" for a goods of no shop), "isOnSale" and
+// "name", "price", "shownPrice" (as `goodsPageSkus`), "picture", "shop" ("tulo", "bbc", "haiwai"; "" for a goods of no shop), "isOnSale" and
 // "isAvailable" ("Y"/"N") and "goodsType" (its type code as text, "0" for an ordinary goods). Null for a SKU the goods
 // page does not sell under that number.
 Json goodsPageSku(const std::string& goodsNo, const std::string& skuID);
