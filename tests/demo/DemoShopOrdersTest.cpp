@@ -452,14 +452,6 @@ TEST_F(DemoShopOrdersTest, APresaleOrdersBalanceIsPaidOnceInItsWindow)
     auto lapsed = book();
     ASSERT_FALSE(paid.empty());
     ASSERT_FALSE(lapsed.empty());
-    auto older = [&](const std::string& orderId) {
-        auto list = call("/profile/order/userOrderListView.jsp",
-            { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 }, { "orderType", 1 } });
-        for (const auto& order : list.value("orderlist", Json::array()))
-            if (order.value("orderId", "") == orderId)
-                return order;
-        return Json();
-    };
     auto buttons = [](const Json& order) {
         std::string codes;
         for (const auto& button : order.value("orderButtons", Json::array()))
@@ -519,7 +511,7 @@ TEST_F(DemoShopOrdersTest, APresaleOrdersBalanceIsPaidOnceInItsWindow)
         // While nothing can be paid the list says when the balance can, and only then.
         auto tip = order.value("depositDoneTip", "");
         EXPECT_EQ(!tip.empty(), std::string(moment.status) == "定金已支付") << tip;
-        auto inOlder = older(moment.orderId);
+        auto inOlder = olderListed(moment.orderId);
         EXPECT_EQ(inOlder.value("isShowPayBalanceButton", ""), moment.olderBalanceButton);
         EXPECT_EQ(inOlder.value("payBalanceRemainTime", ""), moment.balanceRemaining);
 

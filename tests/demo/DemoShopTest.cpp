@@ -182,6 +182,16 @@ protected:
         return { submitted.value("orderId", ""), detail.value("payAmount", "") };
     }
 
+    // The price the goods page shows of the SKU: a presale's own while the goods is on presale, else the SKU's; ""
+    // when the page has none.
+    std::string goodsPagePrice(const std::string& goodsNo, const std::string& skuID)
+    {
+        auto inventory = call("/product/newInventoryInquiry.jsp",
+            { { "goodsList", Json::array({ { { "goodsNo", goodsNo }, { "skuID", skuID } } }) } });
+        auto presale = at(inventory, "/data/itemInfo/preSellInfo/prePrice");
+        return presale.empty() ? at(inventory, "/data/itemInfo/skuPrice") : presale;
+    }
+
     // Every part of the state that the hostile calls could reach, as one text.
     std::string stateText()
     {
@@ -348,12 +358,8 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
         auto page = call("/product/newProductShow.jsp", { { "goodsNo", goods.goodsNo }, { "skuID", goods.skuID } });
         shown.isShown = succeeded(page);
         shown.skuID = goods.skuID.empty() ? at(page, "/data/itemInfo/skuID") : goods.skuID;
-        auto inventory = call("/product/newInventoryInquiry.jsp",
-            { { "goodsList", Json::array({ { { "goodsNo", goods.goodsNo }, { "skuID", shown.skuID } } }) } });
-        // The price the goods page shows: a presale's own while the goods is on presale, else the SKU's.
-        auto presale = at(inventory, "/data/itemInfo/preSellInfo/prePrice");
-        shown.price = presale.empty() ? at(inventory, "/data/itemInfo/skuPrice") : presale;
-        shown.isShown = shown.isShown && succeeded(inventory);
+        shown.price = goodsPagePrice(goods.goodsNo, shown.skuID);
+        shown.isShown = shown.isShown && !shown.price.empty();
         return shown;
     };
     size_t listedCount = 0;
@@ -1704,12 +1710,9 @@ TEST_F(DemoShopTest, EveryGoodsASeededRecordNamesOpensAGoodsPageThatAgreesWithIt
             EXPECT_EQ(at(shown, "/data/itemInfo/skuID"), skuID) << "the page sells the SKU";
             if (!each.name.empty())
                 EXPECT_EQ(at(shown, "/data/itemInfo/goodsName"), each.name);
-            if (!each.price.empty()) {
-                auto inventory = call("/product/newInventoryInquiry.jsp",
-                    { { "goodsList", Json::array({ { { "goodsNo", each.goodsNo }, { "skuID", skuID } } }) } });
-                EXPECT_EQ(
-                    Decimal::fromString(at(inventory, "/data/itemInfo/skuPrice")), Decimal::fromString(each.price));
-            }
+            if (!each.price.empty())
+                EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(goodsPagePrice(each.goodsNo, skuID))),
+                    DemoCatalogue::moneyText(Decimal::fromString(each.price)));
             if (kind != "the favourites")
                 continue;
             std::string picture;
