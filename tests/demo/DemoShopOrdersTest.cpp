@@ -553,8 +553,7 @@ TEST_F(DemoShopOrdersTest, AnUnpaidOrderIsCancelledAtItsDeadlineOnEveryPage)
     // The cashier tells a cancelled order so in place of its amount, and offers no way to pay it.
     auto cashierSaysCancelled = [&](const std::string& orderId) {
         auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
-        return at(desk, "/cashierHeadInfo/payOrderMes") == "订单已取消"
-            && desk.value("payList", Json::array()).empty();
+        return at(desk, "/cashierHeadInfo/payOrderMes") == "订单已取消" && desk.value("payList", Json::array()).empty();
     };
     // The numbers of a tab's orders; the account's 待支付 count is the tab's.
     auto tab = [&](int status) {
@@ -625,8 +624,8 @@ TEST_F(DemoShopOrdersTest, AnUnpaidOrderIsCancelledAtItsDeadlineOnEveryPage)
                          .value("sendGiftList", Json::array());
     for (const auto* orderId : { gift.c_str(), "GS1001" }) {
         SCOPED_TRACE(orderId);
-        auto sent = std::find_if(sentGifts.begin(), sentGifts.end(),
-            [&](const Json& each) { return each.value("orderId", "") == orderId; });
+        auto sent = std::find_if(
+            sentGifts.begin(), sentGifts.end(), [&](const Json& each) { return each.value("orderId", "") == orderId; });
         ASSERT_NE(sent, sentGifts.end());
         EXPECT_EQ(sent->value("orderState", ""), "已取消");
         EXPECT_EQ(sent->value("isShowPayButton", ""), "N");
@@ -865,7 +864,8 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
     auto payOnline = [&](const std::string& orderId) {
         EXPECT_EQ(
             call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } }).value("isSuccess", ""), "Y");
-        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, demoPayKitsPayer(state, orderId), orderId); });
+        store->changeState(
+            [&](DemoState& state) { demoPayKitsMarkPaid(state, demoPayKitsPayer(state, orderId), orderId); });
     };
     auto partly = [&] {
         auto [fillOrder, orderId] = order("1000001");
@@ -1123,8 +1123,8 @@ TEST_F(DemoShopOrdersTest, EveryOrderAListOffersToPayIsPaidAtTheCashierForTheAmo
         ASSERT_EQ(shown.value("isSuccess", ""), "Y") << shown.dump();
         if (at(shown, "/orderInfo/orderType") != "5")
             EXPECT_EQ(at(shown, "/orderInfo/needPayAmount"), each.amount);
-        EXPECT_EQ(call("/pay/payInfo.jsp", { { "orderId", each.orderId }, { "payTal", "101" } }).value("isSuccess", ""),
-            "Y");
+        EXPECT_EQ(
+            call("/pay/payInfo.jsp", { { "orderId", each.orderId }, { "payTal", "101" } }).value("isSuccess", ""), "Y");
     }
     for (const char* orderId : { "5100000101", "5100000103", "5100000108", "5100000115", "5800000001" })
         EXPECT_TRUE(seen.contains(orderId)) << orderId;
@@ -1147,8 +1147,8 @@ TEST_F(DemoShopOrdersTest, EveryOrdersAmountIsWhatItsDetailsLinesAddUpTo)
     logIn();
     auto [fillOrder, placed] = order("1002001");
     ASSERT_FALSE(placed.empty());
-    auto list = call("/profile/order/newUserOrderListView.jsp",
-        { { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", 1 } });
+    auto list = call(
+        "/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", 1 } });
     int checked = 0;
     for (const auto& order : list.value("orderlist", Json::array())) {
         auto orderId = order.value("orderId", "");
@@ -1163,8 +1163,8 @@ TEST_F(DemoShopOrdersTest, EveryOrdersAmountIsWhatItsDetailsLinesAddUpTo)
         EXPECT_EQ(olderListed(orderId).value("restAmmount", ""), paid);
         // One paid offline is paid by a reported transfer, not at the cashier.
         if (order.value("orderStatus", "") == "待支付" && order.value("paymentGroupCustomType", "").empty())
-            EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }),
-                          "/cashierHeadInfo/payAmount"),
+            EXPECT_EQ(
+                at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount"),
                 paid);
         // Its pieces are the goods', a gift that came with them apart.
         EXPECT_EQ(order.value("orderProductTotalCount", 0LL),
@@ -1187,11 +1187,11 @@ TEST_F(DemoShopOrdersTest, TheAfterSalesPickUpAddressIsOneOfTheMembersBook)
     };
     std::vector<Named> book;
     for (const auto& address : call("/profile/addressList.jsp").value("addressList", Json::array())) {
-        auto line = address.value("provinceName", "") + address.value("cityName", "") + address.value("districtName", "")
-            + address.value("townName", "") + address.value("address", "");
+        auto line = address.value("provinceName", "") + address.value("cityName", "")
+            + address.value("districtName", "") + address.value("townName", "") + address.value("address", "");
         for (const auto& street : { address.value("address", ""), line })
-            book.push_back({ address.value("name", ""), address.value("mobile", ""), street,
-                address.value("districtName", "") });
+            book.push_back(
+                { address.value("name", ""), address.value("mobile", ""), street, address.value("districtName", "") });
     }
     ASSERT_FALSE(book.empty());
     const auto& goods = DemoCatalogue::cartGoods();
@@ -1218,9 +1218,48 @@ TEST_F(DemoShopOrdersTest, TheAfterSalesPickUpAddressIsOneOfTheMembersBook)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_TRUE(std::any_of(book.begin(), book.end(), [&](const Named& address) {
-            return address.name == row.shown.name && address.phone == row.shown.phone
-                && address.street == row.shown.street && (!row.hasDistrict || address.district == row.shown.district);
-        })) << row.shown.name << " " << row.shown.phone << " " << row.shown.street << " " << row.shown.district;
+        EXPECT_TRUE(std::any_of(book.begin(), book.end(),
+            [&](const Named& address) {
+                return address.name == row.shown.name && address.phone == row.shown.phone
+                    && address.street == row.shown.street
+                    && (!row.hasDistrict || address.district == row.shown.district);
+            }))
+            << row.shown.name << " " << row.shown.phone << " " << row.shown.street << " " << row.shown.district;
+    }
+}
+
+// An approved return pays back what its goods cost in their order (price times pieces), all of it in its pay methods:
+// the store's own approved return and one of the run, reviewed as time passes.
+TEST_F(DemoShopOrdersTest, AnApprovedReturnPaysBackWhatItsGoodsCostInTheirOrder)
+{
+    logIn();
+    const auto& goods = DemoCatalogue::cartGoods();
+    auto twoPieces = goods.at(4 % goods.size());
+    auto page = call(
+        "/profile/return/newGoApplyReturn.jsp", { { "orderId", "5200000301" }, { "skuID", twoPieces["skuID"] } });
+    auto submitted = call("/profile/return/newReturnRequestSubmit.jsp",
+        { { "md5str", at(page, "/submitROPageInitInfo/md5str") }, { "returnReason", "R01" }, { "returnMethod", "2" },
+            { "returnType", "1" } });
+    ASSERT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
+    Clock::advance(2 * 3600);
+    struct Row {
+        std::string application;
+        Decimal cost;
+    };
+    const Row rows[] = {
+        { "6200000101", Decimal::fromString(goods.at(6 % goods.size()).value("price", "")) },
+        { submitted.value("returnRequestId", ""),
+            Decimal::fromString(twoPieces.value("price", "")) * Decimal::fromInteger(2) },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.application);
+        auto progress = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", row.application } });
+        auto refund = progress.value(Json::json_pointer("/returnRequestRightInfo/returnRefundInfoDto"), Json::object());
+        ASSERT_FALSE(refund.empty()) << progress.dump();
+        EXPECT_EQ(refund.value("refundAmount", ""), DemoCatalogue::moneyText(row.cost));
+        auto paid = Decimal::zero();
+        for (const auto& method : refund.value("payMethodList", Json::array()))
+            paid = paid + Decimal::fromString(method.value("payAmount", "0"));
+        EXPECT_EQ(DemoCatalogue::moneyText(paid), DemoCatalogue::moneyText(row.cost));
     }
 }

@@ -11,8 +11,8 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
-#include "platform/core/NSFileManager.h"
 #include "platform/core/NSBundle.h"
+#include "platform/core/NSFileManager.h"
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/TestSupport.h"
@@ -337,8 +337,10 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
         pages.push_back(call("/promotion/promscms/pagePromscms.jsp", { { "moduleId", module } }));
     for (const auto& page : pages)
         collectGoodsOfPage(page, lists["the home floors and the channel"]);
-    for (const auto& kept : call("/profile/userCollectionList.jsp", { { "pageSize", "50" } }).value("goodsList", Json::array()))
-        lists["the favourites"].push_back({ kept.value("goodsNo", ""), kept.value("skuID", ""), kept.value("salePrice", "") });
+    for (const auto& kept :
+        call("/profile/userCollectionList.jsp", { { "pageSize", "50" } }).value("goodsList", Json::array()))
+        lists["the favourites"].push_back(
+            { kept.value("goodsNo", ""), kept.value("skuID", ""), kept.value("salePrice", "") });
     auto addOns = post("https://search.tulo.example/p/wapSearch?from=coudan",
         { { "shoppingCartActivityId", "P1001" }, { "pageSize", 100 } });
     for (const auto& goods : addOns.value("goodsList", Json::array()))
@@ -1996,9 +1998,11 @@ TEST_F(DemoShopTest, EveryPictureAReplyNamesIsOneTheStoreServes)
         { { "orderId", "5200000301" }, { "skuID", goods.at(4 % goods.size()).value("skuID", "") } });
     // A photo for the application, its form signed as the app signs it.
     auto md5str = at(application, "/submitROPageInitInfo/md5str");
-    auto key = TLBCommonCrypto::md5EncryptLower32(TuloJSON::JSONRepresentation(Json { { "md5str", md5str } }).value_or(""));
-    HTTPTransfer upload { .URL = std::string(mobileHost) + "/profile/return/newReturnPicUploader.jsp?sn=test&key=" + key,
-        .method = "POST" };
+    auto key
+        = TLBCommonCrypto::md5EncryptLower32(TuloJSON::JSONRepresentation(Json { { "md5str", md5str } }).value_or(""));
+    HTTPTransfer upload {
+        .URL = std::string(mobileHost) + "/profile/return/newReturnPicUploader.jsp?sn=test&key=" + key, .method = "POST"
+    };
     upload.headers.set("Cookie", sessionCookie + "=" + session);
     upload.headers.set("Content-Type", "multipart/form-data; boundary=PICTURE");
     upload.body = "--PICTURE\r\nContent-Disposition: form-data; name=\"md5str\"\r\n\r\n" + md5str
@@ -2024,7 +2028,9 @@ TEST_F(DemoShopTest, EveryPictureAReplyNamesIsOneTheStoreServes)
     };
     const Row rows[] = {
         { "the order list",
-            [&] { return list("/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 100 } }); } },
+            [&] {
+                return list("/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 100 } });
+            } },
         { "the older list",
             [&] {
                 auto replies = list("/profile/order/userOrderListView.jsp",
@@ -2035,9 +2041,17 @@ TEST_F(DemoShopTest, EveryPictureAReplyNamesIsOneTheStoreServes)
             } },
         { "the order details and tracking", details },
         { "the after-sales orders",
-            [&] { return list("/profile/return/newReturnApplyRecords.jsp", { { "pageSize", 50 } }); } },
-        { "the after-sales application and its photo", [&] { return std::vector<Json> { application, uploaded }; } },
-        { "the cashier", [&] { return list("/cashier/queryCashierInfoV2.jsp", { { "orderId", placed } }); } },
+            [&] {
+                return list("/profile/return/newReturnApplyRecords.jsp", { { "pageSize", 50 } });
+            } },
+        { "the after-sales application and its photo",
+            [&] {
+                return std::vector<Json> { application, uploaded };
+            } },
+        { "the cashier",
+            [&] {
+                return list("/cashier/queryCashierInfoV2.jsp", { { "orderId", placed } });
+            } },
         { "the search",
             [&] {
                 return std::vector<Json> { post(
@@ -2052,7 +2066,8 @@ TEST_F(DemoShopTest, EveryPictureAReplyNamesIsOneTheStoreServes)
                   auto text = value.get<std::string>();
                   auto path = text.substr(0, text.find('?'));
                   auto lower = key;
-                  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+                  std::transform(
+                      lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
                   bool isPictureKey = lower.find("img") != std::string::npos || lower.find("ima") != std::string::npos
                       || lower.find("pic") != std::string::npos;
                   bool isPictureFile = path.ends_with(".png") || path.ends_with(".jpg") || path.ends_with(".gif");

@@ -45,8 +45,7 @@ Json cashierPayRow(const char* payTal, const char* code, const char* name, const
         { "isTop", isTop ? "1" : "0" },
         // The app puts its screen's scale in place of "VERSION" ("ios_2").
         { "bankIma", DemoCatalogue::pictureAddress(std::string("/pictures/pay/VERSION/") + code + ".png") },
-        { "promotion", "" },
-        { "promotionColor", "" }, { "limitShow", "" }, { "remarks", "" } };
+        { "promotion", "" }, { "promotionColor", "" }, { "limitShow", "" }, { "remarks", "" } };
 }
 
 Json cashierPayList()
@@ -194,8 +193,8 @@ DEMO_STORE_ROUTES(cashier)
             if (orderId == "E002"
                 || (switched != DemoOrderStates::State::AsStored && switched != DemoOrderStates::State::Paid))
                 return DemoReply::json({ { "isSuccess", "Y" }, { "failCode", "E002" } });
-            return DemoReply::json(
-                { { "isSuccess", "Y" }, { "sendGiftUrl", "https://m.tulo.example/gift/receive.html?orderId=" + orderId },
-                    { "memo", "我在途洛给你挑了一份礼物，快来领取吧" }, { "greetingWords", "送你一份心意" } });
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "sendGiftUrl", "https://m.tulo.example/gift/receive.html?orderId=" + orderId },
+                { "memo", "我在途洛给你挑了一份礼物，快来领取吧" }, { "greetingWords", "送你一份心意" } });
         });
 }

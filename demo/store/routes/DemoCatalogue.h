@@ -125,9 +125,9 @@ const ShelfGoods* listedGoods(const std::string& goodsNo);
 // The goods-page goods that the cart can take as well (defined with the goods-page routes).
 Json productCartGoods();
 // What the goods page shows of that SKU of the goods (defined with the goods-page routes): "goodsNo", "skuID",
-// "name", "price", "shownPrice" (as `goodsPageSkus`), "picture", "shop" ("tulo", "bbc", "haiwai"; "" for a goods of no shop), "isOnSale" and
-// "isAvailable" ("Y"/"N") and "goodsType" (its type code as text, "0" for an ordinary goods). Null for a SKU the goods
-// page does not sell under that number.
+// "name", "price", "shownPrice" (as `goodsPageSkus`), "picture", "shop" ("tulo", "bbc", "haiwai"; "" for a goods of no
+// shop), "isOnSale" and "isAvailable" ("Y"/"N") and "goodsType" (its type code as text, "0" for an ordinary goods).
+// Null for a SKU the goods page does not sell under that number.
 Json goodsPageSku(const std::string& goodsNo, const std::string& skuID);
 
 // The checkout's view of the user's cart (defined with the cart routes): the selected lines of the ordinary shops,

@@ -443,9 +443,8 @@ OrderListPayment orderListPaymentOf(DemoState& state, const std::string& user, c
     bool isPaid
         = order.value("isPaid", false) || DemoJson::text(order, "payStatus") == "paid" || payment.isPaidByProvider;
     auto providerTime = payment.isPaidByProvider ? demoPayKitsPaidAt(state, user, orderId) : std::nullopt;
-    payment.paidAt = providerTime
-        ? *providerTime
-        : order.value("deadline", orderListNow() + orderListPaySeconds) - orderListPaySeconds;
+    payment.paidAt = providerTime ? *providerTime
+                                  : order.value("deadline", orderListNow() + orderListPaySeconds) - orderListPaySeconds;
     payment.isPresale = DemoJson::text(order, "ordertype") == "5";
     payment.isDepositPaid = payment.isPresale && order.value("isDepositPaid", false);
     payment.isPaidInFull = isPaid && (!payment.isPresale || payment.isDepositPaid);

@@ -3,12 +3,12 @@
 // may not, a one-goods order and orders with nothing left to return (their goods refunded or applied for); a goods
 // refunded or with the service is offered no second time. The applications (the run's first, then an approved
 // return, a pending exchange and a completed one with five operations, for the goods of the member's oldest order);
-// only the member's own pending ones can be called off. The refund records: one paid back over two methods, a plain one and a freight refund
-// without goods. And the application page of a goods of a completed order (both types, four reasons, the appearance and
-// packaging choices, pick-up chosen, courier to the store offered, courier to the merchant refused, the pick-up address
-// with a masked phone, a fresh check value); the second goods of an order can only be returned and the third has no
-// method it may go back by. The picture uploader and the submission check the page's check value; an accepted
-// application waits for review.
+// only the member's own pending ones can be called off. The refund records: one paid back over two methods, a plain one
+// and a freight refund without goods. And the application page of a goods of a completed order (both types, four
+// reasons, the appearance and packaging choices, pick-up chosen, courier to the store offered, courier to the merchant
+// refused, the pick-up address with a masked phone, a fresh check value); the second goods of an order can only be
+// returned and the third has no method it may go back by. The picture uploader and the submission check the page's
+// check value; an accepted application waits for review.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
@@ -21,6 +21,7 @@
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Text.h"
 
@@ -56,8 +57,7 @@ Json returnsGoods(size_t position, long long quantity, bool isGift = false)
     const auto& goods = DemoCatalogue::cartGoods();
     const auto& item = goods.at(position % goods.size());
     return { { "prodName", item.value("skuName", "") }, { "productid", item.value("goodsNo", "") },
-        { "skuid", item.value("skuID", "") },
-        { "imageurl", DemoCatalogue::pictureOf(item) }, { "quantity", quantity },
+        { "skuid", item.value("skuID", "") }, { "imageurl", DemoCatalogue::pictureOf(item) }, { "quantity", quantity },
         { "salePrice", isGift ? "0.00" : item.value("price", "0.00") }, { "itemType", isGift ? 2 : 1 } };
 }
 
@@ -128,7 +128,8 @@ Json pickUpAddressOf(const DemoCall& call, DemoState& state, const std::string& 
     for (const auto& address : book.is_array() ? book : Json::array()) {
         if (DemoCatalogue::addressLine(address) == sentTo)
             return address;
-        if (!chosen || (DemoJson::text(address, "isDefault") == "true" && DemoJson::text(*chosen, "isDefault") != "true"))
+        if (!chosen
+            || (DemoJson::text(address, "isDefault") == "true" && DemoJson::text(*chosen, "isDefault") != "true"))
             chosen = &address;
     }
     return chosen ? *chosen : Json();
@@ -500,8 +501,42 @@ Json* applicationOf(DemoState& state, const std::string& user, const std::string
     return nullptr;
 }
 
+// What an approved application pays back, each part the way it was paid: a return the goods' price times the pieces
+// its order holds of them, the balance's part of the order back to the balance first; an exchange nothing.
+Json returnsRefund(const DemoCall& call, DemoState& state, const Json& application)
+{
+    auto refund = Decimal::zero();
+    auto fromBalance = Decimal::zero();
+    auto skuId = application.value("skuid", "");
+    for (const auto& order : DemoOrderList::orders(call, state)) {
+        if (order.value("orderId", "") != application.value("orderId", "")
+            || application.value("returnType", "1") == "2")
+            continue;
+        auto take = [&](const Json& products) {
+            for (const auto& product : products)
+                if (product.value("skuid", "") == skuId && DemoJson::integer(product, "itemType", 1) != 2)
+                    refund = refund
+                        + Decimal::fromString(DemoJson::text(product, "salePrice"))
+                            * Decimal::fromInteger(std::max(1LL, DemoJson::integer(product, "quantity", 1LL)));
+        };
+        take(order.value("orderProducts", Json::array()));
+        for (const auto& ship : order.value("ships", Json::array()))
+            take(ship.value("shipProducts", Json::array()));
+        if (auto balance = DemoJson::text(order, "payBalance"); !balance.empty() && !refund.isZero())
+            fromBalance = std::min(refund, Decimal::fromString(balance));
+    }
+    Json methods = Json::array();
+    if (refund > fromBalance)
+        methods.push_back(
+            { { "payMethodName", "在线支付" }, { "payAmount", DemoCatalogue::moneyText(refund - fromBalance) } });
+    if (fromBalance > Decimal::zero())
+        methods.push_back({ { "payMethodName", "余额" }, { "payAmount", DemoCatalogue::moneyText(fromBalance) } });
+    return { { "freight", "0.00" }, { "refundAmount", DemoCatalogue::moneyText(refund) },
+        { "payMethodList", methods } };
+}
+
 // The progress of an application: the approved return waits for its shipment (then shows it), with four steps of
-// history and a refund over two pay methods; the others wait for review.
+// history and the refund of its goods; the others wait for review.
 DemoReply returnProgress(const DemoCall& call, DemoState& state)
 {
     auto* application = applicationOf(state, call.user, DemoJson::text(call.body(), "returnRequestId"));
@@ -552,10 +587,7 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
         right["returnAddress"] = { { "addressDetial", DemoCatalogue::addressLine(pickUp) },
             { "mailNum", DemoJson::text(pickUp, "zipCode") }, { "name", DemoJson::text(pickUp, "name") },
             { "phoneNum", returnsMasked(DemoJson::text(pickUp, "mobile")) } };
-        right["returnRefundInfoDto"] = { { "freight", "0.00" }, { "refundAmount", "19.90" },
-            { "payMethodList",
-                Json::array({ { { "payMethodName", "在线支付" }, { "payAmount", "12.40" } },
-                    { { "payMethodName", "余额" }, { "payAmount", "7.50" } } }) } };
+        right["returnRefundInfoDto"] = returnsRefund(call, state, *application);
     }
     return DemoReply::json(reply);
 }
