@@ -2058,6 +2058,21 @@ TEST_F(DemoShopTest, EveryPictureAReplyNamesIsOneTheStoreServes)
                     "https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "pageSize", 100 } }) };
             } },
         { "the cart", [&] { return list("/order/cart/cartQueryV2.jsp", Json::object()); } },
+        // A goods introduction's picture, of a goods the goods page defines and of a generated one.
+        { "the goods introductions",
+            [&] {
+                std::vector<Json> pictures;
+                for (const char* goodsNo : { "P1006", "S1000" }) {
+                    auto introduction
+                        = call("/product/productSummaryInfo.jsp", { { "goodsNo", goodsNo } }).value("goodsDesc", "");
+                    auto start = introduction.find("<img src=\"");
+                    auto address = start == std::string::npos
+                        ? std::string()
+                        : introduction.substr(start + 10, introduction.find('"', start + 10) - start - 10);
+                    pictures.push_back({ { "isSuccess", "Y" }, { "imgUrl", address } });
+                }
+                return pictures;
+            } },
     };
     // The addresses of pictures in a reply: texts at picture keys, or naming a picture file.
     std::function<void(const Json&, const std::string&, std::set<std::string>&)> collect
