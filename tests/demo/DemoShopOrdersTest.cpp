@@ -99,6 +99,16 @@ protected:
                 return order;
         return Json();
     }
+    // The order as the older list ("全部") shows it; null when it is not listed.
+    Json olderListed(const std::string& orderId)
+    {
+        auto list = call("/profile/order/userOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", 1 }, { "orderType", 1 } });
+        for (const auto& order : list.value("orderlist", Json::array()))
+            if (order.value("orderId", "") == orderId)
+                return order;
+        return Json();
+    }
     Json detail(const std::string& orderId)
     {
         return call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
@@ -442,14 +452,6 @@ TEST_F(DemoShopOrdersTest, APresaleOrdersBalanceIsPaidOnceInItsWindow)
     auto lapsed = book();
     ASSERT_FALSE(paid.empty());
     ASSERT_FALSE(lapsed.empty());
-    auto older = [&](const std::string& orderId) {
-        auto list = call("/profile/order/userOrderListView.jsp",
-            { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 }, { "orderType", 1 } });
-        for (const auto& order : list.value("orderlist", Json::array()))
-            if (order.value("orderId", "") == orderId)
-                return order;
-        return Json();
-    };
     auto buttons = [](const Json& order) {
         std::string codes;
         for (const auto& button : order.value("orderButtons", Json::array()))
@@ -509,7 +511,7 @@ TEST_F(DemoShopOrdersTest, APresaleOrdersBalanceIsPaidOnceInItsWindow)
         // While nothing can be paid the list says when the balance can, and only then.
         auto tip = order.value("depositDoneTip", "");
         EXPECT_EQ(!tip.empty(), std::string(moment.status) == "定金已支付") << tip;
-        auto inOlder = older(moment.orderId);
+        auto inOlder = olderListed(moment.orderId);
         EXPECT_EQ(inOlder.value("isShowPayBalanceButton", ""), moment.olderBalanceButton);
         EXPECT_EQ(inOlder.value("payBalanceRemainTime", ""), moment.balanceRemaining);
 
@@ -551,8 +553,7 @@ TEST_F(DemoShopOrdersTest, AnUnpaidOrderIsCancelledAtItsDeadlineOnEveryPage)
     // The cashier tells a cancelled order so in place of its amount, and offers no way to pay it.
     auto cashierSaysCancelled = [&](const std::string& orderId) {
         auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
-        return at(desk, "/cashierHeadInfo/payOrderMes") == "订单已取消"
-            && desk.value("payList", Json::array()).empty();
+        return at(desk, "/cashierHeadInfo/payOrderMes") == "订单已取消" && desk.value("payList", Json::array()).empty();
     };
     // The numbers of a tab's orders; the account's 待支付 count is the tab's.
     auto tab = [&](int status) {
@@ -623,8 +624,8 @@ TEST_F(DemoShopOrdersTest, AnUnpaidOrderIsCancelledAtItsDeadlineOnEveryPage)
                          .value("sendGiftList", Json::array());
     for (const auto* orderId : { gift.c_str(), "GS1001" }) {
         SCOPED_TRACE(orderId);
-        auto sent = std::find_if(sentGifts.begin(), sentGifts.end(),
-            [&](const Json& each) { return each.value("orderId", "") == orderId; });
+        auto sent = std::find_if(
+            sentGifts.begin(), sentGifts.end(), [&](const Json& each) { return each.value("orderId", "") == orderId; });
         ASSERT_NE(sent, sentGifts.end());
         EXPECT_EQ(sent->value("orderState", ""), "已取消");
         EXPECT_EQ(sent->value("isShowPayButton", ""), "N");
@@ -863,7 +864,8 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
     auto payOnline = [&](const std::string& orderId) {
         EXPECT_EQ(
             call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } }).value("isSuccess", ""), "Y");
-        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, demoPayKitsPayer(state, orderId), orderId); });
+        store->changeState(
+            [&](DemoState& state) { demoPayKitsMarkPaid(state, demoPayKitsPayer(state, orderId), orderId); });
     };
     auto partly = [&] {
         auto [fillOrder, orderId] = order("1000001");
@@ -1065,4 +1067,199 @@ TEST_F(DemoShopOrdersTest, ACompletedOrderOffersItsReviewOnlyWhileGoodsOfItWait)
         "/profile/order/mainOrderViewBasic.jsp", { { "orderId", "5100000201" }, { "shippingGroupId", "6100000201" } });
     EXPECT_EQ(opened.value("isSuccess", ""), "Y") << opened.dump();
     EXPECT_EQ(at(opened, "/headInfo/orderHeadInfo/state"), "已完成") << opened.dump();
+}
+
+// Every order a list offers to pay waits at the cashier for the amount the list and the detail show, and the
+// provider's payment pays it there: the store's own unpaid orders (the group buy, the overseas order, the one about to
+// run out, the offline one, the prepaid card) and one placed this run.
+TEST_F(DemoShopOrdersTest, EveryOrderAListOffersToPayIsPaidAtTheCashierForTheAmountShown)
+{
+    logIn();
+    // A run's order to pay online in full.
+    ASSERT_EQ(call("/order/cart/cartAdd.jsp", { { "skuID", "1002001" }, { "number", 1 } }).value("isSuccess", ""), "Y");
+    ASSERT_EQ(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("isSuccess", ""), "Y");
+    auto placed = call("/order/checkout/submitOrder.jsp").value("orderId", "");
+    ASSERT_FALSE(placed.empty());
+    struct Offered {
+        std::string orderId;
+        std::string amount; // What the list shows it asks.
+    };
+    // What a list offers to pay at the cashier now: the order list's pay buttons, the older list's pay flags, by kind.
+    // An order paid offline is paid by a transfer its buyer reports, which its button leads to.
+    auto offered = [&] {
+        std::vector<Offered> found;
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 2 }, { "pageSize", 100 }, { "currentPage", 1 } });
+        for (const auto& order : list.value("orderlist", Json::array()))
+            for (const auto& button : order.value("orderButtons", Json::array())) {
+                if (!order.value("paymentGroupCustomType", "").empty())
+                    continue;
+                auto code = button.value("buttonCode", "");
+                if (code == "btn_pay" || code == "btn_dpay" || code == "btn_fpay")
+                    found.push_back({ order.value("orderId", ""),
+                        order.value(code == "btn_dpay" ? "depositAmount"
+                                : code == "btn_fpay"   ? "balanceAmount"
+                                                       : "restAmmount",
+                            "") });
+            }
+        for (int kind : { 1, 8 }) {
+            auto older = call("/profile/order/userOrderListView.jsp",
+                { { "orderStatus", 2 }, { "pageSize", 100 }, { "currentPage", 1 }, { "orderType", kind } });
+            for (const auto& order : older.value("orderlist", Json::array()))
+                if (order.value("isShowPayButton", "") == "Y" && order.value("paymentGroupCustomType", "").empty())
+                    found.push_back({ order.value("orderId", ""), order.value("restAmmount", "") });
+        }
+        return found;
+    };
+    std::set<std::string> seen;
+    auto before = offered();
+    for (const auto& each : before) {
+        SCOPED_TRACE(each.orderId);
+        seen.insert(each.orderId);
+        auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", each.orderId } });
+        ASSERT_EQ(desk.value("isSuccess", ""), "Y") << desk.dump();
+        EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), each.amount);
+        auto shown = detail(each.orderId);
+        ASSERT_EQ(shown.value("isSuccess", ""), "Y") << shown.dump();
+        if (at(shown, "/orderInfo/orderType") != "5")
+            EXPECT_EQ(at(shown, "/orderInfo/needPayAmount"), each.amount);
+        EXPECT_EQ(
+            call("/pay/payInfo.jsp", { { "orderId", each.orderId }, { "payTal", "101" } }).value("isSuccess", ""), "Y");
+    }
+    for (const char* orderId : { "5100000101", "5100000103", "5100000108", "5100000115", "5800000001" })
+        EXPECT_TRUE(seen.contains(orderId)) << orderId;
+    EXPECT_TRUE(seen.contains(placed));
+    // Paid through the provider, none is offered to pay any more.
+    store->changeState([&](DemoState& state) {
+        for (const auto& each : before)
+            demoPayKitsMarkPaid(state, "tulo_demo", each.orderId);
+    });
+    for (const auto& each : offered()) {
+        // A presale order paid its deposit waits for its balance's time.
+        EXPECT_TRUE(!seen.contains(each.orderId) || each.orderId == "5100000102") << each.orderId << " " << each.amount;
+    }
+}
+
+// What an order cost the member is what its detail's money lines add up to, in its list, its detail and at the
+// cashier: the store's own orders and a run's, unpaid and paid.
+TEST_F(DemoShopOrdersTest, EveryOrdersAmountIsWhatItsDetailsLinesAddUpTo)
+{
+    logIn();
+    auto [fillOrder, placed] = order("1002001");
+    ASSERT_FALSE(placed.empty());
+    auto list = call(
+        "/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", 1 } });
+    int checked = 0;
+    for (const auto& order : list.value("orderlist", Json::array())) {
+        auto orderId = order.value("orderId", "");
+        SCOPED_TRACE(orderId);
+        // A presale order's lines are its deposit and balance; a split order's each group's.
+        if (order.value("ordertype", "") == "5" || order.value("isShip", "") == "Y")
+            continue;
+        auto shown = detail(orderId);
+        auto paid = at(shown, "/orderInfo/needPayAmount");
+        EXPECT_EQ(linesTotal(shown), paid) << shown.dump();
+        EXPECT_EQ(order.value("restAmmount", ""), paid);
+        EXPECT_EQ(olderListed(orderId).value("restAmmount", ""), paid);
+        // One paid offline is paid by a reported transfer, not at the cashier.
+        if (order.value("orderStatus", "") == "待支付" && order.value("paymentGroupCustomType", "").empty())
+            EXPECT_EQ(
+                at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount"),
+                paid);
+        // Its pieces are the goods', a gift that came with them apart.
+        EXPECT_EQ(order.value("orderProductTotalCount", 0LL),
+            shown.value(Json::json_pointer("/orderDetailInfoModel/orderProductTotalCount"), 0LL));
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
+// The address the goods of an after-sales application are picked up at is one of the member's book, wherever the
+// after-sales pages name it: the application page's proposal and an approved application's progress.
+TEST_F(DemoShopOrdersTest, TheAfterSalesPickUpAddressIsOneOfTheMembersBook)
+{
+    logIn();
+    struct Named {
+        std::string name;
+        std::string phone; // Masked, as every page shows it.
+        std::string street; // Below the town, or the whole line where the page writes it whole.
+        std::string district;
+    };
+    std::vector<Named> book;
+    for (const auto& address : call("/profile/addressList.jsp").value("addressList", Json::array())) {
+        auto line = address.value("provinceName", "") + address.value("cityName", "")
+            + address.value("districtName", "") + address.value("townName", "") + address.value("address", "");
+        for (const auto& street : { address.value("address", ""), line })
+            book.push_back(
+                { address.value("name", ""), address.value("mobile", ""), street, address.value("districtName", "") });
+    }
+    ASSERT_FALSE(book.empty());
+    const auto& goods = DemoCatalogue::cartGoods();
+    auto page = call("/profile/return/newGoApplyReturn.jsp",
+        { { "orderId", "5200000301" }, { "skuID", goods.at(4 % goods.size()).value("skuID", "") } });
+    auto progress = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", "6200000101" } });
+    struct Row {
+        const char* name;
+        Named shown;
+        bool hasDistrict;
+    };
+    const Row rows[] = {
+        { "the application page",
+            { at(page, "/submitROPageInitInfo/pageHideParam/returnProdConsignee"),
+                at(page, "/submitROPageInitInfo/pageHideParam/returnProdPhone"),
+                at(page, "/submitROPageInitInfo/pageHideParam/returnProdDetailAddress"),
+                at(page, "/submitROPageInitInfo/baseAddressInfo/countyAddressInfo/selectedAddressName") },
+            true },
+        { "an approved application's progress",
+            { at(progress, "/returnRequestRightInfo/returnAddress/name"),
+                at(progress, "/returnRequestRightInfo/returnAddress/phoneNum"),
+                at(progress, "/returnRequestRightInfo/returnAddress/addressDetial"), "" },
+            false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(std::any_of(book.begin(), book.end(),
+            [&](const Named& address) {
+                return address.name == row.shown.name && address.phone == row.shown.phone
+                    && address.street == row.shown.street
+                    && (!row.hasDistrict || address.district == row.shown.district);
+            }))
+            << row.shown.name << " " << row.shown.phone << " " << row.shown.street << " " << row.shown.district;
+    }
+}
+
+// An approved return pays back what its goods cost in their order (price times pieces), all of it in its pay methods:
+// the store's own approved return and one of the run, reviewed as time passes.
+TEST_F(DemoShopOrdersTest, AnApprovedReturnPaysBackWhatItsGoodsCostInTheirOrder)
+{
+    logIn();
+    const auto& goods = DemoCatalogue::cartGoods();
+    auto twoPieces = goods.at(4 % goods.size());
+    auto page = call(
+        "/profile/return/newGoApplyReturn.jsp", { { "orderId", "5200000301" }, { "skuID", twoPieces["skuID"] } });
+    auto submitted = call("/profile/return/newReturnRequestSubmit.jsp",
+        { { "md5str", at(page, "/submitROPageInitInfo/md5str") }, { "returnReason", "R01" }, { "returnMethod", "2" },
+            { "returnType", "1" } });
+    ASSERT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
+    Clock::advance(2 * 3600);
+    struct Row {
+        std::string application;
+        Decimal cost;
+    };
+    const Row rows[] = {
+        { "6200000101", Decimal::fromString(goods.at(6 % goods.size()).value("price", "")) },
+        { submitted.value("returnRequestId", ""),
+            Decimal::fromString(twoPieces.value("price", "")) * Decimal::fromInteger(2) },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.application);
+        auto progress = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", row.application } });
+        auto refund = progress.value(Json::json_pointer("/returnRequestRightInfo/returnRefundInfoDto"), Json::object());
+        ASSERT_FALSE(refund.empty()) << progress.dump();
+        EXPECT_EQ(refund.value("refundAmount", ""), DemoCatalogue::moneyText(row.cost));
+        auto paid = Decimal::zero();
+        for (const auto& method : refund.value("payMethodList", Json::array()))
+            paid = paid + Decimal::fromString(method.value("payAmount", "0"));
+        EXPECT_EQ(DemoCatalogue::moneyText(paid), DemoCatalogue::moneyText(row.cost));
+    }
 }

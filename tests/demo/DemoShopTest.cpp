@@ -7,13 +7,16 @@
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/account/TLFLoginRegisterCommon.h"
 #include "src/foundation/TLBCommonCrypto.h"
+#include "src/foundation/TuloJSON.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/NSBundle.h"
+#include "platform/core/NSFileManager.h"
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/UIImage.h"
 #include "tests/demo/DemoShopFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -179,6 +182,16 @@ protected:
         return { submitted.value("orderId", ""), detail.value("payAmount", "") };
     }
 
+    // The price the goods page shows of the SKU: a presale's own while the goods is on presale, else the SKU's; ""
+    // when the page has none.
+    std::string goodsPagePrice(const std::string& goodsNo, const std::string& skuID)
+    {
+        auto inventory = call("/product/newInventoryInquiry.jsp",
+            { { "goodsList", Json::array({ { { "goodsNo", goodsNo }, { "skuID", skuID } } }) } });
+        auto presale = at(inventory, "/data/itemInfo/preSellInfo/prePrice");
+        return presale.empty() ? at(inventory, "/data/itemInfo/skuPrice") : presale;
+    }
+
     // Every part of the state that the hostile calls could reach, as one text.
     std::string stateText()
     {
@@ -280,10 +293,15 @@ protected:
 
 }
 
+// Every list that shows a goods shows the price its goods page shows (a presale's own while the goods is on presale),
+// each list a row; and every listed goods goes to the cart.
 TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCart)
 {
-    std::vector<Listed> listed;
-    auto add = [&](const std::vector<Listed>& more) { listed.insert(listed.end(), more.begin(), more.end()); };
+    logIn();
+    std::map<std::string, std::vector<Listed>> lists;
+    auto add = [&](const char* list, const std::vector<Listed>& more) {
+        lists[list].insert(lists[list].end(), more.begin(), more.end());
+    };
     // The category tab's tiles: a category's list, or a search for the tile's word.
     auto catalogue = call("/product/printCatalog.jsp");
     for (const auto& first : catalogue.value("firstLevelCategories", Json::array())) {
@@ -297,17 +315,20 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
                                         : searched({ { "catId", id } });
                 if (id.rfind("http", 0) != 0)
                     EXPECT_FALSE(found.empty()) << tile.value("goodsTypeName", "") << " lists no goods";
-                add(found);
+                add("the category lists", found);
             }
         }
     }
-    add(searched({ { "keyWord", "手机" } }));
-    add(searched({ { "merchantId", "80001" } }));
-    add(searched({ { "merchantId", "80002" } }));
-    for (const char* box : { "box210", "box212", "box202" }) {
+    for (const char* word : { "手机", "笔记本", "耳机" })
+        add("the search", searched({ { "keyWord", word } }));
+    add("the shop pages", searched({ { "merchantId", "80001" } }));
+    add("the shop pages", searched({ { "merchantId", "80002" } }));
+    // The recommendation service's slots, the cart's suggestions among them.
+    for (const char* box : { "box210", "box212", "box202", "box201" }) {
         auto reply = post("https://rec.tulo.example/tulo/rec", { { "boxid", box }, { "pagesize", "50" } });
         for (const auto& product : reply.value(Json::json_pointer("/lst/0/lst"), Json::array()))
-            listed.push_back({ product.value("pid", ""), product.value("sid", ""), product.value("price", "") });
+            lists["the recommendations"].push_back(
+                { product.value("pid", ""), product.value("sid", ""), product.value("price", "") });
     }
     // The home page's floors and the mobile-exclusive channel's tiles and tag pages.
     std::vector<Json> pages { call("/promotion/promscms/promscms.jsp", { { "keyProms", "homeAp2HmunFW6New" } }),
@@ -315,29 +336,58 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
     for (const char* module : { "M1", "M2", "M3" })
         pages.push_back(call("/promotion/promscms/pagePromscms.jsp", { { "moduleId", module } }));
     for (const auto& page : pages)
-        collectGoodsOfPage(page, listed);
+        collectGoodsOfPage(page, lists["the home floors and the channel"]);
+    for (const auto& kept :
+        call("/profile/userCollectionList.jsp", { { "pageSize", "50" } }).value("goodsList", Json::array()))
+        lists["the favourites"].push_back(
+            { kept.value("goodsNo", ""), kept.value("skuID", ""), kept.value("salePrice", "") });
     auto addOns = post("https://search.tulo.example/p/wapSearch?from=coudan",
         { { "shoppingCartActivityId", "P1001" }, { "pageSize", 100 } });
     for (const auto& goods : addOns.value("goodsList", Json::array()))
-        listed.push_back({ goods.value("goodsNo", ""), goods.value("skuID", ""), "" });
-    ASSERT_GT(listed.size(), 100u);
+        lists["the add-on search"].push_back({ goods.value("goodsNo", ""), goods.value("skuID", ""), "" });
 
-    std::set<std::string> seen;
-    for (const auto& goods : listed) {
-        if (!seen.insert(goods.goodsNo + "/" + goods.skuID).second)
+    // What the goods page shows of each goods, asked once.
+    struct Shown {
+        bool isShown { false };
+        std::string skuID;
+        std::string price;
+    };
+    std::map<std::string, Shown> pagesShown;
+    auto goodsPage = [&](const Listed& goods) -> const Shown& {
+        auto& shown = pagesShown[goods.goodsNo + "/" + goods.skuID];
+        if (shown.isShown || !shown.skuID.empty())
+            return shown;
+        auto page = call("/product/newProductShow.jsp", { { "goodsNo", goods.goodsNo }, { "skuID", goods.skuID } });
+        shown.isShown = succeeded(page);
+        shown.skuID = goods.skuID.empty() ? at(page, "/data/itemInfo/skuID") : goods.skuID;
+        shown.price = goodsPagePrice(goods.goodsNo, shown.skuID);
+        shown.isShown = shown.isShown && !shown.price.empty();
+        return shown;
+    };
+    size_t listedCount = 0;
+    for (const auto& [list, goodsList] : lists) {
+        SCOPED_TRACE(list);
+        EXPECT_FALSE(goodsList.empty());
+        std::set<std::string> seen;
+        for (const auto& goods : goodsList) {
+            if (!seen.insert(goods.goodsNo + "/" + goods.skuID).second)
+                continue;
+            ++listedCount;
+            SCOPED_TRACE(goods.goodsNo + " " + goods.skuID);
+            const auto& shown = goodsPage(goods);
+            ASSERT_TRUE(shown.isShown);
+            if (!goods.price.empty())
+                EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(goods.price)),
+                    DemoCatalogue::moneyText(Decimal::fromString(shown.price)));
+        }
+    }
+    EXPECT_GT(listedCount, 100u);
+    std::set<std::string> added;
+    for (const auto& [key, shown] : pagesShown) {
+        if (!added.insert(shown.skuID).second)
             continue;
-        SCOPED_TRACE(goods.goodsNo + " " + goods.skuID);
-        auto shown = call("/product/newProductShow.jsp", { { "goodsNo", goods.goodsNo }, { "skuID", goods.skuID } });
-        ASSERT_TRUE(succeeded(shown));
-        auto skuID = goods.skuID.empty() ? at(shown, "/data/itemInfo/skuID") : goods.skuID;
-        auto inventory = call("/product/newInventoryInquiry.jsp",
-            { { "goodsList", Json::array({ { { "goodsNo", goods.goodsNo }, { "skuID", skuID } } }) } });
-        ASSERT_TRUE(succeeded(inventory));
-        auto price = at(inventory, "/data/itemInfo/skuPrice");
-        if (!goods.price.empty())
-            EXPECT_EQ(Decimal::fromString(price), Decimal::fromString(goods.price));
-        auto added = call("/order/cart/cartAdd.jsp", { { "skuID", skuID }, { "number", 1 } });
-        EXPECT_TRUE(succeeded(added));
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", shown.skuID }, { "number", 1 } })));
     }
 }
 
@@ -1662,12 +1712,9 @@ TEST_F(DemoShopTest, EveryGoodsASeededRecordNamesOpensAGoodsPageThatAgreesWithIt
             EXPECT_EQ(at(shown, "/data/itemInfo/skuID"), skuID) << "the page sells the SKU";
             if (!each.name.empty())
                 EXPECT_EQ(at(shown, "/data/itemInfo/goodsName"), each.name);
-            if (!each.price.empty()) {
-                auto inventory = call("/product/newInventoryInquiry.jsp",
-                    { { "goodsList", Json::array({ { { "goodsNo", each.goodsNo }, { "skuID", skuID } } }) } });
-                EXPECT_EQ(
-                    Decimal::fromString(at(inventory, "/data/itemInfo/skuPrice")), Decimal::fromString(each.price));
-            }
+            if (!each.price.empty())
+                EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(goodsPagePrice(each.goodsNo, skuID))),
+                    DemoCatalogue::moneyText(Decimal::fromString(each.price)));
             if (kind != "the favourites")
                 continue;
             std::string picture;
@@ -1937,4 +1984,134 @@ TEST_F(DemoShopTest, TheCashierFollowsTheWayOfPayingTheOrdersFillOrderChose)
     ASSERT_FALSE(online.empty());
     EXPECT_EQ(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", atTheStore } }).value("payType", ""), "3");
     EXPECT_EQ(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", online } }).value("payType", ""), "1");
+}
+
+// Every picture address a reply names is one the store serves, a picture the app can show: the order pages, the
+// after-sales pages (a photo uploaded for an application too), the cashier, the lists of goods and the cart.
+TEST_F(DemoShopTest, EveryPictureAReplyNamesIsOneTheStoreServes)
+{
+    logIn();
+    auto placed = order("1002001", 1).first;
+    ASSERT_FALSE(placed.empty());
+    const auto& goods = DemoCatalogue::cartGoods();
+    auto application = call("/profile/return/newGoApplyReturn.jsp",
+        { { "orderId", "5200000301" }, { "skuID", goods.at(4 % goods.size()).value("skuID", "") } });
+    // A photo for the application, its form signed as the app signs it.
+    auto md5str = at(application, "/submitROPageInitInfo/md5str");
+    auto key
+        = TLBCommonCrypto::md5EncryptLower32(TuloJSON::JSONRepresentation(Json { { "md5str", md5str } }).value_or(""));
+    HTTPTransfer upload {
+        .URL = std::string(mobileHost) + "/profile/return/newReturnPicUploader.jsp?sn=test&key=" + key, .method = "POST"
+    };
+    upload.headers.set("Cookie", sessionCookie + "=" + session);
+    upload.headers.set("Content-Type", "multipart/form-data; boundary=PICTURE");
+    upload.body = "--PICTURE\r\nContent-Disposition: form-data; name=\"md5str\"\r\n\r\n" + md5str
+        + "\r\n--PICTURE\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a.jpg\"\r\nContent-Type: "
+          "image/jpeg\r\n\r\n"
+        + FileIO::readFile(NSBundle::mainBundle()->resourcePath() + "/images/WQD_NoCard.jpg").value_or("")
+        + "\r\n--PICTURE--\r\n";
+    auto uploaded = Json::parse(HTTPTransferEngine::shared().performSynchronously(upload).body, nullptr, false);
+    struct Row {
+        const char* name;
+        std::function<std::vector<Json>()> replies;
+    };
+    auto list = [&](const char* path, Json body) { return std::vector<Json> { call(path, body) }; };
+    auto details = [&] {
+        std::vector<Json> replies;
+        auto all = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", 1 } });
+        for (const auto& each : all.value("orderlist", Json::array())) {
+            replies.push_back(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", each["orderId"] } }));
+            replies.push_back(call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", each["orderId"] } }));
+        }
+        return replies;
+    };
+    const Row rows[] = {
+        { "the order list",
+            [&] {
+                return list("/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 100 } });
+            } },
+        { "the older list",
+            [&] {
+                auto replies = list("/profile/order/userOrderListView.jsp",
+                    { { "orderStatus", 1 }, { "pageSize", 100 }, { "orderType", 1 } });
+                replies.push_back(call("/profile/order/userOrderListView.jsp",
+                    { { "orderStatus", 1 }, { "pageSize", 100 }, { "orderType", 8 } }));
+                return replies;
+            } },
+        { "the order details and tracking", details },
+        { "the after-sales orders",
+            [&] {
+                return list("/profile/return/newReturnApplyRecords.jsp", { { "pageSize", 50 } });
+            } },
+        { "the after-sales application and its photo",
+            [&] {
+                return std::vector<Json> { application, uploaded };
+            } },
+        { "the cashier",
+            [&] {
+                return list("/cashier/queryCashierInfoV2.jsp", { { "orderId", placed } });
+            } },
+        { "the search",
+            [&] {
+                return std::vector<Json> { post(
+                    "https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "pageSize", 100 } }) };
+            } },
+        { "the cart", [&] { return list("/order/cart/cartQueryV2.jsp", Json::object()); } },
+        // A goods introduction's picture, of a goods the goods page defines and of a generated one.
+        { "the goods introductions",
+            [&] {
+                std::vector<Json> pictures;
+                for (const char* goodsNo : { "P1006", "S1000" }) {
+                    auto introduction
+                        = call("/product/productSummaryInfo.jsp", { { "goodsNo", goodsNo } }).value("goodsDesc", "");
+                    auto start = introduction.find("<img src=\"");
+                    auto address = start == std::string::npos
+                        ? std::string()
+                        : introduction.substr(start + 10, introduction.find('"', start + 10) - start - 10);
+                    pictures.push_back({ { "isSuccess", "Y" }, { "imgUrl", address } });
+                }
+                return pictures;
+            } },
+    };
+    // The addresses of pictures in a reply: texts at picture keys, or naming a picture file.
+    std::function<void(const Json&, const std::string&, std::set<std::string>&)> collect
+        = [&](const Json& value, const std::string& key, std::set<std::string>& found) {
+              if (value.is_string()) {
+                  auto text = value.get<std::string>();
+                  auto path = text.substr(0, text.find('?'));
+                  auto lower = key;
+                  std::transform(
+                      lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+                  bool isPictureKey = lower.find("img") != std::string::npos || lower.find("ima") != std::string::npos
+                      || lower.find("pic") != std::string::npos;
+                  bool isPictureFile = path.ends_with(".png") || path.ends_with(".jpg") || path.ends_with(".gif");
+                  if (text.starts_with("http") && (isPictureKey || isPictureFile))
+                      found.insert(text);
+              }
+              if (value.is_object())
+                  for (const auto& [name, element] : value.items())
+                      collect(element, name, found);
+              if (value.is_array())
+                  for (const auto& element : value)
+                      collect(element, key, found);
+          };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::set<std::string> pictures;
+        for (const auto& reply : row.replies()) {
+            EXPECT_EQ(reply.value("isSuccess", ""), "Y") << reply.dump().substr(0, 300);
+            collect(reply, "", pictures);
+        }
+        EXPECT_FALSE(pictures.empty());
+        for (auto address : pictures) {
+            SCOPED_TRACE(address);
+            // The cashier's channel pictures name the screen's scale where the app puts it.
+            if (auto at = address.find("VERSION"); at != std::string::npos)
+                address.replace(at, 7, "ios_2");
+            auto fetched = transfer(address, "GET", Json());
+            EXPECT_EQ(fetched.response.statusCode, 200);
+            EXPECT_TRUE(fetched.response.statusCode != 200 || UIImage::imageWithData(fetched.body));
+        }
+    }
 }

@@ -218,6 +218,11 @@ Json DemoCatalogue::seededConsignee()
     return { { "name", address["name"] }, { "mobile", address["mobile"] }, { "address", addressLine(address) } };
 }
 
+const Json& DemoCatalogue::memberAddresses(const DemoCall& call, DemoState& state)
+{
+    return addressBookOf(call, state)["addresses"];
+}
+
 DEMO_STORE_ROUTES(addressBook)
 {
     using Access = DemoStore::Access;

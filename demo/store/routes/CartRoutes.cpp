@@ -260,7 +260,7 @@ Json cartLineReply(const Json& goods, const Json& line, Decimal& total, Decimal&
         { "skuName", goods["skuName"] },
         { "commerceItemID", "ci" + goods["skuID"].get<std::string>() },
         { "goodsType", isOverseas ? 28 : 0 },
-        { "skuThumbImgUrl", goods.value("picture", "https://m.tulo.example/pictures/cart/goods.png") },
+        { "skuThumbImgUrl", DemoCatalogue::pictureOf(goods) },
         { "goodsCount", count },
         { "originalPrice", DemoCatalogue::moneyText(price) },
         { "totalPrice", DemoCatalogue::moneyText(total) },

@@ -43,8 +43,9 @@ Json cashierPayRow(const char* payTal, const char* code, const char* name, const
 {
     return { { "payTal", payTal }, { "bankCode", code }, { "bankName", name }, { "payMode", mode },
         { "isTop", isTop ? "1" : "0" },
-        { "bankIma", std::string("https://img.tulo.test/pay/VERSION/") + code + ".png" }, { "promotion", "" },
-        { "promotionColor", "" }, { "limitShow", "" }, { "remarks", "" } };
+        // The app puts its screen's scale in place of "VERSION" ("ios_2").
+        { "bankIma", DemoCatalogue::pictureAddress(std::string("/pictures/pay/VERSION/") + code + ".png") },
+        { "promotion", "" }, { "promotionColor", "" }, { "limitShow", "" }, { "remarks", "" } };
 }
 
 Json cashierPayList()
@@ -137,8 +138,8 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
         { "payList", Json::array() }, { "transferInfos", Json::array() },
         { "payForAnotherInfo",
             { { "title", "帮我付个款吧" }, { "content", "我在途洛看中了一件商品，帮我付款吧" },
-                { "imgUrl", "https://img.tulo.test/pay/daifu.png" },
-                { "payForAnotherUrl", "https://m.tulo.test/pay/another?orderId=" + orderId } } } };
+                { "imgUrl", DemoCatalogue::pictureAddress("/pictures/pay/daifu.png") },
+                { "payForAnotherUrl", "https://m.tulo.example/pay/another.html?orderId=" + orderId } } } };
     if (payType == "1")
         desk["payList"] = cashierPayList();
     if (payType == "3" && (method == "tuloStore" || method == "storePick")) {
@@ -179,7 +180,7 @@ DEMO_STORE_ROUTES(cashier)
                     [&](const Json& order) { return DemoJson::text(order, "orderId") == orderId; }))
                 return DemoReply::failure("订单不存在");
             return DemoReply::json(
-                { { "isSuccess", "Y" }, { "url", "https://m.tulo.test/pintuan/success?orderId=" + orderId } });
+                { { "isSuccess", "Y" }, { "url", "https://m.tulo.example/pintuan/success.html?orderId=" + orderId } });
         });
     store.route("POST", "/mobile/profile/sendgift/giftOrderPaySucess.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
@@ -192,8 +193,8 @@ DEMO_STORE_ROUTES(cashier)
             if (orderId == "E002"
                 || (switched != DemoOrderStates::State::AsStored && switched != DemoOrderStates::State::Paid))
                 return DemoReply::json({ { "isSuccess", "Y" }, { "failCode", "E002" } });
-            return DemoReply::json(
-                { { "isSuccess", "Y" }, { "sendGiftUrl", "https://m.tulo.test/gift/receive?orderId=" + orderId },
-                    { "memo", "我在途洛给你挑了一份礼物，快来领取吧" }, { "greetingWords", "送你一份心意" } });
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "sendGiftUrl", "https://m.tulo.example/gift/receive.html?orderId=" + orderId },
+                { "memo", "我在途洛给你挑了一份礼物，快来领取吧" }, { "greetingWords", "送你一份心意" } });
         });
 }

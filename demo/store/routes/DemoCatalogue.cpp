@@ -148,7 +148,7 @@ DemoCatalogue::ShelfGoods shelfPageGoods(const std::string& goodsNo, const std::
         { "isBbc", item.isMarketplace ? "Y" : "N" }, { "lowestSalePrice", "0.00" }, { "highestSalePrice", "0.00" },
         { "promList", Json::array() } };
     for (const auto& sku : DemoCatalogue::goodsPageSkus(goodsNo))
-        item.skus.push_back(shelfSku(sku["skuID"], Json::array(), sku["price"]));
+        item.skus.push_back(shelfSku(sku["skuID"], Json::array(), sku["shownPrice"]));
     return item;
 }
 
@@ -256,6 +256,14 @@ std::vector<DemoCatalogue::ShelfGoods> shelfChannelGoods()
 }
 
 namespace DemoCatalogue {
+
+std::string pictureAddress(const std::string& path) { return "https://m.tulo.example" + path; }
+
+std::string pictureOf(const Json& goods)
+{
+    auto picture = DemoJson::string(goods, "picture");
+    return picture.empty() ? pictureAddress("/pictures/cart/goods.png") : picture;
+}
 
 const std::vector<Brand>& brands()
 {
@@ -371,7 +379,7 @@ void shelfTakeGoodsPagePrices(ShelfGoods& goods)
     for (const auto& sku : skus) {
         if (DemoJson::string(sku, "skuID") == DemoJson::string(goods.entry, "skuID"))
             named = &sku;
-        auto price = Decimal::fromString(DemoJson::string(sku, "price"));
+        auto price = Decimal::fromString(DemoJson::string(sku, "shownPrice"));
         if (price.isNaN())
             continue;
         if (!lowest || price < *lowest)

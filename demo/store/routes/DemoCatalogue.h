@@ -95,11 +95,17 @@ const Json& cartExchangeGoods();
 
 // Every goods the cart knows, the cart's own demo lines first.
 const Json& cartGoods();
+// The picture of a goods of `cartGoods` that the cart, the order pages and the after-sales pages show: the goods
+// page's, else the store's picture of a goods without one of its own. Every picture is one the store serves.
+std::string pictureOf(const Json& goods);
+// The address of a picture the store serves from its data folder, by its path there ("/pictures/pay/daifu.png").
+std::string pictureAddress(const std::string& path);
 // The goods of that SKU; null when the catalogue has none.
 const Json* cartGoodsOfSku(const std::string& skuID);
 // The SKUs of a goods the goods page defines itself (defined with the goods-page routes), its default first, each
-// {"skuID", "price", "isSellable" (on sale and in stock), "attributes" [{"name", "value"}]}: the one source of that
-// goods' prices for the lists. Empty for other goods.
+// {"skuID", "price", "shownPrice", "isSellable" (on sale and in stock), "attributes" [{"name", "value"}]}: the one
+// source of that goods' prices for the lists, which show "shownPrice", the price the goods page shows (a presale's
+// own while the goods is on presale; else "price", the SKU's, which the cart takes). Empty for other goods.
 Json goodsPageSkus(const std::string& goodsNo);
 // The store's refusal of a goods reserved for a rush that has not started yet on the app's clock ("预约成功，开抢后
 // 可购买"), which the cart and the checkout give (defined with the goods-page routes); nothing for any other goods.
@@ -119,9 +125,9 @@ const ShelfGoods* listedGoods(const std::string& goodsNo);
 // The goods-page goods that the cart can take as well (defined with the goods-page routes).
 Json productCartGoods();
 // What the goods page shows of that SKU of the goods (defined with the goods-page routes): "goodsNo", "skuID",
-// "name", "price", "picture", "shop" ("tulo", "bbc", "haiwai"; "" for a goods of no shop), "isOnSale" and
-// "isAvailable" ("Y"/"N") and "goodsType" (its type code as text, "0" for an ordinary goods). Null for a SKU the goods
-// page does not sell under that number.
+// "name", "price", "shownPrice" (as `goodsPageSkus`), "picture", "shop" ("tulo", "bbc", "haiwai"; "" for a goods of no
+// shop), "isOnSale" and "isAvailable" ("Y"/"N") and "goodsType" (its type code as text, "0" for an ordinary goods).
+// Null for a SKU the goods page does not sell under that number.
 Json goodsPageSku(const std::string& goodsNo, const std::string& skuID);
 
 // The checkout's view of the user's cart (defined with the cart routes): the selected lines of the ordinary shops,
@@ -141,6 +147,9 @@ std::string addressLine(const Json& address);
 // The consignee the store's own orders of a member were placed with, in the form `orderConsignee` gives (defined with
 // the address-book routes): the default address the member's book starts with, so that the book holds it.
 Json seededConsignee();
+// The addresses of the member's book as its address list holds them (defined with the address-book routes), the
+// store's own members' seeded on first use; a guest's and a new account's may be none.
+const Json& memberAddresses(const DemoCall& call, DemoState& state);
 // The store the account chose to pay its orders at (defined with the store routes), as the cashier names it:
 // "storeId", "tradeName", "address", "phoneNumber"; the first pay store before a choice.
 Json payStore(const std::string& user, DemoState& state);

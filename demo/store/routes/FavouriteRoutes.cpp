@@ -156,7 +156,7 @@ Json favouriteRow(const Json& kept)
     };
     auto shop = shown("shop", "");
     Json row = { { "id", kept.value("favoriteId", "") }, { "goodsNo", kept.value("goodsNo", "") }, { "skuID", skuID },
-        { "skuName", shown("name", "") }, { "salePrice", shown("price", "") },
+        { "skuName", shown("name", "") }, { "salePrice", shown("shownPrice", "") },
         // The marketplace's shops, the overseas one among them, are not the store's own.
         { "isBbc", shop == "bbc" || shop == "haiwai" ? "Y" : "N" }, { "productImgURL", shown("picture", "") },
         { "isOnSale", shown("isOnSale", "N") }, { "isAvailable", shown("isAvailable", "N") },

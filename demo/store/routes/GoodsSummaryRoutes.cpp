@@ -26,13 +26,28 @@ std::string goodsSummaryName(const std::string& goodsNo)
     return "";
 }
 
+// The goods' own picture, the one its goods page shows (of its first SKU) or its lists show; the store's picture of a
+// goods without one. The store serves each.
+std::string goodsSummaryPicture(const std::string& goodsNo)
+{
+    auto skus = DemoCatalogue::goodsPageSkus(goodsNo);
+    if (!skus.empty())
+        if (auto page = DemoCatalogue::goodsPageSku(goodsNo, DemoJson::string(skus[0], "skuID")); page.is_object())
+            return DemoCatalogue::pictureOf(page);
+    if (const auto* listed = DemoCatalogue::listedGoods(goodsNo))
+        if (auto picture = DemoJson::string(listed->entry, "productImgURL"); !picture.empty())
+            return picture;
+    return DemoCatalogue::pictureOf(Json::object());
+}
+
 std::string goodsSummaryIntroduction(const std::string& goodsNo)
 {
     auto name = goodsSummaryName(goodsNo);
     std::string body = "<body><h3>商品介绍</h3><p>" + (name.empty() ? std::string() : name + "：")
         + "由Tulo严选，正品保障。精选材质，做工细致，适合日常使用。</p>"
           "<p><a href=\"https://m.tulo.example/brand/story.html\">了解品牌故事</a></p>"
-          "<p><img src=\"https://m.tulo.example/pictures/product/detail-1.png\" /></p></body>";
+          "<p><img src=\""
+        + goodsSummaryPicture(goodsNo) + "\" /></p></body>";
     // The earphones' introduction came without a head: it is shown as it is.
     if (goodsNo == "P1002")
         return "<html>" + body + "</html>";

@@ -10,6 +10,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/AirTicketRoutes.h"
 #include "demo/store/routes/CinemaRoutes.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/FinanceRoutes.h"
@@ -235,7 +236,7 @@ DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
         { "bottomMes", "请在门店营业时间内自提" }, { "transferInfos", Json::array() },
         { "payForAnotherInfo",
             { { "title", "帮我付个款吧" }, { "content", "我在途洛看中了一件商品，帮我付款吧" },
-                { "imgUrl", "https://img.tulo.test/pay/daifu.png" } } } };
+                { "imgUrl", DemoCatalogue::pictureAddress("/pictures/pay/daifu.png") } } } };
     if (isPickUp) {
         reply["pickupAddress"] = { { "tradeName", "途洛北京朝阳门店" }, { "address", "北京市朝阳区示例路8号" },
             { "phoneNumber", "010-60000008" } };

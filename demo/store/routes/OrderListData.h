@@ -41,8 +41,8 @@ std::string lastTrackedTime(const Json& order);
 
 // The user's orders: the seeds on first use, with the run's own orders from checkout on top.
 Json& orders(const DemoCall& call, DemoState& state);
-// The orders of the order list and then the older list's own, whose details the order detail shows. Pointers into the
-// state, valid until it next changes.
+// The orders of the order list, then the older list's own and the prepaid-card orders, whose details the order detail
+// shows. Pointers into the state, valid until it next changes.
 std::vector<const Json*> allOrders(const DemoCall& call, DemoState& state);
 // Those of them the member sees in either list, outside the recycle bin and not virtual (a voucher or a prepaid card
 // has nothing to review): the ones whose completed goods wait for the member's review.

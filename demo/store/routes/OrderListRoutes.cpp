@@ -169,7 +169,7 @@ Json orderListGoods(size_t position, long long quantity)
     const auto& item = goods.at(position % goods.size());
     return { { "proddetailurl", "" }, { "itemType", 1 }, { "prodName", item.value("skuName", "") },
         { "productid", item.value("goodsNo", "") }, { "skuid", item.value("skuID", "") },
-        { "imageurl", "https://img.tulo.test/goods/" + item.value("skuID", "") + ".jpg" }, { "quantity", quantity },
+        { "imageurl", DemoCatalogue::pictureOf(item) }, { "quantity", quantity },
         { "salePrice", item.value("price", "0.00") }, { "isShowCardNoContractInfo", "N" } };
 }
 
@@ -386,6 +386,95 @@ std::string orderListPaidTotal(DemoState& state, const std::string& user, const 
     return DemoCatalogue::moneyText(total);
 }
 
+// The cashier's entry of the store's own unpaid order, as checkout writes a run's: what its list asks (a presale's
+// deposit first, then its balance), by its one deadline. It is marked a seed: the list has its record already.
+Json orderListCashierEntry(const Json& record)
+{
+    Json entry { { "orderId", record["orderId"] }, { "deadline", record.value("deadline", Json(0)) },
+        { "orderAmount", record["orderTotalAmount"] }, { "payAmount", record["restAmmount"] },
+        { "goods", Json::array() }, { "paymentMethodDesc", record.value("orderPayType", "在线支付") },
+        { "isSeed", true } };
+    if (auto kind = DemoJson::text(record, "ordertype"); kind != "1")
+        entry["ordertype"] = kind;
+    if (DemoJson::text(record, "ordertype") == "5") {
+        entry["orderAmount"] = record["depositAmount"];
+        entry["payAmount"] = record["depositAmount"];
+        entry["presaleTotal"] = record["orderTotalAmount"];
+        for (const auto* key : { "depositAmount", "balanceAmount", "balanceOpensAt", "balanceClosesAt" })
+            entry[key] = record.value(key, Json());
+    }
+    return entry;
+}
+
+// Places every stored-unpaid record of the store's own that the cashier has no entry of yet. An order paid offline
+// is reported by its transfer, never at the cashier.
+void orderListPlaceSeeds(const Json& records, Json& placed)
+{
+    if (!placed.is_array())
+        placed = Json::array();
+    for (const auto& record : records) {
+        if (record.value("state", "") != "unpaid" || !DemoJson::text(record, "paymentGroupCustomType").empty())
+            continue;
+        auto orderId = DemoJson::text(record, "orderId");
+        if (std::none_of(placed.begin(), placed.end(),
+                [&](const Json& order) { return DemoJson::text(order, "orderId") == orderId; }))
+            placed.push_back(orderListCashierEntry(record));
+    }
+}
+
+// The payment of an order of the cashier, as the provider and its fill order noted it.
+struct OrderListPayment {
+    bool isPaidByProvider { false };
+    bool isPresale { false };
+    // A presale order whose deposit is paid waits for its balance payment: it stays unpaid, its deposit done. The
+    // deposit is noted on the order when it is taken, so that a payment of the order is then its balance's.
+    bool isDepositPaid { false };
+    bool isPaidInFull { false };
+    // The moment it was paid: the provider's, else the order's placing (the balance paid it in full).
+    long long paidAt { 0 };
+};
+
+OrderListPayment orderListPaymentOf(DemoState& state, const std::string& user, const Json& order)
+{
+    auto orderId = DemoJson::text(order, "orderId");
+    OrderListPayment payment;
+    // The payment provider keeps the member's orders it was paid for by id.
+    payment.isPaidByProvider = demoPayKitsIsPaid(state, user, orderId);
+    bool isPaid
+        = order.value("isPaid", false) || DemoJson::text(order, "payStatus") == "paid" || payment.isPaidByProvider;
+    auto providerTime = payment.isPaidByProvider ? demoPayKitsPaidAt(state, user, orderId) : std::nullopt;
+    payment.paidAt = providerTime ? *providerTime
+                                  : order.value("deadline", orderListNow() + orderListPaySeconds) - orderListPaySeconds;
+    payment.isPresale = DemoJson::text(order, "ordertype") == "5";
+    payment.isDepositPaid = payment.isPresale && order.value("isDepositPaid", false);
+    payment.isPaidInFull = isPaid && (!payment.isPresale || payment.isDepositPaid);
+    return payment;
+}
+
+// Brings a list's record of the order in line with its payment.
+void orderListNotePayment(
+    DemoState& state, const std::string& user, Json& known, const Json& order, const OrderListPayment& payment)
+{
+    for (const auto* key : { "balanceOpensAt", "balanceClosesAt" }) {
+        if (payment.isPresale && !known.contains(key) && order.contains(key))
+            known[key] = order[key];
+    }
+    if (payment.isDepositPaid && !known.value("isDepositPaid", false)) {
+        known["isDepositPaid"] = true;
+        known["restAmmount"] = DemoJson::text(order, "balanceAmount");
+    }
+    // It still waited for the payment when it was made: a payment noticed only after the order's time ran out
+    // counts by when it was made.
+    bool isWaiting = known.value("state", "") == "unpaid" && orderListPaidInTime(known, payment.paidAt);
+    if (payment.isPaidInFull && isWaiting) {
+        known["state"] = orderListStateNames[static_cast<size_t>(
+            order.value("isVirtual", false) ? OrderListState::Completed : OrderListState::Shipped)];
+        known["paidAt"] = std::min(payment.paidAt, orderListNow());
+    }
+    if (payment.isPaidByProvider && (known.contains("paidTotal") || payment.isPresale))
+        known["paidTotal"] = orderListPaidTotal(state, user, order, DemoJson::text(order, "payAmount"));
+}
+
 // The user's orders: the seeds on first use, then the run's orders from checkout that are not there yet, on top.
 Json& orderListOrders(const DemoCall& call, DemoState& state)
 {
@@ -396,22 +485,10 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         mine = Json::array();
     } else if (!mine.is_array()) {
         mine = orderListSeeds();
-        // The first seeded order waits at the cashier as a checkout's order would, so that it can be paid, and so
-        // does the presale one, its deposit first, then its balance.
-        if (!placed.is_array())
-            placed = Json::array();
-        const auto& first = mine.at(0);
-        placed.push_back({ { "orderId", first["orderId"] }, { "deadline", first["deadline"] },
-            { "orderAmount", first["orderTotalAmount"] }, { "payAmount", first["orderTotalAmount"] },
-            { "goods", Json::array() }, { "paymentMethodDesc", "在线支付" } });
-        const auto& presale = mine.at(1);
-        placed.push_back({ { "orderId", presale["orderId"] }, { "deadline", presale["deadline"] }, { "ordertype", "5" },
-            { "orderAmount", presale["depositAmount"] }, { "payAmount", presale["depositAmount"] },
-            { "depositAmount", presale["depositAmount"] }, { "balanceAmount", presale["balanceAmount"] },
-            { "presaleTotal", presale["orderTotalAmount"] }, { "balanceOpensAt", presale["balanceOpensAt"] },
-            { "balanceClosesAt", presale["balanceClosesAt"] }, { "goods", Json::array() },
-            { "paymentMethodDesc", "在线支付" } });
     }
+    // The store's own unpaid orders wait at the cashier as a checkout's order would, so that the pay button the list
+    // offers leads to a cashier that knows them (also for a list kept before they did).
+    orderListPlaceSeeds(mine, placed);
     // A list kept before the member's older completed orders were in it gains them at its end.
     if (!DemoMember::isNew(state, call.user)) {
         auto older = orderListAfterSalesSeeds();
@@ -432,40 +509,18 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         auto orderId = DemoJson::text(order, "orderId");
         auto known = std::find_if(
             mine.begin(), mine.end(), [&](const Json& each) { return each.value("orderId", "") == orderId; });
-        // The payment provider keeps the member's orders it was paid for by id.
-        bool isPaidByProvider = demoPayKitsIsPaid(state, call.user, orderId);
-        bool isPaid = order.value("isPaid", false) || DemoJson::text(order, "payStatus") == "paid" || isPaidByProvider;
-        // The moment it was paid: the provider's, else the order's placing (the balance paid it in full).
-        auto providerTime = isPaidByProvider ? demoPayKitsPaidAt(state, call.user, orderId) : std::nullopt;
-        auto paidAt = providerTime
-            ? *providerTime
-            : order.value("deadline", orderListNow() + orderListPaySeconds) - orderListPaySeconds;
-        // A presale order whose deposit is paid waits for its balance payment: it stays unpaid, its deposit done.
-        // The deposit is noted on the order when it is taken, so that a payment of the order is then its balance's.
-        bool isPresale = DemoJson::text(order, "ordertype") == "5";
-        bool isDepositPaid = isPresale && order.value("isDepositPaid", false);
-        bool isPaidInFull = isPaid && (!isPresale || isDepositPaid);
+        auto payment = orderListPaymentOf(state, call.user, order);
         if (known != mine.end()) {
-            for (const auto* key : { "balanceOpensAt", "balanceClosesAt" }) {
-                if (isPresale && !known->contains(key) && order.contains(key))
-                    (*known)[key] = order[key];
-            }
-            if (isDepositPaid && !known->value("isDepositPaid", false)) {
-                (*known)["isDepositPaid"] = true;
-                (*known)["restAmmount"] = DemoJson::text(order, "balanceAmount");
-            }
-            // It still waited for the payment when it was made: a payment noticed only after the order's time ran
-            // out counts by when it was made.
-            bool isWaiting = known->value("state", "") == "unpaid" && orderListPaidInTime(*known, paidAt);
-            if (isPaidInFull && isWaiting) {
-                (*known)["state"] = orderListStateNames[static_cast<size_t>(
-                    order.value("isVirtual", false) ? OrderListState::Completed : OrderListState::Shipped)];
-                (*known)["paidAt"] = std::min(paidAt, orderListNow());
-            }
-            if (isPaidByProvider && (known->contains("paidTotal") || isPresale))
-                (*known)["paidTotal"] = orderListPaidTotal(state, call.user, order, DemoJson::text(order, "payAmount"));
+            orderListNotePayment(state, call.user, *known, order, payment);
             continue;
         }
+        // The store's own order deleted for good is gone: its cashier entry makes no new one.
+        if (order.value("isSeed", false))
+            continue;
+        bool isPresale = payment.isPresale;
+        bool isDepositPaid = payment.isDepositPaid;
+        bool isPaidInFull = payment.isPaidInFull;
+        auto paidAt = payment.paidAt;
         Json products = Json::array();
         size_t position = 0;
         for (const auto& goods : order.value("goods", Json::array())) {
@@ -549,12 +604,13 @@ bool orderListMatches(const Json& order, long long status)
     }
 }
 
-// The pieces of the goods lines, as the fill order counted them.
+// The pieces of the goods lines, as the fill order and the detail count them: a gift that came with them apart.
 long long orderListPieces(const Json& products)
 {
     long long pieces = 0;
     for (const auto& product : products)
-        pieces += std::max(1LL, DemoJson::integer(product, "quantity", 1LL));
+        if (DemoJson::integer(product, "itemType", 1) != 2)
+            pieces += std::max(1LL, DemoJson::integer(product, "quantity", 1LL));
     return pieces;
 }
 
@@ -571,6 +627,17 @@ void orderListDropReviewButton(Json& buttons, const std::set<std::string>& waiti
 {
     if (!waitingForReview.contains(number))
         orderListRemoveButton(buttons, "btn_ars");
+}
+
+// The amount both lists show: a paid order what it cost the member, the balance's part included; an unpaid one what
+// is left to pay.
+std::string orderListShownAmount(const Json& record, OrderListState state)
+{
+    bool isPaid
+        = state == OrderListState::Paid || state == OrderListState::Shipped || state == OrderListState::Completed;
+    if (auto paidTotal = DemoJson::text(record, "paidTotal"); isPaid && !paidTotal.empty())
+        return paidTotal;
+    return DemoJson::text(record, "restAmmount");
 }
 
 Json orderListReplyOrder(const Json& record, const std::set<std::string>& waitingForReview)
@@ -620,11 +687,7 @@ Json orderListReplyOrder(const Json& record, const std::set<std::string>& waitin
         if (DemoOrderList::isPaidAtStore(record))
             orderListRemoveButton(order["orderButtons"], "btn_pay");
     }
-    // A paid order shows what it cost the member, the balance's part included; an unpaid one what is left to pay.
-    bool isPaid
-        = state == OrderListState::Paid || state == OrderListState::Shipped || state == OrderListState::Completed;
-    if (auto paidTotal = DemoJson::text(record, "paidTotal"); isPaid && !paidTotal.empty())
-        order["restAmmount"] = paidTotal;
+    order["restAmmount"] = orderListShownAmount(record, state);
     order.erase("paidTotal");
     order.erase("isPaidAtStore");
     for (auto& product : order["orderProducts"])
@@ -729,7 +792,7 @@ Json orderListPrepaidCard(const char* value)
 {
     return { { "proddetailurl", "" }, { "itemType", 1 }, { "prodName", std::string("途洛预付卡") + value + "元" },
         { "productid", std::string("E") + value }, { "skuid", std::string("E") + value },
-        { "imageurl", "https://img.tulo.test/goods/ecard.jpg" }, { "quantity", 1 },
+        { "imageurl", DemoCatalogue::pictureAddress("/pictures/product/ecard.png") }, { "quantity", 1 },
         { "salePrice", std::string(value) + ".00" }, { "isShowCardNoContractInfo", "N" } };
 }
 
@@ -759,11 +822,20 @@ Json& olderListOwnOrders(const DemoCall& call, DemoState& state)
     return mine;
 }
 
+// Its unpaid card waits at the cashier as the order list's unpaid orders do, and is paid there as they are.
 Json& prepaidCardOrders(const DemoCall& call, DemoState& state)
 {
     auto& mine = state.section("prepaidcardorders")[call.user];
     if (!mine.is_array())
         mine = DemoMember::isNew(state, call.user) ? Json::array() : prepaidCardSeeds();
+    auto& placed = state.section("orders")[call.user];
+    orderListPlaceSeeds(mine, placed);
+    for (auto& record : mine) {
+        auto orderId = DemoJson::text(record, "orderId");
+        for (const auto& order : placed.is_array() ? placed : Json::array())
+            if (DemoJson::text(order, "orderId") == orderId)
+                orderListNotePayment(state, call.user, record, order, orderListPaymentOf(state, call.user, order));
+    }
     return mine;
 }
 
@@ -962,7 +1034,7 @@ Json olderListReplyOrder(const Json& record, const std::set<std::string>& waitin
         { "payBalanceRemainTime", balanceRemaining }, { "orderShipid", record.value("orderShipid", "") },
         { "isShowPayButton", paysOnline && !isPresale ? "Y" : "N" },
         { "isShowPayDepositButton", isUnpaid && isPresale ? "Y" : "N" },
-        { "isShowPayBalanceButton", isBalanceDue ? "Y" : "N" }, { "restAmmount", record.value("restAmmount", "") },
+        { "isShowPayBalanceButton", isBalanceDue ? "Y" : "N" }, { "restAmmount", orderListShownAmount(record, state) },
         { "isHaveAuthentication", record.value("isHaveAuthentication", "") },
         { "paymentGroupCustomType", record.value("paymentGroupCustomType", "") },
         { "orderProducts", olderListGoods(record.value("orderProducts", Json::array())) }, { "ships", Json::array() } };
@@ -1217,7 +1289,8 @@ std::vector<const Json*> allOrders(const DemoCall& call, DemoState& state)
     // Both lists are made before either is read: making one may add to the state.
     const auto& listed = orderListOrders(call, state);
     const auto& older = olderListOwnOrders(call, state);
-    for (const auto* orders : { &listed, &older })
+    const auto& cards = prepaidCardOrders(call, state);
+    for (const auto* orders : { &listed, &older, &cards })
         for (const auto& order : *orders)
             all.push_back(&order);
     return all;
@@ -1226,8 +1299,9 @@ std::vector<const Json*> allOrders(const DemoCall& call, DemoState& state)
 std::vector<const Json*> reviewableOrders(const DemoCall& call, DemoState& state)
 {
     auto visible = allOrders(call, state);
-    std::erase_if(
-        visible, [](const Json* order) { return order->value("inBin", false) || order->value("isVirtual", false); });
+    std::erase_if(visible, [](const Json* order) {
+        return order->value("inBin", false) || order->value("isVirtual", false) || order->value("ordertype", "") == "8";
+    });
     return visible;
 }
 

@@ -468,6 +468,13 @@ std::optional<std::string> rushRefusal(const std::string& skuID)
     return std::nullopt;
 }
 
+// The price the goods page shows of the SKU: the presale's own while the goods is on presale, else the SKU's.
+Json productShownPrice(const Json& sku)
+{
+    auto presale = DemoJson::string(sku["item"].value("preSellInfo", Json::object()), "prePrice");
+    return presale.empty() ? sku["price"] : Json(presale);
+}
+
 Json goodsPageSkus(const std::string& goodsNo)
 {
     Json skus = Json::array();
@@ -481,8 +488,8 @@ Json goodsPageSkus(const std::string& goodsNo)
             const auto& values = sku.value("values", Json::array());
             for (size_t index = 0; index < values.size() && index < product.attributes.size(); ++index)
                 attributes.push_back({ { "name", product.attributes[index] }, { "value", values[index] } });
-            skus.push_back({ { "skuID", sku["skuID"] }, { "price", sku["price"] }, { "isSellable", isSellable },
-                { "attributes", attributes } });
+            skus.push_back({ { "skuID", sku["skuID"] }, { "price", sku["price"] },
+                { "shownPrice", productShownPrice(sku) }, { "isSellable", isSellable }, { "attributes", attributes } });
         }
     }
     return skus;
@@ -509,7 +516,8 @@ Json goodsPageSku(const std::string& goodsNo, const std::string& skuID)
         const auto& item = sku["item"];
         auto goodsType = DemoJson::text(item, "goodsType");
         return { { "goodsNo", goodsNo }, { "skuID", skuID }, { "name", goods->name }, { "price", sku["price"] },
-            { "picture", productPictureOf(*goods, sku) }, { "shop", goods->shop },
+            { "shownPrice", productShownPrice(sku) }, { "picture", productPictureOf(*goods, sku) },
+            { "shop", goods->shop },
             { "isOnSale", goods->state == "Y" || item.value("onSale", "Y") == "N" ? "N" : "Y" },
             { "isAvailable", item.value("stockState", "Y") == "N" ? "N" : "Y" },
             { "goodsType", goodsType.empty() ? "0" : goodsType } };

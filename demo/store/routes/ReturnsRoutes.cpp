@@ -3,12 +3,12 @@
 // may not, a one-goods order and orders with nothing left to return (their goods refunded or applied for); a goods
 // refunded or with the service is offered no second time. The applications (the run's first, then an approved
 // return, a pending exchange and a completed one with five operations, for the goods of the member's oldest order);
-// only the member's own pending ones can be called off. The refund records: one paid back over two methods, a plain one and a freight refund
-// without goods. And the application page of a goods of a completed order (both types, four reasons, the appearance and
-// packaging choices, pick-up chosen, courier to the store offered, courier to the merchant refused, the pick-up address
-// with a masked phone, a fresh check value); the second goods of an order can only be returned and the third has no
-// method it may go back by. The picture uploader and the submission check the page's check value; an accepted
-// application waits for review.
+// only the member's own pending ones can be called off. The refund records: one paid back over two methods, a plain one
+// and a freight refund without goods. And the application page of a goods of a completed order (both types, four
+// reasons, the appearance and packaging choices, pick-up chosen, courier to the store offered, courier to the merchant
+// refused, the pick-up address with a masked phone, a fresh check value); the second goods of an order can only be
+// returned and the third has no method it may go back by. The picture uploader and the submission check the page's
+// check value; an accepted application waits for review.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
@@ -21,6 +21,8 @@
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -28,11 +30,24 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <random>
 
 namespace {
 
 constexpr const char* returnsSection = "returns";
-constexpr const char* returnsPictureHost = "https://m.tulo.example";
+// The uploaded photos, each served back at this path by a key of its own ("?n=" 32 hex digits), from the bytes kept
+// in the state: a picture loader sends no session, and a member's photos of a return are not for anyone who counts.
+constexpr const char* returnsUploadPath = "/pictures/returns/upload.jpg";
+
+std::string returnsUploadKey()
+{
+    static const char digits[] = "0123456789abcdef";
+    std::random_device device;
+    std::string key;
+    for (int index = 0; index < 32; ++index)
+        key += digits[device() % 16];
+    return key;
+}
 
 constexpr long long applyPageSize = 3;
 constexpr long long recordPageSize = 10;
@@ -42,8 +57,7 @@ Json returnsGoods(size_t position, long long quantity, bool isGift = false)
     const auto& goods = DemoCatalogue::cartGoods();
     const auto& item = goods.at(position % goods.size());
     return { { "prodName", item.value("skuName", "") }, { "productid", item.value("goodsNo", "") },
-        { "skuid", item.value("skuID", "") },
-        { "imageurl", "https://img.tulo.test/goods/" + item.value("skuID", "") + ".jpg" }, { "quantity", quantity },
+        { "skuid", item.value("skuID", "") }, { "imageurl", DemoCatalogue::pictureOf(item) }, { "quantity", quantity },
         { "salePrice", isGift ? "0.00" : item.value("price", "0.00") }, { "itemType", isGift ? 2 : 1 } };
 }
 
@@ -101,15 +115,43 @@ Json choices(std::initializer_list<std::pair<const char*, const char*>> entries)
     return list;
 }
 
-Json pickUpAddress()
+// The address the goods of the order are picked up at, one of the member's book: the one the order went to, else the
+// book's default, else its first; null with an empty book.
+Json pickUpAddressOf(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
-    return { { "stateCode", "11" }, { "stateName", "北京" }, { "cityCode", "1101" }, { "cityName", "北京市" },
+    std::string sentTo;
+    for (const auto& order : DemoOrderList::orders(call, state))
+        if (order.value("orderId", "") == orderId)
+            sentTo = DemoJson::text(order.value("consignee", DemoCatalogue::seededConsignee()), "address");
+    const auto& book = DemoCatalogue::memberAddresses(call, state);
+    const Json* chosen = nullptr;
+    for (const auto& address : book.is_array() ? book : Json::array()) {
+        if (DemoCatalogue::addressLine(address) == sentTo)
+            return address;
+        if (!chosen
+            || (DemoJson::text(address, "isDefault") == "true" && DemoJson::text(*chosen, "isDefault") != "true"))
+            chosen = &address;
+    }
+    return chosen ? *chosen : Json();
+}
+
+std::string returnsMasked(const std::string& mobile)
+{
+    return mobile.size() > 6 ? mobile.substr(0, 3) + "****" + mobile.substr(7) : mobile;
+}
+
+// The pick-up address's region, as the application page's address picker starts on it.
+Json pickUpRegion(const Json& address)
+{
+    auto text = [&](const char* key) { return DemoJson::text(address, key); };
+    return { { "stateCode", text("provinceId") }, { "stateName", text("provinceName") }, { "cityCode", text("cityId") },
+        { "cityName", text("cityName") },
         { "countyAddressInfo",
-            { { "addressLevel", "3" }, { "selectedAddressName", "朝阳区" }, { "selectedAddressCode", "110105" },
-                { "selectedAddressInfoList", Json::array() } } },
+            { { "addressLevel", "3" }, { "selectedAddressName", text("districtName") },
+                { "selectedAddressCode", text("districtId") }, { "selectedAddressInfoList", Json::array() } } },
         { "townAddressInfo",
-            { { "addressLevel", "4" }, { "selectedAddressName", "建外街道" }, { "selectedAddressCode", "110105001" },
-                { "selectedAddressInfoList", Json::array() } } } };
+            { { "addressLevel", "4" }, { "selectedAddressName", text("townName") },
+                { "selectedAddressCode", text("townId") }, { "selectedAddressInfoList", Json::array() } } } };
 }
 
 DemoReply applicationPage(const DemoCall& call, DemoState& state)
@@ -136,6 +178,7 @@ DemoReply applicationPage(const DemoCall& call, DemoState& state)
                                      { "isCanSelected", noMethod ? "N" : "Y" } },
         { { "isSelected", "N" }, { "returnMethod", "2" }, { "isCanSelected", noMethod ? "N" : "Y" } },
         { { "isSelected", "N" }, { "returnMethod", "3" }, { "isCanSelected", "N" } } });
+    auto pickUp = pickUpAddressOf(call, state, found->orderId);
     auto quantity = product.contains("quantity") && product["quantity"].is_number()
         ? std::to_string(DemoJson::integer(product, "quantity", 1LL))
         : DemoJson::text(product, "quantity");
@@ -147,11 +190,13 @@ DemoReply applicationPage(const DemoCall& call, DemoState& state)
                 { "R04", "不想要了" } }) },
         { "prodAppearance", choices({ { "A1", "良好" }, { "A2", "有划痕" } }) },
         { "prodwrapper", choices({ { "W1", "包装完整" }, { "W2", "包装破损" } }) }, { "returnMethodInfoList", methods },
-        { "baseAddressInfo", pickUpAddress() }, { "replShipDeliveryAddressInfo", Json::object() },
+        { "baseAddressInfo", pickUpRegion(pickUp) }, { "replShipDeliveryAddressInfo", Json::object() },
         { "pageHideParam",
             { { "mailByUserAddress", "N" }, { "maslocType", "1" }, { "warrantType", "0" },
-                { "returnProdDetailAddress", "建国门外大街1号" }, { "returnProdConsignee", "途洛会员" },
-                { "returnProdPhone", "138****5678" }, { "returnProdPostCode", "" }, { "orderId", found->orderId },
+                { "returnProdDetailAddress", DemoJson::text(pickUp, "address") },
+                { "returnProdConsignee", DemoJson::text(pickUp, "name") },
+                { "returnProdPhone", returnsMasked(DemoJson::text(pickUp, "mobile")) },
+                { "returnProdPostCode", DemoJson::text(pickUp, "zipCode") }, { "orderId", found->orderId },
                 { "shippingGroupId", found->shipId }, { "commerceItemId", "ci" + sku },
                 { "itemDetailId", "cd" + sku } } } };
     Json item { { "skuid", sku }, { "prodName", product.value("prodName", "") },
@@ -186,10 +231,9 @@ DemoReply pictureUpload(const DemoCall& call, DemoState& state)
             && static_cast<unsigned char>(data[1]) == 0xD8;
         if (name != "file" || !isJPEG)
             continue;
-        auto& count = state.section(returnsSection)["pictures"];
-        auto number = JsonNumber::integerOr(count, 0LL) + 1;
-        count = number;
-        auto url = std::string(returnsPictureHost) + "/pictures/returns/" + std::to_string(number) + ".jpg";
+        auto key = returnsUploadKey();
+        state.section(returnsSection)["uploads"][key] = Encoding::base64Encode(data);
+        auto url = DemoCatalogue::pictureAddress(std::string(returnsUploadPath) + "?n=" + key);
         // A waybill photo counts for the application it was sent with.
         if (call.field("uploadImageBusiness").value_or("") == "2")
             state.section(returnsSection)[call.user]["waybillPhotos"][url] = call.field("returnRequestId").value_or("");
@@ -457,8 +501,42 @@ Json* applicationOf(DemoState& state, const std::string& user, const std::string
     return nullptr;
 }
 
+// What an approved application pays back, each part the way it was paid: a return the goods' price times the pieces
+// its order holds of them, the balance's part of the order back to the balance first; an exchange nothing.
+Json returnsRefund(const DemoCall& call, DemoState& state, const Json& application)
+{
+    auto refund = Decimal::zero();
+    auto fromBalance = Decimal::zero();
+    auto skuId = application.value("skuid", "");
+    for (const auto& order : DemoOrderList::orders(call, state)) {
+        if (order.value("orderId", "") != application.value("orderId", "")
+            || application.value("returnType", "1") == "2")
+            continue;
+        auto take = [&](const Json& products) {
+            for (const auto& product : products)
+                if (product.value("skuid", "") == skuId && DemoJson::integer(product, "itemType", 1) != 2)
+                    refund = refund
+                        + Decimal::fromString(DemoJson::text(product, "salePrice"))
+                            * Decimal::fromInteger(std::max(1LL, DemoJson::integer(product, "quantity", 1LL)));
+        };
+        take(order.value("orderProducts", Json::array()));
+        for (const auto& ship : order.value("ships", Json::array()))
+            take(ship.value("shipProducts", Json::array()));
+        if (auto balance = DemoJson::text(order, "payBalance"); !balance.empty() && !refund.isZero())
+            fromBalance = std::min(refund, Decimal::fromString(balance));
+    }
+    Json methods = Json::array();
+    if (refund > fromBalance)
+        methods.push_back(
+            { { "payMethodName", "在线支付" }, { "payAmount", DemoCatalogue::moneyText(refund - fromBalance) } });
+    if (fromBalance > Decimal::zero())
+        methods.push_back({ { "payMethodName", "余额" }, { "payAmount", DemoCatalogue::moneyText(fromBalance) } });
+    return { { "freight", "0.00" }, { "refundAmount", DemoCatalogue::moneyText(refund) },
+        { "payMethodList", methods } };
+}
+
 // The progress of an application: the approved return waits for its shipment (then shows it), with four steps of
-// history and a refund over two pay methods; the others wait for review.
+// history and the refund of its goods; the others wait for review.
 DemoReply returnProgress(const DemoCall& call, DemoState& state)
 {
     auto* application = applicationOf(state, call.user, DemoJson::text(call.body(), "returnRequestId"));
@@ -505,12 +583,11 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
                 { "returnAddressDesc", "" } } } };
     if (approved) {
         auto& right = reply["returnRequestRightInfo"];
-        right["returnAddress"] = { { "addressDetial", "北京市朝阳区建国门外大街1号" }, { "mailNum", "100022" },
-            { "name", "途洛会员" }, { "phoneNum", "138****5678" } };
-        right["returnRefundInfoDto"] = { { "freight", "0.00" }, { "refundAmount", "19.90" },
-            { "payMethodList",
-                Json::array({ { { "payMethodName", "在线支付" }, { "payAmount", "12.40" } },
-                    { { "payMethodName", "余额" }, { "payAmount", "7.50" } } }) } };
+        auto pickUp = pickUpAddressOf(call, state, application->value("orderId", ""));
+        right["returnAddress"] = { { "addressDetial", DemoCatalogue::addressLine(pickUp) },
+            { "mailNum", DemoJson::text(pickUp, "zipCode") }, { "name", DemoJson::text(pickUp, "name") },
+            { "phoneNum", returnsMasked(DemoJson::text(pickUp, "mobile")) } };
+        right["returnRefundInfoDto"] = returnsRefund(call, state, *application);
     }
     return DemoReply::json(reply);
 }
@@ -698,6 +775,16 @@ DEMO_STORE_ROUTES(returns)
 {
     store.route("POST", "/mobile/profile/return/newGoApplyReturn.jsp", DemoStore::Access::LoggedIn, applicationPage);
     store.route("POST", "/mobile/profile/return/newReturnPicUploader.jsp", DemoStore::Access::LoggedIn, pictureUpload);
+    store.route("GET", returnsUploadPath, DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+        const auto& uploads = state.section(returnsSection)["uploads"];
+        auto found = uploads.is_object() ? uploads.find(call.field("n").value_or("")) : uploads.end();
+        auto bytes = uploads.is_object() && found != uploads.end() && found->is_string()
+            ? Encoding::base64Decode(found->get<std::string>())
+            : std::nullopt;
+        if (!bytes)
+            return DemoReply { .status = 404, .contentType = "text/plain", .body = "no picture" };
+        return DemoReply { .status = 200, .contentType = "image/jpeg", .body = std::move(*bytes) };
+    });
     store.route(
         "POST", "/mobile/profile/return/newReturnRequestSubmit.jsp", DemoStore::Access::LoggedIn, submitApplication);
     store.route("POST", "/mobile/profile/return/newReturnApplyRecords.jsp", DemoStore::Access::LoggedIn, applyRecords);
