@@ -386,6 +386,27 @@ std::string DemoMasking::numbersMasked(std::string_view text)
 
 namespace DemoJson {
 
+Json keptUpload(const std::string& bytes) { return Encoding::base64Encode(bytes); }
+
+std::optional<std::string> uploadBytes(const Json& kept)
+{
+    if (kept.is_string())
+        return Encoding::base64Decode(kept.get<std::string>());
+    if (kept.is_binary())
+        return std::string(kept.get_binary().begin(), kept.get_binary().end());
+    auto values = kept.is_object() ? kept.value("bytes", Json()) : Json();
+    if (!values.is_array())
+        return std::nullopt;
+    std::string bytes;
+    for (const auto& value : values) {
+        auto byte = JsonNumber::integer<int>(value);
+        if (!byte || *byte < 0 || *byte > 255)
+            return std::nullopt;
+        bytes.push_back(static_cast<char>(*byte));
+    }
+    return bytes;
+}
+
 std::string string(const Json& value, const char* key)
 {
     if (!value.is_object())

@@ -51,6 +51,12 @@ int integer(const Json& value, const char* key, int fallback);
 // The JSON value of a file of the data folder, by its path below it ("/home/promscms.json"); null when the file is
 // missing or holds no JSON.
 Json dataFile(const std::string& path);
+// An upload's bytes as the state file keeps them: base64 text, which reads back after a restart (JSON binary does
+// not: the file writes it out as an object of byte values).
+Json keptUpload(const std::string& bytes);
+// The bytes of an upload kept so; also of one an earlier run kept as JSON binary, still in memory or as the state
+// file wrote it out ({"bytes": [...]}); nothing for any other value.
+std::optional<std::string> uploadBytes(const Json& kept);
 }
 
 // One call as a route sees it.

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -111,6 +112,22 @@ protected:
         for (const auto& [name, value] : pairs)
             text += (text.empty() ? "" : "&") + name + "=" + value;
         return text;
+    }
+
+    // The text at `field` of the last object anywhere in the reply whose `key` is `value` and that has `field` (a
+    // goods line by its SKU, however deep its page nests it); "" when none has.
+    static std::string fieldOfLine(const Json& reply, const char* key, const std::string& value, const char* field)
+    {
+        std::string found;
+        std::function<void(const Json&)> walk = [&](const Json& node) {
+            if (node.is_object() && node.value(key, "") == value && node.contains(field))
+                found = node.value(field, "");
+            if (node.is_structured())
+                for (const auto& child : node)
+                    walk(child);
+        };
+        walk(reply);
+        return found;
     }
 
     std::string stateFile;

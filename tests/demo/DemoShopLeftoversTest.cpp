@@ -17,6 +17,7 @@
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/foundation/SignedPairs.h"
 #include "src/foundation/TLBCommonCrypto.h"
+#include "src/foundation/TuloJSON.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
@@ -118,11 +119,19 @@ protected:
         return HTTPTransferEngine::shared().performSynchronously(transfer).body;
     }
     // The account page's picture upload of these bytes, as the app sends it.
-    Json uploadPicture(const std::string& bytes)
+    Json uploadPicture(const std::string& bytes) { return uploadFile("/profile/userImageUploader.jsp", {}, bytes); }
+    // A multipart upload of these bytes as the form's "file" to that mobile path, its text fields in the query.
+    // Signed as the app's pipeline signs a form ("sn" and "key" over the text fields) when `isSigned`.
+    Json uploadFile(const std::string& path, const Json& fields, const std::string& bytes, bool isSigned = false)
     {
+        std::string query;
+        for (const auto& [name, value] : fields.items())
+            query += (query.empty() ? "?" : "&") + name + "=" + FormEncoding::escape(value.get<std::string>());
+        if (isSigned)
+            query += std::string(query.empty() ? "?" : "&") + "sn=test&key="
+                + TLBCommonCrypto::md5EncryptLower32(TuloJSON::JSONRepresentation(fields).value_or(""));
         const std::string boundary = "demo-boundary";
-        HTTPTransfer transfer { .URL = std::string(leftoversMobileHost) + "/profile/userImageUploader.jsp",
-            .method = "POST" };
+        HTTPTransfer transfer { .URL = std::string(leftoversMobileHost) + path + query, .method = "POST" };
         transfer.headers.set("Cookie", "SCN=" + session);
         transfer.headers.set("Content-Type", "multipart/form-data; boundary=" + boundary);
         transfer.body = "--" + boundary
@@ -225,6 +234,89 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
         std::function<void()> check;
     };
     const Row rows[] = {
+        { "every upload the store keeps reads back after a restart, and one an earlier run kept too",
+            [&] {
+                logIn();
+                const std::string photo = std::string("\xFF\xD8\xFF\xE0", 4) + "photo";
+                struct Upload {
+                    const char* kind;
+                    std::function<std::string()> upload; // The address the store gave.
+                    // The bytes as an earlier run kept them, JSON binary, and their address; none when no run did.
+                    std::function<std::string(DemoState&)> older;
+                };
+                auto binary = [&] { return Json::binary_t(std::vector<uint8_t>(photo.begin(), photo.end())); };
+                const Upload uploads[] = {
+                    { "the profile picture",
+                        [&] {
+                            EXPECT_TRUE(succeeded(uploadPicture(photo)));
+                            return call("/profile/userProfileA.jsp").value("memberIcon", "");
+                        },
+                        nullptr },
+                    { "an after-sales photo",
+                        [&] {
+                            auto page = call("/profile/return/newGoApplyReturn.jsp",
+                                { { "orderId", "5200000301" },
+                                    { "skuID",
+                                        DemoCatalogue::cartGoods().at(
+                                            4 % DemoCatalogue::cartGoods().size())["skuID"] } });
+                            auto md5str = at(page, "/submitROPageInitInfo/md5str");
+                            EXPECT_FALSE(md5str.empty()) << page.dump();
+                            return at(uploadFile("/profile/return/newReturnPicUploader.jsp", { { "md5str", md5str } },
+                                          photo, true),
+                                "/imgUrl");
+                        },
+                        nullptr },
+                    { "a review photo",
+                        [&] {
+                            return at(
+                                uploadFile("/profile/appraise/appraisePicUploader.jsp", Json::object(), photo, true),
+                                "/picUrls/0");
+                        },
+                        [&](DemoState& state) {
+                            state.section("appraise")["pictures"] = Json::array({ binary() });
+                            return std::string("https://m.tulo.example/pictures/review/upload.jpg?id=1");
+                        } },
+                    { "a subsidy's certificate photo",
+                        [&] {
+                            Json fields { { "userId", "tulo_demo" }, { "profileID", "D100000001" },
+                                { "suffix", "png" } };
+                            Json signedFields = fields;
+                            signedFields["key"] = TLBCommonCrypto::keyOfZGRZ();
+                            fields["sign"]
+                                = TLBCommonCrypto::md5Encrypt(TLBCommonCrypto::convertDicToData(signedFields))
+                                      .value_or("");
+                            auto reply
+                                = uploadFile("/order/checkoutV2/allowance/uploadPicture.jsp", fields, photo, true);
+                            EXPECT_TRUE(succeeded(reply)) << reply.dump();
+                            return at(reply, "/picServPath") + at(reply, "/picUrls/0");
+                        },
+                        [&](DemoState& state) {
+                            state.section("subsidy")["pictures"] = Json::array({ binary() });
+                            return std::string("https://m.tulo.example/pictures/allowance/1.png");
+                        } },
+                };
+                std::vector<std::pair<std::string, std::string>> addresses;
+                for (const auto& upload : uploads) {
+                    auto address = upload.upload();
+                    EXPECT_FALSE(address.empty()) << upload.kind;
+                    EXPECT_EQ(get(address), photo) << upload.kind;
+                    addresses.emplace_back(upload.kind, address);
+                }
+                start();
+                logIn();
+                for (const auto& [kind, address] : addresses)
+                    EXPECT_EQ(get(address), photo) << kind << ", after a restart";
+                addresses.clear();
+                store->changeState([&](DemoState& state) {
+                    for (const auto& upload : uploads)
+                        if (upload.older)
+                            addresses.emplace_back(upload.kind, upload.older(state));
+                });
+                start();
+                logIn();
+                for (const auto& [kind, address] : addresses)
+                    EXPECT_EQ(get(address), photo) << kind << ", an earlier run's, after a restart";
+            } },
         { "a member opens only its own finance orders by number",
             [&] {
                 store->changeState([&](DemoState& state) {

@@ -1263,3 +1263,58 @@ TEST_F(DemoShopOrdersTest, AnApprovedReturnPaysBackWhatItsGoodsCostInTheirOrder)
         EXPECT_EQ(DemoCatalogue::moneyText(paid), DemoCatalogue::moneyText(row.cost));
     }
 }
+
+// Every after-sales record names its goods' number as its order's detail does: the store's own, a run's, and one an
+// earlier run kept without it, in the records list and on the postage page of an approved one.
+TEST_F(DemoShopOrdersTest, EveryAfterSalesRecordNamesItsGoodsNumberAsItsOrderDoes)
+{
+    logIn();
+    const auto& goods = DemoCatalogue::cartGoods();
+    auto page = call("/profile/return/newGoApplyReturn.jsp",
+        { { "orderId", "5200000301" }, { "skuID", goods.at(4 % goods.size())["skuID"] } });
+    auto submitted = call("/profile/return/newReturnRequestSubmit.jsp",
+        { { "md5str", at(page, "/submitROPageInitInfo/md5str") }, { "returnReason", "R01" }, { "returnMethod", "2" },
+            { "returnType", "1" } });
+    auto runs = submitted.value("returnRequestId", "");
+    ASSERT_FALSE(runs.empty()) << submitted.dump();
+    Clock::advance(2 * 3600);
+    // The goods number the order's detail names for that SKU; "" when it names none.
+    auto orderGoodsNo = [&](const std::string& orderId, const std::string& skuID) {
+        return fieldOfLine(
+            call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } }), "skuid", skuID, "productid");
+    };
+    struct Row {
+        const char* name;
+        std::string application;
+        std::function<void()> before;
+    };
+    const Row rows[] = {
+        { "the store's own", "6200000101", nullptr },
+        { "a run's", runs, nullptr },
+        { "an earlier run's, kept without its goods' number", runs,
+            [&] {
+                store->changeState([&](DemoState& state) {
+                    for (auto& application : state.section("returns")["tulo_demo"]["applications"])
+                        application.erase("productid");
+                });
+            } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.before)
+            row.before();
+        Json record;
+        for (const auto& each : call("/profile/return/newReturnRecordsList.jsp",
+                 { { "currentPage",
+                     1 } }).value("returnRequestList", Json::array()))
+            if (each.value("returnRequestId", "") == row.application)
+                record = each;
+        ASSERT_TRUE(record.is_object());
+        auto expected = orderGoodsNo(record.value("returnOrderId", ""), at(record, "/orderProduct/skuid"));
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(at(record, "/orderProduct/productid"), expected);
+        auto postage = call("/profile/return/newReturnPostagePage.jsp", { { "returnRequestId", row.application } });
+        ASSERT_EQ(postage.value("isSuccess", ""), "Y") << postage.dump();
+        EXPECT_EQ(at(postage, "/returnPostage/productid"), expected) << postage.dump();
+    }
+}

@@ -192,6 +192,12 @@ protected:
         return presale.empty() ? at(inventory, "/data/itemInfo/skuPrice") : presale;
     }
 
+    // The price of the SKU's line in the user's cart, as the cart writes it; "" when the cart has no such line.
+    std::string cartLinePrice(const std::string& skuID)
+    {
+        return fieldOfLine(call("/order/cart/cartQueryV2.jsp"), "skuID", skuID, "originalPrice");
+    }
+
     // Every part of the state that the hostile calls could reach, as one text.
     std::string stateText()
     {
@@ -382,13 +388,62 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
         }
     }
     EXPECT_GT(listedCount, 100u);
+    // Each goes into the cart at the price its page showed, or is refused: the presale goods, bought only through
+    // its presale, among them.
     std::set<std::string> added;
+    size_t refusedCount = 0;
     for (const auto& [key, shown] : pagesShown) {
         if (!added.insert(shown.skuID).second)
             continue;
         SCOPED_TRACE(key);
-        EXPECT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", shown.skuID }, { "number", 1 } })));
+        auto reply = call("/order/cart/cartAdd.jsp", { { "skuID", shown.skuID }, { "number", 1 } });
+        ASSERT_TRUE(succeeded(reply)) << reply.dump();
+        if (reply.value("isSubmit", "") != "Y") {
+            // Off sale, a rush not open yet, or a presale.
+            EXPECT_FALSE(reply.value("failReason", "").empty()) << reply.dump();
+            refusedCount += reply.value("failReason", "") == "预售商品请在商品页支付定金预定" ? 1 : 0;
+            continue;
+        }
+        EXPECT_EQ(cartLinePrice(shown.skuID), DemoCatalogue::moneyText(Decimal::fromString(shown.price)));
     }
+    EXPECT_EQ(refusedCount, 1u) << "the presale goods";
+}
+
+// A goods goes into the cart at its goods page's price; a presale goods, bought by deposit and balance only, is
+// refused there and at the checkout, which a line kept in the cart from before reaches.
+TEST_F(DemoShopTest, AGoodsGoesToTheCartAtItsPagesPriceAndAPresaleOnlyThroughItsPresale)
+{
+    logIn();
+    struct Row {
+        const char* goods;
+        const char* goodsNo;
+        const char* skuID;
+        const char* refusal; // "" when the cart takes it.
+    };
+    const Row rows[] = {
+        { "an ordinary goods", "P1001", "1001005", "" },
+        { "the presale goods", "P1006", "1006001", "预售商品请在商品页支付定金预定" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.goods);
+        auto reply = call("/order/cart/cartAdd.jsp", { { "skuID", row.skuID }, { "number", 1 } });
+        ASSERT_TRUE(succeeded(reply)) << reply.dump();
+        if (*row.refusal) {
+            EXPECT_EQ(reply.value("isSubmit", ""), "N");
+            EXPECT_EQ(reply.value("failReason", ""), row.refusal);
+            EXPECT_EQ(cartLinePrice(row.skuID), "");
+        } else {
+            EXPECT_EQ(reply.value("isSubmit", ""), "Y");
+            EXPECT_EQ(cartLinePrice(row.skuID),
+                DemoCatalogue::moneyText(Decimal::fromString(goodsPagePrice(row.goodsNo, row.skuID))));
+        }
+    }
+    store->changeState([&](DemoState& state) {
+        state.section("cart")["users"]["tulo_demo"]["lines"]
+            = Json::array({ { { "skuID", "1006001" }, { "count", 1 }, { "selected", true } } });
+    });
+    auto moved = call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+    EXPECT_EQ(moved.value("failReason", ""), "预售商品请在商品页支付定金预定") << moved.dump();
 }
 
 // A list shows a goods the goods page sells at the goods page's own SKU prices.

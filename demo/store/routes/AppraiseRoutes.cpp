@@ -79,7 +79,7 @@ DemoReply appraisePictureUpload(const DemoCall& call, DemoState& state)
         auto& pictures = state.section(appraiseSection)["pictures"];
         if (!pictures.is_array())
             pictures = Json::array();
-        pictures.push_back(Json::binary_t(std::vector<uint8_t>(data.begin(), data.end())));
+        pictures.push_back(DemoJson::keptUpload(data));
         auto url = std::string(appraisePictureHost) + appraisePicturePath + "?id=" + std::to_string(pictures.size());
         return DemoReply::json({ { "isSuccess", "Y" }, { "picUrls", Json::array({ url }) }, { "goodsNo", "" } });
     }
@@ -185,13 +185,12 @@ DEMO_STORE_ROUTES(appraise)
     store.route("GET", appraisePicturePath, DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
         auto& pictures = state.section(appraiseSection)["pictures"];
         auto id = std::atoll(call.field("id").value_or("0").c_str());
-        if (!pictures.is_array() || id < 1 || id > static_cast<long long>(pictures.size())
-            || !pictures[static_cast<size_t>(id - 1)].is_binary())
+        auto bytes = pictures.is_array() && id >= 1 && id <= static_cast<long long>(pictures.size())
+            ? DemoJson::uploadBytes(pictures[static_cast<size_t>(id - 1)])
+            : std::nullopt;
+        if (!bytes)
             return DemoReply { .status = 404, .contentType = "text/plain", .body = "no picture" };
-        auto& bytes = pictures[static_cast<size_t>(id - 1)].get_binary();
-        return DemoReply {
-            .status = 200, .contentType = "image/jpeg", .body = std::string(bytes.begin(), bytes.end())
-        };
+        return DemoReply { .status = 200, .contentType = "image/jpeg", .body = std::move(*bytes) };
     });
     store.route(
         "GET", "/mobile/notice/fraudPrevention.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {

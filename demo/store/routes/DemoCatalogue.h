@@ -107,9 +107,10 @@ const Json* cartGoodsOfSku(const std::string& skuID);
 // source of that goods' prices for the lists, which show "shownPrice", the price the goods page shows (a presale's
 // own while the goods is on presale; else "price", the SKU's, which the cart takes). Empty for other goods.
 Json goodsPageSkus(const std::string& goodsNo);
-// The store's refusal of a goods reserved for a rush that has not started yet on the app's clock ("预约成功，开抢后
-// 可购买"), which the cart and the checkout give (defined with the goods-page routes); nothing for any other goods.
-std::optional<std::string> rushRefusal(const std::string& skuID);
+// The store's refusal of a goods the cart and the checkout do not take (defined with the goods-page routes): one
+// reserved for a rush that has not started yet on the app's clock ("预约成功，开抢后可购买"), and a presale goods,
+// which is bought only through its presale ("预售商品请在商品页支付定金预定"); nothing for any other goods.
+std::optional<std::string> cartRefusal(const std::string& skuID);
 // The id of the shop that the goods page of the goods names ("80001" the marketplace shop, "90001" the overseas one);
 // "" for the store's own shop, which has none, and for a goods the goods page does not know (defined with the
 // goods-page routes).

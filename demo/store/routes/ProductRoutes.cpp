@@ -450,12 +450,17 @@ Json productTeleNumbers()
 
 namespace DemoCatalogue {
 
-std::optional<std::string> rushRefusal(const std::string& skuID)
+std::optional<std::string> cartRefusal(const std::string& skuID)
 {
     for (const auto& product : productDemoCatalogue()) {
         for (const auto& sku : product.skus) {
             if (sku["skuID"] != skuID)
                 continue;
+            // A presale goods is bought only by its deposit then its balance, at the presale's price its pages show;
+            // its goods page offers the booking alone.
+            const auto& presale = sku["item"].value("preSellInfo", Json());
+            if (presale.is_object() && !DemoJson::text(presale, "presellId").empty())
+                return std::string("预售商品请在商品页支付定金预定");
             const auto& reserve = sku["item"].value("reserveInfo", Json());
             if (!reserve.is_object())
                 return std::nullopt;

@@ -5,8 +5,6 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoMember.h"
 
-#include "platform/core/Encoding.h"
-
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -53,30 +51,16 @@ Json& profileAvatars(DemoState& state)
     return avatars;
 }
 
-// The bytes of a kept picture. The state file keeps them as base64 text ("picture"); earlier runs kept them as JSON
-// binary, which the file wrote out as an object of byte values ({ "bytes": [...] }) and no picture came back from it.
+// The bytes of a kept picture: "picture" as the state file keeps uploads; earlier runs kept them as JSON binary
+// under "bytes".
 std::optional<std::string> profileAvatarBytes(const Json& avatar)
 {
     if (!avatar.is_object())
         return std::nullopt;
-    if (auto picture = avatar.find("picture"); picture != avatar.end() && picture->is_string())
-        return Encoding::base64Decode(picture->get<std::string>());
+    if (auto picture = avatar.find("picture"); picture != avatar.end())
+        return DemoJson::uploadBytes(*picture);
     auto bytes = avatar.find("bytes");
-    if (bytes == avatar.end())
-        return std::nullopt;
-    if (bytes->is_binary())
-        return std::string(bytes->get_binary().begin(), bytes->get_binary().end());
-    auto values = bytes->is_object() ? bytes->value("bytes", Json()) : Json();
-    if (!values.is_array())
-        return std::nullopt;
-    std::string kept;
-    for (const auto& value : values) {
-        auto byte = JsonNumber::integer<int>(value);
-        if (!byte || *byte < 0 || *byte > 255)
-            return std::nullopt;
-        kept.push_back(static_cast<char>(*byte));
-    }
-    return kept;
+    return bytes == avatar.end() ? std::nullopt : DemoJson::uploadBytes(*bytes);
 }
 
 // The number of the user's picture: the one it has, else the next free one (0 stays the older file's picture).
@@ -136,7 +120,7 @@ DemoReply profileAvatarUpload(const DemoCall& call, DemoState& state)
             return DemoReply::json(Json { { "isSuccess", "N" }, { "failReason", "图片格式错误" } });
         auto& avatars = profileAvatars(state);
         auto number = profileAvatarNumber(avatars, call.user);
-        avatars[number] = Json { { "user", call.user }, { "picture", Encoding::base64Encode(data) } };
+        avatars[number] = Json { { "user", call.user }, { "picture", DemoJson::keptUpload(data) } };
         auto& profile = profileOf(state, call.user);
         long long version = DemoJson::number(profile, "avatarVersion", 0) + 1;
         profile["avatarVersion"] = std::to_string(version);

@@ -22,7 +22,6 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
-#include "platform/core/Encoding.h"
 #include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -171,7 +170,8 @@ DemoReply applicationPage(const DemoCall& call, DemoState& state)
     mine["issued"] = issued;
     auto md5str = TLBCommonCrypto::md5EncryptLower32(found->orderId + ":" + sku + ":" + std::to_string(issued));
     mine["pages"][md5str] = { { "orderId", found->orderId }, { "shipId", found->shipId }, { "skuid", sku },
-        { "prodName", product.value("prodName", "") }, { "imageurl", product.value("imageurl", "") } };
+        { "productid", product.value("productid", "") }, { "prodName", product.value("prodName", "") },
+        { "imageurl", product.value("imageurl", "") } };
     bool returnOnly = found->position == 1;
     bool noMethod = found->position >= 2;
     Json methods = Json::array({ { { "isSelected", noMethod ? "N" : "Y" }, { "returnMethod", "1" },
@@ -232,7 +232,7 @@ DemoReply pictureUpload(const DemoCall& call, DemoState& state)
         if (name != "file" || !isJPEG)
             continue;
         auto key = returnsUploadKey();
-        state.section(returnsSection)["uploads"][key] = Encoding::base64Encode(data);
+        state.section(returnsSection)["uploads"][key] = DemoJson::keptUpload(data);
         auto url = DemoCatalogue::pictureAddress(std::string(returnsUploadPath) + "?n=" + key);
         // A waybill photo counts for the application it was sent with.
         if (call.field("uploadImageBusiness").value_or("") == "2")
@@ -261,10 +261,10 @@ DemoReply submitApplication(const DemoCall& call, DemoState& state)
         applications = Json::array();
     auto number = 6100000001LL + static_cast<long long>(applications.size());
     applications.push_back({ { "returnRequestId", std::to_string(number) }, { "orderId", (*page)["orderId"] },
-        { "shipId", (*page)["shipId"] }, { "skuid", (*page)["skuid"] }, { "prodName", (*page)["prodName"] },
-        { "imageurl", page->value("imageurl", "") }, { "returnType", DemoJson::text(body, "returnType") },
-        { "state", "待审核" }, { "time", returnsNow() }, { "submittedAt", DemoClock::now() },
-        { "buttons", Json::array({ "进度查询", "取消申请" }) } });
+        { "shipId", (*page)["shipId"] }, { "skuid", (*page)["skuid"] }, { "productid", page->value("productid", "") },
+        { "prodName", (*page)["prodName"] }, { "imageurl", page->value("imageurl", "") },
+        { "returnType", DemoJson::text(body, "returnType") }, { "state", "待审核" }, { "time", returnsNow() },
+        { "submittedAt", DemoClock::now() }, { "buttons", Json::array({ "进度查询", "取消申请" }) } });
     // A check value serves one application.
     mine["pages"].erase(DemoJson::text(body, "md5str"));
     return DemoReply::json({ { "isSuccess", "Y" }, { "returnRequestId", std::to_string(number) } });
@@ -352,6 +352,7 @@ Json& applicationsOf(DemoState& state, const std::string& user)
             auto product = returnsGoods(goods, 1);
             application["orderId"] = seedApplicationOrder;
             application["skuid"] = product["skuid"];
+            application["productid"] = product["productid"];
             application["prodName"] = product["prodName"];
             application["imageurl"] = product["imageurl"];
         }
@@ -383,6 +384,17 @@ Json& applicationsOf(DemoState& state, const std::string& user)
     return mine;
 }
 
+// The number of the goods an application is for, as its order names it; an earlier run's application kept none, and
+// its goods' number is the catalogue's of its SKU.
+std::string applicationGoodsNo(const Json& application)
+{
+    auto goodsNo = DemoJson::string(application, "productid");
+    if (!goodsNo.empty())
+        return goodsNo;
+    const auto* goods = DemoCatalogue::cartGoodsOfSku(DemoJson::string(application, "skuid"));
+    return goods ? DemoJson::string(*goods, "goodsNo") : std::string();
+}
+
 DemoReply returnRecords(const DemoCall& call, DemoState& state)
 {
     auto& mine = applicationsOf(state, call.user);
@@ -398,7 +410,8 @@ DemoReply returnRecords(const DemoCall& call, DemoState& state)
             { "returnRequestState", application.value("state", "") }, { "requestButtonList", buttons },
             { "orderProduct",
                 { { "skuid", application.value("skuid", "") }, { "prodName", application.value("prodName", "") },
-                    { "productid", "" }, { "quantity", "1" }, { "imageurl", application.value("imageurl", "") } } } });
+                    { "productid", applicationGoodsNo(application) }, { "quantity", "1" },
+                    { "imageurl", application.value("imageurl", "") } } } });
     };
     auto& own = mine["applications"];
     for (auto index = own.is_array() ? own.size() : 0; index > 0; --index)
@@ -632,9 +645,10 @@ DemoReply postagePage(const DemoCall& call, DemoState& state)
     mine["issued"] = issued;
     auto md5str = TLBCommonCrypto::md5EncryptLower32("postage:" + id + ":" + std::to_string(issued));
     mine["pages"][md5str] = { { "returnRequestId", id } };
-    Json page { { "returnRequestId", id }, { "productid", "" }, { "skuid", application->value("skuid", "") },
-        { "prodName", application->value("prodName", "") }, { "imageUrl", application->value("imageurl", "") },
-        { "sellType", "1" }, { "md5str", md5str }, { "extenedWarranty", "" },
+    Json page { { "returnRequestId", id }, { "productid", applicationGoodsNo(*application) },
+        { "skuid", application->value("skuid", "") }, { "prodName", application->value("prodName", "") },
+        { "imageUrl", application->value("imageurl", "") }, { "sellType", "1" }, { "md5str", md5str },
+        { "extenedWarranty", "" },
         { "returnDesc", "寄回商品的运费请先自行垫付，审核通过后将以账户余额返还，最高不超过实际运费" } };
     if (application->contains("claim")) {
         auto& claim = (*application)["claim"];
@@ -778,9 +792,7 @@ DEMO_STORE_ROUTES(returns)
     store.route("GET", returnsUploadPath, DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
         const auto& uploads = state.section(returnsSection)["uploads"];
         auto found = uploads.is_object() ? uploads.find(call.field("n").value_or("")) : uploads.end();
-        auto bytes = uploads.is_object() && found != uploads.end() && found->is_string()
-            ? Encoding::base64Decode(found->get<std::string>())
-            : std::nullopt;
+        auto bytes = uploads.is_object() && found != uploads.end() ? DemoJson::uploadBytes(*found) : std::nullopt;
         if (!bytes)
             return DemoReply { .status = 404, .contentType = "text/plain", .body = "no picture" };
         return DemoReply { .status = 200, .contentType = "image/jpeg", .body = std::move(*bytes) };

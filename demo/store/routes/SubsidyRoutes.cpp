@@ -147,7 +147,7 @@ DemoReply subsidyUpload(const DemoCall& call, DemoState& state)
         auto& pictures = state.section(subsidySection)["pictures"];
         if (!pictures.is_array())
             pictures = Json::array();
-        pictures.push_back(Json::binary_t(std::vector<uint8_t>(data.begin(), data.end())));
+        pictures.push_back(DemoJson::keptUpload(data));
         auto path = std::string(subsidyPicturePath) + std::to_string(pictures.size()) + ".png";
         auto& record = subsidyRecord(call, state);
         if (!record["uploaded"].is_array())
@@ -259,11 +259,12 @@ DEMO_STORE_ROUTES(subsidy)
         store.route("GET", std::string(subsidyPicturePath) + std::to_string(index) + ".png", Access::Anyone,
             [index](const DemoCall&, DemoState& state) {
                 auto& pictures = state.section(subsidySection)["pictures"];
-                if (!pictures.is_array() || static_cast<size_t>(index) > pictures.size()
-                    || !pictures[static_cast<size_t>(index - 1)].is_binary())
+                auto bytes = pictures.is_array() && static_cast<size_t>(index) <= pictures.size()
+                    ? DemoJson::uploadBytes(pictures[static_cast<size_t>(index - 1)])
+                    : std::nullopt;
+                if (!bytes)
                     return DemoReply { .status = 404, .contentType = "text/plain", .body = "no picture" };
-                auto& bytes = pictures[static_cast<size_t>(index - 1)].get_binary();
-                return DemoReply { .contentType = "image/png", .body = std::string(bytes.begin(), bytes.end()) };
+                return DemoReply { .contentType = "image/png", .body = std::move(*bytes) };
             });
     }
     store.route("GET", "/allowance_notice.html", Access::Anyone, [](const DemoCall&, DemoState&) {
