@@ -2016,6 +2016,11 @@ TEST_F(DemoShopTest, EveryPictureAReplyNamesIsOneTheStoreServes)
         std::function<std::vector<Json>()> replies;
     };
     auto list = [&](const char* path, Json body) { return std::vector<Json> { call(path, body) }; };
+    // A reply of another service, which says no "isSuccess": answered when it is a reply at all.
+    auto elsewhere = [](Json reply) {
+        bool answered = reply.is_object() && !reply.empty();
+        return Json { { "isSuccess", answered ? "Y" : "N" }, { "reply", std::move(reply) } };
+    };
     auto details = [&] {
         std::vector<Json> replies;
         auto all = call("/profile/order/newUserOrderListView.jsp",
@@ -2072,6 +2077,53 @@ TEST_F(DemoShopTest, EveryPictureAReplyNamesIsOneTheStoreServes)
                     pictures.push_back({ { "isSuccess", "Y" }, { "imgUrl", address } });
                 }
                 return pictures;
+            } },
+        // A floor's own goods is drawn for itself: its picture is named by its goods number.
+        { "the home floors",
+            [&] {
+                std::vector<Json> pages;
+                for (const char* key : { "", "homeAp2HmunFW6New" })
+                    pages.push_back(call("/promotion/promscms/promscms.jsp", { { "keyProms", key } }));
+                std::function<void(const Json&)> ownPictures = [&](const Json& value) {
+                    if (value.is_object() && value.contains("skuThumbImgUrl") && value.contains("productID")) {
+                        auto productID = value.value("productID", "");
+                        EXPECT_EQ(value.value("skuThumbImgUrl", ""),
+                            "https://mobile.tulo.example/pictures/product/" + productID + ".png")
+                            << value.value("skuName", "");
+                    }
+                    if (value.is_structured())
+                        for (const auto& element : value)
+                            ownPictures(element);
+                };
+                for (const auto& page : pages)
+                    ownPictures(page);
+                return pages;
+            } },
+        { "the cinemas",
+            [&] {
+                auto reply = post("https://cinema.tulo.example/virtual/platform/api.ashx",
+                    cinemaEnvelope("cinema_getList", { { "cityRegionID", "2" }, { "filmID", "" } }, "D100000001"));
+                // The service sends its payload as a text.
+                return std::vector<Json> { elsewhere(Json::parse(reply.value("data", ""), nullptr, false)) };
+            } },
+        { "the rush-buy, top-up, finance and group-buy pages",
+            [&] {
+                std::vector<Json> pages;
+                for (const char* key : { "channelVz8G5sR025z", "channelRblSc9l32Dw", "homePhtSqFsPgaH", "channelaUvNI6fYjIH",
+                         "channelDCYpES5pt9x", "exkfpupSLLTyl8P2df", "hppzwddidrrrgOQyB0AKSCBW", "znhhejpJ0p1dwq91kU",
+                         "golsovufuxpirEZywHvp4mPh", "fphckwfbfnrtvHsunewiePUG2HUiQJ", "ntwqcqsVoeaGv2Flbni1uM" })
+                    pages.push_back(call("/promotion/promscms/promscms.jsp", { { "keyProms", key } }));
+                return pages;
+            } },
+        { "the promotions",
+            [&] {
+                std::vector<Json> replies { call(
+                    "/promotion/homepageactivities/activitygoods/bestTuloActivityGoods.jsp", { { "currentPage", 1 } }) };
+                for (const char* activity : { "A1", "A2", "A3" })
+                    replies.push_back(call("/promotion/homepageactivities/activitygoods/generalActivityGoods.jsp",
+                        { { "activityId", activity } }));
+                replies.push_back(call("/promotion/moreservices/newMoreServices.jsp"));
+                return replies;
             } },
     };
     // The addresses of pictures in a reply: texts at picture keys, or naming a picture file.
