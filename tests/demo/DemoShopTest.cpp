@@ -2167,3 +2167,81 @@ TEST_F(DemoShopTest, EveryPictureAReplyNamesIsOneTheStoreServes)
         }
     }
 }
+
+// A goods name the add-on, bundle and exchange lists give names one goods, the catalogue's goods of that name, and
+// each of its kinds has one price in all of them (a bundle's: its match price with what it saves).
+TEST_F(DemoShopTest, EveryGoodsNameNamesOneGoodsAtOnePrice)
+{
+    struct Named {
+        std::string name;
+        std::string goodsNo;
+        std::string skuID;
+        std::string price;
+    };
+    auto money = [](std::string text) {
+        if (text.starts_with("￥"))
+            text = text.substr(std::string("￥").size());
+        return DemoCatalogue::moneyText(text.empty() ? Decimal::zero() : Decimal::fromString(text));
+    };
+    auto named = [&](const Json& goods, const char* nameKey) {
+        return Named { goods.value(nameKey, ""), goods.value("goodsNo", ""), goods.value("skuID", ""),
+            money(goods.value("price", "")) };
+    };
+    std::map<std::string, std::set<std::string>> catalogueGoods;
+    std::map<std::string, std::string> cataloguePrice;
+    for (const auto& goods : DemoCatalogue::cartGoods()) {
+        auto each = named(goods, "skuName");
+        catalogueGoods[each.name].insert(each.goodsNo);
+        cataloguePrice[each.skuID] = each.price;
+    }
+    struct Row {
+        const char* name;
+        std::function<std::vector<Named>()> goods;
+    };
+    const Row rows[] = {
+        { "the add-on goods",
+            [&] {
+                std::vector<Named> list;
+                for (const auto& goods : DemoCatalogue::couDanCatalogueGoods())
+                    list.push_back(named(goods, "name"));
+                return list;
+            } },
+        { "the cart's exchange goods",
+            [&] {
+                std::vector<Named> list;
+                for (const auto& goods : DemoCatalogue::cartExchangeGoods())
+                    list.push_back(named(goods, "skuName"));
+                return list;
+            } },
+        { "the goods pages' bundles",
+            [&] {
+                std::vector<Named> list;
+                std::set<std::string> asked;
+                for (const auto& goods : DemoCatalogue::cartGoods()) {
+                    if (!asked.insert(goods.value("goodsNo", "")).second)
+                        continue;
+                    auto page = call("/product/newInventoryInquiry.jsp",
+                        { { "goodsList", Json::array({ { { "goodsNo", goods.value("goodsNo", "") },
+                                             { "skuID", goods.value("skuID", "") } } }) } });
+                    for (const auto& suit :
+                        page.value(Json::json_pointer("/data/promotionBundle/suits"), Json::array()))
+                        list.push_back({ suit.value("name", ""), suit.value("productID", ""), suit.value("skuID", ""),
+                            DemoCatalogue::moneyText(Decimal::fromString(money(suit.value("matchpriceDesc", "")))
+                                + Decimal::fromString(money(suit.value("savePrice", "")))) });
+                }
+                EXPECT_FALSE(list.empty());
+                return list;
+            } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const auto& goods : row.goods()) {
+            SCOPED_TRACE(goods.name);
+            ASSERT_FALSE(goods.name.empty());
+            for (const auto& goodsNo : catalogueGoods[goods.name])
+                EXPECT_EQ(goodsNo, goods.goodsNo);
+            if (cataloguePrice.contains(goods.skuID))
+                EXPECT_EQ(cataloguePrice[goods.skuID], goods.price) << goods.skuID;
+        }
+    }
+}
