@@ -418,8 +418,8 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 ASSERT_FALSE(orderId.empty());
                 auto head = [&] {
                     auto desk = call("/cashier/queryCashierInfo.jsp", { { "orderIds", Json::array({ orderId }) } });
-                    return std::make_pair(at(desk, "/cashierHeadInfo/payOrderMes"),
-                        at(desk, "/cashierHeadInfo/cancelWarningMes"));
+                    return std::make_pair(
+                        at(desk, "/cashierHeadInfo/payOrderMes"), at(desk, "/cashierHeadInfo/cancelWarningMes"));
                 };
                 EXPECT_EQ(head(),
                     std::make_pair(std::string("请您在1小时内完成支付，否则订单会被自动取消"),

@@ -2109,16 +2109,18 @@ TEST_F(DemoShopTest, EveryPictureAReplyNamesIsOneTheStoreServes)
         { "the rush-buy, top-up, finance and group-buy pages",
             [&] {
                 std::vector<Json> pages;
-                for (const char* key : { "channelVz8G5sR025z", "channelRblSc9l32Dw", "homePhtSqFsPgaH", "channelaUvNI6fYjIH",
-                         "channelDCYpES5pt9x", "exkfpupSLLTyl8P2df", "hppzwddidrrrgOQyB0AKSCBW", "znhhejpJ0p1dwq91kU",
-                         "golsovufuxpirEZywHvp4mPh", "fphckwfbfnrtvHsunewiePUG2HUiQJ", "ntwqcqsVoeaGv2Flbni1uM" })
+                for (const char* key :
+                    { "channelVz8G5sR025z", "channelRblSc9l32Dw", "homePhtSqFsPgaH", "channelaUvNI6fYjIH",
+                        "channelDCYpES5pt9x", "exkfpupSLLTyl8P2df", "hppzwddidrrrgOQyB0AKSCBW", "znhhejpJ0p1dwq91kU",
+                        "golsovufuxpirEZywHvp4mPh", "fphckwfbfnrtvHsunewiePUG2HUiQJ", "ntwqcqsVoeaGv2Flbni1uM" })
                     pages.push_back(call("/promotion/promscms/promscms.jsp", { { "keyProms", key } }));
                 return pages;
             } },
         { "the promotions",
             [&] {
                 std::vector<Json> replies { call(
-                    "/promotion/homepageactivities/activitygoods/bestTuloActivityGoods.jsp", { { "currentPage", 1 } }) };
+                    "/promotion/homepageactivities/activitygoods/bestTuloActivityGoods.jsp",
+                    { { "currentPage", 1 } }) };
                 for (const char* activity : { "A1", "A2", "A3" })
                     replies.push_back(call("/promotion/homepageactivities/activitygoods/generalActivityGoods.jsp",
                         { { "activityId", activity } }));
@@ -2198,21 +2200,15 @@ TEST_F(DemoShopTest, EveryGoodsNameNamesOneGoodsAtOnePrice)
         const char* name;
         std::function<std::vector<Named>()> goods;
     };
+    auto listOf = [&](const Json& goodsList, const char* nameKey) {
+        std::vector<Named> list;
+        for (const auto& goods : goodsList)
+            list.push_back(named(goods, nameKey));
+        return list;
+    };
     const Row rows[] = {
-        { "the add-on goods",
-            [&] {
-                std::vector<Named> list;
-                for (const auto& goods : DemoCatalogue::couDanCatalogueGoods())
-                    list.push_back(named(goods, "name"));
-                return list;
-            } },
-        { "the cart's exchange goods",
-            [&] {
-                std::vector<Named> list;
-                for (const auto& goods : DemoCatalogue::cartExchangeGoods())
-                    list.push_back(named(goods, "skuName"));
-                return list;
-            } },
+        { "the add-on goods", [&] { return listOf(DemoCatalogue::couDanCatalogueGoods(), "name"); } },
+        { "the cart's exchange goods", [&] { return listOf(DemoCatalogue::cartExchangeGoods(), "skuName"); } },
         { "the goods pages' bundles",
             [&] {
                 std::vector<Named> list;
@@ -2221,8 +2217,9 @@ TEST_F(DemoShopTest, EveryGoodsNameNamesOneGoodsAtOnePrice)
                     if (!asked.insert(goods.value("goodsNo", "")).second)
                         continue;
                     auto page = call("/product/newInventoryInquiry.jsp",
-                        { { "goodsList", Json::array({ { { "goodsNo", goods.value("goodsNo", "") },
-                                             { "skuID", goods.value("skuID", "") } } }) } });
+                        { { "goodsList",
+                            Json::array({ { { "goodsNo", goods.value("goodsNo", "") },
+                                { "skuID", goods.value("skuID", "") } } }) } });
                     for (const auto& suit :
                         page.value(Json::json_pointer("/data/promotionBundle/suits"), Json::array()))
                         list.push_back({ suit.value("name", ""), suit.value("productID", ""), suit.value("skuID", ""),
