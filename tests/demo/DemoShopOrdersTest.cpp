@@ -401,6 +401,34 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 for (const char* list : { "mtorderlst?len=20&pg=1", "dtorderlst?len=20&pg=1" })
                     EXPECT_EQ(recharge(list).value("olst", Json()), Json::array()) << list;
             } },
+        { "a group buy's tip asks for its payment only while the order waits for it",
+            [&] {
+                logIn();
+                EXPECT_NE(listed("5100000103").value("fightGroupPayTip", "").find("分钟内支付"), std::string::npos);
+                ASSERT_EQ(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", "5100000103" } })
+                              .value("isSuccess", ""),
+                    "Y");
+                EXPECT_EQ(listed("5100000103").value("orderStatus", ""), "已取消");
+                EXPECT_EQ(listed("5100000103").value("fightGroupPayTip", "?"), "");
+            } },
+        { "the older cashier words the time the order's deadline has left, as the newer one does",
+            [&] {
+                logIn();
+                auto orderId = order("1000001").second;
+                ASSERT_FALSE(orderId.empty());
+                auto head = [&] {
+                    auto desk = call("/cashier/queryCashierInfo.jsp", { { "orderIds", Json::array({ orderId }) } });
+                    return std::make_pair(
+                        at(desk, "/cashierHeadInfo/payOrderMes"), at(desk, "/cashierHeadInfo/cancelWarningMes"));
+                };
+                EXPECT_EQ(head(),
+                    std::make_pair(std::string("请您在1小时内完成支付，否则订单会被自动取消"),
+                        std::string("订单将为您保留1小时，超时后将自动取消")));
+                Clock::advance(600);
+                EXPECT_EQ(head().first, "请您在50分钟内完成支付，否则订单会被自动取消");
+                EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/bottomMes"),
+                    "请在50分钟内完成支付");
+            } },
         // Last: it moves the clock two days on.
         { "a presale order an earlier run kept paid in whole by its deposit asks its balance after the next start",
             [&] {

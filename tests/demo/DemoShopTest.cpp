@@ -2071,6 +2071,11 @@ TEST_F(DemoShopTest, EveryPictureAReplyNamesIsOneTheStoreServes)
         std::function<std::vector<Json>()> replies;
     };
     auto list = [&](const char* path, Json body) { return std::vector<Json> { call(path, body) }; };
+    // A reply of another service, which says no "isSuccess": answered when it is a reply at all.
+    auto elsewhere = [](Json reply) {
+        bool answered = reply.is_object() && !reply.empty();
+        return Json { { "isSuccess", answered ? "Y" : "N" }, { "reply", std::move(reply) } };
+    };
     auto details = [&] {
         std::vector<Json> replies;
         auto all = call("/profile/order/newUserOrderListView.jsp",
@@ -2128,6 +2133,55 @@ TEST_F(DemoShopTest, EveryPictureAReplyNamesIsOneTheStoreServes)
                 }
                 return pictures;
             } },
+        // A floor's own goods is drawn for itself: its picture is named by its goods number.
+        { "the home floors",
+            [&] {
+                std::vector<Json> pages;
+                for (const char* key : { "", "homeAp2HmunFW6New" })
+                    pages.push_back(call("/promotion/promscms/promscms.jsp", { { "keyProms", key } }));
+                std::function<void(const Json&)> ownPictures = [&](const Json& value) {
+                    if (value.is_object() && value.contains("skuThumbImgUrl") && value.contains("productID")) {
+                        auto productID = value.value("productID", "");
+                        EXPECT_EQ(value.value("skuThumbImgUrl", ""),
+                            "https://mobile.tulo.example/pictures/product/" + productID + ".png")
+                            << value.value("skuName", "");
+                    }
+                    if (value.is_structured())
+                        for (const auto& element : value)
+                            ownPictures(element);
+                };
+                for (const auto& page : pages)
+                    ownPictures(page);
+                return pages;
+            } },
+        { "the cinemas",
+            [&] {
+                auto reply = post("https://cinema.tulo.example/virtual/platform/api.ashx",
+                    cinemaEnvelope("cinema_getList", { { "cityRegionID", "2" }, { "filmID", "" } }, "D100000001"));
+                // The service sends its payload as a text.
+                return std::vector<Json> { elsewhere(Json::parse(reply.value("data", ""), nullptr, false)) };
+            } },
+        { "the rush-buy, top-up, finance and group-buy pages",
+            [&] {
+                std::vector<Json> pages;
+                for (const char* key :
+                    { "channelVz8G5sR025z", "channelRblSc9l32Dw", "homePhtSqFsPgaH", "channelaUvNI6fYjIH",
+                        "channelDCYpES5pt9x", "exkfpupSLLTyl8P2df", "hppzwddidrrrgOQyB0AKSCBW", "znhhejpJ0p1dwq91kU",
+                        "golsovufuxpirEZywHvp4mPh", "fphckwfbfnrtvHsunewiePUG2HUiQJ", "ntwqcqsVoeaGv2Flbni1uM" })
+                    pages.push_back(call("/promotion/promscms/promscms.jsp", { { "keyProms", key } }));
+                return pages;
+            } },
+        { "the promotions",
+            [&] {
+                std::vector<Json> replies { call(
+                    "/promotion/homepageactivities/activitygoods/bestTuloActivityGoods.jsp",
+                    { { "currentPage", 1 } }) };
+                for (const char* activity : { "A1", "A2", "A3" })
+                    replies.push_back(call("/promotion/homepageactivities/activitygoods/generalActivityGoods.jsp",
+                        { { "activityId", activity } }));
+                replies.push_back(call("/promotion/moreservices/newMoreServices.jsp"));
+                return replies;
+            } },
     };
     // The addresses of pictures in a reply: texts at picture keys, or naming a picture file.
     std::function<void(const Json&, const std::string&, std::set<std::string>&)> collect
@@ -2167,6 +2221,79 @@ TEST_F(DemoShopTest, EveryPictureAReplyNamesIsOneTheStoreServes)
             auto fetched = transfer(address, "GET", Json());
             EXPECT_EQ(fetched.response.statusCode, 200);
             EXPECT_TRUE(fetched.response.statusCode != 200 || UIImage::imageWithData(fetched.body));
+        }
+    }
+}
+
+// A goods name the add-on, bundle and exchange lists give names one goods, the catalogue's goods of that name, and
+// each of its kinds has one price in all of them (a bundle's: its match price with what it saves).
+TEST_F(DemoShopTest, EveryGoodsNameNamesOneGoodsAtOnePrice)
+{
+    struct Named {
+        std::string name;
+        std::string goodsNo;
+        std::string skuID;
+        std::string price;
+    };
+    auto money = [](std::string text) {
+        if (text.starts_with("￥"))
+            text = text.substr(std::string("￥").size());
+        return DemoCatalogue::moneyText(text.empty() ? Decimal::zero() : Decimal::fromString(text));
+    };
+    auto named = [&](const Json& goods, const char* nameKey) {
+        return Named { goods.value(nameKey, ""), goods.value("goodsNo", ""), goods.value("skuID", ""),
+            money(goods.value("price", "")) };
+    };
+    std::map<std::string, std::set<std::string>> catalogueGoods;
+    std::map<std::string, std::string> cataloguePrice;
+    for (const auto& goods : DemoCatalogue::cartGoods()) {
+        auto each = named(goods, "skuName");
+        catalogueGoods[each.name].insert(each.goodsNo);
+        cataloguePrice[each.skuID] = each.price;
+    }
+    struct Row {
+        const char* name;
+        std::function<std::vector<Named>()> goods;
+    };
+    auto listOf = [&](const Json& goodsList, const char* nameKey) {
+        std::vector<Named> list;
+        for (const auto& goods : goodsList)
+            list.push_back(named(goods, nameKey));
+        return list;
+    };
+    const Row rows[] = {
+        { "the add-on goods", [&] { return listOf(DemoCatalogue::couDanCatalogueGoods(), "name"); } },
+        { "the cart's exchange goods", [&] { return listOf(DemoCatalogue::cartExchangeGoods(), "skuName"); } },
+        { "the goods pages' bundles",
+            [&] {
+                std::vector<Named> list;
+                std::set<std::string> asked;
+                for (const auto& goods : DemoCatalogue::cartGoods()) {
+                    if (!asked.insert(goods.value("goodsNo", "")).second)
+                        continue;
+                    auto page = call("/product/newInventoryInquiry.jsp",
+                        { { "goodsList",
+                            Json::array({ { { "goodsNo", goods.value("goodsNo", "") },
+                                { "skuID", goods.value("skuID", "") } } }) } });
+                    for (const auto& suit :
+                        page.value(Json::json_pointer("/data/promotionBundle/suits"), Json::array()))
+                        list.push_back({ suit.value("name", ""), suit.value("productID", ""), suit.value("skuID", ""),
+                            DemoCatalogue::moneyText(Decimal::fromString(money(suit.value("matchpriceDesc", "")))
+                                + Decimal::fromString(money(suit.value("savePrice", "")))) });
+                }
+                EXPECT_FALSE(list.empty());
+                return list;
+            } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const auto& goods : row.goods()) {
+            SCOPED_TRACE(goods.name);
+            ASSERT_FALSE(goods.name.empty());
+            for (const auto& goodsNo : catalogueGoods[goods.name])
+                EXPECT_EQ(goodsNo, goods.goodsNo);
+            if (cataloguePrice.contains(goods.skuID))
+                EXPECT_EQ(cataloguePrice[goods.skuID], goods.price) << goods.skuID;
         }
     }
 }

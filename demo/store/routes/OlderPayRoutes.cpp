@@ -226,10 +226,14 @@ DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
                     { "sign", "demo-sign" }, { "orderSite", "" } } },
             { "payType", "1" }, { "bottomMes", "" }, { "transferInfos", Json::array() },
             { "payList", Json::array() } });
+    // The time left of the order's one deadline, as the newer cashier and the list's countdown count it.
+    auto window = DemoOrderList::payWindowText(order.contains("deadline")
+            ? DemoOrderList::secondsUntil(DemoJson::integer(order, "deadline", 0LL))
+            : DemoOrderList::paySeconds);
     Json header { { "combinedPayOrder", orderId }, { "payAmount", DemoJson::string(order, "payAmount") },
         { "orderType", orderType }, { "orderSubmitMes", "订单提交成功，请您尽快付款！订单号：" + orderId },
-        { "payOrderMes", isPickUp ? "" : "请您在24小时内完成支付，否则订单会被自动取消" },
-        { "cancelWarningMes", isPickUp ? "" : "订单将为您保留24小时，超时后将自动取消" },
+        { "payOrderMes", isPickUp ? "" : "请您在" + window + "内完成支付，否则订单会被自动取消" },
+        { "cancelWarningMes", isPickUp ? "" : "订单将为您保留" + window + "，超时后将自动取消" },
         { "payWayDEsc", isPickUp ? "门店自提，到店付款" : "在线支付" }, { "encryptOrderId", "demo-" + orderId },
         { "sign", "demo-sign" }, { "orderSite", "" } };
     Json reply { { "isSuccess", "Y" }, { "cashierHeadInfo", header }, { "payType", isPickUp ? "3" : "1" },

@@ -297,7 +297,8 @@ Json orderListSeeds()
     auto groupBuy
         = orderListRecord("5100000103", OrderListState::Unpaid, Json::array({ orderListGoods(3, 2) }), "178.00");
     groupBuy["ordertype"] = "3";
-    groupBuy["fightGroupPayTip"] = "还差1人成团，请在24小时内支付";
+    // Worded from its deadline whenever the list shows it.
+    groupBuy["fightGroupPayTip"] = "";
     groupBuy["deadline"] = now + orderListPaySeconds;
     orders.push_back(groupBuy);
 
@@ -650,9 +651,11 @@ Json orderListReplyOrder(const Json& record, const std::set<std::string>& waitin
         ? std::to_string(DemoOrderList::payRemaining(record))
         : "0";
     // A group buy waiting for its payment names the time its countdown has left, as the cashier does.
-    if (record.contains("fightGroupPayTip") && state == OrderListState::Unpaid)
-        order["fightGroupPayTip"]
-            = "还差1人成团，请在" + DemoOrderList::payWindowText(DemoOrderList::payRemaining(record)) + "内支付";
+    // Once it no longer waits (paid or cancelled) it asks nothing.
+    if (record.contains("fightGroupPayTip"))
+        order["fightGroupPayTip"] = state == OrderListState::Unpaid
+            ? "还差1人成团，请在" + DemoOrderList::payWindowText(DemoOrderList::payRemaining(record)) + "内支付"
+            : std::string();
     // A presale order shows what it asks now, its deposit or its balance, and while its balance cannot be paid the
     // store's tip of when it can, in place of any button.
     if (isPresale) {
