@@ -94,6 +94,46 @@ Json giftSent(const std::string& orderId, const std::string& giftType, const std
                                   : "直接送" } };
 }
 
+constexpr int giftSplitPortions = 3;
+constexpr int giftSplitClaims = 2;
+
+// Who claimed the seeded split gift: people of the member's address book other than the member's own default
+// address, as the book held them when the member first looked. Kept, so that a later change of the book does not
+// rewrite who received it.
+const Json& giftSplitReceivers(const DemoCall& call, DemoState& state)
+{
+    auto& user = giftUser(call, state);
+    if (user.contains("splitReceivers") && user["splitReceivers"].is_array())
+        return user["splitReceivers"];
+    Json receivers = Json::array();
+    const auto& book = DemoCatalogue::memberAddresses(call, state);
+    std::string own;
+    for (const auto& address : book)
+        if (DemoJson::text(address, "isDefault") == "true")
+            own = DemoJson::text(address, "name");
+    for (const auto& address : book) {
+        auto name = DemoJson::text(address, "name");
+        if (name.empty() || name == own || std::find(receivers.begin(), receivers.end(), name) != receivers.end())
+            continue;
+        if (receivers.size() < giftSplitClaims)
+            receivers.push_back(name);
+    }
+    user["splitReceivers"] = std::move(receivers);
+    return user["splitReceivers"];
+}
+
+// The seeded split gift: three portions, each claimed by one of its receivers, the rest waiting.
+Json giftSplitSeed(const DemoCall& call, DemoState& state, Json products)
+{
+    const auto& receivers = giftSplitReceivers(call, state);
+    auto claimed = static_cast<int>(receivers.size());
+    auto seed = giftSent("GS1003", "1", std::to_string(giftSplitPortions), 0, true, "1507.00", std::move(products));
+    seed["receiptorAmount"] = std::to_string(claimed);
+    seed["remainAmount"] = std::to_string(giftSplitPortions - claimed);
+    seed["receivers"] = receivers;
+    return seed;
+}
+
 // The seeds as of the moment the member first looked at them (seconds since 1970); an account registered during the
 // run sent none.
 Json giftSentSeeds(const DemoCall& call, DemoState& state, long long seededAt)
@@ -106,7 +146,7 @@ Json giftSentSeeds(const DemoCall& call, DemoState& state, long long seededAt)
     };
     seeds.push_back(giftSent("GS1001", "1", "1", seededAt + 3500, false, "509.00", earphones("1")));
     seeds.push_back(giftSent("GS1002", "2", "2", seededAt + 65, false, "1008.00", earphones("2")));
-    seeds.push_back(giftSent("GS1003", "1", "3", 0, true, "1507.00", earphones("3")));
+    seeds.push_back(giftSplitSeed(call, state, earphones("3")));
     seeds.push_back(giftSent("GS1004", "3", "1", 0, false, "509.00", earphones("1")));
     seeds.push_back(giftSent("GS1005", "1", "0", 0, false, "0.00", earphones("1")));
     for (int number = 6; number <= 12; ++number) {
@@ -308,11 +348,15 @@ Json giftDetail(const Json& order)
         { "bbcShopImgURL", "" }, { "isTulo", "Y" } };
     Json parcels = Json::array();
     if (isSplit) {
-        const char* receivers[] = { "小明", "小红", "" };
-        for (int index = 0; index < 3; ++index) {
+        // One parcel a portion: the claimed ones name their receivers and are on their way, the rest wait.
+        auto receivers = order.value("receivers", Json::array());
+        auto portions = std::atoi(DemoJson::string(order, "totalAmount").c_str());
+        for (int index = 0; index < portions; ++index) {
+            auto at = static_cast<size_t>(index);
+            auto receiver = at < receivers.size() && receivers[at].is_string() ? receivers[at].get<std::string>() : "";
             parcels.push_back({ { "shippingId", "S" + orderId + "-" + std::to_string(index + 1) },
-                { "shippingState", receivers[index][0] ? "已发货" : "待领取" },
-                { "isShowShipHistoryButton", index == 0 ? "Y" : "N" }, { "receiptor", receivers[index] },
+                { "shippingState", receiver.empty() ? "待领取" : "已发货" },
+                { "isShowShipHistoryButton", receiver.empty() ? "N" : "Y" }, { "receiptor", receiver },
                 { "productInfos", product }, { "shopInfo", shop } });
         }
     } else {
@@ -402,11 +446,30 @@ std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state)
     auto order = giftSentOrder(call, state, DemoJson::text(call.body(), "orderId"));
     if (!order)
         return std::nullopt;
-    return DemoReply::json({ { "isSuccess", "Y" }, { "orderTrackingInfo", Json::object() },
-        { "orderHistories",
-            Json::array({ { { "orderHistoryInfo", "您的礼物订单已提交" },
-                              { "orderHistoryTime", DemoJson::string(*order, "submitTime") } },
-                { { "orderHistoryInfo", "礼物已备好，等待好友领取" }, { "orderHistoryTime", giftNow() } } }) } });
+    // The news follows the gift's own record: submitted, then (once paid) ready at its payment, then each claim a day
+    // after it was sent, one hour apart; an unpaid or cancelled gift was only submitted.
+    auto orderId = DemoJson::string(*order, "orderId");
+    auto submitTime = DemoJson::string(*order, "submitTime");
+    Json news = Json::array({ { { "orderHistoryInfo", "您的礼物订单已提交" }, { "orderHistoryTime", submitTime } } });
+    auto orderState = DemoJson::string(*order, "orderState");
+    if (orderState != "待支付" && orderState != "已取消") {
+        auto paidAt = demoPayKitsPaidAt(state, call.user, orderId);
+        news.push_back({ { "orderHistoryInfo", "礼物已备好，等待好友领取" },
+            { "orderHistoryTime",
+                paidAt ? DemoClock::textAt(static_cast<double>(*paidAt), "%Y-%m-%d %H:%M:%S") : submitTime } });
+        auto sentAt = DemoClock::dayStartOf(submitTime);
+        int index = 0;
+        for (const auto& receiver : order->value("receivers", Json::array())) {
+            if (!receiver.is_string() || sentAt < 0)
+                continue;
+            news.push_back({ { "orderHistoryInfo", "“" + receiver.get<std::string>() + "” 已领取礼物" },
+                { "orderHistoryTime",
+                    DemoClock::textAt(
+                        sentAt + DemoClock::daySeconds + 10 * 3600 + 3600 * index++, "%Y-%m-%d %H:%M:%S") } });
+        }
+    }
+    return DemoReply::json(
+        { { "isSuccess", "Y" }, { "orderTrackingInfo", Json::object() }, { "orderHistories", news } });
 }
 
 }
