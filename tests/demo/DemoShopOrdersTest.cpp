@@ -556,6 +556,51 @@ TEST_F(DemoShopOrdersTest, AnOrdersChangePageShowsTheRegionItWasSentToAndChanges
     }
 }
 
+// The cart asks for its selected ordinary goods what their fill order, the cashier and the order then ask: one full
+// reduction taken off in the cart's total and saving as on the fill order, and one freight rule on its banner.
+TEST_F(DemoShopOrdersTest, TheCartAsksForItsSelectionWhatItsFillOrderCashierAndOrderAsk)
+{
+    logIn();
+    const struct {
+        const char* name;
+        Json lines;
+        const char* reduction;
+        const char* freight;
+    } rows[] = {
+        { "below the free freight", Json::array({ { { "skuID", "1000004" }, { "count", 1 }, { "selected", true } } }),
+            "0.00", "10.00" },
+        { "free freight, below the reduction",
+            Json::array({ { { "skuID", "1000002" }, { "count", 1 }, { "selected", true } } }), "0.00", "0.00" },
+        { "the reduction reached",
+            Json::array({ { { "skuID", "1000002" }, { "count", 2 }, { "selected", true } },
+                { { "skuID", "1000004" }, { "count", 1 }, { "selected", false } } }),
+            "30.00", "0.00" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        store->changeState([&](DemoState& state) {
+            state.section("cart")["users"]["tulo_demo"] = { { "lines", row.lines } };
+            state.section("checkout").erase("tulo_demo");
+        });
+        auto cart = call("/order/cart/cartQueryV2.jsp");
+        EXPECT_EQ(cart.value("cartDiscountAmount", ""), row.reduction);
+        ASSERT_EQ(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("isSuccess", ""), "Y");
+        auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+        EXPECT_EQ(fill.value("promDiscount", ""), row.reduction);
+        EXPECT_EQ(fill.value("freight", ""), row.freight);
+        EXPECT_EQ(cart.value("normalCartAmount", ""),
+            DemoCatalogue::moneyText(
+                Decimal::fromString(fill.value("payAmount", "0")) - Decimal::fromString(row.freight)));
+        EXPECT_EQ(cart.value("orderAmount", ""), cart.value("normalCartAmount", "?"));
+        auto submitted = call("/order/checkout/submitOrder.jsp");
+        auto orderId = submitted.value("orderId", "");
+        ASSERT_FALSE(orderId.empty()) << submitted.dump();
+        EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount"),
+            fill.value("payAmount", ""));
+        EXPECT_EQ(at(detail(orderId), "/orderInfo/needPayAmount"), fill.value("payAmount", ""));
+    }
+}
+
 // A presale order's balance: nothing is asked before its window opens, then the list, the older list, the detail and
 // the cashier ask exactly the balance until the window closes; paid once, the order is paid at deposit and balance
 // and ships as every paid order does, and the same balance is not paid twice.

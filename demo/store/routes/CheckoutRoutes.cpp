@@ -171,7 +171,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         left = left - taken;
         return taken;
     };
-    auto promotion = deduct(orderAmount >= checkoutDecimal("300") ? checkoutDecimal("30") : Decimal::zero());
+    auto promotion = deduct(DemoCatalogue::fullReductionOf(orderAmount));
     auto coupons = deduct(DemoCouponChooser::amountOf(checkoutWalletCoupons(call, state), record["coupons"]));
     // The member's own points and balance.
     auto pointsOffer = DemoMember::pointsOffer(state, call.user);
