@@ -219,6 +219,47 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                                   .value("orderHistories", Json::array());
                 EXPECT_EQ(unpaid.size(), 1U) << unpaid.dump();
             } },
+        { "a gift costs its goods and the store's one freight rule from its fill order to its cashier",
+            [&] {
+                ASSERT_EQ(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })
+                              .value("isSuccess", ""),
+                    "Y");
+                auto fill = call("/gift/checkout/sendGiftPurchase.jsp");
+                EXPECT_EQ(fill.value("shippingFreight", ""),
+                    DemoCatalogue::moneyText(DemoCatalogue::freightOf(Decimal::fromString("499.00"))));
+                auto orderId = call("/gift/order/submitOrder.jsp",
+                    { { "giftModel", "1" }, { "templateId", "1" },
+                        { "giveGiftMes",
+                            "" } }).value("orderId", "");
+                ASSERT_FALSE(orderId.empty());
+                auto cashier = [&](const std::string& id) {
+                    return at(
+                        call("/cashier/queryCashierInfoV2.jsp", { { "orderId", id } }), "/cashierHeadInfo/payAmount");
+                };
+                auto listedAmount = [&](const std::string& id) {
+                    for (const auto& gift : call("/profile/sendgift/sendGiftOrderList.jsp",
+                             { { "pageSize",
+                                 20 } }).value("sendGiftList", Json::array()))
+                        if (gift.value("orderId", "") == id)
+                            return gift.value("orderAmount", "");
+                    return std::string();
+                };
+                auto shown = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", orderId } });
+                EXPECT_EQ(listedAmount(orderId), fill.value("totalPrice", ""));
+                EXPECT_EQ(shown.value("orderAmount", ""), fill.value("totalPrice", ""));
+                EXPECT_EQ(shown.value("shippingAmount", ""), fill.value("shippingFreight", ""));
+                EXPECT_EQ(cashier(orderId), fill.value("totalPrice", ""));
+                // A seed an earlier run put at the cashier at the freight of its time is asked, after the next start,
+                // what the list shows.
+                store->changeState([&](DemoState& state) {
+                    for (auto& order : state.section("orders")["tulo_demo"])
+                        if (order.value("orderId", "") == "GS1001")
+                            order["orderAmount"] = order["payAmount"] = "509.00";
+                });
+                start();
+                EXPECT_EQ(cashier("GS1001"), listedAmount("GS1001"));
+                EXPECT_EQ(cashier("GS1001"), "499.00");
+            } },
         { "showing the betting page places no bet; confirming it places one, once",
             [&] {
                 const std::string betting
