@@ -387,7 +387,7 @@ Json giftDetail(const Json& order)
             auto receiver = at < receivers.size() && receivers[at].is_string() ? receivers[at].get<std::string>() : "";
             parcels.push_back({ { "shippingId", "S" + orderId + "-" + std::to_string(index + 1) },
                 { "shippingState", receiver.empty() ? "待领取" : "已发货" },
-                { "isShowShipHistoryButton", receiver.empty() ? "N" : "Y" }, { "receiptor", receiver },
+                { "isShowShipHistoryButton", index == 0 && !receiver.empty() ? "Y" : "N" }, { "receiptor", receiver },
                 { "productInfos", product }, { "shopInfo", shop } });
         }
     } else {
