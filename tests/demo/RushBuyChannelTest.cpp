@@ -1,0 +1,76 @@
+// The rush-buy channel's goods as its pages and its goods page show them: each goods of its own picture, the same on
+// its list and its goods page, and a brand sale's previews the goods its page sells, at their price.
+
+#include "tests/demo/DemoStoreRun.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+class RushBuyChannelTest : public DemoStoreRunTest {
+protected:
+    // The goods of a content page's goods floors, each its "goodsBean".
+    static std::vector<Json> goodsOfPage(const std::string& keyProms)
+    {
+        std::vector<Json> goods;
+        auto page = call("/promotion/promscms/promscms.jsp", { { "keyProms", keyProms } });
+        for (const auto& floor : page.value("templetList", Json::array())) {
+            for (const auto& each : floor.value(Json::json_pointer("/goodsTemplet/goodsList"), Json::array()))
+                goods.push_back(each.value("goodsBean", Json::object()));
+        }
+        return goods;
+    }
+};
+
+}
+
+TEST_F(RushBuyChannelTest, EachGoodsShowsItsOwnPictureOnItsListAndItsGoodsPage)
+{
+    call("/promotion/promscms/promscms.jsp", { { "keyProms", "channelrushLbuyBN89" } });
+    std::map<std::string, std::string> nameOfPicture;
+    size_t checked = 0;
+    for (const char* key : { "qgSlot1", "qgBrand1-0" }) {
+        for (const auto& bean : goodsOfPage(key)) {
+            auto name = bean.value("skuName", "");
+            auto picture = bean.value("skuThumbImgUrl", "");
+            SCOPED_TRACE(name + " " + picture);
+            auto [owner, isNew] = nameOfPicture.emplace(picture, name);
+            EXPECT_EQ(owner->second, name) << "one picture, two goods";
+            auto shown = call("/rushbuy/rushBuyGoodsDisplay.jsp",
+                { { "salePromoItemId", bean.value(Json::json_pointer("/priceBean/rushBuyItemId"), "") } });
+            EXPECT_EQ(shown.value(Json::json_pointer("/skuList/0/skuName"), ""), name);
+            EXPECT_EQ(shown.value(Json::json_pointer("/skuList/0/skuThumbImgUrl"), ""), picture);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 12u);
+    EXPECT_GT(nameOfPicture.size(), 11u);
+}
+
+TEST_F(RushBuyChannelTest, ABrandSalePreviewsTheGoodsItsPageSellsAtTheirPrice)
+{
+    auto brands = call("/promotion/brandlist/brandlist.jsp", { { "brandStatus", 1 }, { "pageNo", 1 } })
+                      .value("brandList", Json::array());
+    size_t previewed = 0;
+    for (const auto& brand : brands) {
+        std::map<std::string, Json> sold;
+        for (const auto& bean : goodsOfPage(brand.value("key", "")))
+            sold[bean.value("skuID", "")] = bean;
+        for (const auto& preview : brand.value("brandGoodsBeans", Json::array())) {
+            SCOPED_TRACE(preview.dump());
+            auto bean = sold.find(preview.value("skuID", ""));
+            ASSERT_NE(bean, sold.end());
+            EXPECT_EQ(
+                preview.value("itemId", ""), bean->second.value(Json::json_pointer("/priceBean/rushBuyItemId"), ""));
+            EXPECT_EQ(preview.value("skuRushBuyPrice", ""),
+                bean->second.value(Json::json_pointer("/priceBean/skuRushBuyPrice"), ""));
+            EXPECT_EQ(preview.value("skuThumbImgUrl", ""), bean->second.value("skuThumbImgUrl", ""));
+            ++previewed;
+        }
+    }
+    EXPECT_GT(previewed, 0u);
+}
