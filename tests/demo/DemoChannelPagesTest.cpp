@@ -1,6 +1,8 @@
-// The rush-buy channel's goods as its pages and its goods page show them: each goods of its own picture, the same on
-// its list and its goods page, and a brand sale's previews the goods its page sells, at their price.
+// The channel pages: the rush-buy channel's goods as its pages and its goods page show them (each goods of its own
+// picture, the same on its list and its goods page, and a brand sale's previews the goods its page sells, at their
+// price), and the promotion pages' own pictures.
 
+#include "demo/store/routes/DemoCatalogue.h"
 #include "tests/demo/DemoStoreRun.h"
 
 #include <nlohmann/json.hpp>
@@ -11,7 +13,7 @@
 
 namespace {
 
-class RushBuyChannelTest : public DemoStoreRunTest {
+class DemoChannelPagesTest : public DemoStoreRunTest {
 protected:
     // The goods of a content page's goods floors, each its "goodsBean".
     static std::vector<Json> goodsOfPage(const std::string& keyProms)
@@ -28,7 +30,7 @@ protected:
 
 }
 
-TEST_F(RushBuyChannelTest, EachGoodsShowsItsOwnPictureOnItsListAndItsGoodsPage)
+TEST_F(DemoChannelPagesTest, EachGoodsShowsItsOwnPictureOnItsListAndItsGoodsPage)
 {
     call("/promotion/promscms/promscms.jsp", { { "keyProms", "channelrushLbuyBN89" } });
     std::map<std::string, std::string> nameOfPicture;
@@ -51,7 +53,7 @@ TEST_F(RushBuyChannelTest, EachGoodsShowsItsOwnPictureOnItsListAndItsGoodsPage)
     EXPECT_GT(nameOfPicture.size(), 11u);
 }
 
-TEST_F(RushBuyChannelTest, ABrandSalePreviewsTheGoodsItsPageSellsAtTheirPrice)
+TEST_F(DemoChannelPagesTest, ABrandSalePreviewsTheGoodsItsPageSellsAtTheirPrice)
 {
     auto brands = call("/promotion/brandlist/brandlist.jsp", { { "brandStatus", 1 }, { "pageNo", 1 } })
                       .value("brandList", Json::array());
@@ -73,4 +75,36 @@ TEST_F(RushBuyChannelTest, ABrandSalePreviewsTheGoodsItsPageSellsAtTheirPrice)
         }
     }
     EXPECT_GT(previewed, 0u);
+}
+
+// A promotion page's background, banner and service icons are pictures of its own, not a goods' picture.
+TEST_F(DemoChannelPagesTest, ThePromotionPagesShowTheirOwnPicturesNotAGoodsPicture)
+{
+    std::set<std::string> goodsPictures;
+    for (const auto& goods : DemoCatalogue::cartGoods())
+        goodsPictures.insert(DemoCatalogue::pictureOf(goods).substr(std::string("https://").size()));
+    std::vector<std::string> shown;
+    for (const char* activity : { "A1", "A2", "A3" }) {
+        auto page = call("/activities/generalActivityGoods.jsp", { { "activityId", activity }, { "currentPage", 1 } });
+        for (const char* key : { "bgImgUrl", "bananerImgUrl" })
+            shown.push_back(page.value(Json::json_pointer(std::string("/activityExtendAttr/") + key), ""));
+    }
+    for (const auto& entry :
+        call("/promotion/moreservices/newMoreServices.jsp", Json::object()).value("moreServicesList", Json::array()))
+        shown.push_back(entry.value("moreServiceImg", ""));
+    std::set<std::string> icons;
+    size_t pictures = 0;
+    for (const auto& picture : shown) {
+        if (picture.empty())
+            continue;
+        ++pictures;
+        SCOPED_TRACE(picture);
+        auto host = picture.find("://");
+        auto path = host == std::string::npos ? picture : picture.substr(picture.find('/', host + 3));
+        for (const auto& goods : goodsPictures)
+            EXPECT_FALSE(goods.ends_with(path)) << "the picture of a goods";
+        if (picture.find("service-") != std::string::npos)
+            EXPECT_TRUE(icons.insert(picture).second) << "two services, one icon";
+    }
+    EXPECT_GT(pictures, 6u);
 }
