@@ -108,3 +108,36 @@ TEST_F(DemoChannelPagesTest, ThePromotionPagesShowTheirOwnPicturesNotAGoodsPictu
     }
     EXPECT_GT(pictures, 6u);
 }
+
+// A goods of the activity rush-buy lists opens its own goods page at the list's name, price and picture.
+TEST_F(DemoChannelPagesTest, AnActivityRushBuyGoodsOpensAtItsListsNameAndPrice)
+{
+    std::vector<Json> listed;
+    for (const auto& goods :
+        call("/activities/rushbuyActivityGoods.jsp", { { "currentPage", 1 } }).value("rushBuyGoodsList", Json::array()))
+        listed.push_back(goods);
+    for (const auto& group : call("/promotion/homepagelimitbuy/homePageLimitbuy.jsp", Json::object())
+                                 .value("timeGroupList", Json::array())) {
+        for (const auto& goods : group.value("rushBuyGoodsList", Json::array()))
+            listed.push_back(goods);
+    }
+    std::set<std::string> names;
+    std::set<std::string> pictures;
+    size_t opened = 0;
+    for (const auto& goods : listed) {
+        auto itemId = goods.value("rushBuyItemId", "");
+        if (itemId.empty())
+            continue;
+        SCOPED_TRACE(itemId);
+        auto shown = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", itemId } });
+        EXPECT_EQ(shown.value(Json::json_pointer("/skuList/0/skuName"), ""), goods.value("skuName", ""));
+        EXPECT_EQ(
+            shown.value(Json::json_pointer("/skuList/0/skuGrouponBuyPrice"), ""), goods.value("skuRushBuyPrice", ""));
+        EXPECT_EQ(shown.value(Json::json_pointer("/skuList/0/skuThumbImgUrl"), ""), goods.value("skuThumbImgUrl", ""));
+        names.insert(goods.value("skuName", ""));
+        pictures.insert(goods.value("skuThumbImgUrl", ""));
+        ++opened;
+    }
+    EXPECT_GT(opened, 10u);
+    EXPECT_EQ(pictures.size(), names.size()) << "each goods its own picture";
+}

@@ -121,6 +121,32 @@ Json flashSaleDisplay(const std::string& id, DemoState& state)
         reply["skuList"] = Json::array({ black });
         return reply;
     }
+    // A goods of the activity rush-buy lists is the goods that list shows, at its price.
+    if (auto listed = RushBuyDemo::activityGoods(id, state)) {
+        auto saleState = DemoJson::integer(*listed, "rushBuyState", 1LL);
+        auto toBegin = saleState == 0 ? DemoJson::integer(*listed, "delayTime", 0LL) : 0LL;
+        black = flashSaleEntry(id, "S-" + id, "黑色", static_cast<int>(saleState), toBegin,
+            saleState == 3 ? 0 : toBegin + DemoJson::integer(*listed, "delayEndTime", 0LL));
+        auto price = DemoJson::string(*listed, "skuRushBuyPrice");
+        auto picture = DemoJson::string(*listed, "skuThumbImgUrl");
+        black["goodsNo"] = "P-" + id;
+        black["skuName"] = DemoJson::string(*listed, "skuName");
+        black["skuGrouponBuyPrice"] = price;
+        black["skuGrouponPriceDesc"] = "¥" + price;
+        black["skuOriginalPrice"] = "¥" + DemoJson::string(*listed, "skuOriginalPrice");
+        black["priceDiscount"] = DemoJson::text(*listed, "discountRate").empty()
+            ? std::string()
+            : DemoJson::text(*listed, "discountRate") + "折";
+        black["totalNum"] = DemoJson::integer(*listed, "limitNum", 0LL);
+        black["boughtNum"] = DemoJson::integer(*listed, "limitNum", 0LL) - DemoJson::integer(*listed, "remainNum", 0LL);
+        black["attributeList"] = Json::array();
+        black["skuThumbImgUrl"] = picture;
+        black["goodsImgUrlList"] = Json::array({ { { "thumbImgUrl", picture }, { "sourceImgUrl", picture } } });
+        DemoAppraise::showReviewCount(state, black, "appraiseCount", DemoJson::string(black, "goodsNo"));
+        flashSaleCountSold(state, black);
+        reply["skuList"] = Json::array({ black });
+        return reply;
+    }
     if (id == "QG2") {
         long long toBegin = flashSaleComing - elapsed;
         black = flashSaleEntry(id, "1001001", "黑色", toBegin > 0 ? 0 : 1, toBegin, toBegin + 3600);
