@@ -2267,6 +2267,35 @@ TEST_F(DemoShopTest, EveryGoodsNameNamesOneGoodsAtOnePrice)
     const Row rows[] = {
         { "the add-on goods", [&] { return listOf(DemoCatalogue::couDanCatalogueGoods(), "name"); } },
         { "the cart's exchange goods", [&] { return listOf(DemoCatalogue::cartExchangeGoods(), "skuName"); } },
+        { "the shelves, the home floors and the mobile-exclusive channel",
+            [&] {
+                std::vector<Named> list;
+                for (const auto& goods : DemoCatalogue::shelfGoods()) {
+                    const char* nameKey = goods.isRecommended ? "pn" : "goodsName";
+                    auto goodsNo = DemoJson::string(goods.entry, goods.isRecommended ? "pid" : "goodsNo");
+                    for (const auto& sku : goods.skus) {
+                        // A presale goods is listed at its presale's price, which the cart does not take.
+                        auto skuID = DemoJson::string(sku, "skuID");
+                        bool isPresale = DemoCatalogue::cartRefusal(skuID).value_or("").starts_with("预售");
+                        list.push_back({ DemoJson::string(goods.entry, nameKey), goodsNo, skuID,
+                            isPresale ? cataloguePrice[skuID] : money(DemoJson::string(sku, "price")) });
+                    }
+                }
+                return list;
+            } },
+        { "the reservation-purchase list",
+            [&] {
+                std::vector<Named> list;
+                auto reply = call("/promotion/homepageactivities/activitygoods/reserveActivityGoods.jsp",
+                    { { "currentPage", 1 }, { "pageSize", 20 } });
+                for (const auto& goods : reply.value("goodsList", Json::array())) {
+                    auto price = goods.value("skuReservePriceDesc", "");
+                    list.push_back({ goods.value("title", ""), goods.value("goodsNo", ""), goods.value("skuID", ""),
+                        money(price.substr(std::min(price.size(), price.find("¥") + std::string("¥").size()))) });
+                }
+                EXPECT_EQ(list.size(), 12u);
+                return list;
+            } },
         { "the goods pages' bundles",
             [&] {
                 std::vector<Named> list;

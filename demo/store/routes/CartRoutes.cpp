@@ -104,7 +104,7 @@ const Json& cartDemoGoods()
     {"skuID": "1000004", "goodsNo": "A1000004", "skuName": "电热水壶", "price": "89.00", "shop": "tulo",
      "group": "plain", "seed": 1,
      "line": {"goodsStatusCode": "3", "goodsStatusDesc": "无货", "canSelect": "N"}},
-    {"skuID": "2000001", "goodsNo": "B2000001", "skuName": "降噪蓝牙耳机", "price": "499.00", "shop": "bbc",
+    {"skuID": "2000001", "goodsNo": "B2000001", "skuName": "真无线蓝牙耳机", "price": "499.00", "shop": "bbc",
      "seed": 1,
      "line": {
         "isBbc": "Y",
@@ -113,7 +113,7 @@ const Json& cartDemoGoods()
             {"selected": "N", "promLabel": "折扣", "promDesc": "第二件8折", "promTitle": "店铺折扣", "promId": "P3002"}
         ]
      }},
-    {"skuID": "3000001", "goodsNo": "H3000001", "skuName": "进口婴儿奶粉 800g", "price": "238.00", "shop": "haiwai",
+    {"skuID": "3000001", "goodsNo": "H3000001", "skuName": "进口婴儿奶粉 2段 800g", "price": "238.00", "shop": "haiwai",
      "seed": 2, "appliedRate": "0.119",
      "line": {"tariffDesc": "税费以结算页为准"}}
 ])json");
