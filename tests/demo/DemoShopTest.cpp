@@ -944,14 +944,21 @@ TEST_F(DemoShopTest, EveryPageTheAppOpensHasContent)
             ++paragraphs;
         EXPECT_GE(paragraphs, 2u) << reply.body;
     }
-    // The account's 闪星 entry opens the page its profile names, which tells the member's own 闪星.
+    // The account's 闪星 entry opens the page its profile names, which tells the member's own 闪星; the member club
+    // and the level page tell the level the profile names on one ladder of levels.
     for (const auto& [user, held] : { std::pair { "tulo_demo", "860" }, std::pair { "tulo_fresh", "0" } }) {
         SCOPED_TRACE(user);
         logIn(user);
-        auto address = call("/profile/userProfileA.jsp").value("shanxingActivity", "");
+        auto profile = call("/profile/userProfileA.jsp");
+        auto address = profile.value("shanxingActivity", "");
         auto page = transfer(address, "GET", Json());
         EXPECT_EQ(page.response.statusCode, 200) << address;
         EXPECT_NE(page.body.find(std::string("您当前共有") + held + "闪星"), std::string::npos) << page.body;
+        for (const char* levels : { "/member/club.html", "/my_level.html" }) {
+            auto shown = transfer(std::string("https://m.tulo.example") + levels, "GET", Json()).body;
+            EXPECT_NE(shown.find("您当前的等级：" + profile.value("gradeName", "")), std::string::npos) << shown;
+            EXPECT_NE(shown.find("普通会员、金卡会员、白金会员"), std::string::npos) << shown;
+        }
     }
 }
 
