@@ -2304,3 +2304,53 @@ TEST_F(DemoShopTest, EveryGoodsNameNamesOneGoodsAtOnePrice)
         }
     }
 }
+
+// Every fill order starts from the consignee the member's own address book keeps: the demo member's default, and
+// none for a new account until it saves one (never the demo member's).
+TEST_F(DemoShopTest, EveryFillOrderStartsFromTheMembersOwnConsignee)
+{
+    std::string user;
+    const std::pair<const char*, std::function<Json()>> fillOrders[] = {
+        { "ordinary",
+            [&] {
+                call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 1 } });
+                call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+                return call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+            } },
+        { "group buy",
+            [&] {
+                call("/order/cart/cartSingleAdd.jsp",
+                    { { "businessType", "2" }, { "skuID", "1000002" }, { "buyCount", 1 } });
+                return call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "2" } });
+            } },
+        { "presale",
+            [&] {
+                return call("/presell/cart/presellPurchase.jsp",
+                    { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" },
+                        { "preSellPromoItem", "PS2026" }, { "skuID", "1006001" } });
+            } },
+        { "subsidy",
+            [&] {
+                store->changeState([&](DemoState& state) {
+                    state.section("checkout")[user] = { { "subsidy", true },
+                        { "lines", Json::array({ { { "skuID", "1012001" }, { "count", 1 } } }) } };
+                });
+                return call("/order/checkoutV2/allowance/mobileCheckoutDetail.jsp");
+            } },
+    };
+    for (const auto& [member, consignee] :
+        { std::pair { "tulo_demo", Json("张三") }, std::pair { "13700002468", Json() } }) {
+        SCOPED_TRACE(member);
+        user = member;
+        if (user == "tulo_demo")
+            logIn();
+        else
+            registerAccount(user);
+        for (const auto& [name, fillOrder] : fillOrders) {
+            SCOPED_TRACE(name);
+            auto detail = fillOrder();
+            ASSERT_TRUE(succeeded(detail)) << detail.dump();
+            EXPECT_EQ(detail.value(Json::json_pointer("/address/name"), Json()), consignee) << detail.dump();
+        }
+    }
+}
