@@ -1075,7 +1075,7 @@ TEST_F(DemoShopTest, AWebPageKnowsThePersonByTheLoginConfirmationAndAGuestPlaces
     EXPECT_EQ(confirmBet(transfer(betting, "GET", Json()).body).find("order_success.html"), std::string::npos);
 }
 
-TEST_F(DemoShopTest, WeChatTakesOffWhatItsRowPromisesAndTheOrderShowsWhatWasPaid)
+TEST_F(DemoShopTest, WeChatTakesOffOnlyWhatItsRowPromisesAndATopUpShowsWhatWasPaid)
 {
     logIn();
     // A 300M data top-up, ordered at the fill order's due amount as the app does.
@@ -1097,13 +1097,16 @@ TEST_F(DemoShopTest, WeChatTakesOffWhatItsRowPromisesAndTheOrderShowsWhatWasPaid
         const char* payTal;
         long long paid; // Fen.
     };
-    for (const auto& each : { Case { "102", 1760 }, Case { "101", 1960 } }) {
+    // A top-up's pay result page shows what the cashier asked: its row promises no offer, and WeChat takes it all.
+    // A store order's offer is in the order amounts' table.
+    for (const auto& each : { Case { "102", 1960 }, Case { "101", 1960 } }) {
         SCOPED_TRACE(each.payTal);
         auto orderId = topUp();
         ASSERT_FALSE(orderId.empty());
         auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
         EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), "19.60");
-        EXPECT_EQ(at(desk, "/payList/1/promotion"), "微信支付立减2元");
+        EXPECT_EQ(at(desk, "/payList/1/bankName"), "微信");
+        EXPECT_EQ(at(desk, "/payList/1/promotion"), "");
         // The person first looks at WeChat, then pays by the channel of the case.
         ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "102" } })));
         ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", each.payTal } })));

@@ -39,5 +39,8 @@ namespace DemoWeixinOffer {
 std::string promise();
 // What WeChat charges for an order of the amount (a money text): the offer off, never below one fen.
 std::string charge(const std::string& amount);
+// Whether the offer holds for the member's order. A top-up's pay result page shows the amount the cashier asked,
+// so a top-up order is not offered what its result page could not show.
+bool holdsFor(DemoState& state, const std::string& user, const std::string& orderId);
 
 }
