@@ -398,6 +398,7 @@ Json& airOrders(DemoState& state, const std::string& user)
         if (status == airUnpaid && paidAt && *paidAt < DemoJson::integer(order, "payBefore", *paidAt + 1)) {
             order["status"] = airTicketing;
             order["paidAt"] = *paidAt;
+            order["paidChannel"] = demoPayKitsChannel(state, owner, identifier);
         } else if (status == airTicketing && now - order.value("paidAt", now) >= airTicketingSeconds) {
             order["status"] = airTicketed;
         } else if (status == airUnpaid && now >= DemoJson::integer(order, "payBefore", now + 1)) {
@@ -530,6 +531,17 @@ std::string airCancelTime(const Json& order)
     return airClockText(status == airCancelled ? std::min(cancelled, deadline) : deadline);
 }
 
+// The platform that paid the order, named as its payment confirmation offers it; a seeded order was paid by Alipay.
+std::string airPaidWith(const Json& order)
+{
+    auto channel = airText(order, "paidChannel");
+    if (channel == "102")
+        return "微信支付";
+    if (channel == "103")
+        return "银联在线支付";
+    return "支付宝钱包支付";
+}
+
 // The contact the order was booked with, its phone masked as the voucher's is; a seeded order's is the member's.
 Json airContact(const Json& order)
 {
@@ -627,7 +639,7 @@ Json airOrderDetail(const std::string& identifier, const Json& order)
         { "payTotal", pay.toString() }, { "couponTotal", coupon }, { "insCount", insured }, { "insPrice", 20 },
         { "contact", airContact(order) }, { "itinerary", itinerary },
         { "passengers", travellers }, { "tickets", flights }, { "couponUse", Json::array() },
-        { "payType", status == airUnpaid || status == airCancelled ? "" : "支付宝" } };
+        { "payType", status == airUnpaid || status == airCancelled ? "" : airPaidWith(order) } };
     if (coupon != 0)
         detail["couponUse"].push_back({ { "couponid", "AIR30" }, { "price", coupon } });
     return detail;

@@ -372,6 +372,20 @@ std::optional<std::string> demoPayKitsPaidAmount(DemoState& state, const std::st
     return paid.get<std::string>();
 }
 
+std::string demoPayKitsChannel(DemoState& state, const std::string& user, const std::string& orderId)
+{
+    auto channel = payKitMark(state, user, "channel", orderId);
+    return channel.is_string() ? channel.get<std::string>() : std::string();
+}
+
+void demoPayKitsNoteChannel(
+    DemoState& state, const std::string& user, const std::string& orderId, const std::string& payTal)
+{
+    if (user.empty() || orderId.empty())
+        return;
+    payKitMarks(state, user)["channel"][orderId] = payTal;
+}
+
 std::string demoPayKitsPayer(DemoState& state, const std::string& orderId)
 {
     auto& payers = payKitSection(state)["payers"];
