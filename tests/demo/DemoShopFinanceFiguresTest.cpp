@@ -688,8 +688,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 Clock::advance(30 * 60 + 1);
                 EXPECT_EQ(shown(), "33561.00 121 22% 38/62");
             } },
-        { "every crowdfunding project's supporters and raised amount are its own tiers', and every support order of "
-          "the member's shows its whole number and the amount its tier's fill order asks",
+        { "every crowdfunding project's supporters and raised amount are its own tiers' (a promoter's its projects'), "
+          "and every support order of the member's shows its whole number and the amount its tier's fill order asks",
             [&] {
                 auto agree = [&] {
                     std::set<std::string> tierSets;
@@ -702,6 +702,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                          const auto& row : third.value("packageList", Json::array()))
                         all.push_back(row);
                     ASSERT_EQ(all.size(), 23u);
+                    std::map<std::string, std::pair<long, long>> promoters;
                     for (const auto& row : all) {
                         auto packageNo = row.value("packageNo", "");
                         SCOPED_TRACE(packageNo);
@@ -721,8 +722,18 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                         EXPECT_EQ(std::to_string(supporters), row.value("supportCount", ""));
                         EXPECT_EQ(DemoFinance::money(raised), row.value("packageFinishAmount", ""));
                         EXPECT_EQ(detail.value("supportCount", ""), row.value("supportCount", ""));
+                        auto& promoter
+                            = promoters[detail.value(Json::json_pointer("/companyInfo/companyNo"), Json("")).get<std::string>()];
+                        ++promoter.first;
+                        promoter.second += supporters;
                     }
                     EXPECT_GT(tierSets.size(), 20u) << "each project has tiers of its own";
+                    ASSERT_EQ(promoters.size(), 2u);
+                    for (const auto& [companyNo, figures] : promoters) {
+                        auto promoter = crowdfunding({ { "reqType", "10000014" }, { "companyNo", companyNo } });
+                        EXPECT_EQ(promoter.value("supplierCount", ""), std::to_string(figures.first)) << companyNo;
+                        EXPECT_EQ(promoter.value("supportCount", ""), std::to_string(figures.second)) << companyNo;
+                    }
                 };
                 agree();
                 auto placed = crowdfunding({ { "reqType", "10000006" }, { "packageNo", "ZC20260002" },

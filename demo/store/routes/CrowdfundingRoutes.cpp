@@ -428,6 +428,21 @@ Decimal crowdfundingNumber(const Json& project, const char* key)
     return DemoFinance::moneyOf(DemoJson::string(project, key));
 }
 
+// The projects a promoter started and their supporters: the odd-numbered projects are the first promoter's, the
+// others the second's.
+std::pair<long, long> crowdfundingCompanyFigures(DemoState& state, bool isFirst)
+{
+    long projects = 0;
+    long supporters = 0;
+    for (const auto& project : crowdfundingProjects(state)) {
+        if ((std::stoi(DemoJson::string(project, "packageNo").substr(6)) % 2 == 1) != isFirst)
+            continue;
+        ++projects;
+        supporters += std::stol(DemoJson::string(project, "supportCount"));
+    }
+    return { projects, supporters };
+}
+
 // One page of the list, with the page counts the service sends as texts.
 Json crowdfundingPage(const Json& all, const Json& params, const char* listKey)
 {
@@ -621,10 +636,12 @@ DEMO_CROWDFUNDING_REQUEST(10000014)
     if (company != "C001" && company != "C002")
         return { .data = Json::object(), .resDesc = "发起人不存在" };
     bool isFirst = company == "C001";
+    auto figures = crowdfundingCompanyFigures(state, isFirst);
     return { .data = { { "companyNm", isFirst ? "途洛创新工坊" : "山野公益社" },
                  { "companyDesc", isFirst ? "专注智能硬件与生活美学的众筹发起团队。" : "" },
-                 { "companyImgPath", crowdfundingPicture(isFirst ? 1 : 2) }, { "supplierCount", isFirst ? "12" : "3" },
-                 { "supportCount", isFirst ? "3456" : "210" }, { "attentionCount", isFirst ? "789" : "45" },
+                 { "companyImgPath", crowdfundingPicture(isFirst ? 1 : 2) },
+                 { "supplierCount", std::to_string(figures.first) },
+                 { "supportCount", std::to_string(figures.second) }, { "attentionCount", isFirst ? "789" : "45" },
                  { "companyConnPhone", "400-820-0000" }, { "companyEmail", isFirst ? "zc@tulo.example" : "" } } };
 }
 
@@ -643,7 +660,7 @@ DEMO_CROWDFUNDING_REQUEST(10000002)
         { "companyInfo",
             { { "companyNo", number % 2 ? "C001" : "C002" },
                 { "companyNm", number % 2 ? "途洛创新工坊" : "山野公益社" },
-                { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", number % 2 ? "12" : "3" } } },
+                { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", std::to_string(crowdfundingCompanyFigures(state, number % 2).first) } } },
         { "gradeInfo", crowdfundingTiers(state, packageNo) },
         { "showInfo",
             { { "packageProTitle", "已达" }, { "packageProUnit", "%" }, { "packageFinishAmountTitle", "已筹" },
@@ -668,7 +685,7 @@ DEMO_CROWDFUNDING_REQUEST(10000003)
             { "companyInfo",
                 { { "companyNo", number % 2 ? "C001" : "C002" },
                     { "companyNm", number % 2 ? "途洛创新工坊" : "山野公益社" },
-                    { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", number % 2 ? "12" : "3" } } },
+                    { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", std::to_string(crowdfundingCompanyFigures(state, number % 2).first) } } },
             { "packageDetailList", Json::array() } } };
 }
 
