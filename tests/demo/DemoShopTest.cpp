@@ -2,6 +2,7 @@
 // the cart; an order keeps its figures from submission to the pay result; the state outlives a restart of the store
 // on the same file; and hostile calls are refused without changing anything.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/PayKitRoutes.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -1186,11 +1188,18 @@ TEST_F(DemoShopTest, ATopUpOrderShowsItsFillOrdersAmountAtTheCashierInItsListAnd
         EXPECT_EQ(detail().value("tpamt", -1LL), due);
 
         ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } })));
+        // Paid five minutes after it was placed: the detail's history dates the payment then.
+        Clock::advance(300);
+        auto paidAt = static_cast<long long>(std::floor(Clock::now())) * 1000;
         store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
         EXPECT_EQ(listed().value("ostat", -1LL), 2);
         EXPECT_EQ(detail().value("ostat", -1LL), 2);
         EXPECT_EQ(listed().value("pamt", -1LL), due);
         EXPECT_EQ(detail().value("tpamt", -1LL), due);
+        auto history = recharge("orderdetail?oid=" + orderId).value("osh", Json::array());
+        ASSERT_EQ(history.size(), 2u);
+        EXPECT_EQ(history[1].value("ots", -1LL), paidAt);
+        EXPECT_EQ(orderId.substr(0, 10), "MC" + DemoClock::text("%Y%m%d")) << "numbered by the app's day";
     }
 }
 
