@@ -30,6 +30,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -665,7 +666,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                         + detail.value("packagePro", "") + "% " + tier;
                 };
                 // The demo member's seeded support of G2, waiting for its payment, holds one of its places.
-                EXPECT_EQ(shown(), "1200.00 11 22% 37/62");
+                EXPECT_EQ(shown(), "33462.00 120 22% 37/62");
                 auto support = [&] {
                     auto placed = crowdfunding({ { "reqType", "10000006" }, { "packageNo", "ZC20260001" },
                         { "gradeNo", "G2" }, { "orderAmount", "107.00" } });
@@ -676,16 +677,83 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 };
                 auto paid = support();
                 support();
-                EXPECT_EQ(shown(), "1200.00 11 22% 37/60")
+                EXPECT_EQ(shown(), "33462.00 120 22% 37/60")
                     << "support waiting for its payment holds its place and counts for nothing else";
                 store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", paid); });
-                // 99.00 and the 8.00 freight of its order; 1307 of the goal's 5455.
-                EXPECT_EQ(shown(), "1307.00 12 24% 38/60");
+                // The support's 99.00, not the 8.00 freight of its order.
+                EXPECT_EQ(shown(), "33561.00 121 22% 38/60");
                 start();
-                EXPECT_EQ(shown(), "1307.00 12 24% 38/60");
+                EXPECT_EQ(shown(), "33561.00 121 22% 38/60");
                 // Past their pay time the two still waiting are cancelled and give their places back.
                 Clock::advance(30 * 60 + 1);
-                EXPECT_EQ(shown(), "1307.00 12 24% 38/62");
+                EXPECT_EQ(shown(), "33561.00 121 22% 38/62");
+            } },
+        { "every crowdfunding project's supporters and raised amount are its own tiers' (a promoter's its projects'), "
+          "and every support order of the member's shows its whole number and the amount its tier's fill order asks",
+            [&] {
+                auto agree = [&] {
+                    std::set<std::string> tierSets;
+                    auto projects = crowdfunding({ { "reqType", "10000001" }, { "startIndex", "1" } });
+                    auto second = crowdfunding({ { "reqType", "10000001" }, { "startIndex", "2" } });
+                    auto all = projects.value("packageList", Json::array());
+                    for (const auto& row : second.value("packageList", Json::array()))
+                        all.push_back(row);
+                    for (auto third = crowdfunding({ { "reqType", "10000001" }, { "startIndex", "3" } });
+                         const auto& row : third.value("packageList", Json::array()))
+                        all.push_back(row);
+                    ASSERT_EQ(all.size(), 23u);
+                    std::map<std::string, std::pair<long, long>> promoters;
+                    for (const auto& row : all) {
+                        auto packageNo = row.value("packageNo", "");
+                        SCOPED_TRACE(packageNo);
+                        auto detail = crowdfunding({ { "reqType", "10000002" }, { "packageNo", packageNo } });
+                        long supporters = 0;
+                        auto raised = Decimal::zero();
+                        std::string tiers;
+                        for (const auto& tier : detail.value("gradeInfo", Json::array())) {
+                            auto count = std::stol(tier.value("supportCount", "0"));
+                            supporters += count;
+                            auto amount = tier.value("gradeType", "") == "040" ? std::string("10.00")
+                                                                               : tier.value("gradeAmount", "");
+                            raised = raised.add(Decimal::fromString(amount) * Decimal::fromInteger(count));
+                            tiers += tier.value("gradeNm", "") + "/" + tier.value("supportCount", "") + " ";
+                        }
+                        tierSets.insert(tiers);
+                        EXPECT_EQ(std::to_string(supporters), row.value("supportCount", ""));
+                        EXPECT_EQ(DemoFinance::money(raised), row.value("packageFinishAmount", ""));
+                        EXPECT_EQ(detail.value("supportCount", ""), row.value("supportCount", ""));
+                        auto& promoter
+                            = promoters[detail.value(Json::json_pointer("/companyInfo/companyNo"), Json("")).get<std::string>()];
+                        ++promoter.first;
+                        promoter.second += supporters;
+                    }
+                    EXPECT_GT(tierSets.size(), 20u) << "each project has tiers of its own";
+                    ASSERT_EQ(promoters.size(), 2u);
+                    for (const auto& [companyNo, figures] : promoters) {
+                        auto promoter = crowdfunding({ { "reqType", "10000014" }, { "companyNo", companyNo } });
+                        EXPECT_EQ(promoter.value("supplierCount", ""), std::to_string(figures.first)) << companyNo;
+                        EXPECT_EQ(promoter.value("supportCount", ""), std::to_string(figures.second)) << companyNo;
+                    }
+                };
+                agree();
+                auto placed = crowdfunding({ { "reqType", "10000006" }, { "packageNo", "ZC20260002" },
+                                               { "gradeNo", "G2" }, { "orderAmount", "1.00" } })
+                                  .value("orderNo", "");
+                auto trade = crowdfunding({ { "reqType", "10000012" }, { "orderNo", placed }, { "payType", "7" } })
+                                 .value("payTradid", "");
+                ASSERT_FALSE(trade.empty());
+                store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", trade); });
+                agree();
+                auto orders = crowdfunding({ { "reqType", "10000007" }, { "startIndex", "1" }, { "pageSize", "50" } });
+                ASSERT_EQ(orders.value("orderList", Json::array()).size(), 10u) << "the first page of thirteen";
+                for (const auto& order : orders.value("orderList", Json::array())) {
+                    auto orderNo = order.value("orderNo", "");
+                    SCOPED_TRACE(orderNo);
+                    EXPECT_LE(orderNo.size(), 17u) << "the rows show the last seventeen characters";
+                    auto fillOrder = crowdfunding({ { "reqType", "10000005" }, { "packageNo", order.value("packageNo", "") },
+                        { "gradeNo", order.value("gradeNo", "") } });
+                    EXPECT_EQ(order.value("orderAmount", ""), fillOrder.value("orderAmount", ""));
+                }
             } },
         { "a crowdfunding project takes support between its start and its end and within its tiers' places",
             [&] {
@@ -844,15 +912,15 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     });
                     return amount.value_or("none");
                 };
-                const std::string seeded = "ZCO202612190000001";
-                EXPECT_EQ(listed(seeded), "待支付 99.00");
+                const std::string seeded = "ZCO20261219000001";
+                EXPECT_EQ(listed(seeded), "待支付 107.00");
                 auto seededTrade = trade(seeded);
-                EXPECT_EQ(tradeAmount(seededTrade), "99.00") << seededTrade;
+                EXPECT_EQ(tradeAmount(seededTrade), "107.00") << seededTrade;
                 store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", seededTrade); });
-                EXPECT_EQ(listed(seeded), "已支付 99.00");
-                EXPECT_EQ(raised(), "1299.00");
+                EXPECT_EQ(listed(seeded), "已支付 107.00");
+                EXPECT_EQ(raised(), "33561.00");
                 EXPECT_EQ(trade(seeded), "订单已支付");
-                EXPECT_EQ(trade("ZCO202612190000002"), "订单已支付") << "paid before the run";
+                EXPECT_EQ(trade("ZCO20261219000002"), "订单已支付") << "paid before the run";
 
                 auto placed = crowdfunding({ { "reqType", "10000006" }, { "packageNo", "ZC20260001" },
                                                { "gradeNo", "G2" }, { "orderAmount", "107.00" } })
@@ -862,13 +930,13 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 EXPECT_EQ(listed(placed), "待支付 107.00");
                 Clock::advance(30 * 60 + 1);
                 EXPECT_EQ(listed(placed), "已取消 107.00");
-                EXPECT_EQ(listed("ZCO202612190000005"), "已取消 59.90")
+                EXPECT_EQ(listed("ZCO20261219000005"), "已取消 137.00")
                     << "a seed's pay time counts from the run's start";
                 EXPECT_EQ(trade(placed), "订单已取消");
                 EXPECT_EQ(tradeAmount(lateTrade), "none") << "nor does the pay app take it";
                 start();
                 EXPECT_EQ(listed(placed), "已取消 107.00");
-                EXPECT_EQ(listed(seeded), "已支付 99.00");
+                EXPECT_EQ(listed(seeded), "已支付 107.00");
             } },
         { "a draw order is the chances its pop-up sent, at one yuan each, at the cashier and once paid",
             [&] {

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <set>
@@ -1024,8 +1025,11 @@ TEST_F(DemoShopOrdersTest, AnAirTicketOrderCostsWhatItsFillOrderPricedAndLapsesA
     EXPECT_EQ(shown.value("balanceUse", ""), "0");
     EXPECT_EQ(asked.value_or(""), DemoCatalogue::moneyText(price));
     EXPECT_EQ(balance(), held) << "the fill order offers no balance";
-
     constexpr double halfHour = 30 * 60;
+    // The detail gives the half hour's end as its cancel time, and the contact the order was booked with.
+    auto clockText = [](double at) { return DemoClock::textAt(std::floor(at), "%Y-%m-%d %H:%M"); };
+    EXPECT_EQ(shown.value("cancelTime", ""), clockText(Clock::now() + halfHour));
+    EXPECT_EQ(shown.value(Json::json_pointer("/contact/name"), Json("")), "王小明");
     struct Row {
         const char* name;
         double askedAt; // Seconds after the placing at which the pay step is asked; below 0, never.
@@ -1051,10 +1055,19 @@ TEST_F(DemoShopOrdersTest, AnAirTicketOrderCostsWhatItsFillOrderPricedAndLapsesA
         }
         Clock::advance(placedAt + row.lookedAt - Clock::now());
         EXPECT_EQ(status(placed), row.status);
+        auto detail = air("orders/detail", { { "tuloOrderId", placed } });
+        EXPECT_EQ(detail.value("cancelTime", ""), row.status == 5 ? clockText(placedAt + halfHour) : "");
+        EXPECT_EQ(detail.value("payType", ""), row.status == 5 ? "" : "支付宝钱包支付");
         if (row.status == 5)
             EXPECT_EQ(olderPay(placed).value("failReason", ""), "订单已取消");
         EXPECT_EQ(balance(), held);
     }
+    // Paid by WeChat, the detail names WeChat.
+    auto byWeixin = place().first;
+    ASSERT_EQ(call("/pay/weixinpay/WeixinPay.jsp", { { "orderId", byWeixin }, { "payType", "6" } }).value("isSuccess", ""),
+        "Y");
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", byWeixin); });
+    EXPECT_EQ(air("orders/detail", { { "tuloOrderId", byWeixin } }).value("payType", ""), "微信支付");
 }
 
 // An order waits for its payment only until its time runs out: past its deadline (a presale order whose deposit is

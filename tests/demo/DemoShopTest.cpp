@@ -2,6 +2,7 @@
 // the cart; an order keeps its figures from submission to the pay result; the state outlives a restart of the store
 // on the same file; and hostile calls are refused without changing anything.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/PayKitRoutes.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -1082,7 +1084,7 @@ TEST_F(DemoShopTest, AWebPageKnowsThePersonByTheLoginConfirmationAndAGuestPlaces
     EXPECT_EQ(confirmBet(transfer(betting, "GET", Json()).body).find("order_success.html"), std::string::npos);
 }
 
-TEST_F(DemoShopTest, WeChatTakesOffWhatItsRowPromisesAndTheOrderShowsWhatWasPaid)
+TEST_F(DemoShopTest, WeChatTakesOffOnlyWhatItsRowPromisesAndATopUpShowsWhatWasPaid)
 {
     logIn();
     // A 300M data top-up, ordered at the fill order's due amount as the app does.
@@ -1104,13 +1106,16 @@ TEST_F(DemoShopTest, WeChatTakesOffWhatItsRowPromisesAndTheOrderShowsWhatWasPaid
         const char* payTal;
         long long paid; // Fen.
     };
-    for (const auto& each : { Case { "102", 1760 }, Case { "101", 1960 } }) {
+    // A top-up's pay result page shows what the cashier asked: its row promises no offer, and WeChat takes it all.
+    // A store order's offer is in the order amounts' table.
+    for (const auto& each : { Case { "102", 1960 }, Case { "101", 1960 } }) {
         SCOPED_TRACE(each.payTal);
         auto orderId = topUp();
         ASSERT_FALSE(orderId.empty());
         auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
         EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), "19.60");
-        EXPECT_EQ(at(desk, "/payList/1/promotion"), "微信支付立减2元");
+        EXPECT_EQ(at(desk, "/payList/1/bankName"), "微信");
+        EXPECT_EQ(at(desk, "/payList/1/promotion"), "");
         // The person first looks at WeChat, then pays by the channel of the case.
         ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "102" } })));
         ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", each.payTal } })));
@@ -1190,11 +1195,18 @@ TEST_F(DemoShopTest, ATopUpOrderShowsItsFillOrdersAmountAtTheCashierInItsListAnd
         EXPECT_EQ(detail().value("tpamt", -1LL), due);
 
         ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } })));
+        // Paid five minutes after it was placed: the detail's history dates the payment then.
+        Clock::advance(300);
+        auto paidAt = static_cast<long long>(std::floor(Clock::now())) * 1000;
         store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
         EXPECT_EQ(listed().value("ostat", -1LL), 2);
         EXPECT_EQ(detail().value("ostat", -1LL), 2);
         EXPECT_EQ(listed().value("pamt", -1LL), due);
         EXPECT_EQ(detail().value("tpamt", -1LL), due);
+        auto history = recharge("orderdetail?oid=" + orderId).value("osh", Json::array());
+        ASSERT_EQ(history.size(), 2u);
+        EXPECT_EQ(history[1].value("ots", -1LL), paidAt);
+        EXPECT_EQ(orderId.substr(0, 10), "MC" + DemoClock::text("%Y%m%d")) << "numbered by the app's day";
     }
 }
 

@@ -398,6 +398,7 @@ Json& airOrders(DemoState& state, const std::string& user)
         if (status == airUnpaid && paidAt && *paidAt < DemoJson::integer(order, "payBefore", *paidAt + 1)) {
             order["status"] = airTicketing;
             order["paidAt"] = *paidAt;
+            order["paidChannel"] = demoPayKitsChannel(state, owner, identifier);
         } else if (status == airTicketing && now - order.value("paidAt", now) >= airTicketingSeconds) {
             order["status"] = airTicketed;
         } else if (status == airUnpaid && now >= DemoJson::integer(order, "payBefore", now + 1)) {
@@ -518,6 +519,40 @@ Json airPaySummary(const std::string& identifier, const Json& order)
         { "restTime", left * 1000 }, { "tickets", flights } };
 }
 
+// When an order unpaid is, or was, cancelled: the end of its half hour, or when it was cancelled before that. A paid
+// order has none.
+std::string airCancelTime(const Json& order)
+{
+    auto status = DemoJson::integer(order, "status", 0);
+    if (status != airUnpaid && status != airCancelled)
+        return {};
+    auto deadline = DemoJson::integer(order, "payBefore", 0LL);
+    auto cancelled = DemoJson::integer(order, "cancelledAt", deadline);
+    return airClockText(status == airCancelled ? std::min(cancelled, deadline) : deadline);
+}
+
+// The platform that paid the order, named as its payment confirmation offers it; a seeded order was paid by Alipay.
+std::string airPaidWith(const Json& order)
+{
+    auto channel = airText(order, "paidChannel");
+    if (channel == "102")
+        return "微信支付";
+    if (channel == "103")
+        return "银联在线支付";
+    return "支付宝钱包支付";
+}
+
+// The contact the order was booked with, its phone masked as the voucher's is; a seeded order's is the member's.
+Json airContact(const Json& order)
+{
+    auto contact = order.value("contact", Json());
+    if (!contact.is_object() || airText(contact, "name").empty())
+        contact = { { "name", airText(order, "user") }, { "phone", "13800138000" } };
+    if (contact.contains("phone"))
+        contact["phone"] = PersonalNumberMask::phone(DemoJson::text(contact, "phone"));
+    return contact;
+}
+
 // The order as its detail shows it: flights with their facts, fares and rules, the passengers with their ticket
 // numbers once ticketed, the voucher's delivery and the coupon.
 Json airOrderDetail(const std::string& identifier, const Json& order)
@@ -597,14 +632,14 @@ Json airOrderDetail(const std::string& identifier, const Json& order)
     if (itinerary.contains("phone"))
         itinerary["phone"] = PersonalNumberMask::phone(DemoJson::text(itinerary, "phone"));
     Json detail { { "orderFrom", 2 }, { "fromCps", "app" }, { "orderId", identifier }, { "gys", "TL" },
-        { "travelType", flights.size() > 1 ? 2 : 1 }, { "cancelTime", "" }, { "orderStatus", status },
+        { "travelType", flights.size() > 1 ? 2 : 1 }, { "cancelTime", airCancelTime(order) }, { "orderStatus", status },
         { "orderTime", airClockText(DemoJson::integer(order, "orderTime", 0LL)) },
         { "payTime", order.contains("paidAt") ? airClockText(DemoJson::integer(order, "paidAt", 0LL)) : std::string() },
         { "fareTotal", pay.add(Decimal::fromInteger(coupon)).toString() }, { "balanceUse", "0" },
         { "payTotal", pay.toString() }, { "couponTotal", coupon }, { "insCount", insured }, { "insPrice", 20 },
-        { "contact", { { "name", "tulo_demo" }, { "phone", "13800138000" } } }, { "itinerary", itinerary },
+        { "contact", airContact(order) }, { "itinerary", itinerary },
         { "passengers", travellers }, { "tickets", flights }, { "couponUse", Json::array() },
-        { "payType", status == airUnpaid || status == airCancelled ? "" : "支付宝" } };
+        { "payType", status == airUnpaid || status == airCancelled ? "" : airPaidWith(order) } };
     if (coupon != 0)
         detail["couponUse"].push_back({ { "couponid", "AIR30" }, { "price", coupon } });
     return detail;
@@ -875,6 +910,7 @@ DEMO_STORE_ROUTES(airTickets)
         renewed["payBefore"] = static_cast<long long>(Clock::now()) + 30 * 60;
         renewed["orderTime"] = static_cast<long long>(Clock::now());
         (*order)["status"] = airCancelled;
+        (*order)["cancelledAt"] = static_cast<long long>(Clock::now());
         auto& booking = state.section("airBooking");
         auto identifier = airNextOrderNumber(booking);
         booking["orders"][identifier] = renewed;
@@ -886,6 +922,7 @@ DEMO_STORE_ROUTES(airTickets)
         if (!order || order->value("status", 0) != airUnpaid)
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "订单取消失败！" } });
         (*order)["status"] = airCancelled;
+        (*order)["cancelledAt"] = static_cast<long long>(Clock::now());
         return airSuccess(Json::object());
     });
     airRoute(store, "dflights/getstopinfo", [](const DemoCall& call, DemoState&) {

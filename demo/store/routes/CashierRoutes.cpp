@@ -48,12 +48,14 @@ Json cashierPayRow(const char* payTal, const char* code, const char* name, const
         { "promotion", "" }, { "promotionColor", "" }, { "limitShow", "" }, { "remarks", "" } };
 }
 
-Json cashierPayList()
+Json cashierPayList(bool hasWeixinOffer)
 {
     Json alipay = cashierPayRow("101", "ALIPAY", "支付宝", "", true);
     Json weixin = cashierPayRow("102", "WEIXINPAY", "微信");
-    weixin["promotion"] = DemoWeixinOffer::promise();
-    weixin["promotionColor"] = "#FF6600";
+    if (hasWeixinOffer) {
+        weixin["promotion"] = DemoWeixinOffer::promise();
+        weixin["promotionColor"] = "#FF6600";
+    }
     return Json::array({ alipay, weixin, cashierPayRow("103", "UNIONPAY", "银联在线"),
         cashierPayRow("104", "WEIXINPAY", "微信代付", "090"), cashierPayRow("105", "UNIONPAY", "银联分期", "030"),
         cashierPayRow("106", "CMBCHINAY", "招商一网通"), cashierPayRow("107", "BESTPAY", "翼支付"),
@@ -141,7 +143,7 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
                 { "imgUrl", DemoCatalogue::pictureAddress("/pictures/pay/daifu.png") },
                 { "payForAnotherUrl", "https://m.tulo.example/pay/another.html?orderId=" + orderId } } } };
     if (payType == "1")
-        desk["payList"] = cashierPayList();
+        desk["payList"] = cashierPayList(DemoWeixinOffer::holdsFor(state, call.user, orderId));
     if (payType == "3" && (method == "tuloStore" || method == "storePick")) {
         // The store the order's fill order chose to pay at; an order placed before it kept one, the account's.
         auto store = order.value("payStore", Json());

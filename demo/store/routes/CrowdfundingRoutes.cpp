@@ -20,9 +20,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -64,33 +66,120 @@ std::string crowdfundingNumberText(int number)
     return "ZC2026" + std::string(number < 10 ? "000" : "00") + std::to_string(number);
 }
 
-// The demo member's own support orders, placed before the run: twelve, in every state the rows show. Their project's
-// name and picture are the project's; those waiting for payment ("010") wait from the run's first crowdfunding call
-// for as long as an order placed then.
+// What a supporter of the tier without a reward gave before the run, each; the fill order offers the same.
+constexpr const char* crowdfundingDonation = "10.00";
+
+// A project's reward tiers as they were before the run, its own by its number: a token one without a quota, a
+// limited one with two pictures, two full ones and a "040" one without goods. The tiers' supporters are the project's
+// supporters before the run, and what they paid is what it had raised; a project only announced has none yet.
+Json crowdfundingSeededTiers(int number)
+{
+    bool isAnnounced = number % 5 == 0;
+    auto before = [&](long count) { return isAnnounced ? 0L : count; };
+    static const int limitedAmounts[] = { 59, 99, 129 };
+    int limited = limitedAmounts[number % 3];
+    int full = limited * 2 + 1;
+    long limitedSupporters = before(2 * number + 35);
+    long fullPlaces = 50 - number;
+    long closedPlaces = 20 - number / 2;
+    auto picture = [](int shown) { return Json { { "gradeImgPath", crowdfundingPicture(shown) } }; };
+    auto goods = [](const char* count) {
+        return Json::array({ { { "goodsCount", count }, { "goodsName", "回报商品" } } });
+    };
+    auto amountName = [](int amount) { return "支持" + std::to_string(amount) + "元"; };
+    auto left = [](long limit, long taken) { return std::to_string(std::max(0L, limit - taken)); };
+    return Json::array({
+        { { "gradeNo", "G1" }, { "gradeNm", amountName(1) }, { "gradeType", "010" }, { "gradeAmount", "1.00" },
+            { "isNoLimit", "N" }, { "limitCount", "0" }, { "supportCount", std::to_string(before(3 * number + 5)) },
+            { "supportLeftCount", "0" }, { "returnContent", "感谢您的支持，我们将寄出电子感谢信。" },
+            { "gradeImgList", Json::array() }, { "gradeReturn", Json::array() }, { "sendDate", "7" },
+            { "chance", "" } },
+        { { "gradeNo", "G2" }, { "gradeNm", amountName(limited) }, { "gradeType", "010" },
+            { "gradeAmount", DemoFinance::money(Decimal::fromInteger(limited)) }, { "isNoLimit", "Y" },
+            { "limitCount", "100" }, { "supportCount", std::to_string(limitedSupporters) },
+            { "supportLeftCount", left(100, limitedSupporters) }, { "returnContent", "首发版一份，附赠收纳袋。" },
+            { "gradeImgList", { picture(1), picture(2) } }, { "gradeReturn", goods("1") }, { "sendDate", "30" },
+            { "chance", "" } },
+        { { "gradeNo", "G3" }, { "gradeNm", amountName(full) }, { "gradeType", "020" },
+            { "gradeAmount", DemoFinance::money(Decimal::fromInteger(full)) }, { "isNoLimit", "Y" },
+            { "limitCount", std::to_string(fullPlaces) }, { "supportCount", std::to_string(before(fullPlaces)) },
+            { "supportLeftCount", left(fullPlaces, before(fullPlaces)) }, { "returnContent", "双份首发版。" },
+            { "gradeImgList", { picture(3) } }, { "gradeReturn", goods("2") }, { "sendDate", "45" },
+            { "chance", "010" } },
+        { { "gradeNo", "G4" }, { "gradeNm", amountName(999) }, { "gradeType", "030" }, { "gradeAmount", "999.00" },
+            { "isNoLimit", "Y" }, { "limitCount", std::to_string(closedPlaces) },
+            { "supportCount", std::to_string(before(closedPlaces)) },
+            { "supportLeftCount", left(closedPlaces, before(closedPlaces)) }, { "returnContent", "限量典藏版。" },
+            { "gradeImgList", { picture(1) } }, { "gradeReturn", goods("1") }, { "sendDate", "60" },
+            { "chance", "020" } },
+        { { "gradeNo", "G5" }, { "gradeNm", "无私支持" }, { "gradeType", "040" }, { "gradeAmount", "" },
+            { "isNoLimit", "N" }, { "limitCount", "0" }, { "supportCount", std::to_string(before(number % 4 + 5)) },
+            { "supportLeftCount", "0" }, { "returnContent", "不需要回报，只想支持梦想。" },
+            { "gradeImgList", Json::array() }, { "gradeReturn", Json::array() }, { "sendDate", "" },
+            { "chance", "" } },
+    });
+}
+
+// What a support of the tier costs: the tier's amount (a reward-less support's is what the supporter types, the fill
+// order offering crowdfundingDonation), and the freight of a reward sent to an address: every other project's
+// rewards are services, sent to no address.
+struct CrowdfundingPrice {
+    Decimal purchase;
+    Decimal freight;
+};
+
+CrowdfundingPrice crowdfundingPriceOf(int number, const Json& tier)
+{
+    bool isDonation = DemoJson::string(tier, "gradeType") == "040";
+    auto purchase = Decimal::fromString(isDonation ? crowdfundingDonation : DemoJson::string(tier, "gradeAmount"));
+    bool isSent = number % 2 && !isDonation;
+    return { purchase, Decimal::fromString(isSent ? "8.00" : "0.00") };
+}
+
+// What a project had raised before the run and from how many supporters: its tiers'.
+std::pair<Decimal, long> crowdfundingBefore(int number)
+{
+    auto raised = Decimal::zero();
+    long supporters = 0;
+    for (const auto& tier : crowdfundingSeededTiers(number)) {
+        auto count = std::stol(DemoJson::string(tier, "supportCount"));
+        supporters += count;
+        raised = raised.add(crowdfundingPriceOf(number, tier).purchase * Decimal::fromInteger(count));
+    }
+    return { raised, supporters };
+}
+
+// The demo member's own support orders, placed before the run: twelve, one of the limited tier of each of the first
+// twelve projects at what its fill order asks, in every state the rows show. Their project's name and picture are
+// the project's; those waiting for payment ("010") wait from the run's first crowdfunding call for as long as an order
+// placed then. The third's time for its balance is over.
 Json crowdfundingSeededOrders()
 {
     struct Seed {
         const char* orderStat;
         const char* deliverStat;
         const char* lotteryStat;
-        const char* amount;
     };
-    static const Seed seeds[]
-        = { { "010", "010", "", "99" }, { "020", "020", "", "199.00" }, { "030", "010", "", "1234.5" },
-              { "020", "030", "030", "1.00" }, { "010", "010", "", "59.9" }, { "040", "010", "", "299.00" },
-              { "020", "030", "", "999.00" }, { "010", "010", "", "19.00" }, { "020", "010", "030", "88.00" },
-              { "030", "020", "", "45.60" }, { "010", "010", "", "9.90" }, { "020", "020", "", "129.00" } };
+    static const Seed seeds[] = { { "010", "010", "" }, { "020", "020", "" }, { "030", "010", "" },
+        { "020", "030", "030" }, { "010", "010", "" }, { "040", "010", "" }, { "020", "030", "" }, { "010", "010", "" },
+        { "020", "010", "030" }, { "030", "020", "" }, { "010", "010", "" }, { "020", "020", "" } };
     Json orders = Json::array();
     int number = 0;
     for (const auto& seed : seeds) {
         ++number;
-        Json order { { "orderNo", "ZCO2026121900000" + std::string(number < 10 ? "0" : "") + std::to_string(number) },
-            { "member", "tulo_demo" }, { "seeded", true }, { "packageNo", crowdfundingNumberText(number) },
-            { "gradeNo", "G2" }, { "orderStat", seed.orderStat },
-            { "orderAmount", DemoFinance::money(Decimal::fromString(seed.amount)) },
-            { "deliverStat", seed.deliverStat }, { "lotteryStat", seed.lotteryStat } };
+        auto price = crowdfundingPriceOf(number, crowdfundingSeededTiers(number)[1]);
+        // Seventeen characters, all of which the order rows show.
+        char orderNo[32];
+        std::snprintf(orderNo, sizeof orderNo, "ZCO20261219%06d", number);
+        Json order { { "orderNo", orderNo }, { "member", "tulo_demo" }, { "seeded", true },
+            { "packageNo", crowdfundingNumberText(number) }, { "gradeNo", "G2" }, { "orderStat", seed.orderStat },
+            { "orderAmount", DemoFinance::money(price.purchase + price.freight) },
+            { "purchaseAmount", DemoFinance::money(price.purchase) }, { "deliverStat", seed.deliverStat },
+            { "lotteryStat", seed.lotteryStat } };
         if (std::string(seed.orderStat) == "010")
             order["deadline"] = DemoClock::now() + crowdfundingPaySeconds;
+        if (number == 3)
+            order["balanceLapsed"] = true;
         orders.push_back(order);
     }
     return orders;
@@ -167,7 +256,8 @@ CrowdfundingSupport crowdfundingPaidSupport(DemoState& state, const std::string&
             ++support.heldByTier[DemoJson::string(order, "gradeNo")];
         if (!crowdfundingOrderIsPaid(state, order))
             continue;
-        auto amount = DemoFinance::moneyOf(DemoJson::string(order, "orderAmount"));
+        // The support itself, not its freight, is raised; an order of an earlier run kept only its whole amount.
+        auto amount = DemoFinance::moneyOf(DemoJson::string(order, order.contains("purchaseAmount") ? "purchaseAmount" : "orderAmount"));
         if (!amount.isNaN())
             support.amount = support.amount.add(amount);
         ++support.supporters;
@@ -178,7 +268,7 @@ CrowdfundingSupport crowdfundingPaidSupport(DemoState& state, const std::string&
 
 // Every project as the run has left it. Each has a goal and a calendar: one in four days after its announcement
 // ("020", nothing raised yet), the ones taking support ("030") end some days from the anchor, and three ended before
-// it, funded. What was raised before the run (its supporters with it) and the members' paid support make its raised
+// it, funded. What its tiers' supporters gave before the run and the members' paid support make its raised
 // amount, supporters and progress; past its end a project is "040" when it reached its goal, "050" when it did not.
 Json crowdfundingProjects(DemoState& state)
 {
@@ -195,13 +285,12 @@ Json crowdfundingProjects(DemoState& state)
         const auto& category = crowdfundingCategories[index % 3];
         bool isAnnounced = number % 5 == 0;
         bool hasEnded = !isAnnounced && number % 7 == 0;
-        // Raised before the run and the progress that made, as percent of the goal.
-        auto raisedBefore = Decimal::fromInteger(isAnnounced ? 0 : number * 1200);
+        // Raised before the run (by its tiers' supporters) and the progress that made, as percent of the goal.
+        auto [raisedBefore, supportersBefore] = crowdfundingBefore(number);
         auto progressBefore = Decimal::fromInteger((number * 17) % 120 + 5);
         auto goal = isAnnounced
             ? Decimal::fromInteger(number * 2000)
             : (raisedBefore * Decimal::fromInteger(100) / progressBefore).roundedToScale(0, RoundingMode::Plain);
-        long supportersBefore = isAnnounced ? 0 : number * 11;
         double begin = isAnnounced ? anchor + (number / 5) * day : anchor - 31 * day;
         double end = isAnnounced ? begin + 30 * day
             : hasEnded           ? anchor - (number / 7) * day
@@ -277,44 +366,12 @@ Json crowdfundingProject(const std::string& packageNo, DemoState& state)
     return Json();
 }
 
-// Every project's reward tiers as they were before the run: a token one without a quota, a limited one with two
-// pictures, a full one that still takes supporters, a full closed one and a "040" one without goods.
-Json crowdfundingSeededTiers()
-{
-    auto picture = [](int number) { return Json { { "gradeImgPath", crowdfundingPicture(number) } }; };
-    auto goods = [](const char* count) {
-        return Json::array({ { { "goodsCount", count }, { "goodsName", "回报商品" } } });
-    };
-    return Json::array({
-        { { "gradeNo", "G1" }, { "gradeNm", "支持1元" }, { "gradeType", "010" }, { "gradeAmount", "1.00" },
-            { "isNoLimit", "N" }, { "limitCount", "0" }, { "supportCount", "128" }, { "supportLeftCount", "0" },
-            { "returnContent", "感谢您的支持，我们将寄出电子感谢信。" }, { "gradeImgList", Json::array() },
-            { "gradeReturn", Json::array() }, { "sendDate", "7" }, { "chance", "" } },
-        { { "gradeNo", "G2" }, { "gradeNm", "支持99元" }, { "gradeType", "010" }, { "gradeAmount", "99.00" },
-            { "isNoLimit", "Y" }, { "limitCount", "100" }, { "supportCount", "37" }, { "supportLeftCount", "63" },
-            { "returnContent", "首发版一份，附赠收纳袋。" }, { "gradeImgList", { picture(1), picture(2) } },
-            { "gradeReturn", goods("1") }, { "sendDate", "30" }, { "chance", "" } },
-        { { "gradeNo", "G3" }, { "gradeNm", "支持199元" }, { "gradeType", "020" }, { "gradeAmount", "199.00" },
-            { "isNoLimit", "Y" }, { "limitCount", "50" }, { "supportCount", "50" }, { "supportLeftCount", "0" },
-            { "returnContent", "双份首发版。" }, { "gradeImgList", { picture(3) } }, { "gradeReturn", goods("2") },
-            { "sendDate", "45" }, { "chance", "010" } },
-        { { "gradeNo", "G4" }, { "gradeNm", "支持999元" }, { "gradeType", "030" }, { "gradeAmount", "999.00" },
-            { "isNoLimit", "Y" }, { "limitCount", "20" }, { "supportCount", "20" }, { "supportLeftCount", "0" },
-            { "returnContent", "限量典藏版。" }, { "gradeImgList", { picture(1) } }, { "gradeReturn", goods("1") },
-            { "sendDate", "60" }, { "chance", "020" } },
-        { { "gradeNo", "G5" }, { "gradeNm", "无私支持" }, { "gradeType", "040" }, { "gradeAmount", "" },
-            { "isNoLimit", "N" }, { "limitCount", "0" }, { "supportCount", "9" }, { "supportLeftCount", "0" },
-            { "returnContent", "不需要回报，只想支持梦想。" }, { "gradeImgList", Json::array() },
-            { "gradeReturn", Json::array() }, { "sendDate", "" }, { "chance", "" } },
-    });
-}
-
 // The project's reward tiers as the run has left them: each tier's supporters grow by the members' paid support of it,
 // and a tier with a quota has the places left that those and the orders waiting for their payment leave.
 Json crowdfundingTiers(DemoState& state, const std::string& packageNo)
 {
     auto paid = crowdfundingPaidSupport(state, packageNo);
-    auto tiers = crowdfundingSeededTiers();
+    auto tiers = crowdfundingSeededTiers(std::atoi(packageNo.substr(6).c_str()));
     for (auto& tier : tiers) {
         auto supporters
             = std::stol(DemoJson::string(tier, "supportCount")) + paid.byTier[DemoJson::string(tier, "gradeNo")];
@@ -369,6 +426,21 @@ Json& crowdfundingCounts(DemoState& state, const std::string& packageNo)
 Decimal crowdfundingNumber(const Json& project, const char* key)
 {
     return DemoFinance::moneyOf(DemoJson::string(project, key));
+}
+
+// The projects a promoter started and their supporters: the odd-numbered projects are the first promoter's, the
+// others the second's.
+std::pair<long, long> crowdfundingCompanyFigures(DemoState& state, bool isFirst)
+{
+    long projects = 0;
+    long supporters = 0;
+    for (const auto& project : crowdfundingProjects(state)) {
+        if ((std::stoi(DemoJson::string(project, "packageNo").substr(6)) % 2 == 1) != isFirst)
+            continue;
+        ++projects;
+        supporters += std::stol(DemoJson::string(project, "supportCount"));
+    }
+    return { projects, supporters };
 }
 
 // One page of the list, with the page counts the service sends as texts.
@@ -458,7 +530,7 @@ Json crowdfundingMyOrders(DemoState& state)
 // third order is past its time for the balance.
 std::optional<std::string> crowdfundingPayRefusal(DemoState& state, const Json& order)
 {
-    if (DemoJson::string(order, "orderNo") == "ZCO202612190000003")
+    if (order.value("balanceLapsed", false) || DemoJson::string(order, "orderNo") == "ZCO202612190000003")
         return "该订单已超过补款时限";
     auto stat = crowdfundingOrderStat(state, order);
     if (stat == "020")
@@ -564,10 +636,12 @@ DEMO_CROWDFUNDING_REQUEST(10000014)
     if (company != "C001" && company != "C002")
         return { .data = Json::object(), .resDesc = "发起人不存在" };
     bool isFirst = company == "C001";
+    auto figures = crowdfundingCompanyFigures(state, isFirst);
     return { .data = { { "companyNm", isFirst ? "途洛创新工坊" : "山野公益社" },
                  { "companyDesc", isFirst ? "专注智能硬件与生活美学的众筹发起团队。" : "" },
-                 { "companyImgPath", crowdfundingPicture(isFirst ? 1 : 2) }, { "supplierCount", isFirst ? "12" : "3" },
-                 { "supportCount", isFirst ? "3456" : "210" }, { "attentionCount", isFirst ? "789" : "45" },
+                 { "companyImgPath", crowdfundingPicture(isFirst ? 1 : 2) },
+                 { "supplierCount", std::to_string(figures.first) },
+                 { "supportCount", std::to_string(figures.second) }, { "attentionCount", isFirst ? "789" : "45" },
                  { "companyConnPhone", "400-820-0000" }, { "companyEmail", isFirst ? "zc@tulo.example" : "" } } };
 }
 
@@ -586,7 +660,7 @@ DEMO_CROWDFUNDING_REQUEST(10000002)
         { "companyInfo",
             { { "companyNo", number % 2 ? "C001" : "C002" },
                 { "companyNm", number % 2 ? "途洛创新工坊" : "山野公益社" },
-                { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", number % 2 ? "12" : "3" } } },
+                { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", std::to_string(crowdfundingCompanyFigures(state, number % 2).first) } } },
         { "gradeInfo", crowdfundingTiers(state, packageNo) },
         { "showInfo",
             { { "packageProTitle", "已达" }, { "packageProUnit", "%" }, { "packageFinishAmountTitle", "已筹" },
@@ -611,7 +685,7 @@ DEMO_CROWDFUNDING_REQUEST(10000003)
             { "companyInfo",
                 { { "companyNo", number % 2 ? "C001" : "C002" },
                     { "companyNm", number % 2 ? "途洛创新工坊" : "山野公益社" },
-                    { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", number % 2 ? "12" : "3" } } },
+                    { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", std::to_string(crowdfundingCompanyFigures(state, number % 2).first) } } },
             { "packageDetailList", Json::array() } } };
 }
 
@@ -667,13 +741,13 @@ Json crowdfundingFillOrder(const std::string& packageNo, const std::string& grad
     bool isDonation = DemoJson::string(tier, "gradeType") == "040";
     // Every other project's rewards are services, sent to no address; a donation has no reward at all, so it has no
     // address and no sending time either.
+    auto price = crowdfundingPriceOf(number, tier);
     std::string merType = number % 2 && !isDonation ? "0001" : "0004";
-    auto amount = isDonation ? std::string("10.00") : DemoJson::string(tier, "gradeAmount");
-    auto freight = merType == "0001" && !isDonation ? std::string("8.00") : std::string("0.00");
     return { { "packageNo", packageNo }, { "gradeNo", gradeNo }, { "packageNm", project["packageSnm"] },
         { "originateNm", number % 2 ? "途洛创新工坊" : "山野公益社" }, { "backDesc", tier["returnContent"] },
-        { "backTm", tier["sendDate"] }, { "note", "" }, { "purchaseAmount", amount }, { "sendAmount", freight },
-        { "orderAmount", DemoFinance::money(Decimal::fromString(amount) + Decimal::fromString(freight)) },
+        { "backTm", tier["sendDate"] }, { "note", "" }, { "purchaseAmount", DemoFinance::money(price.purchase) },
+        { "sendAmount", DemoFinance::money(price.freight) },
+        { "orderAmount", DemoFinance::money(price.purchase + price.freight) },
         { "zcDesc", "众筹不是购物，项目有失败的可能。" }, { "gradeType", tier["gradeType"] }, { "merType", merType },
         { "needInvoice", isDonation ? "02" : "01" }, { "riskNote", "项目未达成目标时，款项将原路退回。" },
         { "invoiceContentTypeList",
@@ -713,8 +787,10 @@ DEMO_CROWDFUNDING_REQUEST(10000006)
         = crowdfundingSupportRefusal(state, DemoJson::text(params, "packageNo"), DemoJson::text(params, "gradeNo")))
         return *refusal;
     auto amount = Decimal::fromString(DemoJson::string(fillOrder, "orderAmount"));
+    auto purchase = Decimal::fromString(DemoJson::string(fillOrder, "purchaseAmount"));
     if (DemoJson::string(fillOrder, "gradeType") == "040") {
         amount = Decimal::fromString(DemoJson::text(params, "orderAmount"));
+        purchase = amount;
         if (amount.isNaN() || amount < Decimal::fromInteger(1) || amount > Decimal::fromInteger(99999999))
             return { .data = Json::object(), .resDesc = "亲！目前只支持1.00 ~ 99999999范围内的金额" };
     }
@@ -727,7 +803,8 @@ DEMO_CROWDFUNDING_REQUEST(10000006)
     orders.push_back({ { "orderNo", orderNo }, { "member", DemoFinance::callerLoginName() },
         { "packageNo", DemoJson::text(params, "packageNo") }, { "packageSnm", project.value("packageSnm", "") },
         { "gradeNo", DemoJson::text(params, "gradeNo") }, { "orderStat", "010" },
-        { "orderAmount", DemoFinance::money(amount) }, { "imgPath", project.value("imgPath", "") },
+        { "orderAmount", DemoFinance::money(amount) }, { "purchaseAmount", DemoFinance::money(purchase) },
+        { "imgPath", project.value("imgPath", "") },
         { "deadline", DemoClock::now() + crowdfundingPaySeconds } });
     return { .data = { { "orderNo", orderNo } } };
 }

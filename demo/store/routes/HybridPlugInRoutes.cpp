@@ -39,17 +39,17 @@ std::string hybridDuobaoPage(const char* title, std::initializer_list<std::pair<
     return html + "</body></html>\n";
 }
 
-// The one-yuan draw's pages. They run no script here, so the member's draw records lead to the cashier of the
-// member's order waiting for payment (seeded in the finance service's draws) and to its goods' trace.
+// The one-yuan draw's pages. They run no script and are the same for every member, so they claim no state of an order:
+// "我的夺宝" and the order page lead to the cashier of the member's draw order (the finance service's draws keep
+// it), which tells whether it waits for its payment, is paid, or does not exist for the member.
 std::vector<HybridDemoFile> hybridDuobaoPackage()
 {
     constexpr const char* pay = "https://m.tulo.example/duobao_cashierdesk-DB20261219001-5.html";
-    constexpr const char* trace = "https://m.tulo.example/duobao_ordertrace-DB20261219001.html";
     return { { "config.json", hybridDemoConfig("1.0") },
         { "src/detail.html", hybridDuobaoPage("商品详情", { { "夺宝指南", "guide.html" } }) },
         { "src/lucky_list.html", hybridDuobaoPage("幸运榜单", {}) },
         { "src/guide.html", hybridDuobaoPage("夺宝指南", {}) },
-        { "src/my.html", hybridDuobaoPage("我的夺宝", { { "去支付 DB20261219001", pay }, { "物流跟踪", trace } }) },
+        { "src/my.html", hybridDuobaoPage("我的夺宝", { { "夺宝订单 DB20261219001", pay } }) },
         { "src/order_detail.html", hybridDuobaoPage("确认订单", { { "立即支付", pay } }) } };
 }
 

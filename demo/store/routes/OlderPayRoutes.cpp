@@ -30,6 +30,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -120,6 +121,10 @@ DemoStore::Handler olderPayRoute(OlderPayReply reply)
         if (auto refusal = DemoPresale::balanceRefusal(state, call.user, orderId))
             return DemoReply::failure(*refusal);
         demoPayKitsNotePayer(state, call.user, orderId);
+        // The pages of a paid order name the channel that paid it, with the codes of the newer pay information.
+        for (auto [word, payTal] : { std::pair { "/alipay/", "101" }, { "/weixinpay/", "102" }, { "/unionpay/", "103" } })
+            if (call.path.find(word) != std::string::npos)
+                demoPayKitsNoteChannel(state, call.user, orderId, payTal);
         auto fields = reply({ call.user, orderId, *amount, state });
         fields["isSuccess"] = "Y";
         return DemoReply::json(fields);

@@ -177,8 +177,9 @@ DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
     }
     if (payTal == "102") {
         // The amount WeChat takes is recorded with the request: the provider's word then pays that much.
+        auto amount = payKitOrderAmount(call, state, orderId).value_or("0");
         payKitMarks(state, call.user)["weixinCharge"][orderId]
-            = DemoWeixinOffer::charge(payKitOrderAmount(call, state, orderId).value_or("0"));
+            = DemoWeixinOffer::holdsFor(state, call.user, orderId) ? DemoWeixinOffer::charge(amount) : amount;
         return DemoReply::json(
             payKitInfo({ { "appId", "wxdemo" }, { "partnerId", "1900000109" }, { "prepayId", "wx" + orderId },
                 { "nonceStr", "demo-nonce" }, { "timeStamp", static_cast<long long>(std::floor(Clock::now())) },
@@ -371,6 +372,20 @@ std::optional<std::string> demoPayKitsPaidAmount(DemoState& state, const std::st
     return paid.get<std::string>();
 }
 
+std::string demoPayKitsChannel(DemoState& state, const std::string& user, const std::string& orderId)
+{
+    auto channel = payKitMark(state, user, "channel", orderId);
+    return channel.is_string() ? channel.get<std::string>() : std::string();
+}
+
+void demoPayKitsNoteChannel(
+    DemoState& state, const std::string& user, const std::string& orderId, const std::string& payTal)
+{
+    if (user.empty() || orderId.empty())
+        return;
+    payKitMarks(state, user)["channel"][orderId] = payTal;
+}
+
 std::string demoPayKitsPayer(DemoState& state, const std::string& orderId)
 {
     auto& payers = payKitSection(state)["payers"];
@@ -402,6 +417,11 @@ std::string charge(const std::string& amount)
     auto least = Decimal::fromString("0.01");
     auto charged = Decimal::fromString(amount) - Decimal::fromString(weixinOfferAmount);
     return DemoCatalogue::moneyText(charged < least ? least : charged);
+}
+
+bool holdsFor(DemoState& state, const std::string& user, const std::string& orderId)
+{
+    return DemoTopUp::cashierOrder(user, orderId, state).is_null();
 }
 
 }

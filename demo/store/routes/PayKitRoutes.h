@@ -19,6 +19,12 @@ std::optional<long long> demoPayKitsPaidAt(DemoState& state, const std::string& 
 // The amount the run's payment provider took for the member's order: the cashier's amount less the offer of
 // WeChat's when WeChat paid it; nothing for an order that no offer changed.
 std::optional<std::string> demoPayKitsPaidAmount(DemoState& state, const std::string& user, const std::string& orderId);
+// The pay channel ("payTal": "101" Alipay, "102" WeChat, "103" UnionPay...) the member last asked to pay the order
+// by; empty when none was asked.
+std::string demoPayKitsChannel(DemoState& state, const std::string& user, const std::string& orderId);
+// Notes the channel a pay path other than the pay information's asked to pay the order by.
+void demoPayKitsNoteChannel(
+    DemoState& state, const std::string& user, const std::string& orderId, const std::string& payTal);
 // The member whose payment of the order the provider waits for: the one who last asked the store how to pay it (its
 // pay information or trade number); empty when nobody did. A pay app's or a wallet's answer names only the order.
 std::string demoPayKitsPayer(DemoState& state, const std::string& orderId);
@@ -39,5 +45,8 @@ namespace DemoWeixinOffer {
 std::string promise();
 // What WeChat charges for an order of the amount (a money text): the offer off, never below one fen.
 std::string charge(const std::string& amount);
+// Whether the offer holds for the member's order. A top-up's pay result page shows the amount the cashier asked,
+// so a top-up order is not offered what its result page could not show.
+bool holdsFor(DemoState& state, const std::string& user, const std::string& orderId);
 
 }

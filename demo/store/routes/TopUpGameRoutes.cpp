@@ -8,6 +8,7 @@
 
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoTopUp.h"
+#include "demo/store/routes/FinanceRoutes.h"
 
 #include "demo/store/DemoStore.h"
 
@@ -160,7 +161,8 @@ DemoReply gameCreateOrder(const DemoCall& call, DemoState& state)
         return gameFailure(412, std::to_string(due));
     auto serial = DemoJson::number(section, "gameSerial", 0) + 1;
     section["gameSerial"] = serial;
-    auto oid = "GC" + std::to_string(20261218000LL + serial);
+    // Numbered by the app's day, as every other order of the store is.
+    auto oid = DemoFinance::recordNumber("GC", serial, 3);
     auto now = static_cast<long long>(std::floor(Clock::now() * 1000));
     auto gdid = DemoJson::number(body, "gdid", 0);
     auto platid = DemoJson::number(body, "platid", 0);

@@ -112,8 +112,10 @@ DemoReply orderDetail(const DemoCall& call, DemoState& state)
         { "catenm", DemoJson::string(*order, "cnname") }, { "gsp", DemoJson::number(*order, "sp", 0) },
         { "gpamt", DemoJson::number(*order, "pp", 0) }, { "gstat", ostat }, { "count", 1 } };
     Json history = Json::array({ { { "ots", ots }, { "otype", 1 }, { "odes", "订单已提交" } } });
+    // Paid when the payment provider took it; a sample order a minute after it was placed.
+    auto paidAt = order->contains("paidAt") ? DemoJson::number(*order, "paidAt", 0) * 1000 : ots + 60000;
     if (ostat >= 2 && ostat != 6)
-        history.push_back({ { "ots", ots + 60000 }, { "otype", 2 }, { "odes", "订单已支付" } });
+        history.push_back({ { "ots", paidAt }, { "otype", 2 }, { "odes", "订单已支付" } });
     Json refunds = Json::array();
     if (auto refund = DemoJson::number(*order, "refund", 0); refund != 0)
         refunds.push_back({ { "rebackid", "R" + DemoJson::string(*order, "oid") }, { "pid", cid }, { "pn", number },

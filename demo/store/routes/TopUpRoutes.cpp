@@ -10,6 +10,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCouponChooser.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
 #include "platform/core/Clock.h"
@@ -216,7 +217,8 @@ DemoReply topUpCreateOrder(const DemoCall& call, DemoState& state)
     auto& section = state.section("topUp");
     auto serial = DemoJson::number(section, "serial", 0) + 1;
     section["serial"] = serial;
-    auto oid = "MC" + std::to_string(20261218000LL + serial);
+    // Numbered by the app's day, as every other order of the store is.
+    auto oid = DemoFinance::recordNumber("MC", serial, 3);
     auto now = static_cast<long long>(std::floor(Clock::now() * 1000));
     Json order { { "oid", oid }, { "ots", now }, { "pp", due }, { "pn", DemoJson::number(body, "pn", 0) },
         { "cid", item->cid }, { "cnname", item->name }, { "ostat", 1 }, { "orderSource", item->cid >= 21 ? "9" : "8" },

@@ -242,7 +242,7 @@ TEST_F(CrowdfundingDetailTest, ARefusedTierIsRefreshedBeforeTheToast)
     detail->zhichiBtnClick(*closed->btnDWZhiChi);
     settle();
     EXPECT_EQ(detail->modelZCXQInfo->gradeInfo[3]->supportLeftCount, "0");
-    EXPECT_EQ(detail->modelZCXQInfo->supportCount, "11") << "the project's supporters now";
+    EXPECT_EQ(detail->modelZCXQInfo->supportCount, "120") << "the project's supporters now";
     EXPECT_FALSE(detail->indexPath);
     EXPECT_TRUE(shows("该档位已满额"));
     EXPECT_TRUE(ScreenStandIns::log().empty()) << "no fill order";

@@ -112,13 +112,13 @@ TEST_F(CrowdfundingSearchTest, AllProjectsPageTenAtATimeAndTheFiltersReloadPageO
     EXPECT_EQ(filtered[1]["packageStatNo"], "030");
     EXPECT_EQ(filtered[1]["sortType"], "020");
     EXPECT_EQ(strip->strSearchAllName, "全部:金额最多:众筹中");
-    EXPECT_EQ(names(*list).front(), "苏绣团扇") << "the most raised first";
+    EXPECT_EQ(names(*list).front(), "手工粗陶茶具") << "the most raised first";
 
     // A card opens the project's detail.
     ScreenStandIns::reset();
     list->tableViewDidSelectRowAtIndexPath(*list->sbTableView, NSIndexPath::indexPathForRow(0, 0));
     EXPECT_EQ(ScreenStandIns::log(),
-        (std::vector<std::string> { "TLZCXiangQingMainVC init", "TLZCXiangQingMainVC.strPackageNo=ZC20260023",
+        (std::vector<std::string> { "TLZCXiangQingMainVC init", "TLZCXiangQingMainVC.strPackageNo=ZC20260002",
             "TLZCXiangQingMainVC.prop27=途洛众筹:搜索结果页:全部" }));
 }
 
