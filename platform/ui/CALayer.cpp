@@ -50,6 +50,9 @@ void CALayer::setAffineTransform(const CGAffineTransform& affine)
 
 bool CALayer::isAncestorOrSelf(const CALayer& layer) const
 {
+    // An ancestor holds at least one sublayer: most layers put in place are leaves, and the walk up is skipped.
+    if (&layer != this && layer._sublayers.empty())
+        return false;
     for (auto ancestor = self<const CALayer>(); ancestor; ancestor = ancestor->superlayer()) {
         if (ancestor.get() == &layer)
             return true;

@@ -370,6 +370,13 @@ public:
         std::optional<std::uint64_t> generation;
     };
 
+    // What filesOf would hand out as the generation now: nothing when the folders are not watched.
+    std::optional<std::uint64_t> generationOf(const Folders& folders)
+    {
+        std::lock_guard lock(_mutex);
+        return _watch.generation(folders);
+    }
+
     // Shared, not copied: every call for a name hands out the same kept list.
     template <class Look> Found filesOf(const std::string& name, const Folders& folders, const Look& look)
     {
@@ -435,6 +442,28 @@ NamedImageFiles& namedImageFiles()
     return *files;
 }
 
+// The images imageNamed last handed out on this thread, by name, while nothing changed in the watched folders:
+// within one generation the kept lists and images answer every call the same, and cells ask for the same few names
+// at every reload. A new generation or other folders start it afresh, so it holds no more than the bundle's names.
+struct NamedImagesOfGeneration {
+    NamedImageFiles::Folders folders;
+    std::uint64_t generation { 0 };
+    std::unordered_map<std::string, Ref<UIImage>> images;
+
+    // The kept image of the name, or nullptr; forgets everything when the folders or the generation moved.
+    Ref<UIImage> find(const std::string& name, const NamedImageFiles::Folders& currentFolders, std::uint64_t current)
+    {
+        if (current != generation || currentFolders != folders) {
+            images.clear();
+            folders = currentFolders;
+            generation = current;
+            return nullptr;
+        }
+        auto found = images.find(name);
+        return found == images.end() ? nullptr : found->second;
+    }
+};
+
 }
 
 Ref<UIImage> UIImage::imageNamed(const std::string& name)
@@ -451,6 +480,15 @@ Ref<UIImage> UIImage::imageNamed(const std::string& name)
     if (auto resources = bundle->resourcePath(); resources != folders[0] || folders[1].empty()) {
         folders[1] = resources + "/images/";
         folders[0] = std::move(resources);
+    }
+    auto* memo = cached ? threadCache<NamedImagesOfGeneration>() : nullptr;
+    if (memo) {
+        if (auto now = namedImageFiles().generationOf(folders)) {
+            if (auto image = memo->find(name, folders, *now))
+                return image;
+        } else {
+            memo = nullptr;
+        }
     }
     const auto& imagesFolder = folders[1];
     auto [files, generation] = namedImageFiles().filesOf(name, folders, [&] {
@@ -482,15 +520,21 @@ Ref<UIImage> UIImage::imageNamed(const std::string& name)
         }
         return found;
     });
+    bool remembers = memo && generation && memo->generation == *generation && memo->folders == folders;
+    auto remembered = [&, remembers](const Ref<UIImage>& image) {
+        if (remembers)
+            memo->images.emplace(name, image);
+        return image;
+    };
     for (auto& path : *files) {
-        if (auto cached = namedImageCache().find(name, path, generation))
-            return cached;
+        if (auto kept = namedImageCache().find(name, path, generation))
+            return remembered(kept);
         // The app's own pictures: a start opens a dozen of them only to know their sizes, and decoding each whole
         // to check it was most of the start's own work.
         if (auto image = imageOfFile(path, false)) {
             image->_name = name;
             namedImageCache().keep(name, path, image, generation);
-            return image;
+            return remembered(image);
         }
     }
     return nullptr;

@@ -456,6 +456,9 @@ bool UIView::isDescendantOfView(const Ref<UIView>& view) const
 {
     if (!view)
         return false;
+    // An ancestor holds at least one subview: most views added are leaves, and the walk up is skipped.
+    if (view.get() != this && view->_subviews.empty())
+        return false;
     for (const UIView* current = this; current; current = current->superview().get()) {
         if (current == view.get())
             return true;

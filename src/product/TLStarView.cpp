@@ -9,27 +9,47 @@
 #include "platform/ui/UITouch.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 TULO_REGISTER_CLASS(TLStarView)
 
-Ref<UIImage> TLStarView::starImage(const std::string& name) const
+namespace {
+
+// The star pictures decoded, by bundle folder and name: every review row makes a row of stars and shows a grade
+// again as its review comes, and finding and reading the files each time cost most of a row's stars. The bundle's
+// files do not change under a running app; a picture that could not be read is looked for again next time.
+// Main thread only, as views are.
+Ref<UIImage> cachedStarImage(const std::string& name)
 {
-    // Read from the file each time, as the stars are few and made rarely.
-    return UIImage::imageWithContentsOfFile(NSBundle::mainBundle()->pathForResource(name, "png"));
+    static auto* pictures = new std::map<std::pair<std::string, std::string>, Ref<UIImage>>;
+    auto bundle = NSBundle::mainBundle();
+    auto key = std::make_pair(bundle->resourcePath(), name);
+    if (auto found = pictures->find(key); found != pictures->end())
+        return found->second;
+    auto image = UIImage::imageWithContentsOfFile(bundle->pathForResource(name, "png"));
+    if (image)
+        pictures->emplace(std::move(key), image);
+    return image;
+}
+
+}
+
+Ref<UIImage> TLStarView::starImage(const std::string& name) const { return cachedStarImage(name); }
+
+void TLStarView::placeFrontStar(UIImageView& star, double x, bool partial, float fraction, const Ref<UIImage>& image)
+{
+    star.setFrame(CGRectMake(x, 0, partial ? fraction * size.width : size.width, size.height));
+    star.setImage(image);
+    star.contentMode = partial ? UIViewContentMode::Left : UIViewContentMode::ScaleToFill;
+    star.setClipsToBounds(partial);
 }
 
 Ref<UIImageView> TLStarView::makeFrontStar(double x, bool partial, float fraction, const Ref<UIImage>& image)
 {
     auto star = std::make_shared<UIImageView>();
     star->initWithFrame(CGRectMake(x, 0, size.width, size.height));
-    star->setImage(image);
-    if (partial) {
-        auto frame = star->frame();
-        frame.size.width = fraction * size.width;
-        star->setFrame(frame);
-        star->contentMode = UIViewContentMode::Left;
-        star->setClipsToBounds(true);
-    }
+    placeFrontStar(*star, x, partial, fraction, image);
     addSubview(star);
     return star;
 }
@@ -82,14 +102,13 @@ void TLStarView::resetSelectIndex(double grade)
     double x = 0;
     for (long long i = 0; i < numbers; ++i) {
         if (i <= whole) {
-            auto star = makeFrontStar(x, i == whole, fraction, frontImage);
+            // A star already shown is placed again rather than made anew: review rows show a grade each time their
+            // review comes.
             auto place = static_cast<size_t>(i);
-            if (place < selectStarArray_.size()) {
-                selectStarArray_[place]->removeFromSuperview();
-                selectStarArray_[place] = star;
-            } else {
-                selectStarArray_.push_back(star);
-            }
+            if (place < selectStarArray_.size())
+                placeFrontStar(*selectStarArray_[place], x, i == whole, fraction, frontImage);
+            else
+                selectStarArray_.push_back(makeFrontStar(x, i == whole, fraction, frontImage));
         }
         x = std::trunc(CGRectGetMaxX(backStarArray_[static_cast<size_t>(i)]->frame()) + jiangeX);
     }

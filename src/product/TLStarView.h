@@ -45,6 +45,8 @@ private:
     long long gradeAtX(double x) const;
     // A filled star at x showing the image, cut to the fraction when it is the partial one.
     Ref<UIImageView> makeFrontStar(double x, bool partial, float fraction, const Ref<UIImage>& image);
+    // Gives a filled star its place, picture and cut: whole, or cut at the left to the fraction of its width.
+    void placeFrontStar(UIImageView& star, double x, bool partial, float fraction, const Ref<UIImage>& image);
     Ref<UIImage> starImage(const std::string& name) const;
 
     std::vector<Ref<UIImageView>> backStarArray_;

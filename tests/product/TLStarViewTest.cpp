@@ -2,6 +2,8 @@
 
 #include "src/product/TLStarView.h"
 
+#include "platform/core/NSBundle.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UITableViewCell.h"
 #include "platform/ui/UITapGestureRecognizer.h"
@@ -51,10 +53,39 @@ TEST_F(TLStarViewTest, GradesFillWholeAndPartStarsAndReportTheirWholePart)
     view->resetSelectIndex(4.5);
     view->resetSelectIndex(4);
     EXPECT_EQ(filledWidths(*view), (std::vector<double> { 10, 10, 10, 10 })) << "the partial fifth star went";
+    // The fourth star was the cut one at 3.5: shown whole again, it is no longer cut.
+    EXPECT_EQ(view->selectStars()[3]->contentMode, UIViewContentMode::ScaleToFill);
+    EXPECT_FALSE(view->selectStars()[3]->clipsToBounds());
+    for (const auto& star : view->selectStars())
+        EXPECT_EQ(star->superview(), view) << "every filled star is in the row";
     view->resetSelectIndex(0);
     EXPECT_TRUE(view->selectStars().empty());
     EXPECT_EQ(grades, (std::vector<long long> { 3, 4, 4, 0 }));
     EXPECT_EQ(view->backStars().size(), 5u);
+}
+
+TEST_F(TLStarViewTest, RowsShowTheBundlesStarPictures)
+{
+    auto first = stars(10, 50, 2.5);
+    auto second = stars(10, 50, 1);
+    auto filled = NSBundle::mainBundle()->pathForResource("x1", "png");
+    auto empty = NSBundle::mainBundle()->pathForResource("x3", "png");
+    ASSERT_FALSE(filled.empty() || empty.empty());
+    auto filledSize = UIImage::imageWithContentsOfFile(filled)->size();
+    for (const auto& row : { first, second }) {
+        for (const auto& star : row->selectStars()) {
+            ASSERT_TRUE(star->image());
+            EXPECT_EQ(star->image()->path(), filled);
+            EXPECT_EQ(star->image()->size(), filledSize);
+        }
+        for (const auto& star : row->backStars()) {
+            ASSERT_TRUE(star->image());
+            EXPECT_EQ(star->image()->path(), empty);
+        }
+    }
+    EXPECT_EQ(first->selectStars().front()->image(), second->selectStars().front()->image()) << "read once";
+    second->resetSelectIndex(3);
+    EXPECT_EQ(second->selectStars().back()->image(), first->selectStars().front()->image());
 }
 
 TEST_F(TLStarViewTest, ARowWithoutHandlerOrWithOneStarStaysSound)
