@@ -49,6 +49,24 @@ bool TLRPromsCMS_New::filterTempletList(TLMPromsCMS& page, const Json& versionTa
     return didTagTemplateAppear;
 }
 
+bool TLRPromsCMS_New::isRepeatOfReply(const Json& reply, const Json& shown)
+{
+    if (!reply.is_object() || !shown.is_object())
+        return false;
+    constexpr const char* serverTimeKey = "serverTime";
+    auto count = [&](const Json& page) { return page.size() - (page.contains(serverTimeKey) ? 1 : 0); };
+    if (count(reply) != count(shown))
+        return false;
+    for (auto entry = reply.begin(); entry != reply.end(); ++entry) {
+        if (entry.key() == serverTimeKey)
+            continue;
+        auto other = shown.find(entry.key());
+        if (other == shown.end() || *other != *entry)
+            return false;
+    }
+    return true;
+}
+
 void TLRPromsCMS_New::handleReqSuccResult()
 {
     SBRequest::handleReqSuccResult();
@@ -58,13 +76,22 @@ void TLRPromsCMS_New::handleReqSuccResult()
     auto success = reply.find("isSuccess");
     if (success == reply.end() || *success != "Y")
         return;
+    if (shownReply && isRepeatOfReply(reply, *shownReply)) {
+        isRepeatOfShownReply = true;
+        return;
+    }
+    modelCMS = pageOfReply(reply, dicVersionControl, didTagTemplateAppear);
+}
+
+Ref<TLMPromsCMS> TLRPromsCMS_New::pageOfReply(const Json& reply, const Json& versionTable, bool& didTagTemplateAppear)
+{
     auto page = std::make_shared<TLMPromsCMS>();
     page->toSelf(reply);
     for (auto& floor : page->templetList) {
         if (floor)
             floor->serverTime = page->serverTime;
     }
-    if (filterTempletList(*page, dicVersionControl))
+    if (filterTempletList(*page, versionTable))
         didTagTemplateAppear = true;
-    modelCMS = std::move(page);
+    return page;
 }

@@ -2,6 +2,7 @@
 
 #include "src/network/SBRequest.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,12 +25,22 @@ public:
     std::string getStrRequestURL() override;
     Json getDicParam() override;
     // On the pipeline's queue: maps a reply whose "isSuccess" is "Y", stamps every floor with the page's server
-    // time and drops the unsupported floors.
+    // time and drops the unsupported floors; a reply that repeats shownReply is not mapped.
     void handleReqSuccResult() override;
+    // The page of a successful reply: mapped, every floor stamped with the page's server time, the floors the
+    // version table does not support dropped. Sets didTagTemplateAppear when any floor carried tagged goods lists.
+    static Ref<TLMPromsCMS> pageOfReply(const Json& reply, const Json& versionTable, bool& didTagTemplateAppear);
+    // Whether a reply is the shown one again, its "serverTime" aside.
+    static bool isRepeatOfReply(const Json& reply, const Json& shown);
 
     std::optional<std::string> strKeyProms;
     Json dicExtendParams; // Merged into the parameters when a non-empty dictionary.
     Json dicVersionControl; // Templet code to supported major version.
+    // The reply whose page the caller shows, if any. A successful reply that repeats it but for its "serverTime"
+    // is left unmapped (a page sent again most often is): isRepeatOfShownReply is set, modelCMS stays empty and the
+    // caller reuses what it made of the shown reply. Read on the pipeline's queue, so never changed once sent.
+    std::shared_ptr<const Json> shownReply;
+    bool isRepeatOfShownReply { false };
     Ref<TLMPromsCMS> modelCMS;
     bool didTagTemplateAppear { false };
 
