@@ -124,9 +124,10 @@ TEST_F(SYViewModelTest, AFetchedPageIsShownAsItsReplyMapsAfterTheCachedOne)
     struct Case {
         const char* name;
         Json reply;
+        int indent { -1 }; // The reply's text as Json::dump writes it.
     };
     std::vector<Case> cases { { "the same page later", cached }, { "one floor changed", cached },
-        { "the ball gone", cached }, { "a floor more", cached } };
+        { "the ball gone", cached }, { "a floor more", cached }, { "the same page later, written otherwise", cached, 1 } };
     for (auto& one : cases)
         one.reply["serverTime"] = "2026-12-17 08:00:00";
     cases[1].reply["templetList"][3]["displayName"] = "新频道";
@@ -138,7 +139,7 @@ TEST_F(SYViewModelTest, AFetchedPageIsShownAsItsReplyMapsAfterTheCachedOne)
         TLFShouYeCache::saveShouYeFloorsData(cached);
         TLFShouYeCache::saveShouYeShopRecommendData(
             { { "shopRecommendList", Json::array({ { { "shopId", "c1" } } }) } });
-        reply(cmsPagePath, one.reply);
+        backEnd.route("POST", cmsPagePath, FakeReply { .body = one.reply.dump(one.indent) });
         auto viewModel = std::make_shared<TLFSYViewModel>();
         Ref<TLMPromsCMS> cachedPage;
         viewModel->blockLoadCacheFinished = [&](const Ref<TLMPromsCMS>& page) { cachedPage = page; };

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 
 TULO_REGISTER_CLASS(TLRPromsCMS_New)
 
@@ -67,6 +68,53 @@ bool TLRPromsCMS_New::isRepeatOfReply(const Json& reply, const Json& shown)
     return true;
 }
 
+std::optional<std::string> TLRPromsCMS_New::serverTimeOfRepeat(
+    std::string_view text, std::string_view shownText, const Json& shown)
+{
+    // Without a backslash every quote bounds a text, so the one `"serverTime":"` is the page's own key and the
+    // texts that are the same around its value parse the same.
+    constexpr std::string_view key = "\"serverTime\"";
+    constexpr std::string_view valueOpening = ":\"";
+    if (shownText.find('\\') != std::string_view::npos)
+        return std::nullopt;
+    auto searcher = std::boyer_moore_horspool_searcher(key.begin(), key.end());
+    auto found = std::search(shownText.begin(), shownText.end(), searcher);
+    if (found == shownText.end() || std::search(found + 1, shownText.end(), searcher) != shownText.end())
+        return std::nullopt;
+    auto valueStart = static_cast<size_t>(found - shownText.begin()) + key.size();
+    if (shownText.substr(valueStart, valueOpening.size()) != valueOpening)
+        return std::nullopt;
+    valueStart += valueOpening.size();
+    auto valueEnd = shownText.find('"', valueStart);
+    if (valueEnd == std::string_view::npos)
+        return std::nullopt;
+    auto shownTime = shown.find("serverTime");
+    if (shownTime == shown.end() || !shownTime->is_string()
+        || shownTime->get_ref<const std::string&>() != shownText.substr(valueStart, valueEnd - valueStart))
+        return std::nullopt;
+    auto prefix = shownText.substr(0, valueStart);
+    auto suffix = shownText.substr(valueEnd);
+    if (text.size() < prefix.size() + suffix.size() || !text.starts_with(prefix) || !text.ends_with(suffix))
+        return std::nullopt;
+    auto time = text.substr(valueStart, text.size() - prefix.size() - suffix.size());
+    bool isPlainText = std::none_of(time.begin(), time.end(),
+        [](char character) { return character == '"' || character == '\\' || static_cast<unsigned char>(character) < 0x20; });
+    return isPlainText ? std::optional<std::string>(time) : std::nullopt;
+}
+
+std::optional<Json> TLRPromsCMS_New::tlDataJSONSerializationToObject(std::string_view data)
+{
+    if (shownReply && shownReplyText) {
+        if (auto time = serverTimeOfRepeat(data, *shownReplyText, *shownReply)) {
+            Json reply = *shownReply;
+            reply["serverTime"] = std::move(*time);
+            isRepeatOfShownReply = true;
+            return reply;
+        }
+    }
+    return SBRequest::tlDataJSONSerializationToObject(data);
+}
+
 void TLRPromsCMS_New::handleReqSuccResult()
 {
     SBRequest::handleReqSuccResult();
@@ -75,6 +123,8 @@ void TLRPromsCMS_New::handleReqSuccResult()
         return;
     auto success = reply.find("isSuccess");
     if (success == reply.end() || *success != "Y")
+        return;
+    if (isRepeatOfShownReply)
         return;
     if (shownReply && isRepeatOfReply(reply, *shownReply)) {
         isRepeatOfShownReply = true;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class TLMPromsCMS;
 
@@ -32,6 +33,13 @@ public:
     static Ref<TLMPromsCMS> pageOfReply(const Json& reply, const Json& versionTable, bool& didTagTemplateAppear);
     // Whether a reply is the shown one again, its "serverTime" aside.
     static bool isRepeatOfReply(const Json& reply, const Json& shown);
+    // The reply's "serverTime" when its text is the shown reply's text but for that server time's value (a plain
+    // text), so that it parses as the shown reply with that server time; nothing otherwise.
+    static std::optional<std::string> serverTimeOfRepeat(
+        std::string_view text, std::string_view shownText, const Json& shown);
+    // A reply whose text repeats shownReplyText but for its server time is the shown reply with that server time,
+    // without a parse; any other is parsed.
+    std::optional<Json> tlDataJSONSerializationToObject(std::string_view data) override;
 
     std::optional<std::string> strKeyProms;
     Json dicExtendParams; // Merged into the parameters when a non-empty dictionary.
@@ -40,6 +48,8 @@ public:
     // is left unmapped (a page sent again most often is): isRepeatOfShownReply is set, modelCMS stays empty and the
     // caller reuses what it made of the shown reply. Read on the pipeline's queue, so never changed once sent.
     std::shared_ptr<const Json> shownReply;
+    // The text shownReply was parsed from, when known.
+    std::shared_ptr<const std::string> shownReplyText;
     bool isRepeatOfShownReply { false };
     Ref<TLMPromsCMS> modelCMS;
     bool didTagTemplateAppear { false };

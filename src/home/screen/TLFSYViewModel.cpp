@@ -103,6 +103,8 @@ void TLFSYViewModel::loadHomeFloorsCache()
                 == page->templetList.end();
         });
         _shownReply = reply;
+        if (auto text = TLFShouYeCache::getShouYeFloorsText())
+            _shownReplyText = std::make_shared<const std::string>(std::move(*text));
         _shownPage = page;
         if (shopFloor)
             _shopsOfShownReply = shopFloor->shopTemplet;
@@ -172,6 +174,7 @@ void TLFSYViewModel::requestPromsCMS()
     request->strKeyProms = pageKey;
     request->dicVersionControl = TLFShouYeConfig::SYTempletVersionControlInfo();
     request->shownReply = _shownReply;
+    request->shownReplyText = _shownReplyText;
     requestCMS = request;
 
     WeakRef<TLFSYViewModel> weakSelf = self<TLFSYViewModel>();
@@ -256,6 +259,7 @@ Ref<TLMPromsCMS> TLFSYViewModel::repeatOfShownPage(const Json& reply)
 void TLFSYViewModel::forgetShownReply()
 {
     _shownReply = nullptr;
+    _shownReplyText = nullptr;
     _shownPage = nullptr;
     _shopsOfShownReply.clear();
     _rushBuyFloorsOfShownReply.clear();

@@ -119,6 +119,7 @@ private:
     // the one it was given: the rush-buy floors (their countdown restarts from the new server time) and the
     // floating ball (a picture that failed is asked again).
     std::shared_ptr<const Json> _shownReply;
+    std::shared_ptr<const std::string> _shownReplyText;
     Ref<TLMPromsCMS> _shownPage;
     std::vector<Ref<TLMShopTempletItem>> _shopsOfShownReply;
     // Each rush-buy floor of the shown page with its place in the reply's floor list.
