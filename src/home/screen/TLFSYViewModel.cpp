@@ -167,10 +167,10 @@ void TLFSYViewModel::requestPromsCMS()
 {
     viewModelCancel(requestCMS);
     auto request = std::make_shared<TLRPromsCMS_New>();
-    if (isAreaKnown()) {
-        auto area = TLLocationManager::getPrefreceAddressModel();
+    // The area as isAreaKnown reads it, read once.
+    auto area = TLLocationManager::getPrefreceAddressModel();
+    if (!area->levelCode(1).empty() && !area->levelCode(2).empty())
         request->dicExtendParams = { { "provinceId", area->levelCode(1) }, { "cityId", area->levelCode(2) } };
-    }
     request->strKeyProms = pageKey;
     request->dicVersionControl = TLFShouYeConfig::SYTempletVersionControlInfo();
     request->shownReply = _shownReply;
