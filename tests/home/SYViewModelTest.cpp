@@ -127,7 +127,8 @@ TEST_F(SYViewModelTest, AFetchedPageIsShownAsItsReplyMapsAfterTheCachedOne)
         int indent { -1 }; // The reply's text as Json::dump writes it.
     };
     std::vector<Case> cases { { "the same page later", cached }, { "one floor changed", cached },
-        { "the ball gone", cached }, { "a floor more", cached }, { "the same page later, written otherwise", cached, 1 } };
+        { "the ball gone", cached }, { "a floor more", cached },
+        { "the same page later, written otherwise", cached, 1 } };
     for (auto& one : cases)
         one.reply["serverTime"] = "2026-12-17 08:00:00";
     cases[1].reply["templetList"][3]["displayName"] = "新频道";

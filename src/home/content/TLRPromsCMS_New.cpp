@@ -97,8 +97,9 @@ std::optional<std::string> TLRPromsCMS_New::serverTimeOfRepeat(
     if (text.size() < prefix.size() + suffix.size() || !text.starts_with(prefix) || !text.ends_with(suffix))
         return std::nullopt;
     auto time = text.substr(valueStart, text.size() - prefix.size() - suffix.size());
-    bool isPlainText = std::none_of(time.begin(), time.end(),
-        [](char character) { return character == '"' || character == '\\' || static_cast<unsigned char>(character) < 0x20; });
+    bool isPlainText = std::none_of(time.begin(), time.end(), [](char character) {
+        return character == '"' || character == '\\' || static_cast<unsigned char>(character) < 0x20;
+    });
     return isPlainText ? std::optional<std::string>(time) : std::nullopt;
 }
 

@@ -5,8 +5,8 @@
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/foundation/URLPath.h"
 
-#include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/WebImageDownloader.h"
 
 #include <mutex>
 #include <unordered_map>
@@ -99,9 +99,10 @@ std::unique_ptr<ControlImageLoad> ControlImageLoad::start(
     auto state = std::make_shared<State>();
     auto load = std::unique_ptr<ControlImageLoad>(new ControlImageLoad(state));
     // The operation reports nothing once cancelled, which the owner does before its next load and at its end.
-    state->operation = WebImageDownloader::shared().downloadImageWithURL(address, static_cast<ImageLoadOptions>(options),
-        [completion = std::move(completion)](const Ref<UIImage>& image, const std::optional<Error>& error,
-            ImageCacheType, bool finished, const std::string&) { completion(image, error, finished); });
+    state->operation
+        = WebImageDownloader::shared().downloadImageWithURL(address, static_cast<ImageLoadOptions>(options),
+            [completion = std::move(completion)](const Ref<UIImage>& image, const std::optional<Error>& error,
+                ImageCacheType, bool finished, const std::string&) { completion(image, error, finished); });
     return load;
 }
 

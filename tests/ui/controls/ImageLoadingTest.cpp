@@ -1,7 +1,7 @@
 // Loading pictures into image views and buttons through the image downloader, against the fake back end.
 
-#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/ControlImageLoad.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "tests/ui/controls/ControlsTestSupport.h"
 
@@ -14,9 +14,9 @@
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/CALayer.h"
-#include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIWindow.h"
+#include "platform/ui/WebImageDownloader.h"
 
 #include <algorithm>
 #include <atomic>
@@ -48,7 +48,8 @@ protected:
     // Waits (real time, bounded) for the downloader to settle and the main queue to deliver.
     static bool settle(const std::function<bool()>& predicate)
     {
-        return TestSupport::runUntil([&] { return WebImageDownloader::shared().runningLoadCount() == 0 && predicate(); });
+        return TestSupport::runUntil(
+            [&] { return WebImageDownloader::shared().runningLoadCount() == 0 && predicate(); });
     }
 
     FakeBackEnd backEnd;
