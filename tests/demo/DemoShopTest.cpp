@@ -1827,9 +1827,12 @@ TEST_F(DemoShopTest, ASeededOrderIsSentToAnAddressOfTheMembersBook)
             + at(detail, "/addressInfo/address");
         EXPECT_TRUE(book.contains(sentTo)) << sentTo;
         auto change = call("/profile/order/queryOrderForModify.jsp", { { "orderId", orderId } });
+        // The change page shows the region apart from the street, which is all it changes.
         if (succeeded(change))
             EXPECT_TRUE(book.contains(at(change, "/orderEditInfo/name") + " "
-                + at(change, "/orderEditInfo/mobileNumber") + " " + at(change, "/orderEditInfo/address")))
+                + at(change, "/orderEditInfo/mobileNumber") + " " + at(change, "/orderEditInfo/stateName")
+                + at(change, "/orderEditInfo/cityName") + at(change, "/orderEditInfo/countyName")
+                + at(change, "/orderEditInfo/townName") + at(change, "/orderEditInfo/address")))
                 << change.dump();
     }
 }

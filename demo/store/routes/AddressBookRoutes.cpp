@@ -215,7 +215,11 @@ std::string DemoCatalogue::addressLine(const Json& address)
 Json DemoCatalogue::seededConsignee()
 {
     auto address = addressBookSeeds()[0];
-    return { { "name", address["name"] }, { "mobile", address["mobile"] }, { "address", addressLine(address) } };
+    Json region = Json::object();
+    for (const char* part : { "provinceName", "cityName", "districtName", "townName" })
+        region[part] = address[part];
+    return { { "name", address["name"] }, { "mobile", address["mobile"] }, { "address", addressLine(address) },
+        { "region", region }, { "street", address["address"] } };
 }
 
 const Json& DemoCatalogue::memberAddresses(const DemoCall& call, DemoState& state)

@@ -367,15 +367,17 @@ Json cartQueryReply(const Json& lines, bool isCombined, bool withOrdinary, bool 
     }
     auto amount = ordinary.amount + overseas.amount;
     auto tariff = ordinary.tariff + overseas.tariff;
+    // The selected ordinary goods cost what their fill order will ask: the full reduction comes off here as there.
+    auto reduction = DemoCatalogue::fullReductionOf(ordinary.amount);
     Json reply = {
         { "isSuccess", "Y" },
         { "totalCount", ordinary.count + overseas.count },
         { "selectTotalCount", ordinary.selectedCount + overseas.selectedCount },
         { "totalAmount", DemoCatalogue::moneyText(amount) },
-        { "orderAmount", DemoCatalogue::moneyText(amount + tariff) },
+        { "orderAmount", DemoCatalogue::moneyText(amount + tariff - reduction) },
         { "totalTariff", DemoCatalogue::moneyText(tariff) },
-        { "discountAmount", "0.00" },
-        { "cartDiscountAmount", "0.00" },
+        { "discountAmount", DemoCatalogue::moneyText(reduction) },
+        { "cartDiscountAmount", DemoCatalogue::moneyText(reduction) },
         { "cartIsAllSelected", ordinary.allSelected && overseas.allSelected && !shops.empty() ? "Y" : "N" },
         { "redCouponNum", 0 },
         { "usedRedCouponNum", 0 },
@@ -387,7 +389,7 @@ Json cartQueryReply(const Json& lines, bool isCombined, bool withOrdinary, bool 
         reply["isZhuoyaInterface"] = "Y";
         reply["goodsGroupType"] = hasOrdinary && hasOverseas ? "0" : hasOrdinary ? "1" : hasOverseas ? "2" : "3";
         reply["normalCartSelectedCount"] = std::to_string(ordinary.selectedCount);
-        reply["normalCartAmount"] = DemoCatalogue::moneyText(ordinary.amount);
+        reply["normalCartAmount"] = DemoCatalogue::moneyText(ordinary.amount - reduction);
         reply["haiwaiCartSelectedCount"] = std::to_string(overseas.selectedCount);
         reply["haiwaiCartAmount"] = DemoCatalogue::moneyText(overseas.amount + overseas.tariff);
     }
@@ -765,6 +767,13 @@ Decimal freightOf(const Decimal& amount)
     static const auto threshold = Decimal::fromString("99");
     static const auto charge = Decimal::fromString("10");
     return amount >= threshold || amount.isZero() ? Decimal::zero() : charge;
+}
+
+Decimal fullReductionOf(const Decimal& amount)
+{
+    static const auto threshold = Decimal::fromString("300");
+    static const auto reduction = Decimal::fromString("30");
+    return amount >= threshold ? reduction : Decimal::zero();
 }
 
 std::string freeFreightTip(const Decimal& amount)

@@ -171,7 +171,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         left = left - taken;
         return taken;
     };
-    auto promotion = deduct(orderAmount >= checkoutDecimal("300") ? checkoutDecimal("30") : Decimal::zero());
+    auto promotion = deduct(DemoCatalogue::fullReductionOf(orderAmount));
     auto coupons = deduct(DemoCouponChooser::amountOf(checkoutWalletCoupons(call, state), record["coupons"]));
     // The member's own points and balance.
     auto pointsOffer = DemoMember::pointsOffer(state, call.user);
@@ -401,7 +401,12 @@ Json orderConsignee(const std::string& user, DemoState& state, const Json& detai
     auto& book = state.section("addressBook")[user];
     if (book.is_object() && book.contains("checkout") && book["checkout"].is_object())
         mobile = DemoJson::text(book["checkout"], "mobile");
-    return { { "name", DemoJson::text(address, "name") }, { "mobile", mobile }, { "address", addressLine(address) } };
+    // The region and the street apart too: the order's change page shows the one and changes the other.
+    Json region = Json::object();
+    for (const char* part : { "provinceName", "cityName", "districtName", "townName" })
+        region[part] = DemoJson::text(address, part);
+    return { { "name", DemoJson::text(address, "name") }, { "mobile", mobile }, { "address", addressLine(address) },
+        { "region", region }, { "street", DemoJson::text(address, "address") } };
 }
 
 Json checkoutLines(const std::string& user, DemoState& state)

@@ -179,5 +179,8 @@ std::string moneyText(const Decimal& amount);
 Decimal freightOf(const Decimal& amount);
 // The cart's banner of that rule for the selected goods of that amount.
 std::string freeFreightTip(const Decimal& amount);
+// What the store's full-reduction promotion (满300减30) takes off ordinary goods of that amount, the one rule the
+// cart's total and saving and the ordinary fill order read (defined with the cart routes).
+Decimal fullReductionOf(const Decimal& amount);
 
 }
