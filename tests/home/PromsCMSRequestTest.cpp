@@ -72,6 +72,40 @@ TEST(TLRPromsCMS_New, AFloorStaysOnlyWhenItsMajorVersionIsTheTablesOne)
     EXPECT_EQ(home.size(), 13u);
 }
 
+// A reply's text stands for the shown reply with a new server time only where nothing else can differ.
+TEST(TLRPromsCMS_New, AReplyTextRepeatsTheShownOneOnlyButForAPlainServerTime)
+{
+    const Json shown = { { "isSuccess", "Y" }, { "serverTime", "07:00" }, { "templetList", Json::array({ 1 }) } };
+    const std::string shownText = shown.dump();
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string shownText;
+        std::optional<std::string> time;
+    };
+    const Case cases[] = {
+        { "a later time", R"({"isSuccess":"Y","serverTime":"08:00","templetList":[1]})", shownText, "08:00" },
+        { "the same time", shownText, shownText, "07:00" },
+        { "an empty time", R"({"isSuccess":"Y","serverTime":"","templetList":[1]})", shownText, "" },
+        { "a floor changed", R"({"isSuccess":"Y","serverTime":"08:00","templetList":[2]})", shownText, {} },
+        { "a time that is no plain text", R"({"isSuccess":"Y","serverTime":"08:00","x":"","templetList":[1]})",
+            shownText, {} },
+        { "an escaped time", R"({"isSuccess":"Y","serverTime":"08\u003a00","templetList":[1]})", shownText, {} },
+        { "a number for a time", R"({"isSuccess":"Y","serverTime":8,"templetList":[1]})", shownText, {} },
+        { "written otherwise", R"({"isSuccess":"Y", "serverTime":"08:00","templetList":[1]})", shownText, {} },
+        { "escapes in the shown text", R"({"isSuccess":"Y","serverTime":"08:00","templetList":[1],"x":"\u0031"})",
+            R"({"isSuccess":"Y","serverTime":"07:00","templetList":[1],"x":"\u0031"})", {} },
+        { "a second server time", R"({"isSuccess":"Y","serverTime":"08:00","templetList":[{"serverTime":"07:00"}]})",
+            R"({"isSuccess":"Y","serverTime":"07:00","templetList":[{"serverTime":"07:00"}]})", {} },
+        { "a text not of the shown reply", R"({"isSuccess":"Y","serverTime":"08:00","templetList":[1]})",
+            R"({"isSuccess":"Y","serverTime":"06:00","templetList":[1]})", {} },
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        EXPECT_EQ(TLRPromsCMS_New::serverTimeOfRepeat(testCase.text, testCase.shownText, shown), testCase.time);
+    }
+}
+
 TEST_F(PromsCMSRequestTest, AReplyIsFilteredStampedAndMarkedForTaggedGoods)
 {
     Json tagged = promsCMSFloor("tagGoodsListTemplet", "1.0");

@@ -1,12 +1,17 @@
+#include "src/home/content/TLFShouYeConfig.h"
 #include "src/home/content/TLMPromsCMS.h"
+#include "src/home/content/TLMPromsCMSFloatBall.h"
 #include "src/home/content/TLMPromsCMSTempletItem.h"
 #include "src/home/content/TLMShopTempletItem.h"
+#include "src/home/content/TLRPromsCMS_New.h"
 #include "src/home/screen/TLFSYViewModel.h"
 #include "src/home/screen/TLFShouYeCache.h"
 #include "src/home/screen/TLMSYCaiNiXiHuanGoods.h"
 #include "src/home/screen/TLMSYDefaultKeyWordItem.h"
 #include "src/home/screen/TLMSYGuessULikePageInfo.h"
 #include "tests/home/HomeTestSupport.h"
+
+#include "platform/testing/ReplyRoundTrip.h"
 
 #include <atomic>
 
@@ -99,6 +104,71 @@ TEST_F(SYViewModelTest, TheCachedPageComesFirstThenTheFetchedOneWithItsShops)
     EXPECT_EQ(TLFShouYeCache::getShouYeFloorsData(), fetched) << "the whole reply, before filtering";
     EXPECT_EQ(bodiesTo(cmsPagePath),
         (std::vector<Json> { { { "keyProms", "homeAp2HmunFW6New" }, { "provinceId", "11" }, { "cityId", "1101" } } }));
+}
+
+// A fetched page is shown as the reply maps, whether or not it repeats the cached page: with the reply's server
+// time, every floor as the reply has it, the shop floor's own shops until the recommendation comes, and new models
+// for the views that keep the model they were given (the rush-buy countdown, the floating ball).
+TEST_F(SYViewModelTest, AFetchedPageIsShownAsItsReplyMapsAfterTheCachedOne)
+{
+    auto rushBuy = viewModelFloor("rushBuyTemplet", "1", "rush");
+    rushBuy["rushBuyTemplet"] = { { "rondaName", "10点场" }, { "delayTime", 3600 } };
+    auto shops = viewModelFloor("shopTemplet", "1", "shops");
+    shops["shopTemplet"] = Json::array({ { { "shopId", "own" } } });
+    auto dynamic = viewModelFloor("dynamicFloorTemplet", "1", "dynamic");
+    dynamic["displayName"] = "频道";
+    auto cached = viewModelPage("2026-12-17 07:00:00",
+        Json::array({ shops, viewModelFloor("floorPhotoTemplet", "2.0", "dropped"), rushBuy, dynamic }));
+    cached["floatBall"] = { { "imageUrl", "https://img.example/ball.png" } };
+
+    struct Case {
+        const char* name;
+        Json reply;
+        int indent { -1 }; // The reply's text as Json::dump writes it.
+    };
+    std::vector<Case> cases { { "the same page later", cached }, { "one floor changed", cached },
+        { "the ball gone", cached }, { "a floor more", cached },
+        { "the same page later, written otherwise", cached, 1 } };
+    for (auto& one : cases)
+        one.reply["serverTime"] = "2026-12-17 08:00:00";
+    cases[1].reply["templetList"][3]["displayName"] = "新频道";
+    cases[2].reply.erase("floatBall");
+    cases[3].reply["templetList"].push_back(viewModelFloor("dynamicFloorTemplet", "1", "more"));
+
+    for (auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        TLFShouYeCache::saveShouYeFloorsData(cached);
+        TLFShouYeCache::saveShouYeShopRecommendData(
+            { { "shopRecommendList", Json::array({ { { "shopId", "c1" } } }) } });
+        backEnd.route("POST", cmsPagePath, FakeReply { .body = one.reply.dump(one.indent) });
+        auto viewModel = std::make_shared<TLFSYViewModel>();
+        Ref<TLMPromsCMS> cachedPage;
+        viewModel->blockLoadCacheFinished = [&](const Ref<TLMPromsCMS>& page) { cachedPage = page; };
+        std::optional<Json> shown;
+        Ref<NSObject> shownRushBuy, shownBall;
+        int pages = 0;
+        viewModel->blockRequestCMSFinished = [&](const Ref<TLMPromsCMS>& page) {
+            if (pages++ > 0 || !page)
+                return;
+            shown = ReplyRoundTrip::dictionaryOf(*page);
+            shownRushBuy = page->templetList.at(1);
+            shownBall = page->floatBall;
+        };
+        viewModel->loadHomeFloorsData();
+        ASSERT_TRUE(cachedPage);
+        auto cachedRushBuy = cachedPage->templetList.at(1);
+        auto cachedBall = cachedPage->floatBall;
+        ASSERT_TRUE(settle([&] { return pages >= 2; })) << "the page, then the page with its shops";
+
+        bool didTagTemplateAppear = false;
+        auto mapped = TLRPromsCMS_New::pageOfReply(
+            one.reply, TLFShouYeConfig::SYTempletVersionControlInfo(), didTagTemplateAppear);
+        EXPECT_EQ(shown, ReplyRoundTrip::dictionaryOf(*mapped));
+        EXPECT_NE(shownRushBuy, cachedRushBuy);
+        EXPECT_TRUE(!shownBall || shownBall != cachedBall);
+        EXPECT_EQ(viewModel->modelCMS->templetList.at(0)->shopTemplet.at(0)->shopId, "s1");
+        EXPECT_EQ(TLFShouYeCache::getShouYeFloorsData(), one.reply);
+    }
 }
 
 TEST_F(SYViewModelTest, APageWithoutShopFloorKeepsTheShopsOutOfTheCache)

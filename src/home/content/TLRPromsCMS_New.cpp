@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 
 TULO_REGISTER_CLASS(TLRPromsCMS_New)
 
@@ -49,6 +50,72 @@ bool TLRPromsCMS_New::filterTempletList(TLMPromsCMS& page, const Json& versionTa
     return didTagTemplateAppear;
 }
 
+bool TLRPromsCMS_New::isRepeatOfReply(const Json& reply, const Json& shown)
+{
+    if (!reply.is_object() || !shown.is_object())
+        return false;
+    constexpr const char* serverTimeKey = "serverTime";
+    auto count = [&](const Json& page) { return page.size() - (page.contains(serverTimeKey) ? 1 : 0); };
+    if (count(reply) != count(shown))
+        return false;
+    for (auto entry = reply.begin(); entry != reply.end(); ++entry) {
+        if (entry.key() == serverTimeKey)
+            continue;
+        auto other = shown.find(entry.key());
+        if (other == shown.end() || *other != *entry)
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::string> TLRPromsCMS_New::serverTimeOfRepeat(
+    std::string_view text, std::string_view shownText, const Json& shown)
+{
+    // Without a backslash every quote bounds a text, so the one `"serverTime":"` is the page's own key and the
+    // texts that are the same around its value parse the same.
+    constexpr std::string_view key = "\"serverTime\"";
+    constexpr std::string_view valueOpening = ":\"";
+    if (shownText.find('\\') != std::string_view::npos)
+        return std::nullopt;
+    auto searcher = std::boyer_moore_horspool_searcher(key.begin(), key.end());
+    auto found = std::search(shownText.begin(), shownText.end(), searcher);
+    if (found == shownText.end() || std::search(found + 1, shownText.end(), searcher) != shownText.end())
+        return std::nullopt;
+    auto valueStart = static_cast<size_t>(found - shownText.begin()) + key.size();
+    if (shownText.substr(valueStart, valueOpening.size()) != valueOpening)
+        return std::nullopt;
+    valueStart += valueOpening.size();
+    auto valueEnd = shownText.find('"', valueStart);
+    if (valueEnd == std::string_view::npos)
+        return std::nullopt;
+    auto shownTime = shown.find("serverTime");
+    if (shownTime == shown.end() || !shownTime->is_string()
+        || shownTime->get_ref<const std::string&>() != shownText.substr(valueStart, valueEnd - valueStart))
+        return std::nullopt;
+    auto prefix = shownText.substr(0, valueStart);
+    auto suffix = shownText.substr(valueEnd);
+    if (text.size() < prefix.size() + suffix.size() || !text.starts_with(prefix) || !text.ends_with(suffix))
+        return std::nullopt;
+    auto time = text.substr(valueStart, text.size() - prefix.size() - suffix.size());
+    bool isPlainText = std::none_of(time.begin(), time.end(), [](char character) {
+        return character == '"' || character == '\\' || static_cast<unsigned char>(character) < 0x20;
+    });
+    return isPlainText ? std::optional<std::string>(time) : std::nullopt;
+}
+
+std::optional<Json> TLRPromsCMS_New::tlDataJSONSerializationToObject(std::string_view data)
+{
+    if (shownReply && shownReplyText) {
+        if (auto time = serverTimeOfRepeat(data, *shownReplyText, *shownReply)) {
+            Json reply = *shownReply;
+            reply["serverTime"] = std::move(*time);
+            isRepeatOfShownReply = true;
+            return reply;
+        }
+    }
+    return SBRequest::tlDataJSONSerializationToObject(data);
+}
+
 void TLRPromsCMS_New::handleReqSuccResult()
 {
     SBRequest::handleReqSuccResult();
@@ -58,13 +125,24 @@ void TLRPromsCMS_New::handleReqSuccResult()
     auto success = reply.find("isSuccess");
     if (success == reply.end() || *success != "Y")
         return;
+    if (isRepeatOfShownReply)
+        return;
+    if (shownReply && isRepeatOfReply(reply, *shownReply)) {
+        isRepeatOfShownReply = true;
+        return;
+    }
+    modelCMS = pageOfReply(reply, dicVersionControl, didTagTemplateAppear);
+}
+
+Ref<TLMPromsCMS> TLRPromsCMS_New::pageOfReply(const Json& reply, const Json& versionTable, bool& didTagTemplateAppear)
+{
     auto page = std::make_shared<TLMPromsCMS>();
     page->toSelf(reply);
     for (auto& floor : page->templetList) {
         if (floor)
             floor->serverTime = page->serverTime;
     }
-    if (filterTempletList(*page, dicVersionControl))
+    if (filterTempletList(*page, versionTable))
         didTagTemplateAppear = true;
-    modelCMS = std::move(page);
+    return page;
 }

@@ -2,7 +2,9 @@
 
 #include "src/home/content/TLFShouYeConfig.h"
 #include "src/home/content/TLMPromsCMS.h"
+#include "src/home/content/TLMPromsCMSFloatBall.h"
 #include "src/home/content/TLMPromsCMSTempletItem.h"
+#include "src/home/content/TLMShopTempletItem.h"
 #include "src/home/content/TLRPromsCMS_New.h"
 #include "src/home/screen/TLFShouYeCache.h"
 #include "src/home/screen/TLMSYDefaultKeyWordItem.h"
@@ -22,6 +24,8 @@
 #include "platform/core/Registration.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 TULO_REGISTER_CLASS(TLFSYViewModel)
 
@@ -71,17 +75,46 @@ void TLFSYViewModel::loadHomeFloorsData()
 
 void TLFSYViewModel::loadHomeFloorsCache()
 {
+    forgetShownReply();
+    auto reply = TLFShouYeCache::sharedShouYeFloorsData();
     auto page = std::make_shared<TLMPromsCMS>();
-    if (auto floors = TLFShouYeCache::sharedShouYeFloorsData())
-        page->toSelf(*floors);
+    if (reply)
+        page->toSelf(*reply);
     else
         page->toSelf(Json());
+    // Each floor model stands for the element of the reply's list at its place, unless the reply held elements
+    // the mapping leaves out.
+    const Json* replyFloors = nullptr;
+    if (reply) {
+        auto found = reply->find("templetList");
+        if (found != reply->end() && found->is_array() && found->size() == page->templetList.size())
+            replyFloors = &*found;
+    }
+    std::vector<std::pair<Ref<TLMPromsCMSTempletItem>, size_t>> rushBuyFloors;
+    for (size_t index = 0; replyFloors && index < page->templetList.size(); ++index) {
+        if (auto& floor = page->templetList[index]; floor && floor->templetCode == "rushBuyTemplet")
+            rushBuyFloors.emplace_back(floor, index);
+    }
     TLRPromsCMS_New::filterTempletList(*page, TLFShouYeConfig::SYTempletVersionControlInfo());
+    auto shopFloor = viewModelFirstShopFloor(page);
+    if (replyFloors) {
+        std::erase_if(rushBuyFloors, [&](const auto& entry) {
+            return std::find(page->templetList.begin(), page->templetList.end(), entry.first)
+                == page->templetList.end();
+        });
+        _shownReply = reply;
+        if (auto text = TLFShouYeCache::getShouYeFloorsText())
+            _shownReplyText = std::make_shared<const std::string>(std::move(*text));
+        _shownPage = page;
+        if (shopFloor)
+            _shopsOfShownReply = shopFloor->shopTemplet;
+        _rushBuyFloorsOfShownReply = std::move(rushBuyFloors);
+    }
     // The shop floor shows the last recommendation, none without one.
     auto recommend = std::make_shared<TLMSYShopRecommend>();
     recommend->toSelf(TLFShouYeCache::getShouYeShopRecommendData().value_or(Json()));
-    if (auto floor = viewModelFirstShopFloor(page))
-        floor->shopTemplet = recommend->shopRecommendList;
+    if (shopFloor)
+        shopFloor->shopTemplet = recommend->shopRecommendList;
     modelCMS = page;
     auto protectedSelf = self<TLFSYViewModel>();
     if (blockLoadCacheFinished)
@@ -134,12 +167,14 @@ void TLFSYViewModel::requestPromsCMS()
 {
     viewModelCancel(requestCMS);
     auto request = std::make_shared<TLRPromsCMS_New>();
-    if (isAreaKnown()) {
-        auto area = TLLocationManager::getPrefreceAddressModel();
+    // The area as isAreaKnown reads it, read once.
+    auto area = TLLocationManager::getPrefreceAddressModel();
+    if (!area->levelCode(1).empty() && !area->levelCode(2).empty())
         request->dicExtendParams = { { "provinceId", area->levelCode(1) }, { "cityId", area->levelCode(2) } };
-    }
     request->strKeyProms = pageKey;
     request->dicVersionControl = TLFShouYeConfig::SYTempletVersionControlInfo();
+    request->shownReply = _shownReply;
+    request->shownReplyText = _shownReplyText;
     requestCMS = request;
 
     WeakRef<TLFSYViewModel> weakSelf = self<TLFSYViewModel>();
@@ -151,7 +186,16 @@ void TLFSYViewModel::requestPromsCMS()
             auto finished = weakRequest.lock();
             if (!strongSelf || !finished || finished != strongSelf->requestCMS)
                 return;
-            if (!finished->modelCMS) {
+            auto page = finished->modelCMS;
+            if (finished->isRepeatOfShownReply) {
+                // A reload may have shown the cache anew since the request was sent.
+                page = finished->shownReply == strongSelf->_shownReply && strongSelf->_shownPage
+                    ? strongSelf->repeatOfShownPage(finished->idHandleredResult)
+                    : TLRPromsCMS_New::pageOfReply(
+                        finished->idHandleredResult, finished->dicVersionControl, finished->didTagTemplateAppear);
+            }
+            strongSelf->forgetShownReply();
+            if (!page) {
                 if (strongSelf->blockRequestCMSFinished)
                     strongSelf->blockRequestCMSFinished(nullptr);
                 return;
@@ -161,7 +205,7 @@ void TLFSYViewModel::requestPromsCMS()
             auto reply = std::make_shared<const Json>(std::move(finished->idHandleredResult));
             finished->idHandleredResult = nullptr;
             TLFShouYeCache::saveShouYeFloorsData(std::move(reply), finished->responseData);
-            strongSelf->modelCMS = finished->modelCMS;
+            strongSelf->modelCMS = page;
             TLBTool::setNSUserDefaultsValue(Json(strongSelf->modelCMS->serverTime), serverTimeDefaultsKey);
             if (strongSelf->blockRequestCMSFinished)
                 strongSelf->blockRequestCMSFinished(strongSelf->modelCMS);
@@ -176,6 +220,49 @@ void TLFSYViewModel::requestPromsCMS()
             if (strongSelf->blockRequestCMSFinished)
                 strongSelf->blockRequestCMSFinished(nullptr);
         });
+}
+
+Ref<TLMPromsCMS> TLFSYViewModel::repeatOfShownPage(const Json& reply)
+{
+    auto page = _shownPage;
+    // The server time as the mapping reads it: text, a number's text, or "" when absent.
+    auto times = std::make_shared<SBModel>();
+    auto time = reply.find("serverTime");
+    times->toSelf(time != reply.end() ? Json { { "serverTime", *time } } : Json::object());
+    page->serverTime = times->serverTime;
+    for (auto& floor : page->templetList) {
+        if (floor)
+            floor->serverTime = page->serverTime;
+    }
+    if (auto floor = viewModelFirstShopFloor(page))
+        floor->shopTemplet = std::move(_shopsOfShownReply);
+    // The reply equals the cached one, so it has the cached floor list and the ball the cached page has.
+    auto replyFloors = reply.find("templetList");
+    for (auto& [shown, index] : _rushBuyFloorsOfShownReply) {
+        auto place = std::find(page->templetList.begin(), page->templetList.end(), shown);
+        if (place == page->templetList.end() || replyFloors == reply.end() || !replyFloors->is_array()
+            || index >= replyFloors->size())
+            continue;
+        auto floor = std::make_shared<TLMPromsCMSTempletItem>();
+        floor->toSelf((*replyFloors)[index]);
+        floor->serverTime = page->serverTime;
+        *place = std::move(floor);
+    }
+    if (auto ballValue = reply.find("floatBall"); page->floatBall && ballValue != reply.end()) {
+        auto ball = std::make_shared<TLMPromsCMSFloatBall>();
+        ball->toSelf(*ballValue);
+        page->floatBall = std::move(ball);
+    }
+    return page;
+}
+
+void TLFSYViewModel::forgetShownReply()
+{
+    _shownReply = nullptr;
+    _shownReplyText = nullptr;
+    _shownPage = nullptr;
+    _shopsOfShownReply.clear();
+    _rushBuyFloorsOfShownReply.clear();
 }
 
 void TLFSYViewModel::requestShopRecommandList()

@@ -4,8 +4,10 @@
 #include "platform/core/NSObject.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class SBRequest;
@@ -13,6 +15,8 @@ class TLLocationManager;
 class TLMCMSBottomColumnTemplet;
 class TLMCMSTopColumnTemplet;
 class TLMPromsCMS;
+class TLMPromsCMSTempletItem;
+class TLMShopTempletItem;
 class TLMSYCaiNiXiHuanGoods;
 class TLMSYDefaultKeyWordItem;
 class TLMSYGuessULikePageInfo;
@@ -100,8 +104,24 @@ private:
     bool isNeedDownloadSkin(const std::string& url, long long skinType);
     void requestSkin(const std::string& url, long long skinType);
     void skinDownloadArrived(const std::string& name, long long skinType);
+    // The cached page again for a fetched reply that repeats the cached one but for its server time, as a mapping
+    // of the reply would make it (see _shownReply).
+    Ref<TLMPromsCMS> repeatOfShownPage(const Json& reply);
+    void forgetShownReply();
 
     Ref<TLLocationManager> _locationManager;
     Ref<TLMCMSTopColumnTemplet> _modelTopColumn;
     Ref<TLMCMSBottomColumnTemplet> _modelBottomColumn;
+
+    // The cached reply and the page shown from it, until a fetch ends. A fetched reply most often repeats the
+    // cached one but for its server time; its page is then the shown one with the reply's server time, the first
+    // shop floor's own shops (the cached recommendation was put in their place) and new models where a view keeps
+    // the one it was given: the rush-buy floors (their countdown restarts from the new server time) and the
+    // floating ball (a picture that failed is asked again).
+    std::shared_ptr<const Json> _shownReply;
+    std::shared_ptr<const std::string> _shownReplyText;
+    Ref<TLMPromsCMS> _shownPage;
+    std::vector<Ref<TLMShopTempletItem>> _shopsOfShownReply;
+    // Each rush-buy floor of the shown page with its place in the reply's floor list.
+    std::vector<std::pair<Ref<TLMPromsCMSTempletItem>, size_t>> _rushBuyFloorsOfShownReply;
 };

@@ -123,6 +123,12 @@ std::shared_ptr<const Json> TLFShouYeCache::sharedShouYeFloorsData()
     return value && value->is_object() ? value : nullptr;
 }
 
+std::optional<std::string> TLFShouYeCache::getShouYeFloorsText()
+{
+    auto path = shouYeFileIn(getSYCacheFilePath(), shouYeFloorsFileName);
+    return path ? FileIO::readFile(*path) : std::nullopt;
+}
+
 bool TLFShouYeCache::saveShouYeShopRecommendData(const Json& reply, std::string_view text)
 {
     return shouYeSaveJson(shouYeFileIn(getSYCacheFilePath(), shouYeShopRecommendFileName), reply, text);

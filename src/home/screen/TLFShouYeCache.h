@@ -28,6 +28,8 @@ public:
     static std::optional<Json> getShouYeFloorsData();
     // The same reply without a copy: the home page reads it on every visit, while the file keeps it unchanged.
     static std::shared_ptr<const Json> sharedShouYeFloorsData();
+    // The text of that reply as the file holds it; nothing when absent or unreadable.
+    static std::optional<std::string> getShouYeFloorsText();
     static bool saveShouYeShopRecommendData(const Json& reply, std::string_view text = {});
     static std::optional<Json> getShouYeShopRecommendData();
 

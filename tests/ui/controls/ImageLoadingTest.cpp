@@ -1,5 +1,6 @@
 // Loading pictures into image views and buttons through the image downloader, against the fake back end.
 
+#include "src/ui/controls/ControlImageLoad.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "tests/ui/controls/ControlsTestSupport.h"
@@ -13,9 +14,9 @@
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/CALayer.h"
-#include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIWindow.h"
+#include "platform/ui/WebImageDownloader.h"
 
 #include <algorithm>
 #include <atomic>
@@ -47,7 +48,8 @@ protected:
     // Waits (real time, bounded) for the downloader to settle and the main queue to deliver.
     static bool settle(const std::function<bool()>& predicate)
     {
-        return TestSupport::runUntil([&] { return WebImageDownloader::shared().runningLoadCount() == 0 && predicate(); });
+        return TestSupport::runUntil(
+            [&] { return WebImageDownloader::shared().runningLoadCount() == 0 && predicate(); });
     }
 
     FakeBackEnd backEnd;
@@ -107,6 +109,29 @@ TEST_F(ImageLoadingTest, OnlyWebAddressesWithAPathAreLoaded)
             EXPECT_EQ(requests[0].path, test.requestedPath);
         }
     }
+}
+
+// Addresses are remembered by their text: asked again, in any order, each text gets its own answer.
+TEST(ControlImageLoad, EveryTextGetsItsOwnAddressEachTimeItIsAsked)
+{
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        { "https://img.example/pic/a b.png", "https://img.example/pic/a%20b.png" },
+        { "https://img.example/pic/图.png", "https://img.example/pic/%E5%9B%BE.png" },
+        { "https://img.example/pic/a.png", "https://img.example/pic/a.png" },
+        { "https://img.example", std::nullopt },
+        { "ftp://img.example/pic/a.png", std::nullopt },
+        { "", std::nullopt },
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [text, address] : cases)
+            EXPECT_EQ(ControlImageLoad::imageAddress(text), address) << text << " round " << round;
+    }
+    // More texts than the table holds still get their own answers.
+    for (size_t index = 0; index <= 2 * 512; ++index) {
+        auto text = "https://img.example/p/" + std::to_string(index) + ".png";
+        ASSERT_EQ(ControlImageLoad::imageAddress(text), text);
+    }
+    EXPECT_EQ(ControlImageLoad::imageAddress(cases[0].first), cases[0].second);
 }
 
 TEST_F(ImageLoadingTest, NoImageModeLoadsNothing)
