@@ -1,5 +1,6 @@
 #include "platform/core/Json.h"
 
+#include "platform/core/JsonRelease.h"
 #include "platform/core/ThreadCache.h"
 
 #include <nlohmann/json.hpp>
@@ -400,6 +401,39 @@ std::optional<Json> parseByFastReader(const std::string& text)
     return value;
 }
 
+}
+
+namespace {
+
+    // Empties the containers under the value deepest first, so that each is destroyed without children of its own.
+    // Levels beyond the bound are left to the library's destructor, which needs no stack of calls.
+    void releaseChildren(Json& value, size_t depth)
+    {
+        if (depth >= maximumNestingDepth)
+            return;
+        if (value.is_array()) {
+            auto& items = value.get_ref<Json::array_t&>();
+            for (auto& item : items) {
+                if (item.is_structured())
+                    releaseChildren(item, depth + 1);
+            }
+            items.clear();
+        } else if (value.is_object()) {
+            auto& members = value.get_ref<Json::object_t&>();
+            for (auto& member : members) {
+                if (member.second.is_structured())
+                    releaseChildren(member.second, depth + 1);
+            }
+            members.clear();
+        }
+    }
+
+}
+
+void release(Json& value)
+{
+    releaseChildren(value, 0);
+    value = nullptr;
 }
 
 std::optional<Json> parse(const std::string& text)

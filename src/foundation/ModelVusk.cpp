@@ -6,12 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <atomic>
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <mutex>
-#include <numeric>
 #include <shared_mutex>
 #include <typeindex>
 #include <typeinfo>
@@ -316,10 +315,14 @@ const std::vector<ModelVuskProperty>& propertyListOf(std::string_view className,
 
 struct MappingTable;
 
+// What a missing or null key does to its property.
+enum class MissingAction { None, EmptyString, EmptyArray };
+
 // What the mapper keeps beside one property of one class.
 struct MappingSlot {
     // The key is in the class's ignoreProperties.
     bool isIgnored { false };
+    MissingAction missing { MissingAction::None };
     // The table of the models the property's factory makes, once the first has been made; a cache of
     // tableOfModel, which never changes its answer for a type once it has one.
     mutable std::atomic<const MappingTable*> nested { nullptr };
@@ -331,10 +334,45 @@ struct MappingTable {
     const std::type_info* type { nullptr };
     const std::vector<ModelVuskProperty>* properties { nullptr };
     std::vector<MappingSlot> slots; // One per property, in the list's order.
-    // The indexes of the properties in the order of their keys, as a reply dictionary keeps its keys.
+    // The indexes of the properties in the order of their keys, as a reply dictionary keeps its keys, without
+    // the ignored ones and those no reply value fills.
     std::vector<size_t> byKey;
     bool keepsMissing { false };
+    // Per property, whether a model just made by the class's factory already holds what a missing key would set
+    // (an empty text or an empty array), so that the reset can be left out for it. Learnt from the first model
+    // made, before it is filled.
+    mutable std::once_flag creationLearnt;
+    mutable std::vector<char> isResetAtCreation;
 };
+
+MissingAction missingActionOf(const ModelVuskProperty& entry)
+{
+    if (entry.property.type == PropertyType::String)
+        return MissingAction::EmptyString;
+    return isArrayProperty(entry) ? MissingAction::EmptyArray : MissingAction::None;
+}
+
+// Whether a new model already holds what the missing action would set.
+bool isResetIn(const NSObject& fresh, const ModelVuskProperty& entry, MissingAction action)
+{
+    auto& accessor = *entry.property.accessor;
+    switch (action) {
+    case MissingAction::None:
+        return true;
+    case MissingAction::EmptyString: {
+        auto text = accessor.getString(fresh);
+        return text && text->empty();
+    }
+    case MissingAction::EmptyArray:
+        if (entry.property.type == PropertyType::ModelArray) {
+            auto objects = accessor.getObjects(fresh);
+            return objects && objects->empty();
+        }
+        auto* json = accessor.getJson(fresh);
+        return json && json->is_null();
+    }
+    return false;
+}
 
 std::unique_ptr<const MappingTable> buildTable(const ModelVusk& model)
 {
@@ -349,8 +387,11 @@ std::unique_ptr<const MappingTable> buildTable(const ModelVusk& model)
         for (size_t index = 0; index < list.size(); ++index)
             table->slots[index].isIgnored = ignored->count(list[index].key) != 0;
     }
-    table->byKey.resize(list.size());
-    std::iota(table->byKey.begin(), table->byKey.end(), size_t { 0 });
+    for (size_t index = 0; index < list.size(); ++index) {
+        table->slots[index].missing = missingActionOf(list[index]);
+        if (!table->slots[index].isIgnored && list[index].property.type != PropertyType::Object)
+            table->byKey.push_back(index);
+    }
     std::stable_sort(table->byKey.begin(), table->byKey.end(),
         [&list](size_t left, size_t right) { return list[left].key < list[right].key; });
     table->keepsMissing = model.ignoreKeysNotContainInDict().value_or(false);
@@ -395,13 +436,27 @@ const MappingTable* tableOfModel(const ModelVusk& model)
     return table;
 }
 
-void fillFromDictionary(ModelVusk& model, const MappingTable& table, const Json::object_t& dictionary);
+// Whether the model being filled has just been made by its class's factory.
+enum class Creation { Earlier, JustMade };
+
+void fillFromDictionary(ModelVusk& model, const MappingTable& table, const Json::object_t& dictionary, Creation);
+
+// Reads the values a model of the table's type holds when made, from one just made and not yet filled.
+void learnCreation(const MappingTable& table, const ModelVusk& justMade)
+{
+    std::call_once(table.creationLearnt, [&table, &justMade] {
+        auto& list = *table.properties;
+        table.isResetAtCreation.resize(list.size());
+        for (size_t index = 0; index < list.size(); ++index)
+            table.isResetAtCreation[index] = isResetIn(justMade, list[index], table.slots[index].missing);
+    });
+}
 void clean(ModelVusk& model, const MappingTable& table);
 
-void fill(ModelVusk& model, const MappingTable& table, const Json& value)
+void fill(ModelVusk& model, const MappingTable& table, const Json& value, Creation creation)
 {
     if (value.is_object())
-        fillFromDictionary(model, table, value.get_ref<const Json::object_t&>());
+        fillFromDictionary(model, table, value.get_ref<const Json::object_t&>(), creation);
     else
         clean(model, table);
 }
@@ -419,7 +474,8 @@ Ref<NSObject> makeFilledModel(
     auto* table = known.load(std::memory_order_acquire);
     // The same type as the model the table was made from is a ModelVusk: no dynamic cast is needed.
     if (table && typeid(made) == *table->type) {
-        fill(static_cast<ModelVusk&>(made), *table, value);
+        learnCreation(*table, static_cast<ModelVusk&>(made));
+        fill(static_cast<ModelVusk&>(made), *table, value, Creation::JustMade);
         return object;
     }
     auto* model = dynamic_cast<ModelVusk*>(&made);
@@ -429,7 +485,8 @@ Ref<NSObject> makeFilledModel(
     if (!table)
         return object; // Nothing to fill.
     known.store(table, std::memory_order_release);
-    fill(*model, *table, value);
+    learnCreation(*table, *model);
+    fill(*model, *table, value, Creation::JustMade);
     return object;
 }
 
@@ -493,13 +550,16 @@ int keyOrder(const std::string& left, const std::string& right)
     return left.compare(right);
 }
 
-void fillFromDictionary(ModelVusk& model, const MappingTable& table, const Json::object_t& dictionary)
+void fillFromDictionary(
+    ModelVusk& model, const MappingTable& table, const Json::object_t& dictionary, Creation creation)
 {
     auto& list = *table.properties;
     auto assign = [&](size_t index, const Json* value) {
+        auto& slot = table.slots[index];
         if (value && !value->is_null())
-            assignPresent(model, list[index], table.slots[index], *value);
-        else if (!table.keepsMissing)
+            assignPresent(model, list[index], slot, *value);
+        else if (!table.keepsMissing && slot.missing != MissingAction::None
+            && !(creation == Creation::JustMade && table.isResetAtCreation[index]))
             assignMissing(model, list[index]);
     };
     // A reply of about the model's size is walked beside the properties in key order, one comparison a step
@@ -507,8 +567,6 @@ void fillFromDictionary(ModelVusk& model, const MappingTable& table, const Json:
     if (dictionary.size() <= 2 * list.size()) {
         auto item = dictionary.begin();
         for (auto index : table.byKey) {
-            if (table.slots[index].isIgnored)
-                continue;
             auto& key = list[index].key;
             int order = 1;
             while (item != dictionary.end() && (order = keyOrder(item->first, key)) < 0)
@@ -517,9 +575,7 @@ void fillFromDictionary(ModelVusk& model, const MappingTable& table, const Json:
         }
         return;
     }
-    for (size_t index = 0; index < list.size(); ++index) {
-        if (table.slots[index].isIgnored)
-            continue;
+    for (auto index : table.byKey) {
         auto found = dictionary.find(list[index].key);
         assign(index, found == dictionary.end() ? nullptr : &found->second);
     }
@@ -624,14 +680,15 @@ ModelVuskType::ModelVuskType(std::string_view code)
 void ModelVusk::toSelf(const Json& value)
 {
     if (auto* table = tableOfModel(*this))
-        fill(*this, *table, value);
+        fill(*this, *table, value, Creation::Earlier);
 }
 
 void ModelVusk::selfWithKeyValues(const Json& dictionary)
 {
     static const Json::object_t noKeys;
     if (auto* table = tableOfModel(*this))
-        fillFromDictionary(*this, *table, dictionary.is_object() ? dictionary.get_ref<const Json::object_t&>() : noKeys);
+        fillFromDictionary(*this, *table, dictionary.is_object() ? dictionary.get_ref<const Json::object_t&>() : noKeys,
+            Creation::Earlier);
 }
 
 void ModelVusk::cleanSelf()

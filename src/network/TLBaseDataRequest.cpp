@@ -4,6 +4,7 @@
 #include "src/network/TLFFIleModel.h"
 #include "src/network/TLFRequestParam.h"
 
+#include "platform/core/JsonRelease.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIView.h"
 
@@ -24,7 +25,8 @@ TLBaseDataRequest::TLBaseDataRequest()
 {
 }
 
-TLBaseDataRequest::~TLBaseDataRequest() = default;
+// A reply is most of what a request holds.
+TLBaseDataRequest::~TLBaseDataRequest() { JsonDescription::release(idHandleredResult); }
 
 void TLBaseDataRequest::onMainQueue(std::function<void()> block) { DispatchQueue::main()->async(std::move(block)); }
 

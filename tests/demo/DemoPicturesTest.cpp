@@ -1,5 +1,6 @@
 // The demo store's pictures: each shelf goods names a picture of its own in the data folder, every picture the
-// shelves name is a drawing rather than a block of one colour, and the captchas are more than two colours.
+// shelves name is a drawing rather than a block of one colour, a goods' picture shows what its name says, and the
+// captchas are more than two colours.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -12,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -43,6 +46,73 @@ size_t coloursOf(const std::string& path)
         }
     }
     return colours.size();
+}
+
+// The words each goods picture is drawn with, by its path below the data folder, from the tables the pictures are
+// drawn from (scripts/artwork).
+std::map<std::string, std::string> drawnGoodsWords()
+{
+    std::map<std::string, std::string> words;
+    auto tables
+        = std::filesystem::path(DemoStore::optionsFromSettings().dataFolder) / ".." / ".." / "scripts" / "artwork";
+    auto read = [&](const char* file, auto&& take) {
+        std::ifstream table(tables / file);
+        EXPECT_TRUE(table.good()) << (tables / file);
+        for (std::string line; std::getline(table, line);) {
+            if (line.empty() || line[0] == '#')
+                continue;
+            std::vector<std::string> fields;
+            std::stringstream row(line);
+            for (std::string field; std::getline(row, field, '\t');)
+                fields.push_back(field);
+            take(fields);
+        }
+    };
+    read("demo-pictures.tsv", [&](const std::vector<std::string>& fields) {
+        if (fields.size() >= 5 && fields[1] == "goods")
+            words["/" + fields[0]] = fields[4];
+    });
+    read("demo-goods.tsv", [&](const std::vector<std::string>& fields) {
+        if (fields.size() >= 4)
+            words["/pictures/goods/" + fields[0] + ".png"] = fields[3];
+    });
+    return words;
+}
+
+// The path of a picture address below its host.
+std::string pathOf(const std::string& url)
+{
+    auto host = url.find("://");
+    auto path = host == std::string::npos ? std::string::npos : url.find('/', host + 3);
+    return path == std::string::npos ? std::string() : url.substr(path);
+}
+
+// Every goods the catalogue sells shows a picture drawn with words of its own name (a colour may name its SKU's
+// colour), so that no goods shows the picture of another.
+TEST(DemoPictures, EveryGoodsPictureShowsWhatItsNameSays)
+{
+    auto drawn = drawnGoodsWords();
+    std::set<std::string> colours;
+    for (const auto& [key, name] : DemoCatalogue::colours())
+        colours.insert(name);
+    size_t checked = 0;
+    auto check = [&](const std::string& name, const std::string& picture) {
+        auto words = drawn.find(pathOf(picture));
+        // The store's picture of a goods without one of its own names no goods.
+        if (words == drawn.end() || words->first == "/pictures/cart/goods.png")
+            return;
+        SCOPED_TRACE(name + " " + picture);
+        ++checked;
+        std::stringstream split(words->second);
+        for (std::string word; split >> word;)
+            EXPECT_TRUE(name.find(word) != std::string::npos || colours.contains(word)) << word;
+    };
+    for (const auto& goods : DemoCatalogue::cartGoods())
+        check(goods.value("skuName", ""), DemoCatalogue::pictureOf(goods));
+    for (const auto& goods : DemoCatalogue::shelfGoods())
+        check(DemoJson::string(goods.entry, goods.isRecommended ? "pn" : "goodsName"),
+            DemoJson::string(goods.entry, goods.isRecommended ? "iurl" : "productImgURL"));
+    EXPECT_GT(checked, 150u);
 }
 
 TEST(DemoPictures, EachShelfGoodsHasAPictureOfItsOwn)

@@ -1862,3 +1862,89 @@ TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
             row.tookStorePoints ? "订单取消退回积分+" + points + " 订单使用积分-" + points : pointsBefore);
     }
 }
+
+// Every place that lists a group buy shows what its goods page shows: the goods, the group price, the sale state and
+// the joined count, in the channel's floors, its categories, its search, the home page's group-buy activities and the
+// account's group-buy page; a list row of a goods the store sells under no activity would open another goods.
+TEST_F(DemoShopLeftoversTest, EveryGroupBuyListShowsWhatItsActivitysGoodsPageShows)
+{
+    auto page = [&](const std::string& item) {
+        auto detail
+            = call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp", { { "salePromoItemId", item } });
+        auto skus = detail.value("skuList", Json::array());
+        return skus.empty() ? Json() : skus.back();
+    };
+    struct Shown {
+        std::string item, name, price, state, joined;
+    };
+    auto matches = [&](const Shown& shown) {
+        SCOPED_TRACE(shown.item);
+        auto sku = page(shown.item);
+        if (sku.is_null())
+            return;
+        EXPECT_TRUE(sku.value("skuName", "").starts_with(shown.name))
+            << sku.value("skuName", "") << " / " << shown.name;
+        EXPECT_EQ(sku.value("skuGrouponBuyPrice", ""), shown.price);
+        if (!shown.state.empty())
+            EXPECT_EQ(std::to_string(sku.value("saleState", -1LL)), shown.state);
+        EXPECT_EQ(std::to_string(sku.value("boughtNum", -1LL)), shown.joined);
+    };
+    std::set<std::string> listed;
+    auto rows = [&](const Json& reply) {
+        for (const auto& goods : reply.value("todayGrouponBuyList", Json::array())) {
+            auto item = goods.value("salePromoItemId", "");
+            listed.insert(item);
+            auto price = goods.value("skuGrouponBuyPriceDesc", "");
+            matches({ item, goods.value("skuName", ""), price.substr(price.find(' ') + 1),
+                std::to_string(goods.value("saleState", -1LL)), goods.value("boughtNum", "") });
+        }
+    };
+    logIn();
+    for (int category = 101; category <= 106; ++category) {
+        SCOPED_TRACE(category);
+        rows(call("/groupon/grouponSearch/todayGroupOn.jsp",
+            { { "categoryId", std::to_string(category) }, { "pageSize", 50 } }));
+    }
+    EXPECT_EQ(listed, (std::set<std::string> { "TG1", "TG2", "TG3", "TG4", "TG5" }));
+    for (const char* words : { "T恤", "手机" }) {
+        SCOPED_TRACE(words);
+        listed.clear();
+        rows(call("/groupon/grouponSearch/todayGroupOn.jsp", { { "question", words }, { "pageSize", 50 } }));
+        EXPECT_EQ(listed.size(), std::string(words) == "T恤" ? 5u : 0u);
+    }
+    auto channel = call("/promotion/promscms/promscms.jsp", { { "keyProms", "ntwqcqsVoeaGv2Flbni1uM" } });
+    for (const auto& floor : channel.value("templetList", Json::array()))
+        for (const auto& goods : floor.value(Json::json_pointer("/goodsTemplet/goodsList"), Json::array()))
+            matches({ goods.value("itemId", ""), at(goods, "/goodsBean/skuName"),
+                at(goods, "/goodsBean/priceBean/skuGrouponBuyPrice"),
+                std::to_string(goods.value(Json::json_pointer("/goodsBean/priceBean/saleState"), -1LL)),
+                at(goods, "/goodsBean/priceBean/boughtNum") });
+    for (const char* activity : { "GB10", "GB11" }) {
+        SCOPED_TRACE(activity);
+        auto goods = call("/promotion/homepageactivities/activitygoods/groupOnActivityGoods.jsp",
+            { { "activityId", activity }, { "currentPage", "1" }, { "pageSize", 50 } });
+        listed.clear();
+        for (const auto& row : goods.value("grouponBuyList", Json::array())) {
+            listed.insert(row.value("salePromoItemId", ""));
+            auto sku = page(row.value("salePromoItemId", ""));
+            if (sku.is_null())
+                continue;
+            matches({ row.value("salePromoItemId", ""), row.value("skuName", ""), row.value("skuGrouponBuyPrice", ""),
+                "", std::to_string(sku.value("boughtNum", -1LL)) });
+            EXPECT_EQ(row.value("skuThumbImgUrl", ""), sku.value("skuThumbImgUrl", ""));
+        }
+        EXPECT_EQ(listed.size(), 5u);
+    }
+    // The account's page names each activity on sale with its goods page's figures and leads to that page.
+    HTTPTransfer entry { .URL = "https://m.tulo.example/group/index.html", .method = "GET" };
+    auto html = HTTPTransferEngine::shared().performSynchronously(entry).body;
+    for (const char* item : { "TG1", "TG2" }) {
+        auto sku = page(item);
+        auto regular = sku.value("skuPriceDesc", "");
+        auto line = sku.value("skuName", "").substr(0, sku.value("skuName", "").find(' ')) + " 拼团价￥"
+            + sku.value("skuGrouponBuyPrice", "") + "，单买价￥" + regular.substr(regular.find("¥") + 2) + "，"
+            + std::to_string(sku.value("boughtNum", -1LL))
+            + "人已参团。<a href=\"https://m.tulo.example/groupon_detail-" + item + ".html\"";
+        EXPECT_NE(html.find(line), std::string::npos) << line << "\n" << html;
+    }
+}

@@ -169,6 +169,97 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
         std::function<void()> check;
     };
     const Row rows[] = {
+        // First: the seeded orders still wait for their payment.
+        { "the split gift was claimed by people of the member's book, as its list, detail and news all say",
+            [&] {
+                std::set<std::string> others;
+                for (const auto& address : call("/profile/addressList.jsp").value("addressList", Json::array()))
+                    if (address.value("isDefault", "") != "true")
+                        others.insert(address.value("consignee", ""));
+                Json listedGift;
+                for (const auto& gift : call("/profile/sendgift/sendGiftOrderList.jsp",
+                         { { "pageSize",
+                             20 } }).value("sendGiftList", Json::array()))
+                    if (gift.value("orderId", "") == "GS1003")
+                        listedGift = gift;
+                auto shown = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", "GS1003" } });
+                std::vector<std::string> receivers;
+                size_t parcels = 0;
+                for (const auto& parcel : shown.value("shippingInfoModel", Json::array())) {
+                    ++parcels;
+                    if (auto name = parcel.value("receiptor", ""); !name.empty()) {
+                        EXPECT_TRUE(others.contains(name)) << name;
+                        receivers.push_back(name);
+                    }
+                }
+                ASSERT_EQ(receivers.size(), 2U) << shown.dump();
+                EXPECT_EQ(parcels, 3U);
+                EXPECT_EQ(listedGift.value("receiptorAmount", ""), "2");
+                EXPECT_EQ(listedGift.value("remainAmount", ""), "1");
+                EXPECT_EQ(shown.value("receiptorAmount", ""), "2");
+                auto news = call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", "GS1003" } })
+                                .value("orderHistories", Json::array());
+                std::vector<std::string> claims;
+                auto now = DemoClock::text("%Y-%m-%d %H:%M:%S");
+                for (const auto& step : news) {
+                    EXPECT_GE(step.value("orderHistoryTime", ""), shown.value("submitTime", ""));
+                    EXPECT_LT(step.value("orderHistoryTime", ""), now);
+                    if (auto line = step.value("orderHistoryInfo", ""); line.ends_with("已领取礼物"))
+                        claims.push_back(line);
+                }
+                EXPECT_EQ(claims,
+                    std::vector<std::string>(
+                        { "“" + receivers[0] + "” 已领取礼物", "“" + receivers[1] + "” 已领取礼物" }));
+                // Who claimed it stays, whatever the book holds later.
+                ASSERT_EQ(call("/profile/removeAddress.jsp", { { "id", "2" } }).value("isSuccess", ""), "Y");
+                auto again = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", "GS1003" } });
+                EXPECT_EQ(at(again, "/shippingInfoModel/0/receiptor"), receivers[0]);
+                // An unpaid gift has only been submitted.
+                auto unpaid = call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", "GS1001" } })
+                                  .value("orderHistories", Json::array());
+                EXPECT_EQ(unpaid.size(), 1U) << unpaid.dump();
+            } },
+        { "a gift costs its goods and the store's one freight rule from its fill order to its cashier",
+            [&] {
+                ASSERT_EQ(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })
+                              .value("isSuccess", ""),
+                    "Y");
+                auto fill = call("/gift/checkout/sendGiftPurchase.jsp");
+                EXPECT_EQ(fill.value("shippingFreight", ""),
+                    DemoCatalogue::moneyText(DemoCatalogue::freightOf(Decimal::fromString("499.00"))));
+                auto orderId = call("/gift/order/submitOrder.jsp",
+                    { { "giftModel", "1" }, { "templateId", "1" },
+                        { "giveGiftMes",
+                            "" } }).value("orderId", "");
+                ASSERT_FALSE(orderId.empty());
+                auto cashier = [&](const std::string& id) {
+                    return at(
+                        call("/cashier/queryCashierInfoV2.jsp", { { "orderId", id } }), "/cashierHeadInfo/payAmount");
+                };
+                auto listedAmount = [&](const std::string& id) {
+                    for (const auto& gift : call("/profile/sendgift/sendGiftOrderList.jsp",
+                             { { "pageSize",
+                                 20 } }).value("sendGiftList", Json::array()))
+                        if (gift.value("orderId", "") == id)
+                            return gift.value("orderAmount", "");
+                    return std::string();
+                };
+                auto shown = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", orderId } });
+                EXPECT_EQ(listedAmount(orderId), fill.value("totalPrice", ""));
+                EXPECT_EQ(shown.value("orderAmount", ""), fill.value("totalPrice", ""));
+                EXPECT_EQ(shown.value("shippingAmount", ""), fill.value("shippingFreight", ""));
+                EXPECT_EQ(cashier(orderId), fill.value("totalPrice", ""));
+                // A seed an earlier run put at the cashier at the freight of its time is asked, after the next start,
+                // what the list shows.
+                store->changeState([&](DemoState& state) {
+                    for (auto& order : state.section("orders")["tulo_demo"])
+                        if (order.value("orderId", "") == "GS1001")
+                            order["orderAmount"] = order["payAmount"] = "509.00";
+                });
+                start();
+                EXPECT_EQ(cashier("GS1001"), listedAmount("GS1001"));
+                EXPECT_EQ(cashier("GS1001"), "499.00");
+            } },
         { "showing the betting page places no bet; confirming it places one, once",
             [&] {
                 const std::string betting
@@ -458,6 +549,96 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         row.check();
+    }
+}
+
+// The change page of an unpaid order shows the region the order went to, the seeded orders' and one placed to another
+// consignee alike, and a change of its street keeps that region on the order.
+TEST_F(DemoShopOrdersTest, AnOrdersChangePageShowsTheRegionItWasSentToAndChangesOnlyItsStreet)
+{
+    logIn();
+    auto region = [](const Json& info) {
+        return info.value("stateName", "") + info.value("cityName", "") + info.value("countyName", "")
+            + info.value("townName", "");
+    };
+    // A seeded order went to the book's default; one placed now goes to the consignee chosen, in Shanghai.
+    ASSERT_EQ(call("/profile/addressList.jsp").value("addressList", Json::array()).size(), 3U);
+    store->changeState([&](DemoState& state) {
+        auto& book = state.section("addressBook")["tulo_demo"];
+        for (const auto& address : book["addresses"])
+            if (address.value("id", "") == "3")
+                book["checkout"] = address;
+    });
+    auto placed = order("1000001").second;
+    ASSERT_FALSE(placed.empty());
+    const struct {
+        std::string orderId, region, street;
+    } cases[]
+        = { { "5100000102", "北京北京市朝阳区建外街道", "建国路1号" }, { placed, "上海上海市徐汇区", "漕溪北路88号" } };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.orderId);
+        auto info = call("/profile/order/queryOrderForModify.jsp", { { "orderId", row.orderId } })
+                        .value("orderEditInfo", Json::object());
+        EXPECT_EQ(region(info), row.region) << info.dump();
+        EXPECT_EQ(info.value("address", ""), row.street);
+        EXPECT_EQ(at(detail(row.orderId), "/addressInfo/address"), row.region + row.street);
+        auto mobile
+            = TLBCommonCrypto::desEncrypt(info.value("mobileNumber", ""), TLBCommonCrypto::keyOfPhone()).value_or("");
+        ASSERT_EQ(call("/profile/order/orderModify.jsp",
+                      { { "orderId", row.orderId }, { "name", info.value("name", "") }, { "mobileNumber", mobile },
+                          { "address", "新街1号" }, { "needInvoice", "Y" } })
+                      .value("isSuccess", ""),
+            "Y");
+        auto changed = call("/profile/order/queryOrderForModify.jsp", { { "orderId", row.orderId } })
+                           .value("orderEditInfo", Json::object());
+        EXPECT_EQ(region(changed), row.region);
+        EXPECT_EQ(changed.value("address", ""), "新街1号");
+        EXPECT_EQ(at(detail(row.orderId), "/addressInfo/address"), row.region + "新街1号");
+    }
+}
+
+// The cart asks for its selected ordinary goods what their fill order, the cashier and the order then ask: one full
+// reduction taken off in the cart's total and saving as on the fill order, and one freight rule on its banner.
+TEST_F(DemoShopOrdersTest, TheCartAsksForItsSelectionWhatItsFillOrderCashierAndOrderAsk)
+{
+    logIn();
+    const struct {
+        const char* name;
+        Json lines;
+        const char* reduction;
+        const char* freight;
+    } rows[] = {
+        { "below the free freight", Json::array({ { { "skuID", "1000004" }, { "count", 1 }, { "selected", true } } }),
+            "0.00", "10.00" },
+        { "free freight, below the reduction",
+            Json::array({ { { "skuID", "1000002" }, { "count", 1 }, { "selected", true } } }), "0.00", "0.00" },
+        { "the reduction reached",
+            Json::array({ { { "skuID", "1000002" }, { "count", 2 }, { "selected", true } },
+                { { "skuID", "1000004" }, { "count", 1 }, { "selected", false } } }),
+            "30.00", "0.00" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        store->changeState([&](DemoState& state) {
+            state.section("cart")["users"]["tulo_demo"] = { { "lines", row.lines } };
+            state.section("checkout").erase("tulo_demo");
+        });
+        auto cart = call("/order/cart/cartQueryV2.jsp");
+        EXPECT_EQ(cart.value("cartDiscountAmount", ""), row.reduction);
+        ASSERT_EQ(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("isSuccess", ""), "Y");
+        auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+        EXPECT_EQ(fill.value("promDiscount", ""), row.reduction);
+        EXPECT_EQ(fill.value("freight", ""), row.freight);
+        EXPECT_EQ(cart.value("normalCartAmount", ""),
+            DemoCatalogue::moneyText(
+                Decimal::fromString(fill.value("payAmount", "0")) - Decimal::fromString(row.freight)));
+        EXPECT_EQ(cart.value("orderAmount", ""), cart.value("normalCartAmount", "?"));
+        auto submitted = call("/order/checkout/submitOrder.jsp");
+        auto orderId = submitted.value("orderId", "");
+        ASSERT_FALSE(orderId.empty()) << submitted.dump();
+        EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount"),
+            fill.value("payAmount", ""));
+        EXPECT_EQ(at(detail(orderId), "/orderInfo/needPayAmount"), fill.value("payAmount", ""));
     }
 }
 

@@ -944,14 +944,21 @@ TEST_F(DemoShopTest, EveryPageTheAppOpensHasContent)
             ++paragraphs;
         EXPECT_GE(paragraphs, 2u) << reply.body;
     }
-    // The account's 闪星 entry opens the page its profile names, which tells the member's own 闪星.
+    // The account's 闪星 entry opens the page its profile names, which tells the member's own 闪星; the member club
+    // and the level page tell the level the profile names on one ladder of levels.
     for (const auto& [user, held] : { std::pair { "tulo_demo", "860" }, std::pair { "tulo_fresh", "0" } }) {
         SCOPED_TRACE(user);
         logIn(user);
-        auto address = call("/profile/userProfileA.jsp").value("shanxingActivity", "");
+        auto profile = call("/profile/userProfileA.jsp");
+        auto address = profile.value("shanxingActivity", "");
         auto page = transfer(address, "GET", Json());
         EXPECT_EQ(page.response.statusCode, 200) << address;
         EXPECT_NE(page.body.find(std::string("您当前共有") + held + "闪星"), std::string::npos) << page.body;
+        for (const char* levels : { "/member/club.html", "/my_level.html" }) {
+            auto shown = transfer(std::string("https://m.tulo.example") + levels, "GET", Json()).body;
+            EXPECT_NE(shown.find("您当前的等级：" + profile.value("gradeName", "")), std::string::npos) << shown;
+            EXPECT_NE(shown.find("普通会员、金卡会员、白金会员"), std::string::npos) << shown;
+        }
     }
 }
 
@@ -1827,9 +1834,12 @@ TEST_F(DemoShopTest, ASeededOrderIsSentToAnAddressOfTheMembersBook)
             + at(detail, "/addressInfo/address");
         EXPECT_TRUE(book.contains(sentTo)) << sentTo;
         auto change = call("/profile/order/queryOrderForModify.jsp", { { "orderId", orderId } });
+        // The change page shows the region apart from the street, which is all it changes.
         if (succeeded(change))
             EXPECT_TRUE(book.contains(at(change, "/orderEditInfo/name") + " "
-                + at(change, "/orderEditInfo/mobileNumber") + " " + at(change, "/orderEditInfo/address")))
+                + at(change, "/orderEditInfo/mobileNumber") + " " + at(change, "/orderEditInfo/stateName")
+                + at(change, "/orderEditInfo/cityName") + at(change, "/orderEditInfo/countyName")
+                + at(change, "/orderEditInfo/townName") + at(change, "/orderEditInfo/address")))
                 << change.dump();
     }
 }
@@ -2264,6 +2274,35 @@ TEST_F(DemoShopTest, EveryGoodsNameNamesOneGoodsAtOnePrice)
     const Row rows[] = {
         { "the add-on goods", [&] { return listOf(DemoCatalogue::couDanCatalogueGoods(), "name"); } },
         { "the cart's exchange goods", [&] { return listOf(DemoCatalogue::cartExchangeGoods(), "skuName"); } },
+        { "the shelves, the home floors and the mobile-exclusive channel",
+            [&] {
+                std::vector<Named> list;
+                for (const auto& goods : DemoCatalogue::shelfGoods()) {
+                    const char* nameKey = goods.isRecommended ? "pn" : "goodsName";
+                    auto goodsNo = DemoJson::string(goods.entry, goods.isRecommended ? "pid" : "goodsNo");
+                    for (const auto& sku : goods.skus) {
+                        // A presale goods is listed at its presale's price, which the cart does not take.
+                        auto skuID = DemoJson::string(sku, "skuID");
+                        bool isPresale = DemoCatalogue::cartRefusal(skuID).value_or("").starts_with("预售");
+                        list.push_back({ DemoJson::string(goods.entry, nameKey), goodsNo, skuID,
+                            isPresale ? cataloguePrice[skuID] : money(DemoJson::string(sku, "price")) });
+                    }
+                }
+                return list;
+            } },
+        { "the reservation-purchase list",
+            [&] {
+                std::vector<Named> list;
+                auto reply = call("/promotion/homepageactivities/activitygoods/reserveActivityGoods.jsp",
+                    { { "currentPage", 1 }, { "pageSize", 20 } });
+                for (const auto& goods : reply.value("goodsList", Json::array())) {
+                    auto price = goods.value("skuReservePriceDesc", "");
+                    list.push_back({ goods.value("title", ""), goods.value("goodsNo", ""), goods.value("skuID", ""),
+                        money(price.substr(std::min(price.size(), price.find("¥") + std::string("¥").size()))) });
+                }
+                EXPECT_EQ(list.size(), 12u);
+                return list;
+            } },
         { "the goods pages' bundles",
             [&] {
                 std::vector<Named> list;
@@ -2294,6 +2333,56 @@ TEST_F(DemoShopTest, EveryGoodsNameNamesOneGoodsAtOnePrice)
                 EXPECT_EQ(goodsNo, goods.goodsNo);
             if (cataloguePrice.contains(goods.skuID))
                 EXPECT_EQ(cataloguePrice[goods.skuID], goods.price) << goods.skuID;
+        }
+    }
+}
+
+// Every fill order starts from the consignee the member's own address book keeps: the demo member's default, and
+// none for a new account until it saves one (never the demo member's).
+TEST_F(DemoShopTest, EveryFillOrderStartsFromTheMembersOwnConsignee)
+{
+    std::string user;
+    const std::pair<const char*, std::function<Json()>> fillOrders[] = {
+        { "ordinary",
+            [&] {
+                call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 1 } });
+                call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+                return call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+            } },
+        { "group buy",
+            [&] {
+                call("/order/cart/cartSingleAdd.jsp",
+                    { { "businessType", "2" }, { "skuID", "1000002" }, { "buyCount", 1 } });
+                return call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "2" } });
+            } },
+        { "presale",
+            [&] {
+                return call("/presell/cart/presellPurchase.jsp",
+                    { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" },
+                        { "preSellPromoItem", "PS2026" }, { "skuID", "1006001" } });
+            } },
+        { "subsidy",
+            [&] {
+                store->changeState([&](DemoState& state) {
+                    state.section("checkout")[user] = { { "subsidy", true },
+                        { "lines", Json::array({ { { "skuID", "1012001" }, { "count", 1 } } }) } };
+                });
+                return call("/order/checkoutV2/allowance/mobileCheckoutDetail.jsp");
+            } },
+    };
+    for (const auto& [member, consignee] :
+        { std::pair { "tulo_demo", Json("张三") }, std::pair { "13700002468", Json() } }) {
+        SCOPED_TRACE(member);
+        user = member;
+        if (user == "tulo_demo")
+            logIn();
+        else
+            registerAccount(user);
+        for (const auto& [name, fillOrder] : fillOrders) {
+            SCOPED_TRACE(name);
+            auto detail = fillOrder();
+            ASSERT_TRUE(succeeded(detail)) << detail.dump();
+            EXPECT_EQ(detail.value(Json::json_pointer("/address/name"), Json()), consignee) << detail.dump();
         }
     }
 }

@@ -1,6 +1,9 @@
+#include "demo/store/routes/DemoCatalogue.h"
 #include "tests/demo/DemoStoreRun.h"
 
 #include <nlohmann/json.hpp>
+
+#include <set>
 
 namespace {
 
@@ -92,4 +95,39 @@ TEST_F(FavouriteRoutesTest, ShopsArePagedAndRemovedByTheirIds)
     auto after = call("/profile/mall/shopUserCollectionList.jsp", { { "currentPage", "1" }, { "pageSize", "5" } });
     EXPECT_EQ(after.value("totalCount", ""), "1");
     EXPECT_EQ(after.value(Json::json_pointer("/shopsList/0/merchantId"), ""), "90001");
+}
+
+// A favourite shop shows its own logo, the one its goods pages show, and no two shops show one logo.
+TEST_F(FavouriteRoutesTest, EachShopShowsItsOwnLogoAsItsGoodsPagesDo)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    auto shops = call("/profile/mall/shopUserCollectionList.jsp", { { "currentPage", "1" }, { "pageSize", "5" } })
+                     .value("shopsList", Json::array());
+    ASSERT_EQ(shops.size(), DemoCatalogue::shops().size());
+    std::set<std::string> logos;
+    for (const auto& shop : shops) {
+        auto shopId = shop.value("merchantId", "");
+        SCOPED_TRACE(shopId);
+        auto logo = shop.value("shopLogoURL", "");
+        EXPECT_TRUE(logos.insert(logo).second) << logo;
+        auto goods = DemoCatalogue::shopGoods(shopId);
+        ASSERT_FALSE(goods.empty());
+        auto page = call("/product/newProductShow.jsp",
+            { { "goodsNo", DemoJson::string(goods.front()->entry, "goodsNo") },
+                { "skuID", DemoJson::string(goods.front()->skus[0], "skuID") } });
+        EXPECT_EQ(page.value(Json::json_pointer("/data/bbcShopInfo/bbcShopImgURL"), ""), logo);
+    }
+}
+
+// A favourite goods carries the marks of its goods page: its type badge is the goods page's type.
+TEST_F(FavouriteRoutesTest, AFavouriteGoodsShowsTheTypeItsGoodsPageCarries)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    auto goods = goodsPage({ { "pageSize", "50" } }).value("goodsList", Json::array());
+    ASSERT_EQ(goods.size(), 13u);
+    for (const auto& row : goods) {
+        SCOPED_TRACE(row.value("skuID", ""));
+        auto page = DemoCatalogue::goodsPageSku(row.value("goodsNo", ""), row.value("skuID", ""));
+        EXPECT_EQ(row.value("goodsType", ""), DemoJson::string(page, "goodsType"));
+    }
 }

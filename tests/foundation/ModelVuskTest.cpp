@@ -133,6 +133,23 @@ public:
     }
 };
 
+// Starts with a text and an array of its own, which a reply that lacks their keys must still empty.
+class MapDefaults : public ModelVusk {
+    TULO_OBJECT(MapDefaults, ModelVusk)
+public:
+    std::string name { "unnamed" };
+    std::string note;
+    std::vector<Ref<MapTag>> tags { std::make_shared<MapTag>() };
+    Json codes = Json::array({ 1 });
+};
+
+class MapDefaultsHolder : public ModelVusk {
+    TULO_OBJECT(MapDefaultsHolder, ModelVusk)
+public:
+    Ref<MapDefaults> single;
+    std::vector<Ref<MapDefaults>> many;
+};
+
 class MapConcurrent : public ModelVusk {
     TULO_OBJECT(MapConcurrent, ModelVusk)
 public:
@@ -153,6 +170,9 @@ TULO_REGISTER_CLASS(MapProfile)
 TULO_REGISTER_CLASS(MapRenamed, TULO_PROPERTY(note))
 TULO_REGISTER_CLASS(MapOrder, TULO_PROPERTY(orderId), TULO_PROPERTY(goods), TULO_PROPERTY(goodsList))
 TULO_REGISTER_CLASS(MapConcurrent, TULO_PROPERTY(name), TULO_PROPERTY(tags))
+TULO_REGISTER_CLASS(
+    MapDefaults, TULO_PROPERTY(name), TULO_PROPERTY(note), TULO_PROPERTY(tags), TULO_PROPERTY_CLASS(codes, "NSArray"))
+TULO_REGISTER_CLASS(MapDefaultsHolder, TULO_PROPERTY(single), TULO_PROPERTY(many))
 TULO_REGISTER_CLASS(MapWideKeys, TULO_PROPERTY(name), TULO_PROPERTY(alias), TULO_PROPERTY(code))
 TULO_REGISTER_CLASS(MapForgetful, TULO_PROPERTY(kept))
 TULO_REGISTER_CLASS(MapShelfItem, TULO_PROPERTY(name))
@@ -365,6 +385,29 @@ TEST(ModelVusk, ARefilledModelTakesTheSecondReply)
     model->toSelf(parse(R"({"title": "third"})"));
     model->toSelf(parse(R"({"tags": [{"name": "d"}]})"));
     EXPECT_EQ(tagNames(model->tags), std::vector<std::string> { "d" }) << "an emptied array still maps models";
+}
+
+TEST(ModelVusk, NewNestedModelsLoseTheirOwnDefaultsForMissingKeys)
+{
+    auto holder = std::make_shared<MapDefaultsHolder>();
+    holder->toSelf(parse(R"({"single": {"note": "n"}, "many": [{}, {"name": "x"}]})"));
+    std::vector<Ref<MapDefaults>> made { holder->single };
+    made.insert(made.end(), holder->many.begin(), holder->many.end());
+    ASSERT_EQ(made.size(), 3u);
+    for (auto& model : made) {
+        ASSERT_TRUE(model);
+        EXPECT_TRUE(model->tags.empty());
+        EXPECT_TRUE(model->codes.is_null());
+    }
+    EXPECT_EQ(made[0]->name, "");
+    EXPECT_EQ(made[0]->note, "n");
+    EXPECT_EQ(made[1]->name, "");
+    EXPECT_EQ(made[2]->name, "x");
+
+    auto top = std::make_shared<MapDefaults>();
+    top->toSelf(parse("{}"));
+    EXPECT_EQ(top->name, "");
+    EXPECT_TRUE(top->tags.empty());
 }
 
 TEST(ModelVusk, ListsPropertiesMostDerivedFirstUnderTheDerivedClassKeys)

@@ -4,6 +4,7 @@
 // has four time groups, the third the current one, with the goods of the group asked for.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/RushBuyRoutes.h"
 
 #include "platform/core/Clock.h"
 
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr const char* activityRushBuyPictures = "https://mobile.tulo.example/home/pictures/";
 constexpr long long activityRushBuyCount = 14;
 constexpr long long activityRushBuyPageSize = 10;
 
@@ -31,13 +31,13 @@ long long activityRushBuyAnchor(DemoState& state)
 Json activityRushBuyEntry(long long number, long long anchor, const std::string& prefix)
 {
     const long long delays[] = { 65, 3600, 500000 };
-    const char* pictures[] = { "small.png", "big.png", "floor1.png", "floor2.png", "icon.png" };
     long long state = number % 4;
     long long delay = std::max(0LL, anchor + delays[number % 3] - activityRushBuyNow());
     long long limit = 20 + number * 5;
     Json entry = { { "rushBuyItemId", prefix + std::to_string(number + 1) },
         { "skuName", "抢购好货" + std::to_string(number + 1) + "号" },
-        { "skuThumbImgUrl", std::string(activityRushBuyPictures) + pictures[number % 5] },
+        // Each goods its own picture, drawn with its name (scripts/artwork/demo-pictures.tsv).
+        { "skuThumbImgUrl", "https://m.tulo.example/pictures/rushbuy/activity" + std::to_string(number) + ".png" },
         { "skuRushBuyPrice", std::to_string(49 + number * 10) + ".90" },
         { "skuOriginalPrice", std::to_string(99 + number * 10) + ".00" }, { "discountRate", "5.0" },
         { "limitNum", limit }, { "remainNum", state == 2 ? 0 : limit - number }, { "rushBuyState", state },
@@ -62,6 +62,18 @@ DemoReply activityRushBuyPage(const DemoCall& call, DemoState& state)
         { "rushBuyGoodsList", goods } });
 }
 
+}
+
+std::optional<Json> RushBuyDemo::activityGoods(const std::string& itemId, DemoState& state)
+{
+    auto prefix = itemId.substr(0, 3);
+    if ((prefix != "AR-" && prefix != "LB-") || itemId.size() < 4
+        || itemId.find_first_not_of("0123456789", 3) != std::string::npos || itemId.size() > 6)
+        return std::nullopt;
+    long long number = std::stoll(itemId.substr(3)) - 1;
+    if (number < 0 || number >= activityRushBuyCount)
+        return std::nullopt;
+    return activityRushBuyEntry(number, activityRushBuyAnchor(state), prefix);
 }
 
 DEMO_STORE_ROUTES(activityRushBuy)

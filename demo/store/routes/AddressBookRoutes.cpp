@@ -72,10 +72,10 @@ Json addressBookSeeds()
 
 // The user's book (a guest's without a session), seeded on first use: {"nextId", "addresses", "checkout",
 // "invoice"}.
-Json& addressBookOf(const DemoCall& call, DemoState& state)
+Json& addressBookOf(const std::string& user, DemoState& state)
 {
-    auto& book = state.section("addressBook")[call.user.empty() ? std::string("guest") : call.user];
-    if ((!book.is_object() || !book.contains("addresses")) && DemoMember::isNew(state, call.user)) {
+    auto& book = state.section("addressBook")[user.empty() ? std::string("guest") : user];
+    if ((!book.is_object() || !book.contains("addresses")) && DemoMember::isNew(state, user)) {
         // A new account has only the addresses it saves.
         book = Json { { "nextId", 1 }, { "addresses", Json::array() } };
     } else if (!book.is_object() || !book.contains("addresses")) {
@@ -177,7 +177,7 @@ DemoReply addressBookSaveInto(Json& book, const Json& body, bool asDefault)
 DemoReply addressBookModAddress(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
-    auto& book = addressBookOf(call, state);
+    auto& book = addressBookOf(call.user, state);
     if (DemoJson::text(body, "districtId") == addressBookOutOfShippingDistrict)
         return DemoReply::json({ { "isSuccess", "N" }, { "isOutOfShipping", "Y" },
             { "outOfShippingList",
@@ -215,12 +215,26 @@ std::string DemoCatalogue::addressLine(const Json& address)
 Json DemoCatalogue::seededConsignee()
 {
     auto address = addressBookSeeds()[0];
-    return { { "name", address["name"] }, { "mobile", address["mobile"] }, { "address", addressLine(address) } };
+    Json region = Json::object();
+    for (const char* part : { "provinceName", "cityName", "districtName", "townName" })
+        region[part] = address[part];
+    return { { "name", address["name"] }, { "mobile", address["mobile"] }, { "address", addressLine(address) },
+        { "region", region }, { "street", address["address"] } };
 }
 
 const Json& DemoCatalogue::memberAddresses(const DemoCall& call, DemoState& state)
 {
-    return addressBookOf(call, state)["addresses"];
+    return addressBookOf(call.user, state)["addresses"];
+}
+
+Json DemoMember::checkoutConsignee(DemoState& state, const std::string& user)
+{
+    // A kept consignee is read as it stands, so a book an earlier run kept without its list is not seeded over.
+    auto& kept = state.section("addressBook")[user.empty() ? std::string("guest") : user];
+    auto& book = kept.is_object() && kept.contains("checkout") ? kept : addressBookOf(user, state);
+    if (!book.contains("checkout") || !book["checkout"].is_object())
+        return Json();
+    return addressBookShown(book["checkout"]);
 }
 
 DEMO_STORE_ROUTES(addressBook)
@@ -228,11 +242,11 @@ DEMO_STORE_ROUTES(addressBook)
     using Access = DemoStore::Access;
     store.route("POST", "/mobile/profile/addressList.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
         return DemoReply::json(
-            { { "isSuccess", "Y" }, { "addressList", addressBookList(addressBookOf(call, state)) } });
+            { { "isSuccess", "Y" }, { "addressList", addressBookList(addressBookOf(call.user, state)) } });
     });
     store.route(
         "POST", "/mobile/profile/removeAddress.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
-            auto& book = addressBookOf(call, state);
+            auto& book = addressBookOf(call.user, state);
             std::string id = DemoJson::text(call.body(), "id");
             auto& list = book["addresses"];
             for (auto entry = list.begin(); entry != list.end(); ++entry) {
@@ -245,7 +259,7 @@ DEMO_STORE_ROUTES(addressBook)
         });
     store.route(
         "GET", "/mobile/profile/saveDefaultAddress.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
-            auto& book = addressBookOf(call, state);
+            auto& book = addressBookOf(call.user, state);
             std::string id = DemoJson::text(call.body(), "nikename");
             if (!addressBookFind(book, id))
                 return DemoReply::failure("地址不存在");
@@ -254,11 +268,11 @@ DEMO_STORE_ROUTES(addressBook)
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
     store.route("POST", "/mobile/profile/saveAddress.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
-        return addressBookSaveInto(addressBookOf(call, state), call.body(), false);
+        return addressBookSaveInto(addressBookOf(call.user, state), call.body(), false);
     });
     store.route(
         "POST", "/mobile/order/checkout/addressList.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
-            auto& book = addressBookOf(call, state);
+            auto& book = addressBookOf(call.user, state);
             return DemoReply::json({ { "isSuccess", "Y" }, { "currentAddress", addressBookShown(book["checkout"]) },
                 { "addressList", addressBookList(book) } });
         });
@@ -269,12 +283,12 @@ DEMO_STORE_ROUTES(addressBook)
             auto made = addressBookRecordOf(call.body(), nullptr);
             if (auto* reason = std::get_if<std::string>(&made))
                 return DemoReply::failure(*reason);
-            addressBookOf(call, state)["invoice"] = std::get<Json>(made);
+            addressBookOf(call.user, state)["invoice"] = std::get<Json>(made);
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
     store.route("POST", "/mobile/order/checkoutV2/allowance/addressInfo.jsp", Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
-            auto& book = addressBookOf(call, state);
+            auto& book = addressBookOf(call.user, state);
             return DemoReply::json({ { "isSuccess", "Y" },
                 { "address", addressBookShown(book["addresses"].empty() ? Json::object() : book["addresses"][0]) } });
         });

@@ -104,7 +104,7 @@ const Json& cartDemoGoods()
     {"skuID": "1000004", "goodsNo": "A1000004", "skuName": "电热水壶", "price": "89.00", "shop": "tulo",
      "group": "plain", "seed": 1,
      "line": {"goodsStatusCode": "3", "goodsStatusDesc": "无货", "canSelect": "N"}},
-    {"skuID": "2000001", "goodsNo": "B2000001", "skuName": "降噪蓝牙耳机", "price": "499.00", "shop": "bbc",
+    {"skuID": "2000001", "goodsNo": "B2000001", "skuName": "真无线蓝牙耳机", "price": "499.00", "shop": "bbc",
      "seed": 1,
      "line": {
         "isBbc": "Y",
@@ -113,7 +113,7 @@ const Json& cartDemoGoods()
             {"selected": "N", "promLabel": "折扣", "promDesc": "第二件8折", "promTitle": "店铺折扣", "promId": "P3002"}
         ]
      }},
-    {"skuID": "3000001", "goodsNo": "H3000001", "skuName": "进口婴儿奶粉 800g", "price": "238.00", "shop": "haiwai",
+    {"skuID": "3000001", "goodsNo": "H3000001", "skuName": "进口婴儿奶粉 2段 800g", "price": "238.00", "shop": "haiwai",
      "seed": 2, "appliedRate": "0.119",
      "line": {"tariffDesc": "税费以结算页为准"}}
 ])json");
@@ -367,15 +367,17 @@ Json cartQueryReply(const Json& lines, bool isCombined, bool withOrdinary, bool 
     }
     auto amount = ordinary.amount + overseas.amount;
     auto tariff = ordinary.tariff + overseas.tariff;
+    // The selected ordinary goods cost what their fill order will ask: the full reduction comes off here as there.
+    auto reduction = DemoCatalogue::fullReductionOf(ordinary.amount);
     Json reply = {
         { "isSuccess", "Y" },
         { "totalCount", ordinary.count + overseas.count },
         { "selectTotalCount", ordinary.selectedCount + overseas.selectedCount },
         { "totalAmount", DemoCatalogue::moneyText(amount) },
-        { "orderAmount", DemoCatalogue::moneyText(amount + tariff) },
+        { "orderAmount", DemoCatalogue::moneyText(amount + tariff - reduction) },
         { "totalTariff", DemoCatalogue::moneyText(tariff) },
-        { "discountAmount", "0.00" },
-        { "cartDiscountAmount", "0.00" },
+        { "discountAmount", DemoCatalogue::moneyText(reduction) },
+        { "cartDiscountAmount", DemoCatalogue::moneyText(reduction) },
         { "cartIsAllSelected", ordinary.allSelected && overseas.allSelected && !shops.empty() ? "Y" : "N" },
         { "redCouponNum", 0 },
         { "usedRedCouponNum", 0 },
@@ -387,7 +389,7 @@ Json cartQueryReply(const Json& lines, bool isCombined, bool withOrdinary, bool 
         reply["isZhuoyaInterface"] = "Y";
         reply["goodsGroupType"] = hasOrdinary && hasOverseas ? "0" : hasOrdinary ? "1" : hasOverseas ? "2" : "3";
         reply["normalCartSelectedCount"] = std::to_string(ordinary.selectedCount);
-        reply["normalCartAmount"] = DemoCatalogue::moneyText(ordinary.amount);
+        reply["normalCartAmount"] = DemoCatalogue::moneyText(ordinary.amount - reduction);
         reply["haiwaiCartSelectedCount"] = std::to_string(overseas.selectedCount);
         reply["haiwaiCartAmount"] = DemoCatalogue::moneyText(overseas.amount + overseas.tariff);
     }
@@ -765,6 +767,13 @@ Decimal freightOf(const Decimal& amount)
     static const auto threshold = Decimal::fromString("99");
     static const auto charge = Decimal::fromString("10");
     return amount >= threshold || amount.isZero() ? Decimal::zero() : charge;
+}
+
+Decimal fullReductionOf(const Decimal& amount)
+{
+    static const auto threshold = Decimal::fromString("300");
+    static const auto reduction = Decimal::fromString("30");
+    return amount >= threshold ? reduction : Decimal::zero();
 }
 
 std::string freeFreightTip(const Decimal& amount)

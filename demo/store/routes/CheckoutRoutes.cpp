@@ -91,11 +91,6 @@ long long checkoutUsableCouponCount(const DemoCall& call, DemoState& state)
     return DemoCouponChooser::usableCount(checkoutWalletCoupons(call, state), checkoutGoodsAmount(call, state));
 }
 
-std::string checkoutMaskedMobile(const std::string& mobile)
-{
-    return mobile.size() > 6 ? mobile.substr(0, 3) + "****" + mobile.substr(7) : mobile;
-}
-
 // The checkout detail, recomputed from the cart lines and every saved choice.
 Json checkoutDetail(const DemoCall& call, DemoState& state)
 {
@@ -133,17 +128,8 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
     Json detail { { "isSuccess", "Y" }, { "shopGoodsList", goodsList }, { "shopCartInfoList", shops },
         { "orderProdCount", count }, { "orderAmount", DemoCatalogue::moneyText(orderAmount) } };
 
-    auto& book = state.section("addressBook")[call.user.empty() ? std::string("guest") : call.user];
-    if (book.is_object() && book.contains("checkout") && book["checkout"].is_object()) {
-        auto address = book["checkout"];
-        address["mobile"] = checkoutMaskedMobile(DemoJson::text(address, "mobile"));
+    if (auto address = DemoMember::checkoutConsignee(state, call.user); address.is_object())
         detail["address"] = address;
-    } else if (!book.is_object() && !DemoMember::isNew(state, call.user)) {
-        // The address book seeds itself on first use; the checkout starts from its default consignee.
-        detail["address"] = { { "name", "张三" }, { "consignee", "张三" }, { "mobile", "138****5678" },
-            { "provinceName", "北京" }, { "cityName", "北京市" }, { "districtName", "朝阳区" },
-            { "townName", "建外街道" }, { "address", "建国路1号" }, { "isDefault", "true" } };
-    }
 
     auto payment = DemoMember::choices(state, "payment", call.user).value("checkout", Json::object());
     detail["paymentMethodDesc"] = payment.is_object() && payment.contains("paymentMethodDesc")
@@ -171,7 +157,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         left = left - taken;
         return taken;
     };
-    auto promotion = deduct(orderAmount >= checkoutDecimal("300") ? checkoutDecimal("30") : Decimal::zero());
+    auto promotion = deduct(DemoCatalogue::fullReductionOf(orderAmount));
     auto coupons = deduct(DemoCouponChooser::amountOf(checkoutWalletCoupons(call, state), record["coupons"]));
     // The member's own points and balance.
     auto pointsOffer = DemoMember::pointsOffer(state, call.user);
@@ -401,7 +387,12 @@ Json orderConsignee(const std::string& user, DemoState& state, const Json& detai
     auto& book = state.section("addressBook")[user];
     if (book.is_object() && book.contains("checkout") && book["checkout"].is_object())
         mobile = DemoJson::text(book["checkout"], "mobile");
-    return { { "name", DemoJson::text(address, "name") }, { "mobile", mobile }, { "address", addressLine(address) } };
+    // The region and the street apart too: the order's change page shows the one and changes the other.
+    Json region = Json::object();
+    for (const char* part : { "provinceName", "cityName", "districtName", "townName" })
+        region[part] = DemoJson::text(address, part);
+    return { { "name", DemoJson::text(address, "name") }, { "mobile", mobile }, { "address", addressLine(address) },
+        { "region", region }, { "street", DemoJson::text(address, "address") } };
 }
 
 Json checkoutLines(const std::string& user, DemoState& state)

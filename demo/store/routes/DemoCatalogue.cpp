@@ -133,9 +133,11 @@ DemoCatalogue::ShelfGoods shelfGeneratedGoods(int index)
 
 // A goods the goods page defines itself, listed in its category with the SKUs the goods page sells, at their prices
 // (the shelves take them).
-DemoCatalogue::ShelfGoods shelfPageGoods(const std::string& goodsNo, const std::string& name, const char* catId,
-    const char* subCatId, const char* shop, int sales)
+DemoCatalogue::ShelfGoods shelfPageGoods(
+    const std::string& goodsNo, const char* catId, const char* subCatId, const char* shop, int sales)
 {
+    auto skus = DemoCatalogue::goodsPageSkus(goodsNo);
+    auto name = skus.empty() ? std::string() : DemoJson::string(skus[0], "name");
     DemoCatalogue::ShelfGoods item;
     item.catId = catId;
     item.subCatId = subCatId;
@@ -147,7 +149,7 @@ DemoCatalogue::ShelfGoods shelfPageGoods(const std::string& goodsNo, const std::
         { "productImgURL", "https://m.tulo.example/pictures/product/" + goodsNo + ".png" }, { "evaluatecount", 0 },
         { "isBbc", item.isMarketplace ? "Y" : "N" }, { "lowestSalePrice", "0.00" }, { "highestSalePrice", "0.00" },
         { "promList", Json::array() } };
-    for (const auto& sku : DemoCatalogue::goodsPageSkus(goodsNo))
+    for (const auto& sku : skus)
         item.skus.push_back(shelfSku(sku["skuID"], Json::array(), sku["shownPrice"]));
     return item;
 }
@@ -220,9 +222,12 @@ void shelfCollectChannelGoods(const Json& value, std::map<std::string, Json>& fo
         }
         if (auto price = DemoJson::string(value.value("priceBean", Json::object()), "skuPrice"); !price.empty())
             goods["price"] = price;
-        for (const char* key : { "skuThumbImgUrl", "imageUrl" }) {
-            if (goods["picture"] == "" && !DemoJson::string(value, key).empty())
-                goods["picture"] = DemoJson::string(value, key);
+        // A goods bean's own picture is the goods'; a tile's (a banner's) is the goods' only while no bean shows it.
+        if (auto thumb = DemoJson::string(value, "skuThumbImgUrl"); !thumb.empty() && !goods.value("isThumb", false)) {
+            goods["picture"] = thumb;
+            goods["isThumb"] = true;
+        } else if (goods["picture"] == "") {
+            goods["picture"] = DemoJson::string(value, "imageUrl");
         }
     }
     for (const auto& [key, element] : value.items())
@@ -348,6 +353,11 @@ const Shop* shopOf(const std::string& shopId)
     return nullptr;
 }
 
+std::string shopLogo(const std::string& shopId)
+{
+    return pictureAddress(shopOf(shopId) ? "/pictures/shops/" + shopId + ".png" : "/pictures/product/shop.png");
+}
+
 const std::vector<Category>& searchSubCategories()
 {
     static const std::vector<Category> list = [] {
@@ -415,24 +425,20 @@ const std::vector<ShelfGoods>& shelfGoods()
         list.push_back(std::move(clothing));
         // The goods page's subsidised air conditioner, which searches for "空调" find, its presale laptop, which
         // searches for "笔记本" find, and the three earphones the scanner finds, two of them the marketplace shop's.
-        list.push_back(shelfPageGoods("P1012", "一级能效变频空调", "c200", "c202", "tulo", 1000));
-        list.push_back(shelfPageGoods("P1006", "新款笔记本电脑 预售", "c300", "c302", "tulo", 180));
-        list.push_back(shelfPageGoods("P1002", "降噪蓝牙耳机", "c100", "c102", "bbc", 12));
-        list.push_back(shelfPageGoods("P1013", "无线降噪耳机", "c100", "c102", "bbc", 8));
-        list.push_back(shelfPageGoods("P1014", "运动蓝牙耳机", "c100", "c102", "tulo", 15));
+        list.push_back(shelfPageGoods("P1012", "c200", "c202", "tulo", 1000));
+        list.push_back(shelfPageGoods("P1006", "c300", "c302", "tulo", 180));
+        list.push_back(shelfPageGoods("P1002", "c100", "c102", "bbc", 12));
+        list.push_back(shelfPageGoods("P1013", "c100", "c102", "bbc", 8));
+        list.push_back(shelfPageGoods("P1014", "c100", "c102", "tulo", 15));
         // The goods page's other goods, each in the category of its kind, which lists them (and so do the favourites
         // that keep them): the television, the overseas milk powder, the contract phone, the phones reserved for a
         // rush and the gift cards.
-        for (auto [goodsNo, name, catId, subCatId, shop] :
-            std::initializer_list<std::array<const char*, 5>> { { "P1011", "65英寸4K智能电视", "c200", "c203", "tulo" },
-                { "P1005", "进口婴儿奶粉 800g", "c500", "c501", "haiwai" },
-                { "P1008", "合约机 4G 套餐版", "c100", "c101", "tulo" },
-                { "P1071", "新款智能手机 预约抢购", "c100", "c101", "tulo" },
-                { "P1072", "新款智能手机 预约抢购", "c100", "c101", "tulo" },
-                { "P1073", "新款智能手机 预约抢购", "c100", "c101", "tulo" },
-                { "P1009", "实体礼品卡 500元", "c800", "c801", "tulo" },
-                { "P1010", "电子礼品卡 200元", "c800", "c801", "tulo" } }) {
-            auto goods = shelfPageGoods(goodsNo, name, catId, subCatId, shop, 0);
+        for (auto [goodsNo, catId, subCatId, shop] : std::initializer_list<std::array<const char*, 4>> {
+                 { "P1011", "c200", "c203", "tulo" }, { "P1005", "c500", "c501", "haiwai" },
+                 { "P1008", "c100", "c101", "tulo" }, { "P1071", "c100", "c101", "tulo" },
+                 { "P1072", "c100", "c101", "tulo" }, { "P1073", "c100", "c101", "tulo" },
+                 { "P1009", "c800", "c801", "tulo" }, { "P1010", "c800", "c801", "tulo" } }) {
+            auto goods = shelfPageGoods(goodsNo, catId, subCatId, shop, 0);
             goods.isCategoryOnly = true;
             list.push_back(std::move(goods));
         }

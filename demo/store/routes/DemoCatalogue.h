@@ -83,6 +83,9 @@ struct Shop {
 };
 const std::vector<Shop>& shops();
 const Shop* shopOf(const std::string& shopId);
+// The shop's logo, the same wherever the shop appears (its goods pages, its home, the shop search, the favourites);
+// the store's own logo for the store's own shop ("").
+std::string shopLogo(const std::string& shopId);
 
 // The goods of the shelves, in a fixed order: the search's goods first (the shops take their places), then the
 // recommendation service's, then the home page's and the mobile-exclusive channel's.
@@ -103,9 +106,10 @@ std::string pictureAddress(const std::string& path);
 // The goods of that SKU; null when the catalogue has none.
 const Json* cartGoodsOfSku(const std::string& skuID);
 // The SKUs of a goods the goods page defines itself (defined with the goods-page routes), its default first, each
-// {"skuID", "price", "shownPrice", "isSellable" (on sale and in stock), "attributes" [{"name", "value"}]}: the one
-// source of that goods' prices for the lists, which show "shownPrice", the price the goods page shows (a presale's
-// own while the goods is on presale; else "price", the SKU's, which the cart takes). Empty for other goods.
+// {"skuID", "name" (the goods'), "price", "shownPrice", "isSellable" (on sale and in stock), "attributes" [{"name",
+// "value"}]}: the one source of that goods' names and prices for the lists, which show "shownPrice", the price the
+// goods page shows (a presale's own while the goods is on presale; else "price", the SKU's, which the cart takes).
+// Empty for other goods.
 Json goodsPageSkus(const std::string& goodsNo);
 // The store's refusal of a goods the cart and the checkout do not take (defined with the goods-page routes): one
 // reserved for a rush that has not started yet on the app's clock ("预约成功，开抢后可购买"), and a presale goods,
@@ -179,5 +183,8 @@ std::string moneyText(const Decimal& amount);
 Decimal freightOf(const Decimal& amount);
 // The cart's banner of that rule for the selected goods of that amount.
 std::string freeFreightTip(const Decimal& amount);
+// What the store's full-reduction promotion (满300减30) takes off ordinary goods of that amount, the one rule the
+// cart's total and saving and the ordinary fill order read (defined with the cart routes).
+Decimal fullReductionOf(const Decimal& amount);
 
 }

@@ -34,6 +34,11 @@ bool keepAsMembers(Json& section, std::span<const char* const> sharedKeys, Json 
 // Whether the user's account was made during the run (a phone registration, a store member card's binding).
 bool isNew(DemoState& state, const std::string& user);
 
+// The consignee every fill order starts from: the one the checkout keeps in the user's address book, its mobile
+// masked; null when there is none (a new account before it saves an address). A member's book seeds itself here as
+// on its first look (defined with the address-book routes).
+Json checkoutConsignee(DemoState& state, const std::string& user);
+
 // Whether the user's funds and coupons start empty: an account registered during the run, a seeded account marked
 // fresh (tulo_fresh), or a guest. Any other member starts with the demo member's figures, as with its seeded orders.
 bool startsEmpty(DemoState& state, const std::string& user);

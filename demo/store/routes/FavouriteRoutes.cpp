@@ -20,7 +20,6 @@
 namespace {
 
 constexpr const char* favouritesSection = "favourites";
-constexpr const char* pictureBase = "https://m.tulo.example/pictures/product/";
 constexpr long long goodsPageSize = 10;
 constexpr long long shopsPageSize = 5;
 
@@ -50,9 +49,9 @@ const std::vector<FavouriteDetail>& favouriteDetails()
         { "1001004", "P1001", Json::object() },
         { "1006001", "P1006", Json::object() },
         { "1008001", "P1008", Json::object() },
-        { "1071001", "P1071", { { "goodsType", "4" } } },
-        { "1072001", "P1072", { { "goodsType", "3" } } },
-        { "1073001", "P1073", { { "goodsType", "6" } } },
+        { "1071001", "P1071", Json::object() },
+        { "1072001", "P1072", Json::object() },
+        { "1073001", "P1073", Json::object() },
     };
     return details;
 }
@@ -82,7 +81,7 @@ Json favouriteShopRow(const DemoCatalogue::Shop& shop)
             { "imgUrl", DemoJson::string(listed->entry, "productImgURL") } });
     }
     return { { "merchantId", shop.id }, { "merchantName", shop.name }, { "isOn", "Y" },
-        { "shopLogoURL", std::string(pictureBase) + "shop.png" }, { "collectionAmount", "128" },
+        { "shopLogoURL", DemoCatalogue::shopLogo(shop.id) }, { "collectionAmount", "128" },
         { "shopGoodsList", std::move(goods) } };
 }
 

@@ -121,6 +121,32 @@ Json flashSaleDisplay(const std::string& id, DemoState& state)
         reply["skuList"] = Json::array({ black });
         return reply;
     }
+    // A goods of the activity rush-buy lists is the goods that list shows, at its price.
+    if (auto listed = RushBuyDemo::activityGoods(id, state)) {
+        auto saleState = DemoJson::integer(*listed, "rushBuyState", 1LL);
+        auto toBegin = saleState == 0 ? DemoJson::integer(*listed, "delayTime", 0LL) : 0LL;
+        black = flashSaleEntry(id, "S-" + id, "黑色", static_cast<int>(saleState), toBegin,
+            saleState == 3 ? 0 : toBegin + DemoJson::integer(*listed, "delayEndTime", 0LL));
+        auto price = DemoJson::string(*listed, "skuRushBuyPrice");
+        auto picture = DemoJson::string(*listed, "skuThumbImgUrl");
+        black["goodsNo"] = "P-" + id;
+        black["skuName"] = DemoJson::string(*listed, "skuName");
+        black["skuGrouponBuyPrice"] = price;
+        black["skuGrouponPriceDesc"] = "¥" + price;
+        black["skuOriginalPrice"] = "¥" + DemoJson::string(*listed, "skuOriginalPrice");
+        black["priceDiscount"] = DemoJson::text(*listed, "discountRate").empty()
+            ? std::string()
+            : DemoJson::text(*listed, "discountRate") + "折";
+        black["totalNum"] = DemoJson::integer(*listed, "limitNum", 0LL);
+        black["boughtNum"] = DemoJson::integer(*listed, "limitNum", 0LL) - DemoJson::integer(*listed, "remainNum", 0LL);
+        black["attributeList"] = Json::array();
+        black["skuThumbImgUrl"] = picture;
+        black["goodsImgUrlList"] = Json::array({ { { "thumbImgUrl", picture }, { "sourceImgUrl", picture } } });
+        DemoAppraise::showReviewCount(state, black, "appraiseCount", DemoJson::string(black, "goodsNo"));
+        flashSaleCountSold(state, black);
+        reply["skuList"] = Json::array({ black });
+        return reply;
+    }
     if (id == "QG2") {
         long long toBegin = flashSaleComing - elapsed;
         black = flashSaleEntry(id, "1001001", "黑色", toBegin > 0 ? 0 : 1, toBegin, toBegin + 3600);
@@ -174,7 +200,6 @@ Json flashSaleStock(const Json& asked)
 }
 
 struct ReserveGoods {
-    const char* title;
     const char* goodsNo;
     const char* skuID;
     const char* user; // "0" not reserved, "1" reserved, "2" bought.
@@ -183,20 +208,21 @@ struct ReserveGoods {
     int promotions;
 };
 
-// The goods of the list; the fourth, reserved and on sale, is one the cart refuses.
+// The goods of the list, each shown by its goods page's name and price; the fourth, reserved and on sale, is one the
+// cart refuses.
 constexpr ReserveGoods reserveDemoGoods[reserveDemoCount] = {
-    { "新款智能手机 预约抢购", "P1071", "1071001", "0", "1", 120, 0 },
-    { "无线路由器", "A1000002", "1000002", "0", "1", 3600, 1 },
-    { "新款智能手机 预约款", "A1000003", "1000003", "1", "2", 3600, 2 },
-    { "纯棉休闲T恤 黑色 XL", "P1001", "1001003", "1", "2", 3600, 2 },
-    { "降噪蓝牙耳机", "P1002", "1002001", "0", "2", 120, 1 },
-    { "65英寸4K智能电视", "P1011", "1011001", "2", "2", 3600, 0 },
-    { "一级能效变频空调", "P1012", "1012001", "0", "3", 0, 0 },
-    { "进口婴儿奶粉 800g", "P1005", "1005001", "1", "1", 120, 1 },
-    { "合约机 4G 套餐版", "P1008", "1008001", "0", "1", 3600, 0 },
-    { "实体礼品卡 500元", "P1009", "1009001", "1", "2", 3600, 2 },
-    { "电子礼品卡 200元", "P1010", "1010001", "0", "1", 3600, 1 },
-    { "新款笔记本电脑 预售", "P1006", "1006001", "0", "2", 3600, 0 },
+    { "P1071", "1071001", "0", "1", 120, 0 },
+    { "A1000002", "1000002", "0", "1", 3600, 1 },
+    { "A1000003", "1000003", "1", "2", 3600, 2 },
+    { "P1001", "1001003", "1", "2", 3600, 2 },
+    { "P1002", "1002001", "0", "2", 120, 1 },
+    { "P1011", "1011001", "2", "2", 3600, 0 },
+    { "P1012", "1012001", "0", "3", 0, 0 },
+    { "P1005", "1005001", "1", "1", 120, 1 },
+    { "P1008", "1008001", "0", "1", 3600, 0 },
+    { "P1009", "1009001", "1", "2", 3600, 2 },
+    { "P1010", "1010001", "0", "1", 3600, 1 },
+    { "P1072", "1072001", "0", "2", 3600, 0 },
 };
 
 const ReserveGoods* reserveGoodsOf(const std::string& skuID)
@@ -208,6 +234,19 @@ const ReserveGoods* reserveGoodsOf(const std::string& skuID)
     return nullptr;
 }
 
+// The goods' name as its goods page shows the SKU: the goods' name and, for a goods of several SKUs, its values.
+std::string reserveTitle(const ReserveGoods& goods)
+{
+    auto title = DemoJson::string(DemoCatalogue::goodsPageSku(goods.goodsNo, goods.skuID), "name");
+    for (const auto& sku : DemoCatalogue::goodsPageSkus(goods.goodsNo)) {
+        if (DemoJson::string(sku, "skuID") != goods.skuID)
+            continue;
+        for (const auto& attribute : sku.value("attributes", Json::array()))
+            title += " " + DemoJson::string(attribute, "value");
+    }
+    return title;
+}
+
 Json& reserveBooked(DemoState& state, const std::string& user)
 {
     auto& booked = state.section("reserveActivity")["booked"][user];
@@ -216,10 +255,10 @@ Json& reserveBooked(DemoState& state, const std::string& user)
     return booked;
 }
 
-// The price the reservation sells the goods at.
+// The price the reservation sells the goods at: the one its goods page shows and the cart takes it at.
 std::string reservePrice(const ReserveGoods& goods)
 {
-    return std::to_string(199 + 100 * (goods.skuID[6] - '0')) + ".00";
+    return DemoJson::string(DemoCatalogue::goodsPageSku(goods.goodsNo, goods.skuID), "shownPrice");
 }
 
 bool reserveIsBooked(DemoState& state, const std::string& user, const char* skuID)
@@ -270,9 +309,8 @@ Json reserveRecord(const ReserveGoods& goods, const DemoCall& call, DemoState& s
     }
     auto user = reserveUserState(goods, call, state);
     long long start = flashSaleNow() + std::max(0LL, reserveLeft);
-    Json record = { { "title", goods.title }, { "goodsNo", goods.goodsNo }, { "skuID", goods.skuID },
-        { "skuThumbImgUrl",
-            std::string(flashSalePictures) + (goods.goodsNo[0] == 'P' ? goods.goodsNo : "P1072") + ".png" },
+    Json record = { { "title", reserveTitle(goods) }, { "goodsNo", goods.goodsNo }, { "skuID", goods.skuID },
+        { "skuThumbImgUrl", DemoCatalogue::pictureOf(DemoCatalogue::goodsPageSku(goods.goodsNo, goods.skuID)) },
         { "skuReservePriceDesc", "预约价 ¥" + reservePrice(goods) },
         { "boughtNum", std::to_string(reserveCount(state, goods)) }, { "rushbuyStartTime", start },
         { "reserveState", phase }, { "userReserveState", user }, { "reserveDelayEndTime", std::max(0LL, reserveLeft) },
@@ -300,7 +338,7 @@ Json RushBuyDemo::reservationsBooked(const DemoCall& call, DemoState& state)
             continue;
         auto record = reserveRecord(*goods, call, state);
         list.push_back({ { "id", std::string("YYR") + goods->skuID }, { "productId", goods->goodsNo },
-            { "skuId", goods->skuID }, { "skuName", goods->title },
+            { "skuId", goods->skuID }, { "skuName", DemoJson::text(record, "title") },
             { "productImagePath", DemoJson::text(record, "skuThumbImgUrl") }, { "salePrice", reservePrice(*goods) },
             { "reserveState", DemoJson::text(record, "reserveState") }, { "userReserveState", "1" }, { "orderId", "" },
             { "reserveTime", std::to_string(DemoJson::integer(bookedAt, goods->skuID, flashSaleNow())) },

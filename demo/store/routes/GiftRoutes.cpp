@@ -24,13 +24,15 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
 constexpr const char* giftSection = "gifts";
 constexpr long long giftPageSize = 10;
 constexpr int giftMaxCount = 5;
-constexpr const char* giftFreight = "10.00";
+// The freight a gift sent before gifts followed the store's one freight rule was charged, and its amount included.
+constexpr const char* giftEarlierFreight = "10.00";
 constexpr const char* giftShopHotLine = "4008-708-708";
 
 Json& giftUser(const DemoCall& call, DemoState& state)
@@ -60,6 +62,20 @@ Json giftProduct(const std::string& skuID, const std::string& goodsNo, const std
 {
     return { { "skuid", skuID }, { "name", name }, { "productID", goodsNo }, { "imgUrl", "" }, { "quantity", quantity },
         { "price", price } };
+}
+
+// A gift's goods cost their price times their pieces; the store's one freight rule gives its freight, and the two its
+// amount, on the fill order, the lists, the detail and at the cashier alike.
+void giftPriced(Json& sent)
+{
+    Decimal goods;
+    for (const auto& product : sent.value("productInfos", Json::array()))
+        goods = goods
+            + Decimal::fromString(DemoJson::text(product, "price"))
+                * Decimal::fromInteger(DemoJson::number(product, "quantity", 1));
+    auto freight = DemoCatalogue::freightOf(goods);
+    sent["freight"] = DemoCatalogue::moneyText(freight);
+    sent["orderAmount"] = DemoCatalogue::moneyText(goods + freight);
 }
 
 // When a seeded gift was sent: an unpaid one a pay window before its deadline, the others three days before today
@@ -94,6 +110,55 @@ Json giftSent(const std::string& orderId, const std::string& giftType, const std
                                   : "直接送" } };
 }
 
+constexpr int giftSplitPortions = 3;
+constexpr int giftSplitClaims = 2;
+
+// Who claimed the seeded split gift: people of the member's address book other than the member's own default
+// address, as the book held them when the member first looked. Kept, so that a later change of the book does not
+// rewrite who received it.
+const Json& giftSplitReceivers(const DemoCall& call, DemoState& state)
+{
+    auto& user = giftUser(call, state);
+    if (user.contains("splitReceivers") && user["splitReceivers"].is_array())
+        return user["splitReceivers"];
+    Json receivers = Json::array();
+    const auto& book = DemoCatalogue::memberAddresses(call, state);
+    std::string own;
+    for (const auto& address : book)
+        if (DemoJson::text(address, "isDefault") == "true")
+            own = DemoJson::text(address, "name");
+    for (const auto& address : book) {
+        auto name = DemoJson::text(address, "name");
+        if (name.empty() || name == own || std::find(receivers.begin(), receivers.end(), name) != receivers.end())
+            continue;
+        if (receivers.size() < giftSplitClaims)
+            receivers.push_back(name);
+    }
+    user["splitReceivers"] = std::move(receivers);
+    return user["splitReceivers"];
+}
+
+// The goods of every seeded gift: the earphones, so many pieces.
+Json giftSeedGoods(const char* quantity)
+{
+    return Json::array({ giftProduct("1002001", "P1002", "降噪蓝牙耳机", "499.00", quantity) });
+}
+
+// The seeded gifts that wait for their payment, and their pieces: they are kept at the cashier.
+constexpr std::pair<const char*, const char*> giftUnpaidSeeds[] = { { "GS1001", "1" }, { "GS1002", "2" } };
+
+// The seeded split gift: three portions, each claimed by one of its receivers, the rest waiting.
+Json giftSplitSeed(const DemoCall& call, DemoState& state, Json products)
+{
+    const auto& receivers = giftSplitReceivers(call, state);
+    auto claimed = static_cast<int>(receivers.size());
+    auto seed = giftSent("GS1003", "1", std::to_string(giftSplitPortions), 0, true, "", std::move(products));
+    seed["receiptorAmount"] = std::to_string(claimed);
+    seed["remainAmount"] = std::to_string(giftSplitPortions - claimed);
+    seed["receivers"] = receivers;
+    return seed;
+}
+
 // The seeds as of the moment the member first looked at them (seconds since 1970); an account registered during the
 // run sent none.
 Json giftSentSeeds(const DemoCall& call, DemoState& state, long long seededAt)
@@ -101,17 +166,20 @@ Json giftSentSeeds(const DemoCall& call, DemoState& state, long long seededAt)
     if (DemoMember::isNew(state, call.user))
         return Json::array();
     Json seeds = Json::array();
-    auto earphones = [](const char* quantity) {
-        return Json::array({ giftProduct("1002001", "P1002", "降噪蓝牙耳机", "499.00", quantity) });
-    };
-    seeds.push_back(giftSent("GS1001", "1", "1", seededAt + 3500, false, "509.00", earphones("1")));
-    seeds.push_back(giftSent("GS1002", "2", "2", seededAt + 65, false, "1008.00", earphones("2")));
-    seeds.push_back(giftSent("GS1003", "1", "3", 0, true, "1507.00", earphones("3")));
-    seeds.push_back(giftSent("GS1004", "3", "1", 0, false, "509.00", earphones("1")));
+    auto earphones = giftSeedGoods;
+    seeds.push_back(giftSent("GS1001", "1", "1", seededAt + 3500, false, "", earphones("1")));
+    seeds.push_back(giftSent("GS1002", "2", "2", seededAt + 65, false, "", earphones("2")));
+    seeds.push_back(giftSplitSeed(call, state, earphones("3")));
+    seeds.push_back(giftSent("GS1004", "3", "1", 0, false, "", earphones("1")));
+    for (auto& seed : seeds)
+        giftPriced(seed);
+    // A gift of no portions, sent for nothing.
     seeds.push_back(giftSent("GS1005", "1", "0", 0, false, "0.00", earphones("1")));
+    seeds.back()["freight"] = "0.00";
     for (int number = 6; number <= 12; ++number) {
         auto orderId = "GS10" + std::string(number < 10 ? "0" : "") + std::to_string(number);
-        seeds.push_back(giftSent(orderId, "1", "1", 0, false, "509.00", earphones("1")));
+        seeds.push_back(giftSent(orderId, "1", "1", 0, false, "", earphones("1")));
+        giftPriced(seeds.back());
     }
     return seeds;
 }
@@ -248,14 +316,16 @@ Json giftPurchase(const Json& item)
     const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
     auto price = goods ? DemoJson::text(*goods, "price") : std::string("499.00");
     auto count = DemoJson::number(item, "count", 1);
-    auto total = Decimal::fromString(price) * Decimal::fromInteger(count) + Decimal::fromString(giftFreight);
+    auto goodsTotal = Decimal::fromString(price) * Decimal::fromInteger(count);
+    auto freight = DemoCatalogue::freightOf(goodsTotal);
+    auto total = goodsTotal + freight;
     Json attributes = Json::array({ { { "name", "颜色" }, { "value", "星空黑" } },
         { { "name", "版本" }, { "value", "标准版" } }, { { "name", "套餐" } } });
     return { { "isSuccess", "Y" }, { "shopName", "途洛自营" }, { "skuID", skuID },
         { "goodsNo", DemoJson::string(item, "goodsNo") }, { "skuNo", skuID },
         { "skuName", goods ? DemoJson::text(*goods, "skuName") : std::string("降噪蓝牙耳机") },
         { "commerceID", "ci" + skuID }, { "skuThumbImgUrl", "" }, { "goodsCount", count }, { "originalPrice", price },
-        { "totalPrice", DemoCatalogue::moneyText(total) }, { "shippingFreight", giftFreight },
+        { "totalPrice", DemoCatalogue::moneyText(total) }, { "shippingFreight", DemoCatalogue::moneyText(freight) },
         { "orderAmount", DemoCatalogue::moneyText(total) }, { "maxBuyQuantity", giftMaxCount },
         { "defaultMessage", "愿这份小礼物，带给你满满的好心情！" }, { "defaultSubject", "我们第一次见面是在哪里？" },
         { "attributes", attributes } };
@@ -291,6 +361,7 @@ DemoReply giftSubmit(const DemoCall& call, DemoState& state)
         Json::array({ giftProduct(DemoJson::string(item, "skuID"), DemoJson::string(item, "goodsNo"),
             DemoJson::string(purchase, "skuName"), DemoJson::string(purchase, "originalPrice"), count) }));
     sent["submitTime"] = giftNow();
+    sent["freight"] = purchase["shippingFreight"];
     user["sent"].push_back(sent);
     // The cashier and the payment provider find the order with the other orders of the run.
     DemoOrderList::orders(call, state);
@@ -308,11 +379,15 @@ Json giftDetail(const Json& order)
         { "bbcShopImgURL", "" }, { "isTulo", "Y" } };
     Json parcels = Json::array();
     if (isSplit) {
-        const char* receivers[] = { "小明", "小红", "" };
-        for (int index = 0; index < 3; ++index) {
+        // One parcel a portion: the claimed ones name their receivers and are on their way, the rest wait.
+        auto receivers = order.value("receivers", Json::array());
+        auto portions = std::atoi(DemoJson::string(order, "totalAmount").c_str());
+        for (int index = 0; index < portions; ++index) {
+            auto at = static_cast<size_t>(index);
+            auto receiver = at < receivers.size() && receivers[at].is_string() ? receivers[at].get<std::string>() : "";
             parcels.push_back({ { "shippingId", "S" + orderId + "-" + std::to_string(index + 1) },
-                { "shippingState", receivers[index][0] ? "已发货" : "待领取" },
-                { "isShowShipHistoryButton", index == 0 ? "Y" : "N" }, { "receiptor", receivers[index] },
+                { "shippingState", receiver.empty() ? "待领取" : "已发货" },
+                { "isShowShipHistoryButton", index == 0 && !receiver.empty() ? "Y" : "N" }, { "receiptor", receiver },
                 { "productInfos", product }, { "shopInfo", shop } });
         }
     } else {
@@ -331,7 +406,8 @@ Json giftDetail(const Json& order)
         { "orderstate", DemoJson::string(order, "orderState") },
         { "orderAmount", DemoJson::string(order, "orderAmount") },
         { "needPayAmount", isUnpaid ? DemoJson::string(order, "orderAmount") : "0.00" },
-        { "shippingAmount", giftFreight }, { "receiptorAmount", DemoJson::string(order, "receiptorAmount") },
+        { "shippingAmount", order.value("freight", Json(giftEarlierFreight)) },
+        { "receiptorAmount", DemoJson::string(order, "receiptorAmount") },
         { "remainAmount", DemoJson::string(order, "remainAmount") },
         { "submitTime", DemoJson::string(order, "submitTime") }, { "orderPayType", "在线支付" },
         { "isShowRemainingPayTime", isUnpaid ? "Y" : "N" },
@@ -402,11 +478,30 @@ std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state)
     auto order = giftSentOrder(call, state, DemoJson::text(call.body(), "orderId"));
     if (!order)
         return std::nullopt;
-    return DemoReply::json({ { "isSuccess", "Y" }, { "orderTrackingInfo", Json::object() },
-        { "orderHistories",
-            Json::array({ { { "orderHistoryInfo", "您的礼物订单已提交" },
-                              { "orderHistoryTime", DemoJson::string(*order, "submitTime") } },
-                { { "orderHistoryInfo", "礼物已备好，等待好友领取" }, { "orderHistoryTime", giftNow() } } }) } });
+    // The news follows the gift's own record: submitted, then (once paid) ready at its payment, then each claim a day
+    // after it was sent, one hour apart; an unpaid or cancelled gift was only submitted.
+    auto orderId = DemoJson::string(*order, "orderId");
+    auto submitTime = DemoJson::string(*order, "submitTime");
+    Json news = Json::array({ { { "orderHistoryInfo", "您的礼物订单已提交" }, { "orderHistoryTime", submitTime } } });
+    auto orderState = DemoJson::string(*order, "orderState");
+    if (orderState != "待支付" && orderState != "已取消") {
+        auto paidAt = demoPayKitsPaidAt(state, call.user, orderId);
+        news.push_back({ { "orderHistoryInfo", "礼物已备好，等待好友领取" },
+            { "orderHistoryTime",
+                paidAt ? DemoClock::textAt(static_cast<double>(*paidAt), "%Y-%m-%d %H:%M:%S") : submitTime } });
+        auto sentAt = DemoClock::dayStartOf(submitTime);
+        int index = 0;
+        for (const auto& receiver : order->value("receivers", Json::array())) {
+            if (!receiver.is_string() || sentAt < 0)
+                continue;
+            news.push_back({ { "orderHistoryInfo", "“" + receiver.get<std::string>() + "” 已领取礼物" },
+                { "orderHistoryTime",
+                    DemoClock::textAt(
+                        sentAt + DemoClock::daySeconds + 10 * 3600 + 3600 * index++, "%Y-%m-%d %H:%M:%S") } });
+        }
+    }
+    return DemoReply::json(
+        { { "isSuccess", "Y" }, { "orderTrackingInfo", Json::object() }, { "orderHistories", news } });
 }
 
 }
@@ -419,6 +514,28 @@ DEMO_STATE_MEND(gifts)
     if (found == sections.end() || !found->second.is_object())
         return {};
     bool isMended = false;
+    // The unpaid seeds an earlier run put at the cashier were priced with the freight of its time.
+    bool isCashierMended = false;
+    if (auto orders = sections.find("orders"); orders != sections.end() && orders->second.is_object()) {
+        for (auto& [member, waiting] : orders->second.items()) {
+            if (!waiting.is_array())
+                continue;
+            for (auto& order : waiting) {
+                if (!order.is_object() || !order.value("isGift", false) || !order.value("isSeed", false))
+                    continue;
+                for (const auto& [orderId, pieces] : giftUnpaidSeeds) {
+                    if (DemoJson::string(order, "orderId") != orderId)
+                        continue;
+                    Json priced { { "productInfos", giftSeedGoods(pieces) } };
+                    giftPriced(priced);
+                    if (order.value("orderAmount", Json()) == priced["orderAmount"])
+                        continue;
+                    order["orderAmount"] = order["payAmount"] = priced["orderAmount"];
+                    isCashierMended = true;
+                }
+            }
+        }
+    }
     for (auto& [name, user] : found->second.items()) {
         if (!user.is_object() || !user.contains("sent") || !user["sent"].is_array())
             continue;
@@ -429,7 +546,12 @@ DEMO_STATE_MEND(gifts)
             }
         }
     }
-    return isMended ? std::vector<std::string> { giftSection } : std::vector<std::string> {};
+    std::vector<std::string> mended;
+    if (isMended)
+        mended.push_back(giftSection);
+    if (isCashierMended)
+        mended.push_back("orders");
+    return mended;
 }
 
 DEMO_STORE_ROUTES(gifts)

@@ -1,31 +1,31 @@
-// The goods of the group-buy activities: "GB10" with 23 goods in pages of the asked size (10, 10 and 3), two lines
-// of rules and its own colours over a tiled picture; "GB11" with rules long enough to sit behind the bar's rules
-// button, their page text and five goods; any other activity has none.
+// The goods of the group-buy activities: "GB10" with two lines of rules and its own colours over a tiled picture;
+// "GB11" with rules long enough to sit behind the bar's rules button and their page text; any other activity has
+// none. Both list the store's group buys, each as its goods page shows it, in pages of the asked size.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/GroupBuyChannelRoutes.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr const char* activityGoodsPictures = "https://m.tulo.example/pictures/product/";
-
-Json activityGoodsPage(const std::string& activityId, long long page, long long size)
+Json activityGoodsPage(DemoState& state, const std::string& activityId, long long page, long long size)
 {
     bool isWinter = activityId == "GB10";
-    long long total = isWinter ? 23 : activityId == "GB11" ? 5 : 0;
-    static const char* items[] = { "TG1", "TG2", "TG3", "TG4", "TG5" };
-    static const char* pictures[] = { "P1001-black.png", "P1002.png", "P1003.png", "P1005.png", "P1006.png" };
+    bool isKnown = isWinter || activityId == "GB11";
+    auto activities = isKnown ? GroupBuyChannelDemo::activities(state) : std::vector<GroupBuyChannelDemo::Activity>();
+    long long total = static_cast<long long>(activities.size());
     Json list = Json::array();
-    for (long long k = (page - 1) * size; k < page * size && k < total; ++k)
-        list.push_back({ { "salePromoItemId", items[k % 5] },
-            { "skuName", std::string(isWinter ? "冬日团购好物 " : "年货团购 ") + std::to_string(k + 1) },
-            { "skuThumbImgUrl", std::string(activityGoodsPictures) + pictures[k % 5] },
-            { "skuGrouponBuyPrice", std::to_string(59 + k * 10) + ".00" },
-            { "skuOriginalPrice", k % 4 == 3 ? std::to_string(59 + k * 10) + ".00" : std::to_string(99 + k * 10) } });
+    for (long long k = (page - 1) * size; k < page * size && k < total; ++k) {
+        const auto& activity = activities[static_cast<size_t>(k)];
+        list.push_back({ { "salePromoItemId", activity.itemId }, { "skuName", activity.name },
+            { "skuThumbImgUrl", activity.picture }, { "skuGrouponBuyPrice", activity.price },
+            { "skuOriginalPrice", activity.regularPrice } });
+    }
     Json info = { { "activityName", isWinter ? "冬日团购节" : "年货团购会" } };
     Json extend = Json::object();
     if (isWinter) {
@@ -34,7 +34,7 @@ Json activityGoodsPage(const std::string& activityId, long long page, long long 
         extend = { { "bgColor", "c8283c" }, { "bgImgUrl", "https://m.tulo.example/pictures/groupbuy/activity-bg.png" },
             { "goodsBorderColor", "ffd200" }, { "goodsbgColor", "b41e32" }, { "skuNameColor", "ffffff" },
             { "skuOrgPriceColor", "ffc8c8" }, { "promPriceColor", "ffd200" } };
-    } else if (total > 0) {
+    } else if (isKnown) {
         info["activityRuleTitle"] = "年货规则";
         info["activityTextDesc"] = "1. 活动时间：腊月初八至除夕；\n2. 每件商品每人限购一件；\n3. "
                                    "团购价仅限活动期间有效；\n4. 商品售完即止；\n5. 支持七天无理由退货；\n6. "
@@ -51,10 +51,10 @@ Json activityGoodsPage(const std::string& activityId, long long page, long long 
 DEMO_STORE_ROUTES(groupBuyActivity)
 {
     store.route("POST", "/mobile/promotion/homepageactivities/activitygoods/groupOnActivityGoods.jsp",
-        DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+        DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
             auto body = call.body();
             auto page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
             auto size = std::clamp(DemoJson::number(body, "pageSize", 10), 1LL, 50LL);
-            return DemoReply::json(activityGoodsPage(DemoJson::text(body, "activityId"), page, size));
+            return DemoReply::json(activityGoodsPage(state, DemoJson::text(body, "activityId"), page, size));
         });
 }

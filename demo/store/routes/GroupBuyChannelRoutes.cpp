@@ -9,16 +9,34 @@
 #include "demo/store/routes/DemoActivitySales.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
+#include "src/foundation/TLBMoneyCompute.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 #include <string>
 
 namespace {
 
 constexpr const char* channelPageKey = "ntwqcqsVoeaGv2Flbni1uM";
 constexpr const char* channelPictures = "https://m.tulo.example/pictures/product/";
+
+// The T-shirt's white SKUs show the white picture, every other its black one.
+std::string channelPicture(const std::string& skuID)
+{
+    return skuID == "1001004" || skuID == "1001005" ? "P1001-white.png" : "P1001-black.png";
+}
+
+constexpr long long channelStartDelay = 65; // Seconds after the store first showed the activity.
+constexpr long long channelSaleSeconds = 2 * 86400 + 3600; // What an activity on sale has left.
+// The child category of the channel that holds the activities: all of them sell the T-shirt.
+constexpr const char* channelClothingCategory = "101";
+
+long long channelNow() { return static_cast<long long>(std::floor(Clock::now())); }
 
 Json channelCategories()
 {
@@ -32,26 +50,24 @@ Json channelCategories()
         { "categoryList", Json::array({ { { "categoryId", "100" }, { "childCategoryList", children } } }) } };
 }
 
-// A content goods entry of a group-buy activity over a catalogue SKU.
-Json channelGoods(DemoState& state, const char* itemId, const char* skuID, const char* price, int saleState)
+// A content goods entry of a group-buy activity, as its goods page shows it.
+Json channelGoods(DemoState& state, const GroupBuyChannelDemo::Activity& activity)
 {
-    const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
-    std::string name = goods ? DemoJson::text(*goods, "skuName") : "团购商品";
-    return { { "goodsType", 2 }, { "itemId", itemId }, { "goodsId", skuID }, { "isBBC", "N" },
+    return { { "goodsType", 2 }, { "itemId", activity.itemId }, { "goodsId", activity.skuID }, { "isBBC", "N" },
         { "goodsBean",
-            { { "skuID", skuID }, { "skuName", name },
-                { "skuThumbImgUrl", std::string(channelPictures) + "P1001-black.png" },
+            { { "skuID", activity.skuID }, { "skuName", activity.name }, { "skuThumbImgUrl", activity.picture },
                 { "priceBean",
-                    { { "skuGrouponBuyPrice", price }, { "skuOriginalPrice", "0.00" }, { "saleState", saleState },
-                        { "salePromoItem", itemId },
-                        { "boughtNum", std::to_string(GroupBuyChannelDemo::boughtCount(state, itemId)) } } } } } };
+                    { { "skuGrouponBuyPrice", activity.price }, { "skuOriginalPrice", "0.00" },
+                        { "saleState", activity.saleState }, { "salePromoItem", activity.itemId },
+                        { "boughtNum",
+                            std::to_string(GroupBuyChannelDemo::boughtCount(state, activity.itemId)) } } } } } };
 }
 
 Json channelPage(DemoState& state)
 {
-    Json hot = Json::array({ channelGoods(state, "TG1", "1001001", "79.00", 1),
-        channelGoods(state, "TG2", "1001005", "59.00", 1), channelGoods(state, "TG3", "1001001", "75.00", 0),
-        channelGoods(state, "TG4", "1001001", "75.00", 3), channelGoods(state, "TG5", "1001004", "69.00", 2) });
+    Json hot = Json::array();
+    for (const auto& activity : GroupBuyChannelDemo::activities(state))
+        hot.push_back(channelGoods(state, activity));
     Json carousel = Json::array();
     for (int k = 0; k < 6; ++k)
         carousel.push_back(hot[k % 5]);
@@ -94,84 +110,124 @@ Json channelPage(DemoState& state)
                     { "displayName", "新版楼层" }, { "goodsTemplet", { { "goodsList", hot } } } } }) } };
 }
 
-// One page of a child category's group buys: 23 each (none in "106"), sorted by discount ("sortByClause" 2) or time
-// left (5) in the asked direction, the self-run ones alone with "isBbc" 1.
-Json categoryGoods(DemoState& state, const Json& body)
+// A list row of an activity: the goods, the prices and the state its goods page shows.
+Json listRow(DemoState& state, const GroupBuyChannelDemo::Activity& activity)
 {
-    std::string category = DemoJson::text(body, "categoryId");
+    auto price = Decimal::fromString(activity.price);
+    auto regular = Decimal::fromString(activity.regularPrice);
+    // Tenths of the goods' own price, as "7.9" reads 7.9折; the sort by discount reads it.
+    std::string discount;
+    if (!price.isNaN() && !regular.isNaN() && !regular.isZero())
+        discount = TLBMoneyCompute::twoPlaces(price * Decimal::fromString("10") / regular);
+    return { { "salePromoItemId", activity.itemId }, { "skuID", activity.skuID }, { "skuName", activity.name },
+        { "grouponGoodsImgUrl", activity.picture }, { "skuGrouponBuyPriceDesc", "¥ " + activity.price },
+        { "skuOriginalPriceDesc", "¥ " + activity.regularPrice },
+        { "boughtNum", std::to_string(GroupBuyChannelDemo::boughtCount(state, activity.itemId)) },
+        { "isBbc", activity.isSelfRun ? 1 : 0 }, { "saleState", activity.saleState },
+        { "ramainTime", std::to_string(activity.saleState == 0 ? activity.toBeginSeconds : activity.remainingSeconds) },
+        { "priceDiscount", discount } };
+}
+
+// One page of the list rows, sorted by discount ("sortByClause" 2) or time left (5) in the asked direction.
+Json listPage(Json all, const Json& body, const char* listKey)
+{
     long long clause = DemoJson::number(body, "sortByClause", 0);
     bool ascending = DemoJson::number(body, "sort", 0) == 1;
-    bool selfRun = DemoJson::number(body, "isBbc", 0) == 1;
     long long page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
     long long size = std::clamp(DemoJson::number(body, "pageSize", 10), 1LL, 50LL);
-    static const char* times[] = { "90061", "3725", "0" };
-    static const char* items[] = { "TG1", "TG2", "TG3", "TG4", "TG5" };
-    Json all = Json::array();
-    if (category != "106")
-        for (int k = 0; k < 23; ++k) {
-            bool bbc = k % 3 != 0;
-            if (selfRun && !bbc)
-                continue;
-            int price = 3000 + 370 * ((k * 7) % 23);
-            int discount = 30 + (k * 11) % 60;
-            char priceText[32];
-            std::snprintf(priceText, sizeof priceText, "¥ %d.%02d", price / 100, price % 100);
-            all.push_back({ { "salePromoItemId", items[k % 5] }, { "skuID", "1001001" },
-                { "skuName", "团购好物 " + category + "-" + std::to_string(k + 1) },
-                { "grouponGoodsImgUrl", std::string(channelPictures) + "P1001-black.png" },
-                { "skuGrouponBuyPriceDesc", priceText }, { "skuOriginalPriceDesc", "¥ 99.00" },
-                { "boughtNum", std::to_string(GroupBuyChannelDemo::boughtCount(state, items[k % 5])) },
-                { "isBbc", bbc ? 1 : 0 }, { "saleState", k == 4 ? 0 : 1 }, { "ramainTime", times[k % 3] },
-                { "priceDiscount", std::to_string(discount) } });
-        }
     if (clause == 2 || clause == 5) {
         const char* key = clause == 2 ? "priceDiscount" : "ramainTime";
         std::stable_sort(all.begin(), all.end(), [&](const Json& a, const Json& b) {
-            auto x = DemoJson::number(a, key, 0);
-            auto y = DemoJson::number(b, key, 0);
-            return ascending ? x < y : x > y;
+            auto x = Decimal::fromString(DemoJson::text(a, key));
+            auto y = Decimal::fromString(DemoJson::text(b, key));
+            return ascending ? x < y : y < x;
         });
     }
     Json list = Json::array();
     for (long long k = (page - 1) * size; k < page * size && k < static_cast<long long>(all.size()); ++k)
         list.push_back(all[static_cast<size_t>(k)]);
-    return { { "isSuccess", "Y" }, { "totalCount", all.size() }, { "todayGrouponBuyList", list } };
+    return { { "isSuccess", "Y" }, { "totalCount", all.size() }, { listKey, list } };
 }
 
-// The search's matches: 25 for "手机" (in every sale state, one first release, one badge of a colour that is no
-// colour, self-run and not), none for anything else; pages of the asked size.
+// A child category's group buys: the store's activities all sell the T-shirt, so its clothing category lists them
+// and every other lists none; "isBbc" 1 asks for the self-run ones alone.
+Json categoryGoods(DemoState& state, const Json& body)
+{
+    bool selfRunOnly = DemoJson::number(body, "isBbc", 0) == 1;
+    Json all = Json::array();
+    if (DemoJson::text(body, "categoryId") == channelClothingCategory)
+        for (const auto& activity : GroupBuyChannelDemo::activities(state))
+            if (activity.isSelfRun || !selfRunOnly)
+                all.push_back(listRow(state, activity));
+    return listPage(all, body, "todayGrouponBuyList");
+}
+
+// The search's matches: the activities whose goods name holds the words asked for.
 Json searchGoods(DemoState& state, const Json& body)
 {
     std::string keyword = DemoJson::text(body, "question");
-    long long page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
-    long long size = std::clamp(DemoJson::number(body, "pageSize", 10), 1LL, 50LL);
-    int total = keyword == "手机" ? 25 : 0;
-    static const char* items[] = { "TG1", "TG2", "TG3", "TG4", "TG5" };
-    Json list = Json::array();
-    for (long long k = (page - 1) * size; k < page * size && k < total; ++k) {
-        Json goods = { { "salePromoItemId", items[k % 5] }, { "skuName", "团购手机 " + std::to_string(k + 1) },
-            { "grouponGoodsImgUrl", std::string(channelPictures) + "P1001-black.png" },
-            { "skuGrouponBuyPriceDesc", "¥ " + std::to_string(999 + k) + ".00" },
-            { "skuOriginalPriceDesc", k % 4 == 3 ? "¥ 0" : "¥ 1299.00" },
-            { "boughtNum", GroupBuyChannelDemo::boughtCount(state, items[k % 5]) }, { "saleState", k % 4 },
-            { "isBbc", k % 2 }, { "grouponGoodsMark", k == 0 ? 1 : 0 } };
-        if (k % 3 == 0) {
-            goods["grouponGoodsTitle"] = "爆款";
-            goods["grouponGoodsTitleColor"] = k == 3 ? "orange" : "#ff8000";
-        }
-        list.push_back(goods);
-    }
-    return { { "isSuccess", "Y" }, { "totalCount", total }, { "todayGrouponBuyList", list } };
+    Json all = Json::array();
+    if (!keyword.empty())
+        for (const auto& activity : GroupBuyChannelDemo::activities(state))
+            if (activity.name.find(keyword) != std::string::npos)
+                all.push_back(listRow(state, activity));
+    return listPage(all, body, "todayGrouponBuyList");
 }
 
 }
 
 namespace GroupBuyChannelDemo {
 
+std::vector<Activity> activities(DemoState& state)
+{
+    struct Row {
+        const char* itemId;
+        const char* skuID;
+        const char* price;
+        int saleState;
+    };
+    // The first is sold by the marketplace shop its goods page names.
+    static const Row rows[] = { { "TG1", "1001001", "79.00", 1 }, { "TG2", "1001005", "59.00", 1 },
+        { "TG3", "1001001", "75.00", 1 }, { "TG4", "1001001", "75.00", 3 }, { "TG5", "1001004", "69.00", 2 } };
+    std::vector<Activity> list;
+    for (const auto& row : rows) {
+        const auto* goods = DemoCatalogue::cartGoodsOfSku(row.skuID);
+        Activity activity { .itemId = row.itemId,
+            .skuID = row.skuID,
+            .name = goods ? DemoJson::text(*goods, "skuName") : "团购商品",
+            .picture = std::string(channelPictures) + channelPicture(row.skuID),
+            .regularPrice = goods ? DemoJson::text(*goods, "price") : "",
+            .price = row.price,
+            .saleState = row.saleState,
+            .isSelfRun = row.itemId != std::string("TG1") };
+        if (activity.itemId == "TG3") {
+            // It starts a while after the store first showed it, and the start is kept across a restart.
+            auto& section = state.section("groupBuy");
+            if (!section.contains("startsAt"))
+                section["startsAt"] = channelNow() + channelStartDelay;
+            activity.toBeginSeconds
+                = std::max(DemoJson::integer(section, "startsAt", channelNow()) - channelNow(), 0LL);
+            activity.saleState = activity.toBeginSeconds > 0 ? 0 : 1;
+        }
+        activity.remainingSeconds = activity.saleState == 1 ? channelSaleSeconds : 0;
+        list.push_back(std::move(activity));
+    }
+    return list;
+}
+
+std::optional<Activity> activity(DemoState& state, const std::string& itemId)
+{
+    for (auto& activity : activities(state))
+        if (activity.itemId == itemId)
+            return activity;
+    return std::nullopt;
+}
+
 long long boughtCount(DemoState& state, const std::string& activityId)
 {
+    // Nobody has joined the activity that has not started yet.
     static const std::pair<const char*, long long> counts[]
-        = { { "TG1", 27 }, { "TG2", 34 }, { "TG3", 20 }, { "TG4", 41 }, { "TG5", 16 } };
+        = { { "TG1", 27 }, { "TG2", 34 }, { "TG3", 0 }, { "TG4", 41 }, { "TG5", 16 } };
     auto known = std::find_if(
         std::begin(counts), std::end(counts), [&](const auto& entry) { return activityId == entry.first; });
     if (known == std::end(counts))
@@ -201,18 +257,13 @@ DEMO_STORE_ROUTES(groupBuyChannel)
         });
     // The brand group-buy pages of the banner and the brand floor: the activity at its group price with the count the
     // lists show, and the way into its group-buy goods page.
-    struct BrandPage {
-        const char* itemId;
-        const char* skuID;
-        const char* price;
-    };
-    for (auto page : { BrandPage { "TG1", "1001001", "79.00" }, BrandPage { "TG2", "1001005", "59.00" } }) {
-        store.route("GET", std::string("/groupon/") + page.itemId + ".html", DemoStore::Access::Anyone,
-            [page](const DemoCall&, DemoState& state) {
-                auto goods = channelGoods(state, page.itemId, page.skuID, page.price, 1);
+    for (std::string item : { "TG1", "TG2" }) {
+        store.route(
+            "GET", "/groupon/" + item + ".html", DemoStore::Access::Anyone, [item](const DemoCall&, DemoState& state) {
+                auto activity = GroupBuyChannelDemo::activity(state, item);
+                auto goods = channelGoods(state, *activity);
                 const auto& bean = goods["goodsBean"];
                 std::string name = DemoJson::string(bean, "skuName");
-                std::string item = page.itemId;
                 return DemoReply { .contentType = "text/html; charset=utf-8",
                     .body = "<html><head><meta charset=\"utf-8\"><title>品牌团购</title></head><body><h1>品牌团购</h1>"
                             "<p>"
@@ -222,6 +273,24 @@ DEMO_STORE_ROUTES(groupBuyChannel)
                         + ".html\">立即参团</a></p></body></html>" };
             });
     }
+    // The account's group-buy entry: the activities on sale, each at the group price and joined count its goods page
+    // shows beside the goods' own price, and the way into that page.
+    store.route("GET", "/group/index.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState& state) {
+        std::string body = "<h1>途洛拼团</h1><p>两人成团，拼团价比单买更低；24小时内未成团，货款原路退回。</p>";
+        for (const auto& activity : GroupBuyChannelDemo::activities(state)) {
+            if (activity.saleState != 1)
+                continue;
+            body += "<p>今日拼团：" + activity.name + " 拼团价￥" + activity.price + "，单买价￥"
+                + activity.regularPrice + "，"
+                + std::to_string(GroupBuyChannelDemo::boughtCount(state, activity.itemId))
+                + "人已参团。<a href=\"https://m.tulo.example/groupon_detail-" + activity.itemId
+                + ".html\">去参团</a></p>";
+        }
+        body += "<p><a href=\"/act/groupbuy.html\">更多拼团</a></p>";
+        return DemoReply { .contentType = "text/html; charset=utf-8",
+            .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>途洛拼团</title></head><body>" + body
+                + "</body></html>\n" };
+    });
     // The page a banner's promotion key opens.
     store.route("GET", "/digital-demo.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
         return DemoReply { .contentType = "text/html; charset=utf-8",

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class DemoState;
 
@@ -12,6 +13,27 @@ namespace GroupBuyChannelDemo {
 
 // The channel page for its page key; nothing for any other key.
 std::optional<Json> contentPage(const std::string& keyProms, DemoState& state);
+
+// A group-buy activity as every page of it shows it: the SKU its lists show first, that goods' name, picture address
+// and its own price, the group price, and the sale state on the app's clock (0 not started, 1 on sale, 2 being updated,
+// 3 ended) with the seconds left to its start or its end; whether the store sells it itself, not a marketplace shop.
+struct Activity {
+    std::string itemId;
+    std::string skuID;
+    std::string name;
+    std::string picture;
+    std::string regularPrice;
+    std::string price;
+    int saleState { 1 };
+    long long toBeginSeconds { 0 };
+    long long remainingSeconds { 0 };
+    bool isSelfRun { true };
+};
+
+// The store's group-buy activities, in the channel's order.
+std::vector<Activity> activities(DemoState& state);
+// The activity of that id; nothing for one the store does not run.
+std::optional<Activity> activity(DemoState& state, const std::string& itemId);
 
 // How many people joined the group-buy activity: the one figure its lists and its page show. The store's shoppers
 // joined before the run; a member of the run counts once it paid an order of the activity, once however many it paid.

@@ -1,6 +1,6 @@
 // The group-buy goods page: the detail of five activities on the catalogue's T-shirt ("TG1" with three SKUs, one
 // sold out, its slogan in bold with a promotion word, twelve reviews and a marketplace shop; "TG2" with one SKU;
-// "TG3" starting 65 seconds after the page was first asked for in this store; "TG4" ended; "TG5" being updated),
+// "TG3" starting 65 seconds after the store first showed it; "TG4" ended; "TG5" being updated),
 // the stock of the delivery area for the page and for its SKU sheet, and the single-item add of an account that is
 // not activated. Registered after the single-item fill order's routes, whose add it passes other calls on to.
 
@@ -9,22 +9,16 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/GroupBuyChannelRoutes.h"
 
-#include "platform/core/Clock.h"
 #include "platform/core/NSFileManager.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace {
 
 constexpr const char* groupBuyPictures = "https://m.tulo.example/pictures/product/";
-constexpr long long groupBuyStartDelay = 65; // Seconds.
-
-long long groupBuyNow() { return static_cast<long long>(std::floor(Clock::now())); }
-
 // The catalogue's goods of the SKU at the activity's price, sale state and per-person limit.
 Json groupBuySku(DemoState& state, const std::string& activityId, const char* skuID, const char* colour,
     const char* size, const char* price, int saleState)
@@ -101,16 +95,10 @@ Json groupBuyDetail(const std::string& activityId, DemoState& state)
         reply["skuList"] = Json::array({ groupBuySku(state, "TG2", "1001005", "白色", "L", "59.00", 1) });
         reply["salesPropertyList"] = groupBuyProperties("白色", "L");
     } else if (activityId == "TG3") {
-        auto& section = state.section("groupBuy");
-        if (!section.contains("startsAt"))
-            section["startsAt"] = groupBuyNow() + groupBuyStartDelay;
-        long long left = DemoJson::integer(section, "startsAt", groupBuyNow()) - groupBuyNow();
-        auto sku = groupBuySku(state, "TG3", "1001001", "黑色", "M", "75.00", left > 0 ? 0 : 1);
-        sku["toBeginTime"] = std::max(left, 0LL);
-        sku["boughtNum"] = 0;
+        auto activity = GroupBuyChannelDemo::activity(state, "TG3");
+        auto sku = groupBuySku(state, "TG3", "1001001", "黑色", "M", "75.00", activity->saleState);
+        sku["toBeginTime"] = activity->toBeginSeconds;
         reply["skuList"] = Json::array({ sku });
-    } else if (activityId == "TG4") {
-        reply["skuList"] = Json::array({ groupBuySku(state, "TG4", "1001001", "黑色", "M", "75.00", 3) });
     } else if (activityId != "TG5") {
         return Json();
     }

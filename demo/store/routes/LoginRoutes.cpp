@@ -208,11 +208,11 @@ DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* p
     return DemoReply::json(reply);
 }
 
-// The member's level page of the account tab: the level, the next one and what is left to reach it, read from the
-// same profile the account tab shows, then the store's level rules.
-DemoReply loginDemoLevelPage(const DemoCall& call, DemoState& state)
+// The member's level and what is left to reach the next, read from the same profile the account tab shows, then the
+// store's one ladder of levels: the level page and the member club both tell them.
+std::string loginDemoLevelParagraphs(const DemoCall& call, DemoState& state)
 {
-    std::string body = "<h1>会员等级</h1>";
+    std::string body;
     if (call.user.empty()) {
         body += "<p>登录后查看您的会员等级和升级进度。</p>";
     } else {
@@ -224,12 +224,31 @@ DemoReply loginDemoLevelPage(const DemoCall& call, DemoState& state)
         if (!next.empty() && !missing.empty())
             body += "<p>再消费" + missing + "元即可升级为" + next + "</p>";
     }
-    body += "<p>会员等级按近12个月的有效消费金额评定：普通会员、金卡会员、白金会员，等级越高，专享价、"
-            "生日礼和客服优先等权益越多。</p>"
-            "<p>订单确认收货后计入消费金额，退货的金额相应扣除。</p>";
+    return body
+        + "<p>会员等级按近12个月的有效消费金额评定：普通会员、金卡会员、白金会员，等级越高，专享价、"
+          "生日礼和客服优先等权益越多。</p>";
+}
+
+DemoReply loginDemoPage(const std::string& title, const std::string& body)
+{
     return DemoReply { .contentType = "text/html; charset=utf-8",
-        .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>会员等级</title></head><body>" + body
-            + "</body></html>\n" };
+        .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body><h1>"
+            + title + "</h1>" + body + "</body></html>\n" };
+}
+
+DemoReply loginDemoLevelPage(const DemoCall& call, DemoState& state)
+{
+    return loginDemoPage(
+        "会员等级", loginDemoLevelParagraphs(call, state) + "<p>订单确认收货后计入消费金额，退货的金额相应扣除。</p>");
+}
+
+// The account tab's member club: the member's level on the same ladder, and where its coupons are taken.
+DemoReply loginDemoClubPage(const DemoCall& call, DemoState& state)
+{
+    return loginDemoPage("会员俱乐部",
+        loginDemoLevelParagraphs(call, state)
+            + "<p><a href=\"/my_level.html\">查看会员等级</a></p><p><a "
+              "href=\"/coupons_center.html\">去领券中心</a></p>");
 }
 
 }
@@ -237,6 +256,7 @@ DemoReply loginDemoLevelPage(const DemoCall& call, DemoState& state)
 DEMO_STORE_ROUTES(login)
 {
     store.route("GET", "/my_level.html", DemoStore::Access::Anyone, loginDemoLevelPage);
+    store.route("GET", "/member/club.html", DemoStore::Access::Anyone, loginDemoClubPage);
     store.route("POST", "/mobile/profile/userLogin.jsp", DemoStore::Access::Anyone, loginDemoPasswordLogin);
     // The web pages ask before they reload with the login cookies; a call without a live session is refused as
     // expired by the store itself.

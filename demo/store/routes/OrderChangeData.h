@@ -11,7 +11,8 @@
 namespace DemoOrderChange {
 
 // The order's consignee and choices: the user's changes over the order's starting values. Fields: "name",
-// "mobile" (full), "address", "deliveryIndex" (into the options), "needInvoice" ("Y"/"N").
+// "mobile" (full), "address" (the whole line), "region" (its "provinceName", "cityName", "districtName" and
+// "townName"), "street" (the line after the region), "deliveryIndex" (into the options), "needInvoice" ("Y"/"N").
 Json consigneeOf(const DemoCall& call, DemoState& state, const std::string& orderId);
 // The three delivery-time options.
 const Json& deliveryOptions();

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -51,6 +52,33 @@ Json orderChangeInvoice(const std::string& orderId)
         { "context", "明细" }, { "head", "途洛用户" }, { "headType", "个人" } };
 }
 
+// The region an order was sent to ("provinceName", "cityName", "districtName", "townName") and its street: as the
+// order kept them, else those of the member's book address of the same line; a line no address of the book gives is
+// all street, under no region.
+Json orderChangeRegionOf(const DemoCall& call, DemoState& state, const Json& consignee)
+{
+    auto line = DemoJson::text(consignee, "address");
+    auto split = [&](const Json& parts) -> std::optional<Json> {
+        Json region { { "provinceName", DemoJson::text(parts, "provinceName") },
+            { "cityName", DemoJson::text(parts, "cityName") },
+            { "districtName", DemoJson::text(parts, "districtName") },
+            { "townName", DemoJson::text(parts, "townName") } };
+        auto regionLine = DemoCatalogue::addressLine(region);
+        if (line.compare(0, regionLine.size(), regionLine) != 0)
+            return std::nullopt;
+        return Json { { "region", region }, { "street", line.substr(regionLine.size()) } };
+    };
+    if (consignee.contains("region") && consignee.contains("street") && split(consignee["region"]))
+        return { { "region", consignee["region"] }, { "street", consignee["street"] } };
+    for (const auto& address : DemoCatalogue::memberAddresses(call, state)) {
+        if (DemoCatalogue::addressLine(address) != line)
+            continue;
+        if (auto parts = split(address))
+            return *parts;
+    }
+    return { { "region", Json::object() }, { "street", line } };
+}
+
 DemoReply orderChangeQuery(const DemoCall& call, DemoState& state)
 {
     auto orderId = DemoJson::text(call.body(), "orderId");
@@ -64,11 +92,14 @@ DemoReply orderChangeQuery(const DemoCall& call, DemoState& state)
         options[index]["selected"] = static_cast<long long>(index) == chosen;
     auto invoice = orderChangeInvoice(orderId);
     invoice["isShowInvoice"] = consignee.value("needInvoice", "Y");
+    const auto& region = consignee["region"];
     return DemoReply::json({ { "isSuccess", "Y" },
         { "orderEditInfo",
             { { "name", consignee["name"] }, { "mobileNumber", DemoOrderChange::masked(consignee["mobile"]) },
-                { "stateName", "北京" }, { "cityName", "北京市" }, { "countyName", "朝阳区" },
-                { "townName", "建外街道" }, { "address", consignee["address"] }, { "email", "" },
+                { "stateName", DemoJson::text(region, "provinceName") },
+                { "cityName", DemoJson::text(region, "cityName") },
+                { "countyName", DemoJson::text(region, "districtName") },
+                { "townName", DemoJson::text(region, "townName") }, { "address", consignee["street"] }, { "email", "" },
                 { "deliverTimeOptions", options }, { "needInvoice", consignee.value("needInvoice", "Y") },
                 { "orderId", orderId } } },
         { "invoiceUnionInfo",
@@ -116,8 +147,10 @@ DemoReply orderChangeSave(const DemoCall& call, DemoState& state)
     for (size_t index = 0; index < options.size(); ++index)
         if (options[index].value("code", "") == code)
             deliveryIndex = static_cast<long long>(index);
+    // The page changes the street only: the order keeps its region, and its address is the region and the street.
     auto& record = orderChangeRecord(call, state, orderId);
-    record = { { "name", name }, { "mobile", *mobile }, { "address", address }, { "deliveryIndex", deliveryIndex },
+    record = { { "name", name }, { "mobile", *mobile }, { "region", consignee["region"] }, { "street", address },
+        { "address", DemoCatalogue::addressLine(consignee["region"]) + address }, { "deliveryIndex", deliveryIndex },
         { "needInvoice", DemoJson::text(body, "needInvoice") == "N" ? "N" : "Y" } };
     return DemoReply::json({ { "isSuccess", "Y" } });
 }
@@ -159,13 +192,22 @@ namespace DemoOrderChange {
 Json consigneeOf(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
     auto consignee = DemoCatalogue::seededConsignee();
-    consignee.update({ { "deliveryIndex", 1 }, { "needInvoice", "Y" } });
     // An order placed at checkout starts from the consignee it was placed with.
-    if (const auto* order = orderChangeFind(call, state, orderId); order && order->contains("consignee"))
-        consignee.update((*order)["consignee"]);
+    if (const auto* order = orderChangeFind(call, state, orderId);
+        order && order->value("consignee", Json()).is_object())
+        consignee = (*order)["consignee"];
+    consignee["deliveryIndex"] = 1;
+    consignee["needInvoice"] = "Y";
+    consignee.update(orderChangeRegionOf(call, state, consignee));
     const auto& changed = orderChangeRecord(call, state, orderId);
-    if (changed.is_object())
+    if (changed.is_object()) {
         consignee.update(changed);
+        // A change saved before the store kept the street apart named the street alone as the address.
+        if (!changed.contains("street")) {
+            consignee["street"] = changed.value("address", Json(""));
+            consignee["address"] = DemoCatalogue::addressLine(consignee["region"]) + DemoJson::text(changed, "address");
+        }
+    }
     return consignee;
 }
 

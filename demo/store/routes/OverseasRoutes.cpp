@@ -287,12 +287,7 @@ Json overseasDetail(const DemoCall& call, DemoState& state)
         couponAmount = amount + tax + freight;
     bool hasCoupon = !couponAmount.isZero();
     auto payAmount = amount + tax + freight - couponAmount;
-    Json detail { { "isSuccess", "Y" },
-        { "address",
-            { { "name", "张三" }, { "consignee", "张三" }, { "mobile", "138****5678" }, { "provinceName", "北京" },
-                { "cityName", "北京市" }, { "districtName", "朝阳区" }, { "townName", "建外街道" },
-                { "address", "建国路1号" } } },
-        { "shopGoodsList", goodsList },
+    Json detail { { "isSuccess", "Y" }, { "shopGoodsList", goodsList },
         { "shopCartInfoList", Json::array({ { { "shopName", "途洛海外购" }, { "shopGoodsList", goodsList } } }) },
         { "orderProdCount", count }, { "orderAmount", DemoCatalogue::moneyText(amount) },
         { "freight", DemoCatalogue::moneyText(freight) }, { "paymentMethodDesc", "在线支付" },
@@ -303,6 +298,8 @@ Json overseasDetail(const DemoCall& call, DemoState& state)
         { "declareInfos", Json::array({ { { "key", "tariffDesc" }, { "value", "跨境综合税" } } }) },
         { "payAmount", DemoCatalogue::moneyText(payAmount) }, { "isNeedPayPassword", hasCoupon ? "Y" : "N" },
         { "virtualAccountStatus", "1" } };
+    if (auto address = DemoMember::checkoutConsignee(state, call.user); address.is_object())
+        detail["address"] = address;
     if (record.contains("identity"))
         detail["identificationBean"] = record["identity"];
     return detail;

@@ -75,24 +75,6 @@ Decimal presaleDepositOf(const Json& record)
         * Decimal::fromInteger(std::max(1LL, DemoJson::number(record, "buyCount", 1)));
 }
 
-// The consignee the checkout keeps in the address book, its mobile masked; the default one of a fresh book.
-Json presaleAddress(const DemoCall& call, DemoState& state)
-{
-    auto& book = state.section("addressBook")[call.user];
-    if (book.is_object() && book.contains("checkout") && book["checkout"].is_object()) {
-        auto address = book["checkout"];
-        auto mobile = DemoJson::text(address, "mobile");
-        if (mobile.size() > 6)
-            address["mobile"] = mobile.substr(0, 3) + "****" + mobile.substr(7);
-        return address;
-    }
-    if (book.is_object())
-        return Json();
-    return { { "name", "张三" }, { "consignee", "张三" }, { "mobile", "138****5678" }, { "provinceName", "北京" },
-        { "cityName", "北京市" }, { "districtName", "朝阳区" }, { "townName", "建外街道" }, { "address", "建国路1号" },
-        { "isDefault", "true" } };
-}
-
 // The delivery of the store's own group as the presale delivery screen saved it: express until a choice is saved.
 void presaleDelivery(const DemoCall& call, DemoState& state, Json& detail)
 {
@@ -177,7 +159,7 @@ Json presaleDetail(const DemoCall& call, DemoState& state)
             : wanted.isZero() || wanted > balanceAvailable ? balanceAvailable
                                                            : wanted);
 
-    auto address = presaleAddress(call, state);
+    auto address = DemoMember::checkoutConsignee(state, call.user);
     Json detail { { "isSuccess", "Y" }, { "shopGoodsList", Json::array({ goodsEntry }) }, { "shopCartInfoList", shops },
         { "orderProdCount", count }, { "deposit", DemoCatalogue::moneyText(deposit) },
         { "orderAmount", DemoCatalogue::moneyText(deposit) }, { "invoiceUnionInfo", presaleInvoice(call, state) },

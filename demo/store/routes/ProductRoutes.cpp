@@ -37,8 +37,7 @@ const Json& productDemoShops()
         auto shops = Json::parse(R"json({
     "tulo": {"bbcShopId": "", "bbcShopName": "Tulo自营", "shopType": 1, "fnShopUrl": "https://m.tulo.example/shop/self.html",
              "isOn": "Y", "shopLevel": "4.9", "productScore": "4.9", "serviceScore": "4.8", "deliverySpeed": "4.9"},
-    "bbc": {"bbcShopImgURL": "https://m.tulo.example/pictures/product/shop.png",
-            "shopType": 2, "isOn": "N", "shopLevel": "4.6", "shopHeat": "12万", "supplierNo": "S80001",
+    "bbc": {"shopType": 2, "isOn": "N", "shopLevel": "4.6", "shopHeat": "12万", "supplierNo": "S80001",
             "productScore": "4.7", "serviceScore": "4.6", "deliverySpeed": "4.5"},
     "haiwai": {"shopType": 2, "isOn": "N", "shopLevel": "4.8",
                "productScore": "4.8", "serviceScore": "4.7", "deliverySpeed": "4.2"}
@@ -46,6 +45,7 @@ const Json& productDemoShops()
         for (const auto& shop : DemoCatalogue::shops()) {
             shops[shop.kind]["bbcShopId"] = shop.id;
             shops[shop.kind]["bbcShopName"] = shop.name;
+            shops[shop.kind]["bbcShopImgURL"] = DemoCatalogue::shopLogo(shop.id);
         }
         return shops;
     }();
@@ -89,11 +89,12 @@ Json productPresale()
     };
 }
 
-Json productReservation(long long state)
+// A reservation of a goods at its SKU's price, which the cart takes it at once the rush opens.
+Json productReservation(long long state, const std::string& price)
 {
     auto now = productNowSeconds();
-    Json reserve = { { "reserveState", state }, { "userReserveState", 0 }, { "reservePrice", "2599.00" },
-        { "reservePriceDesc", "￥2599.00" }, { "reserveRushBuyServerDate", now } };
+    Json reserve = { { "reserveState", state }, { "userReserveState", 0 }, { "reservePrice", price },
+        { "reservePriceDesc", "￥" + price }, { "reserveRushBuyServerDate", now } };
     switch (state) {
     case 1:
         reserve["reserveDelayEndTime"] = now + 3600;
@@ -197,12 +198,16 @@ std::vector<ProductDemoGoods> makeProductOwnGoods()
         .name = "新款笔记本电脑 预售",
         .skus
         = Json::array({ productSku("1006001", Json::array(), "2299.00", { { "preSellInfo", productPresale() } }) }) });
-    for (long long state : { 1LL, 2LL, 3LL, 999LL }) {
+    // The phones reserved for a rush, one in each phase of its reservation, each a model of its own.
+    const std::pair<long long, const char*> reserved[]
+        = { { 1, "新款智能手机 预约抢购" }, { 2, "新款智能手机 疾风版 预约抢购" },
+              { 3, "新款智能手机 青春版 预约抢购" }, { 999, "新款智能手机 典藏版 预约抢购" } };
+    for (auto [state, name] : reserved) {
         auto number = "P107" + std::to_string(state % 10);
         goods.push_back({ .goodsNo = number,
-            .name = "新款智能手机 预约抢购",
+            .name = name,
             .skus = Json::array({ productSku(number.substr(1) + "001", Json::array(), "2599.00",
-                { { "reserveInfo", productReservation(state) } }) }) });
+                { { "reserveInfo", productReservation(state, "2599.00") } }) }) });
     }
     goods.push_back({ .goodsNo = "P1008",
         .name = "合约机 4G 套餐版",
@@ -293,7 +298,7 @@ std::vector<ProductDemoGoods> makeProductDemoCatalogue()
         // A line reserved for a rush that has started is a rush-buy on its goods page too, reserved by the member.
         Json item = Json::object();
         if (line.value("line", Json::object()).value("reserveState", "") == "qianggou") {
-            auto reserve = productReservation(2);
+            auto reserve = productReservation(2, DemoJson::string(line, "price"));
             reserve["userReserveState"] = 1;
             item["reserveInfo"] = reserve;
         }
@@ -493,7 +498,7 @@ Json goodsPageSkus(const std::string& goodsNo)
             const auto& values = sku.value("values", Json::array());
             for (size_t index = 0; index < values.size() && index < product.attributes.size(); ++index)
                 attributes.push_back({ { "name", product.attributes[index] }, { "value", values[index] } });
-            skus.push_back({ { "skuID", sku["skuID"] }, { "price", sku["price"] },
+            skus.push_back({ { "skuID", sku["skuID"] }, { "name", product.name }, { "price", sku["price"] },
                 { "shownPrice", productShownPrice(sku) }, { "isSellable", isSellable }, { "attributes", attributes } });
         }
     }

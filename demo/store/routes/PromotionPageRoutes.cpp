@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr const char* promotionDemoPictures = "https://mobile.tulo.example/pictures/product/";
+// The promotion pages' own pictures (their background, banner and service icons), none of them a goods picture.
+constexpr const char* promotionDemoPictures = "https://mobile.tulo.example/pictures/promotion/";
 
 // The goods of the catalogue that the cart takes, in turn.
 const Json& promotionDemoGoods(size_t index)
@@ -118,7 +119,7 @@ Json activityDemoReply(const std::string& activity, long long page)
         { "activityDesc", "<p>活动期间指定商品<b>限时特价</b>，数量有限，售完即止。</p>" } };
     Json extend = { { "bgColor", "f5e6d3" }, { "goodsbgColor", "ffffff" }, { "goodsBorderColor", "e5e5e5" },
         { "skuNameColor", "333333" }, { "promPriceColor", "ef3030" }, { "skuOrgPriceColor", "999999" },
-        { "bgImgUrl", std::string(promotionDemoPictures) + "P1002.png" } };
+        { "bgImgUrl", std::string(promotionDemoPictures) + "activity-bg.png" } };
     if (activity == "A2") {
         std::string rule;
         for (int line = 1; line <= 12; ++line)
@@ -129,7 +130,7 @@ Json activityDemoReply(const std::string& activity, long long page)
                 "<p>详情见 <a href=\"https://m.tulo.example/act/demo.html\">活动页</a>。</p>" } };
     } else if (activity != "A1") {
         info = { { "activityName", "途洛新品" }, { "activityDesc", "<p>新品上市。</p>" } };
-        extend = { { "bananerImgUrl", std::string(promotionDemoPictures) + "P1003.png" } };
+        extend = { { "bananerImgUrl", std::string(promotionDemoPictures) + "new-banner.png" } };
     }
     return { { "isSuccess", "Y" }, { "goodsList", activityDemoGoods(activity, page) }, { "activityInfo", info },
         { "activityExtendAttr", extend } };
@@ -164,7 +165,9 @@ DEMO_STORE_ROUTES(promotionPages)
         [](const DemoCall&, DemoState&) {
             auto entry = [](int type, const char* title, const char* url, const char* plugId) {
                 return Json { { "moreServiceType", std::to_string(type) }, { "moreServiceTitle", title },
-                    { "moreServiceUrl", url }, { "moreServiceImg", std::string(promotionDemoPictures) + "P1005.png" },
+                    { "moreServiceUrl", url },
+                    { "moreServiceImg",
+                        std::string(promotionDemoPictures) + "service-" + std::to_string(type) + ".png" },
                     { "plugId", plugId }, { "updateType", "0" } };
             };
             Json list = Json::array({ entry(1, "途洛头条", "https://m.tulo.example/act/demo.html", ""),

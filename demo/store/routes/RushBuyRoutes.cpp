@@ -22,6 +22,8 @@ constexpr const char* rushBuyBannerKey = "qgBannerPage";
 constexpr const char* rushBuyPictures = "https://mobile.tulo.example/home/pictures/";
 constexpr long long rushBuyHour = 3600;
 constexpr int rushBuyFirstGoods = 11;
+// The numbers of the channel's goods: a slot's pages show 26 (11, 10 and 5).
+constexpr int rushBuyGoodsCount = 26;
 
 // China's wall clock, which the store writes its times in.
 std::string rushBuyTime(long long seconds)
@@ -174,11 +176,14 @@ Json rushBuyBrand(long long status, int number)
     auto key = rushBuyBrandPrefix + std::to_string(status) + "-" + std::to_string(number);
     Json previews = Json::array();
     bool isDynamic = number % 2 == 0;
-    for (int index = 0; isDynamic && index < 2 + number % 4; ++index)
-        previews.push_back({ { "itemId", "R-" + key + "-p" + std::to_string(index) },
-            { "skuID", "S-" + key + "-p" + std::to_string(index) }, { "isBBC", "Y" },
-            { "skuRushBuyPrice", std::to_string(29 + index) + ".00" },
-            { "skuThumbImgUrl", std::string(rushBuyPictures) + "small.png" } });
+    // A brand sale previews the first goods of its page, as that page sells them.
+    for (int index = 1; isDynamic && index <= 2 + number % 4; ++index) {
+        auto goods = rushBuyGoods(key + "-g" + std::to_string(index), index, status == 2 ? 0 : 1, slot);
+        const auto& bean = goods["goodsBean"];
+        previews.push_back({ { "itemId", bean["priceBean"]["rushBuyItemId"] }, { "skuID", bean["skuID"] },
+            { "isBBC", goods["isBBC"] }, { "skuRushBuyPrice", bean["priceBean"]["skuRushBuyPrice"] },
+            { "skuThumbImgUrl", bean["skuThumbImgUrl"] } });
+    }
     const char* names[] = { "家电", "美妆", "母婴", "数码", "服饰" };
     return { { "brandImg", std::string(rushBuyPictures) + (number % 2 ? "banner2.png" : "banner1.png") },
         { "promMsg", std::string(names[number % 5]) + "品牌日" + std::to_string(number + 1) }, { "idType", "1" },
@@ -287,6 +292,7 @@ DEMO_STORE_ROUTES(rushBuy)
 
 std::string RushBuyDemo::goodsPicture(int number)
 {
-    static const char* const pictures[] = { "small.png", "big.png", "floor1.png", "floor2.png", "icon.png" };
-    return std::string(rushBuyPictures) + pictures[(number % 5 + 5) % 5];
+    // Each goods of a number is drawn with its name (scripts/artwork/demo-pictures.tsv).
+    return "https://m.tulo.example/pictures/rushbuy/goods"
+        + std::to_string((number % rushBuyGoodsCount + rushBuyGoodsCount) % rushBuyGoodsCount) + ".png";
 }

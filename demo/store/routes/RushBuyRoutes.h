@@ -19,6 +19,9 @@ std::optional<Json> contentPage(const std::string& keyProms, DemoState& state);
 std::optional<Json> moreGoods(const DemoCall& call, DemoState& state);
 // The picture of the channel's goods of that number, as the channel's lists and its goods page show it.
 std::string goodsPicture(int number);
+// A goods of the activity rush-buy lists and the home page's limited-time buy by its item id ("AR-" or "LB-" and its
+// number), as those lists show it; nothing for any other id (defined with the activity rush-buy routes).
+std::optional<Json> activityGoods(const std::string& itemId, DemoState& state);
 // The goods of the reservation-purchase list the member booked in the run, newest first, as the account's 我的预约
 // lists its reservations (defined with the flash-sale routes).
 Json reservationsBooked(const DemoCall& call, DemoState& state);

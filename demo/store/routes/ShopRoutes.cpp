@@ -62,9 +62,10 @@ DemoReply shopHomePage(const DemoShop& shop)
     std::string id = shop.id;
     Json share { { "docObject",
         Json::array({ { { "share_desc", name + "，正品好货天天上新" }, { "link", base + "/shop-" + id + ".html" },
-            { "image_url", base + "/pictures/product/shop.png" }, { "title", name } } }) } };
+            { "image_url", DemoCatalogue::shopLogo(id) }, { "title", name } } }) } };
     Json messages = Json::array({ { { "handler", "" }, { "data", share.dump() } } });
-    std::string body = "<h1>" + name + "</h1>";
+    std::string body
+        = "<p><img src=\"" + DemoCatalogue::shopLogo(id) + "\" width=\"60\" height=\"60\"></p><h1>" + name + "</h1>";
     auto goods = DemoCatalogue::shopGoods(shop.id);
     if (goods.empty()) {
         body += "<p>店铺正在上新，敬请期待</p>";
@@ -160,7 +161,7 @@ DEMO_STORE_ROUTES(shops)
         for (long index = (page - 1) * pageSize; index < std::min(total, page * pageSize); ++index) {
             const auto& shop = *found[static_cast<size_t>(index)];
             list.push_back({ { "shopId", shop.id }, { "name", shop.name }, { "addr", shop.address },
-                { "score", shop.score }, { "icon", "https://m.tulo.example/pictures/product/shop.png" } });
+                { "score", shop.score }, { "icon", DemoCatalogue::shopLogo(shop.id) } });
         }
         return DemoReply::json({ { "isSuccess", "Y" }, { "totalCount", total },
             { "totalPage", (total + pageSize - 1) / pageSize }, { "shopList", list } });

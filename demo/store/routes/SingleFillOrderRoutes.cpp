@@ -115,20 +115,6 @@ const SingleOffer* singleOffer(const std::string& type, const std::string& skuID
 
 DemoReply singleOk() { return DemoReply::json({ { "isSuccess", "Y" } }); }
 
-Json singleAddress(const DemoCall& call, DemoState& state)
-{
-    auto& book = state.section("addressBook")[call.user];
-    if (book.is_object() && book.contains("checkout") && book["checkout"].is_object()) {
-        auto address = book["checkout"];
-        auto mobile = DemoJson::text(address, "mobile");
-        address["mobile"] = mobile.size() > 6 ? mobile.substr(0, 3) + "****" + mobile.substr(7) : mobile;
-        return address;
-    }
-    return { { "name", "张三" }, { "consignee", "张三" }, { "mobile", "138****5678" }, { "provinceName", "北京" },
-        { "cityName", "北京市" }, { "districtName", "朝阳区" }, { "townName", "建外街道" },
-        { "address", "建国路1号" } };
-}
-
 // The wallet's coupons a single-item order is offered, as the ordinary checkout offers them; its goods are the
 // store's own, so no marketplace shop's coupon.
 std::vector<DemoCouponChooser::Offered> singleCoupons(const DemoCall& call, DemoState& state)
@@ -184,9 +170,11 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
                 Json::array({ { { "promLabel", type == "2" ? "团购价" : "抢购价" } }, { { "promLabel", "限购" } },
                     { { "promLabel", "赠品：清洁套装" } } }) } });
     }
-    Json detail { { "isSuccess", "Y" }, { "address", singleAddress(call, state) }, { "shopGoodsList", goodsList },
+    Json detail { { "isSuccess", "Y" }, { "shopGoodsList", goodsList },
         { "shopCartInfoList", Json::array({ { { "shopName", "途洛自营" }, { "shopGoodsList", goodsList } } }) },
         { "orderProdCount", count }, { "orderAmount", DemoCatalogue::moneyText(orderAmount) } };
+    if (auto address = DemoMember::checkoutConsignee(state, call.user); address.is_object())
+        detail["address"] = address;
     auto payment = DemoMember::choices(state, "payment", call.user).value("checkout", Json::object());
     detail["paymentMethodDesc"] = payment.is_object() && payment.contains("paymentMethodDesc")
         ? payment["paymentMethodDesc"]

@@ -205,17 +205,8 @@ DemoReply subsidyCheckoutDetail(const DemoCall& call, DemoState& state)
         { "shippingTimeG3pp", checkout.value("shippingTimeG3pp", std::string("工作日、双休日与节假日均可送货")) },
         { "invoiceUnionInfo",
             { { "invoiceType", "增值税普通发票" }, { "invoiceHead", "个人" }, { "invoiceContext", "明细" } } } };
-    auto& book = state.section("addressBook")[call.user];
-    if (book.is_object() && book.contains("checkout") && book["checkout"].is_object()) {
-        auto address = book["checkout"];
-        auto mobile = DemoJson::text(address, "mobile");
-        address["mobile"] = mobile.size() > 6 ? mobile.substr(0, 3) + "****" + mobile.substr(7) : mobile;
+    if (auto address = DemoMember::checkoutConsignee(state, call.user); address.is_object())
         detail["address"] = address;
-    } else if (!book.is_object() && !DemoMember::isNew(state, call.user)) {
-        detail["address"] = { { "name", "张三" }, { "consignee", "张三" }, { "mobile", "138****5678" },
-            { "provinceName", "北京" }, { "cityName", "北京市" }, { "districtName", "朝阳区" },
-            { "townName", "建外街道" }, { "address", "建国路1号" }, { "isDefault", "true" } };
-    }
     return DemoReply::json(detail);
 }
 

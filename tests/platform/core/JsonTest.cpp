@@ -1,5 +1,6 @@
 #include "platform/core/Json.h"
 #include "platform/core/JsonFile.h"
+#include "platform/core/JsonRelease.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Value.h"
 
@@ -228,6 +229,25 @@ TEST(JsonDescription, ParseAcceptsRefusesAndReadsAsTheLibraryParser)
         }
     }
     EXPECT_GT(files, 10u);
+}
+
+TEST(JsonDescription, ReleaseFreesAValueOfAnyShapeAndLeavesNull)
+{
+    // Nesting past the parser's limit, as only code can build it, is torn down too.
+    Json deep = Json::array({ "leaf" });
+    for (int level = 0; level < 3 * static_cast<int>(JsonDescription::maximumNestingDepth); ++level)
+        deep = level % 2 ? Json::array({ std::move(deep), 1 }) : Json { { "inner", std::move(deep) }, { "x", "y" } };
+    auto reply = JsonDescription::parse(R"({"a": [1, {"b": [[], {}, "long text beyond small storage"]}], "c": null})");
+    ASSERT_TRUE(reply);
+    for (auto* value : { &deep, &*reply }) {
+        auto shared = std::make_shared<Json>(*value);
+        JsonDescription::release(*value);
+        EXPECT_TRUE(value->is_null());
+        EXPECT_TRUE(shared->is_structured()) << "a copy keeps its own tree";
+    }
+    Json text = "text";
+    JsonDescription::release(text);
+    EXPECT_TRUE(text.is_null());
 }
 
 TEST(JsonDescription, DescribesTextThatIsNotUTF8WithoutThrowing)

@@ -20,7 +20,9 @@ TEST_F(GiftDemoStoreTest, TheGiftItemCountsUpToItsMaximumAndAnOrderJoinsTheSentL
     auto item = call("/gift/checkout/sendGiftPurchase.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } });
     EXPECT_EQ(item.value("goodsCount", 0), 1);
     EXPECT_EQ(item.value("maxBuyQuantity", 0), 5);
-    EXPECT_EQ(item.value("totalPrice", ""), "509.00");
+    // The store's one freight rule: free from ¥99.
+    EXPECT_EQ(item.value("totalPrice", ""), "499.00");
+    EXPECT_EQ(item.value("shippingFreight", ""), "0.00");
     EXPECT_EQ(item["attributes"].size(), 3U);
 
     auto count = [](long long number) {
@@ -29,7 +31,7 @@ TEST_F(GiftDemoStoreTest, TheGiftItemCountsUpToItsMaximumAndAnOrderJoinsTheSentL
     };
     EXPECT_EQ(call("/gift/order/cartModify.jsp", count(6)).value("isSuccess", ""), "N");
     EXPECT_EQ(call("/gift/order/cartModify.jsp", count(3)).value("isSuccess", ""), "Y");
-    EXPECT_EQ(call("/gift/checkout/sendGiftPurchase.jsp", {}).value("totalPrice", ""), "1507.00");
+    EXPECT_EQ(call("/gift/checkout/sendGiftPurchase.jsp", {}).value("totalPrice", ""), "1497.00");
 
     struct Case {
         const char* name;
