@@ -25,6 +25,7 @@
 #include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -170,6 +171,20 @@ ProcessUse runProcess(const std::vector<std::string>& arguments, const std::vect
     }
     posix_spawn_file_actions_destroy(&actions);
     return use;
+}
+
+// Drops the program file's pages from the page cache, so that a run reads it as a start from the disk does. A file the
+// linker has just written sits in the cache in the large pieces it was written in, and a run then maps whole pieces
+// around each page it touches: some 3 MB more of resident memory than the same file read back.
+void dropCachedPages(const std::string& path)
+{
+    int file = ::open(path.c_str(), O_RDONLY);
+    if (file < 0)
+        return;
+    // Pages not yet written out stay in the cache.
+    ::fdatasync(file);
+    ::posix_fadvise(file, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(file);
 }
 
 double median(std::vector<double> values)
@@ -482,12 +497,13 @@ int main(int argc, char** argv)
     }
     std::filesystem::remove_all(home);
     // As the walks run it: a phone that allowed the location before, else the question holds the walk's first touch.
+    dropCachedPages(app);
     auto checkout = runProcess({ app, "--root", "shell", "--answered", "location", "--script",
                                    (source / "tests/app/scripts/checkout.txt").string() },
         environment);
     rows.push_back({ "tulo_app resident after checkout.txt",
         checkout.status == 0 ? std::optional(checkout.peakResidentMegabytes) : std::nullopt, "MB", 60,
-        "peak resident set" });
+        "peak resident set, the program read afresh from the disk" });
     std::filesystem::remove_all(home);
     std::filesystem::remove(script);
     rows.push_back(soakGrowthRow(app, source, folder, environment));
