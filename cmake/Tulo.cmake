@@ -215,6 +215,13 @@ function(tulo_load_at_run_time)
         INCLUDE_DIRECTORIES "${${prefix}_INCLUDE_DIRS}")
 endfunction()
 
+# An optimised build compiles for speed only the libraries the screens and the network path run hot in: the platform
+# below them, the app's shared views and envelope, and the home, goods, cart and order pages. The other features and
+# the demo store compile for size: a walk through them touches pages of code, not loops, and their compact code keeps
+# the app's resident set small (a walk to a paid order touches some 20 MB of code at -O3).
+set(TULO_SPEED_LIBRARIES core ui net kits testing foundation network appui analytics shell runner home product cart
+    orders)
+
 # tulo_library(NAME folder SOURCES ... DEPS ...): the library of one folder, target tulo_<NAME>.
 function(tulo_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
@@ -236,6 +243,9 @@ function(tulo_library name)
     target_compile_options(tulo_${name} PRIVATE ${TULO_WARNINGS})
     target_link_libraries(tulo_${name} PUBLIC nlohmann_json::nlohmann_json Threads::Threads ${ARG_DEPS}
         PRIVATE ${ARG_PRIVATE_DEPS})
+    if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT name IN_LIST TULO_SPEED_LIBRARIES)
+        target_compile_options(tulo_${name} PRIVATE -Os)
+    endif()
     tulo_use_pch(tulo_${name})
 endfunction()
 
