@@ -282,8 +282,14 @@ TEST_F(DemoPicturesShopTest, EveryPageShowsAGoodsWithItsGoodsPagesPicture)
                 call("/haiwaigou/cart/overseasAuthorize.jsp");
                 call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } });
                 auto info = call("/order/checkout/orderShippingInfo.jsp", { { "businessType", "7" } });
-                return Json::array({ call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "7" } }),
-                    overseasDelivery(info) });
+                auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "7" } });
+                // Its goods list names of each line only attributes its name gives (a stage of the milk powder
+                // other than its name's would contradict it).
+                for (const auto& line : fill.value("shopGoodsList", Json::array()))
+                    for (const auto& attribute : line.value("attributes", Json::array()))
+                        EXPECT_NE(line.value("skuName", "").find(attribute.value("value", "")), std::string::npos)
+                            << attribute.dump();
+                return Json::array({ fill, overseasDelivery(info) });
             },
             { "3000001" } },
         { "the presale checkout",

@@ -269,7 +269,8 @@ Json overseasDetail(const DemoCall& call, DemoState& state)
             { { "skuID", (*goods)["skuID"] }, { "skuName", (*goods)["skuName"] }, { "goodsCount", pieces },
                 { "skuThumbImgUrl", DemoCatalogue::pictureOf(*goods) },
                 { "originalPrice", DemoCatalogue::moneyText(price) }, { "warrantyLable", "正品保障" },
-                { "attributes", Json::array({ { { "value", "800g" } }, { { "value", "3段" } } }) },
+                // Its own attributes as the cart shows them (the milk powder's name says its stage and weight).
+                { "attributes", goods->value("line", Json::object()).value("attributes", Json::array()) },
                 { "tariff", DemoCatalogue::moneyText(lineTax) + "元" },
                 { "itemPromList",
                     Json::array({ { { "promType", 5 }, { "promLabel", "赠品" }, { "promDesc", "赠送辅食勺一把" } } }) },
