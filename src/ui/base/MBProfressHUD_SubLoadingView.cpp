@@ -186,11 +186,12 @@ void MBProfressHUD_SubLoadingView::prepareForReuse(const CGRect& frame)
 {
     ++_use;
     setFrame(frame);
-    imgvFour_->setImage(UIImage::imageNamed("loading_background"));
-    imgvGroupFirst_->setImage(UIImage::imageNamed("loading_circleFirst1"));
-    imgvGroupSecond_->setImage(UIImage::imageNamed("loading_circleFirst0"));
-    imgvSectond_->setImage(UIImage::imageNamed("loading_circleFirst0"));
-    imgvThird_->setImage(UIImage::imageNamed("loading_corcleSectond"));
+    for (auto& [picture, name] : { std::pair { imgvFour_, "loading_background" },
+             { imgvGroupFirst_, "loading_circleFirst1" }, { imgvGroupSecond_, "loading_circleFirst0" },
+             { imgvSectond_, "loading_circleFirst0" }, { imgvThird_, "loading_corcleSectond" } }) {
+        if (auto image = UIImage::imageNamed(name); image != picture->image())
+            picture->setImage(image);
+    }
 }
 
 namespace {
