@@ -199,13 +199,19 @@ namespace {
 // Loading views that indicators gone have given back, on the thread of their views. A page asks for a few
 // indicators at once (one per request in flight), each showing a second or less.
 constexpr size_t sparesKept = 4;
-thread_local std::vector<Ref<MBProfressHUD_SubLoadingView>> spareLoadingViews;
+// Never destroyed: a spare's views and animations must not be torn down while the process exits, after the run
+// loop and the shared tables they reach may already be gone.
+std::vector<Ref<MBProfressHUD_SubLoadingView>>& spareLoadingViewsOfThread()
+{
+    thread_local auto* spares = new std::vector<Ref<MBProfressHUD_SubLoadingView>>();
+    return *spares;
+}
 
 }
 
 Ref<MBProfressHUD_SubLoadingView> MBProfressHUD_SubLoadingView::makeForIndicator(const CGRect& frame)
 {
-    auto& spares = spareLoadingViews;
+    auto& spares = spareLoadingViewsOfThread();
     auto found
         = std::find_if(spares.begin(), spares.end(), [&](auto& spare) { return spare->bounds().size == frame.size; });
     if (found == spares.end()) {
@@ -225,6 +231,6 @@ void MBProfressHUD_SubLoadingView::giveBack(Ref<MBProfressHUD_SubLoadingView> vi
     if (!view || view->superview() || view->window() || !view->imgvFour_)
         return;
     view->stopAnimation();
-    if (spareLoadingViews.size() < sparesKept)
-        spareLoadingViews.push_back(std::move(view));
+    if (auto& spares = spareLoadingViewsOfThread(); spares.size() < sparesKept)
+        spares.push_back(std::move(view));
 }
