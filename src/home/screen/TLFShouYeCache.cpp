@@ -111,6 +111,14 @@ bool TLFShouYeCache::saveShouYeFloorsData(std::shared_ptr<const Json> reply, std
     return path && JsonFile::write(*path, std::move(reply), text);
 }
 
+bool TLFShouYeCache::saveShouYeFloorsDataRepeating(
+    std::shared_ptr<const Json> shownReply, Json serverTime, std::string_view text)
+{
+    auto path = shouYeFileIn(getSYCacheFilePath(), shouYeFloorsFileName);
+    return path
+        && JsonFile::writeChangingMember(*path, std::move(shownReply), "serverTime", std::move(serverTime), text);
+}
+
 std::optional<Json> TLFShouYeCache::getShouYeFloorsData()
 {
     return shouYeReadJson(shouYeFileIn(getSYCacheFilePath(), shouYeFloorsFileName), true);
