@@ -112,7 +112,10 @@ void TLFSYViewModel::loadHomeFloorsCache()
     }
     // The shop floor shows the last recommendation, none without one.
     auto recommend = std::make_shared<TLMSYShopRecommend>();
-    recommend->toSelf(TLFShouYeCache::getShouYeShopRecommendData().value_or(Json()));
+    if (auto recommendReply = TLFShouYeCache::sharedShouYeShopRecommendData())
+        recommend->toSelf(*recommendReply);
+    else
+        recommend->toSelf(Json());
     if (shopFloor)
         shopFloor->shopTemplet = recommend->shopRecommendList;
     modelCMS = page;

@@ -36,6 +36,8 @@ public:
     static std::optional<std::string> getShouYeFloorsText();
     static bool saveShouYeShopRecommendData(const Json& reply, std::string_view text = {});
     static std::optional<Json> getShouYeShopRecommendData();
+    // The same without a copy.
+    static std::shared_ptr<const Json> sharedShouYeShopRecommendData();
 
     static std::optional<std::string> getSYCacheFilePath();
     static std::optional<std::string> getSYSkinFilePath();
