@@ -95,7 +95,7 @@ void TLFSYViewModel::loadHomeFloorsCache()
         if (auto& floor = page->templetList[index]; floor && floor->templetCode == "rushBuyTemplet")
             rushBuyFloors.emplace_back(floor, index);
     }
-    TLRPromsCMS_New::filterTempletList(*page, TLFShouYeConfig::SYTempletVersionControlInfo());
+    TLRPromsCMS_New::filterTempletList(*page, TLFShouYeConfig::sharedTempletVersionControlInfo());
     auto shopFloor = viewModelFirstShopFloor(page);
     if (replyFloors) {
         std::erase_if(rushBuyFloors, [&](const auto& entry) {
