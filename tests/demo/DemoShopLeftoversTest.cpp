@@ -1193,6 +1193,83 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 EXPECT_EQ(grades["F1002"], "10");
                 EXPECT_EQ(grades["F1003"], "0");
             } },
+        { "a film's cinemas are those whose own films and showtimes name it, on the city's list and the nearby one",
+            [&] {
+                std::vector<std::string> beijing;
+                for (const auto& site : cinema("cinema_getList", { { "cityRegionID", "2" } }).value("list", Json::array()))
+                    beijing.push_back(DemoJson::text(site, "cinemaID"));
+                ASSERT_EQ(beijing.size(), 12u);
+                auto ids = [](const Json& data) {
+                    std::set<std::string> found;
+                    for (const auto& site : data.value("list", Json::array()))
+                        found.insert(DemoJson::text(site, "cinemaID"));
+                    return found;
+                };
+                // The first films every cinema shows; later ones the small cinemas (every third) do not.
+                for (auto [filmID, cinemas] : { std::pair { "F1001", 12u }, { "F1003", 12u }, { "F1007", 8u },
+                         { "F1020", 8u }, { "F2001", 0u } }) {
+                    SCOPED_TRACE(filmID);
+                    auto listed = ids(cinema("cinema_getList", { { "cityRegionID", "2" }, { "filmID", filmID } }));
+                    EXPECT_EQ(listed.size(), cinemas);
+                    for (const auto& cinemaID : beijing) {
+                        bool hasShowtimes = false;
+                        for (const auto& day : cinema("foretell_getList", { { "cinemaID", cinemaID }, { "filmID", filmID } })
+                                                   .value("list", Json::array()))
+                            hasShowtimes = hasShowtimes || !day.value("foretellList", Json::array()).empty();
+                        bool onItsPage = false;
+                        for (const auto& film : cinema("film_getList",
+                                 { { "cityRegionID", "2" }, { "filmShowStatus", "1" }, { "cinemaID", cinemaID },
+                                     { "pageSize", "50" } })
+                                 .value("list", Json::array()))
+                            onItsPage = onItsPage || DemoJson::text(film, "filmID") == filmID;
+                        EXPECT_EQ(listed.contains(cinemaID), hasShowtimes) << cinemaID;
+                        EXPECT_EQ(listed.contains(cinemaID), onItsPage) << cinemaID;
+                    }
+                    for (const auto& near : ids(cinema("cinema_getNearList",
+                             { { "coord", "39.899000,116.418000" }, { "filmID", filmID }, { "pageSize", "2" } })))
+                        EXPECT_TRUE(listed.contains(near)) << near;
+                }
+            } },
+        { "the cinemas a member goes to are those of its own orders, the latest first; a new account's are none",
+            [&] {
+                auto often = [&](const std::string& profileID, const std::string& filmID = "") {
+                    std::vector<std::string> found;
+                    for (const auto& site : cinema("cinema_getOftenGoList",
+                             { { "userID", profileID }, { "filmID", filmID }, { "pageSize", "2" } }, profileID)
+                                 .value("list", Json::array()))
+                        found.push_back(DemoJson::text(site, "cinemaID"));
+                    return found;
+                };
+                auto placeSeatOrder = [&](const std::string& profileID, const std::string& seat) {
+                    auto programme = cinema("foretell_getList", { { "cinemaID", "C204" }, { "filmID", "F1002" } }, profileID);
+                    auto foretellID = programme.value(Json::json_pointer("/list/2/foretellList/1/foretellID"), "");
+                    auto locked = cinema("foretell_lock", { { "foretellID", foretellID }, { "seatID", seat } }, profileID);
+                    auto number = locked.value("siteOrderNo", "");
+                    ASSERT_FALSE(number.empty()) << locked.dump();
+                    Json products = Json::array(
+                        { { { "productID", foretellID }, { "productQuantity", "1" }, { "seatID", seat } } });
+                    auto saved = cinema("user_order_save",
+                        { { "orderType", "2" }, { "siteOrderNo", number }, { "productList", products.dump() },
+                            { "mobile", "13800138000" } },
+                        profileID);
+                    ASSERT_FALSE(saved.value("orderID", "").empty()) << saved.dump();
+                };
+                // The demo member's orders are all at the voucher cinema.
+                EXPECT_EQ(often("D100000001"), std::vector<std::string> { "C201" });
+                placeSeatOrder("D100000001", "S0302");
+                EXPECT_EQ(often("D100000001"), (std::vector<std::string> { "C204", "C201" }));
+                // Narrowed to the cinemas that show the film asked for: the small 崇文门 cinema is no frequent one, and
+                // the film of a coming week is shown at none.
+                EXPECT_EQ(often("D100000001", "F1020"), (std::vector<std::string> { "C204", "C201" }));
+                EXPECT_TRUE(often("D100000001", "F2001").empty());
+
+                store->changeState(
+                    [](DemoState& state) { state.section("registration")["accounts"]["13700002473"] = Json::object(); });
+                logIn("13700002473");
+                EXPECT_TRUE(often("R13700002473").empty());
+                placeSeatOrder("R13700002473", "S0303");
+                EXPECT_EQ(often("R13700002473"), std::vector<std::string> { "C204" });
+            } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
