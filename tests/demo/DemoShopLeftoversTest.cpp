@@ -1193,6 +1193,26 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 EXPECT_EQ(grades["F1002"], "10");
                 EXPECT_EQ(grades["F1003"], "0");
             } },
+        { "the goods page's energy subsidy is what the fill order takes off a piece, up to the subsidy's ceiling",
+            [&] {
+                auto page = call("/product/newInventoryInquiry.jsp",
+                    { { "goodsList", Json::array({ { { "goodsNo", "P1012" }, { "skuID", "1012001" } } }) } });
+                auto shown = at(page, "/data/extras/subsidyInfo/buTieDesc");
+                ASSERT_TRUE(shown.starts_with("节能补贴￥")) << page.dump();
+                auto perPiece = Decimal::fromString(shown.substr(std::string("节能补贴￥").size()));
+                for (long long count : { 1, 2 }) {
+                    SCOPED_TRACE(count);
+                    store->changeState([&](DemoState& state) {
+                        state.section("checkout")["tulo_demo"] = { { "coupons", Json::array() }, { "subsidy", true },
+                            { "lines", Json::array({ { { "skuID", "1012001" }, { "count", count } } }) } };
+                    });
+                    auto fill = call("/order/checkoutV2/allowance/mobileCheckoutDetail.jsp");
+                    auto expected = perPiece * Decimal::fromInteger(count);
+                    if (expected > Decimal::fromInteger(800))
+                        expected = Decimal::fromInteger(800);
+                    EXPECT_EQ(DemoJson::text(fill, "allowanceAmount"), DemoCatalogue::moneyText(expected)) << fill.dump();
+                }
+            } },
         { "a film's cinemas are those whose own films and showtimes name it, on the city's list and the nearby one",
             [&] {
                 std::vector<std::string> beijing;
