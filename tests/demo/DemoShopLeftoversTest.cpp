@@ -1193,6 +1193,47 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 EXPECT_EQ(grades["F1002"], "10");
                 EXPECT_EQ(grades["F1003"], "0");
             } },
+        { "a goods page counts the questions its question list holds, and a member's questions are on their goods' lists",
+            [&] {
+                auto listOf = [&](const std::string& goodsNo) {
+                    return call("/product/goodsQuestion.jsp", { { "goodsNo", goodsNo }, { "pageSize", "100" } })
+                        .value("quesArray", Json::array());
+                };
+                auto counted = [&](const std::string& goodsNo) {
+                    return call("/product/productEvaluate.jsp", { { "goodsNo", goodsNo } })
+                        .value(Json::json_pointer("/appraiseInfo/questionNum"), Json(-1));
+                };
+                auto mine = [&] {
+                    return call("/profile/goodsQuestionList.jsp", { { "pageSize", "100" } })
+                        .value("quesArray", Json::array());
+                };
+                // Every goods the member asked about and the store's questioned T-shirt and television.
+                std::set<std::string> goods { "P1001", "P1011" };
+                for (const auto& asked : mine())
+                    goods.insert(DemoJson::text(asked, "goodsNo"));
+                ASSERT_GT(goods.size(), 3u);
+                ASSERT_EQ(call("/product/submitQuestion.jsp",
+                              { { "goodsNo", "P1011" }, { "categoryId", "1" }, { "questionContent", "支持壁挂吗" } })
+                              .value("isSuccess", ""),
+                    "Y");
+                for (const auto& goodsNo : goods) {
+                    SCOPED_TRACE(goodsNo);
+                    EXPECT_EQ(counted(goodsNo), Json(listOf(goodsNo).size()));
+                }
+                for (const auto& asked : mine()) {
+                    bool listed = false;
+                    for (const auto& question : listOf(DemoJson::text(asked, "goodsNo")))
+                        listed = listed
+                            || (question["questionContent"] == asked["questionContent"]
+                                && question["returnArray"] == asked["returnArray"]);
+                    EXPECT_TRUE(listed) << asked.dump();
+                }
+                // A new account has asked nothing.
+                store->changeState(
+                    [](DemoState& state) { state.section("registration")["accounts"]["13700002473"] = Json::object(); });
+                logIn("13700002473");
+                EXPECT_TRUE(mine().empty());
+            } },
         { "the goods page's energy subsidy is what the fill order takes off a piece, up to the subsidy's ceiling",
             [&] {
                 auto page = call("/product/newInventoryInquiry.jsp",

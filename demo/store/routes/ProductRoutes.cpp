@@ -8,6 +8,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoFavourites.h"
 #include "demo/store/routes/DemoPresale.h"
+#include "demo/store/routes/DemoQuestions.h"
 #include "demo/store/routes/DemoSubsidy.h"
 
 #include "platform/core/Clock.h"
@@ -615,8 +616,9 @@ DEMO_STORE_ROUTES(product)
                       { "newestGoodAppraise",
                           { { "userName", "m***7" }, { "appraiseSummary", "不错，值得购买。" },
                               { "appraiseGrade", 5 } } } };
-            // The count of the review list itself, as the lists show it.
+            // The counts of the review and question lists themselves, as the lists show them.
             appraise["appraiseNum"] = DemoAppraise::reviewCount(state, goodsNo);
+            appraise["questionNum"] = DemoQuestions::countOf(state, goodsNo);
             return DemoReply::json({ { "isSuccess", "Y" }, { "appraiseInfo", appraise } });
         });
     store.route("POST", "/mobile/productUrl/getTelePackageNums.jsp", DemoStore::Access::Anyone,
