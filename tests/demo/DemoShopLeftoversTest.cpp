@@ -1193,7 +1193,8 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 EXPECT_EQ(grades["F1002"], "10");
                 EXPECT_EQ(grades["F1003"], "0");
             } },
-        { "a goods page counts the questions its question list holds, and a member's questions are on their goods' lists",
+        { "a goods page counts the questions its question list holds, a member's questions are on their goods' lists and "
+          "its message centre names their latest reply",
             [&] {
                 auto listOf = [&](const std::string& goodsNo) {
                     return call("/product/goodsQuestion.jsp", { { "goodsNo", goodsNo }, { "pageSize", "100" } })
@@ -1228,11 +1229,21 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                                 && question["returnArray"] == asked["returnArray"]);
                     EXPECT_TRUE(listed) << asked.dump();
                 }
+                // The message centre's consultation row is the list's latest reply.
+                std::string latest;
+                for (const auto& asked : mine())
+                    if (asked["returnStatus"] == "Y")
+                        latest = std::max(latest, DemoJson::text(asked, "replyTime"));
+                ASSERT_FALSE(latest.empty());
+                auto centre = call("/profile/userMsgCenter.jsp");
+                EXPECT_EQ(centre.value("hasConsult", Json()), 1);
+                EXPECT_EQ(DemoJson::text(centre, "consultTime"), latest.substr(5, 11));
                 // A new account has asked nothing.
                 store->changeState(
                     [](DemoState& state) { state.section("registration")["accounts"]["13700002473"] = Json::object(); });
                 logIn("13700002473");
                 EXPECT_TRUE(mine().empty());
+                EXPECT_EQ(call("/profile/userMsgCenter.jsp").value("hasConsult", Json()), 0);
             } },
         { "the goods page's energy subsidy is what the fill order takes off a piece, up to the subsidy's ceiling",
             [&] {
