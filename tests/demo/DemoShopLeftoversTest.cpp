@@ -1245,6 +1245,35 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 EXPECT_TRUE(mine().empty());
                 EXPECT_EQ(call("/profile/userMsgCenter.jsp").value("hasConsult", Json()), 0);
             } },
+        { "the discovery page's trend card is the feed's newest post, its likes and comments as the feed counts them",
+            [&] {
+                auto ask = [&](const char* path, const Json& raw) {
+                    Json reply;
+                    auto handler = store->routeHandler("POST", path);
+                    EXPECT_TRUE(handler) << path;
+                    store->changeState([&](DemoState& state) {
+                        DemoCall each { .method = "POST", .path = path, .rawJSON = raw, .user = "tulo_demo" };
+                        reply = Json::parse(handler(each, state).body, nullptr, false);
+                    });
+                    return reply;
+                };
+                auto agree = [&]() -> std::string {
+                    auto card = call("/activities/jxpd/jxpdNewDiscovery.jsp")
+                                    .value(Json::json_pointer("/subChannels/cd/data"), Json::object());
+                    auto newest = ask("/api//photo/getList", Json::object())
+                                      .value(Json::json_pointer("/data/rows/0"), Json::object());
+                    EXPECT_FALSE(newest.empty());
+                    EXPECT_EQ(card["userName"], newest["postUser"]["uname"]);
+                    EXPECT_EQ(card["imgIntro"], newest["intro"]);
+                    EXPECT_EQ(card["likeCount"], newest["likeCount"]);
+                    EXPECT_EQ(card["commentCount"], newest["commentCount"]);
+                    EXPECT_EQ(DemoJson::text(card, "postTime"), DemoJson::text(newest, "timeCreated").substr(5, 5));
+                    return DemoJson::text(newest, "photoId");
+                };
+                auto photoId = agree();
+                ask("/api//photo/like", { { "photoId", photoId } });
+                agree();
+            } },
         { "the goods page's energy subsidy is what the fill order takes off a piece, up to the subsidy's ceiling",
             [&] {
                 auto page = call("/product/newInventoryInquiry.jsp",
