@@ -211,10 +211,42 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 EXPECT_EQ(claims,
                     std::vector<std::string>(
                         { "“" + receivers[0] + "” 已领取礼物", "“" + receivers[1] + "” 已领取礼物" }));
-                // Who claimed it stays, whatever the book holds later.
+                // A parcel on its way opens as an order of its own, as the gift's detail tells of it: its state, its
+                // receiver, its share of the pieces; its news is that receiver's alone.
+                long long pieces = 0;
+                for (const auto& parcel : shown.value("shippingInfoModel", Json::array()))
+                    pieces += std::stoll(at(parcel, "/productInfos/0/quantity"));
+                EXPECT_EQ(std::to_string(pieces), at(listedGift, "/productInfos/0/quantity"));
+                const auto& tracked = shown["shippingInfoModel"][0];
+                ASSERT_EQ(at(tracked, "/isShowShipHistoryButton"), "Y");
+                Json asked { { "orderId", "GS1003" }, { "shippingGroupId", at(tracked, "/shippingId") } };
+                auto opened = call("/profile/order/mainOrderViewBasic.jsp", asked);
+                ASSERT_EQ(opened.value("isSuccess", ""), "Y") << opened.dump();
+                EXPECT_EQ(at(opened, "/headInfo/orderHeadInfo/state"), at(tracked, "/shippingState"));
+                EXPECT_EQ(at(opened, "/addressInfo/consignee"), receivers[0]);
+                EXPECT_FALSE(at(opened, "/addressInfo/address").empty());
+                EXPECT_EQ(at(opened, "/orderDetailInfoModel/productInfos/0/quantity"),
+                    at(tracked, "/productInfos/0/quantity"));
+                EXPECT_EQ(at(opened, "/orderInfo/needPayAmount"),
+                    DemoCatalogue::moneyText(Decimal::fromString(at(tracked, "/productInfos/0/price"))
+                        * Decimal::fromString(at(tracked, "/productInfos/0/quantity"))));
+                std::vector<std::string> parcelNews;
+                for (const auto& step :
+                    call("/profile/order/mainOrderViewShipping.jsp", asked).value("orderHistories", Json::array()))
+                    parcelNews.push_back(step.value("orderHistoryInfo", ""));
+                EXPECT_EQ(parcelNews,
+                    std::vector<std::string>({ "您的礼物订单已提交", "礼物已备好，等待好友领取",
+                        "“" + receivers[0] + "” 已领取礼物", "礼物已发货，收货人：" + receivers[0] }));
+                // A parcel nobody claimed has gone nowhere.
+                EXPECT_EQ(call("/profile/order/mainOrderViewBasic.jsp",
+                              { { "orderId", "GS1003" }, { "shippingGroupId", "SGS1003-3" } })
+                              .value("isSuccess", ""),
+                    "N");
+                // Who claimed it, and where it went, stays, whatever the book holds later.
                 ASSERT_EQ(call("/profile/removeAddress.jsp", { { "id", "2" } }).value("isSuccess", ""), "Y");
                 auto again = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", "GS1003" } });
                 EXPECT_EQ(at(again, "/shippingInfoModel/0/receiptor"), receivers[0]);
+                EXPECT_EQ(call("/profile/order/mainOrderViewBasic.jsp", asked)["addressInfo"], opened["addressInfo"]);
                 // An unpaid gift has only been submitted.
                 auto unpaid = call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", "GS1001" } })
                                   .value("orderHistories", Json::array());

@@ -205,6 +205,10 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
 DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
 {
     auto part = orderDetailFind(call, state);
+    // A split gift's parcel, opened from the gift's detail, is read as an order of its own.
+    auto giftParcel = part.order ? std::nullopt : DemoGifts::parcelOrder(call, state);
+    if (giftParcel)
+        part.order = &*giftParcel;
     if (!part.order)
         return DemoReply::failure("订单不存在");
     const auto& order = *part.order;
@@ -212,6 +216,11 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     auto orderId = DemoJson::text(order, "orderId");
     auto orderType = orderId == "5100000112" ? std::string("82") : DemoJson::text(order, "ordertype");
     auto head = orderDetailHead(order, record, orderType);
+    if (giftParcel) {
+        // The parcel is on its way to the friend who claimed it: the sender follows it, the friend receives it.
+        head.update({ { "state", DemoJson::text(order, "shippingState") }, { "orderConfirm", false },
+            { "showReturnBtn", false }, { "isShowRebuybtn", "N" }, { "isCanBedelete", "N" } });
+    }
     auto sgId = part.group ? DemoJson::text(record, "shipId") : DemoJson::text(order, "orderShipid");
     auto shopId = DemoJson::text(order, "shopid");
     bool isShop = !shopId.empty();
@@ -259,7 +268,7 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
         detail["shopCouponForOrder"] = Json::array({ { { "couponName", "店铺满减券" }, { "couponQuantity", 1 } } });
     }
     // What the user changed of the order this run.
-    auto consignee = DemoOrderChange::consigneeOf(call, state, orderId);
+    auto consignee = giftParcel ? order["consignee"] : DemoOrderChange::consigneeOf(call, state, orderId);
     auto deliveryIndex = static_cast<size_t>(DemoJson::integer(consignee, "deliveryIndex", 1LL));
     const auto& options = DemoOrderChange::deliveryOptions();
     if (deliveryIndex < options.size())
