@@ -675,6 +675,50 @@ TEST_F(DemoShopOrdersTest, TheCartAsksForItsSelectionWhatItsFillOrderCashierAndO
     }
 }
 
+// After a payment the app opens the list the cashier's header names: all the orders for a presale order's deposit
+// (kind "4", pay status "2"), else the goods on their way (待收货). The order just paid is in that list at once.
+TEST_F(DemoShopOrdersTest, AnOrderJustPaidIsInTheListItsCashierLeadsTo)
+{
+    logIn();
+    ASSERT_FALSE(listed("5100000101").is_null());
+    auto placedAt = Clock::now();
+    auto presaleId = presale();
+    ASSERT_FALSE(presaleId.empty());
+    constexpr long long allOrders = 1;
+    constexpr long long onTheirWay = 3;
+    struct Payment {
+        const char* name;
+        std::string orderId;
+        double afterPlacing; // Seconds on the app's clock.
+        long long listShown;
+    };
+    const Payment payments[] = {
+        { "an ordinary order", "5100000101", 0, onTheirWay },
+        { "a presale order's deposit", presaleId, 0, allOrders },
+        { "its balance, once its time opened", presaleId, DemoPresale::bookingSeconds, onTheirWay },
+    };
+    for (const auto& payment : payments) {
+        SCOPED_TRACE(payment.name);
+        if (auto ahead = placedAt + payment.afterPlacing - Clock::now(); ahead > 0)
+            Clock::advance(ahead);
+        auto head = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", payment.orderId } })
+                        .value("cashierHeadInfo", Json::object());
+        ASSERT_FALSE(head.value("payAmount", "").empty()) << head.dump();
+        bool toAll = head.value("orderType", "") == "4" && head.value("payStatus", "") == "2";
+        EXPECT_EQ(toAll ? allOrders : onTheirWay, payment.listShown);
+        ASSERT_EQ(call("/pay/payInfo.jsp", { { "orderId", payment.orderId }, { "payTal", "101" } })
+                      .value("isSuccess", ""),
+            "Y");
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", payment.orderId); });
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", payment.listShown }, { "pageSize", 50 }, { "currentPage", 1 } });
+        auto orders = list.value("orderlist", Json::array());
+        EXPECT_TRUE(std::any_of(orders.begin(), orders.end(),
+            [&](const Json& order) { return order.value("orderId", "") == payment.orderId; }))
+            << list.dump();
+    }
+}
+
 // A presale order's balance: nothing is asked before its window opens, then the list, the older list, the detail and
 // the cashier ask exactly the balance until the window closes; paid once, the order is paid at deposit and balance
 // and ships as every paid order does, and the same balance is not paid twice.
