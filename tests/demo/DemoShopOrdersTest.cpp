@@ -803,14 +803,21 @@ TEST_F(DemoShopOrdersTest, APresaleOrdersBalanceIsPaidOnceInItsWindow)
 
         auto shownDetail = detail(moment.orderId);
         EXPECT_EQ(at(shownDetail, "/headInfo/orderHeadInfo/state"), moment.status);
-        EXPECT_EQ(at(shownDetail, "/headInfo/orderHeadInfo/payType"), "2");
+        // The head names the presale kind, and the stage to pay: its balance while that is due, else nothing.
+        EXPECT_EQ(at(shownDetail, "/headInfo/orderHeadInfo/orderType"), "10");
+        EXPECT_EQ(at(shownDetail, "/headInfo/orderHeadInfo/payType"), moment.detailPaysNow ? "2" : "3");
+        EXPECT_EQ(at(shownDetail, "/orderInfo/depositsAmount"), "100.00");
         EXPECT_EQ(
             shownDetail.value(Json::json_pointer("/headInfo/orderHeadInfo/payOrderNow"), Json()), moment.detailPaysNow);
         EXPECT_EQ(at(shownDetail, "/headInfo/orderHeadInfo/balanceAmount"), "1899.00");
         if (moment.detailPaysNow)
             EXPECT_EQ(at(shownDetail, "/headInfo/orderHeadInfo/remainingPayTime"), moment.balanceRemaining);
+        // Paid its deposit and waiting, the order shows what the deposit cost, as its cashier took it.
+        std::string status = moment.status;
         EXPECT_EQ(at(shownDetail, "/orderInfo/needPayAmount"),
-            std::string(moment.status) == "已支付" || std::string(moment.status) == "已出库" ? "1999.50" : "1899.00");
+            status == "已支付" || status == "已出库" ? "1999.50"
+                : status == "定金已支付"            ? "100.50"
+                                                    : "1899.00");
 
         auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", moment.orderId } });
         EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), moment.cashierAmount) << desk.dump();
