@@ -252,6 +252,42 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                                   .value("orderHistories", Json::array());
                 EXPECT_EQ(unpaid.size(), 1U) << unpaid.dump();
             } },
+        { "a received gift's tracking tells the way its list shows, up to its receipt once confirmed",
+            [&] {
+                auto received = [&] {
+                    return call("/profile/sendgift/receiveGiftOrderList.jsp", { { "pageSize", 20 } })
+                        .value("receiveGiftList", Json::array());
+                };
+                auto news = [&](const std::string& orderId) {
+                    auto reply = call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", orderId } });
+                    EXPECT_EQ(reply.value("isSuccess", ""), "Y") << orderId << " " << reply.dump();
+                    return reply.value("orderHistories", Json::array());
+                };
+                auto now = DemoClock::text("%Y-%m-%d %H:%M:%S");
+                std::string confirmable;
+                for (const auto& gift : received()) {
+                    if (gift.value("isShowShipHistoryButton", "") != "Y")
+                        continue;
+                    auto orderId = gift.value("orderId", "");
+                    SCOPED_TRACE(orderId);
+                    auto steps = news(orderId);
+                    ASSERT_FALSE(steps.empty());
+                    EXPECT_EQ(at(steps[0], "/orderHistoryTime"), gift.value("submitTime", ""));
+                    for (size_t index = 1; index < steps.size(); ++index)
+                        EXPECT_LE(at(steps[index - 1], "/orderHistoryTime"), at(steps[index], "/orderHistoryTime"));
+                    EXPECT_LE(at(steps.back(), "/orderHistoryTime"), now);
+                    if (gift.value("isShowConfirmOrderButton", "") == "Y")
+                        confirmable = orderId;
+                }
+                ASSERT_FALSE(confirmable.empty());
+                ASSERT_EQ(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", confirmable } })
+                              .value("isSuccess", ""),
+                    "Y");
+                auto steps = news(confirmable);
+                ASSERT_FALSE(steps.empty());
+                EXPECT_EQ(at(steps.back(), "/orderHistoryInfo"), "礼物已签收");
+                EXPECT_EQ(at(steps.back(), "/orderHistoryTime"), DemoClock::text("%Y-%m-%d %H:%M:%S"));
+            } },
         { "a gift costs its goods and the store's one freight rule from its fill order to its cashier",
             [&] {
                 ASSERT_EQ(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })

@@ -318,6 +318,38 @@ Json giftReceivedOrders(const DemoCall& call, DemoState& state)
     return all;
 }
 
+// The way of a gift the member received, as its list tells it: the friend's gift ready, claimed by the member an
+// hour later and sent two hours after that; received once the member confirmed it (a gift received before the run
+// was received the day after it was sent). Nothing for an id of no received gift.
+std::optional<DemoReply> giftReceivedNews(const DemoCall& call, DemoState& state)
+{
+    auto orderId = DemoJson::text(call.body(), "orderId");
+    for (const auto& order : giftReceivedOrders(call, state)) {
+        if (DemoJson::string(order, "orderId") != orderId)
+            continue;
+        auto written = DemoJson::string(order, "submitTime");
+        auto sentAt = DemoClock::dayStartOf(written);
+        // The time of day after the date ("2026-01-01 09:30:00").
+        if (written.size() >= 19)
+            sentAt += std::atoi(written.substr(11, 2).c_str()) * 3600 + std::atoi(written.substr(14, 2).c_str()) * 60
+                + std::atoi(written.substr(17, 2).c_str());
+        auto at = [](double seconds) { return DemoClock::textAt(seconds, "%Y-%m-%d %H:%M:%S"); };
+        Json news = Json::array({ { { "orderHistoryInfo", "好友送您的礼物已备好，等待您领取" }, { "orderHistoryTime", at(sentAt) } },
+            { { "orderHistoryInfo", "您已领取礼物" }, { "orderHistoryTime", at(sentAt + 3600) } },
+            { { "orderHistoryInfo", "礼物已发货" }, { "orderHistoryTime", at(sentAt + 3 * 3600) } } });
+        if (DemoJson::string(order, "orderState") == "已完成") {
+            const auto& confirmed = giftUser(call, state).value("confirmedAt", Json::object());
+            auto receivedAt = confirmed.contains(orderId) && confirmed[orderId].is_number()
+                ? confirmed[orderId].get<double>()
+                : sentAt + DemoClock::daySeconds;
+            news.push_back({ { "orderHistoryInfo", "礼物已签收" }, { "orderHistoryTime", at(receivedAt) } });
+        }
+        return DemoReply::json(
+            { { "isSuccess", "Y" }, { "orderTrackingInfo", Json::object() }, { "orderHistories", news } });
+    }
+    return std::nullopt;
+}
+
 DemoReply giftPage(const DemoCall& call, const Json& all, const char* listKey, bool withServerTime)
 {
     auto body = call.body();
@@ -528,7 +560,9 @@ std::optional<DemoReply> confirm(const DemoCall& call, DemoState& state)
             continue;
         if (DemoJson::string(order, "isShowConfirmOrderButton") != "Y")
             return DemoReply::failure("该订单当前状态不能确认收货");
-        giftMark(giftUser(call, state), "confirmed", orderId);
+        auto& user = giftUser(call, state);
+        giftMark(user, "confirmed", orderId);
+        user["confirmedAt"][orderId] = static_cast<long long>(std::floor(DemoClock::now()));
         return DemoReply::json({ { "isSuccess", "Y" } });
     }
     return std::nullopt;
@@ -565,7 +599,7 @@ std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state)
 {
     auto order = giftSentOrder(call, state, DemoJson::text(call.body(), "orderId"));
     if (!order)
-        return std::nullopt;
+        return giftReceivedNews(call, state);
     // A claimed parcel's news is its own receiver's: the gift's first steps, its claim and its leaving the warehouse.
     auto parcel = giftParcelOf(call, state);
     auto parcelReceiver = parcel ? DemoJson::string(parcel->parcel, "receiptor") : std::string();
