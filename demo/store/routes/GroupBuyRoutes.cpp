@@ -182,11 +182,10 @@ DEMO_STORE_ROUTES(groupBuy)
     const std::string addPath = "/mobile/order/cart/cartSingleAdd.jsp";
     auto singleAdd = store.routeHandler("POST", addPath);
     store.route("POST", addPath, DemoStore::Access::Anyone, [singleAdd](const DemoCall& call, DemoState& state) {
-        // A group buy is sold while its activity is on sale, as its page's button says.
+        // A group buy of the channel is sold while its activity is on sale, as its page's button says.
         if (DemoJson::text(groupBuyBody(call), "businessType") == "2" && !call.user.empty()) {
-            auto item = DemoJson::text(groupBuyBody(call), "salePromoItem");
-            auto activity = GroupBuyChannelDemo::activity(state, item);
-            if (!item.empty() && (!activity || activity->saleState != 1))
+            auto activity = GroupBuyChannelDemo::activity(state, DemoJson::text(groupBuyBody(call), "salePromoItem"));
+            if (activity && activity->saleState != 1)
                 return DemoReply::failure("该商品不在活动中");
         }
         if (DemoJson::text(groupBuyBody(call), "businessType") == "2" && !call.user.empty()
