@@ -162,7 +162,7 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
         auto price = singleDecimal(offer->price);
         orderAmount = price * Decimal::fromInteger(count);
         goodsList.push_back({ { "skuID", offer->skuID }, { "skuName", DemoJson::text(*goods, "skuName") },
-            { "skuThumbImgUrl", "https://m.tulo.example/pictures/cart/goods.png" }, { "goodsCount", count },
+            { "skuThumbImgUrl", DemoCatalogue::pictureOf(*goods) }, { "goodsCount", count },
             { "originalPrice", DemoCatalogue::moneyText(price) },
             { "totalPrice", DemoCatalogue::moneyText(orderAmount) },
             { "attributes", singleAttributes(*goods, offer->skuID) },
