@@ -215,8 +215,10 @@ std::vector<Activity> activities(DemoState& state)
         if (activity.itemId == "TG4") {
             activity.saleState = 3;
         } else if (now < opensAt) {
+            // Its first round, which the page counts down from the moment it opens.
             activity.saleState = 0;
             activity.toBeginSeconds = opensAt - now;
+            activity.remainingSeconds = channelSaleSeconds;
         } else {
             activity.saleState = 1;
             activity.remainingSeconds = channelSaleSeconds - (now - opensAt) % channelSaleSeconds;

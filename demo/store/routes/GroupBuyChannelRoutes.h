@@ -16,7 +16,8 @@ std::optional<Json> contentPage(const std::string& keyProms, DemoState& state);
 
 // A group-buy activity as every page of it shows it: the SKU its lists show first, that goods' name, picture address
 // and its own price, the group price, and the sale state on the app's clock (0 not started, 1 on sale, 3 ended) with
-// the seconds left to its start or its end; whether the store sells it itself, not a marketplace shop.
+// the seconds left to its start and to its end (for one not started, its first round); whether the store sells it
+// itself, not a marketplace shop.
 struct Activity {
     std::string itemId;
     std::string skuID;
