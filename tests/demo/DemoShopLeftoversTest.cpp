@@ -2041,9 +2041,10 @@ TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
     }
 }
 
-// Every place that lists a group buy shows what its goods page shows: the goods, the group price, the sale state and
-// the joined count, in the channel's floors, its categories, its search, the home page's group-buy activities and the
-// account's group-buy page; a list row of a goods the store sells under no activity would open another goods.
+// Every place that lists a group buy shows what its goods page shows: the goods, the group price, the sale state, the
+// time left and the joined count, in the channel's floors, its categories, its search, the home page's group-buy
+// activities and the account's group-buy page; a list row of a goods the store sells under no activity would open
+// another goods, and an activity whose page has no goods to sell is listed nowhere.
 TEST_F(DemoShopLeftoversTest, EveryGroupBuyListShowsWhatItsActivitysGoodsPageShows)
 {
     auto page = [&](const std::string& item) {
@@ -2053,7 +2054,7 @@ TEST_F(DemoShopLeftoversTest, EveryGroupBuyListShowsWhatItsActivitysGoodsPageSho
         return skus.empty() ? Json() : skus.back();
     };
     struct Shown {
-        std::string item, name, price, state, joined;
+        std::string item, name, price, state, joined, remaining;
     };
     auto matches = [&](const Shown& shown) {
         SCOPED_TRACE(shown.item);
@@ -2066,6 +2067,8 @@ TEST_F(DemoShopLeftoversTest, EveryGroupBuyListShowsWhatItsActivitysGoodsPageSho
         if (!shown.state.empty())
             EXPECT_EQ(std::to_string(sku.value("saleState", -1LL)), shown.state);
         EXPECT_EQ(std::to_string(sku.value("boughtNum", -1LL)), shown.joined);
+        if (!shown.remaining.empty())
+            EXPECT_EQ(std::to_string(sku.value("ramainTime", -1LL)), shown.remaining);
     };
     std::set<std::string> listed;
     auto rows = [&](const Json& reply) {
@@ -2073,22 +2076,40 @@ TEST_F(DemoShopLeftoversTest, EveryGroupBuyListShowsWhatItsActivitysGoodsPageSho
             auto item = goods.value("salePromoItemId", "");
             listed.insert(item);
             auto price = goods.value("skuGrouponBuyPriceDesc", "");
-            matches({ item, goods.value("skuName", ""), price.substr(price.find(' ') + 1),
-                std::to_string(goods.value("saleState", -1LL)), goods.value("boughtNum", "") });
+            auto state = goods.value("saleState", -1LL);
+            matches({ item, goods.value("skuName", ""), price.substr(price.find(' ') + 1), std::to_string(state),
+                goods.value("boughtNum", ""), state == 0 ? "" : goods.value("ramainTime", "") });
         }
     };
     logIn();
-    for (int category = 101; category <= 106; ++category) {
-        SCOPED_TRACE(category);
-        rows(call("/groupon/grouponSearch/todayGroupOn.jsp",
-            { { "categoryId", std::to_string(category) }, { "pageSize", 50 } }));
+    const std::set<std::string> onPages { "TG1", "TG2", "TG3", "TG4" };
+    // The time left follows each activity's calendar on the app's clock; the ended one has none left.
+    for (long long moved : { 0LL, 3600LL }) {
+        SCOPED_TRACE(moved);
+        Clock::advance(static_cast<double>(moved));
+        listed.clear();
+        for (int category = 101; category <= 106; ++category) {
+            SCOPED_TRACE(category);
+            rows(call("/groupon/grouponSearch/todayGroupOn.jsp",
+                { { "categoryId", std::to_string(category) }, { "pageSize", 50 } }));
+        }
+        EXPECT_EQ(listed, onPages);
     }
-    EXPECT_EQ(listed, (std::set<std::string> { "TG1", "TG2", "TG3", "TG4", "TG5" }));
+    auto ended = page("TG4");
+    EXPECT_EQ(ended.value("saleState", -1LL), 3);
+    EXPECT_EQ(ended.value("ramainTime", -1LL), 0);
+    EXPECT_LE(page("TG1").value("ramainTime", 0LL), 2 * 86400 + 3600 - 3600);
+    EXPECT_TRUE(page("TG5").is_null());
+    // What its page cannot sell is not sold either.
+    EXPECT_EQ(call("/order/cart/cartSingleAdd.jsp",
+                  { { "businessType", "2" }, { "skuID", "1001001" }, { "buyCount", 1 }, { "salePromoItem", "TG4" } })
+                  .value("failReason", ""),
+        "该商品不在活动中");
     for (const char* words : { "T恤", "手机" }) {
         SCOPED_TRACE(words);
         listed.clear();
         rows(call("/groupon/grouponSearch/todayGroupOn.jsp", { { "question", words }, { "pageSize", 50 } }));
-        EXPECT_EQ(listed.size(), std::string(words) == "T恤" ? 5u : 0u);
+        EXPECT_EQ(listed.size(), std::string(words) == "T恤" ? onPages.size() : 0u);
     }
     auto channel = call("/promotion/promscms/promscms.jsp", { { "keyProms", "ntwqcqsVoeaGv2Flbni1uM" } });
     for (const auto& floor : channel.value("templetList", Json::array()))
@@ -2096,7 +2117,7 @@ TEST_F(DemoShopLeftoversTest, EveryGroupBuyListShowsWhatItsActivitysGoodsPageSho
             matches({ goods.value("itemId", ""), at(goods, "/goodsBean/skuName"),
                 at(goods, "/goodsBean/priceBean/skuGrouponBuyPrice"),
                 std::to_string(goods.value(Json::json_pointer("/goodsBean/priceBean/saleState"), -1LL)),
-                at(goods, "/goodsBean/priceBean/boughtNum") });
+                at(goods, "/goodsBean/priceBean/boughtNum"), "" });
     for (const char* activity : { "GB10", "GB11" }) {
         SCOPED_TRACE(activity);
         auto goods = call("/promotion/homepageactivities/activitygoods/groupOnActivityGoods.jsp",
@@ -2108,10 +2129,10 @@ TEST_F(DemoShopLeftoversTest, EveryGroupBuyListShowsWhatItsActivitysGoodsPageSho
             if (sku.is_null())
                 continue;
             matches({ row.value("salePromoItemId", ""), row.value("skuName", ""), row.value("skuGrouponBuyPrice", ""),
-                "", std::to_string(sku.value("boughtNum", -1LL)) });
+                "", std::to_string(sku.value("boughtNum", -1LL)), "" });
             EXPECT_EQ(row.value("skuThumbImgUrl", ""), sku.value("skuThumbImgUrl", ""));
         }
-        EXPECT_EQ(listed.size(), 5u);
+        EXPECT_EQ(listed, onPages);
     }
     // The account's page names each activity on sale with its goods page's figures and leads to that page.
     HTTPTransfer entry { .URL = "https://m.tulo.example/group/index.html", .method = "GET" };
