@@ -524,6 +524,107 @@ TEST_F(DemoShopTest, EveryListCountsTheReviewsTheGoodsPageLists)
     }
 }
 
+// Every page that sums up a goods' reviews gives the grades its review list holds (the review page's good rate and
+// shares, the goods page's good rate, newest good review and buyers' photos, the channels' good rates), a row per
+// kind of goods; a member reviews only a goods of its own orders that waits, once, and that review moves them.
+TEST_F(DemoShopTest, EveryPageThatSumsUpAGoodsReviewsGivesTheGradesItsListHolds)
+{
+    logIn();
+    auto waiting = call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array());
+    ASSERT_FALSE(waiting.empty());
+    auto review = [&](const std::string& id, const std::string& goodsNo) {
+        return call("/product/userOrderGoodsComment.jsp",
+            { { "userReviewId", id }, { "goodsNo", goodsNo }, { "summary", "不太满意" }, { "score", 1 } });
+    };
+    auto mine = waiting[0];
+    std::string reviewedNo = mine.value("goodsNo", "");
+    EXPECT_FALSE(succeeded(review("5100000999:1", "P1001"))) << "a goods of no order of the member";
+    EXPECT_FALSE(succeeded(review(mine.value("userReviewId", ""), "P1001"))) << "another goods than the order's";
+    ASSERT_TRUE(succeeded(review(mine.value("userReviewId", ""), reviewedNo)));
+    EXPECT_FALSE(succeeded(review(mine.value("userReviewId", ""), reviewedNo))) << "the same goods twice";
+
+    // The grades the list itself holds.
+    struct Held {
+        long long count { 0 };
+        long long good { 0 };
+        long long medium { 0 };
+        long long withPictures { 0 };
+        std::string newestGood;
+        int share(long long part) const { return count == 0 ? 0 : static_cast<int>(std::lround(100.0 * part / count)); }
+    };
+    auto held = [&](const std::string& goodsNo) {
+        Held figures;
+        auto list = call("/product/goodsAppraise.jsp",
+            { { "goodsNo", goodsNo }, { "appraiseType", 0 }, { "currentPage", 1 }, { "pageSize", 500 } });
+        for (const auto& each : list.value("appraiseArray", Json::array())) {
+            auto grade = each.value("appraiseGrade", 0);
+            ++figures.count;
+            figures.good += grade >= 4 ? 1 : 0;
+            figures.medium += grade == 3 ? 1 : 0;
+            figures.withPictures += each.value("showPicturesArray", Json::array()).empty() ? 0 : 1;
+            if (grade >= 4 && figures.newestGood.empty())
+                figures.newestGood = each.value("appraiseName", "") + " " + each.value("summary", "");
+        }
+        return figures;
+    };
+    // The newest good review a page shows, as its reviewer and text; "" when it shows none.
+    auto newestOf = [](const Json& page) {
+        if (!page.contains("newestGoodAppraise"))
+            return std::string();
+        return at(page, "/newestGoodAppraise/userName") + " " + at(page, "/newestGoodAppraise/appraiseSummary");
+    };
+    std::string listedNo;
+    for (const auto& goods : post("https://search.tulo.example/p/wapSearch?from=searchEngineService",
+             { { "keyWord", "空调" }, { "pageSize", 5 } })
+                                  .value("goodsList", Json::array()))
+        if (listedNo.empty() && goods.value("goodsNo", "") != reviewedNo && held(goods.value("goodsNo", "")).count > 0)
+            listedNo = goods.value("goodsNo", "");
+    const struct {
+        const char* kind;
+        std::string goodsNo;
+        bool hasPhotos; // Its goods page shows the buyers' photos.
+    } rows[] = {
+        { "the colour and size goods, every grade", "P1001", false },
+        { "the television, buyers' photos", "P1011", true },
+        { "a goods of the lists, all good", listedNo, false },
+        { "the goods the member reviewed badly", reviewedNo, false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind);
+        auto figures = held(row.goodsNo);
+        ASSERT_GT(figures.count, 0);
+        auto share = figures.share(figures.good);
+        if (row.goodsNo == reviewedNo)
+            EXPECT_LT(share, 100);
+        auto page = call("/product/goodsAppraise.jsp", { { "goodsNo", row.goodsNo }, { "appraiseType", 0 } });
+        EXPECT_EQ(page.value("appraiseSocg", ""), std::to_string(share));
+        auto shares = page.value("appraiseNumPCTArray", Json::array());
+        ASSERT_EQ(shares.size(), 3u);
+        EXPECT_EQ(shares[0].get<int>(), share);
+        EXPECT_EQ(shares[1].get<int>(), figures.share(figures.medium));
+        EXPECT_EQ(shares[0].get<int>() + shares[1].get<int>() + shares[2].get<int>(), 100);
+        auto digest = call("/product/productEvaluate.jsp", { { "goodsNo", row.goodsNo } }).value("appraiseInfo", Json());
+        EXPECT_EQ(digest.value("appraiseNum", -1LL), figures.count);
+        EXPECT_EQ(digest.value("goodAppraiseNum", -1), share);
+        EXPECT_EQ(newestOf(digest), figures.newestGood);
+        auto photos = digest.value("showPictureList", Json::array());
+        EXPECT_EQ(!photos.empty(), row.hasPhotos);
+        if (row.hasPhotos) {
+            EXPECT_EQ(digest.value("showPicNum", -1LL), figures.withPictures);
+            EXPECT_EQ(static_cast<long long>(photos.size()), figures.withPictures);
+        }
+    }
+    // The channels' pages of the colour and size goods.
+    auto tShirt = held("P1001");
+    auto flash = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "QG1" } });
+    EXPECT_EQ(at(flash, "/skuList/0/highPraise"), std::to_string(tShirt.share(tShirt.good)) + "%");
+    auto group
+        = call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp", { { "salePromoItemId", "TG1" } });
+    EXPECT_EQ(group.value(Json::json_pointer("/skuList/0/highPraise"), Json(-1)).get<int>(), tShirt.share(tShirt.good));
+    for (const auto* reply : { &flash, &group })
+        EXPECT_EQ(newestOf(*reply), tShirt.newestGood);
+}
+
 TEST_F(DemoShopTest, EverySuggestionOfATypedWordFindsGoods)
 {
     // The words the category tab and the hot words lead to.

@@ -102,9 +102,8 @@ Json groupBuyDetail(const std::string& activityId, DemoState& state)
     } else if (activityId != "TG5") {
         return Json();
     }
-    // The goods' own review count, as its goods page and lists show it.
-    for (auto& sku : reply["skuList"])
-        DemoAppraise::showReviewCount(state, sku, "appraiseCount", DemoJson::string(sku, "goodsNo"));
+    // The goods' own review count and grades, as its goods page and lists show them.
+    DemoAppraise::showChannelReviews(state, reply);
     return reply;
 }
 
