@@ -349,6 +349,15 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
         call("/profile/userCollectionList.jsp", { { "pageSize", "50" } }).value("goodsList", Json::array()))
         lists["the favourites"].push_back(
             { kept.value("goodsNo", ""), kept.value("skuID", ""), kept.value("salePrice", "") });
+    // The hot deals, whose list price is no made-up figure above the goods page's.
+    for (int page : { 1, 2 })
+        for (const auto& deal : call("/hotPromos/newHotPromotions.jsp", { { "currentPage", page } })
+                                    .value("goodsList", Json::array())) {
+            lists["the hot deals"].push_back(
+                { deal.value("goodsNo", ""), deal.value("skuID", ""), deal.value("promPrice", "") });
+            lists["the hot deals' list prices"].push_back(
+                { deal.value("goodsNo", ""), deal.value("skuID", ""), deal.value("originalPrice", "") });
+        }
     auto addOns = post("https://search.tulo.example/p/wapSearch?from=coudan",
         { { "shoppingCartActivityId", "P1001" }, { "pageSize", 100 } });
     for (const auto& goods : addOns.value("goodsList", Json::array()))
