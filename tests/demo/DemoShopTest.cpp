@@ -490,6 +490,27 @@ TEST_F(DemoShopTest, TheClothingTileAndTheScanReadTheGoodsPagesPrices)
     }
 }
 
+// The discount a home floor's rush goods shows is its rush price over the list price beside it.
+TEST_F(DemoShopTest, AFloorsDiscountIsItsRushPriceOverItsListPrice)
+{
+    std::vector<Json> beans;
+    std::function<void(const Json&)> collect = [&](const Json& value) {
+        if (value.is_object() && value.contains("discountRate") && value.contains("skuRushBuyPrice"))
+            beans.push_back(value);
+        if (value.is_structured())
+            for (const auto& element : value)
+                collect(element);
+    };
+    collect(call("/promotion/promscms/promscms.jsp", { { "keyProms", "homeAp2HmunFW6New" } }));
+    ASSERT_FALSE(beans.empty());
+    for (const auto& bean : beans) {
+        SCOPED_TRACE(bean.dump());
+        auto rate = Decimal::fromString(bean.value("skuRushBuyPrice", "")) * Decimal::fromInteger(10)
+            / Decimal::fromString(bean.value("skuOriginalPrice", ""));
+        EXPECT_EQ(bean.value("discountRate", ""), rate.roundedToScale(1, RoundingMode::Plain).toString() + "折");
+    }
+}
+
 // Every list that counts a goods' reviews counts the goods page's review list.
 TEST_F(DemoShopTest, EveryListCountsTheReviewsTheGoodsPageLists)
 {
