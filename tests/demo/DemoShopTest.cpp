@@ -1760,6 +1760,35 @@ TEST_F(DemoShopTest, AShopShowsOnlyTheGoodsWhoseGoodsPagesNameIt)
 
 // Every category the category tab offers lists only goods whose goods pages name it, and every goods a list shows is
 // listed by the categories its goods page names; the goods are priced as goods of their kind.
+// A shop shows one set of scores wherever it appears: the shop search, its goods' pages and the channels' goods pages.
+TEST_F(DemoShopTest, AShopShowsItsGoodsPagesScoresWhereverItAppears)
+{
+    auto page = call("/product/newProductShow.jsp", { { "goodsNo", "P1002" }, { "skuID", "1002001" } });
+    auto scores = page.value(Json::json_pointer("/data/bbcShopInfo"), Json());
+    ASSERT_EQ(scores.value("bbcShopId", ""), "80001") << page.dump().substr(0, 300);
+    auto found = post("https://search.tulo.example/p/asynSearch?module=shopSearch", { { "question", "云川" } });
+    ASSERT_EQ(found.value("shopList", Json::array()).size(), 1u) << found.dump();
+    EXPECT_EQ(at(found, "/shopList/0/score"), scores.value("shopLevel", ""));
+    const struct {
+        const char* where;
+        Json info;
+    } rows[] = {
+        { "the group buy", call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp",
+                               { { "salePromoItemId", "TG1" } })
+                               .value("bbcShopInfo", Json()) },
+        { "the flash sale", call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "QG5" } })
+                                .value("bbcShopInfo", Json()) },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.where);
+        ASSERT_TRUE(row.info.is_object());
+        EXPECT_EQ(row.info.value("bbcShopId", ""), "80001");
+        for (const char* score : { "shopLevel", "productScore", "serviceScore", "deliverySpeed" })
+            if (row.info.contains(score))
+                EXPECT_EQ(row.info.value(score, ""), scores.value(score, "")) << score;
+    }
+}
+
 TEST_F(DemoShopTest, EveryCategoryListsOnlyTheGoodsWhoseGoodsPagesNameIt)
 {
     struct Named {

@@ -62,7 +62,7 @@ Json groupBuyProperties(const std::string& chosenColour, const std::string& chos
 Json groupBuyShop()
 {
     return { { "isOn", "Y" }, { "bbcShopId", "80001" }, { "bbcShopName", "云川数码旗舰店" }, { "shopType", 2 },
-        { "fnShopUrl", "" }, { "shopLevel", "4.5" }, { "serviceScore", "4.7" }, { "deliverySpeed", "4.8" } };
+        { "fnShopUrl", "" }, { "shopLevel", "4.6" }, { "serviceScore", "4.6" }, { "deliverySpeed", "4.5" } };
 }
 
 Json groupBuyNewestReview()
