@@ -96,10 +96,12 @@ protected:
         return found;
     }
 
-    // The goods a content page names (a "productID" with its "skuID"), with the price its bean shows.
+    // The goods a content page names (a "productID" with its "skuID"), with the price its bean shows; not the rush-buy
+    // channel's goods, which open on the channel's own goods page.
     static void collectGoodsOfPage(const Json& value, std::vector<Listed>& found)
     {
-        if (value.is_object() && !value.value("productID", Json()).is_null() && value.value("productID", Json()) != "")
+        if (value.is_object() && !value.value("productID", Json()).is_null() && value.value("productID", Json()) != ""
+            && !value.contains(Json::json_pointer("/priceBean/rushBuyItemId")))
             found.push_back(
                 { value.value("productID", ""), value.value("skuID", ""), at(value, "/priceBean/skuPrice") });
         if (value.is_structured()) {
@@ -490,12 +492,44 @@ TEST_F(DemoShopTest, TheClothingTileAndTheScanReadTheGoodsPagesPrices)
     }
 }
 
+// The home page's limited-time floor is the rush-buy channel it opens: its slot on sale now, counting down to that
+// slot's end, and goods of that slot at the prices the channel and their goods page show.
+TEST_F(DemoShopTest, TheHomesLimitedTimeFloorShowsTheChannelsSlotOnSale)
+{
+    auto home = call("/promotion/promscms/promscms.jsp", { { "keyProms", "homeAp2HmunFW6New" } });
+    Json floor;
+    for (const auto& templet : home.value("templetList", Json::array()))
+        if (templet.value("templetId", "") == "T-rushBuyTemplet")
+            floor = templet["rushBuyTemplet"];
+    ASSERT_TRUE(floor.is_object());
+    auto slot = call("/promotion/promscms/promscms.jsp", { { "keyProms", floor.value("rondaId", "") } });
+    std::map<std::string, Json> slotGoods;
+    for (const auto& templet : slot.value("templetList", Json::array()))
+        for (const auto& goods : templet.value(Json::json_pointer("/goodsTemplet/goodsList"), Json::array()))
+            slotGoods[at(goods, "/goodsBean/productID")] = goods;
+    auto goodsList = floor.value("goodsList", Json::array());
+    ASSERT_GE(goodsList.size(), 2u);
+    for (const auto& goods : goodsList) {
+        auto number = at(goods, "/goodsBean/productID");
+        SCOPED_TRACE(number);
+        ASSERT_TRUE(slotGoods.contains(number)) << "a goods of the slot on sale";
+        const auto& inSlot = slotGoods[number];
+        EXPECT_EQ(inSlot.value(Json::json_pointer("/goodsBean/priceBean/rushBuyState"), Json(0)).get<int>(), 1);
+        EXPECT_EQ(at(goods, "/goodsBean/priceBean/skuRushBuyPrice"), at(inSlot, "/goodsBean/priceBean/skuRushBuyPrice"));
+        auto end = std::atoll(at(inSlot, "/goodsBean/priceBean/endDate").c_str()) / 1000;
+        EXPECT_NEAR(static_cast<double>(floor.value("delayTime", 0LL)), static_cast<double>(end) - Clock::now(), 5);
+        auto page = call("/rushbuy/rushBuyGoodsDisplay.jsp",
+            { { "salePromoItemId", at(inSlot, "/goodsBean/priceBean/rushBuyItemId") } });
+        EXPECT_EQ(at(page, "/skuList/0/skuGrouponBuyPrice"), at(goods, "/goodsBean/priceBean/skuRushBuyPrice"));
+    }
+}
+
 // The discount a home floor's rush goods shows is its rush price over the list price beside it.
 TEST_F(DemoShopTest, AFloorsDiscountIsItsRushPriceOverItsListPrice)
 {
     std::vector<Json> beans;
     std::function<void(const Json&)> collect = [&](const Json& value) {
-        if (value.is_object() && value.contains("discountRate") && value.contains("skuRushBuyPrice"))
+        if (value.is_object() && value.value("discountRate", "") != "" && value.contains("skuRushBuyPrice"))
             beans.push_back(value);
         if (value.is_structured())
             for (const auto& element : value)
@@ -2315,14 +2349,16 @@ TEST_F(DemoShopTest, EveryPictureAReplyNamesIsOneTheStoreServes)
                 }
                 return pictures;
             } },
-        // A floor's own goods is drawn for itself: its picture is named by its goods number.
+        // A floor's own goods is drawn for itself: its picture is named by its goods number. The limited-time floor's
+        // goods are the rush-buy channel's, with the channel's pictures.
         { "the home floors",
             [&] {
                 std::vector<Json> pages;
                 for (const char* key : { "", "homeAp2HmunFW6New" })
                     pages.push_back(call("/promotion/promscms/promscms.jsp", { { "keyProms", key } }));
                 std::function<void(const Json&)> ownPictures = [&](const Json& value) {
-                    if (value.is_object() && value.contains("skuThumbImgUrl") && value.contains("productID")) {
+                    if (value.is_object() && value.contains("skuThumbImgUrl") && value.contains("productID")
+                        && !value.contains(Json::json_pointer("/priceBean/rushBuyItemId"))) {
                         auto productID = value.value("productID", "");
                         EXPECT_EQ(value.value("skuThumbImgUrl", ""),
                             "https://mobile.tulo.example/pictures/product/" + productID + ".png")
