@@ -206,15 +206,16 @@ void UITableView::loadGeometry(size_t keptSections)
     keptSections = std::min({ keptSections, _sections.size(), _rowCounts.size() });
     if (keptSections > 0)
         y = _sections[keptSections - 1].bottom;
-    _sections.resize(keptSections);
+    // Sections asked again keep their rows' storage: a page reloaded after each of its replies asks for the same
+    // rows each time.
     _sections.resize(_rowCounts.size());
     for (size_t index = keptSections; index < _rowCounts.size(); ++index) {
         long section = static_cast<long>(index);
         auto& geometry = _sections[index];
-        if (dataSource) {
-            geometry.headerTitle = dataSource->tableViewTitleForHeaderInSection(*this, section);
-            geometry.footerTitle = dataSource->tableViewTitleForFooterInSection(*this, section);
-        }
+        geometry.rowTops.clear();
+        geometry.rowHeights.clear();
+        geometry.headerTitle = dataSource ? dataSource->tableViewTitleForHeaderInSection(*this, section) : std::nullopt;
+        geometry.footerTitle = dataSource ? dataSource->tableViewTitleForFooterInSection(*this, section) : std::nullopt;
         std::optional<CGFloat> header
             = delegate ? delegate->tableViewHeightForHeaderInSection(*this, section) : std::nullopt;
         std::optional<CGFloat> footer

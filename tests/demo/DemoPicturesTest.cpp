@@ -1,10 +1,13 @@
 // The demo store's pictures: each shelf goods names a picture of its own in the data folder, every picture the
-// shelves name is a drawing rather than a block of one colour, a goods' picture shows what its name says, and the
-// captchas are more than two colours.
+// shelves name is a drawing rather than a block of one colour, a goods' picture shows what its name says, every page
+// shows a goods with its goods page's picture, and the captchas are more than two colours.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "tests/demo/DemoShopFixture.h"
 
+#include "platform/net/FormEncoding.h"
+#include "platform/net/HTTPTransferEngine.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/UIImage.h"
 
@@ -14,10 +17,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -96,19 +102,22 @@ TEST(DemoPictures, EveryGoodsPictureShowsWhatItsNameSays)
     for (const auto& [key, name] : DemoCatalogue::colours())
         colours.insert(name);
     size_t checked = 0;
-    auto check = [&](const std::string& name, const std::string& picture) {
-        auto words = drawn.find(pathOf(picture));
-        // The store's picture of a goods without one of its own names no goods.
-        if (words == drawn.end() || words->first == "/pictures/cart/goods.png")
-            return;
+    // Every goods the cart knows has a drawing of its own in the tables (none shows the store's picture of a goods
+    // it does not know, which names no goods); a shelf's picture the tables do not draw is not checked here.
+    auto check = [&](const std::string& name, const std::string& picture, bool isDrawn = false) {
         SCOPED_TRACE(name + " " + picture);
+        auto words = drawn.find(pathOf(picture));
+        if (words == drawn.end()) {
+            EXPECT_FALSE(isDrawn) << "not drawn by the tables";
+            return;
+        }
         ++checked;
         std::stringstream split(words->second);
         for (std::string word; split >> word;)
             EXPECT_TRUE(name.find(word) != std::string::npos || colours.contains(word)) << word;
     };
     for (const auto& goods : DemoCatalogue::cartGoods())
-        check(goods.value("skuName", ""), DemoCatalogue::pictureOf(goods));
+        check(goods.value("skuName", ""), DemoCatalogue::pictureOf(goods), true);
     for (const auto& goods : DemoCatalogue::shelfGoods())
         check(DemoJson::string(goods.entry, goods.isRecommended ? "pn" : "goodsName"),
             DemoJson::string(goods.entry, goods.isRecommended ? "iurl" : "productImgURL"));
@@ -169,6 +178,183 @@ TEST(DemoPictures, CaptchasAreDrawnCharactersNotACheckerboard)
         SCOPED_TRACE(path);
         EXPECT_GT(coloursOf(path), 16u);
     }
+}
+
+
+class DemoPicturesShopTest : public DemoShopFixture {
+protected:
+    Json call(const std::string& path, const Json& body = Json::object())
+    {
+        HTTPTransfer transfer { .URL = "https://mobile.tulo.example/mobile" + path, .method = "POST" };
+        if (!session.empty())
+            transfer.headers.set("Cookie", "SCN=" + session);
+        transfer.headers.set("Content-Type", "application/x-www-form-urlencoded");
+        transfer.body = FormEncoding::urlEncoded({ { "body", body.dump() } });
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return reply.is_object() ? reply : Json::object();
+    }
+
+    // The picture the goods page shows of the SKU of the goods the cart knows by it.
+    std::string goodsPagePicture(const std::string& skuID)
+    {
+        const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
+        if (!goods)
+            return "no goods of SKU " + skuID;
+        auto page = call("/product/newProductShow.jsp", { { "goodsNo", goods->value("goodsNo", "") }, { "skuID", skuID } });
+        for (const auto& sku : page.value(Json::json_pointer("/data/skuList"), Json::array()))
+            if (sku.value("skuID", "") == skuID)
+                return sku.value(Json::json_pointer("/goodsImgUrlList/0"), "");
+        return "no goods page of SKU " + skuID;
+    }
+
+    // Each goods line anywhere in the replies, by its SKU, with the picture it shows.
+    static std::vector<std::pair<std::string, std::string>> picturedLines(const Json& replies)
+    {
+        std::vector<std::pair<std::string, std::string>> lines;
+        std::function<void(const Json&)> walk = [&](const Json& node) {
+            if (node.is_object()) {
+                std::string skuID;
+                for (const char* key : { "skuID", "skuid", "skuId" })
+                    if (skuID.empty() && node.contains(key) && node[key].is_string())
+                        skuID = node[key].get<std::string>();
+                for (const char* key : { "skuThumbImgUrl", "imageurl", "imgUrl" })
+                    if (!skuID.empty() && node.contains(key) && node[key].is_string())
+                        lines.emplace_back(skuID, node[key].get<std::string>());
+            }
+            if (node.is_structured())
+                for (const auto& child : node)
+                    walk(child);
+        };
+        walk(replies);
+        return lines;
+    }
+
+    std::string session;
+};
+
+// Whichever page shows a goods (the cart with its accessories and exchange goods, the fill orders, the delivery, the
+// overseas and presale checkouts, the orders, the after-sales, a goods introduction and a bundle), it shows the
+// picture that goods' own goods page shows.
+TEST_F(DemoPicturesShopTest, EveryPageShowsAGoodsWithItsGoodsPagesPicture)
+{
+    session = call("/test/login.jsp", { { "loginName", "tulo_demo" } }).value("session", "");
+    ASSERT_FALSE(session.empty());
+    // The delivery screen's overseas groups show pictures alone: each is one of the order's single goods.
+    auto overseasDelivery = [&](const Json& info) {
+        Json lines = Json::array();
+        for (const auto& group : info.value("shopCartDeliverInfoList", Json::array()))
+            for (const auto& goods : group.value("shopGoodsList", Json::array()))
+                lines.push_back({ { "skuID", "3000001" }, { "skuThumbImgUrl", goods.value("skuThumbImgUrl", "") } });
+        return lines;
+    };
+    auto introduction = [&](const char* goodsNo, const char* skuID) {
+        auto page = call("/product/productSummaryInfo.jsp", { { "goodsNo", goodsNo } }).value("goodsDesc", "");
+        auto start = page.find("<img src=\"");
+        auto address = start == std::string::npos ? std::string()
+                                                  : page.substr(start + 10, page.find('"', start + 10) - start - 10);
+        return Json { { "skuID", skuID }, { "imgUrl", address } };
+    };
+    struct Row {
+        const char* name;
+        std::function<Json()> replies;
+        std::vector<std::string> skus; // The SKUs the page must show, among any others it shows.
+    };
+    const Row rows[] = {
+        { "the cart, its accessory and its exchange goods", [&] { return call("/order/cart/cartQueryV2.jsp"); },
+            { "1000001", "1000002", "1000003", "1000004", "2000001", "3000001", "1000012", "9100001", "9100002",
+                "9100003" } },
+        { "the fill order and its delivery",
+            [&] {
+                call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+                return Json::array({ call("/order/checkoutV2/mobileCheckoutDetailV2.jsp"),
+                    call("/order/checkout/orderShippingInfo.jsp"), call("/order/checkout/shopCartQuery.jsp") });
+            },
+            { "1000001", "1000002" } },
+        { "the single fill order",
+            [&] {
+                call("/order/cart/cartSingleAdd.jsp", { { "businessType", "2" }, { "skuID", "1000002" }, { "buyCount", 1 } });
+                return call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "2" } });
+            },
+            { "1000002" } },
+        { "the overseas fill order and its delivery",
+            [&] {
+                call("/order/cart/cartQueryV2.jsp");
+                call("/haiwaigou/cart/overseasAuthorize.jsp");
+                call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } });
+                auto info = call("/order/checkout/orderShippingInfo.jsp", { { "businessType", "7" } });
+                auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "7" } });
+                // Its goods list names of each line only attributes its name gives (a stage of the milk powder
+                // other than its name's would contradict it).
+                for (const auto& line : fill.value("shopGoodsList", Json::array()))
+                    for (const auto& attribute : line.value("attributes", Json::array()))
+                        EXPECT_NE(line.value("skuName", "").find(attribute.value("value", "")), std::string::npos)
+                            << attribute.dump();
+                return Json::array({ fill, overseasDelivery(info) });
+            },
+            { "3000001" } },
+        { "the presale checkout",
+            [&] {
+                return call("/presell/cart/presellPurchase.jsp",
+                    { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" },
+                        { "preSellPromoItem", "PS2026" }, { "skuID", "1006001" } });
+            },
+            { "1006001" } },
+        { "the order list and the first order's detail",
+            [&] {
+                auto list = call("/profile/order/newUserOrderListView.jsp",
+                    { { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", 1 } });
+                auto first = list.value(Json::json_pointer("/orderlist/0/orderId"), Json(""));
+                return Json::array({ list, call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", first } }) });
+            },
+            { "1000001" } },
+        { "the after-sales orders",
+            [&] { return call("/profile/return/newReturnApplyRecords.jsp", { { "pageSize", 50 } }); }, {} },
+        { "a goods introduction", [&] { return introduction("A1000001", "1000001"); }, { "1000001" } },
+        { "the television's bundle",
+            [&] {
+                return call("/product/newInventoryInquiry.jsp",
+                    { { "goodsList", Json::array({ { { "goodsNo", "P1011" }, { "skuID", "1011001" } } }) } });
+            },
+            { "9100001", "9100002", "9100003" } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto lines = picturedLines(row.replies());
+        EXPECT_FALSE(lines.empty());
+        std::set<std::string> shown;
+        for (const auto& [skuID, picture] : lines) {
+            // A service of a line (its warranty) shows no picture and has no goods page.
+            if (picture.empty() && !DemoCatalogue::cartGoodsOfSku(skuID))
+                continue;
+            shown.insert(skuID);
+            EXPECT_EQ(picture, goodsPagePicture(skuID)) << skuID;
+        }
+        for (const auto& skuID : row.skus)
+            EXPECT_TRUE(shown.contains(skuID)) << skuID;
+    }
+}
+
+
+// A run before the cart's goods had pictures of their own kept the store's picture of an unknown goods in the lines
+// it recorded: after a restart those lines show the goods' own.
+TEST_F(DemoPicturesShopTest, AnEarlierRunsLinesShowTheGoodsOwnPictureAfterARestart)
+{
+    session = call("/test/login.jsp", { { "loginName", "tulo_demo" } }).value("session", "");
+    ASSERT_FALSE(session.empty());
+    auto firstLine = [&] {
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", 1 } });
+        return list.value(Json::json_pointer("/orderlist/0/orderProducts/0"), Json::object());
+    };
+    auto skuID = firstLine().value("skuid", "");
+    ASSERT_FALSE(skuID.empty());
+    store->changeState([&](DemoState& state) {
+        state.section("orderlist")["tulo_demo"][0]["orderProducts"][0]["imageurl"]
+            = DemoCatalogue::pictureOf(Json::object());
+    });
+    start();
+    session = call("/test/login.jsp", { { "loginName", "tulo_demo" } }).value("session", "");
+    EXPECT_EQ(firstLine().value("imageurl", ""), goodsPagePicture(skuID));
 }
 
 }

@@ -2594,3 +2594,30 @@ TEST_F(DemoShopTest, EveryFillOrderStartsFromTheMembersOwnConsignee)
         }
     }
 }
+
+// The group-buy and flash-sale fill order describes each line by the choices its goods page sells it with, and by
+// none where the page offers none (a router, earphones), never by words of its own.
+TEST_F(DemoShopTest, ASingleItemFillOrderDescribesItsGoodsAsItsGoodsPageDoes)
+{
+    logIn();
+    struct Row {
+        const char* type;
+        const char* skuID;
+    };
+    const Row rows[] = { { "2", "1000002" }, { "3", "2000001" }, { "2", "1001001" }, { "3", "1001005" } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.type) + " " + row.skuID);
+        ASSERT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
+            { { "businessType", row.type }, { "skuID", row.skuID }, { "buyCount", 1 } })));
+        auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", row.type } });
+        ASSERT_EQ(detail.value("shopGoodsList", Json::array()).size(), 1u) << detail.dump();
+        const auto& line = detail["shopGoodsList"][0];
+        const auto* goods = DemoCatalogue::cartGoodsOfSku(row.skuID);
+        ASSERT_NE(goods, nullptr);
+        Json sold = Json::array();
+        for (const auto& sku : DemoCatalogue::goodsPageSkus(goods->value("goodsNo", "")))
+            if (sku.value("skuID", "") == row.skuID)
+                sold = sku.value("attributes", Json::array());
+        EXPECT_EQ(line.value("attributes", Json()), sold);
+    }
+}

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -42,13 +43,13 @@ const Json& cartDemoShops()
                 "selectNum": "0",
                 "huangouLists": [
                     {"skuId": "9100001", "productId": "A91001", "price": "19.90", "num": "1",
-                     "skuName": "高清HDMI线 1.5米", "imgUrl": "https://m.tulo.example/pictures/cart/goods.png",
+                     "skuName": "高清HDMI线 1.5米",
                      "canSelect": "Y", "isSelected": "N"},
                     {"skuId": "9100002", "productId": "A91002", "price": "29.00", "num": "1",
-                     "skuName": "电视挂架", "imgUrl": "https://m.tulo.example/pictures/cart/goods.png",
+                     "skuName": "电视挂架",
                      "canSelect": "Y", "isSelected": "N"},
                     {"skuId": "9100003", "productId": "A91003", "price": "9.90", "num": "1",
-                     "skuName": "屏幕清洁套装", "imgUrl": "https://m.tulo.example/pictures/cart/goods.png",
+                     "skuName": "屏幕清洁套装",
                      "canSelect": "N", "isSelected": "N", "unSelectReason": "已换完"}
                 ]
             }],
@@ -95,8 +96,7 @@ const Json& cartDemoGoods()
      "group": "plain", "seed": 2,
      "line": {
         "peijianGoodsList": [{"skuID": "1000012", "goodsNo": "A1000012", "skuName": "千兆网线 3米",
-            "goodsCount": 1, "originalPrice": "15.00", "totalPrice": "15.00", "type": "peijianItem",
-            "skuThumbImgUrl": "https://m.tulo.example/pictures/cart/goods.png"}]
+            "goodsCount": 1, "originalPrice": "15.00", "totalPrice": "15.00", "type": "peijianItem"}]
      }},
     {"skuID": "1000003", "goodsNo": "A1000003", "skuName": "新款智能手机 预约款", "price": "2999.00", "shop": "tulo",
      "group": "plain", "seed": 1,
@@ -208,6 +208,8 @@ Json cartMarkExchangeChoices(Json promotions, const Json& lines)
             bool isChosen = std::any_of(lines.begin(), lines.end(),
                 [&](const Json& line) { return line.value("skuID", "") == offered.value("skuId", ""); });
             offered["isSelected"] = isChosen ? "Y" : "N";
+            offered["imgUrl"] = DemoCatalogue::pictureOf(
+                { { "goodsNo", offered.value("productId", "") }, { "skuID", offered.value("skuId", "") } });
             chosen += isChosen ? 1 : 0;
         }
         promotion["selectNum"] = std::to_string(chosen);
@@ -280,6 +282,10 @@ Json cartLineReply(const Json& goods, const Json& line, Decimal& total, Decimal&
     }
     if (goods.contains("line"))
         reply.update(goods["line"]);
+    if (reply.contains("peijianGoodsList")) {
+        for (auto& accessory : reply["peijianGoodsList"])
+            accessory["skuThumbImgUrl"] = DemoCatalogue::pictureOf(accessory);
+    }
     if (line.contains("promId") && reply["canSelectPromList"].is_array()) {
         for (auto& promotion : reply["canSelectPromList"])
             promotion["selected"] = promotion.value("promId", "") == line["promId"] ? "Y" : "N";
@@ -786,6 +792,40 @@ std::string freeFreightTip(const Decimal& amount)
     return "满99元免运费，还差" + moneyText(threshold - amount) + "元";
 }
 
+}
+
+// A run before the cart's own goods had pictures of their own kept the store's picture of an unknown goods in the
+// lines it recorded (fill orders, orders, after-sales): each such line of a goods the store knows shows that goods'
+// picture, as the pages show it now.
+DEMO_STATE_MEND(cartGoodsPictures)
+{
+    const auto unknown = DemoCatalogue::pictureOf(Json::object());
+    std::vector<std::string> mended;
+    std::function<bool(Json&)> mend = [&](Json& node) {
+        bool isMended = false;
+        if (node.is_object()) {
+            std::string skuID;
+            for (const char* key : { "skuID", "skuid", "skuId" })
+                if (skuID.empty())
+                    skuID = DemoJson::text(node, key);
+            for (const char* key : { "skuThumbImgUrl", "imageurl", "imgUrl", "productPicture" }) {
+                if (skuID.empty() || DemoJson::text(node, key) != unknown)
+                    continue;
+                if (const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID)) {
+                    node[key] = DemoCatalogue::pictureOf(*goods);
+                    isMended = true;
+                }
+            }
+        }
+        if (node.is_structured())
+            for (auto& child : node)
+                isMended = mend(child) || isMended;
+        return isMended;
+    };
+    for (auto& [name, section] : sections)
+        if (section.dump().find(unknown) != std::string::npos && mend(section))
+            mended.push_back(name);
+    return mended;
 }
 
 DEMO_STORE_ROUTES(cart)

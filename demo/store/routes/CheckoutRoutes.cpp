@@ -112,7 +112,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
             orderAmount = orderAmount + total;
             count += lineCount;
             Json entry { { "skuID", (*goods)["skuID"] }, { "skuName", (*goods)["skuName"] },
-                { "skuThumbImgUrl", "https://m.tulo.example/pictures/cart/goods.png" }, { "goodsCount", lineCount },
+                { "skuThumbImgUrl", DemoCatalogue::pictureOf(*goods) }, { "goodsCount", lineCount },
                 { "originalPrice", DemoCatalogue::moneyText(price) },
                 { "totalPrice", DemoCatalogue::moneyText(total) } };
             goodsList.push_back(entry);

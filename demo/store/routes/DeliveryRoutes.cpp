@@ -103,7 +103,7 @@ DeliveryGoods deliveryGoodsOf(const std::string& user, DemoState& state, Deliver
             continue;
         auto count = std::max(1LL, line.value("count", 1LL));
         Json entry { { "skuID", (*known)["skuID"] }, { "skuName", (*known)["skuName"] }, { "goodsCount", count },
-            { "originalPrice", (*known)["price"] }, { "skuThumbImgUrl", "https://m.tulo.example/pictures/cart/goods.png" },
+            { "originalPrice", (*known)["price"] }, { "skuThumbImgUrl", DemoCatalogue::pictureOf(*known) },
             { "supportService", Json::array({ { { "serviceType", "6" }, { "serviceDesc", "支持7天无理由退货" } } }) } };
         bool isShop = DemoJson::string(*known, "shop") == "bbc";
         (isShop ? goods.shop : goods.own).push_back(std::move(entry));

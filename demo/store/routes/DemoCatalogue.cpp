@@ -267,6 +267,11 @@ std::string pictureAddress(const std::string& path) { return "https://m.tulo.exa
 std::string pictureOf(const Json& goods)
 {
     auto picture = DemoJson::string(goods, "picture");
+    if (!picture.empty())
+        return picture;
+    auto goodsNo = DemoJson::string(goods, "goodsNo");
+    auto page = goodsNo.empty() ? Json() : goodsPageSku(goodsNo, DemoJson::string(goods, "skuID"));
+    picture = page.is_object() ? DemoJson::string(page, "picture") : "";
     return picture.empty() ? pictureAddress("/pictures/cart/goods.png") : picture;
 }
 

@@ -98,8 +98,9 @@ const Json& cartExchangeGoods();
 
 // Every goods the cart knows, the cart's own demo lines first.
 const Json& cartGoods();
-// The picture of a goods of `cartGoods` that the cart, the order pages and the after-sales pages show: the goods
-// page's, else the store's picture of a goods without one of its own. Every picture is one the store serves.
+// The picture of a goods of `cartGoods` (or of any {"goodsNo", "skuID"}) that the cart, the fill orders, the order
+// pages and the after-sales pages show: its goods page's, else the store's picture of a goods the store does not
+// know. Every picture is one the store serves.
 std::string pictureOf(const Json& goods);
 // The address of a picture the store serves from its data folder, by its path there ("/pictures/pay/daifu.png").
 std::string pictureAddress(const std::string& path);

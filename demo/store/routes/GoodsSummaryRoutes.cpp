@@ -37,6 +37,9 @@ std::string goodsSummaryPicture(const std::string& goodsNo)
     if (const auto* listed = DemoCatalogue::listedGoods(goodsNo))
         if (auto picture = DemoJson::string(listed->entry, "productImgURL"); !picture.empty())
             return picture;
+    for (const auto& goods : DemoCatalogue::cartGoods())
+        if (DemoJson::string(goods, "goodsNo") == goodsNo)
+            return DemoCatalogue::pictureOf(goods);
     return DemoCatalogue::pictureOf(Json::object());
 }
 

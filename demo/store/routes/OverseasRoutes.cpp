@@ -147,7 +147,7 @@ Json overseasShippingInfo(const Json& record, const Json& goodsList, const Json&
     Json thumbs = Json::array();
     long long pieces = 0;
     for (const auto& goods : goodsList) {
-        thumbs.push_back({ { "skuThumbImgUrl", "https://m.tulo.example/pictures/cart/goods.png" } });
+        thumbs.push_back({ { "skuThumbImgUrl", goods.value("skuThumbImgUrl", "") } });
         pieces += DemoJson::integer(goods, "goodsCount", 1LL);
     }
     Json pickUp { { "shippingMethod", "Tulo Picking Up" }, { "shippingMethodName", "门店自提" },
@@ -159,8 +159,7 @@ Json overseasShippingInfo(const Json& record, const Json& goodsList, const Json&
                               { "shippingFreight", "0" }, { "selected", "Y" } },
                 pickUp }) } };
     Json shop { { "shippingGroupId", "HW2" }, { "isTulo", "N" }, { "shopName", "海外直邮馆" }, { "goodsCount", 1 },
-        { "shopGoodsList",
-            Json::array({ { { "skuThumbImgUrl", "https://m.tulo.example/pictures/cart/goods.png" } } }) },
+        { "shopGoodsList", thumbs.empty() ? Json::array() : Json::array({ thumbs[0] }) },
         { "shippingMethodArray",
             Json::array({ { { "shippingMethod", "HW_DIRECT" }, { "shippingMethodName", "海外直邮" },
                               { "shippingFreight", "12.50" }, { "selected", "N" } },
@@ -268,8 +267,10 @@ Json overseasDetail(const DemoCall& call, DemoState& state)
         count += pieces;
         goodsList.push_back(
             { { "skuID", (*goods)["skuID"] }, { "skuName", (*goods)["skuName"] }, { "goodsCount", pieces },
+                { "skuThumbImgUrl", DemoCatalogue::pictureOf(*goods) },
                 { "originalPrice", DemoCatalogue::moneyText(price) }, { "warrantyLable", "正品保障" },
-                { "attributes", Json::array({ { { "value", "800g" } }, { { "value", "3段" } } }) },
+                // Its own attributes as the cart shows them (the milk powder's name says its stage and weight).
+                { "attributes", goods->value("line", Json::object()).value("attributes", Json::array()) },
                 { "tariff", DemoCatalogue::moneyText(lineTax) + "元" },
                 { "itemPromList",
                     Json::array({ { { "promType", 5 }, { "promLabel", "赠品" }, { "promDesc", "赠送辅食勺一把" } } }) },

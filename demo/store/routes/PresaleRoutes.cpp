@@ -127,7 +127,7 @@ Json presaleDetail(const DemoCall& call, DemoState& state)
     auto deposit = presaleDecimal(presaleDepositEach) * Decimal::fromInteger(count);
     auto freight = presaleDecimal(presalePartnerFreight);
     Json goodsEntry { { "skuID", presaleSkuID }, { "skuName", name }, { "goodsCount", count },
-        { "skuThumbImgUrl", "https://m.tulo.example/pictures/cart/goods.png" }, { "prePrice", "1999.00" } };
+        { "skuThumbImgUrl", DemoCatalogue::pictureOf(goods ? *goods : Json::object()) }, { "prePrice", "1999.00" } };
     Json shops = Json::array({
         { { "isTulo", "Y" }, { "totalCount", count },
             { "shippingInfo", { { "shippingMethodName", "途洛快递" }, { "shippingFreight", "0" } } } },

@@ -118,7 +118,8 @@ Json productReservation(long long state, const std::string& price)
 
 const Json& productRichInventory()
 {
-    static const Json parsed = Json::parse(R"json({
+    static const Json parsed = [] {
+        auto inventory = Json::parse(R"json({
     "featureInfo": {
         "pEntryUrl": "https://m.tulo.example/tradein.html",
         "feaInfoList": [{"feaType": 1, "feaDesc": "旧机最高抵800元"}, {"feaType": 2, "feaDesc": "千合分期 0 利率"},
@@ -135,15 +136,20 @@ const Json& productRichInventory()
         {"promId": "PM21", "promType": 21, "promLabel": "加价购", "promDesc": "加99元换购耳机"}
     ],
     "promotionBundle": {"pid": "B2026", "suits": [
-        {"productID": "A91001", "skuID": "9100001", "name": "高清HDMI线 1.5米", "imgUrl": "https://m.tulo.example/pictures/product/suit.png",
+        {"productID": "A91001", "skuID": "9100001", "name": "高清HDMI线 1.5米",
          "matchpriceDesc": "￥9.90", "savePrice": "10.00", "savePriceDesc": "已省10.00"},
-        {"productID": "A91002", "skuID": "9100002", "name": "电视挂架", "imgUrl": "https://m.tulo.example/pictures/product/suit.png",
+        {"productID": "A91002", "skuID": "9100002", "name": "电视挂架",
          "matchpriceDesc": "￥19.90", "savePrice": "9.10", "savePriceDesc": "已省9.10"},
-        {"productID": "A91003", "skuID": "9100003", "name": "屏幕清洁套装", "imgUrl": "https://m.tulo.example/pictures/product/suit.png",
+        {"productID": "A91003", "skuID": "9100003", "name": "屏幕清洁套装",
          "matchpriceDesc": "￥5.90", "savePrice": "4.00", "savePriceDesc": "已省4.00"}
     ]},
     "extras": {"quickBuy": "Y"}
 })json");
+        // Each goods of the bundle shows its own goods page's picture.
+        for (auto& suit : inventory["promotionBundle"]["suits"])
+            suit["imgUrl"] = productPicture(DemoJson::string(suit, "productID"));
+        return inventory;
+    }();
     return parsed;
 }
 
@@ -306,8 +312,7 @@ std::vector<ProductDemoGoods> makeProductDemoCatalogue()
             .name = DemoJson::string(line, "skuName"),
             .shop = DemoJson::string(line, "shop"),
             .skus = Json::array({ productSku(line["skuID"], values, line["price"], std::move(item)) }),
-            .attributes = attributes,
-            .picture = "https://m.tulo.example/pictures/cart/goods.png" });
+            .attributes = attributes });
     }
     // The goods the cart offers with its lines, which orders of them hold too: the exchange-buy goods at the price
     // their promotion offers them at, and a line's accessories at theirs.
@@ -325,8 +330,7 @@ std::vector<ProductDemoGoods> makeProductDemoCatalogue()
         goods.push_back({ .goodsNo = goodsNo,
             .name = DemoJson::string(more, "skuName"),
             .shop = DemoJson::string(more, "shop"),
-            .skus = Json::array({ productSku(more["skuID"], Json::array(), more["price"]) }),
-            .picture = "https://m.tulo.example/pictures/cart/goods.png" });
+            .skus = Json::array({ productSku(more["skuID"], Json::array(), more["price"]) }) });
     }
     return goods;
 }

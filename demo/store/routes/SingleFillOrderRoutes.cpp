@@ -135,16 +135,15 @@ Decimal singleGoodsAmount(const DemoCall& call, DemoState& state, const std::str
                  : Decimal::zero();
 }
 
-// The colour and size (or version) of the SKU as its goods page sells it; the catalogue's default words for goods
-// the goods page does not define itself.
+// The colour and size (or version) of the SKU as its goods page sells it; none for goods whose page names none, so
+// the fill order describes no choice the goods page never offered.
 Json singleAttributes(const Json& goods, const std::string& skuID)
 {
     for (const auto& sku : DemoCatalogue::goodsPageSkus(DemoJson::text(goods, "goodsNo"))) {
         if (DemoJson::text(sku, "skuID") == skuID && !sku.value("attributes", Json::array()).empty())
             return sku["attributes"];
     }
-    return Json::array(
-        { { { "name", "颜色" }, { "value", "雅致黑" } }, { { "name", "版本" }, { "value", "标准版" } } });
+    return Json::array();
 }
 
 // The checkout detail of the type, recomputed from its cart and every aid applied.
@@ -162,7 +161,7 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
         auto price = singleDecimal(offer->price);
         orderAmount = price * Decimal::fromInteger(count);
         goodsList.push_back({ { "skuID", offer->skuID }, { "skuName", DemoJson::text(*goods, "skuName") },
-            { "skuThumbImgUrl", "https://m.tulo.example/pictures/cart/goods.png" }, { "goodsCount", count },
+            { "skuThumbImgUrl", DemoCatalogue::pictureOf(*goods) }, { "goodsCount", count },
             { "originalPrice", DemoCatalogue::moneyText(price) },
             { "totalPrice", DemoCatalogue::moneyText(orderAmount) },
             { "attributes", singleAttributes(*goods, offer->skuID) },

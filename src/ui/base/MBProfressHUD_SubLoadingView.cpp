@@ -8,6 +8,7 @@
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIImage.h"
 
+#include <algorithm>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -96,59 +97,65 @@ void MBProfressHUD_SubLoadingView::createView()
     startAnimation();
 }
 
+// Each group is made once per view: a later start adds the same group again, which runs afresh from then.
 void MBProfressHUD_SubLoadingView::setAnimationFour()
 {
-    imgvFour_->layer()->addAnimation(
-        makeGroup({
+    if (!_groupFour) {
+        _groupFour = makeGroup({
             { opacity, 0, 0.5, 1, 1, kCAMediaTimingFunctionDefault, false },
             { opacity, 0.5, 0.5, 0, 0, kCAMediaTimingFunctionDefault, false },
             { rotation, 0, 0.5, turn(0.5), turn(2.5), kCAMediaTimingFunctionLinear, true, groupRepeats },
-        }),
-        "imgvFour");
+        });
+    }
+    imgvFour_->layer()->addAnimation(_groupFour, "imgvFour");
 }
 
 void MBProfressHUD_SubLoadingView::setAnimationThird()
 {
-    imgvThird_->layer()->addAnimation(
-        makeGroup({
+    if (!_groupThird) {
+        _groupThird = makeGroup({
             { rotation, 0, 0.5, std::nullopt, turn(-10.0 / 9), kCAMediaTimingFunctionEaseOut },
             { rotation, 0.5, 0.3, turn(-10.0 / 9), turn(-1.25), kCAMediaTimingFunctionLinear },
             { rotation, 0.8, 0.2, std::nullopt, 0, kCAMediaTimingFunctionLinear },
-        }),
-        "imgvThird");
+        });
+    }
+    imgvThird_->layer()->addAnimation(_groupThird, "imgvThird");
 }
 
 void MBProfressHUD_SubLoadingView::setAnimationSectond()
 {
-    imgvSectond_->layer()->addAnimation(
-        makeGroup({
+    if (!_groupSectond) {
+        _groupSectond = makeGroup({
             { rotation, 0, 0.6, std::nullopt, turn(-1.25), kCAMediaTimingFunctionEaseOut },
             { rotation, 0.6, 0.4, std::nullopt, 0, kCAMediaTimingFunctionEaseIn },
-        }),
-        "imgvSecond");
+        });
+    }
+    imgvSectond_->layer()->addAnimation(_groupSectond, "imgvSecond");
 }
 
 void MBProfressHUD_SubLoadingView::setAnimationGroupSecond()
 {
     // The first step also ran at 1.2 times speed; the headless record keeps its times as given.
-    imgvGroupSecond_->layer()->addAnimation(
-        makeGroup({
+    if (!_groupSecond) {
+        _groupSecond = makeGroup({
             { rotation, 0, 0.2, turn(1.0 / 9), turn(-0.5), kCAMediaTimingFunctionLinear },
             { rotation, 0.2, 0.15, turn(-0.5), turn(-1), kCAMediaTimingFunctionDefault },
             { rotation, 0.35, 0.34, turn(-1), turn(-1.5), kCAMediaTimingFunctionLinear },
             { rotation, 0.69, 0.28, turn(-1.5), turn(-17.0 / 9), kCAMediaTimingFunctionLinear },
-        }),
-        "imgvGroupSecond");
+        });
+    }
+    imgvGroupSecond_->layer()->addAnimation(_groupSecond, "imgvGroupSecond");
 }
 
 void MBProfressHUD_SubLoadingView::setAnimationGroupFirst()
 {
-    imgvGroupFirst_->layer()->addAnimation(
-        makeGroup({
+    if (!_groupFirst) {
+        _groupFirst = makeGroup({
             { rotation, 0, 0.75, std::nullopt, turn(-1.5), kCAMediaTimingFunctionEaseOut },
             { rotation, 0.6, 0.4, std::nullopt, 0, kCAMediaTimingFunctionLinear },
-        }),
-        "imgvGroupFirst");
+        });
+    }
+    imgvGroupFirst_->layer()->addAnimation(_groupFirst, "imgvGroupFirst");
 }
 
 void MBProfressHUD_SubLoadingView::startAnimation()
@@ -159,8 +166,8 @@ void MBProfressHUD_SubLoadingView::startAnimation()
     setAnimationSectond();
     setAnimationThird();
     WeakRef<MBProfressHUD_SubLoadingView> weakSelf = self<MBProfressHUD_SubLoadingView>();
-    DispatchQueue::main()->after(backgroundDelay, [weakSelf] {
-        if (auto strongSelf = weakSelf.lock())
+    DispatchQueue::main()->after(backgroundDelay, [weakSelf, use = _use] {
+        if (auto strongSelf = weakSelf.lock(); strongSelf && strongSelf->_use == use)
             strongSelf->setAnimationFour();
     });
 }
@@ -173,4 +180,57 @@ void MBProfressHUD_SubLoadingView::stopAnimation()
     imgvGroupSecond_->layer()->removeAnimationForKey("imgvGroupSecond");
     imgvSectond_->layer()->removeAnimationForKey("imgvSecond");
     imgvThird_->layer()->removeAnimationForKey("imgvThird");
+}
+
+void MBProfressHUD_SubLoadingView::prepareForReuse(const CGRect& frame)
+{
+    ++_use;
+    setFrame(frame);
+    for (auto& [picture, name] : { std::pair { imgvFour_, "loading_background" },
+             { imgvGroupFirst_, "loading_circleFirst1" }, { imgvGroupSecond_, "loading_circleFirst0" },
+             { imgvSectond_, "loading_circleFirst0" }, { imgvThird_, "loading_corcleSectond" } }) {
+        if (auto image = UIImage::imageNamed(name); image != picture->image())
+            picture->setImage(image);
+    }
+}
+
+namespace {
+
+// Loading views that indicators gone have given back, on the thread of their views. A page asks for a few
+// indicators at once (one per request in flight), each showing a second or less.
+constexpr size_t sparesKept = 4;
+// Never destroyed: a spare's views and animations must not be torn down while the process exits, after the run
+// loop and the shared tables they reach may already be gone.
+std::vector<Ref<MBProfressHUD_SubLoadingView>>& spareLoadingViewsOfThread()
+{
+    thread_local auto* spares = new std::vector<Ref<MBProfressHUD_SubLoadingView>>();
+    return *spares;
+}
+
+}
+
+Ref<MBProfressHUD_SubLoadingView> MBProfressHUD_SubLoadingView::makeForIndicator(const CGRect& frame)
+{
+    auto& spares = spareLoadingViewsOfThread();
+    auto found
+        = std::find_if(spares.begin(), spares.end(), [&](auto& spare) { return spare->bounds().size == frame.size; });
+    if (found == spares.end()) {
+        auto loading = std::make_shared<MBProfressHUD_SubLoadingView>();
+        loading->initWithFrame(frame);
+        return loading;
+    }
+    auto loading = std::move(*found);
+    spares.erase(found);
+    loading->prepareForReuse(frame);
+    loading->startAnimation();
+    return loading;
+}
+
+void MBProfressHUD_SubLoadingView::giveBack(Ref<MBProfressHUD_SubLoadingView> view)
+{
+    if (!view || view->superview() || view->window() || !view->imgvFour_)
+        return;
+    view->stopAnimation();
+    if (auto& spares = spareLoadingViewsOfThread(); spares.size() < sparesKept)
+        spares.push_back(std::move(view));
 }

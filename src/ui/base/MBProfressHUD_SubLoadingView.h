@@ -21,7 +21,18 @@ public:
     // Hides the view and removes the groups.
     void stopAnimation();
 
+    // A loading view of that frame for an indicator, started: one an earlier indicator gave back when there is
+    // one of that size, else a new one. Main thread.
+    static Ref<MBProfressHUD_SubLoadingView> makeForIndicator(const CGRect& frame);
+    // Takes back the loading view of an indicator that has gone, stopped, for the next indicator. The caller
+    // must hold the only reference and the view must be in no view tree.
+    static void giveBack(Ref<MBProfressHUD_SubLoadingView> view);
+
 private:
+    // Puts the view as a new one would be: its frame, its pictures as the bundle names them now, no group from
+    // its earlier use left to come.
+    void prepareForReuse(const CGRect& frame);
+
     void createView();
     void setAnimationFour();
     void setAnimationThird();
@@ -34,4 +45,13 @@ private:
     Ref<TLBImageView> imgvGroupSecond_;
     Ref<TLBImageView> imgvSectond_;
     Ref<TLBImageView> imgvThird_;
+
+    // Each layer's group, made at the first start and added again at each later one.
+    Ref<CAAnimationGroup> _groupFour;
+    Ref<CAAnimationGroup> _groupFirst;
+    Ref<CAAnimationGroup> _groupSecond;
+    Ref<CAAnimationGroup> _groupSectond;
+    Ref<CAAnimationGroup> _groupThird;
+    // Counts the uses of the view, so that the background's delayed start from an earlier use does nothing.
+    unsigned _use { 0 };
 };

@@ -57,6 +57,26 @@ MBProgressHUD::~MBProgressHUD()
         _minShowTimer->invalidate();
     if (imgView)
         imgView->layer()->removeAnimationForKey("red");
+    giveBackLoadingView();
+}
+
+void MBProgressHUD::giveBackLoadingView()
+{
+    // Only the branded view this indicator made, out of every window, and held by nothing but this indicator:
+    // its field, the indicator field when it is the same view, and the subviews.
+    if (!_ownLoadingView || _customView.get() != _ownLoadingView || _customView->window())
+        return;
+    long held = 1 + (_indicator == _customView ? 1 : 0)
+        + (std::find(subviews().begin(), subviews().end(), _customView) != subviews().end() ? 1 : 0);
+    if (_customView.use_count() != held)
+        return;
+    auto loading = std::static_pointer_cast<MBProfressHUD_SubLoadingView>(std::move(_customView));
+    _customView = nullptr;
+    if (_indicator == loading)
+        _indicator = nullptr;
+    // This indicator is going: its subviews let go of the view as it ends; the layer leaves at once.
+    loading->layer()->removeFromSuperlayer();
+    MBProfressHUD_SubLoadingView::giveBack(std::move(loading));
 }
 
 Ref<MBProgressHUD> MBProgressHUD::showHUDAddedTo(const Ref<UIView>& view, bool animated)
@@ -150,8 +170,8 @@ void MBProgressHUD::initWithWindow(const Ref<UIWindow>& window) { initWithView(w
 
 void MBProgressHUD::addTuloEffectLoad()
 {
-    auto loading = std::make_shared<MBProfressHUD_SubLoadingView>();
-    loading->initWithFrame(CGRectMake(0, 0, 22, 22));
+    auto loading = MBProfressHUD_SubLoadingView::makeForIndicator(CGRectMake(0, 0, 22, 22));
+    _ownLoadingView = loading.get();
     setCustomView(loading);
     setMode(MBProgressHUDMode::CustomView);
 }

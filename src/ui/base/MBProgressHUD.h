@@ -175,6 +175,7 @@ private:
     void launchExecution();
     void cleanUp();
     CGRect cancelButtonFrame() const;
+    void giveBackLoadingView();
 
     MBProgressHUDMode _mode { MBProgressHUDMode::Indeterminate };
     Ref<UIView> _customView;
@@ -190,6 +191,8 @@ private:
     Ref<UILabel> _label;
     Ref<UILabel> _detailsLabel;
     Ref<UIView> _indicator;
+    // The branded view that addTuloEffectLoad made, given back for the next indicator when this one goes.
+    const UIView* _ownLoadingView { nullptr };
     Ref<UIButton> _btnCancel;
     Ref<UIView> _viewBack;
     Ref<NSTimer> _graceTimer;

@@ -22,6 +22,19 @@ double systemVersion() { return DeviceProfile::shared().systemVersionNumber(); }
 
 double cellScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 
+// The divider's picture with its caps. Pictures never change once made, so every cell's divider shares the one
+// made from the bundle's current picture; a new picture (the bundle changed) makes a new one.
+Ref<UIImage> resizableDivider(const Ref<UIImage>& image)
+{
+    thread_local Ref<UIImage> source;
+    thread_local Ref<UIImage> resizable;
+    if (image != source) {
+        resizable = image->resizableImageWithCapInsets(UIEdgeInsetsMake(1, 2, 0, 2));
+        source = image;
+    }
+    return resizable;
+}
+
 }
 
 void SBTableViewCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
@@ -70,7 +83,7 @@ Ref<UIImageView> SBTableViewCell::makeDivider() const
     auto divider = std::make_shared<UIImageView>();
     divider->initWithFrame(CGRectZero);
     if (auto image = UIImage::imageNamed("divider"))
-        divider->setImage(image->resizableImageWithCapInsets(UIEdgeInsetsMake(1, 2, 0, 2)));
+        divider->setImage(resizableDivider(image));
     return divider;
 }
 

@@ -215,6 +215,38 @@ TEST_F(UITableViewTest, HeightsDriveContentSizeAndRowRects)
     }
 }
 
+TEST_F(UITableViewTest, AReloadMeasuresEverySectionAnew)
+{
+    // Each reload keeps the sections' storage: what it measured before must not show through.
+    class TitledRows : public Rows {
+    public:
+        std::optional<std::string> tableViewTitleForHeaderInSection(UITableView&, long section) override
+        {
+            return isTitled && section == 0 ? std::optional<std::string>("头") : std::nullopt;
+        }
+        bool isTitled { true };
+    };
+    auto titled = std::make_shared<TitledRows>();
+    rows = titled;
+    rows->sections = { numberedRows(3), numberedRows(2, "1-") };
+    auto table = makeTable(UITableViewStyle::Plain);
+    table->layoutIfNeeded();
+    ASSERT_EQ(table->contentSize().height, 22 + 5 * 44);
+
+    titled->isTitled = false;
+    rows->sections = { numberedRows(1), numberedRows(4, "1-") };
+    table->reloadData();
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->contentSize().height, 5 * 44);
+    EXPECT_EQ(table->rectForRowAtIndexPath({ 1, 3 }), CGRectMake(0, 4 * 44, 320, 44));
+    EXPECT_EQ(table->indexPathForRowAtPoint(CGPointMake(10, 45)), NSIndexPath(1, 0));
+
+    rows->sections = { numberedRows(2) };
+    table->reloadData();
+    EXPECT_EQ(table->contentSize().height, 2 * 44);
+    EXPECT_EQ(table->numberOfSections(), 1);
+}
+
 TEST_F(UITableViewTest, RowsInARectAreTheRowsItMeets)
 {
     rows->sections = { numberedRows(3), numberedRows(2, "1-") };

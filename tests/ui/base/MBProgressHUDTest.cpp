@@ -8,6 +8,7 @@
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
@@ -263,6 +264,53 @@ TEST_F(MBProgressHUDTest, ScreenIndicatorStaysUntilHidden)
     HUD::hideHud(*controller);
     Clock::advance(0.3);
     EXPECT_FALSE(hud->superview());
+}
+
+// What a loading view shows: per picture layer, its picture and whether its group runs.
+std::vector<std::pair<Ref<UIImage>, bool>> loadingPictures(const UIView& loading)
+{
+    static const char* keys[] = { "imgvFour", "imgvGroupFirst", "imgvGroupSecond", "imgvSecond", "imgvThird" };
+    std::vector<std::pair<Ref<UIImage>, bool>> pictures;
+    for (size_t index = 0; index < loading.subviews().size() && index < std::size(keys); ++index) {
+        auto picture = std::dynamic_pointer_cast<UIImageView>(loading.subviews()[index]);
+        pictures.emplace_back(picture ? picture->image() : nullptr,
+            loading.subviews()[index]->layer()->animationForKey(keys[index]) != nullptr);
+    }
+    return pictures;
+}
+
+TEST_F(MBProgressHUDTest, ANextIndicatorShowsTheLoadingViewOfOneGoneAsNew)
+{
+    auto fresh = std::make_shared<MBProfressHUD_SubLoadingView>();
+    fresh->initWithFrame(CGRectMake(0, 0, 22, 22));
+    auto asNew = loadingPictures(*fresh);
+    ASSERT_EQ(asNew.size(), 5u);
+    EXPECT_FALSE(asNew[0].second) << "the background's group starts later";
+
+    auto hud = showOnHost();
+    const UIView* first = hud->indicator().get();
+    Clock::advance(0.5);
+    MBProgressHUD::hideAllHUDsForView(host, false);
+    hud.reset();
+
+    auto next = showOnHost();
+    ASSERT_EQ(next->indicator().get(), first);
+    EXPECT_EQ(next->indicator()->bounds(), CGRectMake(0, 0, 22, 22));
+    EXPECT_FALSE(next->indicator()->isHidden());
+    EXPECT_EQ(loadingPictures(*next->indicator()), asNew);
+    // The earlier indicator's background start, due now, is not this one's.
+    Clock::advance(0.3);
+    EXPECT_FALSE(loadingPictures(*next->indicator())[0].second);
+    Clock::advance(0.5);
+    EXPECT_TRUE(loadingPictures(*next->indicator())[0].second);
+
+    // A loading view someone still holds stays theirs.
+    Ref<UIView> held = next->indicator();
+    MBProgressHUD::hideAllHUDsForView(host, false);
+    next.reset();
+    auto third = showOnHost();
+    EXPECT_NE(third->indicator(), held);
+    EXPECT_EQ(held->superview(), nullptr);
 }
 
 }

@@ -5,6 +5,7 @@
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/Registration.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UIViewController.h"
@@ -88,6 +89,19 @@ TEST_F(SBTableViewCellTest, InnerRowsGetTheDeviceInset)
         EXPECT_EQ(inner->imgvDivider()->frame(), CGRectMake(row.inset, 0, width - row.inset, 0.5));
         EXPECT_EQ(inner->imgvDivider()->tag, SBTableViewCell::dividerTag);
     }
+}
+
+TEST_F(SBTableViewCellTest, DividersShowTheNamedPictureWithItsCaps)
+{
+    auto named = UIImage::imageNamed("divider");
+    ASSERT_TRUE(named);
+    auto first = cellAt(1, false)->imgvDivider()->image();
+    auto second = cellAt(2, false)->imgvDivider()->image();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name(), named->name());
+    EXPECT_EQ(first->size(), named->size());
+    EXPECT_EQ(first->capInsets(), UIEdgeInsetsMake(1, 2, 0, 2));
+    EXPECT_EQ(second, first) << "one picture serves every cell";
 }
 
 TEST_F(SBTableViewCellTest, GroupedSectionsGetFullWidthBorders)
