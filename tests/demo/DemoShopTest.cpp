@@ -353,8 +353,8 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
             { kept.value("goodsNo", ""), kept.value("skuID", ""), kept.value("salePrice", "") });
     // The hot deals, whose list price is no made-up figure above the goods page's.
     for (int page : { 1, 2 })
-        for (const auto& deal : call("/hotPromos/newHotPromotions.jsp", { { "currentPage", page } })
-                                    .value("goodsList", Json::array())) {
+        for (const auto& deal :
+            call("/hotPromos/newHotPromotions.jsp", { { "currentPage", page } }).value("goodsList", Json::array())) {
             lists["the hot deals"].push_back(
                 { deal.value("goodsNo", ""), deal.value("skuID", ""), deal.value("promPrice", "") });
             lists["the hot deals' list prices"].push_back(
@@ -515,7 +515,8 @@ TEST_F(DemoShopTest, TheHomesLimitedTimeFloorShowsTheChannelsSlotOnSale)
         ASSERT_TRUE(slotGoods.contains(number)) << "a goods of the slot on sale";
         const auto& inSlot = slotGoods[number];
         EXPECT_EQ(inSlot.value(Json::json_pointer("/goodsBean/priceBean/rushBuyState"), Json(0)).get<int>(), 1);
-        EXPECT_EQ(at(goods, "/goodsBean/priceBean/skuRushBuyPrice"), at(inSlot, "/goodsBean/priceBean/skuRushBuyPrice"));
+        EXPECT_EQ(
+            at(goods, "/goodsBean/priceBean/skuRushBuyPrice"), at(inSlot, "/goodsBean/priceBean/skuRushBuyPrice"));
         auto end = std::atoll(at(inSlot, "/goodsBean/priceBean/endDate").c_str()) / 1000;
         EXPECT_NEAR(static_cast<double>(floor.value("delayTime", 0LL)), static_cast<double>(end) - Clock::now(), 5);
         auto page = call("/rushbuy/rushBuyGoodsDisplay.jsp",
@@ -640,7 +641,7 @@ TEST_F(DemoShopTest, EveryPageThatSumsUpAGoodsReviewsGivesTheGradesItsListHolds)
     std::string listedNo;
     for (const auto& goods : post("https://search.tulo.example/p/wapSearch?from=searchEngineService",
              { { "keyWord", "空调" }, { "pageSize", 5 } })
-                                  .value("goodsList", Json::array()))
+                                 .value("goodsList", Json::array()))
         if (listedNo.empty() && goods.value("goodsNo", "") != reviewedNo && held(goods.value("goodsNo", "")).count > 0)
             listedNo = goods.value("goodsNo", "");
     const struct {
@@ -667,7 +668,8 @@ TEST_F(DemoShopTest, EveryPageThatSumsUpAGoodsReviewsGivesTheGradesItsListHolds)
         EXPECT_EQ(shares[0].get<int>(), share);
         EXPECT_EQ(shares[1].get<int>(), figures.share(figures.medium));
         EXPECT_EQ(shares[0].get<int>() + shares[1].get<int>() + shares[2].get<int>(), 100);
-        auto digest = call("/product/productEvaluate.jsp", { { "goodsNo", row.goodsNo } }).value("appraiseInfo", Json());
+        auto digest
+            = call("/product/productEvaluate.jsp", { { "goodsNo", row.goodsNo } }).value("appraiseInfo", Json());
         EXPECT_EQ(digest.value("appraiseNum", -1LL), figures.count);
         EXPECT_EQ(digest.value("goodAppraiseNum", -1), share);
         EXPECT_EQ(newestOf(digest), figures.newestGood);
@@ -1807,11 +1809,11 @@ TEST_F(DemoShopTest, AShopShowsItsGoodsPagesScoresWhereverItAppears)
         const char* where;
         Json info;
     } rows[] = {
-        { "the group buy", call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp",
-                               { { "salePromoItemId", "TG1" } })
-                               .value("bbcShopInfo", Json()) },
-        { "the flash sale", call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "QG5" } })
-                                .value("bbcShopInfo", Json()) },
+        { "the group buy",
+            call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp", { { "salePromoItemId", "TG1" } })
+                .value("bbcShopInfo", Json()) },
+        { "the flash sale",
+            call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "QG5" } }).value("bbcShopInfo", Json()) },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.where);

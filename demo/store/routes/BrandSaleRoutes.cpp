@@ -112,8 +112,7 @@ Json hotDealsPage(long long page)
             promotions.push_back({ { "promType", 6 }, { "promDesc", "赠品" } });
         list.push_back({ { "goodsNo", DemoJson::text(item, "goodsNo") }, { "skuID", DemoJson::text(item, "skuID") },
             { "skuName", DemoJson::text(item, "skuName") }, { "skuThumbImgUrl", DemoJson::text(item, "picture") },
-            { "promPrice", price }, { "originalPrice", price },
-            { "promList", promotions } });
+            { "promPrice", price }, { "originalPrice", price }, { "promList", promotions } });
     }
     return list;
 }

@@ -50,5 +50,4 @@ Digest digest(DemoState& state, const std::string& goodsNo);
 // ("highPraise", as "89%" where the reply writes it as text), and, where the reply shows one, the newest good review
 // of its first goods ("newestGoodAppraise", left out when that goods has none).
 void showChannelReviews(DemoState& state, Json& reply);
-
 }

@@ -86,7 +86,8 @@ void homeDemoShowRushSlot(Json& page, DemoState& state)
         if (goodsList.size() < 2)
             continue;
         auto& rushBuy = (*floor)["rushBuyTemplet"];
-        rushBuy["rondaName"] = std::to_string(std::atoi(DemoClock::textAt(static_cast<double>(start), "%H").c_str())) + "点场";
+        rushBuy["rondaName"]
+            = std::to_string(std::atoi(DemoClock::textAt(static_cast<double>(start), "%H").c_str())) + "点场";
         rushBuy["rondaId"] = "qgSlot" + std::to_string(index);
         rushBuy["delayTime"] = std::max(0LL, end - static_cast<long long>(Clock::now()));
         rushBuy["goodsList"] = std::move(goodsList);
@@ -94,7 +95,6 @@ void homeDemoShowRushSlot(Json& page, DemoState& state)
     }
     (*floor)["rushBuyTemplet"]["goodsList"] = Json::array();
 }
-
 }
 
 DEMO_STORE_ROUTES(home)

@@ -220,15 +220,13 @@ Digest digest(DemoState& state, const std::string& goodsNo)
         Json urls = Json::array();
         for (const auto& picture : pictures)
             urls.push_back(picture.value("pictureUrl", ""));
-        digest.pictureReviews.push_back({ { "userName", review->value("appraiseName", "") },
-            { "appraiseSummary", review->value("summary", "") }, { "appraiseGrade", std::to_string(grade) },
-            { "goodsAttr", review->value("goodsAttr", "") }, { "imageUrl", urls },
-            { "imageCount", static_cast<long long>(urls.size()) } });
+        digest.pictureReviews.push_back(
+            { { "userName", review->value("appraiseName", "") }, { "appraiseSummary", review->value("summary", "") },
+                { "appraiseGrade", std::to_string(grade) }, { "goodsAttr", review->value("goodsAttr", "") },
+                { "imageUrl", urls }, { "imageCount", static_cast<long long>(urls.size()) } });
     }
     if (digest.count > 0) {
-        auto share = [&](long long part) {
-            return static_cast<int>((part * 200 + digest.count) / (digest.count * 2));
-        };
+        auto share = [&](long long part) { return static_cast<int>((part * 200 + digest.count) / (digest.count * 2)); };
         digest.goodShare = share(byFilter[1]);
         digest.mediumShare = byFilter[3] == 0 ? 100 - digest.goodShare : share(byFilter[2]);
         digest.badShare = 100 - digest.goodShare - digest.mediumShare;
@@ -242,8 +240,8 @@ void showChannelReviews(DemoState& state, Json& reply)
         return;
     for (auto& entry : reply["skuList"]) {
         auto summed = digest(state, DemoJson::string(entry, "goodsNo"));
-        entry["appraiseCount"]
-            = entry.value("appraiseCount", Json()).is_string() ? Json(std::to_string(summed.count)) : Json(summed.count);
+        entry["appraiseCount"] = entry.value("appraiseCount", Json()).is_string() ? Json(std::to_string(summed.count))
+                                                                                  : Json(summed.count);
         entry["highPraise"] = entry.value("highPraise", Json()).is_string()
             ? Json(std::to_string(summed.goodShare) + "%")
             : Json(summed.goodShare);
@@ -256,7 +254,6 @@ void showChannelReviews(DemoState& state, Json& reply)
     else
         reply["newestGoodAppraise"] = newest;
 }
-
 }
 
 DEMO_STORE_ROUTES(review)
@@ -286,8 +283,8 @@ DEMO_STORE_ROUTES(review)
             bool reviewed = counts[0] > 0;
             auto summed = DemoAppraise::digest(state, goodsNo);
             return DemoReply::json({ { "isSuccess", "Y" },
-                { "appraiseSocg", reviewed ? std::to_string(summed.goodShare) : "" },
-                { "parentCategoryID", "c300" }, { "parentCategoryName", "服装" }, { "goodsName", goodsNo },
+                { "appraiseSocg", reviewed ? std::to_string(summed.goodShare) : "" }, { "parentCategoryID", "c300" },
+                { "parentCategoryName", "服装" }, { "goodsName", goodsNo },
                 { "appraiseGradeArray", std::move(filters) }, { "appraiseArray", std::move(shown) },
                 { "currentPage", DemoJson::number(body, "currentPage", 1) }, { "totalPage", pages },
                 { "totalCount", static_cast<long long>(chosen.chosen.size()) },
