@@ -4,9 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <type_traits>
 
 namespace {
 
@@ -69,6 +71,9 @@ bool writesSameText(const Json& kept, const Json& value)
 struct KeptValue {
     FileIO::FileStamp stamp;
     std::shared_ptr<const Json> value;
+    // Made here rather than handed over (which may have been made const), so it may be changed once no one else
+    // holds it.
+    bool isOwnValue { false };
 };
 
 struct KeptFiles {
@@ -87,7 +92,8 @@ struct KeptFiles {
         auto found = byPath.find(path);
         return found != byPath.end() && found->second.stamp == stamp && writesSameText(*found->second.value, value);
     }
-    void keep(const std::string& path, const FileIO::FileStamp& stamp, std::shared_ptr<const Json> value)
+    void keep(const std::string& path, const FileIO::FileStamp& stamp, std::shared_ptr<const Json> value,
+        bool isOwnValue = false)
     {
         std::lock_guard lock(mutex);
         if (static_cast<std::uint64_t>(stamp.size) > largestKeptFileBytes) {
@@ -96,7 +102,25 @@ struct KeptFiles {
         }
         if (byPath.size() >= maximumKeptFiles && !byPath.contains(path))
             byPath.clear();
-        byPath[path] = { stamp, std::move(value) };
+        byPath[path] = { stamp, std::move(value), isOwnValue };
+    }
+    // The kept value of the file, given up by the store, when it is `base`, was made here and nothing but `base`
+    // holds it. Once taken it is the caller's alone: no read finds it any more, so changing it is seen by no one
+    // until it is kept again.
+    std::shared_ptr<Json> take(const std::string& path, const std::shared_ptr<const Json>& base)
+    {
+        std::lock_guard lock(mutex);
+        auto found = byPath.find(path);
+        // Other holders get their copies only from here, under the lock, or from one another, so none can appear
+        // once there is none.
+        if (found == byPath.end() || found->second.value != base || !found->second.isOwnValue
+            || found->second.value.use_count() != 2)
+            return nullptr;
+        // What the last other holder did with the value happens before it is changed here.
+        std::atomic_thread_fence(std::memory_order_acquire);
+        auto value = std::const_pointer_cast<Json>(std::move(found->second.value));
+        byPath.erase(found);
+        return value;
     }
 };
 
@@ -120,7 +144,7 @@ bool writeKeeping(const std::string& path, const Json& value, std::string_view t
     if (!FileIO::writeFileAtomically(path, text, FileAccess::OwnerOnly, FileIO::FileDurability::Cache))
         return false;
     if (auto stamp = FileIO::fileStamp(path))
-        keptFiles().keep(path, *stamp, makeKept());
+        keptFiles().keep(path, *stamp, makeKept(), std::is_same_v<decltype(makeKept()), std::shared_ptr<Json>>);
     return true;
 }
 
@@ -141,19 +165,36 @@ std::shared_ptr<const Json> read(const std::string& path)
     auto parsed = JsonDescription::parse(*text);
     if (!parsed)
         return nullptr;
-    auto value = std::make_shared<const Json>(std::move(*parsed));
+    std::shared_ptr<const Json> value = std::make_shared<Json>(std::move(*parsed));
     // The stamp is taken again: a file replaced while it was read is kept under the stamp it has now only if it
     // still reads the same next time.
     if (auto after = FileIO::fileStamp(path); after && *after == *stamp)
-        keptFiles().keep(path, *stamp, value);
+        keptFiles().keep(path, *stamp, value, true);
     return value;
 }
 
 bool write(const std::string& path, const Json& value) { return write(path, value, {}); }
 
+bool writeChangingMember(const std::string& path, std::shared_ptr<const Json> base, const std::string& key,
+    Json member, std::string_view text)
+{
+    if (!base || !base->is_object())
+        return false;
+    auto value = keptFiles().take(path, base);
+    if (!value)
+        value = std::make_shared<Json>(*base);
+    base.reset();
+    (*value)[key] = std::move(member);
+    if (!FileIO::writeFileAtomically(path, text, FileAccess::OwnerOnly, FileIO::FileDurability::Cache))
+        return false;
+    if (auto stamp = FileIO::fileStamp(path))
+        keptFiles().keep(path, *stamp, std::move(value), true);
+    return true;
+}
+
 bool write(const std::string& path, const Json& value, std::string_view text)
 {
-    return writeKeeping(path, value, text, [&] { return std::make_shared<const Json>(value); });
+    return writeKeeping(path, value, text, [&] { return std::make_shared<Json>(value); });
 }
 
 bool write(const std::string& path, std::shared_ptr<const Json> value, std::string_view text)

@@ -3,13 +3,16 @@
 #include "src/foundation/TLBExtensionString.h"
 #include "src/foundation/TLBTool.h"
 
+#include "platform/core/BoundedMemo.h"
 #include "platform/core/Text.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIScreen.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace TLBExtension {
@@ -50,20 +53,44 @@ namespace {
 
 }
 
+namespace {
+
+    using ColorChannels = std::optional<std::array<double, 3>>;
+
+    // The red, green and blue of a colour text; nothing for one that reads as black without being a colour.
+    ColorChannels channelsOfHexString(std::string_view text)
+    {
+        // Characters are UTF-16 units, as the platform counts them.
+        auto color = Text::toUtf16(Text::uppercase(tlSpaceTrimAll(text)));
+        if (color.size() <= 5)
+            return std::nullopt;
+        if (color.starts_with(u"0X"))
+            color.erase(0, 2);
+        else if (color.starts_with(u"#"))
+            color.erase(0, 1);
+        if (color.size() != 6)
+            return std::nullopt;
+        auto channel
+            = [&color](size_t index) { return hexPairValue(std::u16string_view(color).substr(index, 2)) / 255.0; };
+        return std::array { channel(0), channel(2), channel(4) };
+    }
+
+}
+
 Ref<UIColor> tlColorWithHexString(std::string_view text)
 {
-    // Characters are UTF-16 units, as the platform counts them.
-    auto color = Text::toUtf16(Text::uppercase(tlSpaceTrimAll(text)));
-    if (color.size() <= 5)
+    // Screens name the same few colours over and over; the answer depends on the text alone.
+    static auto* known = new BoundedMemo<std::string, ColorChannels>(256);
+    std::string key(text);
+    auto channels = known->find(key);
+    if (!channels) {
+        channels = channelsOfHexString(text);
+        known->keep(std::move(key), *channels);
+    }
+    if (!*channels)
         return UIColor::blackColor();
-    if (color.starts_with(u"0X"))
-        color.erase(0, 2);
-    else if (color.starts_with(u"#"))
-        color.erase(0, 1);
-    if (color.size() != 6)
-        return UIColor::blackColor();
-    auto channel = [&color](size_t index) { return hexPairValue(std::u16string_view(color).substr(index, 2)) / 255.0; };
-    return UIColor::colorWithRed(channel(0), channel(2), channel(4), 1);
+    auto& [red, green, blue] = **channels;
+    return UIColor::colorWithRed(red, green, blue, 1);
 }
 
 Ref<UIImage> scaleToSize(const Ref<UIImage>& image, CGSize size)

@@ -80,7 +80,7 @@ TEST_F(CinemaDemoRoutesTest, CinemasByCityFilmAndPointWithTheirShowtimesAndVouch
     EXPECT_EQ(beijing->itemArray.size(), 12u);
     // The cinema without a district id ends the list in a city-level section.
     EXPECT_EQ(beijing->KeyArray, (std::vector<std::string> { "东城区", "西城区", "朝阳区", "海淀区", "北京市" }));
-    list->param->filmID = "F1001";
+    list->param->filmID = "F1010";
     ASSERT_TRUE(send(*list));
     auto filtered = std::make_shared<TLYingYuanListModel>();
     filtered->initWithJSON(list->idHandleredResult);

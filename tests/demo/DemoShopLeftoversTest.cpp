@@ -1193,6 +1193,184 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 EXPECT_EQ(grades["F1002"], "10");
                 EXPECT_EQ(grades["F1003"], "0");
             } },
+        { "a goods page counts the questions its question list holds, a member's questions are on their goods' lists and "
+          "its message centre names their latest reply",
+            [&] {
+                auto listOf = [&](const std::string& goodsNo) {
+                    return call("/product/goodsQuestion.jsp", { { "goodsNo", goodsNo }, { "pageSize", "100" } })
+                        .value("quesArray", Json::array());
+                };
+                auto counted = [&](const std::string& goodsNo) {
+                    return call("/product/productEvaluate.jsp", { { "goodsNo", goodsNo } })
+                        .value(Json::json_pointer("/appraiseInfo/questionNum"), Json(-1));
+                };
+                auto mine = [&] {
+                    return call("/profile/goodsQuestionList.jsp", { { "pageSize", "100" } })
+                        .value("quesArray", Json::array());
+                };
+                // Every goods the member asked about and the store's questioned T-shirt and television.
+                std::set<std::string> goods { "P1001", "P1011" };
+                for (const auto& asked : mine())
+                    goods.insert(DemoJson::text(asked, "goodsNo"));
+                ASSERT_GT(goods.size(), 3u);
+                ASSERT_EQ(call("/product/submitQuestion.jsp",
+                              { { "goodsNo", "P1011" }, { "categoryId", "1" }, { "questionContent", "支持壁挂吗" } })
+                              .value("isSuccess", ""),
+                    "Y");
+                for (const auto& goodsNo : goods) {
+                    SCOPED_TRACE(goodsNo);
+                    EXPECT_EQ(counted(goodsNo), Json(listOf(goodsNo).size()));
+                }
+                for (const auto& asked : mine()) {
+                    bool listed = false;
+                    for (const auto& question : listOf(DemoJson::text(asked, "goodsNo")))
+                        listed = listed
+                            || (question["questionContent"] == asked["questionContent"]
+                                && question["returnArray"] == asked["returnArray"]);
+                    EXPECT_TRUE(listed) << asked.dump();
+                }
+                // The message centre's consultation row is the list's latest reply.
+                std::string latest;
+                for (const auto& asked : mine())
+                    if (asked["returnStatus"] == "Y")
+                        latest = std::max(latest, DemoJson::text(asked, "replyTime"));
+                ASSERT_FALSE(latest.empty());
+                auto centre = call("/profile/userMsgCenter.jsp");
+                EXPECT_EQ(centre.value("hasConsult", Json()), 1);
+                EXPECT_EQ(DemoJson::text(centre, "consultTime"), latest.substr(5, 11));
+                // A new account has asked nothing.
+                store->changeState(
+                    [](DemoState& state) { state.section("registration")["accounts"]["13700002473"] = Json::object(); });
+                logIn("13700002473");
+                EXPECT_TRUE(mine().empty());
+                EXPECT_EQ(call("/profile/userMsgCenter.jsp").value("hasConsult", Json()), 0);
+            } },
+        { "the discovery page's trend card is the feed's newest post, its likes and comments as the feed counts them",
+            [&] {
+                auto ask = [&](const char* path, const Json& raw) {
+                    Json reply;
+                    auto handler = store->routeHandler("POST", path);
+                    EXPECT_TRUE(handler) << path;
+                    store->changeState([&](DemoState& state) {
+                        DemoCall each { .method = "POST", .path = path, .rawJSON = raw, .user = "tulo_demo" };
+                        reply = Json::parse(handler(each, state).body, nullptr, false);
+                    });
+                    return reply;
+                };
+                auto agree = [&]() -> std::string {
+                    auto card = call("/activities/jxpd/jxpdNewDiscovery.jsp")
+                                    .value(Json::json_pointer("/subChannels/cd/data"), Json::object());
+                    auto newest = ask("/api//photo/getList", Json::object())
+                                      .value(Json::json_pointer("/data/rows/0"), Json::object());
+                    EXPECT_FALSE(newest.empty());
+                    EXPECT_EQ(card["userName"], newest["postUser"]["uname"]);
+                    EXPECT_EQ(card["imgIntro"], newest["intro"]);
+                    EXPECT_EQ(card["likeCount"], newest["likeCount"]);
+                    EXPECT_EQ(card["commentCount"], newest["commentCount"]);
+                    EXPECT_EQ(DemoJson::text(card, "postTime"), DemoJson::text(newest, "timeCreated").substr(5, 5));
+                    return DemoJson::text(newest, "photoId");
+                };
+                auto photoId = agree();
+                ask("/api//photo/like", { { "photoId", photoId } });
+                agree();
+            } },
+        { "the goods page's energy subsidy is what the fill order takes off a piece, up to the subsidy's ceiling",
+            [&] {
+                auto page = call("/product/newInventoryInquiry.jsp",
+                    { { "goodsList", Json::array({ { { "goodsNo", "P1012" }, { "skuID", "1012001" } } }) } });
+                auto shown = at(page, "/data/extras/subsidyInfo/buTieDesc");
+                ASSERT_TRUE(shown.starts_with("节能补贴￥")) << page.dump();
+                auto perPiece = Decimal::fromString(shown.substr(std::string("节能补贴￥").size()));
+                for (long long count : { 1, 2 }) {
+                    SCOPED_TRACE(count);
+                    store->changeState([&](DemoState& state) {
+                        state.section("checkout")["tulo_demo"] = { { "coupons", Json::array() }, { "subsidy", true },
+                            { "lines", Json::array({ { { "skuID", "1012001" }, { "count", count } } }) } };
+                    });
+                    auto fill = call("/order/checkoutV2/allowance/mobileCheckoutDetail.jsp");
+                    auto expected = perPiece * Decimal::fromInteger(count);
+                    if (expected > Decimal::fromInteger(800))
+                        expected = Decimal::fromInteger(800);
+                    EXPECT_EQ(DemoJson::text(fill, "allowanceAmount"), DemoCatalogue::moneyText(expected)) << fill.dump();
+                }
+            } },
+        { "a film's cinemas are those whose own films and showtimes name it, on the city's list and the nearby one",
+            [&] {
+                std::vector<std::string> beijing;
+                for (const auto& site : cinema("cinema_getList", { { "cityRegionID", "2" } }).value("list", Json::array()))
+                    beijing.push_back(DemoJson::text(site, "cinemaID"));
+                ASSERT_EQ(beijing.size(), 12u);
+                auto ids = [](const Json& data) {
+                    std::set<std::string> found;
+                    for (const auto& site : data.value("list", Json::array()))
+                        found.insert(DemoJson::text(site, "cinemaID"));
+                    return found;
+                };
+                // The first films every cinema shows; later ones the small cinemas (every third) do not.
+                for (auto [filmID, cinemas] : { std::pair { "F1001", 12u }, { "F1003", 12u }, { "F1007", 8u },
+                         { "F1020", 8u }, { "F2001", 0u } }) {
+                    SCOPED_TRACE(filmID);
+                    auto listed = ids(cinema("cinema_getList", { { "cityRegionID", "2" }, { "filmID", filmID } }));
+                    EXPECT_EQ(listed.size(), cinemas);
+                    for (const auto& cinemaID : beijing) {
+                        bool hasShowtimes = false;
+                        for (const auto& day : cinema("foretell_getList", { { "cinemaID", cinemaID }, { "filmID", filmID } })
+                                                   .value("list", Json::array()))
+                            hasShowtimes = hasShowtimes || !day.value("foretellList", Json::array()).empty();
+                        bool onItsPage = false;
+                        for (const auto& film : cinema("film_getList",
+                                 { { "cityRegionID", "2" }, { "filmShowStatus", "1" }, { "cinemaID", cinemaID },
+                                     { "pageSize", "50" } })
+                                 .value("list", Json::array()))
+                            onItsPage = onItsPage || DemoJson::text(film, "filmID") == filmID;
+                        EXPECT_EQ(listed.contains(cinemaID), hasShowtimes) << cinemaID;
+                        EXPECT_EQ(listed.contains(cinemaID), onItsPage) << cinemaID;
+                    }
+                    for (const auto& near : ids(cinema("cinema_getNearList",
+                             { { "coord", "39.899000,116.418000" }, { "filmID", filmID }, { "pageSize", "2" } })))
+                        EXPECT_TRUE(listed.contains(near)) << near;
+                }
+            } },
+        { "the cinemas a member goes to are those of its own orders, the latest first; a new account's are none",
+            [&] {
+                auto often = [&](const std::string& profileID, const std::string& filmID = "") {
+                    std::vector<std::string> found;
+                    for (const auto& site : cinema("cinema_getOftenGoList",
+                             { { "userID", profileID }, { "filmID", filmID }, { "pageSize", "2" } }, profileID)
+                                 .value("list", Json::array()))
+                        found.push_back(DemoJson::text(site, "cinemaID"));
+                    return found;
+                };
+                auto placeSeatOrder = [&](const std::string& profileID, const std::string& seat) {
+                    auto programme = cinema("foretell_getList", { { "cinemaID", "C204" }, { "filmID", "F1002" } }, profileID);
+                    auto foretellID = programme.value(Json::json_pointer("/list/2/foretellList/1/foretellID"), "");
+                    auto locked = cinema("foretell_lock", { { "foretellID", foretellID }, { "seatID", seat } }, profileID);
+                    auto number = locked.value("siteOrderNo", "");
+                    ASSERT_FALSE(number.empty()) << locked.dump();
+                    Json products = Json::array(
+                        { { { "productID", foretellID }, { "productQuantity", "1" }, { "seatID", seat } } });
+                    auto saved = cinema("user_order_save",
+                        { { "orderType", "2" }, { "siteOrderNo", number }, { "productList", products.dump() },
+                            { "mobile", "13800138000" } },
+                        profileID);
+                    ASSERT_FALSE(saved.value("orderID", "").empty()) << saved.dump();
+                };
+                // The demo member's orders are all at the voucher cinema.
+                EXPECT_EQ(often("D100000001"), std::vector<std::string> { "C201" });
+                placeSeatOrder("D100000001", "S0302");
+                EXPECT_EQ(often("D100000001"), (std::vector<std::string> { "C204", "C201" }));
+                // Narrowed to the cinemas that show the film asked for: the small 崇文门 cinema is no frequent one, and
+                // the film of a coming week is shown at none.
+                EXPECT_EQ(often("D100000001", "F1020"), (std::vector<std::string> { "C204", "C201" }));
+                EXPECT_TRUE(often("D100000001", "F2001").empty());
+
+                store->changeState(
+                    [](DemoState& state) { state.section("registration")["accounts"]["13700002473"] = Json::object(); });
+                logIn("13700002473");
+                EXPECT_TRUE(often("R13700002473").empty());
+                placeSeatOrder("R13700002473", "S0303");
+                EXPECT_EQ(often("R13700002473"), std::vector<std::string> { "C204" });
+            } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1863,9 +2041,10 @@ TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
     }
 }
 
-// Every place that lists a group buy shows what its goods page shows: the goods, the group price, the sale state and
-// the joined count, in the channel's floors, its categories, its search, the home page's group-buy activities and the
-// account's group-buy page; a list row of a goods the store sells under no activity would open another goods.
+// Every place that lists a group buy shows what its goods page shows: the goods, the group price, the sale state, the
+// time left and the joined count, in the channel's floors, its categories, its search, the home page's group-buy
+// activities and the account's group-buy page; a list row of a goods the store sells under no activity would open
+// another goods, and an activity whose page has no goods to sell is listed nowhere.
 TEST_F(DemoShopLeftoversTest, EveryGroupBuyListShowsWhatItsActivitysGoodsPageShows)
 {
     auto page = [&](const std::string& item) {
@@ -1875,7 +2054,7 @@ TEST_F(DemoShopLeftoversTest, EveryGroupBuyListShowsWhatItsActivitysGoodsPageSho
         return skus.empty() ? Json() : skus.back();
     };
     struct Shown {
-        std::string item, name, price, state, joined;
+        std::string item, name, price, state, joined, remaining;
     };
     auto matches = [&](const Shown& shown) {
         SCOPED_TRACE(shown.item);
@@ -1888,6 +2067,8 @@ TEST_F(DemoShopLeftoversTest, EveryGroupBuyListShowsWhatItsActivitysGoodsPageSho
         if (!shown.state.empty())
             EXPECT_EQ(std::to_string(sku.value("saleState", -1LL)), shown.state);
         EXPECT_EQ(std::to_string(sku.value("boughtNum", -1LL)), shown.joined);
+        if (!shown.remaining.empty())
+            EXPECT_EQ(std::to_string(sku.value("ramainTime", -1LL)), shown.remaining);
     };
     std::set<std::string> listed;
     auto rows = [&](const Json& reply) {
@@ -1895,22 +2076,40 @@ TEST_F(DemoShopLeftoversTest, EveryGroupBuyListShowsWhatItsActivitysGoodsPageSho
             auto item = goods.value("salePromoItemId", "");
             listed.insert(item);
             auto price = goods.value("skuGrouponBuyPriceDesc", "");
-            matches({ item, goods.value("skuName", ""), price.substr(price.find(' ') + 1),
-                std::to_string(goods.value("saleState", -1LL)), goods.value("boughtNum", "") });
+            auto state = goods.value("saleState", -1LL);
+            matches({ item, goods.value("skuName", ""), price.substr(price.find(' ') + 1), std::to_string(state),
+                goods.value("boughtNum", ""), state == 0 ? "" : goods.value("ramainTime", "") });
         }
     };
     logIn();
-    for (int category = 101; category <= 106; ++category) {
-        SCOPED_TRACE(category);
-        rows(call("/groupon/grouponSearch/todayGroupOn.jsp",
-            { { "categoryId", std::to_string(category) }, { "pageSize", 50 } }));
+    const std::set<std::string> onPages { "TG1", "TG2", "TG3", "TG4" };
+    // The time left follows each activity's calendar on the app's clock; the ended one has none left.
+    for (long long moved : { 0LL, 3600LL }) {
+        SCOPED_TRACE(moved);
+        Clock::advance(static_cast<double>(moved));
+        listed.clear();
+        for (int category = 101; category <= 106; ++category) {
+            SCOPED_TRACE(category);
+            rows(call("/groupon/grouponSearch/todayGroupOn.jsp",
+                { { "categoryId", std::to_string(category) }, { "pageSize", 50 } }));
+        }
+        EXPECT_EQ(listed, onPages);
     }
-    EXPECT_EQ(listed, (std::set<std::string> { "TG1", "TG2", "TG3", "TG4", "TG5" }));
+    auto ended = page("TG4");
+    EXPECT_EQ(ended.value("saleState", -1LL), 3);
+    EXPECT_EQ(ended.value("ramainTime", -1LL), 0);
+    EXPECT_LE(page("TG1").value("ramainTime", 0LL), 2 * 86400 + 3600 - 3600);
+    EXPECT_TRUE(page("TG5").is_null());
+    // What its page cannot sell is not sold either.
+    EXPECT_EQ(call("/order/cart/cartSingleAdd.jsp",
+                  { { "businessType", "2" }, { "skuID", "1001001" }, { "buyCount", 1 }, { "salePromoItem", "TG4" } })
+                  .value("failReason", ""),
+        "该商品不在活动中");
     for (const char* words : { "T恤", "手机" }) {
         SCOPED_TRACE(words);
         listed.clear();
         rows(call("/groupon/grouponSearch/todayGroupOn.jsp", { { "question", words }, { "pageSize", 50 } }));
-        EXPECT_EQ(listed.size(), std::string(words) == "T恤" ? 5u : 0u);
+        EXPECT_EQ(listed.size(), std::string(words) == "T恤" ? onPages.size() : 0u);
     }
     auto channel = call("/promotion/promscms/promscms.jsp", { { "keyProms", "ntwqcqsVoeaGv2Flbni1uM" } });
     for (const auto& floor : channel.value("templetList", Json::array()))
@@ -1918,7 +2117,7 @@ TEST_F(DemoShopLeftoversTest, EveryGroupBuyListShowsWhatItsActivitysGoodsPageSho
             matches({ goods.value("itemId", ""), at(goods, "/goodsBean/skuName"),
                 at(goods, "/goodsBean/priceBean/skuGrouponBuyPrice"),
                 std::to_string(goods.value(Json::json_pointer("/goodsBean/priceBean/saleState"), -1LL)),
-                at(goods, "/goodsBean/priceBean/boughtNum") });
+                at(goods, "/goodsBean/priceBean/boughtNum"), "" });
     for (const char* activity : { "GB10", "GB11" }) {
         SCOPED_TRACE(activity);
         auto goods = call("/promotion/homepageactivities/activitygoods/groupOnActivityGoods.jsp",
@@ -1930,10 +2129,10 @@ TEST_F(DemoShopLeftoversTest, EveryGroupBuyListShowsWhatItsActivitysGoodsPageSho
             if (sku.is_null())
                 continue;
             matches({ row.value("salePromoItemId", ""), row.value("skuName", ""), row.value("skuGrouponBuyPrice", ""),
-                "", std::to_string(sku.value("boughtNum", -1LL)) });
+                "", std::to_string(sku.value("boughtNum", -1LL)), "" });
             EXPECT_EQ(row.value("skuThumbImgUrl", ""), sku.value("skuThumbImgUrl", ""));
         }
-        EXPECT_EQ(listed.size(), 5u);
+        EXPECT_EQ(listed, onPages);
     }
     // The account's page names each activity on sale with its goods page's figures and leads to that page.
     HTTPTransfer entry { .URL = "https://m.tulo.example/group/index.html", .method = "GET" };

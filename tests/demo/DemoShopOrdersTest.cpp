@@ -211,14 +211,82 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 EXPECT_EQ(claims,
                     std::vector<std::string>(
                         { "“" + receivers[0] + "” 已领取礼物", "“" + receivers[1] + "” 已领取礼物" }));
-                // Who claimed it stays, whatever the book holds later.
+                // A parcel on its way opens as an order of its own, as the gift's detail tells of it: its state, its
+                // receiver, its share of the pieces; its news is that receiver's alone.
+                long long pieces = 0;
+                for (const auto& parcel : shown.value("shippingInfoModel", Json::array()))
+                    pieces += std::stoll(at(parcel, "/productInfos/0/quantity"));
+                EXPECT_EQ(std::to_string(pieces), at(listedGift, "/productInfos/0/quantity"));
+                const auto& tracked = shown["shippingInfoModel"][0];
+                ASSERT_EQ(at(tracked, "/isShowShipHistoryButton"), "Y");
+                Json asked { { "orderId", "GS1003" }, { "shippingGroupId", at(tracked, "/shippingId") } };
+                auto opened = call("/profile/order/mainOrderViewBasic.jsp", asked);
+                ASSERT_EQ(opened.value("isSuccess", ""), "Y") << opened.dump();
+                EXPECT_EQ(at(opened, "/headInfo/orderHeadInfo/state"), at(tracked, "/shippingState"));
+                EXPECT_EQ(at(opened, "/addressInfo/consignee"), receivers[0]);
+                EXPECT_FALSE(at(opened, "/addressInfo/address").empty());
+                EXPECT_EQ(at(opened, "/orderDetailInfoModel/productInfos/0/quantity"),
+                    at(tracked, "/productInfos/0/quantity"));
+                EXPECT_EQ(at(opened, "/orderInfo/needPayAmount"),
+                    DemoCatalogue::moneyText(Decimal::fromString(at(tracked, "/productInfos/0/price"))
+                        * Decimal::fromString(at(tracked, "/productInfos/0/quantity"))));
+                std::vector<std::string> parcelNews;
+                for (const auto& step :
+                    call("/profile/order/mainOrderViewShipping.jsp", asked).value("orderHistories", Json::array()))
+                    parcelNews.push_back(step.value("orderHistoryInfo", ""));
+                EXPECT_EQ(parcelNews,
+                    std::vector<std::string>({ "您的礼物订单已提交", "礼物已备好，等待好友领取",
+                        "“" + receivers[0] + "” 已领取礼物", "礼物已发货，收货人：" + receivers[0] }));
+                // A parcel nobody claimed has gone nowhere.
+                EXPECT_EQ(call("/profile/order/mainOrderViewBasic.jsp",
+                              { { "orderId", "GS1003" }, { "shippingGroupId", "SGS1003-3" } })
+                              .value("isSuccess", ""),
+                    "N");
+                // Who claimed it, and where it went, stays, whatever the book holds later.
                 ASSERT_EQ(call("/profile/removeAddress.jsp", { { "id", "2" } }).value("isSuccess", ""), "Y");
                 auto again = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", "GS1003" } });
                 EXPECT_EQ(at(again, "/shippingInfoModel/0/receiptor"), receivers[0]);
+                EXPECT_EQ(call("/profile/order/mainOrderViewBasic.jsp", asked)["addressInfo"], opened["addressInfo"]);
                 // An unpaid gift has only been submitted.
                 auto unpaid = call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", "GS1001" } })
                                   .value("orderHistories", Json::array());
                 EXPECT_EQ(unpaid.size(), 1U) << unpaid.dump();
+            } },
+        { "a received gift's tracking tells the way its list shows, up to its receipt once confirmed",
+            [&] {
+                auto received = [&] {
+                    return call("/profile/sendgift/receiveGiftOrderList.jsp", { { "pageSize", 20 } })
+                        .value("receiveGiftList", Json::array());
+                };
+                auto news = [&](const std::string& orderId) {
+                    auto reply = call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", orderId } });
+                    EXPECT_EQ(reply.value("isSuccess", ""), "Y") << orderId << " " << reply.dump();
+                    return reply.value("orderHistories", Json::array());
+                };
+                auto now = DemoClock::text("%Y-%m-%d %H:%M:%S");
+                std::string confirmable;
+                for (const auto& gift : received()) {
+                    if (gift.value("isShowShipHistoryButton", "") != "Y")
+                        continue;
+                    auto orderId = gift.value("orderId", "");
+                    SCOPED_TRACE(orderId);
+                    auto steps = news(orderId);
+                    ASSERT_FALSE(steps.empty());
+                    EXPECT_EQ(at(steps[0], "/orderHistoryTime"), gift.value("submitTime", ""));
+                    for (size_t index = 1; index < steps.size(); ++index)
+                        EXPECT_LE(at(steps[index - 1], "/orderHistoryTime"), at(steps[index], "/orderHistoryTime"));
+                    EXPECT_LE(at(steps.back(), "/orderHistoryTime"), now);
+                    if (gift.value("isShowConfirmOrderButton", "") == "Y")
+                        confirmable = orderId;
+                }
+                ASSERT_FALSE(confirmable.empty());
+                ASSERT_EQ(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", confirmable } })
+                              .value("isSuccess", ""),
+                    "Y");
+                auto steps = news(confirmable);
+                ASSERT_FALSE(steps.empty());
+                EXPECT_EQ(at(steps.back(), "/orderHistoryInfo"), "礼物已签收");
+                EXPECT_EQ(at(steps.back(), "/orderHistoryTime"), DemoClock::text("%Y-%m-%d %H:%M:%S"));
             } },
         { "a gift costs its goods and the store's one freight rule from its fill order to its cashier",
             [&] {
@@ -643,6 +711,50 @@ TEST_F(DemoShopOrdersTest, TheCartAsksForItsSelectionWhatItsFillOrderCashierAndO
     }
 }
 
+// After a payment the app opens the list the cashier's header names: all the orders for a presale order's deposit
+// (kind "4", pay status "2"), else the goods on their way (待收货). The order just paid is in that list at once.
+TEST_F(DemoShopOrdersTest, AnOrderJustPaidIsInTheListItsCashierLeadsTo)
+{
+    logIn();
+    ASSERT_FALSE(listed("5100000101").is_null());
+    auto placedAt = Clock::now();
+    auto presaleId = presale();
+    ASSERT_FALSE(presaleId.empty());
+    constexpr long long allOrders = 1;
+    constexpr long long onTheirWay = 3;
+    struct Payment {
+        const char* name;
+        std::string orderId;
+        double afterPlacing; // Seconds on the app's clock.
+        long long listShown;
+    };
+    const Payment payments[] = {
+        { "an ordinary order", "5100000101", 0, onTheirWay },
+        { "a presale order's deposit", presaleId, 0, allOrders },
+        { "its balance, once its time opened", presaleId, DemoPresale::bookingSeconds, onTheirWay },
+    };
+    for (const auto& payment : payments) {
+        SCOPED_TRACE(payment.name);
+        if (auto ahead = placedAt + payment.afterPlacing - Clock::now(); ahead > 0)
+            Clock::advance(ahead);
+        auto head = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", payment.orderId } })
+                        .value("cashierHeadInfo", Json::object());
+        ASSERT_FALSE(head.value("payAmount", "").empty()) << head.dump();
+        bool toAll = head.value("orderType", "") == "4" && head.value("payStatus", "") == "2";
+        EXPECT_EQ(toAll ? allOrders : onTheirWay, payment.listShown);
+        ASSERT_EQ(call("/pay/payInfo.jsp", { { "orderId", payment.orderId }, { "payTal", "101" } })
+                      .value("isSuccess", ""),
+            "Y");
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", payment.orderId); });
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", payment.listShown }, { "pageSize", 50 }, { "currentPage", 1 } });
+        auto orders = list.value("orderlist", Json::array());
+        EXPECT_TRUE(std::any_of(orders.begin(), orders.end(),
+            [&](const Json& order) { return order.value("orderId", "") == payment.orderId; }))
+            << list.dump();
+    }
+}
+
 // A presale order's balance: nothing is asked before its window opens, then the list, the older list, the detail and
 // the cashier ask exactly the balance until the window closes; paid once, the order is paid at deposit and balance
 // and ships as every paid order does, and the same balance is not paid twice.
@@ -727,14 +839,21 @@ TEST_F(DemoShopOrdersTest, APresaleOrdersBalanceIsPaidOnceInItsWindow)
 
         auto shownDetail = detail(moment.orderId);
         EXPECT_EQ(at(shownDetail, "/headInfo/orderHeadInfo/state"), moment.status);
-        EXPECT_EQ(at(shownDetail, "/headInfo/orderHeadInfo/payType"), "2");
+        // The head names the presale kind, and the stage to pay: its balance while that is due, else nothing.
+        EXPECT_EQ(at(shownDetail, "/headInfo/orderHeadInfo/orderType"), "10");
+        EXPECT_EQ(at(shownDetail, "/headInfo/orderHeadInfo/payType"), moment.detailPaysNow ? "2" : "3");
+        EXPECT_EQ(at(shownDetail, "/orderInfo/depositsAmount"), "100.00");
         EXPECT_EQ(
             shownDetail.value(Json::json_pointer("/headInfo/orderHeadInfo/payOrderNow"), Json()), moment.detailPaysNow);
         EXPECT_EQ(at(shownDetail, "/headInfo/orderHeadInfo/balanceAmount"), "1899.00");
         if (moment.detailPaysNow)
             EXPECT_EQ(at(shownDetail, "/headInfo/orderHeadInfo/remainingPayTime"), moment.balanceRemaining);
+        // Paid its deposit and waiting, the order shows what the deposit cost, as its cashier took it.
+        std::string status = moment.status;
         EXPECT_EQ(at(shownDetail, "/orderInfo/needPayAmount"),
-            std::string(moment.status) == "已支付" || std::string(moment.status) == "已出库" ? "1999.50" : "1899.00");
+            status == "已支付" || status == "已出库" ? "1999.50"
+                : status == "定金已支付"            ? "100.50"
+                                                    : "1899.00");
 
         auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", moment.orderId } });
         EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), moment.cashierAmount) << desk.dump();

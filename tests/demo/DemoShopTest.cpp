@@ -878,6 +878,17 @@ TEST_F(DemoShopTest, TheDeliveryShowsTheOrdersGoodsAndTheOrderKeepsTheDeliveryCh
     ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
     shown = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", submitted.value("orderId", "") } });
     EXPECT_EQ(at(shown, "/deliveryInfo/userDeliveryType"), picked);
+
+    // A presale order keeps the delivery its fill order showed too.
+    auto presale = call("/presell/cart/presellPurchase.jsp",
+        { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" }, { "preSellPromoItem", "PS2026" },
+            { "skuID", "1006001" } });
+    ASSERT_FALSE(presale.value("shippingTime", "").empty()) << presale.dump();
+    submitted = call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } });
+    ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+    shown = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", submitted.value("orderId", "") } });
+    EXPECT_EQ(at(shown, "/deliveryInfo/userDeliveryType"), presale.value("shippingTime", ""));
+    EXPECT_EQ(at(shown, "/deliveryInfo/method"), "快递配送");
 }
 
 // A goods reserved for a rush is bought only once its rush has started on the app's clock.

@@ -44,13 +44,16 @@ TEST(TLBExtensionView, ColoursFromHexText)
         { "", 0, 0, 0 },
         { "##FF0000", 0, 0, 0 },
     };
-    for (auto& test : cases) {
-        SCOPED_TRACE(test.text);
-        auto color = tlColorWithHexString(test.text);
-        EXPECT_DOUBLE_EQ(color->red(), test.red);
-        EXPECT_DOUBLE_EQ(color->green(), test.green);
-        EXPECT_DOUBLE_EQ(color->blue(), test.blue);
-        EXPECT_EQ(color->alpha(), 1);
+    // The second round answers from the colours the first one kept.
+    for (const char* round : { "first", "again" }) {
+        for (auto& test : cases) {
+            SCOPED_TRACE(std::string(round) + " " + test.text);
+            auto color = tlColorWithHexString(test.text);
+            EXPECT_DOUBLE_EQ(color->red(), test.red);
+            EXPECT_DOUBLE_EQ(color->green(), test.green);
+            EXPECT_DOUBLE_EQ(color->blue(), test.blue);
+            EXPECT_EQ(color->alpha(), 1);
+        }
     }
 }
 

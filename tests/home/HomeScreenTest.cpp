@@ -37,7 +37,7 @@ class FractionFloor final : public NSObject, public TLDSYFloorModelDelegate, pub
 public:
     long long numbersOfSubModel() override { return 1; }
     Ref<NSObject> rowModelAtIndex(long long) override { return self<FractionFloor>(); }
-    std::optional<std::string> floorIdentifier() override { return std::string("HomeScreenFractionCell"); }
+    std::optional<std::string_view> floorIdentifier() override { return "HomeScreenFractionCell"; }
 };
 
 }

@@ -171,6 +171,35 @@ TEST_F(SYViewModelTest, AFetchedPageIsShownAsItsReplyMapsAfterTheCachedOne)
     }
 }
 
+// The cache keeps up with a page sent again and again but for its server time: each visit shows the time of the
+// last reply and saves the reply's own text.
+TEST_F(SYViewModelTest, APageSentAgainLeavesTheCacheAtItsLatestServerTime)
+{
+    auto page = [](const std::string& time) {
+        auto value = viewModelPage(time, Json::array({ viewModelFloor("dynamicFloorTemplet", "1", "dynamic") }));
+        value["floatBall"] = { { "imageUrl", "https://img.example/ball.png" } };
+        return value;
+    };
+    TLFShouYeCache::saveShouYeFloorsData(page("07:00"));
+    std::string shownTime = "07:00";
+    for (std::string time : { "08:00", "09:00", "10:00" }) {
+        SCOPED_TRACE(time);
+        backEnd.route("POST", cmsPagePath, FakeReply { .body = page(time).dump() });
+        auto viewModel = std::make_shared<TLFSYViewModel>();
+        std::vector<std::string> times;
+        viewModel->blockLoadCacheFinished = [&](const Ref<TLMPromsCMS>& shown) { times.push_back(shown->serverTime); };
+        viewModel->blockRequestCMSFinished = [&](const Ref<TLMPromsCMS>& shown) {
+            times.push_back(shown ? shown->serverTime : "nothing");
+        };
+        viewModel->loadHomeFloorsData();
+        ASSERT_TRUE(settle([&] { return times.size() >= 2; }));
+        EXPECT_EQ(times, (std::vector<std::string> { shownTime, time }));
+        EXPECT_EQ(TLFShouYeCache::getShouYeFloorsData(), page(time));
+        EXPECT_EQ(TLFShouYeCache::getShouYeFloorsText(), page(time).dump());
+        shownTime = time;
+    }
+}
+
 TEST_F(SYViewModelTest, APageWithoutShopFloorKeepsTheShopsOutOfTheCache)
 {
     reply(cmsPagePath, viewModelPage("t", Json::array({ viewModelFloor("dynamicFloorTemplet", "1", "d") })));

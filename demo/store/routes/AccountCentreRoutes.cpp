@@ -7,6 +7,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPrepaid.h"
+#include "demo/store/routes/DemoQuestions.h"
 #include "demo/store/routes/OrderListData.h"
 
 #include <nlohmann/json.hpp>
@@ -140,9 +141,16 @@ DEMO_STORE_ROUTES(accountCentre)
         "POST", "/mobile/profile/userMsgCenter.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
             auto events = centreDemoShippingEvents(call, state);
             auto noticeTime = DemoJson::text(centreDemoNotice(centreDemoNoticeCount), "annTime");
+            // The consultation row is the member's answered questions, as its list gives them; the earlier replies
+            // have been read.
+            std::string replyTime;
+            for (const auto& question : DemoQuestions::askedBy(state, call.user))
+                if (question.value("returnStatus", "") == "Y")
+                    replyTime = std::max(replyTime, DemoJson::text(question, "replyTime"));
             return DemoReply::json({ { "isSuccess", "Y" }, { "hasShippingMes", events.empty() ? 0 : 1 },
                 { "shippingMesTime", events.empty() ? std::string() : DemoJson::text(events[0], "time") },
-                { "shippingMesReadState", "0" }, { "hasConsult", 0 }, { "consultTime", "" },
+                { "shippingMesReadState", "0" }, { "hasConsult", replyTime.empty() ? 0 : 1 },
+                { "consultTime", replyTime.size() >= 16 ? replyTime.substr(5, 11) : replyTime },
                 { "consultReadState", "1" }, { "hasCoupon", 0 }, { "newestNoticeId", centreDemoNewestNotice },
                 { "newestNoticeTime", noticeTime.size() >= 16 ? noticeTime.substr(5, 11) : noticeTime } });
         });

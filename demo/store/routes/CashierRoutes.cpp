@@ -123,9 +123,14 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
             : order.contains("deadline") ? DemoOrderList::secondsUntil(DemoJson::integer(order, "deadline", 0LL))
                                          : DemoOrderList::secondsUntil(DemoOrderList::payDeadline()));
     auto paidMessage = isBalanceShut ? DemoPresale::balanceTip(order) : std::string("订单已支付完成，无需再付款");
-    Json header { { "payAmount", amount }, { "orderType", order.value("orderType", std::string("1")) },
-        { "orderTypeName", order.value("orderType", std::string("1")) == "6" ? "礼物订单" : "普通商品" },
-        { "orderSource", order.value("orderSource", std::string("1")) }, { "payStatus", "1" },
+    // A presale order is the cashier's kind "4". Its deposit's payment (pay status "2") leads the app to all the
+    // orders, where the order then waits for its balance; any other payment to the goods on their way.
+    bool isPresale = DemoJson::string(order, "ordertype") == "5";
+    auto kind = order.value("orderType", std::string(isPresale ? "4" : "1"));
+    Json header { { "payAmount", amount }, { "orderType", kind },
+        { "orderTypeName", kind == "6" ? "礼物订单" : "普通商品" },
+        { "orderSource", order.value("orderSource", std::string("1")) },
+        { "payStatus", isPresale && !order.value("isDepositPaid", false) ? "2" : "1" },
         { "encryptOrderId", "demo-" + orderId }, { "sign", "demo-sign" },
         { "orderSubmitMes", "订单提交成功，订单号：" + orderId }, { "payOrderMes", isPaid ? paidMessage : "" },
         { "cancelWarningMes",

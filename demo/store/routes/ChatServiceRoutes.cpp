@@ -8,6 +8,7 @@
 // own brand in its match text) is answered by the call centre, any other goods by its supplier, who is offline.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -105,7 +106,8 @@ Json chatServiceStates(const Json& companies)
                     !isOurShop                       ? "3"
                         : chatServiceShopIsOffline() ? "2"
                                                      : "1" },
-                { "companyName", isOurShop ? "云川数码旗舰店" : "" }, { "companyId", shop }, { "companyType", "3" } });
+                { "companyName", isOurShop && DemoCatalogue::shopOf(shop) ? DemoCatalogue::shopOf(shop)->name : "" },
+                { "companyId", shop }, { "companyType", "3" } });
         }
     }
     return states;

@@ -104,13 +104,23 @@ DemoCinema::Answer demoCinemaRows(const std::vector<const DemoCinemaSite*>& site
         = { { "list", list }, { "page", demoCinemaPage(1, std::max<size_t>(sites.size(), 1), sites.size()) } } };
 }
 
-// Films the demo cinemas do not show: the filter leaves out every third cinema for them.
+const DemoCinemaSite* demoSite(const std::string& cinemaID)
+{
+    for (const auto& site : demoCinemaSites())
+        if (cinemaID == site.id)
+            return &site;
+    return nullptr;
+}
+
+// Every third cinema is a small one: it shows only the city's first six films; the others show every film the city
+// shows now.
 bool demoCinemaShows(const DemoCinemaSite& site, const std::string& filmID)
 {
     if (filmID.empty())
         return true;
-    size_t index = static_cast<size_t>(&site - demoCinemaSites().data());
-    return index % 3 != 2;
+    auto film = DemoCinema::nowShowingIndex(site.city, filmID);
+    size_t position = static_cast<size_t>(&site - demoCinemaSites().data());
+    return film && (position % 3 != 2 || *film < 6);
 }
 
 bool demoParsePoint(const std::string& coord, double& latitude, double& longitude)
@@ -152,6 +162,8 @@ DEMO_CINEMA_METHOD(cinema_getNearList)
     auto distance = [&](const DemoCinemaSite* site) {
         return std::hypot(site->latitude - latitude, site->longitude - longitude);
     };
+    auto film = DemoJson::text(params, "filmID");
+    std::erase_if(sites, [&](auto* site) { return !demoCinemaShows(*site, film); });
     std::sort(sites.begin(), sites.end(), [&](auto* a, auto* b) { return distance(a) < distance(b); });
     sites.resize(std::min<size_t>(sites.size(), 2));
     return demoCinemaRows(sites);
@@ -162,8 +174,22 @@ DEMO_CINEMA_METHOD(cinema_getOftenGoList)
     auto member = DemoCinema::callerProfileID();
     if (member.empty() || DemoJson::string(params, "userID") != member)
         return demoCinemaRows({});
-    auto& sites = demoCinemaSites();
-    return demoCinemaRows({ &sites[0], &sites[3] });
+    // The cinemas the member has ordered at, as the film asked for narrows them; a new account goes to none yet.
+    auto film = DemoJson::text(params, "filmID");
+    auto size = DemoJson::number(params, "pageSize", 2);
+    std::vector<const DemoCinemaSite*> sites;
+    for (const auto& id : DemoCinema::cinemasOfOrders(state, member)) {
+        auto* site = demoSite(id);
+        if (site && demoCinemaShows(*site, film) && static_cast<long long>(sites.size()) < std::max(size, 1LL))
+            sites.push_back(site);
+    }
+    return demoCinemaRows(sites);
+}
+
+bool DemoCinema::cinemaShowsFilm(const std::string& cinemaID, const std::string& filmID)
+{
+    auto* site = demoSite(cinemaID);
+    return site && demoCinemaShows(*site, filmID);
 }
 
 namespace {
@@ -218,11 +244,13 @@ DEMO_CINEMA_METHOD(foretell_getList)
 {
     auto cinema = DemoJson::text(params, "cinemaID");
     auto film = DemoJson::text(params, "filmID");
+    auto* site = demoSite(cinema);
+    bool shown = site && demoCinemaShows(*site, film);
     Json days = Json::array();
     for (size_t dayIndex = 0; dayIndex < std::size(demoProgramme); ++dayIndex) {
         auto& day = demoProgramme[dayIndex];
         Json showtimes = Json::array();
-        for (int index = 0; index < day.count; ++index)
+        for (int index = 0; shown && index < day.count; ++index)
             showtimes.push_back(demoProgrammeShowtime(state, cinema, film, dayIndex, index));
         days.push_back({ { "showDate", demoProgrammeDate(dayIndex) }, { "showDateName", day.name },
             { "foretellList", showtimes } });
@@ -236,16 +264,12 @@ std::optional<Json> DemoCinema::showtime(DemoState& state, const std::string& fo
     auto parts = Text::componentsSeparatedByString(foretellID, "-");
     if (parts.size() != 5 && parts.size() != 6)
         return std::nullopt;
-    const DemoCinemaSite* site = nullptr;
-    for (const auto& each : demoCinemaSites()) {
-        if (parts[0] == each.id)
-            site = &each;
-    }
-    if (!site || parts[4].empty() || parts[4].find_first_not_of("0123456789") != std::string::npos)
+    auto film = parts.size() == 6 ? parts[5] : std::string();
+    const auto* site = demoSite(parts[0]);
+    if (!site || !demoCinemaShows(*site, film) || parts[4].empty() || parts[4].find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
     auto date = parts[1] + "-" + parts[2] + "-" + parts[3];
     auto index = std::atoi(parts[4].c_str());
-    auto film = parts.size() == 6 ? parts[5] : std::string();
     for (size_t dayIndex = 0; dayIndex < std::size(demoProgramme); ++dayIndex) {
         if (demoProgrammeDate(dayIndex) != date || index >= demoProgramme[dayIndex].count)
             continue;

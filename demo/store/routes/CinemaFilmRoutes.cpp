@@ -256,9 +256,12 @@ DEMO_CINEMA_METHOD(film_getList)
 {
     auto films = demoFilms(
         DemoJson::text(params, "cityRegionID"), static_cast<int>(DemoJson::number(params, "filmShowStatus", 1)));
-    // A cinema shows the city's first six films.
-    if (!DemoJson::text(params, "cinemaID").empty() && films.size() > 6)
-        films.resize(6);
+    // A cinema's page lists the films it shows, the same ones its showtimes and the film's cinemas name.
+    auto cinema = DemoJson::text(params, "cinemaID");
+    if (!cinema.empty())
+        std::erase_if(films, [&](const DemoFilm& film) {
+            return film.status == 1 ? !DemoCinema::cinemaShowsFilm(cinema, film.id) : film.index >= 6;
+        });
     auto pageIndex = DemoJson::number(params, "pageIndex", 1);
     auto pageSize = DemoJson::number(params, "pageSize", 30);
     auto [first, last] = demoSlice(pageIndex, pageSize, films.size());
@@ -382,4 +385,12 @@ std::string DemoCinema::filmName(const std::string& filmID)
         }
     }
     return {};
+}
+
+std::optional<size_t> DemoCinema::nowShowingIndex(const std::string& cityID, const std::string& filmID)
+{
+    for (const auto& film : demoFilms(cityID, 1))
+        if (film.id == filmID)
+            return film.index;
+    return std::nullopt;
 }

@@ -301,6 +301,7 @@ Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, 
 // MARK: - Pricing and the orders the run makes
 
 constexpr const char* demoTicketPrice = "35.50";
+constexpr const char* demoVoucherCinema = "C201";
 constexpr const char* demoPromotionCut = "2.00";
 
 Json& demoSavedSection(DemoState& state)
@@ -800,6 +801,27 @@ std::optional<std::string> DemoCinema::seatOrderAmount(
             && !order.value("cancelled", false) && demoNow() < order.value("created", 0.0) + demoPayWindow(order))
             return DemoJson::text(order, "total");
     return std::nullopt;
+}
+
+std::vector<std::string> DemoCinema::cinemasOfOrders(DemoState& state, const std::string& member)
+{
+    std::vector<std::string> cinemas;
+    auto add = [&](const std::string& cinema) {
+        if (std::find(cinemas.begin(), cinemas.end(), cinema) == cinemas.end())
+            cinemas.push_back(cinema);
+    };
+    auto& saved = demoSavedSection(state)["orders"];
+    for (auto order = saved.rbegin(); !member.empty() && order != saved.rend(); ++order) {
+        if (DemoJson::text(*order, "member") != member)
+            continue;
+        // A seat order's showtime id begins with its cinema's; vouchers are sold by the one cinema that sells them.
+        auto foretellID = DemoJson::text(*order, "foretellID");
+        add(DemoJson::integer(*order, "type", 2) == 3 ? demoVoucherCinema : foretellID.substr(0, foretellID.find('-')));
+    }
+    // The store's own orders, every one at the voucher cinema.
+    if (demoHasSeededOrders(state, member))
+        add(demoVoucherCinema);
+    return cinemas;
 }
 
 bool DemoCinema::isSeatOrderCancelled(DemoState& state, const std::string& siteOrderNo, const std::string& user)

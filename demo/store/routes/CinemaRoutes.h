@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class DemoState;
 
@@ -46,6 +47,14 @@ std::string voucherName(const std::string& ticketID);
 std::optional<Json> showtime(DemoState& state, const std::string& foretellID);
 // The name of a film of the demo cinema; "" for an unknown id.
 std::string filmName(const std::string& filmID);
+// The place of a film among the films now showing in the city (0 for the first); nothing for a film the city does
+// not show now (another city's, a coming one, an unknown id).
+std::optional<size_t> nowShowingIndex(const std::string& cityID, const std::string& filmID);
+// Whether the cinema shows the film: every list of cinemas asked for a film, the cinema's own films and its
+// showtimes read this one rule.
+bool cinemaShowsFilm(const std::string& cinemaID, const std::string& filmID);
+// The cinemas of the member's seat and voucher orders, the latest first, each once: the cinemas it goes to.
+std::vector<std::string> cinemasOfOrders(DemoState& state, const std::string& member);
 
 }
 

@@ -13,6 +13,10 @@ namespace DemoGifts {
 std::optional<DemoReply> cancel(const DemoCall& call, DemoState& state);
 std::optional<DemoReply> confirm(const DemoCall& call, DemoState& state);
 std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state);
+// A claimed parcel of a split gift, named by the call's "orderId" and "shippingGroupId", as a record of the order list:
+// its goods, its amount, "shippingState" as the gift's detail words it and the receiver as its "consignee"; nothing
+// when the call names no such parcel of the member's sent gifts.
+std::optional<Json> parcelOrder(const DemoCall& call, DemoState& state);
 // Whether the caller sent a gift of that order id (one of the run's or the store's own); another member's is not.
 bool isSentOrder(const DemoCall& call, DemoState& state, const std::string& orderId);
 // Whether the member's sent gift of that number is cancelled, by the member or unpaid past its deadline.

@@ -6,10 +6,14 @@
 
 #include <string>
 
-// The questions members ask on goods pages, kept with their asker, for the account's consultation replies.
+// The questions members ask on goods pages, kept with their asker: one record that the goods' question list, its count
+// on the goods page and the asker's consultation replies all read.
 namespace DemoQuestions {
 
-// The member's questions of the run, newest first, in the consultation list's shape: each unanswered.
+// The member's questions in the consultation list's shape: those of the run first, newest first, each unanswered,
+// then the demo members' own earlier ones (an account registered in the run has none).
 Json askedBy(DemoState& state, const std::string& user);
+// The number of questions the goods' question list holds.
+long long countOf(DemoState& state, const std::string& goodsNo);
 
 }

@@ -10,6 +10,12 @@
 // "businessType", act on it while it is current.
 namespace DemoSubsidy {
 
+// The subsidy on goods of that amount (decimal text), as every page gives it: 13 % of the amount, at most 800, as
+// decimal text. The goods page's subsidy row names it for one piece, the fill order takes it off the order.
+std::string allowance(const std::string& amount);
+// The goods page's subsidy row for goods of that price: "节能补贴￥" and the subsidy on one piece.
+std::string goodsPageText(const std::string& price);
+
 // The user's current checkout when it is the subsidy purchase; nullptr otherwise.
 Json* currentCheckout(const DemoCall& call, DemoState& state);
 // The subsidy checkout's figures as its fill order shows them (the shared submission orders by them); a failure

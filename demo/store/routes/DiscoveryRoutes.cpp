@@ -30,7 +30,19 @@ Json discoveryDemoEntry(Json type, const char* name, Json extra = Json::object()
     return extra;
 }
 
-Json discoveryDemoChannel()
+Json trendDemoPost(int number, const std::string& user, DemoState& state);
+
+Json trendDemoCard(const Json& post)
+{
+    auto created = DemoJson::text(post, "timeCreated");
+    return { { "userName", post["postUser"]["uname"] },
+        { "postTime", created.size() >= 10 ? created.substr(5, 5) : created }, { "likeCount", post["likeCount"] },
+        { "commentCount", post["commentCount"] }, { "userImgUrl", "" }, { "fashionImgUrl", "" },
+        { "imgIntro", post["intro"] } };
+}
+
+// The channel; its trend-shop card shows the feed's newest post as the feed gives it to the user.
+Json discoveryDemoChannel(const std::string& user, DemoState& state)
 {
     Json entries = Json::array({ discoveryDemoEntry(5, "手机充值"), discoveryDemoEntry("6", "彩票"),
         discoveryDemoEntry(8, "电影票"),
@@ -59,11 +71,7 @@ Json discoveryDemoChannel()
                     block("发现星", "发现新奇特之旅", "",
                         { { "theme", "一副耳机的旅行" }, { "skuThumbImgUrl", "" },
                             { "skuShortDesc", "降噪耳机陪你走过城市与山野，安静只属于你。" } }) },
-                { "cd",
-                    block("潮电", "去看看", "",
-                        { { "userName", "潮人小周" }, { "postTime", DemoClock::day(-1, "%m-%d") }, { "likeCount", 12 },
-                            { "commentCount", 45 }, { "userImgUrl", "" }, { "fashionImgUrl", "" },
-                            { "imgIntro", "新入的耳机，通勤路上终于安静了。" } }) } } } };
+                { "cd", block("潮电", "去看看", "", trendDemoCard(trendDemoPost(1, user, state))) } } } };
 }
 
 Json trendDemoTag(const char* id, const char* type, const char* title, const char* x, const char* y,
@@ -182,11 +190,15 @@ Json trendDemoPost(int number, const std::string& user, DemoState& state)
         shown.push_back(comments[index]);
     bool isLiked = trendDemoLikes(state, user, photoId);
     auto tags = trendDemoTags(number);
-    return { { "photoId", photoId }, { "intro", "第" + std::to_string(number) + "组潮电晒图：好物推荐给大家。" },
+    // The newest post shows the earphones of its first tag.
+    auto intro = number == 1 ? std::string("新入的耳机，通勤路上终于安静了。")
+                             : "第" + std::to_string(number) + "组潮电晒图：好物推荐给大家。";
+    auto poster = number == 1 ? std::string("潮人小周") : number == 5 ? std::string() : "潮人" + std::to_string(number);
+    return { { "photoId", photoId }, { "intro", intro },
         { "photoUrl", "" }, { "likeCount", (number % 3 == 1 ? 0 : number) + (isLiked ? 1 : 0) },
         { "isLike", isLiked ? "Y" : "N" }, { "width", "640" }, { "height", "640" }, { "color", "#f2f2f2" },
         { "postUser",
-            trendDemoUser("demo-p" + std::to_string(number), number == 5 ? "" : "潮人" + std::to_string(number)) },
+            trendDemoUser("demo-p" + std::to_string(number), poster) },
         { "timeCreated", DemoClock::day(-1 - number % 10) }, { "commentCount", comments.size() }, { "comments", shown },
         { "tagCount", tags.size() }, { "tags", tags } };
 }
@@ -242,7 +254,7 @@ size_t trendDemoLimit(const DemoCall& call)
 DEMO_STORE_ROUTES(discovery)
 {
     store.route("POST", "/mobile/activities/jxpd/jxpdNewDiscovery.jsp", DemoStore::Access::Anyone,
-        [](const DemoCall&, DemoState&) { return DemoReply::json(discoveryDemoChannel()); });
+        [](const DemoCall& call, DemoState& state) { return DemoReply::json(discoveryDemoChannel(call.user, state)); });
 
     store.route("POST", "/api//photo/getList", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
         Json posts = Json::array();

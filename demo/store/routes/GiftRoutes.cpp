@@ -138,6 +138,32 @@ const Json& giftSplitReceivers(const DemoCall& call, DemoState& state)
     return user["splitReceivers"];
 }
 
+// Where each receiver of the seeded split gift had it sent: the receiver's address in the member's book when the
+// member first asked, kept as an order keeps its consignee, so that a later change of the book does not move a parcel
+// already on its way. A receiver the book no longer names has only the name.
+Json giftSplitConsignee(const DemoCall& call, DemoState& state, const std::string& receiver)
+{
+    auto& user = giftUser(call, state);
+    auto& kept = user["splitConsignees"];
+    if (!kept.is_object())
+        kept = Json::object();
+    if (!kept.contains(receiver)) {
+        Json consignee { { "name", receiver }, { "mobile", "" }, { "address", "" }, { "region", Json::object() },
+            { "street", "" } };
+        for (const auto& address : DemoCatalogue::memberAddresses(call, state)) {
+            if (DemoJson::text(address, "name") != receiver)
+                continue;
+            for (const char* part : { "provinceName", "cityName", "districtName", "townName" })
+                consignee["region"][part] = DemoJson::text(address, part);
+            consignee.update({ { "mobile", DemoJson::text(address, "mobile") },
+                { "address", DemoCatalogue::addressLine(address) }, { "street", DemoJson::text(address, "address") } });
+            break;
+        }
+        kept[receiver] = std::move(consignee);
+    }
+    return kept[receiver];
+}
+
 // The goods of every seeded gift: the earphones, so many pieces.
 Json giftSeedGoods(const char* quantity)
 {
@@ -292,6 +318,38 @@ Json giftReceivedOrders(const DemoCall& call, DemoState& state)
     return all;
 }
 
+// The way of a gift the member received, as its list tells it: the friend's gift ready, claimed by the member an
+// hour later and sent two hours after that; received once the member confirmed it (a gift received before the run
+// was received the day after it was sent). Nothing for an id of no received gift.
+std::optional<DemoReply> giftReceivedNews(const DemoCall& call, DemoState& state)
+{
+    auto orderId = DemoJson::text(call.body(), "orderId");
+    for (const auto& order : giftReceivedOrders(call, state)) {
+        if (DemoJson::string(order, "orderId") != orderId)
+            continue;
+        auto written = DemoJson::string(order, "submitTime");
+        auto sentAt = DemoClock::dayStartOf(written);
+        // The time of day after the date ("2026-01-01 09:30:00").
+        if (written.size() >= 19)
+            sentAt += std::atoi(written.substr(11, 2).c_str()) * 3600 + std::atoi(written.substr(14, 2).c_str()) * 60
+                + std::atoi(written.substr(17, 2).c_str());
+        auto at = [](double seconds) { return DemoClock::textAt(seconds, "%Y-%m-%d %H:%M:%S"); };
+        Json news = Json::array({ { { "orderHistoryInfo", "好友送您的礼物已备好，等待您领取" }, { "orderHistoryTime", at(sentAt) } },
+            { { "orderHistoryInfo", "您已领取礼物" }, { "orderHistoryTime", at(sentAt + 3600) } },
+            { { "orderHistoryInfo", "礼物已发货" }, { "orderHistoryTime", at(sentAt + 3 * 3600) } } });
+        if (DemoJson::string(order, "orderState") == "已完成") {
+            const auto& confirmed = giftUser(call, state).value("confirmedAt", Json::object());
+            auto receivedAt = confirmed.contains(orderId) && confirmed[orderId].is_number()
+                ? confirmed[orderId].get<double>()
+                : sentAt + DemoClock::daySeconds;
+            news.push_back({ { "orderHistoryInfo", "礼物已签收" }, { "orderHistoryTime", at(receivedAt) } });
+        }
+        return DemoReply::json(
+            { { "isSuccess", "Y" }, { "orderTrackingInfo", Json::object() }, { "orderHistories", news } });
+    }
+    return std::nullopt;
+}
+
 DemoReply giftPage(const DemoCall& call, const Json& all, const char* listKey, bool withServerTime)
 {
     auto body = call.body();
@@ -369,32 +427,67 @@ DemoReply giftSubmit(const DemoCall& call, DemoState& state)
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
 }
 
+// The parcels of a sent gift. A split gift goes out one parcel a portion, each with its share of the pieces: the
+// claimed ones name their receivers and are on their way, the rest wait. An unsplit gift is one parcel.
+Json giftParcels(const Json& order)
+{
+    auto orderId = DemoJson::string(order, "orderId");
+    auto products = order.value("productInfos", Json::array());
+    Json shop { { "bbcShopId", "80000001" }, { "bbcShopName", "途洛自营" }, { "shopHotLine", giftShopHotLine },
+        { "bbcShopImgURL", "" }, { "isTulo", "Y" } };
+    Json parcels = Json::array();
+    if (DemoJson::string(order, "isSplit") != "Y") {
+        parcels.push_back({ { "shippingId", DemoJson::string(order, "orderShipid") }, { "shippingState", "" },
+            { "isShowShipHistoryButton", "N" }, { "receiptor", "" }, { "productInfos", products },
+            { "shopInfo", shop } });
+        return parcels;
+    }
+    auto receivers = order.value("receivers", Json::array());
+    auto portions = std::atoi(DemoJson::string(order, "totalAmount").c_str());
+    Json share = products;
+    for (auto& product : share) {
+        auto pieces = DemoJson::number(product, "quantity", 1);
+        if (portions > 0 && pieces % portions == 0)
+            product["quantity"] = std::to_string(pieces / portions);
+    }
+    for (int index = 0; index < portions; ++index) {
+        auto at = static_cast<size_t>(index);
+        auto receiver = at < receivers.size() && receivers[at].is_string() ? receivers[at].get<std::string>() : "";
+        parcels.push_back({ { "shippingId", "S" + orderId + "-" + std::to_string(index + 1) },
+            { "shippingState", receiver.empty() ? "待领取" : "已发货" },
+            { "isShowShipHistoryButton", index == 0 && !receiver.empty() ? "Y" : "N" }, { "receiptor", receiver },
+            { "productInfos", share }, { "shopInfo", shop } });
+    }
+    return parcels;
+}
+
+// The claimed parcel of the member's sent gift that the call names ("orderId", "shippingGroupId"), with its gift.
+struct GiftParcel {
+    Json gift;
+    Json parcel;
+};
+
+std::optional<GiftParcel> giftParcelOf(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto parcelId = DemoJson::text(body, "shippingGroupId");
+    if (parcelId.empty())
+        return std::nullopt;
+    auto gift = giftSentOrder(call, state, DemoJson::text(body, "orderId"));
+    if (!gift || DemoJson::string(*gift, "isSplit") != "Y")
+        return std::nullopt;
+    for (const auto& parcel : giftParcels(*gift))
+        if (DemoJson::string(parcel, "shippingId") == parcelId && !DemoJson::string(parcel, "receiptor").empty())
+            return GiftParcel { std::move(*gift), parcel };
+    return std::nullopt;
+}
+
 Json giftDetail(const Json& order)
 {
     auto orderId = DemoJson::string(order, "orderId");
     bool isSplit = DemoJson::string(order, "isSplit") == "Y";
     bool isUnpaid = DemoJson::string(order, "isShowPayButton") == "Y";
-    auto product = order.value("productInfos", Json::array());
-    Json shop { { "bbcShopId", "80000001" }, { "bbcShopName", "途洛自营" }, { "shopHotLine", giftShopHotLine },
-        { "bbcShopImgURL", "" }, { "isTulo", "Y" } };
-    Json parcels = Json::array();
-    if (isSplit) {
-        // One parcel a portion: the claimed ones name their receivers and are on their way, the rest wait.
-        auto receivers = order.value("receivers", Json::array());
-        auto portions = std::atoi(DemoJson::string(order, "totalAmount").c_str());
-        for (int index = 0; index < portions; ++index) {
-            auto at = static_cast<size_t>(index);
-            auto receiver = at < receivers.size() && receivers[at].is_string() ? receivers[at].get<std::string>() : "";
-            parcels.push_back({ { "shippingId", "S" + orderId + "-" + std::to_string(index + 1) },
-                { "shippingState", receiver.empty() ? "待领取" : "已发货" },
-                { "isShowShipHistoryButton", index == 0 && !receiver.empty() ? "Y" : "N" }, { "receiptor", receiver },
-                { "productInfos", product }, { "shopInfo", shop } });
-        }
-    } else {
-        parcels.push_back({ { "shippingId", DemoJson::string(order, "orderShipid") }, { "shippingState", "" },
-            { "isShowShipHistoryButton", "N" }, { "receiptor", "" }, { "productInfos", product },
-            { "shopInfo", shop } });
-    }
+    auto parcels = giftParcels(order);
     Json steps = Json::array();
     for (const char* name : { "提交订单", "付款成功", "好友领取", "完成" })
         steps.push_back({ { "name", name } });
@@ -467,17 +560,49 @@ std::optional<DemoReply> confirm(const DemoCall& call, DemoState& state)
             continue;
         if (DemoJson::string(order, "isShowConfirmOrderButton") != "Y")
             return DemoReply::failure("该订单当前状态不能确认收货");
-        giftMark(giftUser(call, state), "confirmed", orderId);
+        auto& user = giftUser(call, state);
+        giftMark(user, "confirmed", orderId);
+        user["confirmedAt"][orderId] = static_cast<long long>(std::floor(DemoClock::now()));
         return DemoReply::json({ { "isSuccess", "Y" } });
     }
     return std::nullopt;
+}
+
+std::optional<Json> parcelOrder(const DemoCall& call, DemoState& state)
+{
+    auto found = giftParcelOf(call, state);
+    if (!found)
+        return std::nullopt;
+    const auto& gift = found->gift;
+    const auto& parcel = found->parcel;
+    // The parcel's goods at the gift's prices; the gift's freight stays with the gift, so the parcel costs its goods.
+    Json goods = Json::array();
+    Decimal amount;
+    for (const auto& product : parcel.value("productInfos", Json::array())) {
+        auto price = DemoJson::text(product, "price");
+        auto pieces = DemoJson::number(product, "quantity", 1);
+        amount = amount + Decimal::fromString(price) * Decimal::fromInteger(pieces);
+        goods.push_back({ { "itemType", 1 }, { "prodName", DemoJson::text(product, "name") }, { "salePrice", price },
+            { "quantity", pieces }, { "skuid", DemoJson::text(product, "skuid") },
+            { "productid", DemoJson::text(product, "productID") }, { "imageurl", DemoJson::text(product, "imgUrl") } });
+    }
+    auto paid = DemoCatalogue::moneyText(amount);
+    return Json { { "orderId", DemoJson::string(gift, "orderId") }, { "orderShipid", DemoJson::string(parcel, "shippingId") },
+        { "ordertype", "6" }, { "isGiftParcel", true }, { "shippingState", DemoJson::string(parcel, "shippingState") },
+        { "state", "shipped" }, { "submitTime", DemoJson::string(gift, "submitTime") }, { "orderPayType", "在线支付" },
+        { "orderProducts", std::move(goods) }, { "orderTotalAmount", paid }, { "restAmmount", paid },
+        { "paidTotal", paid }, { "freight", "0.00" },
+        { "consignee", giftSplitConsignee(call, state, DemoJson::string(parcel, "receiptor")) } };
 }
 
 std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state)
 {
     auto order = giftSentOrder(call, state, DemoJson::text(call.body(), "orderId"));
     if (!order)
-        return std::nullopt;
+        return giftReceivedNews(call, state);
+    // A claimed parcel's news is its own receiver's: the gift's first steps, its claim and its leaving the warehouse.
+    auto parcel = giftParcelOf(call, state);
+    auto parcelReceiver = parcel ? DemoJson::string(parcel->parcel, "receiptor") : std::string();
     // The news follows the gift's own record: submitted, then (once paid) ready at its payment, then each claim a day
     // after it was sent, one hour apart; an unpaid or cancelled gift was only submitted.
     auto orderId = DemoJson::string(*order, "orderId");
@@ -494,14 +619,28 @@ std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state)
         for (const auto& receiver : order->value("receivers", Json::array())) {
             if (!receiver.is_string() || sentAt < 0)
                 continue;
-            news.push_back({ { "orderHistoryInfo", "“" + receiver.get<std::string>() + "” 已领取礼物" },
-                { "orderHistoryTime",
-                    DemoClock::textAt(
-                        sentAt + DemoClock::daySeconds + 10 * 3600 + 3600 * index++, "%Y-%m-%d %H:%M:%S") } });
+            auto claimedAt = sentAt + DemoClock::daySeconds + 10 * 3600 + 3600 * index++;
+            auto name = receiver.get<std::string>();
+            if (parcel && name != parcelReceiver)
+                continue;
+            news.push_back({ { "orderHistoryInfo", "“" + name + "” 已领取礼物" },
+                { "orderHistoryTime", DemoClock::textAt(claimedAt, "%Y-%m-%d %H:%M:%S") } });
+            if (parcel)
+                news.push_back({ { "orderHistoryInfo", "礼物已发货，收货人：" + name },
+                    { "orderHistoryTime", DemoClock::textAt(claimedAt + 2 * 3600, "%Y-%m-%d %H:%M:%S") } });
         }
     }
-    return DemoReply::json(
-        { { "isSuccess", "Y" }, { "orderTrackingInfo", Json::object() }, { "orderHistories", news } });
+    Json tracking = Json::object();
+    if (parcel) {
+        Json pictures = Json::array();
+        for (const auto& product : parcel->parcel.value("productInfos", Json::array()))
+            pictures.push_back(DemoJson::text(product, "imgUrl"));
+        auto parcelId = DemoJson::string(parcel->parcel, "shippingId");
+        tracking = { { "freightId", "TL" + parcelId }, { "freightCompanyName", "途洛快运" },
+            { "freightCompanyPhone", "4008-123-123" }, { "shippingGroupId", parcelId }, { "productImgUrl", pictures },
+            { "productQuantity", std::to_string(pictures.size()) } };
+    }
+    return DemoReply::json({ { "isSuccess", "Y" }, { "orderTrackingInfo", tracking }, { "orderHistories", news } });
 }
 
 }

@@ -5,6 +5,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoQuestions.h"
 
 #include <nlohmann/json.hpp>
@@ -36,6 +37,36 @@ Json goodsQuestionCatalogue()
     return DemoClock::placed(std::move(questions), "2026-12-16");
 }
 
+// The demo members' earlier questions, in the consultation list's shape, on the cart's goods that are no refused
+// reservation; two of three are answered.
+Json earlierMemberQuestions()
+{
+    constexpr int count = 12;
+    static const char* texts[count]
+        = { "这款有现货吗", "尺码偏大还是偏小", "颜色和图片一样吗", "是正品吗", "保质期多久", "可以送货上门吗",
+              "有赠品吗", "支持七天无理由退换吗", "发票怎么开", "换货运费谁出", "坏了怎么保修", "退款多久到账" };
+    std::vector<const Json*> goodsAsked;
+    for (const auto& goods : DemoCatalogue::cartGoods())
+        if (!goods.contains("refuse") && goods.contains("goodsNo") && goods.contains("skuID"))
+            goodsAsked.push_back(&goods);
+    Json list = Json::array();
+    for (int index = 0; index < count && !goodsAsked.empty(); ++index) {
+        const Json& goods = *goodsAsked[(index + 3) % goodsAsked.size()];
+        bool isAfterSales = index >= 7;
+        bool isReplied = index % 3 != 2;
+        list.push_back({ { "categoryId", isAfterSales ? 2 : 1 }, { "category", isAfterSales ? "售后咨询" : "商品咨询" },
+            { "returnStatus", isReplied ? "Y" : "N" }, { "goodsNo", DemoJson::text(goods, "goodsNo") },
+            { "skuID", DemoJson::text(goods, "skuID") }, { "skuName", DemoJson::text(goods, "skuName") },
+            { "skuThumbImgUrl", DemoJson::text(goods, "picture") }, { "questionContent", texts[index] },
+            { "questionTime", "2026-12-" + std::string(index < 9 ? "0" : "") + std::to_string(index + 1) + " 10:00" },
+            { "returnArray",
+                isReplied ? "您好，" + std::string(texts[index]) + "的问题请放心，有疑问可随时联系客服。" : "" },
+            { "replyTime", isReplied ? "2026-12-15 09:30" : "" } });
+    }
+    // Written as of the day after the last reply: placed on the app's clock.
+    return DemoClock::placed(std::move(list), "2026-12-16");
+}
+
 // Askers are shown as their first and last letters.
 std::string goodsQuestionMaskedName(const std::string& user)
 {
@@ -59,6 +90,24 @@ Json shownQuestions(DemoState& state, const std::string& goodsNo)
         question.erase("askedAt");
     }
     return shown;
+}
+
+// Every question of the goods as its question list gives them: the run's, newest first, the store's own, then the
+// demo members' earlier ones.
+Json goodsQuestions(DemoState& state, const std::string& goodsNo)
+{
+    Json all = shownQuestions(state, goodsNo);
+    if (goodsNo == questionGoods)
+        for (const auto& question : goodsQuestionCatalogue())
+            all.push_back(question);
+    for (const auto& asked : earlierMemberQuestions())
+        if (DemoJson::text(asked, "goodsNo") == goodsNo)
+            all.push_back({ { "categoryId", DemoJson::text(asked, "categoryId") },
+                { "questionContent", asked["questionContent"] },
+                { "appraiseName", goodsQuestionMaskedName(DemoMember::seedOwner) },
+                { "questionTime", asked["questionTime"] }, { "returnArray", asked["returnArray"] },
+                { "replyTime", asked["replyTime"] } });
+    return all;
 }
 
 // The goods the consultation list names: the listed goods of that number, else the cart's.
@@ -105,7 +154,15 @@ Json askedBy(DemoState& state, const std::string& user)
         [](const Json& a, const Json& b) { return a.value("askedAt", 0.0) > b.value("askedAt", 0.0); });
     for (auto& entry : mine)
         entry.erase("askedAt");
+    if (!user.empty() && !DemoMember::isNew(state, user))
+        for (auto& question : earlierMemberQuestions())
+            mine.push_back(std::move(question));
     return mine;
+}
+
+long long countOf(DemoState& state, const std::string& goodsNo)
+{
+    return static_cast<long long>(goodsQuestions(state, goodsNo).size());
 }
 
 }
@@ -116,10 +173,7 @@ DEMO_STORE_ROUTES(goodsQuestion)
         [](const DemoCall& call, DemoState& state) {
             auto body = call.body();
             auto goodsNo = DemoJson::text(body, "goodsNo");
-            Json all = shownQuestions(state, goodsNo);
-            if (goodsNo == questionGoods)
-                for (const auto& question : goodsQuestionCatalogue())
-                    all.push_back(question);
+            Json all = goodsQuestions(state, goodsNo);
             auto category = DemoJson::number(body, "categoryId", 0);
             auto page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
             auto pageSize = std::max(1LL, DemoJson::number(body, "pageSize", 10));

@@ -32,7 +32,9 @@ std::string channelPicture(const std::string& skuID)
 }
 
 constexpr long long channelStartDelay = 65; // Seconds after the store first showed the activity.
-constexpr long long channelSaleSeconds = 2 * 86400 + 3600; // What an activity on sale has left.
+// A round of an activity on sale, from the store's first showing it: when one round ends the next opens at once, so
+// the time left counts down on the app's clock and a kept store still sells.
+constexpr long long channelSaleSeconds = 2 * 86400 + 3600;
 // The child category of the channel that holds the activities: all of them sell the T-shirt.
 constexpr const char* channelClothingCategory = "101";
 
@@ -69,8 +71,8 @@ Json channelPage(DemoState& state)
     for (const auto& activity : GroupBuyChannelDemo::activities(state))
         hot.push_back(channelGoods(state, activity));
     Json carousel = Json::array();
-    for (int k = 0; k < 6; ++k)
-        carousel.push_back(hot[k % 5]);
+    for (size_t k = 0; k < 6 && !hot.empty(); ++k)
+        carousel.push_back(hot[k % hot.size()]);
     Json banners = Json::array({ { { "imageUrl", std::string(channelPictures) + "P1001-black.png" },
                                      { "keyProms", "demo" }, { "promsName", "团购专场" } },
         { { "imageUrl", std::string(channelPictures) + "P1001-white.png" },
@@ -184,11 +186,21 @@ std::vector<Activity> activities(DemoState& state)
         const char* itemId;
         const char* skuID;
         const char* price;
-        int saleState;
     };
-    // The first is sold by the marketplace shop its goods page names.
-    static const Row rows[] = { { "TG1", "1001001", "79.00", 1 }, { "TG2", "1001005", "59.00", 1 },
-        { "TG3", "1001001", "75.00", 1 }, { "TG4", "1001001", "75.00", 3 }, { "TG5", "1001004", "69.00", 2 } };
+    // The first is sold by the marketplace shop its goods page names; the third opens a while after the store first
+    // showed the channel, the fourth had ended before.
+    static const Row rows[] = { { "TG1", "1001001", "79.00" }, { "TG2", "1001005", "59.00" },
+        { "TG3", "1001001", "75.00" }, { "TG4", "1001001", "75.00" } };
+    // The calendar runs from the store's first showing, kept across a restart; a store kept before it had one started
+    // its third activity's delay at that showing.
+    auto& section = state.section("groupBuy");
+    auto now = channelNow();
+    if (!section.contains("shownAt"))
+        section["shownAt"] = section.contains("startsAt") ? DemoJson::integer(section, "startsAt", now) - channelStartDelay
+                                                          : now;
+    auto shownAt = DemoJson::integer(section, "shownAt", now);
+    if (!section.contains("startsAt"))
+        section["startsAt"] = shownAt + channelStartDelay;
     std::vector<Activity> list;
     for (const auto& row : rows) {
         const auto* goods = DemoCatalogue::cartGoodsOfSku(row.skuID);
@@ -198,18 +210,19 @@ std::vector<Activity> activities(DemoState& state)
             .picture = std::string(channelPictures) + channelPicture(row.skuID),
             .regularPrice = goods ? DemoJson::text(*goods, "price") : "",
             .price = row.price,
-            .saleState = row.saleState,
             .isSelfRun = row.itemId != std::string("TG1") };
-        if (activity.itemId == "TG3") {
-            // It starts a while after the store first showed it, and the start is kept across a restart.
-            auto& section = state.section("groupBuy");
-            if (!section.contains("startsAt"))
-                section["startsAt"] = channelNow() + channelStartDelay;
-            activity.toBeginSeconds
-                = std::max(DemoJson::integer(section, "startsAt", channelNow()) - channelNow(), 0LL);
-            activity.saleState = activity.toBeginSeconds > 0 ? 0 : 1;
+        auto opensAt = activity.itemId == "TG3" ? DemoJson::integer(section, "startsAt", shownAt) : shownAt;
+        if (activity.itemId == "TG4") {
+            activity.saleState = 3;
+        } else if (now < opensAt) {
+            // Its first round, which the page counts down from the moment it opens.
+            activity.saleState = 0;
+            activity.toBeginSeconds = opensAt - now;
+            activity.remainingSeconds = channelSaleSeconds;
+        } else {
+            activity.saleState = 1;
+            activity.remainingSeconds = channelSaleSeconds - (now - opensAt) % channelSaleSeconds;
         }
-        activity.remainingSeconds = activity.saleState == 1 ? channelSaleSeconds : 0;
         list.push_back(std::move(activity));
     }
     return list;

@@ -15,8 +15,9 @@ namespace GroupBuyChannelDemo {
 std::optional<Json> contentPage(const std::string& keyProms, DemoState& state);
 
 // A group-buy activity as every page of it shows it: the SKU its lists show first, that goods' name, picture address
-// and its own price, the group price, and the sale state on the app's clock (0 not started, 1 on sale, 2 being updated,
-// 3 ended) with the seconds left to its start or its end; whether the store sells it itself, not a marketplace shop.
+// and its own price, the group price, and the sale state on the app's clock (0 not started, 1 on sale, 3 ended) with
+// the seconds left to its start and to its end (for one not started, its first round); whether the store sells it
+// itself, not a marketplace shop.
 struct Activity {
     std::string itemId;
     std::string skuID;
@@ -30,7 +31,8 @@ struct Activity {
     bool isSelfRun { true };
 };
 
-// The store's group-buy activities, in the channel's order.
+// The store's group-buy activities, in the channel's order: those whose goods page shows goods to sell (one being
+// updated shows none, so no list offers it).
 std::vector<Activity> activities(DemoState& state);
 // The activity of that id; nothing for one the store does not run.
 std::optional<Activity> activity(DemoState& state, const std::string& itemId);

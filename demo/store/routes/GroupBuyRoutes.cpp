@@ -1,6 +1,7 @@
 // The group-buy goods page: the detail of five activities on the catalogue's T-shirt ("TG1" with three SKUs, one
 // sold out, its slogan in bold with a promotion word, twelve reviews and a marketplace shop; "TG2" with one SKU;
-// "TG3" starting 65 seconds after the store first showed it; "TG4" ended; "TG5" being updated),
+// "TG3" starting 65 seconds after the store first showed it; "TG4" ended; "TG5" being updated, with no goods),
+// each at the sale state and time left of the activity's own calendar, as the channel's lists show it,
 // the stock of the delivery area for the page and for its SKU sheet, and the single-item add of an account that is
 // not activated. Registered after the single-item fill order's routes, whose add it passes other calls on to.
 
@@ -19,10 +20,13 @@
 namespace {
 
 constexpr const char* groupBuyPictures = "https://m.tulo.example/pictures/product/";
-// The catalogue's goods of the SKU at the activity's price, sale state and per-person limit.
-Json groupBuySku(DemoState& state, const std::string& activityId, const char* skuID, const char* colour,
-    const char* size, const char* price, int saleState)
+// The catalogue's goods of the SKU at the activity's price, sale state, time left and per-person limit; a sold-out SKU
+// of an activity on sale is sold out.
+Json groupBuySku(DemoState& state, const GroupBuyChannelDemo::Activity& activity, const char* skuID,
+    const char* colour, const char* size, const char* price, bool isSoldOut = false)
 {
+    const auto& activityId = activity.itemId;
+    int saleState = isSoldOut && activity.saleState == 1 ? 2 : activity.saleState;
     const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
     std::string name = goods ? DemoJson::text(*goods, "skuName") : "团购商品";
     std::string goodsNo = goods ? DemoJson::text(*goods, "goodsNo") : "";
@@ -34,7 +38,8 @@ Json groupBuySku(DemoState& state, const std::string& activityId, const char* sk
         { "skuGrouponBuyPrice", price }, { "skuOriginalPriceDesc", "¥" + regular }, { "skuPriceDesc", "¥" + regular },
         { "saleState", saleState }, { "everyoneLimitBuyNum", 3 },
         { "boughtNum", GroupBuyChannelDemo::boughtCount(state, activityId) }, { "appraiseCount", 12 },
-        { "highPraise", 97.6 }, { "toBeginTime", 0 }, { "ramainTime", 2 * 86400 + 3600 }, { "ad", "" },
+        { "highPraise", 97.6 }, { "toBeginTime", activity.toBeginSeconds },
+        { "ramainTime", activity.remainingSeconds }, { "ad", "" },
         { "skuThumbImgUrl", picture }, { "csUrl", "https://m.tulo.example/groupon/" + activityId + ".html" },
         { "goodsShareUrl", "https://m.tulo.example/groupon/" + activityId + ".html" }, { "firstCategoryName", "服饰" },
         { "secondCategoryName", "男装" }, { "thirdCategoryName", "T恤" },
@@ -77,13 +82,18 @@ Json groupBuyDetail(const std::string& activityId, DemoState& state)
 {
     Json reply = { { "isSuccess", "Y" }, { "isBbc", "N" }, { "salesPropertyList", Json::array() },
         { "skuList", Json::array() } };
+    if (activityId == "TG5")
+        return reply;
+    auto activity = GroupBuyChannelDemo::activity(state, activityId);
+    if (!activity)
+        return Json();
     if (activityId == "TG1") {
-        auto first = groupBuySku(state, "TG1", "1001001", "黑色", "M", "79.00", 1);
+        auto first = groupBuySku(state, *activity, "1001001", "黑色", "M", "79.00");
         first["ad"] = "<b>纯棉舒适</b>&nbsp;夏日必备";
         first["promWords"] = "满2件包邮";
         first["skuOriginalPriceDesc"] = "¥ 0 ";
-        auto soldOut = groupBuySku(state, "TG1", "1001002", "黑色", "L", "79.00", 2);
-        auto white = groupBuySku(state, "TG1", "1001004", "白色", "M", "69.00", 1);
+        auto soldOut = groupBuySku(state, *activity, "1001002", "黑色", "L", "79.00", true);
+        auto white = groupBuySku(state, *activity, "1001004", "白色", "M", "69.00");
         white["skuOriginalPriceDesc"] = "¥0.00";
         // By activity the last entry is shown first.
         reply["skuList"] = Json::array({ soldOut, white, first });
@@ -92,15 +102,10 @@ Json groupBuyDetail(const std::string& activityId, DemoState& state)
         reply["bbcShopInfo"] = groupBuyShop();
         reply["newestGoodAppraise"] = groupBuyNewestReview();
     } else if (activityId == "TG2") {
-        reply["skuList"] = Json::array({ groupBuySku(state, "TG2", "1001005", "白色", "L", "59.00", 1) });
+        reply["skuList"] = Json::array({ groupBuySku(state, *activity, "1001005", "白色", "L", "59.00") });
         reply["salesPropertyList"] = groupBuyProperties("白色", "L");
-    } else if (activityId == "TG3") {
-        auto activity = GroupBuyChannelDemo::activity(state, "TG3");
-        auto sku = groupBuySku(state, "TG3", "1001001", "黑色", "M", "75.00", activity->saleState);
-        sku["toBeginTime"] = activity->toBeginSeconds;
-        reply["skuList"] = Json::array({ sku });
-    } else if (activityId != "TG5") {
-        return Json();
+    } else {
+        reply["skuList"] = Json::array({ groupBuySku(state, *activity, "1001001", "黑色", "M", "75.00") });
     }
     // The goods' own review count and grades, as its goods page and lists show them.
     DemoAppraise::showChannelReviews(state, reply);
@@ -176,6 +181,12 @@ DEMO_STORE_ROUTES(groupBuy)
     const std::string addPath = "/mobile/order/cart/cartSingleAdd.jsp";
     auto singleAdd = store.routeHandler("POST", addPath);
     store.route("POST", addPath, DemoStore::Access::Anyone, [singleAdd](const DemoCall& call, DemoState& state) {
+        // A group buy of the channel is sold while its activity is on sale, as its page's button says.
+        if (DemoJson::text(groupBuyBody(call), "businessType") == "2" && !call.user.empty()) {
+            auto activity = GroupBuyChannelDemo::activity(state, DemoJson::text(groupBuyBody(call), "salePromoItem"));
+            if (activity && activity->saleState != 1)
+                return DemoReply::failure("该商品不在活动中");
+        }
         if (DemoJson::text(groupBuyBody(call), "businessType") == "2" && !call.user.empty()
             && groupBuyIsNotActivated(call, state)) {
             auto reply = DemoReply::failure("您的账户尚未激活，请先激活");

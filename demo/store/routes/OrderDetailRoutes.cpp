@@ -108,7 +108,11 @@ Json orderDetailAmounts(const Json& order, const Json* group, const Json& goods,
         { "needPayAmount", DemoCatalogue::moneyText(isUnpaid ? left : paidTotal) },
         { "shippingAmount", DemoCatalogue::moneyText(freight) } };
     if (isPresale) {
+        amounts["depositsAmount"] = DemoJson::text(order, "depositAmount");
         amounts["balanceAmount"] = DemoJson::text(order, "balanceAmount");
+        // Paid its deposit, the order asks nothing until its balance's time: it shows what the deposit cost.
+        if (DemoOrderList::statusText(order) == "定金已支付")
+            amounts["needPayAmount"] = DemoCatalogue::moneyText(paidTotal);
         return amounts;
     }
     if (!tax.isZero())
@@ -172,8 +176,10 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
         : isShipped                     ? "state_send"
         : isCompleted                   ? "state_finish"
                                         : "state_cancel";
-    // A presale order's payment is its deposit until that is paid, then its balance.
-    int payType = orderType != "5" ? 3 : record.value("isDepositPaid", false) ? 2 : 1;
+    // A presale order's payment is its deposit until that is paid, then its balance while its time is open; with
+    // nothing to pay now it asks nothing, as an ordinary order.
+    bool isPresale = orderType == "5";
+    int payType = isPresale && isUnpaid ? 1 : isPresale && isBalanceDue ? 2 : 3;
     // One paid at the store waits for no online payment and has no time to pay in, as its cashier says.
     bool paysOnline = (isUnpaid && !DemoOrderList::isPaidAtStore(order)) || isBalanceDue;
     // A presale order whose balance time closed unpaid says why it was cancelled and where its deposit went.
@@ -183,7 +189,8 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
         : isUnpaid   ? std::string("门店自提，到店付款")
                      : std::string();
     auto amount = DemoJson::text(order, "orderTotalAmount");
-    Json head { { "orderType", orderType }, { "state", status }, { "orderStatusCode", codeOf }, { "total", amount },
+    // The head names a presale order, paid as deposit and balance, by a kind of its own.
+    Json head { { "orderType", isPresale ? std::string("10") : orderType }, { "state", status }, { "orderStatusCode", codeOf }, { "total", amount },
         { "payType", payType }, { "depositsAmount", DemoJson::text(order, "depositAmount") },
         { "balanceAmount", DemoJson::text(order, "balanceAmount") },
         { "remainingPayTime", std::to_string(DemoOrderList::payRemaining(record)) },
@@ -205,6 +212,10 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
 DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
 {
     auto part = orderDetailFind(call, state);
+    // A split gift's parcel, opened from the gift's detail, is read as an order of its own.
+    auto giftParcel = part.order ? std::nullopt : DemoGifts::parcelOrder(call, state);
+    if (giftParcel)
+        part.order = &*giftParcel;
     if (!part.order)
         return DemoReply::failure("订单不存在");
     const auto& order = *part.order;
@@ -212,6 +223,11 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     auto orderId = DemoJson::text(order, "orderId");
     auto orderType = orderId == "5100000112" ? std::string("82") : DemoJson::text(order, "ordertype");
     auto head = orderDetailHead(order, record, orderType);
+    if (giftParcel) {
+        // The parcel is on its way to the friend who claimed it: the sender follows it, the friend receives it.
+        head.update({ { "state", DemoJson::text(order, "shippingState") }, { "orderConfirm", false },
+            { "showReturnBtn", false }, { "isShowRebuybtn", "N" }, { "isCanBedelete", "N" } });
+    }
     auto sgId = part.group ? DemoJson::text(record, "shipId") : DemoJson::text(order, "orderShipid");
     auto shopId = DemoJson::text(order, "shopid");
     bool isShop = !shopId.empty();
@@ -259,7 +275,7 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
         detail["shopCouponForOrder"] = Json::array({ { { "couponName", "店铺满减券" }, { "couponQuantity", 1 } } });
     }
     // What the user changed of the order this run.
-    auto consignee = DemoOrderChange::consigneeOf(call, state, orderId);
+    auto consignee = giftParcel ? order["consignee"] : DemoOrderChange::consigneeOf(call, state, orderId);
     auto deliveryIndex = static_cast<size_t>(DemoJson::integer(consignee, "deliveryIndex", 1LL));
     const auto& options = DemoOrderChange::deliveryOptions();
     if (deliveryIndex < options.size())

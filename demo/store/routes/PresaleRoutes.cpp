@@ -261,7 +261,11 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
             { { "name", DemoJson::text(address, "name") }, { "mobile", DemoJson::text(address, "mobile") },
                 { "address", line } } },
         { "paymentMethodDesc", detail["paymentMethodDesc"] }, { "presaleNoticeMobile", mobile },
-        { "delivery", { { "confirm", DemoJson::text(detail, "isNeedConfirm") == "Y" ? "Y" : "N" } } } };
+        // The delivery its fill order showed, which its detail shows.
+        { "delivery",
+            { { "confirm", DemoJson::text(detail, "isNeedConfirm") == "Y" ? "Y" : "N" },
+                { "method", DemoJson::text(detail, "shippingMethod") == "Tulo Picking Up" ? "门店自提" : "快递配送" },
+                { "time", DemoJson::text(detail, "shippingTime") } } } };
     DemoPresale::placeWindow(order, static_cast<long long>(std::floor(DemoClock::now())));
     // The balance took the whole deposit: nothing is left to pay until the balance's time.
     if (presaleDecimal(DemoJson::text(detail, "payAmount")).isZero())

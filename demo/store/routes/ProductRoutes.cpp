@@ -8,6 +8,8 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoFavourites.h"
 #include "demo/store/routes/DemoPresale.h"
+#include "demo/store/routes/DemoQuestions.h"
+#include "demo/store/routes/DemoSubsidy.h"
 
 #include "platform/core/Clock.h"
 
@@ -230,13 +232,15 @@ std::vector<ProductDemoGoods> makeProductOwnGoods()
         .skus = Json::array({ productSku("1011001", Json::array(), "4999.00") }),
         .inventory = productRichInventory(),
         .appraise = productPhotoAppraise() });
+    // The subsidy row names the subsidy the fill order takes off one piece at its price.
+    constexpr const char* subsidyGoodsPrice = "3299.00";
     goods.push_back({ .goodsNo = "P1012",
         .name = "一级能效变频空调",
-        .skus = Json::array({ productSku("1012001", Json::array(), "3299.00") }),
+        .skus = Json::array({ productSku("1012001", Json::array(), subsidyGoodsPrice) }),
         .inventory = { { "extras",
             { { "quickBuy", "Y" },
                 { "subsidyInfo",
-                    { { "isBuTie", "Y" }, { "buTieDesc", "节能补贴￥300" },
+                    { { "isBuTie", "Y" }, { "buTieDesc", DemoSubsidy::goodsPageText(subsidyGoodsPrice) },
                         { "buTieUrl", "https://m.tulo.example/butie.html" } } } } } } });
     // The two other earphones the scanner finds by the earphone's bar code.
     goods.push_back({ .goodsNo = "P1013",
@@ -616,10 +620,12 @@ DEMO_STORE_ROUTES(product)
                       { "newestGoodAppraise",
                           { { "userName", "m***7" }, { "appraiseSummary", "不错，值得购买。" },
                               { "appraiseGrade", 5 } } } };
-            // The count, the grades and the reviews shown are the review list's own, as the lists show them.
+            // The counts, the grades and the reviews shown are the review and question lists' own, as the lists
+            // show them.
             auto summed = DemoAppraise::digest(state, goodsNo);
             appraise["appraiseNum"] = summed.count;
             appraise["goodAppraiseNum"] = summed.goodShare;
+            appraise["questionNum"] = DemoQuestions::countOf(state, goodsNo);
             if (summed.newestGood.is_null())
                 appraise.erase("newestGoodAppraise");
             else

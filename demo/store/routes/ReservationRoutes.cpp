@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int reservationDemoCount = 12;
-constexpr int questionDemoCount = 12;
 // A shipped order of the order list.
 constexpr const char* reservationDemoOrderId = "5100000104";
 
@@ -68,30 +67,6 @@ Json reservationDemoList()
     return list;
 }
 
-Json questionDemoList()
-{
-    static const char* texts[questionDemoCount]
-        = { "这款有现货吗", "尺码偏大还是偏小", "颜色和图片一样吗", "是正品吗", "保质期多久", "可以送货上门吗",
-              "有赠品吗", "支持七天无理由退换吗", "发票怎么开", "换货运费谁出", "坏了怎么保修", "退款多久到账" };
-    auto taken = reservationDemoGoods(false);
-    Json list = Json::array();
-    for (int index = 0; index < questionDemoCount && !taken.empty(); ++index) {
-        const Json& goods = *taken[(index + 3) % taken.size()];
-        bool isAfterSales = index >= 7;
-        bool isReplied = index % 3 != 2;
-        list.push_back({ { "categoryId", isAfterSales ? 2 : 1 }, { "category", isAfterSales ? "售后咨询" : "商品咨询" },
-            { "returnStatus", isReplied ? "Y" : "N" }, { "goodsNo", DemoJson::text(goods, "goodsNo") },
-            { "skuID", DemoJson::text(goods, "skuID") }, { "skuName", DemoJson::text(goods, "skuName") },
-            { "skuThumbImgUrl", DemoJson::text(goods, "picture") }, { "questionContent", texts[index] },
-            { "questionTime", "2026-12-" + std::string(index < 9 ? "0" : "") + std::to_string(index + 1) + " 10:00" },
-            { "returnArray",
-                isReplied ? "您好，" + std::string(texts[index]) + "的问题请放心，有疑问可随时联系客服。" : "" },
-            { "replyTime", isReplied ? "2026-12-15 09:30" : "" } });
-    }
-    // Written as of the day after the last reply: placed on the app's clock.
-    return DemoClock::placed(std::move(list), "2026-12-16");
-}
-
 // The entries of the page, ten to a page from page 1.
 Json demoPage(const Json& all, long long page, long long size)
 {
@@ -127,11 +102,7 @@ DEMO_STORE_ROUTES(reservation)
             auto category = DemoJson::number(body, "categoryId", 0);
             auto status = DemoJson::number(body, "returnStatus", 0);
             Json chosen = Json::array();
-            // The member's questions of the run come first, above the store's own of the demo member.
             auto asked = DemoQuestions::askedBy(state, call.user);
-            if (!DemoMember::isNew(state, call.user))
-                for (auto& question : questionDemoList())
-                    asked.push_back(std::move(question));
             for (const auto& question : asked) {
                 if (category != 0 && DemoJson::integer(question, "categoryId", 0) != category)
                     continue;

@@ -165,6 +165,12 @@ Decimal subsidyDecimal(const std::string& text)
     return value.isNaN() ? Decimal::zero() : value;
 }
 
+Decimal subsidyAllowance(const Decimal& amount)
+{
+    auto allowance = amount * subsidyDecimal("0.13");
+    return allowance > subsidyDecimal("800") ? subsidyDecimal("800") : allowance;
+}
+
 // The subsidy checkout: the purchased goods with their 13 % subsidy (at most 800), the address book's consignee,
 // the joint invoice and the balance, in decimal throughout.
 DemoReply subsidyCheckoutDetail(const DemoCall& call, DemoState& state)
@@ -187,9 +193,7 @@ DemoReply subsidyCheckoutDetail(const DemoCall& call, DemoState& state)
             { "skuThumbImgUrl", "https://m.tulo.example/pictures/product/P1012.png" }, { "goodsCount", lineCount },
             { "originalPrice", DemoCatalogue::moneyText(price) }, { "allowanceRateDesc", "补贴13%" } });
     }
-    auto allowance = orderAmount * subsidyDecimal("0.13");
-    if (allowance > subsidyDecimal("800"))
-        allowance = subsidyDecimal("800");
+    auto allowance = subsidyAllowance(orderAmount);
     auto freight = DemoCatalogue::freightOf(orderAmount);
     auto left = orderAmount + freight - allowance;
     auto balance = DemoMember::balance(state, call.user);
@@ -266,3 +270,10 @@ DEMO_STORE_ROUTES(subsidy)
         return reply;
     });
 }
+
+std::string DemoSubsidy::allowance(const std::string& amount)
+{
+    return DemoCatalogue::moneyText(subsidyAllowance(subsidyDecimal(amount)));
+}
+
+std::string DemoSubsidy::goodsPageText(const std::string& price) { return "节能补贴￥" + allowance(price); }

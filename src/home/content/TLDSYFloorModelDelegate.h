@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The exchange by which the home screen draws a floor without knowing its kind: the floor answers its rows and
 // each row's model, the row model names the cell class that draws it, and the cell sizes and fills itself.
@@ -23,8 +24,9 @@ public:
 class TLDSYModelHuiZhiDelegate {
 public:
     virtual ~TLDSYModelHuiZhiDelegate() = default;
-    // Nothing when no cell can draw the model.
-    virtual std::optional<std::string> floorIdentifier() = 0;
+    // Nothing when no cell can draw the model. A name that lasts as long as the program: it is asked for every row
+    // of every layout pass.
+    virtual std::optional<std::string_view> floorIdentifier() = 0;
 };
 
 // A floor that may give a sticky header; the home screen never asks for one.

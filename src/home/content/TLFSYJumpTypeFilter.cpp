@@ -49,6 +49,7 @@ std::vector<Ref<TLMImgListItem>> TLFSYJumpTypeFilter::floorCarouselJumpTypeFilte
     const std::vector<Ref<TLMImgListItem>>& items)
 {
     std::vector<Ref<TLMImgListItem>> accepted;
+    accepted.reserve(items.size());
     for (const auto& item : items) {
         if (item && item->promsType >= 0 && item->promsType <= 2)
             accepted.push_back(item);
@@ -59,7 +60,9 @@ std::vector<Ref<TLMImgListItem>> TLFSYJumpTypeFilter::floorCarouselJumpTypeFilte
 std::vector<Ref<TLMShortCutListItem>> TLFSYJumpTypeFilter::shortCutJumpTypeFilter(
     const std::vector<Ref<TLMShortCutListItem>>& items)
 {
+    // Floors are laid out on every visit: one allocation per list rather than one per doubling.
     std::vector<Ref<TLMShortCutListItem>> known;
+    known.reserve(items.size());
     for (const auto& item : items) {
         if (!item || !jumpFilterContains(shortCutAcceptedCodes, item->menuCode))
             continue;
@@ -78,6 +81,7 @@ std::vector<Ref<TLMShortCutListItem>> TLFSYJumpTypeFilter::shortCutFilterRepeat(
     const std::vector<Ref<TLMShortCutListItem>>& items)
 {
     std::vector<Ref<TLMShortCutListItem>> kept;
+    kept.reserve(items.size());
     for (const auto& item : items) {
         if (!item)
             continue;

@@ -22,6 +22,7 @@ public:
     {
         static_assert(std::is_base_of_v<TLMCMSCommonJumpAction, Item>);
         std::vector<Ref<Item>> accepted;
+        accepted.reserve(items.size());
         for (const auto& item : items) {
             if (item && isCommonJumpTypeAccepted(item->promsType))
                 accepted.push_back(item);

@@ -7,4 +7,6 @@ class TLFShouYeConfig {
 public:
     // A new dictionary on every call.
     static Json SYTempletVersionControlInfo();
+    // The same table made once, for a reader that keeps no copy: the home page filters its cache on every visit.
+    static const Json& sharedTempletVersionControlInfo();
 };

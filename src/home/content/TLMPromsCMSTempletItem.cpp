@@ -146,7 +146,7 @@ Ref<NSObject> TLMPromsCMSTempletItem::rowModelAtIndex(long long index)
     return margin;
 }
 
-std::optional<std::string> TLMPromsCMSTempletItem::floorIdentifier()
+std::optional<std::string_view> TLMPromsCMSTempletItem::floorIdentifier()
 {
     const auto& code = templetCode;
     if (code == "focusPhotoListTemplet")
@@ -164,7 +164,9 @@ std::optional<std::string> TLMPromsCMSTempletItem::floorIdentifier()
         auto count = bigSmallTemplet ? bigSmallTemplet->imgNum : 0;
         if (!floorHasBigSmallLayout(count))
             return std::nullopt;
-        return "TLFSYBigSmall" + std::to_string(count) + "Cell";
+        static constexpr std::string_view bigSmallCells[] = { "TLFSYBigSmall3Cell", "TLFSYBigSmall4Cell",
+            "TLFSYBigSmall5Cell" };
+        return bigSmallCells[count - 3];
     }
     if (code == "promoWordListTemplet")
         return "TLFSYPromoWordListCell";

@@ -45,7 +45,7 @@ public:
 
     long long numbersOfSubModel() override;
     Ref<NSObject> rowModelAtIndex(long long index) override;
-    std::optional<std::string> floorIdentifier() override;
+    std::optional<std::string_view> floorIdentifier() override;
     Ref<NSObject> headerFloorModelAtIndex(long long) override { return nullptr; }
     // Whether floors for new users show: always for a guest, else only for a user whose isNewProfile is "Y".
     static bool isNewProfile();

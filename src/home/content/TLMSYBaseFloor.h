@@ -10,5 +10,5 @@ class TLMSYBaseFloor : public SBModel, public TLDSYFloorModelDelegate, public TL
 public:
     long long numbersOfSubModel() override { return 0; }
     Ref<NSObject> rowModelAtIndex(long long) override { return nullptr; }
-    std::optional<std::string> floorIdentifier() override { return std::nullopt; }
+    std::optional<std::string_view> floorIdentifier() override { return std::nullopt; }
 };

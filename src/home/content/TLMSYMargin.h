@@ -10,7 +10,7 @@ class TLMSYMargin : public SBModel, public TLDSYModelHuiZhiDelegate {
 public:
     static constexpr const char* cellName = "TLFSYMarginCell";
 
-    std::optional<std::string> floorIdentifier() override { return std::string(cellName); }
+    std::optional<std::string_view> floorIdentifier() override { return cellName; }
 
     double numHeight { 0 }; // Points.
 };

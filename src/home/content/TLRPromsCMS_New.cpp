@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 
 TULO_REGISTER_CLASS(TLRPromsCMS_New)
 
@@ -107,10 +108,16 @@ std::optional<Json> TLRPromsCMS_New::tlDataJSONSerializationToObject(std::string
 {
     if (shownReply && shownReplyText) {
         if (auto time = serverTimeOfRepeat(data, *shownReplyText, *shownReply)) {
-            Json reply = *shownReply;
-            reply["serverTime"] = std::move(*time);
+            // Only what the reply's checks read, rather than a copy of the whole page.
+            Json envelope = Json::object();
+            for (const char* key : { "isSuccess", "isSessionExpired", "failReason" }) {
+                if (auto found = shownReply->find(key); found != shownReply->end())
+                    envelope[key] = *found;
+            }
+            envelope["serverTime"] = std::move(*time);
             isRepeatOfShownReply = true;
-            return reply;
+            isEnvelopeOfRepeat = true;
+            return envelope;
         }
     }
     return SBRequest::tlDataJSONSerializationToObject(data);

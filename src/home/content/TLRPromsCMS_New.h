@@ -37,8 +37,8 @@ public:
     // text), so that it parses as the shown reply with that server time; nothing otherwise.
     static std::optional<std::string> serverTimeOfRepeat(
         std::string_view text, std::string_view shownText, const Json& shown);
-    // A reply whose text repeats shownReplyText but for its server time is the shown reply with that server time,
-    // without a parse; any other is parsed.
+    // A reply whose text repeats shownReplyText but for its server time is neither parsed nor copied: it stands as
+    // its envelope (isEnvelopeOfRepeat); any other is parsed.
     std::optional<Json> tlDataJSONSerializationToObject(std::string_view data) override;
 
     std::optional<std::string> strKeyProms;
@@ -51,6 +51,9 @@ public:
     // The text shownReply was parsed from, when known.
     std::shared_ptr<const std::string> shownReplyText;
     bool isRepeatOfShownReply { false };
+    // Set with isRepeatOfShownReply when the reply's text repeated shownReplyText: idHandleredResult then holds only
+    // the reply's marks of success and its "serverTime", the rest being shownReply's.
+    bool isEnvelopeOfRepeat { false };
     Ref<TLMPromsCMS> modelCMS;
     bool didTagTemplateAppear { false };
 

@@ -11,8 +11,8 @@
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIScreen.h"
 
-#include <map>
 #include <string>
+#include <unordered_map>
 
 TULO_REGISTER_CLASS(TLFSYBaseCell,
     TULO_CLASS_METHOD("sizeWithModel:", [](const Values&) -> Value { return TLFSYBaseCell::sizeValue(CGSizeZero); }))
@@ -48,9 +48,17 @@ CGSize TLFSYBaseCell::sizeFromValue(const Value& value)
 
 namespace {
 
-std::map<std::string, TLFSYBaseCell::SizeFunction, std::less<>>& sizeFunctions()
+struct CellNameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view> {}(name); }
+};
+
+// Asked for every row of every layout pass: cell names share long prefixes, which a hash does not compare.
+using SizeFunctions = std::unordered_map<std::string, TLFSYBaseCell::SizeFunction, CellNameHash, std::equal_to<>>;
+
+SizeFunctions& sizeFunctions()
 {
-    static std::map<std::string, TLFSYBaseCell::SizeFunction, std::less<>> functions;
+    static SizeFunctions functions;
     return functions;
 }
 

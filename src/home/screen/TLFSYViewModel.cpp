@@ -95,7 +95,7 @@ void TLFSYViewModel::loadHomeFloorsCache()
         if (auto& floor = page->templetList[index]; floor && floor->templetCode == "rushBuyTemplet")
             rushBuyFloors.emplace_back(floor, index);
     }
-    TLRPromsCMS_New::filterTempletList(*page, TLFShouYeConfig::SYTempletVersionControlInfo());
+    TLRPromsCMS_New::filterTempletList(*page, TLFShouYeConfig::sharedTempletVersionControlInfo());
     auto shopFloor = viewModelFirstShopFloor(page);
     if (replyFloors) {
         std::erase_if(rushBuyFloors, [&](const auto& entry) {
@@ -112,7 +112,10 @@ void TLFSYViewModel::loadHomeFloorsCache()
     }
     // The shop floor shows the last recommendation, none without one.
     auto recommend = std::make_shared<TLMSYShopRecommend>();
-    recommend->toSelf(TLFShouYeCache::getShouYeShopRecommendData().value_or(Json()));
+    if (auto recommendReply = TLFShouYeCache::sharedShouYeShopRecommendData())
+        recommend->toSelf(*recommendReply);
+    else
+        recommend->toSelf(Json());
     if (shopFloor)
         shopFloor->shopTemplet = recommend->shopRecommendList;
     modelCMS = page;
@@ -189,8 +192,15 @@ void TLFSYViewModel::requestPromsCMS()
             auto page = finished->modelCMS;
             if (finished->isRepeatOfShownReply) {
                 // A reload may have shown the cache anew since the request was sent.
-                page = finished->shownReply == strongSelf->_shownReply && strongSelf->_shownPage
-                    ? strongSelf->repeatOfShownPage(finished->idHandleredResult)
+                bool isShownPage = finished->shownReply == strongSelf->_shownReply && strongSelf->_shownPage;
+                if (!isShownPage && finished->isEnvelopeOfRepeat) {
+                    Json whole = *finished->shownReply;
+                    whole["serverTime"] = finished->idHandleredResult["serverTime"];
+                    finished->idHandleredResult = std::move(whole);
+                    finished->isEnvelopeOfRepeat = false;
+                }
+                page = isShownPage
+                    ? strongSelf->repeatOfShownPage(*finished->shownReply, finished->idHandleredResult)
                     : TLRPromsCMS_New::pageOfReply(
                         finished->idHandleredResult, finished->dicVersionControl, finished->didTagTemplateAppear);
             }
@@ -202,9 +212,15 @@ void TLFSYViewModel::requestPromsCMS()
             }
             // The page is mapped and nothing reads this request's reply again: the cache takes it over rather than
             // keeping a copy of every value of the page.
-            auto reply = std::make_shared<const Json>(std::move(finished->idHandleredResult));
+            if (finished->isEnvelopeOfRepeat) {
+                // The cached value itself takes the new server time, once nothing here holds it any more.
+                TLFShouYeCache::saveShouYeFloorsDataRepeating(std::move(finished->shownReply),
+                    std::move(finished->idHandleredResult["serverTime"]), finished->responseData);
+            } else {
+                auto reply = std::make_shared<const Json>(std::move(finished->idHandleredResult));
+                TLFShouYeCache::saveShouYeFloorsData(std::move(reply), finished->responseData);
+            }
             finished->idHandleredResult = nullptr;
-            TLFShouYeCache::saveShouYeFloorsData(std::move(reply), finished->responseData);
             strongSelf->modelCMS = page;
             TLBTool::setNSUserDefaultsValue(Json(strongSelf->modelCMS->serverTime), serverTimeDefaultsKey);
             if (strongSelf->blockRequestCMSFinished)
@@ -222,7 +238,7 @@ void TLFSYViewModel::requestPromsCMS()
         });
 }
 
-Ref<TLMPromsCMS> TLFSYViewModel::repeatOfShownPage(const Json& reply)
+Ref<TLMPromsCMS> TLFSYViewModel::repeatOfShownPage(const Json& shownReply, const Json& reply)
 {
     auto page = _shownPage;
     // The server time as the mapping reads it: text, a number's text, or "" when absent.
@@ -237,10 +253,10 @@ Ref<TLMPromsCMS> TLFSYViewModel::repeatOfShownPage(const Json& reply)
     if (auto floor = viewModelFirstShopFloor(page))
         floor->shopTemplet = std::move(_shopsOfShownReply);
     // The reply equals the cached one, so it has the cached floor list and the ball the cached page has.
-    auto replyFloors = reply.find("templetList");
+    auto replyFloors = shownReply.find("templetList");
     for (auto& [shown, index] : _rushBuyFloorsOfShownReply) {
         auto place = std::find(page->templetList.begin(), page->templetList.end(), shown);
-        if (place == page->templetList.end() || replyFloors == reply.end() || !replyFloors->is_array()
+        if (place == page->templetList.end() || replyFloors == shownReply.end() || !replyFloors->is_array()
             || index >= replyFloors->size())
             continue;
         auto floor = std::make_shared<TLMPromsCMSTempletItem>();
@@ -248,7 +264,7 @@ Ref<TLMPromsCMS> TLFSYViewModel::repeatOfShownPage(const Json& reply)
         floor->serverTime = page->serverTime;
         *place = std::move(floor);
     }
-    if (auto ballValue = reply.find("floatBall"); page->floatBall && ballValue != reply.end()) {
+    if (auto ballValue = shownReply.find("floatBall"); page->floatBall && ballValue != shownReply.end()) {
         auto ball = std::make_shared<TLMPromsCMSFloatBall>();
         ball->toSelf(*ballValue);
         page->floatBall = std::move(ball);

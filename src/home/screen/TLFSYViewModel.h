@@ -104,9 +104,9 @@ private:
     bool isNeedDownloadSkin(const std::string& url, long long skinType);
     void requestSkin(const std::string& url, long long skinType);
     void skinDownloadArrived(const std::string& name, long long skinType);
-    // The cached page again for a fetched reply that repeats the cached one but for its server time, as a mapping
-    // of the reply would make it (see _shownReply).
-    Ref<TLMPromsCMS> repeatOfShownPage(const Json& reply);
+    // The cached page again for a fetched reply that repeats the cached one (`shownReply`) but for its server time,
+    // as a mapping of the reply would make it (see _shownReply); only the reply's server time is read.
+    Ref<TLMPromsCMS> repeatOfShownPage(const Json& shownReply, const Json& reply);
     void forgetShownReply();
 
     Ref<TLLocationManager> _locationManager;

@@ -57,6 +57,12 @@ std::optional<Json> shouYeReadJson(const std::optional<std::string>& path, bool 
     return *value;
 }
 
+std::shared_ptr<const Json> shouYeSharedObject(const std::optional<std::string>& path)
+{
+    auto value = path ? JsonFile::read(*path) : nullptr;
+    return value && value->is_object() ? value : nullptr;
+}
+
 std::optional<Json> shouYeInfoEntry(const char* fileName, const char* key)
 {
     auto info = shouYeReadJson(shouYeFileIn(TLFShouYeCache::getSYSkinFilePath(), fileName), true);
@@ -111,6 +117,14 @@ bool TLFShouYeCache::saveShouYeFloorsData(std::shared_ptr<const Json> reply, std
     return path && JsonFile::write(*path, std::move(reply), text);
 }
 
+bool TLFShouYeCache::saveShouYeFloorsDataRepeating(
+    std::shared_ptr<const Json> shownReply, Json serverTime, std::string_view text)
+{
+    auto path = shouYeFileIn(getSYCacheFilePath(), shouYeFloorsFileName);
+    return path
+        && JsonFile::writeChangingMember(*path, std::move(shownReply), "serverTime", std::move(serverTime), text);
+}
+
 std::optional<Json> TLFShouYeCache::getShouYeFloorsData()
 {
     return shouYeReadJson(shouYeFileIn(getSYCacheFilePath(), shouYeFloorsFileName), true);
@@ -118,9 +132,7 @@ std::optional<Json> TLFShouYeCache::getShouYeFloorsData()
 
 std::shared_ptr<const Json> TLFShouYeCache::sharedShouYeFloorsData()
 {
-    auto path = shouYeFileIn(getSYCacheFilePath(), shouYeFloorsFileName);
-    auto value = path ? JsonFile::read(*path) : nullptr;
-    return value && value->is_object() ? value : nullptr;
+    return shouYeSharedObject(shouYeFileIn(getSYCacheFilePath(), shouYeFloorsFileName));
 }
 
 std::optional<std::string> TLFShouYeCache::getShouYeFloorsText()
@@ -137,6 +149,11 @@ bool TLFShouYeCache::saveShouYeShopRecommendData(const Json& reply, std::string_
 std::optional<Json> TLFShouYeCache::getShouYeShopRecommendData()
 {
     return shouYeReadJson(shouYeFileIn(getSYCacheFilePath(), shouYeShopRecommendFileName), true);
+}
+
+std::shared_ptr<const Json> TLFShouYeCache::sharedShouYeShopRecommendData()
+{
+    return shouYeSharedObject(shouYeFileIn(getSYCacheFilePath(), shouYeShopRecommendFileName));
 }
 
 std::optional<std::string> TLFShouYeCache::getSYCacheFilePath()

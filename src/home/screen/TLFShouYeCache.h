@@ -24,6 +24,10 @@ public:
     static bool saveShouYeFloorsData(const Json& reply, std::string_view text = {});
     // The same for a reply handed over, which the cache keeps for the next read rather than a copy of it.
     static bool saveShouYeFloorsData(std::shared_ptr<const Json> reply, std::string_view text);
+    // The same for a reply that is `shownReply` (as read here) but for its "serverTime": the kept reply takes the new
+    // time in place when nothing else holds it.
+    static bool saveShouYeFloorsDataRepeating(
+        std::shared_ptr<const Json> shownReply, Json serverTime, std::string_view text);
     // Nothing when absent or unreadable.
     static std::optional<Json> getShouYeFloorsData();
     // The same reply without a copy: the home page reads it on every visit, while the file keeps it unchanged.
@@ -32,6 +36,8 @@ public:
     static std::optional<std::string> getShouYeFloorsText();
     static bool saveShouYeShopRecommendData(const Json& reply, std::string_view text = {});
     static std::optional<Json> getShouYeShopRecommendData();
+    // The same without a copy.
+    static std::shared_ptr<const Json> sharedShouYeShopRecommendData();
 
     static std::optional<std::string> getSYCacheFilePath();
     static std::optional<std::string> getSYSkinFilePath();

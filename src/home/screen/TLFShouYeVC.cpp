@@ -467,10 +467,10 @@ long TLFShouYeVC::collectionViewNumberOfItemsInSection(UICollectionView&, long s
 
 namespace {
 
-std::string cellNameOf(const Ref<NSObject>& model)
+std::string_view cellNameOf(const Ref<NSObject>& model)
 {
-    auto drawable = std::dynamic_pointer_cast<TLDSYModelHuiZhiDelegate>(model);
-    return drawable ? drawable->floorIdentifier().value_or(std::string()) : std::string();
+    auto* drawable = dynamic_cast<TLDSYModelHuiZhiDelegate*>(model.get());
+    return drawable ? drawable->floorIdentifier().value_or(std::string_view()) : std::string_view();
 }
 
 }
@@ -479,7 +479,7 @@ Ref<UICollectionViewCell> TLFShouYeVC::collectionViewCellForItemAtIndexPath(
     UICollectionView& collection, const NSIndexPath& indexPath)
 {
     auto model = rowModelAtIndexPath(indexPath);
-    auto name = cellNameOf(model);
+    std::string name(cellNameOf(model));
     Ref<UICollectionViewCell> cell;
     if (!name.empty())
         cell = collection.dequeueReusableCellWithReuseIdentifier(name, indexPath);

@@ -10,7 +10,7 @@ class TLMSYCaiNiXiHuanGoods : public TLMSYBaseFloor {
 public:
     static constexpr const char* cellName = "TLFSYCaiNiXiHuanGoodsCell";
 
-    std::optional<std::string> floorIdentifier() override { return std::string(cellName); }
+    std::optional<std::string_view> floorIdentifier() override { return cellName; }
 
     std::string pid;
     std::string sid;

@@ -12,7 +12,7 @@ public:
 
     long long numbersOfSubModel() override { return 1; }
     Ref<NSObject> rowModelAtIndex(long long) override { return self<TLMSYCaiNiXiHuanHeader>(); }
-    std::optional<std::string> floorIdentifier() override { return std::string(cellName); }
+    std::optional<std::string_view> floorIdentifier() override { return cellName; }
 
     std::string strServerTime;
 };

@@ -70,15 +70,6 @@ std::optional<std::string> imageAddressOfText(std::string_view text)
 
 }
 
-struct ControlImageLoad::State {
-    Ref<ImageLoadOperation> operation;
-};
-
-ControlImageLoad::ControlImageLoad(std::shared_ptr<State> state)
-    : _state(std::move(state))
-{
-}
-
 ControlImageLoad::~ControlImageLoad() { cancel(); }
 
 std::optional<std::string> ControlImageLoad::imageAddress(std::string_view text)
@@ -96,10 +87,9 @@ bool ControlImageLoad::isImageDownloadAllowed() { return TLBaseAppInfo::shared()
 std::unique_ptr<ControlImageLoad> ControlImageLoad::start(
     const std::string& address, unsigned long options, Completion completion)
 {
-    auto state = std::make_shared<State>();
-    auto load = std::unique_ptr<ControlImageLoad>(new ControlImageLoad(state));
+    auto load = std::unique_ptr<ControlImageLoad>(new ControlImageLoad);
     // The operation reports nothing once cancelled, which the owner does before its next load and at its end.
-    state->operation
+    load->_operation
         = WebImageDownloader::shared().downloadImageWithURL(address, static_cast<ImageLoadOptions>(options),
             [completion = std::move(completion)](const Ref<UIImage>& image, const std::optional<Error>& error,
                 ImageCacheType, bool finished, const std::string&) { completion(image, error, finished); });
@@ -115,8 +105,8 @@ void ControlImageLoad::startDetached(const std::string& address, Completion comp
 
 void ControlImageLoad::cancel()
 {
-    if (_state && _state->operation) {
-        _state->operation->cancel();
-        _state->operation.reset();
+    if (_operation) {
+        _operation->cancel();
+        _operation.reset();
     }
 }

@@ -40,8 +40,7 @@ public:
     void cancel();
 
 private:
-    struct State;
-    explicit ControlImageLoad(std::shared_ptr<State> state);
+    ControlImageLoad() = default;
 
-    std::shared_ptr<State> _state;
+    Ref<ImageLoadOperation> _operation;
 };

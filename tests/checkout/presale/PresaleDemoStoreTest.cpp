@@ -83,10 +83,10 @@ TEST_F(PresaleDemoStoreTest, ADepositTheBalancePaysInFullIsPaidAtTheCashierAndIn
         double fromBalance;
         const char* deskPayType;
         const char* deskAmount;
-        int detailPayType;
+        int detailPayType; // 1 the deposit to pay; 3 nothing to pay until the balance's time.
         bool countsDown;
     };
-    for (const auto& each : { Case { 58, "1", "42.50", 1, true }, Case { 1280.5, "3", "", 2, false } }) {
+    for (const auto& each : { Case { 58, "1", "42.50", 1, true }, Case { 1280.5, "3", "", 3, false } }) {
         SCOPED_TRACE(each.fromBalance);
         purchase("N");
         call("/presell/checkout/virtualAccountPay.jsp", { { "vPayAmount", each.fromBalance } });
