@@ -82,6 +82,16 @@ if(TULO_PRECOMPILE)
     target_include_directories(tulo_pch_tests SYSTEM PUBLIC
         $<TARGET_PROPERTY:GTest::gtest,INTERFACE_INCLUDE_DIRECTORIES>)
     target_precompile_headers(tulo_pch_tests PRIVATE [["cmake/pch.h"]] <gtest/gtest.h>)
+
+    # The libraries an optimised build compiles for size (see TULO_SPEED_LIBRARIES) have a header compiled as they are:
+    # the compiler refuses one compiled for speed.
+    if(CMAKE_BUILD_TYPE STREQUAL "Release")
+        add_library(tulo_pch_size STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+        target_compile_options(tulo_pch_size PRIVATE ${TULO_WARNINGS} -Os)
+        target_link_libraries(tulo_pch_size PUBLIC nlohmann_json::nlohmann_json Threads::Threads)
+        target_include_directories(tulo_pch_size PUBLIC ${PROJECT_SOURCE_DIR})
+        target_precompile_headers(tulo_pch_size PRIVATE [["cmake/pch.h"]])
+    endif()
 endif()
 
 # tulo_use_pch(target [FROM pch_target]): compiles the target with a precompiled header, tulo_pch by default (or,
@@ -173,6 +183,12 @@ else()
 endif()
 option(TULO_STATIC_LIBRARIES "Link our libraries into each program (the default of a Release build)"
     ${tulo_static_default})
+# Linked whole, every function of ours goes into each program, used or not: compiled each in a section of its own, the
+# ones nothing refers to are dropped at the link, some 1.2 MB of the app's code, and the code a run touches lies closer
+# together.
+if(TULO_STATIC_LIBRARIES)
+    add_compile_options(-ffunction-sections -fdata-sections)
+endif()
 
 # The optimised programs pack their relative relocations (DT_RELR: a bitmap in place of a 24-byte entry for each of
 # the two hundred thousand pointers in their virtual tables and type data), which the dynamic loader applies in a
@@ -215,6 +231,13 @@ function(tulo_load_at_run_time)
         INCLUDE_DIRECTORIES "${${prefix}_INCLUDE_DIRS}")
 endfunction()
 
+# An optimised build compiles for speed only the libraries the screens and the network path run hot in: the platform
+# below them, the app's shared views and envelope, and the home, goods, cart and order pages. The other features and
+# the demo store compile for size: a walk through them touches pages of code, not loops, and their compact code keeps
+# the app's resident set small (a walk to a paid order touches some 20 MB of code at -O3).
+set(TULO_SPEED_LIBRARIES core ui net kits testing foundation network appui analytics shell runner home product cart
+    orders)
+
 # tulo_library(NAME folder SOURCES ... DEPS ...): the library of one folder, target tulo_<NAME>.
 function(tulo_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
@@ -236,7 +259,12 @@ function(tulo_library name)
     target_compile_options(tulo_${name} PRIVATE ${TULO_WARNINGS})
     target_link_libraries(tulo_${name} PUBLIC nlohmann_json::nlohmann_json Threads::Threads ${ARG_DEPS}
         PRIVATE ${ARG_PRIVATE_DEPS})
-    tulo_use_pch(tulo_${name})
+    if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT name IN_LIST TULO_SPEED_LIBRARIES)
+        target_compile_options(tulo_${name} PRIVATE -Os)
+        tulo_use_pch(tulo_${name} FROM tulo_pch_size)
+    else()
+        tulo_use_pch(tulo_${name})
+    endif()
 endfunction()
 
 # Adds to the variable named by `out` the libraries of ours that `library` uses, itself included, each once.
@@ -279,6 +307,7 @@ function(tulo_link_whole target)
     if(TULO_PACK_RELATIVE_RELOCS)
         target_link_options(${target} PRIVATE -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
     endif()
+    target_link_options(${target} PRIVATE -Wl,--gc-sections)
     set(libraries "")
     foreach(library IN LISTS ARGN)
         tulo_collect_libraries(libraries ${library})
