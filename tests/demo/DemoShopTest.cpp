@@ -96,10 +96,12 @@ protected:
         return found;
     }
 
-    // The goods a content page names (a "productID" with its "skuID"), with the price its bean shows.
+    // The goods a content page names (a "productID" with its "skuID"), with the price its bean shows; not the rush-buy
+    // channel's goods, which open on the channel's own goods page.
     static void collectGoodsOfPage(const Json& value, std::vector<Listed>& found)
     {
-        if (value.is_object() && !value.value("productID", Json()).is_null() && value.value("productID", Json()) != "")
+        if (value.is_object() && !value.value("productID", Json()).is_null() && value.value("productID", Json()) != ""
+            && !value.contains(Json::json_pointer("/priceBean/rushBuyItemId")))
             found.push_back(
                 { value.value("productID", ""), value.value("skuID", ""), at(value, "/priceBean/skuPrice") });
         if (value.is_structured()) {
@@ -349,6 +351,15 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
         call("/profile/userCollectionList.jsp", { { "pageSize", "50" } }).value("goodsList", Json::array()))
         lists["the favourites"].push_back(
             { kept.value("goodsNo", ""), kept.value("skuID", ""), kept.value("salePrice", "") });
+    // The hot deals, whose list price is no made-up figure above the goods page's.
+    for (int page : { 1, 2 })
+        for (const auto& deal :
+            call("/hotPromos/newHotPromotions.jsp", { { "currentPage", page } }).value("goodsList", Json::array())) {
+            lists["the hot deals"].push_back(
+                { deal.value("goodsNo", ""), deal.value("skuID", ""), deal.value("promPrice", "") });
+            lists["the hot deals' list prices"].push_back(
+                { deal.value("goodsNo", ""), deal.value("skuID", ""), deal.value("originalPrice", "") });
+        }
     auto addOns = post("https://search.tulo.example/p/wapSearch?from=coudan",
         { { "shoppingCartActivityId", "P1001" }, { "pageSize", 100 } });
     for (const auto& goods : addOns.value("goodsList", Json::array()))
@@ -481,6 +492,60 @@ TEST_F(DemoShopTest, TheClothingTileAndTheScanReadTheGoodsPagesPrices)
     }
 }
 
+// The home page's limited-time floor is the rush-buy channel it opens: its slot on sale now, counting down to that
+// slot's end, and goods of that slot at the prices the channel and their goods page show.
+TEST_F(DemoShopTest, TheHomesLimitedTimeFloorShowsTheChannelsSlotOnSale)
+{
+    auto home = call("/promotion/promscms/promscms.jsp", { { "keyProms", "homeAp2HmunFW6New" } });
+    Json floor;
+    for (const auto& templet : home.value("templetList", Json::array()))
+        if (templet.value("templetId", "") == "T-rushBuyTemplet")
+            floor = templet["rushBuyTemplet"];
+    ASSERT_TRUE(floor.is_object());
+    auto slot = call("/promotion/promscms/promscms.jsp", { { "keyProms", floor.value("rondaId", "") } });
+    std::map<std::string, Json> slotGoods;
+    for (const auto& templet : slot.value("templetList", Json::array()))
+        for (const auto& goods : templet.value(Json::json_pointer("/goodsTemplet/goodsList"), Json::array()))
+            slotGoods[at(goods, "/goodsBean/productID")] = goods;
+    auto goodsList = floor.value("goodsList", Json::array());
+    ASSERT_GE(goodsList.size(), 2u);
+    for (const auto& goods : goodsList) {
+        auto number = at(goods, "/goodsBean/productID");
+        SCOPED_TRACE(number);
+        ASSERT_TRUE(slotGoods.contains(number)) << "a goods of the slot on sale";
+        const auto& inSlot = slotGoods[number];
+        EXPECT_EQ(inSlot.value(Json::json_pointer("/goodsBean/priceBean/rushBuyState"), Json(0)).get<int>(), 1);
+        EXPECT_EQ(
+            at(goods, "/goodsBean/priceBean/skuRushBuyPrice"), at(inSlot, "/goodsBean/priceBean/skuRushBuyPrice"));
+        auto end = std::atoll(at(inSlot, "/goodsBean/priceBean/endDate").c_str()) / 1000;
+        EXPECT_NEAR(static_cast<double>(floor.value("delayTime", 0LL)), static_cast<double>(end) - Clock::now(), 5);
+        auto page = call("/rushbuy/rushBuyGoodsDisplay.jsp",
+            { { "salePromoItemId", at(inSlot, "/goodsBean/priceBean/rushBuyItemId") } });
+        EXPECT_EQ(at(page, "/skuList/0/skuGrouponBuyPrice"), at(goods, "/goodsBean/priceBean/skuRushBuyPrice"));
+    }
+}
+
+// The discount a home floor's rush goods shows is its rush price over the list price beside it.
+TEST_F(DemoShopTest, AFloorsDiscountIsItsRushPriceOverItsListPrice)
+{
+    std::vector<Json> beans;
+    std::function<void(const Json&)> collect = [&](const Json& value) {
+        if (value.is_object() && value.value("discountRate", "") != "" && value.contains("skuRushBuyPrice"))
+            beans.push_back(value);
+        if (value.is_structured())
+            for (const auto& element : value)
+                collect(element);
+    };
+    collect(call("/promotion/promscms/promscms.jsp", { { "keyProms", "homeAp2HmunFW6New" } }));
+    ASSERT_FALSE(beans.empty());
+    for (const auto& bean : beans) {
+        SCOPED_TRACE(bean.dump());
+        auto rate = Decimal::fromString(bean.value("skuRushBuyPrice", "")) * Decimal::fromInteger(10)
+            / Decimal::fromString(bean.value("skuOriginalPrice", ""));
+        EXPECT_EQ(bean.value("discountRate", ""), rate.roundedToScale(1, RoundingMode::Plain).toString() + "折");
+    }
+}
+
 // Every list that counts a goods' reviews counts the goods page's review list.
 TEST_F(DemoShopTest, EveryListCountsTheReviewsTheGoodsPageLists)
 {
@@ -522,6 +587,108 @@ TEST_F(DemoShopTest, EveryListCountsTheReviewsTheGoodsPageLists)
             { { "goodsNo", each.goodsNo }, { "appraiseType", 0 }, { "currentPage", 1 }, { "pageSize", 10 } });
         EXPECT_EQ(reviews.value("totalCount", -1LL), each.count);
     }
+}
+
+// Every page that sums up a goods' reviews gives the grades its review list holds (the review page's good rate and
+// shares, the goods page's good rate, newest good review and buyers' photos, the channels' good rates), a row per
+// kind of goods; a member reviews only a goods of its own orders that waits, once, and that review moves them.
+TEST_F(DemoShopTest, EveryPageThatSumsUpAGoodsReviewsGivesTheGradesItsListHolds)
+{
+    logIn();
+    auto waiting = call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array());
+    ASSERT_FALSE(waiting.empty());
+    auto review = [&](const std::string& id, const std::string& goodsNo) {
+        return call("/product/userOrderGoodsComment.jsp",
+            { { "userReviewId", id }, { "goodsNo", goodsNo }, { "summary", "不太满意" }, { "score", 1 } });
+    };
+    auto mine = waiting[0];
+    std::string reviewedNo = mine.value("goodsNo", "");
+    EXPECT_FALSE(succeeded(review("5100000999:1", "P1001"))) << "a goods of no order of the member";
+    EXPECT_FALSE(succeeded(review(mine.value("userReviewId", ""), "P1001"))) << "another goods than the order's";
+    ASSERT_TRUE(succeeded(review(mine.value("userReviewId", ""), reviewedNo)));
+    EXPECT_FALSE(succeeded(review(mine.value("userReviewId", ""), reviewedNo))) << "the same goods twice";
+
+    // The grades the list itself holds.
+    struct Held {
+        long long count { 0 };
+        long long good { 0 };
+        long long medium { 0 };
+        long long withPictures { 0 };
+        std::string newestGood;
+        int share(long long part) const { return count == 0 ? 0 : static_cast<int>(std::lround(100.0 * part / count)); }
+    };
+    auto held = [&](const std::string& goodsNo) {
+        Held figures;
+        auto list = call("/product/goodsAppraise.jsp",
+            { { "goodsNo", goodsNo }, { "appraiseType", 0 }, { "currentPage", 1 }, { "pageSize", 500 } });
+        for (const auto& each : list.value("appraiseArray", Json::array())) {
+            auto grade = each.value("appraiseGrade", 0);
+            ++figures.count;
+            figures.good += grade >= 4 ? 1 : 0;
+            figures.medium += grade == 3 ? 1 : 0;
+            figures.withPictures += each.value("showPicturesArray", Json::array()).empty() ? 0 : 1;
+            if (grade >= 4 && figures.newestGood.empty())
+                figures.newestGood = each.value("appraiseName", "") + " " + each.value("summary", "");
+        }
+        return figures;
+    };
+    // The newest good review a page shows, as its reviewer and text; "" when it shows none.
+    auto newestOf = [](const Json& page) {
+        if (!page.contains("newestGoodAppraise"))
+            return std::string();
+        return at(page, "/newestGoodAppraise/userName") + " " + at(page, "/newestGoodAppraise/appraiseSummary");
+    };
+    std::string listedNo;
+    for (const auto& goods : post("https://search.tulo.example/p/wapSearch?from=searchEngineService",
+             { { "keyWord", "空调" }, { "pageSize", 5 } })
+                                 .value("goodsList", Json::array()))
+        if (listedNo.empty() && goods.value("goodsNo", "") != reviewedNo && held(goods.value("goodsNo", "")).count > 0)
+            listedNo = goods.value("goodsNo", "");
+    const struct {
+        const char* kind;
+        std::string goodsNo;
+        bool hasPhotos; // Its goods page shows the buyers' photos.
+    } rows[] = {
+        { "the colour and size goods, every grade", "P1001", false },
+        { "the television, buyers' photos", "P1011", true },
+        { "a goods of the lists, all good", listedNo, false },
+        { "the goods the member reviewed badly", reviewedNo, false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind);
+        auto figures = held(row.goodsNo);
+        ASSERT_GT(figures.count, 0);
+        auto share = figures.share(figures.good);
+        if (row.goodsNo == reviewedNo)
+            EXPECT_LT(share, 100);
+        auto page = call("/product/goodsAppraise.jsp", { { "goodsNo", row.goodsNo }, { "appraiseType", 0 } });
+        EXPECT_EQ(page.value("appraiseSocg", ""), std::to_string(share));
+        auto shares = page.value("appraiseNumPCTArray", Json::array());
+        ASSERT_EQ(shares.size(), 3u);
+        EXPECT_EQ(shares[0].get<int>(), share);
+        EXPECT_EQ(shares[1].get<int>(), figures.share(figures.medium));
+        EXPECT_EQ(shares[0].get<int>() + shares[1].get<int>() + shares[2].get<int>(), 100);
+        auto digest
+            = call("/product/productEvaluate.jsp", { { "goodsNo", row.goodsNo } }).value("appraiseInfo", Json());
+        EXPECT_EQ(digest.value("appraiseNum", -1LL), figures.count);
+        EXPECT_EQ(digest.value("goodAppraiseNum", -1), share);
+        EXPECT_EQ(newestOf(digest), figures.newestGood);
+        auto photos = digest.value("showPictureList", Json::array());
+        EXPECT_EQ(!photos.empty(), row.hasPhotos);
+        if (row.hasPhotos) {
+            EXPECT_EQ(digest.value("showPicNum", -1LL), figures.withPictures);
+            EXPECT_EQ(static_cast<long long>(photos.size()), figures.withPictures);
+        }
+    }
+    // The channels' pages of the colour and size goods.
+    auto tShirt = held("P1001");
+    auto flash = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "QG1" } });
+    EXPECT_EQ(at(flash, "/skuList/0/highPraise"), std::to_string(tShirt.share(tShirt.good)) + "%");
+    auto group
+        = call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp", { { "salePromoItemId", "TG1" } });
+    EXPECT_EQ(group.value(Json::json_pointer("/skuList/0/highPraise"), Json(-1)).get<int>(), tShirt.share(tShirt.good));
+    for (const auto* reply : { &flash, &group })
+        EXPECT_EQ(newestOf(*reply), tShirt.newestGood);
 }
 
 TEST_F(DemoShopTest, EverySuggestionOfATypedWordFindsGoods)
@@ -1640,6 +1807,35 @@ TEST_F(DemoShopTest, AShopShowsOnlyTheGoodsWhoseGoodsPagesNameIt)
 
 // Every category the category tab offers lists only goods whose goods pages name it, and every goods a list shows is
 // listed by the categories its goods page names; the goods are priced as goods of their kind.
+// A shop shows one set of scores wherever it appears: the shop search, its goods' pages and the channels' goods pages.
+TEST_F(DemoShopTest, AShopShowsItsGoodsPagesScoresWhereverItAppears)
+{
+    auto page = call("/product/newProductShow.jsp", { { "goodsNo", "P1002" }, { "skuID", "1002001" } });
+    auto scores = page.value(Json::json_pointer("/data/bbcShopInfo"), Json());
+    ASSERT_EQ(scores.value("bbcShopId", ""), "80001") << page.dump().substr(0, 300);
+    auto found = post("https://search.tulo.example/p/asynSearch?module=shopSearch", { { "question", "云川" } });
+    ASSERT_EQ(found.value("shopList", Json::array()).size(), 1u) << found.dump();
+    EXPECT_EQ(at(found, "/shopList/0/score"), scores.value("shopLevel", ""));
+    const struct {
+        const char* where;
+        Json info;
+    } rows[] = {
+        { "the group buy",
+            call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp", { { "salePromoItemId", "TG1" } })
+                .value("bbcShopInfo", Json()) },
+        { "the flash sale",
+            call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "QG5" } }).value("bbcShopInfo", Json()) },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.where);
+        ASSERT_TRUE(row.info.is_object());
+        EXPECT_EQ(row.info.value("bbcShopId", ""), "80001");
+        for (const char* score : { "shopLevel", "productScore", "serviceScore", "deliverySpeed" })
+            if (row.info.contains(score))
+                EXPECT_EQ(row.info.value(score, ""), scores.value(score, "")) << score;
+    }
+}
+
 TEST_F(DemoShopTest, EveryCategoryListsOnlyTheGoodsWhoseGoodsPagesNameIt)
 {
     struct Named {
@@ -2166,14 +2362,16 @@ TEST_F(DemoShopTest, EveryPictureAReplyNamesIsOneTheStoreServes)
                 }
                 return pictures;
             } },
-        // A floor's own goods is drawn for itself: its picture is named by its goods number.
+        // A floor's own goods is drawn for itself: its picture is named by its goods number. The limited-time floor's
+        // goods are the rush-buy channel's, with the channel's pictures.
         { "the home floors",
             [&] {
                 std::vector<Json> pages;
                 for (const char* key : { "", "homeAp2HmunFW6New" })
                     pages.push_back(call("/promotion/promscms/promscms.jsp", { { "keyProms", key } }));
                 std::function<void(const Json&)> ownPictures = [&](const Json& value) {
-                    if (value.is_object() && value.contains("skuThumbImgUrl") && value.contains("productID")) {
+                    if (value.is_object() && value.contains("skuThumbImgUrl") && value.contains("productID")
+                        && !value.contains(Json::json_pointer("/priceBean/rushBuyItemId"))) {
                         auto productID = value.value("productID", "");
                         EXPECT_EQ(value.value("skuThumbImgUrl", ""),
                             "https://mobile.tulo.example/pictures/product/" + productID + ".png")

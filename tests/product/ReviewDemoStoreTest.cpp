@@ -35,7 +35,8 @@ TEST_F(ReviewDemoStoreTest, TheTShirtHasFortyFiveReviewsByFilterAndPage)
 {
     auto first = reviewPage("P1001", 0, 1);
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->appraiseSocg, "96");
+    // 40 of the 45 are good.
+    EXPECT_EQ(first->appraiseSocg, "89");
     std::vector<std::string> captions;
     for (const auto& filter : first->appraiseGradeArray)
         captions.push_back(filter->appGDesc);

@@ -94,6 +94,14 @@ DemoReply appraiseSubmit(const DemoCall& call, DemoState& state)
     auto summary = DemoJson::text(body, "summary");
     if (id.empty() || goodsNo.empty() || summary.empty())
         return DemoReply::failure("评价内容不完整");
+    // Only a goods of the member's own completed orders that waits for its review, once: any other would add to the
+    // grades every buyer sees.
+    auto waiting = appraiseWaiting(call, state);
+    bool isWaiting = std::any_of(waiting.begin(), waiting.end(), [&](const Json& goods) {
+        return goods.value("userReviewId", "") == id && goods.value("goodsNo", "") == goodsNo;
+    });
+    if (!isWaiting)
+        return DemoReply::failure("该商品不在您的待评价商品中");
     auto& mine = state.section(appraiseSection)[call.user];
     if (!mine["reviewed"].is_array())
         mine["reviewed"] = Json::array();

@@ -2,8 +2,8 @@
 // activity of every kind the list opens, a hybrid page, a shop and a web page of the big-brand tab, one activity
 // of an unknown kind, a group-buy activity, and activities ending 95 seconds after the first call of the run or
 // already over), the channel list and the brands of each channel (one without an end time), and the hot deals
-// (fourteen goods of the catalogue over two pages, one without a price). The goods of the activities come from the
-// activity-goods routes of the promotion pages.
+// (fourteen goods of the catalogue over two pages, at their goods pages' prices). The goods of the activities come
+// from the activity-goods routes of the promotion pages.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
@@ -93,7 +93,8 @@ Json brandSaleBrands(const std::string& keyword, double elapsed)
     return list;
 }
 
-// Fourteen goods of the catalogue, ten on the first page; their promotions cycle through five types.
+// Fourteen goods of the catalogue, ten on the first page, each at the price its goods page shows and the cart takes:
+// the store keeps no list price above it, so a deal names no saving. Their promotions cycle through five types.
 Json hotDealsPage(long long page)
 {
     std::vector<const Json*> goods;
@@ -111,8 +112,7 @@ Json hotDealsPage(long long page)
             promotions.push_back({ { "promType", 6 }, { "promDesc", "赠品" } });
         list.push_back({ { "goodsNo", DemoJson::text(item, "goodsNo") }, { "skuID", DemoJson::text(item, "skuID") },
             { "skuName", DemoJson::text(item, "skuName") }, { "skuThumbImgUrl", DemoJson::text(item, "picture") },
-            { "promPrice", index == 3 ? std::string("0") : price }, { "originalPrice", "9999.00" },
-            { "promList", promotions } });
+            { "promPrice", price }, { "originalPrice", price }, { "promList", promotions } });
     }
     return list;
 }

@@ -29,4 +29,25 @@ long long reviewCount(DemoState& state, const std::string& goodsNo);
 // Writes that count into a list entry's field, keeping the field's kind (some lists send it as text).
 void showReviewCount(DemoState& state, Json& entry, const char* field, const std::string& goodsNo);
 
+// What the pages that sum up a goods' reviews show of its review list, so that the goods page, the review page and
+// the channels' goods pages give the grades the list holds.
+struct Digest {
+    long long count { 0 };
+    // Whole per cent of good (4 or 5 stars), medium (3) and bad (1 or 2) reviews, adding up to 100 when there are any.
+    int goodShare { 0 };
+    int mediumShare { 0 };
+    int badShare { 0 };
+    long long withPictures { 0 };
+    // The newest good review as the goods pages show it ("userName", "appraiseSummary", "appraiseGrade", "gradeName",
+    // "goodsAttr", "memberIcon", "gradeImage"); null when there is none.
+    Json newestGood;
+    // The newest reviews with pictures as the goods page's buyers' photos show them ("userName", "appraiseSummary",
+    // "appraiseGrade" as text, "goodsAttr", "imageUrl", "imageCount").
+    Json pictureReviews = Json::array();
+};
+Digest digest(DemoState& state, const std::string& goodsNo);
+// Writes the review figures of a channel's goods reply: each "skuList" entry's count ("appraiseCount") and good share
+// ("highPraise", as "89%" where the reply writes it as text), and, where the reply shows one, the newest good review
+// of its first goods ("newestGoodAppraise", left out when that goods has none).
+void showChannelReviews(DemoState& state, Json& reply);
 }

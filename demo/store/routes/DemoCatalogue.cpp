@@ -343,7 +343,7 @@ const std::vector<Shop>& shops()
 {
     // The ids, names and scores the goods pages show.
     static const std::vector<Shop> list {
-        { "80001", "云川数码旗舰店", "浙江 杭州", "4.5", "bbc" },
+        { "80001", "云川数码旗舰店", "浙江 杭州", "4.6", "bbc" },
         { "90001", "海外直邮馆", "上海 浦东", "4.8", "haiwai" },
     };
     return list;

@@ -354,7 +354,10 @@ DEMO_STORE_ROUTES(flashSale)
             auto id = DemoJson::text(call.body(), "salePromoItemId");
             if (id.empty())
                 return DemoReply::failure("该抢购商品不存在");
-            return DemoReply::json(flashSaleDisplay(id, state));
+            auto reply = flashSaleDisplay(id, state);
+            // Its grades and newest good review are the goods' review list's, as its goods page shows them.
+            DemoAppraise::showChannelReviews(state, reply);
+            return DemoReply::json(reply);
         });
     // The goods page's stock question keeps its own answer for everything but flash-sale goods.
     auto ordinaryStock = store.routeHandler("POST", "/mobile/product/newInventoryInquiry.jsp");

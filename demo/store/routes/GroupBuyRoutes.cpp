@@ -67,7 +67,7 @@ Json groupBuyProperties(const std::string& chosenColour, const std::string& chos
 Json groupBuyShop()
 {
     return { { "isOn", "Y" }, { "bbcShopId", "80001" }, { "bbcShopName", "云川数码旗舰店" }, { "shopType", 2 },
-        { "fnShopUrl", "" }, { "shopLevel", "4.5" }, { "serviceScore", "4.7" }, { "deliverySpeed", "4.8" } };
+        { "fnShopUrl", "" }, { "shopLevel", "4.6" }, { "serviceScore", "4.6" }, { "deliverySpeed", "4.5" } };
 }
 
 Json groupBuyNewestReview()
@@ -107,9 +107,8 @@ Json groupBuyDetail(const std::string& activityId, DemoState& state)
     } else {
         reply["skuList"] = Json::array({ groupBuySku(state, *activity, "1001001", "黑色", "M", "75.00") });
     }
-    // The goods' own review count, as its goods page and lists show it.
-    for (auto& sku : reply["skuList"])
-        DemoAppraise::showReviewCount(state, sku, "appraiseCount", DemoJson::string(sku, "goodsNo"));
+    // The goods' own review count and grades, as its goods page and lists show them.
+    DemoAppraise::showChannelReviews(state, reply);
     return reply;
 }
 

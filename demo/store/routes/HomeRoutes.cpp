@@ -12,10 +12,12 @@
 #include "demo/store/routes/RushBuyRoutes.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/NSFileManager.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -38,6 +40,61 @@ DemoReply homeDemoReply(const std::string& name)
 // The store's clock as its pages write it, in China's time.
 std::string homeDemoServerTime() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
 
+// The limited-time floor is the rush-buy channel it opens: the slot on sale now, counting down to its end, and its
+// first goods on sale at the channel's prices. While no slot is on sale the floor has no goods, and the home tab
+// leaves it out.
+void homeDemoShowRushSlot(Json& page, DemoState& state)
+{
+    if (!page.value("templetList", Json()).is_array())
+        return;
+    Json* floor = nullptr;
+    for (auto& templet : page["templetList"]) {
+        if (templet.is_object() && templet.value("templetId", "") == "T-rushBuyTemplet")
+            floor = &templet;
+    }
+    if (!floor || !(*floor)["rushBuyTemplet"].is_object())
+        return;
+    for (int index = 0; index < 5; ++index) {
+        auto slot = RushBuyDemo::contentPage("qgSlot" + std::to_string(index), state);
+        if (!slot)
+            continue;
+        Json goodsList = Json::array();
+        long long start = 0;
+        long long end = 0;
+        for (const auto& templet : slot->value("templetList", Json::array())) {
+            if (!templet.value("templetId", "").ends_with("-list"))
+                continue;
+            for (const auto& goods : templet.value(Json::json_pointer("/goodsTemplet/goodsList"), Json::array())) {
+                auto bean = goods.value(Json::json_pointer("/goodsBean/priceBean"), Json::object());
+                if (DemoJson::integer(bean, "rushBuyState", 0LL) != 1 || goodsList.size() >= 3)
+                    continue;
+                start = std::atoll(DemoJson::string(bean, "startDate").c_str()) / 1000;
+                end = std::atoll(DemoJson::string(bean, "endDate").c_str()) / 1000;
+                auto rush = Decimal::fromString(DemoJson::string(bean, "skuRushBuyPrice"));
+                auto list = Decimal::fromString(DemoJson::string(bean, "skuOriginalPrice"));
+                auto shown = goods;
+                auto& shownBean = shown["goodsBean"]["priceBean"];
+                shownBean["discountRate"] = list.isNaN() || !(Decimal::zero() < list)
+                    ? std::string()
+                    : (rush * Decimal::fromInteger(10) / list).roundedToScale(1, RoundingMode::Plain).toString() + "折";
+                shownBean["remainNumDesc"] = "仅剩" + std::to_string(DemoJson::integer(bean, "remainNum", 0LL)) + "件";
+                shown["goodsType"] = 1;
+                shown["promoWord"] = "";
+                goodsList.push_back(std::move(shown));
+            }
+        }
+        if (goodsList.size() < 2)
+            continue;
+        auto& rushBuy = (*floor)["rushBuyTemplet"];
+        rushBuy["rondaName"]
+            = std::to_string(std::atoi(DemoClock::textAt(static_cast<double>(start), "%H").c_str())) + "点场";
+        rushBuy["rondaId"] = "qgSlot" + std::to_string(index);
+        rushBuy["delayTime"] = std::max(0LL, end - static_cast<long long>(Clock::now()));
+        rushBuy["goodsList"] = std::move(goodsList);
+        return;
+    }
+    (*floor)["rushBuyTemplet"]["goodsList"] = Json::array();
+}
 }
 
 DEMO_STORE_ROUTES(home)
@@ -60,6 +117,8 @@ DEMO_STORE_ROUTES(home)
                                                 : Json { { "isSuccess", "Y" }, { "templetList", Json::array() } };
             if (!page.is_object())
                 return DemoReply::failure("数据暂不可用");
+            if (*key == homeDemoPageKey)
+                homeDemoShowRushSlot(page, state);
             page["serverTime"] = homeDemoServerTime();
             return DemoReply::json(page);
         });

@@ -620,9 +620,20 @@ DEMO_STORE_ROUTES(product)
                       { "newestGoodAppraise",
                           { { "userName", "m***7" }, { "appraiseSummary", "不错，值得购买。" },
                               { "appraiseGrade", 5 } } } };
-            // The counts of the review and question lists themselves, as the lists show them.
-            appraise["appraiseNum"] = DemoAppraise::reviewCount(state, goodsNo);
+            // The counts, the grades and the reviews shown are the review and question lists' own, as the lists
+            // show them.
+            auto summed = DemoAppraise::digest(state, goodsNo);
+            appraise["appraiseNum"] = summed.count;
+            appraise["goodAppraiseNum"] = summed.goodShare;
             appraise["questionNum"] = DemoQuestions::countOf(state, goodsNo);
+            if (summed.newestGood.is_null())
+                appraise.erase("newestGoodAppraise");
+            else
+                appraise["newestGoodAppraise"] = summed.newestGood;
+            if (appraise.contains("showPictureList")) {
+                appraise["showPicNum"] = summed.withPictures;
+                appraise["showPictureList"] = summed.pictureReviews;
+            }
             return DemoReply::json({ { "isSuccess", "Y" }, { "appraiseInfo", appraise } });
         });
     store.route("POST", "/mobile/productUrl/getTelePackageNums.jsp", DemoStore::Access::Anyone,

@@ -1,5 +1,6 @@
 // The goods reviews: 45 reviews of the colour and size goods by grade filter, 12 of them with pictures (the
-// buyers' show), page by page; every other goods of the lists has as many short reviews as its lists count.
+// buyers' show), page by page; three of the 65-inch television, two with pictures; every other goods of the lists
+// has as many short reviews as its lists count. Every page that sums them up reads its figures from these lists.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
@@ -67,10 +68,38 @@ const Json& reviewCatalogue()
     return reviews;
 }
 
-// How many reviews the store holds of a goods of the lists besides the colour and size goods: the shelves' and the
-// add-on goods' own count.
+// The store's reviews of the goods that have reviews of their own written out (the television's buyers' photos),
+// newest first; null for every other goods.
+const Json* reviewWrittenOut(const std::string& goodsNo)
+{
+    static const Json reviews = [] {
+        auto review = [](long long id, const char* name, const char* summary, int grade, long long ageDays,
+                          std::vector<const char*> pictures) {
+            Json shown = Json::array();
+            for (const char* picture : pictures)
+                shown.push_back({ { "pictureUrl", std::string(reviewPictureBase) + picture } });
+            return Json { { "appraiseId", id }, { "gradeName", "金牌会员" },
+                { "gradeImage", std::string(reviewPictureBase) + "level.png" },
+                { "memberIcon", std::string(reviewPictureBase) + "avatar.png" }, { "appraiseName", name },
+                { "title", "" }, { "appraiseAdvantage", "" }, { "appraiseDisadvantage", "" }, { "summary", summary },
+                { "ageDays", ageDays }, { "appraiseGrade", grade }, { "goodsAttr", "" },
+                { "showPictureId", shown.empty() ? "" : std::to_string(9100 + id) }, { "showPicturesArray", shown } };
+        };
+        return Json { { "P1011",
+            Json::array({ review(6001, "t***3", "画面清晰，安装师傅很专业。", 5, 2, {}),
+                review(6002, "l***9", "很满意", 5, 5, { "review1.png", "review2.png" }),
+                review(6003, "w***1", "物流很快", 4, 9, { "review1.png" }) }) } };
+    }();
+    auto found = reviews.find(goodsNo);
+    return found == reviews.end() ? nullptr : &*found;
+}
+
+// How many reviews the store holds of a goods of the lists besides the colour and size goods: those written out,
+// else the shelves' and the add-on goods' own count.
 long long reviewStoreCount(const std::string& goodsNo)
 {
+    if (const auto* own = reviewWrittenOut(goodsNo))
+        return static_cast<long long>(own->size());
     for (const auto& shelf : DemoCatalogue::shelfGoods()) {
         if (DemoJson::string(shelf.entry, shelf.isRecommended ? "pid" : "goodsNo") == goodsNo)
             return shelf.reviews;
@@ -125,6 +154,8 @@ Reviews reviewsOf(DemoState& state, const std::string& goodsNo, long long filter
     choose(reviews.written);
     if (goodsNo == reviewedGoods) {
         choose(reviewCatalogue());
+    } else if (const auto* own = reviewWrittenOut(goodsNo)) {
+        choose(*own);
     } else {
         reviews.generated = reviewGenerated(goodsNo);
         choose(reviews.generated);
@@ -168,6 +199,61 @@ void showReviewCount(DemoState& state, Json& entry, const char* field, const std
     entry[field] = entry.value(field, Json()).is_string() ? Json(std::to_string(count)) : Json(count);
 }
 
+Digest digest(DemoState& state, const std::string& goodsNo)
+{
+    Digest digest;
+    long long byFilter[4] = { 0, 0, 0, 0 };
+    auto all = reviewsOf(state, goodsNo, 0);
+    for (const auto* review : all.chosen) {
+        ++digest.count;
+        auto grade = DemoJson::integer(*review, "appraiseGrade", 0);
+        ++byFilter[reviewFilter(grade)];
+        if (digest.newestGood.is_null() && reviewFilter(grade) == 1)
+            digest.newestGood = { { "userName", review->value("appraiseName", "") },
+                { "appraiseSummary", review->value("summary", "") }, { "appraiseGrade", grade },
+                { "gradeName", review->value("gradeName", "") }, { "goodsAttr", review->value("goodsAttr", "") },
+                { "memberIcon", review->value("memberIcon", "") }, { "gradeImage", review->value("gradeImage", "") } };
+        const auto& pictures = (*review)["showPicturesArray"];
+        if (pictures.empty())
+            continue;
+        ++digest.withPictures;
+        Json urls = Json::array();
+        for (const auto& picture : pictures)
+            urls.push_back(picture.value("pictureUrl", ""));
+        digest.pictureReviews.push_back(
+            { { "userName", review->value("appraiseName", "") }, { "appraiseSummary", review->value("summary", "") },
+                { "appraiseGrade", std::to_string(grade) }, { "goodsAttr", review->value("goodsAttr", "") },
+                { "imageUrl", urls }, { "imageCount", static_cast<long long>(urls.size()) } });
+    }
+    if (digest.count > 0) {
+        auto share = [&](long long part) { return static_cast<int>((part * 200 + digest.count) / (digest.count * 2)); };
+        digest.goodShare = share(byFilter[1]);
+        digest.mediumShare = byFilter[3] == 0 ? 100 - digest.goodShare : share(byFilter[2]);
+        digest.badShare = 100 - digest.goodShare - digest.mediumShare;
+    }
+    return digest;
+}
+
+void showChannelReviews(DemoState& state, Json& reply)
+{
+    if (!reply.is_object() || !reply.value("skuList", Json()).is_array())
+        return;
+    for (auto& entry : reply["skuList"]) {
+        auto summed = digest(state, DemoJson::string(entry, "goodsNo"));
+        entry["appraiseCount"] = entry.value("appraiseCount", Json()).is_string() ? Json(std::to_string(summed.count))
+                                                                                  : Json(summed.count);
+        entry["highPraise"] = entry.value("highPraise", Json()).is_string()
+            ? Json(std::to_string(summed.goodShare) + "%")
+            : Json(summed.goodShare);
+    }
+    if (!reply.contains("newestGoodAppraise") || reply["skuList"].empty())
+        return;
+    auto newest = digest(state, DemoJson::string(reply["skuList"][0], "goodsNo")).newestGood;
+    if (newest.is_null())
+        reply.erase("newestGoodAppraise");
+    else
+        reply["newestGoodAppraise"] = newest;
+}
 }
 
 DEMO_STORE_ROUTES(review)
@@ -195,13 +281,15 @@ DEMO_STORE_ROUTES(review)
                     { { "appGDesc", std::string(names[index]) + "(" + std::to_string(counts[index]) + ")" },
                         { "appGtype", std::to_string(index) } });
             bool reviewed = counts[0] > 0;
-            return DemoReply::json({ { "isSuccess", "Y" }, { "appraiseSocg", reviewed ? "96" : "" },
-                { "parentCategoryID", "c300" }, { "parentCategoryName", "服装" }, { "goodsName", goodsNo },
+            auto summed = DemoAppraise::digest(state, goodsNo);
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "appraiseSocg", reviewed ? std::to_string(summed.goodShare) : "" }, { "parentCategoryID", "c300" },
+                { "parentCategoryName", "服装" }, { "goodsName", goodsNo },
                 { "appraiseGradeArray", std::move(filters) }, { "appraiseArray", std::move(shown) },
                 { "currentPage", DemoJson::number(body, "currentPage", 1) }, { "totalPage", pages },
                 { "totalCount", static_cast<long long>(chosen.chosen.size()) },
                 { "appraiseNumArray", Json::array({ counts[0], counts[1], counts[2], counts[3] }) },
-                { "appraiseNumPCTArray", reviewed ? Json::array({ 96, 3, 1 }) : Json::array({ 0, 0, 0 }) } });
+                { "appraiseNumPCTArray", Json::array({ summed.goodShare, summed.mediumShare, summed.badShare }) } });
         });
     store.route(
         "POST", "/mobile/product/orderShow.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
