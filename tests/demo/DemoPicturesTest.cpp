@@ -185,13 +185,7 @@ class DemoPicturesShopTest : public DemoShopFixture {
 protected:
     Json call(const std::string& path, const Json& body = Json::object())
     {
-        HTTPTransfer transfer { .URL = "https://mobile.tulo.example/mobile" + path, .method = "POST" };
-        if (!session.empty())
-            transfer.headers.set("Cookie", "SCN=" + session);
-        transfer.headers.set("Content-Type", "application/x-www-form-urlencoded");
-        transfer.body = FormEncoding::urlEncoded({ { "body", body.dump() } });
-        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
-        return reply.is_object() ? reply : Json::object();
+        return postForm("https://mobile.tulo.example/mobile" + path, body, session);
     }
 
     // The picture the goods page shows of the SKU of the goods the cart knows by it.

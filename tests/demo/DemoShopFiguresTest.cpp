@@ -34,13 +34,7 @@ protected:
 
     Json call(const std::string& path, const Json& body = Json::object())
     {
-        HTTPTransfer transfer { .URL = figuresHost + path, .method = "POST" };
-        if (!session.empty())
-            transfer.headers.set("Cookie", "SCN=" + session);
-        transfer.headers.set("Content-Type", "application/x-www-form-urlencoded");
-        transfer.body = FormEncoding::urlEncoded({ { "body", body.dump() } });
-        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
-        return reply.is_object() ? reply : Json::object();
+        return postForm(figuresHost + path, body, session);
     }
 
     void logIn(const std::string& user)

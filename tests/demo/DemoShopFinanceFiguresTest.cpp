@@ -48,13 +48,7 @@ protected:
 
     Json post(const std::string& url, const Json& body)
     {
-        HTTPTransfer transfer { .URL = url, .method = "POST" };
-        if (!session.empty())
-            transfer.headers.set("Cookie", "SCN=" + session);
-        transfer.headers.set("Content-Type", "application/x-www-form-urlencoded");
-        transfer.body = FormEncoding::urlEncoded({ { "body", body.dump() } });
-        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
-        return reply.is_object() ? reply : Json::object();
+        return postForm(url, body, session);
     }
     // A call of the top-up service, whose parameters travel as the request's JSON.
     Json topUp(const std::string& path, const Json& body)

@@ -7,6 +7,7 @@
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/NSBundle.h"
+#include "platform/net/FormEncoding.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/TestSupport.h"
 
@@ -60,6 +61,19 @@ protected:
             });
         ASSERT_TRUE(store->start());
         store->installInTransferEngine();
+    }
+
+    // A call of a store page at the address: a POST of its body as the app's form sends it, in the member's session
+    // when there is one; the reply's object, or an empty one when the reply is none.
+    static Json postForm(const std::string& url, const Json& body, const std::string& session)
+    {
+        HTTPTransfer transfer { .URL = url, .method = "POST" };
+        if (!session.empty())
+            transfer.headers.set("Cookie", "SCN=" + session);
+        transfer.headers.set("Content-Type", "application/x-www-form-urlencoded");
+        transfer.body = FormEncoding::urlEncoded({ { "body", body.dump() } });
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return reply.is_object() ? reply : Json::object();
     }
 
     // A call of the top-up service ("recharge/v3/app/..." or "gamecard/v1/app/..."): a GET, or a POST of the JSON
