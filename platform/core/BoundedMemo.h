@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -14,7 +15,9 @@ public:
     {
     }
 
-    std::optional<Value> find(const Key& key)
+    // Found by the key or by anything that compares with it (a text view for a text key), so that a lookup that
+    // finds need not build a key.
+    template <typename Probe> std::optional<Value> find(const Probe& key)
     {
         std::lock_guard lock(_mutex);
         auto found = _values.find(key);
@@ -31,5 +34,5 @@ public:
 private:
     const std::size_t _limit;
     std::mutex _mutex;
-    std::map<Key, Value> _values; // Guarded by _mutex.
+    std::map<Key, Value, std::less<>> _values; // Guarded by _mutex.
 };

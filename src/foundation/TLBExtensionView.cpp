@@ -81,11 +81,10 @@ Ref<UIColor> tlColorWithHexString(std::string_view text)
 {
     // Screens name the same few colours over and over; the answer depends on the text alone.
     static auto* known = new BoundedMemo<std::string, ColorChannels>(256);
-    std::string key(text);
-    auto channels = known->find(key);
+    auto channels = known->find(text);
     if (!channels) {
         channels = channelsOfHexString(text);
-        known->keep(std::move(key), *channels);
+        known->keep(std::string(text), *channels);
     }
     if (!*channels)
         return UIColor::blackColor();

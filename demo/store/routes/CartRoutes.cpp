@@ -768,6 +768,13 @@ void cartAddLines(const std::string& user, DemoState& state, const Json& lines)
 
 std::string moneyText(const Decimal& amount) { return TLBMoneyCompute::twoPlaces(amount.toString()); }
 
+std::string discountText(const Decimal& price, const Decimal& listPrice)
+{
+    if (listPrice.isNaN() || !(Decimal::zero() < listPrice))
+        return "";
+    return (price * Decimal::fromInteger(10) / listPrice).roundedToScale(1, RoundingMode::Plain).toString() + "折";
+}
+
 Decimal freightOf(const Decimal& amount)
 {
     static const auto threshold = Decimal::fromString("99");

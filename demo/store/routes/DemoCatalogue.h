@@ -179,6 +179,10 @@ DemoReply couDanSearch(const DemoCall& call, DemoState& state);
 // Money as the store writes it: two places after the separator.
 std::string moneyText(const Decimal& amount);
 
+// The discount a price makes of a list price as the rush lists write it, in tenths with one place ("2.9折"); empty
+// when the list price is none or not above zero.
+std::string discountText(const Decimal& price, const Decimal& listPrice);
+
 // The freight of the store's own delivery for goods of that amount, the one rule the cart's banner, every fill order
 // and the order read: free from ¥99 (and for nothing at all), ¥10 below.
 Decimal freightOf(const Decimal& amount);

@@ -113,10 +113,7 @@ Json flashSaleDisplay(const std::string& id, DemoState& state)
         black["boughtNum"] = number * 3 % total;
         black["priceDiscount"] = number % 4 == 0
             ? std::string()
-            : (Decimal::fromString(price) * Decimal::fromInteger(10) / Decimal::fromInteger(39 + number))
-                    .roundedToScale(1, RoundingMode::Plain)
-                    .toString()
-                + "折";
+            : DemoCatalogue::discountText(Decimal::fromString(price), Decimal::fromInteger(39 + number));
         flashSaleCountSold(state, black);
         reply["skuList"] = Json::array({ black });
         return reply;

@@ -6,6 +6,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/DemoZip.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/GroupBuyChannelRoutes.h"
@@ -74,9 +75,7 @@ void homeDemoShowRushSlot(Json& page, DemoState& state)
                 auto list = Decimal::fromString(DemoJson::string(bean, "skuOriginalPrice"));
                 auto shown = goods;
                 auto& shownBean = shown["goodsBean"]["priceBean"];
-                shownBean["discountRate"] = list.isNaN() || !(Decimal::zero() < list)
-                    ? std::string()
-                    : (rush * Decimal::fromInteger(10) / list).roundedToScale(1, RoundingMode::Plain).toString() + "折";
+                shownBean["discountRate"] = DemoCatalogue::discountText(rush, list);
                 shownBean["remainNumDesc"] = "仅剩" + std::to_string(DemoJson::integer(bean, "remainNum", 0LL)) + "件";
                 shown["goodsType"] = 1;
                 shown["promoWord"] = "";

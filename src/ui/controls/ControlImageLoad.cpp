@@ -5,56 +5,21 @@
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/foundation/URLPath.h"
 
+#include "platform/core/BoundedMemo.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/WebImageDownloader.h"
-
-#include <mutex>
-#include <unordered_map>
 
 const unsigned long ControlImageLoad::progressiveDownloadOption = ImageLoadOptionProgressiveDownload;
 
 namespace {
 
-struct ImageTextHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view> {}(text); }
-};
-
 // The addresses of texts met before: a screen's pictures come again with every reload and every visit, and
-// checking and escaping a text costs many times finding it. The answer depends on the text alone; the table is
-// emptied when full.
-class ImageAddressMemo {
-public:
-    static constexpr size_t limit = 512;
-
-    static ImageAddressMemo& shared()
-    {
-        static ImageAddressMemo memo;
-        return memo;
-    }
-
-    std::optional<std::optional<std::string>> find(std::string_view text)
-    {
-        std::lock_guard lock(_mutex);
-        auto found = _addresses.find(text);
-        if (found == _addresses.end())
-            return std::nullopt;
-        return found->second;
-    }
-
-    void remember(std::string_view text, const std::optional<std::string>& address)
-    {
-        std::lock_guard lock(_mutex);
-        if (_addresses.size() >= limit)
-            _addresses.clear();
-        _addresses.emplace(std::string(text), address);
-    }
-
-private:
-    std::mutex _mutex;
-    std::unordered_map<std::string, std::optional<std::string>, ImageTextHash, std::equal_to<>>
-        _addresses; // Guarded by _mutex.
-};
+// checking and escaping a text costs many times finding it. The answer depends on the text alone.
+BoundedMemo<std::string, std::optional<std::string>>& imageAddresses()
+{
+    static auto* memo = new BoundedMemo<std::string, std::optional<std::string>>(512);
+    return *memo;
+}
 
 std::optional<std::string> imageAddressOfText(std::string_view text)
 {
@@ -74,11 +39,11 @@ ControlImageLoad::~ControlImageLoad() { cancel(); }
 
 std::optional<std::string> ControlImageLoad::imageAddress(std::string_view text)
 {
-    auto& memo = ImageAddressMemo::shared();
+    auto& memo = imageAddresses();
     if (auto known = memo.find(text))
         return std::move(*known);
     auto address = imageAddressOfText(text);
-    memo.remember(text, address);
+    memo.keep(std::string(text), address);
     return address;
 }
 
