@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -44,14 +46,43 @@ protected:
         home->didBeginLoadData(*view);
         settle();
     }
-    // A finger's pull-down refresh, which loads once its view has settled; `meanwhile` runs while the load is out.
-    static void pullDown(const Ref<TLFQHHomeVC>& home, const std::function<void()>& meanwhile = {})
+    // Holds the store's answer to the product list until the test lets it go, so that what the test does while a
+    // load is out happens before its reply, however fast the store answers.
+    struct ReplyGate {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = true;
+        void close()
+        {
+            std::lock_guard lock(mutex);
+            open = false;
+        }
+        void release()
+        {
+            {
+                std::lock_guard lock(mutex);
+                open = true;
+            }
+            opened.notify_all();
+        }
+        void pass()
+        {
+            std::unique_lock lock(mutex);
+            opened.wait(lock, [&] { return open; });
+        }
+    };
+    // A finger's pull-down refresh, which loads once its view has settled; `meanwhile` runs while the load is out,
+    // the list's reply held at `gate`.
+    static void pullDown(const Ref<TLFQHHomeVC>& home, ReplyGate& gate, const std::function<void()>& meanwhile = {})
     {
+        gate.close();
         ASSERT_TRUE(UIDriver::drag(home->sbTableView, CGPoint { 0, 200 }));
         Clock::advance(1);
-        ASSERT_TRUE(home->sbTableView->pullDownView->isLoading());
-        if (meanwhile)
+        bool loading = home->sbTableView->pullDownView->isLoading();
+        if (loading && meanwhile)
             meanwhile();
+        gate.release();
+        ASSERT_TRUE(loading);
         settle();
         Clock::advance(1);
     }
@@ -139,17 +170,20 @@ TEST_F(QianHeHome, ALoadEndsAfterAnExpiredSessionOrACancel)
     auto home = openHome();
     ASSERT_EQ(home->maryQHList.size(), 10u);
     bool expired = true;
+    ReplyGate gate;
     answer = [&](const std::string& kind, const Json&) -> std::optional<DemoReply> {
+        if (kind == "10000011")
+            gate.pass();
         if (expired && kind == "10000011")
             return DemoReply::json({ { "isSuccess", "N" }, { "isSessionExpired", "Y" } });
         return std::nullopt;
     };
-    pullDown(home);
+    pullDown(home, gate);
     EXPECT_FALSE(home->sbTableView->pullDownView->isLoading()) << "the expired session ended the load";
     EXPECT_EQ(home->intCurrentPage, 1);
 
     expired = false;
-    pullDown(home, [&] { home->reqQHList->cancelReqWasHidden(); });
+    pullDown(home, gate, [&] { home->reqQHList->cancelReqWasHidden(); });
     EXPECT_FALSE(home->sbTableView->pullDownView->isLoading()) << "the cancel ended the load";
     // Neither ending left the group behind: a later load still ends.
     home->getNewQHHomeInf(false);
