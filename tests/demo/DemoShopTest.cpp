@@ -2634,3 +2634,19 @@ TEST_F(DemoShopTest, ASingleItemFillOrderDescribesItsGoodsAsItsGoodsPageDoes)
         EXPECT_EQ(line.value("attributes", Json()), sold);
     }
 }
+
+// A forgotten password is recovered for an account registered in the run as for a demo account: the recovery finds
+// it by its number and sends the code to that number.
+TEST_F(DemoShopTest, ARegisteredAccountRecoversItsPasswordByItsNumber)
+{
+    for (const char* name : { "tulo_demo", "13700002472" }) {
+        SCOPED_TRACE(name);
+        if (std::string(name).starts_with("137"))
+            registerAccount(name);
+        auto found = call("/profile/pwdreset/checkUserName.jsp", { { "loginName", name } });
+        EXPECT_TRUE(succeeded(found)) << found.dump();
+        EXPECT_EQ(found.value("loginName", ""), name);
+        EXPECT_FALSE(found.value("mobile", "").empty());
+    }
+    EXPECT_FALSE(succeeded(call("/profile/pwdreset/checkUserName.jsp", { { "loginName", "13700009999" } })));
+}
