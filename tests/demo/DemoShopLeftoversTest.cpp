@@ -2161,12 +2161,12 @@ TEST_F(DemoShopLeftoversTest, ThePayPasswordAMemberSetsIsTheOneEveryPaymentCheck
         return call("/profile/vaccount/setOrChangeVirtualAccountPwd.jsp",
             { { "payPassWord", loginCipher(password) }, { "confirmPayPassWord", loginCipher(confirmation) } });
     };
-    EXPECT_EQ(setPayPassword("864213", "864213").value("failReason", ""), "请先验证手机号");
+    EXPECT_EQ(setPayPassword("pay2468", "pay2468").value("failReason", ""), "请先验证手机号");
     ASSERT_TRUE(succeeded(
         call("/profile/vaccount/validateVerifyCode.jsp", { { "mobile", "13800138000" }, { "verifyCode", "246810" } })));
-    EXPECT_EQ(setPayPassword("864213", "864214").value("failReason", ""), "两次输入的支付密码不一致");
-    ASSERT_TRUE(succeeded(setPayPassword("864213", "864213")));
-    EXPECT_FALSE(succeeded(setPayPassword("864213", "864213"))) << "each change asks for the code again";
+    EXPECT_EQ(setPayPassword("pay2468", "pay2469").value("failReason", ""), "两次输入的支付密码不一致");
+    ASSERT_TRUE(succeeded(setPayPassword("pay2468", "pay2468")));
+    EXPECT_FALSE(succeeded(setPayPassword("pay2468", "pay2468"))) << "each change asks for the code again";
 
     // The orders the member placed (the store's seeds join its list as it is first read).
     auto orders = [&] {
@@ -2226,11 +2226,11 @@ TEST_F(DemoShopLeftoversTest, ThePayPasswordAMemberSetsIsTheOneEveryPaymentCheck
         EXPECT_FALSE(succeeded(refused)) << "the store's own pay password";
         EXPECT_NE(refused.dump().find("支付密码错误"), std::string::npos) << refused.dump();
         EXPECT_EQ(orders(), before);
-        auto paid = row.pay("864213");
+        auto paid = row.pay("pay2468");
         EXPECT_TRUE(succeeded(paid)) << paid.dump();
     }
     start();
     logIn();
     EXPECT_FALSE(succeeded(rows[0].pay("123456"))) << "after a restart";
-    EXPECT_TRUE(succeeded(rows[0].pay("864213"))) << "after a restart";
+    EXPECT_TRUE(succeeded(rows[0].pay("pay2468"))) << "after a restart";
 }

@@ -2635,18 +2635,35 @@ TEST_F(DemoShopTest, ASingleItemFillOrderDescribesItsGoodsAsItsGoodsPageDoes)
     }
 }
 
-// A forgotten password is recovered for an account registered in the run as for a demo account: the recovery finds
-// it by its number and sends the code to that number.
-TEST_F(DemoShopTest, ARegisteredAccountRecoversItsPasswordByItsNumber)
+// An account registered in the run has the account-security records a demo account has: the recovery finds it by its
+// number, its pay password starts unset (the security page's row then offers to set it) and reads set once it set one,
+// on its next login too; no reply carries the pay password's hash.
+TEST_F(DemoShopTest, ARegisteredAccountHasTheSecurityRecordsADemoAccountHas)
 {
-    for (const char* name : { "tulo_demo", "13700002472" }) {
-        SCOPED_TRACE(name);
-        if (std::string(name).starts_with("137"))
-            registerAccount(name);
-        auto found = call("/profile/pwdreset/checkUserName.jsp", { { "loginName", name } });
+    auto loginCipher = [](const char* text) {
+        return TLBCommonCrypto::desEncrypt(text, TLBCommonCrypto::keyOfLogin()).value_or("");
+    };
+    struct Case {
+        const char* name; // A phone number registers a new account.
+        const char* payStatusBefore;
+    };
+    for (const auto& each : { Case { "tulo_demo", "1" }, Case { "13700002472", "0" } }) {
+        SCOPED_TRACE(each.name);
+        if (std::string(each.name).starts_with("137"))
+            registerAccount(each.name);
+        else
+            logIn(each.name);
+        auto found = call("/profile/pwdreset/checkUserName.jsp", { { "loginName", each.name } });
         EXPECT_TRUE(succeeded(found)) << found.dump();
-        EXPECT_EQ(found.value("loginName", ""), name);
+        EXPECT_EQ(found.value("loginName", ""), each.name);
         EXPECT_FALSE(found.value("mobile", "").empty());
+        EXPECT_EQ(call("/profile/userAutoLogin.jsp").value("virtualAccountStatus", ""), each.payStatusBefore);
+        ASSERT_TRUE(succeeded(call("/profile/vaccount/validateVerifyCode.jsp", { { "verifyCode", "246810" } })));
+        ASSERT_TRUE(succeeded(call("/profile/vaccount/setOrChangeVirtualAccountPwd.jsp",
+            { { "payPassWord", loginCipher("pay2468") }, { "confirmPayPassWord", loginCipher("pay2468") } })));
+        auto profile = call("/profile/userAutoLogin.jsp");
+        EXPECT_EQ(profile.value("virtualAccountStatus", ""), "1");
+        EXPECT_EQ(profile.dump().find("pbkdf2"), std::string::npos) << profile.dump();
     }
     EXPECT_FALSE(succeeded(call("/profile/pwdreset/checkUserName.jsp", { { "loginName", "13700009999" } })));
 }

@@ -68,6 +68,16 @@ std::vector<std::string> securityDemoRegisteredNames(DemoState& state)
     return names;
 }
 
+// The members' own pay passwords, as hashes ("hashes"), and whose phone answered the pay-password screen's code
+// ("checked"): beside the users' records, whose other fields the login replies carry.
+Json& securityDemoPayPasswords(DemoState& state, const char* kind)
+{
+    auto& kept = state.section("accountSecurity")["payPasswords"][kind];
+    if (!kept.is_object())
+        kept = Json::object();
+    return kept;
+}
+
 // The account whose login name or stored phone is the text (a demo account, or one registered this run, whose
 // phone is its number until it changes it); its login name, or empty.
 std::string securityDemoAccountOf(DemoState& state, const std::string& nameOrPhone)
@@ -226,7 +236,7 @@ DemoReply securityDemoCheckCode(const DemoCall& call, DemoState& state)
         return DemoReply::failure("短信验证码错误");
     // The pay-password screen's first step: its bound phone answered, so the next call may set the pay password.
     if (call.path.ends_with("/vaccount/validateVerifyCode.jsp")) {
-        securityDemoUser(state, call.user)["payPasswordVerified"] = true;
+        securityDemoPayPasswords(state, "checked")[call.user] = true;
         return securityDemoSuccess();
     }
     if (securityDemoText(body, "operateType") == "8") {
@@ -259,8 +269,8 @@ DemoReply securityDemoSetPayPassword(const DemoCall& call, DemoState& state)
     auto body = call.body();
     auto password = securityDemoDecipher(body, "payPassWord");
     auto confirmation = securityDemoDecipher(body, "confirmPayPassWord");
-    auto& record = securityDemoUser(state, call.user);
-    if (!record.value("payPasswordVerified", false))
+    auto& checked = securityDemoPayPasswords(state, "checked");
+    if (!checked.value(call.user, false))
         return DemoReply::failure("请先验证手机号");
     if (!password || password->empty())
         return DemoReply::failure("参数错误");
@@ -269,9 +279,9 @@ DemoReply securityDemoSetPayPassword(const DemoCall& call, DemoState& state)
     auto hashed = DemoPasswords::hash(*password);
     if (hashed.empty())
         return DemoReply::failure("参数错误");
-    record["payPassword"] = hashed;
-    record.erase("payPasswordVerified");
-    record["virtualAccountStatus"] = "1";
+    securityDemoPayPasswords(state, "hashes")[call.user] = hashed;
+    checked.erase(call.user);
+    securityDemoUser(state, call.user)["virtualAccountStatus"] = "1";
     return securityDemoSuccess();
 }
 
@@ -307,9 +317,7 @@ DemoReply securityDemoQuickExchange(const DemoCall& call, DemoState& state, cons
 bool DemoMember::payPasswordHolds(
     DemoState& state, const std::string& user, const std::string& password, const std::string& storeDefault)
 {
-    auto& users = state.section("accountSecurity")["users"];
-    auto record = users.is_object() ? users.value(user, Json::object()) : Json::object();
-    if (auto kept = securityDemoText(record, "payPassword"); !kept.empty())
+    if (auto kept = securityDemoText(securityDemoPayPasswords(state, "hashes"), user.c_str()); !kept.empty())
         return DemoPasswords::matches(kept, password);
     return !storeDefault.empty() && password == storeDefault;
 }
