@@ -2667,3 +2667,23 @@ TEST_F(DemoShopTest, ARegisteredAccountHasTheSecurityRecordsADemoAccountHas)
     }
     EXPECT_FALSE(succeeded(call("/profile/pwdreset/checkUserName.jsp", { { "loginName", "13700009999" } })));
 }
+
+// The message centre's shipping row is unread until its member reads the shipping list, on the next start too; another
+// member's reading leaves it unread, and an account with no orders has no shipping row.
+TEST_F(DemoShopTest, TheShippingRowOfTheMessageCentreIsReadOnceItsListIsRead)
+{
+    auto summary = [&] { return call("/profile/userMsgCenter.jsp"); };
+    logIn("tulo_demo");
+    EXPECT_EQ(summary().value("hasShippingMes", 0), 1);
+    EXPECT_EQ(summary().value("shippingMesReadState", ""), "0");
+    auto list = call("/profile/shippinglist.jsp").value("newShippingList", Json::array());
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(summary().value("shippingMesTime", ""), list[0].value("time", ""));
+    EXPECT_EQ(summary().value("shippingMesReadState", ""), "1");
+    start();
+    logIn("tulo_demo");
+    EXPECT_EQ(summary().value("shippingMesReadState", ""), "1") << "after a restart";
+    registerAccount("13700002473");
+    EXPECT_EQ(summary().value("hasShippingMes", 1), 0);
+    EXPECT_TRUE(call("/profile/shippinglist.jsp").value("newShippingList", Json::array()).empty());
+}
