@@ -2687,3 +2687,45 @@ TEST_F(DemoShopTest, TheShippingRowOfTheMessageCentreIsReadOnceItsListIsRead)
     EXPECT_EQ(summary().value("hasShippingMes", 1), 0);
     EXPECT_TRUE(call("/profile/shippinglist.jsp").value("newShippingList", Json::array()).empty());
 }
+
+// The fill orders send to the address book as it now reads: an edit of the consignee's address in the book moves the
+// fill order with it, a deleted consignee gives way to the book's default, and a first address saved in the book of a
+// new account is where its first fill order sends.
+TEST_F(DemoShopTest, TheFillOrderSendsToTheAddressBookAsItNowReads)
+{
+    auto fillOrder = [&] {
+        call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 1 } });
+        call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+        auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+        auto address = detail.value("address", Json());
+        return address.is_object() ? address.value("name", "") + " " + address.value("address", "") : "none";
+    };
+    auto save = [&](const char* id, const char* name, const char* street) {
+        Json body { { "consignee", name }, { "districtId", "110105" }, { "townId", "110105001" },
+            { "address", street },
+            { "mobile", TLBCommonCrypto::desEncrypt("13812345678", TLBCommonCrypto::keyOfPhone()).value_or("") } };
+        if (*id)
+            body["id"] = id;
+        EXPECT_TRUE(succeeded(call("/profile/saveAddress.jsp", body)));
+    };
+    logIn();
+    EXPECT_EQ(fillOrder(), "张三 建国路1号");
+    save("1", "张三", "建国路2号");
+    EXPECT_EQ(fillOrder(), "张三 建国路2号") << "edited in the book";
+    EXPECT_TRUE(succeeded(Json::parse(
+        transfer(std::string(mobileHost) + "/profile/saveDefaultAddress.jsp?"
+                + FormEncoding::urlEncoded({ { "body", R"({"nikename":"2"})" } }),
+            "GET", Json())
+            .body, nullptr,
+        false)));
+    EXPECT_TRUE(succeeded(call("/profile/removeAddress.jsp", { { "id", "1" } })));
+    EXPECT_EQ(fillOrder(), "李四 东三环中路7号") << "its address deleted";
+    start();
+    logIn();
+    EXPECT_EQ(fillOrder(), "李四 东三环中路7号") << "after a restart";
+
+    registerAccount("13700002474");
+    EXPECT_EQ(fillOrder(), "none");
+    save("", "赵六", "光华路9号");
+    EXPECT_EQ(fillOrder(), "赵六 光华路9号") << "the new account's first address";
+}
