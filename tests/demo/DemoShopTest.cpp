@@ -2729,3 +2729,36 @@ TEST_F(DemoShopTest, TheFillOrderSendsToTheAddressBookAsItNowReads)
     save("", "赵六", "光华路9号");
     EXPECT_EQ(fillOrder(), "赵六 光华路9号") << "the new account's first address";
 }
+
+// A discount voucher exchanged for points takes them from the member's points, which the account's figure then shows;
+// a member holding fewer is refused and keeps them.
+TEST_F(DemoShopTest, AVoucherExchangeSpendsTheMembersOwnPoints)
+{
+    auto exchange = [&](const char* skuId) {
+        return call("/profile/point/pointConvertDiscountCoupon.jsp",
+            { { "productId", std::string("G-") + skuId }, { "skuId", skuId } });
+    };
+    auto points = [&] { return call("/profile/userProfileA.jsp").value("points", ""); };
+    struct Row {
+        const char* member; // A phone number registers a new account.
+        const char* skuId;
+        bool exchanged;
+        const char* before;
+        const char* after;
+    };
+    const Row rows[] = { { "tulo_demo", "ZKQ100", true, "1280", "280" }, { "tulo_demo", "ZKQ50", false, "280", "280" },
+        { "13700002475", "ZKQ50", false, "0", "0" } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.member) + " " + row.skuId);
+        if (std::string(row.member).starts_with("137"))
+            registerAccount(row.member);
+        else
+            logIn(row.member);
+        EXPECT_EQ(points(), row.before);
+        auto reply = exchange(row.skuId);
+        EXPECT_EQ(succeeded(reply), row.exchanged) << reply.dump();
+        if (!row.exchanged)
+            EXPECT_EQ(reply.value("failReason", ""), "积分不足，无法兑换");
+        EXPECT_EQ(points(), row.after);
+    }
+}
