@@ -173,7 +173,8 @@ DEMO_STORE_ROUTES(accountCentre)
                             && DemoJson::text(centreDemoShippingRead(state), call.user.c_str())
                                 == centreDemoShippingMark(events)
                         ? "1"
-                        : "0" }, { "hasConsult", replyTime.empty() ? 0 : 1 },
+                        : "0" },
+                { "hasConsult", replyTime.empty() ? 0 : 1 },
                 { "consultTime", replyTime.size() >= 16 ? replyTime.substr(5, 11) : replyTime },
                 { "consultReadState", "1" }, { "hasCoupon", 0 }, { "newestNoticeId", centreDemoNewestNotice },
                 { "newestNoticeTime", noticeTime.size() >= 16 ? noticeTime.substr(5, 11) : noticeTime } });

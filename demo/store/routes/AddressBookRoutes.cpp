@@ -296,8 +296,9 @@ DEMO_STORE_ROUTES(addressBook)
     store.route(
         "POST", "/mobile/order/checkout/addressList.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
             auto& book = addressBookOf(call.user, state);
-            return DemoReply::json({ { "isSuccess", "Y" }, { "currentAddress", addressBookShown(addressBookCheckout(book)) },
-                { "addressList", addressBookList(book) } });
+            return DemoReply::json(
+                { { "isSuccess", "Y" }, { "currentAddress", addressBookShown(addressBookCheckout(book)) },
+                    { "addressList", addressBookList(book) } });
         });
     store.route("POST", "/mobile/order/checkout/modAddress.jsp", Access::Anyone, addressBookModAddress);
     store.route("POST", "/mobile/presell/checkout/modAddress.jsp", Access::Anyone, addressBookModAddress);
