@@ -2613,15 +2613,31 @@ TEST_F(DemoShopTest, EveryFillOrderStartsFromTheMembersOwnConsignee)
 TEST_F(DemoShopTest, ASingleItemFillOrderDescribesItsGoodsAsItsGoodsPageDoes)
 {
     logIn();
+    // The activity's page, where there is one, names the shop, the price and the limit.
     struct Row {
         const char* type;
         const char* skuID;
+        const char* activity;
+        const char* shop;
+        const char* price;
+        const char* limit;
     };
-    const Row rows[] = { { "2", "1000002" }, { "3", "2000001" }, { "2", "1001001" }, { "3", "1001005" } };
+    const Row rows[] = { { "2", "1000002", "", "途洛自营", "129.00", "每人限购5件" },
+        { "3", "2000001", "", "云川数码旗舰店", "399.00", "每人限购1件" },
+        { "2", "1001001", "TG1", "云川数码旗舰店", "79.00", "每人限购3件" },
+        { "2", "1001005", "TG2", "途洛自营", "59.00", "每人限购3件" },
+        { "3", "1001005", "QG1W", "途洛自营", "99.90", "每人限购5件" },
+        { "3", "1001001", "QG5", "云川数码旗舰店", "99.90", "每人限购5件" },
+        // The activity that opens a while after the channel was first shown sells at its own price.
+        { "2", "1001001", "TG3", "途洛自营", "75.00", "每人限购3件" } };
     for (const auto& row : rows) {
-        SCOPED_TRACE(std::string(row.type) + " " + row.skuID);
-        ASSERT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
-            { { "businessType", row.type }, { "skuID", row.skuID }, { "buyCount", 1 } })));
+        SCOPED_TRACE(std::string(row.type) + " " + row.skuID + " " + row.activity);
+        if (std::string(row.activity) == "TG3")
+            Clock::advance(120);
+        Json asked { { "businessType", row.type }, { "skuID", row.skuID }, { "buyCount", 1 } };
+        if (*row.activity)
+            asked["salePromoItem"] = row.activity;
+        ASSERT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp", asked)));
         auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", row.type } });
         ASSERT_EQ(detail.value("shopGoodsList", Json::array()).size(), 1u) << detail.dump();
         const auto& line = detail["shopGoodsList"][0];
@@ -2632,5 +2648,18 @@ TEST_F(DemoShopTest, ASingleItemFillOrderDescribesItsGoodsAsItsGoodsPageDoes)
             if (sku.value("skuID", "") == row.skuID)
                 sold = sku.value("attributes", Json::array());
         EXPECT_EQ(line.value("attributes", Json()), sold);
+        EXPECT_EQ(at(detail, "/shopCartInfoList/0/shopName"), row.shop);
+        EXPECT_EQ(line.value("originalPrice", ""), row.price);
+        EXPECT_EQ(detail.value("orderAmount", ""), row.price);
+        std::vector<std::string> labels;
+        for (const auto& promotion : line.value("itemPromList", Json::array()))
+            labels.push_back(promotion.value("promLabel", ""));
+        EXPECT_EQ(labels,
+            (std::vector<std::string> { std::string(row.type) == "2" ? "团购价" : "抢购价", row.limit }));
     }
+    // An activity no list offers, its page having nothing to sell, sells nothing to a call sent straight either.
+    EXPECT_EQ(call("/order/cart/cartSingleAdd.jsp",
+                  { { "businessType", "2" }, { "skuID", "1001001" }, { "buyCount", 1 }, { "salePromoItem", "TG5" } })
+                  .value("failReason", ""),
+        "该商品不在活动中");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Json.h"
+
 #include <string>
 
 class DemoState;
@@ -15,5 +17,12 @@ struct Paid {
 };
 
 Paid paidOf(DemoState& state, const std::string& activityId);
+
+// A SKU's entry on the goods page of the activity as that page shows it ("skuGrouponBuyPrice",
+// "everyoneLimitBuyNum", "saleState"...), with "shopName" the shop the page names ("" the store's own): the group-buy
+// page (defined with its routes) and the flash-sale page (defined with its routes). Null where the page sells no such
+// SKU.
+Json groupBuyPageSku(DemoState& state, const std::string& activityId, const std::string& skuID);
+Json flashSalePageSku(DemoState& state, const std::string& itemId, const std::string& skuID);
 
 }

@@ -184,6 +184,25 @@ Json flashSaleDisplay(const std::string& id, DemoState& state)
     return reply;
 }
 
+}
+
+Json DemoActivitySales::flashSalePageSku(DemoState& state, const std::string& itemId, const std::string& skuID)
+{
+    auto page = flashSaleDisplay(itemId, state);
+    for (const auto& sku : page.value("skuList", Json::array())) {
+        if (DemoJson::text(sku, "skuID") != skuID)
+            continue;
+        auto entry = sku;
+        entry["shopName"] = DemoJson::text(page, "isBbc") == "Y"
+            ? DemoJson::text(page.value("bbcShopInfo", Json::object()), "bbcShopName")
+            : std::string();
+        return entry;
+    }
+    return nullptr;
+}
+
+namespace {
+
 // Stock of a flash-sale goods ("itemFlag" 4) for any area: free delivery, the white T-shirt none.
 Json flashSaleStock(const Json& asked)
 {

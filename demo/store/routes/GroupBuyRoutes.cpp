@@ -6,6 +6,7 @@
 // not activated. Registered after the single-item fill order's routes, whose add it passes other calls on to.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoActivitySales.h"
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/GroupBuyChannelRoutes.h"
@@ -153,6 +154,21 @@ bool groupBuyIsNotActivated(const DemoCall& call, DemoState& state)
 
 }
 
+Json DemoActivitySales::groupBuyPageSku(DemoState& state, const std::string& activityId, const std::string& skuID)
+{
+    auto detail = groupBuyDetail(activityId, state);
+    for (const auto& sku : detail.is_object() ? detail.value("skuList", Json::array()) : Json::array()) {
+        if (DemoJson::text(sku, "skuID") != skuID)
+            continue;
+        auto entry = sku;
+        entry["shopName"] = DemoJson::text(detail, "isBbc") == "Y"
+            ? DemoJson::text(detail.value("bbcShopInfo", Json::object()), "bbcShopName")
+            : std::string();
+        return entry;
+    }
+    return nullptr;
+}
+
 DEMO_STORE_ROUTES(groupBuy)
 {
     store.route("POST", "/mobile/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp",
@@ -183,8 +199,10 @@ DEMO_STORE_ROUTES(groupBuy)
     store.route("POST", addPath, DemoStore::Access::Anyone, [singleAdd](const DemoCall& call, DemoState& state) {
         // A group buy of the channel is sold while its activity is on sale, as its page's button says.
         if (DemoJson::text(groupBuyBody(call), "businessType") == "2" && !call.user.empty()) {
-            auto activity = GroupBuyChannelDemo::activity(state, DemoJson::text(groupBuyBody(call), "salePromoItem"));
-            if (activity && activity->saleState != 1)
+            // An activity the store does not run (or whose page has nothing to sell) sells nothing either.
+            auto named = DemoJson::text(groupBuyBody(call), "salePromoItem");
+            auto activity = GroupBuyChannelDemo::activity(state, named);
+            if ((!named.empty() && !activity) || (activity && activity->saleState != 1))
                 return DemoReply::failure("该商品不在活动中");
         }
         if (DemoJson::text(groupBuyBody(call), "businessType") == "2" && !call.user.empty()
