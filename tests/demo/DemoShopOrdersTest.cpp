@@ -762,7 +762,7 @@ TEST_F(DemoShopOrdersTest, APresaleOrdersBalanceIsPaidOnceInItsWindow)
 {
     logIn();
     auto placedAt = Clock::now();
-    // Its deposit and freight paid online, as the provider took them.
+    // Its deposit paid online (its freight free by the store's rule), as the provider took it.
     auto book = [&] {
         auto orderId = presale();
         EXPECT_EQ(
@@ -806,9 +806,9 @@ TEST_F(DemoShopOrdersTest, APresaleOrdersBalanceIsPaidOnceInItsWindow)
             "", true },
         { "the window is open for the other order too", 2 * day + 3600, lapsed, false, "待付尾款", "btn_fpay",
             "1899.00", "Y", "255600", true, "1899.00", "", true },
-        { "the balance paid", 2 * day + 3600, paid, true, "已支付", "btn_track", "1999.50", "N", "", false, "",
+        { "the balance paid", 2 * day + 3600, paid, true, "已支付", "btn_track", "1999.00", "N", "", false, "",
             "订单已支付", false },
-        { "a paid balance ships as every paid order", 3 * day, paid, false, "已出库", "btn_cfm,btn_track", "1999.50",
+        { "a paid balance ships as every paid order", 3 * day, paid, false, "已出库", "btn_cfm,btn_track", "1999.00",
             "N", "", false, "", "订单已支付", false },
         { "the window closed unpaid: the order is cancelled", 5 * day, lapsed, false, "已取消", "btn_buyaga,btn_del",
             "100.00", "N", "", false, "", "订单已取消", false },
@@ -848,12 +848,13 @@ TEST_F(DemoShopOrdersTest, APresaleOrdersBalanceIsPaidOnceInItsWindow)
         EXPECT_EQ(at(shownDetail, "/headInfo/orderHeadInfo/balanceAmount"), "1899.00");
         if (moment.detailPaysNow)
             EXPECT_EQ(at(shownDetail, "/headInfo/orderHeadInfo/remainingPayTime"), moment.balanceRemaining);
-        // Paid its deposit and waiting, the order shows what the deposit cost, as its cashier took it.
+        // Paid its deposit and waiting, or given up once its balance time closed, the order shows what the deposit
+        // cost, as its cashier took it.
         std::string status = moment.status;
         EXPECT_EQ(at(shownDetail, "/orderInfo/needPayAmount"),
-            status == "已支付" || status == "已出库" ? "1999.50"
-                : status == "定金已支付"            ? "100.50"
-                                                    : "1899.00");
+            status == "已支付" || status == "已出库" ? "1999.00"
+                : status == "定金已支付" || status == "已取消" ? "100.00"
+                                                                : "1899.00");
 
         auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", moment.orderId } });
         EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), moment.cashierAmount) << desk.dump();
@@ -1225,7 +1226,7 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
         EXPECT_FALSE(orderId.empty()) << submitted.dump();
         if (!usesBalance)
             payOnline(orderId);
-        return Placed { orderId, usesBalance ? "100.50" : "", usesBalance ? "" : "100.50" };
+        return Placed { orderId, usesBalance ? "100.00" : "", usesBalance ? "" : "100.00" };
     };
     constexpr double presaleClosing = DemoPresale::bookingSeconds + DemoPresale::balanceSeconds;
     struct Row {
@@ -1297,6 +1298,9 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
             EXPECT_EQ(std::any_of(cancelledTab.begin(), cancelledTab.end(),
                           [&](const Json& each) { return each.value("orderId", "") == placed.orderId; }),
                 isCancelled);
+            // A presale order given up after its balance time was paid its deposit, no more.
+            if (listed(placed.orderId).value("ordertype", "") == "5")
+                EXPECT_EQ(at(detail(placed.orderId), "/orderInfo/needPayAmount"), "100.00");
             auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", placed.orderId } });
             EXPECT_EQ(at(desk, "/cashierHeadInfo/payOrderMes") == "订单已取消", isCancelled) << desk.dump();
             auto pay = call("/pay/payInfo.jsp", { { "orderId", placed.orderId }, { "payTal", "101" } });

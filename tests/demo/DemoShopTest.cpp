@@ -1095,7 +1095,7 @@ TEST_F(DemoShopTest, ThePresaleFillOrderOffersAndSpendsTheMembersOneBalance)
         { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "Y" }, { "preSellPromoItem", "PS2026" },
             { "skuID", "1006001" } });
     auto taken = Decimal::fromString(detail.value("payBalance", ""));
-    EXPECT_EQ(taken, Decimal::fromString("100.50")) << "the deposit and its freight, no more";
+    EXPECT_EQ(taken, Decimal::fromString("100.00")) << "the deposit, its freight free, no more";
     auto submitted = call("/presell/checkout/submitOrder.jsp",
         { { "mobileNum", "13800138000" },
             { "payPassword", TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
