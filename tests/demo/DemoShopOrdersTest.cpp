@@ -727,11 +727,13 @@ TEST_F(DemoShopOrdersTest, AnOrderJustPaidIsInTheListItsCashierLeadsTo)
         std::string orderId;
         double afterPlacing; // Seconds on the app's clock.
         long long listShown;
+        const char* resultWords;
     };
+    // The result page's word on what comes next: a deposit leaves the balance to pay, no goods ship before it.
     const Payment payments[] = {
-        { "an ordinary order", "5100000101", 0, onTheirWay },
-        { "a presale order's deposit", presaleId, 0, allOrders },
-        { "its balance, once its time opened", presaleId, DemoPresale::bookingSeconds, onTheirWay },
+        { "an ordinary order", "5100000101", 0, onTheirWay, "我们将尽快为您发货" },
+        { "a presale order's deposit", presaleId, 0, allOrders, "定金已付，尾款支付时间：" },
+        { "its balance, once its time opened", presaleId, DemoPresale::bookingSeconds, onTheirWay, "我们将尽快为您发货" },
     };
     for (const auto& payment : payments) {
         SCOPED_TRACE(payment.name);
@@ -742,10 +744,16 @@ TEST_F(DemoShopOrdersTest, AnOrderJustPaidIsInTheListItsCashierLeadsTo)
         ASSERT_FALSE(head.value("payAmount", "").empty()) << head.dump();
         bool toAll = head.value("orderType", "") == "4" && head.value("payStatus", "") == "2";
         EXPECT_EQ(toAll ? allOrders : onTheirWay, payment.listShown);
-        ASSERT_EQ(call("/pay/payInfo.jsp", { { "orderId", payment.orderId }, { "payTal", "101" } })
-                      .value("isSuccess", ""),
-            "Y");
+        auto asked = call("/pay/payInfo.jsp", { { "orderId", payment.orderId }, { "payTal", "101" } });
+        ASSERT_EQ(asked.value("isSuccess", ""), "Y");
         store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", payment.orderId); });
+        auto text = asked.dump();
+        auto from = text.find("https://m.tulo.example/pay/result.html");
+        ASSERT_NE(from, std::string::npos) << text;
+        HTTPTransfer page { .URL = text.substr(from, text.find('"', from) - from), .method = "GET" };
+        auto result = HTTPTransferEngine::shared().performSynchronously(page).body;
+        EXPECT_NE(result.find("支付成功"), std::string::npos) << result;
+        EXPECT_NE(result.find(payment.resultWords), std::string::npos) << result;
         auto list = call("/profile/order/newUserOrderListView.jsp",
             { { "orderStatus", payment.listShown }, { "pageSize", 50 }, { "currentPage", 1 } });
         auto orders = list.value("orderlist", Json::array());

@@ -20,8 +20,9 @@ Paid paidOf(DemoState& state, const std::string& activityId);
 
 // A SKU's entry on the goods page of the activity as that page shows it ("skuGrouponBuyPrice",
 // "everyoneLimitBuyNum", "saleState"...), with "shopName" the shop the page names ("" the store's own): the group-buy
-// page (defined with its routes) and the flash-sale page (defined with its routes). Null where the page sells no such
-// SKU.
+// page (defined with its routes) and the flash-sale page (defined with its routes). Null where that page does not
+// show the activity's SKU (an activity of a store page of its own); an empty object where the group-buy page shows
+// the activity and does not sell that SKU.
 Json groupBuyPageSku(DemoState& state, const std::string& activityId, const std::string& skuID);
 Json flashSalePageSku(DemoState& state, const std::string& itemId, const std::string& skuID);
 

@@ -157,7 +157,9 @@ bool groupBuyIsNotActivated(const DemoCall& call, DemoState& state)
 Json DemoActivitySales::groupBuyPageSku(DemoState& state, const std::string& activityId, const std::string& skuID)
 {
     auto detail = groupBuyDetail(activityId, state);
-    for (const auto& sku : detail.is_object() ? detail.value("skuList", Json::array()) : Json::array()) {
+    if (!detail.is_object())
+        return nullptr;
+    for (const auto& sku : detail.value("skuList", Json::array())) {
         if (DemoJson::text(sku, "skuID") != skuID)
             continue;
         auto entry = sku;
@@ -166,7 +168,7 @@ Json DemoActivitySales::groupBuyPageSku(DemoState& state, const std::string& act
             : std::string();
         return entry;
     }
-    return nullptr;
+    return Json::object();
 }
 
 DEMO_STORE_ROUTES(groupBuy)
@@ -199,10 +201,8 @@ DEMO_STORE_ROUTES(groupBuy)
     store.route("POST", addPath, DemoStore::Access::Anyone, [singleAdd](const DemoCall& call, DemoState& state) {
         // A group buy of the channel is sold while its activity is on sale, as its page's button says.
         if (DemoJson::text(groupBuyBody(call), "businessType") == "2" && !call.user.empty()) {
-            // An activity the store does not run (or whose page has nothing to sell) sells nothing either.
-            auto named = DemoJson::text(groupBuyBody(call), "salePromoItem");
-            auto activity = GroupBuyChannelDemo::activity(state, named);
-            if ((!named.empty() && !activity) || (activity && activity->saleState != 1))
+            auto activity = GroupBuyChannelDemo::activity(state, DemoJson::text(groupBuyBody(call), "salePromoItem"));
+            if (activity && activity->saleState != 1)
                 return DemoReply::failure("该商品不在活动中");
         }
         if (DemoJson::text(groupBuyBody(call), "businessType") == "2" && !call.user.empty()

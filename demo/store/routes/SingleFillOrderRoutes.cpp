@@ -114,8 +114,9 @@ const SingleOffer* singleOffer(const std::string& type, const std::string& skuID
     return nullptr;
 }
 
-// What a single-item cart sells: the SKU at its price, the per-person limit (0 none) and the shop its page names. A line put in under an activity is sold as that activity's goods page shows it; one the
-// page does not sell is not sold.
+// What a single-item cart sells: the SKU at its price, the per-person limit (0 none) and the shop. A line put in under
+// an activity of the group-buy or flash-sale pages is sold as that page shows it, and not at all where the page shows
+// the activity without that SKU; a line of a store page's own activity, or of none, as the store's offers hold it.
 struct SingleSold {
     const SingleOffer* offer { nullptr };
     Decimal price;
@@ -139,7 +140,9 @@ std::optional<SingleSold> singleSold(
         return sold;
     auto page = type == "2" ? DemoActivitySales::groupBuyPageSku(state, activity, skuID)
                             : DemoActivitySales::flashSalePageSku(state, activity, skuID);
-    if (!page.is_object())
+    if (page.is_null())
+        return sold;
+    if (page.empty())
         return std::nullopt;
     if (auto price = Decimal::fromString(DemoJson::text(page, "skuGrouponBuyPrice")); !price.isNaN())
         sold.price = price;
