@@ -2610,6 +2610,76 @@ TEST_F(DemoShopTest, EveryFillOrderStartsFromTheMembersOwnConsignee)
 
 // The group-buy and flash-sale fill order describes each line by the choices its goods page sells it with, and by
 // none where the page offers none (a router, earphones), never by words of its own.
+// A fill order's shops and its delivery's groups are its goods, each once, by the shop its goods page names, and
+// the delivery counts them as the order does; the freight is the store's one rule.
+TEST_F(DemoShopTest, AFillOrdersGroupsAreItsGoodsEachOnceByTheShopItsGoodsPageNames)
+{
+    logIn();
+    struct Shown {
+        Json shops; // The fill order's shop list.
+        Json groups; // The delivery's groups; null where the road has none of its own.
+        Json delivery; // The delivery reply.
+    };
+    struct Row {
+        const char* name;
+        std::function<Shown()> open;
+        std::vector<std::string> shops; // Each group's shop ("" for a group that names none) and its pieces.
+        long long pieces;
+        const char* freight;
+    };
+    const Row rows[] = {
+        { "overseas: the overseas shop's goods, two pieces of one",
+            [&] {
+                call("/order/cart/cartQueryV2.jsp");
+                EXPECT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
+                EXPECT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } })));
+                auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "7" } });
+                auto delivery = call("/order/checkout/orderShippingInfo.jsp", { { "businessType", "7" } });
+                return Shown { detail["shopCartInfoList"], delivery["shopCartDeliverInfoList"], delivery };
+            },
+            { "海外直邮馆" }, 2, "0.00" },
+        { "presale: the self-run laptop",
+            [&] {
+                auto detail = call("/presell/cart/presellPurchase.jsp",
+                    { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" },
+                        { "preSellPromoItem", "PS2026" }, { "skuID", "1006001" } });
+                EXPECT_EQ(detail.value("freight", ""), "0.00");
+                EXPECT_EQ(detail.value("payAmount", ""), detail.value("deposit", "?"));
+                return Shown { detail["shopCartInfoList"],
+                    call("/presell/checkout/orderShippingInfo.jsp")["shopCartDeliverInfoList"], Json() };
+            },
+            { "" }, 1, "0" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto shown = row.open();
+        auto names = [](const Json& list) {
+            std::vector<std::string> found;
+            for (const auto& group : list)
+                found.push_back(group.value("shopName", group.value(Json::json_pointer("/shopInfo/bbcShopName"), "")));
+            return found;
+        };
+        auto fillNames = names(shown.shops);
+        for (auto& name : fillNames)
+            if (name == "途洛海外购")
+                name.clear();
+        EXPECT_EQ(fillNames, row.shops) << shown.shops.dump();
+        long long pieces = 0;
+        std::vector<std::string> groupNames;
+        for (const auto& group : shown.groups) {
+            pieces += group.value("goodsCount", 0LL);
+            groupNames.push_back(group.value("isTulo", "") == "Y" ? "" : group.value("shopName", ""));
+            for (const auto& method : group.value("shippingMethodArray", Json::array()))
+                if (method.value("selected", "") == "Y")
+                    EXPECT_EQ(method.value("shippingFreight", ""), row.freight);
+        }
+        EXPECT_EQ(groupNames, row.shops) << shown.groups.dump();
+        EXPECT_EQ(pieces, row.pieces);
+        if (shown.delivery.is_object())
+            EXPECT_EQ(shown.delivery.value("g3ppGoodsCount", ""), std::to_string(row.pieces));
+    }
+}
+
 TEST_F(DemoShopTest, ASingleItemFillOrderDescribesItsGoodsAsItsGoodsPageDoes)
 {
     logIn();
