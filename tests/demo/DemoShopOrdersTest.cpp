@@ -667,7 +667,8 @@ TEST_F(DemoShopOrdersTest, AnOrdersChangePageShowsTheRegionItWasSentToAndChanges
 }
 
 // The cart asks for its selected ordinary goods what their fill order, the cashier and the order then ask: one full
-// reduction taken off in the cart's total and saving as on the fill order, and one freight rule on its banner.
+// reduction taken off in the cart's total and saving as on the fill order, and one freight rule on its banner and its
+// delivery screen.
 TEST_F(DemoShopOrdersTest, TheCartAsksForItsSelectionWhatItsFillOrderCashierAndOrderAsk)
 {
     logIn();
@@ -698,6 +699,10 @@ TEST_F(DemoShopOrdersTest, TheCartAsksForItsSelectionWhatItsFillOrderCashierAndO
         auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
         EXPECT_EQ(fill.value("promDiscount", ""), row.reduction);
         EXPECT_EQ(fill.value("freight", ""), row.freight);
+        // The delivery screen's express costs what the fill order charges.
+        auto express = at(call("/order/checkout/orderShippingInfo.jsp"),
+            "/shopCartDeliverInfoList/0/shippingMethodArray/0/shippingFreight");
+        EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(express)), row.freight);
         EXPECT_EQ(cart.value("normalCartAmount", ""),
             DemoCatalogue::moneyText(
                 Decimal::fromString(fill.value("payAmount", "0")) - Decimal::fromString(row.freight)));
