@@ -24,6 +24,9 @@ Paid paidOf(DemoState& state, const std::string& activityId);
 // show the activity's SKU (an activity of a store page of its own); an empty object where the group-buy page shows
 // the activity and does not sell that SKU.
 Json groupBuyPageSku(DemoState& state, const std::string& activityId, const std::string& skuID);
+// The entry of that SKU in an activity page's reply ("skuList", "isBbc", "bbcShopInfo"), as those two give it; null
+// for a SKU the reply does not hold.
+Json pageSku(const Json& page, const std::string& skuID);
 Json flashSalePageSku(DemoState& state, const std::string& itemId, const std::string& skuID);
 
 }

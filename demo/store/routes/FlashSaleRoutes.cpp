@@ -188,17 +188,7 @@ Json flashSaleDisplay(const std::string& id, DemoState& state)
 
 Json DemoActivitySales::flashSalePageSku(DemoState& state, const std::string& itemId, const std::string& skuID)
 {
-    auto page = flashSaleDisplay(itemId, state);
-    for (const auto& sku : page.value("skuList", Json::array())) {
-        if (DemoJson::text(sku, "skuID") != skuID)
-            continue;
-        auto entry = sku;
-        entry["shopName"] = DemoJson::text(page, "isBbc") == "Y"
-            ? DemoJson::text(page.value("bbcShopInfo", Json::object()), "bbcShopName")
-            : std::string();
-        return entry;
-    }
-    return nullptr;
+    return pageSku(flashSaleDisplay(itemId, state), skuID);
 }
 
 namespace {

@@ -159,16 +159,8 @@ Json DemoActivitySales::groupBuyPageSku(DemoState& state, const std::string& act
     auto detail = groupBuyDetail(activityId, state);
     if (!detail.is_object())
         return nullptr;
-    for (const auto& sku : detail.value("skuList", Json::array())) {
-        if (DemoJson::text(sku, "skuID") != skuID)
-            continue;
-        auto entry = sku;
-        entry["shopName"] = DemoJson::text(detail, "isBbc") == "Y"
-            ? DemoJson::text(detail.value("bbcShopInfo", Json::object()), "bbcShopName")
-            : std::string();
-        return entry;
-    }
-    return Json::object();
+    auto entry = pageSku(detail, skuID);
+    return entry.is_null() ? Json::object() : entry;
 }
 
 DEMO_STORE_ROUTES(groupBuy)

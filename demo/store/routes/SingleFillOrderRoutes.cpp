@@ -461,6 +461,20 @@ void singleWalletRoute(DemoStore& store, const std::string& path,
 
 namespace DemoActivitySales {
 
+Json pageSku(const Json& page, const std::string& skuID)
+{
+    for (const auto& sku : page.value("skuList", Json::array())) {
+        if (DemoJson::text(sku, "skuID") != skuID)
+            continue;
+        auto entry = sku;
+        entry["shopName"] = DemoJson::text(page, "isBbc") == "Y"
+            ? DemoJson::text(page.value("bbcShopInfo", Json::object()), "bbcShopName")
+            : std::string();
+        return entry;
+    }
+    return nullptr;
+}
+
 Paid paidOf(DemoState& state, const std::string& activityId)
 {
     Paid paid;
