@@ -569,6 +569,8 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                         section["paidAt"][orderId] = static_cast<long long>(Clock::now());
                     };
                 };
+                // The seeded game top-up waiting for its payment, numbered by today.
+                const auto gameSeed = DemoFinance::recordNumber("GC", DemoTopUp::seedSerial + 1, 3);
                 // The cinema names the member logged in by its profile id.
                 std::string profileID;
                 std::string member;
@@ -605,16 +607,16 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                         paidMark("GS1001") },
                     { "a seeded game top-up's payment",
                         [&](const std::string&) { get("https://recharge.tulo.example/gamecard/v1/app/orderlst"); },
-                        [&] { providerPays("GC20261100001"); },
+                        [&] { providerPays(gameSeed); },
                         [&] {
                             auto detail = Json::parse(
-                                get("https://recharge.tulo.example/gamecard/v1/app/orderdetail?oid=GC20261100001"),
+                                get("https://recharge.tulo.example/gamecard/v1/app/orderdetail?oid=" + gameSeed),
                                 nullptr, false);
                             return detail.is_object()
                                 ? detail.value(Json::json_pointer("/body/oinfo/ostat"), Json()).dump()
                                 : std::string();
                         },
-                        paidMark("GC20261100001") },
+                        paidMark(gameSeed.c_str()) },
                     { "a seeded cinema order's cancellation", nothing,
                         [&] {
                             auto cancelled = cinema("order_cancel", { { "orderID", "MO1001" } }, profileID);

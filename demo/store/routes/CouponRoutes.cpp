@@ -19,7 +19,6 @@
 namespace {
 
 constexpr long couponDemoPageSize = 10;
-constexpr long couponDemoExpiredCount = 120;
 
 std::string couponDemoSetting(const char* name)
 {
@@ -108,13 +107,27 @@ Json couponDemoUsed()
     return list;
 }
 
+// The seeded coupons the member let lapse unused, each its own ticket.
 Json couponDemoExpired()
 {
     Json list = Json::array();
-    for (long index = 0; index < couponDemoExpiredCount; ++index)
-        list.push_back(couponDemoCoupon(index % 2 == 0 ? "0" : "1", std::to_string(5 + index % 6 * 5), "过期券",
-            "已过期的优惠券", couponDemoDayStart(-365), couponDemoDayEnd(-180)));
+    auto lapsed = [&](const char* id, const char* type, const char* amount, const char* name, const char* desc,
+                      double startDays, double endDays) {
+        auto coupon = couponDemoCoupon(type, amount, name, desc, couponDemoDayStart(startDays), couponDemoDayEnd(endDays));
+        coupon["ticketID"] = id;
+        list.push_back(coupon);
+    };
+    lapsed("X001", "0", "10", "红券", "全场满100元可用", -60, -2);
+    lapsed("X002", "1", "20", "蓝券", "指定数码商品满299元可用", -90, -15);
+    lapsed("X003", "9", "10", "运费券", "订单运费抵扣", -120, -40);
     return list;
+}
+
+// Whether a coupon's validity ended before now on the app's clock.
+bool couponDemoHasLapsed(const Json& coupon)
+{
+    auto end = DemoJson::string(coupon, "endDate");
+    return !end.empty() && end < DemoClock::text("%Y-%m-%d %H:%M:%S");
 }
 
 // The member's own wallet: the coupons it got during the run ("added"), those its orders used ("used", newest first,
@@ -157,12 +170,19 @@ Json couponDemoList(DemoState& state, const std::string& user, long status)
         }
         return list;
     }
-    if (status == 2)
-        return isSeeded ? couponDemoExpired() : Json::array();
+    // A coupon got during the run that lapsed unused moves to the expired list, newest first as it was got.
+    bool isExpired = status == 2;
     Json list = Json::array();
     for (auto& coupon : wallet["added"]) {
-        if (!couponDemoWasUsed(used, coupon))
+        if (!couponDemoWasUsed(used, coupon) && couponDemoHasLapsed(coupon) == isExpired)
             list.push_back(coupon);
+    }
+    if (isExpired) {
+        if (isSeeded) {
+            for (auto& coupon : couponDemoExpired())
+                list.push_back(coupon);
+        }
+        return list;
     }
     if (isSeeded) {
         for (auto& coupon : couponDemoAvailable()) {

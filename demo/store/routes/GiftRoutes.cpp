@@ -60,7 +60,8 @@ void giftMark(Json& user, const char* list, const std::string& orderId)
 Json giftProduct(const std::string& skuID, const std::string& goodsNo, const std::string& name,
     const std::string& price, const std::string& quantity)
 {
-    return { { "skuid", skuID }, { "name", name }, { "productID", goodsNo }, { "imgUrl", "" }, { "quantity", quantity },
+    return { { "skuid", skuID }, { "name", name }, { "productID", goodsNo },
+        { "imgUrl", DemoCatalogue::pictureOf({ { "goodsNo", goodsNo }, { "skuID", skuID } }) }, { "quantity", quantity },
         { "price", price } };
 }
 
@@ -382,7 +383,8 @@ Json giftPurchase(const Json& item)
     return { { "isSuccess", "Y" }, { "shopName", "途洛自营" }, { "skuID", skuID },
         { "goodsNo", DemoJson::string(item, "goodsNo") }, { "skuNo", skuID },
         { "skuName", goods ? DemoJson::text(*goods, "skuName") : std::string("降噪蓝牙耳机") },
-        { "commerceID", "ci" + skuID }, { "skuThumbImgUrl", "" }, { "goodsCount", count }, { "originalPrice", price },
+        { "commerceID", "ci" + skuID },
+        { "skuThumbImgUrl", DemoCatalogue::pictureOf({ { "goodsNo", DemoJson::string(item, "goodsNo") }, { "skuID", skuID } }) }, { "goodsCount", count }, { "originalPrice", price },
         { "totalPrice", DemoCatalogue::moneyText(total) }, { "shippingFreight", DemoCatalogue::moneyText(freight) },
         { "orderAmount", DemoCatalogue::moneyText(total) }, { "maxBuyQuantity", giftMaxCount },
         { "defaultMessage", "愿这份小礼物，带给你满满的好心情！" }, { "defaultSubject", "我们第一次见面是在哪里？" },
@@ -682,6 +684,16 @@ DEMO_STATE_MEND(gifts)
             if (sent.is_object() && !sent.contains("deadline")) {
                 sent["deadline"] = DemoOrderList::payDeadline();
                 isMended = true;
+            }
+            // A gift kept before its goods carried pictures shows its goods page's picture.
+            if (!sent.is_object() || !sent.contains("productInfos") || !sent["productInfos"].is_array())
+                continue;
+            for (auto& product : sent["productInfos"]) {
+                if (product.is_object() && DemoJson::text(product, "imgUrl").empty()) {
+                    product["imgUrl"] = DemoCatalogue::pictureOf(
+                        { { "goodsNo", DemoJson::text(product, "productID") }, { "skuID", DemoJson::text(product, "skuid") } });
+                    isMended = true;
+                }
             }
         }
     }

@@ -171,8 +171,33 @@ Decimal subsidyAllowance(const Decimal& amount)
     return allowance > subsidyDecimal("800") ? subsidyDecimal("800") : allowance;
 }
 
+// The kind of goods a subsidy is limited by: the category that lists the goods, else the goods itself.
+std::string subsidyKindOf(const Json& goods)
+{
+    auto goodsNo = DemoJson::text(goods, "goodsNo");
+    const auto* listed = DemoCatalogue::listedGoods(goodsNo);
+    return listed && !listed->subCatId.empty() ? listed->subCatId : goodsNo;
+}
+
+// Who was granted a subsidy of a kind: an ID number and a kind, kept by the number's digest (the store keeps no
+// second copy of the number itself). Every account certifying with the number shares its grants.
+std::string subsidyGrantKey(const std::string& idCardNo, const std::string& kind)
+{
+    auto digest = TLBCommonCrypto::md5Encrypt(idCardNo);
+    return (digest ? *digest : idCardNo) + "|" + kind;
+}
+
+bool subsidyIsGranted(DemoState& state, const std::string& idCardNo, const std::string& kind)
+{
+    const auto& granted = state.section(subsidySection).value("granted", Json::object());
+    return !idCardNo.empty() && granted.is_object() && granted.contains(subsidyGrantKey(idCardNo, kind));
+}
+
+constexpr const char* subsidyOnceWords = "每个身份证号每类商品限享一次补贴，您已享受过此类商品补贴，本单不再补贴";
+
 // The subsidy checkout: the purchased goods with their 13 % subsidy (at most 800), the address book's consignee,
-// the joint invoice and the balance, in decimal throughout.
+// the joint invoice and the balance, in decimal throughout. Each ID number has a kind's subsidy once: goods of a
+// kind its number was granted before take none, and the fill order says why.
 DemoReply subsidyCheckoutDetail(const DemoCall& call, DemoState& state)
 {
     auto& checkout = state.section("checkout")[call.user];
@@ -180,7 +205,10 @@ DemoReply subsidyCheckoutDetail(const DemoCall& call, DemoState& state)
         return DemoReply::failure("请先选择节能补贴商品");
     Json goodsList = Json::array();
     Decimal orderAmount;
+    Decimal subsidised;
     long long count = 0;
+    auto idCardNo = DemoJson::text(subsidyRecord(call, state), "idCardNo");
+    bool isRefused = false;
     for (auto& line : checkout.value("lines", Json::array())) {
         const auto* goods = DemoCatalogue::cartGoodsOfSku(DemoJson::text(line, "skuID"));
         if (!goods)
@@ -189,11 +217,17 @@ DemoReply subsidyCheckoutDetail(const DemoCall& call, DemoState& state)
         auto price = subsidyDecimal(DemoJson::text(*goods, "price"));
         orderAmount = orderAmount + price * Decimal::fromInteger(lineCount);
         count += lineCount;
+        bool isGranted = subsidyIsGranted(state, idCardNo, subsidyKindOf(*goods));
+        if (isGranted)
+            isRefused = true;
+        else
+            subsidised = subsidised + price * Decimal::fromInteger(lineCount);
         goodsList.push_back({ { "skuID", (*goods)["skuID"] }, { "skuName", (*goods)["skuName"] },
-            { "skuThumbImgUrl", "https://m.tulo.example/pictures/product/P1012.png" }, { "goodsCount", lineCount },
-            { "originalPrice", DemoCatalogue::moneyText(price) }, { "allowanceRateDesc", "补贴13%" } });
+            { "skuThumbImgUrl", DemoCatalogue::pictureOf(*goods) }, { "goodsCount", lineCount },
+            { "originalPrice", DemoCatalogue::moneyText(price) },
+            { "allowanceRateDesc", isGranted ? "已享受过补贴" : "补贴13%" } });
     }
-    auto allowance = subsidyAllowance(orderAmount);
+    auto allowance = subsidyAllowance(subsidised);
     auto freight = DemoCatalogue::freightOf(orderAmount);
     auto left = orderAmount + freight - allowance;
     auto balance = DemoMember::balance(state, call.user);
@@ -211,6 +245,8 @@ DemoReply subsidyCheckoutDetail(const DemoCall& call, DemoState& state)
             { { "invoiceType", "增值税普通发票" }, { "invoiceHead", "个人" }, { "invoiceContext", "明细" } } } };
     if (auto address = DemoMember::checkoutConsignee(state, call.user); address.is_object())
         detail["address"] = address;
+    if (isRefused)
+        detail["successMessage"] = subsidyOnceWords;
     return DemoReply::json(detail);
 }
 
@@ -220,6 +256,25 @@ Json* DemoSubsidy::currentCheckout(const DemoCall& call, DemoState& state)
 {
     auto& checkout = state.section("checkout")[call.user];
     return checkout.is_object() && checkout.value("subsidy", false) ? &checkout : nullptr;
+}
+
+void DemoSubsidy::ordered(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    auto* checkout = currentCheckout(call, state);
+    auto idCardNo = DemoJson::text(subsidyRecord(call, state), "idCardNo");
+    if (!checkout || idCardNo.empty())
+        return;
+    auto& granted = state.section(subsidySection)["granted"];
+    if (!granted.is_object())
+        granted = Json::object();
+    for (auto& line : checkout->value("lines", Json::array())) {
+        const auto* goods = DemoCatalogue::cartGoodsOfSku(DemoJson::text(line, "skuID"));
+        if (!goods)
+            continue;
+        auto key = subsidyGrantKey(idCardNo, subsidyKindOf(*goods));
+        if (!granted.contains(key))
+            granted[key] = orderId;
+    }
 }
 
 Json DemoSubsidy::checkoutDetail(const DemoCall& call, DemoState& state)

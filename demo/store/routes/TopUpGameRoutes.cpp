@@ -193,7 +193,10 @@ std::vector<Json*> gameOrders(DemoState& state, const std::string& user)
             long long count = ostat == 5 ? 3 : 1;
             // The unpaid one was placed minutes ago: still within its half hour to pay.
             long long seconds = ostat == 1 ? now - DemoTopUp::unpaidSampleAge : now - ostat * 86400;
-            Json order { { "oid", "GC" + std::to_string(20261100000LL + ostat) },
+            // Numbered as the run's orders are, by the day it was placed; the seeds' serials lie above the run's.
+            auto oid = DemoFinance::recordNumber(
+                "GC", DemoTopUp::seedSerial + ostat, 3, ostat == 1 ? 0 : -static_cast<double>(ostat));
+            Json order { { "oid", oid },
                 { "ots", ostat == 6 ? seconds : seconds * 1000 }, { "pp", value.sp * count }, { "ostat", ostat },
                 { "orderSource", "10" }, { "sp", value.sp * count }, { "camt", ostat == 3 ? 100 : 0 },
                 { "taamt", ostat == 3 ? 50 : 0 }, { "paytype", ostat == 1 || ostat == 6 ? 0 : 1 + ostat % 3 },
