@@ -103,6 +103,26 @@ TEST_F(DemoAccountSideTest, AGiftShowsItsGoodsPagesPictureFromItsPurchaseToItsOr
             EXPECT_EQ(product.value("imgUrl", ""), picture) << order.value("orderId", "");
 }
 
+// Two members' gifts never share an order number: the payment provider knows an order by its number alone.
+TEST_F(DemoAccountSideTest, EachMembersGiftIsAnOrderOfItsOwnNumber)
+{
+    std::set<std::string> numbers;
+    for (const char* user : { "tulo_demo", newAccount, "tulo_demo" }) {
+        SCOPED_TRACE(user);
+        ASSERT_TRUE(logIn(user));
+        ASSERT_EQ(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })
+                      .value("isSuccess", ""),
+            "Y");
+        auto placed = call("/gift/order/submitOrder.jsp",
+            { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "生日快乐" } });
+        auto orderId = placed.value("orderId", "");
+        ASSERT_FALSE(orderId.empty()) << placed.dump();
+        EXPECT_TRUE(numbers.insert(orderId).second) << orderId;
+        auto listed = call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 20 } });
+        EXPECT_EQ(listed.value(Json::json_pointer("/sendGiftList/0/orderId"), ""), orderId);
+    }
+}
+
 TEST_F(DemoAccountSideTest, TheSeededTopUpsAreNumberedByTheDaysTheyWerePlaced)
 {
     ASSERT_TRUE(logIn("tulo_demo"));

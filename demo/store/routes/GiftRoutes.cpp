@@ -391,6 +391,23 @@ Json giftPurchase(const Json& item)
         { "attributes", attributes } };
 }
 
+// The store's next gift order number: one count for every member, so that no two members' gifts share a number (the
+// payment provider knows an order by its number alone). An earlier run counted each member's own: the count starts
+// above the highest of those.
+long long giftNextNumber(DemoState& state)
+{
+    auto& numbering = state.section("giftNumbers");
+    auto last = DemoJson::integer(numbering, "last", -1LL);
+    if (last < 0) {
+        last = 0;
+        for (const auto& [name, member] : state.section(giftSection).items())
+            if (member.is_object())
+                last = std::max(last, DemoJson::integer(member, "counter", 0LL));
+    }
+    numbering["last"] = last + 1;
+    return last + 1;
+}
+
 DemoReply giftSubmit(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
@@ -411,7 +428,7 @@ DemoReply giftSubmit(const DemoCall& call, DemoState& state)
         return DemoReply::failure("礼物已失效，请重新选择");
     auto purchase = giftPurchase(item);
     auto& user = giftUser(call, state);
-    auto number = DemoJson::integer(user, "counter", 0LL) + 1;
+    auto number = giftNextNumber(state);
     user["counter"] = number;
     auto orderId = "GS9" + std::to_string(100000 + number);
     auto count = std::to_string(DemoJson::number(item, "count", 1));
