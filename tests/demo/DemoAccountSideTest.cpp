@@ -74,6 +74,17 @@ TEST_F(DemoAccountSideTest, TheExpiredCouponsAreTheMembersOwnAndCountedAsTheList
             EXPECT_LT(coupon.value("endDate", ""), DemoClock::text("%Y-%m-%d %H:%M:%S")) << coupon.dump();
     }
 
+    // The demo member's coupons were given as of its first look: the one ending in three days lapses on the fourth
+    // day, alone, and moves to the expired list.
+    ASSERT_TRUE(logIn("tulo_demo"));
+    auto unused = [] { return call("/profile/memberCouponCount.jsp", Json::object()).value("couponNotUsedNum", ""); };
+    auto before = unused();
+    Clock::advance(4 * DemoClock::daySeconds);
+    EXPECT_EQ(std::stol(unused()) + 1, std::stol(before));
+    auto lapsed = coupons(2);
+    ASSERT_EQ(ticketIds(lapsed).size(), 4u);
+    EXPECT_EQ(lapsed.value(Json::json_pointer("/couponTicketList/0/ticketDesc"), ""), "手机专享频道商品可用");
+
     // A coupon the new account got lapses unused a month on: it leaves the unused list for the expired one.
     ASSERT_TRUE(logIn(newAccount));
     ASSERT_EQ(call("/promotion/takeUpAllCoupon.jsp", { { "couponParam", "C201" } }).value("status", ""), "Y");

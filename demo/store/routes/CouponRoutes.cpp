@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -123,6 +124,30 @@ Json couponDemoExpired()
     return list;
 }
 
+// How many days before today on the app's clock the member's wallet was first looked at: its seeded coupons were
+// given as of that day, so that their validity runs out as the days pass, as a coupon's does. Noted on first use.
+int couponDemoSeedAge(Json& wallet)
+{
+    if (!wallet.contains("seededOn"))
+        wallet["seededOn"] = DemoClock::text("%Y-%m-%d");
+    auto seededOn = DemoClock::dayStartOf(DemoJson::string(wallet, "seededOn"));
+    if (seededOn < 0)
+        return 0;
+    return std::max(0, static_cast<int>(std::lround((DemoClock::dayStart(0) - seededOn) / DemoClock::daySeconds)));
+}
+
+// The seeded coupons as given `age` days ago.
+Json couponDemoAged(Json list, int age)
+{
+    if (age == 0)
+        return list;
+    for (auto& coupon : list)
+        for (const char* key : { "startDate", "endDate", "useDate" })
+            if (auto text = DemoJson::string(coupon, key); !text.empty())
+                coupon[key] = DemoClock::later(text, 0, -age);
+    return list;
+}
+
 // Whether a coupon's validity ended before now on the app's clock.
 bool couponDemoHasLapsed(const Json& coupon)
 {
@@ -156,39 +181,40 @@ bool couponDemoWasUsed(const Json& used, const Json& coupon)
 }
 
 // The coupons the member got during the run come first among the available ones; a wallet without the seeded coupons
-// has only those. A coupon an order used leaves the available list for the used one.
+// has only those. A coupon an order used leaves the available list for the used one, one that lapsed for the expired
+// one.
 Json couponDemoList(DemoState& state, const std::string& user, long status)
 {
     auto& wallet = couponDemoWallet(state, user);
     bool isSeeded = wallet.value("seeded", false);
+    auto age = isSeeded ? couponDemoSeedAge(wallet) : 0;
     const auto& used = wallet["used"];
     if (status == 1) {
         Json list = used;
         if (isSeeded) {
-            for (auto& coupon : couponDemoUsed())
+            for (auto& coupon : couponDemoAged(couponDemoUsed(), age))
                 list.push_back(coupon);
         }
         return list;
     }
-    // A coupon got during the run that lapsed unused moves to the expired list, newest first as it was got.
+    // A coupon that lapsed unused moves to the expired list: the run's newest first as they were got, then the seeded
+    // ones as they stand, then those the member let lapse before.
     bool isExpired = status == 2;
     Json list = Json::array();
-    for (auto& coupon : wallet["added"]) {
-        if (!couponDemoWasUsed(used, coupon) && couponDemoHasLapsed(coupon) == isExpired)
+    auto take = [&](const Json& coupons) {
+        for (const auto& coupon : coupons) {
+            if (couponDemoWasUsed(used, coupon) || couponDemoHasLapsed(coupon) != isExpired)
+                continue;
             list.push_back(coupon);
-    }
-    if (isExpired) {
-        if (isSeeded) {
-            for (auto& coupon : couponDemoExpired())
-                list.push_back(coupon);
+            if (isExpired)
+                list.back()["isExpiringDesc"] = "";
         }
-        return list;
-    }
+    };
+    take(wallet["added"]);
     if (isSeeded) {
-        for (auto& coupon : couponDemoAvailable()) {
-            if (!couponDemoWasUsed(used, coupon))
-                list.push_back(coupon);
-        }
+        take(couponDemoAged(couponDemoAvailable(), age));
+        if (isExpired)
+            take(couponDemoAged(couponDemoExpired(), age));
     }
     return list;
 }
