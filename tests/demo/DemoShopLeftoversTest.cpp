@@ -35,6 +35,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -1848,7 +1849,13 @@ TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
             .value_or("");
     }();
     // Everything of the member's an order can take, as its pages show it; the wallet only when asked, as its bookings
-    // move it with the days.
+    // move it with the days. A coupon that runs out with the days (a presale's windows last five) was not taken: the
+    // coupons count with the expired ones.
+    auto couponsHeld = [&] {
+        auto counts = call("/profile/memberCouponCount.jsp");
+        return " 券"
+            + std::to_string(std::stoll(counts.value("couponNotUsedNum", "0")) + counts.value("couponExpireNum", 0LL));
+    };
     auto held = [&](bool withWallet) {
         std::string cards;
         for (const auto& card : call("/profile/memberNewRequire/getPrepaidCardList.jsp",
@@ -1858,7 +1865,9 @@ TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
         std::string wallet;
         store->changeState(
             [&](DemoState& state) { wallet = DemoFinance::walletBalance(state, "tulo_demo").value_or("none"); });
-        return figures() + " 星点卡" + cards + (withWallet ? " 稳钱袋" + wallet : "");
+        static const std::regex couponCounts(" (券|未使用)[0-9]+");
+        return std::regex_replace(figures(), couponCounts, "") + couponsHeld() + " 星点卡" + cards
+            + (withWallet ? " 稳钱袋" + wallet : "");
     };
     auto couponOfType = [&](const char* type) {
         std::string id;

@@ -114,7 +114,8 @@ Json couponDemoExpired()
     Json list = Json::array();
     auto lapsed = [&](const char* id, const char* type, const char* amount, const char* name, const char* desc,
                       double startDays, double endDays) {
-        auto coupon = couponDemoCoupon(type, amount, name, desc, couponDemoDayStart(startDays), couponDemoDayEnd(endDays));
+        auto coupon
+            = couponDemoCoupon(type, amount, name, desc, couponDemoDayStart(startDays), couponDemoDayEnd(endDays));
         coupon["ticketID"] = id;
         list.push_back(coupon);
     };

@@ -102,10 +102,10 @@ Json& favouritesOf(DemoState& state, const std::string& user)
             auto price = favouriteShownPrice(seed.goodsNo, seed.skuID);
             if (*seed.keptAbove && !price.empty())
                 price = DemoCatalogue::moneyText(Decimal::fromString(price) + Decimal::fromString(seed.keptAbove));
-            kept.push_back({ { "goodsNo", seed.goodsNo }, { "skuID", seed.skuID },
-                { "favoriteId", "FAV" + std::to_string(next) },
-                { "collectionTime", DemoClock::day(-static_cast<double>(kept.size() + 1), "%Y-%m-%d 10:00:00") },
-                { "keptPrice", price } });
+            kept.push_back(
+                { { "goodsNo", seed.goodsNo }, { "skuID", seed.skuID }, { "favoriteId", "FAV" + std::to_string(next) },
+                    { "collectionTime", DemoClock::day(-static_cast<double>(kept.size() + 1), "%Y-%m-%d 10:00:00") },
+                    { "keptPrice", price } });
         }
     }
     return kept;

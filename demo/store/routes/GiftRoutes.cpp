@@ -61,8 +61,8 @@ Json giftProduct(const std::string& skuID, const std::string& goodsNo, const std
     const std::string& price, const std::string& quantity)
 {
     return { { "skuid", skuID }, { "name", name }, { "productID", goodsNo },
-        { "imgUrl", DemoCatalogue::pictureOf({ { "goodsNo", goodsNo }, { "skuID", skuID } }) }, { "quantity", quantity },
-        { "price", price } };
+        { "imgUrl", DemoCatalogue::pictureOf({ { "goodsNo", goodsNo }, { "skuID", skuID } }) },
+        { "quantity", quantity }, { "price", price } };
 }
 
 // A gift's goods cost their price times their pieces; the store's one freight rule gives its freight, and the two its
@@ -384,7 +384,9 @@ Json giftPurchase(const Json& item)
         { "goodsNo", DemoJson::string(item, "goodsNo") }, { "skuNo", skuID },
         { "skuName", goods ? DemoJson::text(*goods, "skuName") : std::string("降噪蓝牙耳机") },
         { "commerceID", "ci" + skuID },
-        { "skuThumbImgUrl", DemoCatalogue::pictureOf({ { "goodsNo", DemoJson::string(item, "goodsNo") }, { "skuID", skuID } }) }, { "goodsCount", count }, { "originalPrice", price },
+        { "skuThumbImgUrl",
+            DemoCatalogue::pictureOf({ { "goodsNo", DemoJson::string(item, "goodsNo") }, { "skuID", skuID } }) },
+        { "goodsCount", count }, { "originalPrice", price },
         { "totalPrice", DemoCatalogue::moneyText(total) }, { "shippingFreight", DemoCatalogue::moneyText(freight) },
         { "orderAmount", DemoCatalogue::moneyText(total) }, { "maxBuyQuantity", giftMaxCount },
         { "defaultMessage", "愿这份小礼物，带给你满满的好心情！" }, { "defaultSubject", "我们第一次见面是在哪里？" },
@@ -707,8 +709,8 @@ DEMO_STATE_MEND(gifts)
                 continue;
             for (auto& product : sent["productInfos"]) {
                 if (product.is_object() && DemoJson::text(product, "imgUrl").empty()) {
-                    product["imgUrl"] = DemoCatalogue::pictureOf(
-                        { { "goodsNo", DemoJson::text(product, "productID") }, { "skuID", DemoJson::text(product, "skuid") } });
+                    product["imgUrl"] = DemoCatalogue::pictureOf({ { "goodsNo", DemoJson::text(product, "productID") },
+                        { "skuID", DemoJson::text(product, "skuid") } });
                     isMended = true;
                 }
             }

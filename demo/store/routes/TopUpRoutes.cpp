@@ -293,11 +293,10 @@ Json& orders(DemoState& state, const std::string& user)
             // Numbered as the run's orders are, by the day it was placed; the seeds' serials lie above the run's.
             auto oid = DemoFinance::recordNumber(
                 "MC", topUpSeedSerial + day, 3, sample.ostat == 1 ? 0 : -static_cast<double>(day));
-            Json order { { "oid", oid }, { "ots", placed * 1000 },
-                { "pp", item.fen }, { "pn", 13900005555LL }, { "cid", item.cid }, { "cnname", item.name },
-                { "ostat", sample.ostat }, { "orderSource", sample.orderSource }, { "sp", item.fen }, { "camt", 0 },
-                { "taamt", 0 }, { "paytype", sample.ostat == 1 || sample.ostat == 6 ? 0 : 1 },
-                { "fixed", sample.ostat != 1 } };
+            Json order { { "oid", oid }, { "ots", placed * 1000 }, { "pp", item.fen }, { "pn", 13900005555LL },
+                { "cid", item.cid }, { "cnname", item.name }, { "ostat", sample.ostat },
+                { "orderSource", sample.orderSource }, { "sp", item.fen }, { "camt", 0 }, { "taamt", 0 },
+                { "paytype", sample.ostat == 1 || sample.ostat == 6 ? 0 : 1 }, { "fixed", sample.ostat != 1 } };
             if (sample.refund != 0)
                 order["refund"] = sample.refund;
             list.push_back(order);
