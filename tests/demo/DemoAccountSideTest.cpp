@@ -169,6 +169,7 @@ TEST_F(DemoAccountSideTest, AnIdNumberHasAKindsSubsidyOnceWhicheverAccountUsesIt
         { "the same number on another account", newAccount, idCardNo, false },
         { "another number", newAccount, "110101199205061111", true },
     };
+    std::string lastOrder;
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         ASSERT_TRUE(logIn(row.user));
@@ -187,5 +188,10 @@ TEST_F(DemoAccountSideTest, AnIdNumberHasAKindsSubsidyOnceWhicheverAccountUsesIt
         // The cashier charges what the fill order showed.
         auto cashier = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
         EXPECT_EQ(cashier.value(Json::json_pointer("/cashierHeadInfo/payAmount"), ""), detail.value("payAmount", ""));
+        lastOrder = orderId;
     }
+    // Its order cancelled, the number has the subsidy again.
+    ASSERT_EQ(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", lastOrder } }).value("isSuccess", ""), "Y");
+    subsidyCheckout(newAccount, "110101199205061111");
+    EXPECT_FALSE(DemoFinance::moneyOf(subsidyDetail().value("allowanceAmount", "")).isZero());
 }

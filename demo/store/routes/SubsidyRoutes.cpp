@@ -9,6 +9,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoSubsidy.h"
+#include "demo/store/routes/OrderListData.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Text.h"
@@ -187,10 +188,18 @@ std::string subsidyGrantKey(const std::string& idCardNo, const std::string& kind
     return (digest ? *digest : idCardNo) + "|" + kind;
 }
 
-bool subsidyIsGranted(DemoState& state, const std::string& idCardNo, const std::string& kind)
+// Whether the number had the kind's subsidy: on an order of its account's that was not cancelled (a cancelled order
+// gives the subsidy back, as it gives back the rest it took).
+bool subsidyIsGranted(const DemoCall& call, DemoState& state, const std::string& idCardNo, const std::string& kind)
 {
-    const auto& granted = state.section(subsidySection).value("granted", Json::object());
-    return !idCardNo.empty() && granted.is_object() && granted.contains(subsidyGrantKey(idCardNo, kind));
+    auto granted = state.section(subsidySection).value("granted", Json::object());
+    auto grant
+        = idCardNo.empty() || !granted.is_object() ? Json() : granted.value(subsidyGrantKey(idCardNo, kind), Json());
+    if (!grant.is_object())
+        return false;
+    auto owner = call;
+    owner.user = DemoJson::string(grant, "user");
+    return !DemoOrderList::isCancelled(owner, state, DemoJson::string(grant, "orderId"));
 }
 
 constexpr const char* subsidyOnceWords = "每个身份证号每类商品限享一次补贴，您已享受过此类商品补贴，本单不再补贴";
@@ -217,7 +226,7 @@ DemoReply subsidyCheckoutDetail(const DemoCall& call, DemoState& state)
         auto price = subsidyDecimal(DemoJson::text(*goods, "price"));
         orderAmount = orderAmount + price * Decimal::fromInteger(lineCount);
         count += lineCount;
-        bool isGranted = subsidyIsGranted(state, idCardNo, subsidyKindOf(*goods));
+        bool isGranted = subsidyIsGranted(call, state, idCardNo, subsidyKindOf(*goods));
         if (isGranted)
             isRefused = true;
         else
@@ -271,9 +280,9 @@ void DemoSubsidy::ordered(const DemoCall& call, DemoState& state, const std::str
         const auto* goods = DemoCatalogue::cartGoodsOfSku(DemoJson::text(line, "skuID"));
         if (!goods)
             continue;
-        auto key = subsidyGrantKey(idCardNo, subsidyKindOf(*goods));
-        if (!granted.contains(key))
-            granted[key] = orderId;
+        auto kind = subsidyKindOf(*goods);
+        if (!subsidyIsGranted(call, state, idCardNo, kind))
+            granted[subsidyGrantKey(idCardNo, kind)] = { { "orderId", orderId }, { "user", call.user } };
     }
 }
 
