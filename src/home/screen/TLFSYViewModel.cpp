@@ -4,6 +4,7 @@
 #include "src/home/content/TLMPromsCMS.h"
 #include "src/home/content/TLMPromsCMSFloatBall.h"
 #include "src/home/content/TLMPromsCMSTempletItem.h"
+#include "src/home/content/TLMRushBuyTemplet.h"
 #include "src/home/content/TLMShopTempletItem.h"
 #include "src/home/content/TLRPromsCMS_New.h"
 #include "src/home/screen/TLFShouYeCache.h"
@@ -195,13 +196,14 @@ void TLFSYViewModel::requestPromsCMS()
                 bool isShownPage = finished->shownReply == strongSelf->_shownReply && strongSelf->_shownPage;
                 if (!isShownPage && finished->isEnvelopeOfRepeat) {
                     Json whole = *finished->shownReply;
-                    whole["serverTime"] = finished->idHandleredResult["serverTime"];
+                    TLRPromsCMS_New::setRepeat(
+                        whole, finished->idHandleredResult["serverTime"], finished->rushBuyCountdownsOfRepeat);
                     finished->idHandleredResult = std::move(whole);
                     finished->isEnvelopeOfRepeat = false;
                 }
-                page = isShownPage
-                    ? strongSelf->repeatOfShownPage(*finished->shownReply, finished->idHandleredResult)
-                    : TLRPromsCMS_New::pageOfReply(
+                page = isShownPage ? strongSelf->repeatOfShownPage(*finished->shownReply,
+                                         finished->idHandleredResult, finished->rushBuyCountdownsOfRepeat)
+                                   : TLRPromsCMS_New::pageOfReply(
                         finished->idHandleredResult, finished->dicVersionControl, finished->didTagTemplateAppear);
             }
             strongSelf->forgetShownReply();
@@ -213,9 +215,15 @@ void TLFSYViewModel::requestPromsCMS()
             // The page is mapped and nothing reads this request's reply again: the cache takes it over rather than
             // keeping a copy of every value of the page.
             if (finished->isEnvelopeOfRepeat) {
-                // The cached value itself takes the new server time, once nothing here holds it any more.
-                TLFShouYeCache::saveShouYeFloorsDataRepeating(std::move(finished->shownReply),
-                    std::move(finished->idHandleredResult["serverTime"]), finished->responseData);
+                // The cached value itself takes the new server time and countdowns, once nothing here holds it
+                // any more.
+                TLFShouYeCache::saveShouYeFloorsDataRepeating(
+                    std::move(finished->shownReply),
+                    [&](Json& kept) {
+                        TLRPromsCMS_New::setRepeat(kept, std::move(finished->idHandleredResult["serverTime"]),
+                            finished->rushBuyCountdownsOfRepeat);
+                    },
+                    finished->responseData);
             } else {
                 auto reply = std::make_shared<const Json>(std::move(finished->idHandleredResult));
                 TLFShouYeCache::saveShouYeFloorsData(std::move(reply), finished->responseData);
@@ -238,7 +246,8 @@ void TLFSYViewModel::requestPromsCMS()
         });
 }
 
-Ref<TLMPromsCMS> TLFSYViewModel::repeatOfShownPage(const Json& shownReply, const Json& reply)
+Ref<TLMPromsCMS> TLFSYViewModel::repeatOfShownPage(
+    const Json& shownReply, const Json& reply, const std::vector<std::pair<size_t, Json>>& countdowns)
 {
     auto page = _shownPage;
     // The server time as the mapping reads it: text, a number's text, or "" when absent.
@@ -252,7 +261,8 @@ Ref<TLMPromsCMS> TLFSYViewModel::repeatOfShownPage(const Json& shownReply, const
     }
     if (auto floor = viewModelFirstShopFloor(page))
         floor->shopTemplet = std::move(_shopsOfShownReply);
-    // The reply equals the cached one, so it has the cached floor list and the ball the cached page has.
+    // The reply equals the cached one but for the countdowns, so it has the cached floor list and the ball the cached
+    // page has.
     auto replyFloors = shownReply.find("templetList");
     for (auto& [shown, index] : _rushBuyFloorsOfShownReply) {
         auto place = std::find(page->templetList.begin(), page->templetList.end(), shown);
@@ -262,6 +272,14 @@ Ref<TLMPromsCMS> TLFSYViewModel::repeatOfShownPage(const Json& shownReply, const
         auto floor = std::make_shared<TLMPromsCMSTempletItem>();
         floor->toSelf((*replyFloors)[index]);
         floor->serverTime = page->serverTime;
+        auto countdown = std::find_if(countdowns.begin(), countdowns.end(),
+            [place = index](const auto& entry) { return entry.first == place; });
+        if (countdown != countdowns.end() && floor->rushBuyTemplet) {
+            // The countdown as the mapping reads it, the rest of the floor being the shown reply's.
+            auto mapped = std::make_shared<TLMRushBuyTemplet>();
+            mapped->toSelf(Json { { "delayTime", countdown->second } });
+            floor->rushBuyTemplet->delayTime = mapped->delayTime;
+        }
         *place = std::move(floor);
     }
     if (auto ballValue = shownReply.find("floatBall"); page->floatBall && ballValue != shownReply.end()) {
