@@ -381,7 +381,7 @@ void TLRPromsCMS_New::handleReqSuccResult()
             return;
         }
     }
-    modelCMS = pageOfReply(reply, dicVersionControl, didTagTemplateAppear);
+    modelCMS = pageOfReply(reply, versionControl(), didTagTemplateAppear);
 }
 
 Ref<TLMPromsCMS> TLRPromsCMS_New::pageOfReply(const Json& reply, const Json& versionTable, bool& didTagTemplateAppear)

@@ -58,6 +58,9 @@ public:
     std::optional<std::string> strKeyProms;
     Json dicExtendParams; // Merged into the parameters when a non-empty dictionary.
     Json dicVersionControl; // Templet code to supported major version.
+    // A table that lasts as long as the program, read instead of dicVersionControl when set: no copy a request.
+    const Json* sharedVersionControl { nullptr };
+    const Json& versionControl() const { return sharedVersionControl ? *sharedVersionControl : dicVersionControl; }
     // The reply whose page the caller shows, if any. A successful reply that repeats it but for its "serverTime"
     // and countdowns is left unmapped (a page sent again most often is): isRepeatOfShownReply is set, modelCMS stays empty and the
     // caller reuses what it made of the shown reply. Read on the pipeline's queue, so never changed once sent.

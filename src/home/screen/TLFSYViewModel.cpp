@@ -62,11 +62,13 @@ TLFSYViewModel::~TLFSYViewModel()
     }
 }
 
-bool TLFSYViewModel::isAreaKnown()
-{
-    auto area = TLLocationManager::getPrefreceAddressModel();
-    return !area->levelCode(1).empty() && !area->levelCode(2).empty();
+namespace {
+
+bool viewModelIsAreaKnown(const TLAddressModel& area) { return !area.levelCode(1).empty() && !area.levelCode(2).empty(); }
+
 }
+
+bool TLFSYViewModel::isAreaKnown() { return viewModelIsAreaKnown(*TLLocationManager::getPrefreceAddressModel()); }
 
 void TLFSYViewModel::loadHomeFloorsData()
 {
@@ -131,8 +133,9 @@ void TLFSYViewModel::requestHomeData()
     if (blockBeginRequestCMS)
         blockBeginRequestCMS();
 
-    if (isAreaKnown()) {
-        requestPromsCMS();
+    // The stored area is read once for the check and the request.
+    if (auto area = TLLocationManager::getPrefreceAddressModel(); viewModelIsAreaKnown(*area)) {
+        requestPromsCMS(*area);
     } else {
         // Locate first; the area lookup runs in the background and the page request follows its completion, so
         // the main thread never waits for it.
@@ -167,16 +170,16 @@ void TLFSYViewModel::requestHomeData()
         [](TLBaseDataRequest&) {});
 }
 
-void TLFSYViewModel::requestPromsCMS()
+void TLFSYViewModel::requestPromsCMS() { requestPromsCMS(*TLLocationManager::getPrefreceAddressModel()); }
+
+void TLFSYViewModel::requestPromsCMS(const TLAddressModel& area)
 {
     viewModelCancel(requestCMS);
     auto request = std::make_shared<TLRPromsCMS_New>();
-    // The area as isAreaKnown reads it, read once.
-    auto area = TLLocationManager::getPrefreceAddressModel();
-    if (!area->levelCode(1).empty() && !area->levelCode(2).empty())
-        request->dicExtendParams = { { "provinceId", area->levelCode(1) }, { "cityId", area->levelCode(2) } };
+    if (viewModelIsAreaKnown(area))
+        request->dicExtendParams = { { "provinceId", area.levelCode(1) }, { "cityId", area.levelCode(2) } };
     request->strKeyProms = pageKey;
-    request->dicVersionControl = TLFShouYeConfig::SYTempletVersionControlInfo();
+    request->sharedVersionControl = &TLFShouYeConfig::sharedTempletVersionControlInfo();
     request->shownReply = _shownReply;
     request->shownReplyText = _shownReplyText;
     requestCMS = request;
@@ -204,7 +207,7 @@ void TLFSYViewModel::requestPromsCMS()
                 page = isShownPage ? strongSelf->repeatOfShownPage(*finished->shownReply,
                                          finished->idHandleredResult, finished->rushBuyCountdownsOfRepeat)
                                    : TLRPromsCMS_New::pageOfReply(
-                        finished->idHandleredResult, finished->dicVersionControl, finished->didTagTemplateAppear);
+                        finished->idHandleredResult, finished->versionControl(), finished->didTagTemplateAppear);
             }
             strongSelf->forgetShownReply();
             if (!page) {

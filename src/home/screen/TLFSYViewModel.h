@@ -11,6 +11,7 @@
 #include <vector>
 
 class SBRequest;
+class TLAddressModel;
 class TLLocationManager;
 class TLMCMSBottomColumnTemplet;
 class TLMCMSTopColumnTemplet;
@@ -104,6 +105,8 @@ private:
     bool isNeedDownloadSkin(const std::string& url, long long skinType);
     void requestSkin(const std::string& url, long long skinType);
     void skinDownloadArrived(const std::string& name, long long skinType);
+    // The page request for the stored area as it was read.
+    void requestPromsCMS(const TLAddressModel& area);
     // The cached page again for a fetched reply that repeats the cached one (`shownReply`) but for its server time
     // and the rush-buy floors' countdowns, as a mapping of the reply would make it (see _shownReply); only the
     // reply's server time is read of it.
