@@ -141,6 +141,7 @@ std::optional<std::vector<PromsSpan>> promsSpansOfShownText(std::string_view tex
         floors = &*found;
     std::vector<PromsSpan> spans;
     bool didFindTime = false;
+    int floorLists = 0;
     // Answers false when the value makes the text unusable for a repeat.
     auto value = [&](size_t start, size_t end, bool isText) {
         if (depth == 1 && path[0].isObject && path[0].key == promsServerTimeKey) {
@@ -176,6 +177,9 @@ std::optional<std::vector<PromsSpan>> promsSpansOfShownText(std::string_view tex
         switch (character) {
         case '{':
         case '[':
+            // A second floor list is not the one parsed: its countdowns would be set on the other's floors.
+            if (depth == 1 && path[0].key == promsFloorsKey && floorLists++ > 0)
+                return std::nullopt;
             if (depth < followedLevels)
                 path[depth] = { character == '{', {}, 0 };
             ++depth;
