@@ -68,7 +68,8 @@ const Json* promsCountdownOfFloor(const Json& floor)
         return nullptr;
     auto code = floor.find("templetCode");
     auto rushBuy = floor.find(promsRushBuyKey);
-    if (code == floor.end() || *code != promsRushBuyKey || rushBuy == floor.end() || !rushBuy->is_object())
+    if (code == floor.end() || !code->is_string() || code->get_ref<const std::string&>() != promsRushBuyKey
+        || rushBuy == floor.end() || !rushBuy->is_object())
         return nullptr;
     auto countdown = rushBuy->find(promsCountdownKey);
     return countdown != rushBuy->end() && promsIsCountdown(*countdown) ? &*countdown : nullptr;
