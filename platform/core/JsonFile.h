@@ -28,5 +28,4 @@ bool write(const std::string& path, std::shared_ptr<const Json> value, std::stri
 // page sent again but for its time cost a whole copy of the page).
 bool writeChanged(const std::string& path, std::shared_ptr<const Json> base, const std::function<void(Json&)>& change,
     std::string_view text);
-
 }

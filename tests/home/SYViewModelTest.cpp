@@ -118,8 +118,9 @@ TEST_F(SYViewModelTest, AFetchedPageIsShownAsItsReplyMapsAfterTheCachedOne)
     rushBuy["rushBuyTemplet"] = { { "rondaName", "10点场" }, { "delayTime", 3600 },
         { "goodsList",
             Json::array({ { { "goodsId", "g1" },
-                { "goodsBean", { { "skuThumbImgUrl", "https://img.example/g1.png" },
-                                   { "priceBean", { { "skuRushBuyPrice", "9.90" }, { "delayTime", "60" } } } } } } }) } };
+                { "goodsBean",
+                    { { "skuThumbImgUrl", "https://img.example/g1.png" },
+                        { "priceBean", { { "skuRushBuyPrice", "9.90" }, { "delayTime", "60" } } } } } } }) } };
     auto shops = viewModelFloor("shopTemplet", "1", "shops");
     shops["shopTemplet"] = Json::array({ { { "shopId", "own" } } });
     auto dynamic = viewModelFloor("dynamicFloorTemplet", "1", "dynamic");

@@ -154,8 +154,8 @@ std::optional<std::vector<PromsSpan>> promsSpansOfShownText(std::string_view tex
             spans.push_back({ start, end, true, std::nullopt });
             return true;
         }
-        if (depth != followedLevels || !floors || !path[0].isObject || path[0].key != promsFloorsKey
-            || path[1].isObject || !path[2].isObject || path[2].key != promsRushBuyKey || !path[3].isObject
+        if (depth != followedLevels || !floors || !path[0].isObject || path[0].key != promsFloorsKey || path[1].isObject
+            || !path[2].isObject || path[2].key != promsRushBuyKey || !path[3].isObject
             || path[3].key != promsCountdownKey || path[1].index >= floors->size())
             return true;
         auto floor = path[1].index;
@@ -165,9 +165,9 @@ std::optional<std::vector<PromsSpan>> promsSpansOfShownText(std::string_view tex
         if (!spans.empty() && spans.back().floor == floor)
             return false;
         auto token = text.substr(start, end - start);
-        bool isSame = isText ? countdown->is_string()
-                && countdown->get_ref<const std::string&>() == token.substr(1, token.size() - 2)
-                             : !countdown->is_string() && promsIntegerAt(token) == std::pair(*countdown, token.size());
+        bool isSame = isText
+            ? countdown->is_string() && countdown->get_ref<const std::string&>() == token.substr(1, token.size() - 2)
+            : !countdown->is_string() && promsIntegerAt(token) == std::pair(*countdown, token.size());
         if (!isSame)
             return false;
         spans.push_back({ start, end, isText, floor });
@@ -307,9 +307,8 @@ std::optional<TLRPromsCMS_New::TextRepeat> TLRPromsCMS_New::repeatOfText(
             if (at >= text.size() || text[at] != '"' || close == std::string_view::npos)
                 return std::nullopt;
             auto inner = text.substr(at + 1, close - at - 1);
-            bool isPlainText = std::none_of(inner.begin(), inner.end(), [](char character) {
-                return character == '\\' || static_cast<unsigned char>(character) < 0x20;
-            });
+            bool isPlainText = std::none_of(inner.begin(), inner.end(),
+                [](char character) { return character == '\\' || static_cast<unsigned char>(character) < 0x20; });
             if (!isPlainText)
                 return std::nullopt;
             if (!span.floor)

@@ -62,8 +62,9 @@ public:
     const Json* sharedVersionControl { nullptr };
     const Json& versionControl() const { return sharedVersionControl ? *sharedVersionControl : dicVersionControl; }
     // The reply whose page the caller shows, if any. A successful reply that repeats it but for its "serverTime"
-    // and countdowns is left unmapped (a page sent again most often is): isRepeatOfShownReply is set, modelCMS stays empty and the
-    // caller reuses what it made of the shown reply. Read on the pipeline's queue, so never changed once sent.
+    // and countdowns is left unmapped (a page sent again most often is): isRepeatOfShownReply is set, modelCMS stays
+    // empty and the caller reuses what it made of the shown reply. Read on the pipeline's queue, so never changed once
+    // sent.
     std::shared_ptr<const Json> shownReply;
     // The text shownReply was parsed from, when known.
     std::shared_ptr<const std::string> shownReplyText;

@@ -64,7 +64,10 @@ TLFSYViewModel::~TLFSYViewModel()
 
 namespace {
 
-bool viewModelIsAreaKnown(const TLAddressModel& area) { return !area.levelCode(1).empty() && !area.levelCode(2).empty(); }
+bool viewModelIsAreaKnown(const TLAddressModel& area)
+{
+    return !area.levelCode(1).empty() && !area.levelCode(2).empty();
+}
 
 }
 
@@ -204,10 +207,10 @@ void TLFSYViewModel::requestPromsCMS(const TLAddressModel& area)
                     finished->idHandleredResult = std::move(whole);
                     finished->isEnvelopeOfRepeat = false;
                 }
-                page = isShownPage ? strongSelf->repeatOfShownPage(*finished->shownReply,
-                                         finished->idHandleredResult, finished->rushBuyCountdownsOfRepeat)
-                                   : TLRPromsCMS_New::pageOfReply(
-                        finished->idHandleredResult, finished->versionControl(), finished->didTagTemplateAppear);
+                page = isShownPage ? strongSelf->repeatOfShownPage(
+                           *finished->shownReply, finished->idHandleredResult, finished->rushBuyCountdownsOfRepeat)
+                                   : TLRPromsCMS_New::pageOfReply(finished->idHandleredResult,
+                                       finished->versionControl(), finished->didTagTemplateAppear);
             }
             strongSelf->forgetShownReply();
             if (!page) {
@@ -275,8 +278,8 @@ Ref<TLMPromsCMS> TLFSYViewModel::repeatOfShownPage(
         auto floor = std::make_shared<TLMPromsCMSTempletItem>();
         floor->toSelf((*replyFloors)[index]);
         floor->serverTime = page->serverTime;
-        auto countdown = std::find_if(countdowns.begin(), countdowns.end(),
-            [place = index](const auto& entry) { return entry.first == place; });
+        auto countdown = std::find_if(
+            countdowns.begin(), countdowns.end(), [place = index](const auto& entry) { return entry.first == place; });
         if (countdown != countdowns.end() && floor->rushBuyTemplet) {
             // The countdown as the mapping reads it, the rest of the floor being the shown reply's.
             auto mapped = std::make_shared<TLMRushBuyTemplet>();
