@@ -116,7 +116,8 @@ DemoReply shelfShopPage(const std::string& shopKey, const std::string& name, con
 DEMO_STORE_ROUTES(shops)
 {
     store.route("GET", "/shop/self.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
-        return shelfShopPage("tulo", "Tulo自营", "途洛自营正品，满99元免运费，全国联保，7天无理由退货。");
+        return shelfShopPage(
+            "tulo", DemoCatalogue::ownShopName(), "途洛自营正品，满99元免运费，全国联保，7天无理由退货。");
     });
     // Each shop's home, also under the mall address an order's shop icon links; the overseas shop's is the page of
     // its goods of the shelves.
