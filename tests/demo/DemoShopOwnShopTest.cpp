@@ -174,15 +174,16 @@ TEST_F(DemoShopOwnShopTest, ASingleItemFillOrdersDeliveryShowsItsGoodsAndCharges
         const char* skuID;
         Json choice; // The group's choice saved on the delivery; none when null.
         const char* freight;
+        const char* shopId; // The shop that sold it, "" the store's own.
     } rows[] = {
-        { "the store's express below the free freight", "2", "1001005", nullptr, "10.00" },
+        { "the store's express below the free freight", "2", "1001005", nullptr, "10.00", "" },
         { "the store's goods picked up at a store", "2", "1001005",
-            { { "shippingGroupId", "G1" }, { "shippingMethod", "Tulo Picking Up" }, { "tuloStore", "P1001" } },
-            "0.00" },
+            { { "shippingGroupId", "G1" }, { "shippingMethod", "Tulo Picking Up" }, { "tuloStore", "P1001" } }, "0.00",
+            "" },
         { "the store's express again", "2", "1001005",
-            { { "shippingGroupId", "G1" }, { "shippingMethod", "Tulo Express" } }, "10.00" },
+            { { "shippingGroupId", "G1" }, { "shippingMethod", "Tulo Express" } }, "10.00", "" },
         { "the marketplace shop's own delivery", "3", "2000001",
-            { { "shippingGroupId", "G2" }, { "shippingMethod", "SHOP_DELIVERY" } }, "12.50" },
+            { { "shippingGroupId", "G2" }, { "shippingMethod", "SHOP_DELIVERY" } }, "12.50", "80001" },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -214,9 +215,20 @@ TEST_F(DemoShopOwnShopTest, ASingleItemFillOrdersDeliveryShowsItsGoodsAndCharges
         EXPECT_EQ(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } })
                       .value(Json::json_pointer("/cashierHeadInfo/payAmount"), ""),
             fill.value("payAmount", "?"));
-        EXPECT_EQ(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } })
-                      .value(Json::json_pointer("/orderInfo/needPayAmount"), ""),
-            fill.value("payAmount", "?"));
+        auto shown = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
+        EXPECT_EQ(shown.value(Json::json_pointer("/orderInfo/needPayAmount"), ""), fill.value("payAmount", "?"));
+        // The list and the detail name the shop that sold it, with its logo.
+        Json listed;
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+        for (const auto& order : list.value("orderlist", Json::array()))
+            if (order.value("orderId", "") == orderId)
+                listed = order;
+        const auto* shop = DemoCatalogue::shopOf(row.shopId);
+        EXPECT_EQ(listed.value("shopName", "?"), shop ? shop->name : "") << listed.dump();
+        const auto& shopInfo = shown.value(Json::json_pointer("/orderDetailInfoModel/shopInfo"), Json::object());
+        EXPECT_EQ(shopInfo.value("bbcShopName", "?"), shop ? shop->name : "");
+        EXPECT_EQ(shopInfo.value("bbcShopImgURL", ""), DemoCatalogue::shopLogo(row.shopId));
     }
 }
 
