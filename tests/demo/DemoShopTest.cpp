@@ -2498,17 +2498,20 @@ TEST_F(DemoShopTest, EveryGoodsNameNamesOneGoodsAtOnePrice)
         { "the shelves, the home floors and the mobile-exclusive channel",
             [&] {
                 std::vector<Named> list;
-                for (const auto& goods : DemoCatalogue::shelfGoods()) {
-                    const char* nameKey = goods.isRecommended ? "pn" : "goodsName";
-                    auto goodsNo = DemoJson::string(goods.entry, goods.isRecommended ? "pid" : "goodsNo");
-                    for (const auto& sku : goods.skus) {
-                        // A presale goods is listed at its presale's price, which the cart does not take.
-                        auto skuID = DemoJson::string(sku, "skuID");
-                        bool isPresale = DemoCatalogue::cartRefusal(skuID).value_or("").starts_with("预售");
-                        list.push_back({ DemoJson::string(goods.entry, nameKey), goodsNo, skuID,
-                            isPresale ? cataloguePrice[skuID] : money(DemoJson::string(sku, "price")) });
+                store->changeState([&](DemoState& state) {
+                    for (const auto& goods : DemoCatalogue::shelfGoods()) {
+                        const char* nameKey = goods.isRecommended ? "pn" : "goodsName";
+                        auto goodsNo = DemoJson::string(goods.entry, goods.isRecommended ? "pid" : "goodsNo");
+                        for (const auto& sku : goods.skus) {
+                            // A presale goods is listed at its presale's price, which the cart does not take.
+                            auto skuID = DemoJson::string(sku, "skuID");
+                            bool isPresale
+                                = DemoCatalogue::cartRefusal(skuID, state).value_or("").starts_with("预售");
+                            list.push_back({ DemoJson::string(goods.entry, nameKey), goodsNo, skuID,
+                                isPresale ? cataloguePrice[skuID] : money(DemoJson::string(sku, "price")) });
+                        }
                     }
-                }
+                });
                 return list;
             } },
         { "the reservation-purchase list",

@@ -1,0 +1,171 @@
+// The promotion pages tell what the goods pages they open tell.
+
+#include "demo/store/routes/DemoCatalogue.h"
+#include "tests/demo/DemoShopFixture.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
+#include "platform/net/FormEncoding.h"
+#include "platform/net/HTTPTransferEngine.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class DemoPromotionPagesTest : public DemoShopFixture {
+protected:
+    DemoPromotionPagesTest()
+        : DemoShopFixture("demo-promotion-pages.sqlite3")
+    {
+    }
+
+    Json call(const std::string& path, const Json& body = Json::object())
+    {
+        HTTPTransfer transfer { .URL = "https://mobile.tulo.example/mobile" + path, .method = "POST" };
+        if (!session.empty())
+            transfer.headers.set("Cookie", "SCN=" + session);
+        transfer.headers.set("Content-Type", "application/x-www-form-urlencoded");
+        transfer.body = FormEncoding::urlEncoded({ { "body", body.dump() } });
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return reply.is_object() ? reply : Json::object();
+    }
+    void logIn(const std::string& user) { session = call("/test/login.jsp", { { "loginName", user } }).value("session", ""); }
+
+    // The goods page's inventory reply of that SKU.
+    Json goodsPage(const std::string& goodsNo, const std::string& skuID)
+    {
+        return call("/product/newInventoryInquiry.jsp",
+            { { "goodsList", Json::array({ { { "goodsNo", goodsNo }, { "skuID", skuID } } }) } });
+    }
+
+    std::string session;
+};
+
+}
+
+// Each promotion page shows a goods at what its goods page shows: its price (or, where the page sells it below, the
+// goods page's price as its list price and the discount between them) and only the promotions the goods page carries.
+TEST_F(DemoPromotionPagesTest, EveryPromotionPageShowsWhatItsGoodsPageShows)
+{
+    auto promotionsOf = [](const Json& list) {
+        std::set<std::string> named;
+        for (const auto& promotion : list)
+            named.insert(promotion.value("promType", Json(0)).dump() + " " + promotion.value("promDesc", ""));
+        return named;
+    };
+    struct Shown {
+        std::string goodsNo;
+        std::string skuID;
+        std::string price; // The price the page sells it at.
+        std::string listPrice; // The list price it shows beside; "" where it shows none.
+        std::string discount;
+        std::optional<std::set<std::string>> promotions; // Where the page shows promotions.
+    };
+    struct Row {
+        const char* page;
+        std::function<std::vector<Shown>()> shown;
+    };
+    const Row rows[] = {
+        { "the hot deals",
+            [&] {
+                std::vector<Shown> shown;
+                for (int page : { 1, 2 })
+                    for (const auto& deal : call("/hotPromos/newHotPromotions.jsp", { { "currentPage", page } })
+                                                .value("goodsList", Json::array()))
+                        shown.push_back({ deal.value("goodsNo", ""), deal.value("skuID", ""),
+                            deal.value("promPrice", ""), "", "", promotionsOf(deal.value("promList", Json::array())) });
+                return shown;
+            } },
+        { "the flash sale's T-shirt in both colours",
+            [&] {
+                std::vector<Shown> shown;
+                for (const auto& entry : call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "QG1" } })
+                                             .value("skuList", Json::array())) {
+                    auto listPrice = entry.value("skuOriginalPrice", "");
+                    shown.push_back({ entry.value("goodsNo", ""), entry.value("skuID", ""),
+                        entry.value("skuGrouponBuyPrice", ""), listPrice.substr(std::min(listPrice.size(), size_t(2))),
+                        entry.value("priceDiscount", ""), std::nullopt });
+                }
+                return shown;
+            } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.page);
+        auto shown = row.shown();
+        ASSERT_FALSE(shown.empty());
+        size_t promoted = 0;
+        for (const auto& goods : shown) {
+            SCOPED_TRACE(goods.goodsNo + " " + goods.skuID);
+            auto page = goodsPage(goods.goodsNo, goods.skuID);
+            auto pagePrice = page.value(Json::json_pointer("/data/itemInfo/skuPrice"), "");
+            ASSERT_FALSE(pagePrice.empty());
+            if (goods.listPrice.empty()) {
+                EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(goods.price)), pagePrice);
+            } else {
+                EXPECT_EQ(goods.listPrice, pagePrice);
+                auto price = Decimal::fromString(goods.price);
+                auto list = Decimal::fromString(pagePrice);
+                EXPECT_TRUE(price < list) << "a promotion dearer than its goods page";
+                EXPECT_EQ(goods.discount, DemoCatalogue::discountText(price, list));
+            }
+            if (goods.promotions) {
+                EXPECT_EQ(*goods.promotions, promotionsOf(page.value(Json::json_pointer("/data/promList"), Json::array())));
+                promoted += goods.promotions->empty() ? 0 : 1;
+            }
+        }
+        if (shown.front().promotions)
+            EXPECT_GT(promoted, 0u) << "no goods on promotion";
+    }
+}
+
+// A reservation's list and its goods page count its phases from one start, whichever showed it first, kept across a
+// restart; the cart refuses the goods until the phase both show ends.
+TEST_F(DemoPromotionPagesTest, AReservationsListAndGoodsPageCountItsPhasesFromOneStart)
+{
+    auto listed = [&](const std::string& skuID) {
+        for (const auto& goods : call("/promotion/homepageactivities/activitygoods/reserveActivityGoods.jsp",
+                 { { "currentPage", 1 }, { "pageSize", 20 } })
+                .value("goodsList", Json::array()))
+            if (goods.value("skuID", "") == skuID)
+                return goods;
+        return Json::object();
+    };
+    // Seconds left of the reservation and of the rush as the goods page shows them.
+    auto pageLeft = [&](const std::string& goodsNo, const std::string& skuID) {
+        auto reserve = goodsPage(goodsNo, skuID).value(Json::json_pointer("/data/itemInfo/reserveInfo"), Json::object());
+        auto now = reserve.value("reserveRushBuyServerDate", 0LL);
+        return std::pair { std::max(0LL, reserve.value("reserveDelayEndTime", 0LL) - now),
+            std::max(0LL, reserve.value("rushBuyDelayEndTime", 0LL) - now) };
+    };
+    auto listLeft = [&](const std::string& skuID) {
+        auto goods = listed(skuID);
+        return std::pair { goods.value("reserveDelayEndTime", -1LL), goods.value("rushBuyDelayEndTime", -1LL) };
+    };
+    logIn("tulo_demo");
+    // One reservation first seen on its list, one on its goods page, half an hour before the other shows it.
+    EXPECT_EQ(listLeft("1071001"), std::pair(3600LL, 7200LL));
+    EXPECT_EQ(pageLeft("P1072", "1072001"), std::pair(0LL, 3600LL));
+    Clock::advance(1800);
+    EXPECT_EQ(pageLeft("P1071", "1071001"), listLeft("1071001"));
+    EXPECT_EQ(listLeft("1072001"), pageLeft("P1072", "1072001"));
+    EXPECT_EQ(listLeft("1071001"), std::pair(1800LL, 5400LL));
+    auto refusal = call("/order/cart/cartAdd.jsp", { { "skuID", "1071001" }, { "number", 1 } });
+    EXPECT_EQ(refusal.value("failReason", ""), "预约成功，开抢后可购买") << refusal.dump();
+    start();
+    Clock::advance(1801);
+    EXPECT_EQ(listLeft("1071001"), std::pair(0LL, 3599LL));
+    EXPECT_EQ(pageLeft("P1071", "1071001"), listLeft("1071001"));
+    EXPECT_EQ(listed("1071001").value("reserveState", ""), "2");
+    auto added = call("/order/cart/cartAdd.jsp", { { "skuID", "1071001" }, { "number", 1 } });
+    EXPECT_EQ(added.value("failReason", ""), "") << added.dump();
+}
