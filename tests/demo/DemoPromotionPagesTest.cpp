@@ -41,6 +41,12 @@ protected:
     }
     void logIn(const std::string& user) { session = call("/test/login.jsp", { { "loginName", user } }).value("session", ""); }
 
+    // The text at the JSON pointer; "" when there is none.
+    static std::string at(const Json& reply, const char* pointer)
+    {
+        auto value = reply.value(Json::json_pointer(pointer), Json());
+        return value.is_string() ? value.get<std::string>() : std::string();
+    }
     // The goods page's inventory reply of that SKU.
     Json goodsPage(const std::string& goodsNo, const std::string& skuID)
     {
@@ -70,6 +76,7 @@ TEST_F(DemoPromotionPagesTest, EveryPromotionPageShowsWhatItsGoodsPageShows)
         std::string listPrice; // The list price it shows beside; "" where it shows none.
         std::string discount;
         std::optional<std::set<std::string>> promotions; // Where the page shows promotions.
+        std::optional<std::string> priceText; // Where the page writes its price as a text of its own.
     };
     struct Row {
         const char* page;
@@ -98,6 +105,27 @@ TEST_F(DemoPromotionPagesTest, EveryPromotionPageShowsWhatItsGoodsPageShows)
                 }
                 return shown;
             } },
+        { "the home's floors, the mobile-exclusive channel and its tags, the shop floors",
+            [&] {
+                std::vector<Shown> shown;
+                std::function<void(const Json&)> collect = [&](const Json& value) {
+                    // The rush-buy channel's goods open the channel, at its price.
+                    if (value.is_object() && value.contains("priceBean")
+                        && !value["priceBean"].contains("rushBuyItemId"))
+                        shown.push_back({ value.value("productID", ""), value.value("skuID", ""),
+                            at(value, "/priceBean/skuPrice"), "", "", std::nullopt,
+                            at(value, "/priceBean/skuPriceDesc") });
+                    if (value.is_structured())
+                        for (const auto& child : value)
+                            collect(child);
+                };
+                for (const char* key : { "homeAp2HmunFW6New", "channelVz8G5sR025z" })
+                    collect(call("/promotion/promscms/promscms.jsp", { { "keyProms", key } }));
+                for (const char* module : { "M1", "M2", "M3" })
+                    collect(call("/promotion/promscms/pagePromscms.jsp", { { "moduleId", module } }));
+                collect(call("/promotion/promscms/shopRecommendation.jsp"));
+                return shown;
+            } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.page);
@@ -118,6 +146,8 @@ TEST_F(DemoPromotionPagesTest, EveryPromotionPageShowsWhatItsGoodsPageShows)
                 EXPECT_TRUE(price < list) << "a promotion dearer than its goods page";
                 EXPECT_EQ(goods.discount, DemoCatalogue::discountText(price, list));
             }
+            if (goods.priceText)
+                EXPECT_EQ(*goods.priceText, page.value(Json::json_pointer("/data/itemInfo/skuPriceDesc"), ""));
             if (goods.promotions) {
                 EXPECT_EQ(*goods.promotions, promotionsOf(page.value(Json::json_pointer("/data/promList"), Json::array())));
                 promoted += goods.promotions->empty() ? 0 : 1;
@@ -169,3 +199,4 @@ TEST_F(DemoPromotionPagesTest, AReservationsListAndGoodsPageCountItsPhasesFromOn
     auto added = call("/order/cart/cartAdd.jsp", { { "skuID", "1071001" }, { "number", 1 } });
     EXPECT_EQ(added.value("failReason", ""), "") << added.dump();
 }
+
