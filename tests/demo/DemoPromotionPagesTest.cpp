@@ -200,3 +200,34 @@ TEST_F(DemoPromotionPagesTest, AReservationsListAndGoodsPageCountItsPhasesFromOn
     EXPECT_EQ(added.value("failReason", ""), "") << added.dump();
 }
 
+
+// The new-products block shows catalogue goods at their goods pages' pictures and prices, and the page it opens leads
+// to each of those goods pages.
+TEST_F(DemoPromotionPagesTest, TheNewProductsBlockShowsTheGoodsItsPageOpens)
+{
+    auto block = call("/activities/jxpd/jxpdNewDiscovery.jsp").value(Json::json_pointer("/subChannels/xpsf"), Json());
+    ASSERT_TRUE(block.is_object());
+    HTTPTransfer transfer { .URL = block.value("url", ""), .method = "GET" };
+    auto page = HTTPTransferEngine::shared().performSynchronously(transfer).body;
+    auto items = block.value("data", Json::array());
+    ASSERT_FALSE(items.empty());
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.dump());
+        auto picture = item.value("promImg", "");
+        ASSERT_FALSE(picture.empty());
+        // The page shows the goods by its picture and links its goods page, whose price the item shows.
+        auto shownAt = page.find(picture);
+        ASSERT_NE(shownAt, std::string::npos);
+        auto link = page.find("product-", shownAt);
+        ASSERT_NE(link, std::string::npos);
+        auto end = page.find(".html", link);
+        auto numbers = page.substr(link + 8, end - link - 8);
+        auto goodsNo = numbers.substr(0, numbers.find('-'));
+        auto skuID = numbers.substr(numbers.find('-') + 1);
+        auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+        EXPECT_EQ(DemoCatalogue::pictureOf(shown), picture);
+        auto inventory = goodsPage(goodsNo, skuID);
+        auto presale = at(inventory, "/data/itemInfo/preSellInfo/prePrice");
+        EXPECT_EQ(item.value("promPrice", ""), presale.empty() ? at(inventory, "/data/itemInfo/skuPrice") : presale);
+    }
+}

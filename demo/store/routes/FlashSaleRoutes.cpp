@@ -1,10 +1,11 @@
 // The flash-sale goods page and the reservation-purchase list. Goods are placed on the run's clock from the moment
-// a flash-sale item was first asked for: "QG1" (the T-shirt in two colours, on sale for 3700 seconds more, 3 of
-// 50 left), "QG2" (starting 90 seconds later), one sold out, one ended, one sold by a shop with a web home and one
-// the demo city is not served. Any other id (the rush-buy channel's goods) shows the T-shirt on sale. The
-// reservation list has 12 goods, in every state, its phases ending 120 and 3600 seconds after it was first asked
-// for; reserving books the goods for the user for the run and refuses a repeat. A goods' count of people who
-// reserved it moves with each member's booking, and the member's 我的预约 lists what it booked.
+// a flash-sale item was first asked for: "QG1" (the T-shirt in two colours below its goods page's prices, on sale for
+// 3700 seconds more, 3 of 50 left), "QG2" (starting 90 seconds later), one sold out, one ended, one sold by a shop
+// with a web home and one the demo city is not served. Any other id (the rush-buy channel's goods) shows the T-shirt
+// on sale. The reservation list has 12 goods, in every state, its phases ending 120 and 3600 seconds after each
+// reservation first showed on the list or its goods page (both count from that one start); reserving books the
+// goods for the user for the run and refuses a repeat. A goods' count of people who reserved it moves with each
+// member's booking, and the member's 我的预约 lists what it booked.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoActivitySales.h"
