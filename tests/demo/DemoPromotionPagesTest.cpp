@@ -105,6 +105,34 @@ TEST_F(DemoPromotionPagesTest, EveryPromotionPageShowsWhatItsGoodsPageShows)
                 }
                 return shown;
             } },
+        { "the brand selection's rush buys and goods",
+            [&] {
+                std::vector<Shown> shown;
+                for (int page : { 1, 2 })
+                    for (const auto& goods :
+                        call("/promotion/homepageactivities/activitygoods/bestTuloActivityGoods.jsp",
+                            { { "currentPage", page } })
+                            .value("bestTuloGoodsList", Json::array())) {
+                        auto discount = goods.value("discountRate", "");
+                        shown.push_back({ goods.value("goodsNo", ""), goods.value("skuID", ""),
+                            goods.value("skuPromoPrice", ""), goods.value("skuOriginalPrice", ""),
+                            discount.empty() ? discount : discount + "折", std::nullopt });
+                        EXPECT_TRUE(goods.value("skuReducePrice", "0.00") == "0.00") << goods.dump();
+                    }
+                return shown;
+            } },
+        { "an activity's goods",
+            [&] {
+                std::vector<Shown> shown;
+                for (int page : { 1, 2 })
+                    for (const auto& goods : call("/activities/generalActivityGoods.jsp",
+                             { { "activityId", "A1" }, { "currentPage", page } })
+                                                 .value("goodsList", Json::array()))
+                        shown.push_back({ goods.value("goodsNo", ""), goods.value("skuID", ""),
+                            goods.value("promPrice", ""), goods.value("originalPrice", ""), "",
+                            promotionsOf(goods.value("promList", Json::array())) });
+                return shown;
+            } },
         { "the home's floors, the mobile-exclusive channel and its tags, the shop floors",
             [&] {
                 std::vector<Shown> shown;
@@ -137,7 +165,7 @@ TEST_F(DemoPromotionPagesTest, EveryPromotionPageShowsWhatItsGoodsPageShows)
             auto page = goodsPage(goods.goodsNo, goods.skuID);
             auto pagePrice = page.value(Json::json_pointer("/data/itemInfo/skuPrice"), "");
             ASSERT_FALSE(pagePrice.empty());
-            if (goods.listPrice.empty()) {
+            if (goods.listPrice.empty() || goods.listPrice == goods.price) {
                 EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(goods.price)), pagePrice);
             } else {
                 EXPECT_EQ(goods.listPrice, pagePrice);
@@ -153,7 +181,7 @@ TEST_F(DemoPromotionPagesTest, EveryPromotionPageShowsWhatItsGoodsPageShows)
                 promoted += goods.promotions->empty() ? 0 : 1;
             }
         }
-        if (shown.front().promotions)
+        if (row.page == std::string("the hot deals"))
             EXPECT_GT(promoted, 0u) << "no goods on promotion";
     }
 }

@@ -335,6 +335,11 @@ Json reserveRecord(const ReserveGoods& goods, const DemoCall& call, DemoState& s
 
 }
 
+Json RushBuyDemo::flashSaleGoods(const std::string& itemId, DemoState& state)
+{
+    return flashSaleDisplay(itemId, state)["skuList"][0];
+}
+
 long long RushBuyDemo::reservationStart(const std::string& skuID, DemoState& state)
 {
     auto& record = state.section("reserveActivity");
