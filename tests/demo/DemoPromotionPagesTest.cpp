@@ -39,7 +39,10 @@ protected:
         auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
         return reply.is_object() ? reply : Json::object();
     }
-    void logIn(const std::string& user) { session = call("/test/login.jsp", { { "loginName", user } }).value("session", ""); }
+    void logIn(const std::string& user)
+    {
+        session = call("/test/login.jsp", { { "loginName", user } }).value("session", "");
+    }
 
     // The text at the JSON pointer; "" when there is none.
     static std::string at(const Json& reply, const char* pointer)
@@ -87,8 +90,9 @@ TEST_F(DemoPromotionPagesTest, EveryPromotionPageShowsWhatItsGoodsPageShows)
             [&] {
                 std::vector<Shown> shown;
                 for (int page : { 1, 2 })
-                    for (const auto& deal : call("/hotPromos/newHotPromotions.jsp", { { "currentPage", page } })
-                                                .value("goodsList", Json::array()))
+                    for (const auto& deal : call("/hotPromos/newHotPromotions.jsp",
+                             { { "currentPage",
+                                 page } }).value("goodsList", Json::array()))
                         shown.push_back({ deal.value("goodsNo", ""), deal.value("skuID", ""),
                             deal.value("promPrice", ""), "", "", promotionsOf(deal.value("promList", Json::array())) });
                 return shown;
@@ -96,8 +100,9 @@ TEST_F(DemoPromotionPagesTest, EveryPromotionPageShowsWhatItsGoodsPageShows)
         { "the flash sale's T-shirt in both colours",
             [&] {
                 std::vector<Shown> shown;
-                for (const auto& entry : call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "QG1" } })
-                                             .value("skuList", Json::array())) {
+                for (const auto& entry : call("/rushbuy/rushBuyGoodsDisplay.jsp",
+                         { { "salePromoItemId",
+                             "QG1" } }).value("skuList", Json::array())) {
                     auto listPrice = entry.value("skuOriginalPrice", "");
                     shown.push_back({ entry.value("goodsNo", ""), entry.value("skuID", ""),
                         entry.value("skuGrouponBuyPrice", ""), listPrice.substr(std::min(listPrice.size(), size_t(2))),
@@ -109,10 +114,10 @@ TEST_F(DemoPromotionPagesTest, EveryPromotionPageShowsWhatItsGoodsPageShows)
             [&] {
                 std::vector<Shown> shown;
                 for (int page : { 1, 2 })
-                    for (const auto& goods :
-                        call("/promotion/homepageactivities/activitygoods/bestTuloActivityGoods.jsp",
-                            { { "currentPage", page } })
-                            .value("bestTuloGoodsList", Json::array())) {
+                    for (const auto& goods : call(
+                             "/promotion/homepageactivities/activitygoods/bestTuloActivityGoods.jsp",
+                             { { "currentPage",
+                                 page } }).value("bestTuloGoodsList", Json::array())) {
                         auto discount = goods.value("discountRate", "");
                         shown.push_back({ goods.value("goodsNo", ""), goods.value("skuID", ""),
                             goods.value("skuPromoPrice", ""), goods.value("skuOriginalPrice", ""),
@@ -140,9 +145,9 @@ TEST_F(DemoPromotionPagesTest, EveryPromotionPageShowsWhatItsGoodsPageShows)
                     // The rush-buy channel's goods open the channel, at its price.
                     if (value.is_object() && value.contains("priceBean")
                         && !value["priceBean"].contains("rushBuyItemId"))
-                        shown.push_back({ value.value("productID", ""), value.value("skuID", ""),
-                            at(value, "/priceBean/skuPrice"), "", "", std::nullopt,
-                            at(value, "/priceBean/skuPriceDesc") });
+                        shown.push_back(
+                            { value.value("productID", ""), value.value("skuID", ""), at(value, "/priceBean/skuPrice"),
+                                "", "", std::nullopt, at(value, "/priceBean/skuPriceDesc") });
                     if (value.is_structured())
                         for (const auto& child : value)
                             collect(child);
@@ -177,7 +182,8 @@ TEST_F(DemoPromotionPagesTest, EveryPromotionPageShowsWhatItsGoodsPageShows)
             if (goods.priceText)
                 EXPECT_EQ(*goods.priceText, page.value(Json::json_pointer("/data/itemInfo/skuPriceDesc"), ""));
             if (goods.promotions) {
-                EXPECT_EQ(*goods.promotions, promotionsOf(page.value(Json::json_pointer("/data/promList"), Json::array())));
+                EXPECT_EQ(
+                    *goods.promotions, promotionsOf(page.value(Json::json_pointer("/data/promList"), Json::array())));
                 promoted += goods.promotions->empty() ? 0 : 1;
             }
         }
@@ -187,20 +193,21 @@ TEST_F(DemoPromotionPagesTest, EveryPromotionPageShowsWhatItsGoodsPageShows)
 }
 
 // A reservation's list and its goods page count its phases from one start, whichever showed it first, kept across a
-// restart; the cart refuses the goods until the phase both show ends.
+// restart, and both show the member's booking; the cart refuses the goods until the phase both show ends.
 TEST_F(DemoPromotionPagesTest, AReservationsListAndGoodsPageCountItsPhasesFromOneStart)
 {
     auto listed = [&](const std::string& skuID) {
         for (const auto& goods : call("/promotion/homepageactivities/activitygoods/reserveActivityGoods.jsp",
                  { { "currentPage", 1 }, { "pageSize", 20 } })
-                .value("goodsList", Json::array()))
+                                     .value("goodsList", Json::array()))
             if (goods.value("skuID", "") == skuID)
                 return goods;
         return Json::object();
     };
     // Seconds left of the reservation and of the rush as the goods page shows them.
     auto pageLeft = [&](const std::string& goodsNo, const std::string& skuID) {
-        auto reserve = goodsPage(goodsNo, skuID).value(Json::json_pointer("/data/itemInfo/reserveInfo"), Json::object());
+        auto reserve
+            = goodsPage(goodsNo, skuID).value(Json::json_pointer("/data/itemInfo/reserveInfo"), Json::object());
         auto now = reserve.value("reserveRushBuyServerDate", 0LL);
         return std::pair { std::max(0LL, reserve.value("reserveDelayEndTime", 0LL) - now),
             std::max(0LL, reserve.value("rushBuyDelayEndTime", 0LL) - now) };
@@ -217,6 +224,15 @@ TEST_F(DemoPromotionPagesTest, AReservationsListAndGoodsPageCountItsPhasesFromOn
     EXPECT_EQ(pageLeft("P1071", "1071001"), listLeft("1071001"));
     EXPECT_EQ(listLeft("1072001"), pageLeft("P1072", "1072001"));
     EXPECT_EQ(listLeft("1071001"), std::pair(1800LL, 5400LL));
+    // Booked on its list, it is the member's on its goods page too.
+    auto userState = [&] {
+        return goodsPage("P1071", "1071001")
+            .value(Json::json_pointer("/data/itemInfo/reserveInfo/userReserveState"), -1);
+    };
+    EXPECT_EQ(userState(), 0);
+    EXPECT_EQ(call("/profile/reserve/reserveCheck.jsp", { { "skuID", "1071001" } }).value("isSuccess", ""), "Y");
+    EXPECT_EQ(userState(), 1);
+    EXPECT_EQ(listed("1071001").value("userReserveState", ""), "1");
     auto refusal = call("/order/cart/cartAdd.jsp", { { "skuID", "1071001" }, { "number", 1 } });
     EXPECT_EQ(refusal.value("failReason", ""), "预约成功，开抢后可购买") << refusal.dump();
     start();
@@ -227,7 +243,6 @@ TEST_F(DemoPromotionPagesTest, AReservationsListAndGoodsPageCountItsPhasesFromOn
     auto added = call("/order/cart/cartAdd.jsp", { { "skuID", "1071001" }, { "number", 1 } });
     EXPECT_EQ(added.value("failReason", ""), "") << added.dump();
 }
-
 
 // The new-products block shows catalogue goods at their goods pages' pictures and prices, and the page it opens leads
 // to each of those goods pages.
@@ -257,5 +272,36 @@ TEST_F(DemoPromotionPagesTest, TheNewProductsBlockShowsTheGoodsItsPageOpens)
         auto inventory = goodsPage(goodsNo, skuID);
         auto presale = at(inventory, "/data/itemInfo/preSellInfo/prePrice");
         EXPECT_EQ(item.value("promPrice", ""), presale.empty() ? at(inventory, "/data/itemInfo/skuPrice") : presale);
+    }
+}
+
+// Every rush list's discount is its rush price over the list price beside it.
+TEST_F(DemoPromotionPagesTest, EveryRushListsDiscountIsItsPriceOverItsListPrice)
+{
+    struct Row {
+        const char* list;
+        Json goods;
+    };
+    auto groups = call("/promotion/homepagelimitbuy/homePageLimitbuy.jsp").value("timeGroupList", Json::array());
+    const Row rows[] = {
+        { "the activity rush buys",
+            call("/activities/rushbuyActivityGoods.jsp", { { "currentPage", 1 } })
+                .value("rushBuyGoodsList", Json::array()) },
+        { "the home's limited-time buy",
+            groups.empty() ? Json::array() : groups[2].value("rushBuyGoodsList", Json::array()) },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.list);
+        size_t discounted = 0;
+        for (const auto& goods : row.goods) {
+            if (!goods.contains("discountRate"))
+                continue;
+            SCOPED_TRACE(goods.dump());
+            EXPECT_EQ(goods.value("discountRate", "") + "折",
+                DemoCatalogue::discountText(Decimal::fromString(goods.value("skuRushBuyPrice", "")),
+                    Decimal::fromString(goods.value("skuOriginalPrice", ""))));
+            ++discounted;
+        }
+        EXPECT_GT(discounted, 1u);
     }
 }

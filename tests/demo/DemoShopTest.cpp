@@ -2505,8 +2505,7 @@ TEST_F(DemoShopTest, EveryGoodsNameNamesOneGoodsAtOnePrice)
                         for (const auto& sku : goods.skus) {
                             // A presale goods is listed at its presale's price, which the cart does not take.
                             auto skuID = DemoJson::string(sku, "skuID");
-                            bool isPresale
-                                = DemoCatalogue::cartRefusal(skuID, state).value_or("").starts_with("预售");
+                            bool isPresale = DemoCatalogue::cartRefusal(skuID, state).value_or("").starts_with("预售");
                             list.push_back({ DemoJson::string(goods.entry, nameKey), goodsNo, skuID,
                                 isPresale ? cataloguePrice[skuID] : money(DemoJson::string(sku, "price")) });
                         }

@@ -1,8 +1,8 @@
 // The discovery tab: the new-discovery channel (quick entries, gift shopping, new products with their page, discovery
-// and the trend shop) and the trend-shop content service. The service has 23 photo posts, ten to a page from the newest,
-// with tags beside, before and cut short of their points, eight tags on one post, a stop at an empty tag id, comment
-// counts of 0, 1, 3 and 45 and a poster without a name; its tags name goods of the catalogue and search keywords.
-// Likes and comments are kept per user; a comment must carry its signature, and only one's own comments go.
+// and the trend shop) and the trend-shop content service. The service has 23 photo posts, ten to a page from the
+// newest, with tags beside, before and cut short of their points, eight tags on one post, a stop at an empty tag id,
+// comment counts of 0, 1, 3 and 45 and a poster without a name; its tags name goods of the catalogue and search
+// keywords. Likes and comments are kept per user; a comment must carry its signature, and only one's own comments go.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
@@ -34,8 +34,8 @@ Json discoveryNewGoodsItems()
     Json items = Json::array();
     for (auto [goodsNo, skuID] : discoveryNewGoods) {
         auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
-        items.push_back({ { "promImg", DemoCatalogue::pictureOf(shown) },
-            { "promPrice", DemoJson::text(shown, "shownPrice") } });
+        items.push_back(
+            { { "promImg", DemoCatalogue::pictureOf(shown) }, { "promPrice", DemoJson::text(shown, "shownPrice") } });
     }
     return items;
 }
@@ -224,11 +224,10 @@ Json trendDemoPost(int number, const std::string& user, DemoState& state)
     auto intro = number == 1 ? std::string("新入的耳机，通勤路上终于安静了。")
                              : "第" + std::to_string(number) + "组潮电晒图：好物推荐给大家。";
     auto poster = number == 1 ? std::string("潮人小周") : number == 5 ? std::string() : "潮人" + std::to_string(number);
-    return { { "photoId", photoId }, { "intro", intro },
-        { "photoUrl", "" }, { "likeCount", (number % 3 == 1 ? 0 : number) + (isLiked ? 1 : 0) },
-        { "isLike", isLiked ? "Y" : "N" }, { "width", "640" }, { "height", "640" }, { "color", "#f2f2f2" },
-        { "postUser",
-            trendDemoUser("demo-p" + std::to_string(number), poster) },
+    return { { "photoId", photoId }, { "intro", intro }, { "photoUrl", "" },
+        { "likeCount", (number % 3 == 1 ? 0 : number) + (isLiked ? 1 : 0) }, { "isLike", isLiked ? "Y" : "N" },
+        { "width", "640" }, { "height", "640" }, { "color", "#f2f2f2" },
+        { "postUser", trendDemoUser("demo-p" + std::to_string(number), poster) },
         { "timeCreated", DemoClock::day(-1 - number % 10) }, { "commentCount", comments.size() }, { "comments", shown },
         { "tagCount", tags.size() }, { "tags", tags } };
 }

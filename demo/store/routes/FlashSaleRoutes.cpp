@@ -335,6 +335,11 @@ Json reserveRecord(const ReserveGoods& goods, const DemoCall& call, DemoState& s
 
 }
 
+bool RushBuyDemo::reservationIsBooked(const std::string& user, const std::string& skuID, DemoState& state)
+{
+    return !user.empty() && reserveIsBooked(state, user, skuID.c_str());
+}
+
 Json RushBuyDemo::flashSaleGoods(const std::string& itemId, DemoState& state)
 {
     return flashSaleDisplay(itemId, state)["skuList"][0];

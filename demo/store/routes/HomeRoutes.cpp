@@ -27,10 +27,7 @@ namespace {
 constexpr const char* homeDemoPageKey = "homeAp2HmunFW6New";
 constexpr const char* exclusiveDemoPageKey = "channelVz8G5sR025z";
 
-Json homeDemoData(const std::string& name)
-{
-    return DemoJson::dataFile("/home/" + name);
-}
+Json homeDemoData(const std::string& name) { return DemoJson::dataFile("/home/" + name); }
 
 DemoReply homeDemoReply(const std::string& name)
 {

@@ -120,8 +120,9 @@ Json productReservation(long long state, const std::string& price)
 }
 
 // The reservation of a SKU on the store's clock: its phases count from the reservation's one start, which its list
-// counts from too, each as far from it as the goods' own reservation places it from its making.
-Json productReservationNow(const Json& reserve, const std::string& skuID, DemoState& state)
+// counts from too, each as far from it as the goods' own reservation places it from its making; one the member booked
+// is the member's.
+Json productReservationNow(const Json& reserve, const std::string& skuID, const std::string& user, DemoState& state)
 {
     auto made = DemoJson::integer(reserve, "reserveRushBuyServerDate", 0LL);
     auto start = RushBuyDemo::reservationStart(skuID, state);
@@ -129,6 +130,8 @@ Json productReservationNow(const Json& reserve, const std::string& skuID, DemoSt
     for (const char* key : { "reserveDelayEndTime", "rushBuyDelayEndTime" })
         placed[key] = start + DemoJson::integer(reserve, key, made) - made;
     placed["reserveRushBuyServerDate"] = productNowSeconds();
+    if (RushBuyDemo::reservationIsBooked(user, skuID, state))
+        placed["userReserveState"] = 1;
     return placed;
 }
 
@@ -493,7 +496,7 @@ std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& stat
                 return std::nullopt;
             // The rush opens when the reservation phase ends, on the app's clock (its own countdown is to its end).
             if (productNowSeconds()
-                < DemoJson::integer(productReservationNow(reserve, skuID, state), "reserveDelayEndTime", 0LL))
+                < DemoJson::integer(productReservationNow(reserve, skuID, "", state), "reserveDelayEndTime", 0LL))
                 return std::string("预约成功，开抢后可购买");
             return std::nullopt;
         }
@@ -604,7 +607,8 @@ DEMO_STORE_ROUTES(product)
                 return DemoReply::failure("未查询到相关价格");
             auto data = productInventoryData(*goods, *sku);
             if (auto& item = data["itemInfo"]; item.contains("reserveInfo"))
-                item["reserveInfo"] = productReservationNow(item["reserveInfo"], DemoJson::text(item, "skuID"), state);
+                item["reserveInfo"]
+                    = productReservationNow(item["reserveInfo"], DemoJson::text(item, "skuID"), call.user, state);
             // The presale's bookings are the store's earlier ones and the members' of the run.
             if (auto& presale = data["itemInfo"]; presale.contains("preSellInfo"))
                 presale["preSellInfo"]["preSellNum"]

@@ -30,6 +30,9 @@ Json flashSaleGoods(const std::string& itemId, DemoState& state);
 // phases from here. Each reservation keeps one start in the state, taken when either first showed it (an older state
 // file's one start of the list serves every reservation it has no start of). Defined with the flash-sale routes.
 long long reservationStart(const std::string& skuID, DemoState& state);
+// Whether the member booked the reservation of that SKU in the run, on its list or its goods page (defined with the
+// flash-sale routes).
+bool reservationIsBooked(const std::string& user, const std::string& skuID, DemoState& state);
 // The goods of the reservation-purchase list the member booked in the run, newest first, as the account's 我的预约
 // lists its reservations (defined with the flash-sale routes).
 Json reservationsBooked(const DemoCall& call, DemoState& state);

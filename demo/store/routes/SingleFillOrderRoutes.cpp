@@ -406,7 +406,8 @@ Paid paidOf(DemoState& state, const std::string& activityId)
         bool hasPaid = false;
         for (const auto& order : orders) {
             if (DemoJson::string(order, "grouponActivityId") != activityId
-                || !(order.value("isPaid", false) || demoPayKitsIsPaid(state, user, DemoJson::string(order, "orderId"))))
+                || !(
+                    order.value("isPaid", false) || demoPayKitsIsPaid(state, user, DemoJson::string(order, "orderId"))))
                 continue;
             hasPaid = true;
             for (const auto& line : order.value("goods", Json::array()))
