@@ -198,7 +198,8 @@ Json flashSaleDisplay(const std::string& id, DemoState& state)
     return reply;
 }
 
-// Stock of a flash-sale goods ("itemFlag" 4) for any area: free delivery, the white T-shirt none.
+// Stock of a flash-sale goods ("itemFlag" 4) for any area, the white T-shirt none. It promises no free delivery: the
+// fill order charges the store's one freight rule, free only from ¥99.
 Json flashSaleStock(const Json& asked)
 {
     auto sku = DemoJson::text(asked, "skuID");
@@ -207,7 +208,7 @@ Json flashSaleStock(const Json& asked)
         { "stockList",
             Json::array({ { { "skuID", sku }, { "stockNum", isNone ? "0" : "99" },
                 { "stockStateDesc", isNone ? "无货" : "有货" }, { "freightLH", "" }, { "freightUH", "" },
-                { "supportService", Json::array({ { { "serviceType", "1" }, { "serviceDesc", "免运费" } } }) } } }) } };
+                { "supportService", Json::array() } } }) } };
 }
 
 struct ReserveGoods {
