@@ -5,7 +5,6 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
-#include "platform/net/FormEncoding.h"
 #include "platform/net/HTTPTransferEngine.h"
 
 #include <nlohmann/json.hpp>
@@ -31,13 +30,7 @@ protected:
 
     Json call(const std::string& path, const Json& body = Json::object())
     {
-        HTTPTransfer transfer { .URL = "https://mobile.tulo.example/mobile" + path, .method = "POST" };
-        if (!session.empty())
-            transfer.headers.set("Cookie", "SCN=" + session);
-        transfer.headers.set("Content-Type", "application/x-www-form-urlencoded");
-        transfer.body = FormEncoding::urlEncoded({ { "body", body.dump() } });
-        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
-        return reply.is_object() ? reply : Json::object();
+        return postForm("https://mobile.tulo.example/mobile" + path, body, session);
     }
     void logIn(const std::string& user)
     {
