@@ -198,6 +198,15 @@ Json flashSaleDisplay(const std::string& id, DemoState& state)
     return reply;
 }
 
+}
+
+Json DemoActivitySales::flashSalePageSku(DemoState& state, const std::string& itemId, const std::string& skuID)
+{
+    return pageSku(flashSaleDisplay(itemId, state), skuID);
+}
+
+namespace {
+
 // Stock of a flash-sale goods ("itemFlag" 4) for any area, the white T-shirt none. It promises no free delivery: the
 // fill order charges the store's one freight rule, free only from ¥99.
 Json flashSaleStock(const Json& asked)
