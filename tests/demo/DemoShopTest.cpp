@@ -2698,8 +2698,8 @@ TEST_F(DemoShopTest, ASingleItemFillOrderDescribesItsGoodsAsItsGoodsPageDoes)
         { "3", "2000001", "", "云川数码旗舰店", "399.00", "每人限购1件" },
         { "2", "1001001", "TG1", "云川数码旗舰店", "79.00", "每人限购3件" },
         { "2", "1001005", "TG2", "途洛自营", "59.00", "每人限购3件" },
-        { "3", "1001005", "QG1W", "途洛自营", "99.90", "每人限购5件" },
-        { "3", "1001001", "QG5", "云川数码旗舰店", "99.90", "每人限购5件" },
+        { "3", "1001005", "QG1W", "途洛自营", "69.90", "每人限购5件" },
+        { "3", "1001001", "QG5", "云川数码旗舰店", "69.90", "每人限购5件" },
         // The activity that opens a while after the channel was first shown sells at its own price.
         { "2", "1001001", "TG3", "途洛自营", "75.00", "每人限购3件" } };
     for (const auto& row : rows) {
