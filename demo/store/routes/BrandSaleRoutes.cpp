@@ -107,7 +107,7 @@ Json hotDealsPage(long long page)
         if (entry.contains("refuse") || !entry.contains("goodsNo") || !entry.contains("skuID"))
             continue;
         auto shown = DemoCatalogue::goodsPageSku(DemoJson::text(entry, "goodsNo"), DemoJson::text(entry, "skuID"));
-        deals.push_back({ &entry, shown.is_object() ? shown.value("promotions", Json::array()) : Json::array() });
+        deals.push_back({ &entry, shown.is_object() ? shown.value("promList", Json::array()) : Json::array() });
     }
     std::stable_partition(deals.begin(), deals.end(), [](const Deal& deal) { return !deal.promotions.empty(); });
     Json list = Json::array();

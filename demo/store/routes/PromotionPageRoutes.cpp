@@ -125,7 +125,7 @@ Json activityDemoGoods(const std::string& activity, long long page)
         // At its goods page's price, with the promotions its goods page carries.
         auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
         Json promotions = Json::array();
-        for (const auto& carried : shown.is_object() ? shown.value("promotions", Json::array()) : Json::array())
+        for (const auto& carried : shown.is_object() ? shown.value("promList", Json::array()) : Json::array())
             promotions.push_back({ { "promType", carried.value("promType", Json(0)) } });
         Json entry { { "goodsNo", goodsNo }, { "skuID", skuID }, { "skuName", DemoJson::text(goods, "skuName") },
             { "skuThumbImgUrl", DemoJson::text(goods, "picture") }, { "promPrice", price }, { "originalPrice", price },
