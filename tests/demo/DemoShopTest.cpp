@@ -1095,7 +1095,7 @@ TEST_F(DemoShopTest, ThePresaleFillOrderOffersAndSpendsTheMembersOneBalance)
         { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "Y" }, { "preSellPromoItem", "PS2026" },
             { "skuID", "1006001" } });
     auto taken = Decimal::fromString(detail.value("payBalance", ""));
-    EXPECT_EQ(taken, Decimal::fromString("100.50")) << "the deposit and its freight, no more";
+    EXPECT_EQ(taken, Decimal::fromString("100.00")) << "the deposit, its freight free, no more";
     auto submitted = call("/presell/checkout/submitOrder.jsp",
         { { "mobileNum", "13800138000" },
             { "payPassword", TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
@@ -2610,18 +2610,104 @@ TEST_F(DemoShopTest, EveryFillOrderStartsFromTheMembersOwnConsignee)
 
 // The group-buy and flash-sale fill order describes each line by the choices its goods page sells it with, and by
 // none where the page offers none (a router, earphones), never by words of its own.
+// A fill order's shops and its delivery's groups are its goods, each once, by the shop its goods page names, and
+// the delivery counts them as the order does; the freight is the store's one rule.
+TEST_F(DemoShopTest, AFillOrdersGroupsAreItsGoodsEachOnceByTheShopItsGoodsPageNames)
+{
+    logIn();
+    struct Shown {
+        Json shops; // The fill order's shop list.
+        Json groups; // The delivery's groups; null where the road has none of its own.
+        Json delivery; // The delivery reply.
+    };
+    struct Row {
+        const char* name;
+        std::function<Shown()> open;
+        std::vector<std::string> shops; // Each group's shop ("" for a group that names none) and its pieces.
+        long long pieces;
+        const char* freight;
+    };
+    const Row rows[] = {
+        { "overseas: the overseas shop's goods, two pieces of one",
+            [&] {
+                call("/order/cart/cartQueryV2.jsp");
+                EXPECT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
+                EXPECT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } })));
+                auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "7" } });
+                auto delivery = call("/order/checkout/orderShippingInfo.jsp", { { "businessType", "7" } });
+                return Shown { detail["shopCartInfoList"], delivery["shopCartDeliverInfoList"], delivery };
+            },
+            { "海外直邮馆" }, 2, "0.00" },
+        { "presale: the self-run laptop",
+            [&] {
+                auto detail = call("/presell/cart/presellPurchase.jsp",
+                    { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" },
+                        { "preSellPromoItem", "PS2026" }, { "skuID", "1006001" } });
+                EXPECT_EQ(detail.value("freight", ""), "0.00");
+                EXPECT_EQ(detail.value("payAmount", ""), detail.value("deposit", "?"));
+                return Shown { detail["shopCartInfoList"],
+                    call("/presell/checkout/orderShippingInfo.jsp")["shopCartDeliverInfoList"], Json() };
+            },
+            { "" }, 1, "0" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto shown = row.open();
+        auto names = [](const Json& list) {
+            std::vector<std::string> found;
+            for (const auto& group : list)
+                found.push_back(group.value("shopName", group.value(Json::json_pointer("/shopInfo/bbcShopName"), "")));
+            return found;
+        };
+        auto fillNames = names(shown.shops);
+        for (auto& name : fillNames)
+            if (name == "途洛海外购")
+                name.clear();
+        EXPECT_EQ(fillNames, row.shops) << shown.shops.dump();
+        long long pieces = 0;
+        std::vector<std::string> groupNames;
+        for (const auto& group : shown.groups) {
+            pieces += group.value("goodsCount", 0LL);
+            groupNames.push_back(group.value("isTulo", "") == "Y" ? "" : group.value("shopName", ""));
+            for (const auto& method : group.value("shippingMethodArray", Json::array()))
+                if (method.value("selected", "") == "Y")
+                    EXPECT_EQ(method.value("shippingFreight", ""), row.freight);
+        }
+        EXPECT_EQ(groupNames, row.shops) << shown.groups.dump();
+        EXPECT_EQ(pieces, row.pieces);
+        if (shown.delivery.is_object())
+            EXPECT_EQ(shown.delivery.value("g3ppGoodsCount", ""), std::to_string(row.pieces));
+    }
+}
+
 TEST_F(DemoShopTest, ASingleItemFillOrderDescribesItsGoodsAsItsGoodsPageDoes)
 {
     logIn();
+    // The activity's page, where there is one, names the shop, the price and the limit.
     struct Row {
         const char* type;
         const char* skuID;
+        const char* activity;
+        const char* shop;
+        const char* price;
+        const char* limit;
     };
-    const Row rows[] = { { "2", "1000002" }, { "3", "2000001" }, { "2", "1001001" }, { "3", "1001005" } };
+    const Row rows[] = { { "2", "1000002", "", "途洛自营", "129.00", "每人限购5件" },
+        { "3", "2000001", "", "云川数码旗舰店", "399.00", "每人限购1件" },
+        { "2", "1001001", "TG1", "云川数码旗舰店", "79.00", "每人限购3件" },
+        { "2", "1001005", "TG2", "途洛自营", "59.00", "每人限购3件" },
+        { "3", "1001005", "QG1W", "途洛自营", "99.90", "每人限购5件" },
+        { "3", "1001001", "QG5", "云川数码旗舰店", "99.90", "每人限购5件" },
+        // The activity that opens a while after the channel was first shown sells at its own price.
+        { "2", "1001001", "TG3", "途洛自营", "75.00", "每人限购3件" } };
     for (const auto& row : rows) {
-        SCOPED_TRACE(std::string(row.type) + " " + row.skuID);
-        ASSERT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
-            { { "businessType", row.type }, { "skuID", row.skuID }, { "buyCount", 1 } })));
+        SCOPED_TRACE(std::string(row.type) + " " + row.skuID + " " + row.activity);
+        if (std::string(row.activity) == "TG3")
+            Clock::advance(120);
+        Json asked { { "businessType", row.type }, { "skuID", row.skuID }, { "buyCount", 1 } };
+        if (*row.activity)
+            asked["salePromoItem"] = row.activity;
+        ASSERT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp", asked)));
         auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", row.type } });
         ASSERT_EQ(detail.value("shopGoodsList", Json::array()).size(), 1u) << detail.dump();
         const auto& line = detail["shopGoodsList"][0];
@@ -2632,5 +2718,18 @@ TEST_F(DemoShopTest, ASingleItemFillOrderDescribesItsGoodsAsItsGoodsPageDoes)
             if (sku.value("skuID", "") == row.skuID)
                 sold = sku.value("attributes", Json::array());
         EXPECT_EQ(line.value("attributes", Json()), sold);
+        EXPECT_EQ(at(detail, "/shopCartInfoList/0/shopName"), row.shop);
+        EXPECT_EQ(line.value("originalPrice", ""), row.price);
+        EXPECT_EQ(detail.value("orderAmount", ""), row.price);
+        std::vector<std::string> labels;
+        for (const auto& promotion : line.value("itemPromList", Json::array()))
+            labels.push_back(promotion.value("promLabel", ""));
+        EXPECT_EQ(labels,
+            (std::vector<std::string> { std::string(row.type) == "2" ? "团购价" : "抢购价", row.limit }));
     }
+    // An activity no list offers, its page having nothing to sell, sells nothing to a call sent straight either.
+    EXPECT_EQ(call("/order/cart/cartSingleAdd.jsp",
+                  { { "businessType", "2" }, { "skuID", "1001001" }, { "buyCount", 1 }, { "salePromoItem", "TG5" } })
+                  .value("failReason", ""),
+        "该商品不在活动中");
 }

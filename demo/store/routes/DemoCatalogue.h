@@ -120,6 +120,9 @@ std::optional<std::string> cartRefusal(const std::string& skuID);
 // "" for the store's own shop, which has none, and for a goods the goods page does not know (defined with the
 // goods-page routes).
 std::string goodsPageShopId(const std::string& goodsNo);
+// The shop that sells a goods of `cartGoods`: the one its goods page names, else the one whose goods the cart groups
+// it with; null for the store's own shop.
+const Shop* shopSelling(const Json& goods);
 // The shelf goods of a shop, whose goods pages name it, in the shelves' order; none for a shop no goods page names.
 std::vector<const ShelfGoods*> shopGoods(const std::string& shopId);
 // The shop's own category of one of its goods, from its category of the catalogue: "sc11" phones, "sc12" the other
