@@ -2147,3 +2147,90 @@ TEST_F(DemoShopLeftoversTest, EveryGroupBuyListShowsWhatItsActivitysGoodsPageSho
         EXPECT_NE(html.find(line), std::string::npos) << line << "\n" << html;
     }
 }
+
+// The pay password a member sets on its pay-password screen is the one every payment that asks for one checks from
+// then on: the store's own no longer pays, and a refused payment places nothing. The screen sets it only after its
+// phone answered the code, and only when the two texts agree.
+TEST_F(DemoShopLeftoversTest, ThePayPasswordAMemberSetsIsTheOneEveryPaymentChecks)
+{
+    logIn();
+    auto loginCipher = [](const char* text) {
+        return TLBCommonCrypto::desEncrypt(text, TLBCommonCrypto::keyOfLogin()).value_or("");
+    };
+    auto setPayPassword = [&](const char* password, const char* confirmation) {
+        return call("/profile/vaccount/setOrChangeVirtualAccountPwd.jsp",
+            { { "payPassWord", loginCipher(password) }, { "confirmPayPassWord", loginCipher(confirmation) } });
+    };
+    EXPECT_EQ(setPayPassword("pay2468", "pay2468").value("failReason", ""), "请先验证手机号");
+    ASSERT_TRUE(succeeded(
+        call("/profile/vaccount/validateVerifyCode.jsp", { { "mobile", "13800138000" }, { "verifyCode", "246810" } })));
+    EXPECT_EQ(setPayPassword("pay2468", "pay2469").value("failReason", ""), "两次输入的支付密码不一致");
+    ASSERT_TRUE(succeeded(setPayPassword("pay2468", "pay2468")));
+    EXPECT_FALSE(succeeded(setPayPassword("pay2468", "pay2468"))) << "each change asks for the code again";
+
+    // The orders the member placed (the store's seeds join its list as it is first read).
+    auto orders = [&] {
+        Json placed = Json::array();
+        store->changeState([&](DemoState& state) {
+            for (const auto& order : state.section("orders").value("tulo_demo", Json::array()))
+                if (!order.value("isSeed", false))
+                    placed.push_back(order.value("orderId", ""));
+        });
+        return placed.dump();
+    };
+    // Each payment's order is cancelled, so that the next one has the balance to pay from.
+    auto cancelled = [&](const Json& paid) {
+        auto orderId = paid.value("orderId", "");
+        if (!orderId.empty())
+            EXPECT_TRUE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } })));
+        return paid;
+    };
+    struct Row {
+        const char* road;
+        std::function<Json(const char* password)> pay; // Pays from the balance with the password: the reply.
+    };
+    const Row rows[] = {
+        { "ordinary checkout",
+            [&](const char* password) {
+                store->changeState([&](DemoState& state) {
+                    state.section("checkout")["tulo_demo"] = { { "coupons", Json::array() },
+                        { "lines", Json::array({ { { "skuID", "1000001" }, { "count", 1 } } }) } };
+                });
+                EXPECT_TRUE(succeeded(call("/order/checkout/virtualAccountPay.jsp", Json::object())));
+                return cancelled(call("/order/checkout/submitOrder.jsp",
+                    { { "payPassword",
+                        TLBCommonCrypto::desEncrypt(password, TLBCommonCrypto::keyOf3DES()).value_or("") } }));
+            } },
+        { "cinema vouchers",
+            [&](const char* password) {
+                auto key = TLBCommonCrypto::keyOfLogin();
+                Json products = Json::array({ { { "productID", "T101" }, { "productQuantity", "1" } } });
+                auto reply = post("https://cinema.tulo.example/virtual/platform/api.ashx",
+                    cinemaEnvelope("user_order_save",
+                        { { "orderType", "3" }, { "productList", products.dump() }, { "isUseBanlance", "1" },
+                            { "mobile", "13800138000" },
+                            { "payPassword",
+                                TLBCommonCrypto::desEncrypt(password, key, key, TLBCommonCrypto::KeySize::DES,
+                                    TLBCommonCrypto::CipherEncoding::Hex)
+                                    .value_or("") } },
+                        "D100000001"));
+                auto saved = succeeded(reply) ? Json::parse(reply.value("data", "null"), nullptr, false) : Json();
+                auto orderID = saved.is_object() ? saved.value("orderID", "") : "";
+                return orderID.empty() ? reply : Json { { "isSuccess", "Y" } };
+            } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.road);
+        auto before = orders();
+        auto refused = row.pay("123456");
+        EXPECT_FALSE(succeeded(refused)) << "the store's own pay password";
+        EXPECT_NE(refused.dump().find("支付密码错误"), std::string::npos) << refused.dump();
+        EXPECT_EQ(orders(), before);
+        auto paid = row.pay("pay2468");
+        EXPECT_TRUE(succeeded(paid)) << paid.dump();
+    }
+    start();
+    logIn();
+    EXPECT_FALSE(succeeded(rows[0].pay("123456"))) << "after a restart";
+    EXPECT_TRUE(succeeded(rows[0].pay("pay2468"))) << "after a restart";
+}

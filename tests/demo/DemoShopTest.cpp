@@ -2733,3 +2733,131 @@ TEST_F(DemoShopTest, ASingleItemFillOrderDescribesItsGoodsAsItsGoodsPageDoes)
                   .value("failReason", ""),
         "该商品不在活动中");
 }
+
+// An account registered in the run has the account-security records a demo account has: the recovery finds it by its
+// number, its pay password starts unset (the security page's row then offers to set it) and reads set once it set one,
+// on its next login too; no reply carries the pay password's hash.
+TEST_F(DemoShopTest, ARegisteredAccountHasTheSecurityRecordsADemoAccountHas)
+{
+    auto loginCipher = [](const char* text) {
+        return TLBCommonCrypto::desEncrypt(text, TLBCommonCrypto::keyOfLogin()).value_or("");
+    };
+    struct Case {
+        const char* name; // A phone number registers a new account.
+        const char* payStatusBefore;
+    };
+    for (const auto& each : { Case { "tulo_demo", "1" }, Case { "13700002472", "0" } }) {
+        SCOPED_TRACE(each.name);
+        if (std::string(each.name).starts_with("137"))
+            registerAccount(each.name);
+        else
+            logIn(each.name);
+        auto found = call("/profile/pwdreset/checkUserName.jsp", { { "loginName", each.name } });
+        EXPECT_TRUE(succeeded(found)) << found.dump();
+        EXPECT_EQ(found.value("loginName", ""), each.name);
+        EXPECT_FALSE(found.value("mobile", "").empty());
+        EXPECT_EQ(call("/profile/userAutoLogin.jsp").value("virtualAccountStatus", ""), each.payStatusBefore);
+        ASSERT_TRUE(succeeded(call("/profile/vaccount/validateVerifyCode.jsp", { { "verifyCode", "246810" } })));
+        ASSERT_TRUE(succeeded(call("/profile/vaccount/setOrChangeVirtualAccountPwd.jsp",
+            { { "payPassWord", loginCipher("pay2468") }, { "confirmPayPassWord", loginCipher("pay2468") } })));
+        auto profile = call("/profile/userAutoLogin.jsp");
+        EXPECT_EQ(profile.value("virtualAccountStatus", ""), "1");
+        EXPECT_EQ(profile.dump().find("pbkdf2"), std::string::npos) << profile.dump();
+    }
+    EXPECT_FALSE(succeeded(call("/profile/pwdreset/checkUserName.jsp", { { "loginName", "13700009999" } })));
+}
+
+// The message centre's shipping row is unread until its member reads the shipping list, on the next start too; another
+// member's reading leaves it unread, and an account with no orders has no shipping row.
+TEST_F(DemoShopTest, TheShippingRowOfTheMessageCentreIsReadOnceItsListIsRead)
+{
+    auto summary = [&] { return call("/profile/userMsgCenter.jsp"); };
+    logIn("tulo_demo");
+    EXPECT_EQ(summary().value("hasShippingMes", 0), 1);
+    EXPECT_EQ(summary().value("shippingMesReadState", ""), "0");
+    auto list = call("/profile/shippinglist.jsp").value("newShippingList", Json::array());
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(summary().value("shippingMesTime", ""), list[0].value("time", ""));
+    EXPECT_EQ(summary().value("shippingMesReadState", ""), "1");
+    start();
+    logIn("tulo_demo");
+    EXPECT_EQ(summary().value("shippingMesReadState", ""), "1") << "after a restart";
+    registerAccount("13700002473");
+    EXPECT_EQ(summary().value("hasShippingMes", 1), 0);
+    EXPECT_TRUE(call("/profile/shippinglist.jsp").value("newShippingList", Json::array()).empty());
+}
+
+// The fill orders send to the address book as it now reads: an edit of the consignee's address in the book moves the
+// fill order with it, a deleted consignee gives way to the book's default, and a first address saved in the book of a
+// new account is where its first fill order sends.
+TEST_F(DemoShopTest, TheFillOrderSendsToTheAddressBookAsItNowReads)
+{
+    auto fillOrder = [&] {
+        call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 1 } });
+        call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+        auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+        auto address = detail.value("address", Json());
+        return address.is_object() ? address.value("name", "") + " " + address.value("address", "") : "none";
+    };
+    auto save = [&](const char* id, const char* name, const char* street) {
+        Json body { { "consignee", name }, { "districtId", "110105" }, { "townId", "110105001" },
+            { "address", street },
+            { "mobile", TLBCommonCrypto::desEncrypt("13812345678", TLBCommonCrypto::keyOfPhone()).value_or("") } };
+        if (*id)
+            body["id"] = id;
+        EXPECT_TRUE(succeeded(call("/profile/saveAddress.jsp", body)));
+    };
+    logIn();
+    EXPECT_EQ(fillOrder(), "张三 建国路1号");
+    save("1", "张三", "建国路2号");
+    EXPECT_EQ(fillOrder(), "张三 建国路2号") << "edited in the book";
+    EXPECT_TRUE(succeeded(Json::parse(
+        transfer(std::string(mobileHost) + "/profile/saveDefaultAddress.jsp?"
+                + FormEncoding::urlEncoded({ { "body", R"({"nikename":"2"})" } }),
+            "GET", Json())
+            .body, nullptr,
+        false)));
+    EXPECT_TRUE(succeeded(call("/profile/removeAddress.jsp", { { "id", "1" } })));
+    EXPECT_EQ(fillOrder(), "李四 东三环中路7号") << "its address deleted";
+    start();
+    logIn();
+    EXPECT_EQ(fillOrder(), "李四 东三环中路7号") << "after a restart";
+
+    registerAccount("13700002474");
+    EXPECT_EQ(fillOrder(), "none");
+    save("", "赵六", "光华路9号");
+    EXPECT_EQ(fillOrder(), "赵六 光华路9号") << "the new account's first address";
+}
+
+// A discount voucher exchanged for points takes them from the member's points, which the account's figure then shows;
+// a member holding fewer is refused and keeps them.
+TEST_F(DemoShopTest, AVoucherExchangeSpendsTheMembersOwnPoints)
+{
+    auto exchange = [&](const char* skuId) {
+        return call("/profile/point/pointConvertDiscountCoupon.jsp",
+            { { "productId", std::string("G-") + skuId }, { "skuId", skuId } });
+    };
+    auto points = [&] { return call("/profile/userProfileA.jsp").value("points", ""); };
+    struct Row {
+        const char* member; // A phone number registers a new account.
+        const char* skuId;
+        bool exchanged;
+        const char* before;
+        const char* after;
+    };
+    const Row rows[] = { { "tulo_demo", "ZKQ100", true, "1280", "280" }, { "tulo_demo", "ZKQ50", false, "280", "280" },
+        { "13700002475", "ZKQ50", false, "0", "0" } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.member) + " " + row.skuId);
+        if (std::string(row.member).starts_with("137"))
+            registerAccount(row.member);
+        else
+            logIn(row.member);
+        EXPECT_EQ(points(), row.before);
+        auto reply = exchange(row.skuId);
+        EXPECT_EQ(succeeded(reply), row.exchanged) << reply.dump();
+        if (!row.exchanged)
+            EXPECT_EQ(reply.value("failReason", ""), "积分不足，无法兑换");
+        EXPECT_EQ(points(), row.after);
+    }
+}

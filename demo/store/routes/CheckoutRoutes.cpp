@@ -264,7 +264,8 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(body, "payPassword");
         auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
-        if (sent.empty() || !password || *password != checkoutSetting("payPassword"))
+        if (sent.empty() || !password
+            || !DemoMember::payPasswordHolds(state, call.user, *password, checkoutSetting("payPassword")))
             return DemoReply::failure("支付密码错误", "0010300099");
     }
     // Goods with a stock limit refuse an order beyond it.

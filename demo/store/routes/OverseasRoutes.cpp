@@ -378,7 +378,8 @@ DemoReply overseasSubmit(const DemoCall& call, DemoState& state)
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(overseasBody(call), "payPassword");
         auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
-        if (sent.empty() || !password || *password != overseasPayPassword())
+        if (sent.empty() || !password
+            || !DemoMember::payPasswordHolds(state, call.user, *password, overseasPayPassword()))
             return DemoReply::failure("支付密码错误", "0010300099");
     }
     auto& orders = state.section("orders")[call.user];

@@ -223,7 +223,8 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(body, "payPassword");
         auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
-        if (sent.empty() || !password || *password != presalePayPassword())
+        if (sent.empty() || !password
+            || !DemoMember::payPasswordHolds(state, call.user, *password, presalePayPassword()))
             return DemoReply::failure("支付密码错误", "E001");
     }
     auto& orders = state.section("orders")[call.user];

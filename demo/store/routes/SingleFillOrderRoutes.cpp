@@ -352,7 +352,8 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(body, "payPassword");
         auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
-        if (sent.empty() || !password || *password != singlePayPassword())
+        if (sent.empty() || !password
+            || !DemoMember::payPasswordHolds(state, call.user, *password, singlePayPassword()))
             return DemoReply::failure("支付密码错误", "0010300099");
     }
     auto& orders = state.section("orders")[call.user];

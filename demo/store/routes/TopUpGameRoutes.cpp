@@ -142,7 +142,8 @@ DemoReply gameCreateOrder(const DemoCall& call, DemoState& state)
         return gameFailure(400, "订单参数错误");
     if (value->cateid == 501)
         return gameFailure(404, "该面值已售完");
-    if (body.contains("ppwd") && DemoJson::string(body, "ppwd") != DemoTopUp::payPassword)
+    if (body.contains("ppwd")
+        && !DemoMember::payPasswordHolds(state, call.user, DemoJson::string(body, "ppwd"), DemoTopUp::payPassword))
         return gameFailure(40101, "支付密码错误");
     if (body.contains("vcode") && DemoJson::string(body, "vcode") != DemoTopUp::verificationCode)
         return gameFailure(40102, "验证码错误");

@@ -189,7 +189,8 @@ DemoReply topUpCreateOrder(const DemoCall& call, DemoState& state)
     auto* item = topUpItem(DemoJson::number(body, "cid", 0));
     if (!body.is_object() || !item)
         return topUpFailure(400, "订单参数错误");
-    if (body.contains("ppwd") && DemoJson::string(body, "ppwd") != topUpPayPassword)
+    if (body.contains("ppwd")
+        && !DemoMember::payPasswordHolds(state, call.user, DemoJson::string(body, "ppwd"), topUpPayPassword))
         return topUpFailure(40101, "支付密码错误");
     if (body.contains("vcode") && DemoJson::string(body, "vcode") != topUpCode)
         return topUpFailure(40102, "验证码错误");
