@@ -35,6 +35,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -569,6 +570,8 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                         section["paidAt"][orderId] = static_cast<long long>(Clock::now());
                     };
                 };
+                // The seeded game top-up waiting for its payment, numbered by today.
+                const auto gameSeed = DemoFinance::recordNumber("GC", DemoTopUp::seedSerial + 1, 3);
                 // The cinema names the member logged in by its profile id.
                 std::string profileID;
                 std::string member;
@@ -605,16 +608,16 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                         paidMark("GS1001") },
                     { "a seeded game top-up's payment",
                         [&](const std::string&) { get("https://recharge.tulo.example/gamecard/v1/app/orderlst"); },
-                        [&] { providerPays("GC20261100001"); },
+                        [&] { providerPays(gameSeed); },
                         [&] {
                             auto detail = Json::parse(
-                                get("https://recharge.tulo.example/gamecard/v1/app/orderdetail?oid=GC20261100001"),
+                                get("https://recharge.tulo.example/gamecard/v1/app/orderdetail?oid=" + gameSeed),
                                 nullptr, false);
                             return detail.is_object()
                                 ? detail.value(Json::json_pointer("/body/oinfo/ostat"), Json()).dump()
                                 : std::string();
                         },
-                        paidMark("GC20261100001") },
+                        paidMark(gameSeed.c_str()) },
                     { "a seeded cinema order's cancellation", nothing,
                         [&] {
                             auto cancelled = cinema("order_cancel", { { "orderID", "MO1001" } }, profileID);
@@ -1846,7 +1849,13 @@ TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
             .value_or("");
     }();
     // Everything of the member's an order can take, as its pages show it; the wallet only when asked, as its bookings
-    // move it with the days.
+    // move it with the days. A coupon that runs out with the days (a presale's windows last five) was not taken: the
+    // coupons count with the expired ones.
+    auto couponsHeld = [&] {
+        auto counts = call("/profile/memberCouponCount.jsp");
+        return " 券"
+            + std::to_string(std::stoll(counts.value("couponNotUsedNum", "0")) + counts.value("couponExpireNum", 0LL));
+    };
     auto held = [&](bool withWallet) {
         std::string cards;
         for (const auto& card : call("/profile/memberNewRequire/getPrepaidCardList.jsp",
@@ -1856,7 +1865,9 @@ TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
         std::string wallet;
         store->changeState(
             [&](DemoState& state) { wallet = DemoFinance::walletBalance(state, "tulo_demo").value_or("none"); });
-        return figures() + " 星点卡" + cards + (withWallet ? " 稳钱袋" + wallet : "");
+        static const std::regex couponCounts(" (券|未使用)[0-9]+");
+        return std::regex_replace(figures(), couponCounts, "") + couponsHeld() + " 星点卡" + cards
+            + (withWallet ? " 稳钱袋" + wallet : "");
     };
     auto couponOfType = [&](const char* type) {
         std::string id;

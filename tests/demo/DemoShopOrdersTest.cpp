@@ -9,6 +9,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPresale.h"
+#include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/LotteryRoutes.h"
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
@@ -347,8 +348,8 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 // The same confirmation again (a reload) leads to the same order and takes nothing more.
                 EXPECT_EQ(page(confirm).response.URL, placed.response.URL);
                 EXPECT_EQ(balance(), DemoCatalogue::moneyText(Decimal::fromString(before) - Decimal::fromString("2")));
-                EXPECT_NE(mine().find("CP2026121700001"), std::string::npos) << mine();
-                EXPECT_EQ(mine().find("CP2026121700002"), std::string::npos) << mine();
+                EXPECT_NE(mine().find(DemoFinance::recordNumber("CP", 1, 5)), std::string::npos) << mine();
+                EXPECT_EQ(mine().find(DemoFinance::recordNumber("CP", 2, 5)), std::string::npos) << mine();
             } },
         { "a gift's list, detail and cashier count down to one deadline",
             [&] {

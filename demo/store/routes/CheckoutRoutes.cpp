@@ -351,6 +351,8 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     // The store points converted on the fill order are spent with its order.
     if (!isSubsidy && !DemoMember::spendAppliedStorePoints(state, call.user, checkoutOf(call, state)))
         return DemoReply::failure("门店积分不足");
+    if (isSubsidy)
+        DemoSubsidy::ordered(call, state, orderId);
     DemoCatalogue::cartRemoveOrderedLines(call.user, state, ordered);
     state.section("checkout").erase(call.user);
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });

@@ -135,7 +135,8 @@ const ShelfGoods* listedGoods(const std::string& goodsNo);
 Json productCartGoods();
 // What the goods page shows of that SKU of the goods (defined with the goods-page routes): "goodsNo", "skuID",
 // "name", "price", "shownPrice" (as `goodsPageSkus`), "picture", "shop" ("tulo", "bbc", "haiwai"; "" for a goods of no
-// shop), "isOnSale" and "isAvailable" ("Y"/"N") and "goodsType" (its type code as text, "0" for an ordinary goods).
+// shop), "isOnSale" and "isAvailable" ("Y"/"N"), "goodsType" (its type code as text, "0" for an ordinary goods) and
+// "promotions" (the labels of the promotions it carries, "满减", "满赠"...).
 // Null for a SKU the goods page does not sell under that number.
 Json goodsPageSku(const std::string& goodsNo, const std::string& skuID);
 
