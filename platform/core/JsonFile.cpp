@@ -175,16 +175,16 @@ std::shared_ptr<const Json> read(const std::string& path)
 
 bool write(const std::string& path, const Json& value) { return write(path, value, {}); }
 
-bool writeChangingMember(const std::string& path, std::shared_ptr<const Json> base, const std::string& key,
-    Json member, std::string_view text)
+bool writeChanged(const std::string& path, std::shared_ptr<const Json> base, const std::function<void(Json&)>& change,
+    std::string_view text)
 {
-    if (!base || !base->is_object())
+    if (!base)
         return false;
     auto value = keptFiles().take(path, base);
     if (!value)
         value = std::make_shared<Json>(*base);
     base.reset();
-    (*value)[key] = std::move(member);
+    change(*value);
     if (!FileIO::writeFileAtomically(path, text, FileAccess::OwnerOnly, FileIO::FileDurability::Cache))
         return false;
     if (auto stamp = FileIO::fileStamp(path))

@@ -2,6 +2,7 @@
 
 #include "platform/core/Json.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,10 +23,9 @@ bool write(const std::string& path, const Json& value, std::string_view text);
 // The same for a value the caller hands over: it is kept as it is, where the others keep a copy (a page reply of
 // thousands of values made as many allocations again).
 bool write(const std::string& path, std::shared_ptr<const Json> value, std::string_view text);
-// The same for a value that is `base` (an object) with its top-level `key` set to `member`, whose text is `text`: when
-// `base` is the value kept for the file and nothing else holds it, that value is changed in place and kept, else a
-// copy of `base` is (a page sent again but for its time cost a whole copy of the page).
-bool writeChangingMember(const std::string& path, std::shared_ptr<const Json> base, const std::string& key,
-    Json member, std::string_view text);
-
+// The same for a value that is `base` with what `change` does to it, whose text is `text`: when `base` is the value
+// kept for the file and nothing else holds it, that value is changed in place and kept, else a copy of `base` is (a
+// page sent again but for its time cost a whole copy of the page).
+bool writeChanged(const std::string& path, std::shared_ptr<const Json> base, const std::function<void(Json&)>& change,
+    std::string_view text);
 }

@@ -35,6 +35,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -569,6 +570,8 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                         section["paidAt"][orderId] = static_cast<long long>(Clock::now());
                     };
                 };
+                // The seeded game top-up waiting for its payment, numbered by today.
+                const auto gameSeed = DemoFinance::recordNumber("GC", DemoTopUp::seedSerial + 1, 3);
                 // The cinema names the member logged in by its profile id.
                 std::string profileID;
                 std::string member;
@@ -605,16 +608,16 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                         paidMark("GS1001") },
                     { "a seeded game top-up's payment",
                         [&](const std::string&) { get("https://recharge.tulo.example/gamecard/v1/app/orderlst"); },
-                        [&] { providerPays("GC20261100001"); },
+                        [&] { providerPays(gameSeed); },
                         [&] {
                             auto detail = Json::parse(
-                                get("https://recharge.tulo.example/gamecard/v1/app/orderdetail?oid=GC20261100001"),
+                                get("https://recharge.tulo.example/gamecard/v1/app/orderdetail?oid=" + gameSeed),
                                 nullptr, false);
                             return detail.is_object()
                                 ? detail.value(Json::json_pointer("/body/oinfo/ostat"), Json()).dump()
                                 : std::string();
                         },
-                        paidMark("GC20261100001") },
+                        paidMark(gameSeed.c_str()) },
                     { "a seeded cinema order's cancellation", nothing,
                         [&] {
                             auto cancelled = cinema("order_cancel", { { "orderID", "MO1001" } }, profileID);
@@ -1846,7 +1849,13 @@ TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
             .value_or("");
     }();
     // Everything of the member's an order can take, as its pages show it; the wallet only when asked, as its bookings
-    // move it with the days.
+    // move it with the days. A coupon that runs out with the days (a presale's windows last five) was not taken: the
+    // coupons count with the expired ones.
+    auto couponsHeld = [&] {
+        auto counts = call("/profile/memberCouponCount.jsp");
+        return " 券"
+            + std::to_string(std::stoll(counts.value("couponNotUsedNum", "0")) + counts.value("couponExpireNum", 0LL));
+    };
     auto held = [&](bool withWallet) {
         std::string cards;
         for (const auto& card : call("/profile/memberNewRequire/getPrepaidCardList.jsp",
@@ -1856,7 +1865,9 @@ TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
         std::string wallet;
         store->changeState(
             [&](DemoState& state) { wallet = DemoFinance::walletBalance(state, "tulo_demo").value_or("none"); });
-        return figures() + " 星点卡" + cards + (withWallet ? " 稳钱袋" + wallet : "");
+        static const std::regex couponCounts(" (券|未使用)[0-9]+");
+        return std::regex_replace(figures(), couponCounts, "") + couponsHeld() + " 星点卡" + cards
+            + (withWallet ? " 稳钱袋" + wallet : "");
     };
     auto couponOfType = [&](const char* type) {
         std::string id;
@@ -2146,4 +2157,91 @@ TEST_F(DemoShopLeftoversTest, EveryGroupBuyListShowsWhatItsActivitysGoodsPageSho
             + "人已参团。<a href=\"https://m.tulo.example/groupon_detail-" + item + ".html\"";
         EXPECT_NE(html.find(line), std::string::npos) << line << "\n" << html;
     }
+}
+
+// The pay password a member sets on its pay-password screen is the one every payment that asks for one checks from
+// then on: the store's own no longer pays, and a refused payment places nothing. The screen sets it only after its
+// phone answered the code, and only when the two texts agree.
+TEST_F(DemoShopLeftoversTest, ThePayPasswordAMemberSetsIsTheOneEveryPaymentChecks)
+{
+    logIn();
+    auto loginCipher = [](const char* text) {
+        return TLBCommonCrypto::desEncrypt(text, TLBCommonCrypto::keyOfLogin()).value_or("");
+    };
+    auto setPayPassword = [&](const char* password, const char* confirmation) {
+        return call("/profile/vaccount/setOrChangeVirtualAccountPwd.jsp",
+            { { "payPassWord", loginCipher(password) }, { "confirmPayPassWord", loginCipher(confirmation) } });
+    };
+    EXPECT_EQ(setPayPassword("pay2468", "pay2468").value("failReason", ""), "请先验证手机号");
+    ASSERT_TRUE(succeeded(
+        call("/profile/vaccount/validateVerifyCode.jsp", { { "mobile", "13800138000" }, { "verifyCode", "246810" } })));
+    EXPECT_EQ(setPayPassword("pay2468", "pay2469").value("failReason", ""), "两次输入的支付密码不一致");
+    ASSERT_TRUE(succeeded(setPayPassword("pay2468", "pay2468")));
+    EXPECT_FALSE(succeeded(setPayPassword("pay2468", "pay2468"))) << "each change asks for the code again";
+
+    // The orders the member placed (the store's seeds join its list as it is first read).
+    auto orders = [&] {
+        Json placed = Json::array();
+        store->changeState([&](DemoState& state) {
+            for (const auto& order : state.section("orders").value("tulo_demo", Json::array()))
+                if (!order.value("isSeed", false))
+                    placed.push_back(order.value("orderId", ""));
+        });
+        return placed.dump();
+    };
+    // Each payment's order is cancelled, so that the next one has the balance to pay from.
+    auto cancelled = [&](const Json& paid) {
+        auto orderId = paid.value("orderId", "");
+        if (!orderId.empty())
+            EXPECT_TRUE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } })));
+        return paid;
+    };
+    struct Row {
+        const char* road;
+        std::function<Json(const char* password)> pay; // Pays from the balance with the password: the reply.
+    };
+    const Row rows[] = {
+        { "ordinary checkout",
+            [&](const char* password) {
+                store->changeState([&](DemoState& state) {
+                    state.section("checkout")["tulo_demo"] = { { "coupons", Json::array() },
+                        { "lines", Json::array({ { { "skuID", "1000001" }, { "count", 1 } } }) } };
+                });
+                EXPECT_TRUE(succeeded(call("/order/checkout/virtualAccountPay.jsp", Json::object())));
+                return cancelled(call("/order/checkout/submitOrder.jsp",
+                    { { "payPassword",
+                        TLBCommonCrypto::desEncrypt(password, TLBCommonCrypto::keyOf3DES()).value_or("") } }));
+            } },
+        { "cinema vouchers",
+            [&](const char* password) {
+                auto key = TLBCommonCrypto::keyOfLogin();
+                Json products = Json::array({ { { "productID", "T101" }, { "productQuantity", "1" } } });
+                auto reply = post("https://cinema.tulo.example/virtual/platform/api.ashx",
+                    cinemaEnvelope("user_order_save",
+                        { { "orderType", "3" }, { "productList", products.dump() }, { "isUseBanlance", "1" },
+                            { "mobile", "13800138000" },
+                            { "payPassword",
+                                TLBCommonCrypto::desEncrypt(password, key, key, TLBCommonCrypto::KeySize::DES,
+                                    TLBCommonCrypto::CipherEncoding::Hex)
+                                    .value_or("") } },
+                        "D100000001"));
+                auto saved = succeeded(reply) ? Json::parse(reply.value("data", "null"), nullptr, false) : Json();
+                auto orderID = saved.is_object() ? saved.value("orderID", "") : "";
+                return orderID.empty() ? reply : Json { { "isSuccess", "Y" } };
+            } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.road);
+        auto before = orders();
+        auto refused = row.pay("123456");
+        EXPECT_FALSE(succeeded(refused)) << "the store's own pay password";
+        EXPECT_NE(refused.dump().find("支付密码错误"), std::string::npos) << refused.dump();
+        EXPECT_EQ(orders(), before);
+        auto paid = row.pay("pay2468");
+        EXPECT_TRUE(succeeded(paid)) << paid.dump();
+    }
+    start();
+    logIn();
+    EXPECT_FALSE(succeeded(rows[0].pay("123456"))) << "after a restart";
+    EXPECT_TRUE(succeeded(rows[0].pay("pay2468"))) << "after a restart";
 }

@@ -9,6 +9,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPresale.h"
+#include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/LotteryRoutes.h"
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
@@ -347,8 +348,8 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 // The same confirmation again (a reload) leads to the same order and takes nothing more.
                 EXPECT_EQ(page(confirm).response.URL, placed.response.URL);
                 EXPECT_EQ(balance(), DemoCatalogue::moneyText(Decimal::fromString(before) - Decimal::fromString("2")));
-                EXPECT_NE(mine().find("CP2026121700001"), std::string::npos) << mine();
-                EXPECT_EQ(mine().find("CP2026121700002"), std::string::npos) << mine();
+                EXPECT_NE(mine().find(DemoFinance::recordNumber("CP", 1, 5)), std::string::npos) << mine();
+                EXPECT_EQ(mine().find(DemoFinance::recordNumber("CP", 2, 5)), std::string::npos) << mine();
             } },
         { "a gift's list, detail and cashier count down to one deadline",
             [&] {
@@ -667,7 +668,8 @@ TEST_F(DemoShopOrdersTest, AnOrdersChangePageShowsTheRegionItWasSentToAndChanges
 }
 
 // The cart asks for its selected ordinary goods what their fill order, the cashier and the order then ask: one full
-// reduction taken off in the cart's total and saving as on the fill order, and one freight rule on its banner.
+// reduction taken off in the cart's total and saving as on the fill order, and one freight rule on its banner and its
+// delivery screen.
 TEST_F(DemoShopOrdersTest, TheCartAsksForItsSelectionWhatItsFillOrderCashierAndOrderAsk)
 {
     logIn();
@@ -698,6 +700,10 @@ TEST_F(DemoShopOrdersTest, TheCartAsksForItsSelectionWhatItsFillOrderCashierAndO
         auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
         EXPECT_EQ(fill.value("promDiscount", ""), row.reduction);
         EXPECT_EQ(fill.value("freight", ""), row.freight);
+        // The delivery screen's express costs what the fill order charges.
+        auto express = at(call("/order/checkout/orderShippingInfo.jsp"),
+            "/shopCartDeliverInfoList/0/shippingMethodArray/0/shippingFreight");
+        EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(express)), row.freight);
         EXPECT_EQ(cart.value("normalCartAmount", ""),
             DemoCatalogue::moneyText(
                 Decimal::fromString(fill.value("payAmount", "0")) - Decimal::fromString(row.freight)));
@@ -727,11 +733,13 @@ TEST_F(DemoShopOrdersTest, AnOrderJustPaidIsInTheListItsCashierLeadsTo)
         std::string orderId;
         double afterPlacing; // Seconds on the app's clock.
         long long listShown;
+        const char* resultWords;
     };
+    // The result page's word on what comes next: a deposit leaves the balance to pay, no goods ship before it.
     const Payment payments[] = {
-        { "an ordinary order", "5100000101", 0, onTheirWay },
-        { "a presale order's deposit", presaleId, 0, allOrders },
-        { "its balance, once its time opened", presaleId, DemoPresale::bookingSeconds, onTheirWay },
+        { "an ordinary order", "5100000101", 0, onTheirWay, "我们将尽快为您发货" },
+        { "a presale order's deposit", presaleId, 0, allOrders, "定金已付，尾款支付时间：" },
+        { "its balance, once its time opened", presaleId, DemoPresale::bookingSeconds, onTheirWay, "我们将尽快为您发货" },
     };
     for (const auto& payment : payments) {
         SCOPED_TRACE(payment.name);
@@ -742,10 +750,16 @@ TEST_F(DemoShopOrdersTest, AnOrderJustPaidIsInTheListItsCashierLeadsTo)
         ASSERT_FALSE(head.value("payAmount", "").empty()) << head.dump();
         bool toAll = head.value("orderType", "") == "4" && head.value("payStatus", "") == "2";
         EXPECT_EQ(toAll ? allOrders : onTheirWay, payment.listShown);
-        ASSERT_EQ(call("/pay/payInfo.jsp", { { "orderId", payment.orderId }, { "payTal", "101" } })
-                      .value("isSuccess", ""),
-            "Y");
+        auto asked = call("/pay/payInfo.jsp", { { "orderId", payment.orderId }, { "payTal", "101" } });
+        ASSERT_EQ(asked.value("isSuccess", ""), "Y");
         store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", payment.orderId); });
+        auto text = asked.dump();
+        auto from = text.find("https://m.tulo.example/pay/result.html");
+        ASSERT_NE(from, std::string::npos) << text;
+        HTTPTransfer page { .URL = text.substr(from, text.find('"', from) - from), .method = "GET" };
+        auto result = HTTPTransferEngine::shared().performSynchronously(page).body;
+        EXPECT_NE(result.find("支付成功"), std::string::npos) << result;
+        EXPECT_NE(result.find(payment.resultWords), std::string::npos) << result;
         auto list = call("/profile/order/newUserOrderListView.jsp",
             { { "orderStatus", payment.listShown }, { "pageSize", 50 }, { "currentPage", 1 } });
         auto orders = list.value("orderlist", Json::array());
@@ -762,7 +776,7 @@ TEST_F(DemoShopOrdersTest, APresaleOrdersBalanceIsPaidOnceInItsWindow)
 {
     logIn();
     auto placedAt = Clock::now();
-    // Its deposit and freight paid online, as the provider took them.
+    // Its deposit paid online (its freight free by the store's rule), as the provider took it.
     auto book = [&] {
         auto orderId = presale();
         EXPECT_EQ(
@@ -806,9 +820,9 @@ TEST_F(DemoShopOrdersTest, APresaleOrdersBalanceIsPaidOnceInItsWindow)
             "", true },
         { "the window is open for the other order too", 2 * day + 3600, lapsed, false, "待付尾款", "btn_fpay",
             "1899.00", "Y", "255600", true, "1899.00", "", true },
-        { "the balance paid", 2 * day + 3600, paid, true, "已支付", "btn_track", "1999.50", "N", "", false, "",
+        { "the balance paid", 2 * day + 3600, paid, true, "已支付", "btn_track", "1999.00", "N", "", false, "",
             "订单已支付", false },
-        { "a paid balance ships as every paid order", 3 * day, paid, false, "已出库", "btn_cfm,btn_track", "1999.50",
+        { "a paid balance ships as every paid order", 3 * day, paid, false, "已出库", "btn_cfm,btn_track", "1999.00",
             "N", "", false, "", "订单已支付", false },
         { "the window closed unpaid: the order is cancelled", 5 * day, lapsed, false, "已取消", "btn_buyaga,btn_del",
             "100.00", "N", "", false, "", "订单已取消", false },
@@ -848,12 +862,13 @@ TEST_F(DemoShopOrdersTest, APresaleOrdersBalanceIsPaidOnceInItsWindow)
         EXPECT_EQ(at(shownDetail, "/headInfo/orderHeadInfo/balanceAmount"), "1899.00");
         if (moment.detailPaysNow)
             EXPECT_EQ(at(shownDetail, "/headInfo/orderHeadInfo/remainingPayTime"), moment.balanceRemaining);
-        // Paid its deposit and waiting, the order shows what the deposit cost, as its cashier took it.
+        // Paid its deposit and waiting, or given up once its balance time closed, the order shows what the deposit
+        // cost, as its cashier took it.
         std::string status = moment.status;
         EXPECT_EQ(at(shownDetail, "/orderInfo/needPayAmount"),
-            status == "已支付" || status == "已出库" ? "1999.50"
-                : status == "定金已支付"            ? "100.50"
-                                                    : "1899.00");
+            status == "已支付" || status == "已出库" ? "1999.00"
+                : status == "定金已支付" || status == "已取消" ? "100.00"
+                                                                : "1899.00");
 
         auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", moment.orderId } });
         EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), moment.cashierAmount) << desk.dump();
@@ -1225,7 +1240,7 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
         EXPECT_FALSE(orderId.empty()) << submitted.dump();
         if (!usesBalance)
             payOnline(orderId);
-        return Placed { orderId, usesBalance ? "100.50" : "", usesBalance ? "" : "100.50" };
+        return Placed { orderId, usesBalance ? "100.00" : "", usesBalance ? "" : "100.00" };
     };
     constexpr double presaleClosing = DemoPresale::bookingSeconds + DemoPresale::balanceSeconds;
     struct Row {
@@ -1297,6 +1312,9 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
             EXPECT_EQ(std::any_of(cancelledTab.begin(), cancelledTab.end(),
                           [&](const Json& each) { return each.value("orderId", "") == placed.orderId; }),
                 isCancelled);
+            // A presale order given up after its balance time was paid its deposit, no more.
+            if (listed(placed.orderId).value("ordertype", "") == "5")
+                EXPECT_EQ(at(detail(placed.orderId), "/orderInfo/needPayAmount"), "100.00");
             auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", placed.orderId } });
             EXPECT_EQ(at(desk, "/cashierHeadInfo/payOrderMes") == "订单已取消", isCancelled) << desk.dump();
             auto pay = call("/pay/payInfo.jsp", { { "orderId", placed.orderId }, { "payTal", "101" } });

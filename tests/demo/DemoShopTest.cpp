@@ -1095,7 +1095,7 @@ TEST_F(DemoShopTest, ThePresaleFillOrderOffersAndSpendsTheMembersOneBalance)
         { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "Y" }, { "preSellPromoItem", "PS2026" },
             { "skuID", "1006001" } });
     auto taken = Decimal::fromString(detail.value("payBalance", ""));
-    EXPECT_EQ(taken, Decimal::fromString("100.50")) << "the deposit and its freight, no more";
+    EXPECT_EQ(taken, Decimal::fromString("100.00")) << "the deposit, its freight free, no more";
     auto submitted = call("/presell/checkout/submitOrder.jsp",
         { { "mobileNum", "13800138000" },
             { "payPassword", TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
@@ -2610,18 +2610,104 @@ TEST_F(DemoShopTest, EveryFillOrderStartsFromTheMembersOwnConsignee)
 
 // The group-buy and flash-sale fill order describes each line by the choices its goods page sells it with, and by
 // none where the page offers none (a router, earphones), never by words of its own.
+// A fill order's shops and its delivery's groups are its goods, each once, by the shop its goods page names, and
+// the delivery counts them as the order does; the freight is the store's one rule.
+TEST_F(DemoShopTest, AFillOrdersGroupsAreItsGoodsEachOnceByTheShopItsGoodsPageNames)
+{
+    logIn();
+    struct Shown {
+        Json shops; // The fill order's shop list.
+        Json groups; // The delivery's groups; null where the road has none of its own.
+        Json delivery; // The delivery reply.
+    };
+    struct Row {
+        const char* name;
+        std::function<Shown()> open;
+        std::vector<std::string> shops; // Each group's shop ("" for a group that names none) and its pieces.
+        long long pieces;
+        const char* freight;
+    };
+    const Row rows[] = {
+        { "overseas: the overseas shop's goods, two pieces of one",
+            [&] {
+                call("/order/cart/cartQueryV2.jsp");
+                EXPECT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
+                EXPECT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } })));
+                auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "7" } });
+                auto delivery = call("/order/checkout/orderShippingInfo.jsp", { { "businessType", "7" } });
+                return Shown { detail["shopCartInfoList"], delivery["shopCartDeliverInfoList"], delivery };
+            },
+            { "海外直邮馆" }, 2, "0.00" },
+        { "presale: the self-run laptop",
+            [&] {
+                auto detail = call("/presell/cart/presellPurchase.jsp",
+                    { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" },
+                        { "preSellPromoItem", "PS2026" }, { "skuID", "1006001" } });
+                EXPECT_EQ(detail.value("freight", ""), "0.00");
+                EXPECT_EQ(detail.value("payAmount", ""), detail.value("deposit", "?"));
+                return Shown { detail["shopCartInfoList"],
+                    call("/presell/checkout/orderShippingInfo.jsp")["shopCartDeliverInfoList"], Json() };
+            },
+            { "" }, 1, "0" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto shown = row.open();
+        auto names = [](const Json& list) {
+            std::vector<std::string> found;
+            for (const auto& group : list)
+                found.push_back(group.value("shopName", group.value(Json::json_pointer("/shopInfo/bbcShopName"), "")));
+            return found;
+        };
+        auto fillNames = names(shown.shops);
+        for (auto& name : fillNames)
+            if (name == "途洛海外购")
+                name.clear();
+        EXPECT_EQ(fillNames, row.shops) << shown.shops.dump();
+        long long pieces = 0;
+        std::vector<std::string> groupNames;
+        for (const auto& group : shown.groups) {
+            pieces += group.value("goodsCount", 0LL);
+            groupNames.push_back(group.value("isTulo", "") == "Y" ? "" : group.value("shopName", ""));
+            for (const auto& method : group.value("shippingMethodArray", Json::array()))
+                if (method.value("selected", "") == "Y")
+                    EXPECT_EQ(method.value("shippingFreight", ""), row.freight);
+        }
+        EXPECT_EQ(groupNames, row.shops) << shown.groups.dump();
+        EXPECT_EQ(pieces, row.pieces);
+        if (shown.delivery.is_object())
+            EXPECT_EQ(shown.delivery.value("g3ppGoodsCount", ""), std::to_string(row.pieces));
+    }
+}
+
 TEST_F(DemoShopTest, ASingleItemFillOrderDescribesItsGoodsAsItsGoodsPageDoes)
 {
     logIn();
+    // The activity's page, where there is one, names the shop, the price and the limit.
     struct Row {
         const char* type;
         const char* skuID;
+        const char* activity;
+        const char* shop;
+        const char* price;
+        const char* limit;
     };
-    const Row rows[] = { { "2", "1000002" }, { "3", "2000001" }, { "2", "1001001" }, { "3", "1001005" } };
+    const Row rows[] = { { "2", "1000002", "", "途洛自营", "129.00", "每人限购5件" },
+        { "3", "2000001", "", "云川数码旗舰店", "399.00", "每人限购1件" },
+        { "2", "1001001", "TG1", "云川数码旗舰店", "79.00", "每人限购3件" },
+        { "2", "1001005", "TG2", "途洛自营", "59.00", "每人限购3件" },
+        { "3", "1001005", "QG1W", "途洛自营", "99.90", "每人限购5件" },
+        { "3", "1001001", "QG5", "云川数码旗舰店", "99.90", "每人限购5件" },
+        // The activity that opens a while after the channel was first shown sells at its own price.
+        { "2", "1001001", "TG3", "途洛自营", "75.00", "每人限购3件" } };
     for (const auto& row : rows) {
-        SCOPED_TRACE(std::string(row.type) + " " + row.skuID);
-        ASSERT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
-            { { "businessType", row.type }, { "skuID", row.skuID }, { "buyCount", 1 } })));
+        SCOPED_TRACE(std::string(row.type) + " " + row.skuID + " " + row.activity);
+        if (std::string(row.activity) == "TG3")
+            Clock::advance(120);
+        Json asked { { "businessType", row.type }, { "skuID", row.skuID }, { "buyCount", 1 } };
+        if (*row.activity)
+            asked["salePromoItem"] = row.activity;
+        ASSERT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp", asked)));
         auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", row.type } });
         ASSERT_EQ(detail.value("shopGoodsList", Json::array()).size(), 1u) << detail.dump();
         const auto& line = detail["shopGoodsList"][0];
@@ -2632,5 +2718,146 @@ TEST_F(DemoShopTest, ASingleItemFillOrderDescribesItsGoodsAsItsGoodsPageDoes)
             if (sku.value("skuID", "") == row.skuID)
                 sold = sku.value("attributes", Json::array());
         EXPECT_EQ(line.value("attributes", Json()), sold);
+        EXPECT_EQ(at(detail, "/shopCartInfoList/0/shopName"), row.shop);
+        EXPECT_EQ(line.value("originalPrice", ""), row.price);
+        EXPECT_EQ(detail.value("orderAmount", ""), row.price);
+        std::vector<std::string> labels;
+        for (const auto& promotion : line.value("itemPromList", Json::array()))
+            labels.push_back(promotion.value("promLabel", ""));
+        EXPECT_EQ(labels,
+            (std::vector<std::string> { std::string(row.type) == "2" ? "团购价" : "抢购价", row.limit }));
+    }
+    // An activity no list offers, its page having nothing to sell, sells nothing to a call sent straight either.
+    EXPECT_EQ(call("/order/cart/cartSingleAdd.jsp",
+                  { { "businessType", "2" }, { "skuID", "1001001" }, { "buyCount", 1 }, { "salePromoItem", "TG5" } })
+                  .value("failReason", ""),
+        "该商品不在活动中");
+}
+
+// An account registered in the run has the account-security records a demo account has: the recovery finds it by its
+// number, its pay password starts unset (the security page's row then offers to set it) and reads set once it set one,
+// on its next login too; no reply carries the pay password's hash.
+TEST_F(DemoShopTest, ARegisteredAccountHasTheSecurityRecordsADemoAccountHas)
+{
+    auto loginCipher = [](const char* text) {
+        return TLBCommonCrypto::desEncrypt(text, TLBCommonCrypto::keyOfLogin()).value_or("");
+    };
+    struct Case {
+        const char* name; // A phone number registers a new account.
+        const char* payStatusBefore;
+    };
+    for (const auto& each : { Case { "tulo_demo", "1" }, Case { "13700002472", "0" } }) {
+        SCOPED_TRACE(each.name);
+        if (std::string(each.name).starts_with("137"))
+            registerAccount(each.name);
+        else
+            logIn(each.name);
+        auto found = call("/profile/pwdreset/checkUserName.jsp", { { "loginName", each.name } });
+        EXPECT_TRUE(succeeded(found)) << found.dump();
+        EXPECT_EQ(found.value("loginName", ""), each.name);
+        EXPECT_FALSE(found.value("mobile", "").empty());
+        EXPECT_EQ(call("/profile/userAutoLogin.jsp").value("virtualAccountStatus", ""), each.payStatusBefore);
+        ASSERT_TRUE(succeeded(call("/profile/vaccount/validateVerifyCode.jsp", { { "verifyCode", "246810" } })));
+        ASSERT_TRUE(succeeded(call("/profile/vaccount/setOrChangeVirtualAccountPwd.jsp",
+            { { "payPassWord", loginCipher("pay2468") }, { "confirmPayPassWord", loginCipher("pay2468") } })));
+        auto profile = call("/profile/userAutoLogin.jsp");
+        EXPECT_EQ(profile.value("virtualAccountStatus", ""), "1");
+        EXPECT_EQ(profile.dump().find("pbkdf2"), std::string::npos) << profile.dump();
+    }
+    EXPECT_FALSE(succeeded(call("/profile/pwdreset/checkUserName.jsp", { { "loginName", "13700009999" } })));
+}
+
+// The message centre's shipping row is unread until its member reads the shipping list, on the next start too; another
+// member's reading leaves it unread, and an account with no orders has no shipping row.
+TEST_F(DemoShopTest, TheShippingRowOfTheMessageCentreIsReadOnceItsListIsRead)
+{
+    auto summary = [&] { return call("/profile/userMsgCenter.jsp"); };
+    logIn("tulo_demo");
+    EXPECT_EQ(summary().value("hasShippingMes", 0), 1);
+    EXPECT_EQ(summary().value("shippingMesReadState", ""), "0");
+    auto list = call("/profile/shippinglist.jsp").value("newShippingList", Json::array());
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(summary().value("shippingMesTime", ""), list[0].value("time", ""));
+    EXPECT_EQ(summary().value("shippingMesReadState", ""), "1");
+    start();
+    logIn("tulo_demo");
+    EXPECT_EQ(summary().value("shippingMesReadState", ""), "1") << "after a restart";
+    registerAccount("13700002473");
+    EXPECT_EQ(summary().value("hasShippingMes", 1), 0);
+    EXPECT_TRUE(call("/profile/shippinglist.jsp").value("newShippingList", Json::array()).empty());
+}
+
+// The fill orders send to the address book as it now reads: an edit of the consignee's address in the book moves the
+// fill order with it, a deleted consignee gives way to the book's default, and a first address saved in the book of a
+// new account is where its first fill order sends.
+TEST_F(DemoShopTest, TheFillOrderSendsToTheAddressBookAsItNowReads)
+{
+    auto fillOrder = [&] {
+        call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 1 } });
+        call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+        auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+        auto address = detail.value("address", Json());
+        return address.is_object() ? address.value("name", "") + " " + address.value("address", "") : "none";
+    };
+    auto save = [&](const char* id, const char* name, const char* street) {
+        Json body { { "consignee", name }, { "districtId", "110105" }, { "townId", "110105001" },
+            { "address", street },
+            { "mobile", TLBCommonCrypto::desEncrypt("13812345678", TLBCommonCrypto::keyOfPhone()).value_or("") } };
+        if (*id)
+            body["id"] = id;
+        EXPECT_TRUE(succeeded(call("/profile/saveAddress.jsp", body)));
+    };
+    logIn();
+    EXPECT_EQ(fillOrder(), "张三 建国路1号");
+    save("1", "张三", "建国路2号");
+    EXPECT_EQ(fillOrder(), "张三 建国路2号") << "edited in the book";
+    EXPECT_TRUE(succeeded(Json::parse(
+        transfer(std::string(mobileHost) + "/profile/saveDefaultAddress.jsp?"
+                + FormEncoding::urlEncoded({ { "body", R"({"nikename":"2"})" } }),
+            "GET", Json())
+            .body, nullptr,
+        false)));
+    EXPECT_TRUE(succeeded(call("/profile/removeAddress.jsp", { { "id", "1" } })));
+    EXPECT_EQ(fillOrder(), "李四 东三环中路7号") << "its address deleted";
+    start();
+    logIn();
+    EXPECT_EQ(fillOrder(), "李四 东三环中路7号") << "after a restart";
+
+    registerAccount("13700002474");
+    EXPECT_EQ(fillOrder(), "none");
+    save("", "赵六", "光华路9号");
+    EXPECT_EQ(fillOrder(), "赵六 光华路9号") << "the new account's first address";
+}
+
+// A discount voucher exchanged for points takes them from the member's points, which the account's figure then shows;
+// a member holding fewer is refused and keeps them.
+TEST_F(DemoShopTest, AVoucherExchangeSpendsTheMembersOwnPoints)
+{
+    auto exchange = [&](const char* skuId) {
+        return call("/profile/point/pointConvertDiscountCoupon.jsp",
+            { { "productId", std::string("G-") + skuId }, { "skuId", skuId } });
+    };
+    auto points = [&] { return call("/profile/userProfileA.jsp").value("points", ""); };
+    struct Row {
+        const char* member; // A phone number registers a new account.
+        const char* skuId;
+        bool exchanged;
+        const char* before;
+        const char* after;
+    };
+    const Row rows[] = { { "tulo_demo", "ZKQ100", true, "1280", "280" }, { "tulo_demo", "ZKQ50", false, "280", "280" },
+        { "13700002475", "ZKQ50", false, "0", "0" } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.member) + " " + row.skuId);
+        if (std::string(row.member).starts_with("137"))
+            registerAccount(row.member);
+        else
+            logIn(row.member);
+        EXPECT_EQ(points(), row.before);
+        auto reply = exchange(row.skuId);
+        EXPECT_EQ(succeeded(reply), row.exchanged) << reply.dump();
+        if (!row.exchanged)
+            EXPECT_EQ(reply.value("failReason", ""), "积分不足，无法兑换");
+        EXPECT_EQ(points(), row.after);
     }
 }

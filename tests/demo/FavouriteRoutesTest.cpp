@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -57,8 +58,43 @@ TEST_F(FavouriteRoutesTest, GoodsAreFilteredPagedAndCounted)
                 { "isSelected", row.filters.contains("thirdCatId") ? "N" : "Y" } }));
     }
     auto first = goodsPage(Json::object())["goodsList"][0];
-    EXPECT_EQ(first.value("reducePrice", ""), "12.5");
     EXPECT_EQ(first.value("isBbc", ""), "N");
+}
+
+// A favourite shows what its goods page carries: the page's price and promotions (the list's mark of each kind it has
+// one for), no mobile-exclusive price the page does not show, and a drop only against the price it was kept at.
+TEST_F(FavouriteRoutesTest, AFavouriteShowsOnlyWhatItsGoodsPageCarries)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    ASSERT_EQ(call("/profile/addUserCollection.jsp", { { "goodsNo", "P1014" }, { "skuID", "1014001" } })
+                  .value("isSuccess", ""),
+        "Y");
+    const std::map<std::string, std::string> marks { { "满减", "20" }, { "满返", "21" }, { "满赠", "5" },
+        { "满折", "2" } };
+    // The television was kept when it cost 12.50 more; every other goods at the price it has now.
+    const std::map<std::string, std::string> drops { { "1011001", "12.50" } };
+    auto rows = goodsPage({ { "pageSize", "20" } }).value("goodsList", Json::array());
+    ASSERT_EQ(rows.size(), 14u);
+    size_t marked = 0;
+    for (const auto& row : rows) {
+        auto skuID = row.value("skuID", "");
+        SCOPED_TRACE(skuID);
+        auto inventory = call("/product/newInventoryInquiry.jsp",
+            { { "goodsList", Json::array({ { { "goodsNo", row.value("goodsNo", "") }, { "skuID", skuID } } }) } });
+        std::set<std::string> expected;
+        for (const auto& promotion : inventory.value(Json::json_pointer("/data/promList"), Json::array()))
+            if (auto mark = marks.find(promotion.value("promLabel", "")); mark != marks.end())
+                expected.insert(mark->second);
+        std::set<std::string> shown;
+        for (const auto& promotion : row.value("promList", Json::array()))
+            shown.insert(promotion.value("promType", ""));
+        EXPECT_EQ(shown, expected);
+        marked += shown.empty() ? 0 : 1;
+        EXPECT_EQ(row.value("isSkuPalmVipPrice", ""), "N");
+        auto drop = drops.find(skuID);
+        EXPECT_EQ(row.value("reducePrice", ""), drop == drops.end() ? "" : drop->second);
+    }
+    EXPECT_EQ(marked, 1u) << "the television's promotions";
 }
 
 TEST_F(FavouriteRoutesTest, RemovalsAndAddsChangeTheRunsFavourites)

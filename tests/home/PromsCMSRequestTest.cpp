@@ -72,37 +72,96 @@ TEST(TLRPromsCMS_New, AFloorStaysOnlyWhenItsMajorVersionIsTheTablesOne)
     EXPECT_EQ(home.size(), 13u);
 }
 
-// A reply's text stands for the shown reply with a new server time only where nothing else can differ.
-TEST(TLRPromsCMS_New, AReplyTextRepeatsTheShownOneOnlyButForAPlainServerTime)
+// A reply stands for the shown one with a new server time and rush-buy countdowns only where nothing else differs:
+// as a text (not parsed) only when it can parse as nothing else, as a parsed reply by its values.
+TEST(TLRPromsCMS_New, AReplyRepeatsTheShownOneOnlyButForItsTimeAndCountdowns)
 {
-    const Json shown = { { "isSuccess", "Y" }, { "serverTime", "07:00" }, { "templetList", Json::array({ 1 }) } };
-    const std::string shownText = shown.dump();
+    // Floors: a rush-buy floor counting down by a number, a floor of another kind with a "delayTime" and its own
+    // server time, a rush-buy floor counting down by a text.
+    const std::string shownText = R"({"isSuccess":"Y","serverTime":"07:00","templetList":[)"
+                                  R"({"rushBuyTemplet":{"delayTime":3600,"goodsList":[{"delayTime":"5"}]},)"
+                                  R"("templetCode":"rushBuyTemplet"},)"
+                                  R"({"rushBuyTemplet":{"delayTime":9},"serverTime":"07:00","templetCode":"goods"},)"
+                                  R"({"rushBuyTemplet":{"delayTime":"60"},"templetCode":"rushBuyTemplet"}]})";
+    const Json shown = Json::parse(shownText);
+    ASSERT_EQ(shown.dump(), shownText);
+    auto with = [&](std::initializer_list<std::pair<std::string, std::string>> changes, std::string text) {
+        for (const auto& [from, to] : changes) {
+            auto at = text.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos)
+                text.replace(at, from.size(), to);
+        }
+        return text;
+    };
+    using Countdowns = TLRPromsCMS_New::RushBuyCountdowns;
+    const Countdowns shownCountdowns { { 0, 3600 }, { 2, "60" } };
     struct Case {
         const char* name;
         std::string text;
+        std::optional<TLRPromsCMS_New::TextRepeat> ofText;
+        std::optional<Countdowns> ofParse; // Of the text parsed.
         std::string shownText;
-        std::optional<std::string> time;
     };
+    const std::string time = R"("serverTime":"07:00","templetList")";
+    auto at = [](const char* value) { return std::string(R"("serverTime":)") + value + R"(,"templetList")"; };
     const Case cases[] = {
-        { "a later time", R"({"isSuccess":"Y","serverTime":"08:00","templetList":[1]})", shownText, "08:00" },
-        { "the same time", shownText, shownText, "07:00" },
-        { "an empty time", R"({"isSuccess":"Y","serverTime":"","templetList":[1]})", shownText, "" },
-        { "a floor changed", R"({"isSuccess":"Y","serverTime":"08:00","templetList":[2]})", shownText, {} },
-        { "a time that is no plain text", R"({"isSuccess":"Y","serverTime":"08:00","x":"","templetList":[1]})",
-            shownText, {} },
-        { "an escaped time", R"({"isSuccess":"Y","serverTime":"08\u003a00","templetList":[1]})", shownText, {} },
-        { "a number for a time", R"({"isSuccess":"Y","serverTime":8,"templetList":[1]})", shownText, {} },
-        { "written otherwise", R"({"isSuccess":"Y", "serverTime":"08:00","templetList":[1]})", shownText, {} },
-        { "escapes in the shown text", R"({"isSuccess":"Y","serverTime":"08:00","templetList":[1],"x":"\u0031"})",
-            R"({"isSuccess":"Y","serverTime":"07:00","templetList":[1],"x":"\u0031"})", {} },
-        { "a second server time", R"({"isSuccess":"Y","serverTime":"08:00","templetList":[{"serverTime":"07:00"}]})",
-            R"({"isSuccess":"Y","serverTime":"07:00","templetList":[{"serverTime":"07:00"}]})", {} },
-        { "a text not of the shown reply", R"({"isSuccess":"Y","serverTime":"08:00","templetList":[1]})",
-            R"({"isSuccess":"Y","serverTime":"06:00","templetList":[1]})", {} },
+        { "a later time", with({ { time, at(R"("08:00")") } }, shownText),
+            TLRPromsCMS_New::TextRepeat { "08:00", shownCountdowns }, shownCountdowns, shownText },
+        { "the same reply", shownText, TLRPromsCMS_New::TextRepeat { "07:00", shownCountdowns }, shownCountdowns,
+            shownText },
+        { "an empty time", with({ { time, at(R"("")") } }, shownText),
+            TLRPromsCMS_New::TextRepeat { "", shownCountdowns }, shownCountdowns, shownText },
+        { "the countdowns moved",
+            with({ { time, at(R"("08:00")") }, { "3600", "-1" }, { R"("delayTime":"60")", R"("delayTime":"0")" } },
+                shownText),
+            TLRPromsCMS_New::TextRepeat { "08:00", { { 0, -1 }, { 2, "0" } } }, Countdowns { { 0, -1 }, { 2, "0" } },
+            shownText },
+        { "a countdown of the other kind", with({ { "3600", R"("3540")" } }, shownText), {},
+            Countdowns { { 0, "3540" }, { 2, "60" } }, shownText },
+        { "a countdown that is no integer", with({ { "3600", "35.5" } }, shownText), {}, {}, shownText },
+        { "a countdown that is no JSON number", with({ { "3600", "0360" } }, shownText), {}, {}, shownText },
+        { "a goods' countdown moved", with({ { R"("delayTime":"5")", R"("delayTime":"4")" } }, shownText), {}, {},
+            shownText },
+        { "another floor's countdown moved", with({ { R"("delayTime":9)", R"("delayTime":8)" } }, shownText), {}, {},
+            shownText },
+        { "another floor's server time",
+            with({ { R"("serverTime":"07:00","templetCode")", R"("serverTime":"08:00","templetCode")" } }, shownText),
+            {}, {}, shownText },
+        { "a rush-buy floor's goods", with({ { R"(,"goodsList":[{"delayTime":"5"}])", "" } }, shownText), {}, {},
+            shownText },
+        { "a floor's kind", with({ { R"("templetCode":"goods")", R"("templetCode":"x")" } }, shownText), {}, {},
+            shownText },
+        { "a floor fewer",
+            with({ { R"(,{"rushBuyTemplet":{"delayTime":"60"},"templetCode":"rushBuyTemplet"})", "" } }, shownText), {},
+            {}, shownText },
+        { "a second floor list",
+            with({ { R"("rushBuyTemplet"}]})", R"("rushBuyTemplet"}],"templetList":[]})" } }, shownText), {}, {},
+            with({ { R"("rushBuyTemplet"}]})", R"("rushBuyTemplet"}],"templetList":[]})" } }, shownText) },
+        { "a time that is no plain text", with({ { time, R"("serverTime":"08:00","x":"","templetList")" } }, shownText),
+            {}, {}, shownText },
+        { "an escaped time", with({ { time, at(R"("08\u003a00")") } }, shownText), {}, Countdowns { shownCountdowns },
+            shownText },
+        { "a number for a time", with({ { time, at("8") } }, shownText), {}, shownCountdowns, shownText },
+        { "written otherwise", with({ { time, R"( "serverTime":"07:00","templetList")" } }, shownText), {},
+            shownCountdowns, shownText },
+        { "escapes in the shown text", shownText, {}, shownCountdowns,
+            with({ { R"("goods")", R"("\u0067oods")" } }, shownText) },
+        { "a text not of the shown reply", shownText, {}, shownCountdowns,
+            with({ { time, at(R"("06:00")") } }, shownText) },
+        { "a shown countdown not of the shown reply", shownText, {}, shownCountdowns,
+            with({ { "3600", "3000" } }, shownText) },
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        EXPECT_EQ(TLRPromsCMS_New::serverTimeOfRepeat(testCase.text, testCase.shownText, shown), testCase.time);
+        EXPECT_EQ(TLRPromsCMS_New::repeatOfText(testCase.text, testCase.shownText, shown), testCase.ofText);
+        auto parsed = Json::parse(testCase.text, nullptr, false);
+        EXPECT_EQ(TLRPromsCMS_New::countdownsOfRepeat(parsed, shown), testCase.ofParse);
+        if (testCase.ofText) {
+            Json set = shown;
+            TLRPromsCMS_New::setRepeat(set, testCase.ofText->serverTime, testCase.ofText->countdowns);
+            EXPECT_EQ(set, parsed) << "the repeat is the reply the text parses as";
+        }
     }
 }
 

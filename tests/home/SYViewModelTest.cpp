@@ -2,6 +2,7 @@
 #include "src/home/content/TLMPromsCMS.h"
 #include "src/home/content/TLMPromsCMSFloatBall.h"
 #include "src/home/content/TLMPromsCMSTempletItem.h"
+#include "src/home/content/TLMRushBuyTemplet.h"
 #include "src/home/content/TLMShopTempletItem.h"
 #include "src/home/content/TLRPromsCMS_New.h"
 #include "src/home/screen/TLFSYViewModel.h"
@@ -106,13 +107,20 @@ TEST_F(SYViewModelTest, TheCachedPageComesFirstThenTheFetchedOneWithItsShops)
         (std::vector<Json> { { { "keyProms", "homeAp2HmunFW6New" }, { "provinceId", "11" }, { "cityId", "1101" } } }));
 }
 
-// A fetched page is shown as the reply maps, whether or not it repeats the cached page: with the reply's server
-// time, every floor as the reply has it, the shop floor's own shops until the recommendation comes, and new models
-// for the views that keep the model they were given (the rush-buy countdown, the floating ball).
+// A fetched page is shown as the reply maps, whether or not it repeats the cached page (the cached page's models
+// serve again only then): with the reply's server time and countdowns, every floor as the reply has it, the shop
+// floor's own shops until the recommendation comes, and new models for the views that keep the model they were
+// given (the rush-buy countdown, the floating ball).
 TEST_F(SYViewModelTest, AFetchedPageIsShownAsItsReplyMapsAfterTheCachedOne)
 {
     auto rushBuy = viewModelFloor("rushBuyTemplet", "1", "rush");
-    rushBuy["rushBuyTemplet"] = { { "rondaName", "10点场" }, { "delayTime", 3600 } };
+    rushBuy["backImgUrl"] = "https://img.example/rush.png";
+    rushBuy["rushBuyTemplet"] = { { "rondaName", "10点场" }, { "delayTime", 3600 },
+        { "goodsList",
+            Json::array({ { { "goodsId", "g1" },
+                { "goodsBean",
+                    { { "skuThumbImgUrl", "https://img.example/g1.png" },
+                        { "priceBean", { { "skuRushBuyPrice", "9.90" }, { "delayTime", "60" } } } } } } }) } };
     auto shops = viewModelFloor("shopTemplet", "1", "shops");
     shops["shopTemplet"] = Json::array({ { { "shopId", "own" } } });
     auto dynamic = viewModelFloor("dynamicFloorTemplet", "1", "dynamic");
@@ -123,17 +131,32 @@ TEST_F(SYViewModelTest, AFetchedPageIsShownAsItsReplyMapsAfterTheCachedOne)
 
     struct Case {
         const char* name;
-        Json reply;
+        bool isRepeat;
         int indent { -1 }; // The reply's text as Json::dump writes it.
+        Json reply {};
     };
-    std::vector<Case> cases { { "the same page later", cached }, { "one floor changed", cached },
-        { "the ball gone", cached }, { "a floor more", cached },
-        { "the same page later, written otherwise", cached, 1 } };
-    for (auto& one : cases)
+    std::vector<Case> cases { { "the same page later", true }, { "the countdown moved", true },
+        { "the same page later, written otherwise", true, 1 }, { "the countdown moved, written otherwise", true, 1 },
+        { "one floor changed", false }, { "the ball gone", false }, { "a floor more", false },
+        { "a floor fewer", false }, { "a rush-buy price", false }, { "a rush-buy goods' countdown", false },
+        { "a rush-buy picture", false }, { "a rush-buy goods' picture", false }, { "a rush-buy round", false } };
+    for (auto& one : cases) {
+        one.reply = cached;
         one.reply["serverTime"] = "2026-12-17 08:00:00";
-    cases[1].reply["templetList"][3]["displayName"] = "新频道";
-    cases[2].reply.erase("floatBall");
-    cases[3].reply["templetList"].push_back(viewModelFloor("dynamicFloorTemplet", "1", "more"));
+    }
+    auto rushBuyOf = [](Json& reply) -> Json& { return reply["templetList"][2]; };
+    rushBuyOf(cases[1].reply)["rushBuyTemplet"]["delayTime"] = 3540;
+    rushBuyOf(cases[3].reply)["rushBuyTemplet"]["delayTime"] = 3540;
+    cases[4].reply["templetList"][3]["displayName"] = "新频道";
+    cases[5].reply.erase("floatBall");
+    cases[6].reply["templetList"].push_back(viewModelFloor("dynamicFloorTemplet", "1", "more"));
+    cases[7].reply["templetList"].erase(3);
+    auto goods = [&](Json& reply) -> Json& { return rushBuyOf(reply)["rushBuyTemplet"]["goodsList"][0]; };
+    goods(cases[8].reply)["goodsBean"]["priceBean"]["skuRushBuyPrice"] = "8.90";
+    goods(cases[9].reply)["goodsBean"]["priceBean"]["delayTime"] = "59";
+    rushBuyOf(cases[10].reply)["backImgUrl"] = "https://img.example/rush2.png";
+    goods(cases[11].reply)["goodsBean"]["skuThumbImgUrl"] = "https://img.example/g2.png";
+    rushBuyOf(cases[12].reply)["rushBuyTemplet"]["rondaName"] = "12点场";
 
     for (auto& one : cases) {
         SCOPED_TRACE(one.name);
@@ -145,12 +168,13 @@ TEST_F(SYViewModelTest, AFetchedPageIsShownAsItsReplyMapsAfterTheCachedOne)
         Ref<TLMPromsCMS> cachedPage;
         viewModel->blockLoadCacheFinished = [&](const Ref<TLMPromsCMS>& page) { cachedPage = page; };
         std::optional<Json> shown;
-        Ref<NSObject> shownRushBuy, shownBall;
+        Ref<NSObject> shownPage, shownRushBuy, shownBall;
         int pages = 0;
         viewModel->blockRequestCMSFinished = [&](const Ref<TLMPromsCMS>& page) {
             if (pages++ > 0 || !page)
                 return;
             shown = ReplyRoundTrip::dictionaryOf(*page);
+            shownPage = page;
             shownRushBuy = page->templetList.at(1);
             shownBall = page->floatBall;
         };
@@ -164,6 +188,7 @@ TEST_F(SYViewModelTest, AFetchedPageIsShownAsItsReplyMapsAfterTheCachedOne)
         auto mapped = TLRPromsCMS_New::pageOfReply(
             one.reply, TLFShouYeConfig::SYTempletVersionControlInfo(), didTagTemplateAppear);
         EXPECT_EQ(shown, ReplyRoundTrip::dictionaryOf(*mapped));
+        EXPECT_EQ(shownPage == cachedPage, one.isRepeat);
         EXPECT_NE(shownRushBuy, cachedRushBuy);
         EXPECT_TRUE(!shownBall || shownBall != cachedBall);
         EXPECT_EQ(viewModel->modelCMS->templetList.at(0)->shopTemplet.at(0)->shopId, "s1");
@@ -171,32 +196,39 @@ TEST_F(SYViewModelTest, AFetchedPageIsShownAsItsReplyMapsAfterTheCachedOne)
     }
 }
 
-// The cache keeps up with a page sent again and again but for its server time: each visit shows the time of the
-// last reply and saves the reply's own text.
-TEST_F(SYViewModelTest, APageSentAgainLeavesTheCacheAtItsLatestServerTime)
+// The cache keeps up with a page sent again and again but for its server time and countdown: each visit shows the
+// time and countdown of the last reply and saves the reply's own text.
+TEST_F(SYViewModelTest, APageSentAgainLeavesTheCacheAtItsLatestServerTimeAndCountdown)
 {
-    auto page = [](const std::string& time) {
-        auto value = viewModelPage(time, Json::array({ viewModelFloor("dynamicFloorTemplet", "1", "dynamic") }));
+    auto page = [](const std::string& time, long long countdown) {
+        auto rushBuy = viewModelFloor("rushBuyTemplet", "1", "rush");
+        rushBuy["rushBuyTemplet"] = { { "rondaName", "10点场" }, { "delayTime", countdown } };
+        auto value = viewModelPage(
+            time, Json::array({ viewModelFloor("dynamicFloorTemplet", "1", "dynamic"), std::move(rushBuy) }));
         value["floatBall"] = { { "imageUrl", "https://img.example/ball.png" } };
         return value;
     };
-    TLFShouYeCache::saveShouYeFloorsData(page("07:00"));
-    std::string shownTime = "07:00";
-    for (std::string time : { "08:00", "09:00", "10:00" }) {
+    TLFShouYeCache::saveShouYeFloorsData(page("07:00", 3600));
+    std::string shown = "07:00 3600";
+    for (auto [time, countdown] : { std::pair("08:00", 3000), std::pair("09:00", 3000), std::pair("10:00", 1200) }) {
         SCOPED_TRACE(time);
-        backEnd.route("POST", cmsPagePath, FakeReply { .body = page(time).dump() });
+        backEnd.route("POST", cmsPagePath, FakeReply { .body = page(time, countdown).dump() });
         auto viewModel = std::make_shared<TLFSYViewModel>();
-        std::vector<std::string> times;
-        viewModel->blockLoadCacheFinished = [&](const Ref<TLMPromsCMS>& shown) { times.push_back(shown->serverTime); };
-        viewModel->blockRequestCMSFinished = [&](const Ref<TLMPromsCMS>& shown) {
-            times.push_back(shown ? shown->serverTime : "nothing");
+        std::vector<std::string> shownPages;
+        auto describe = [](const Ref<TLMPromsCMS>& page) {
+            return page ? page->serverTime + " " + std::to_string(page->templetList.at(1)->rushBuyTemplet->delayTime)
+                        : "nothing";
         };
+        viewModel->blockLoadCacheFinished = [&](const Ref<TLMPromsCMS>& page) { shownPages.push_back(describe(page)); };
+        viewModel->blockRequestCMSFinished
+            = [&](const Ref<TLMPromsCMS>& page) { shownPages.push_back(describe(page)); };
         viewModel->loadHomeFloorsData();
-        ASSERT_TRUE(settle([&] { return times.size() >= 2; }));
-        EXPECT_EQ(times, (std::vector<std::string> { shownTime, time }));
-        EXPECT_EQ(TLFShouYeCache::getShouYeFloorsData(), page(time));
-        EXPECT_EQ(TLFShouYeCache::getShouYeFloorsText(), page(time).dump());
-        shownTime = time;
+        ASSERT_TRUE(settle([&] { return shownPages.size() >= 2; }));
+        auto now = std::string(time) + " " + std::to_string(countdown);
+        EXPECT_EQ(shownPages, (std::vector<std::string> { shown, now }));
+        EXPECT_EQ(TLFShouYeCache::getShouYeFloorsData(), page(time, countdown));
+        EXPECT_EQ(TLFShouYeCache::getShouYeFloorsText(), page(time, countdown).dump());
+        shown = now;
     }
 }
 

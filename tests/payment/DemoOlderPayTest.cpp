@@ -1,5 +1,6 @@
 #include "demo/store/DemoAlipayKeys.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/LotteryRoutes.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
@@ -56,8 +57,9 @@ protected:
 TEST_F(DemoOlderPayTest, EachPayPathAnswersTheRunsLotteryOrdersUntilPaid)
 {
     auto orderId = placeLotteryOrder();
-    EXPECT_EQ(orderId, "CP2026121700001");
-    EXPECT_EQ(placeLotteryOrder(), "CP2026121700002") << "every betting page places a new order";
+    // Numbered by the app's day.
+    EXPECT_EQ(orderId, DemoFinance::recordNumber("CP", 1, 5));
+    EXPECT_EQ(placeLotteryOrder(), DemoFinance::recordNumber("CP", 2, 5)) << "every betting page places a new order";
     struct Case {
         const char* path;
         const char* field;

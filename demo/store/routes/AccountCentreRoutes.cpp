@@ -89,6 +89,25 @@ Json centreDemoShippingEvents(const DemoCall& call, DemoState& state)
     return events;
 }
 
+// The newest shipping event as a mark ("order group time"): the message centre's shipping row is unread until the
+// member has read the list holding it.
+std::string centreDemoShippingMark(const Json& events)
+{
+    if (events.empty())
+        return {};
+    const auto& newest = events[0];
+    return DemoJson::text(newest, "orderId") + " " + DemoJson::text(newest, "shippingGroupId") + " "
+        + DemoJson::text(newest, "time");
+}
+
+Json& centreDemoShippingRead(DemoState& state)
+{
+    auto& read = state.section("messageCentre")["shippingRead"];
+    if (!read.is_object())
+        read = Json::object();
+    return read;
+}
+
 }
 
 DEMO_STORE_ROUTES(accountCentre)
@@ -149,7 +168,13 @@ DEMO_STORE_ROUTES(accountCentre)
                     replyTime = std::max(replyTime, DemoJson::text(question, "replyTime"));
             return DemoReply::json({ { "isSuccess", "Y" }, { "hasShippingMes", events.empty() ? 0 : 1 },
                 { "shippingMesTime", events.empty() ? std::string() : DemoJson::text(events[0], "time") },
-                { "shippingMesReadState", "0" }, { "hasConsult", replyTime.empty() ? 0 : 1 },
+                { "shippingMesReadState",
+                    !events.empty()
+                            && DemoJson::text(centreDemoShippingRead(state), call.user.c_str())
+                                == centreDemoShippingMark(events)
+                        ? "1"
+                        : "0" },
+                { "hasConsult", replyTime.empty() ? 0 : 1 },
                 { "consultTime", replyTime.size() >= 16 ? replyTime.substr(5, 11) : replyTime },
                 { "consultReadState", "1" }, { "hasCoupon", 0 }, { "newestNoticeId", centreDemoNewestNotice },
                 { "newestNoticeTime", noticeTime.size() >= 16 ? noticeTime.substr(5, 11) : noticeTime } });
@@ -192,7 +217,9 @@ DEMO_STORE_ROUTES(accountCentre)
     });
     store.route(
         "POST", "/mobile/profile/shippinglist.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
-            return DemoReply::json(
-                { { "isSuccess", "Y" }, { "newShippingList", centreDemoShippingEvents(call, state) } });
+            auto events = centreDemoShippingEvents(call, state);
+            if (!events.empty())
+                centreDemoShippingRead(state)[call.user] = centreDemoShippingMark(events);
+            return DemoReply::json({ { "isSuccess", "Y" }, { "newShippingList", events } });
         });
 }

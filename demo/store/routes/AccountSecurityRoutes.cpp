@@ -6,6 +6,7 @@
 
 #include "demo/store/DemoPasswords.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/RegisterRoutes.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
@@ -14,6 +15,10 @@
 #include "platform/core/NSFileManager.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -52,9 +57,36 @@ Json& securityDemoUser(DemoState& state, const std::string& user)
     return record;
 }
 
-// The account whose login name or stored phone is the text; its login name, or empty.
+// The login names of the accounts the phone registration made this run: each is its number.
+std::vector<std::string> securityDemoRegisteredNames(DemoState& state)
+{
+    std::vector<std::string> names;
+    const auto& registration = state.section("registration");
+    if (auto accounts = registration.find("accounts"); accounts != registration.end() && accounts->is_object())
+        for (const auto& [name, account] : accounts->items())
+            names.push_back(name);
+    return names;
+}
+
+// The members' own pay passwords, as hashes ("hashes"), and whose phone answered the pay-password screen's code
+// ("checked"): beside the users' records, whose other fields the login replies carry.
+Json& securityDemoPayPasswords(DemoState& state, const char* kind)
+{
+    auto& kept = state.section("accountSecurity")["payPasswords"][kind];
+    if (!kept.is_object())
+        kept = Json::object();
+    return kept;
+}
+
+// The account whose login name or stored phone is the text (a demo account, or one registered this run, whose
+// phone is its number until it changes it); its login name, or empty.
 std::string securityDemoAccountOf(DemoState& state, const std::string& nameOrPhone)
 {
+    for (const auto& name : securityDemoRegisteredNames(state)) {
+        auto phone = securityDemoText(securityDemoUser(state, name), "mobile");
+        if (name == nameOrPhone || (!phone.empty() && phone == nameOrPhone))
+            return name;
+    }
     for (auto& account : securityDemoAccounts()) {
         auto name = securityDemoText(account, "loginName");
         auto phone = securityDemoText(securityDemoUser(state, name), "mobile");
@@ -75,7 +107,8 @@ std::string securityDemoCurrentPhone(DemoState& state, const std::string& name)
         if (securityDemoText(account, "loginName") == name)
             return securityDemoText(account.value("profile", Json::object()), "mobile");
     }
-    return {};
+    auto registered = securityDemoRegisteredNames(state);
+    return std::find(registered.begin(), registered.end(), name) != registered.end() ? name : std::string();
 }
 
 std::optional<std::string> securityDemoDecipher(const Json& body, const char* key)
@@ -201,6 +234,11 @@ DemoReply securityDemoCheckCode(const DemoCall& call, DemoState& state)
     auto body = call.body();
     if (!securityDemoCodeMatches(body))
         return DemoReply::failure("短信验证码错误");
+    // The pay-password screen's first step: its bound phone answered, so the next call may set the pay password.
+    if (call.path.ends_with("/vaccount/validateVerifyCode.jsp")) {
+        securityDemoPayPasswords(state, "checked")[call.user] = true;
+        return securityDemoSuccess();
+    }
     if (securityDemoText(body, "operateType") == "8") {
         auto& record = securityDemoUser(state, call.user);
         record["mobile"] = securityDemoText(body, "mobile");
@@ -224,10 +262,25 @@ DemoReply securityDemoVerifyPhone(const DemoCall& call, DemoState& state)
         { { "isActivated", "Y" }, { "mobile", securityDemoText(body, "mobile") }, { "loginName", call.user } });
 }
 
+// The pay password the member chose, kept as a hash: every payment that asks for a pay password checks it from now
+// on. Only after the member's phone answered its code on the screen's first step, once for each change.
 DemoReply securityDemoSetPayPassword(const DemoCall& call, DemoState& state)
 {
-    if (!securityDemoDecipher(call.body(), "payPassWord"))
+    auto body = call.body();
+    auto password = securityDemoDecipher(body, "payPassWord");
+    auto confirmation = securityDemoDecipher(body, "confirmPayPassWord");
+    auto& checked = securityDemoPayPasswords(state, "checked");
+    if (!checked.value(call.user, false))
+        return DemoReply::failure("请先验证手机号");
+    if (!password || password->empty())
         return DemoReply::failure("参数错误");
+    if (!confirmation || *confirmation != *password)
+        return DemoReply::failure("两次输入的支付密码不一致");
+    auto hashed = DemoPasswords::hash(*password);
+    if (hashed.empty())
+        return DemoReply::failure("参数错误");
+    securityDemoPayPasswords(state, "hashes")[call.user] = hashed;
+    checked.erase(call.user);
     securityDemoUser(state, call.user)["virtualAccountStatus"] = "1";
     return securityDemoSuccess();
 }
@@ -259,6 +312,14 @@ DemoReply securityDemoQuickExchange(const DemoCall& call, DemoState& state, cons
     return securityDemoLogIn(state, securityDemoText(data, "quickLoginUser"));
 }
 
+}
+
+bool DemoMember::payPasswordHolds(
+    DemoState& state, const std::string& user, const std::string& password, const std::string& storeDefault)
+{
+    if (auto kept = securityDemoText(securityDemoPayPasswords(state, "hashes"), user.c_str()); !kept.empty())
+        return DemoPasswords::matches(kept, password);
+    return !storeDefault.empty() && password == storeDefault;
 }
 
 DEMO_STORE_ROUTES(accountSecurity)

@@ -97,6 +97,23 @@ Json addressBookShown(Json record)
     return record;
 }
 
+// The consignee the fill orders start from: the one the checkout keeps, else (kept from now on) the book's default
+// address, else its first; null when the book is empty.
+Json addressBookCheckout(Json& book)
+{
+    if (auto kept = book.find("checkout"); kept != book.end() && kept->is_object())
+        return *kept;
+    const auto list = book.value("addresses", Json::array());
+    if (list.empty())
+        return Json();
+    auto chosen = list[0];
+    for (const auto& record : list)
+        if (record.value("isDefault", "") == "true")
+            chosen = record;
+    book["checkout"] = chosen;
+    return chosen;
+}
+
 Json addressBookList(const Json& book)
 {
     Json list = Json::array();
@@ -159,6 +176,9 @@ DemoReply addressBookSaveInto(Json& book, const Json& body, bool asDefault)
     auto record = std::get<Json>(made);
     if (stored) {
         *stored = record;
+        // The fill orders send to the book's address as it now reads.
+        if (book.contains("checkout") && DemoJson::text(book["checkout"], "id") == id)
+            book["checkout"] = record;
     } else {
         if (book["addresses"].size() >= 20)
             return DemoReply::failure("您最多只能保存20条收货人信息");
@@ -232,9 +252,8 @@ Json DemoMember::checkoutConsignee(DemoState& state, const std::string& user)
     // A kept consignee is read as it stands, so a book an earlier run kept without its list is not seeded over.
     auto& kept = state.section("addressBook")[user.empty() ? std::string("guest") : user];
     auto& book = kept.is_object() && kept.contains("checkout") ? kept : addressBookOf(user, state);
-    if (!book.contains("checkout") || !book["checkout"].is_object())
-        return Json();
-    return addressBookShown(book["checkout"]);
+    auto consignee = addressBookCheckout(book);
+    return consignee.is_object() ? addressBookShown(consignee) : Json();
 }
 
 DEMO_STORE_ROUTES(addressBook)
@@ -252,6 +271,10 @@ DEMO_STORE_ROUTES(addressBook)
             for (auto entry = list.begin(); entry != list.end(); ++entry) {
                 if (entry->value("id", "") == id) {
                     list.erase(entry);
+                    // An address the book no longer holds is sent nothing: the fill orders start from the book's
+                    // default again (addressBookCheckout).
+                    if (book.contains("checkout") && DemoJson::text(book["checkout"], "id") == id)
+                        book.erase("checkout");
                     return DemoReply::json({ { "isSuccess", "Y" } });
                 }
             }
@@ -273,8 +296,9 @@ DEMO_STORE_ROUTES(addressBook)
     store.route(
         "POST", "/mobile/order/checkout/addressList.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
             auto& book = addressBookOf(call.user, state);
-            return DemoReply::json({ { "isSuccess", "Y" }, { "currentAddress", addressBookShown(book["checkout"]) },
-                { "addressList", addressBookList(book) } });
+            return DemoReply::json(
+                { { "isSuccess", "Y" }, { "currentAddress", addressBookShown(addressBookCheckout(book)) },
+                    { "addressList", addressBookList(book) } });
         });
     store.route("POST", "/mobile/order/checkout/modAddress.jsp", Access::Anyone, addressBookModAddress);
     store.route("POST", "/mobile/presell/checkout/modAddress.jsp", Access::Anyone, addressBookModAddress);

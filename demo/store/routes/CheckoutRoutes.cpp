@@ -264,7 +264,8 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(body, "payPassword");
         auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
-        if (sent.empty() || !password || *password != checkoutSetting("payPassword"))
+        if (sent.empty() || !password
+            || !DemoMember::payPasswordHolds(state, call.user, *password, checkoutSetting("payPassword")))
             return DemoReply::failure("支付密码错误", "0010300099");
     }
     // Goods with a stock limit refuse an order beyond it.
@@ -350,6 +351,8 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     // The store points converted on the fill order are spent with its order.
     if (!isSubsidy && !DemoMember::spendAppliedStorePoints(state, call.user, checkoutOf(call, state)))
         return DemoReply::failure("门店积分不足");
+    if (isSubsidy)
+        DemoSubsidy::ordered(call, state, orderId);
     DemoCatalogue::cartRemoveOrderedLines(call.user, state, ordered);
     state.section("checkout").erase(call.user);
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });

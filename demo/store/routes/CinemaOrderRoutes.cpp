@@ -754,7 +754,8 @@ DEMO_CINEMA_METHOD(user_order_save)
         auto key = TLBCommonCrypto::keyOfLogin();
         auto password = TLBCommonCrypto::desDecrypt(DemoJson::text(params, "payPassword"), key, key,
             TLBCommonCrypto::KeySize::DES, TLBCommonCrypto::CipherEncoding::Hex);
-        if (!password || *password != demoStorePayPassword())
+        if (!password
+            || !DemoMember::payPasswordHolds(state, DemoCinema::callerUser(), *password, demoStorePayPassword()))
             return { .failReason = "支付密码错误" };
     }
     auto& section = demoSavedSection(state);

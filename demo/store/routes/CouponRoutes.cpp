@@ -15,11 +15,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr long couponDemoPageSize = 10;
-constexpr long couponDemoExpiredCount = 120;
 
 std::string couponDemoSetting(const char* name)
 {
@@ -108,13 +108,52 @@ Json couponDemoUsed()
     return list;
 }
 
+// The seeded coupons the member let lapse unused, each its own ticket.
 Json couponDemoExpired()
 {
     Json list = Json::array();
-    for (long index = 0; index < couponDemoExpiredCount; ++index)
-        list.push_back(couponDemoCoupon(index % 2 == 0 ? "0" : "1", std::to_string(5 + index % 6 * 5), "过期券",
-            "已过期的优惠券", couponDemoDayStart(-365), couponDemoDayEnd(-180)));
+    auto lapsed = [&](const char* id, const char* type, const char* amount, const char* name, const char* desc,
+                      double startDays, double endDays) {
+        auto coupon
+            = couponDemoCoupon(type, amount, name, desc, couponDemoDayStart(startDays), couponDemoDayEnd(endDays));
+        coupon["ticketID"] = id;
+        list.push_back(coupon);
+    };
+    lapsed("X001", "0", "10", "红券", "全场满100元可用", -60, -2);
+    lapsed("X002", "1", "20", "蓝券", "指定数码商品满299元可用", -90, -15);
+    lapsed("X003", "9", "10", "运费券", "订单运费抵扣", -120, -40);
     return list;
+}
+
+// How many days before today on the app's clock the member's wallet was first looked at: its seeded coupons were
+// given as of that day, so that their validity runs out as the days pass, as a coupon's does. Noted on first use.
+int couponDemoSeedAge(Json& wallet)
+{
+    if (!wallet.contains("seededOn"))
+        wallet["seededOn"] = DemoClock::text("%Y-%m-%d");
+    auto seededOn = DemoClock::dayStartOf(DemoJson::string(wallet, "seededOn"));
+    if (seededOn < 0)
+        return 0;
+    return std::max(0, static_cast<int>(std::lround((DemoClock::dayStart(0) - seededOn) / DemoClock::daySeconds)));
+}
+
+// The seeded coupons as given `age` days ago.
+Json couponDemoAged(Json list, int age)
+{
+    if (age == 0)
+        return list;
+    for (auto& coupon : list)
+        for (const char* key : { "startDate", "endDate", "useDate" })
+            if (auto text = DemoJson::string(coupon, key); !text.empty())
+                coupon[key] = DemoClock::later(text, 0, -age);
+    return list;
+}
+
+// Whether a coupon's validity ended before now on the app's clock.
+bool couponDemoHasLapsed(const Json& coupon)
+{
+    auto end = DemoJson::string(coupon, "endDate");
+    return !end.empty() && end < DemoClock::text("%Y-%m-%d %H:%M:%S");
 }
 
 // The member's own wallet: the coupons it got during the run ("added"), those its orders used ("used", newest first,
@@ -143,32 +182,40 @@ bool couponDemoWasUsed(const Json& used, const Json& coupon)
 }
 
 // The coupons the member got during the run come first among the available ones; a wallet without the seeded coupons
-// has only those. A coupon an order used leaves the available list for the used one.
+// has only those. A coupon an order used leaves the available list for the used one, one that lapsed for the expired
+// one.
 Json couponDemoList(DemoState& state, const std::string& user, long status)
 {
     auto& wallet = couponDemoWallet(state, user);
     bool isSeeded = wallet.value("seeded", false);
+    auto age = isSeeded ? couponDemoSeedAge(wallet) : 0;
     const auto& used = wallet["used"];
     if (status == 1) {
         Json list = used;
         if (isSeeded) {
-            for (auto& coupon : couponDemoUsed())
+            for (auto& coupon : couponDemoAged(couponDemoUsed(), age))
                 list.push_back(coupon);
         }
         return list;
     }
-    if (status == 2)
-        return isSeeded ? couponDemoExpired() : Json::array();
+    // A coupon that lapsed unused moves to the expired list: the run's newest first as they were got, then the seeded
+    // ones as they stand, then those the member let lapse before.
+    bool isExpired = status == 2;
     Json list = Json::array();
-    for (auto& coupon : wallet["added"]) {
-        if (!couponDemoWasUsed(used, coupon))
+    auto take = [&](const Json& coupons) {
+        for (const auto& coupon : coupons) {
+            if (couponDemoWasUsed(used, coupon) || couponDemoHasLapsed(coupon) != isExpired)
+                continue;
             list.push_back(coupon);
-    }
-    if (isSeeded) {
-        for (auto& coupon : couponDemoAvailable()) {
-            if (!couponDemoWasUsed(used, coupon))
-                list.push_back(coupon);
+            if (isExpired)
+                list.back()["isExpiringDesc"] = "";
         }
+    };
+    take(wallet["added"]);
+    if (isSeeded) {
+        take(couponDemoAged(couponDemoAvailable(), age));
+        if (isExpired)
+            take(couponDemoAged(couponDemoExpired(), age));
     }
     return list;
 }

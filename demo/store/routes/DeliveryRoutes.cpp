@@ -118,6 +118,21 @@ std::string deliveryRackItem(const DeliveryGoods& goods)
     return goods.own.empty() ? std::string() : "ci" + DemoJson::string(goods.own[0], "skuID");
 }
 
+// The freight of the store's own express for the checkout's goods: the store's one rule over their amount, which the
+// fill order charges.
+std::string deliveryExpressFreight(const DeliveryGoods& goods)
+{
+    Decimal amount;
+    for (const auto* list : { &goods.own, &goods.shop })
+        for (const auto& entry : *list) {
+            auto price = Decimal::fromString(DemoJson::text(entry, "originalPrice"));
+            if (!price.isNaN())
+                amount = amount + price * Decimal::fromInteger(DemoJson::integer(entry, "goodsCount", 1LL));
+        }
+    auto freight = DemoCatalogue::freightOf(amount);
+    return freight.isZero() ? std::string("0") : DemoCatalogue::moneyText(freight);
+}
+
 // The shipping groups as the server offers them, before any choice of the run.
 Json deliveryGroups(const DeliveryGoods& goods, bool presale)
 {
@@ -126,7 +141,7 @@ Json deliveryGroups(const DeliveryGoods& goods, bool presale)
         { "shippingMethodArray",
             Json::array({
                 { { "shippingMethod", "Tulo Express" }, { "shippingMethodName", "途洛快递" },
-                    { "shippingFreight", "0" }, { "selected", presale ? "N" : "Y" } },
+                    { "shippingFreight", deliveryExpressFreight(goods) }, { "selected", presale ? "N" : "Y" } },
                 { { "shippingMethod", "Tulo Picking Up" }, { "shippingMethodName", "门店自提" },
                     { "shippingFreight", "0" }, { "selected", presale ? "Y" : "N" },
                     { "tuloStoreList", deliveryStores() } },

@@ -358,6 +358,19 @@ const Shop* shopOf(const std::string& shopId)
     return nullptr;
 }
 
+const Shop* shopSelling(const Json& goods)
+{
+    auto goodsNo = DemoJson::text(goods, "goodsNo");
+    if (!goodsPageSku(goodsNo, DemoJson::text(goods, "skuID")).is_null())
+        return shopOf(goodsPageShopId(goodsNo));
+    auto kind = DemoJson::text(goods, "shop");
+    for (const auto& shop : shops()) {
+        if (kind == shop.kind)
+            return &shop;
+    }
+    return nullptr;
+}
+
 std::string shopLogo(const std::string& shopId)
 {
     return pictureAddress(shopOf(shopId) ? "/pictures/shops/" + shopId + ".png" : "/pictures/product/shop.png");

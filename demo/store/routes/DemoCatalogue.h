@@ -120,6 +120,9 @@ std::optional<std::string> cartRefusal(const std::string& skuID);
 // "" for the store's own shop, which has none, and for a goods the goods page does not know (defined with the
 // goods-page routes).
 std::string goodsPageShopId(const std::string& goodsNo);
+// The shop that sells a goods of `cartGoods`: the one its goods page names, else the one whose goods the cart groups
+// it with; null for the store's own shop.
+const Shop* shopSelling(const Json& goods);
 // The shelf goods of a shop, whose goods pages name it, in the shelves' order; none for a shop no goods page names.
 std::vector<const ShelfGoods*> shopGoods(const std::string& shopId);
 // The shop's own category of one of its goods, from its category of the catalogue: "sc11" phones, "sc12" the other
@@ -132,7 +135,8 @@ const ShelfGoods* listedGoods(const std::string& goodsNo);
 Json productCartGoods();
 // What the goods page shows of that SKU of the goods (defined with the goods-page routes): "goodsNo", "skuID",
 // "name", "price", "shownPrice" (as `goodsPageSkus`), "picture", "shop" ("tulo", "bbc", "haiwai"; "" for a goods of no
-// shop), "isOnSale" and "isAvailable" ("Y"/"N") and "goodsType" (its type code as text, "0" for an ordinary goods).
+// shop), "isOnSale" and "isAvailable" ("Y"/"N"), "goodsType" (its type code as text, "0" for an ordinary goods) and
+// "promotions" (the labels of the promotions it carries, "满减", "满赠"...).
 // Null for a SKU the goods page does not sell under that number.
 Json goodsPageSku(const std::string& goodsNo, const std::string& skuID);
 

@@ -132,6 +132,12 @@ void addCoupon(DemoState& state, const std::string& user, CouponKind kind, const
 // member's state: another account (or the guest) never sees them.
 Json& choices(DemoState& state, const char* kind, const std::string& user);
 
+// Whether the text is the user's pay password: the one it set on the pay-password screen (kept as a hash), else
+// `storeDefault`, the pay password the store gives a member that has not set its own (defined with the account
+// security routes).
+bool payPasswordHolds(
+    DemoState& state, const std::string& user, const std::string& password, const std::string& storeDefault);
+
 // Today's date on the app's clock, as the funds records write it ("2026/12/28").
 std::string today();
 

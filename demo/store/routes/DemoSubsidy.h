@@ -21,6 +21,9 @@ Json* currentCheckout(const DemoCall& call, DemoState& state);
 // The subsidy checkout's figures as its fill order shows them (the shared submission orders by them); a failure
 // reply's fields when there is no subsidy checkout.
 Json checkoutDetail(const DemoCall& call, DemoState& state);
+// Notes that the subsidy checkout became the order `orderId`: the ID number it was certified with has had the
+// subsidy of each kind of its goods, and a later purchase of that kind under the number has none.
+void ordered(const DemoCall& call, DemoState& state, const std::string& orderId);
 // The amount still to pay of the subsidy checkout, as decimal text ("0.00" without one).
 std::string payAmount(const DemoCall& call, DemoState& state);
 // The pick-up store the subsidy checkout's delivery picked among the subsidy's own stores, as an order paid at a

@@ -17,6 +17,8 @@ inline constexpr const char* verificationCode = "8888";
 inline constexpr long long paySeconds = 1800;
 // How long before the first look at a member's orders its unpaid samples were placed, in seconds.
 inline constexpr long long unpaidSampleAge = 5 * 60;
+// Where the serials of the sample orders start, above those a run's orders of a day reach.
+inline constexpr long long seedSerial = 900;
 
 // The banners of a top-up content page key; nothing for any other key.
 std::optional<Json> contentPage(const std::string& keyProms);

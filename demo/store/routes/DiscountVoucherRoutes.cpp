@@ -3,13 +3,15 @@
 // what the order, the cashier and the order list ask, in money text ("9.00"). A purchase makes an unpaid voucher order
 // paid online, which joins the user's orders (so the payment channels, the payment provider and the order list's
 // cancellation know it); while one is unpaid, a further purchase or an exchange answers "202" with that order, and an
-// account whose phone is not activated answers "201". An exchange takes the voucher's points. "mainOrder.jsp" reads a
+// account whose phone is not activated answers "201". An exchange takes the voucher's points from the member's
+// points (its "积分", which the blue coupons spend too) and is refused when it holds fewer. "mainOrder.jsp" reads a
 // voucher order with its history, "checkCancelAble.jsp" says whether an order may still be cancelled, and
 // "payPromos.jsp" lists the payment promotions. The vouchers of the run are kept in state.section("vouchers").
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/OrderListData.h"
 
 #include "platform/core/Clock.h"
@@ -17,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -185,6 +188,13 @@ DEMO_STORE_ROUTES(discountVouchers)
                 return DemoReply::failure("星酷券不存在");
             if (auto refusal = voucherRefusal(call, state, "unfinishedOrderId"))
                 return *refusal;
+            // The points are the member's own, as the blue-coupon exchange spends them.
+            auto& funds = DemoMember::funds(state, call.user);
+            auto points = DemoJson::number(funds, "bluePoints", 0);
+            auto price = std::atoll(voucher->salePoint);
+            if (points < price)
+                return DemoReply::failure("积分不足，无法兑换");
+            funds["bluePoints"] = std::to_string(points - price);
             auto& record = vouchersOf(call, state);
             record["exchanged"].push_back(voucher->skuID);
             return DemoReply::json({ { "isSuccess", "Y" } });

@@ -1,8 +1,9 @@
 // The demo store's favourites of the logged-in user during a run: goods kept from the goods pages (adding a goods
 // already kept answers "E003", removing one not kept "E004", each with the reason shown) and favourite shops. A
 // user's first call finds 13 favourite goods, which cover the rows' cases (the marketplace and the store's own
-// goods, a saved amount, promotions, goods off the shelf or out of stock, gift cards, an overseas goods, a
-// mobile-exclusive price), and the catalogue's shops as favourite shops, each with its first goods.
+// goods, a price dropped since it was kept, promotions, goods off the shelf or out of stock, gift cards, an overseas
+// goods), and the catalogue's shops as favourite shops, each with its first goods. A row shows only what its goods
+// page carries.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
@@ -23,46 +24,45 @@ constexpr const char* favouritesSection = "favourites";
 constexpr long long goodsPageSize = 10;
 constexpr long long shopsPageSize = 5;
 
-// The goods a member's favourites start with, newest first, by SKU, with what a row of each shows beyond its goods
-// page (name, price, picture, shop, stock, type and category): the favourites list's own fields (a saved amount,
-// promotions, a badge).
-struct FavouriteDetail {
+// The goods a member's favourites start with, newest first, by SKU. The television was kept when it cost more than
+// it does now: its row shows the drop.
+struct FavouriteSeed {
     const char* skuID;
     const char* goodsNo;
-    Json fields;
+    const char* keptAbove; // How much more it cost when kept than its goods page asks now; "" the same.
 };
 
-const std::vector<FavouriteDetail>& favouriteDetails()
+constexpr FavouriteSeed favouriteSeeds[] = {
+    { "1011001", "P1011", "12.50" },
+    { "1012001", "P1012", "" },
+    { "1002001", "P1002", "" },
+    { "1005001", "P1005", "" },
+    { "1010001", "P1010", "" },
+    { "1009001", "P1009", "" },
+    { "1001003", "P1001", "" },
+    { "1001004", "P1001", "" },
+    { "1006001", "P1006", "" },
+    { "1008001", "P1008", "" },
+    { "1071001", "P1071", "" },
+    { "1072001", "P1072", "" },
+    { "1073001", "P1073", "" },
+};
+
+// The price its goods page shows now; "" for a goods the page no longer sells.
+std::string favouriteShownPrice(const std::string& goodsNo, const std::string& skuID)
 {
-    static const std::vector<FavouriteDetail> details = {
-        { "1011001", "P1011",
-            { { "reducePrice", "12.5" },
-                { "promList", Json::array({ { { "promType", "2" } }, { { "promType", "20" } } }) } } },
-        { "1012001", "P1012",
-            { { "reducePrice", "0" }, { "isSkuPalmVipPrice", "Y" },
-                { "promList", Json::array({ { { "promType", "2" } } }) } } },
-        { "1002001", "P1002", Json::object() },
-        { "1005001", "P1005", Json::object() },
-        { "1010001", "P1010", Json::object() },
-        { "1009001", "P1009", Json::object() },
-        { "1001003", "P1001", Json::object() },
-        { "1001004", "P1001", Json::object() },
-        { "1006001", "P1006", Json::object() },
-        { "1008001", "P1008", Json::object() },
-        { "1071001", "P1071", Json::object() },
-        { "1072001", "P1072", Json::object() },
-        { "1073001", "P1073", Json::object() },
-    };
-    return details;
+    auto page = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+    return page.is_object() ? DemoJson::string(page, "shownPrice") : std::string();
 }
 
-const FavouriteDetail* detailOfSku(const std::string& skuID)
+// The favourites list's code of a promotion its goods page carries, by the promotion's label; "" for a kind the list
+// has no mark for.
+std::string favouritePromotionCode(const std::string& label)
 {
-    for (const auto& detail : favouriteDetails()) {
-        if (skuID == detail.skuID)
-            return &detail;
-    }
-    return nullptr;
+    static const std::map<std::string, std::string> codes { { "满减", "20" }, { "满返", "21" }, { "满赠", "5" },
+        { "满折", "2" } };
+    auto found = codes.find(label);
+    return found == codes.end() ? std::string() : found->second;
 }
 
 // A favourite shop as the list shows it: the catalogue's shop with its first five goods, each at the price its goods
@@ -96,12 +96,16 @@ Json& favouritesOf(DemoState& state, const std::string& user)
         if (DemoMember::isNew(state, user))
             return kept;
         // The seeds were kept a day apart, the first yesterday.
-        for (const auto& detail : favouriteDetails()) {
+        for (const auto& seed : favouriteSeeds) {
             long long next = DemoJson::integer(section, "nextId", 1LL);
             section["nextId"] = next + 1;
-            kept.push_back({ { "goodsNo", detail.goodsNo }, { "skuID", detail.skuID },
-                { "favoriteId", "FAV" + std::to_string(next) },
-                { "collectionTime", DemoClock::day(-static_cast<double>(kept.size() + 1), "%Y-%m-%d 10:00:00") } });
+            auto price = favouriteShownPrice(seed.goodsNo, seed.skuID);
+            if (*seed.keptAbove && !price.empty())
+                price = DemoCatalogue::moneyText(Decimal::fromString(price) + Decimal::fromString(seed.keptAbove));
+            kept.push_back(
+                { { "goodsNo", seed.goodsNo }, { "skuID", seed.skuID }, { "favoriteId", "FAV" + std::to_string(next) },
+                    { "collectionTime", DemoClock::day(-static_cast<double>(kept.size() + 1), "%Y-%m-%d 10:00:00") },
+                    { "keptPrice", price } });
         }
     }
     return kept;
@@ -145,7 +149,8 @@ std::string favouriteTime(const Json& kept)
     return time.empty() ? DemoClock::day(-1, "%Y-%m-%d 10:00:00") : time;
 }
 
-// A kept goods as the favourites list shows it: as its goods page shows that SKU.
+// A kept goods as the favourites list shows it: as its goods page shows that SKU, with the page's promotions and
+// how much its price dropped since it was kept (nothing known for one kept before the store noted its price).
 Json favouriteRow(const Json& kept)
 {
     auto skuID = DemoJson::string(kept, "skuID");
@@ -154,18 +159,27 @@ Json favouriteRow(const Json& kept)
         return page.is_object() ? DemoJson::string(page, key) : std::string(fallback);
     };
     auto shop = shown("shop", "");
-    Json row = { { "id", kept.value("favoriteId", "") }, { "goodsNo", kept.value("goodsNo", "") }, { "skuID", skuID },
-        { "skuName", shown("name", "") }, { "salePrice", shown("shownPrice", "") },
+    std::string reducePrice;
+    auto keptPrice = DemoJson::string(kept, "keptPrice");
+    auto price = shown("shownPrice", "");
+    if (!keptPrice.empty() && !price.empty()) {
+        auto drop = Decimal::fromString(keptPrice) - Decimal::fromString(price);
+        if (!drop.isNaN() && drop > Decimal::zero())
+            reducePrice = DemoCatalogue::moneyText(drop);
+    }
+    Json promotions = Json::array();
+    for (const auto& label : page.is_object() ? page.value("promotions", Json::array()) : Json::array()) {
+        auto code = favouritePromotionCode(label.is_string() ? label.get<std::string>() : std::string());
+        if (!code.empty())
+            promotions.push_back({ { "promType", code } });
+    }
+    return { { "id", kept.value("favoriteId", "") }, { "goodsNo", kept.value("goodsNo", "") }, { "skuID", skuID },
+        { "skuName", shown("name", "") }, { "salePrice", price },
         // The marketplace's shops, the overseas one among them, are not the store's own.
         { "isBbc", shop == "bbc" || shop == "haiwai" ? "Y" : "N" }, { "productImgURL", shown("picture", "") },
         { "isOnSale", shown("isOnSale", "N") }, { "isAvailable", shown("isAvailable", "N") },
-        { "goodsType", shown("goodsType", "0") }, { "isSkuPalmVipPrice", "N" }, { "reducePrice", "" },
-        { "promList", Json::array() }, { "collectionTime", favouriteTime(kept) } };
-    if (const auto* detail = detailOfSku(skuID)) {
-        for (auto& [key, value] : detail->fields.items())
-            row[key] = value;
-    }
-    return row;
+        { "goodsType", shown("goodsType", "0") }, { "isSkuPalmVipPrice", "N" }, { "reducePrice", reducePrice },
+        { "promList", std::move(promotions) }, { "collectionTime", favouriteTime(kept) } };
 }
 
 // The category that lists the goods, as its goods page names it (the last level); "" for a goods no category lists.
@@ -300,7 +314,8 @@ DEMO_STORE_ROUTES(favourites)
             // The newest favourite comes first in the list.
             auto favoriteId = "FAV" + std::to_string(next);
             Json added = { { "goodsNo", goodsNo }, { "skuID", skuID }, { "favoriteId", favoriteId },
-                { "collectionTime", DemoClock::text("%Y-%m-%d %H:%M:%S") } };
+                { "collectionTime", DemoClock::text("%Y-%m-%d %H:%M:%S") },
+                { "keptPrice", favouriteShownPrice(goodsNo, skuID) } };
             kept.insert(kept.begin(), std::move(added));
             return DemoReply::json({ { "isSuccess", "Y" }, { "favoriteId", favoriteId } });
         });

@@ -46,12 +46,12 @@ std::string cashierSealed(const std::vector<std::pair<std::string, std::string>>
 
 std::string DemoFinance::money(const Decimal& amount) { return DemoCatalogue::moneyText(amount); }
 
-std::string DemoFinance::recordNumber(const std::string& prefix, long long serial, int digits)
+std::string DemoFinance::recordNumber(const std::string& prefix, long long serial, int digits, double dayOffset)
 {
     auto number = std::to_string(serial);
     if (static_cast<int>(number.size()) < digits)
         number.insert(0, static_cast<size_t>(digits) - number.size(), '0');
-    return prefix + DemoClock::text("%Y%m%d") + number;
+    return prefix + DemoClock::day(dayOffset, "%Y%m%d") + number;
 }
 
 Decimal DemoFinance::moneyOf(const std::string& text)

@@ -128,8 +128,9 @@ void addEarnings(const Json& holdings, Earnings& earnings);
 std::string money(const Decimal& amount);
 Decimal moneyOf(const std::string& text);
 // The number of a new record of the finance services (an order, a booking): the prefix, the app's day ("20260101") and
-// the serial in `digits` digits, "PJO202601010001".
-std::string recordNumber(const std::string& prefix, long long serial, int digits = 4);
+// the serial in `digits` digits, "PJO202601010001". A seeded record placed `dayOffset` days from today (negative:
+// before) is numbered by its own day.
+std::string recordNumber(const std::string& prefix, long long serial, int digits = 4, double dayOffset = 0);
 // A record of the member's wallet trades ("tradeDetails.jsp"): its kind ("1" 冻结, "4" 支付, ...) and the kind's
 // name when it is not the kind's own ("解冻"), the signed amount (what leaves the available balance is negative),
 // what it belongs to ("稳钱袋", a booking's number) and when, on the app's clock.

@@ -184,6 +184,15 @@ Json flashSaleDisplay(const std::string& id, DemoState& state)
     return reply;
 }
 
+}
+
+Json DemoActivitySales::flashSalePageSku(DemoState& state, const std::string& itemId, const std::string& skuID)
+{
+    return pageSku(flashSaleDisplay(itemId, state), skuID);
+}
+
+namespace {
+
 // Stock of a flash-sale goods ("itemFlag" 4) for any area: free delivery, the white T-shirt none.
 Json flashSaleStock(const Json& asked)
 {

@@ -79,7 +79,8 @@ DemoReply fundsDemoWithdraw(const DemoCall& call, DemoState& state)
     if (auto* reason = std::get_if<std::string>(&opened))
         return DemoReply::failure(*reason);
     const auto& form = std::get<Json>(opened);
-    if (DemoJson::string(form, "virAccountPW") != DemoJson::string(fundsDemoData(), "payPassword"))
+    if (!DemoMember::payPasswordHolds(
+            state, call.user, DemoJson::string(form, "virAccountPW"), DemoJson::string(fundsDemoData(), "payPassword")))
         return DemoReply::failure("支付密码错误");
     if (DemoJson::string(form, "captcha") != DemoJson::string(fundsDemoFile("demoAccount.json"), "captcha"))
         return DemoReply::failure("验证码错误");

@@ -60,8 +60,9 @@ void giftMark(Json& user, const char* list, const std::string& orderId)
 Json giftProduct(const std::string& skuID, const std::string& goodsNo, const std::string& name,
     const std::string& price, const std::string& quantity)
 {
-    return { { "skuid", skuID }, { "name", name }, { "productID", goodsNo }, { "imgUrl", "" }, { "quantity", quantity },
-        { "price", price } };
+    return { { "skuid", skuID }, { "name", name }, { "productID", goodsNo },
+        { "imgUrl", DemoCatalogue::pictureOf({ { "goodsNo", goodsNo }, { "skuID", skuID } }) },
+        { "quantity", quantity }, { "price", price } };
 }
 
 // A gift's goods cost their price times their pieces; the store's one freight rule gives its freight, and the two its
@@ -382,11 +383,31 @@ Json giftPurchase(const Json& item)
     return { { "isSuccess", "Y" }, { "shopName", "途洛自营" }, { "skuID", skuID },
         { "goodsNo", DemoJson::string(item, "goodsNo") }, { "skuNo", skuID },
         { "skuName", goods ? DemoJson::text(*goods, "skuName") : std::string("降噪蓝牙耳机") },
-        { "commerceID", "ci" + skuID }, { "skuThumbImgUrl", "" }, { "goodsCount", count }, { "originalPrice", price },
+        { "commerceID", "ci" + skuID },
+        { "skuThumbImgUrl",
+            DemoCatalogue::pictureOf({ { "goodsNo", DemoJson::string(item, "goodsNo") }, { "skuID", skuID } }) },
+        { "goodsCount", count }, { "originalPrice", price },
         { "totalPrice", DemoCatalogue::moneyText(total) }, { "shippingFreight", DemoCatalogue::moneyText(freight) },
         { "orderAmount", DemoCatalogue::moneyText(total) }, { "maxBuyQuantity", giftMaxCount },
         { "defaultMessage", "愿这份小礼物，带给你满满的好心情！" }, { "defaultSubject", "我们第一次见面是在哪里？" },
         { "attributes", attributes } };
+}
+
+// The store's next gift order number: one count for every member, so that no two members' gifts share a number (the
+// payment provider knows an order by its number alone). An earlier run counted each member's own: the count starts
+// above the highest of those.
+long long giftNextNumber(DemoState& state)
+{
+    auto& numbering = state.section("giftNumbers");
+    auto last = DemoJson::integer(numbering, "last", -1LL);
+    if (last < 0) {
+        last = 0;
+        for (const auto& [name, member] : state.section(giftSection).items())
+            if (member.is_object())
+                last = std::max(last, DemoJson::integer(member, "counter", 0LL));
+    }
+    numbering["last"] = last + 1;
+    return last + 1;
 }
 
 DemoReply giftSubmit(const DemoCall& call, DemoState& state)
@@ -409,7 +430,7 @@ DemoReply giftSubmit(const DemoCall& call, DemoState& state)
         return DemoReply::failure("礼物已失效，请重新选择");
     auto purchase = giftPurchase(item);
     auto& user = giftUser(call, state);
-    auto number = DemoJson::integer(user, "counter", 0LL) + 1;
+    auto number = giftNextNumber(state);
     user["counter"] = number;
     auto orderId = "GS9" + std::to_string(100000 + number);
     auto count = std::to_string(DemoJson::number(item, "count", 1));
@@ -682,6 +703,16 @@ DEMO_STATE_MEND(gifts)
             if (sent.is_object() && !sent.contains("deadline")) {
                 sent["deadline"] = DemoOrderList::payDeadline();
                 isMended = true;
+            }
+            // A gift kept before its goods carried pictures shows its goods page's picture.
+            if (!sent.is_object() || !sent.contains("productInfos") || !sent["productInfos"].is_array())
+                continue;
+            for (auto& product : sent["productInfos"]) {
+                if (product.is_object() && DemoJson::text(product, "imgUrl").empty()) {
+                    product["imgUrl"] = DemoCatalogue::pictureOf({ { "goodsNo", DemoJson::text(product, "productID") },
+                        { "skuID", DemoJson::text(product, "skuid") } });
+                    isMended = true;
+                }
             }
         }
     }

@@ -6,6 +6,7 @@
 // not activated. Registered after the single-item fill order's routes, whose add it passes other calls on to.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoActivitySales.h"
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/GroupBuyChannelRoutes.h"
@@ -151,6 +152,15 @@ bool groupBuyIsNotActivated(const DemoCall& call, DemoState& state)
     return false;
 }
 
+}
+
+Json DemoActivitySales::groupBuyPageSku(DemoState& state, const std::string& activityId, const std::string& skuID)
+{
+    auto detail = groupBuyDetail(activityId, state);
+    if (!detail.is_object())
+        return nullptr;
+    auto entry = pageSku(detail, skuID);
+    return entry.is_null() ? Json::object() : entry;
 }
 
 DEMO_STORE_ROUTES(groupBuy)

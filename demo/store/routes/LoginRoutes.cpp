@@ -60,7 +60,8 @@ Json loginDemoRegisteredAccount(DemoState& state, const std::string& name)
     return { { "loginName", name }, { "passwordHash", DemoJson::string(accounts[name], "password") },
         { "profile",
             { { "profileID", "R" + name }, { "loginName", name }, { "mobile", name }, { "nikeName", name },
-                { "isActivated", "Y" }, { "memberType", "1" }, { "isStoreMember", "N" } } } };
+                { "isActivated", "Y" }, { "memberType", "1" }, { "isStoreMember", "N" },
+                { "virtualAccountStatus", "0" } } } };
 }
 
 // The session cookies of a login: the store's session "SCN" and the login confirmation beside it.

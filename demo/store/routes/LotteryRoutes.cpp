@@ -6,6 +6,7 @@
 
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
@@ -35,7 +36,8 @@ std::string lotteryDemoPage(const std::string& title, const std::string& body)
         + "</body></html>\n";
 }
 
-std::string lotteryDemoOrderId(long long number)
+// The number an earlier run gave the bet of that count, before orders were numbered by the day they were placed.
+std::string lotteryDemoKeptOrderId(long long number)
 {
     auto digits = std::to_string(number);
     return "CP20261217" + std::string(5 - std::min<size_t>(5, digits.size()), '0') + digits;
@@ -112,7 +114,9 @@ std::string lotteryDemoPlacedBet(DemoState& state, const std::string& user, cons
     auto& section = state.section("lottery");
     auto number = std::atoll(bet.c_str());
     if (number >= 1 && number <= DemoJson::integer(section, "orderCount", 0LL)) {
-        auto orderId = lotteryDemoOrderId(number);
+        auto orderId = DemoJson::string(section.value("bets", Json::object()), std::to_string(number).c_str());
+        if (orderId.empty())
+            orderId = lotteryDemoKeptOrderId(number);
         auto order = section.value("orders", Json::object()).value(orderId, Json());
         if (order.is_object() && DemoJson::string(order, "user") == user)
             return orderId;
@@ -168,7 +172,10 @@ std::string demoLotteryPlaceOrder(DemoState& state, const std::string& user)
     auto& section = state.section("lottery");
     auto number = DemoJson::integer(section, "orderCount", 0LL) + 1;
     section["orderCount"] = number;
-    auto orderId = lotteryDemoOrderId(number);
+    // Numbered by the app's day, as every other order of the store is; the confirmation that placed it finds it by its
+    // count.
+    auto orderId = DemoFinance::recordNumber("CP", number, 5);
+    section["bets"][std::to_string(number)] = orderId;
     // The balance's part is taken when the bet is placed, as the betting page says it was.
     auto fromBalance = Decimal::fromString(lotteryDemoBalancePart);
     bool isBalancePaid = user.empty() || DemoMember::spend(state, user, fromBalance, 0, orderId);

@@ -110,9 +110,12 @@ Json orderDetailAmounts(const Json& order, const Json* group, const Json& goods,
     if (isPresale) {
         amounts["depositsAmount"] = DemoJson::text(order, "depositAmount");
         amounts["balanceAmount"] = DemoJson::text(order, "balanceAmount");
-        // Paid its deposit, the order asks nothing until its balance's time: it shows what the deposit cost.
-        if (DemoOrderList::statusText(order) == "定金已支付")
-            amounts["needPayAmount"] = DemoCatalogue::moneyText(paidTotal);
+        // Paid its deposit, the order asks nothing until its balance's time: it shows what the deposit cost. Cancelled
+        // once that time closed unpaid, the deposit is still all it was paid.
+        auto status = DemoOrderList::statusText(order);
+        if (status == "定金已支付" || (status == "已取消" && order.value("isDepositPaid", false)))
+            amounts["needPayAmount"] = DemoCatalogue::moneyText(
+                order.contains("depositPaidTotal") ? money(DemoJson::text(order, "depositPaidTotal")) : paidTotal);
         return amounts;
     }
     if (!tax.isZero())

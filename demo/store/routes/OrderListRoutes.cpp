@@ -545,6 +545,7 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
                 record[key] = order.value(key, Json());
             if (isDepositPaid) {
                 record["isDepositPaid"] = true;
+                record["depositPaidTotal"] = DemoJson::text(order, "depositPaidTotal");
                 record["restAmmount"] = DemoJson::text(order, "balanceAmount");
             }
         }

@@ -86,9 +86,10 @@ Json overseasCartLines(const DemoCall& call, DemoState& state)
     return selected;
 }
 
-// The overseas delivery of the run: the own group (express, or pick-up at one of twelve stores) with the cart's
-// overseas goods, a shop group whose direct mail costs 12.50, the JSD and XSD lines of large goods and the ordinary
-// times with "SLOT". The save keeps the choices; the next reply and the checkout detail show them.
+// The overseas delivery of the run: a group of each shop that sells the order's goods, by its goods page: the store's
+// own (express, or pick-up at one of twelve stores), the overseas shop's (direct mail for 12.50, or from the bonded
+// warehouse); the JSD and XSD lines of large goods and the ordinary times with "SLOT". The save keeps the choices;
+// the next reply and the checkout detail show them.
 Json overseasDays()
 {
     Json days = Json::array();
@@ -142,30 +143,67 @@ void overseasSelect(Json& records, const std::string& key, const Json& value)
         record["selected"] = record.value(key, Json()) == value ? "Y" : "N";
 }
 
+// The shop that sells the overseas goods of that SKU, as its goods page names it; null for the store's own.
+const DemoCatalogue::Shop* overseasShopOf(const Json& goods)
+{
+    const auto* known = DemoCatalogue::cartGoodsOfSku(DemoJson::text(goods, "skuID"));
+    return known ? DemoCatalogue::shopSelling(*known) : nullptr;
+}
+
+// The order's goods by the shop that sells them, each goods once, in the order's order: the store's own overseas shop
+// (途洛海外购) and the shops the goods pages name.
+struct OverseasShopGoods {
+    const DemoCatalogue::Shop* shop;
+    Json goods = Json::array();
+};
+std::vector<OverseasShopGoods> overseasByShop(const Json& goodsList)
+{
+    std::vector<OverseasShopGoods> groups;
+    for (const auto& goods : goodsList) {
+        const auto* shop = overseasShopOf(goods);
+        auto found = std::find_if(
+            groups.begin(), groups.end(), [&](const OverseasShopGoods& group) { return group.shop == shop; });
+        if (found == groups.end())
+            found = groups.insert(groups.end(), OverseasShopGoods { shop });
+        found->goods.push_back(goods);
+    }
+    return groups;
+}
+
 Json overseasShippingInfo(const Json& record, const Json& goodsList, const Json& shops)
 {
-    Json thumbs = Json::array();
-    long long pieces = 0;
-    for (const auto& goods : goodsList) {
-        thumbs.push_back({ { "skuThumbImgUrl", goods.value("skuThumbImgUrl", "") } });
-        pieces += DemoJson::integer(goods, "goodsCount", 1LL);
+    Json groups = Json::array();
+    // The large goods' times serve every goods of the order.
+    long long allPieces = 0;
+    for (const auto& goods : goodsList)
+        allPieces += DemoJson::integer(goods, "goodsCount", 1LL);
+    for (const auto& byShop : overseasByShop(goodsList)) {
+        Json thumbs = Json::array();
+        long long pieces = 0;
+        for (const auto& goods : byShop.goods) {
+            thumbs.push_back({ { "skuThumbImgUrl", goods.value("skuThumbImgUrl", "") } });
+            pieces += DemoJson::integer(goods, "goodsCount", 1LL);
+        }
+        if (!byShop.shop) {
+            Json pickUp { { "shippingMethod", "Tulo Picking Up" }, { "shippingMethodName", "门店自提" },
+                { "shippingFreight", "0" }, { "selected", "N" }, { "tuloStoreList", overseasStores() } };
+            groups.push_back({ { "shippingGroupId", "HW1" }, { "isTulo", "Y" }, { "shopName", "途洛海外购" },
+                { "goodsCount", pieces }, { "shopGoodsList", thumbs },
+                { "shippingMethodArray",
+                    Json::array({ { { "shippingMethod", "Tulo Express" }, { "shippingMethodName", "途洛快递" },
+                                      { "shippingFreight", "0" }, { "selected", "Y" } },
+                        pickUp }) } });
+            continue;
+        }
+        // The overseas shop's group keeps the id its saved choices are kept under.
+        groups.push_back({ { "shippingGroupId", "HW2" }, { "isTulo", "N" },
+            { "shopName", byShop.shop->name }, { "goodsCount", pieces }, { "shopGoodsList", thumbs },
+            { "shippingMethodArray",
+                Json::array({ { { "shippingMethod", "HW_DIRECT" }, { "shippingMethodName", "海外直邮" },
+                                  { "shippingFreight", "12.50" }, { "selected", "N" } },
+                    { { "shippingMethod", "HW_FREE" }, { "shippingMethodName", "保税仓发货" },
+                        { "shippingFreight", "0.00" }, { "selected", "Y" } } }) } });
     }
-    Json pickUp { { "shippingMethod", "Tulo Picking Up" }, { "shippingMethodName", "门店自提" },
-        { "shippingFreight", "0" }, { "selected", "N" }, { "tuloStoreList", overseasStores() } };
-    Json own { { "shippingGroupId", "HW1" }, { "isTulo", "Y" }, { "shopName", "途洛海外购" }, { "goodsCount", pieces },
-        { "shopGoodsList", thumbs },
-        { "shippingMethodArray",
-            Json::array({ { { "shippingMethod", "Tulo Express" }, { "shippingMethodName", "途洛快递" },
-                              { "shippingFreight", "0" }, { "selected", "Y" } },
-                pickUp }) } };
-    Json shop { { "shippingGroupId", "HW2" }, { "isTulo", "N" }, { "shopName", "海外直邮馆" }, { "goodsCount", 1 },
-        { "shopGoodsList", thumbs.empty() ? Json::array() : Json::array({ thumbs[0] }) },
-        { "shippingMethodArray",
-            Json::array({ { { "shippingMethod", "HW_DIRECT" }, { "shippingMethodName", "海外直邮" },
-                              { "shippingFreight", "12.50" }, { "selected", "N" } },
-                { { "shippingMethod", "HW_FREE" }, { "shippingMethodName", "保税仓发货" },
-                    { "shippingFreight", "0.00" }, { "selected", "Y" } } }) } };
-    Json groups = Json::array({ own, shop });
     Json ordinary = Json::array({ overseasOption("WORKDAY", "只工作日送货", true),
         overseasOption("ANYDAY", "工作日、双休日与节假日均可送货", false), overseasOption("SLOT", "指定时间", false) });
     ordinary[2]["fixDeliveryOptions"] = overseasDays();
@@ -183,7 +221,7 @@ Json overseasShippingInfo(const Json& record, const Json& goodsList, const Json&
         auto& methods = group["shippingMethodArray"];
         if (choice.contains("shippingMethod"))
             overseasSelect(methods, "shippingMethod", choice["shippingMethod"]);
-        if (choice.contains("tuloStore"))
+        if (choice.contains("tuloStore") && methods.size() > 1 && methods[1].contains("tuloStoreList"))
             overseasSelect(methods[1]["tuloStoreList"], "storeId", choice["tuloStore"]);
         comments = choice.value("comments", comments);
         if (choice.contains("callconfirm"))
@@ -199,14 +237,15 @@ Json overseasShippingInfo(const Json& record, const Json& goodsList, const Json&
         }
     }
     return { { "isSuccess", "Y" }, { "shopCartDeliverInfoList", groups }, { "deliverTimeOptions", ordinary },
-        { "g3ppDeliverTimeOptions", large }, { "g3ppGoodClassCount", 1 }, { "g3ppGoodsCount", "1" },
+        { "g3ppDeliverTimeOptions", large }, { "g3ppGoodClassCount", goodsList.size() },
+        { "g3ppGoodsCount", std::to_string(allPieces) },
         { "isConfirm", confirm }, { "comments", comments }, { "shopCartInfoList", shops } };
 }
 
 // What the fill order's delivery row shows of the saved choices, and the freight they cost.
-void overseasDeliveryLines(const Json& record, Json& detail, Decimal& freight)
+void overseasDeliveryLines(const Json& record, const Json& goodsList, Json& detail, Decimal& freight)
 {
-    auto info = overseasShippingInfo(record, Json::array(), Json::array());
+    auto info = overseasShippingInfo(record, goodsList, Json::array());
     std::string methods;
     std::string large;
     std::string ordinary;
@@ -223,7 +262,11 @@ void overseasDeliveryLines(const Json& record, Json& detail, Decimal& freight)
             freight = freight + overseasDecimal(method.value("shippingFreight", "0"));
         }
     }
-    auto saved = record.value("delivery", Json::object()).value("HW1", Json::object());
+    // The delivery times are the order's, saved with its first group.
+    auto first = info["shopCartDeliverInfoList"].empty()
+        ? std::string("HW1")
+        : DemoJson::text(info["shopCartDeliverInfoList"][0], "shippingGroupId");
+    auto saved = record.value("delivery", Json::object()).value(first, Json::object());
     auto slotText = [](const Json& option, const Json& choice) {
         for (auto& day : option["fixDeliveryOptions"]) {
             for (auto& slot : day["slots"]) {
@@ -244,6 +287,15 @@ void overseasDeliveryLines(const Json& record, Json& detail, Decimal& freight)
     detail["shippingMethod"] = methods;
     detail["shippingTimeG3pp"] = large;
     detail["shippingTimeSmi"] = ordinary;
+}
+
+// The fill order's goods by shop, as the delivery groups them.
+Json overseasShops(const Json& goodsList)
+{
+    Json shops = Json::array();
+    for (const auto& byShop : overseasByShop(goodsList))
+        shops.push_back({ { "shopName", byShop.shop ? byShop.shop->name : "途洛海外购" }, { "shopGoodsList", byShop.goods } });
+    return shops;
 }
 
 // The overseas checkout detail, the amounts in decimal: goods, tax at each goods' rate, the coupon.
@@ -279,7 +331,7 @@ Json overseasDetail(const DemoCall& call, DemoState& state)
     }
     Json delivery = Json::object();
     auto freight = Decimal::zero();
-    overseasDeliveryLines(record, delivery, freight);
+    overseasDeliveryLines(record, goodsList, delivery, freight);
     // The chosen wallet coupons, never beyond what is left to pay.
     auto offered = overseasCoupons(call, state);
     auto chosen = record.value("coupons", Json::array());
@@ -289,7 +341,7 @@ Json overseasDetail(const DemoCall& call, DemoState& state)
     bool hasCoupon = !couponAmount.isZero();
     auto payAmount = amount + tax + freight - couponAmount;
     Json detail { { "isSuccess", "Y" }, { "shopGoodsList", goodsList },
-        { "shopCartInfoList", Json::array({ { { "shopName", "途洛海外购" }, { "shopGoodsList", goodsList } } }) },
+        { "shopCartInfoList", overseasShops(goodsList) },
         { "orderProdCount", count }, { "orderAmount", DemoCatalogue::moneyText(amount) },
         { "freight", DemoCatalogue::moneyText(freight) }, { "paymentMethodDesc", "在线支付" },
         { "shippingMethod", delivery["shippingMethod"] }, { "shippingTimeG3pp", delivery["shippingTimeG3pp"] },
@@ -326,7 +378,8 @@ DemoReply overseasSubmit(const DemoCall& call, DemoState& state)
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(overseasBody(call), "payPassword");
         auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
-        if (sent.empty() || !password || *password != overseasPayPassword())
+        if (sent.empty() || !password
+            || !DemoMember::payPasswordHolds(state, call.user, *password, overseasPayPassword()))
             return DemoReply::failure("支付密码错误", "0010300099");
     }
     auto& orders = state.section("orders")[call.user];

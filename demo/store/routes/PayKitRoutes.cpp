@@ -203,6 +203,8 @@ DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
     std::string amount;
     // A presale order whose deposit is paid and whose balance cannot be paid yet shows the deposit's payment.
     std::string depositPaid;
+    // What the store says of its balance, which is still to pay: no goods ship before it is paid.
+    std::string balanceTip;
     std::string owner;
     for (const auto& [user, orders] : state.section("orders").items()) {
         for (const auto& order : orders.is_array() ? orders : Json::array()) {
@@ -211,8 +213,10 @@ DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
                 continue;
             amount = DemoJson::string(order, "payAmount");
             owner = user;
-            if (DemoPresale::balanceRefusal(order))
+            if (DemoPresale::balanceRefusal(order)) {
                 depositPaid = DemoJson::string(order, "depositPaidOnline");
+                balanceTip = DemoPresale::balanceTip(order);
+            }
         }
     }
     DemoReply reply;
@@ -233,8 +237,9 @@ DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
     reply.body = "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body><h1>"
         + (isPaid ? "支付成功" : "订单未支付") + "</h1><p>订单号：" + orderId + "</p><p>" + (isPaid ? "实付" : "应付")
         + "金额：¥" + amount + "</p>"
-        + (isPaid ? "<p>我们将尽快为您发货，您可在我的订单中查看物流进度。</p>"
-                  : "<p>支付结果确认中，如已付款请稍后在我的订单中查看。</p>")
+        + (!balanceTip.empty() ? "<p>" + balanceTip + "</p>"
+                : isPaid           ? std::string("<p>我们将尽快为您发货，您可在我的订单中查看物流进度。</p>")
+                                   : std::string("<p>支付结果确认中，如已付款请稍后在我的订单中查看。</p>"))
         + "<p><a href=\"https://m.tulo.example/my_order.html\">查看订单</a></p>"
           "<p><a href=\"https://m.tulo.example/index.html\">再逛逛</a></p></body></html>";
     return reply;

@@ -28,15 +28,17 @@ Json presaleActivityInfo(const std::string& activityId)
         return { { "activityId", "PS1" }, { "activityType", "3" }, { "activityName", goods + " 预售专场" },
             { "activityRuleTitle", "预售规则" },
             { "activityTextDesc",
-                "1.支付定金即可锁定预售价，定金不退；2.尾款须在预售结束后三日内付清，逾期视为放弃；"
+                // What the store does with an order whose balance is not paid in time: it is given up, its
+                // deposit returned.
+                "1.支付定金即可锁定预售价；2.尾款须在预售结束后三日内付清，逾期视为放弃，定金退回；"
                 "3.阶梯价按最终预订人数计算，多退少补；4.详询客服热线。" },
             { "activityDesc",
                 "<p>支付定金锁定预售价，尾款在预售结束后三日内付清。</p><p>阶梯价按最终预订人数计算。</p>" },
             { "activityHtmlUrl", std::string(presaleActivityPictures) + "poster_tall.png" } };
     if (activityId == "PS2")
         return { { "activityId", "PS2" }, { "activityType", "2" }, { "activityName", goods + " 定金预订" },
-            { "activityRuleTitle", "预售规则" }, { "activityTextDesc", "定金100元，尾款到货前付清。" },
-            { "activityDesc", "<p>定金100元，尾款到货前付清。</p>" },
+            { "activityRuleTitle", "预售规则" }, { "activityTextDesc", "定金100元，尾款在预售结束后三日内付清。" },
+            { "activityDesc", "<p>定金100元，尾款在预售结束后三日内付清。</p>" },
             { "activityHtmlUrl", std::string(presaleActivityPictures) + "poster.png" } };
     return {};
 }

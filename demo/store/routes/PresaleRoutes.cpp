@@ -1,5 +1,5 @@
 // The demo store's presale order of the run: the presale laptop (P1006) at its current tier, booked with a deposit,
-// delivered by the store's own shop and a marketplace partner whose freight is half a yuan, with the address
+// delivered by the shop its goods page names at the store's one freight rule, with the address
 // book's consignee, the presale delivery and invoice choices, the presale red coupons of the member's wallet and
 // the member's balance. The amounts are recomputed in decimal on every read; "orderModifying" "N" starts the order
 // afresh, "Y" keeps the choices. The submission checks the final-payment notice number and the pay password
@@ -28,7 +28,6 @@ namespace {
 
 constexpr const char* presaleSkuID = "1006001";
 constexpr const char* presaleDepositEach = "100.00";
-constexpr const char* presalePartnerFreight = "0.5";
 constexpr long long presaleMostPieces = 5;
 
 Json presaleBody(const DemoCall& call)
@@ -125,16 +124,19 @@ Json presaleDetail(const DemoCall& call, DemoState& state)
     const auto* goods = DemoCatalogue::cartGoodsOfSku(presaleSkuID);
     auto name = goods ? DemoJson::text(*goods, "skuName") : std::string("新款笔记本电脑 预售");
     auto deposit = presaleDecimal(presaleDepositEach) * Decimal::fromInteger(count);
-    auto freight = presaleDecimal(presalePartnerFreight);
+    const char* presalePrice = "1999.00";
+    // One group, the shop the goods page names, whose freight is the store's one rule over the goods sold.
+    auto freight = DemoCatalogue::freightOf(presaleDecimal(presalePrice) * Decimal::fromInteger(count));
     Json goodsEntry { { "skuID", presaleSkuID }, { "skuName", name }, { "goodsCount", count },
-        { "skuThumbImgUrl", DemoCatalogue::pictureOf(goods ? *goods : Json::object()) }, { "prePrice", "1999.00" } };
-    Json shops = Json::array({
-        { { "isTulo", "Y" }, { "totalCount", count },
-            { "shippingInfo", { { "shippingMethodName", "途洛快递" }, { "shippingFreight", "0" } } } },
-        { { "isTulo", "N" }, { "totalCount", 1 }, { "shopInfo", { { "bbcShopName", "云川数码旗舰店" } } },
-            { "shippingInfo",
-                { { "shippingMethodName", "商家配送" }, { "shippingFreight", presalePartnerFreight } } } },
-    });
+        { "skuThumbImgUrl", DemoCatalogue::pictureOf(goods ? *goods : Json::object()) }, { "prePrice", presalePrice } };
+    const auto* shop = goods ? DemoCatalogue::shopSelling(*goods) : nullptr;
+    Json group { { "isTulo", shop ? "N" : "Y" }, { "totalCount", count },
+        { "shippingInfo",
+            { { "shippingMethodName", shop ? "商家配送" : "途洛快递" },
+                { "shippingFreight", DemoCatalogue::moneyText(freight) } } } };
+    if (shop)
+        group["shopInfo"] = { { "bbcShopName", shop->name } };
+    Json shops = Json::array({ group });
 
     // Deductions, in order, never beyond what is left to pay.
     auto left = deposit + freight;
@@ -163,7 +165,7 @@ Json presaleDetail(const DemoCall& call, DemoState& state)
     Json detail { { "isSuccess", "Y" }, { "shopGoodsList", Json::array({ goodsEntry }) }, { "shopCartInfoList", shops },
         { "orderProdCount", count }, { "deposit", DemoCatalogue::moneyText(deposit) },
         { "orderAmount", DemoCatalogue::moneyText(deposit) }, { "invoiceUnionInfo", presaleInvoice(call, state) },
-        { "paymentMethodDesc", "在线支付" }, { "freight", presalePartnerFreight }, { "promDiscount", "0.00" },
+        { "paymentMethodDesc", "在线支付" }, { "freight", DemoCatalogue::moneyText(freight) }, { "promDiscount", "0.00" },
         { "useRedTicketPrice", DemoCatalogue::moneyText(red) }, { "useRedTicketCount", usedCount },
         { "availableRedTicketCount", usableCount }, { "payBalance", DemoCatalogue::moneyText(balance) },
         { "payAmount", DemoCatalogue::moneyText(left) }, { "showPresellRedCouponButton", "Y" },
@@ -221,7 +223,8 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(body, "payPassword");
         auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
-        if (sent.empty() || !password || *password != presalePayPassword())
+        if (sent.empty() || !password
+            || !DemoMember::payPasswordHolds(state, call.user, *password, presalePayPassword()))
             return DemoReply::failure("支付密码错误", "E001");
     }
     auto& orders = state.section("orders")[call.user];

@@ -533,12 +533,15 @@ Json goodsPageSku(const std::string& goodsNo, const std::string& skuID)
             continue;
         const auto& item = sku["item"];
         auto goodsType = DemoJson::text(item, "goodsType");
+        Json promotions = Json::array();
+        for (const auto& promotion : goods->inventory.value("promList", Json::array()))
+            promotions.push_back(DemoJson::text(promotion, "promLabel"));
         return { { "goodsNo", goodsNo }, { "skuID", skuID }, { "name", goods->name }, { "price", sku["price"] },
             { "shownPrice", productShownPrice(sku) }, { "picture", productPictureOf(*goods, sku) },
             { "shop", goods->shop },
             { "isOnSale", goods->state == "Y" || item.value("onSale", "Y") == "N" ? "N" : "Y" },
             { "isAvailable", item.value("stockState", "Y") == "N" ? "N" : "Y" },
-            { "goodsType", goodsType.empty() ? "0" : goodsType } };
+            { "goodsType", goodsType.empty() ? "0" : goodsType }, { "promotions", std::move(promotions) } };
     }
     return nullptr;
 }

@@ -59,7 +59,9 @@ bool registerDemoIsTaken(DemoState& state, const std::string& mobile)
 Json registerDemoProfile(const std::string& loginName, const std::string& mobile, const std::string& activated)
 {
     return { { "isSuccess", "Y" }, { "profileID", "R" + mobile }, { "loginName", loginName }, { "mobile", mobile },
-        { "nikeName", loginName }, { "isActivated", activated }, { "memberType", "1" }, { "isStoreMember", "N" } };
+        { "nikeName", loginName }, { "isActivated", activated }, { "memberType", "1" }, { "isStoreMember", "N" },
+        // No pay password until the member sets one.
+        { "virtualAccountStatus", "0" } };
 }
 
 // A login made by registering or by a member card is kept as a password login is: the session "SCN" and the login

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -113,26 +114,88 @@ const SingleOffer* singleOffer(const std::string& type, const std::string& skuID
     return nullptr;
 }
 
+// What a single-item cart sells: the SKU at its price, the per-person limit (0 none) and the shop. A line put in under
+// an activity of the group-buy or flash-sale pages is sold as that page shows it, and not at all where the page shows
+// the activity without that SKU; a line of a store page's own activity, or of none, as the store's offers hold it.
+struct SingleSold {
+    const SingleOffer* offer { nullptr };
+    Decimal price;
+    long long limit { 0 };
+    std::string shopName;
+};
+
+std::optional<SingleSold> singleSold(
+    DemoState& state, const std::string& type, const std::string& skuID, const std::string& activity)
+{
+    const auto* offer = singleOffer(type, skuID);
+    const auto* goods = offer ? DemoCatalogue::cartGoodsOfSku(offer->skuID) : nullptr;
+    if (!goods)
+        return std::nullopt;
+    const auto* shop = DemoCatalogue::shopSelling(*goods);
+    SingleSold sold { .offer = offer,
+        .price = singleDecimal(offer->price),
+        .limit = offer->limit,
+        .shopName = shop ? shop->name : "途洛自营" };
+    if (activity.empty())
+        return sold;
+    auto page = type == "2" ? DemoActivitySales::groupBuyPageSku(state, activity, skuID)
+                            : DemoActivitySales::flashSalePageSku(state, activity, skuID);
+    if (page.is_null())
+        return sold;
+    if (page.empty())
+        return std::nullopt;
+    if (auto price = Decimal::fromString(DemoJson::text(page, "skuGrouponBuyPrice")); !price.isNaN())
+        sold.price = price;
+    sold.limit = std::max(0LL, DemoJson::integer(page, "everyoneLimitBuyNum", 0LL));
+    if (auto name = DemoJson::text(page, "shopName"); !name.empty())
+        sold.shopName = name;
+    else
+        sold.shopName = "途洛自营";
+    return sold;
+}
+
+std::optional<SingleSold> singleSoldOf(DemoState& state, const std::string& type, const Json& line)
+{
+    if (!line.is_object())
+        return std::nullopt;
+    return singleSold(state, type, DemoJson::text(line, "skuID"), DemoJson::text(line, "salePromoItem"));
+}
+
+std::string singleShopName(const DemoCall& call, DemoState& state, const std::string& type)
+{
+    auto sold = singleSoldOf(state, type, singleOf(call, state, type).value("line", Json()));
+    return sold ? sold->shopName : std::string("途洛自营");
+}
+
 DemoReply singleOk() { return DemoReply::json({ { "isSuccess", "Y" } }); }
 
-// The wallet's coupons a single-item order is offered, as the ordinary checkout offers them; its goods are the
-// store's own, so no marketplace shop's coupon.
-std::vector<DemoCouponChooser::Offered> singleCoupons(const DemoCall& call, DemoState& state)
+// The wallet's coupons a single-item order is offered, as the ordinary checkout offers them: of the shop coupons,
+// those of the shop that sells its goods.
+std::vector<DemoCouponChooser::Offered> singleCoupons(const DemoCall& call, DemoState& state, const std::string& type)
 {
+    int shop = singleShopName(call, state, type) == "途洛自营" ? 0 : 1;
     auto offered = DemoCouponChooser::offered(state, call.user, DemoCouponChooser::OrderKind::Ordinary);
-    std::erase_if(offered, [](const DemoCouponChooser::Offered& entry) {
-        return entry.list == "shopCouponList" && DemoCouponChooser::shopOf(entry.coupon) != 0;
+    std::erase_if(offered, [shop](const DemoCouponChooser::Offered& entry) {
+        return entry.list == "shopCouponList" && DemoCouponChooser::shopOf(entry.coupon) != shop;
     });
     return offered;
+}
+
+// The shops the coupon list names, in the order of the coupons' shops.
+std::vector<std::string> singleCouponShops(const DemoCall& call, DemoState& state, const std::string& type)
+{
+    auto name = singleShopName(call, state, type);
+    if (name == "途洛自营")
+        return { name };
+    return { "途洛自营", name };
 }
 
 // The goods amount of the type's cart, which a coupon's "满N元" is measured against.
 Decimal singleGoodsAmount(const DemoCall& call, DemoState& state, const std::string& type)
 {
     auto line = singleOf(call, state, type).value("line", Json());
-    const auto* offer = line.is_object() ? singleOffer(type, DemoJson::text(line, "skuID")) : nullptr;
-    return offer ? singleDecimal(offer->price) * Decimal::fromInteger(DemoJson::integer(line, "count", 1LL))
-                 : Decimal::zero();
+    auto sold = singleSoldOf(state, type, line);
+    return sold ? sold->price * Decimal::fromInteger(DemoJson::integer(line, "count", 1LL)) : Decimal::zero();
 }
 
 // The colour and size (or version) of the SKU as its goods page sells it; none for goods whose page names none, so
@@ -154,23 +217,24 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
     Decimal orderAmount;
     long long count = 0;
     auto line = record.value("line", Json());
-    const auto* offer = line.is_object() ? singleOffer(type, DemoJson::text(line, "skuID")) : nullptr;
-    const auto* goods = offer ? DemoCatalogue::cartGoodsOfSku(offer->skuID) : nullptr;
+    auto sold = singleSoldOf(state, type, line);
+    const auto* goods = sold ? DemoCatalogue::cartGoodsOfSku(sold->offer->skuID) : nullptr;
+    auto shopName = singleShopName(call, state, type);
     if (goods) {
         count = DemoJson::integer(line, "count", 1LL);
-        auto price = singleDecimal(offer->price);
-        orderAmount = price * Decimal::fromInteger(count);
-        goodsList.push_back({ { "skuID", offer->skuID }, { "skuName", DemoJson::text(*goods, "skuName") },
+        orderAmount = sold->price * Decimal::fromInteger(count);
+        // The activity's own words: its price, and its limit where it has one; no gift, as no page offers one.
+        Json promotions = Json::array({ { { "promLabel", type == "2" ? "团购价" : "抢购价" } } });
+        if (sold->limit > 0)
+            promotions.push_back({ { "promLabel", "每人限购" + std::to_string(sold->limit) + "件" } });
+        goodsList.push_back({ { "skuID", sold->offer->skuID }, { "skuName", DemoJson::text(*goods, "skuName") },
             { "skuThumbImgUrl", DemoCatalogue::pictureOf(*goods) }, { "goodsCount", count },
-            { "originalPrice", DemoCatalogue::moneyText(price) },
+            { "originalPrice", DemoCatalogue::moneyText(sold->price) },
             { "totalPrice", DemoCatalogue::moneyText(orderAmount) },
-            { "attributes", singleAttributes(*goods, offer->skuID) },
-            { "itemPromList",
-                Json::array({ { { "promLabel", type == "2" ? "团购价" : "抢购价" } }, { { "promLabel", "限购" } },
-                    { { "promLabel", "赠品：清洁套装" } } }) } });
+            { "attributes", singleAttributes(*goods, sold->offer->skuID) }, { "itemPromList", promotions } });
     }
     Json detail { { "isSuccess", "Y" }, { "shopGoodsList", goodsList },
-        { "shopCartInfoList", Json::array({ { { "shopName", "途洛自营" }, { "shopGoodsList", goodsList } } }) },
+        { "shopCartInfoList", Json::array({ { { "shopName", shopName }, { "shopGoodsList", goodsList } } }) },
         { "orderProdCount", count }, { "orderAmount", DemoCatalogue::moneyText(orderAmount) } };
     if (auto address = DemoMember::checkoutConsignee(state, call.user); address.is_object())
         detail["address"] = address;
@@ -196,7 +260,7 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
         left = left - taken;
         return taken;
     };
-    auto offeredCoupons = singleCoupons(call, state);
+    auto offeredCoupons = singleCoupons(call, state, type);
     auto coupons = deduct(DemoCouponChooser::amountOf(offeredCoupons, record["coupons"])
         + singleDecimal(DemoJson::text(record, "storeCoupon")));
     bool isUsingPoints = record.value("points", false);
@@ -254,17 +318,18 @@ DemoReply singleAdd(const DemoCall& call, DemoState& state, const std::string& t
         return reply;
     }
     auto body = singleBody(call);
-    const auto* offer = singleOffer(type, DemoJson::text(body, "skuID"));
-    if (!offer)
-        return DemoReply::failure("该商品不在活动中");
-    // What the activity's paid orders took is no longer left.
     auto activity = DemoJson::text(body, "salePromoItem");
+    auto sold = singleSold(state, type, DemoJson::text(body, "skuID"), activity);
+    if (!sold)
+        return DemoReply::failure("该商品不在活动中");
+    const auto* offer = sold->offer;
+    // What the activity's paid orders took is no longer left.
     auto left = std::max(0LL, offer->left - DemoActivitySales::paidOf(state, activity).pieces);
     if (left == 0)
         return DemoReply::failure("该商品已抢光");
     auto count = DemoJson::number(body, "buyCount", 1);
-    if (count > offer->limit)
-        return DemoReply::failure("每人限购" + std::to_string(offer->limit) + "件");
+    if (sold->limit > 0 && count > sold->limit)
+        return DemoReply::failure("每人限购" + std::to_string(sold->limit) + "件");
     if (count > left)
         return DemoReply::failure("仅剩" + std::to_string(left) + "件");
     auto& record = singleOf(call, state, type);
@@ -287,7 +352,8 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(body, "payPassword");
         auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
-        if (sent.empty() || !password || *password != singlePayPassword())
+        if (sent.empty() || !password
+            || !DemoMember::payPasswordHolds(state, call.user, *password, singlePayPassword()))
             return DemoReply::failure("支付密码错误", "0010300099");
     }
     auto& orders = state.section("orders")[call.user];
@@ -344,13 +410,14 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
 
 DemoReply singleCouponList(const DemoCall& call, DemoState& state, const std::string& type)
 {
-    return DemoReply::json(DemoCouponChooser::availableReply(singleCoupons(call, state),
-        singleOf(call, state, type)["coupons"], singleGoodsAmount(call, state, type), { "途洛自营" }));
+    return DemoReply::json(DemoCouponChooser::availableReply(singleCoupons(call, state, type),
+        singleOf(call, state, type)["coupons"], singleGoodsAmount(call, state, type),
+        singleCouponShops(call, state, type)));
 }
 
 DemoReply singleCouponApply(const DemoCall& call, DemoState& state, const std::string& type)
 {
-    return DemoCouponChooser::apply(singleCoupons(call, state), singleOf(call, state, type)["coupons"],
+    return DemoCouponChooser::apply(singleCoupons(call, state, type), singleOf(call, state, type)["coupons"],
         singleBody(call), singleGoodsAmount(call, state, type));
 }
 
@@ -394,6 +461,20 @@ void singleWalletRoute(DemoStore& store, const std::string& path,
 }
 
 namespace DemoActivitySales {
+
+Json pageSku(const Json& page, const std::string& skuID)
+{
+    for (const auto& sku : page.value("skuList", Json::array())) {
+        if (DemoJson::text(sku, "skuID") != skuID)
+            continue;
+        auto entry = sku;
+        entry["shopName"] = DemoJson::text(page, "isBbc") == "Y"
+            ? DemoJson::text(page.value("bbcShopInfo", Json::object()), "bbcShopName")
+            : std::string();
+        return entry;
+    }
+    return nullptr;
+}
 
 Paid paidOf(DemoState& state, const std::string& activityId)
 {

@@ -82,7 +82,7 @@ Json subsidyShippingInfo(const Json& checkout)
             continue;
         count += DemoJson::integer(line, "count", 1LL);
         goods.push_back({ { "skuID", (*found)["skuID"] }, { "skuName", (*found)["skuName"] },
-            { "skuThumbImgUrl", "https://m.tulo.example/pictures/product/P1012.png" } });
+            { "skuThumbImgUrl", DemoCatalogue::pictureOf(*found) } });
     }
     Json own { { "shippingGroupId", "JG1" }, { "isTulo", "Y" }, { "shopName", "途洛自营" }, { "goodsCount", count },
         { "shopGoodsList", goods },

@@ -9,6 +9,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoSubsidy.h"
+#include "demo/store/routes/OrderListData.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Text.h"
@@ -171,8 +172,41 @@ Decimal subsidyAllowance(const Decimal& amount)
     return allowance > subsidyDecimal("800") ? subsidyDecimal("800") : allowance;
 }
 
+// The kind of goods a subsidy is limited by: the category that lists the goods, else the goods itself.
+std::string subsidyKindOf(const Json& goods)
+{
+    auto goodsNo = DemoJson::text(goods, "goodsNo");
+    const auto* listed = DemoCatalogue::listedGoods(goodsNo);
+    return listed && !listed->subCatId.empty() ? listed->subCatId : goodsNo;
+}
+
+// Who was granted a subsidy of a kind: an ID number and a kind, kept by the number's digest (the store keeps no
+// second copy of the number itself). Every account certifying with the number shares its grants.
+std::string subsidyGrantKey(const std::string& idCardNo, const std::string& kind)
+{
+    auto digest = TLBCommonCrypto::md5Encrypt(idCardNo);
+    return (digest ? *digest : idCardNo) + "|" + kind;
+}
+
+// Whether the number had the kind's subsidy: on an order of its account's that was not cancelled (a cancelled order
+// gives the subsidy back, as it gives back the rest it took).
+bool subsidyIsGranted(const DemoCall& call, DemoState& state, const std::string& idCardNo, const std::string& kind)
+{
+    auto granted = state.section(subsidySection).value("granted", Json::object());
+    auto grant
+        = idCardNo.empty() || !granted.is_object() ? Json() : granted.value(subsidyGrantKey(idCardNo, kind), Json());
+    if (!grant.is_object())
+        return false;
+    auto owner = call;
+    owner.user = DemoJson::string(grant, "user");
+    return !DemoOrderList::isCancelled(owner, state, DemoJson::string(grant, "orderId"));
+}
+
+constexpr const char* subsidyOnceWords = "每个身份证号每类商品限享一次补贴，您已享受过此类商品补贴，本单不再补贴";
+
 // The subsidy checkout: the purchased goods with their 13 % subsidy (at most 800), the address book's consignee,
-// the joint invoice and the balance, in decimal throughout.
+// the joint invoice and the balance, in decimal throughout. Each ID number has a kind's subsidy once: goods of a
+// kind its number was granted before take none, and the fill order says why.
 DemoReply subsidyCheckoutDetail(const DemoCall& call, DemoState& state)
 {
     auto& checkout = state.section("checkout")[call.user];
@@ -180,7 +214,10 @@ DemoReply subsidyCheckoutDetail(const DemoCall& call, DemoState& state)
         return DemoReply::failure("请先选择节能补贴商品");
     Json goodsList = Json::array();
     Decimal orderAmount;
+    Decimal subsidised;
     long long count = 0;
+    auto idCardNo = DemoJson::text(subsidyRecord(call, state), "idCardNo");
+    bool isRefused = false;
     for (auto& line : checkout.value("lines", Json::array())) {
         const auto* goods = DemoCatalogue::cartGoodsOfSku(DemoJson::text(line, "skuID"));
         if (!goods)
@@ -189,11 +226,17 @@ DemoReply subsidyCheckoutDetail(const DemoCall& call, DemoState& state)
         auto price = subsidyDecimal(DemoJson::text(*goods, "price"));
         orderAmount = orderAmount + price * Decimal::fromInteger(lineCount);
         count += lineCount;
+        bool isGranted = subsidyIsGranted(call, state, idCardNo, subsidyKindOf(*goods));
+        if (isGranted)
+            isRefused = true;
+        else
+            subsidised = subsidised + price * Decimal::fromInteger(lineCount);
         goodsList.push_back({ { "skuID", (*goods)["skuID"] }, { "skuName", (*goods)["skuName"] },
-            { "skuThumbImgUrl", "https://m.tulo.example/pictures/product/P1012.png" }, { "goodsCount", lineCount },
-            { "originalPrice", DemoCatalogue::moneyText(price) }, { "allowanceRateDesc", "补贴13%" } });
+            { "skuThumbImgUrl", DemoCatalogue::pictureOf(*goods) }, { "goodsCount", lineCount },
+            { "originalPrice", DemoCatalogue::moneyText(price) },
+            { "allowanceRateDesc", isGranted ? "已享受过补贴" : "补贴13%" } });
     }
-    auto allowance = subsidyAllowance(orderAmount);
+    auto allowance = subsidyAllowance(subsidised);
     auto freight = DemoCatalogue::freightOf(orderAmount);
     auto left = orderAmount + freight - allowance;
     auto balance = DemoMember::balance(state, call.user);
@@ -211,6 +254,8 @@ DemoReply subsidyCheckoutDetail(const DemoCall& call, DemoState& state)
             { { "invoiceType", "增值税普通发票" }, { "invoiceHead", "个人" }, { "invoiceContext", "明细" } } } };
     if (auto address = DemoMember::checkoutConsignee(state, call.user); address.is_object())
         detail["address"] = address;
+    if (isRefused)
+        detail["successMessage"] = subsidyOnceWords;
     return DemoReply::json(detail);
 }
 
@@ -220,6 +265,25 @@ Json* DemoSubsidy::currentCheckout(const DemoCall& call, DemoState& state)
 {
     auto& checkout = state.section("checkout")[call.user];
     return checkout.is_object() && checkout.value("subsidy", false) ? &checkout : nullptr;
+}
+
+void DemoSubsidy::ordered(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    auto* checkout = currentCheckout(call, state);
+    auto idCardNo = DemoJson::text(subsidyRecord(call, state), "idCardNo");
+    if (!checkout || idCardNo.empty())
+        return;
+    auto& granted = state.section(subsidySection)["granted"];
+    if (!granted.is_object())
+        granted = Json::object();
+    for (auto& line : checkout->value("lines", Json::array())) {
+        const auto* goods = DemoCatalogue::cartGoodsOfSku(DemoJson::text(line, "skuID"));
+        if (!goods)
+            continue;
+        auto kind = subsidyKindOf(*goods);
+        if (!subsidyIsGranted(call, state, idCardNo, kind))
+            granted[subsidyGrantKey(idCardNo, kind)] = { { "orderId", orderId }, { "user", call.user } };
+    }
 }
 
 Json DemoSubsidy::checkoutDetail(const DemoCall& call, DemoState& state)

@@ -142,7 +142,8 @@ DemoReply gameCreateOrder(const DemoCall& call, DemoState& state)
         return gameFailure(400, "订单参数错误");
     if (value->cateid == 501)
         return gameFailure(404, "该面值已售完");
-    if (body.contains("ppwd") && DemoJson::string(body, "ppwd") != DemoTopUp::payPassword)
+    if (body.contains("ppwd")
+        && !DemoMember::payPasswordHolds(state, call.user, DemoJson::string(body, "ppwd"), DemoTopUp::payPassword))
         return gameFailure(40101, "支付密码错误");
     if (body.contains("vcode") && DemoJson::string(body, "vcode") != DemoTopUp::verificationCode)
         return gameFailure(40102, "验证码错误");
@@ -193,14 +194,17 @@ std::vector<Json*> gameOrders(DemoState& state, const std::string& user)
             long long count = ostat == 5 ? 3 : 1;
             // The unpaid one was placed minutes ago: still within its half hour to pay.
             long long seconds = ostat == 1 ? now - DemoTopUp::unpaidSampleAge : now - ostat * 86400;
-            Json order { { "oid", "GC" + std::to_string(20261100000LL + ostat) },
-                { "ots", ostat == 6 ? seconds : seconds * 1000 }, { "pp", value.sp * count }, { "ostat", ostat },
-                { "orderSource", "10" }, { "sp", value.sp * count }, { "camt", ostat == 3 ? 100 : 0 },
-                { "taamt", ostat == 3 ? 50 : 0 }, { "paytype", ostat == 1 || ostat == 6 ? 0 : 1 + ostat % 3 },
-                { "fixed", ostat != 1 }, { "gdid", 9 }, { "gnm", "问道" }, { "platid", 1 }, { "gpzn", "官方平台" },
-                { "cateid", value.cateid }, { "cnname", value.name }, { "np", value.sp }, { "gdco", count },
-                { "grtp", 2 }, { "acco", "wd_player" + std::to_string(ostat) }, { "pass", "" }, { "ac", "QQ号" },
-                { "ao", "本人" }, { "gat", "电信区" }, { "gst", "一区" } };
+            // Numbered as the run's orders are, by the day it was placed; the seeds' serials lie above the run's.
+            auto oid = DemoFinance::recordNumber(
+                "GC", DemoTopUp::seedSerial + ostat, 3, ostat == 1 ? 0 : -static_cast<double>(ostat));
+            Json order { { "oid", oid }, { "ots", ostat == 6 ? seconds : seconds * 1000 }, { "pp", value.sp * count },
+                { "ostat", ostat }, { "orderSource", "10" }, { "sp", value.sp * count },
+                { "camt", ostat == 3 ? 100 : 0 }, { "taamt", ostat == 3 ? 50 : 0 },
+                { "paytype", ostat == 1 || ostat == 6 ? 0 : 1 + ostat % 3 }, { "fixed", ostat != 1 }, { "gdid", 9 },
+                { "gnm", "问道" }, { "platid", 1 }, { "gpzn", "官方平台" }, { "cateid", value.cateid },
+                { "cnname", value.name }, { "np", value.sp }, { "gdco", count }, { "grtp", 2 },
+                { "acco", "wd_player" + std::to_string(ostat) }, { "pass", "" }, { "ac", "QQ号" }, { "ao", "本人" },
+                { "gat", "电信区" }, { "gst", "一区" } };
             if (ostat == 5)
                 order["refund"] = 6;
             orders.push_back(order);

@@ -30,6 +30,7 @@ constexpr const char* topUpPayPassword = DemoTopUp::payPassword;
 constexpr const char* topUpCode = DemoTopUp::verificationCode;
 constexpr long long topUpPaySeconds = DemoTopUp::paySeconds;
 constexpr long long unpaidSampleAge = DemoTopUp::unpaidSampleAge;
+constexpr long long topUpSeedSerial = DemoTopUp::seedSerial;
 
 struct TopUpItem {
     long long cid;
@@ -189,7 +190,8 @@ DemoReply topUpCreateOrder(const DemoCall& call, DemoState& state)
     auto* item = topUpItem(DemoJson::number(body, "cid", 0));
     if (!body.is_object() || !item)
         return topUpFailure(400, "订单参数错误");
-    if (body.contains("ppwd") && DemoJson::string(body, "ppwd") != topUpPayPassword)
+    if (body.contains("ppwd")
+        && !DemoMember::payPasswordHolds(state, call.user, DemoJson::string(body, "ppwd"), topUpPayPassword))
         return topUpFailure(40101, "支付密码错误");
     if (body.contains("vcode") && DemoJson::string(body, "vcode") != topUpCode)
         return topUpFailure(40102, "验证码错误");
@@ -289,11 +291,13 @@ Json& orders(DemoState& state, const std::string& user)
             const auto& item = isData ? flowItems[1] : phoneItems[2];
             // The unpaid ones were placed minutes ago: still within their half hour to pay.
             auto placed = sample.ostat == 1 ? now - unpaidSampleAge : now - day * 86400;
-            Json order { { "oid", "MC" + std::to_string(20261100000LL + day) }, { "ots", placed * 1000 },
-                { "pp", item.fen }, { "pn", 13900005555LL }, { "cid", item.cid }, { "cnname", item.name },
-                { "ostat", sample.ostat }, { "orderSource", sample.orderSource }, { "sp", item.fen }, { "camt", 0 },
-                { "taamt", 0 }, { "paytype", sample.ostat == 1 || sample.ostat == 6 ? 0 : 1 },
-                { "fixed", sample.ostat != 1 } };
+            // Numbered as the run's orders are, by the day it was placed; the seeds' serials lie above the run's.
+            auto oid = DemoFinance::recordNumber(
+                "MC", topUpSeedSerial + day, 3, sample.ostat == 1 ? 0 : -static_cast<double>(day));
+            Json order { { "oid", oid }, { "ots", placed * 1000 }, { "pp", item.fen }, { "pn", 13900005555LL },
+                { "cid", item.cid }, { "cnname", item.name }, { "ostat", sample.ostat },
+                { "orderSource", sample.orderSource }, { "sp", item.fen }, { "camt", 0 }, { "taamt", 0 },
+                { "paytype", sample.ostat == 1 || sample.ostat == 6 ? 0 : 1 }, { "fixed", sample.ostat != 1 } };
             if (sample.refund != 0)
                 order["refund"] = sample.refund;
             list.push_back(order);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class TLMPromsCMS;
 
@@ -31,26 +33,44 @@ public:
     // The page of a successful reply: mapped, every floor stamped with the page's server time, the floors the
     // version table does not support dropped. Sets didTagTemplateAppear when any floor carried tagged goods lists.
     static Ref<TLMPromsCMS> pageOfReply(const Json& reply, const Json& versionTable, bool& didTagTemplateAppear);
-    // Whether a reply is the shown one again, its "serverTime" aside.
-    static bool isRepeatOfReply(const Json& reply, const Json& shown);
-    // The reply's "serverTime" when its text is the shown reply's text but for that server time's value (a plain
-    // text), so that it parses as the shown reply with that server time; nothing otherwise.
-    static std::optional<std::string> serverTimeOfRepeat(
-        std::string_view text, std::string_view shownText, const Json& shown);
-    // A reply whose text repeats shownReplyText but for its server time is neither parsed nor copied: it stands as
-    // its envelope (isEnvelopeOfRepeat); any other is parsed.
+    // What a reply that repeats the shown one may change besides its "serverTime": each rush-buy floor's countdown
+    // (its "rushBuyTemplet"'s "delayTime", a number or a text), by the floor's place in "templetList". The views map
+    // those floors afresh anyway, so a countdown that moved alone needs no new page.
+    using RushBuyCountdowns = std::vector<std::pair<size_t, Json>>;
+    // The reply's countdowns when it is the shown reply again but for them and its "serverTime"; nothing when
+    // anything else differs.
+    static std::optional<RushBuyCountdowns> countdownsOfRepeat(const Json& reply, const Json& shown);
+    struct TextRepeat {
+        std::string serverTime;
+        RushBuyCountdowns countdowns;
+        bool operator==(const TextRepeat&) const = default;
+    };
+    // The reply's "serverTime" and countdowns when its text is the shown reply's text but for their values (a
+    // plain text for the time, an integer or a plain text for a countdown, as the shown one is), so that it parses
+    // as the shown reply with them set (setRepeat); nothing otherwise.
+    static std::optional<TextRepeat> repeatOfText(std::string_view text, std::string_view shownText, const Json& shown);
+    // Sets a repeat's server time and countdowns on the shown reply (or a copy of it).
+    static void setRepeat(Json& reply, Json serverTime, const RushBuyCountdowns& countdowns);
+    // A reply whose text repeats shownReplyText but for its server time and countdowns is neither parsed nor
+    // copied: it stands as its envelope (isEnvelopeOfRepeat); any other is parsed.
     std::optional<Json> tlDataJSONSerializationToObject(std::string_view data) override;
 
     std::optional<std::string> strKeyProms;
     Json dicExtendParams; // Merged into the parameters when a non-empty dictionary.
     Json dicVersionControl; // Templet code to supported major version.
+    // A table that lasts as long as the program, read instead of dicVersionControl when set: no copy a request.
+    const Json* sharedVersionControl { nullptr };
+    const Json& versionControl() const { return sharedVersionControl ? *sharedVersionControl : dicVersionControl; }
     // The reply whose page the caller shows, if any. A successful reply that repeats it but for its "serverTime"
-    // is left unmapped (a page sent again most often is): isRepeatOfShownReply is set, modelCMS stays empty and the
-    // caller reuses what it made of the shown reply. Read on the pipeline's queue, so never changed once sent.
+    // and countdowns is left unmapped (a page sent again most often is): isRepeatOfShownReply is set, modelCMS stays
+    // empty and the caller reuses what it made of the shown reply. Read on the pipeline's queue, so never changed once
+    // sent.
     std::shared_ptr<const Json> shownReply;
     // The text shownReply was parsed from, when known.
     std::shared_ptr<const std::string> shownReplyText;
     bool isRepeatOfShownReply { false };
+    // The reply's countdowns, with isRepeatOfShownReply.
+    RushBuyCountdowns rushBuyCountdownsOfRepeat;
     // Set with isRepeatOfShownReply when the reply's text repeated shownReplyText: idHandleredResult then holds only
     // the reply's marks of success and its "serverTime", the rest being shownReply's.
     bool isEnvelopeOfRepeat { false };

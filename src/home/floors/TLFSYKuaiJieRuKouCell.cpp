@@ -128,18 +128,22 @@ void TLFSYKuaiJieRuKouCell::handleModel(const Ref<NSObject>& model)
     if (!entries.empty()) {
         auto item = std::static_pointer_cast<TLMPromsCMSTempletItem>(model);
         look = Look { width, item->tagShortcutTemplet->backgroundImg, {} };
+        // Each text copied once, straight into its place.
+        look->entries.reserve(entries.size() * 5);
         for (const auto& entry : entries) {
             auto promo = entry->promoList.empty() ? nullptr : entry->promoList.front();
+            look->entries.push_back(entry->menuImg);
+            look->entries.push_back(entry->menuName);
+            look->entries.push_back(entry->fontColor);
             // Without a promotion or with an empty one, the mark is hidden alike.
-            look->entries.insert(look->entries.end(),
-                { entry->menuImg, entry->menuName, entry->fontColor, promo ? promo->menuPromo : std::string(),
-                    promo ? promo->markColor : std::string() });
+            look->entries.push_back(promo ? promo->menuPromo : std::string());
+            look->entries.push_back(promo ? promo->markColor : std::string());
         }
     }
     // The same look builds the same views: the ones shown stay, with their pictures.
     if (look && look == _shownLook && !contentView()->subviews().empty())
         return;
-    _shownLook = look;
+    _shownLook = std::move(look);
     auto subviews = contentView()->subviews();
     for (const auto& view : subviews)
         view->removeFromSuperview();

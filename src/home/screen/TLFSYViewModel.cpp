@@ -4,6 +4,7 @@
 #include "src/home/content/TLMPromsCMS.h"
 #include "src/home/content/TLMPromsCMSFloatBall.h"
 #include "src/home/content/TLMPromsCMSTempletItem.h"
+#include "src/home/content/TLMRushBuyTemplet.h"
 #include "src/home/content/TLMShopTempletItem.h"
 #include "src/home/content/TLRPromsCMS_New.h"
 #include "src/home/screen/TLFShouYeCache.h"
@@ -61,11 +62,16 @@ TLFSYViewModel::~TLFSYViewModel()
     }
 }
 
-bool TLFSYViewModel::isAreaKnown()
+namespace {
+
+bool viewModelIsAreaKnown(const TLAddressModel& area)
 {
-    auto area = TLLocationManager::getPrefreceAddressModel();
-    return !area->levelCode(1).empty() && !area->levelCode(2).empty();
+    return !area.levelCode(1).empty() && !area.levelCode(2).empty();
 }
+
+}
+
+bool TLFSYViewModel::isAreaKnown() { return viewModelIsAreaKnown(*TLLocationManager::getPrefreceAddressModel()); }
 
 void TLFSYViewModel::loadHomeFloorsData()
 {
@@ -130,8 +136,9 @@ void TLFSYViewModel::requestHomeData()
     if (blockBeginRequestCMS)
         blockBeginRequestCMS();
 
-    if (isAreaKnown()) {
-        requestPromsCMS();
+    // The stored area is read once for the check and the request.
+    if (auto area = TLLocationManager::getPrefreceAddressModel(); viewModelIsAreaKnown(*area)) {
+        requestPromsCMS(*area);
     } else {
         // Locate first; the area lookup runs in the background and the page request follows its completion, so
         // the main thread never waits for it.
@@ -166,16 +173,16 @@ void TLFSYViewModel::requestHomeData()
         [](TLBaseDataRequest&) {});
 }
 
-void TLFSYViewModel::requestPromsCMS()
+void TLFSYViewModel::requestPromsCMS() { requestPromsCMS(*TLLocationManager::getPrefreceAddressModel()); }
+
+void TLFSYViewModel::requestPromsCMS(const TLAddressModel& area)
 {
     viewModelCancel(requestCMS);
     auto request = std::make_shared<TLRPromsCMS_New>();
-    // The area as isAreaKnown reads it, read once.
-    auto area = TLLocationManager::getPrefreceAddressModel();
-    if (!area->levelCode(1).empty() && !area->levelCode(2).empty())
-        request->dicExtendParams = { { "provinceId", area->levelCode(1) }, { "cityId", area->levelCode(2) } };
+    if (viewModelIsAreaKnown(area))
+        request->dicExtendParams = { { "provinceId", area.levelCode(1) }, { "cityId", area.levelCode(2) } };
     request->strKeyProms = pageKey;
-    request->dicVersionControl = TLFShouYeConfig::SYTempletVersionControlInfo();
+    request->sharedVersionControl = &TLFShouYeConfig::sharedTempletVersionControlInfo();
     request->shownReply = _shownReply;
     request->shownReplyText = _shownReplyText;
     requestCMS = request;
@@ -195,14 +202,15 @@ void TLFSYViewModel::requestPromsCMS()
                 bool isShownPage = finished->shownReply == strongSelf->_shownReply && strongSelf->_shownPage;
                 if (!isShownPage && finished->isEnvelopeOfRepeat) {
                     Json whole = *finished->shownReply;
-                    whole["serverTime"] = finished->idHandleredResult["serverTime"];
+                    TLRPromsCMS_New::setRepeat(
+                        whole, finished->idHandleredResult["serverTime"], finished->rushBuyCountdownsOfRepeat);
                     finished->idHandleredResult = std::move(whole);
                     finished->isEnvelopeOfRepeat = false;
                 }
-                page = isShownPage
-                    ? strongSelf->repeatOfShownPage(*finished->shownReply, finished->idHandleredResult)
-                    : TLRPromsCMS_New::pageOfReply(
-                        finished->idHandleredResult, finished->dicVersionControl, finished->didTagTemplateAppear);
+                page = isShownPage ? strongSelf->repeatOfShownPage(
+                           *finished->shownReply, finished->idHandleredResult, finished->rushBuyCountdownsOfRepeat)
+                                   : TLRPromsCMS_New::pageOfReply(finished->idHandleredResult,
+                                       finished->versionControl(), finished->didTagTemplateAppear);
             }
             strongSelf->forgetShownReply();
             if (!page) {
@@ -213,9 +221,15 @@ void TLFSYViewModel::requestPromsCMS()
             // The page is mapped and nothing reads this request's reply again: the cache takes it over rather than
             // keeping a copy of every value of the page.
             if (finished->isEnvelopeOfRepeat) {
-                // The cached value itself takes the new server time, once nothing here holds it any more.
-                TLFShouYeCache::saveShouYeFloorsDataRepeating(std::move(finished->shownReply),
-                    std::move(finished->idHandleredResult["serverTime"]), finished->responseData);
+                // The cached value itself takes the new server time and countdowns, once nothing here holds it
+                // any more.
+                TLFShouYeCache::saveShouYeFloorsDataRepeating(
+                    std::move(finished->shownReply),
+                    [&](Json& kept) {
+                        TLRPromsCMS_New::setRepeat(kept, std::move(finished->idHandleredResult["serverTime"]),
+                            finished->rushBuyCountdownsOfRepeat);
+                    },
+                    finished->responseData);
             } else {
                 auto reply = std::make_shared<const Json>(std::move(finished->idHandleredResult));
                 TLFShouYeCache::saveShouYeFloorsData(std::move(reply), finished->responseData);
@@ -238,7 +252,8 @@ void TLFSYViewModel::requestPromsCMS()
         });
 }
 
-Ref<TLMPromsCMS> TLFSYViewModel::repeatOfShownPage(const Json& shownReply, const Json& reply)
+Ref<TLMPromsCMS> TLFSYViewModel::repeatOfShownPage(
+    const Json& shownReply, const Json& reply, const std::vector<std::pair<size_t, Json>>& countdowns)
 {
     auto page = _shownPage;
     // The server time as the mapping reads it: text, a number's text, or "" when absent.
@@ -252,7 +267,8 @@ Ref<TLMPromsCMS> TLFSYViewModel::repeatOfShownPage(const Json& shownReply, const
     }
     if (auto floor = viewModelFirstShopFloor(page))
         floor->shopTemplet = std::move(_shopsOfShownReply);
-    // The reply equals the cached one, so it has the cached floor list and the ball the cached page has.
+    // The reply equals the cached one but for the countdowns, so it has the cached floor list and the ball the cached
+    // page has.
     auto replyFloors = shownReply.find("templetList");
     for (auto& [shown, index] : _rushBuyFloorsOfShownReply) {
         auto place = std::find(page->templetList.begin(), page->templetList.end(), shown);
@@ -262,6 +278,14 @@ Ref<TLMPromsCMS> TLFSYViewModel::repeatOfShownPage(const Json& shownReply, const
         auto floor = std::make_shared<TLMPromsCMSTempletItem>();
         floor->toSelf((*replyFloors)[index]);
         floor->serverTime = page->serverTime;
+        auto countdown = std::find_if(
+            countdowns.begin(), countdowns.end(), [place = index](const auto& entry) { return entry.first == place; });
+        if (countdown != countdowns.end() && floor->rushBuyTemplet) {
+            // The countdown as the mapping reads it, the rest of the floor being the shown reply's.
+            auto mapped = std::make_shared<TLMRushBuyTemplet>();
+            mapped->toSelf(Json { { "delayTime", countdown->second } });
+            floor->rushBuyTemplet->delayTime = mapped->delayTime;
+        }
         *place = std::move(floor);
     }
     if (auto ballValue = shownReply.find("floatBall"); page->floatBall && ballValue != shownReply.end()) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class SBRequest;
+class TLAddressModel;
 class TLLocationManager;
 class TLMCMSBottomColumnTemplet;
 class TLMCMSTopColumnTemplet;
@@ -104,9 +105,13 @@ private:
     bool isNeedDownloadSkin(const std::string& url, long long skinType);
     void requestSkin(const std::string& url, long long skinType);
     void skinDownloadArrived(const std::string& name, long long skinType);
-    // The cached page again for a fetched reply that repeats the cached one (`shownReply`) but for its server time,
-    // as a mapping of the reply would make it (see _shownReply); only the reply's server time is read.
-    Ref<TLMPromsCMS> repeatOfShownPage(const Json& shownReply, const Json& reply);
+    // The page request for the stored area as it was read.
+    void requestPromsCMS(const TLAddressModel& area);
+    // The cached page again for a fetched reply that repeats the cached one (`shownReply`) but for its server time
+    // and the rush-buy floors' countdowns, as a mapping of the reply would make it (see _shownReply); only the
+    // reply's server time is read of it.
+    Ref<TLMPromsCMS> repeatOfShownPage(
+        const Json& shownReply, const Json& reply, const std::vector<std::pair<size_t, Json>>& countdowns);
     void forgetShownReply();
 
     Ref<TLLocationManager> _locationManager;
@@ -114,10 +119,10 @@ private:
     Ref<TLMCMSBottomColumnTemplet> _modelBottomColumn;
 
     // The cached reply and the page shown from it, until a fetch ends. A fetched reply most often repeats the
-    // cached one but for its server time; its page is then the shown one with the reply's server time, the first
-    // shop floor's own shops (the cached recommendation was put in their place) and new models where a view keeps
-    // the one it was given: the rush-buy floors (their countdown restarts from the new server time) and the
-    // floating ball (a picture that failed is asked again).
+    // cached one but for its server time and the rush-buy countdowns; its page is then the shown one with the
+    // reply's server time, the first shop floor's own shops (the cached recommendation was put in their place) and
+    // new models where a view keeps the one it was given: the rush-buy floors with the reply's countdowns (their
+    // countdown restarts from the new server time) and the floating ball (a picture that failed is asked again).
     std::shared_ptr<const Json> _shownReply;
     std::shared_ptr<const std::string> _shownReplyText;
     Ref<TLMPromsCMS> _shownPage;

@@ -118,11 +118,10 @@ bool TLFShouYeCache::saveShouYeFloorsData(std::shared_ptr<const Json> reply, std
 }
 
 bool TLFShouYeCache::saveShouYeFloorsDataRepeating(
-    std::shared_ptr<const Json> shownReply, Json serverTime, std::string_view text)
+    std::shared_ptr<const Json> shownReply, const std::function<void(Json&)>& change, std::string_view text)
 {
     auto path = shouYeFileIn(getSYCacheFilePath(), shouYeFloorsFileName);
-    return path
-        && JsonFile::writeChangingMember(*path, std::move(shownReply), "serverTime", std::move(serverTime), text);
+    return path && JsonFile::writeChanged(*path, std::move(shownReply), change, text);
 }
 
 std::optional<Json> TLFShouYeCache::getShouYeFloorsData()

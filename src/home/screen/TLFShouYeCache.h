@@ -3,6 +3,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,10 +25,10 @@ public:
     static bool saveShouYeFloorsData(const Json& reply, std::string_view text = {});
     // The same for a reply handed over, which the cache keeps for the next read rather than a copy of it.
     static bool saveShouYeFloorsData(std::shared_ptr<const Json> reply, std::string_view text);
-    // The same for a reply that is `shownReply` (as read here) but for its "serverTime": the kept reply takes the new
-    // time in place when nothing else holds it.
+    // The same for a reply that is `shownReply` (as read here) with what `change` sets: the kept reply takes the
+    // change in place when nothing else holds it.
     static bool saveShouYeFloorsDataRepeating(
-        std::shared_ptr<const Json> shownReply, Json serverTime, std::string_view text);
+        std::shared_ptr<const Json> shownReply, const std::function<void(Json&)>& change, std::string_view text);
     // Nothing when absent or unreadable.
     static std::optional<Json> getShouYeFloorsData();
     // The same reply without a copy: the home page reads it on every visit, while the file keeps it unchanged.

@@ -38,8 +38,11 @@ TEST_F(PresaleDemoStoreTest, TheOrderKeepsItsChoicesWhileModifiedAndStartsAfresh
 {
     auto order = purchase("N");
     ASSERT_EQ(order["isSuccess"], "Y");
-    EXPECT_EQ(order["payAmount"], "100.50");
-    EXPECT_EQ(order["shopCartInfoList"][1]["shippingInfo"]["shippingFreight"], "0.5");
+    EXPECT_EQ(order["payAmount"], "100.00");
+    // The self-run laptop is one group, free of freight by the store's rule.
+    EXPECT_EQ(order["shopCartInfoList"].size(), 1u);
+    EXPECT_EQ(order["shopCartInfoList"][0]["isTulo"], "Y");
+    EXPECT_EQ(order["shopCartInfoList"][0]["shippingInfo"]["shippingFreight"], "0.00");
     EXPECT_EQ(order["availableRedTicketCount"], 2);
     EXPECT_EQ(order["isNeedPayPassword"], "N");
 
@@ -49,14 +52,14 @@ TEST_F(PresaleDemoStoreTest, TheOrderKeepsItsChoicesWhileModifiedAndStartsAfresh
     EXPECT_EQ(order["useRedTicketCount"], 2);
     EXPECT_EQ(order["useRedTicketPrice"], "15.50");
     EXPECT_EQ(order["payBalance"], "58.00");
-    EXPECT_EQ(order["payAmount"], "27.00");
+    EXPECT_EQ(order["payAmount"], "26.50");
     EXPECT_EQ(order["isNeedPayPassword"], "Y");
     auto listed = call("/presell/checkout/listCartCoupon.jsp", Json::object());
     EXPECT_EQ(listed["redTicketList"][0]["isChecked"], true);
 
     order = purchase("N", "2");
     EXPECT_EQ(order["useRedTicketCount"], 0);
-    EXPECT_EQ(order["payAmount"], "200.50");
+    EXPECT_EQ(order["payAmount"], "200.00");
 }
 
 TEST_F(PresaleDemoStoreTest, TheSubmissionChecksTheNumberAndThePassword)
@@ -86,7 +89,7 @@ TEST_F(PresaleDemoStoreTest, ADepositTheBalancePaysInFullIsPaidAtTheCashierAndIn
         int detailPayType; // 1 the deposit to pay; 3 nothing to pay until the balance's time.
         bool countsDown;
     };
-    for (const auto& each : { Case { 58, "1", "42.50", 1, true }, Case { 1280.5, "3", "", 3, false } }) {
+    for (const auto& each : { Case { 58, "1", "42.00", 1, true }, Case { 1280.5, "3", "", 3, false } }) {
         SCOPED_TRACE(each.fromBalance);
         purchase("N");
         call("/presell/checkout/virtualAccountPay.jsp", { { "vPayAmount", each.fromBalance } });

@@ -371,19 +371,20 @@ TEST(JsonFile, WritesAgainWhateverWouldWriteAnotherText)
     std::filesystem::remove_all(folder);
 }
 
-// A value written as another with one member changed: the kept value is changed in place only when no reader holds
-// it, a reader's value never changes under it, and reads follow the file whatever the kept value was.
-TEST(JsonFile, ChangesOneMemberOfTheKeptValueOnlyWhereNoOneElseHoldsIt)
+// A value written as another changed: the kept value is changed in place only when no reader holds it, a reader's
+// value never changes under it, and reads follow the file whatever the kept value was.
+TEST(JsonFile, ChangesTheKeptValueOnlyWhereNoOneElseHoldsIt)
 {
     auto folder = std::filesystem::temp_directory_path() / ("tulo-json-file-member-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     auto path = (folder / "page").string();
     auto page = [](const char* time) { return Json { { "floors", Json::array({ 1, 2 }) }, { "time", time } }; };
+    auto setTime = [](const char* time) { return [time](Json& value) { value["time"] = time; }; };
 
     ASSERT_TRUE(JsonFile::write(path, page("1")));
     auto held = JsonFile::read(path);
     ASSERT_TRUE(held);
-    ASSERT_TRUE(JsonFile::writeChangingMember(path, held, "time", "2", page("2").dump()));
+    ASSERT_TRUE(JsonFile::writeChanged(path, held, setTime("2"), page("2").dump()));
     EXPECT_EQ(*held, page("1")) << "a value a reader holds is left as it was";
     EXPECT_EQ(*JsonFile::read(path), page("2"));
     EXPECT_EQ(FileIO::readFile(path), page("2").dump());
@@ -391,7 +392,7 @@ TEST(JsonFile, ChangesOneMemberOfTheKeptValueOnlyWhereNoOneElseHoldsIt)
     held = nullptr;
     auto kept = JsonFile::read(path);
     const Json* place = kept.get();
-    ASSERT_TRUE(JsonFile::writeChangingMember(path, std::move(kept), "time", "3", page("3").dump()));
+    ASSERT_TRUE(JsonFile::writeChanged(path, std::move(kept), setTime("3"), page("3").dump()));
     auto changed = JsonFile::read(path);
     EXPECT_EQ(changed.get(), place) << "held by no one else, the kept value itself is changed";
     EXPECT_EQ(*changed, page("3"));
@@ -400,7 +401,7 @@ TEST(JsonFile, ChangesOneMemberOfTheKeptValueOnlyWhereNoOneElseHoldsIt)
     // A handed-over value may have been made const: it is copied, never changed.
     auto handed = std::make_shared<const Json>(page("4"));
     ASSERT_TRUE(JsonFile::write(path, handed, page("4").dump()));
-    ASSERT_TRUE(JsonFile::writeChangingMember(path, JsonFile::read(path), "time", "5", page("5").dump()));
+    ASSERT_TRUE(JsonFile::writeChanged(path, JsonFile::read(path), setTime("5"), page("5").dump()));
     EXPECT_EQ(*handed, page("4"));
     EXPECT_EQ(*JsonFile::read(path), page("5"));
 
@@ -408,13 +409,12 @@ TEST(JsonFile, ChangesOneMemberOfTheKeptValueOnlyWhereNoOneElseHoldsIt)
     auto older = JsonFile::read(path);
     std::ofstream(path) << R"({"other":1})";
     EXPECT_EQ(*JsonFile::read(path), (Json { { "other", 1 } })) << "changed by another writer";
-    ASSERT_TRUE(JsonFile::writeChangingMember(path, std::move(older), "time", "6", page("6").dump()));
+    ASSERT_TRUE(JsonFile::writeChanged(path, std::move(older), setTime("6"), page("6").dump()));
     EXPECT_EQ(*JsonFile::read(path), page("6"));
     std::ofstream(path) << R"({"other":2})";
     EXPECT_EQ(*JsonFile::read(path), (Json { { "other", 2 } })) << "a value changed in place never outlives its file";
 
-    EXPECT_FALSE(JsonFile::writeChangingMember(path, nullptr, "time", "7", "{}"));
-    EXPECT_FALSE(JsonFile::writeChangingMember(path, std::make_shared<const Json>(Json::array()), "time", "7", "{}"));
+    EXPECT_FALSE(JsonFile::writeChanged(path, nullptr, setTime("7"), "{}"));
     EXPECT_EQ(FileIO::readFile(path), R"({"other":2})");
     std::filesystem::remove_all(folder);
 }

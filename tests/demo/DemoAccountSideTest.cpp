@@ -1,0 +1,197 @@
+// The account side of the demo store answers from each member's own records: the coupon wallet's expired list holds
+// the member's own lapsed coupons and counts what it holds, the gifts show their goods pages' pictures, the seeded
+// top-ups are numbered by the days they were placed, and an ID number has a kind's subsidy once.
+
+#include "demo/store/DemoClock.h"
+#include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoTopUp.h"
+#include "demo/store/routes/FinanceRoutes.h"
+#include "tests/demo/DemoStoreRun.h"
+
+#include "platform/core/Clock.h"
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+
+namespace {
+
+constexpr const char* newAccount = "13900001111";
+
+class DemoAccountSideTest : public DemoStoreRunTest {
+protected:
+    void SetUp() override
+    {
+        Clock::useManual();
+        DemoStoreRunTest::SetUp();
+        store->changeState(
+            [](DemoState& state) { state.section("registration")["accounts"][newAccount] = Json::object(); });
+    }
+
+    static Json coupons(long status)
+    {
+        return call("/profile/memberCouponlist.jsp", { { "status", status }, { "currentPage", 1 } });
+    }
+    static std::vector<std::string> ticketIds(const Json& reply)
+    {
+        std::vector<std::string> ids;
+        for (const auto& coupon : reply.value("couponTicketList", Json::array()))
+            ids.push_back(coupon.value("ticketID", ""));
+        return ids;
+    }
+
+    // The subsidy purchase of the air conditioner as the member's checkout, certified with that ID number.
+    void subsidyCheckout(const std::string& user, const std::string& idCardNo)
+    {
+        store->changeState([&](DemoState& state) {
+            state.section("subsidy")[user]["idCardNo"] = idCardNo;
+            state.section("checkout")[user]
+                = { { "subsidy", true }, { "lines", Json::array({ { { "skuID", "1012001" }, { "count", 1 } } }) } };
+        });
+    }
+    static Json subsidyDetail() { return call("/order/checkoutV2/allowance/mobileCheckoutDetail.jsp", Json::object()); }
+};
+
+}
+
+TEST_F(DemoAccountSideTest, TheExpiredCouponsAreTheMembersOwnAndCountedAsTheListHoldsThem)
+{
+    struct Case {
+        const char* user;
+        size_t seededExpired;
+    };
+    for (const auto& row : { Case { "tulo_demo", 3 }, Case { newAccount, 0 } }) {
+        SCOPED_TRACE(row.user);
+        ASSERT_TRUE(logIn(row.user));
+        auto expired = coupons(2);
+        EXPECT_EQ(ticketIds(expired).size(), row.seededExpired);
+        EXPECT_EQ(expired.value("couponNum", -1L), static_cast<long>(row.seededExpired));
+        auto counts = call("/profile/memberCouponCount.jsp", Json::object());
+        EXPECT_EQ(counts.value("couponExpireNum", -1L), static_cast<long>(row.seededExpired));
+        auto ids = ticketIds(expired);
+        EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size()) << "each lapsed coupon its own";
+        for (const auto& coupon : expired.value("couponTicketList", Json::array()))
+            EXPECT_LT(coupon.value("endDate", ""), DemoClock::text("%Y-%m-%d %H:%M:%S")) << coupon.dump();
+    }
+
+    // The demo member's coupons were given as of its first look: the one ending in three days lapses on the fourth
+    // day, alone, and moves to the expired list.
+    ASSERT_TRUE(logIn("tulo_demo"));
+    auto unused = [] { return call("/profile/memberCouponCount.jsp", Json::object()).value("couponNotUsedNum", ""); };
+    auto before = unused();
+    Clock::advance(4 * DemoClock::daySeconds);
+    EXPECT_EQ(std::stol(unused()) + 1, std::stol(before));
+    auto lapsed = coupons(2);
+    ASSERT_EQ(ticketIds(lapsed).size(), 4u);
+    EXPECT_EQ(lapsed.value(Json::json_pointer("/couponTicketList/0/ticketDesc"), ""), "手机专享频道商品可用");
+
+    // A coupon the new account got lapses unused a month on: it leaves the unused list for the expired one.
+    ASSERT_TRUE(logIn(newAccount));
+    ASSERT_EQ(call("/promotion/takeUpAllCoupon.jsp", { { "couponParam", "C201" } }).value("status", ""), "Y");
+    EXPECT_EQ(ticketIds(coupons(0)).size(), 1u);
+    EXPECT_TRUE(ticketIds(coupons(2)).empty());
+    Clock::advance(31 * DemoClock::daySeconds);
+    EXPECT_TRUE(ticketIds(coupons(0)).empty());
+    EXPECT_EQ(ticketIds(coupons(2)).size(), 1u);
+    EXPECT_EQ(call("/profile/memberCouponCount.jsp", Json::object()).value("couponNotUsedNum", ""), "0");
+}
+
+TEST_F(DemoAccountSideTest, AGiftShowsItsGoodsPagesPictureFromItsPurchaseToItsOrders)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    auto page = DemoCatalogue::goodsPageSku("P1002", "1002001");
+    ASSERT_TRUE(page.is_object());
+    auto picture = page.value("picture", "");
+    ASSERT_FALSE(picture.empty());
+    ASSERT_EQ(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })
+                  .value("isSuccess", ""),
+        "Y");
+    EXPECT_EQ(call("/gift/checkout/sendGiftPurchase.jsp", Json::object()).value("skuThumbImgUrl", ""), picture);
+    auto sent = call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 20 } });
+    ASSERT_FALSE(sent.value("sendGiftList", Json::array()).empty());
+    for (const auto& order : sent["sendGiftList"])
+        for (const auto& product : order.value("productInfos", Json::array()))
+            EXPECT_EQ(product.value("imgUrl", ""), picture) << order.value("orderId", "");
+}
+
+// Two members' gifts never share an order number: the payment provider knows an order by its number alone.
+TEST_F(DemoAccountSideTest, EachMembersGiftIsAnOrderOfItsOwnNumber)
+{
+    std::set<std::string> numbers;
+    for (const char* user : { "tulo_demo", newAccount, "tulo_demo" }) {
+        SCOPED_TRACE(user);
+        ASSERT_TRUE(logIn(user));
+        ASSERT_EQ(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })
+                      .value("isSuccess", ""),
+            "Y");
+        auto placed = call("/gift/order/submitOrder.jsp",
+            { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "生日快乐" } });
+        auto orderId = placed.value("orderId", "");
+        ASSERT_FALSE(orderId.empty()) << placed.dump();
+        EXPECT_TRUE(numbers.insert(orderId).second) << orderId;
+        auto listed = call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 20 } });
+        EXPECT_EQ(listed.value(Json::json_pointer("/sendGiftList/0/orderId"), ""), orderId);
+    }
+}
+
+TEST_F(DemoAccountSideTest, TheSeededTopUpsAreNumberedByTheDaysTheyWerePlaced)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    std::vector<Json> orders;
+    store->changeState([&](DemoState& state) {
+        for (const auto& order : DemoTopUp::orders(state, "tulo_demo"))
+            orders.push_back(order);
+    });
+    ASSERT_FALSE(orders.empty());
+    std::set<std::string> numbers;
+    for (const auto& order : orders) {
+        auto oid = order.value("oid", "");
+        SCOPED_TRACE(oid);
+        EXPECT_TRUE(numbers.insert(oid).second);
+        auto placed = DemoClock::textAt(static_cast<double>(order.value("ots", 0LL)) / 1000, "%Y%m%d");
+        EXPECT_EQ(oid.substr(2, 8), placed);
+        EXPECT_GT(std::stoll(oid.substr(10)), DemoTopUp::seedSerial) << "above the run's own serials";
+    }
+}
+
+TEST_F(DemoAccountSideTest, AnIdNumberHasAKindsSubsidyOnceWhicheverAccountUsesIt)
+{
+    const std::string idCardNo = "110101199003071234";
+    struct Case {
+        const char* name;
+        const char* user;
+        std::string idCardNo;
+        bool isSubsidised;
+    };
+    const Case cases[] = {
+        { "the first purchase", "tulo_demo", idCardNo, true },
+        { "the same number again", "tulo_demo", idCardNo, false },
+        { "the same number on another account", newAccount, idCardNo, false },
+        { "another number", newAccount, "110101199205061111", true },
+    };
+    std::string lastOrder;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(logIn(row.user));
+        subsidyCheckout(row.user, row.idCardNo);
+        auto detail = subsidyDetail();
+        ASSERT_EQ(detail.value("isSuccess", ""), "Y") << detail.dump();
+        auto goods = DemoFinance::moneyOf(detail.value("orderAmount", ""));
+        auto freight = DemoFinance::moneyOf(detail.value("freight", ""));
+        auto allowance = DemoFinance::moneyOf(detail.value("allowanceAmount", ""));
+        EXPECT_EQ(allowance.isZero(), !row.isSubsidised);
+        EXPECT_EQ(detail.contains("successMessage"), !row.isSubsidised);
+        EXPECT_EQ(DemoFinance::moneyOf(detail.value("payAmount", "")), goods + freight - allowance);
+        auto ordered = call("/order/checkout/submitOrder.jsp", Json::object());
+        auto orderId = ordered.value("orderId", "");
+        ASSERT_FALSE(orderId.empty()) << ordered.dump();
+        // The cashier charges what the fill order showed.
+        auto cashier = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
+        EXPECT_EQ(cashier.value(Json::json_pointer("/cashierHeadInfo/payAmount"), ""), detail.value("payAmount", ""));
+        lastOrder = orderId;
+    }
+    // Its order cancelled, the number has the subsidy again.
+    ASSERT_EQ(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", lastOrder } }).value("isSuccess", ""), "Y");
+    subsidyCheckout(newAccount, "110101199205061111");
+    EXPECT_FALSE(DemoFinance::moneyOf(subsidyDetail().value("allowanceAmount", "")).isZero());
+}
