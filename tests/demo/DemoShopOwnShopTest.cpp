@@ -196,6 +196,10 @@ TEST_F(DemoShopOwnShopTest, ASingleItemFillOrdersDeliveryShowsItsGoodsAndCharges
                 { { "shippingGroups", Json::array({ row.choice }) }, { "businessType", row.type } })));
         auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", type);
         auto delivery = call("/order/checkout/orderShippingInfo.jsp", type);
+        // The installation it offers is of its own goods, and taken.
+        if (auto rack = delivery.value("rackCommerceItemIds", ""); !rack.empty())
+            EXPECT_TRUE(succeeded(call("/order/checkout/saveRack.jsp",
+                { { "commerceItemIds", rack }, { "rackSelect", "N" }, { "businessType", row.type } })));
         // The delivery's goods are the fill order's, at its price, in one group.
         std::vector<std::string> shownGoods;
         for (const auto& group : delivery.value("shopCartDeliverInfoList", Json::array()))

@@ -360,7 +360,9 @@ DEMO_STORE_ROUTES(delivery)
         [](const DemoCall& call, DemoState& state) {
             auto body = deliveryBody(call);
             auto choice = body.value("rackSelect", "");
-            auto item = deliveryRackItem(deliveryGoodsOf(call.user, state, DeliveryCheckout::Ordinary));
+            auto single = deliverySingleType(call);
+            auto item = deliveryRackItem(deliveryGoodsOf(
+                call.user, state, single.empty() ? DeliveryCheckout::Ordinary : DeliveryCheckout::Single, single));
             if (item.empty() || body.value("commerceItemIds", "") != item || (choice != "Y" && choice != "N"))
                 return DemoReply::failure("安装信息有误");
             DemoMember::choices(state, "delivery", call.user)["rackSelect"] = choice;
