@@ -958,9 +958,22 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", "DB20261219001"); });
                 EXPECT_EQ(confirmed(), "您已成功参与笔记本电脑的夺宝，共10人次，请耐心等待揭晓");
                 EXPECT_EQ(cashier("tulo_demo"), "10.00 paid") << "the desk confirms it and asks nothing more";
-                EXPECT_EQ(check("DB001", "3"), "1");
+                // The member's one draw order is paid: another confirmation is refused, not answered as placed.
+                auto refused = finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" },
+                    { "buyLotteryTimes", "3" }, { "buyMoney", "3.00" } });
+                EXPECT_EQ(refused.value("resDesc", ""), "您有一笔已支付的夺宝订单，请等待揭晓后再参与") << refused.dump();
+                EXPECT_EQ(refused.value("enablePlaceOrder", ""), "0");
                 EXPECT_EQ(cashier("tulo_demo"), "10.00 paid") << "a paid order stays as it was paid";
+                EXPECT_EQ(confirmed(), "您已成功参与笔记本电脑的夺宝，共10人次，请耐心等待揭晓");
+                EXPECT_FALSE(finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" } }).contains("resDesc"))
+                    << "the pop-up itself still opens";
 
+                session.clear();
+                EXPECT_EQ(finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" }, { "buyLotteryTimes", "5" },
+                                      { "buyMoney", "5.00" } })
+                              .value("resDesc", ""),
+                    "请先登录")
+                    << "a guest places nothing";
                 logIn("13700009999");
                 EXPECT_EQ(cashier("13700009999"), "none");
                 EXPECT_EQ(confirmed(), "订单不存在");
@@ -1061,40 +1074,3 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
     checkEachOnAStoreOfItsOwn(cases);
 }
 
-// A draw's confirmation places what it confirms or is refused: a member holds one draw order, so once it is paid a
-// later confirmation is refused with the store's words and the paid order stays as it was paid; a guest is asked to
-// log in. Opening the pop-up without chances stays open to both.
-TEST_F(DemoShopFinanceFiguresTest, ADrawConfirmationPlacesWhatItConfirmsOrIsRefused)
-{
-    start();
-    logIn();
-    auto confirm = [&](const char* times) {
-        Json params { { "reqType", "P1000000008" }, { "packageNo", "DB001" } };
-        if (!session.empty())
-            params["userNo"] = "D100000001";
-        if (*times)
-            params.update({ { "buyLotteryTimes", times }, { "buyMoney", std::string(times) + ".000000" } });
-        return finance(params);
-    };
-    auto waiting = [&] {
-        Json order;
-        store->changeState(
-            [&](DemoState& state) { order = DemoFinance::drawCashierOrder(state, "tulo_demo", "DB20261219001"); });
-        return DemoJson::text(order, "payAmount");
-    };
-    auto placed = confirm("5");
-    EXPECT_FALSE(placed.contains("resDesc")) << placed.dump();
-    EXPECT_EQ(waiting(), "5.00");
-    store->changeState([](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", "DB20261219001"); });
-    auto refused = confirm("20");
-    EXPECT_EQ(refused.value("resDesc", ""), "您有一笔已支付的夺宝订单，请等待揭晓后再参与") << refused.dump();
-    EXPECT_EQ(refused.value("enablePlaceOrder", ""), "0");
-    EXPECT_EQ(waiting(), "5.00");
-    auto paid = finance({ { "reqType", "P1000000016" }, { "orderNo", "DB20261219001" } });
-    EXPECT_NE(paid.value("desc", "").find("共5人次"), std::string::npos) << paid.dump();
-    EXPECT_FALSE(confirm("").contains("resDesc"));
-
-    session.clear();
-    EXPECT_EQ(confirm("5").value("resDesc", ""), "请先登录");
-    EXPECT_FALSE(confirm("").contains("resDesc"));
-}

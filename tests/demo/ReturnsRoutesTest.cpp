@@ -131,8 +131,8 @@ TEST_F(ReturnsRoutesTest, AnApplicationIsReviewedAsTimePasses)
 }
 
 // A refund to the account balance is a balance record, and moves the balance, once it completes: the store's completed
-// one is in the balance's history, its pending one pays in an hour after the first look, whichever page reads first,
-// and only once however often the pages are read.
+// one is in the balance's history, its pending one pays in an hour after the member first looked at its refunds,
+// whichever page reads first then, and only once however often the pages are read.
 TEST_F(ReturnsRoutesTest, ARefundToTheBalancePaysIntoItOnceAsItCompletes)
 {
     ASSERT_TRUE(logIn("tulo_demo"));

@@ -448,16 +448,25 @@ DemoReply cancelApplication(const DemoCall& call, DemoState& state)
 constexpr std::pair<const char*, size_t> seedRefundedGoods[]
     = { { "5100000109", 0 }, { "5100000112", 3 }, { "5100000106", 4 } };
 
-// The store's refund to the balance still under way as the member first looks, and how long after that it completes.
+// The store's refund to the balance still under way as the member first looks at its refunds, and how long after that
+// it completes.
 constexpr const char* seedPendingRefund = "7100000102";
 constexpr const char* seedPendingRefundAmount = "99.00";
 constexpr double returnsRefundSeconds = 3600;
 
-// The member's refunds to the balance, by refund id: {"orderId", "amount", "completesAt", "paid"}. The store's pending
-// one is due an hour after the member's first look; a new account had none.
-Json& balanceRefundsOf(DemoState& state, const std::string& user)
+// The member's refunds to the balance, by refund id: {"orderId", "amount", "completesAt", "paid"}; null until the
+// member first looks at its refunds (`isLook`). The store's pending one is due an hour after that look; a new account
+// had none.
+Json* balanceRefundsOf(DemoState& state, const std::string& user, bool isLook)
 {
-    auto& mine = state.section(returnsSection)[user];
+    auto& everyone = state.section(returnsSection);
+    if (!isLook) {
+        auto mine = everyone.is_object() ? everyone.find(user) : everyone.end();
+        if (!everyone.is_object() || mine == everyone.end() || !mine->is_object() || !mine->contains("balanceRefunds"))
+            return nullptr;
+        return &(*mine)["balanceRefunds"];
+    }
+    auto& mine = everyone[user];
     if (!mine.is_object())
         mine = Json::object();
     auto& refunds = mine["balanceRefunds"];
@@ -468,7 +477,7 @@ Json& balanceRefundsOf(DemoState& state, const std::string& user)
                 { "amount", seedPendingRefundAmount }, { "completesAt", DemoClock::now() + returnsRefundSeconds },
                 { "paid", false } };
     }
-    return refunds;
+    return &refunds;
 }
 
 // Refunds of the member's completed orders (placed two days before today), the day after: the goods of the order at
@@ -509,11 +518,11 @@ DemoReply refundRecords(const DemoCall& call, DemoState& state)
                 { "refundOrderHistory",
                     history("7100000103", "2026-11-25 09:45:00", "退货退款", "499.00", "退款成功") } } }),
         returnsDataDay);
-    // Reading the funds pays what is due.
+    // The first look starts the pending refund's time; reading the funds pays what is due.
+    auto& due = *balanceRefundsOf(state, call.user, true);
     DemoMember::funds(state, call.user);
     for (auto& record : records) {
         auto& history = record["refundOrderHistory"];
-        auto& due = balanceRefundsOf(state, call.user);
         auto found = due.find(DemoJson::string(history, "refundRequestId"));
         if (found != due.end() && found->value("paid", false))
             history["status"] = "退款成功";
@@ -795,8 +804,11 @@ void settleBalanceRefunds(DemoState& state, const std::string& user, Json& funds
 {
     if (user.empty())
         return;
+    auto* refunds = balanceRefundsOf(state, user, false);
+    if (!refunds || !refunds->is_object())
+        return;
     auto now = DemoClock::now();
-    for (auto& refund : balanceRefundsOf(state, user)) {
+    for (auto& refund : *refunds) {
         if (refund.value("paid", false) || now < refund.value("completesAt", 0.0))
             continue;
         auto amount = Decimal::fromString(DemoJson::text(refund, "amount"));
