@@ -2498,17 +2498,19 @@ TEST_F(DemoShopTest, EveryGoodsNameNamesOneGoodsAtOnePrice)
         { "the shelves, the home floors and the mobile-exclusive channel",
             [&] {
                 std::vector<Named> list;
-                for (const auto& goods : DemoCatalogue::shelfGoods()) {
-                    const char* nameKey = goods.isRecommended ? "pn" : "goodsName";
-                    auto goodsNo = DemoJson::string(goods.entry, goods.isRecommended ? "pid" : "goodsNo");
-                    for (const auto& sku : goods.skus) {
-                        // A presale goods is listed at its presale's price, which the cart does not take.
-                        auto skuID = DemoJson::string(sku, "skuID");
-                        bool isPresale = DemoCatalogue::cartRefusal(skuID).value_or("").starts_with("预售");
-                        list.push_back({ DemoJson::string(goods.entry, nameKey), goodsNo, skuID,
-                            isPresale ? cataloguePrice[skuID] : money(DemoJson::string(sku, "price")) });
+                store->changeState([&](DemoState& state) {
+                    for (const auto& goods : DemoCatalogue::shelfGoods()) {
+                        const char* nameKey = goods.isRecommended ? "pn" : "goodsName";
+                        auto goodsNo = DemoJson::string(goods.entry, goods.isRecommended ? "pid" : "goodsNo");
+                        for (const auto& sku : goods.skus) {
+                            // A presale goods is listed at its presale's price, which the cart does not take.
+                            auto skuID = DemoJson::string(sku, "skuID");
+                            bool isPresale = DemoCatalogue::cartRefusal(skuID, state).value_or("").starts_with("预售");
+                            list.push_back({ DemoJson::string(goods.entry, nameKey), goodsNo, skuID,
+                                isPresale ? cataloguePrice[skuID] : money(DemoJson::string(sku, "price")) });
+                        }
                     }
-                }
+                });
                 return list;
             } },
         { "the reservation-purchase list",
@@ -2696,8 +2698,8 @@ TEST_F(DemoShopTest, ASingleItemFillOrderDescribesItsGoodsAsItsGoodsPageDoes)
         { "3", "2000001", "", "云川数码旗舰店", "399.00", "每人限购1件" },
         { "2", "1001001", "TG1", "云川数码旗舰店", "79.00", "每人限购3件" },
         { "2", "1001005", "TG2", "途洛自营", "59.00", "每人限购3件" },
-        { "3", "1001005", "QG1W", "途洛自营", "99.90", "每人限购5件" },
-        { "3", "1001001", "QG5", "云川数码旗舰店", "99.90", "每人限购5件" },
+        { "3", "1001005", "QG1W", "途洛自营", "69.90", "每人限购5件" },
+        { "3", "1001001", "QG5", "云川数码旗舰店", "69.90", "每人限购5件" },
         // The activity that opens a while after the channel was first shown sells at its own price.
         { "2", "1001001", "TG3", "途洛自营", "75.00", "每人限购3件" } };
     for (const auto& row : rows) {

@@ -4,9 +4,11 @@
 // has four time groups, the third the current one, with the goods of the group asked for.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/RushBuyRoutes.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,12 +36,17 @@ Json activityRushBuyEntry(long long number, long long anchor, const std::string&
     long long state = number % 4;
     long long delay = std::max(0LL, anchor + delays[number % 3] - activityRushBuyNow());
     long long limit = 20 + number * 5;
+    auto price = std::to_string(49 + number * 10) + ".90";
+    auto listPrice = std::to_string(99 + number * 10) + ".00";
+    // Its discount is its price over its list price, in tenths as the rush lists write it, without the "折".
+    auto discount = DemoCatalogue::discountText(Decimal::fromString(price), Decimal::fromString(listPrice));
+    if (discount.ends_with("折"))
+        discount.erase(discount.size() - std::string("折").size());
     Json entry = { { "rushBuyItemId", prefix + std::to_string(number + 1) },
         { "skuName", "抢购好货" + std::to_string(number + 1) + "号" },
         // Each goods its own picture, drawn with its name (scripts/artwork/demo-pictures.tsv).
         { "skuThumbImgUrl", "https://m.tulo.example/pictures/rushbuy/activity" + std::to_string(number) + ".png" },
-        { "skuRushBuyPrice", std::to_string(49 + number * 10) + ".90" },
-        { "skuOriginalPrice", std::to_string(99 + number * 10) + ".00" }, { "discountRate", "5.0" },
+        { "skuRushBuyPrice", price }, { "skuOriginalPrice", listPrice }, { "discountRate", discount },
         { "limitNum", limit }, { "remainNum", state == 2 ? 0 : limit - number }, { "rushBuyState", state },
         { "delayTime", delay }, { "delayEndTime", 3600 } };
     if (number == 5)

@@ -2,8 +2,8 @@
 // activity of every kind the list opens, a hybrid page, a shop and a web page of the big-brand tab, one activity
 // of an unknown kind, a group-buy activity, and activities ending 95 seconds after the first call of the run or
 // already over), the channel list and the brands of each channel (one without an end time), and the hot deals
-// (fourteen goods of the catalogue over two pages, at their goods pages' prices). The goods of the activities come
-// from the activity-goods routes of the promotion pages.
+// (fourteen goods of the catalogue over two pages, at their goods pages' prices and with their promotions). The goods
+// of the activities come from the activity-goods routes of the promotion pages.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
@@ -94,25 +94,36 @@ Json brandSaleBrands(const std::string& keyword, double elapsed)
 }
 
 // Fourteen goods of the catalogue, ten on the first page, each at the price its goods page shows and the cart takes:
-// the store keeps no list price above it, so a deal names no saving. Their promotions cycle through five types.
+// the store keeps no list price above it, so a deal names no saving. A deal carries the promotions its goods page
+// carries, and no other; the goods on promotion come first.
 Json hotDealsPage(long long page)
 {
-    std::vector<const Json*> goods;
-    for (const auto& entry : DemoCatalogue::cartGoods())
-        if (!entry.contains("refuse") && entry.contains("goodsNo") && entry.contains("skuID"))
-            goods.push_back(&entry);
-    const int types[] = { 1, 4, 6, 7, 99 };
-    const char* texts[] = { "直降", "满199减30", "赠品", "加价购", "掌上专享" };
+    struct Deal {
+        const Json* goods;
+        Json promotions;
+    };
+    std::vector<Deal> deals;
+    for (const auto& entry : DemoCatalogue::cartGoods()) {
+        if (entry.contains("refuse") || !entry.contains("goodsNo") || !entry.contains("skuID"))
+            continue;
+        auto shown = DemoCatalogue::goodsPageSku(DemoJson::text(entry, "goodsNo"), DemoJson::text(entry, "skuID"));
+        deals.push_back({ &entry, shown.is_object() ? shown.value("promList", Json::array()) : Json::array() });
+    }
+    std::stable_partition(deals.begin(), deals.end(), [](const Deal& deal) { return !deal.promotions.empty(); });
     Json list = Json::array();
-    for (int index = page == 1 ? 0 : 10; !goods.empty() && index < (page == 1 ? 10 : page == 2 ? 14 : 0); ++index) {
-        const Json& item = *goods[static_cast<size_t>(index) % goods.size()];
+    for (int index = page == 1 ? 0 : 10; !deals.empty() && index < (page == 1 ? 10 : page == 2 ? 14 : 0); ++index) {
+        const auto& deal = deals[static_cast<size_t>(index) % deals.size()];
+        const Json& item = *deal.goods;
+        auto goodsNo = DemoJson::text(item, "goodsNo");
+        auto skuID = DemoJson::text(item, "skuID");
         auto price = DemoJson::text(item, "price");
-        Json promotions = Json::array({ { { "promType", types[index % 5] }, { "promDesc", texts[index % 5] } } });
-        if (index % 3 == 0)
-            promotions.push_back({ { "promType", 6 }, { "promDesc", "赠品" } });
-        list.push_back({ { "goodsNo", DemoJson::text(item, "goodsNo") }, { "skuID", DemoJson::text(item, "skuID") },
-            { "skuName", DemoJson::text(item, "skuName") }, { "skuThumbImgUrl", DemoJson::text(item, "picture") },
-            { "promPrice", price }, { "originalPrice", price }, { "promList", promotions } });
+        Json promotions = Json::array();
+        for (const auto& carried : deal.promotions)
+            promotions.push_back({ { "promType", carried.value("promType", Json(0)) },
+                { "promDesc", DemoJson::text(carried, "promDesc") } });
+        list.push_back({ { "goodsNo", goodsNo }, { "skuID", skuID }, { "skuName", DemoJson::text(item, "skuName") },
+            { "skuThumbImgUrl", DemoJson::text(item, "picture") }, { "promPrice", price }, { "originalPrice", price },
+            { "promList", promotions } });
     }
     return list;
 }

@@ -236,10 +236,10 @@ DemoReply checkoutApplyRedTickets(const DemoCall& call, DemoState& state)
 }
 
 // The refusal of a line the checkout does not take: a rush that has not started, a presale goods.
-std::optional<std::string> checkoutRefusal(const Json& lines)
+std::optional<std::string> checkoutRefusal(const Json& lines, DemoState& state)
 {
     for (const auto& line : lines) {
-        if (auto refusal = DemoCatalogue::cartRefusal(DemoJson::text(line, "skuID")))
+        if (auto refusal = DemoCatalogue::cartRefusal(DemoJson::text(line, "skuID"), state))
             return refusal;
     }
     return std::nullopt;
@@ -259,7 +259,7 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     if (!detail.value("shopGoodsList", Json::array()).is_array()
         || detail.value("shopGoodsList", Json::array()).empty())
         return DemoReply::failure("结算商品已失效，请返回购物车");
-    if (auto refusal = checkoutRefusal(detail["shopGoodsList"]))
+    if (auto refusal = checkoutRefusal(detail["shopGoodsList"], state))
         return DemoReply::failure(*refusal);
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(body, "payPassword");
@@ -416,7 +416,7 @@ DEMO_STORE_ROUTES(checkout)
             auto lines = DemoCatalogue::cartSelectedOrdinaryLines(call.user, state);
             if (lines.empty())
                 return DemoReply::failure("请选择要结算的商品");
-            if (auto refusal = checkoutRefusal(lines))
+            if (auto refusal = checkoutRefusal(lines, state))
                 return DemoReply::failure(*refusal);
             auto& record = checkoutOf(call, state);
             record = Json { { "lines", lines }, { "coupons", Json::array() } };

@@ -113,9 +113,10 @@ const Json* cartGoodsOfSku(const std::string& skuID);
 // Empty for other goods.
 Json goodsPageSkus(const std::string& goodsNo);
 // The store's refusal of a goods the cart and the checkout do not take (defined with the goods-page routes): one
-// reserved for a rush that has not started yet on the app's clock ("预约成功，开抢后可购买"), and a presale goods,
+// reserved for a rush that has not started yet on the app's clock, its reservation's phases counted from the start
+// its goods page and its list count from ("预约成功，开抢后可购买"), and a presale goods,
 // which is bought only through its presale ("预售商品请在商品页支付定金预定"); nothing for any other goods.
-std::optional<std::string> cartRefusal(const std::string& skuID);
+std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& state);
 // The id of the shop that the goods page of the goods names ("80001" the marketplace shop, "90001" the overseas one);
 // "" for the store's own shop, which has none, and for a goods the goods page does not know (defined with the
 // goods-page routes).
@@ -135,8 +136,9 @@ const ShelfGoods* listedGoods(const std::string& goodsNo);
 Json productCartGoods();
 // What the goods page shows of that SKU of the goods (defined with the goods-page routes): "goodsNo", "skuID",
 // "name", "price", "shownPrice" (as `goodsPageSkus`), "picture", "shop" ("tulo", "bbc", "haiwai"; "" for a goods of no
-// shop), "isOnSale" and "isAvailable" ("Y"/"N"), "goodsType" (its type code as text, "0" for an ordinary goods) and
-// "promotions" (the labels of the promotions it carries, "满减", "满赠"...).
+// shop), "isOnSale" and "isAvailable" ("Y"/"N"), "goodsType" (its type code as text, "0" for an ordinary goods),
+// "promotions" (the labels of the promotions it carries, "满减", "满赠"...) and "promList" (those promotions as the page
+// carries them, each {"promId", "promType", "promLabel", "promDesc"}).
 // Null for a SKU the goods page does not sell under that number.
 Json goodsPageSku(const std::string& goodsNo, const std::string& skuID);
 

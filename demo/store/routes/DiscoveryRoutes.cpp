@@ -1,11 +1,12 @@
-// The discovery tab: the new-discovery channel (quick entries, gift shopping, new products, discovery and the
-// trend shop) and the trend-shop content service. The service has 23 photo posts, ten to a page from the newest,
-// with tags beside, before and cut short of their points, eight tags on one post, a stop at an empty tag id, comment
-// counts of 0, 1, 3 and 45 and a poster without a name; its tags name goods of the catalogue and search keywords.
-// Likes and comments are kept per user; a comment must carry its signature, and only one's own comments go.
+// The discovery tab: the new-discovery channel (quick entries, gift shopping, new products with their page, discovery
+// and the trend shop) and the trend-shop content service. The service has 23 photo posts, ten to a page from the
+// newest, with tags beside, before and cut short of their points, eight tags on one post, a stop at an empty tag id,
+// comment counts of 0, 1, 3 and 45 and a poster without a name; its tags name goods of the catalogue and search
+// keywords. Likes and comments are kept per user; a comment must carry its signature, and only one's own comments go.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -21,6 +22,37 @@ constexpr int trendDemoPostCount = 23;
 constexpr const char* trendDemoSection = "trendShop";
 // The goods the gift-shopping block opens, with the gift model the goods page checks.
 constexpr const char* discoveryDemoGiftLink = "https://m.tulo.example/gift_product-P1002-1002001-GM2026.html";
+
+// The new goods the new-products block shows, each as its goods page shows it; the block opens a page of them, each
+// opening its goods page.
+constexpr std::pair<const char*, const char*> discoveryNewGoods[]
+    = { { "P1071", "1071001" }, { "P1006", "1006001" }, { "P1002", "1002001" } };
+constexpr const char* discoveryNewGoodsLink = "https://m.tulo.example/act/xinpin.html";
+
+Json discoveryNewGoodsItems()
+{
+    Json items = Json::array();
+    for (auto [goodsNo, skuID] : discoveryNewGoods) {
+        auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+        items.push_back(
+            { { "promImg", DemoCatalogue::pictureOf(shown) }, { "promPrice", DemoJson::text(shown, "shownPrice") } });
+    }
+    return items;
+}
+
+DemoReply discoveryNewGoodsPage()
+{
+    std::string body = "<h1>新品抢先</h1><p>商品抢先看，新品上市第一时间看到。</p>";
+    for (auto [goodsNo, skuID] : discoveryNewGoods) {
+        auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+        auto price = DemoJson::text(shown, "shownPrice");
+        body += "<p><img src=\"" + DemoCatalogue::pictureOf(shown) + "\" width=\"120\" height=\"120\"></p>"
+            + "<p><a href=\"https://m.tulo.example/product-" + goodsNo + "-" + skuID + ".html\">"
+            + DemoJson::text(shown, "name") + " ￥" + price + "</a></p>";
+    }
+    return DemoReply { .contentType = "text/html; charset=utf-8",
+        .body = "<html><head><meta charset=\"utf-8\"><title>新品抢先</title></head><body>" + body + "</body></html>" };
+}
 
 Json discoveryDemoEntry(Json type, const char* name, Json extra = Json::object())
 {
@@ -59,14 +91,12 @@ Json discoveryDemoChannel(const std::string& user, DemoState& state)
         tags.push_back({ { "tagName", name }, { "url", discoveryDemoGiftLink } });
     Json goods
         = Json::array({ { { "skuThumbImgUrl", "" } }, { { "skuThumbImgUrl", "" } }, { { "skuThumbImgUrl", "" } } });
-    Json items = Json::array({ { { "promImg", "" }, { "promPrice", "499.00" } }, { { "promImg", "" } },
-        { { "promImg", "" }, { "promPrice", "99.00" } } });
     return { { "isSuccess", "Y" }, { "fastIns", entries },
         { "subChannels",
             { { "sort", Json::array({ "lwt", "xpsf", "fxx", "cd", "zzz" }) },
                 { "lwt",
                     block("礼物淘", "贴心礼物攻略", discoveryDemoGiftLink, { { "goods", goods }, { "tags", tags } }) },
-                { "xpsf", block("新品抢先", "商品抢先看", discoveryDemoGiftLink, items) },
+                { "xpsf", block("新品抢先", "商品抢先看", discoveryNewGoodsLink, discoveryNewGoodsItems()) },
                 { "fxx",
                     block("发现星", "发现新奇特之旅", "",
                         { { "theme", "一副耳机的旅行" }, { "skuThumbImgUrl", "" },
@@ -194,11 +224,10 @@ Json trendDemoPost(int number, const std::string& user, DemoState& state)
     auto intro = number == 1 ? std::string("新入的耳机，通勤路上终于安静了。")
                              : "第" + std::to_string(number) + "组潮电晒图：好物推荐给大家。";
     auto poster = number == 1 ? std::string("潮人小周") : number == 5 ? std::string() : "潮人" + std::to_string(number);
-    return { { "photoId", photoId }, { "intro", intro },
-        { "photoUrl", "" }, { "likeCount", (number % 3 == 1 ? 0 : number) + (isLiked ? 1 : 0) },
-        { "isLike", isLiked ? "Y" : "N" }, { "width", "640" }, { "height", "640" }, { "color", "#f2f2f2" },
-        { "postUser",
-            trendDemoUser("demo-p" + std::to_string(number), poster) },
+    return { { "photoId", photoId }, { "intro", intro }, { "photoUrl", "" },
+        { "likeCount", (number % 3 == 1 ? 0 : number) + (isLiked ? 1 : 0) }, { "isLike", isLiked ? "Y" : "N" },
+        { "width", "640" }, { "height", "640" }, { "color", "#f2f2f2" },
+        { "postUser", trendDemoUser("demo-p" + std::to_string(number), poster) },
         { "timeCreated", DemoClock::day(-1 - number % 10) }, { "commentCount", comments.size() }, { "comments", shown },
         { "tagCount", tags.size() }, { "tags", tags } };
 }
@@ -255,6 +284,8 @@ DEMO_STORE_ROUTES(discovery)
 {
     store.route("POST", "/mobile/activities/jxpd/jxpdNewDiscovery.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) { return DemoReply::json(discoveryDemoChannel(call.user, state)); });
+    store.route("GET", "/act/xinpin.html", DemoStore::Access::Anyone,
+        [](const DemoCall&, DemoState&) { return discoveryNewGoodsPage(); });
 
     store.route("POST", "/api//photo/getList", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
         Json posts = Json::array();

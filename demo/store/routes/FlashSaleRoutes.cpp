@@ -1,10 +1,11 @@
 // The flash-sale goods page and the reservation-purchase list. Goods are placed on the run's clock from the moment
-// a flash-sale item was first asked for: "QG1" (the T-shirt in two colours, on sale for 3700 seconds more, 3 of
-// 50 left), "QG2" (starting 90 seconds later), one sold out, one ended, one sold by a shop with a web home and one
-// the demo city is not served. Any other id (the rush-buy channel's goods) shows the T-shirt on sale. The
-// reservation list has 12 goods, in every state, its phases ending 120 and 3600 seconds after it was first asked
-// for; reserving books the goods for the user for the run and refuses a repeat. A goods' count of people who
-// reserved it moves with each member's booking, and the member's 我的预约 lists what it booked.
+// a flash-sale item was first asked for: "QG1" (the T-shirt in two colours below its goods page's prices, on sale for
+// 3700 seconds more, 3 of 50 left), "QG2" (starting 90 seconds later), one sold out, one ended, one sold by a shop
+// with a web home and one the demo city is not served. Any other id (the rush-buy channel's goods) shows the T-shirt
+// on sale. The reservation list has 12 goods, in every state, its phases ending 120 and 3600 seconds after each
+// reservation first showed on the list or its goods page (both count from that one start); reserving books the
+// goods for the user for the run and refuses a repeat. A goods' count of people who reserved it moves with each
+// member's booking, and the member's 我的预约 lists what it booked.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoActivitySales.h"
@@ -39,14 +40,27 @@ long long flashSaleElapsed(DemoState& state, const char* section)
     return flashSaleNow() - DemoJson::integer(record, "anchor", flashSaleNow());
 }
 
+// The discount of a flash-sale price against the goods page's price, as the rush lists write it; none where the
+// flash-sale price takes nothing off.
+std::string flashSaleDiscount(const std::string& price, const std::string& listPrice)
+{
+    auto sale = Decimal::fromString(price);
+    auto list = Decimal::fromString(listPrice);
+    return !sale.isNaN() && !list.isNaN() && sale < list ? DemoCatalogue::discountText(sale, list) : std::string();
+}
+
 Json flashSaleEntry(const std::string& activity, const std::string& sku, const std::string& colour, int saleState,
     long long toBegin, long long remain)
 {
     auto picture = std::string(flashSalePictures) + (colour == "白色" ? "P1001-white.png" : "P1001-black.png");
+    // Its list price is the one the goods page shows of the SKU, which the cart would take.
+    auto listPrice = DemoJson::string(DemoCatalogue::goodsPageSku("P1001", sku), "shownPrice");
+    constexpr const char* price = "69.90";
     return { { "grouponActivityId", activity }, { "goodsNo", "P1001" }, { "skuID", sku },
         { "skuName", "纯棉休闲T恤 " + colour }, { "ad", "限时抢购，手慢无" }, { "csUrl", "https://m.tulo.example/cs" },
-        { "skuThumbImgUrl", picture }, { "skuGrouponPriceDesc", "¥99.90" }, { "skuGrouponBuyPrice", "99.90" },
-        { "skuOriginalPrice", "¥199.00" }, { "priceDiscount", "5折" }, { "saleState", saleState },
+        { "skuThumbImgUrl", picture }, { "skuGrouponPriceDesc", std::string("¥") + price },
+        { "skuGrouponBuyPrice", price }, { "skuOriginalPrice", listPrice.empty() ? listPrice : "¥" + listPrice },
+        { "priceDiscount", flashSaleDiscount(price, listPrice) }, { "saleState", saleState },
         { "toBeginTime", std::max(0LL, toBegin) }, { "ramainTime", std::max(0LL, remain) }, { "totalNum", 50 },
         { "boughtNum", 47 }, { "everyoneLimitBuyNum", 5 }, { "goodsShareUrl", "https://m.tulo.example/qg/" + activity },
         { "appraiseCount", "3" }, { "highPraise", "100%" }, { "divisionCode", Json::array() },
@@ -193,7 +207,8 @@ Json DemoActivitySales::flashSalePageSku(DemoState& state, const std::string& it
 
 namespace {
 
-// Stock of a flash-sale goods ("itemFlag" 4) for any area: free delivery, the white T-shirt none.
+// Stock of a flash-sale goods ("itemFlag" 4) for any area, the white T-shirt none. It promises no free delivery: the
+// fill order charges the store's one freight rule, free only from ¥99.
 Json flashSaleStock(const Json& asked)
 {
     auto sku = DemoJson::text(asked, "skuID");
@@ -202,7 +217,7 @@ Json flashSaleStock(const Json& asked)
         { "stockList",
             Json::array({ { { "skuID", sku }, { "stockNum", isNone ? "0" : "99" },
                 { "stockStateDesc", isNone ? "无货" : "有货" }, { "freightLH", "" }, { "freightUH", "" },
-                { "supportService", Json::array({ { { "serviceType", "1" }, { "serviceDesc", "免运费" } } }) } } }) } };
+                { "supportService", Json::array() } } }) } };
 }
 
 struct ReserveGoods {
@@ -217,7 +232,7 @@ struct ReserveGoods {
 // The goods of the list, each shown by its goods page's name and price; the fourth, reserved and on sale, is one the
 // cart refuses.
 constexpr ReserveGoods reserveDemoGoods[reserveDemoCount] = {
-    { "P1071", "1071001", "0", "1", 120, 0 },
+    { "P1071", "1071001", "0", "1", 3600, 0 },
     { "A1000002", "1000002", "0", "1", 3600, 1 },
     { "A1000003", "1000003", "1", "2", 3600, 2 },
     { "P1001", "1001003", "1", "2", 3600, 2 },
@@ -298,7 +313,7 @@ std::string reserveUserState(const ReserveGoods& goods, const DemoCall& call, De
 
 Json reserveRecord(const ReserveGoods& goods, const DemoCall& call, DemoState& state)
 {
-    long long elapsed = flashSaleElapsed(state, "reserveActivity");
+    long long elapsed = flashSaleNow() - RushBuyDemo::reservationStart(goods.skuID, state);
     long long reserveLeft = 0;
     long long rushLeft = 0;
     std::string phase = goods.phase;
@@ -328,6 +343,27 @@ Json reserveRecord(const ReserveGoods& goods, const DemoCall& call, DemoState& s
     return record;
 }
 
+}
+
+bool RushBuyDemo::reservationIsBooked(const std::string& user, const std::string& skuID, DemoState& state)
+{
+    return !user.empty() && reserveIsBooked(state, user, skuID.c_str());
+}
+
+Json RushBuyDemo::flashSaleGoods(const std::string& itemId, DemoState& state)
+{
+    return flashSaleDisplay(itemId, state)["skuList"][0];
+}
+
+long long RushBuyDemo::reservationStart(const std::string& skuID, DemoState& state)
+{
+    auto& record = state.section("reserveActivity");
+    auto& starts = record["starts"];
+    if (!starts.is_object())
+        starts = Json::object();
+    if (!starts.contains(skuID))
+        starts[skuID] = DemoJson::integer(record, "anchor", flashSaleNow());
+    return DemoJson::integer(starts, skuID.c_str(), flashSaleNow());
 }
 
 Json RushBuyDemo::reservationsBooked(const DemoCall& call, DemoState& state)

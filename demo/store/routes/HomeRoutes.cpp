@@ -27,10 +27,7 @@ namespace {
 constexpr const char* homeDemoPageKey = "homeAp2HmunFW6New";
 constexpr const char* exclusiveDemoPageKey = "channelVz8G5sR025z";
 
-Json homeDemoData(const std::string& name)
-{
-    return DemoJson::dataFile("/home/" + name);
-}
+Json homeDemoData(const std::string& name) { return DemoJson::dataFile("/home/" + name); }
 
 DemoReply homeDemoReply(const std::string& name)
 {
@@ -40,6 +37,33 @@ DemoReply homeDemoReply(const std::string& name)
 
 // The store's clock as its pages write it, in China's time.
 std::string homeDemoServerTime() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
+
+// A floor's goods that opens its goods page shows that page's price, as the page writes it ("￥59.00"), in its price
+// text too, whatever figures the floor's file holds; a goods of the rush-buy channel keeps the channel's price.
+void homeDemoShowGoodsPagePrices(Json& value)
+{
+    if (value.is_object() && value.contains("priceBean") && value["priceBean"].is_object()
+        && !value["priceBean"].contains("rushBuyItemId")) {
+        auto shown = DemoCatalogue::goodsPageSku(DemoJson::text(value, "productID"), DemoJson::text(value, "skuID"));
+        if (shown.is_object()) {
+            auto price = DemoJson::text(shown, "shownPrice");
+            value["priceBean"]["skuPrice"] = price;
+            value["priceBean"]["skuPriceDesc"] = "￥" + price;
+        }
+    }
+    if (value.is_structured()) {
+        for (auto& child : value)
+            homeDemoShowGoodsPagePrices(child);
+    }
+}
+
+// A file of the home's pages with its goods at their goods pages' prices.
+Json homeDemoPage(const std::string& name)
+{
+    auto page = homeDemoData(name);
+    homeDemoShowGoodsPagePrices(page);
+    return page;
+}
 
 // The limited-time floor is the rush-buy channel it opens: the slot on sale now, counting down to its end, and its
 // first goods on sale at the channel's prices. While no slot is on sale the floor has no goods, and the home tab
@@ -111,8 +135,8 @@ DEMO_STORE_ROUTES(home)
                 return DemoReply::json(*finance);
             if (auto groupBuy = GroupBuyChannelDemo::contentPage(*key, state))
                 return DemoReply::json(*groupBuy);
-            Json page = *key == homeDemoPageKey ? homeDemoData("promscms.json")
-                : *key == exclusiveDemoPageKey  ? homeDemoData("exclusive/promscms.json")
+            Json page = *key == homeDemoPageKey ? homeDemoPage("promscms.json")
+                : *key == exclusiveDemoPageKey  ? homeDemoPage("exclusive/promscms.json")
                                                 : Json { { "isSuccess", "Y" }, { "templetList", Json::array() } };
             if (!page.is_object())
                 return DemoReply::failure("数据暂不可用");
@@ -129,13 +153,16 @@ DEMO_STORE_ROUTES(home)
             auto module = call.field("moduleId");
             if (!module)
                 module = call.body().is_object() ? call.body().value("moduleId", std::string()) : std::string();
-            auto pages = homeDemoData("exclusive/pagePromscms.json");
+            auto pages = homeDemoPage("exclusive/pagePromscms.json");
             if (!pages.is_object() || !pages.contains(*module))
                 return DemoReply::json(Json { { "isSuccess", "Y" }, { "goodsList", Json::array() } });
             return DemoReply::json(pages[*module]);
         });
     store.route("POST", "/mobile/promotion/promscms/shopRecommendation.jsp", DemoStore::Access::Anyone,
-        [](const DemoCall&, DemoState&) { return homeDemoReply("shopRecommendation.json"); });
+        [](const DemoCall&, DemoState&) {
+            auto page = homeDemoPage("shopRecommendation.json");
+            return page.is_object() ? DemoReply::json(page) : DemoReply::failure("数据暂不可用");
+        });
     store.route("POST", "/mobile/product/defaultKeywords.jsp", DemoStore::Access::Anyone,
         [](const DemoCall&, DemoState&) { return homeDemoReply("defaultKeywords.json"); });
     store.route("POST", "/mobile/promotion/homepage/homepagepop.jsp", DemoStore::Access::Anyone,

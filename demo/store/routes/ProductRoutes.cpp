@@ -10,6 +10,7 @@
 #include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/DemoQuestions.h"
 #include "demo/store/routes/DemoSubsidy.h"
+#include "demo/store/routes/RushBuyRoutes.h"
 
 #include "platform/core/Clock.h"
 
@@ -116,6 +117,22 @@ Json productReservation(long long state, const std::string& price)
         break;
     }
     return reserve;
+}
+
+// The reservation of a SKU on the store's clock: its phases count from the reservation's one start, which its list
+// counts from too, each as far from it as the goods' own reservation places it from its making; one the member booked
+// is the member's.
+Json productReservationNow(const Json& reserve, const std::string& skuID, const std::string& user, DemoState& state)
+{
+    auto made = DemoJson::integer(reserve, "reserveRushBuyServerDate", 0LL);
+    auto start = RushBuyDemo::reservationStart(skuID, state);
+    auto placed = reserve;
+    for (const char* key : { "reserveDelayEndTime", "rushBuyDelayEndTime" })
+        placed[key] = start + DemoJson::integer(reserve, key, made) - made;
+    placed["reserveRushBuyServerDate"] = productNowSeconds();
+    if (RushBuyDemo::reservationIsBooked(user, skuID, state))
+        placed["userReserveState"] = 1;
+    return placed;
 }
 
 const Json& productRichInventory()
@@ -463,7 +480,7 @@ Json productTeleNumbers()
 
 namespace DemoCatalogue {
 
-std::optional<std::string> cartRefusal(const std::string& skuID)
+std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& state)
 {
     for (const auto& product : productDemoCatalogue()) {
         for (const auto& sku : product.skus) {
@@ -478,7 +495,8 @@ std::optional<std::string> cartRefusal(const std::string& skuID)
             if (!reserve.is_object())
                 return std::nullopt;
             // The rush opens when the reservation phase ends, on the app's clock (its own countdown is to its end).
-            if (productNowSeconds() < DemoJson::number(reserve, "reserveDelayEndTime", 0))
+            if (productNowSeconds()
+                < DemoJson::integer(productReservationNow(reserve, skuID, "", state), "reserveDelayEndTime", 0LL))
                 return std::string("预约成功，开抢后可购买");
             return std::nullopt;
         }
@@ -541,7 +559,8 @@ Json goodsPageSku(const std::string& goodsNo, const std::string& skuID)
             { "shop", goods->shop },
             { "isOnSale", goods->state == "Y" || item.value("onSale", "Y") == "N" ? "N" : "Y" },
             { "isAvailable", item.value("stockState", "Y") == "N" ? "N" : "Y" },
-            { "goodsType", goodsType.empty() ? "0" : goodsType }, { "promotions", std::move(promotions) } };
+            { "goodsType", goodsType.empty() ? "0" : goodsType }, { "promotions", std::move(promotions) },
+            { "promList", goods->inventory.value("promList", Json::array()) } };
     }
     return nullptr;
 }
@@ -590,6 +609,9 @@ DEMO_STORE_ROUTES(product)
             if (!sku)
                 return DemoReply::failure("未查询到相关价格");
             auto data = productInventoryData(*goods, *sku);
+            if (auto& item = data["itemInfo"]; item.contains("reserveInfo"))
+                item["reserveInfo"]
+                    = productReservationNow(item["reserveInfo"], DemoJson::text(item, "skuID"), call.user, state);
             // The presale's bookings are the store's earlier ones and the members' of the run.
             if (auto& presale = data["itemInfo"]; presale.contains("preSellInfo"))
                 presale["preSellInfo"]["preSellNum"]

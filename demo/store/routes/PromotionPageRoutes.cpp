@@ -1,10 +1,12 @@
 // The promotion pages of the home page and the more-services page: the brand-selection goods (two pages, rush buys
-// counting down from the first call of the run, a service row and a banner explanation), three ordinary
-// activities on the three activity-goods paths ("A1" with colours and two pages, "A2" with a long rule, "A3" with a
-// banner only) and the featured entries of the more-services page.
+// of the flash-sale goods counting down from the first call of the run, a service row and a banner explanation),
+// three ordinary activities on the three activity-goods paths ("A1" with colours and two pages, "A2" with a long
+// rule, "A3" with a banner only) and the featured entries of the more-services page. Every goods shows its goods
+// page's price and promotions.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/RushBuyRoutes.h"
 
 #include "platform/core/Clock.h"
 
@@ -30,33 +32,52 @@ const Json& promotionDemoGoods(size_t index)
     return taken.empty() ? none : *taken[index % taken.size()];
 }
 
-Json bestTuloDemoGoods(size_t index, double secondsSinceStart)
+// The text after a leading "¥" and before a trailing "折", as the flash-sale page writes its prices and discount.
+std::string bestTuloDemoFigure(std::string text)
+{
+    if (text.starts_with("¥"))
+        text.erase(0, std::string("¥").size());
+    if (text.ends_with("折"))
+        text.erase(text.size() - std::string("折").size());
+    return text;
+}
+
+// An ordinary goods is shown at its goods page's price, which the cart takes: the store keeps no list price above it,
+// so it names no saving. A rush buy is the flash-sale item it buys, at that item's price, list price and discount.
+Json bestTuloDemoGoods(size_t index, double secondsSinceStart, DemoState& state)
 {
     const Json& goods = promotionDemoGoods(index);
     auto price = DemoJson::text(goods, "price");
     Json entry { { "goodsNo", DemoJson::text(goods, "goodsNo") }, { "skuID", DemoJson::text(goods, "skuID") },
         { "skuName", DemoJson::text(goods, "skuName") }, { "skuShortDesc", " 限时直降" },
         { "skuThumbImgUrl", DemoJson::text(goods, "picture") }, { "skuPromoPrice", price },
-        { "skuOriginalPrice", "9999.00" }, { "salePromoItemId", "" }, { "favoriteId", "" } };
+        { "skuOriginalPrice", price }, { "salePromoItemId", "" }, { "favoriteId", "" } };
     // Page 1: four running rush buys (the second with 5 seconds left at the first call), one not yet running,
     // then five ordinary goods; page 2: three ordinary goods.
     if (index < 5) {
         long long left = index == 1 ? 5 : 3600 * static_cast<long long>(index + 1) + 125;
         left -= static_cast<long long>(secondsSinceStart);
+        auto item = "QG" + std::to_string(index + 1);
+        auto sold = RushBuyDemo::flashSaleGoods(item, state);
+        entry["goodsNo"] = DemoJson::text(sold, "goodsNo");
+        entry["skuID"] = DemoJson::text(sold, "skuID");
+        entry["skuName"] = DemoJson::text(sold, "skuName");
+        entry["skuThumbImgUrl"] = DemoJson::text(sold, "skuThumbImgUrl");
+        entry["skuPromoPrice"] = DemoJson::text(sold, "skuGrouponBuyPrice");
+        entry["skuOriginalPrice"] = bestTuloDemoFigure(DemoJson::text(sold, "skuOriginalPrice"));
+        entry["discountRate"] = bestTuloDemoFigure(DemoJson::text(sold, "priceDiscount"));
         entry["goodType"] = 1;
         entry["saleState"] = index == 4 ? 2 : 1;
         entry["delayTime"] = std::to_string(std::max(0LL, left));
-        entry["salePromoItemId"] = "QG" + std::to_string(index + 1);
-        entry["remainNum"] = std::to_string(20 - index * 3);
-        entry["discountRate"] = index == 3 ? "" : std::to_string(5 + index) + ".5";
+        entry["salePromoItemId"] = item;
+        entry["remainNum"] = std::to_string(
+            std::max(0LL, DemoJson::integer(sold, "totalNum", 0LL) - DemoJson::integer(sold, "boughtNum", 0LL)));
     } else {
         entry["goodType"] = index % 2 == 0 ? 0 : 2;
         entry["skuLongDesc"] = "品质之选，限时优惠，数量有限，先到先得。";
-        entry["skuReducePrice"] = index == 6 ? "0.00" : "100.00";
+        entry["skuReducePrice"] = "0.00";
         if (index == 7)
             entry["favoriteId"] = "FAV-DEMO";
-        if (index == 8)
-            entry["skuOriginalPrice"] = price;
     }
     if (index == 0)
         entry["skuCornerTitle"] = "特价";
@@ -67,13 +88,13 @@ Json bestTuloDemoGoods(size_t index, double secondsSinceStart)
     return entry;
 }
 
-Json bestTuloDemoReply(long long page, double secondsSinceStart)
+Json bestTuloDemoReply(long long page, double secondsSinceStart, DemoState& state)
 {
     Json goods = Json::array();
     size_t first = page == 1 ? 0 : 10;
     size_t count = page == 1 ? 10 : page == 2 ? 3 : 0;
     for (size_t index = first; index < first + count; ++index)
-        goods.push_back(bestTuloDemoGoods(index, secondsSinceStart));
+        goods.push_back(bestTuloDemoGoods(index, secondsSinceStart, state));
     Json directions = Json::array({
         { { "directionName", "正品保障" }, { "directionContent", "品牌直供" }, { "directionImgUrl", "" },
             { "directionDesc", "所有商品均由品牌方直供，假一赔十。" } },
@@ -99,14 +120,18 @@ Json activityDemoGoods(const std::string& activity, long long page)
          ++index) {
         const Json& goods = promotionDemoGoods(index + 2);
         auto price = DemoJson::text(goods, "price");
-        Json entry { { "goodsNo", DemoJson::text(goods, "goodsNo") }, { "skuID", DemoJson::text(goods, "skuID") },
-            { "skuName", DemoJson::text(goods, "skuName") }, { "skuThumbImgUrl", DemoJson::text(goods, "picture") },
-            { "promPrice", index == 4 ? "0" : price }, { "originalPrice", index % 3 == 0 ? price : "9999.00" },
-            { "isSkuPalmVipPrice", index == 1 ? "Y" : "N" } };
-        if (index % 4 == 0)
-            entry["promList"] = Json::array({ { { "promType", 1 } }, { { "promType", 6 } } });
-        else if (index % 4 == 2)
-            entry["promList"] = Json::array({ { { "promType", 20 } } });
+        auto goodsNo = DemoJson::text(goods, "goodsNo");
+        auto skuID = DemoJson::text(goods, "skuID");
+        // At its goods page's price, with the promotions its goods page carries.
+        auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+        Json promotions = Json::array();
+        for (const auto& carried : shown.is_object() ? shown.value("promList", Json::array()) : Json::array())
+            promotions.push_back({ { "promType", carried.value("promType", Json(0)) } });
+        Json entry { { "goodsNo", goodsNo }, { "skuID", skuID }, { "skuName", DemoJson::text(goods, "skuName") },
+            { "skuThumbImgUrl", DemoJson::text(goods, "picture") }, { "promPrice", price }, { "originalPrice", price },
+            { "isSkuPalmVipPrice", "N" } };
+        if (!promotions.empty())
+            entry["promList"] = promotions;
         list.push_back(entry);
     }
     return list;
@@ -155,7 +180,7 @@ DEMO_STORE_ROUTES(promotionPages)
                 section["runStart"] = Clock::now();
             double elapsed = Clock::now() - section["runStart"].get<double>();
             auto page = std::max(1LL, DemoJson::number(call.body(), "currentPage", 1));
-            return DemoReply::json(bestTuloDemoReply(page, elapsed));
+            return DemoReply::json(bestTuloDemoReply(page, elapsed, state));
         });
     for (const char* path : { "/mobile/activities/generalActivityGoods.jsp",
              "/mobile/promotion/homepageactivities/activitygoods/generalActivityGoods.jsp",

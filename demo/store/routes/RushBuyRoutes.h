@@ -22,6 +22,17 @@ std::string goodsPicture(int number);
 // A goods of the activity rush-buy lists and the home page's limited-time buy by its item id ("AR-" or "LB-" and its
 // number), as those lists show it; nothing for any other id (defined with the activity rush-buy routes).
 std::optional<Json> activityGoods(const std::string& itemId, DemoState& state);
+// The goods a flash-sale item's page sells ("QG1"...), as that page shows it: "goodsNo", "skuID", "skuName",
+// "skuThumbImgUrl", "skuGrouponBuyPrice", "skuOriginalPrice" ("¥" and its goods page's price) and "priceDiscount"
+// among them (defined with the flash-sale routes).
+Json flashSaleGoods(const std::string& itemId, DemoState& state);
+// When the reservation of that SKU started, in seconds on the store's clock: its list and its goods page count its
+// phases from here. Each reservation keeps one start in the state, taken when either first showed it (an older state
+// file's one start of the list serves every reservation it has no start of). Defined with the flash-sale routes.
+long long reservationStart(const std::string& skuID, DemoState& state);
+// Whether the member booked the reservation of that SKU in the run, on its list or its goods page (defined with the
+// flash-sale routes).
+bool reservationIsBooked(const std::string& user, const std::string& skuID, DemoState& state);
 // The goods of the reservation-purchase list the member booked in the run, newest first, as the account's 我的预约
 // lists its reservations (defined with the flash-sale routes).
 Json reservationsBooked(const DemoCall& call, DemoState& state);

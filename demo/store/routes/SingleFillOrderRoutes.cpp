@@ -42,9 +42,9 @@ constexpr SingleOffer singleOffers[] = {
     { "2", "1000002", "129.00", 5, 20 },
     { "3", "2000001", "399.00", 1, 3 },
     { "3", "1000004", "69.00", 1, 0 },
-    // The flash-sale goods page's T-shirt in its two colours.
-    { "3", "1001001", "99.90", 5, 3 },
-    { "3", "1001005", "99.90", 5, 3 },
+    // The flash-sale goods page's T-shirt in its two colours, below the prices its goods page sells them at.
+    { "3", "1001001", "69.90", 5, 3 },
+    { "3", "1001005", "69.90", 5, 3 },
     // The group-buy goods page's T-shirt activities.
     { "2", "1001001", "79.00", 3, 20 },
     { "2", "1001002", "79.00", 3, 0 },

@@ -1,0 +1,300 @@
+// The promotion pages tell what the goods pages they open tell.
+
+#include "demo/store/routes/DemoCatalogue.h"
+#include "tests/demo/DemoShopFixture.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
+#include "platform/net/HTTPTransferEngine.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class DemoPromotionPagesTest : public DemoShopFixture {
+protected:
+    DemoPromotionPagesTest()
+        : DemoShopFixture("demo-promotion-pages.sqlite3")
+    {
+    }
+
+    Json call(const std::string& path, const Json& body = Json::object())
+    {
+        return postForm("https://mobile.tulo.example/mobile" + path, body, session);
+    }
+    void logIn(const std::string& user)
+    {
+        session = call("/test/login.jsp", { { "loginName", user } }).value("session", "");
+    }
+
+    // The text at the JSON pointer; "" when there is none.
+    static std::string at(const Json& reply, const char* pointer)
+    {
+        auto value = reply.value(Json::json_pointer(pointer), Json());
+        return value.is_string() ? value.get<std::string>() : std::string();
+    }
+    // The goods page's inventory reply of that SKU.
+    Json goodsPage(const std::string& goodsNo, const std::string& skuID)
+    {
+        return call("/product/newInventoryInquiry.jsp",
+            { { "goodsList", Json::array({ { { "goodsNo", goodsNo }, { "skuID", skuID } } }) } });
+    }
+
+    std::string session;
+};
+
+}
+
+// Each promotion page shows a goods at what its goods page shows: its price (or, where the page sells it below, the
+// goods page's price as its list price and the discount between them) and only the promotions the goods page carries.
+TEST_F(DemoPromotionPagesTest, EveryPromotionPageShowsWhatItsGoodsPageShows)
+{
+    auto promotionsOf = [](const Json& list) {
+        std::set<std::string> named;
+        for (const auto& promotion : list)
+            named.insert(promotion.value("promType", Json(0)).dump() + " " + promotion.value("promDesc", ""));
+        return named;
+    };
+    struct Shown {
+        std::string goodsNo;
+        std::string skuID;
+        std::string price; // The price the page sells it at.
+        std::string listPrice; // The list price it shows beside; "" where it shows none.
+        std::string discount;
+        std::optional<std::set<std::string>> promotions; // Where the page shows promotions.
+        std::optional<std::string> priceText; // Where the page writes its price as a text of its own.
+    };
+    struct Row {
+        const char* page;
+        std::function<std::vector<Shown>()> shown;
+    };
+    const Row rows[] = {
+        { "the hot deals",
+            [&] {
+                std::vector<Shown> shown;
+                for (int page : { 1, 2 })
+                    for (const auto& deal : call("/hotPromos/newHotPromotions.jsp",
+                             { { "currentPage",
+                                 page } }).value("goodsList", Json::array()))
+                        shown.push_back({ deal.value("goodsNo", ""), deal.value("skuID", ""),
+                            deal.value("promPrice", ""), "", "", promotionsOf(deal.value("promList", Json::array())) });
+                return shown;
+            } },
+        { "the flash sale's T-shirt in both colours",
+            [&] {
+                std::vector<Shown> shown;
+                for (const auto& entry : call("/rushbuy/rushBuyGoodsDisplay.jsp",
+                         { { "salePromoItemId",
+                             "QG1" } }).value("skuList", Json::array())) {
+                    auto listPrice = entry.value("skuOriginalPrice", "");
+                    shown.push_back({ entry.value("goodsNo", ""), entry.value("skuID", ""),
+                        entry.value("skuGrouponBuyPrice", ""), listPrice.substr(std::min(listPrice.size(), size_t(2))),
+                        entry.value("priceDiscount", ""), std::nullopt });
+                }
+                return shown;
+            } },
+        { "the brand selection's rush buys and goods",
+            [&] {
+                std::vector<Shown> shown;
+                for (int page : { 1, 2 })
+                    for (const auto& goods : call(
+                             "/promotion/homepageactivities/activitygoods/bestTuloActivityGoods.jsp",
+                             { { "currentPage",
+                                 page } }).value("bestTuloGoodsList", Json::array())) {
+                        auto discount = goods.value("discountRate", "");
+                        shown.push_back({ goods.value("goodsNo", ""), goods.value("skuID", ""),
+                            goods.value("skuPromoPrice", ""), goods.value("skuOriginalPrice", ""),
+                            discount.empty() ? discount : discount + "折", std::nullopt });
+                        EXPECT_TRUE(goods.value("skuReducePrice", "0.00") == "0.00") << goods.dump();
+                    }
+                return shown;
+            } },
+        { "an activity's goods",
+            [&] {
+                std::vector<Shown> shown;
+                for (int page : { 1, 2 })
+                    for (const auto& goods : call("/activities/generalActivityGoods.jsp",
+                             { { "activityId", "A1" }, { "currentPage", page } })
+                                                 .value("goodsList", Json::array()))
+                        shown.push_back({ goods.value("goodsNo", ""), goods.value("skuID", ""),
+                            goods.value("promPrice", ""), goods.value("originalPrice", ""), "",
+                            promotionsOf(goods.value("promList", Json::array())) });
+                return shown;
+            } },
+        { "the home's floors, the mobile-exclusive channel and its tags, the shop floors",
+            [&] {
+                std::vector<Shown> shown;
+                std::function<void(const Json&)> collect = [&](const Json& value) {
+                    // The rush-buy channel's goods open the channel, at its price.
+                    if (value.is_object() && value.contains("priceBean")
+                        && !value["priceBean"].contains("rushBuyItemId"))
+                        shown.push_back(
+                            { value.value("productID", ""), value.value("skuID", ""), at(value, "/priceBean/skuPrice"),
+                                "", "", std::nullopt, at(value, "/priceBean/skuPriceDesc") });
+                    if (value.is_structured())
+                        for (const auto& child : value)
+                            collect(child);
+                };
+                for (const char* key : { "homeAp2HmunFW6New", "channelVz8G5sR025z" })
+                    collect(call("/promotion/promscms/promscms.jsp", { { "keyProms", key } }));
+                for (const char* module : { "M1", "M2", "M3" })
+                    collect(call("/promotion/promscms/pagePromscms.jsp", { { "moduleId", module } }));
+                collect(call("/promotion/promscms/shopRecommendation.jsp"));
+                return shown;
+            } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.page);
+        auto shown = row.shown();
+        ASSERT_FALSE(shown.empty());
+        size_t promoted = 0;
+        for (const auto& goods : shown) {
+            SCOPED_TRACE(goods.goodsNo + " " + goods.skuID);
+            auto page = goodsPage(goods.goodsNo, goods.skuID);
+            auto pagePrice = page.value(Json::json_pointer("/data/itemInfo/skuPrice"), "");
+            ASSERT_FALSE(pagePrice.empty());
+            if (goods.listPrice.empty() || goods.listPrice == goods.price) {
+                EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(goods.price)), pagePrice);
+            } else {
+                EXPECT_EQ(goods.listPrice, pagePrice);
+                auto price = Decimal::fromString(goods.price);
+                auto list = Decimal::fromString(pagePrice);
+                EXPECT_TRUE(price < list) << "a promotion dearer than its goods page";
+                EXPECT_EQ(goods.discount, DemoCatalogue::discountText(price, list));
+            }
+            if (goods.priceText)
+                EXPECT_EQ(*goods.priceText, page.value(Json::json_pointer("/data/itemInfo/skuPriceDesc"), ""));
+            if (goods.promotions) {
+                EXPECT_EQ(
+                    *goods.promotions, promotionsOf(page.value(Json::json_pointer("/data/promList"), Json::array())));
+                promoted += goods.promotions->empty() ? 0 : 1;
+            }
+        }
+        if (row.page == std::string("the hot deals"))
+            EXPECT_GT(promoted, 0u) << "no goods on promotion";
+    }
+}
+
+// A reservation's list and its goods page count its phases from one start, whichever showed it first, kept across a
+// restart, and both show the member's booking; the cart refuses the goods until the phase both show ends.
+TEST_F(DemoPromotionPagesTest, AReservationsListAndGoodsPageCountItsPhasesFromOneStart)
+{
+    auto listed = [&](const std::string& skuID) {
+        for (const auto& goods : call("/promotion/homepageactivities/activitygoods/reserveActivityGoods.jsp",
+                 { { "currentPage", 1 }, { "pageSize", 20 } })
+                                     .value("goodsList", Json::array()))
+            if (goods.value("skuID", "") == skuID)
+                return goods;
+        return Json::object();
+    };
+    // Seconds left of the reservation and of the rush as the goods page shows them.
+    auto pageLeft = [&](const std::string& goodsNo, const std::string& skuID) {
+        auto reserve
+            = goodsPage(goodsNo, skuID).value(Json::json_pointer("/data/itemInfo/reserveInfo"), Json::object());
+        auto now = reserve.value("reserveRushBuyServerDate", 0LL);
+        return std::pair { std::max(0LL, reserve.value("reserveDelayEndTime", 0LL) - now),
+            std::max(0LL, reserve.value("rushBuyDelayEndTime", 0LL) - now) };
+    };
+    auto listLeft = [&](const std::string& skuID) {
+        auto goods = listed(skuID);
+        return std::pair { goods.value("reserveDelayEndTime", -1LL), goods.value("rushBuyDelayEndTime", -1LL) };
+    };
+    logIn("tulo_demo");
+    // One reservation first seen on its list, one on its goods page, half an hour before the other shows it.
+    EXPECT_EQ(listLeft("1071001"), std::pair(3600LL, 7200LL));
+    EXPECT_EQ(pageLeft("P1072", "1072001"), std::pair(0LL, 3600LL));
+    Clock::advance(1800);
+    EXPECT_EQ(pageLeft("P1071", "1071001"), listLeft("1071001"));
+    EXPECT_EQ(listLeft("1072001"), pageLeft("P1072", "1072001"));
+    EXPECT_EQ(listLeft("1071001"), std::pair(1800LL, 5400LL));
+    // Booked on its list, it is the member's on its goods page too.
+    auto userState = [&] {
+        return goodsPage("P1071", "1071001")
+            .value(Json::json_pointer("/data/itemInfo/reserveInfo/userReserveState"), -1);
+    };
+    EXPECT_EQ(userState(), 0);
+    EXPECT_EQ(call("/profile/reserve/reserveCheck.jsp", { { "skuID", "1071001" } }).value("isSuccess", ""), "Y");
+    EXPECT_EQ(userState(), 1);
+    EXPECT_EQ(listed("1071001").value("userReserveState", ""), "1");
+    auto refusal = call("/order/cart/cartAdd.jsp", { { "skuID", "1071001" }, { "number", 1 } });
+    EXPECT_EQ(refusal.value("failReason", ""), "预约成功，开抢后可购买") << refusal.dump();
+    start();
+    Clock::advance(1801);
+    EXPECT_EQ(listLeft("1071001"), std::pair(0LL, 3599LL));
+    EXPECT_EQ(pageLeft("P1071", "1071001"), listLeft("1071001"));
+    EXPECT_EQ(listed("1071001").value("reserveState", ""), "2");
+    auto added = call("/order/cart/cartAdd.jsp", { { "skuID", "1071001" }, { "number", 1 } });
+    EXPECT_EQ(added.value("failReason", ""), "") << added.dump();
+}
+
+// The new-products block shows catalogue goods at their goods pages' pictures and prices, and the page it opens leads
+// to each of those goods pages.
+TEST_F(DemoPromotionPagesTest, TheNewProductsBlockShowsTheGoodsItsPageOpens)
+{
+    auto block = call("/activities/jxpd/jxpdNewDiscovery.jsp").value(Json::json_pointer("/subChannels/xpsf"), Json());
+    ASSERT_TRUE(block.is_object());
+    HTTPTransfer transfer { .URL = block.value("url", ""), .method = "GET" };
+    auto page = HTTPTransferEngine::shared().performSynchronously(transfer).body;
+    auto items = block.value("data", Json::array());
+    ASSERT_FALSE(items.empty());
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.dump());
+        auto picture = item.value("promImg", "");
+        ASSERT_FALSE(picture.empty());
+        // The page shows the goods by its picture and links its goods page, whose price the item shows.
+        auto shownAt = page.find(picture);
+        ASSERT_NE(shownAt, std::string::npos);
+        auto link = page.find("product-", shownAt);
+        ASSERT_NE(link, std::string::npos);
+        auto end = page.find(".html", link);
+        auto numbers = page.substr(link + 8, end - link - 8);
+        auto goodsNo = numbers.substr(0, numbers.find('-'));
+        auto skuID = numbers.substr(numbers.find('-') + 1);
+        auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+        EXPECT_EQ(DemoCatalogue::pictureOf(shown), picture);
+        auto inventory = goodsPage(goodsNo, skuID);
+        auto presale = at(inventory, "/data/itemInfo/preSellInfo/prePrice");
+        EXPECT_EQ(item.value("promPrice", ""), presale.empty() ? at(inventory, "/data/itemInfo/skuPrice") : presale);
+    }
+}
+
+// Every rush list's discount is its rush price over the list price beside it.
+TEST_F(DemoPromotionPagesTest, EveryRushListsDiscountIsItsPriceOverItsListPrice)
+{
+    struct Row {
+        const char* list;
+        Json goods;
+    };
+    auto groups = call("/promotion/homepagelimitbuy/homePageLimitbuy.jsp").value("timeGroupList", Json::array());
+    const Row rows[] = {
+        { "the activity rush buys",
+            call("/activities/rushbuyActivityGoods.jsp", { { "currentPage", 1 } })
+                .value("rushBuyGoodsList", Json::array()) },
+        { "the home's limited-time buy",
+            groups.empty() ? Json::array() : groups[2].value("rushBuyGoodsList", Json::array()) },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.list);
+        size_t discounted = 0;
+        for (const auto& goods : row.goods) {
+            if (!goods.contains("discountRate"))
+                continue;
+            SCOPED_TRACE(goods.dump());
+            EXPECT_EQ(goods.value("discountRate", "") + "折",
+                DemoCatalogue::discountText(Decimal::fromString(goods.value("skuRushBuyPrice", "")),
+                    Decimal::fromString(goods.value("skuOriginalPrice", ""))));
+            ++discounted;
+        }
+        EXPECT_GT(discounted, 1u);
+    }
+}
