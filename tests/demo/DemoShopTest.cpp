@@ -2769,8 +2769,8 @@ TEST_F(DemoShopTest, ARegisteredAccountHasTheSecurityRecordsADemoAccountHas)
     EXPECT_FALSE(succeeded(call("/profile/pwdreset/checkUserName.jsp", { { "loginName", "13700009999" } })));
 }
 
-// Every check of a pay password reads the member's own: the fill orders' "virtualAccountStatus" and the wallet's
-// password check say whether the member has one (the store gives its own to a seeded member, none to a fresh or new
+// Every check of a pay password reads the member's own: the fill orders' "virtualAccountStatus", the wallet's account
+// and its password check say whether the member has one (the store gives its own to a seeded member, none to a fresh or new
 // account), and once a member set its own, the store's no longer holds anywhere.
 TEST_F(DemoShopTest, EveryPayPasswordCheckReadsTheMembersOwn)
 {
@@ -2809,6 +2809,8 @@ TEST_F(DemoShopTest, EveryPayPasswordCheckReadsTheMembersOwn)
             auto detail = fill.open();
             EXPECT_EQ(detail.value("virtualAccountStatus", ""), status) << fill.name << ": " << detail.dump();
         }
+        auto wallet = call("/profile/richTreasure/myRichAccount.jsp", walletSigned(Json::object()));
+        EXPECT_EQ(wallet.value("isHavePayPwd", ""), std::string(status) == "1" ? "Y" : "N") << wallet.dump();
     };
     struct Case {
         const char* name; // A phone number registers a new account.

@@ -341,7 +341,7 @@ DemoReply richAccount(const DemoCall& call, DemoState& state, const Json&)
     bool open = walletOpen(state, call.user);
     auto holder = walletHolder(state, call.user);
     Json reply { { "isSuccess", "Y" }, { "vezAccountState", open ? "2" : "1" }, { "times", "10" },
-        { "dayOfSevenRate", "3.85" }, { "isHavePayPwd", call.user == "tulo_demo" ? "Y" : "N" },
+        { "dayOfSevenRate", "3.85" }, { "isHavePayPwd", DemoMember::hasPayPassword(state, call.user) ? "Y" : "N" },
         { "isActivatityMobile", "Y" },
         { "mobileNumber", PersonalNumberMask::phone(DemoJson::string(holder, "mobileNumber")) },
         { "isBindingIDCard", holder.contains("idCardNo") ? "Y" : "N" }, { "name", DemoJson::string(holder, "name") },
