@@ -125,6 +125,10 @@ struct Delivery {
     std::recursive_mutex mutex; // Held while a handler runs, so cancel waits for one already running.
     bool isCancelled { false }; // guarded by mutex
     HTTPTransferHandlers handlers; // guarded by mutex
+    // Which head handlers the transfer was started with (set before it runs, then only read): a head no handler
+    // takes is not copied for the queue.
+    bool takesRedirects { false };
+    bool takesResponse { false };
     std::atomic<long long> pendingBytes { 0 };
     // While a short reply's head is held (network thread only), the blocks for the queue wait here.
     bool isHolding { false };
@@ -181,6 +185,8 @@ using HeadHandler = std::function<void(const NSHTTPURLResponse&)> HTTPTransferHa
 // A reply head to the handler that takes it: a followed redirect's or the final reply's.
 void deliverHead(const std::shared_ptr<Delivery>& delivery, const NSHTTPURLResponse& head, HeadHandler which)
 {
+    if (!(which == &HTTPTransferHandlers::didReceiveRedirect ? delivery->takesRedirects : delivery->takesResponse))
+        return;
     deliver(delivery, [head, which](HTTPTransferHandlers& handlers) {
         if (!(handlers.*which))
             return;
@@ -1034,6 +1040,8 @@ HTTPTransferEngine::TransferID HTTPTransferEngine::start(
 {
     auto delivery = std::make_shared<Delivery>();
     delivery->queue = std::move(queue);
+    delivery->takesRedirects = static_cast<bool>(handlers.didReceiveRedirect);
+    delivery->takesResponse = static_cast<bool>(handlers.didReceiveResponse);
     delivery->handlers = std::move(handlers);
     double deadline = transfer.timeoutSeconds > 0 ? Clock::monotonicNow() + transfer.timeoutSeconds
                                                   : std::numeric_limits<double>::infinity();
