@@ -180,18 +180,18 @@ void deliverBytes(const std::shared_ptr<Delivery>& delivery, long long bytes)
     });
 }
 
-using HeadHandler = std::function<void(const NSHTTPURLResponse&)> HTTPTransferHandlers::*;
+using HeadHandler = std::function<void(NSHTTPURLResponse&&)> HTTPTransferHandlers::*;
 
 // A reply head to the handler that takes it: a followed redirect's or the final reply's.
 void deliverHead(const std::shared_ptr<Delivery>& delivery, const NSHTTPURLResponse& head, HeadHandler which)
 {
     if (!(which == &HTTPTransferHandlers::didReceiveRedirect ? delivery->takesRedirects : delivery->takesResponse))
         return;
-    deliver(delivery, [head, which](HTTPTransferHandlers& handlers) {
+    deliver(delivery, [head = NSHTTPURLResponse(head), which](HTTPTransferHandlers& handlers) mutable {
         if (!(handlers.*which))
             return;
         auto handler = handlers.*which;
-        handler(head);
+        handler(std::move(head));
     });
 }
 
