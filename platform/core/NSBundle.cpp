@@ -369,11 +369,11 @@ std::string NSBundle::localizedStringForKey(
 
 Json NSBundle::setting(const std::string& name) const
 {
-    auto path = resourcePath() + "/settings.json";
     std::lock_guard lock(_state->mutex);
     if (auto overridden = _state->settingOverrides.find(name); overridden != _state->settingOverrides.end())
         return *overridden;
     if (!_state->settings) {
+        auto path = _state->resourcePathLocked() + "/settings.json";
         auto text = FileIO::readFile(path);
         auto parsed = text ? JsonDescription::parse(*text) : std::nullopt;
         if (parsed && parsed->is_object()) {

@@ -219,8 +219,8 @@ void HTTPRequest::startAsynchronous()
     handlers.didReceiveRedirect = [protectedSelf](const NSHTTPURLResponse& hop) {
         protectedSelf->receiveRedirect(hop.URL, hop.allHeaderFields);
     };
-    handlers.didReceiveResponse = [protectedSelf](const NSHTTPURLResponse& response) {
-        protectedSelf->receiveHead(response.URL, response.statusCode, response.allHeaderFields);
+    handlers.didReceiveResponse = [protectedSelf](NSHTTPURLResponse&& response) {
+        protectedSelf->receiveHead(response.URL, response.statusCode, std::move(response.allHeaderFields));
     };
     handlers.didReceiveBytes = [protectedSelf](long long bytes) { protectedSelf->receiveBytes(bytes); };
     handlers.didComplete = [protectedSelf](HTTPTransferResult result) {
@@ -281,12 +281,12 @@ void HTTPRequest::clearDelegatesAndCancel()
     }
 }
 
-void HTTPRequest::receiveHead(const std::string& responseURL, int statusCode, const HTTPHeaders& headers)
+void HTTPRequest::receiveHead(const std::string& responseURL, int statusCode, HTTPHeaders headers)
 {
     auto protectedSelf = self<HTTPRequest>();
     _responseStatusCode = statusCode;
-    _responseHeaders = headers;
-    _responseCookies = NSHTTPCookie::cookiesWithResponseHeaderFields(headers, responseURL);
+    _responseHeaders = std::move(headers);
+    _responseCookies = NSHTTPCookie::cookiesWithResponseHeaderFields(_responseHeaders, responseURL);
     if (useCookiePersistence)
         NSHTTPCookieStorage::sharedHTTPCookieStorage().setCookies(_responseCookies, responseURL);
     if (auto target = delegate.lock())

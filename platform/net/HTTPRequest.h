@@ -140,7 +140,7 @@ private:
     std::string temporaryPath() const;
     // Resets the reply and fills the transfer to send; an error ends the request at once.
     Status prepareStart(HTTPTransfer& transfer);
-    void receiveHead(const std::string& responseURL, int statusCode, const HTTPHeaders& headers);
+    void receiveHead(const std::string& responseURL, int statusCode, HTTPHeaders headers);
     // The cookies of a followed redirect, stored against the URL that set them.
     void receiveRedirect(const std::string& hopURL, const HTTPHeaders& headers);
     void receiveBytes(long long bytes);

@@ -99,12 +99,12 @@ void HTTPRequestOperation::start(Completion completion)
     HTTPTransferHandlers handlers;
     // Runs on a background queue: the reply is read there, and only the outcome goes to the completion queue.
     handlers.didComplete = [protectedSelf, shared, handlesCookies](HTTPTransferResult result) {
-        std::optional<NSHTTPURLResponse> response;
-        if (result.response.statusCode)
-            response = result.response;
         Result<Json> outcome = result.error
             ? Result<Json>(*result.error)
             : shared->responseSerializer->responseObjectForResponse(result.response, result.body);
+        std::optional<NSHTTPURLResponse> response;
+        if (result.response.statusCode)
+            response = std::move(result.response);
         if (response && !result.error) {
             // Each followed redirect's cookies belong to the URL that set them, and come before the final reply's.
             auto hand = [&](const NSHTTPURLResponse& head) {

@@ -125,6 +125,10 @@ struct Delivery {
     std::recursive_mutex mutex; // Held while a handler runs, so cancel waits for one already running.
     bool isCancelled { false }; // guarded by mutex
     HTTPTransferHandlers handlers; // guarded by mutex
+    // Which head handlers the transfer was started with (set before it runs, then only read): a head no handler
+    // takes is not copied for the queue.
+    bool takesRedirects { false };
+    bool takesResponse { false };
     std::atomic<long long> pendingBytes { 0 };
     // While a short reply's head is held (network thread only), the blocks for the queue wait here.
     bool isHolding { false };
@@ -176,16 +180,18 @@ void deliverBytes(const std::shared_ptr<Delivery>& delivery, long long bytes)
     });
 }
 
-using HeadHandler = std::function<void(const NSHTTPURLResponse&)> HTTPTransferHandlers::*;
+using HeadHandler = std::function<void(NSHTTPURLResponse&&)> HTTPTransferHandlers::*;
 
 // A reply head to the handler that takes it: a followed redirect's or the final reply's.
 void deliverHead(const std::shared_ptr<Delivery>& delivery, const NSHTTPURLResponse& head, HeadHandler which)
 {
-    deliver(delivery, [head, which](HTTPTransferHandlers& handlers) {
+    if (!(which == &HTTPTransferHandlers::didReceiveRedirect ? delivery->takesRedirects : delivery->takesResponse))
+        return;
+    deliver(delivery, [head = NSHTTPURLResponse(head), which](HTTPTransferHandlers& handlers) mutable {
         if (!(handlers.*which))
             return;
         auto handler = handlers.*which;
-        handler(head);
+        handler(std::move(head));
     });
 }
 
@@ -1034,6 +1040,8 @@ HTTPTransferEngine::TransferID HTTPTransferEngine::start(
 {
     auto delivery = std::make_shared<Delivery>();
     delivery->queue = std::move(queue);
+    delivery->takesRedirects = static_cast<bool>(handlers.didReceiveRedirect);
+    delivery->takesResponse = static_cast<bool>(handlers.didReceiveResponse);
     delivery->handlers = std::move(handlers);
     double deadline = transfer.timeoutSeconds > 0 ? Clock::monotonicNow() + transfer.timeoutSeconds
                                                   : std::numeric_limits<double>::infinity();

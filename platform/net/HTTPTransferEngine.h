@@ -47,8 +47,9 @@ struct HTTPTransferResult {
 // Redirects are followed up to 10 times, between http and https, except that an https transfer is never
 // followed to http (it fails instead).
 struct HTTPTransferHandlers {
-    std::function<void(const NSHTTPURLResponse&)> didReceiveRedirect {};
-    std::function<void(const NSHTTPURLResponse&)> didReceiveResponse {};
+    // The head is the handler's own: it may keep its fields without a copy.
+    std::function<void(NSHTTPURLResponse&&)> didReceiveRedirect {};
+    std::function<void(NSHTTPURLResponse&&)> didReceiveResponse {};
     std::function<void(long long bytes)> didReceiveBytes {};
     std::function<void(HTTPTransferResult)> didComplete {};
 };

@@ -324,7 +324,14 @@ std::vector<Ref<NSHTTPCookie>> NSHTTPCookie::cookiesWithResponseHeaderFields(
 
 HTTPHeaders NSHTTPCookie::requestHeaderFieldsWithCookies(const std::vector<Ref<NSHTTPCookie>>& cookies)
 {
+    // Sized at once: a signed-in request carries a dozen cookies or more, and the text would grow several times.
+    size_t length = 0;
+    for (const auto& cookie : cookies) {
+        if (cookie)
+            length += cookie->name().size() + cookie->value().size() + 3;
+    }
     std::string header;
+    header.reserve(length);
     for (const auto& cookie : cookies) {
         if (!cookie)
             continue;
@@ -358,10 +365,11 @@ bool cookieDomainCovers(const std::string& domain, const std::string& lowerHost)
         return false;
     if (domain.front() != '.')
         return lowerHost == domain;
-    auto base = domain.substr(1);
-    ParsedURL probe;
-    probe.host = lowerHost;
-    return hostDomainMatches(lowerHost, base, probe.hostIsIPAddress());
+    // The domain itself, or a name below it ("x.a.com" ends with ".a.com"), never an address: every request
+    // asks this of every kept cookie, so it reads in place.
+    if (std::string_view(lowerHost) == std::string_view(domain).substr(1))
+        return true;
+    return Text::hasSuffix(lowerHost, domain) && !ParsedURL::isIPAddress(lowerHost);
 }
 
 }

@@ -109,7 +109,7 @@ std::optional<ParsedURL> ParsedURL::parse(std::string_view text)
     return url;
 }
 
-bool ParsedURL::hostIsIPAddress() const
+bool ParsedURL::isIPAddress(const std::string& host)
 {
     unsigned char buffer[16];
     return inet_pton(AF_INET, host.c_str(), buffer) == 1 || inet_pton(AF_INET6, host.c_str(), buffer) == 1;

@@ -22,5 +22,6 @@ struct ParsedURL {
     bool isHTTPS() const { return scheme == "https"; }
     bool isHTTP() const { return scheme == "http" || scheme == "https"; }
     // True when the host is an IPv4 or IPv6 literal rather than a name.
-    bool hostIsIPAddress() const;
+    bool hostIsIPAddress() const { return isIPAddress(host); }
+    static bool isIPAddress(const std::string& host);
 };

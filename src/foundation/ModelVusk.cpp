@@ -221,7 +221,11 @@ void assignJson(NSObject& object, const ModelVuskProperty& entry, const Json& va
     auto& accessor = *entry.property.accessor;
     auto& declaredClass = entry.type->code();
     if (isArrayClass(declaredClass)) {
-        accessor.setJson(object, value.is_array() ? value : Json::array({ value }));
+        // Not through a conditional expression, which would copy an array once more before the setter does.
+        if (value.is_array())
+            accessor.setJson(object, value);
+        else
+            accessor.setJson(object, Json::array({ value }));
         return;
     }
     if (entry.type->isNumberType()) {

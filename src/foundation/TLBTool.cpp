@@ -11,6 +11,7 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Sandbox.h"
 #include "platform/core/Text.h"
+#include "platform/core/ThreadCache.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIScreen.h"
 
@@ -21,6 +22,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
+
+#include <sys/stat.h>
 
 TULO_REGISTER_CLASS(TLBTool)
 
@@ -66,6 +69,55 @@ std::string folder(std::string path)
 {
     // FIXME: a failed creation is not reported; the caller's own file operation fails instead.
     NSFileManager::defaultManager()->createDirectoryAtPath(path);
+    return path;
+}
+
+bool isDirectory(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// The folder `name` in the sandbox folder `parent` answers, made when missing. The screens ask for the cache
+// folders many times a showing, so each thread keeps the folders it made under the sandbox's current root and
+// only looks whether one is still there (a folder removed since, by clearing the cache say, is made again).
+std::string madeFolder(std::string (*parent)(), std::string_view name)
+{
+    struct Made {
+        std::string (*parent)();
+        std::string name;
+        std::string root;
+        std::string path;
+    };
+    struct MadeFolders {
+        std::vector<Made> folders;
+        size_t next { 0 };
+    };
+    constexpr size_t keptFolders = 16;
+    auto root = Sandbox::root();
+    auto* made = threadCache<MadeFolders>();
+    if (made) {
+        for (auto& entry : made->folders) {
+            if (entry.parent == parent && entry.name == name && entry.root == root && isDirectory(entry.path))
+                return entry.path;
+        }
+    }
+    auto path = folder(parent() + "/" + std::string(name));
+    if (!made || !isDirectory(path))
+        return path;
+    Made entry { parent, std::string(name), std::move(root), path };
+    for (auto& kept : made->folders) {
+        if (kept.parent == parent && kept.name == name) {
+            kept = std::move(entry);
+            return path;
+        }
+    }
+    if (made->folders.size() < keptFolders) {
+        made->folders.push_back(std::move(entry));
+    } else {
+        made->folders[made->next] = std::move(entry);
+        made->next = (made->next + 1) % keptFolders;
+    }
     return path;
 }
 
@@ -376,20 +428,20 @@ std::string TLBTool::UrlValueEncode(std::string_view text)
 
 // Folders.
 
-std::string TLBTool::getFilePathWithTuloDocuments() { return folder(Sandbox::documentsPath() + "/TuloDocuments"); }
+std::string TLBTool::getFilePathWithTuloDocuments() { return madeFolder(Sandbox::documentsPath, "TuloDocuments"); }
 
-std::string TLBTool::getFilePathWithTuloLibrarys() { return folder(Sandbox::libraryPath() + "/TuloLibrarys"); }
+std::string TLBTool::getFilePathWithTuloLibrarys() { return madeFolder(Sandbox::libraryPath, "TuloLibrarys"); }
 
-std::string TLBTool::getFilePathWithTuloCaches() { return folder(Sandbox::cachesPath() + "/TuloCaches"); }
+std::string TLBTool::getFilePathWithTuloCaches() { return madeFolder(Sandbox::cachesPath, "TuloCaches"); }
 
 std::optional<std::string> TLBTool::getFilePathWithNoDelCaches(std::string_view name)
 {
     if (!isSafeComponent(name))
         return std::nullopt;
-    return folder(Sandbox::cachesPath() + "/" + std::string(name));
+    return madeFolder(Sandbox::cachesPath, name);
 }
 
-std::string TLBTool::getFilePathWithTuloTemps() { return folder(Sandbox::tmpPath() + "/TuloTemps"); }
+std::string TLBTool::getFilePathWithTuloTemps() { return madeFolder(Sandbox::tmpPath, "TuloTemps"); }
 
 std::optional<std::string> TLBTool::getImageCachePath(std::string_view name)
 {

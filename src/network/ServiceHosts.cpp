@@ -33,7 +33,7 @@ Environment currentEnvironment()
 std::string setting(std::string_view name)
 {
     auto value = NSBundle::mainBundle()->setting(std::string(name));
-    return value.is_string() ? value.get<std::string>() : std::string();
+    return value.is_string() ? std::move(value.get_ref<std::string&>()) : std::string();
 }
 
 std::string settingForEnvironment(std::string_view prefix)
@@ -55,7 +55,7 @@ std::string settingForEnvironment(std::string_view prefix)
     auto name = std::string(prefix) + ".";
     auto value = NSBundle::mainBundle()->setting(name + suffix);
     if (value.is_string())
-        return value.get<std::string>();
+        return std::move(value.get_ref<std::string&>());
     return setting(name + "production");
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -127,6 +128,40 @@ TEST(TLBTool, FoldersAreMadeWhenAskedFor)
     EXPECT_EQ(TLBTool::getFilePathWithTuloCaches(), Sandbox::cachesPath() + "/TuloCaches");
     EXPECT_EQ(TLBTool::getFilePathWithNoDelCaches("chat"), Sandbox::cachesPath() + "/chat");
     EXPECT_EQ(TLBTool::getImageCachePath("scan1.png"), Sandbox::cachesPath() + "/TuloCaches/ImageCache/scan1.png");
+}
+
+TEST(TLBTool, AFolderAskedForAgainIsMadeAgainWhenGoneAndFollowsTheSandbox)
+{
+    auto fileManager = NSFileManager::defaultManager();
+    auto isFolder = [&](const std::string& path) {
+        bool isDirectory = false;
+        return fileManager->fileExistsAtPath(path, &isDirectory) && isDirectory;
+    };
+    auto caches = TLBTool::getFilePathWithTuloCaches();
+    auto chat = TLBTool::getFilePathWithNoDelCaches("chat");
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(TLBTool::getFilePathWithNoDelCaches("chat"), chat);
+    EXPECT_EQ(TLBTool::getFilePathWithNoDelCaches("TuloChat"), Sandbox::cachesPath() + "/TuloChat");
+
+    // Cleared by the cache's removal, and by a reinstall that takes the parents too.
+    ASSERT_TRUE(fileManager->removeItemAtPath(caches));
+    EXPECT_EQ(TLBTool::getFilePathWithTuloCaches(), caches);
+    EXPECT_TRUE(isFolder(caches));
+    ASSERT_TRUE(Sandbox::removeAppFolders());
+    EXPECT_EQ(TLBTool::getFilePathWithTuloCaches(), caches);
+    EXPECT_TRUE(isFolder(caches));
+    EXPECT_EQ(TLBTool::getFilePathWithNoDelCaches("chat"), chat);
+    EXPECT_TRUE(isFolder(*chat));
+
+    auto earlierRoot = Sandbox::root();
+    auto otherRoot = earlierRoot + "-other";
+    Sandbox::setRoot(otherRoot);
+    auto moved = TLBTool::getFilePathWithTuloCaches();
+    Sandbox::setRoot(earlierRoot);
+    EXPECT_EQ(moved, otherRoot + "/Library/Caches/TuloCaches");
+    EXPECT_TRUE(isFolder(moved));
+    std::filesystem::remove_all(otherRoot);
+    EXPECT_EQ(TLBTool::getFilePathWithTuloCaches(), caches);
 }
 
 TEST(TLBTool, CachePathsRefuseNamesThatLeaveTheirFolder)
