@@ -303,15 +303,27 @@ std::string NSBundle::resourcePath() const
     return _state->resourcePathLocked();
 }
 
+bool NSBundle::isResourcePath(std::string_view path) const
+{
+    std::lock_guard lock(_state->mutex);
+    return _state->resourcePathLocked() == path;
+}
+
 std::string NSBundle::pathForResource(const std::string& name, const std::string& type) const
 {
     if (name.empty() || !isSafeName(name) || !isSafeName(type))
         return {};
-    auto file = name + (type.empty() ? "" : "." + type);
-    std::error_code error;
-    for (auto& folder : { resourcePath() + "/", resourcePath() + "/images/" }) {
-        if (std::filesystem::exists(folder + file, error))
-            return folder + file;
+    // One text, the folder's part swapped: cells ask for their pictures' paths as they are made.
+    std::string path = resourcePath();
+    auto folderEnd = path.size();
+    for (const char* folder : { "/", "/images/" }) {
+        path.resize(folderEnd);
+        path.append(folder).append(name);
+        if (!type.empty())
+            path.append(".").append(type);
+        std::error_code error;
+        if (std::filesystem::exists(path, error))
+            return path;
     }
     return {};
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 // The app bundle: the resources folder (`TULO_RESOURCES`, else the source tree's resources), its Info.plist,
 // strings tables and settings.json. Files are read on first use and kept. Thread-safe.
@@ -14,6 +15,8 @@ public:
     static Ref<NSBundle> mainBundle();
 
     std::string resourcePath() const;
+    // Whether the resources folder is the path, without copying the folder's path out.
+    bool isResourcePath(std::string_view path) const;
     // The path of resources/<name>.<type> (or <name> alone when type is empty), else of the same file in
     // resources/images, where the bundle's pictures are kept; empty when there is no such file or the name or
     // type would reach outside the resources folder.

@@ -430,6 +430,12 @@ struct HTTPTransferEngine::Impl {
 
 HTTPTransferEngine::Impl::Impl()
 {
+    // The library starts here, on the creating thread, before the network thread exists: its TLS library registers
+    // its clean-up at exit during the start, so before the handler that stops the network thread, which therefore
+    // runs first. Started on the network thread, a program that ends at once could run that clean-up while the
+    // thread is still inside the start, which then uses the locks the clean-up freed.
+    if (const auto* library = curlLibrary())
+        library->globalInit(CURL_GLOBAL_DEFAULT);
     thread = std::thread([this] { run(); });
 }
 
@@ -463,7 +469,6 @@ bool HTTPTransferEngine::Impl::startLibrary()
     const auto* library = curlLibrary();
     if (!library)
         return false;
-    library->globalInit(CURL_GLOBAL_DEFAULT);
     // Starting the library registered its TLS library's clean-up to run at exit; this thread must end before it does,
     // or the per-thread state that library keeps for this thread outlives the key that frees it. Handlers run in the
     // reverse order of registration, so this one, registered afterwards, stops the thread first.

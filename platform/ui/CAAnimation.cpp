@@ -64,9 +64,16 @@ void CAAnimation::didStopRun(bool finished)
         held->layer.reset();
     }
     _heldByTimers.reset();
-    // Before the hook and the delegate, which may start the next run with timers of its own.
-    for (auto& timer : std::exchange(_runTimers, {}))
+    // Before the hook and the delegate, which may start the next run with timers of its own. The list's storage
+    // serves the next run, as an animation is often added again (a spin, a repeated fade).
+    auto timers = std::move(_runTimers);
+    _runTimers.clear();
+    for (auto& timer : timers)
         DispatchQueue::cancelDelayed(timer);
+    if (_runTimers.empty()) {
+        timers.clear();
+        _runTimers = std::move(timers);
+    }
     // The hook and the delegate may start new animations on the same layer; they see this run as over.
     if (auto hook = _stopHook) {
         _stopHook = nullptr;

@@ -155,6 +155,9 @@ void CALayer::addAnimation(const Ref<CAAnimation>& animation, const std::string&
     animation->_isRunning = true;
     animation->_didFinish = false;
     auto run = ++animation->_run;
+    // An animated frame adds two (its position and its bounds) at once.
+    if (_animations.capacity() == 0)
+        _animations.reserve(2);
     _animations.emplace_back(key, animation);
 
     // The timers hold the animation (not the layer) while its run lasts: a layer that goes away still lets its

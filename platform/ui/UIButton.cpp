@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 TULO_REGISTER_CLASS(UIButton)
@@ -28,16 +29,16 @@ struct TitleMeasureOfLayout {
 };
 thread_local TitleMeasureOfLayout* titleMeasureOfLayout = nullptr;
 
-template <class Value> Value valueForState(const std::map<UIControlState, Value>& values, UIControlState state)
+template <class Values> auto valueForState(const Values& values, UIControlState state)
 {
-    if (auto found = values.find(state); found != values.end())
-        return found->second;
-    if (auto normal = values.find(UIControlState::Normal); normal != values.end())
-        return normal->second;
-    return {};
+    if (auto found = values.find(state))
+        return *found;
+    if (auto normal = values.find(UIControlState::Normal))
+        return *normal;
+    return std::remove_cvref_t<decltype(*values.find(state))> {};
 }
 
-template <class Value> void storeForState(std::map<UIControlState, Value>& values, UIControlState state, Value value)
+template <class Values, class Value> void storeForState(Values& values, UIControlState state, Value value)
 {
     if (value)
         values[state] = std::move(value);
@@ -63,15 +64,13 @@ CGFloat alignedStart(UIControlContentVerticalAlignment alignment, CGFloat areaSt
 // Every combination of the state bits, for the per-state values of an archive.
 constexpr unsigned stateCombinations = 8;
 
-template <class Value>
-void encodeStates(NSCoder& coder, const std::map<UIControlState, Ref<Value>>& values, const std::string& key)
+template <class Values> void encodeStates(NSCoder& coder, const Values& values, const std::string& key)
 {
     for (auto& [state, value] : values)
         coder.encodeObject(value, key + "." + std::to_string(static_cast<unsigned>(state)));
 }
 
-template <class Value>
-void decodeStates(const NSCoder& coder, std::map<UIControlState, Ref<Value>>& values, const std::string& key)
+template <class Value, class Values> void decodeStates(const NSCoder& coder, Values& values, const std::string& key)
 {
     values.clear();
     for (unsigned bits = 0; bits < stateCombinations; ++bits) {
@@ -372,11 +371,11 @@ void UIButton::initWithCoder(const NSCoder& coder)
         if (coder.containsValueForKey(key))
             _titles[static_cast<UIControlState>(bits)] = coder.decodeString(key);
     }
-    decodeStates(coder, _attributedTitles, "attributedTitle");
-    decodeStates(coder, _titleColors, "titleColor");
-    decodeStates(coder, _titleShadowColors, "titleShadowColor");
-    decodeStates(coder, _images, "image");
-    decodeStates(coder, _backgroundImages, "backgroundImage");
+    decodeStates<NSAttributedString>(coder, _attributedTitles, "attributedTitle");
+    decodeStates<UIColor>(coder, _titleColors, "titleColor");
+    decodeStates<UIColor>(coder, _titleShadowColors, "titleShadowColor");
+    decodeStates<UIImage>(coder, _images, "image");
+    decodeStates<UIImage>(coder, _backgroundImages, "backgroundImage");
     _contentEdgeInsets = coder.decodeInsets("contentEdgeInsets");
     _titleEdgeInsets = coder.decodeInsets("titleEdgeInsets");
     _imageEdgeInsets = coder.decodeInsets("imageEdgeInsets");

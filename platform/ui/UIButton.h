@@ -4,6 +4,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 enum class UIButtonType { Custom = 0, System = 1 };
 
@@ -101,13 +103,55 @@ private:
     CGSize titleSize() const;
     CGSize imageSize() const;
 
+    // The values of one kind by state, in state order. A button holds a few of each: one short list serves
+    // rather than a node per state, as a page styles its buttons by the dozen.
+    template <class Value> class StateValues {
+    public:
+        const Value* find(UIControlState state) const
+        {
+            for (auto& entry : _entries) {
+                if (entry.first == state)
+                    return &entry.second;
+            }
+            return nullptr;
+        }
+        Value& operator[](UIControlState state)
+        {
+            auto at = _entries.begin();
+            while (at != _entries.end() && at->first < state)
+                ++at;
+            if (at != _entries.end() && at->first == state)
+                return at->second;
+            if (_entries.capacity() == 0) {
+                _entries.reserve(4);
+                at = _entries.end();
+            }
+            return _entries.emplace(at, state, Value())->second;
+        }
+        void erase(UIControlState state)
+        {
+            for (auto at = _entries.begin(); at != _entries.end(); ++at) {
+                if (at->first == state) {
+                    _entries.erase(at);
+                    return;
+                }
+            }
+        }
+        void clear() { _entries.clear(); }
+        auto begin() const { return _entries.begin(); }
+        auto end() const { return _entries.end(); }
+
+    private:
+        std::vector<std::pair<UIControlState, Value>> _entries;
+    };
+
     UIButtonType _buttonType { UIButtonType::Custom };
-    std::map<UIControlState, std::string> _titles;
-    std::map<UIControlState, Ref<NSAttributedString>> _attributedTitles;
-    std::map<UIControlState, Ref<UIColor>> _titleColors;
-    std::map<UIControlState, Ref<UIColor>> _titleShadowColors;
-    std::map<UIControlState, Ref<UIImage>> _images;
-    std::map<UIControlState, Ref<UIImage>> _backgroundImages;
+    StateValues<std::string> _titles;
+    StateValues<Ref<NSAttributedString>> _attributedTitles;
+    StateValues<Ref<UIColor>> _titleColors;
+    StateValues<Ref<UIColor>> _titleShadowColors;
+    StateValues<Ref<UIImage>> _images;
+    StateValues<Ref<UIImage>> _backgroundImages;
     Ref<UILabel> _titleLabel;
     Ref<UIImageView> _imageView;
     UIEdgeInsets _contentEdgeInsets;

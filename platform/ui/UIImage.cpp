@@ -477,7 +477,8 @@ Ref<UIImage> UIImage::imageNamed(const std::string& name)
     NamedImageFiles::Folders uncached;
     auto* cached = threadCache<NamedImageFiles::Folders>();
     auto& folders = cached ? *cached : uncached;
-    if (auto resources = bundle->resourcePath(); resources != folders[0] || folders[1].empty()) {
+    if (folders[1].empty() || !bundle->isResourcePath(folders[0])) {
+        auto resources = bundle->resourcePath();
         folders[1] = resources + "/images/";
         folders[0] = std::move(resources);
     }

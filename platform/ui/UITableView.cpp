@@ -212,8 +212,7 @@ void UITableView::loadGeometry(size_t keptSections)
     for (size_t index = keptSections; index < _rowCounts.size(); ++index) {
         long section = static_cast<long>(index);
         auto& geometry = _sections[index];
-        geometry.rowTops.clear();
-        geometry.rowHeights.clear();
+        geometry.rows.clear();
         geometry.headerTitle = dataSource ? dataSource->tableViewTitleForHeaderInSection(*this, section) : std::nullopt;
         geometry.footerTitle = dataSource ? dataSource->tableViewTitleForFooterInSection(*this, section) : std::nullopt;
         std::optional<CGFloat> header
@@ -227,16 +226,14 @@ void UITableView::loadGeometry(size_t keptSections)
 
         geometry.top = y;
         y += geometry.headerHeight;
-        // A reload asks for every row again: each section's rows are held in one block each.
+        // A reload asks for every row again: each section's rows are held in one block.
         auto rows = static_cast<size_t>(std::max<long>(0, _rowCounts[index]));
-        geometry.rowTops.reserve(rows);
-        geometry.rowHeights.reserve(rows);
+        geometry.rows.reserve(rows);
         for (long row = 0; row < _rowCounts[index]; ++row) {
             std::optional<CGFloat> height
                 = delegate ? delegate->tableViewHeightForRowAtIndexPath(*this, { section, row }) : std::nullopt;
             CGFloat rowHeight = sanitisedHeight(height, _rowHeight);
-            geometry.rowTops.push_back(y);
-            geometry.rowHeights.push_back(rowHeight);
+            geometry.rows.push_back({ y, rowHeight });
             y += rowHeight;
         }
         y += geometry.footerHeight;
@@ -370,8 +367,8 @@ std::optional<NSIndexPath> UITableView::indexPathForRowAtPoint(CGPoint point)
         auto& geometry = _sections[index];
         if (point.y < geometry.top || point.y >= geometry.bottom)
             continue;
-        for (size_t row = 0; row < geometry.rowTops.size(); ++row) {
-            if (point.y >= geometry.rowTops[row] && point.y < geometry.rowTops[row] + geometry.rowHeights[row])
+        for (size_t row = 0; row < geometry.rows.size(); ++row) {
+            if (point.y >= geometry.rows[row].top && point.y < geometry.rows[row].top + geometry.rows[row].height)
                 return NSIndexPath(static_cast<long>(index), static_cast<long>(row));
         }
     }
@@ -386,9 +383,9 @@ std::vector<NSIndexPath> UITableView::indexPathsForRowsInRect(const CGRect& rect
         return paths;
     for (size_t index = 0; index < _sections.size(); ++index) {
         auto& geometry = _sections[index];
-        for (size_t row = 0; row < geometry.rowTops.size(); ++row) {
-            CGFloat top = geometry.rowTops[row];
-            CGFloat bottom = top + geometry.rowHeights[row];
+        for (size_t row = 0; row < geometry.rows.size(); ++row) {
+            CGFloat top = geometry.rows[row].top;
+            CGFloat bottom = top + geometry.rows[row].height;
             if (bottom > CGRectGetMinY(rect) && top < CGRectGetMaxY(rect))
                 paths.emplace_back(static_cast<long>(index), static_cast<long>(row));
         }
@@ -423,7 +420,7 @@ CGRect UITableView::rectForRowAtIndexPath(const NSIndexPath& indexPath)
         return CGRectZero;
     auto& geometry = _sections[static_cast<size_t>(indexPath.section())];
     auto row = static_cast<size_t>(indexPath.row());
-    return CGRectMake(0, geometry.rowTops[row], bounds().size.width, geometry.rowHeights[row]);
+    return CGRectMake(0, geometry.rows[row].top, bounds().size.width, geometry.rows[row].height);
 }
 
 void UITableView::scrollToRowAtIndexPath(
@@ -510,15 +507,15 @@ void UITableView::updateVisibleViews()
             continue;
         // Rows lie top to bottom: halving finds the first that reaches into the visible part.
         size_t row = 0;
-        for (size_t high = geometry.rowTops.size(); row < high;) {
+        for (size_t high = geometry.rows.size(); row < high;) {
             size_t middle = row + (high - row) / 2;
-            if (geometry.rowTops[middle] + geometry.rowHeights[middle] <= CGRectGetMinY(visible))
+            if (geometry.rows[middle].top + geometry.rows[middle].height <= CGRectGetMinY(visible))
                 row = middle + 1;
             else
                 high = middle;
         }
-        for (; row < geometry.rowTops.size() && geometry.rowTops[row] < CGRectGetMaxY(visible); ++row) {
-            if (intersectsVertically(geometry.rowTops[row], geometry.rowHeights[row], visible))
+        for (; row < geometry.rows.size() && geometry.rows[row].top < CGRectGetMaxY(visible); ++row) {
+            if (intersectsVertically(geometry.rows[row].top, geometry.rows[row].height, visible))
                 wanted.emplace_back(static_cast<long>(index), static_cast<long>(row));
         }
     }
@@ -527,7 +524,7 @@ void UITableView::updateVisibleViews()
         if (std::binary_search(wanted.begin(), wanted.end(), it->first)) {
             auto& geometry = _sections[static_cast<size_t>(it->first.section())];
             auto row = static_cast<size_t>(it->first.row());
-            it->second->setFrame(CGRectMake(0, geometry.rowTops[row], visible.size.width, geometry.rowHeights[row]));
+            it->second->setFrame(CGRectMake(0, geometry.rows[row].top, visible.size.width, geometry.rows[row].height));
             ++it;
             continue;
         }
@@ -589,7 +586,7 @@ void UITableView::showCell(const NSIndexPath& indexPath)
     std::erase_if(_visibleCells, [&](const auto& entry) { return entry.second == cell; });
     auto& geometry = _sections[static_cast<size_t>(indexPath.section())];
     auto row = static_cast<size_t>(indexPath.row());
-    cell->setFrame(CGRectMake(0, geometry.rowTops[row], bounds().size.width, geometry.rowHeights[row]));
+    cell->setFrame(CGRectMake(0, geometry.rows[row].top, bounds().size.width, geometry.rows[row].height));
     if (cell->isEditing() != _editing)
         cell->setEditing(_editing, false);
     bool selected = _selectedIndexPath == indexPath;

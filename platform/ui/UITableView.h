@@ -252,8 +252,12 @@ private:
         CGFloat top { 0 };
         CGFloat headerHeight { 0 };
         CGFloat footerHeight { 0 };
-        std::vector<CGFloat> rowTops;
-        std::vector<CGFloat> rowHeights;
+        struct Row {
+            CGFloat top;
+            CGFloat height;
+        };
+        // Top to bottom, in one block: a page of one-row sections would otherwise hold two blocks a section.
+        std::vector<Row> rows;
         CGFloat bottom { 0 };
         std::optional<std::string> headerTitle;
         std::optional<std::string> footerTitle;

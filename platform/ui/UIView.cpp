@@ -740,6 +740,26 @@ void UIView::noteAnimatedChange(const char* keyPath)
 
 void UIView::drawRect(const CGRect&) { }
 
+namespace {
+
+// The views waiting for their draw pass, in the order they asked. One block on the main queue draws them all: a
+// page's views ask by the hundred as they are made, and a block each cost as much as most of their drawings.
+// Main thread only.
+struct WaitingDisplays {
+    std::vector<WeakRef<UIView>> views;
+    bool isScheduled { false };
+    // Tells one scheduled pass from the next, so that a pass dropped unrun (the queue emptied) lets the next ask.
+    unsigned long long pass { 0 };
+};
+
+WaitingDisplays& waitingDisplays()
+{
+    static auto* waiting = new WaitingDisplays;
+    return *waiting;
+}
+
+}
+
 void UIView::setNeedsDisplay()
 {
     _needsDisplay = true;
@@ -747,18 +767,46 @@ void UIView::setNeedsDisplay()
     // A view asks again with every change it draws: one already waiting for its pass costs nothing more.
     if (_isDisplayScheduled || !NSRunLoop::isMainThread())
         return;
-    auto weakSelf = std::static_pointer_cast<UIView>(weak_from_this().lock());
-    if (!weakSelf)
+    auto strongSelf = std::static_pointer_cast<UIView>(weak_from_this().lock());
+    if (!strongSelf)
         return;
     _isDisplayScheduled = true;
-    DispatchQueue::main()->async([weakSelf = WeakRef<UIView>(weakSelf)] {
-        auto strongSelf = weakSelf.lock();
-        if (!strongSelf)
-            return;
-        strongSelf->_isDisplayScheduled = false;
-        if (strongSelf->_needsDisplay)
-            strongSelf->displayIfNeeded();
+    auto& waiting = waitingDisplays();
+    waiting.views.emplace_back(strongSelf);
+    if (waiting.isScheduled)
+        return;
+    waiting.isScheduled = true;
+    auto pass = ++waiting.pass;
+    auto droppedUnrun = std::shared_ptr<void>(nullptr, [pass](void*) {
+        auto& waiting = waitingDisplays();
+        if (waiting.isScheduled && waiting.pass == pass) {
+            waiting.isScheduled = false;
+            waiting.views.clear();
+        }
     });
+    DispatchQueue::main()->async([droppedUnrun] { displayWaitingViews(); });
+}
+
+void UIView::displayWaitingViews()
+{
+    auto& waiting = waitingDisplays();
+    waiting.isScheduled = false;
+    // Taken out first: a drawing may ask for another view's pass, which goes to the next block.
+    auto views = std::move(waiting.views);
+    waiting.views.clear();
+    for (auto& weakView : views) {
+        auto view = weakView.lock();
+        if (!view)
+            continue;
+        view->_isDisplayScheduled = false;
+        if (view->_needsDisplay)
+            view->displayIfNeeded();
+    }
+    // The storage serves the next pass.
+    if (waiting.views.empty() && waiting.views.capacity() < views.capacity()) {
+        views.clear();
+        waiting.views = std::move(views);
+    }
 }
 
 Ref<CGContext> UIView::displayIfNeeded()

@@ -263,6 +263,8 @@ private:
     void noteAnimatedChange(const char* keyPath);
     static void runAnimation(const Ref<UIView>& transitionView, double duration, double delay,
         UIViewAnimationOptions options, const std::function<void()>& animations, std::function<void(bool)> completion);
+    // The draw pass of every view that asked for one since the last, in the order they asked.
+    static void displayWaitingViews();
 
     Ref<CALayer> _layer;
     std::vector<Ref<UIView>> _subviews;

@@ -46,4 +46,13 @@ std::string replyText(const Json& value)
 
 bool isFilledDictionary(const Json& value) { return value.is_object() && !value.empty(); }
 
+const Json& memberOf(const Json& dictionary, const char* key)
+{
+    static const Json missing;
+    if (!dictionary.is_object())
+        return missing;
+    auto found = dictionary.find(key);
+    return found == dictionary.end() ? missing : *found;
+}
+
 }

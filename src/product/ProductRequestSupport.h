@@ -19,5 +19,8 @@ Json goodsParams(const std::optional<std::string>& goodsNo, const std::optional<
 std::string replyText(const Json& value);
 // A dictionary with at least one key.
 bool isFilledDictionary(const Json& value);
+// The member of a dictionary where it lies, JSON null when the value is no dictionary or lacks the key: a reply's
+// part is mapped from the reply itself rather than from a copy of it.
+const Json& memberOf(const Json& dictionary, const char* key);
 
 }

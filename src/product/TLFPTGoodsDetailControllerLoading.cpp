@@ -453,14 +453,15 @@ void TLFPTGoodsDetailController::reqSucc_URL_ProductShow(TLRPTGDProductShow& req
     }
     mdicSkuViewData = Json::object();
     mdicSkuViewData["skuID"] = skuId;
-    // Read where it lies: only the two lists are copied out of the reply.
-    const auto& reply = request.idHandleredResult;
+    // The product's model is mapped by now and the request is this page's own, ended with this call: the sheet's
+    // two lists are taken out of its reply, not copied.
+    auto& reply = request.idHandleredResult;
     auto data = reply.is_object() ? reply.find("data") : reply.end();
     for (const char* key : { "skuList", "salesPropertyList" }) {
         if (data == reply.end() || !data->is_object())
             break;
         if (auto list = data->find(key); list != data->end() && list->is_array() && !list->empty())
-            mdicSkuViewData[key] = *list;
+            mdicSkuViewData[key] = std::move(*list);
     }
     std::string attributes;
     for (auto& property : modelPTGD->modelProduct->salesPropertyList) {

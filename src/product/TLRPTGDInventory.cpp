@@ -38,9 +38,9 @@ void TLRPTGDInventory::handleReqSuccResult()
     SBRequest::handleReqSuccResult();
     auto model = std::make_shared<TLMPTGDInventory>();
     if (ProductRequestSupport::isFilledDictionary(idHandleredResult)) {
-        model->toSelf(idHandleredResult.value("data", Json()));
-        model->isSuccess = ProductRequestSupport::replyText(idHandleredResult.value("isSuccess", Json()));
-        model->serverTime = ProductRequestSupport::replyText(idHandleredResult.value("serverTime", Json()));
+        model->toSelf(ProductRequestSupport::memberOf(idHandleredResult, "data"));
+        model->isSuccess = ProductRequestSupport::replyText(ProductRequestSupport::memberOf(idHandleredResult, "isSuccess"));
+        model->serverTime = ProductRequestSupport::replyText(ProductRequestSupport::memberOf(idHandleredResult, "serverTime"));
     }
     modelInventory = model;
 }

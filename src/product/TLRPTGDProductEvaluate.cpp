@@ -23,6 +23,6 @@ void TLRPTGDProductEvaluate::handleReqSuccResult()
     if (!ProductRequestSupport::isFilledDictionary(idHandleredResult))
         return;
     auto model = std::make_shared<TLMPTGDAppraise>();
-    model->toSelf(idHandleredResult.value("appraiseInfo", Json()));
+    model->toSelf(ProductRequestSupport::memberOf(idHandleredResult, "appraiseInfo"));
     modelAppraise = model;
 }

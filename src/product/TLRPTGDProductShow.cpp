@@ -30,7 +30,7 @@ void TLRPTGDProductShow::handleReqSuccResult()
     SBRequest::handleReqSuccResult();
     auto model = std::make_shared<TLMPTGDProductShow>();
     if (ProductRequestSupport::isFilledDictionary(idHandleredResult))
-        model->toSelf(idHandleredResult.value("data", Json()));
+        model->toSelf(ProductRequestSupport::memberOf(idHandleredResult, "data"));
     modelProductShow = model;
 }
 

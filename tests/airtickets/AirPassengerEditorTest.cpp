@@ -31,6 +31,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -46,6 +48,9 @@ protected:
         ASSERT_TRUE(backEnd.start());
         NSBundle::mainBundle()->setSettingForTesting("TLFJPBaseURL", backEnd.baseURL());
         backEnd.routeOthers([this](const RecordedRequest& request) {
+            // Bounded, so that a test that forgets to let the reply go fails rather than hangs.
+            for (int wait = 0; wait < 2000 && isHoldingReplies; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
             if (failSaves)
                 return FakeReply { .body = Json { { "isSuccess", "N" }, { "failReason", "500:busy" } }.dump() };
             auto params = paramsOf(request);
@@ -159,6 +164,8 @@ protected:
     Ref<TLFJPModifyDengJiRenVC> editor;
     std::vector<Value> heard;
     std::atomic<bool> failSaves { false };
+    // While set, the store holds its replies: what a test does meanwhile happens before them, however fast it is.
+    std::atomic<bool> isHoldingReplies { false };
 };
 
 TEST_F(AirPassengerEditorTest, NamesPassOnlyInTheAllowedForms)
@@ -232,9 +239,11 @@ TEST_F(AirPassengerEditorTest, SavingChecksTheFieldsInOrderAndAddsOnce)
 
     // Two taps before the reply store one passenger (the second one as a tap that reaches the button through the
     // loading indicator).
+    isHoldingReplies = true;
     save();
     auto sender = UIButton::buttonWithType(UIButtonType::Custom);
     editor->saveBtnClicked(*sender);
+    isHoldingReplies = false;
     EXPECT_TRUE(TestSupport::settleNetwork());
     Clock::advance(0.5);
     auto adds = sent("/travel_api/member/certificates/add");

@@ -208,6 +208,10 @@ TEST_F(TLFPTBianJiShouHuoRenDiZhiTest, ParametersFollowTheBusinessType)
                      { "isDefault", absent } } } }) {
         backEnd.clearRequests();
         openEditor(type, editing ? storedAddress() : Json::object());
+        // The subsidy form asks for its address as it appears: that answer is awaited before the form is filled, so
+        // that it can neither overwrite the inputs nor pass for the save.
+        if (type == 100)
+            waitForRequests(1);
         fillValid();
         auto sent = saveAndTakeParameters();
         EXPECT_EQ(backEnd.requests().back().path, path) << type;
@@ -300,6 +304,21 @@ TEST_F(TLFPTBianJiShouHuoRenDiZhiTest, LeavingAsksOnlyAfterSomethingWasEntered)
     ASSERT_TRUE(UIDriver::tapAlertButton("否"));
     settle();
     EXPECT_NE(navigation->topViewController(), editor);
+}
+
+TEST_F(TLFPTBianJiShouHuoRenDiZhiTest, ASubsidyAddressThatComesBeforeTheRowsAreBuiltShowsInThem)
+{
+    auto early = std::make_shared<TLFPTBianJiShouHuoRenDiZhi>();
+    early->businessType = 100;
+    early->view();
+    ASSERT_FALSE(early->_textFieldShouHuoRen) << "no row is built before the table lays out";
+    early->updateDataWithDict(Json { { "name", "李四" }, { "mobile", "13900001111" }, { "address", "中关村1号" } });
+    for (long row : { 0, 1, 3 })
+        early->tableViewCellForRowAtIndexPath(*early->tableView, NSIndexPath::indexPathForRow(row, 0));
+    ASSERT_TRUE(early->_textFieldShouHuoRen && early->_textFieldPhoneNum && early->_textViewAddress);
+    EXPECT_EQ(early->_textFieldShouHuoRen->text(), "李四");
+    EXPECT_EQ(early->_textFieldPhoneNum->text(), "13900001111");
+    EXPECT_EQ(early->_textViewAddress->text(), "中关村1号");
 }
 
 TEST_F(TLFPTBianJiShouHuoRenDiZhiTest, TheSubsidyAddressFillsTheForm)

@@ -307,7 +307,9 @@ TEST_F(WalletBindTest, ACodeLocksTheFormAndOneBindingOpensTheWallet)
 
     form->getTextContent("000000", 6);
     form->btnFinalSureClick(sender);
-    settle();
+    // The refusal is awaited with the clock held: the countdown's next tick locks the form again, and on a busy
+    // machine that tick could otherwise come after the reply.
+    TestSupport::settleNetwork();
     EXPECT_TRUE(form->isAllowEdit) << "a refused binding unlocks the form";
     EXPECT_EQ(nav->topViewController(), form);
 

@@ -244,8 +244,12 @@ TEST_F(TLFSinglePlugDownLoadTest, RestoreSemEndsABatchSilentlyAndTheNextCountsFr
     download->sendReq();
     ASSERT_TRUE(waitFor([&] { return log->size() >= 2; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(log->entries(), (std::vector<std::string> { "notification", "finish YY c4 download" }))
-        << "one notification and one completion for the new batch";
+    // The completion names the file that ended the batch: three transfers run at once and c4 starts when one of
+    // them ends, so any of them may be the last to be installed.
+    auto entries = log->entries();
+    ASSERT_EQ(entries.size(), 2u) << "one notification and one completion for the new batch";
+    EXPECT_EQ(entries[0], "notification");
+    EXPECT_TRUE(entries[1].starts_with("finish YY c") && entries[1].ends_with(" download")) << entries[1];
     EXPECT_EQ(download->downLoadState->intOrginNum, 4);
 }
 

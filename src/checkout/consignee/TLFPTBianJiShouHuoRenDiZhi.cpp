@@ -35,6 +35,7 @@
 #include "platform/ui/UIWindow.h"
 
 #include <array>
+#include <utility>
 
 TULO_REGISTER_CLASS(TLFPTBianJiShouHuoRenDiZhi)
 
@@ -839,6 +840,13 @@ void TLFPTBianJiShouHuoRenDiZhi::updateDataWithDict(const Json& address)
     region->setLevel(3, consigneeText(address, "districtId"), consigneeText(address, "districtName"));
     region->setLevel(4, consigneeText(address, "townId"), consigneeText(address, "townName"));
     addressSelectDidConfirmAddress(region);
+    // A fast reply can come before the table has built its rows, whose inputs then do not exist yet: the rows built
+    // later read their texts from their records.
+    const std::pair<size_t, const char*> rowKeys[] { { 0, "name" }, { 1, "mobile" }, { 3, "address" } };
+    for (auto& [row, key] : rowKeys) {
+        if (row < marrCellInfo.size() && marrCellInfo[row].is_object())
+            marrCellInfo[row]["textStringKey"] = consigneeText(address, key);
+    }
 }
 
 // Order modification.

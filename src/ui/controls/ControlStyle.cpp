@@ -5,14 +5,29 @@
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIView.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 
 namespace ControlStyle {
 
 Ref<UIColor> rgbColor(int red, int green, int blue, double alpha)
 {
-    return UIColor::colorWithRed(red / 255.0, green / 255.0, blue / 255.0, alpha);
+    auto isByte = [](int value) { return value >= 0 && value <= 255; };
+    if (alpha != 1 || !isByte(red) || !isByte(green) || !isByte(blue))
+        return UIColor::colorWithRed(red / 255.0, green / 255.0, blue / 255.0, alpha);
+    // Colours are immutable, so one object serves every control of a colour: a page styles hundreds of labels
+    // and buttons with a few dozen colours. By its components, and never more than a few hundred.
+    thread_local std::unordered_map<std::uint32_t, Ref<UIColor>> opaque;
+    auto key = static_cast<std::uint32_t>(red) << 16 | static_cast<std::uint32_t>(green) << 8
+        | static_cast<std::uint32_t>(blue);
+    if (opaque.size() >= 512 && !opaque.contains(key))
+        opaque.clear();
+    auto& colour = opaque[key];
+    if (!colour)
+        colour = UIColor::colorWithRed(red / 255.0, green / 255.0, blue / 255.0, 1);
+    return colour;
 }
 
 Ref<UIColor> red() { return rgbColor(239, 48, 48); }

@@ -24,10 +24,29 @@ TULO_REGISTER_CLASS(TLCButton)
 namespace {
 
 // Style images stretch with caps of 10 points on every side; a missing bundle image stays missing.
+// Pictures never change once made, so the stretched picture of one bundle picture serves every button styled with
+// it: a page makes dozens of styled buttons from a few names. Kept by the picture it was made from, so a bundle
+// picture handed out anew (its file changed) is stretched anew; a few dozen at most, as the styles name no more.
 Ref<UIImage> stretchableImage(const char* name)
 {
     auto image = UIImage::imageNamed(name);
-    return image ? image->resizableImageWithCapInsets(UIEdgeInsetsMake(10, 10, 10, 10)) : nullptr;
+    if (!image)
+        return nullptr;
+    struct Stretched {
+        Ref<UIImage> source;
+        Ref<UIImage> stretched;
+    };
+    // Never torn down: nothing of it may outlive the thread's pictures at the process's exit.
+    thread_local auto* made = new std::vector<Stretched>;
+    for (auto& entry : *made) {
+        if (entry.source == image)
+            return entry.stretched;
+    }
+    if (made->size() >= 32)
+        made->clear();
+    auto stretched = image->resizableImageWithCapInsets(UIEdgeInsetsMake(10, 10, 10, 10));
+    made->push_back({ image, stretched });
+    return stretched;
 }
 
 using ColorMaker = Ref<UIColor> (*)();

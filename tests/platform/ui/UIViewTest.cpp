@@ -405,6 +405,65 @@ TEST(UIView, SetNeedsDisplayDrawsOnceAtTheEndOfTheTurn)
 
 namespace {
 
+// Records its passes in a shared list; its drawing may ask another view for a pass.
+class OrderedDrawView : public UIView {
+    TULO_OBJECT(OrderedDrawView, UIView)
+public:
+    void drawRect(const CGRect&) override
+    {
+        log->push_back(name);
+        if (auto other = asksWhenDrawn.lock())
+            other->setNeedsDisplay();
+    }
+    std::vector<std::string>* log { nullptr };
+    std::string name;
+    WeakRef<UIView> asksWhenDrawn;
+};
+
+}
+
+TEST(UIView, ViewsAskingInOneTurnAreDrawnAtItsEndInTheOrderTheyAsked)
+{
+    std::vector<std::string> log;
+    auto make = [&](const char* name) {
+        auto view = std::make_shared<OrderedDrawView>();
+        view->log = &log;
+        view->name = name;
+        return view;
+    };
+    auto first = make("first");
+    auto second = make("second");
+    auto third = make("third");
+    auto late = make("late");
+    second->asksWhenDrawn = late;
+    third->setNeedsDisplay();
+    first->setNeedsDisplay();
+    second->setNeedsDisplay();
+    third->setNeedsDisplay();
+    NSRunLoop::mainRunLoop().runOnce();
+    EXPECT_EQ(log, (std::vector<std::string> { "third", "first", "second", "late" }))
+        << "one pass each; a view asked for by a drawing is drawn after the views that asked before it";
+
+    // A view asking again after its pass is drawn again; one drawn directly is not drawn twice.
+    log.clear();
+    first->setNeedsDisplay();
+    third->setNeedsDisplay();
+    third->displayIfNeeded();
+    NSRunLoop::mainRunLoop().runOnce();
+    EXPECT_EQ(log, (std::vector<std::string> { "third", "first" }));
+
+    // Passes dropped with the queue's blocks do not keep later asks from being drawn.
+    log.clear();
+    auto dropped = make("dropped");
+    dropped->setNeedsDisplay();
+    NSRunLoop::mainRunLoop().resetForTesting();
+    first->setNeedsDisplay();
+    NSRunLoop::mainRunLoop().runOnce();
+    EXPECT_EQ(log, (std::vector<std::string> { "first" }));
+}
+
+namespace {
+
 // Tells each move of its tree to a window and each layout; one of them takes its last sibling out as it arrives.
 class WalkedView final : public UIView {
 public:

@@ -1,6 +1,7 @@
 #include "src/ui/controls/TLBButton.h"
 #include "tests/ui/controls/ControlsTestSupport.h"
 
+#include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBLabel.h"
 
 #include "platform/testing/UIDriver.h"
@@ -103,6 +104,45 @@ TEST_F(TLBButtonTest, EachStyleCodeGivesItsLookPerState)
         EXPECT_EQ(imageName(button->imageForState(UIControlState::Selected)), test.selectedImage);
         EXPECT_EQ(imageName(button->imageForState(UIControlState::Normal)), "-");
     }
+}
+
+TEST(ControlStyleColours, EachColourAnswersItsOwnComponentsHoweverOftenItIsAsked)
+{
+    struct Case {
+        int red, green, blue;
+        double alpha;
+    };
+    const Case cases[] = { { 239, 48, 48, 1 }, { 51, 51, 51, 1 }, { 51, 51, 52, 1 }, { 52, 51, 51, 1 },
+        { 239, 48, 48, 0.5 }, { 0, 0, 0, 1 }, { 255, 255, 255, 1 }, { 300, -20, 128, 1 } };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& test : cases) {
+            SCOPED_TRACE(std::to_string(test.red) + " " + std::to_string(test.green) + " " + std::to_string(test.blue)
+                + " " + std::to_string(test.alpha));
+            auto colour = ControlStyle::rgbColor(test.red, test.green, test.blue, test.alpha);
+            EXPECT_TRUE(sameColor(colour,
+                UIColor::colorWithRed(test.red / 255.0, test.green / 255.0, test.blue / 255.0, test.alpha)));
+        }
+    }
+    EXPECT_EQ(ControlStyle::red(), ControlStyle::rgbColor(239, 48, 48)) << "one object serves a colour";
+}
+
+TEST_F(TLBButtonTest, StyledButtonsShareAStretchedPictureUntilTheBundlesPictureChanges)
+{
+    auto first = TLBButton::getTypeB10WithFrame(CGRectMake(0, 0, 100, 40), {}, "确定");
+    auto second = TLBButton::getTypeB10WithFrame(CGRectMake(0, 0, 80, 30), {}, "取消");
+    auto normal = first->backgroundImageForState(UIControlState::Normal);
+    ASSERT_TRUE(normal);
+    EXPECT_EQ(second->backgroundImageForState(UIControlState::Normal), normal);
+    EXPECT_NE(first->backgroundImageForState(UIControlState::Highlighted), normal) << "each picture its own";
+
+    addBundleImage("btn_10_normal", 44, 24);
+    auto changed = TLBButton::getTypeB10WithFrame(CGRectMake(0, 0, 100, 40), {}, "确定");
+    auto picture = changed->backgroundImageForState(UIControlState::Normal);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->size(), CGSizeMake(44, 24)) << "the bundle's new picture, not the one stretched before";
+    EXPECT_EQ(picture->capInsets(), UIEdgeInsetsMake(10, 10, 10, 10));
+    EXPECT_EQ(imageName(picture), "btn_10_normal");
+    EXPECT_EQ(normal->size(), CGSizeMake(30, 30)) << "a picture shown before stays as it was";
 }
 
 TEST_F(TLBButtonTest, TheB31BadgeShowsOnlyWhenSelectedAtTheTopLeftOverTheTitle)
