@@ -195,5 +195,14 @@ TEST_F(DemoChannelPagesTest, AChannelGoodsIsBoughtAtItsPagesPriceOnlyWhileItsSal
         EXPECT_EQ(cashier.value(Json::json_pointer("/cashierHeadInfo/payAmount"), ""), detail.value("payAmount", ""));
         auto order = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
         EXPECT_EQ(order.value(Json::json_pointer("/headInfo/orderHeadInfo/total"), ""), detail.value("payAmount", ""));
+        EXPECT_NE(order.dump().find(page.value("skuName", "?")), std::string::npos) << order.dump();
+        auto listed = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+        for (const auto& each : listed.value("orderlist", Json::array())) {
+            if (each.value("orderId", "") != orderId)
+                continue;
+            EXPECT_EQ(each.value(Json::json_pointer("/orderProducts/0/prodName"), ""), page.value("skuName", ""));
+            EXPECT_EQ(each.value(Json::json_pointer("/orderProducts/0/imageurl"), ""), page.value("skuThumbImgUrl", ""));
+        }
     }
 }

@@ -274,7 +274,8 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
         Json promotions = Json::array({ { { "promLabel", type == "2" ? "团购价" : "抢购价" } } });
         if (sold->limit > 0)
             promotions.push_back({ { "promLabel", "每人限购" + std::to_string(sold->limit) + "件" } });
-        goodsList.push_back({ { "skuID", sold->skuID }, { "skuName", DemoJson::text(*goods, "skuName") },
+        goodsList.push_back({ { "skuID", sold->skuID }, { "goodsNo", DemoJson::text(*goods, "goodsNo") },
+            { "skuName", DemoJson::text(*goods, "skuName") },
             { "skuThumbImgUrl", DemoCatalogue::pictureOf(*goods) }, { "goodsCount", count },
             { "originalPrice", DemoCatalogue::moneyText(sold->price) },
             { "totalPrice", DemoCatalogue::moneyText(orderAmount) },
