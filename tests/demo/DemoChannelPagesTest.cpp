@@ -187,8 +187,7 @@ TEST_F(DemoChannelPagesTest, AChannelGoodsIsBoughtAtItsPagesPriceOnlyWhileItsSal
         EXPECT_EQ(line.value("originalPrice", ""), page.value("skuGrouponBuyPrice", ""));
         auto price = Decimal::fromString(page.value("skuGrouponBuyPrice", ""));
         EXPECT_EQ(detail.value("orderAmount", ""), DemoCatalogue::moneyText(price * Decimal::fromInteger(row.count)));
-        auto submitted
-            = call("/order/checkout/submitOrder.jsp", { { "businessType", 3 }, { "captcha", "7364" } });
+        auto submitted = call("/order/checkout/submitOrder.jsp", { { "businessType", 3 }, { "captcha", "7364" } });
         ASSERT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
         auto orderId = submitted.value("orderId", "");
         auto cashier = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
@@ -202,7 +201,8 @@ TEST_F(DemoChannelPagesTest, AChannelGoodsIsBoughtAtItsPagesPriceOnlyWhileItsSal
             if (each.value("orderId", "") != orderId)
                 continue;
             EXPECT_EQ(each.value(Json::json_pointer("/orderProducts/0/prodName"), ""), page.value("skuName", ""));
-            EXPECT_EQ(each.value(Json::json_pointer("/orderProducts/0/imageurl"), ""), page.value("skuThumbImgUrl", ""));
+            EXPECT_EQ(
+                each.value(Json::json_pointer("/orderProducts/0/imageurl"), ""), page.value("skuThumbImgUrl", ""));
         }
     }
 }

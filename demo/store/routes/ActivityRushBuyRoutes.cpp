@@ -48,16 +48,16 @@ Json activityRushBuyEntry(DemoState& store, long long number, long long anchor, 
     if (discount.ends_with("折"))
         discount.erase(discount.size() - std::string("折").size());
     auto itemId = prefix + std::to_string(number + 1);
-    long long remain = std::max(0LL, (state == 2 ? 0 : limit - number) - DemoActivitySales::paidOf(store, itemId).pieces);
+    long long remain
+        = std::max(0LL, (state == 2 ? 0 : limit - number) - DemoActivitySales::paidOf(store, itemId).pieces);
     if (remain == 0 && state == 1)
         state = 2;
-    Json entry = { { "rushBuyItemId", itemId },
-        { "skuName", "抢购好货" + std::to_string(number + 1) + "号" },
+    Json entry = { { "rushBuyItemId", itemId }, { "skuName", "抢购好货" + std::to_string(number + 1) + "号" },
         // Each goods its own picture, drawn with its name (scripts/artwork/demo-pictures.tsv).
         { "skuThumbImgUrl", "https://m.tulo.example/pictures/rushbuy/activity" + std::to_string(number) + ".png" },
         { "skuRushBuyPrice", price }, { "skuOriginalPrice", listPrice }, { "discountRate", discount },
-        { "limitNum", limit }, { "remainNum", remain }, { "rushBuyState", state },
-        { "delayTime", delay }, { "delayEndTime", 3600 } };
+        { "limitNum", limit }, { "remainNum", remain }, { "rushBuyState", state }, { "delayTime", delay },
+        { "delayEndTime", 3600 } };
     if (number == 5)
         entry.erase("rushBuyItemId");
     if (number == 6)

@@ -67,9 +67,13 @@ Json bestTuloDemoGoods(size_t index, DemoState& state)
         entry["discountRate"] = bestTuloDemoFigure(DemoJson::text(sold, "priceDiscount"));
         entry["goodType"] = 1;
         entry["saleState"] = saleState;
-        entry["delayTime"] = std::to_string(saleState == 0 ? DemoJson::integer(sold, "toBeginTime", 0LL)
-                : saleState == 3                            ? 0LL
-                                                            : DemoJson::integer(sold, "ramainTime", 0LL));
+        // A coming item counts down to its start, one on sale or sold out to its end; an ended one is over.
+        long long countdown = 0;
+        if (saleState == 0)
+            countdown = DemoJson::integer(sold, "toBeginTime", 0LL);
+        else if (saleState != 3)
+            countdown = DemoJson::integer(sold, "ramainTime", 0LL);
+        entry["delayTime"] = std::to_string(countdown);
         entry["salePromoItemId"] = item;
         entry["remainNum"] = std::to_string(
             std::max(0LL, DemoJson::integer(sold, "totalNum", 0LL) - DemoJson::integer(sold, "boughtNum", 0LL)));

@@ -104,12 +104,13 @@ Json rushBuyPictureFloor(const std::string& id, const std::string& picture)
 
 // The goods of a page from `first` (counting from 0), `count` of them; the first of all is sold out once its sale
 // has begun.
-Json rushBuyGoodsRange(DemoState& store, const std::string& key, int first, int count, long long state, const RushBuySlot& slot)
+Json rushBuyGoodsRange(
+    DemoState& store, const std::string& key, int first, int count, long long state, const RushBuySlot& slot)
 {
     Json goods = Json::array();
     for (int number = first; number < first + count; ++number)
-        goods.push_back(
-            rushBuyGoods(store, key + "-g" + std::to_string(number), number, number == 0 && state != 0 ? 2 : state, slot));
+        goods.push_back(rushBuyGoods(
+            store, key + "-g" + std::to_string(number), number, number == 0 && state != 0 ? 2 : state, slot));
     return goods;
 }
 
@@ -155,12 +156,13 @@ Json rushBuySlotPage(DemoState& store, int index)
     auto slot = rushBuySlot(store, index);
     auto key = rushBuySlotPrefix + std::to_string(index);
     long long state = rushBuySlotState(slot);
-    Json three = Json::array({ rushBuyGoods(store, key + "-t0", 0, 2, slot), rushBuyGoods(store, key + "-t1", 1, state, slot),
-        rushBuyGoods(store, key + "-t2", 2, state, slot) });
+    Json three = Json::array({ rushBuyGoods(store, key + "-t0", 0, 2, slot),
+        rushBuyGoods(store, key + "-t1", 1, state, slot), rushBuyGoods(store, key + "-t2", 2, state, slot) });
     return { { "isSuccess", "Y" }, { "serverTime", rushBuyTime(rushBuyNow()) },
         { "templetList",
             Json::array({ rushBuyGoodsFloor(key + "-three", 3, three), rushBuyPictureFloor(key + "-pic", "floor1.png"),
-                rushBuyGoodsFloor(key + "-list", 1, rushBuyGoodsRange(store, key, 0, rushBuyFirstGoods, state, slot)) }) } };
+                rushBuyGoodsFloor(
+                    key + "-list", 1, rushBuyGoodsRange(store, key, 0, rushBuyFirstGoods, state, slot)) }) } };
 }
 
 // Brand sales: 13 running (two pages) and 3 coming.
@@ -262,12 +264,14 @@ std::optional<Json> channelGoods(const std::string& itemId, DemoState& state)
     bool isOfThree = id[at + 1] == 't';
     int number = std::atoi(id.c_str() + at + 2);
     std::string slotPrefix = rushBuySlotPrefix;
-    if (key.size() == slotPrefix.size() + 1 && key.rfind(slotPrefix, 0) == 0 && key.back() >= '0' && key.back() <= '4') {
+    if (key.size() == slotPrefix.size() + 1 && key.rfind(slotPrefix, 0) == 0 && key.back() >= '0'
+        && key.back() <= '4') {
         auto slot = rushBuySlot(state, key.back() - '0');
         long long slotState = rushBuySlotState(slot);
         // As the slot's page shows them: the first of the three always sold out, the list's first once begun.
         if (isOfThree)
-            return number <= 2 ? std::optional(rushBuyGoods(state, id, number, number == 0 ? 2 : slotState, slot)) : std::nullopt;
+            return number <= 2 ? std::optional(rushBuyGoods(state, id, number, number == 0 ? 2 : slotState, slot))
+                               : std::nullopt;
         if (number >= rushBuyGoodsCount)
             return std::nullopt;
         return rushBuyGoods(state, id, number, number == 0 && slotState != 0 ? 2 : slotState, slot);
@@ -295,8 +299,8 @@ std::optional<Json> moreGoods(const DemoCall& call, DemoState& state)
     int count = last == rushBuyFirstGoods - 1 ? 10 : last == rushBuyFirstGoods + 9 ? 5 : 0;
     return Json { { "isSuccess", "Y" }, { "serverTime", rushBuyTime(rushBuyNow()) },
         { "goodsList",
-            rushBuyGoodsRange(state,
-                key, last + 1, count, rushBuySlotState(rushBuySlot(state, index)), rushBuySlot(state, index)) } };
+            rushBuyGoodsRange(state, key, last + 1, count, rushBuySlotState(rushBuySlot(state, index)),
+                rushBuySlot(state, index)) } };
 }
 
 }
