@@ -322,6 +322,19 @@ TEST_F(DemoPromotionPagesTest, TheReservationListHoldsTheGoodsPagesReservationsI
             EXPECT_EQ(goods.value("reserveDelayEndTime", -1LL), std::max(0LL, reserveLeft));
             EXPECT_EQ(goods.value("rushBuyDelayEndTime", -1LL), std::max(0LL, rushLeft));
         }
+        // The member's 我的预约 holds goods of the list only, each in the list's phase and with its rush's start.
+        auto mine = call("/profile/reserve/userReserveGoodsList.jsp", { { "currentPage", 1 }, { "pageSize", 20 } })
+                        .value("goodsList", Json::array());
+        EXPECT_FALSE(mine.empty());
+        for (const auto& reserved : mine) {
+            SCOPED_TRACE(reserved.value("productId", "") + " after " + std::to_string(step));
+            auto listed = std::find_if(list.begin(), list.end(),
+                [&](const Json& goods) { return goods.value("skuID", "") == reserved.value("skuId", ""); });
+            ASSERT_NE(listed, list.end());
+            EXPECT_EQ(reserved.value("reserveState", ""), listed->value("reserveState", ""));
+            EXPECT_EQ(reserved.value("rushbuyStartTime", ""), std::to_string(listed->value("rushbuyStartTime", 0LL)));
+            EXPECT_EQ(listed->value("userReserveState", ""), reserved.value("userReserveState", ""));
+        }
     }
 }
 

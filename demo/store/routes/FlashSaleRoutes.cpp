@@ -7,6 +7,7 @@
 // reserving books the goods for the user for the run and refuses a repeat. A goods' count of people who reserved it
 // moves with each member's booking, and the member's 我的预约 lists what it booked.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoActivitySales.h"
 #include "demo/store/routes/DemoAppraise.h"
@@ -309,7 +310,8 @@ Json reserveRecord(const ReserveGoods& goods, const DemoCall& call, DemoState& s
     long long rushLeft = DemoJson::integer(reserve, "rushBuyDelayEndTime", now) - now;
     std::string phase = reserveLeft > 0 ? "1" : rushLeft > 0 ? "2" : "3";
     auto user = reserveUserState(goods, call, state);
-    long long start = flashSaleNow() + std::max(0LL, reserveLeft);
+    // Its rush opens when its reservation phase ends, or opened then.
+    long long start = now + reserveLeft;
     Json record = { { "title", reserveTitle(goods) }, { "goodsNo", goods.goodsNo }, { "skuID", goods.skuID },
         { "skuThumbImgUrl", DemoCatalogue::pictureOf(DemoCatalogue::goodsPageSku(goods.goodsNo, goods.skuID)) },
         { "skuReservePriceDesc", "预约价 ¥" + reservePrice(goods) },
@@ -346,6 +348,23 @@ long long RushBuyDemo::reservationStart(const std::string& skuID, DemoState& sta
     return DemoJson::integer(starts, skuID.c_str(), flashSaleNow());
 }
 
+namespace {
+
+// A goods of the list as the member's 我的预约 lists it.
+Json reserveOfMember(const ReserveGoods& goods, const DemoCall& call, DemoState& state, const std::string& userState,
+    long long reservedAt)
+{
+    auto record = reserveRecord(goods, call, state);
+    return { { "id", std::string("YYR") + goods.skuID }, { "productId", goods.goodsNo }, { "skuId", goods.skuID },
+        { "skuName", DemoJson::text(record, "title") },
+        { "productImagePath", DemoJson::text(record, "skuThumbImgUrl") }, { "salePrice", reservePrice(goods) },
+        { "reserveState", DemoJson::text(record, "reserveState") }, { "userReserveState", userState },
+        { "orderId", "" }, { "reserveTime", std::to_string(reservedAt) },
+        { "rushbuyStartTime", std::to_string(DemoJson::integer(record, "rushbuyStartTime", flashSaleNow())) } };
+}
+
+}
+
 Json RushBuyDemo::reservationsBooked(const DemoCall& call, DemoState& state)
 {
     Json list = Json::array();
@@ -356,15 +375,21 @@ Json RushBuyDemo::reservationsBooked(const DemoCall& call, DemoState& state)
     // Newest first.
     for (auto skuID = booked.rbegin(); skuID != booked.rend(); ++skuID) {
         const auto* goods = skuID->is_string() ? reserveGoodsOf(skuID->get<std::string>()) : nullptr;
-        if (!goods)
+        if (goods)
+            list.push_back(
+                reserveOfMember(*goods, call, state, "1", DemoJson::integer(bookedAt, goods->skuID, flashSaleNow())));
+    }
+    // Then what the store's older members reserved before the run, as the list shows it to them: booked once its
+    // reservation opened, a day before its rush.
+    if (DemoMember::isNew(state, call.user))
+        return list;
+    for (const auto& goods : reserveDemoGoods) {
+        if (std::string_view(goods.user) == "0" || reserveIsBooked(state, call.user, goods.skuID))
             continue;
-        auto record = reserveRecord(*goods, call, state);
-        list.push_back({ { "id", std::string("YYR") + goods->skuID }, { "productId", goods->goodsNo },
-            { "skuId", goods->skuID }, { "skuName", DemoJson::text(record, "title") },
-            { "productImagePath", DemoJson::text(record, "skuThumbImgUrl") }, { "salePrice", reservePrice(*goods) },
-            { "reserveState", DemoJson::text(record, "reserveState") }, { "userReserveState", "1" }, { "orderId", "" },
-            { "reserveTime", std::to_string(DemoJson::integer(bookedAt, goods->skuID, flashSaleNow())) },
-            { "rushbuyStartTime", std::to_string(DemoJson::integer(record, "rushbuyStartTime", flashSaleNow())) } });
+        auto record = reserveRecord(goods, call, state);
+        list.push_back(reserveOfMember(goods, call, state, goods.user,
+            DemoJson::integer(record, "rushbuyStartTime", flashSaleNow())
+                - static_cast<long long>(DemoClock::daySeconds)));
     }
     return list;
 }
