@@ -958,9 +958,22 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", "DB20261219001"); });
                 EXPECT_EQ(confirmed(), "您已成功参与笔记本电脑的夺宝，共10人次，请耐心等待揭晓");
                 EXPECT_EQ(cashier("tulo_demo"), "10.00 paid") << "the desk confirms it and asks nothing more";
-                EXPECT_EQ(check("DB001", "3"), "1");
+                // The member's one draw order is paid: another confirmation is refused, not answered as placed.
+                auto refused = finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" },
+                    { "buyLotteryTimes", "3" }, { "buyMoney", "3.00" } });
+                EXPECT_EQ(refused.value("resDesc", ""), "您有一笔已支付的夺宝订单，请等待揭晓后再参与") << refused.dump();
+                EXPECT_EQ(refused.value("enablePlaceOrder", ""), "0");
                 EXPECT_EQ(cashier("tulo_demo"), "10.00 paid") << "a paid order stays as it was paid";
+                EXPECT_EQ(confirmed(), "您已成功参与笔记本电脑的夺宝，共10人次，请耐心等待揭晓");
+                EXPECT_FALSE(finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" } }).contains("resDesc"))
+                    << "the pop-up itself still opens";
 
+                session.clear();
+                EXPECT_EQ(finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" }, { "buyLotteryTimes", "5" },
+                                      { "buyMoney", "5.00" } })
+                              .value("resDesc", ""),
+                    "请先登录")
+                    << "a guest places nothing";
                 logIn("13700009999");
                 EXPECT_EQ(cashier("13700009999"), "none");
                 EXPECT_EQ(confirmed(), "订单不存在");
@@ -1060,3 +1073,4 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
     };
     checkEachOnAStoreOfItsOwn(cases);
 }
+

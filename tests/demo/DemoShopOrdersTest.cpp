@@ -1293,6 +1293,10 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
                 return at(record, "/refundOrderHistory/refundAmmount");
         return std::string();
     };
+    // The store's own refund to the balance, under way at the first look at the refunds, completes an hour later:
+    // done before the rows, each row's balance moves by its order alone.
+    refunded("");
+    Clock::advance(3600);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         auto placedAt = Clock::now();

@@ -2769,6 +2769,76 @@ TEST_F(DemoShopTest, ARegisteredAccountHasTheSecurityRecordsADemoAccountHas)
     EXPECT_FALSE(succeeded(call("/profile/pwdreset/checkUserName.jsp", { { "loginName", "13700009999" } })));
 }
 
+// Every check of a pay password reads the member's own: the fill orders' "virtualAccountStatus", the wallet's account
+// and its password check say whether the member has one (the store gives its own to a seeded member, none to a fresh or new
+// account), and once a member set its own, the store's no longer holds anywhere.
+TEST_F(DemoShopTest, EveryPayPasswordCheckReadsTheMembersOwn)
+{
+    auto loginCipher = [](const char* text) {
+        return TLBCommonCrypto::desEncrypt(text, TLBCommonCrypto::keyOfLogin()).value_or("");
+    };
+    struct FillOrder {
+        const char* name;
+        std::function<Json()> open;
+    };
+    const std::vector<FillOrder> fillOrders {
+        { "ordinary",
+            [&] {
+                call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 1 } });
+                call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+                return call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+            } },
+        { "group buy",
+            [&] {
+                call("/order/cart/cartSingleAdd.jsp",
+                    { { "businessType", "2" }, { "skuID", "1000002" }, { "buyCount", 1 } });
+                return call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "2" } });
+            } },
+        { "presale",
+            [&] {
+                return call("/presell/cart/presellPurchase.jsp",
+                    { { "skuID", "1006001" }, { "goodsNo", "P1006" }, { "preSellPromoItem", "PS2026" },
+                        { "buyCount", "1" }, { "orderModifying", "N" } });
+            } },
+    };
+    auto walletCheck = [&](const char* password) {
+        return call("/profile/alipayPwdIsCorrect.jsp", { { "password", loginCipher(password) } });
+    };
+    auto expectStatus = [&](const char* status) {
+        for (const auto& fill : fillOrders) {
+            auto detail = fill.open();
+            EXPECT_EQ(detail.value("virtualAccountStatus", ""), status) << fill.name << ": " << detail.dump();
+        }
+        auto wallet = call("/profile/richTreasure/myRichAccount.jsp", walletSigned(Json::object()));
+        EXPECT_EQ(wallet.value("isHavePayPwd", ""), std::string(status) == "1" ? "Y" : "N") << wallet.dump();
+    };
+    struct Case {
+        const char* name; // A phone number registers a new account.
+        bool hasStoresPassword;
+    };
+    for (const auto& each : { Case { "tulo_demo", true }, Case { "tulo_fresh", false }, Case { "13700002475", false } }) {
+        SCOPED_TRACE(each.name);
+        if (std::string(each.name).starts_with("137"))
+            registerAccount(each.name);
+        else
+            logIn(each.name);
+        expectStatus(each.hasStoresPassword ? "1" : "0");
+        auto stores = walletCheck("135790");
+        EXPECT_EQ(stores.value("alipayPwdIsCorrect", ""), each.hasStoresPassword ? "Y" : "N") << stores.dump();
+        if (!each.hasStoresPassword)
+            EXPECT_EQ(stores.value("information", ""), "您还没有设置支付密码");
+
+        ASSERT_TRUE(succeeded(call("/profile/vaccount/validateVerifyCode.jsp", { { "verifyCode", "246810" } })));
+        ASSERT_TRUE(succeeded(call("/profile/vaccount/setOrChangeVirtualAccountPwd.jsp",
+            { { "payPassWord", loginCipher("pay2468") }, { "confirmPayPassWord", loginCipher("pay2468") } })));
+        expectStatus("1");
+        stores = walletCheck("135790");
+        EXPECT_EQ(stores.value("alipayPwdIsCorrect", ""), "N") << stores.dump();
+        EXPECT_NE(stores.value("information", "").find("支付密码错误"), std::string::npos) << stores.dump();
+        EXPECT_EQ(walletCheck("pay2468").value("alipayPwdIsCorrect", ""), "Y");
+    }
+}
+
 // The message centre's shipping row is unread until its member reads the shipping list, on the next start too; another
 // member's reading leaves it unread, and an account with no orders has no shipping row.
 TEST_F(DemoShopTest, TheShippingRowOfTheMessageCentreIsReadOnceItsListIsRead)

@@ -10,8 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -125,6 +128,59 @@ TEST_F(ReturnsRoutesTest, AnApplicationIsReviewedAsTimePasses)
     EXPECT_EQ(stateOf(list(), seeded), "待审核");
     Clock::advance(2 * 3600);
     EXPECT_EQ(stateOf(list(), seeded), "审核通过");
+}
+
+// A refund to the account balance is a balance record, and moves the balance, once it completes: the store's completed
+// one is in the balance's history, its pending one pays in an hour after the member first looked at its refunds,
+// whichever page reads first then, and only once however often the pages are read.
+TEST_F(ReturnsRoutesTest, ARefundToTheBalancePaysIntoItOnceAsItCompletes)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    auto refundStatus = [](const char* id) {
+        auto refunds = call("/profile/return/newRefundRecordList.jsp", { { "currentPage", "1" } });
+        for (const auto& record : refunds.value("refundOrderResult", Json::array()))
+            if (record["refundOrderHistory"].value("refundRequestId", "") == id)
+                return record["refundOrderHistory"].value("status", "");
+        return std::string();
+    };
+    auto balance = [] { return Decimal::fromString(call("/profile/userProfileA.jsp", Json::object()).value("balance", "")); };
+    // The balance records of returned goods: "orderId amount" each.
+    auto returnRecords = [] {
+        std::vector<std::string> rows;
+        for (const auto& row : call("/profile/virtualAccountDetail.jsp", Json::object()).value("virtualAccount", Json::array()))
+            if (row.value("type", "") == "退货退款")
+                rows.push_back(row.value("orderId", "") + " " + row.value("amount", ""));
+        return rows;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> firstReads {
+        { "the refund list", [&] { refundStatus("7100000102"); } },
+        { "the balance page", [&] { returnRecords(); } },
+        { "the account tab", [&] { balance(); } },
+    };
+    for (const auto& [name, readFirst] : firstReads) {
+        SCOPED_TRACE(name);
+        store->changeState([](DemoState& state) {
+            for (auto* section : { &state.section("returns"), &state.section("funds")["members"] })
+                if (section->is_object())
+                    section->erase("tulo_demo");
+        });
+        auto before = balance();
+        EXPECT_EQ(refundStatus("7100000103"), "退款成功");
+        EXPECT_EQ(refundStatus("7100000102"), "退款中");
+        EXPECT_EQ(returnRecords(), std::vector<std::string> { "5100000106 +499.00" });
+        Clock::advance(3600);
+        readFirst();
+        EXPECT_EQ(refundStatus("7100000102"), "退款成功");
+        EXPECT_TRUE(balance() == before + Decimal::fromString("99.00")) << balance().toString();
+        EXPECT_EQ(returnRecords(), (std::vector<std::string> { "5100000112 +99.00", "5100000106 +499.00" }));
+    }
+    // A new account had nothing refunded, and nothing pays in.
+    store->changeState(
+        [](DemoState& state) { state.section("registration")["accounts"]["13700002476"] = Json::object(); });
+    ASSERT_TRUE(logIn("13700002476"));
+    Clock::advance(3600);
+    EXPECT_TRUE(balance().isZero());
+    EXPECT_TRUE(returnRecords().empty());
 }
 
 // The store's own orders are not open to after-sales service for a new account, which never had them.

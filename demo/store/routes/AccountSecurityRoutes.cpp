@@ -314,12 +314,20 @@ DemoReply securityDemoQuickExchange(const DemoCall& call, DemoState& state, cons
 
 }
 
+bool DemoMember::hasPayPassword(DemoState& state, const std::string& user)
+{
+    if (user.empty())
+        return false;
+    return !securityDemoText(securityDemoPayPasswords(state, "hashes"), user.c_str()).empty()
+        || !DemoMember::startsEmpty(state, user);
+}
+
 bool DemoMember::payPasswordHolds(
     DemoState& state, const std::string& user, const std::string& password, const std::string& storeDefault)
 {
     if (auto kept = securityDemoText(securityDemoPayPasswords(state, "hashes"), user.c_str()); !kept.empty())
         return DemoPasswords::matches(kept, password);
-    return !storeDefault.empty() && password == storeDefault;
+    return hasPayPassword(state, user) && !storeDefault.empty() && password == storeDefault;
 }
 
 DEMO_STORE_ROUTES(accountSecurity)

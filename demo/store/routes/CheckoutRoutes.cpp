@@ -191,7 +191,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
                 std::clamp<long long>(DemoMember::storePoints(state, call.user), 0, checkoutStorePointsPerOrder)
                     - DemoMember::appliedStorePoints(record))) },
         { "balance", DemoCatalogue::moneyText(balanceAvailable) },
-        { "virtualAccountStatus", "1" },
+        { "virtualAccountStatus", DemoMember::payPasswordStatus(state, call.user) },
         { "isNeedPayPassword", record.value("balance", false) || record.value("wallet", false) ? "Y" : "N" },
         { "isSupportWqd", walletHeld ? "Y" : "N" },
         { "openWqdPayFunction", walletHeld ? "Y" : "N" },

@@ -9,6 +9,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoPrepaid.h"
+#include "demo/store/routes/DemoReturns.h"
 #include "demo/store/routes/FinanceRoutes.h"
 
 #include "src/foundation/TLBMoneyCompute.h"
@@ -139,10 +140,13 @@ Json& funds(DemoState& state, const std::string& user)
         return guest;
     }
     auto& record = state.section("funds")["members"][user];
-    if (record.is_object())
+    if (record.is_object()) {
+        DemoReturns::settleBalanceRefunds(state, user, record);
         return record;
+    }
     if (startsEmpty(state, user)) {
         record = demoMemberEmptyFunds();
+        DemoReturns::settleBalanceRefunds(state, user, record);
         return record;
     }
     // The file is written as of the day after its newest record: its records are placed on the app's clock when
@@ -154,6 +158,7 @@ Json& funds(DemoState& state, const std::string& user)
         if (std::string_view(key) != "blueCoupons")
             record[key] = data.value(key, Json());
     }
+    DemoReturns::settleBalanceRefunds(state, user, record);
     return record;
 }
 

@@ -132,11 +132,20 @@ void addCoupon(DemoState& state, const std::string& user, CouponKind kind, const
 // member's state: another account (or the guest) never sees them.
 Json& choices(DemoState& state, const char* kind, const std::string& user);
 
+// Whether the user has a pay password: one it set on the pay-password screen, or the store's own, which every
+// member but one that starts empty (a new account, a fresh one, a guest) is given. What a fill order's
+// "virtualAccountStatus" and the wallet's password check say (defined with the account security routes).
+bool hasPayPassword(DemoState& state, const std::string& user);
 // Whether the text is the user's pay password: the one it set on the pay-password screen (kept as a hash), else
-// `storeDefault`, the pay password the store gives a member that has not set its own (defined with the account
-// security routes).
+// `storeDefault`, the pay password the store gives a member that has not set its own; never for a member without
+// one (defined with the account security routes).
 bool payPasswordHolds(
     DemoState& state, const std::string& user, const std::string& password, const std::string& storeDefault);
+// The fill orders' "virtualAccountStatus": "1" when the user has a pay password, else "0".
+inline const char* payPasswordStatus(DemoState& state, const std::string& user)
+{
+    return hasPayPassword(state, user) ? "1" : "0";
+}
 
 // Today's date on the app's clock, as the funds records write it ("2026/12/28").
 std::string today();

@@ -17,6 +17,11 @@ bool isWithAfterSales(DemoState& state, const std::string& user, const std::stri
 // Adds a refund of the member's cancelled order to the refund records, on top: `amount` (a money text) paid back
 // online the way it was paid, at `time` ("2026-12-28 10:00:00"), for the order's goods lines as the order list keeps
 // them ("prodName", "quantity", "salePrice", "imageurl").
+// Pays the member's refunds to the account balance that are due by the app's clock into `funds` (the member's funds
+// record, as DemoMember::funds keeps it), each once: the balance moves by its amount and a balance record ("退货退款")
+// dated the day it completed names its order. The store's pending refund counts its time from the member's first look
+// at its refunds. Called as the funds record is read, so that every page showing the balance and the refund list agree.
+void settleBalanceRefunds(DemoState& state, const std::string& user, Json& funds);
 void addCancellationRefund(DemoState& state, const std::string& user, const std::string& orderId,
     const std::string& amount, const std::string& time, const Json& products);
 

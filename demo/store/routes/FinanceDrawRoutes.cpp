@@ -180,9 +180,15 @@ DEMO_FINANCE_REQUEST(P1000000008)
     if (!count.empty() && times > left)
         return { .data = { { "enablePlaceOrder", "0" }, { "packageInfo", goods } }, .resDesc = "剩余人次不足" };
     // The chances the pop-up sent make the member's order waiting at the cashier, at one yuan a chance whatever
-    // amount the call carries; an order already paid stays as it was paid.
+    // amount the call carries. A member holds one draw order: once it is paid, a confirmation is refused rather than
+    // sent on to a cashier that would show the paid order in its place.
     auto user = DemoFinance::callerLoginName();
-    if (times > 0 && !user.empty() && !demoPayKitsIsPaid(state, user, drawSeededOrder))
+    if (times > 0 && user.empty())
+        return { .data = { { "enablePlaceOrder", "0" }, { "packageInfo", goods } }, .resDesc = "请先登录" };
+    if (times > 0 && demoPayKitsIsPaid(state, user, drawSeededOrder))
+        return { .data = { { "enablePlaceOrder", "0" }, { "packageInfo", goods } },
+            .resDesc = "您有一笔已支付的夺宝订单，请等待揭晓后再参与" };
+    if (times > 0)
         state.section("financeDraws")["orders"][user] = { { "packageNo", draw->packageNo },
             { "times", std::to_string(times) }, { "amount", DemoFinance::money(Decimal::fromInteger(times)) } };
     return { .data = { { "enablePlaceOrder", "1" }, { "enableComputation", "1" }, { "titleDesc", "参与人次" },

@@ -67,6 +67,13 @@ Json demoDataFile(const char* file)
     return data.is_object() ? data : Json::object();
 }
 
+// The member's own pay password: the one it set, else the store's (in the funds file) for a member the store gave one.
+bool walletPayPasswordHolds(DemoState& state, const std::string& user, const std::string& password)
+{
+    return DemoMember::payPasswordHolds(
+        state, user, password, DemoJson::string(demoDataFile("/account/funds.json"), "payPassword"));
+}
+
 // The run's wallets by login name, made on first use.
 Json& walletRecord(DemoState& state)
 {
@@ -216,7 +223,7 @@ DemoReply confirmPay(
         || Clock::now() - code.value("sentAt", 0.0) > codeSeconds
         || pairs["validateCode"] != walletSetting("DemoStore.walletPayCode"))
         return refuse("验证码错误或已失效");
-    if (pairs["payPassword"] != DemoJson::string(demoDataFile("/account/funds.json"), "payPassword"))
+    if (!walletPayPasswordHolds(state, call.user, pairs["payPassword"]))
         return refuse("支付密码错误");
     auto orderNo = pairs["cashierNo"];
     auto order = cashierOrder(state, orderNo, call.user);
@@ -334,7 +341,7 @@ DemoReply richAccount(const DemoCall& call, DemoState& state, const Json&)
     bool open = walletOpen(state, call.user);
     auto holder = walletHolder(state, call.user);
     Json reply { { "isSuccess", "Y" }, { "vezAccountState", open ? "2" : "1" }, { "times", "10" },
-        { "dayOfSevenRate", "3.85" }, { "isHavePayPwd", call.user == "tulo_demo" ? "Y" : "N" },
+        { "dayOfSevenRate", "3.85" }, { "isHavePayPwd", DemoMember::hasPayPassword(state, call.user) ? "Y" : "N" },
         { "isActivatityMobile", "Y" },
         { "mobileNumber", PersonalNumberMask::phone(DemoJson::string(holder, "mobileNumber")) },
         { "isBindingIDCard", holder.contains("idCardNo") ? "Y" : "N" }, { "name", DemoJson::string(holder, "name") },
@@ -530,7 +537,7 @@ std::optional<std::string> moneyCheckFails(const DemoCall& call, DemoState& stat
         || Clock::now() - code.value("sentAt", 0.0) > codeSeconds
         || DemoJson::text(body, "verifyCode") != walletSetting("DemoStore.walletBindCode"))
         return "验证码错误或已失效";
-    if (walletOpened(body, "password") != DemoJson::string(demoDataFile("/account/funds.json"), "payPassword"))
+    if (!walletPayPasswordHolds(state, call.user, walletOpened(body, "password")))
         return "支付密码错误";
     return std::nullopt;
 }
@@ -683,14 +690,14 @@ DemoReply payPasswordCheck(const DemoCall& call, DemoState& state)
     if (!tries.is_object())
         tries = Json::object();
     auto wrong = tries.value(call.user, 0);
-    if (call.user != "tulo_demo")
+    if (!DemoMember::hasPayPassword(state, call.user))
         return DemoReply::json({ { "isSuccess", "Y" }, { "alipayPwdIsCorrect", "N" }, { "pwdIsFiveError", "N" },
             { "information", "您还没有设置支付密码" } });
     if (wrong >= 5)
         return DemoReply::json({ { "isSuccess", "Y" }, { "alipayPwdIsCorrect", "N" }, { "pwdIsFiveError", "Y" },
             { "information", "支付密码已连续输错5次，请明日再试" } });
     auto password = TLBCommonCrypto::desDecrypt(DemoJson::text(call.body(), "password"), TLBCommonCrypto::keyOfLogin());
-    if (password && *password == DemoJson::string(demoDataFile("/account/funds.json"), "payPassword")) {
+    if (password && walletPayPasswordHolds(state, call.user, *password)) {
         tries[call.user] = 0;
         return DemoReply::json({ { "isSuccess", "Y" }, { "alipayPwdIsCorrect", "Y" }, { "pwdIsFiveError", "N" } });
     }

@@ -350,7 +350,7 @@ Json overseasDetail(const DemoCall& call, DemoState& state)
         { "usedTicketAmount", DemoCatalogue::moneyText(couponAmount) }, { "rateAmount", DemoCatalogue::moneyText(tax) },
         { "declareInfos", Json::array({ { { "key", "tariffDesc" }, { "value", "跨境综合税" } } }) },
         { "payAmount", DemoCatalogue::moneyText(payAmount) }, { "isNeedPayPassword", hasCoupon ? "Y" : "N" },
-        { "virtualAccountStatus", "1" } };
+        { "virtualAccountStatus", DemoMember::payPasswordStatus(state, call.user) } };
     if (auto address = DemoMember::checkoutConsignee(state, call.user); address.is_object())
         detail["address"] = address;
     if (record.contains("identity"))

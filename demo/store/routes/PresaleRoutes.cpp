@@ -170,7 +170,7 @@ Json presaleDetail(const DemoCall& call, DemoState& state)
         { "availableRedTicketCount", usableCount }, { "payBalance", DemoCatalogue::moneyText(balance) },
         { "payAmount", DemoCatalogue::moneyText(left) }, { "showPresellRedCouponButton", "Y" },
         { "showPresellVirtualAccountBotton", "Y" }, { "balance", DemoCatalogue::moneyText(balanceAvailable) },
-        { "isBalanceAvailable", "Y" }, { "unAvailableReason", "" }, { "virtualAccountStatus", "1" },
+        { "isBalanceAvailable", "Y" }, { "unAvailableReason", "" }, { "virtualAccountStatus", DemoMember::payPasswordStatus(state, call.user) },
         { "isNeedPayPassword", usesBalance || usedCount > 0 ? "Y" : "N" },
         { "hasAddress", address.is_object() ? "Y" : "N" } };
     if (address.is_object())

@@ -448,8 +448,41 @@ DemoReply cancelApplication(const DemoCall& call, DemoState& state)
 constexpr std::pair<const char*, size_t> seedRefundedGoods[]
     = { { "5100000109", 0 }, { "5100000112", 3 }, { "5100000106", 4 } };
 
+// The store's refund to the balance still under way as the member first looks at its refunds, and how long after that
+// it completes.
+constexpr const char* seedPendingRefund = "7100000102";
+constexpr const char* seedPendingRefundAmount = "99.00";
+constexpr double returnsRefundSeconds = 3600;
+
+// The member's refunds to the balance, by refund id: {"orderId", "amount", "completesAt", "paid"}; null until the
+// member first looks at its refunds (`isLook`). The store's pending one is due an hour after that look; a new account
+// had none.
+Json* balanceRefundsOf(DemoState& state, const std::string& user, bool isLook)
+{
+    auto& everyone = state.section(returnsSection);
+    if (!isLook) {
+        auto mine = everyone.is_object() ? everyone.find(user) : everyone.end();
+        if (!everyone.is_object() || mine == everyone.end() || !mine->is_object() || !mine->contains("balanceRefunds"))
+            return nullptr;
+        return &(*mine)["balanceRefunds"];
+    }
+    auto& mine = everyone[user];
+    if (!mine.is_object())
+        mine = Json::object();
+    auto& refunds = mine["balanceRefunds"];
+    if (!refunds.is_object()) {
+        refunds = Json::object();
+        if (!DemoMember::isNew(state, user))
+            refunds[seedPendingRefund] = { { "orderId", seedRefundedGoods[1].first },
+                { "amount", seedPendingRefundAmount }, { "completesAt", DemoClock::now() + returnsRefundSeconds },
+                { "paid", false } };
+    }
+    return &refunds;
+}
+
 // Refunds of the member's completed orders (placed two days before today), the day after: the goods of the order at
-// what it was paid, back the way it was paid; the breakdown's amounts add up to the total.
+// what it was paid, back the way it was paid; the breakdown's amounts add up to the total. A refund to the balance
+// shows 退款成功 once it is paid into the balance.
 DemoReply refundRecords(const DemoCall& call, DemoState& state)
 {
     // A new account has had nothing refunded.
@@ -485,6 +518,15 @@ DemoReply refundRecords(const DemoCall& call, DemoState& state)
                 { "refundOrderHistory",
                     history("7100000103", "2026-11-25 09:45:00", "退货退款", "499.00", "退款成功") } } }),
         returnsDataDay);
+    // The first look starts the pending refund's time; reading the funds pays what is due.
+    auto& due = *balanceRefundsOf(state, call.user, true);
+    DemoMember::funds(state, call.user);
+    for (auto& record : records) {
+        auto& history = record["refundOrderHistory"];
+        auto found = due.find(DemoJson::string(history, "refundRequestId"));
+        if (found != due.end() && found->value("paid", false))
+            history["status"] = "退款成功";
+    }
     // The refunds of the member's cancelled orders come first, the newest on top.
     const auto& everyone = state.section(returnsSection);
     auto mine = everyone.find(call.user);
@@ -756,6 +798,32 @@ bool isWithAfterSales(DemoState& state, const std::string& user, const std::stri
         }
     }
     return false;
+}
+
+void settleBalanceRefunds(DemoState& state, const std::string& user, Json& funds)
+{
+    if (user.empty())
+        return;
+    auto* refunds = balanceRefundsOf(state, user, false);
+    if (!refunds || !refunds->is_object())
+        return;
+    auto now = DemoClock::now();
+    for (auto& refund : *refunds) {
+        if (refund.value("paid", false) || now < refund.value("completesAt", 0.0))
+            continue;
+        auto amount = Decimal::fromString(DemoJson::text(refund, "amount"));
+        if (amount.isNaN() || amount <= Decimal::zero())
+            continue;
+        auto held = Decimal::fromString(DemoJson::text(funds, "balance"));
+        funds["balance"] = DemoCatalogue::moneyText((held.isNaN() ? Decimal::zero() : held) + amount);
+        if (!funds["balanceRecords"].is_array())
+            funds["balanceRecords"] = Json::array();
+        funds["balanceRecords"].insert(funds["balanceRecords"].begin(),
+            Json { { "type", "退货退款" }, { "amount", "+" + DemoCatalogue::moneyText(amount) },
+                { "date", DemoClock::textAt(refund.value("completesAt", now), "%Y/%m/%d") },
+                { "orderId", refund.value("orderId", "") } });
+        refund["paid"] = true;
+    }
 }
 
 void addCancellationRefund(DemoState& state, const std::string& user, const std::string& orderId,

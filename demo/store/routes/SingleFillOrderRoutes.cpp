@@ -339,7 +339,7 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
             std::to_string(std::max<long long>(
                 0, singleStorePointsUsable(storePoints) - DemoMember::appliedStorePoints(record))) },
         { "balance", DemoCatalogue::moneyText(balanceAvailable) },
-        { "virtualAccountStatus", "1" },
+        { "virtualAccountStatus", DemoMember::payPasswordStatus(state, call.user) },
         { "isNeedPayPassword", record.value("balance", false) || record.value("wallet", false) ? "Y" : "N" },
         { "isSupportWqd", walletHeld ? "Y" : "N" },
         { "openWqdPayFunction", walletHeld ? "Y" : "N" },

@@ -246,7 +246,7 @@ DemoReply subsidyCheckoutDetail(const DemoCall& call, DemoState& state)
         { "orderAmount", DemoCatalogue::moneyText(orderAmount) }, { "freight", DemoCatalogue::moneyText(freight) },
         { "allowanceAmount", DemoCatalogue::moneyText(allowance) }, { "balance", DemoCatalogue::moneyText(balance) },
         { "payBalance", DemoCatalogue::moneyText(payBalance) }, { "payAmount", DemoCatalogue::moneyText(left) },
-        { "virtualAccountStatus", "1" }, { "isNeedPayPassword", payBalance.isZero() ? "N" : "Y" },
+        { "virtualAccountStatus", DemoMember::payPasswordStatus(state, call.user) }, { "isNeedPayPassword", payBalance.isZero() ? "N" : "Y" },
         { "paymentMethodDesc", checkout.value("paymentMethodDesc", std::string("在线支付")) },
         { "shippingMethod", checkout.value("shippingMethod", std::string("途洛快递")) },
         { "shippingTimeG3pp", checkout.value("shippingTimeG3pp", std::string("工作日、双休日与节假日均可送货")) },
