@@ -185,6 +185,9 @@ TEST_F(DemoChannelPagesTest, AChannelGoodsIsBoughtAtItsPagesPriceOnlyWhileItsSal
         auto line = detail.value(Json::json_pointer("/shopGoodsList/0"), Json::object());
         EXPECT_EQ(line.value("skuName", ""), page.value("skuName", ""));
         EXPECT_EQ(line.value("originalPrice", ""), page.value("skuGrouponBuyPrice", ""));
+        // The delivery screen describes the goods the fill order sells.
+        auto shipping = call("/order/checkout/orderShippingInfo.jsp", { { "businessType", 3 } });
+        EXPECT_NE(shipping.dump().find(page.value("skuName", "?")), std::string::npos) << shipping.dump();
         auto price = Decimal::fromString(page.value("skuGrouponBuyPrice", ""));
         EXPECT_EQ(detail.value("orderAmount", ""), DemoCatalogue::moneyText(price * Decimal::fromInteger(row.count)));
         auto submitted = call("/order/checkout/submitOrder.jsp", { { "businessType", 3 }, { "captcha", "7364" } });

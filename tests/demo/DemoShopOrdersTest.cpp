@@ -669,23 +669,39 @@ TEST_F(DemoShopOrdersTest, AnOrdersChangePageShowsTheRegionItWasSentToAndChanges
 
 // The cart asks for its selected ordinary goods what their fill order, the cashier and the order then ask: one full
 // reduction taken off in the cart's total and saving as on the fill order, and one freight rule on its banner and its
-// delivery screen.
+// delivery screen, where the choice made there is what the fill order charges.
 TEST_F(DemoShopOrdersTest, TheCartAsksForItsSelectionWhatItsFillOrderCashierAndOrderAsk)
 {
     logIn();
+    auto kettle = Json::array({ { { "skuID", "1000004" }, { "count", 1 }, { "selected", true } } });
+    auto kettleAndEarphones = Json::array({ { { "skuID", "1000004" }, { "count", 1 }, { "selected", true } },
+        { { "skuID", "2000001" }, { "count", 1 }, { "selected", true } } });
     const struct {
         const char* name;
         Json lines;
+        // The delivery's choices by group ("G1" the store's own, "G2" the marketplace shop's); none saved when null.
+        Json delivery;
         const char* reduction;
         const char* freight;
     } rows[] = {
-        { "below the free freight", Json::array({ { { "skuID", "1000004" }, { "count", 1 }, { "selected", true } } }),
-            "0.00", "10.00" },
+        { "below the free freight", kettle, nullptr, "0.00", "10.00" },
         { "free freight, below the reduction",
-            Json::array({ { { "skuID", "1000002" }, { "count", 1 }, { "selected", true } } }), "0.00", "0.00" },
+            Json::array({ { { "skuID", "1000002" }, { "count", 1 }, { "selected", true } } }), nullptr, "0.00",
+            "0.00" },
         { "the reduction reached",
             Json::array({ { { "skuID", "1000002" }, { "count", 2 }, { "selected", true } },
                 { { "skuID", "1000004" }, { "count", 1 }, { "selected", false } } }),
+            nullptr, "30.00", "0.00" },
+        { "picked up at a store below the free freight", kettle,
+            { { "G1", { { "shippingMethod", "Tulo Picking Up" }, { "tuloStore", "P1001" } } } }, "0.00", "0.00" },
+        { "sent by the store's express again after a pick-up", kettle,
+            { { "G1", { { "shippingMethod", "Tulo Express" } } } }, "0.00", "10.00" },
+        { "the marketplace shop's own delivery beside the store's express", kettleAndEarphones,
+            { { "G1", { { "shippingMethod", "Tulo Express" } } }, { "G2", { { "shippingMethod", "SHOP_DELIVERY" } } } },
+            "30.00", "22.50" },
+        { "the marketplace shop's free delivery, the store's goods picked up", kettleAndEarphones,
+            { { "G1", { { "shippingMethod", "Tulo Picking Up" }, { "tuloStore", "P1002" } } },
+                { "G2", { { "shippingMethod", "SHOP_FREE" } } } },
             "30.00", "0.00" },
     };
     for (const auto& row : rows) {
@@ -693,17 +709,32 @@ TEST_F(DemoShopOrdersTest, TheCartAsksForItsSelectionWhatItsFillOrderCashierAndO
         store->changeState([&](DemoState& state) {
             state.section("cart")["users"]["tulo_demo"] = { { "lines", row.lines } };
             state.section("checkout").erase("tulo_demo");
+            state.section("delivery")["users"]["tulo_demo"] = Json::object();
         });
         auto cart = call("/order/cart/cartQueryV2.jsp");
         EXPECT_EQ(cart.value("cartDiscountAmount", ""), row.reduction);
         ASSERT_EQ(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("isSuccess", ""), "Y");
+        if (!row.delivery.is_null()) {
+            Json groups = Json::array();
+            for (const auto& [id, choice] : row.delivery.items()) {
+                groups.push_back(choice);
+                groups.back()["shippingGroupId"] = id;
+            }
+            ASSERT_EQ(call("/order/checkout/saveShippingmethod.jsp", { { "shippingGroups", groups } })
+                          .value("isSuccess", ""),
+                "Y");
+        }
         auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
         EXPECT_EQ(fill.value("promDiscount", ""), row.reduction);
         EXPECT_EQ(fill.value("freight", ""), row.freight);
-        // The delivery screen's express costs what the fill order charges.
-        auto express = at(call("/order/checkout/orderShippingInfo.jsp"),
-            "/shopCartDeliverInfoList/0/shippingMethodArray/0/shippingFreight");
-        EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(express)), row.freight);
+        // The delivery screen's methods chosen cost what the fill order charges.
+        Decimal shown;
+        auto delivery = call("/order/checkout/orderShippingInfo.jsp");
+        for (const auto& group : delivery["shopCartDeliverInfoList"])
+            for (const auto& method : group["shippingMethodArray"])
+                if (method.value("selected", "") == "Y")
+                    shown = shown + Decimal::fromString(method.value("shippingFreight", ""));
+        EXPECT_EQ(DemoCatalogue::moneyText(shown), row.freight);
         EXPECT_EQ(cart.value("normalCartAmount", ""),
             DemoCatalogue::moneyText(
                 Decimal::fromString(fill.value("payAmount", "0")) - Decimal::fromString(row.freight)));

@@ -1440,7 +1440,7 @@ TEST_F(DemoShopTest, TheCouponChooserOffersTheWalletsUnusedCouponsAndAnOrderUses
     }
     EXPECT_TRUE(
         std::any_of(entries.begin(), entries.end(), [](const Json& entry) { return entry["available"] == "N"; }));
-    EXPECT_EQ(offered.value(Json::json_pointer("/shopList/0/shopName"), ""), "Tulo自营");
+    EXPECT_EQ(offered.value(Json::json_pointer("/shopList/0/shopName"), ""), "途洛自营");
 
     // The chosen coupon lowers the order, and the paid order moves it to the wallet's used list.
     ASSERT_FALSE(chosen.empty());

@@ -45,7 +45,7 @@ TEST_F(DemoStoreRepliesTest, EveryReachedPictureAndPageHasItsReply)
     };
     const Page pages[] = {
         { "/shop-90001.html", "海外直邮馆", "￥" },
-        { "/shop/self.html", "Tulo自营", "满99元免运费" },
+        { "/shop/self.html", "途洛自营", "满99元免运费" },
         { "/my_level.html", "会员等级", "登录后查看" },
         { "/digital-newcomer.html", "新人专享礼包", "满199减30" },
         { "/digital-winter2026.html", "冬季焕新", "一级能效变频空调 ￥3299.00" },

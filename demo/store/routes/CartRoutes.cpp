@@ -26,11 +26,12 @@ namespace {
 // demo store's code even when it runs against another back end.
 const Json& cartDemoShops()
 {
-    static const Json parsed = Json::parse(R"json({
+    static const Json parsed = [] {
+        auto shops = Json::parse(R"json({
     "tulo": {
         "isTulo": "Y",
         "freeMailTip": "已满99元，免运费",
-        "shopInfo": {"bbcShopName": "Tulo自营"},
+        "shopInfo": {},
         "shopPromList": [{"promLabel": "满减", "promDesc": "满300减30", "promId": "P1001"}],
         "groups": {
             "huangou": [{
@@ -73,6 +74,9 @@ const Json& cartDemoShops()
         "groups": {"plain": null}
     }
 })json");
+        shops["tulo"]["shopInfo"]["bbcShopName"] = DemoCatalogue::ownShopName();
+        return shops;
+    }();
     return parsed;
 }
 

@@ -121,8 +121,9 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
             shopGoods.push_back(entry);
         }
         if (!shopGoods.empty())
-            shops.push_back({ { "shopName", std::string(shopKey) == "tulo" ? "Tulo自营" : "云川数码旗舰店" },
-                { "shopGoodsList", shopGoods } });
+            shops.push_back(
+                { { "shopName", std::string(shopKey) == "tulo" ? DemoCatalogue::ownShopName() : "云川数码旗舰店" },
+                    { "shopGoodsList", shopGoods } });
     }
 
     Json detail { { "isSuccess", "Y" }, { "shopGoodsList", goodsList }, { "shopCartInfoList", shops },
@@ -150,7 +151,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         : Json { { "invoiceType", "普通发票" }, { "invoiceHead", "个人" }, { "invoiceContext", "明细" } };
 
     // Deductions, in order, never beyond what is left to pay.
-    auto freight = DemoCatalogue::freightOf(orderAmount);
+    auto freight = DemoCatalogue::checkoutFreightOf(call.user, state);
     auto left = orderAmount + freight;
     auto deduct = [&](const Decimal& wanted) {
         auto taken = wanted > left ? left : wanted;
@@ -213,8 +214,9 @@ DemoReply checkoutOk() { return DemoReply::json({ { "isSuccess", "Y" } }); }
 // The order's coupons, the red ones of the red-coupon chooser among them: one list of chosen ids.
 DemoReply checkoutAvailableCoupons(const DemoCall& call, DemoState& state)
 {
-    return DemoReply::json(DemoCouponChooser::availableReply(checkoutWalletCoupons(call, state),
-        checkoutOf(call, state)["coupons"], checkoutGoodsAmount(call, state), { "Tulo自营", "云川数码旗舰店" }));
+    return DemoReply::json(
+        DemoCouponChooser::availableReply(checkoutWalletCoupons(call, state), checkoutOf(call, state)["coupons"],
+            checkoutGoodsAmount(call, state), { DemoCatalogue::ownShopName(), "云川数码旗舰店" }));
 }
 
 DemoReply checkoutApplyCoupon(const DemoCall& call, DemoState& state)

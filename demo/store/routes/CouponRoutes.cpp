@@ -5,6 +5,7 @@
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
@@ -81,7 +82,7 @@ Json couponDemoAvailable()
     list.push_back(couponDemoCoupon("1", "100", "蓝券", "家电满2000元可用"));
     // The kinds the fill order's chooser offers besides: a blue coupon that gives up the shop's own discount, a
     // brand and a store-credit coupon, and a coupon of the store's own shop.
-    auto made = [&](const char* id, const char* type, const char* amount, const char* name, const char* desc) {
+    auto made = [&](const char* id, const char* type, const char* amount, const char* name, const std::string& desc) {
         auto coupon = couponDemoCoupon(type, amount, name, desc);
         coupon["ticketID"] = id;
         list.push_back(coupon);
@@ -89,7 +90,7 @@ Json couponDemoAvailable()
     made("E001", "1", "30", "蓝券", "满300元可用，不与店铺满减同享");
     made("P200", "1", "20", "品牌券", "指定品牌满200元可用");
     made("D300", "1", "5", "星库券", "星库券余额抵扣");
-    made("S400", "2", "15", "店铺券", "Tulo自营满150元可用");
+    made("S400", "2", "15", "店铺券", DemoCatalogue::ownShopName() + "满150元可用");
     // The red coupons only a presale order takes, measured against its deposit.
     made("YS10", "0", "10", "红券", "预售商品定金可用");
     made("YS5", "0", "5.5", "红券", "预售商品定金可用");

@@ -74,7 +74,14 @@ Json deliveryStores()
 }
 
 // Which checkout the delivery serves.
-enum class DeliveryCheckout { Ordinary, Presale, Overseas };
+enum class DeliveryCheckout { Ordinary, Presale, Overseas, Single };
+
+// The single-item checkout's type a delivery call names ("2" group buy, "3" flash sale); "" for the ordinary one.
+std::string deliverySingleType(const DemoCall& call)
+{
+    auto type = DemoJson::text(deliveryBody(call), "businessType");
+    return type == "2" || type == "3" ? type : std::string();
+}
 
 // The checkout's goods by shop: the store's own and the marketplace shop's (the overseas shop's are its own).
 struct DeliveryGoods {
@@ -84,10 +91,13 @@ struct DeliveryGoods {
     long long shopPieces { 0 };
 };
 
-DeliveryGoods deliveryGoodsOf(const std::string& user, DemoState& state, DeliveryCheckout checkout)
+DeliveryGoods deliveryGoodsOf(
+    const std::string& user, DemoState& state, DeliveryCheckout checkout, const std::string& singleType = "")
 {
     Json lines;
-    if (checkout == DeliveryCheckout::Presale) {
+    if (checkout == DeliveryCheckout::Single) {
+        lines = DemoCatalogue::singleCheckoutLines(user, state, singleType);
+    } else if (checkout == DeliveryCheckout::Presale) {
         auto& presale = state.section("presale")[user];
         auto count = std::max(1LL, std::atoll(DemoJson::text(presale, "buyCount").c_str()));
         lines = Json::array({ { { "skuID", "1006001" }, { "count", count } } });
@@ -99,11 +109,16 @@ DeliveryGoods deliveryGoodsOf(const std::string& user, DemoState& state, Deliver
     DeliveryGoods goods;
     for (const auto& line : lines) {
         const auto* known = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
+        // A goods the catalogue does not hold (a rush-buy channel's) is the one its line describes.
+        if (!known && line.contains("skuName"))
+            known = &line;
         if (!known)
             continue;
         auto count = std::max(1LL, line.value("count", 1LL));
+        // A single-item checkout sells its goods at its activity's price.
         Json entry { { "skuID", (*known)["skuID"] }, { "skuName", (*known)["skuName"] }, { "goodsCount", count },
-            { "originalPrice", (*known)["price"] }, { "skuThumbImgUrl", DemoCatalogue::pictureOf(*known) },
+            { "originalPrice", line.contains("price") ? line["price"] : (*known)["price"] },
+            { "skuThumbImgUrl", DemoCatalogue::pictureOf(*known) },
             { "supportService", Json::array({ { { "serviceType", "6" }, { "serviceDesc", "支持7天无理由退货" } } }) } };
         bool isShop = DemoJson::string(*known, "shop") == "bbc";
         (isShop ? goods.shop : goods.own).push_back(std::move(entry));
@@ -118,17 +133,16 @@ std::string deliveryRackItem(const DeliveryGoods& goods)
     return goods.own.empty() ? std::string() : "ci" + DemoJson::string(goods.own[0], "skuID");
 }
 
-// The freight of the store's own express for the checkout's goods: the store's one rule over their amount, which the
-// fill order charges.
+// The freight of the store's own express for the store's own goods of the checkout: the store's one rule over their
+// amount, as the cart's banner measures it (a marketplace shop's goods go by the shop's own delivery).
 std::string deliveryExpressFreight(const DeliveryGoods& goods)
 {
     Decimal amount;
-    for (const auto* list : { &goods.own, &goods.shop })
-        for (const auto& entry : *list) {
-            auto price = Decimal::fromString(DemoJson::text(entry, "originalPrice"));
-            if (!price.isNaN())
-                amount = amount + price * Decimal::fromInteger(DemoJson::integer(entry, "goodsCount", 1LL));
-        }
+    for (const auto& entry : goods.own) {
+        auto price = Decimal::fromString(DemoJson::text(entry, "originalPrice"));
+        if (!price.isNaN())
+            amount = amount + price * Decimal::fromInteger(DemoJson::integer(entry, "goodsCount", 1LL));
+    }
     auto freight = DemoCatalogue::freightOf(amount);
     return freight.isZero() ? std::string("0") : DemoCatalogue::moneyText(freight);
 }
@@ -136,7 +150,7 @@ std::string deliveryExpressFreight(const DeliveryGoods& goods)
 // The shipping groups as the server offers them, before any choice of the run.
 Json deliveryGroups(const DeliveryGoods& goods, bool presale)
 {
-    Json own { { "shippingGroupId", "G1" }, { "isTulo", "Y" }, { "shopName", "途洛自营" },
+    Json own { { "shippingGroupId", "G1" }, { "isTulo", "Y" }, { "shopName", DemoCatalogue::ownShopName() },
         { "goodsCount", goods.ownPieces }, { "goodClassCount", goods.own.size() }, { "shopGoodsList", goods.own },
         { "shippingMethodArray",
             Json::array({
@@ -158,6 +172,9 @@ Json deliveryGroups(const DeliveryGoods& goods, bool presale)
                 { { "shippingMethod", "SHOP_FREE" }, { "shippingMethodName", "商家包邮" }, { "shippingFreight", "0" },
                     { "selected", "N" } },
             }) } };
+    // A group ships goods: only the shop's when the store's own has none.
+    if (goods.own.empty())
+        return Json::array({ shop });
     return Json::array({ own, shop });
 }
 
@@ -166,7 +183,8 @@ Json deliveryShopCart(const DeliveryGoods& goods, bool g3ppOnly)
 {
     Json groups = Json::array();
     if (!goods.own.empty())
-        groups.push_back({ { "shopName", "途洛自营" }, { "isTulo", "Y" }, { "isFnShop", "N" }, { "shopGoodsList", goods.own } });
+        groups.push_back({ { "shopName", DemoCatalogue::ownShopName() }, { "isTulo", "Y" }, { "isFnShop", "N" },
+            { "shopGoodsList", goods.own } });
     if (!g3ppOnly && !goods.shop.empty())
         groups.push_back(
             { { "shopName", "云川数码旗舰店" }, { "isTulo", "N" }, { "isFnShop", "N" }, { "shopGoodsList", goods.shop } });
@@ -202,11 +220,13 @@ std::string DemoCatalogue::callConfirmOf(const Json& groups)
 
 namespace {
 
-// The reply with the run's saved choices put back in.
-Json deliveryShippingInfo(const std::string& user, DemoState& state, bool presale)
+// The reply with the run's saved choices put back in; of the single-item checkout of that type where one is named.
+Json deliveryShippingInfo(const std::string& user, DemoState& state, bool presale, const std::string& singleType = "")
 {
     auto& section = DemoMember::choices(state, "delivery", user);
-    auto goods = deliveryGoodsOf(user, state, presale ? DeliveryCheckout::Presale : DeliveryCheckout::Ordinary);
+    auto checkout = presale ? DeliveryCheckout::Presale
+                            : (singleType.empty() ? DeliveryCheckout::Ordinary : DeliveryCheckout::Single);
+    auto goods = deliveryGoodsOf(user, state, checkout, singleType);
     auto groups = deliveryGroups(goods, presale);
     // An order carries one delivery time, and with the 计时达 goods' options offered the app sends theirs (a 限时达
     // slot) and never a 指定时间 of the other goods: so 指定时间 is not offered beside them, where its slot would be
@@ -266,7 +286,7 @@ DemoReply deliverySave(const DemoCall& call, DemoState& state, bool presale)
     auto groups = deliveryBody(call).value("shippingGroups", Json());
     if (!groups.is_array())
         return DemoReply::failure("配送信息有误");
-    auto info = deliveryShippingInfo(call.user, state, presale);
+    auto info = deliveryShippingInfo(call.user, state, presale, presale ? std::string() : deliverySingleType(call));
     auto& section = DemoMember::choices(state, "delivery", call.user);
     Json saved = Json::object();
     std::string methods;
@@ -309,13 +329,28 @@ DemoReply deliverySave(const DemoCall& call, DemoState& state, bool presale)
 
 }
 
+Decimal DemoCatalogue::checkoutFreightOf(const std::string& user, DemoState& state, const std::string& businessType)
+{
+    Decimal freight;
+    auto info = deliveryShippingInfo(user, state, false, businessType);
+    for (const auto& group : info["shopCartDeliverInfoList"]) {
+        for (const auto& method : group["shippingMethodArray"]) {
+            auto charge = Decimal::fromString(DemoJson::text(method, "shippingFreight"));
+            if (DemoJson::text(method, "selected") == "Y" && !charge.isNaN())
+                freight = freight + charge;
+        }
+    }
+    return freight;
+}
+
 DEMO_STORE_ROUTES(delivery)
 {
     for (bool presale : { false, true }) {
         std::string prefix = presale ? "/mobile/presell/checkout/" : "/mobile/order/checkout/";
         store.route("POST", prefix + "orderShippingInfo.jsp", DemoStore::Access::LoggedIn,
             [presale](const DemoCall& call, DemoState& state) {
-                return DemoReply::json(deliveryShippingInfo(call.user, state, presale));
+                return DemoReply::json(deliveryShippingInfo(
+                    call.user, state, presale, presale ? std::string() : deliverySingleType(call)));
             });
         store.route("POST", prefix + "saveShippingmethod.jsp", DemoStore::Access::LoggedIn,
             [presale](const DemoCall& call, DemoState& state) {
@@ -328,7 +363,9 @@ DEMO_STORE_ROUTES(delivery)
         [](const DemoCall& call, DemoState& state) {
             auto body = deliveryBody(call);
             auto choice = body.value("rackSelect", "");
-            auto item = deliveryRackItem(deliveryGoodsOf(call.user, state, DeliveryCheckout::Ordinary));
+            auto single = deliverySingleType(call);
+            auto item = deliveryRackItem(deliveryGoodsOf(
+                call.user, state, single.empty() ? DeliveryCheckout::Ordinary : DeliveryCheckout::Single, single));
             if (item.empty() || body.value("commerceItemIds", "") != item || (choice != "Y" && choice != "N"))
                 return DemoReply::failure("安装信息有误");
             DemoMember::choices(state, "delivery", call.user)["rackSelect"] = choice;

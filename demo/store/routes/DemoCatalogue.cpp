@@ -349,6 +349,12 @@ const std::vector<Shop>& shops()
     return list;
 }
 
+const std::string& ownShopName()
+{
+    static const std::string name = "途洛自营";
+    return name;
+}
+
 const Shop* shopOf(const std::string& shopId)
 {
     for (const auto& shop : shops()) {

@@ -83,6 +83,9 @@ struct Shop {
 };
 const std::vector<Shop>& shops();
 const Shop* shopOf(const std::string& shopId);
+// The store's own shop's name, the one every page that names the shop shows (its goods pages, its home, the cart,
+// the fill orders and their delivery, its coupons, its gifts).
+const std::string& ownShopName();
 // The shop's logo, the same wherever the shop appears (its goods pages, its home, the shop search, the favourites);
 // the store's own logo for the store's own shop ("").
 std::string shopLogo(const std::string& shopId);
@@ -196,6 +199,16 @@ std::string discountText(const Decimal& price, const Decimal& listPrice);
 // The freight of the store's own delivery for goods of that amount, the one rule the cart's banner, every fill order
 // and the order read: free from ¥99 (and for nothing at all), ¥10 below.
 Decimal freightOf(const Decimal& amount);
+// The freight of a checkout's goods sent as its delivery's choices say, the figure its delivery screen shows for each
+// choice made: the store's own express by `freightOf` over the store's own goods, nothing for a pick-up at a store, a
+// marketplace shop's delivery at its own charge (nothing until one is chosen). Its fill order, cashier and order
+// charge this one. The business type is the single-item checkout's ("2" group buy, "3" flash sale), "" the ordinary
+// one (defined with the delivery routes).
+Decimal checkoutFreightOf(const std::string& user, DemoState& state, const std::string& businessType = "");
+// The line of the member's single-item checkout of that type, at the price it is sold at ("skuID", "count",
+// "price", "skuName", "picture"); none when there is no such checkout (defined with the single-item fill order's
+// routes).
+Json singleCheckoutLines(const std::string& user, DemoState& state, const std::string& type);
 // The cart's banner of that rule for the selected goods of that amount.
 std::string freeFreightTip(const Decimal& amount);
 // What the store's full-reduction promotion (满300减30) takes off ordinary goods of that amount, the one rule the

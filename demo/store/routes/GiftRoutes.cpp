@@ -380,7 +380,7 @@ Json giftPurchase(const Json& item)
     auto total = goodsTotal + freight;
     Json attributes = Json::array({ { { "name", "颜色" }, { "value", "星空黑" } },
         { { "name", "版本" }, { "value", "标准版" } }, { { "name", "套餐" } } });
-    return { { "isSuccess", "Y" }, { "shopName", "途洛自营" }, { "skuID", skuID },
+    return { { "isSuccess", "Y" }, { "shopName", DemoCatalogue::ownShopName() }, { "skuID", skuID },
         { "goodsNo", DemoJson::string(item, "goodsNo") }, { "skuNo", skuID },
         { "skuName", goods ? DemoJson::text(*goods, "skuName") : std::string("降噪蓝牙耳机") },
         { "commerceID", "ci" + skuID },
@@ -454,8 +454,8 @@ Json giftParcels(const Json& order)
 {
     auto orderId = DemoJson::string(order, "orderId");
     auto products = order.value("productInfos", Json::array());
-    Json shop { { "bbcShopId", "80000001" }, { "bbcShopName", "途洛自营" }, { "shopHotLine", giftShopHotLine },
-        { "bbcShopImgURL", "" }, { "isTulo", "Y" } };
+    Json shop { { "bbcShopId", "80000001" }, { "bbcShopName", DemoCatalogue::ownShopName() },
+        { "shopHotLine", giftShopHotLine }, { "bbcShopImgURL", DemoCatalogue::shopLogo("") }, { "isTulo", "Y" } };
     Json parcels = Json::array();
     if (DemoJson::string(order, "isSplit") != "Y") {
         parcels.push_back({ { "shippingId", DemoJson::string(order, "orderShipid") }, { "shippingState", "" },

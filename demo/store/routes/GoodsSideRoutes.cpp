@@ -37,7 +37,8 @@ DEMO_STORE_ROUTES(goodsSide)
             }
             return DemoReply::json({ { "isSuccess", "Y" }, { "ticketType", marketplace ? 1 : 3 },
                 { "merchantId", DemoJson::string(body, "merchantId") },
-                { "merchantName", marketplace ? "云川数码旗舰店" : "Tulo自营" }, { "tickets", tickets } });
+                { "merchantName", marketplace ? "云川数码旗舰店" : DemoCatalogue::ownShopName() },
+                { "tickets", tickets } });
         });
     store.route(
         "POST", "/mobile/product/smartBuy.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {

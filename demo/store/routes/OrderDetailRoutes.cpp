@@ -254,8 +254,9 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
         { "productInfos", goods },
         { "shopInfo",
             { { "bbcShopId", shopId }, { "bbcShopName", DemoJson::text(order, "shopName") },
-                { "shopHotLine", "010-12345678" }, { "bbcShopImgURL", "" }, { "showOnlineCustomerService", "Y" },
-                { "showShopName", isShop ? "Y" : "N" }, { "shopActivityLink", "" } } },
+                { "shopHotLine", "010-12345678" }, { "bbcShopImgURL", DemoCatalogue::shopLogo(shopId) },
+                { "showOnlineCustomerService", "Y" }, { "showShopName", isShop ? "Y" : "N" },
+                { "shopActivityLink", "" } } },
         { "freeGiftForOrder", Json::array() }, { "redCouponForOrder", Json::array() },
         { "blueCouponForOrder", Json::array() }, { "shopCouponForOrder", Json::array() },
         { "orderProductTotalCount", orderDetailPieces(goods) } };

@@ -227,6 +227,15 @@ Json orderListShip(const std::string& shipId, OrderListState state, Json product
         { "shipamout", amount }, { "activationUrl", "" }, { "shopIconLinkMap", Json::object() } };
 }
 
+// Makes the order a marketplace shop's: the shop the list, its detail and its icon's link (the shop's home) name.
+void orderListMarkShop(Json& record, const DemoCatalogue::Shop& shop)
+{
+    record["isNPOPOrder"] = "Y";
+    record["shopid"] = shop.id;
+    record["shopName"] = shop.name;
+    record["shopIconLinkMap"] = { { "2", std::string("https://m.tulo.example/mall-") + shop.id + ".html" } };
+}
+
 // The member's older completed orders, the ones its after-sales records name (DemoReturns): a two-piece goods beside
 // a gift of the marketplace shop, a one-goods order and an order whose three goods all went to after-sales. Placed 6,
 // 14 and 24 days before today and paid ten minutes later, oldest last.
@@ -256,12 +265,8 @@ Json orderListAfterSalesSeeds()
         record["submitTime"] = DemoClock::textAt(static_cast<double>(placedAt), "%Y-%m-%d %H:%M:%S");
         record["paidAt"] = placedAt + 600;
         // The two-goods order is the marketplace shop's, as the store's shop order.
-        if (record.value("orderId", "") == "5200000301") {
-            record["isNPOPOrder"] = "Y";
-            record["shopid"] = "80001";
-            record["shopName"] = "云川数码旗舰店";
-            record["shopIconLinkMap"] = { { "2", "https://m.tulo.example/mall-80001.html" } };
-        }
+        if (record.value("orderId", "") == "5200000301")
+            orderListMarkShop(record, *DemoCatalogue::shopOf("80001"));
         orders.push_back(std::move(record));
     }
     return orders;
@@ -319,10 +324,7 @@ Json orderListSeeds()
 
     auto shop
         = orderListRecord("5100000106", OrderListState::Completed, Json::array({ orderListGoods(4, 1) }), "499.00");
-    shop["isNPOPOrder"] = "Y";
-    shop["shopid"] = "80001";
-    shop["shopName"] = "云川数码旗舰店";
-    shop["shopIconLinkMap"] = { { "2", "https://m.tulo.example/mall-80001.html" } };
+    orderListMarkShop(shop, *DemoCatalogue::shopOf("80001"));
     orders.push_back(shop);
 
     auto gift = orderListRecord(
@@ -524,10 +526,17 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         auto paidAt = payment.paidAt;
         Json products = Json::array();
         size_t position = 0;
+        // The marketplace shop that sold every goods of the order, if one did: the order is that shop's (an overseas
+        // order keeps its own kind).
+        const DemoCatalogue::Shop* soldBy = nullptr;
+        bool isOneShops = true;
         for (const auto& goods : order.value("goods", Json::array())) {
             const auto& all = DemoCatalogue::cartGoods();
             auto skuID = DemoJson::text(goods, "skuID");
             for (position = 0; position < all.size() && all[position].value("skuID", "") != skuID; ++position) { }
+            const auto* shop = position < all.size() ? DemoCatalogue::shopSelling(all[position]) : nullptr;
+            isOneShops = isOneShops && shop && shop->kind == std::string("bbc") && (!soldBy || shop == soldBy);
+            soldBy = shop;
             auto product = orderListGoods(position, std::max(1LL, DemoJson::integer(goods, "goodsCount", 1LL)));
             // A goods the catalogue does not hold (a rush-buy channel's) is the one the fill order sold.
             if (position == all.size()) {
@@ -567,6 +576,8 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         record["deadline"] = order.value("deadline", orderListNow() + orderListPaySeconds);
         if (order.contains("consignee"))
             record["consignee"] = order["consignee"];
+        if (isOneShops && soldBy && !order.value("isGift", false))
+            orderListMarkShop(record, *soldBy);
         if (auto method = DemoJson::text(order, "paymentMethodDesc"); !method.empty())
             record["orderPayType"] = method;
         // Paid at the store, as its cashier says: no online payment and no time to pay in.

@@ -38,13 +38,14 @@ const Json& productDemoShops()
 {
     static const Json parsed = [] {
         auto shops = Json::parse(R"json({
-    "tulo": {"bbcShopId": "", "bbcShopName": "Tulo自营", "shopType": 1, "fnShopUrl": "https://m.tulo.example/shop/self.html",
+    "tulo": {"bbcShopId": "", "shopType": 1, "fnShopUrl": "https://m.tulo.example/shop/self.html",
              "isOn": "Y", "shopLevel": "4.9", "productScore": "4.9", "serviceScore": "4.8", "deliverySpeed": "4.9"},
     "bbc": {"shopType": 2, "isOn": "N", "shopLevel": "4.6", "shopHeat": "12万", "supplierNo": "S80001",
             "productScore": "4.7", "serviceScore": "4.6", "deliverySpeed": "4.5"},
     "haiwai": {"shopType": 2, "isOn": "N", "shopLevel": "4.8",
                "productScore": "4.8", "serviceScore": "4.7", "deliverySpeed": "4.2"}
 })json");
+        shops["tulo"]["bbcShopName"] = DemoCatalogue::ownShopName();
         for (const auto& shop : DemoCatalogue::shops()) {
             shops[shop.kind]["bbcShopId"] = shop.id;
             shops[shop.kind]["bbcShopName"] = shop.name;

@@ -52,6 +52,12 @@ Json shopCategoryTree(const std::string& shopId)
     return tree;
 }
 
+// The head of a shop's home: its logo, the same as on its goods pages, and its name.
+std::string shopHead(const std::string& logo, const std::string& name)
+{
+    return "<p><img src=\"" + logo + "\" width=\"60\" height=\"60\"></p><h1>" + name + "</h1>";
+}
+
 // The home page of one shop: its first goods and the goods list of its first category (skipType 3), or the news that
 // it has none yet; a coupon that needs a login ("nlg" 1), a promotion page (skipType 4), and the share values its
 // script sends once the page has loaded.
@@ -64,8 +70,7 @@ DemoReply shopHomePage(const DemoShop& shop)
         Json::array({ { { "share_desc", name + "，正品好货天天上新" }, { "link", base + "/shop-" + id + ".html" },
             { "image_url", DemoCatalogue::shopLogo(id) }, { "title", name } } }) } };
     Json messages = Json::array({ { { "handler", "" }, { "data", share.dump() } } });
-    std::string body
-        = "<p><img src=\"" + DemoCatalogue::shopLogo(id) + "\" width=\"60\" height=\"60\"></p><h1>" + name + "</h1>";
+    std::string body = shopHead(DemoCatalogue::shopLogo(id), name);
     auto goods = DemoCatalogue::shopGoods(shop.id);
     if (goods.empty()) {
         body += "<p>店铺正在上新，敬请期待</p>";
@@ -89,10 +94,11 @@ DemoReply shopHomePage(const DemoShop& shop)
 
 // The home page of a shop of the shelves ("tulo" the store's own, "haiwai" the overseas one): its words and the
 // first goods the shelves list for it, each at its shown SKU's price and opening its goods page.
-DemoReply shelfShopPage(const std::string& shopKey, const std::string& name, const std::string& words)
+DemoReply shelfShopPage(
+    const std::string& shopKey, const std::string& logo, const std::string& name, const std::string& words)
 {
     constexpr size_t shownGoods = 8;
-    std::string body = "<h1>" + name + "</h1><p>" + words + "</p>";
+    std::string body = shopHead(logo, name) + "<p>" + words + "</p>";
     size_t shown = 0;
     for (const auto& goods : DemoCatalogue::shelfGoods()) {
         if (shown == shownGoods)
@@ -116,7 +122,8 @@ DemoReply shelfShopPage(const std::string& shopKey, const std::string& name, con
 DEMO_STORE_ROUTES(shops)
 {
     store.route("GET", "/shop/self.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
-        return shelfShopPage("tulo", "Tulo自营", "途洛自营正品，满99元免运费，全国联保，7天无理由退货。");
+        const auto& name = DemoCatalogue::ownShopName();
+        return shelfShopPage("tulo", DemoCatalogue::shopLogo(""), name, name + "正品，满99元免运费，全国联保，7天无理由退货。");
     });
     // Each shop's home, also under the mall address an order's shop icon links; the overseas shop's is the page of
     // its goods of the shelves.
@@ -125,8 +132,8 @@ DEMO_STORE_ROUTES(shops)
             store.route("GET", prefix + std::string(shop.id) + ".html", DemoStore::Access::Anyone,
                 [shop](const DemoCall&, DemoState&) {
                     if (shop.kind == std::string("haiwai"))
-                        return shelfShopPage(
-                            "haiwai", shop.name, "海外品牌正品直邮，税费以结算页为准，跨境商品不支持7天无理由退货。");
+                        return shelfShopPage("haiwai", DemoCatalogue::shopLogo(shop.id), shop.name,
+                            "海外品牌正品直邮，税费以结算页为准，跨境商品不支持7天无理由退货。");
                     return shopHomePage(shop);
                 });
         }

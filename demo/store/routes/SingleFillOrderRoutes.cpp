@@ -149,7 +149,7 @@ std::optional<SingleSold> singleSoldByPage(
         .left = std::max(
             0LL, DemoJson::integer(page, "totalNum", 0LL) - DemoJson::integer(page, "boughtNum", 0LL)),
         .saleState = DemoJson::integer(page, "saleState", 1LL),
-        .shopName = name.empty() ? std::string("途洛自营") : name };
+        .shopName = name.empty() ? std::string(DemoCatalogue::ownShopName()) : name };
 }
 
 // The store's words for a flash sale not on sale now; none while it is.
@@ -180,7 +180,7 @@ std::optional<SingleSold> singleSold(
         .price = singleDecimal(offer->price),
         .limit = offer->limit,
         .left = std::max(0LL, offer->left - DemoActivitySales::paidOf(state, activity).pieces),
-        .shopName = shop ? shop->name : "途洛自营" };
+        .shopName = shop ? shop->name : DemoCatalogue::ownShopName() };
     if (activity.empty())
         return sold;
     auto page = type == "2" ? DemoActivitySales::groupBuyPageSku(state, activity, skuID)
@@ -197,7 +197,7 @@ std::optional<SingleSold> singleSold(
     if (auto name = DemoJson::text(page, "shopName"); !name.empty())
         sold.shopName = name;
     else
-        sold.shopName = "途洛自营";
+        sold.shopName = DemoCatalogue::ownShopName();
     return sold;
 }
 
@@ -211,7 +211,7 @@ std::optional<SingleSold> singleSoldOf(DemoState& state, const std::string& type
 std::string singleShopName(const DemoCall& call, DemoState& state, const std::string& type)
 {
     auto sold = singleSoldOf(state, type, singleOf(call, state, type).value("line", Json()));
-    return sold ? sold->shopName : std::string("途洛自营");
+    return sold ? sold->shopName : std::string(DemoCatalogue::ownShopName());
 }
 
 DemoReply singleOk() { return DemoReply::json({ { "isSuccess", "Y" } }); }
@@ -220,7 +220,7 @@ DemoReply singleOk() { return DemoReply::json({ { "isSuccess", "Y" } }); }
 // those of the shop that sells its goods.
 std::vector<DemoCouponChooser::Offered> singleCoupons(const DemoCall& call, DemoState& state, const std::string& type)
 {
-    int shop = singleShopName(call, state, type) == "途洛自营" ? 0 : 1;
+    int shop = singleShopName(call, state, type) == DemoCatalogue::ownShopName() ? 0 : 1;
     auto offered = DemoCouponChooser::offered(state, call.user, DemoCouponChooser::OrderKind::Ordinary);
     std::erase_if(offered, [shop](const DemoCouponChooser::Offered& entry) {
         return entry.list == "shopCouponList" && DemoCouponChooser::shopOf(entry.coupon) != shop;
@@ -232,9 +232,9 @@ std::vector<DemoCouponChooser::Offered> singleCoupons(const DemoCall& call, Demo
 std::vector<std::string> singleCouponShops(const DemoCall& call, DemoState& state, const std::string& type)
 {
     auto name = singleShopName(call, state, type);
-    if (name == "途洛自营")
+    if (name == DemoCatalogue::ownShopName())
         return { name };
-    return { "途洛自营", name };
+    return { DemoCatalogue::ownShopName(), name };
 }
 
 // The goods amount of the type's cart, which a coupon's "满N元" is measured against.
@@ -301,7 +301,7 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
         : Json { { "invoiceType", "普通发票" }, { "invoiceHead", "个人" }, { "invoiceContext", "明细" } };
 
     // Deductions, in order, never beyond what is left to pay.
-    auto freight = DemoCatalogue::freightOf(orderAmount);
+    auto freight = DemoCatalogue::checkoutFreightOf(call.user, state, type);
     auto left = orderAmount + freight;
     auto deduct = [&](const Decimal& wanted) {
         auto taken = wanted > left ? left : wanted;
@@ -511,6 +511,20 @@ void singleWalletRoute(DemoStore& store, const std::string& path,
     });
 }
 
+}
+
+Json DemoCatalogue::singleCheckoutLines(const std::string& user, DemoState& state, const std::string& type)
+{
+    auto& checkouts = state.section("singleCheckout")[user];
+    auto line = checkouts.is_object() && checkouts.contains(type) && checkouts[type].is_object()
+        ? checkouts[type].value("line", Json())
+        : Json();
+    auto sold = singleSoldOf(state, type, line);
+    if (!sold)
+        return Json::array();
+    return Json::array({ { { "skuID", sold->skuID }, { "count", DemoJson::integer(line, "count", 1LL) },
+        { "price", DemoCatalogue::moneyText(sold->price) }, { "skuName", DemoJson::text(sold->goods, "skuName") },
+        { "picture", DemoCatalogue::pictureOf(sold->goods) } } });
 }
 
 namespace DemoActivitySales {

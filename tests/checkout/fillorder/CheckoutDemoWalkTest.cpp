@@ -157,7 +157,7 @@ TEST_F(CheckoutDemoWalkTest, FromTheCartToTheCashier)
     std::vector<std::string> groups;
     for (auto& group : page->maryList)
         groups.push_back(group.front()->name);
-    EXPECT_EQ(groups, (std::vector<std::string> { "蓝券", "品牌券", "星库券", "Tulo自营", "云川数码旗舰店", "红券" }));
+    EXPECT_EQ(groups, (std::vector<std::string> { "蓝券", "品牌券", "星库券", "途洛自营", "云川数码旗舰店", "红券" }));
     page->req_applyCoupon(Json { { "couponType", "1" }, { "operationType", "1" },
         { "couponIds", Json::array({ "E001" }) }, { "giveUpOtherProm", "N" } });
     page->mdictSave_ = Json { { "couponType", "1" }, { "operationType", "1" }, { "couponIds", Json::array({ "E001" }) },
