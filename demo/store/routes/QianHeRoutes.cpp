@@ -496,8 +496,9 @@ DemoReply qianHeOrderDetail(const Json& order)
         { "buyMoney", money }, { "buyMoney_column", money + "元" }, { "consignee", order["consignee"] },
         { "phone", PersonalNumberMask::phone(DemoJson::text(order, "phone")) }, { "address", order["address"] },
         { "proNm", name }, { "mainProImages", Json::array({ product ? product->picture : std::string() }) },
-        { "shopIcon", std::string(qianHeWebHost) + "/pictures/shop/tulo.png" }, { "shopName", "途洛自营" },
-        { "serviceTel", "400-800-8888" }, { "isInvoice", order["isInvoice"] },
+        { "shopIcon", std::string(qianHeWebHost) + "/pictures/shop/tulo.png" },
+        { "shopName", DemoCatalogue::ownShopName() }, { "serviceTel", "400-800-8888" },
+        { "isInvoice", order["isInvoice"] },
         { "invoiceType", DemoJson::string(order, "isInvoice") == "010" ? "普通发票" : "" }, { "head", order["head"] },
         { "invoiceContent", DemoJson::string(order, "isInvoice") == "010" ? "明细" : "" }, { "payExpireTime", "" } });
 }

@@ -84,8 +84,8 @@ Json subsidyShippingInfo(const Json& checkout)
         goods.push_back({ { "skuID", (*found)["skuID"] }, { "skuName", (*found)["skuName"] },
             { "skuThumbImgUrl", DemoCatalogue::pictureOf(*found) } });
     }
-    Json own { { "shippingGroupId", "JG1" }, { "isTulo", "Y" }, { "shopName", "途洛自营" }, { "goodsCount", count },
-        { "shopGoodsList", goods },
+    Json own { { "shippingGroupId", "JG1" }, { "isTulo", "Y" }, { "shopName", DemoCatalogue::ownShopName() },
+        { "goodsCount", count }, { "shopGoodsList", goods },
         { "shippingMethodArray",
             Json::array({ { { "shippingMethod", "Tulo Express" }, { "shippingMethodName", "途洛快递" },
                               { "shippingFreight", "0" }, { "selected", "Y" } },
@@ -138,7 +138,8 @@ Json subsidyShippingInfo(const Json& checkout)
         { "g3ppDeliverTimeOptions", g3pp }, { "g3ppGoodClassCount", 1 }, { "g3ppGoodsCount", std::to_string(count) },
         { "isConfirm", confirm }, { "comments", comments },
         { "shopCartInfoList",
-            Json::array({ { { "shopName", "途洛自营" }, { "isTulo", "Y" }, { "shopGoodsList", goods } } }) } };
+            Json::array({ { { "shopName", DemoCatalogue::ownShopName() }, { "isTulo", "Y" },
+                { "shopGoodsList", goods } } }) } };
 }
 
 Json subsidyKind(const char* code, const char* desc, bool available = true)
