@@ -3,6 +3,7 @@
 // price), and the promotion pages' own pictures.
 
 #include "demo/store/routes/DemoCatalogue.h"
+#include "platform/core/Decimal.h"
 #include "tests/demo/DemoStoreRun.h"
 
 #include <nlohmann/json.hpp>
@@ -140,4 +141,71 @@ TEST_F(DemoChannelPagesTest, AnActivityRushBuyGoodsOpensAtItsListsNameAndPrice)
     }
     EXPECT_GT(opened, 10u);
     EXPECT_EQ(pictures.size(), names.size()) << "each goods its own picture";
+}
+
+// A goods the rush-buy channel or the activity list sells is bought at the price, limit and stock its page shows,
+// through the fill order to the order; one whose sale is not running is refused with the store's words.
+TEST_F(DemoChannelPagesTest, AChannelGoodsIsBoughtAtItsPagesPriceOnlyWhileItsSaleRuns)
+{
+    ASSERT_TRUE(logIn());
+    call("/promotion/promscms/promscms.jsp", { { "keyProms", "channelrushLbuyBN89" } });
+    call("/activities/rushbuyActivityGoods.jsp", { { "currentPage", 1 } });
+    struct Row {
+        const char* item;
+        long long count;
+        const char* refusal; // "" where it is bought.
+    };
+    const Row rows[] = {
+        { "R-qgSlot1-g3", 2, "" },
+        { "R-qgSlot1-g4", 3, "每人限购2件" },
+        { "R-qgBrand1-0-g1", 1, "" },
+        { "AR-2", 1, "" },
+        { "R-qgSlot1-t0", 1, "该商品已抢光" },
+        { "R-qgSlot0-g2", 1, "您参与的抢购活动已结束，请重新选择" },
+        { "R-qgSlot2-g2", 1, "该商品尚未开始，敬请期待" },
+        { "AR-1", 1, "该商品尚未开始，敬请期待" },
+        { "AR-3", 1, "该商品已抢光" },
+        { "AR-4", 1, "您参与的抢购活动已结束，请重新选择" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.item);
+        auto page = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", row.item } })
+                        .value(Json::json_pointer("/skuList/0"), Json::object());
+        auto skuID = page.value("skuID", "");
+        auto added = call("/order/cart/cartSingleAdd.jsp",
+            { { "businessType", 3 }, { "skuID", skuID }, { "goodsNo", page.value("goodsNo", "") },
+                { "salePromoItem", row.item }, { "buyCount", row.count } });
+        if (*row.refusal) {
+            EXPECT_EQ(added.value("failReason", added.value("errorMessage", added.dump())), row.refusal)
+                << added.dump();
+            continue;
+        }
+        ASSERT_EQ(added.value("isSuccess", ""), "Y") << added.dump();
+        auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", 3 } });
+        auto line = detail.value(Json::json_pointer("/shopGoodsList/0"), Json::object());
+        EXPECT_EQ(line.value("skuName", ""), page.value("skuName", ""));
+        EXPECT_EQ(line.value("originalPrice", ""), page.value("skuGrouponBuyPrice", ""));
+        // The delivery screen describes the goods the fill order sells.
+        auto shipping = call("/order/checkout/orderShippingInfo.jsp", { { "businessType", 3 } });
+        EXPECT_NE(shipping.dump().find(page.value("skuName", "?")), std::string::npos) << shipping.dump();
+        auto price = Decimal::fromString(page.value("skuGrouponBuyPrice", ""));
+        EXPECT_EQ(detail.value("orderAmount", ""), DemoCatalogue::moneyText(price * Decimal::fromInteger(row.count)));
+        auto submitted = call("/order/checkout/submitOrder.jsp", { { "businessType", 3 }, { "captcha", "7364" } });
+        ASSERT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
+        auto orderId = submitted.value("orderId", "");
+        auto cashier = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
+        EXPECT_EQ(cashier.value(Json::json_pointer("/cashierHeadInfo/payAmount"), ""), detail.value("payAmount", ""));
+        auto order = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
+        EXPECT_EQ(order.value(Json::json_pointer("/headInfo/orderHeadInfo/total"), ""), detail.value("payAmount", ""));
+        EXPECT_NE(order.dump().find(page.value("skuName", "?")), std::string::npos) << order.dump();
+        auto listed = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+        for (const auto& each : listed.value("orderlist", Json::array())) {
+            if (each.value("orderId", "") != orderId)
+                continue;
+            EXPECT_EQ(each.value(Json::json_pointer("/orderProducts/0/prodName"), ""), page.value("skuName", ""));
+            EXPECT_EQ(
+                each.value(Json::json_pointer("/orderProducts/0/imageurl"), ""), page.value("skuThumbImgUrl", ""));
+        }
+    }
 }

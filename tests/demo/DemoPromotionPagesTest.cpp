@@ -298,3 +298,72 @@ TEST_F(DemoPromotionPagesTest, EveryRushListsDiscountIsItsPriceOverItsListPrice)
         EXPECT_GT(discounted, 1u);
     }
 }
+
+// The reservation list holds only goods whose goods pages carry a reservation, each in the phase its page shows, at
+// every moment of the phases.
+TEST_F(DemoPromotionPagesTest, TheReservationListHoldsTheGoodsPagesReservationsInTheirPhases)
+{
+    logIn("tulo_demo");
+    for (long long step : { 0LL, 1800LL, 1801LL, 3600LL, 90000LL }) {
+        Clock::advance(static_cast<double>(step));
+        auto list = call("/promotion/homepageactivities/activitygoods/reserveActivityGoods.jsp",
+            { { "currentPage", 1 }, { "pageSize", 20 } })
+                        .value("goodsList", Json::array());
+        EXPECT_FALSE(list.empty());
+        for (const auto& goods : list) {
+            SCOPED_TRACE(goods.value("goodsNo", "") + " after " + std::to_string(step));
+            auto reserve = goodsPage(goods.value("goodsNo", ""), goods.value("skuID", ""))
+                               .value(Json::json_pointer("/data/itemInfo/reserveInfo"), Json());
+            ASSERT_TRUE(reserve.is_object()) << "the list reserves a goods its page sells plainly";
+            auto now = reserve.value("reserveRushBuyServerDate", 0LL);
+            auto reserveLeft = reserve.value("reserveDelayEndTime", 0LL) - now;
+            auto rushLeft = reserve.value("rushBuyDelayEndTime", 0LL) - now;
+            EXPECT_EQ(goods.value("reserveState", ""), reserveLeft > 0 ? "1" : rushLeft > 0 ? "2" : "3");
+            EXPECT_EQ(goods.value("reserveDelayEndTime", -1LL), std::max(0LL, reserveLeft));
+            EXPECT_EQ(goods.value("rushBuyDelayEndTime", -1LL), std::max(0LL, rushLeft));
+        }
+        // The member's 我的预约 holds goods of the list only, each in the list's phase and with its rush's start.
+        auto mine = call("/profile/reserve/userReserveGoodsList.jsp", { { "currentPage", 1 }, { "pageSize", 20 } })
+                        .value("goodsList", Json::array());
+        EXPECT_FALSE(mine.empty());
+        for (const auto& reserved : mine) {
+            SCOPED_TRACE(reserved.value("productId", "") + " after " + std::to_string(step));
+            auto listed = std::find_if(list.begin(), list.end(),
+                [&](const Json& goods) { return goods.value("skuID", "") == reserved.value("skuId", ""); });
+            ASSERT_NE(listed, list.end());
+            EXPECT_EQ(reserved.value("reserveState", ""), listed->value("reserveState", ""));
+            EXPECT_EQ(reserved.value("rushbuyStartTime", ""), std::to_string(listed->value("rushbuyStartTime", 0LL)));
+            EXPECT_EQ(listed->value("userReserveState", ""), reserved.value("userReserveState", ""));
+        }
+    }
+}
+
+// Each rush row of the brand selection is its flash-sale item: its state, its countdown (to the start of one coming,
+// to the end of one running or sold out, none for one ended) and its stock, as the clock moves.
+TEST_F(DemoPromotionPagesTest, EachBrandSelectionRushRowIsItsFlashSaleItemOnTheStoresClock)
+{
+    for (long long step : { 0LL, 60LL, 3000LL }) {
+        Clock::advance(static_cast<double>(step));
+        size_t rows = 0;
+        for (const auto& row : call("/promotion/homepageactivities/activitygoods/bestTuloActivityGoods.jsp",
+                 { { "currentPage",
+                     1 } }).value("bestTuloGoodsList", Json::array())) {
+            if (row.value("goodType", 0) != 1)
+                continue;
+            auto item = row.value("salePromoItemId", "");
+            SCOPED_TRACE(item + " after " + std::to_string(step));
+            auto sold = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", item } })
+                            .value(Json::json_pointer("/skuList/0"), Json::object());
+            auto state = sold.value("saleState", -1LL);
+            EXPECT_EQ(row.value("saleState", -2LL), state);
+            auto countdown = state == 0 ? sold.value("toBeginTime", -1LL)
+                : state == 3            ? 0
+                                        : sold.value("ramainTime", -1LL);
+            EXPECT_EQ(row.value("delayTime", ""), std::to_string(countdown));
+            EXPECT_EQ(row.value("remainNum", ""),
+                std::to_string(std::max(0LL, sold.value("totalNum", 0LL) - sold.value("boughtNum", 0LL))));
+            ++rows;
+        }
+        EXPECT_EQ(rows, 5u);
+    }
+}

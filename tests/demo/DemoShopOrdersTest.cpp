@@ -1103,12 +1103,12 @@ TEST_F(DemoShopOrdersTest, AReservationIsTheMembersOwnAndItsCountMovesWithEachBo
         bool isTaken;
         const char* shownAfter; // The count and the member's state after the attempt.
     };
-    // 1000002 starts at 194 people; 1000003 is one the demo members reserved before the run.
+    // 1079001 starts at 157 people; 1000003 is one the demo members reserved before the run.
     const Row rows[] = {
-        { "the demo member books a goods", "tulo_demo", "1000002", true, "195 1" },
-        { "and cannot book it twice", "tulo_demo", "1000002", false, "195 1" },
+        { "the demo member books a goods", "tulo_demo", "1079001", true, "158 1" },
+        { "and cannot book it twice", "tulo_demo", "1079001", false, "158 1" },
         { "nor one it reserved before the run", "tulo_demo", "1000003", false, "231 1" },
-        { "a second member's booking counts too", "tulo_second", "1000002", true, "196 1" },
+        { "a second member's booking counts too", "tulo_second", "1079001", true, "159 1" },
         { "a new account has reserved nothing before", "tulo_newbie", "1000003", true, "232 1" },
     };
     for (const auto& row : rows) {
@@ -1120,10 +1120,10 @@ TEST_F(DemoShopOrdersTest, AReservationIsTheMembersOwnAndItsCountMovesWithEachBo
         EXPECT_EQ(firstReserved(), row.isTaken ? std::string(row.skuID) + " 1" : before);
     }
     logIn("tulo_newbie");
-    EXPECT_EQ(listed("1000002"), "196 0") << "the others' bookings are not the new account's";
+    EXPECT_EQ(listed("1079001"), "159 0") << "the others' bookings are not the new account's";
     start();
     logIn("tulo_newbie");
-    EXPECT_EQ(listed("1000002"), "196 0");
+    EXPECT_EQ(listed("1079001"), "159 0");
     EXPECT_EQ(listed("1000003"), "232 1");
 }
 

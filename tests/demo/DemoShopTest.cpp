@@ -1701,10 +1701,10 @@ TEST_F(DemoShopTest, TheFillOrdersOfferAndSpendTheWalletItsOwnPageShows)
 // on their page and the scanner's goods, at the goods page's price.
 TEST_F(DemoShopTest, TheChannelAndTheScannerNameEachGoodsByItsOwnNumber)
 {
-    auto channel = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "R-QG-g1" } });
+    auto channel = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "R-qgSlot1-g1" } });
     ASSERT_TRUE(succeeded(channel)) << channel.dump();
-    EXPECT_EQ(at(channel, "/skuList/0/goodsNo"), "P-QG-g1");
-    EXPECT_EQ(at(channel, "/skuList/0/skuID"), "S-QG-g1");
+    EXPECT_EQ(at(channel, "/skuList/0/goodsNo"), "P-qgSlot1-g1");
+    EXPECT_EQ(at(channel, "/skuList/0/skuID"), "S-qgSlot1-g1");
 
     for (const char* code : { "6901234100101", "6901234100200" }) {
         SCOPED_TRACE(code);
@@ -2523,7 +2523,7 @@ TEST_F(DemoShopTest, EveryGoodsNameNamesOneGoodsAtOnePrice)
                     list.push_back({ goods.value("title", ""), goods.value("goodsNo", ""), goods.value("skuID", ""),
                         money(price.substr(std::min(price.size(), price.find("¥") + std::string("¥").size()))) });
                 }
-                EXPECT_EQ(list.size(), 12u);
+                EXPECT_EQ(list.size(), 5u);
                 return list;
             } },
         { "the goods pages' bundles",

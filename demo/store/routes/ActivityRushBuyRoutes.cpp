@@ -4,6 +4,7 @@
 // has four time groups, the third the current one, with the goods of the group asked for.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoActivitySales.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/RushBuyRoutes.h"
 
@@ -30,11 +31,15 @@ long long activityRushBuyAnchor(DemoState& state)
     return DemoJson::integer(section, "anchor", activityRushBuyNow());
 }
 
-Json activityRushBuyEntry(long long number, long long anchor, const std::string& prefix)
+// What the run's members paid of a goods is sold too: at the last piece a goods on sale is sold out.
+Json activityRushBuyEntry(DemoState& store, long long number, long long anchor, const std::string& prefix)
 {
     const long long delays[] = { 65, 3600, 500000 };
     long long state = number % 4;
     long long delay = std::max(0LL, anchor + delays[number % 3] - activityRushBuyNow());
+    // A coming goods goes on sale when its countdown is over.
+    if (state == 0 && delay == 0)
+        state = 1;
     long long limit = 20 + number * 5;
     auto price = std::to_string(49 + number * 10) + ".90";
     auto listPrice = std::to_string(99 + number * 10) + ".00";
@@ -42,13 +47,17 @@ Json activityRushBuyEntry(long long number, long long anchor, const std::string&
     auto discount = DemoCatalogue::discountText(Decimal::fromString(price), Decimal::fromString(listPrice));
     if (discount.ends_with("折"))
         discount.erase(discount.size() - std::string("折").size());
-    Json entry = { { "rushBuyItemId", prefix + std::to_string(number + 1) },
-        { "skuName", "抢购好货" + std::to_string(number + 1) + "号" },
+    auto itemId = prefix + std::to_string(number + 1);
+    long long remain
+        = std::max(0LL, (state == 2 ? 0 : limit - number) - DemoActivitySales::paidOf(store, itemId).pieces);
+    if (remain == 0 && state == 1)
+        state = 2;
+    Json entry = { { "rushBuyItemId", itemId }, { "skuName", "抢购好货" + std::to_string(number + 1) + "号" },
         // Each goods its own picture, drawn with its name (scripts/artwork/demo-pictures.tsv).
         { "skuThumbImgUrl", "https://m.tulo.example/pictures/rushbuy/activity" + std::to_string(number) + ".png" },
         { "skuRushBuyPrice", price }, { "skuOriginalPrice", listPrice }, { "discountRate", discount },
-        { "limitNum", limit }, { "remainNum", state == 2 ? 0 : limit - number }, { "rushBuyState", state },
-        { "delayTime", delay }, { "delayEndTime", 3600 } };
+        { "limitNum", limit }, { "remainNum", remain }, { "rushBuyState", state }, { "delayTime", delay },
+        { "delayEndTime", 3600 } };
     if (number == 5)
         entry.erase("rushBuyItemId");
     if (number == 6)
@@ -64,7 +73,7 @@ DemoReply activityRushBuyPage(const DemoCall& call, DemoState& state)
     Json goods = Json::array();
     for (long long number = (page - 1) * activityRushBuyPageSize;
          number < std::min(page * activityRushBuyPageSize, activityRushBuyCount); ++number)
-        goods.push_back(activityRushBuyEntry(number, anchor, "AR-"));
+        goods.push_back(activityRushBuyEntry(state, number, anchor, "AR-"));
     return DemoReply::json({ { "isSuccess", "Y" }, { "activityInfo", { { "activityName", "限时抢购" } } },
         { "rushBuyGoodsList", goods } });
 }
@@ -80,7 +89,7 @@ std::optional<Json> RushBuyDemo::activityGoods(const std::string& itemId, DemoSt
     long long number = std::stoll(itemId.substr(3)) - 1;
     if (number < 0 || number >= activityRushBuyCount)
         return std::nullopt;
-    return activityRushBuyEntry(number, activityRushBuyAnchor(state), prefix);
+    return activityRushBuyEntry(state, number, activityRushBuyAnchor(state), prefix);
 }
 
 DEMO_STORE_ROUTES(activityRushBuy)
@@ -101,7 +110,7 @@ DEMO_STORE_ROUTES(activityRushBuy)
                 Json goods = Json::array();
                 if (asked == id || (asked.empty() && isCurrent)) {
                     for (long long number = 0; number < 3; ++number)
-                        goods.push_back(activityRushBuyEntry(index * 3 + number, anchor, "LB-"));
+                        goods.push_back(activityRushBuyEntry(state, index * 3 + number, anchor, "LB-"));
                 }
                 groups.push_back({ { "timeGroupName", names[index] }, { "timeGroupID", id },
                     { "isCurrTimeGroup", isCurrent ? "Y" : "N" }, { "rushBuyGoodsList", goods } });

@@ -109,6 +109,9 @@ DeliveryGoods deliveryGoodsOf(
     DeliveryGoods goods;
     for (const auto& line : lines) {
         const auto* known = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
+        // A goods the catalogue does not hold (a rush-buy channel's) is the one its line describes.
+        if (!known && line.contains("skuName"))
+            known = &line;
         if (!known)
             continue;
         auto count = std::max(1LL, line.value("count", 1LL));

@@ -135,6 +135,10 @@ std::string shopCategoryOf(const ShelfGoods& goods);
 // The goods the lists show by that number (not the recommendation service's or a channel's), whose goods page names
 // its category; null for any other.
 const ShelfGoods* listedGoods(const std::string& goodsNo);
+// The reservation the goods page shows of that SKU to the member ("reserveState", "reserveDelayEndTime",
+// "rushBuyDelayEndTime"... on the store's clock); null for a SKU whose page carries none (defined with the goods-page
+// routes).
+Json goodsPageReservation(const std::string& skuID, const std::string& user, DemoState& state);
 // The goods-page goods that the cart can take as well (defined with the goods-page routes).
 Json productCartGoods();
 // What the goods page shows of that SKU of the goods (defined with the goods-page routes): "goodsNo", "skuID",
@@ -202,7 +206,8 @@ Decimal freightOf(const Decimal& amount);
 // one (defined with the delivery routes).
 Decimal checkoutFreightOf(const std::string& user, DemoState& state, const std::string& businessType = "");
 // The line of the member's single-item checkout of that type, at the price it is sold at ("skuID", "count",
-// "price"); none when there is no such checkout (defined with the single-item fill order's routes).
+// "price", "skuName", "picture"); none when there is no such checkout (defined with the single-item fill order's
+// routes).
 Json singleCheckoutLines(const std::string& user, DemoState& state, const std::string& type);
 // The cart's banner of that rule for the selected goods of that amount.
 std::string freeFreightTip(const Decimal& amount);

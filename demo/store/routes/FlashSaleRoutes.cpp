@@ -1,12 +1,13 @@
 // The flash-sale goods page and the reservation-purchase list. Goods are placed on the run's clock from the moment
 // a flash-sale item was first asked for: "QG1" (the T-shirt in two colours below its goods page's prices, on sale for
 // 3700 seconds more, 3 of 50 left), "QG2" (starting 90 seconds later), one sold out, one ended, one sold by a shop
-// with a web home and one the demo city is not served. Any other id (the rush-buy channel's goods) shows the T-shirt
-// on sale. The reservation list has 12 goods, in every state, its phases ending 120 and 3600 seconds after each
-// reservation first showed on the list or its goods page (both count from that one start); reserving books the
-// goods for the user for the run and refuses a repeat. A goods' count of people who reserved it moves with each
-// member's booking, and the member's 我的预约 lists what it booked.
+// with a web home and one the demo city is not served. The rush-buy channel's goods and the activity lists' show the
+// goods their lists show; any other id shows the T-shirt on sale. The reservation list holds the goods whose goods
+// pages carry a reservation, in the phases those pages count down (both count from the reservation's one start);
+// reserving books the goods for the user for the run and refuses a repeat. A goods' count of people who reserved it
+// moves with each member's booking, and the member's 我的预约 lists what it booked.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoActivitySales.h"
 #include "demo/store/routes/DemoAppraise.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr const char* flashSalePictures = "https://m.tulo.example/pictures/product/";
 constexpr long long flashSaleRunning = 3700;
 constexpr long long flashSaleComing = 90;
-constexpr int reserveDemoCount = 12;
 
 long long flashSaleNow() { return static_cast<long long>(Clock::now()); }
 
@@ -99,36 +99,36 @@ Json flashSaleDisplay(const std::string& id, DemoState& state)
         { "newestGoodAppraise",
             { { "userName", "m***7" }, { "appraiseSummary", "抢到了，质量不错。" }, { "gradeName", "金牌会员" } } } };
     Json black;
-    // A goods of the rush-buy channel ("R-", its page, "-g" or "-t" and its number) is the channel's goods at the
-    // channel's price.
-    auto at = id.find_last_of('-');
-    bool isChannelGoods = id.rfind("R-", 0) == 0 && at != std::string::npos && at > 1 && at + 2 < id.size()
-        && (id[at + 1] == 'g' || id[at + 1] == 't') && id.find_first_not_of("0123456789", at + 2) == std::string::npos;
-    if (isChannelGoods) {
-        auto number = std::atoi(id.c_str() + at + 2);
-        long long remain = flashSaleRunning - elapsed;
-        black = flashSaleEntry(id, "S-" + id.substr(2), "黑色", remain > 0 ? 1 : 3, 0, remain);
-        auto price = std::to_string(19 + number) + ".90";
-        black["skuName"] = "限时好货" + std::to_string(number + 1) + "号";
+    // A goods of the rush-buy channel is the goods its page lists: at the channel's price, with its limit and stock,
+    // in its slot's state and counting down to its slot's start or end.
+    if (auto listed = RushBuyDemo::channelGoods(id, state)) {
+        const auto& bean = (*listed)["goodsBean"];
+        const auto& offer = bean["priceBean"];
+        auto saleState = DemoJson::integer(offer, "rushBuyState", 1LL);
+        auto now = flashSaleNow();
+        auto start = std::atoll(DemoJson::text(offer, "startDate").c_str()) / 1000;
+        auto end = std::atoll(DemoJson::text(offer, "endDate").c_str()) / 1000;
+        black = flashSaleEntry(id, DemoJson::text(bean, "skuID"), "黑色", static_cast<int>(saleState), start - now,
+            saleState == 3 ? 0 : end - now);
+        auto price = DemoJson::text(offer, "skuRushBuyPrice");
+        auto listPrice = DemoJson::text(offer, "skuOriginalPrice");
+        bool hasListPrice = !listPrice.empty() && listPrice != "0";
+        black["skuName"] = DemoJson::text(bean, "skuName");
         black["skuGrouponBuyPrice"] = price;
         black["skuGrouponPriceDesc"] = "¥" + price;
-        black["skuOriginalPrice"] = number % 4 == 0 ? std::string() : "¥" + std::to_string(39 + number) + ".00";
+        black["skuOriginalPrice"] = hasListPrice ? "¥" + listPrice : std::string();
+        black["priceDiscount"] = hasListPrice ? flashSaleDiscount(price, listPrice) : std::string();
         black["attributeList"] = Json::array();
-        // Its own goods number and picture, as the channel lists it ("P-" and the channel's goods id), not the
-        // T-shirt's.
-        black["goodsNo"] = "P-" + id.substr(2);
-        auto picture = RushBuyDemo::goodsPicture(number);
+        // Its own goods number and picture, as the channel lists it, not the T-shirt's.
+        black["goodsNo"] = DemoJson::text(bean, "productID");
+        auto picture = DemoJson::text(bean, "skuThumbImgUrl");
         black["skuThumbImgUrl"] = picture;
         black["goodsImgUrlList"] = Json::array({ { { "thumbImgUrl", picture }, { "sourceImgUrl", picture } } });
         DemoAppraise::showReviewCount(state, black, "appraiseCount", DemoJson::string(black, "goodsNo"));
-        // The stock and the discount the channel's list shows of it.
-        long long total = 50 + number * 5;
-        black["totalNum"] = total;
-        black["boughtNum"] = number * 3 % total;
-        black["priceDiscount"] = number % 4 == 0
-            ? std::string()
-            : DemoCatalogue::discountText(Decimal::fromString(price), Decimal::fromInteger(39 + number));
-        flashSaleCountSold(state, black);
+        black["totalNum"] = DemoJson::integer(offer, "totalNum", 0LL);
+        black["boughtNum"] = DemoJson::integer(offer, "saleNum", 0LL);
+        // Its list counts what the run's members paid of it already.
+        black["everyoneLimitBuyNum"] = DemoJson::integer(offer, "limitNum", 0LL);
         reply["skuList"] = Json::array({ black });
         return reply;
     }
@@ -154,7 +154,6 @@ Json flashSaleDisplay(const std::string& id, DemoState& state)
         black["skuThumbImgUrl"] = picture;
         black["goodsImgUrlList"] = Json::array({ { { "thumbImgUrl", picture }, { "sourceImgUrl", picture } } });
         DemoAppraise::showReviewCount(state, black, "appraiseCount", DemoJson::string(black, "goodsNo"));
-        flashSaleCountSold(state, black);
         reply["skuList"] = Json::array({ black });
         return reply;
     }
@@ -223,28 +222,19 @@ Json flashSaleStock(const Json& asked)
 struct ReserveGoods {
     const char* goodsNo;
     const char* skuID;
-    const char* user; // "0" not reserved, "1" reserved, "2" bought.
-    const char* phase; // "1" reservation running, "2" rush-buy running, "3" ended.
-    long long phaseEnd; // Seconds after the first question.
+    const char* user; // "0" not reserved, "1" reserved, "2" bought, by the store's older members before the run.
     int promotions;
 };
 
-// The goods of the list, each shown by its goods page's name and price; the fourth, reserved and on sale, is one the
-// cart refuses.
-constexpr ReserveGoods reserveDemoGoods[reserveDemoCount] = {
-    { "P1071", "1071001", "0", "1", 3600, 0 },
-    { "A1000002", "1000002", "0", "1", 3600, 1 },
-    { "A1000003", "1000003", "1", "2", 3600, 2 },
-    { "P1001", "1001003", "1", "2", 3600, 2 },
-    { "P1002", "1002001", "0", "2", 120, 1 },
-    { "P1011", "1011001", "2", "2", 3600, 0 },
-    { "P1012", "1012001", "0", "3", 0, 0 },
-    { "P1005", "1005001", "1", "1", 120, 1 },
-    { "P1008", "1008001", "0", "1", 3600, 0 },
-    { "P1009", "1009001", "1", "2", 3600, 2 },
-    { "P1010", "1010001", "0", "1", 3600, 1 },
-    { "P1072", "1072001", "0", "2", 3600, 0 },
+// The goods whose goods pages carry a reservation, each shown by its goods page's name, price and phases.
+constexpr ReserveGoods reserveDemoGoods[] = {
+    { "P1071", "1071001", "0", 0 },
+    { "P1079", "1079001", "0", 1 },
+    { "A1000003", "1000003", "1", 2 },
+    { "P1072", "1072001", "0", 2 },
+    { "P1073", "1073001", "0", 0 },
 };
+constexpr long long reserveDemoCount = std::size(reserveDemoGoods);
 
 const ReserveGoods* reserveGoodsOf(const std::string& skuID)
 {
@@ -313,23 +303,15 @@ std::string reserveUserState(const ReserveGoods& goods, const DemoCall& call, De
 
 Json reserveRecord(const ReserveGoods& goods, const DemoCall& call, DemoState& state)
 {
-    long long elapsed = flashSaleNow() - RushBuyDemo::reservationStart(goods.skuID, state);
-    long long reserveLeft = 0;
-    long long rushLeft = 0;
-    std::string phase = goods.phase;
-    // Once the reservation phase is over the rush buy runs for an hour; after that the goods has ended.
-    if (phase == "1") {
-        reserveLeft = goods.phaseEnd - elapsed;
-        rushLeft = goods.phaseEnd + 3600 - elapsed;
-        if (reserveLeft <= 0)
-            phase = rushLeft > 0 ? "2" : "3";
-    } else if (phase == "2") {
-        rushLeft = goods.phaseEnd - elapsed;
-        if (rushLeft <= 0)
-            phase = "3";
-    }
+    // The phases its goods page counts down: reserving, then the rush, then ended.
+    auto reserve = DemoCatalogue::goodsPageReservation(goods.skuID, "", state);
+    auto now = flashSaleNow();
+    long long reserveLeft = DemoJson::integer(reserve, "reserveDelayEndTime", now) - now;
+    long long rushLeft = DemoJson::integer(reserve, "rushBuyDelayEndTime", now) - now;
+    std::string phase = reserveLeft > 0 ? "1" : rushLeft > 0 ? "2" : "3";
     auto user = reserveUserState(goods, call, state);
-    long long start = flashSaleNow() + std::max(0LL, reserveLeft);
+    // Its rush opens when its reservation phase ends, or opened then.
+    long long start = now + reserveLeft;
     Json record = { { "title", reserveTitle(goods) }, { "goodsNo", goods.goodsNo }, { "skuID", goods.skuID },
         { "skuThumbImgUrl", DemoCatalogue::pictureOf(DemoCatalogue::goodsPageSku(goods.goodsNo, goods.skuID)) },
         { "skuReservePriceDesc", "预约价 ¥" + reservePrice(goods) },
@@ -366,6 +348,23 @@ long long RushBuyDemo::reservationStart(const std::string& skuID, DemoState& sta
     return DemoJson::integer(starts, skuID.c_str(), flashSaleNow());
 }
 
+namespace {
+
+// A goods of the list as the member's 我的预约 lists it.
+Json reserveOfMember(const ReserveGoods& goods, const DemoCall& call, DemoState& state, const std::string& userState,
+    long long reservedAt)
+{
+    auto record = reserveRecord(goods, call, state);
+    return { { "id", std::string("YYR") + goods.skuID }, { "productId", goods.goodsNo }, { "skuId", goods.skuID },
+        { "skuName", DemoJson::text(record, "title") },
+        { "productImagePath", DemoJson::text(record, "skuThumbImgUrl") }, { "salePrice", reservePrice(goods) },
+        { "reserveState", DemoJson::text(record, "reserveState") }, { "userReserveState", userState },
+        { "orderId", "" }, { "reserveTime", std::to_string(reservedAt) },
+        { "rushbuyStartTime", std::to_string(DemoJson::integer(record, "rushbuyStartTime", flashSaleNow())) } };
+}
+
+}
+
 Json RushBuyDemo::reservationsBooked(const DemoCall& call, DemoState& state)
 {
     Json list = Json::array();
@@ -376,15 +375,21 @@ Json RushBuyDemo::reservationsBooked(const DemoCall& call, DemoState& state)
     // Newest first.
     for (auto skuID = booked.rbegin(); skuID != booked.rend(); ++skuID) {
         const auto* goods = skuID->is_string() ? reserveGoodsOf(skuID->get<std::string>()) : nullptr;
-        if (!goods)
+        if (goods)
+            list.push_back(
+                reserveOfMember(*goods, call, state, "1", DemoJson::integer(bookedAt, goods->skuID, flashSaleNow())));
+    }
+    // Then what the store's older members reserved before the run, as the list shows it to them: booked once its
+    // reservation opened, a day before its rush.
+    if (DemoMember::isNew(state, call.user))
+        return list;
+    for (const auto& goods : reserveDemoGoods) {
+        if (std::string_view(goods.user) == "0" || reserveIsBooked(state, call.user, goods.skuID))
             continue;
-        auto record = reserveRecord(*goods, call, state);
-        list.push_back({ { "id", std::string("YYR") + goods->skuID }, { "productId", goods->goodsNo },
-            { "skuId", goods->skuID }, { "skuName", DemoJson::text(record, "title") },
-            { "productImagePath", DemoJson::text(record, "skuThumbImgUrl") }, { "salePrice", reservePrice(*goods) },
-            { "reserveState", DemoJson::text(record, "reserveState") }, { "userReserveState", "1" }, { "orderId", "" },
-            { "reserveTime", std::to_string(DemoJson::integer(bookedAt, goods->skuID, flashSaleNow())) },
-            { "rushbuyStartTime", std::to_string(DemoJson::integer(record, "rushbuyStartTime", flashSaleNow())) } });
+        auto record = reserveRecord(goods, call, state);
+        list.push_back(reserveOfMember(goods, call, state, goods.user,
+            DemoJson::integer(record, "rushbuyStartTime", flashSaleNow())
+                - static_cast<long long>(DemoClock::daySeconds)));
     }
     return list;
 }

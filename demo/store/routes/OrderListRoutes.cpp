@@ -538,6 +538,13 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             isOneShops = isOneShops && shop && shop->kind == std::string("bbc") && (!soldBy || shop == soldBy);
             soldBy = shop;
             auto product = orderListGoods(position, std::max(1LL, DemoJson::integer(goods, "goodsCount", 1LL)));
+            // A goods the catalogue does not hold (a rush-buy channel's) is the one the fill order sold.
+            if (position == all.size()) {
+                product["prodName"] = DemoJson::text(goods, "skuName");
+                product["productid"] = DemoJson::text(goods, "goodsNo");
+                product["skuid"] = skuID;
+                product["imageurl"] = DemoJson::text(goods, "skuThumbImgUrl");
+            }
             // The price the fill order sold it at, where it differs from the catalogue's (a presale price).
             if (auto sold = DemoJson::text(goods, "salePrice"); !sold.empty())
                 product["salePrice"] = sold;

@@ -481,6 +481,19 @@ Json productTeleNumbers()
 
 namespace DemoCatalogue {
 
+Json goodsPageReservation(const std::string& skuID, const std::string& user, DemoState& state)
+{
+    for (const auto& product : productDemoCatalogue()) {
+        for (const auto& sku : product.skus) {
+            if (sku["skuID"] != skuID)
+                continue;
+            const auto& reserve = sku["item"].value("reserveInfo", Json());
+            return reserve.is_object() ? productReservationNow(reserve, skuID, user, state) : Json();
+        }
+    }
+    return nullptr;
+}
+
 std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& state)
 {
     for (const auto& product : productDemoCatalogue()) {

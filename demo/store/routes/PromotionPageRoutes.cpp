@@ -1,5 +1,5 @@
 // The promotion pages of the home page and the more-services page: the brand-selection goods (two pages, rush buys
-// of the flash-sale goods counting down from the first call of the run, a service row and a banner explanation),
+// of the flash-sale goods in their items' states and countdowns, a service row and a banner explanation),
 // three ordinary activities on the three activity-goods paths ("A1" with colours and two pages, "A2" with a long
 // rule, "A3" with a banner only) and the featured entries of the more-services page. Every goods shows its goods
 // page's price and promotions.
@@ -44,7 +44,7 @@ std::string bestTuloDemoFigure(std::string text)
 
 // An ordinary goods is shown at its goods page's price, which the cart takes: the store keeps no list price above it,
 // so it names no saving. A rush buy is the flash-sale item it buys, at that item's price, list price and discount.
-Json bestTuloDemoGoods(size_t index, double secondsSinceStart, DemoState& state)
+Json bestTuloDemoGoods(size_t index, DemoState& state)
 {
     const Json& goods = promotionDemoGoods(index);
     auto price = DemoJson::text(goods, "price");
@@ -52,13 +52,12 @@ Json bestTuloDemoGoods(size_t index, double secondsSinceStart, DemoState& state)
         { "skuName", DemoJson::text(goods, "skuName") }, { "skuShortDesc", " 限时直降" },
         { "skuThumbImgUrl", DemoJson::text(goods, "picture") }, { "skuPromoPrice", price },
         { "skuOriginalPrice", price }, { "salePromoItemId", "" }, { "favoriteId", "" } };
-    // Page 1: four running rush buys (the second with 5 seconds left at the first call), one not yet running,
-    // then five ordinary goods; page 2: three ordinary goods.
+    // Page 1: the five flash-sale items, each row in its item's state and counting down to its item's start (one
+    // coming) or end, then five ordinary goods; page 2: three ordinary goods.
     if (index < 5) {
-        long long left = index == 1 ? 5 : 3600 * static_cast<long long>(index + 1) + 125;
-        left -= static_cast<long long>(secondsSinceStart);
         auto item = "QG" + std::to_string(index + 1);
         auto sold = RushBuyDemo::flashSaleGoods(item, state);
+        auto saleState = DemoJson::integer(sold, "saleState", 1LL);
         entry["goodsNo"] = DemoJson::text(sold, "goodsNo");
         entry["skuID"] = DemoJson::text(sold, "skuID");
         entry["skuName"] = DemoJson::text(sold, "skuName");
@@ -67,8 +66,14 @@ Json bestTuloDemoGoods(size_t index, double secondsSinceStart, DemoState& state)
         entry["skuOriginalPrice"] = bestTuloDemoFigure(DemoJson::text(sold, "skuOriginalPrice"));
         entry["discountRate"] = bestTuloDemoFigure(DemoJson::text(sold, "priceDiscount"));
         entry["goodType"] = 1;
-        entry["saleState"] = index == 4 ? 2 : 1;
-        entry["delayTime"] = std::to_string(std::max(0LL, left));
+        entry["saleState"] = saleState;
+        // A coming item counts down to its start, one on sale or sold out to its end; an ended one is over.
+        long long countdown = 0;
+        if (saleState == 0)
+            countdown = DemoJson::integer(sold, "toBeginTime", 0LL);
+        else if (saleState != 3)
+            countdown = DemoJson::integer(sold, "ramainTime", 0LL);
+        entry["delayTime"] = std::to_string(countdown);
         entry["salePromoItemId"] = item;
         entry["remainNum"] = std::to_string(
             std::max(0LL, DemoJson::integer(sold, "totalNum", 0LL) - DemoJson::integer(sold, "boughtNum", 0LL)));
@@ -88,13 +93,13 @@ Json bestTuloDemoGoods(size_t index, double secondsSinceStart, DemoState& state)
     return entry;
 }
 
-Json bestTuloDemoReply(long long page, double secondsSinceStart, DemoState& state)
+Json bestTuloDemoReply(long long page, DemoState& state)
 {
     Json goods = Json::array();
     size_t first = page == 1 ? 0 : 10;
     size_t count = page == 1 ? 10 : page == 2 ? 3 : 0;
     for (size_t index = first; index < first + count; ++index)
-        goods.push_back(bestTuloDemoGoods(index, secondsSinceStart, state));
+        goods.push_back(bestTuloDemoGoods(index, state));
     Json directions = Json::array({
         { { "directionName", "正品保障" }, { "directionContent", "品牌直供" }, { "directionImgUrl", "" },
             { "directionDesc", "所有商品均由品牌方直供，假一赔十。" } },
@@ -174,13 +179,8 @@ DEMO_STORE_ROUTES(promotionPages)
 {
     store.route("POST", "/mobile/promotion/homepageactivities/activitygoods/bestTuloActivityGoods.jsp",
         DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
-            // The countdowns run from the first call of the run.
-            auto& section = state.section("promotionPages");
-            if (!section.contains("runStart"))
-                section["runStart"] = Clock::now();
-            double elapsed = Clock::now() - section["runStart"].get<double>();
             auto page = std::max(1LL, DemoJson::number(call.body(), "currentPage", 1));
-            return DemoReply::json(bestTuloDemoReply(page, elapsed, state));
+            return DemoReply::json(bestTuloDemoReply(page, state));
         });
     for (const char* path : { "/mobile/activities/generalActivityGoods.jsp",
              "/mobile/promotion/homepageactivities/activitygoods/generalActivityGoods.jsp",

@@ -6,6 +6,7 @@
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoActivitySales.h"
 
 #include "platform/core/Clock.h"
 
@@ -65,10 +66,14 @@ long long rushBuySlotState(const RushBuySlot& slot)
 }
 
 // A channel goods: its id ends in its number ("-g3", "-t1"), which its goods page reads its name and price from.
-Json rushBuyGoods(const std::string& id, int number, long long state, const RushBuySlot& slot)
+// What the run's members paid of it is sold too: at the last piece a goods on sale is sold out.
+Json rushBuyGoods(DemoState& store, const std::string& id, int number, long long state, const RushBuySlot& slot)
 {
     long long total = 50 + number * 5;
     long long remain = state == 2 ? 0 : total - number * 3 % total;
+    remain = std::max(0LL, remain - DemoActivitySales::paidOf(store, "R-" + id).pieces);
+    if (remain == 0 && state == 1)
+        state = 2;
     return { { "goodsId", id }, { "itemId", "I-" + id }, { "isBBC", number % 3 == 0 ? "N" : "Y" },
         { "goodsBean",
             { { "productID", "P-" + id }, { "skuID", "S-" + id }, { "skuNo", "N-" + id },
@@ -99,12 +104,13 @@ Json rushBuyPictureFloor(const std::string& id, const std::string& picture)
 
 // The goods of a page from `first` (counting from 0), `count` of them; the first of all is sold out once its sale
 // has begun.
-Json rushBuyGoodsRange(const std::string& key, int first, int count, long long state, const RushBuySlot& slot)
+Json rushBuyGoodsRange(
+    DemoState& store, const std::string& key, int first, int count, long long state, const RushBuySlot& slot)
 {
     Json goods = Json::array();
     for (int number = first; number < first + count; ++number)
-        goods.push_back(
-            rushBuyGoods(key + "-g" + std::to_string(number), number, number == 0 && state != 0 ? 2 : state, slot));
+        goods.push_back(rushBuyGoods(
+            store, key + "-g" + std::to_string(number), number, number == 0 && state != 0 ? 2 : state, slot));
     return goods;
 }
 
@@ -150,12 +156,13 @@ Json rushBuySlotPage(DemoState& store, int index)
     auto slot = rushBuySlot(store, index);
     auto key = rushBuySlotPrefix + std::to_string(index);
     long long state = rushBuySlotState(slot);
-    Json three = Json::array({ rushBuyGoods(key + "-t0", 0, 2, slot), rushBuyGoods(key + "-t1", 1, state, slot),
-        rushBuyGoods(key + "-t2", 2, state, slot) });
+    Json three = Json::array({ rushBuyGoods(store, key + "-t0", 0, 2, slot),
+        rushBuyGoods(store, key + "-t1", 1, state, slot), rushBuyGoods(store, key + "-t2", 2, state, slot) });
     return { { "isSuccess", "Y" }, { "serverTime", rushBuyTime(rushBuyNow()) },
         { "templetList",
             Json::array({ rushBuyGoodsFloor(key + "-three", 3, three), rushBuyPictureFloor(key + "-pic", "floor1.png"),
-                rushBuyGoodsFloor(key + "-list", 1, rushBuyGoodsRange(key, 0, rushBuyFirstGoods, state, slot)) }) } };
+                rushBuyGoodsFloor(
+                    key + "-list", 1, rushBuyGoodsRange(store, key, 0, rushBuyFirstGoods, state, slot)) }) } };
 }
 
 // Brand sales: 13 running (two pages) and 3 coming.
@@ -169,7 +176,7 @@ RushBuySlot rushBuyBrandSlot(long long status, int number)
     return status == 2 ? RushBuySlot { now + left, now + left + 2 * 86400 } : RushBuySlot { now - 86400, now + left };
 }
 
-Json rushBuyBrand(long long status, int number)
+Json rushBuyBrand(DemoState& store, long long status, int number)
 {
     auto slot = rushBuyBrandSlot(status, number);
     const long long remaining[] = { 95, 90061, 300000 };
@@ -178,7 +185,7 @@ Json rushBuyBrand(long long status, int number)
     bool isDynamic = number % 2 == 0;
     // A brand sale previews the first goods of its page, as that page sells them.
     for (int index = 1; isDynamic && index <= 2 + number % 4; ++index) {
-        auto goods = rushBuyGoods(key + "-g" + std::to_string(index), index, status == 2 ? 0 : 1, slot);
+        auto goods = rushBuyGoods(store, key + "-g" + std::to_string(index), index, status == 2 ? 0 : 1, slot);
         const auto& bean = goods["goodsBean"];
         previews.push_back({ { "itemId", bean["priceBean"]["rushBuyItemId"] }, { "skuID", bean["skuID"] },
             { "isBBC", goods["isBBC"] }, { "skuRushBuyPrice", bean["priceBean"]["skuRushBuyPrice"] },
@@ -205,13 +212,13 @@ std::optional<std::pair<long long, int>> rushBuyBrandOfKey(const std::string& ke
     return std::pair { status, number };
 }
 
-Json rushBuyBrandPage(long long status, int number, const std::string& key)
+Json rushBuyBrandPage(DemoState& store, long long status, int number, const std::string& key)
 {
     auto slot = rushBuyBrandSlot(status, number);
     long long state = status == 2 ? 0 : 1;
     Json goods = Json::array();
     for (int index = 0; index < 12; ++index)
-        goods.push_back(rushBuyGoods(key + "-g" + std::to_string(index + 1), index + 1, state, slot));
+        goods.push_back(rushBuyGoods(store, key + "-g" + std::to_string(index + 1), index + 1, state, slot));
     return { { "isSuccess", "Y" }, { "serverTime", rushBuyTime(rushBuyNow()) },
         { "templetList",
             Json::array({ rushBuyPictureFloor(key + "-pic", "floor2.png"),
@@ -240,8 +247,39 @@ std::optional<Json> contentPage(const std::string& keyProms, DemoState& state)
             return rushBuySlotPage(state, index);
     }
     if (auto brand = rushBuyBrandOfKey(keyProms))
-        return rushBuyBrandPage(brand->first, brand->second, keyProms);
+        return rushBuyBrandPage(state, brand->first, brand->second, keyProms);
     return std::nullopt;
+}
+
+std::optional<Json> channelGoods(const std::string& itemId, DemoState& state)
+{
+    if (itemId.rfind("R-", 0) != 0)
+        return std::nullopt;
+    auto id = itemId.substr(2);
+    auto at = id.find_last_of('-');
+    if (at == std::string::npos || at == 0 || at + 2 >= id.size() || id.size() - at > 4
+        || (id[at + 1] != 'g' && id[at + 1] != 't') || id.find_first_not_of("0123456789", at + 2) != std::string::npos)
+        return std::nullopt;
+    auto key = id.substr(0, at);
+    bool isOfThree = id[at + 1] == 't';
+    int number = std::atoi(id.c_str() + at + 2);
+    std::string slotPrefix = rushBuySlotPrefix;
+    if (key.size() == slotPrefix.size() + 1 && key.rfind(slotPrefix, 0) == 0 && key.back() >= '0'
+        && key.back() <= '4') {
+        auto slot = rushBuySlot(state, key.back() - '0');
+        long long slotState = rushBuySlotState(slot);
+        // As the slot's page shows them: the first of the three always sold out, the list's first once begun.
+        if (isOfThree)
+            return number <= 2 ? std::optional(rushBuyGoods(state, id, number, number == 0 ? 2 : slotState, slot))
+                               : std::nullopt;
+        if (number >= rushBuyGoodsCount)
+            return std::nullopt;
+        return rushBuyGoods(state, id, number, number == 0 && slotState != 0 ? 2 : slotState, slot);
+    }
+    auto brand = rushBuyBrandOfKey(key);
+    if (!brand || isOfThree || number < 1 || number > 12)
+        return std::nullopt;
+    return rushBuyGoods(state, id, number, brand->first == 2 ? 0 : 1, rushBuyBrandSlot(brand->first, brand->second));
 }
 
 std::optional<Json> moreGoods(const DemoCall& call, DemoState& state)
@@ -261,8 +299,8 @@ std::optional<Json> moreGoods(const DemoCall& call, DemoState& state)
     int count = last == rushBuyFirstGoods - 1 ? 10 : last == rushBuyFirstGoods + 9 ? 5 : 0;
     return Json { { "isSuccess", "Y" }, { "serverTime", rushBuyTime(rushBuyNow()) },
         { "goodsList",
-            rushBuyGoodsRange(
-                key, last + 1, count, rushBuySlotState(rushBuySlot(state, index)), rushBuySlot(state, index)) } };
+            rushBuyGoodsRange(state, key, last + 1, count, rushBuySlotState(rushBuySlot(state, index)),
+                rushBuySlot(state, index)) } };
 }
 
 }
@@ -270,14 +308,14 @@ std::optional<Json> moreGoods(const DemoCall& call, DemoState& state)
 DEMO_STORE_ROUTES(rushBuy)
 {
     store.route("POST", "/mobile/promotion/brandlist/brandlist.jsp", DemoStore::Access::Anyone,
-        [](const DemoCall& call, DemoState&) {
+        [](const DemoCall& call, DemoState& state) {
             long long status = DemoJson::number(call.body(), "brandStatus", 1) == 2 ? 2 : 1;
             long long page = std::max(1LL, DemoJson::number(call.body(), "pageNo", 1));
             int total = rushBuyBrandCount(status);
             int pages = (total + 9) / 10;
             Json brands = Json::array();
             for (int number = static_cast<int>((page - 1) * 10); number < total && number < page * 10; ++number)
-                brands.push_back(rushBuyBrand(status, number));
+                brands.push_back(rushBuyBrand(state, status, number));
             return DemoReply::json(
                 { { "isSuccess", "Y" }, { "serverTime", rushBuyTime(rushBuyNow()) }, { "pageNo", page },
                     { "pageSize", 10 }, { "total", total }, { "totalPage", pages }, { "brandList", brands } });

@@ -17,6 +17,9 @@ namespace RushBuyDemo {
 std::optional<Json> contentPage(const std::string& keyProms, DemoState& state);
 // The further goods of a rush-buy page ("keyProms" and the anchor "goodsId"); nothing for any other page.
 std::optional<Json> moreGoods(const DemoCall& call, DemoState& state);
+// A goods of the channel's pages by its rush-buy item id ("R-", its page's key, "-g" or "-t" and its number), as its
+// page lists it, in its slot's or brand sale's state on the store's clock; nothing for any other id.
+std::optional<Json> channelGoods(const std::string& itemId, DemoState& state);
 // The picture of the channel's goods of that number, as the channel's lists and its goods page show it.
 std::string goodsPicture(int number);
 // A goods of the activity rush-buy lists and the home page's limited-time buy by its item id ("AR-" or "LB-" and its
@@ -33,7 +36,7 @@ long long reservationStart(const std::string& skuID, DemoState& state);
 // Whether the member booked the reservation of that SKU in the run, on its list or its goods page (defined with the
 // flash-sale routes).
 bool reservationIsBooked(const std::string& user, const std::string& skuID, DemoState& state);
-// The goods of the reservation-purchase list the member booked in the run, newest first, as the account's 我的预约
-// lists its reservations (defined with the flash-sale routes).
+// The goods of the reservation-purchase list the member booked in the run, newest first, then those the store's older
+// members reserved before it, as the account's 我的预约 lists its reservations (defined with the flash-sale routes).
 Json reservationsBooked(const DemoCall& call, DemoState& state);
 }

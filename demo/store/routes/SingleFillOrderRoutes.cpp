@@ -118,11 +118,54 @@ const SingleOffer* singleOffer(const std::string& type, const std::string& skuID
 // an activity of the group-buy or flash-sale pages is sold as that page shows it, and not at all where the page shows
 // the activity without that SKU; a line of a store page's own activity, or of none, as the store's offers hold it.
 struct SingleSold {
-    const SingleOffer* offer { nullptr };
+    std::string skuID;
+    Json goods; // Its cart record: "goodsNo", "skuName", the picture.
     Decimal price;
     long long limit { 0 };
+    long long left { 0 }; // Pieces left, what the activity's paid orders took already off.
+    long long saleState { 1 }; // As the flash-sale page shows it: 0 coming, 1 on sale, 2 sold out, 3 ended.
     std::string shopName;
 };
+
+// A flash-sale page's goods the catalogue does not hold (the rush-buy channel's and the activity lists' goods) is
+// sold as that page shows it: its name, picture, price, per-person limit and stock.
+std::optional<SingleSold> singleSoldByPage(
+    DemoState& state, const std::string& type, const std::string& skuID, const std::string& activity)
+{
+    if (type != "3" || activity.empty() || DemoCatalogue::cartGoodsOfSku(skuID))
+        return std::nullopt;
+    auto page = DemoActivitySales::flashSalePageSku(state, activity, skuID);
+    if (!page.is_object() || page.empty())
+        return std::nullopt;
+    auto price = Decimal::fromString(DemoJson::text(page, "skuGrouponBuyPrice"));
+    if (price.isNaN())
+        return std::nullopt;
+    auto name = DemoJson::text(page, "shopName");
+    return SingleSold { .skuID = skuID,
+        .goods = { { "goodsNo", DemoJson::text(page, "goodsNo") }, { "skuID", skuID },
+            { "skuName", DemoJson::text(page, "skuName") }, { "picture", DemoJson::text(page, "skuThumbImgUrl") } },
+        .price = price,
+        .limit = std::max(0LL, DemoJson::integer(page, "everyoneLimitBuyNum", 0LL)),
+        .left = std::max(
+            0LL, DemoJson::integer(page, "totalNum", 0LL) - DemoJson::integer(page, "boughtNum", 0LL)),
+        .saleState = DemoJson::integer(page, "saleState", 1LL),
+        .shopName = name.empty() ? std::string(DemoCatalogue::ownShopName()) : name };
+}
+
+// The store's words for a flash sale not on sale now; none while it is.
+std::string singleNotOnSale(const SingleSold& sold)
+{
+    switch (sold.saleState) {
+    case 1:
+        return {};
+    case 0:
+        return "该商品尚未开始，敬请期待";
+    case 2:
+        return "该商品已抢光";
+    default:
+        return "您参与的抢购活动已结束，请重新选择";
+    }
+}
 
 std::optional<SingleSold> singleSold(
     DemoState& state, const std::string& type, const std::string& skuID, const std::string& activity)
@@ -130,11 +173,13 @@ std::optional<SingleSold> singleSold(
     const auto* offer = singleOffer(type, skuID);
     const auto* goods = offer ? DemoCatalogue::cartGoodsOfSku(offer->skuID) : nullptr;
     if (!goods)
-        return std::nullopt;
+        return singleSoldByPage(state, type, skuID, activity);
     const auto* shop = DemoCatalogue::shopSelling(*goods);
-    SingleSold sold { .offer = offer,
+    SingleSold sold { .skuID = offer->skuID,
+        .goods = *goods,
         .price = singleDecimal(offer->price),
         .limit = offer->limit,
+        .left = std::max(0LL, offer->left - DemoActivitySales::paidOf(state, activity).pieces),
         .shopName = shop ? shop->name : DemoCatalogue::ownShopName() };
     if (activity.empty())
         return sold;
@@ -147,6 +192,8 @@ std::optional<SingleSold> singleSold(
     if (auto price = Decimal::fromString(DemoJson::text(page, "skuGrouponBuyPrice")); !price.isNaN())
         sold.price = price;
     sold.limit = std::max(0LL, DemoJson::integer(page, "everyoneLimitBuyNum", 0LL));
+    if (type == "3")
+        sold.saleState = DemoJson::integer(page, "saleState", 1LL);
     if (auto name = DemoJson::text(page, "shopName"); !name.empty())
         sold.shopName = name;
     else
@@ -218,7 +265,7 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
     long long count = 0;
     auto line = record.value("line", Json());
     auto sold = singleSoldOf(state, type, line);
-    const auto* goods = sold ? DemoCatalogue::cartGoodsOfSku(sold->offer->skuID) : nullptr;
+    const Json* goods = sold ? &sold->goods : nullptr;
     auto shopName = singleShopName(call, state, type);
     if (goods) {
         count = DemoJson::integer(line, "count", 1LL);
@@ -227,11 +274,12 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
         Json promotions = Json::array({ { { "promLabel", type == "2" ? "团购价" : "抢购价" } } });
         if (sold->limit > 0)
             promotions.push_back({ { "promLabel", "每人限购" + std::to_string(sold->limit) + "件" } });
-        goodsList.push_back({ { "skuID", sold->offer->skuID }, { "skuName", DemoJson::text(*goods, "skuName") },
+        goodsList.push_back({ { "skuID", sold->skuID }, { "goodsNo", DemoJson::text(*goods, "goodsNo") },
+            { "skuName", DemoJson::text(*goods, "skuName") },
             { "skuThumbImgUrl", DemoCatalogue::pictureOf(*goods) }, { "goodsCount", count },
             { "originalPrice", DemoCatalogue::moneyText(sold->price) },
             { "totalPrice", DemoCatalogue::moneyText(orderAmount) },
-            { "attributes", singleAttributes(*goods, sold->offer->skuID) }, { "itemPromList", promotions } });
+            { "attributes", singleAttributes(*goods, sold->skuID) }, { "itemPromList", promotions } });
     }
     Json detail { { "isSuccess", "Y" }, { "shopGoodsList", goodsList },
         { "shopCartInfoList", Json::array({ { { "shopName", shopName }, { "shopGoodsList", goodsList } } }) },
@@ -322,9 +370,9 @@ DemoReply singleAdd(const DemoCall& call, DemoState& state, const std::string& t
     auto sold = singleSold(state, type, DemoJson::text(body, "skuID"), activity);
     if (!sold)
         return DemoReply::failure("该商品不在活动中");
-    const auto* offer = sold->offer;
-    // What the activity's paid orders took is no longer left.
-    auto left = std::max(0LL, offer->left - DemoActivitySales::paidOf(state, activity).pieces);
+    if (auto refusal = singleNotOnSale(*sold); !refusal.empty())
+        return DemoReply::failure(refusal);
+    auto left = sold->left;
     if (left == 0)
         return DemoReply::failure("该商品已抢光");
     auto count = DemoJson::number(body, "buyCount", 1);
@@ -333,7 +381,7 @@ DemoReply singleAdd(const DemoCall& call, DemoState& state, const std::string& t
     if (count > left)
         return DemoReply::failure("仅剩" + std::to_string(left) + "件");
     auto& record = singleOf(call, state, type);
-    record = Json { { "line", { { "skuID", offer->skuID }, { "count", count } } }, { "coupons", Json::array() } };
+    record = Json { { "line", { { "skuID", sold->skuID }, { "count", count } } }, { "coupons", Json::array() } };
     // The order is one of its activity's, which the activity's counts count once it is paid.
     if (!activity.empty())
         record["line"]["salePromoItem"] = activity;
@@ -346,6 +394,11 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
     auto detail = singleDetail(call, state, type);
     if (detail["shopGoodsList"].empty())
         return DemoReply::failure("结算商品已失效，请返回重新购买");
+    // A rush that ended (or sold out) while the fill order was open sells no more at its price.
+    if (auto sold = singleSoldOf(state, type, singleOf(call, state, type).value("line", Json()))) {
+        if (auto refusal = singleNotOnSale(*sold); !refusal.empty())
+            return DemoReply::failure(refusal);
+    }
     if (DemoJson::text(detail, "isShowPicCaptcha") == "Y"
         && DemoJson::text(body, "captcha") != singleSetting("DemoStore.couponCaptcha"))
         return DemoReply::failure("验证码错误，请重新输入", "E000");
@@ -469,8 +522,9 @@ Json DemoCatalogue::singleCheckoutLines(const std::string& user, DemoState& stat
     auto sold = singleSoldOf(state, type, line);
     if (!sold)
         return Json::array();
-    return Json::array({ { { "skuID", sold->offer->skuID }, { "count", DemoJson::integer(line, "count", 1LL) },
-        { "price", DemoCatalogue::moneyText(sold->price) } } });
+    return Json::array({ { { "skuID", sold->skuID }, { "count", DemoJson::integer(line, "count", 1LL) },
+        { "price", DemoCatalogue::moneyText(sold->price) }, { "skuName", DemoJson::text(sold->goods, "skuName") },
+        { "picture", DemoCatalogue::pictureOf(sold->goods) } } });
 }
 
 namespace DemoActivitySales {
