@@ -67,8 +67,42 @@ constexpr const char* returnsDataDay = "2026-11-26";
 // The store's clock in Beijing time, as the lists write it.
 std::string returnsNow() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
 
-// How long the store takes to review an application of the run, in seconds.
+// How long each step of an application takes on the store's clock, in seconds: the review, the courier's call at the
+// door of a pick-up after it, the goods' way back, their check at the store, then paying the refund (or the exchange's
+// goods on their way to the member).
 constexpr double returnsReviewSeconds = 2 * 3600;
+constexpr double returnsPickUpSeconds = 3600;
+constexpr double returnsTransitSeconds = 2 * 3600;
+constexpr double returnsCheckSeconds = 1800;
+constexpr double returnsPaySeconds = 1800;
+constexpr double returnsExchangeSeconds = 24 * 3600;
+
+// An application's state words once approved, in the order it passes them, and the code the progress page reads
+// ("2", "3", "4" and "10" show the refund and the address).
+constexpr const char* returnsApproved = "审核通过";
+constexpr const char* returnsSent = "商品已寄回";
+constexpr const char* returnsReceived = "商品已收到";
+constexpr const char* returnsRefunding = "退款中";
+constexpr const char* returnsRefunded = "退款成功";
+constexpr const char* returnsExchangeSent = "换货已发出";
+constexpr const char* returnsDone = "已完成";
+
+std::string returnsStateCode(const std::string& stateText)
+{
+    if (stateText == returnsApproved)
+        return "2";
+    if (stateText == returnsSent || stateText == returnsReceived)
+        return "3";
+    if (stateText == returnsRefunding || stateText == returnsExchangeSent)
+        return "4";
+    if (stateText == returnsRefunded || stateText == returnsDone)
+        return "10";
+    return "1";
+}
+
+bool isReturnsApproved(const std::string& stateText) { return returnsStateCode(stateText) != "1"; }
+
+std::string returnsTimeText(double seconds) { return DemoClock::textAt(seconds, "%Y-%m-%d %H:%M:%S"); }
 
 struct ReturnsGoods {
     Json product;
@@ -242,6 +276,8 @@ DemoReply pictureUpload(const DemoCall& call, DemoState& state)
     return DemoReply::failure("没有图片");
 }
 
+Json returnsRefund(const DemoCall& call, DemoState& state, const Json& application);
+
 DemoReply submitApplication(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
@@ -263,8 +299,11 @@ DemoReply submitApplication(const DemoCall& call, DemoState& state)
     applications.push_back({ { "returnRequestId", std::to_string(number) }, { "orderId", (*page)["orderId"] },
         { "shipId", (*page)["shipId"] }, { "skuid", (*page)["skuid"] }, { "productid", page->value("productid", "") },
         { "prodName", (*page)["prodName"] }, { "imageurl", page->value("imageurl", "") },
-        { "returnType", DemoJson::text(body, "returnType") }, { "state", "待审核" }, { "time", returnsNow() },
-        { "submittedAt", DemoClock::now() }, { "buttons", Json::array({ "进度查询", "取消申请" }) } });
+        { "returnType", DemoJson::text(body, "returnType") }, { "returnMethod", DemoJson::text(body, "returnMethod") },
+        { "state", "待审核" }, { "time", returnsNow() }, { "submittedAt", DemoClock::now() },
+        { "buttons", Json::array({ "进度查询", "取消申请" }) } });
+    // What it pays back is what its order was paid, priced as it is sent.
+    applications.back()["refund"] = returnsRefund(call, state, applications.back());
     // A check value serves one application.
     mine["pages"].erase(DemoJson::text(body, "md5str"));
     return DemoReply::json({ { "isSuccess", "Y" }, { "returnRequestId", std::to_string(number) } });
@@ -319,6 +358,90 @@ DemoReply applyRecords(const DemoCall& call, DemoState& state)
     return DemoReply::json(paged("returnOrderList", records, pageOf(call), applyPageSize));
 }
 
+Json& balanceRefundsMade(DemoState& state, const std::string& user);
+
+// The part of an application's refund that goes back to the account balance, as its record priced it.
+Decimal returnsBalancePart(const Json& application)
+{
+    auto part = Decimal::zero();
+    for (const auto& method : application.value("refund", Json::object()).value("payMethodList", Json::array()))
+        if (DemoJson::text(method, "payMethodName") == "余额")
+            part = part + Decimal::fromString(DemoJson::text(method, "payAmount"));
+    return part.isNaN() ? Decimal::zero() : part;
+}
+
+// When the goods of an approved application left the member: as the return shipment was set, else, for a pick-up,
+// as the store's courier called; 0 while they wait for either. A shipment an earlier run set without its time counts
+// from now.
+double returnsSentAt(Json& application)
+{
+    if (application.value("shipmentSet", false)) {
+        if (!application.contains("shipmentAt"))
+            application["shipmentAt"] = DemoClock::now();
+        return std::max(application.value("shipmentAt", 0.0), application.value("approvedAt", 0.0));
+    }
+    // An application the run sent before its method was kept asked for the page's default, a pick-up.
+    auto method = application.value("returnMethod", application.contains("submittedAt") ? "1" : "");
+    double approved = application.value("approvedAt", 0.0);
+    return method == "1" && approved > 0 ? approved + returnsPickUpSeconds : 0;
+}
+
+// Moves each of the member's applications on by the steps due on the app's clock, each stamped when it fell due, so
+// that a long absence catches up on all of them. A return's refund starts once its goods are checked: its balance
+// part is then owed to the balance (the refund records of `balanceRefundsMade`), paid in as the refund completes.
+void returnsAdvance(DemoState& state, const std::string& user, Json& mine)
+{
+    auto now = DemoClock::now();
+    for (const char* key : { "applications", "seedApplications" }) {
+        if (!mine.contains(key) || !mine[key].is_array())
+            continue;
+        for (auto& application : mine[key]) {
+            bool isExchange = application.value("returnType", "1") == "2";
+            auto take = [&](const char* next, const char* stamp, double due) {
+                if (due <= 0 || now < due)
+                    return false;
+                application["state"] = next;
+                application[stamp] = due;
+                return true;
+            };
+            for (bool isMoved = true; isMoved;) {
+                auto stateText = application.value("state", "");
+                double submitted = application.value("submittedAt", 0.0);
+                if (stateText == "待审核" && submitted > 0 && now >= submitted + returnsReviewSeconds) {
+                    application["state"] = returnsApproved;
+                    application["approvedAt"] = submitted + returnsReviewSeconds;
+                    application["approvedTime"] = returnsTimeText(submitted + returnsReviewSeconds);
+                    application["buttons"] = Json::array({ "进度查询", "邮费返现" });
+                    isMoved = true;
+                } else if (stateText == returnsApproved) {
+                    isMoved = take(returnsSent, "sentAt", returnsSentAt(application));
+                } else if (stateText == returnsSent) {
+                    isMoved = take(returnsReceived, "receivedAt", application.value("sentAt", 0.0) + returnsTransitSeconds);
+                } else if (stateText == returnsReceived) {
+                    isMoved = take(isExchange ? returnsExchangeSent : returnsRefunding, "checkedAt",
+                        application.value("receivedAt", 0.0) + returnsCheckSeconds);
+                } else if (stateText == returnsRefunding || stateText == returnsExchangeSent) {
+                    isMoved = take(isExchange ? returnsDone : returnsRefunded, "doneAt",
+                        application.value("checkedAt", 0.0) + (isExchange ? returnsExchangeSeconds : returnsPaySeconds));
+                } else {
+                    isMoved = false;
+                }
+            }
+            // Once, and only for a refund priced: an application not yet priced is owed when it is.
+            auto part = returnsBalancePart(application);
+            if (isExchange || !application.contains("checkedAt") || application.value("balanceOwed", false)
+                || !application.contains("refund"))
+                continue;
+            application["balanceOwed"] = true;
+            if (part <= Decimal::zero())
+                continue;
+            balanceRefundsMade(state, user)["R" + application.value("returnRequestId", "")]
+                = { { "orderId", application.value("orderId", "") }, { "amount", DemoCatalogue::moneyText(part) },
+                      { "completesAt", application.value("checkedAt", 0.0) + returnsPaySeconds }, { "paid", false } };
+        }
+    }
+}
+
 // The store's own applications are for the three goods of the member's oldest completed order (the order list's).
 constexpr const char* seedApplicationOrder = "5200000303";
 constexpr std::pair<const char*, size_t> seedApplicationGoods[]
@@ -366,21 +489,10 @@ Json& applicationsOf(DemoState& state, const std::string& user)
         application["submittedAt"] = submitted;
         application["time"] = DemoClock::textAt(submitted, "%Y-%m-%d %H:%M:%S");
     }
-    // The store reviews an application within two hours of its submission, on the app's clock.
     auto& own = mine["applications"];
     if (!own.is_array())
         own = Json::array();
-    for (auto* list : { &own, &seeds }) {
-        for (auto& application : *list) {
-            double submitted = application.value("submittedAt", 0.0);
-            if (application.value("state", "") != "待审核" || submitted <= 0
-                || DemoClock::now() < submitted + returnsReviewSeconds)
-                continue;
-            application["state"] = "审核通过";
-            application["approvedTime"] = DemoClock::textAt(submitted + returnsReviewSeconds, "%Y-%m-%d %H:%M:%S");
-            application["buttons"] = Json::array({ "进度查询", "邮费返现" });
-        }
-    }
+    returnsAdvance(state, user, mine);
     return mine;
 }
 
@@ -395,9 +507,11 @@ std::string applicationGoodsNo(const Json& application)
     return goods ? DemoJson::string(*goods, "goodsNo") : std::string();
 }
 
+Json& pricedApplicationsOf(const DemoCall& call, DemoState& state);
+
 DemoReply returnRecords(const DemoCall& call, DemoState& state)
 {
-    auto& mine = applicationsOf(state, call.user);
+    auto& mine = pricedApplicationsOf(call, state);
     Json records = Json::array();
     auto add = [&records](const Json& application) {
         Json buttons = Json::array();
@@ -455,8 +569,8 @@ constexpr const char* seedPendingRefundAmount = "99.00";
 constexpr double returnsRefundSeconds = 3600;
 
 // The member's refunds to the balance, by refund id: {"orderId", "amount", "completesAt", "paid"}; null until the
-// member first looks at its refunds (`isLook`). The store's pending one is due an hour after that look; a new account
-// had none.
+// member first looks at its refunds (`isLook`) or a return of the run owes the balance. The store's pending one is
+// due an hour after that look; a new account had none.
 Json* balanceRefundsOf(DemoState& state, const std::string& user, bool isLook)
 {
     auto& everyone = state.section(returnsSection);
@@ -466,18 +580,52 @@ Json* balanceRefundsOf(DemoState& state, const std::string& user, bool isLook)
             return nullptr;
         return &(*mine)["balanceRefunds"];
     }
-    auto& mine = everyone[user];
+    auto& refunds = balanceRefundsMade(state, user);
+    // Once in the member's records, the store's pending refund stays there, paid or not.
+    if (!refunds.contains(seedPendingRefund) && !DemoMember::isNew(state, user))
+        refunds[seedPendingRefund] = { { "orderId", seedRefundedGoods[1].first }, { "amount", seedPendingRefundAmount },
+            { "completesAt", DemoClock::now() + returnsRefundSeconds }, { "paid", false } };
+    return &refunds;
+}
+
+Json& balanceRefundsMade(DemoState& state, const std::string& user)
+{
+    auto& mine = state.section(returnsSection)[user];
     if (!mine.is_object())
         mine = Json::object();
     auto& refunds = mine["balanceRefunds"];
-    if (!refunds.is_object()) {
+    if (!refunds.is_object())
         refunds = Json::object();
-        if (!DemoMember::isNew(state, user))
-            refunds[seedPendingRefund] = { { "orderId", seedRefundedGoods[1].first },
-                { "amount", seedPendingRefundAmount }, { "completesAt", DemoClock::now() + returnsRefundSeconds },
-                { "paid", false } };
+    return refunds;
+}
+
+// The refund record of a return whose goods were checked: its refund as priced, back the way its order was paid
+// (the balance alone, or each part with its method), 退款中 until it completes.
+Json returnsRefundRecord(const Json& application)
+{
+    const auto& refund = application["refund"];
+    auto total = DemoJson::text(refund, "refundAmount");
+    Json details = Json::array();
+    bool isBalanceOnly = true;
+    for (const auto& method : refund.value("payMethodList", Json::array())) {
+        bool isBalance = DemoJson::text(method, "payMethodName") == "余额";
+        isBalanceOnly = isBalanceOnly && isBalance;
+        details.push_back({ { "paymentAmmount", DemoJson::text(method, "payAmount") },
+            { "paymentMethod", isBalance ? "账户余额" : "在线支付" }, { "paymentType", isBalance ? "2" : "1" } });
     }
-    return &refunds;
+    isBalanceOnly = isBalanceOnly && !details.empty();
+    return { { "associatedOrderId", application.value("orderId", "") },
+        { "refundMethod", isBalanceOnly ? "账户余额" : "原路退回" }, { "refundMethodCode", isBalanceOnly ? "1" : "4" },
+        { "productItem",
+            Json::array({ { { "isShow", "Y" }, { "productAmmount", total }, { "productCount", "1" },
+                { "productName", application.value("prodName", "") },
+                { "productPicture", application.value("imageurl", "") } } }) },
+        { "refundDetails", isBalanceOnly ? Json::array() : details },
+        { "refundOrderHistory",
+            { { "createDate2", returnsTimeText(application.value("checkedAt", 0.0)) }, { "refundAmmount", total },
+                { "refundMethod", "" }, { "refundRequestId", "R" + application.value("returnRequestId", "") },
+                { "refundType", "退货退款" },
+                { "status", application.contains("doneAt") ? returnsRefunded : returnsRefunding } } } };
 }
 
 // Refunds of the member's completed orders (placed two days before today), the day after: the goods of the order at
@@ -527,11 +675,22 @@ DemoReply refundRecords(const DemoCall& call, DemoState& state)
         if (found != due.end() && found->value("paid", false))
             history["status"] = "退款成功";
     }
-    // The refunds of the member's cancelled orders come first, the newest on top.
+    // The refunds of the run come first, the newest on top: of the member's cancelled orders, and of its returns
+    // from the check of their goods on.
+    Json own = Json::array();
+    auto& applications = pricedApplicationsOf(call, state);
+    for (auto* list : { &applications["applications"], &applications["seedApplications"] })
+        for (const auto& application : list->is_array() ? *list : Json::array())
+            if (application.contains("checkedAt") && application.contains("refund")
+                && application.value("returnType", "1") != "2")
+                own.push_back(returnsRefundRecord(application));
     const auto& everyone = state.section(returnsSection);
     auto mine = everyone.find(call.user);
     if (mine != everyone.end() && mine->is_object() && mine->contains("refunds") && (*mine)["refunds"].is_array())
-        records.insert(records.begin(), (*mine)["refunds"].begin(), (*mine)["refunds"].end());
+        own.insert(own.end(), (*mine)["refunds"].begin(), (*mine)["refunds"].end());
+    auto timeOf = [](const Json& record) { return DemoJson::text(record["refundOrderHistory"], "createDate2"); };
+    std::stable_sort(own.begin(), own.end(), [&](const Json& one, const Json& other) { return timeOf(one) > timeOf(other); });
+    records.insert(records.begin(), own.begin(), own.end());
     return DemoReply::json(paged("refundOrderResult", records, pageOf(call), recordPageSize));
 }
 
@@ -590,15 +749,64 @@ Json returnsRefund(const DemoCall& call, DemoState& state, const Json& applicati
         { "payMethodList", methods } };
 }
 
-// The progress of an application: the approved return waits for its shipment (then shows it), with four steps of
-// history and the refund of its goods; the others wait for review.
+// The member's applications, each return priced by its order where an earlier run's record or the store's own kept
+// no price, then moved on: what a priced return owes the balance is owed from then.
+Json& pricedApplicationsOf(const DemoCall& call, DemoState& state)
+{
+    auto& mine = applicationsOf(state, call.user);
+    bool isPriced = false;
+    for (auto* list : { &mine["applications"], &mine["seedApplications"] }) {
+        for (auto& application : list->is_array() ? *list : Json::array()) {
+            if (application.contains("refund") || application.value("returnType", "1") == "2")
+                continue;
+            application["refund"] = returnsRefund(call, state, application);
+            isPriced = true;
+        }
+    }
+    if (isPriced)
+        returnsAdvance(state, call.user, mine);
+    return mine;
+}
+
+// The steps an approved application took after its review, newest first, each at the time it fell due.
+Json returnsLaterSteps(const Json& application)
+{
+    auto step = [](const char* name, const std::string& text, double at) {
+        return Json { { "historyName", name }, { "historyDes", text }, { "historyDateTimeStr", returnsTimeText(at) } };
+    };
+    bool isExchange = application.value("returnType", "1") == "2";
+    auto refund = DemoJson::text(application.value("refund", Json::object()), "refundAmount");
+    Json steps = Json::array();
+    if (application.contains("doneAt"))
+        steps.push_back(isExchange ? step(returnsDone, "换货商品已送达，售后服务完成", application["doneAt"])
+                                   : step(returnsRefunded, "退款￥" + refund + "已退回，请留意账户变动",
+                                         application["doneAt"]));
+    if (application.contains("checkedAt"))
+        steps.push_back(isExchange ? step(returnsExchangeSent, "商品检测合格，换货商品已发出", application["checkedAt"])
+                                   : step(returnsRefunding, "商品检测合格，退款￥" + refund + "处理中",
+                                         application["checkedAt"]));
+    if (application.contains("receivedAt"))
+        steps.push_back(step(returnsReceived, "途洛已收到您寄回的商品，正在检测", application["receivedAt"]));
+    if (application.contains("sentAt"))
+        steps.push_back(application.value("shipmentSet", false)
+                ? step(returnsSent,
+                      "您已寄回商品：" + application.value("expressName", "") + " " + application.value("expressNo", ""),
+                      application["sentAt"])
+                : step(returnsSent, "快递员已上门取走商品", application["sentAt"]));
+    return steps;
+}
+
+// The progress of an application: its steps so far, newest first; an approved one shows the return's address and
+// its refund, and the return shipment while it waits for it (then the shipment set).
 DemoReply returnProgress(const DemoCall& call, DemoState& state)
 {
+    pricedApplicationsOf(call, state);
     auto* application = applicationOf(state, call.user, DemoJson::text(call.body(), "returnRequestId"));
     if (!application)
         return DemoReply::failure("没有该售后单");
     auto type = application->value("returnType", "1");
-    bool approved = application->value("state", "") == "审核通过";
+    auto stateText = application->value("state", "");
+    bool approved = isReturnsApproved(stateText);
     auto step = [](const char* name, const char* text, const char* time) {
         return Json { { "historyName", name }, { "historyDes", text }, { "historyDateTimeStr", time } };
     };
@@ -615,17 +823,21 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
                 step("商品检测", "售后人员已确认问题", "2026-11-22 14:02:00"),
                 step("提交申请", "您的售后申请已提交，等待审核", "2026-11-22 10:12:00") });
     bool shipped = application->value("shipmentSet", false);
-    // An application of the store's own (one the run did not submit) is written as of the store's data day.
+    // An application of the store's own (one the run did not submit) is written as of the store's data day; the
+    // steps it took in the run are the run's.
     if (!application->contains("submittedAt"))
         history = DemoClock::placed(history, returnsDataDay);
+    auto later = returnsLaterSteps(*application);
+    history.insert(history.begin(), later.begin(), later.end());
+    // The shipment form is offered while the goods wait for it; a shipment set stays shown.
+    bool isShipmentShown = stateText == returnsApproved || shipped;
     Json reply { { "isSuccess", "Y" },
         { "returnRequestHeadInfo",
-            { { "returnRequestState", application->value("state", "") },
-                { "returnRequestType", type == "2" ? "换货" : "退货" }, { "returnRequestTypeCode", type },
-                { "returnRequestStateCode", approved ? "2" : "1" } } },
+            { { "returnRequestState", stateText }, { "returnRequestType", type == "2" ? "换货" : "退货" },
+                { "returnRequestTypeCode", type }, { "returnRequestStateCode", returnsStateCode(stateText) } } },
         { "returnRequestHistoryList", history },
         { "roHistoryExtInfo",
-            { { "isShowFillInRSNumberButton", approved ? "Y" : "N" }, { "isSetRSNumber", shipped ? "Y" : "N" } } },
+            { { "isShowFillInRSNumberButton", isShipmentShown ? "Y" : "N" }, { "isSetRSNumber", shipped ? "Y" : "N" } } },
         { "returnShipExpressInfo",
             { { "expressCompaneyMap", expressCompanies() },
                 { "expressCompaneyCode", application->value("expressCode", "") },
@@ -642,7 +854,8 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
         right["returnAddress"] = { { "addressDetial", DemoCatalogue::addressLine(pickUp) },
             { "mailNum", DemoJson::text(pickUp, "zipCode") }, { "name", DemoJson::text(pickUp, "name") },
             { "phoneNum", returnsMasked(DemoJson::text(pickUp, "mobile")) } };
-        right["returnRefundInfoDto"] = returnsRefund(call, state, *application);
+        right["returnRefundInfoDto"] = application->contains("refund") ? (*application)["refund"]
+                                                                       : returnsRefund(call, state, *application);
     }
     return DemoReply::json(reply);
 }
@@ -651,8 +864,9 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
 DemoReply setReturnShipment(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
+    pricedApplicationsOf(call, state);
     auto* application = applicationOf(state, call.user, DemoJson::text(body, "returnRequestId"));
-    if (!application || application->value("state", "") != "审核通过")
+    if (!application || application->value("state", "") != returnsApproved)
         return DemoReply::failure("该售后单不能填写物流信息");
     auto code = DemoJson::text(body, "expressCompaneyCode");
     std::string name;
@@ -665,6 +879,7 @@ DemoReply setReturnShipment(const DemoCall& call, DemoState& state)
     if (number.empty() || Text::utf16Length(number) > 15)
         return DemoReply::failure("请输入正确运单号码");
     (*application)["shipmentSet"] = true;
+    (*application)["shipmentAt"] = DemoClock::now();
     (*application)["expressCode"] = code;
     (*application)["expressName"] = name;
     (*application)["expressNo"] = number;
@@ -677,7 +892,8 @@ DemoReply postagePage(const DemoCall& call, DemoState& state)
 {
     auto id = DemoJson::text(call.body(), "returnRequestId");
     auto* application = applicationOf(state, call.user, id);
-    if (!application || application->value("state", "") != "审核通过")
+    // The postage of goods sent back is claimed from the review on, also once they are on their way.
+    if (!application || !isReturnsApproved(application->value("state", "")))
         return DemoReply::failure("该售后单不能申请邮费返现");
     auto& mine = state.section(returnsSection)[call.user];
     // A member's first call of the after-sales service may be this one.
@@ -804,6 +1020,10 @@ void settleBalanceRefunds(DemoState& state, const std::string& user, Json& funds
 {
     if (user.empty())
         return;
+    // The member's returns move on first, so that a refund that completed by now has paid in.
+    auto& everyone = state.section(returnsSection);
+    if (auto mine = everyone.find(user); mine != everyone.end() && mine->is_object())
+        returnsAdvance(state, user, *mine);
     auto* refunds = balanceRefundsOf(state, user, false);
     if (!refunds || !refunds->is_object())
         return;
