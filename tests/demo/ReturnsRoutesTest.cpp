@@ -344,3 +344,128 @@ TEST_F(ReturnsRoutesTest, AnEarlierRunsOrderListGainsTheOrdersItsAfterSalesName)
     EXPECT_EQ(listed(), fresh);
     EXPECT_EQ(listed(), fresh);
 }
+
+// A return of the run goes through the store's steps as the app's clock passes, each stamped in turn and never before
+// its order: its list, its progress, its refund record, the order's offer and the balance agree at every step, and
+// the refund's balance part pays in once as it completes. A return sent by courier waits for its shipment.
+TEST_F(ReturnsRoutesTest, AReturnMovesOnWithTheClockUntilItsRefundPaysIn)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    const auto& goods = DemoCatalogue::cartGoods();
+    auto sku = goods.at(4 % goods.size()).value("skuID", "");
+    auto balance = [] {
+        return call("/profile/userProfileA.jsp", Json::object()).value("balance", "");
+    };
+    auto balancePage = [] { return call("/profile/virtualAccountDetail.jsp", Json::object()); };
+    auto refundOf = [](const std::string& id) {
+        for (const auto& record : call("/profile/return/newRefundRecordList.jsp", { { "currentPage", "1" } })
+                 .value("refundOrderResult", Json::array()))
+            if (record["refundOrderHistory"].value("refundRequestId", "") == "R" + id)
+                return record;
+        return Json();
+    };
+    auto apply = [&](const char* method) {
+        auto page = call("/profile/return/newGoApplyReturn.jsp", { { "orderId", "5200000301" }, { "skuID", sku } });
+        auto submitted = call("/profile/return/newReturnRequestSubmit.jsp",
+            { { "md5str", page.value(Json::json_pointer("/submitROPageInitInfo/md5str"), std::string()) },
+                { "returnReason", "R01" }, { "returnMethod", method }, { "returnType", "1" },
+                { "returnProdPhone", "138****5678" } });
+        EXPECT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
+        return submitted.value("returnRequestId", "");
+    };
+    // The store's own pending refund has paid in before the run's return starts.
+    refundOf("");
+    Clock::advance(3600);
+    balance();
+    auto submittedAt = DemoClock::text("%Y-%m-%d %H:%M:%S");
+    auto id = apply("1");
+    ASSERT_FALSE(id.empty());
+    // Half of the goods' refund is owed to the balance, as if its order had been paid so.
+    std::string part;
+    store->changeState([&](DemoState& state) {
+        for (auto& application : state.section("returns")["tulo_demo"]["applications"]) {
+            auto& methods = application["refund"]["payMethodList"];
+            ASSERT_EQ(methods.size(), 1u);
+            auto total = Decimal::fromString(application["refund"].value("refundAmount", ""));
+            auto half = DemoCatalogue::moneyText(total / Decimal::fromInteger(2));
+            part = half;
+            methods = Json::array({ { { "payMethodName", "在线支付" }, { "payAmount", half } },
+                { { "payMethodName", "余额" }, { "payAmount", half } } });
+        }
+    });
+    auto start = Decimal::fromString(balance());
+    struct Step {
+        double after; // Seconds of the clock before the step is looked at.
+        const char* state;
+        const char* code;
+        const char* refund; // The refund record's status; "" while there is none.
+        bool isPaidIn;
+    };
+    const Step steps[] = {
+        { 0, "待审核", "1", "", false },
+        { 2 * 3600, "审核通过", "2", "", false },
+        { 3600, "商品已寄回", "3", "", false },
+        { 2 * 3600, "商品已收到", "3", "", false },
+        { 1800, "退款中", "4", "退款中", false },
+        { 1800, "退款成功", "10", "退款成功", true },
+        { 24 * 3600, "退款成功", "10", "退款成功", true },
+    };
+    size_t historySize = 0;
+    for (const auto& step : steps) {
+        Clock::advance(step.after);
+        SCOPED_TRACE(step.state);
+        auto list = call("/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } });
+        EXPECT_EQ(stateOf(list, id), step.state);
+        auto progress = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", id } });
+        EXPECT_EQ(progress.value(Json::json_pointer("/returnRequestHeadInfo/returnRequestState"), std::string()),
+            step.state);
+        EXPECT_EQ(progress.value(Json::json_pointer("/returnRequestHeadInfo/returnRequestStateCode"), std::string()),
+            step.code);
+        // One step more each time the state moves, newest first, none before the order's application or after now.
+        auto history = progress.value("returnRequestHistoryList", Json::array());
+        EXPECT_GE(history.size(), historySize);
+        historySize = history.size();
+        for (size_t index = 0; index < history.size(); ++index) {
+            auto time = history[index].value("historyDateTimeStr", "");
+            EXPECT_GE(time, submittedAt);
+            EXPECT_LE(time, DemoClock::text("%Y-%m-%d %H:%M:%S"));
+            if (index > 0)
+                EXPECT_LE(time, history[index - 1].value("historyDateTimeStr", ""));
+        }
+        auto record = refundOf(id);
+        EXPECT_EQ(record.is_object() ? record["refundOrderHistory"].value("status", "") : "", step.refund);
+        // The goods stay with the after-sales service on the order's detail.
+        std::map<std::string, std::string> offers;
+        collectOffers(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", "5200000301" } }), offers);
+        EXPECT_EQ(offers[sku], "N");
+        // The account tab and the balance page read one balance, moved by the balance part once.
+        auto expected = start + (step.isPaidIn ? Decimal::fromString(part) : Decimal::zero());
+        auto page = balancePage();
+        EXPECT_EQ(balance(), DemoCatalogue::moneyText(expected));
+        EXPECT_EQ(page.value("balance", ""), DemoCatalogue::moneyText(expected));
+        auto paidIn = std::count_if(page["virtualAccount"].begin(), page["virtualAccount"].end(),
+            [&](const Json& row) { return row.value("orderId", "") == "5200000301" && row.value("type", "") == "退货退款"; });
+        EXPECT_EQ(paidIn, step.isPaidIn ? 1 : 0);
+    }
+
+    // Sent by courier, a return waits for its shipment after its review, then goes back at once.
+    store->changeState([](DemoState& state) { state.section("returns")["tulo_demo"].erase("applications"); });
+    auto sent = apply("2");
+    auto listed = [&] { return stateOf(call("/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } }), sent); };
+    Clock::advance(2 * 3600);
+    EXPECT_EQ(listed(), "审核通过");
+    Clock::advance(24 * 3600);
+    EXPECT_EQ(listed(), "审核通过");
+    EXPECT_EQ(call("/profile/return/newSetReturnShipInfo.jsp",
+                  { { "returnRequestId", sent }, { "expressCompaneyCode", "SF" }, { "expressCompaneyName", "顺丰速运" },
+                      { "expressNo", "SF1234567890" } })
+                  .value("isSuccess", ""),
+        "Y");
+    EXPECT_EQ(listed(), "商品已寄回");
+    auto progress = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", sent } });
+    EXPECT_EQ(progress.value(Json::json_pointer("/roHistoryExtInfo/isSetRSNumber"), std::string()), "Y");
+    EXPECT_EQ(progress.value(Json::json_pointer("/returnRequestHistoryList/0/historyDes"), std::string()),
+        "您已寄回商品：顺丰速运 SF1234567890");
+    Clock::advance(2 * 3600);
+    EXPECT_EQ(listed(), "商品已收到");
+}
