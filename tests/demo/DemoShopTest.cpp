@@ -891,6 +891,73 @@ TEST_F(DemoShopTest, TheDeliveryShowsTheOrdersGoodsAndTheOrderKeepsTheDeliveryCh
     EXPECT_EQ(at(shown, "/deliveryInfo/method"), "快递配送");
 }
 
+// The delivery screen and its goods list answer the fill order that opened them, whichever was opened last: the
+// cart's, a group buy's or a flash sale's; only the store's own goods are offered 计时达 and 限时达, and an order of
+// a marketplace shop's goods alone keeps the ordinary time the delivery saved.
+TEST_F(DemoShopTest, TheDeliveryAnswersTheFillOrderThatOpenedIt)
+{
+    logIn();
+    auto skusOf = [](const Json& groups) {
+        std::multiset<std::string> skus;
+        for (const auto& group : groups)
+            for (const auto& goods : group.value("shopGoodsList", Json::array()))
+                skus.insert(goods.value("skuID", ""));
+        return skus;
+    };
+    struct Row {
+        const char* name;
+        const char* businessType; // "" for the cart's.
+        const char* skuID;
+        bool hasOwnGoods;
+    };
+    const Row rows[] = {
+        { "the cart's", "", "SK1008B", true },
+        { "a group buy's", "2", "1000002", true },
+        { "a flash sale's of a marketplace shop's goods alone", "3", "2000001", false },
+        { "the cart's again, after a single-item one", "", "SK1008B", true },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string type = row.businessType;
+        Json typed = type.empty() ? Json::object() : Json { { "businessType", type } };
+        if (type.empty()) {
+            ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", row.skuID }, { "number", 1 } })));
+            ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+        } else {
+            ASSERT_TRUE(succeeded(call(
+                "/order/cart/cartSingleAdd.jsp", { { "businessType", type }, { "skuID", row.skuID }, { "buyCount", 1 } })));
+        }
+        auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typed);
+        std::multiset<std::string> ordered;
+        for (const auto& goods : fill.value("shopGoodsList", Json::array()))
+            ordered.insert(goods.value("skuID", ""));
+        ASSERT_FALSE(ordered.empty()) << fill.dump();
+        auto info = call("/order/checkout/orderShippingInfo.jsp", typed);
+        EXPECT_EQ(skusOf(info["shopCartDeliverInfoList"]), ordered);
+        EXPECT_EQ(skusOf(call("/order/checkout/shopCartQuery.jsp")["shopCartInfoList"]), ordered);
+        EXPECT_EQ(info.value("g3ppDeliverTimeOptions", Json::array()).empty(), !row.hasOwnGoods);
+        if (row.hasOwnGoods)
+            continue;
+        // Saved as the app saves it with no 计时达 line: the ordinary time, which the order keeps.
+        Json groups = Json::array();
+        for (const auto& group : info["shopCartDeliverInfoList"])
+            groups.push_back({ { "shippingGroupId", group.value("shippingGroupId", "") },
+                { "shippingMethod", "SHOP_FREE" }, { "callconfirm", "N" }, { "userDeliveryType", "WORKDAY" } });
+        auto saving = typed;
+        saving["shippingGroups"] = groups;
+        ASSERT_TRUE(succeeded(call("/order/checkout/saveShippingmethod.jsp", saving)));
+        fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typed);
+        EXPECT_EQ(fill.value("shippingTimeSmi", ""), "工作日送货");
+        auto submitting = typed;
+        auto captcha = NSBundle::mainBundle()->setting("DemoStore.couponCaptcha");
+        submitting["captcha"] = captcha.is_string() ? captcha : Json("");
+        auto submitted = call("/order/checkout/submitOrder.jsp", submitting);
+        ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+        auto shown = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", submitted.value("orderId", "") } });
+        EXPECT_EQ(at(shown, "/deliveryInfo/userDeliveryType"), "工作日送货");
+    }
+}
+
 // A goods reserved for a rush is bought only once its rush has started on the app's clock.
 TEST_F(DemoShopTest, TheCartAndCheckoutRefuseAReservedGoodsUntilItsRushStarts)
 {

@@ -235,6 +235,10 @@ Json deliveryShippingInfo(const std::string& user, DemoState& state, bool presal
     Json g3pp = Json::array({ deliveryOption("JSD", "计时达", true), deliveryOption("XSD", "限时达", false) });
     g3pp[0]["fixDeliveryOptions"] = deliveryDays();
     g3pp[1]["fixDeliveryOptions"] = deliveryDays();
+    // Only the store's own goods go by 计时达 or 限时达: an order of a marketplace shop's goods alone has no such line,
+    // and its time is the ordinary goods' one.
+    if (goods.own.empty())
+        g3pp = Json::array();
     Json confirm = Json::array({ deliveryOption("Y", "是", false), deliveryOption("N", "否", true) });
     std::string comments;
     auto& saved = section[presale ? "presaleGroups" : "groups"];
@@ -379,7 +383,11 @@ DEMO_STORE_ROUTES(delivery)
         store.route("POST", std::string(each.first) + "shopCartQuery.jsp", DemoStore::Access::LoggedIn,
             [checkout](const DemoCall& call, DemoState& state) {
                 bool g3ppOnly = deliveryBody(call).value("shippingId", "") == "G3PP";
-                auto goods = deliveryGoodsOf(call.user, state, checkout);
+                // The goods list names no checkout: it lists the one the member has open, a single-item fill order
+                // where one was opened after the cart's.
+                auto single = checkout == DeliveryCheckout::Ordinary ? DemoCatalogue::openSingleCheckout(call.user, state)
+                                                                     : std::string();
+                auto goods = deliveryGoodsOf(call.user, state, single.empty() ? checkout : DeliveryCheckout::Single, single);
                 return DemoReply::json(
                     { { "isSuccess", "Y" }, { "shopCartInfoList", deliveryShopCart(goods, g3ppOnly) } });
             });

@@ -209,6 +209,9 @@ Decimal checkoutFreightOf(const std::string& user, DemoState& state, const std::
 // "price", "skuName", "picture"); none when there is no such checkout (defined with the single-item fill order's
 // routes).
 Json singleCheckoutLines(const std::string& user, DemoState& state, const std::string& type);
+// The type of the single-item checkout the member opened last, after any opening of the ordinary one, while it still
+// holds its goods; "" otherwise (defined with the single-item fill order's routes).
+std::string openSingleCheckout(const std::string& user, DemoState& state);
 // The cart's banner of that rule for the selected goods of that amount.
 std::string freeFreightTip(const Decimal& amount);
 // What the store's full-reduction promotion (满300减30) takes off ordinary goods of that amount, the one rule the

@@ -295,6 +295,9 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
     detail["shippingMethod"] = shipping.empty() ? std::string("途洛快递") : shipping;
     auto time = DemoJson::text(delivery, "shippingTimeG3pp");
     detail["shippingTimeG3pp"] = time.empty() ? std::string("工作日、双休日与节假日均可送货") : time;
+    // The ordinary goods' time chosen is the order's, as on the cart's fill order.
+    if (!DemoJson::text(delivery, "shippingTimeSmi").empty())
+        detail["shippingTimeSmi"] = DemoJson::text(delivery, "shippingTimeSmi");
     auto invoice = DemoMember::choices(state, "invoice", call.user).value("invoiceUnionInfo", Json());
     detail["invoiceUnionInfo"] = invoice.is_object()
         ? invoice
@@ -525,6 +528,16 @@ Json DemoCatalogue::singleCheckoutLines(const std::string& user, DemoState& stat
     return Json::array({ { { "skuID", sold->skuID }, { "count", DemoJson::integer(line, "count", 1LL) },
         { "price", DemoCatalogue::moneyText(sold->price) }, { "skuName", DemoJson::text(sold->goods, "skuName") },
         { "picture", DemoCatalogue::pictureOf(sold->goods) } } });
+}
+
+std::string DemoCatalogue::openSingleCheckout(const std::string& user, DemoState& state)
+{
+    const auto& everyone = state.section("singleCheckout");
+    auto checkouts = everyone.is_object() ? everyone.find(user) : everyone.end();
+    auto type = everyone.is_object() && checkouts != everyone.end() && checkouts->is_object()
+        ? DemoJson::text(*checkouts, "active")
+        : std::string();
+    return !type.empty() && !singleCheckoutLines(user, state, type).empty() ? type : std::string();
 }
 
 namespace DemoActivitySales {
