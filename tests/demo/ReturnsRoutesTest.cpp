@@ -108,13 +108,16 @@ TEST_F(ReturnsRoutesTest, AnApplicationIsReviewedAsTimePasses)
     for (const auto* each : { id.c_str(), seeded })
         EXPECT_EQ(stateOf(list(), each), "待审核") << each;
     Clock::advance(2 * 3600);
-    for (const auto* each : { id.c_str(), seeded }) {
+    // The store's own was sent half an hour earlier, and its courier has called since its review.
+    for (const auto& [each, shown] : { std::pair { id.c_str(), "审核通过" }, std::pair { seeded, "商品已寄回" } }) {
         SCOPED_TRACE(each);
-        EXPECT_EQ(stateOf(list(), each), "审核通过");
+        EXPECT_EQ(stateOf(list(), each), shown);
         auto progress = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", each } });
         auto history = progress.value("returnRequestHistoryList", Json::array());
-        ASSERT_EQ(history.size(), 2u) << progress.dump();
-        EXPECT_GT(history[0].value("historyDateTimeStr", ""), history[1].value("historyDateTimeStr", ""));
+        ASSERT_GE(history.size(), 2u) << progress.dump();
+        EXPECT_EQ(history.back().value("historyName", ""), "提交申请");
+        for (size_t index = 1; index < history.size(); ++index)
+            EXPECT_GT(history[index - 1].value("historyDateTimeStr", ""), history[index].value("historyDateTimeStr", ""));
         EXPECT_LE(history[0].value("historyDateTimeStr", ""), DemoClock::text("%Y-%m-%d %H:%M:%S"));
     }
     store->changeState([&](DemoState& state) {
@@ -127,7 +130,7 @@ TEST_F(ReturnsRoutesTest, AnApplicationIsReviewedAsTimePasses)
     });
     EXPECT_EQ(stateOf(list(), seeded), "待审核");
     Clock::advance(2 * 3600);
-    EXPECT_EQ(stateOf(list(), seeded), "审核通过");
+    EXPECT_EQ(stateOf(list(), seeded), "商品已寄回");
 }
 
 // A refund to the account balance is a balance record, and moves the balance, once it completes: the store's completed
@@ -404,8 +407,8 @@ TEST_F(ReturnsRoutesTest, AReturnMovesOnWithTheClockUntilItsRefundPaysIn)
     const Step steps[] = {
         { 0, "待审核", "1", "", false },
         { 2 * 3600, "审核通过", "2", "", false },
-        { 3600, "商品已寄回", "3", "", false },
-        { 2 * 3600, "商品已收到", "3", "", false },
+        { 1800, "商品已寄回", "3", "", false },
+        { 3600, "商品已收到", "3", "", false },
         { 1800, "退款中", "4", "退款中", false },
         { 1800, "退款成功", "10", "退款成功", true },
         { 24 * 3600, "退款成功", "10", "退款成功", true },
@@ -466,6 +469,6 @@ TEST_F(ReturnsRoutesTest, AReturnMovesOnWithTheClockUntilItsRefundPaysIn)
     EXPECT_EQ(progress.value(Json::json_pointer("/roHistoryExtInfo/isSetRSNumber"), std::string()), "Y");
     EXPECT_EQ(progress.value(Json::json_pointer("/returnRequestHistoryList/0/historyDes"), std::string()),
         "您已寄回商品：顺丰速运 SF1234567890");
-    Clock::advance(2 * 3600);
+    Clock::advance(3600);
     EXPECT_EQ(listed(), "商品已收到");
 }

@@ -71,8 +71,8 @@ std::string returnsNow() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
 // door of a pick-up after it, the goods' way back, their check at the store, then paying the refund (or the exchange's
 // goods on their way to the member).
 constexpr double returnsReviewSeconds = 2 * 3600;
-constexpr double returnsPickUpSeconds = 3600;
-constexpr double returnsTransitSeconds = 2 * 3600;
+constexpr double returnsPickUpSeconds = 1800;
+constexpr double returnsTransitSeconds = 3600;
 constexpr double returnsCheckSeconds = 1800;
 constexpr double returnsPaySeconds = 1800;
 constexpr double returnsExchangeSeconds = 24 * 3600;
