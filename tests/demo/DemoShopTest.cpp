@@ -830,6 +830,16 @@ TEST_F(DemoShopTest, APaidOrderMovesThroughItsStatesAsTheAppsClockMoves)
         "已完成");
 }
 
+// The goods of shop groups, by SKU.
+static std::multiset<std::string> skusOf(const Json& groups)
+{
+    std::multiset<std::string> skus;
+    for (const auto& group : groups)
+        for (const auto& goods : group.value("shopGoodsList", Json::array()))
+            skus.insert(goods.value("skuID", ""));
+    return skus;
+}
+
 TEST_F(DemoShopTest, TheDeliveryShowsTheOrdersGoodsAndTheOrderKeepsTheDeliveryChosen)
 {
     logIn();
@@ -839,13 +849,6 @@ TEST_F(DemoShopTest, TheDeliveryShowsTheOrdersGoodsAndTheOrderKeepsTheDeliveryCh
     for (const auto& goods : call("/order/checkoutV2/mobileCheckoutDetailV2.jsp").value("shopGoodsList", Json::array()))
         ordered.insert(goods.value("skuID", ""));
     ASSERT_FALSE(ordered.empty());
-    auto skusOf = [](const Json& groups) {
-        std::multiset<std::string> skus;
-        for (const auto& group : groups)
-            for (const auto& goods : group.value("shopGoodsList", Json::array()))
-                skus.insert(goods.value("skuID", ""));
-        return skus;
-    };
     auto info = call("/order/checkout/orderShippingInfo.jsp");
     EXPECT_EQ(skusOf(info["shopCartDeliverInfoList"]), ordered);
     EXPECT_EQ(skusOf(info["shopCartInfoList"]), ordered);
@@ -922,13 +925,6 @@ TEST_F(DemoShopTest, TheDeliveryShowsTheOrdersGoodsAndTheOrderKeepsTheDeliveryCh
 TEST_F(DemoShopTest, TheDeliveryAnswersTheFillOrderThatOpenedIt)
 {
     logIn();
-    auto skusOf = [](const Json& groups) {
-        std::multiset<std::string> skus;
-        for (const auto& group : groups)
-            for (const auto& goods : group.value("shopGoodsList", Json::array()))
-                skus.insert(goods.value("skuID", ""));
-        return skus;
-    };
     struct Row {
         const char* name;
         const char* businessType; // "" for the cart's.
