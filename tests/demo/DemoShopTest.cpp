@@ -945,8 +945,8 @@ TEST_F(DemoShopTest, TheDeliveryAnswersTheFillOrderThatOpenedIt)
             ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", row.skuID }, { "number", 1 } })));
             ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
         } else {
-            ASSERT_TRUE(succeeded(call(
-                "/order/cart/cartSingleAdd.jsp", { { "businessType", type }, { "skuID", row.skuID }, { "buyCount", 1 } })));
+            ASSERT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
+                { { "businessType", type }, { "skuID", row.skuID }, { "buyCount", 1 } })));
         }
         auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typed);
         std::multiset<std::string> ordered;

@@ -117,7 +117,8 @@ TEST_F(ReturnsRoutesTest, AnApplicationIsReviewedAsTimePasses)
         ASSERT_GE(history.size(), 2u) << progress.dump();
         EXPECT_EQ(history.back().value("historyName", ""), "提交申请");
         for (size_t index = 1; index < history.size(); ++index)
-            EXPECT_GT(history[index - 1].value("historyDateTimeStr", ""), history[index].value("historyDateTimeStr", ""));
+            EXPECT_GT(
+                history[index - 1].value("historyDateTimeStr", ""), history[index].value("historyDateTimeStr", ""));
         EXPECT_LE(history[0].value("historyDateTimeStr", ""), DemoClock::text("%Y-%m-%d %H:%M:%S"));
     }
     store->changeState([&](DemoState& state) {
@@ -356,13 +357,12 @@ TEST_F(ReturnsRoutesTest, AReturnMovesOnWithTheClockUntilItsRefundPaysIn)
     ASSERT_TRUE(logIn("tulo_demo"));
     const auto& goods = DemoCatalogue::cartGoods();
     auto sku = goods.at(4 % goods.size()).value("skuID", "");
-    auto balance = [] {
-        return call("/profile/userProfileA.jsp", Json::object()).value("balance", "");
-    };
+    auto balance = [] { return call("/profile/userProfileA.jsp", Json::object()).value("balance", ""); };
     auto balancePage = [] { return call("/profile/virtualAccountDetail.jsp", Json::object()); };
     auto refundOf = [](const std::string& id) {
-        for (const auto& record : call("/profile/return/newRefundRecordList.jsp", { { "currentPage", "1" } })
-                 .value("refundOrderResult", Json::array()))
+        for (const auto& record : call("/profile/return/newRefundRecordList.jsp",
+                 { { "currentPage",
+                     "1" } }).value("refundOrderResult", Json::array()))
             if (record["refundOrderHistory"].value("refundRequestId", "") == "R" + id)
                 return record;
         return Json();
@@ -420,8 +420,8 @@ TEST_F(ReturnsRoutesTest, AReturnMovesOnWithTheClockUntilItsRefundPaysIn)
         auto list = call("/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } });
         EXPECT_EQ(stateOf(list, id), step.state);
         auto progress = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", id } });
-        EXPECT_EQ(progress.value(Json::json_pointer("/returnRequestHeadInfo/returnRequestState"), std::string()),
-            step.state);
+        EXPECT_EQ(
+            progress.value(Json::json_pointer("/returnRequestHeadInfo/returnRequestState"), std::string()), step.state);
         EXPECT_EQ(progress.value(Json::json_pointer("/returnRequestHeadInfo/returnRequestStateCode"), std::string()),
             step.code);
         // One step more each time the state moves, newest first, none before the order's application or after now.
@@ -446,15 +446,18 @@ TEST_F(ReturnsRoutesTest, AReturnMovesOnWithTheClockUntilItsRefundPaysIn)
         auto page = balancePage();
         EXPECT_EQ(balance(), DemoCatalogue::moneyText(expected));
         EXPECT_EQ(page.value("balance", ""), DemoCatalogue::moneyText(expected));
-        auto paidIn = std::count_if(page["virtualAccount"].begin(), page["virtualAccount"].end(),
-            [&](const Json& row) { return row.value("orderId", "") == "5200000301" && row.value("type", "") == "退货退款"; });
+        auto paidIn = std::count_if(page["virtualAccount"].begin(), page["virtualAccount"].end(), [&](const Json& row) {
+            return row.value("orderId", "") == "5200000301" && row.value("type", "") == "退货退款";
+        });
         EXPECT_EQ(paidIn, step.isPaidIn ? 1 : 0);
     }
 
     // Sent by courier, a return waits for its shipment after its review, then goes back at once.
     store->changeState([](DemoState& state) { state.section("returns")["tulo_demo"].erase("applications"); });
     auto sent = apply("2");
-    auto listed = [&] { return stateOf(call("/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } }), sent); };
+    auto listed = [&] {
+        return stateOf(call("/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } }), sent);
+    };
     Clock::advance(2 * 3600);
     EXPECT_EQ(listed(), "审核通过");
     Clock::advance(24 * 3600);

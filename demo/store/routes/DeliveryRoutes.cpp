@@ -385,9 +385,11 @@ DEMO_STORE_ROUTES(delivery)
                 bool g3ppOnly = deliveryBody(call).value("shippingId", "") == "G3PP";
                 // The goods list names no checkout: it lists the one the member has open, a single-item fill order
                 // where one was opened after the cart's.
-                auto single = checkout == DeliveryCheckout::Ordinary ? DemoCatalogue::openSingleCheckout(call.user, state)
-                                                                     : std::string();
-                auto goods = deliveryGoodsOf(call.user, state, single.empty() ? checkout : DeliveryCheckout::Single, single);
+                auto single = checkout == DeliveryCheckout::Ordinary
+                    ? DemoCatalogue::openSingleCheckout(call.user, state)
+                    : std::string();
+                auto goods
+                    = deliveryGoodsOf(call.user, state, single.empty() ? checkout : DeliveryCheckout::Single, single);
                 return DemoReply::json(
                     { { "isSuccess", "Y" }, { "shopCartInfoList", deliveryShopCart(goods, g3ppOnly) } });
             });

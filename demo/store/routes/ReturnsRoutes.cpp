@@ -416,13 +416,15 @@ void returnsAdvance(DemoState& state, const std::string& user, Json& mine)
                 } else if (stateText == returnsApproved) {
                     isMoved = take(returnsSent, "sentAt", returnsSentAt(application));
                 } else if (stateText == returnsSent) {
-                    isMoved = take(returnsReceived, "receivedAt", application.value("sentAt", 0.0) + returnsTransitSeconds);
+                    isMoved
+                        = take(returnsReceived, "receivedAt", application.value("sentAt", 0.0) + returnsTransitSeconds);
                 } else if (stateText == returnsReceived) {
                     isMoved = take(isExchange ? returnsExchangeSent : returnsRefunding, "checkedAt",
                         application.value("receivedAt", 0.0) + returnsCheckSeconds);
                 } else if (stateText == returnsRefunding || stateText == returnsExchangeSent) {
                     isMoved = take(isExchange ? returnsDone : returnsRefunded, "doneAt",
-                        application.value("checkedAt", 0.0) + (isExchange ? returnsExchangeSeconds : returnsPaySeconds));
+                        application.value("checkedAt", 0.0)
+                            + (isExchange ? returnsExchangeSeconds : returnsPaySeconds));
                 } else {
                     isMoved = false;
                 }
@@ -689,7 +691,8 @@ DemoReply refundRecords(const DemoCall& call, DemoState& state)
     if (mine != everyone.end() && mine->is_object() && mine->contains("refunds") && (*mine)["refunds"].is_array())
         own.insert(own.end(), (*mine)["refunds"].begin(), (*mine)["refunds"].end());
     auto timeOf = [](const Json& record) { return DemoJson::text(record["refundOrderHistory"], "createDate2"); };
-    std::stable_sort(own.begin(), own.end(), [&](const Json& one, const Json& other) { return timeOf(one) > timeOf(other); });
+    std::stable_sort(
+        own.begin(), own.end(), [&](const Json& one, const Json& other) { return timeOf(one) > timeOf(other); });
     records.insert(records.begin(), own.begin(), own.end());
     return DemoReply::json(paged("refundOrderResult", records, pageOf(call), recordPageSize));
 }
@@ -778,20 +781,20 @@ Json returnsLaterSteps(const Json& application)
     auto refund = DemoJson::text(application.value("refund", Json::object()), "refundAmount");
     Json steps = Json::array();
     if (application.contains("doneAt"))
-        steps.push_back(isExchange ? step(returnsDone, "换货商品已送达，售后服务完成", application["doneAt"])
-                                   : step(returnsRefunded, "退款￥" + refund + "已退回，请留意账户变动",
-                                         application["doneAt"]));
+        steps.push_back(isExchange
+                ? step(returnsDone, "换货商品已送达，售后服务完成", application["doneAt"])
+                : step(returnsRefunded, "退款￥" + refund + "已退回，请留意账户变动", application["doneAt"]));
     if (application.contains("checkedAt"))
-        steps.push_back(isExchange ? step(returnsExchangeSent, "商品检测合格，换货商品已发出", application["checkedAt"])
-                                   : step(returnsRefunding, "商品检测合格，退款￥" + refund + "处理中",
-                                         application["checkedAt"]));
+        steps.push_back(isExchange
+                ? step(returnsExchangeSent, "商品检测合格，换货商品已发出", application["checkedAt"])
+                : step(returnsRefunding, "商品检测合格，退款￥" + refund + "处理中", application["checkedAt"]));
     if (application.contains("receivedAt"))
         steps.push_back(step(returnsReceived, "途洛已收到您寄回的商品，正在检测", application["receivedAt"]));
     if (application.contains("sentAt"))
         steps.push_back(application.value("shipmentSet", false)
                 ? step(returnsSent,
-                      "您已寄回商品：" + application.value("expressName", "") + " " + application.value("expressNo", ""),
-                      application["sentAt"])
+                    "您已寄回商品：" + application.value("expressName", "") + " " + application.value("expressNo", ""),
+                    application["sentAt"])
                 : step(returnsSent, "快递员已上门取走商品", application["sentAt"]));
     return steps;
 }
@@ -837,7 +840,8 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
                 { "returnRequestTypeCode", type }, { "returnRequestStateCode", returnsStateCode(stateText) } } },
         { "returnRequestHistoryList", history },
         { "roHistoryExtInfo",
-            { { "isShowFillInRSNumberButton", isShipmentShown ? "Y" : "N" }, { "isSetRSNumber", shipped ? "Y" : "N" } } },
+            { { "isShowFillInRSNumberButton", isShipmentShown ? "Y" : "N" },
+                { "isSetRSNumber", shipped ? "Y" : "N" } } },
         { "returnShipExpressInfo",
             { { "expressCompaneyMap", expressCompanies() },
                 { "expressCompaneyCode", application->value("expressCode", "") },
@@ -854,8 +858,8 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
         right["returnAddress"] = { { "addressDetial", DemoCatalogue::addressLine(pickUp) },
             { "mailNum", DemoJson::text(pickUp, "zipCode") }, { "name", DemoJson::text(pickUp, "name") },
             { "phoneNum", returnsMasked(DemoJson::text(pickUp, "mobile")) } };
-        right["returnRefundInfoDto"] = application->contains("refund") ? (*application)["refund"]
-                                                                       : returnsRefund(call, state, *application);
+        right["returnRefundInfoDto"]
+            = application->contains("refund") ? (*application)["refund"] : returnsRefund(call, state, *application);
     }
     return DemoReply::json(reply);
 }
