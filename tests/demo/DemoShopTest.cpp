@@ -73,6 +73,31 @@ protected:
         ASSERT_FALSE(session.empty());
     }
 
+    // The fill orders a member opens from a goods: the cart's, a group buy's and a presale's, each by its name.
+    std::vector<std::pair<const char*, std::function<Json()>>> goodsFillOrders()
+    {
+        return {
+            { "ordinary",
+                [this] {
+                    call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 1 } });
+                    call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+                    return call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+                } },
+            { "group buy",
+                [this] {
+                    call("/order/cart/cartSingleAdd.jsp",
+                        { { "businessType", "2" }, { "skuID", "1000002" }, { "buyCount", 1 } });
+                    return call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "2" } });
+                } },
+            { "presale",
+                [this] {
+                    return call("/presell/cart/presellPurchase.jsp",
+                        { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" },
+                            { "preSellPromoItem", "PS2026" }, { "skuID", "1006001" } });
+                } },
+        };
+    }
+
     // The goods a list reply names, each with the SKU and price the list shows (empty when it shows none).
     struct Listed {
         std::string goodsNo;
@@ -2565,34 +2590,14 @@ TEST_F(DemoShopTest, EveryGoodsNameNamesOneGoodsAtOnePrice)
 TEST_F(DemoShopTest, EveryFillOrderStartsFromTheMembersOwnConsignee)
 {
     std::string user;
-    const std::pair<const char*, std::function<Json()>> fillOrders[] = {
-        { "ordinary",
-            [&] {
-                call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 1 } });
-                call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
-                return call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
-            } },
-        { "group buy",
-            [&] {
-                call("/order/cart/cartSingleAdd.jsp",
-                    { { "businessType", "2" }, { "skuID", "1000002" }, { "buyCount", 1 } });
-                return call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "2" } });
-            } },
-        { "presale",
-            [&] {
-                return call("/presell/cart/presellPurchase.jsp",
-                    { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" },
-                        { "preSellPromoItem", "PS2026" }, { "skuID", "1006001" } });
-            } },
-        { "subsidy",
-            [&] {
-                store->changeState([&](DemoState& state) {
-                    state.section("checkout")[user] = { { "subsidy", true },
-                        { "lines", Json::array({ { { "skuID", "1012001" }, { "count", 1 } } }) } };
-                });
-                return call("/order/checkoutV2/allowance/mobileCheckoutDetail.jsp");
-            } },
-    };
+    auto fillOrders = goodsFillOrders();
+    fillOrders.push_back({ "subsidy", [&] {
+                              store->changeState([&](DemoState& state) {
+                                  state.section("checkout")[user] = { { "subsidy", true },
+                                      { "lines", Json::array({ { { "skuID", "1012001" }, { "count", 1 } } }) } };
+                              });
+                              return call("/order/checkoutV2/allowance/mobileCheckoutDetail.jsp");
+                          } });
     for (const auto& [member, consignee] :
         { std::pair { "tulo_demo", Json("张三") }, std::pair { "13700002468", Json() } }) {
         SCOPED_TRACE(member);
@@ -2726,8 +2731,7 @@ TEST_F(DemoShopTest, ASingleItemFillOrderDescribesItsGoodsAsItsGoodsPageDoes)
         std::vector<std::string> labels;
         for (const auto& promotion : line.value("itemPromList", Json::array()))
             labels.push_back(promotion.value("promLabel", ""));
-        EXPECT_EQ(labels,
-            (std::vector<std::string> { std::string(row.type) == "2" ? "团购价" : "抢购价", row.limit }));
+        EXPECT_EQ(labels, (std::vector<std::string> { std::string(row.type) == "2" ? "团购价" : "抢购价", row.limit }));
     }
     // An activity no list offers, its page having nothing to sell, sells nothing to a call sent straight either.
     EXPECT_EQ(call("/order/cart/cartSingleAdd.jsp",
@@ -2770,44 +2774,21 @@ TEST_F(DemoShopTest, ARegisteredAccountHasTheSecurityRecordsADemoAccountHas)
 }
 
 // Every check of a pay password reads the member's own: the fill orders' "virtualAccountStatus", the wallet's account
-// and its password check say whether the member has one (the store gives its own to a seeded member, none to a fresh or new
-// account), and once a member set its own, the store's no longer holds anywhere.
+// and its password check say whether the member has one (the store gives its own to a seeded member, none to a fresh or
+// new account), and once a member set its own, the store's no longer holds anywhere.
 TEST_F(DemoShopTest, EveryPayPasswordCheckReadsTheMembersOwn)
 {
     auto loginCipher = [](const char* text) {
         return TLBCommonCrypto::desEncrypt(text, TLBCommonCrypto::keyOfLogin()).value_or("");
     };
-    struct FillOrder {
-        const char* name;
-        std::function<Json()> open;
-    };
-    const std::vector<FillOrder> fillOrders {
-        { "ordinary",
-            [&] {
-                call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 1 } });
-                call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
-                return call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
-            } },
-        { "group buy",
-            [&] {
-                call("/order/cart/cartSingleAdd.jsp",
-                    { { "businessType", "2" }, { "skuID", "1000002" }, { "buyCount", 1 } });
-                return call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "2" } });
-            } },
-        { "presale",
-            [&] {
-                return call("/presell/cart/presellPurchase.jsp",
-                    { { "skuID", "1006001" }, { "goodsNo", "P1006" }, { "preSellPromoItem", "PS2026" },
-                        { "buyCount", "1" }, { "orderModifying", "N" } });
-            } },
-    };
+    const auto fillOrders = goodsFillOrders();
     auto walletCheck = [&](const char* password) {
         return call("/profile/alipayPwdIsCorrect.jsp", { { "password", loginCipher(password) } });
     };
     auto expectStatus = [&](const char* status) {
-        for (const auto& fill : fillOrders) {
-            auto detail = fill.open();
-            EXPECT_EQ(detail.value("virtualAccountStatus", ""), status) << fill.name << ": " << detail.dump();
+        for (const auto& [name, open] : fillOrders) {
+            auto detail = open();
+            EXPECT_EQ(detail.value("virtualAccountStatus", ""), status) << name << ": " << detail.dump();
         }
         auto wallet = call("/profile/richTreasure/myRichAccount.jsp", walletSigned(Json::object()));
         EXPECT_EQ(wallet.value("isHavePayPwd", ""), std::string(status) == "1" ? "Y" : "N") << wallet.dump();
@@ -2816,7 +2797,8 @@ TEST_F(DemoShopTest, EveryPayPasswordCheckReadsTheMembersOwn)
         const char* name; // A phone number registers a new account.
         bool hasStoresPassword;
     };
-    for (const auto& each : { Case { "tulo_demo", true }, Case { "tulo_fresh", false }, Case { "13700002475", false } }) {
+    for (const auto& each :
+        { Case { "tulo_demo", true }, Case { "tulo_fresh", false }, Case { "13700002475", false } }) {
         SCOPED_TRACE(each.name);
         if (std::string(each.name).starts_with("137"))
             registerAccount(each.name);
@@ -2872,8 +2854,7 @@ TEST_F(DemoShopTest, TheFillOrderSendsToTheAddressBookAsItNowReads)
         return address.is_object() ? address.value("name", "") + " " + address.value("address", "") : "none";
     };
     auto save = [&](const char* id, const char* name, const char* street) {
-        Json body { { "consignee", name }, { "districtId", "110105" }, { "townId", "110105001" },
-            { "address", street },
+        Json body { { "consignee", name }, { "districtId", "110105" }, { "townId", "110105001" }, { "address", street },
             { "mobile", TLBCommonCrypto::desEncrypt("13812345678", TLBCommonCrypto::keyOfPhone()).value_or("") } };
         if (*id)
             body["id"] = id;
@@ -2883,12 +2864,11 @@ TEST_F(DemoShopTest, TheFillOrderSendsToTheAddressBookAsItNowReads)
     EXPECT_EQ(fillOrder(), "张三 建国路1号");
     save("1", "张三", "建国路2号");
     EXPECT_EQ(fillOrder(), "张三 建国路2号") << "edited in the book";
-    EXPECT_TRUE(succeeded(Json::parse(
-        transfer(std::string(mobileHost) + "/profile/saveDefaultAddress.jsp?"
-                + FormEncoding::urlEncoded({ { "body", R"({"nikename":"2"})" } }),
-            "GET", Json())
-            .body, nullptr,
-        false)));
+    EXPECT_TRUE(succeeded(Json::parse(transfer(std::string(mobileHost) + "/profile/saveDefaultAddress.jsp?"
+                                              + FormEncoding::urlEncoded({ { "body", R"({"nikename":"2"})" } }),
+                                          "GET", Json())
+                                          .body,
+        nullptr, false)));
     EXPECT_TRUE(succeeded(call("/profile/removeAddress.jsp", { { "id", "1" } })));
     EXPECT_EQ(fillOrder(), "李四 东三环中路7号") << "its address deleted";
     start();
