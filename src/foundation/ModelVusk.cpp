@@ -1,4 +1,5 @@
 #include "src/foundation/ModelVusk.h"
+#include "src/foundation/ModelVuskTaking.h"
 
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
@@ -216,14 +217,44 @@ void assignScalar(NSObject& object, const PropertyInfo& property, const Json& va
         assignNumber(object, property, *number);
 }
 
-void assignJson(NSObject& object, const ModelVuskProperty& entry, const Json& value)
+// Set while toSelfTakingReply fills from a reply its caller has given up; every other mapping clears it for its own
+// time, so a model's constructor that maps a value of its own never gives that value away.
+thread_local bool isTakingReply = false;
+
+class TakingScope {
+public:
+    explicit TakingScope(bool isTaking)
+        : _saved(isTakingReply)
+    {
+        isTakingReply = isTaking;
+    }
+    ~TakingScope() { isTakingReply = _saved; }
+    TakingScope(const TakingScope&) = delete;
+    TakingScope& operator=(const TakingScope&) = delete;
+
+private:
+    bool _saved;
+};
+
+// A reply's value for a JSON property: moved into the property when the reply is given up and the property is a
+// plain field (whose setter only assigns, and whose getter names the field), else copied through the setter.
+void setJsonOf(NSObject& object, const PropertyAccessor& accessor, const Json& value, bool mayTake)
+{
+    if (mayTake && typeid(accessor) == typeid(RegistrationDetail::FieldAccessor<Json>)) {
+        *const_cast<Json*>(accessor.getJson(object)) = std::move(const_cast<Json&>(value));
+        return;
+    }
+    accessor.setJson(object, value);
+}
+
+void assignJson(NSObject& object, const ModelVuskProperty& entry, const Json& value, bool mayTake)
 {
     auto& accessor = *entry.property.accessor;
     auto& declaredClass = entry.type->code();
     if (isArrayClass(declaredClass)) {
         // Not through a conditional expression, which would copy an array once more before the setter does.
         if (value.is_array())
-            accessor.setJson(object, value);
+            setJsonOf(object, accessor, value, mayTake);
         else
             accessor.setJson(object, Json::array({ value }));
         return;
@@ -239,10 +270,10 @@ void assignJson(NSObject& object, const ModelVuskProperty& entry, const Json& va
     }
     if (declaredClass == "NSDictionary" || declaredClass == "NSMutableDictionary") {
         if (value.is_object())
-            accessor.setJson(object, value);
+            setJsonOf(object, accessor, value, mayTake);
         return;
     }
-    accessor.setJson(object, value);
+    setJsonOf(object, accessor, value, mayTake);
 }
 
 // Whether missing values and cleaning reset this property: strings to "" (missing only), arrays to nothing.
@@ -326,6 +357,8 @@ enum class MissingAction { None, EmptyString, EmptyArray };
 struct MappingSlot {
     // The key is in the class's ignoreProperties.
     bool isIgnored { false };
+    // Another property reads the same reply key, so a given-up reply's value is copied, not moved, to each.
+    bool sharesKey { false };
     MissingAction missing { MissingAction::None };
     // The table of the models the property's factory makes, once the first has been made; a cache of
     // tableOfModel, which never changes its answer for a type once it has one.
@@ -398,6 +431,12 @@ std::unique_ptr<const MappingTable> buildTable(const ModelVusk& model)
     }
     std::stable_sort(table->byKey.begin(), table->byKey.end(),
         [&list](size_t left, size_t right) { return list[left].key < list[right].key; });
+    for (size_t at = 1; at < table->byKey.size(); ++at) {
+        auto previous = table->byKey[at - 1];
+        auto index = table->byKey[at];
+        if (list[previous].key == list[index].key)
+            table->slots[previous].sharesKey = table->slots[index].sharesKey = true;
+    }
     table->keepsMissing = model.ignoreKeysNotContainInDict().value_or(false);
     return table;
 }
@@ -514,9 +553,12 @@ void assignPresent(ModelVusk& object, const ModelVuskProperty& entry, const Mapp
 {
     auto& property = entry.property;
     auto& accessor = *property.accessor;
+    bool mayTake = isTakingReply && !slot.sharesKey;
     switch (property.type) {
     case PropertyType::String:
-        if (value.is_string())
+        if (value.is_string() && mayTake)
+            accessor.setString(object, std::move(const_cast<std::string&>(value.get_ref<const std::string&>())));
+        else if (value.is_string())
             accessor.setString(object, std::string(value.get_ref<const std::string&>()));
         else if (value.is_number() || value.is_boolean())
             accessor.setString(object, JsonDescription::describe(value));
@@ -536,7 +578,7 @@ void assignPresent(ModelVusk& object, const ModelVuskProperty& entry, const Mapp
         return;
     }
     case PropertyType::Json:
-        assignJson(object, entry, value);
+        assignJson(object, entry, value, mayTake);
         return;
     case PropertyType::Object:
         return;
@@ -683,6 +725,7 @@ ModelVuskType::ModelVuskType(std::string_view code)
 
 void ModelVusk::toSelf(const Json& value)
 {
+    TakingScope scope(false);
     if (auto* table = tableOfModel(*this))
         fill(*this, *table, value, Creation::Earlier);
 }
@@ -690,9 +733,17 @@ void ModelVusk::toSelf(const Json& value)
 void ModelVusk::selfWithKeyValues(const Json& dictionary)
 {
     static const Json::object_t noKeys;
+    TakingScope scope(false);
     if (auto* table = tableOfModel(*this))
         fillFromDictionary(*this, *table, dictionary.is_object() ? dictionary.get_ref<const Json::object_t&>() : noKeys,
             Creation::Earlier);
+}
+
+void toSelfTakingReply(ModelVusk& model, Json& reply)
+{
+    TakingScope scope(true);
+    if (auto* table = tableOfModel(model))
+        fill(model, *table, reply, Creation::Earlier);
 }
 
 void ModelVusk::cleanSelf()
@@ -707,6 +758,7 @@ std::optional<std::vector<ModelVuskArrayElement>> ModelVusk::instanceArrayWithKe
     ElementClass element(elementClass);
     if (!element.factory || !value.is_array())
         return std::nullopt;
+    TakingScope scope(false);
     return mapArray(element, value.get_ref<const Json::array_t&>());
 }
 
@@ -716,6 +768,7 @@ std::optional<std::vector<Ref<NSObject>>> ModelVusk::instanceArrayOfClass(
     ElementClass element(elementClass);
     if (!element.factory || !value.is_array())
         return std::nullopt;
+    TakingScope scope(false);
     return modelsOfArray(element.factory, element.table, value.get_ref<const Json::array_t&>());
 }
 

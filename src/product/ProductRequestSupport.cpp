@@ -1,6 +1,8 @@
 #include "src/product/ProductRequestSupport.h"
 
 #include "src/checkout/area/TLAddressModel.h"
+#include "src/foundation/ModelVusk.h"
+#include "src/foundation/ModelVuskTaking.h"
 
 #include <nlohmann/json.hpp>
 
@@ -53,6 +55,15 @@ const Json& memberOf(const Json& dictionary, const char* key)
         return missing;
     auto found = dictionary.find(key);
     return found == dictionary.end() ? missing : *found;
+}
+
+void toSelfTakingMember(ModelVusk& model, Json& reply, const char* key)
+{
+    auto found = reply.is_object() ? reply.find(key) : reply.end();
+    if (found == reply.end())
+        model.toSelf(Json());
+    else
+        toSelfTakingReply(model, *found);
 }
 
 }

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+class ModelVusk;
+
 // What the goods page's requests share in building parameters and reading replies.
 namespace ProductRequestSupport {
 
@@ -22,5 +24,8 @@ bool isFilledDictionary(const Json& value);
 // The member of a dictionary where it lies, JSON null when the value is no dictionary or lacks the key: a reply's
 // part is mapped from the reply itself rather than from a copy of it.
 const Json& memberOf(const Json& dictionary, const char* key);
+// Maps a member of a reply nothing reads once its model is mapped, taking the member's texts and values rather than
+// copying them; a missing member maps as null does.
+void toSelfTakingMember(ModelVusk& model, Json& reply, const char* key);
 
 }

@@ -1,5 +1,6 @@
 #include "src/product/TLRPTGDGoodsAppraise.h"
 
+#include "src/foundation/ModelVuskTaking.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/product/ProductRequestSupport.h"
 #include "src/product/TLMPTGDGoodsAppraise.h"
@@ -26,7 +27,8 @@ void TLRPTGDGoodsAppraise::handleReqSuccResult()
 {
     SBRequest::handleReqSuccResult();
     auto model = std::make_shared<TLMPTGDGoodsAppraise>();
+    // The review list reads only the model: its texts and picture lists are taken from the reply, not copied.
     if (ProductRequestSupport::isFilledDictionary(idHandleredResult))
-        model->toSelf(idHandleredResult);
+        toSelfTakingReply(*model, idHandleredResult);
     modelGoodsAppraise = model;
 }

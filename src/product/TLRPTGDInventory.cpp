@@ -38,7 +38,8 @@ void TLRPTGDInventory::handleReqSuccResult()
     SBRequest::handleReqSuccResult();
     auto model = std::make_shared<TLMPTGDInventory>();
     if (ProductRequestSupport::isFilledDictionary(idHandleredResult)) {
-        model->toSelf(ProductRequestSupport::memberOf(idHandleredResult, "data"));
+        // The page reads only the model: the reply's data is taken, not copied.
+        ProductRequestSupport::toSelfTakingMember(*model, idHandleredResult, "data");
         model->isSuccess = ProductRequestSupport::replyText(ProductRequestSupport::memberOf(idHandleredResult, "isSuccess"));
         model->serverTime = ProductRequestSupport::replyText(ProductRequestSupport::memberOf(idHandleredResult, "serverTime"));
     }

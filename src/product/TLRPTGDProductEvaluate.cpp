@@ -23,6 +23,7 @@ void TLRPTGDProductEvaluate::handleReqSuccResult()
     if (!ProductRequestSupport::isFilledDictionary(idHandleredResult))
         return;
     auto model = std::make_shared<TLMPTGDAppraise>();
-    model->toSelf(ProductRequestSupport::memberOf(idHandleredResult, "appraiseInfo"));
+    // The page reads only the model: the reply's review digest is taken, not copied.
+    ProductRequestSupport::toSelfTakingMember(*model, idHandleredResult, "appraiseInfo");
     modelAppraise = model;
 }

@@ -1,5 +1,6 @@
 #include "src/product/TLRPTGDSmartBuy.h"
 
+#include "src/foundation/ModelVuskTaking.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/product/ProductRequestSupport.h"
 #include "src/product/TLMPTGDSmartBuyList.h"
@@ -30,6 +31,7 @@ void TLRPTGDSmartBuy::handleReqSuccResult()
     SBRequest::handleReqSuccResult();
     auto model = std::make_shared<TLMPTGDSmartBuyList>();
     if (ProductRequestSupport::isFilledDictionary(idHandleredResult))
-        model->toSelf(idHandleredResult);
+        // The page reads only the model: the reply is taken, not copied.
+        toSelfTakingReply(*model, idHandleredResult);
     modelSmartBuyList = model;
 }

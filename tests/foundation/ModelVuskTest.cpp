@@ -1,4 +1,5 @@
 #include "src/foundation/ModelVusk.h"
+#include "src/foundation/ModelVuskTaking.h"
 #include "src/foundation/ConvertModel.h"
 #include "src/foundation/SBModel.h"
 
@@ -150,6 +151,40 @@ public:
     std::vector<Ref<MapDefaults>> many;
 };
 
+// Maps a value of its own when made, which a reply given up around it must leave whole.
+class MapTakenPicture : public SBModel {
+    TULO_OBJECT(MapTakenPicture, SBModel)
+public:
+    static const Json& seed()
+    {
+        static const Json value = { { "url", "https://m.tulo.example/pictures/a-seeded-picture.png" } };
+        return value;
+    }
+    MapTakenPicture() { toSelf(seed()); }
+
+    std::string url;
+    Json sizes;
+};
+
+// Two properties read one key (a rename onto another's name), so a reply given up must fill both.
+class MapTaken : public SBModel {
+    TULO_OBJECT(MapTaken, SBModel)
+public:
+    std::string summary;
+    std::string summaryAgain;
+    Json pictures;
+    Json picturesAgain;
+    Json extra;
+    long long count { 0 };
+    Ref<MapTakenPicture> cover;
+    std::vector<Ref<MapTakenPicture>> gallery;
+
+    std::optional<std::map<std::string, std::string>> replaceKeyWithPropertyName() const override
+    {
+        return std::map<std::string, std::string> { { "summaryAgain", "summary" }, { "picturesAgain", "pictures" } };
+    }
+};
+
 class MapConcurrent : public ModelVusk {
     TULO_OBJECT(MapConcurrent, ModelVusk)
 public:
@@ -170,6 +205,10 @@ TULO_REGISTER_CLASS(MapProfile)
 TULO_REGISTER_CLASS(MapRenamed, TULO_PROPERTY(note))
 TULO_REGISTER_CLASS(MapOrder, TULO_PROPERTY(orderId), TULO_PROPERTY(goods), TULO_PROPERTY(goodsList))
 TULO_REGISTER_CLASS(MapConcurrent, TULO_PROPERTY(name), TULO_PROPERTY(tags))
+TULO_REGISTER_CLASS(MapTakenPicture, TULO_PROPERTY(url), TULO_PROPERTY_CLASS(sizes, "NSArray"))
+TULO_REGISTER_CLASS(MapTaken, TULO_PROPERTY(summary), TULO_PROPERTY(summaryAgain), TULO_PROPERTY_CLASS(pictures, "NSArray"),
+    TULO_PROPERTY_CLASS(picturesAgain, "NSArray"), TULO_PROPERTY_CLASS(extra, "NSDictionary"), TULO_PROPERTY(count),
+    TULO_PROPERTY(cover), TULO_PROPERTY(gallery))
 TULO_REGISTER_CLASS(
     MapDefaults, TULO_PROPERTY(name), TULO_PROPERTY(note), TULO_PROPERTY(tags), TULO_PROPERTY_CLASS(codes, "NSArray"))
 TULO_REGISTER_CLASS(MapDefaultsHolder, TULO_PROPERTY(single), TULO_PROPERTY(many))
@@ -555,6 +594,37 @@ TEST(ModelVusk, MapsFromManyThreadsAtOnce)
     for (auto& thread : threads)
         thread.join();
     EXPECT_EQ(wrong, 0);
+}
+
+TEST(ModelVusk, AReplyGivenUpMapsAsItsCopyDoes)
+{
+    const char* replies[] = {
+        R"({"summary": "a review long enough to live on the heap, twice read", "count": 3,
+            "pictures": ["https://m.tulo.example/pictures/one.png", "https://m.tulo.example/pictures/two.png"],
+            "extra": {"note": "a note long enough to live on the heap"},
+            "cover": {"url": "https://m.tulo.example/pictures/cover-picture.png", "sizes": [1, 2]},
+            "gallery": [{"url": "https://m.tulo.example/pictures/gallery-one.png", "sizes": [3]}, {}, "x"]})",
+        R"({"summary": 12, "pictures": "https://m.tulo.example/pictures/a-lone-picture.png", "extra": [1],
+            "cover": "not a dictionary", "gallery": {"url": "not an array"}})",
+        R"({"summary": null, "pictures": null})",
+    };
+    for (auto* text : replies) {
+        auto copied = std::make_shared<MapTaken>();
+        copied->toSelf(parse(text));
+        auto taken = std::make_shared<MapTaken>();
+        auto reply = parse(text);
+        toSelfTakingReply(*taken, reply);
+        EXPECT_EQ(ConvertModel::convertModelToDicionary(*taken), ConvertModel::convertModelToDicionary(*copied)) << text;
+        EXPECT_EQ(taken->summaryAgain, copied->summary) << text;
+        EXPECT_EQ(taken->picturesAgain, copied->pictures) << text;
+    }
+    EXPECT_EQ(MapTakenPicture::seed()["url"], "https://m.tulo.example/pictures/a-seeded-picture.png");
+
+    // A mapping of a reply kept by its caller copies as ever, even from within a given-up one's.
+    auto kept = parse(replies[0]);
+    auto model = std::make_shared<MapTaken>();
+    model->toSelf(kept);
+    EXPECT_EQ(kept, parse(replies[0]));
 }
 
 TEST(ConvertModel, TurnsAModelIntoADictionaryOfItsOwnProperties)
