@@ -382,7 +382,9 @@ double returnsSentAt(Json& application)
     }
     // An application the run sent before its method was kept asked for the page's default, a pick-up.
     auto method = application.value("returnMethod", application.contains("submittedAt") ? "1" : "");
-    double approved = application.value("approvedAt", 0.0);
+    // One an earlier run approved kept only the time it was written at: its review's, two hours after its sending.
+    double submitted = application.value("submittedAt", 0.0);
+    double approved = application.value("approvedAt", submitted > 0 ? submitted + returnsReviewSeconds : 0.0);
     return method == "1" && approved > 0 ? approved + returnsPickUpSeconds : 0;
 }
 
