@@ -330,6 +330,13 @@ bool DemoMember::payPasswordHolds(
     return hasPayPassword(state, user) && !storeDefault.empty() && password == storeDefault;
 }
 
+std::string DemoMember::storePayPassword()
+{
+    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/checkout/checkoutDemo.json");
+    auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
+    return data.is_object() ? DemoJson::text(data, "payPassword") : std::string();
+}
+
 DEMO_STORE_ROUTES(accountSecurity)
 {
     using Access = DemoStore::Access;

@@ -267,7 +267,7 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         auto sent = DemoJson::text(body, "payPassword");
         auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
         if (sent.empty() || !password
-            || !DemoMember::payPasswordHolds(state, call.user, *password, checkoutSetting("payPassword")))
+            || !DemoMember::payPasswordHolds(state, call.user, *password, DemoMember::storePayPassword()))
             return DemoReply::failure("支付密码错误", "0010300099");
     }
     // Goods with a stock limit refuse an order beyond it.

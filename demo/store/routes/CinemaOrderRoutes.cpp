@@ -524,13 +524,6 @@ Json demoJsonText(const Json& params, const char* key)
     return parsed.is_discarded() ? Json() : parsed;
 }
 
-std::string demoStorePayPassword()
-{
-    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/checkout/checkoutDemo.json");
-    auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
-    return data.is_object() ? DemoJson::text(data, "payPassword") : std::string();
-}
-
 // How long an order the run made may wait for its payment: a voucher order twelve hours, seats their lock.
 double demoPayWindow(const Json& order) { return DemoJson::integer(order, "type", 2) == 3 ? 12 * 3600 : lockSeconds; }
 
@@ -755,7 +748,8 @@ DEMO_CINEMA_METHOD(user_order_save)
         auto password = TLBCommonCrypto::desDecrypt(DemoJson::text(params, "payPassword"), key, key,
             TLBCommonCrypto::KeySize::DES, TLBCommonCrypto::CipherEncoding::Hex);
         if (!password
-            || !DemoMember::payPasswordHolds(state, DemoCinema::callerUser(), *password, demoStorePayPassword()))
+            || !DemoMember::payPasswordHolds(
+                state, DemoCinema::callerUser(), *password, DemoMember::storePayPassword()))
             return { .failReason = "支付密码错误" };
     }
     auto& section = demoSavedSection(state);

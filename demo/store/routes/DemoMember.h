@@ -141,6 +141,9 @@ bool hasPayPassword(DemoState& state, const std::string& user);
 // one (defined with the account security routes).
 bool payPasswordHolds(
     DemoState& state, const std::string& user, const std::string& password, const std::string& storeDefault);
+// The pay password the store gives its members at checkout (the checkout data's "payPassword"): the `storeDefault`
+// of every store checkout's `payPasswordHolds`.
+std::string storePayPassword();
 // The fill orders' "virtualAccountStatus": "1" when the user has a pay password, else "0".
 inline const char* payPasswordStatus(DemoState& state, const std::string& user)
 {

@@ -46,13 +46,6 @@ Decimal overseasDecimal(const std::string& text)
     return value.isNaN() ? Decimal::zero() : value;
 }
 
-std::string overseasPayPassword()
-{
-    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/checkout/checkoutDemo.json");
-    auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
-    return data.is_object() ? DemoJson::text(data, "payPassword") : std::string();
-}
-
 // The account's wallet coupons an overseas order can take: the one list every fill order offers from.
 std::vector<DemoCouponChooser::Offered> overseasCoupons(const DemoCall& call, DemoState& state)
 {
@@ -196,8 +189,8 @@ Json overseasShippingInfo(const Json& record, const Json& goodsList, const Json&
             continue;
         }
         // The overseas shop's group keeps the id its saved choices are kept under.
-        groups.push_back({ { "shippingGroupId", "HW2" }, { "isTulo", "N" },
-            { "shopName", byShop.shop->name }, { "goodsCount", pieces }, { "shopGoodsList", thumbs },
+        groups.push_back({ { "shippingGroupId", "HW2" }, { "isTulo", "N" }, { "shopName", byShop.shop->name },
+            { "goodsCount", pieces }, { "shopGoodsList", thumbs },
             { "shippingMethodArray",
                 Json::array({ { { "shippingMethod", "HW_DIRECT" }, { "shippingMethodName", "海外直邮" },
                                   { "shippingFreight", "12.50" }, { "selected", "N" } },
@@ -238,8 +231,8 @@ Json overseasShippingInfo(const Json& record, const Json& goodsList, const Json&
     }
     return { { "isSuccess", "Y" }, { "shopCartDeliverInfoList", groups }, { "deliverTimeOptions", ordinary },
         { "g3ppDeliverTimeOptions", large }, { "g3ppGoodClassCount", goodsList.size() },
-        { "g3ppGoodsCount", std::to_string(allPieces) },
-        { "isConfirm", confirm }, { "comments", comments }, { "shopCartInfoList", shops } };
+        { "g3ppGoodsCount", std::to_string(allPieces) }, { "isConfirm", confirm }, { "comments", comments },
+        { "shopCartInfoList", shops } };
 }
 
 // What the fill order's delivery row shows of the saved choices, and the freight they cost.
@@ -294,7 +287,8 @@ Json overseasShops(const Json& goodsList)
 {
     Json shops = Json::array();
     for (const auto& byShop : overseasByShop(goodsList))
-        shops.push_back({ { "shopName", byShop.shop ? byShop.shop->name : "途洛海外购" }, { "shopGoodsList", byShop.goods } });
+        shops.push_back(
+            { { "shopName", byShop.shop ? byShop.shop->name : "途洛海外购" }, { "shopGoodsList", byShop.goods } });
     return shops;
 }
 
@@ -317,17 +311,16 @@ Json overseasDetail(const DemoCall& call, DemoState& state)
         amount = amount + lineAmount;
         tax = tax + lineTax;
         count += pieces;
-        goodsList.push_back(
-            { { "skuID", (*goods)["skuID"] }, { "skuName", (*goods)["skuName"] }, { "goodsCount", pieces },
-                { "skuThumbImgUrl", DemoCatalogue::pictureOf(*goods) },
-                { "originalPrice", DemoCatalogue::moneyText(price) }, { "warrantyLable", "正品保障" },
-                // Its own attributes as the cart shows them (the milk powder's name says its stage and weight).
-                { "attributes", goods->value("line", Json::object()).value("attributes", Json::array()) },
-                { "tariff", DemoCatalogue::moneyText(lineTax) + "元" },
-                { "itemPromList",
-                    Json::array({ { { "promType", 5 }, { "promLabel", "赠品" }, { "promDesc", "赠送辅食勺一把" } } }) },
-                { "supportService",
-                    Json::array({ { { "serviceType", "7" }, { "serviceDesc", "不支持7天无理由退货" } } }) } });
+        goodsList.push_back({ { "skuID", (*goods)["skuID"] }, { "skuName", (*goods)["skuName"] },
+            { "goodsCount", pieces }, { "skuThumbImgUrl", DemoCatalogue::pictureOf(*goods) },
+            { "originalPrice", DemoCatalogue::moneyText(price) }, { "warrantyLable", "正品保障" },
+            // Its own attributes as the cart shows them (the milk powder's name says its stage and weight).
+            { "attributes", goods->value("line", Json::object()).value("attributes", Json::array()) },
+            { "tariff", DemoCatalogue::moneyText(lineTax) + "元" },
+            { "itemPromList",
+                Json::array({ { { "promType", 5 }, { "promLabel", "赠品" }, { "promDesc", "赠送辅食勺一把" } } }) },
+            { "supportService",
+                Json::array({ { { "serviceType", "7" }, { "serviceDesc", "不支持7天无理由退货" } } }) } });
     }
     Json delivery = Json::object();
     auto freight = Decimal::zero();
@@ -341,11 +334,10 @@ Json overseasDetail(const DemoCall& call, DemoState& state)
     bool hasCoupon = !couponAmount.isZero();
     auto payAmount = amount + tax + freight - couponAmount;
     Json detail { { "isSuccess", "Y" }, { "shopGoodsList", goodsList },
-        { "shopCartInfoList", overseasShops(goodsList) },
-        { "orderProdCount", count }, { "orderAmount", DemoCatalogue::moneyText(amount) },
-        { "freight", DemoCatalogue::moneyText(freight) }, { "paymentMethodDesc", "在线支付" },
-        { "shippingMethod", delivery["shippingMethod"] }, { "shippingTimeG3pp", delivery["shippingTimeG3pp"] },
-        { "shippingTimeSmi", delivery["shippingTimeSmi"] },
+        { "shopCartInfoList", overseasShops(goodsList) }, { "orderProdCount", count },
+        { "orderAmount", DemoCatalogue::moneyText(amount) }, { "freight", DemoCatalogue::moneyText(freight) },
+        { "paymentMethodDesc", "在线支付" }, { "shippingMethod", delivery["shippingMethod"] },
+        { "shippingTimeG3pp", delivery["shippingTimeG3pp"] }, { "shippingTimeSmi", delivery["shippingTimeSmi"] },
         { "availableTicketCount", std::to_string(DemoCouponChooser::usableCount(offered, amount)) },
         { "usedTicketAmount", DemoCatalogue::moneyText(couponAmount) }, { "rateAmount", DemoCatalogue::moneyText(tax) },
         { "declareInfos", Json::array({ { { "key", "tariffDesc" }, { "value", "跨境综合税" } } }) },
@@ -379,7 +371,7 @@ DemoReply overseasSubmit(const DemoCall& call, DemoState& state)
         auto sent = DemoJson::text(overseasBody(call), "payPassword");
         auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
         if (sent.empty() || !password
-            || !DemoMember::payPasswordHolds(state, call.user, *password, overseasPayPassword()))
+            || !DemoMember::payPasswordHolds(state, call.user, *password, DemoMember::storePayPassword()))
             return DemoReply::failure("支付密码错误", "0010300099");
     }
     auto& orders = state.section("orders")[call.user];

@@ -42,16 +42,6 @@ Decimal presaleDecimal(const std::string& text)
     return value.isNaN() ? Decimal::zero() : value;
 }
 
-std::string presalePayPassword()
-{
-    static const std::string password = [] {
-        auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/checkout/checkoutDemo.json");
-        auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
-        return DemoJson::string(data, "payPassword");
-    }();
-    return password;
-}
-
 // The user's presale order: the entry data and the choices applied.
 Json& presaleOf(const DemoCall& call, DemoState& state)
 {
@@ -165,12 +155,13 @@ Json presaleDetail(const DemoCall& call, DemoState& state)
     Json detail { { "isSuccess", "Y" }, { "shopGoodsList", Json::array({ goodsEntry }) }, { "shopCartInfoList", shops },
         { "orderProdCount", count }, { "deposit", DemoCatalogue::moneyText(deposit) },
         { "orderAmount", DemoCatalogue::moneyText(deposit) }, { "invoiceUnionInfo", presaleInvoice(call, state) },
-        { "paymentMethodDesc", "在线支付" }, { "freight", DemoCatalogue::moneyText(freight) }, { "promDiscount", "0.00" },
-        { "useRedTicketPrice", DemoCatalogue::moneyText(red) }, { "useRedTicketCount", usedCount },
-        { "availableRedTicketCount", usableCount }, { "payBalance", DemoCatalogue::moneyText(balance) },
-        { "payAmount", DemoCatalogue::moneyText(left) }, { "showPresellRedCouponButton", "Y" },
-        { "showPresellVirtualAccountBotton", "Y" }, { "balance", DemoCatalogue::moneyText(balanceAvailable) },
-        { "isBalanceAvailable", "Y" }, { "unAvailableReason", "" }, { "virtualAccountStatus", DemoMember::payPasswordStatus(state, call.user) },
+        { "paymentMethodDesc", "在线支付" }, { "freight", DemoCatalogue::moneyText(freight) },
+        { "promDiscount", "0.00" }, { "useRedTicketPrice", DemoCatalogue::moneyText(red) },
+        { "useRedTicketCount", usedCount }, { "availableRedTicketCount", usableCount },
+        { "payBalance", DemoCatalogue::moneyText(balance) }, { "payAmount", DemoCatalogue::moneyText(left) },
+        { "showPresellRedCouponButton", "Y" }, { "showPresellVirtualAccountBotton", "Y" },
+        { "balance", DemoCatalogue::moneyText(balanceAvailable) }, { "isBalanceAvailable", "Y" },
+        { "unAvailableReason", "" }, { "virtualAccountStatus", DemoMember::payPasswordStatus(state, call.user) },
         { "isNeedPayPassword", usesBalance || usedCount > 0 ? "Y" : "N" },
         { "hasAddress", address.is_object() ? "Y" : "N" } };
     if (address.is_object())
@@ -224,7 +215,7 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
         auto sent = DemoJson::text(body, "payPassword");
         auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
         if (sent.empty() || !password
-            || !DemoMember::payPasswordHolds(state, call.user, *password, presalePayPassword()))
+            || !DemoMember::payPasswordHolds(state, call.user, *password, DemoMember::storePayPassword()))
             return DemoReply::failure("支付密码错误", "E001");
     }
     auto& orders = state.section("orders")[call.user];

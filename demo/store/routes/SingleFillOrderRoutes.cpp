@@ -80,13 +80,6 @@ std::string singleSetting(const char* name)
     return value.is_string() ? value.get<std::string>() : std::string();
 }
 
-std::string singlePayPassword()
-{
-    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/checkout/checkoutDemo.json");
-    auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
-    return data.is_object() ? DemoJson::text(data, "payPassword") : std::string();
-}
-
 // The user's single-item checkouts by type, and the type of the last one read ("active"): the wallet's calls carry
 // no business type and act on that one.
 Json& singleUser(const DemoCall& call, DemoState& state)
@@ -146,8 +139,7 @@ std::optional<SingleSold> singleSoldByPage(
             { "skuName", DemoJson::text(page, "skuName") }, { "picture", DemoJson::text(page, "skuThumbImgUrl") } },
         .price = price,
         .limit = std::max(0LL, DemoJson::integer(page, "everyoneLimitBuyNum", 0LL)),
-        .left = std::max(
-            0LL, DemoJson::integer(page, "totalNum", 0LL) - DemoJson::integer(page, "boughtNum", 0LL)),
+        .left = std::max(0LL, DemoJson::integer(page, "totalNum", 0LL) - DemoJson::integer(page, "boughtNum", 0LL)),
         .saleState = DemoJson::integer(page, "saleState", 1LL),
         .shopName = name.empty() ? std::string(DemoCatalogue::ownShopName()) : name };
 }
@@ -275,9 +267,8 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
         if (sold->limit > 0)
             promotions.push_back({ { "promLabel", "每人限购" + std::to_string(sold->limit) + "件" } });
         goodsList.push_back({ { "skuID", sold->skuID }, { "goodsNo", DemoJson::text(*goods, "goodsNo") },
-            { "skuName", DemoJson::text(*goods, "skuName") },
-            { "skuThumbImgUrl", DemoCatalogue::pictureOf(*goods) }, { "goodsCount", count },
-            { "originalPrice", DemoCatalogue::moneyText(sold->price) },
+            { "skuName", DemoJson::text(*goods, "skuName") }, { "skuThumbImgUrl", DemoCatalogue::pictureOf(*goods) },
+            { "goodsCount", count }, { "originalPrice", DemoCatalogue::moneyText(sold->price) },
             { "totalPrice", DemoCatalogue::moneyText(orderAmount) },
             { "attributes", singleAttributes(*goods, sold->skuID) }, { "itemPromList", promotions } });
     }
@@ -409,7 +400,7 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
         auto sent = DemoJson::text(body, "payPassword");
         auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
         if (sent.empty() || !password
-            || !DemoMember::payPasswordHolds(state, call.user, *password, singlePayPassword()))
+            || !DemoMember::payPasswordHolds(state, call.user, *password, DemoMember::storePayPassword()))
             return DemoReply::failure("支付密码错误", "0010300099");
     }
     auto& orders = state.section("orders")[call.user];
@@ -466,9 +457,9 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
 
 DemoReply singleCouponList(const DemoCall& call, DemoState& state, const std::string& type)
 {
-    return DemoReply::json(DemoCouponChooser::availableReply(singleCoupons(call, state, type),
-        singleOf(call, state, type)["coupons"], singleGoodsAmount(call, state, type),
-        singleCouponShops(call, state, type)));
+    return DemoReply::json(
+        DemoCouponChooser::availableReply(singleCoupons(call, state, type), singleOf(call, state, type)["coupons"],
+            singleGoodsAmount(call, state, type), singleCouponShops(call, state, type)));
 }
 
 DemoReply singleCouponApply(const DemoCall& call, DemoState& state, const std::string& type)
@@ -567,7 +558,8 @@ Paid paidOf(DemoState& state, const std::string& activityId)
         bool hasPaid = false;
         for (const auto& order : orders) {
             if (DemoJson::string(order, "grouponActivityId") != activityId
-                || !(order.value("isPaid", false) || demoPayKitsIsPaid(state, user, DemoJson::string(order, "orderId"))))
+                || !(
+                    order.value("isPaid", false) || demoPayKitsIsPaid(state, user, DemoJson::string(order, "orderId"))))
                 continue;
             hasPaid = true;
             for (const auto& line : order.value("goods", Json::array()))
