@@ -190,8 +190,8 @@ double TLFPTGDSongZhiCell::heightWithModel(const Ref<NSObject>& data)
 {
     auto model = std::dynamic_pointer_cast<TLMPTGDSongZhiData>(data);
     std::string text = model ? strPeiSongInfoWithModel(*model) : "";
-    return TLBUITools::getTextFrameWithText(text, songZhiTextFont(), CGSizeMake(songZhiTextWidth(), infoHugeHeight),
-               NSLineBreakMode::ByCharWrapping)
+    return TLBUITools::getTextFrameWithText(
+               text, songZhiTextFont(), CGSizeMake(songZhiTextWidth(), infoHugeHeight), NSLineBreakMode::ByCharWrapping)
                .height
         + songZhiTextTop + 12;
 }

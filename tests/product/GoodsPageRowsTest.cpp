@@ -1,28 +1,28 @@
+#include "platform/ui/NSIndexPath.h"
 #include "src/product/TLFPTGDFuWuCell.h"
 #include "src/product/TLFPTGDGetTicketCell.h"
 #include "src/product/TLFPTGDInfoRows.h"
-#include "src/product/TLFPTGDNewestGoodAppraiseCell.h"
-#include "src/product/TLFPTGDSelectedAttributeView.h"
-#include "src/product/TLFPTGDYunFeiCell.h"
-#include "src/product/TLFPTGoodsDetailController.h"
-#include "src/product/TLMPTGDFuWuData.h"
-#include "src/product/TLMPTGDHWGShuiFei.h"
-#include "src/product/TLMPTGDModel.h"
-#include "src/product/TLMPTGDSelectAttributeData.h"
-#include "src/product/TLMPTGDSongZhiData.h"
-#include "src/product/TLMPTGDYunFeiData.h"
 #include "src/product/TLFPTGDJieNengCell.h"
+#include "src/product/TLFPTGDNewestGoodAppraiseCell.h"
 #include "src/product/TLFPTGDPingJiaZiXunCell.h"
 #include "src/product/TLFPTGDPromEntranceCell.h"
+#include "src/product/TLFPTGDSelectedAttributeView.h"
 #include "src/product/TLFPTGDSmartBuyCell.h"
 #include "src/product/TLFPTGDSmartBuyView.h"
-#include "src/product/TLMPTGDProductShow.h"
-#include "src/ui/controls/TLBTableView.h"
-#include "platform/ui/NSIndexPath.h"
+#include "src/product/TLFPTGDYunFeiCell.h"
+#include "src/product/TLFPTGoodsDetailController.h"
 #include "src/product/TLMPTGDAppraise.h"
+#include "src/product/TLMPTGDFuWuData.h"
+#include "src/product/TLMPTGDHWGShuiFei.h"
 #include "src/product/TLMPTGDInventory.h"
+#include "src/product/TLMPTGDModel.h"
+#include "src/product/TLMPTGDProductShow.h"
+#include "src/product/TLMPTGDSelectAttributeData.h"
 #include "src/product/TLMPTGDSmartBuyList.h"
+#include "src/product/TLMPTGDSongZhiData.h"
+#include "src/product/TLMPTGDYunFeiData.h"
 #include "src/product/TLMPTGoodsDetailTicket.h"
+#include "src/ui/controls/TLBTableView.h"
 
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -131,7 +131,8 @@ TEST_F(GoodsPageRowsTest, RowsSizedWithoutTheirCellsTakeTheHeightTheirCellsShowT
         { "TLFPTGDSelectedAttributeCell", attributes(true, false, false) },
         { "TLFPTGDSelectedAttributeCell", attributes(true, true, true) },
         { "TLFPTGDSongZhiCell", delivery("有货", "", "", false) },
-        { "TLFPTGDSongZhiCell", delivery("有货", "今日23:00前下单，预计明日送达", "满99元免运费，不足收取6元运费", false) },
+        { "TLFPTGDSongZhiCell",
+            delivery("有货", "今日23:00前下单，预计明日送达", "满99元免运费，不足收取6元运费", false) },
         { "TLFPTGDSongZhiCell", delivery("有货", "", "", true) },
         { "TLFPTGDYunFeiCell", std::make_shared<TLMPTGDYunFeiData>() },
         { "TLFPTGDFuWuCell", services(0, 1) },
@@ -140,7 +141,8 @@ TEST_F(GoodsPageRowsTest, RowsSizedWithoutTheirCellsTakeTheHeightTheirCellsShowT
         { "TLFPTGDNewestGoodAppraiseCell", digest(0, std::nullopt) },
         { "TLFPTGDNewestGoodAppraiseCell", digest(12, std::nullopt) },
         { "TLFPTGDNewestGoodAppraiseCell", digest(12, "好") },
-        { "TLFPTGDNewestGoodAppraiseCell", digest(12, "面料柔软，做工精细，尺码标准，穿着很舒服，物流也很快，下次还会再来买") },
+        { "TLFPTGDNewestGoodAppraiseCell",
+            digest(12, "面料柔软，做工精细，尺码标准，穿着很舒服，物流也很快，下次还会再来买") },
     };
     for (size_t index = 0; index < cases.size(); ++index) {
         SCOPED_TRACE(index);
