@@ -104,10 +104,14 @@ TEST_F(AirTicketDemoRoutesTest, FlightsForEveryRouteButOneAndLowFaresForTheDaysA
     fares->endDate = "2026-01-31";
     ASSERT_TRUE(sendVirtual(*fares));
     auto rows = fares->idHandleredResult["data"];
-    ASSERT_EQ(rows.size(), 30u);
-    EXPECT_EQ(rows[7]["rq"], "2026-01-09");
-    EXPECT_EQ(rows[5]["pr"], 0);
+    // Every day has the same flights, so every day their lowest fare.
+    ASSERT_EQ(rows.size(), 31u);
+    EXPECT_EQ(rows[7]["rq"], "2026-01-08");
+    EXPECT_EQ(rows[5]["pr"], 430);
     EXPECT_EQ(rows[3]["pr"], rows[9]["pr"]);
+    fares->arrCity = "BHY";
+    ASSERT_TRUE(sendVirtual(*fares));
+    EXPECT_TRUE(fares->idHandleredResult["data"].empty());
 }
 
 TEST_F(AirTicketDemoRoutesTest, ChangeRulesForEveryCabinButOnePolicy)

@@ -2,6 +2,7 @@
 // the one its order records, the cashier asks and its list and detail show, a paid order reads paid there, and the
 // member's totals move by what was paid.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/FinanceRoutes.h"
@@ -80,6 +81,14 @@ protected:
         if (reply.value("isSuccess", "") != "Y")
             data["resDesc"] = reply.value("resDesc", "refused");
         return data;
+    }
+    // A call of the air-ticket service: its "data".
+    Json air(const std::string& path, const Json& params)
+    {
+        HTTPTransfer transfer { .URL = "https://air.tulo.example/travel_api/" + path, .method = "POST" };
+        transfer.headers.set("Content-Type", "application/json");
+        transfer.body = Json { { "data", params.dump() } }.dump();
+        return parsed(perform(transfer)).value("data", Json());
     }
     std::string page(const std::string& url)
     {
@@ -442,4 +451,78 @@ TEST_F(DemoShopModulesTest, AFinanceOrderShowsItsPaymentInItsTradesDetailAndHold
             EXPECT_EQ(coupon.value("useStateNm", ""), "使用中") << coupon.dump();
 }
 
+}
+
+namespace {
+
+// The figure a flight's row shows: its first cabin's member fare where that cabin is marked as cut below the flight's
+// lowest price, else the lowest price.
+long long flightRowFare(const Json& flight)
+{
+    const auto& cabin = flight["cwlb"][0];
+    for (const auto& offer : cabin["yh"])
+        if (offer.value("l", 0) == 1 && cabin.value("adFareTulo", 0) != 0
+            && flight.value("hbzdj", 0) > cabin.value("adFareTulo", 0))
+            return cabin.value("adFareTulo", 0);
+    return flight.value("hbzdj", 0);
+}
+
+} // namespace
+
+TEST_F(DemoShopModulesTest, AFlightsRowItsCabinsTheCalendarAndThePriceCalculationReadOneFare)
+{
+    logIn();
+    auto day = DemoClock::day(3);
+    Json adult = Json::array({ { { "certName", "王小明" }, { "certNum", "110101199203154321" }, { "certType", 1 },
+        { "birthDay", "1992-03-15" }, { "ageType", 1 }, { "gmbx", false } } });
+    // The first price calculation of a run tells of a changed price.
+    air("orders/calprice",
+        { { "travels",
+              Json::array({ { { "depCity", "BJS" }, { "flightNo", "1501" }, { "cabin", "Y" }, { "subCabin", "Y" },
+                  { "depDate", day } } }) },
+            { "passengers", adult } });
+    for (std::string from : { "BJS", "SHH" }) {
+        std::string to = from == "BJS" ? "SHA" : "BJS";
+        auto flights = air("dflights/flights", { { "depCity", from }, { "arrCity", to }, { "depDate", day } });
+        ASSERT_TRUE(flights.contains("hb")) << from;
+        long long lowest = 0;
+        for (const auto& flight : flights["hb"]) {
+            SCOPED_TRACE(from + " " + flight.value("hbh", ""));
+            for (const auto& cabin : flight["cwlb"]) {
+                long long printed = cabin.value("crj", 0);
+                long long member = cabin.value("adFareTulo", 0) ? cabin.value("adFareTulo", 0) : printed;
+                long long cut = 0;
+                for (const auto& offer : cabin["yh"])
+                    if (offer.value("l", 0) == 1)
+                        cut = offer.value("z", 0);
+                // A cabin's "已降" is what its member fare takes off its printed fare.
+                EXPECT_EQ(cut, printed - member) << cabin.value("c", "");
+                EXPECT_LE(flight.value("hbzdj", 0), printed);
+                Json travels = Json::array({ { { "depCity", from }, { "flightNo", flight.value("hbh", "") },
+                    { "cabin", cabin.value("c", "") }, { "subCabin", cabin.value("zc", "") }, { "depDate", day } } });
+                auto priced = air("orders/calprice", { { "travels", travels }, { "passengers", adult } });
+                EXPECT_EQ(priced.value("yfje", Json(0)).get<double>(),
+                    static_cast<double>(member + flight.value("jjf", 0) + flight.value("ryf", 0)))
+                    << cabin.value("c", "");
+                if (lowest == 0 || member < lowest)
+                    lowest = member;
+            }
+            // The row shows what its first cabin sells at.
+            const auto& first = flight["cwlb"][0];
+            EXPECT_EQ(flightRowFare(flight),
+                first.value("adFareTulo", 0) ? first.value("adFareTulo", 0) : first.value("crj", 0));
+        }
+        // Every day has these flights, so every day of the calendar their lowest fare.
+        auto calendar = air("dflights/lowPriceCalendars",
+            { { "depCity", from }, { "arrCity", to }, { "beginDate", DemoClock::day(0) },
+                { "endDate", DemoClock::day(9) } });
+        ASSERT_EQ(calendar.size(), 10u) << from;
+        for (const auto& row : calendar)
+            EXPECT_EQ(row.value("pr", 0), lowest) << from << " " << row.value("rq", "");
+    }
+    // A route without flights has no low fares.
+    EXPECT_TRUE(air("dflights/lowPriceCalendars",
+        { { "depCity", "BJS" }, { "arrCity", "BHY" }, { "beginDate", DemoClock::day(0) },
+            { "endDate", DemoClock::day(9) } })
+                    .empty());
 }

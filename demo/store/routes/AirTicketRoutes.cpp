@@ -3,11 +3,12 @@
 // profile id, its login confirmation as "jId" and the signature of "data". The city list answers its cities only
 // to an older version than the store's. Every route and day has the same flights, except the days to 北海; flights
 // from 上海 land in Beijing, for the way back of a return trip; every cabin has its change rules except under one
-// special policy. Booking checks the chosen cabins, prices them (20.00 a copy of insurance per leg, the member fare's
-// reduction against the printed fare; the first price calculation of a run answers "价格已变动" once) and creates an
-// unpaid order, paid within 30 minutes of the store's clock, whose pay total must be the member's last price.
-// Itineraries can be picked up at the one counter of Beijing Capital. An order the payment provider marked paid is
-// being ticketed ("出票中") and is ticketed five minutes later; a ticketed order has its ticket numbers.
+// special policy; a cabin's price cut and a flight's lowest price follow from its fares. Booking checks the chosen
+// cabins, prices them (20.00 a copy of insurance per leg, the member fare's reduction against the printed fare; the
+// first price calculation of a run answers "价格已变动" once) and creates an unpaid order, paid within 30 minutes of
+// the store's clock, whose pay total must be the member's last price. Itineraries can be picked up at the one
+// counter of Beijing Capital. An order the payment provider marked paid is being ticketed ("出票中") and is ticketed
+// five minutes later; a ticketed order has its ticket numbers.
 
 #include "demo/store/routes/AirTicketRoutes.h"
 
@@ -132,22 +133,74 @@ std::string airDayText(std::chrono::sys_days day)
     return text;
 }
 
-// The lowest fares of the days asked for (at most 62): the 4th and 11th share the lowest fare, the 6th has none
-// ("pr" 0) and the 8th is missing.
-Json airLowPrices(const std::string& begin, const std::string& end)
+// The fare a member pays for a cabin: its member fare where it has one, else its printed fare.
+long long airMemberFare(const Json& cabin)
+{
+    auto memberFare = DemoJson::integer(cabin, "adFareTulo", 0);
+    return memberFare > 0 ? memberFare : DemoJson::integer(cabin, "crj", 0);
+}
+
+// The flights departing from a city, as the list shows them. A cabin's "已降" offer is what its member fare takes
+// off its printed fare (none where nothing is taken off), and a flight's lowest price is its lowest printed fare:
+// so the list, the cabins and the price calculation read one fare for every cabin.
+Json airFlightsFrom(const std::string& depCity)
+{
+    auto data = airDataFile(depCity == "SHH" ? "air/flightsFromShanghai.json" : "air/flights.json");
+    if (!data.is_object())
+        return data;
+    for (auto& flight : data["hb"]) {
+        long long lowest = 0;
+        for (auto& cabin : flight["cwlb"]) {
+            Json offers = Json::array();
+            auto cut = DemoJson::integer(cabin, "crj", 0) - airMemberFare(cabin);
+            if (cut > 0)
+                offers.push_back({ { "l", 1 }, { "z", cut } });
+            for (const auto& offer : cabin.value("yh", Json::array())) {
+                if (DemoJson::integer(offer, "l", 0) != 1)
+                    offers.push_back(offer);
+            }
+            cabin["yh"] = offers;
+            auto printed = DemoJson::integer(cabin, "crj", 0);
+            if (printed > 0 && (lowest == 0 || printed < lowest))
+                lowest = printed;
+        }
+        if (lowest > 0)
+            flight["hbzdj"] = lowest;
+    }
+    return data;
+}
+
+// The lowest fare a member pays on a route's flights; 0 when it has none.
+long long airLowestFare(const std::string& depCity, const std::string& arrCity)
+{
+    if (depCity == "BHY" || arrCity == "BHY")
+        return 0;
+    long long lowest = 0;
+    auto data = airFlightsFrom(depCity);
+    for (const auto& flight : data.is_object() ? data.value("hb", Json::array()) : Json::array()) {
+        for (const auto& cabin : flight.value("cwlb", Json::array())) {
+            auto fare = airMemberFare(cabin);
+            if (fare > 0 && (lowest == 0 || fare < lowest))
+                lowest = fare;
+        }
+    }
+    return lowest;
+}
+
+// The lowest fares of the days asked for (at most 62): every day has the same flights, so every day the lowest fare
+// its flights sell at; a route without flights has no days.
+Json airLowPrices(
+    const std::string& depCity, const std::string& arrCity, const std::string& begin, const std::string& end)
 {
     auto first = airDay(begin);
     auto last = airDay(end);
     Json rows = Json::array();
-    if (!first || !last)
+    auto fare = airLowestFare(depCity, arrCity);
+    if (!first || !last || fare == 0)
         return rows;
     int index = 0;
-    for (auto day = *first; day <= *last && index < 62; day += std::chrono::days(1), ++index) {
-        if (index == 7)
-            continue;
-        int fare = index == 3 || index == 10 ? 380 : index == 5 ? 0 : 400 + (index * 37) % 300;
+    for (auto day = *first; day <= *last && index < 62; day += std::chrono::days(1), ++index)
         rows.push_back({ { "rq", airDayText(day) }, { "pr", fare } });
-    }
     return rows;
 }
 
@@ -170,7 +223,7 @@ Json airNumber(const Decimal& amount)
 // unknown.
 std::pair<Json, Json> airLegFlight(const Json& leg)
 {
-    auto data = airDataFile(airText(leg, "depCity") == "SHH" ? "air/flightsFromShanghai.json" : "air/flights.json");
+    auto data = airFlightsFrom(airText(leg, "depCity"));
     for (const auto& flight : data.is_object() ? data.value("hb", Json::array()) : Json::array()) {
         if (airText(flight, "hbh") != airText(leg, "flightNo"))
             continue;
@@ -637,8 +690,8 @@ Json airOrderDetail(const std::string& identifier, const Json& order)
         { "payTime", order.contains("paidAt") ? airClockText(DemoJson::integer(order, "paidAt", 0LL)) : std::string() },
         { "fareTotal", pay.add(Decimal::fromInteger(coupon)).toString() }, { "balanceUse", "0" },
         { "payTotal", pay.toString() }, { "couponTotal", coupon }, { "insCount", insured }, { "insPrice", 20 },
-        { "contact", airContact(order) }, { "itinerary", itinerary },
-        { "passengers", travellers }, { "tickets", flights }, { "couponUse", Json::array() },
+        { "contact", airContact(order) }, { "itinerary", itinerary }, { "passengers", travellers },
+        { "tickets", flights }, { "couponUse", Json::array() },
         { "payType", status == airUnpaid || status == airCancelled ? "" : airPaidWith(order) } };
     if (coupon != 0)
         detail["couponUse"].push_back({ { "couponid", "AIR30" }, { "price", coupon } });
@@ -704,8 +757,7 @@ DEMO_STORE_ROUTES(airTickets)
         auto arrival = params.value("arrCity", std::string());
         if (params.value("depCity", std::string()) == "BHY" || arrival == "BHY")
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:查询的航班信息不存在!" } });
-        auto data = airDataFile(
-            params.value("depCity", std::string()) == "SHH" ? "air/flightsFromShanghai.json" : "air/flights.json");
+        auto data = airFlightsFrom(params.value("depCity", std::string()));
         if (!data.is_object())
             return DemoReply::failure("航班查询失败");
         data["cfcs"] = params.value("depCity", std::string());
@@ -726,8 +778,8 @@ DEMO_STORE_ROUTES(airTickets)
         auto params = airParams(call);
         if (!params.is_object())
             return DemoReply::failure("参数错误");
-        return airSuccess(
-            airLowPrices(params.value("beginDate", std::string()), params.value("endDate", std::string())));
+        return airSuccess(airLowPrices(params.value("depCity", std::string()), params.value("arrCity", std::string()),
+            params.value("beginDate", std::string()), params.value("endDate", std::string())));
     });
     airRoute(store, "member/certificates/get", [](const DemoCall& call, DemoState& state) {
         if (call.user.empty())
