@@ -90,6 +90,16 @@ protected:
         transfer.body = Json { { "data", params.dump() } }.dump();
         return parsed(perform(transfer)).value("data", Json());
     }
+    // A cinema service call of the demo member; its answer's "data", null when it refused.
+    Json cinema(const std::string& method, Json params)
+    {
+        HTTPTransfer transfer { .URL = "https://cinema.tulo.example/virtual/platform/api.ashx", .method = "POST" };
+        transfer.headers.set("Content-Type", "application/x-www-form-urlencoded");
+        transfer.body
+            = FormEncoding::urlEncoded({ { "body", cinemaEnvelope(method, std::move(params), "D100000001").dump() } });
+        auto reply = parsed(perform(transfer));
+        return reply.value("isSuccess", "") == "Y" ? Json::parse(reply.value("data", "null"), nullptr, false) : Json();
+    }
     std::string page(const std::string& url)
     {
         HTTPTransfer transfer { .URL = url, .method = "GET" };
@@ -525,4 +535,40 @@ TEST_F(DemoShopModulesTest, AFlightsRowItsCabinsTheCalendarAndThePriceCalculatio
         { { "depCity", "BJS" }, { "arrCity", "BHY" }, { "beginDate", DemoClock::day(0) },
             { "endDate", DemoClock::day(9) } })
                     .empty());
+}
+
+TEST_F(DemoShopModulesTest, AShowtimeAndItsSeatPageAreInTheFormatsItsFilmsListMarks)
+{
+    logIn();
+    auto films = cinema("film_getList", { { "cityRegionID", "2" }, { "filmShowStatus", "1" }, { "pageSize", "30" } });
+    ASSERT_TRUE(films.is_object());
+    // Each of the first five films carries another set of formats: 3D, IMAX, both, 2D.
+    int checked = 0;
+    for (const auto& film : films.value("list", Json::array())) {
+        auto filmID = film.value("filmID", "");
+        if (checked == 5)
+            break;
+        SCOPED_TRACE(filmID);
+        auto formats = film.value("filmDimensional", Json::array());
+        std::string name = std::find(formats.begin(), formats.end(), Json("4")) != formats.end()
+            ? (std::find(formats.begin(), formats.end(), Json("3")) != formats.end() ? "国语IMAX 3D" : "国语IMAX")
+            : std::find(formats.begin(), formats.end(), Json("3")) != formats.end() ? "国语3D"
+                                                                                    : "国语2D";
+        auto cinemas = cinema("cinema_getList", { { "cityRegionID", "2" }, { "filmID", filmID } });
+        auto cinemaRows = cinemas.value("list", Json::array());
+        ASSERT_FALSE(cinemaRows.empty());
+        auto programme
+            = cinema("foretell_getList", { { "cinemaID", cinemaRows[0].value("cinemaID", "") }, { "filmID", filmID } });
+        auto today = programme.value(Json::json_pointer("/list/0/foretellList"), Json::array());
+        ASSERT_FALSE(today.empty());
+        for (const auto& showtime : today) {
+            EXPECT_EQ(showtime.value("foretellDimensional", Json()), formats);
+            EXPECT_EQ(showtime.value("foretellName", ""), name);
+        }
+        auto seats = cinema("foretell_get", { { "foretellID", today.back().value("foretellID", "") } });
+        EXPECT_EQ(seats.value("foretellDimensional", Json()), formats);
+        EXPECT_EQ(seats.value("foretellName", ""), name);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 5);
 }

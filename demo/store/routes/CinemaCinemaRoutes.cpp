@@ -128,13 +128,15 @@ bool demoParsePoint(const std::string& coord, double& latitude, double& longitud
     return std::sscanf(coord.c_str(), "%lf,%lf", &latitude, &longitude) == 2;
 }
 
-Json demoShowtime(
-    const std::string& id, const std::string& start, const std::string& saleEnd, double price, bool promotion)
+// A showtime of the film, in the film's formats.
+Json demoShowtime(const std::string& id, const std::string& film, const std::string& start, const std::string& saleEnd,
+    double price, bool promotion)
 {
+    auto formats = DemoCinema::showFormats(film);
     return { { "foretellID", id }, { "hallID", "H" + id.substr(id.size() - 1) }, { "foretellShowDate", start },
         { "foretellSaleEndDate", saleEnd }, { "foretellLanguage", "国语" }, { "foretellMarketPrice", price + 30 },
-        { "foretellMallPrice", price + 10 }, { "foretellPrice", price }, { "foretellDimensional", { "3" } },
-        { "foretellName", "国语3D" }, { "isPromotion", promotion ? "1" : "0" } };
+        { "foretellMallPrice", price + 10 }, { "foretellPrice", price }, { "foretellDimensional", formats },
+        { "foretellName", DemoCinema::showFormatName(formats) }, { "isPromotion", promotion ? "1" : "0" } };
 }
 
 }
@@ -235,7 +237,7 @@ Json demoProgrammeShowtime(
     // A showtime stops selling a quarter of an hour before it starts.
     auto saleEnd = DemoClock::textAt(start - 0.25 * demoHour, "%Y-%m-%d %H:%M:%S");
     auto startText = DemoClock::textAt(start, "%Y-%m-%d %H:%M:%S");
-    return demoShowtime(id, startText, saleEnd, demoProgrammePrices[index % 3], index == 1);
+    return demoShowtime(id, film, startText, saleEnd, demoProgrammePrices[index % 3], index == 1);
 }
 
 }
@@ -266,7 +268,8 @@ std::optional<Json> DemoCinema::showtime(DemoState& state, const std::string& fo
         return std::nullopt;
     auto film = parts.size() == 6 ? parts[5] : std::string();
     const auto* site = demoSite(parts[0]);
-    if (!site || !demoCinemaShows(*site, film) || parts[4].empty() || parts[4].find_first_not_of("0123456789") != std::string::npos)
+    if (!site || !demoCinemaShows(*site, film) || parts[4].empty()
+        || parts[4].find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
     auto date = parts[1] + "-" + parts[2] + "-" + parts[3];
     auto index = std::atoi(parts[4].c_str());

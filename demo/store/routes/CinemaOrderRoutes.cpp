@@ -634,13 +634,15 @@ DEMO_CINEMA_METHOD(foretell_get)
     }
     // The showtime the list gave, or the demo hall's own for any other id.
     auto showing = demoShowingOf(state, foretellID, now + 3 * 3600);
-    return { .data = { { "foretellID", foretellID }, { "foretellName", "国语3D" }, { "foretellLanguage", "国语" },
-                 { "foretellPrice", showing.price }, { "foretellMallPrice", showing.mallPrice },
-                 { "foretellMarketPrice", showing.marketPrice }, { "foretellShowDate", showing.showDate },
-                 { "foretellSaleEndDate", showing.saleEndDate }, { "hallID", showing.hallID },
-                 { "hallName", showing.hallName }, { "filmID", showing.filmID }, { "filmName", showing.filmName },
-                 { "cinemaName", showing.cinemaName }, { "foretellDimensional", { "3" } },
-                 { "seatRowCount", seatsPerRow }, { "seatColumnCount", rowCount }, { "seatList", seats } } };
+    auto formats = DemoCinema::showFormats(showing.filmID);
+    return { .data
+        = { { "foretellID", foretellID }, { "foretellName", DemoCinema::showFormatName(formats) },
+            { "foretellLanguage", "国语" }, { "foretellPrice", showing.price },
+            { "foretellMallPrice", showing.mallPrice }, { "foretellMarketPrice", showing.marketPrice },
+            { "foretellShowDate", showing.showDate }, { "foretellSaleEndDate", showing.saleEndDate },
+            { "hallID", showing.hallID }, { "hallName", showing.hallName }, { "filmID", showing.filmID },
+            { "filmName", showing.filmName }, { "cinemaName", showing.cinemaName }, { "foretellDimensional", formats },
+            { "seatRowCount", seatsPerRow }, { "seatColumnCount", rowCount }, { "seatList", seats } } };
 }
 
 DEMO_CINEMA_METHOD(foretell_lock)

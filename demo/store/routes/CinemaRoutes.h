@@ -47,6 +47,11 @@ std::string voucherName(const std::string& ticketID);
 std::optional<Json> showtime(DemoState& state, const std::string& foretellID);
 // The name of a film of the demo cinema; "" for an unknown id.
 std::string filmName(const std::string& filmID);
+// The formats a showtime of the film is shown in, as its film lists mark them ("3" 3D, "4" IMAX; none for 2D), and
+// the showtime's name for them ("国语3D", "国语IMAX 3D", "国语2D"). Without a film (a list not asked for one) the
+// hall's own 3D.
+Json showFormats(const std::string& filmID);
+std::string showFormatName(const Json& formats);
 // The place of a film among the films now showing in the city (0 for the first); nothing for a film the city does
 // not show now (another city's, a coming one, an unknown id).
 std::optional<size_t> nowShowingIndex(const std::string& cityID, const std::string& filmID);
