@@ -572,3 +572,38 @@ TEST_F(DemoShopModulesTest, AShowtimeAndItsSeatPageAreInTheFormatsItsFilmsListMa
     }
     EXPECT_EQ(checked, 5);
 }
+
+TEST_F(DemoShopModulesTest, EveryAirOrderCostsWhatItsFaresAddUpToAndFliesAtItsFlightsTimes)
+{
+    logIn();
+    // The departure time of each flight as the flight lists give it, by airline and number.
+    std::map<std::string, std::string> departures;
+    for (std::string from : { "BJS", "SHH" }) {
+        auto flights = air("dflights/flights",
+            { { "depCity", from }, { "arrCity", from == "BJS" ? "SHA" : "BJS" }, { "depDate", DemoClock::day(3) } });
+        for (const auto& flight : flights.value("hb", Json::array()))
+            departures[flight.value("hkgs", "") + flight.value("hbh", "")] = flight.value("qfsj", "");
+    }
+    auto summaries
+        = air("orders/dflights/orderSummaries", { { "orderStatus", 0 } }).value("orderSummaries", Json::array());
+    ASSERT_EQ(summaries.size(), 6u) << "the demo member's seeded orders";
+    for (const auto& summary : summaries) {
+        auto orderId = summary.value("orderId", "");
+        SCOPED_TRACE(orderId);
+        auto detail = air("orders/detail", { { "tuloOrderId", orderId } });
+        auto amount = [](const Json& value) {
+            return Decimal::fromString(value.is_string() ? value.get<std::string>() : value.dump());
+        };
+        Decimal fares;
+        for (const auto& leg : detail.value("tickets", Json::array())) {
+            fares = fares.add(amount(leg["fareCalc"]["total"]));
+            auto flight = leg["cku"].value("hbh", "");
+            ASSERT_TRUE(departures.contains(flight)) << flight;
+            EXPECT_EQ(leg["cku"].value("qfsj", ""), departures[flight]) << flight;
+        }
+        auto charged = fares.add(amount(detail["insCount"]).multiply(amount(detail["insPrice"])))
+                           .subtract(amount(detail["couponTotal"]));
+        EXPECT_EQ(DemoCatalogue::moneyText(charged), DemoCatalogue::moneyText(amount(detail["payTotal"])));
+        EXPECT_EQ(DemoCatalogue::moneyText(amount(summary["payTotal"])), DemoCatalogue::moneyText(charged));
+    }
+}

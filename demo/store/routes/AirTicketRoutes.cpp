@@ -365,12 +365,33 @@ std::string airCityName(const std::string& code)
     return code;
 }
 
-// One leg of a seeded order, in the shape the fill order sends its legs.
-Json airSeedLeg(const char* from, const char* to, const std::string& day, const char* flight, const char* time)
+// A leg of a seeded order: the economy cabin of the airline's flight of that number, as its departure city's
+// flights sell it that day; null when the flights hold no such flight.
+Json airSeedTicket(const char* from, const std::string& day, const std::string& airline, const std::string& number)
 {
-    return { { "cfcs", from }, { "ddcs", to }, { "cfrq", day + " " + time }, { "hbh", flight }, { "hkgsdm", "CA" },
-        { "c", "Y" }, { "zc", "Y" }, { "cfjc", std::string(from) == "BJS" ? "PEK" : "SHA" },
-        { "ddjc", std::string(to) == "BJS" ? "PEK" : "SHA" }, { "adFare", 680 }, { "jjf", 50 }, { "ryf", 0 } };
+    auto data = airFlightsFrom(from);
+    for (const auto& flight : data.is_object() ? data.value("hb", Json::array()) : Json::array()) {
+        if (airText(flight, "hkgs") != airline || airText(flight, "hbh") != number)
+            continue;
+        for (const auto& cabin : flight.value("cwlb", Json::array())) {
+            if (airText(cabin, "c") != "Y")
+                continue;
+            auto tickets = airTickets(Json::array({ { { "depCity", from }, { "flightNo", number }, { "cabin", "Y" },
+                { "subCabin", airText(cabin, "zc") }, { "depDate", day } } }));
+            return tickets.empty() ? Json() : tickets[0];
+        }
+    }
+    return Json();
+}
+
+// A priced leg in the shape the fill order sends its legs.
+Json airSeedLeg(const char* from, const char* to, const Json& ticket)
+{
+    return { { "cfcs", from }, { "ddcs", to }, { "cfrq", ticket.value("qfsj", "") }, { "hbh", ticket.value("hbh", "") },
+        { "hkgsdm", ticket.value("hkgsdm", "") }, { "c", ticket.value("c", "") }, { "zc", ticket.value("zc", "") },
+        { "cfjc", ticket.value("qfjcdm", "") }, { "ddjc", ticket.value("ddjcdm", "") },
+        { "adFare", ticket.value("adFare", Json(0)) }, { "jjf", ticket.value("jjf", Json(0)) },
+        { "ryf", ticket.value("ryf", Json(0)) } };
 }
 
 // The store's day in `days` days, as "yyyy-MM-dd".
@@ -409,33 +430,41 @@ Json& airOrders(DemoState& state, const std::string& user)
     if (!booking.value("seeded", Json::object()).value(user, false)) {
         booking["seeded"][user] = true;
         auto passengers = airPassengers(state, user)["list"];
+        // Each seed is priced as a booking is: the legs' fares and the passengers', less its coupon.
         struct Seed {
             int status;
             bool isReturn;
-            const char* payTotal;
-            const char* newPrice;
+            int risen; // What its price has risen by since it was placed.
             bool withChild;
             int deliver;
-        } seeds[] = { { 4, false, "730", nullptr, false, 1 }, { airCancelled, false, "730", nullptr, false, 1 },
-            { airCompleted, false, "730", nullptr, false, 4 }, { airTicketed, true, "2110", nullptr, true, 3 },
-            { airUnpaid, false, "730", nullptr, false, 1 }, { airUnpaid, true, "1460", "1520", false, 2 } };
+        } seeds[] = { { 4, false, 0, false, 1 }, { airCancelled, false, 0, false, 1 },
+            { airCompleted, false, 0, false, 4 }, { airTicketed, true, 0, true, 3 }, { airUnpaid, false, 0, false, 1 },
+            { airUnpaid, true, 60, false, 2 } };
         long long now = static_cast<long long>(Clock::now());
         int offset = 3;
         for (const auto& seed : seeds) {
             auto day = airDayFromNow(offset++);
-            Json tickets = Json::array({ airSeedLeg("BJS", "SHH", day, "CA1501", "00:00") });
-            if (seed.isReturn)
-                tickets.push_back(airSeedLeg("SHH", "BJS", airDayFromNow(offset + 2), "CA1502", "08:00"));
+            Json priced = Json::array({ airSeedTicket("BJS", day, "CA", "1501") });
+            Json tickets = Json::array({ airSeedLeg("BJS", "SHH", priced[0]) });
+            if (seed.isReturn) {
+                priced.push_back(airSeedTicket("SHH", airDayFromNow(offset + 2), "CA", "1502"));
+                tickets.push_back(airSeedLeg("SHH", "BJS", priced[1]));
+            }
             Json travellers = Json::array({ passengers[0] });
             if (seed.withChild)
                 travellers.push_back(passengers[2]);
-            Json order { { "user", user }, { "payTotal", airAmount(Json(seed.payTotal)).toString() },
-                { "status", seed.status }, { "payBefore", now + 30 * 60 }, { "orderTime", now }, { "tickets", tickets },
-                { "passengers", travellers }, { "itinerary", airSeedItinerary(seed.deliver) } };
-            if (seed.withChild)
-                order["coupon"] = 30;
-            if (seed.newPrice)
-                order["newPrice"] = seed.newPrice;
+            for (auto& traveller : travellers)
+                traveller["ageType"] = airAgeType(airText(traveller, "birthDay"));
+            int coupon = seed.withChild ? 30 : 0;
+            auto total = airAmount(airPricedOrder(priced, travellers)["yfje"]).subtract(Decimal::fromInteger(coupon));
+            Json order { { "user", user }, { "payTotal", total.toString() }, { "status", seed.status },
+                { "payBefore", now + 30 * 60 }, { "orderTime", now }, { "tickets", tickets },
+                { "passengers", travellers }, { "itinerary", airSeedItinerary(seed.deliver) },
+                { "pricedTickets", priced } };
+            if (coupon != 0)
+                order["coupon"] = coupon;
+            if (seed.risen != 0)
+                order["newPrice"] = total.add(Decimal::fromInteger(seed.risen)).toString();
             booking["orders"][airNextOrderNumber(booking)] = order;
         }
     }
