@@ -607,3 +607,35 @@ TEST_F(DemoShopModulesTest, EveryAirOrderCostsWhatItsFaresAddUpToAndFliesAtItsFl
         EXPECT_EQ(DemoCatalogue::moneyText(amount(summary["payTotal"])), DemoCatalogue::moneyText(charged));
     }
 }
+
+// Every goods a bar-code lookup names is the one its goods page sells: its name, price, picture and promotions.
+TEST_F(DemoShopModulesTest, AScannedGoodsIsShownAsItsGoodsPageShowsIt)
+{
+    for (const char* code : { "6901234100101", "6901234100200", "6901234100309" }) {
+        auto lookup = call("/barcode/barcode.jsp", { { "barCode", code } });
+        auto goodsList = lookup.value("goodsList", Json::array());
+        ASSERT_FALSE(goodsList.empty()) << code;
+        for (const auto& goods : goodsList) {
+            auto goodsNo = goods.value("goodsNo", "");
+            auto skuID = goods.value("skuID", "");
+            SCOPED_TRACE(std::string(code) + " " + goodsNo);
+            Json asked = Json::array({ { { "goodsNo", goodsNo }, { "skuID", skuID } } });
+            auto inventory = call("/product/newInventoryInquiry.jsp", { { "goodsList", asked } });
+            auto show = call("/product/newProductShow.jsp", { { "goodsNo", goodsNo }, { "skuID", skuID } });
+            Json shownSku;
+            for (const auto& sku : show.value(Json::json_pointer("/data/skuList"), Json::array()))
+                if (sku.value("skuID", "") == skuID)
+                    shownSku = sku;
+            ASSERT_TRUE(shownSku.is_object());
+            // The page names the SKU by the goods and its first value ("纯棉休闲T恤 黑色").
+            EXPECT_EQ(shownSku.value("skuName", "").rfind(goods.value("skuName", ""), 0), 0u)
+                << shownSku.value("skuName", "");
+            EXPECT_EQ(goods.value("skuThumbImgUrl", ""),
+                shownSku.value(Json::json_pointer("/goodsImgUrlList/0"), Json("")).get<std::string>());
+            EXPECT_EQ(goods.value("skuOriginalPrice", ""),
+                inventory.value(Json::json_pointer("/data/itemInfo/skuPrice"), Json("")).get<std::string>());
+            EXPECT_EQ(goods.value("promList", Json::array()),
+                inventory.value(Json::json_pointer("/data/promList"), Json::array()));
+        }
+    }
+}
