@@ -639,3 +639,36 @@ TEST_F(DemoShopModulesTest, AScannedGoodsIsShownAsItsGoodsPageShowsIt)
         }
     }
 }
+
+// A voucher order, the member's earlier ones too, is of the voucher its name gives, at what the voucher panel sells
+// that voucher for; its list and its detail say the same.
+TEST_F(DemoShopModulesTest, AVoucherOrderIsOfItsVoucherAtThePanelsPrice)
+{
+    logIn();
+    std::map<std::string, Json> panel;
+    for (const auto& voucher :
+        cinema("ticket_getList", { { "cinemaID", "C201" }, { "pageSize", "20" } }).value("list", Json::array()))
+        panel[voucher.value("ticketName", "")] = voucher;
+    ASSERT_FALSE(panel.empty());
+    auto money = [](const Json& value) {
+        return DemoCatalogue::moneyText(
+            Decimal::fromString(value.is_string() ? value.get<std::string>() : JsonDescription::describe(value)));
+    };
+    auto orders = cinema("order_getList", { { "orderType", "3" }, { "pageSize", "50" } }).value("list", Json::array());
+    ASSERT_GE(orders.size(), 10u) << "the demo member's voucher orders";
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.value("orderID", ""));
+        auto detail = cinema("order_get", { { "orderID", order.value("orderID", "") } });
+        for (const auto& shown : { order, detail }) {
+            const auto& line = shown["productList"][0];
+            ASSERT_TRUE(panel.contains(line.value("productName", ""))) << line.dump();
+            const auto& voucher = panel[line.value("productName", "")];
+            EXPECT_EQ(line.value("productID", ""), voucher.value("ticketID", ""));
+            EXPECT_EQ(money(line["productPrice"]), money(voucher["ticketPrice"]));
+            EXPECT_EQ(money(line["productMallPrice"]), money(voucher["ticketMallPrice"]));
+            EXPECT_EQ(money(shown["total"]),
+                DemoCatalogue::moneyText(Decimal::fromString(money(voucher["ticketPrice"]))
+                                             .multiply(Decimal::fromInteger(line.value("productQuantity", 0)))));
+        }
+    }
+}

@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -252,12 +253,20 @@ Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, 
         ? 9
         : order.status;
     bool tickets = order.type == 2;
-    int price = tickets ? 3550 : 3000;
+    // A voucher order is of the voucher its name gives, at the price the cinema's voucher panel sells it.
+    std::string voucherID;
+    for (size_t number = 0; !tickets && number < 20 && voucherID.empty(); ++number)
+        if (DemoCinema::voucherName("T" + std::to_string(101 + number)) == order.film)
+            voucherID = "T" + std::to_string(101 + number);
+    auto voucherPrice = DemoCinema::voucherPrice(voucherID);
+    int price = tickets ? 3550 : static_cast<int>(std::lround(voucherPrice.value_or(30) * 100));
+    int mallPrice = price + (tickets ? 1000 : 500);
+    int marketPrice = price + (tickets ? 3000 : 4000);
     auto total = demoMoney(price * order.quantity);
-    Json line { { "productID", tickets ? "C201-F" + std::to_string(index) : "T101" }, { "productName", order.film },
-        { "cinemaName", "途洛影城（王府井店）" }, { "productMarketPrice", demoMoney(price + 3000) },
-        { "productMallPrice", demoMoney(price + 1000) }, { "productPrice", demoMoney(price) },
-        { "productTotal", total }, { "productQuantity", order.quantity }, { "productExtend", "" } };
+    Json line { { "productID", tickets ? "C201-F" + std::to_string(index) : voucherID }, { "productName", order.film },
+        { "cinemaName", "途洛影城（王府井店）" }, { "productMarketPrice", demoMoney(marketPrice) },
+        { "productMallPrice", demoMoney(mallPrice) }, { "productPrice", demoMoney(price) }, { "productTotal", total },
+        { "productQuantity", order.quantity }, { "productExtend", "" } };
     if (tickets) {
         // Today's issued tickets show this evening; the others on the day they were bought.
         line["foretellShowDate"] = demoTime(created + 3 * 3600);
