@@ -537,40 +537,65 @@ TEST_F(DemoShopModulesTest, AFlightsRowItsCabinsTheCalendarAndThePriceCalculatio
                     .empty());
 }
 
-TEST_F(DemoShopModulesTest, AShowtimeAndItsSeatPageAreInTheFormatsItsFilmsListMarks)
+// What a film's and a cinema's rows mark is what they sell: seats ("1") where the showtimes are, vouchers ("2") where
+// the voucher panel holds some; a showtime and its seat page are in the film's formats that the cinema projects.
+TEST_F(DemoShopModulesTest, FilmAndCinemaRowsMarkWhatTheySellAndAShowtimeIsInTheFormatsBothHave)
 {
     logIn();
-    auto films = cinema("film_getList", { { "cityRegionID", "2" }, { "filmShowStatus", "1" }, { "pageSize", "30" } });
-    ASSERT_TRUE(films.is_object());
-    // Each of the first five films carries another set of formats: 3D, IMAX, both, 2D.
-    int checked = 0;
-    for (const auto& film : films.value("list", Json::array())) {
+    auto holds = [](const Json& codes, const char* code) {
+        return std::find(codes.begin(), codes.end(), Json(code)) != codes.end();
+    };
+    auto formatName = [&](const Json& formats) -> std::string {
+        if (holds(formats, "4"))
+            return holds(formats, "3") ? "国语IMAX 3D" : "国语IMAX";
+        return holds(formats, "3") ? "国语3D" : "国语2D";
+    };
+    auto films = cinema("film_getList", { { "cityRegionID", "2" }, { "filmShowStatus", "1" }, { "pageSize", "30" } })
+                     .value("list", Json::array());
+    // The first five films carry each another set of formats: 3D, IMAX, both, 2D.
+    ASSERT_GE(films.size(), 5u);
+    films.erase(films.begin() + 5, films.end());
+    std::map<std::string, bool> sellsVouchers;
+    for (const auto& film : films) {
         auto filmID = film.value("filmID", "");
-        if (checked == 5)
-            break;
         SCOPED_TRACE(filmID);
         auto formats = film.value("filmDimensional", Json::array());
-        std::string name = std::find(formats.begin(), formats.end(), Json("4")) != formats.end()
-            ? (std::find(formats.begin(), formats.end(), Json("3")) != formats.end() ? "国语IMAX 3D" : "国语IMAX")
-            : std::find(formats.begin(), formats.end(), Json("3")) != formats.end() ? "国语3D"
-                                                                                    : "国语2D";
-        auto cinemas = cinema("cinema_getList", { { "cityRegionID", "2" }, { "filmID", filmID } });
-        auto cinemaRows = cinemas.value("list", Json::array());
-        ASSERT_FALSE(cinemaRows.empty());
-        auto programme
-            = cinema("foretell_getList", { { "cinemaID", cinemaRows[0].value("cinemaID", "") }, { "filmID", filmID } });
-        auto today = programme.value(Json::json_pointer("/list/0/foretellList"), Json::array());
-        ASSERT_FALSE(today.empty());
-        for (const auto& showtime : today) {
-            EXPECT_EQ(showtime.value("foretellDimensional", Json()), formats);
-            EXPECT_EQ(showtime.value("foretellName", ""), name);
+        bool seats = false;
+        bool vouchers = false;
+        for (const auto& row :
+            cinema("cinema_getList", { { "cityRegionID", "2" }, { "filmID", filmID } }).value("list", Json::array())) {
+            auto cinemaID = row.value("cinemaID", "");
+            SCOPED_TRACE(cinemaID);
+            auto cinemaFormats = row.value("cinemaDimensional", Json::array());
+            auto services = row.value("cinemaType", Json::array());
+            if (!sellsVouchers.contains(cinemaID))
+                sellsVouchers[cinemaID]
+                    = !cinema("ticket_getList", { { "cinemaID", cinemaID } }).value("list", Json::array()).empty();
+            EXPECT_EQ(holds(services, "2"), sellsVouchers[cinemaID]);
+            vouchers = vouchers || sellsVouchers[cinemaID];
+            auto today = cinema("foretell_getList", { { "cinemaID", cinemaID }, { "filmID", filmID } })
+                             .value(Json::json_pointer("/list/0/foretellList"), Json::array());
+            EXPECT_EQ(holds(services, "1"), !today.empty());
+            seats = seats || !today.empty();
+            Json shownFormats = Json::array();
+            for (const auto& format : formats)
+                if (holds(cinemaFormats, format.get<std::string>().c_str()))
+                    shownFormats.push_back(format);
+            for (const auto& showtime : today) {
+                EXPECT_EQ(showtime.value("foretellDimensional", Json()), shownFormats);
+                EXPECT_EQ(showtime.value("foretellName", ""), formatName(shownFormats));
+            }
+            if (today.empty())
+                continue;
+            auto seatPage = cinema("foretell_get", { { "foretellID", today.back().value("foretellID", "") } });
+            EXPECT_EQ(seatPage.value("foretellDimensional", Json()), shownFormats);
+            EXPECT_EQ(seatPage.value("foretellName", ""), formatName(shownFormats));
         }
-        auto seats = cinema("foretell_get", { { "foretellID", today.back().value("foretellID", "") } });
-        EXPECT_EQ(seats.value("foretellDimensional", Json()), formats);
-        EXPECT_EQ(seats.value("foretellName", ""), name);
-        ++checked;
+        auto marks = film.value("filmType", Json::array());
+        EXPECT_EQ(holds(marks, "1"), seats);
+        EXPECT_EQ(holds(marks, "2"), vouchers);
     }
-    EXPECT_EQ(checked, 5);
+    EXPECT_GT(sellsVouchers.size(), 5u);
 }
 
 TEST_F(DemoShopModulesTest, EveryAirOrderCostsWhatItsFaresAddUpToAndFliesAtItsFlightsTimes)

@@ -147,10 +147,9 @@ Json demoFilmFormats(const DemoFilm& film)
 
 Json demoFilmSummary(DemoState& state, const DemoFilm& film, const std::string& member)
 {
-    static const Json offers[] = { { "1" }, { "2" }, { "1", "2" }, Json::array() };
     Json entry { { "filmID", film.id }, { "filmName", film.name }, { "filmShowStatus", film.status },
         { "filmGrade", demoFilmGrade(film) }, { "filmReview", "口碑之作，不容错过" },
-        { "filmType", offers[film.index % std::size(offers)] }, { "filmDimensional", demoFilmFormats(film) },
+        { "filmType", DemoCinema::filmServices(film.id) }, { "filmDimensional", demoFilmFormats(film) },
         { "filmShowDate", DemoClock::day(film.status == 1 ? -30 : 10 + static_cast<double>(film.index)) },
         { "filmFavoriteCount", demoFavouriteCount(state, film) },
         { "filmFavoriteStatus", demoIsFavourite(state, member, film.id) ? "1" : "0" } };

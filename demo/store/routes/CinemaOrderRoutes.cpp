@@ -310,7 +310,6 @@ Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, 
 // MARK: - Pricing and the orders the run makes
 
 constexpr const char* demoTicketPrice = "35.50";
-constexpr const char* demoVoucherCinema = "C201";
 constexpr const char* demoPromotionCut = "2.00";
 
 Json& demoSavedSection(DemoState& state)
@@ -643,7 +642,9 @@ DEMO_CINEMA_METHOD(foretell_get)
     }
     // The showtime the list gave, or the demo hall's own for any other id.
     auto showing = demoShowingOf(state, foretellID, now + 3 * 3600);
-    auto formats = DemoCinema::showFormats(showing.filmID);
+    // The showtime's own formats; the demo hall's 3D for an id the programme does not give.
+    auto shown = DemoCinema::showtime(state, foretellID);
+    Json formats = shown ? shown->value("foretellDimensional", Json::array()) : Json::array({ "3" });
     return { .data
         = { { "foretellID", foretellID }, { "foretellName", DemoCinema::showFormatName(formats) },
             { "foretellLanguage", "国语" }, { "foretellPrice", showing.price },
@@ -822,11 +823,12 @@ std::vector<std::string> DemoCinema::cinemasOfOrders(DemoState& state, const std
             continue;
         // A seat order's showtime id begins with its cinema's; vouchers are sold by the one cinema that sells them.
         auto foretellID = DemoJson::text(*order, "foretellID");
-        add(DemoJson::integer(*order, "type", 2) == 3 ? demoVoucherCinema : foretellID.substr(0, foretellID.find('-')));
+        add(DemoJson::integer(*order, "type", 2) == 3 ? DemoCinema::voucherCinema
+                                                      : foretellID.substr(0, foretellID.find('-')));
     }
     // The store's own orders, every one at the voucher cinema.
     if (demoHasSeededOrders(state, member))
-        add(demoVoucherCinema);
+        add(DemoCinema::voucherCinema);
     return cinemas;
 }
 

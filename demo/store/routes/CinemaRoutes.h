@@ -23,6 +23,8 @@ struct Answer {
 using Method = std::function<Answer(const Json& params, DemoState& state)>;
 
 bool registerMethod(const std::string& name, Method method);
+// The one cinema that sells the vouchers of the voucher panel; every cinema sells its showtimes' seats.
+constexpr const char* voucherCinema = "C201";
 // The profile id of the member whose session the call being answered carries; "" without one. A method that acts
 // for a member compares it with the "userID" the app sent.
 std::string callerProfileID();
@@ -58,6 +60,9 @@ std::optional<size_t> nowShowingIndex(const std::string& cityID, const std::stri
 // Whether the cinema shows the film: every list of cinemas asked for a film, the cinema's own films and its
 // showtimes read this one rule.
 bool cinemaShowsFilm(const std::string& cinemaID, const std::string& filmID);
+// What the cinemas showing the film sell of it, as its film lists mark it: "1" seats, "2" vouchers; none for a film
+// no cinema shows (a coming one).
+Json filmServices(const std::string& filmID);
 // The cinemas of the member's seat and voucher orders, the latest first, each once: the cinemas it goes to.
 std::vector<std::string> cinemasOfOrders(DemoState& state, const std::string& member);
 
