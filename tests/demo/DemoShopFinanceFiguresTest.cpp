@@ -563,8 +563,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     EXPECT_TRUE(isMoney) << where << ": " << text;
                 }
             } },
-        { "a product's amount left is one figure on its list, its detail and its fill order, and its order's payment "
-          "one figure from the fill order to the cashier",
+        { "a product's amount left and part sold are one figure on its list, its detail and its fill order, its "
+          "buyers count its orders, and its order's payment is one figure from the fill order to the cashier",
             [&] {
                 struct Family {
                     const char* packageType;
@@ -591,13 +591,26 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                         EXPECT_EQ(fill, detail) << "the fill order and the detail";
                         return DemoFinance::moneyOf(detail);
                     };
+                    // The detail's part sold is the list's, and its buyers count the purchases made.
+                    auto purchases = [&] {
+                        auto listed
+                            = rowOf(finance({ { "reqType", "P800000002" }, { "packageType", family.packageType },
+                                        { "vipType", "010" }, { "startIndex", "1" }, { "pageSize", "10" } }),
+                                "packageList", "packageNo", family.packageNo);
+                        auto detail = finance({ { "reqType", family.detail }, { "packageNo", family.packageNo } });
+                        EXPECT_EQ(listed.value("soldPro", "none"), detail.value("soldPro", "")) << "the part sold";
+                        return std::atoll(detail.value("buyCount", "-1").c_str());
+                    };
                     auto before = left();
+                    auto buyers = purchases();
+                    EXPECT_GE(buyers, 0);
                     auto placed = finance(
                         { { "reqType", family.place }, { "packageNo", family.packageNo }, { "userNo", "D100000001" },
                             { "orderAmount", "1000" }, { "loginIn", "tulo_demo" }, { "loginId", "tulo_demo" } });
                     auto orderNo = placed.value("orderNo", "");
                     ASSERT_FALSE(orderNo.empty()) << placed.dump();
                     EXPECT_EQ(left(), before - Decimal::fromInteger(1000));
+                    EXPECT_EQ(purchases(), buyers + 1);
                     std::string cashier;
                     store->changeState([&](DemoState& state) {
                         auto order = DemoFinance::membersRunOrder(state, orderNo, "tulo_demo");
