@@ -945,7 +945,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 EXPECT_EQ(listed(placed), "已取消 107.00");
                 EXPECT_EQ(listed(seeded), "已支付 107.00");
             } },
-        { "a draw order is the chances its pop-up sent, at one yuan each, at the cashier and once paid",
+        { "a draw order is the chances its pop-up sent, at one yuan each, at the cashier and once paid, and its draw "
+          "has as many chances fewer",
             [&] {
                 auto check = [&](const char* packageNo, const char* times) {
                     return finance({ { "reqType", "P1000000008" }, { "packageNo", packageNo },
@@ -964,13 +965,27 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     auto reply = finance({ { "reqType", "P1000000016" }, { "orderNo", "DB20261219001" } });
                     return reply.value("desc", reply.value("resDesc", ""));
                 };
+                // A draw's chances left, one figure on the list, its page and the pop-up.
+                auto left = [&](const char* packageNo) {
+                    auto listed = rowOf(finance({ { "reqType", "P1000000001" } }), "packageList", "packageNo", packageNo);
+                    auto page = finance({ { "reqType", "P1000000011" }, { "packageNo", packageNo } });
+                    auto pop = finance({ { "reqType", "P1000000008" }, { "packageNo", packageNo } });
+                    auto figure = listed.value("leftNum", "none");
+                    EXPECT_EQ(page.value(Json::json_pointer("/packageInfo/leftNum"), ""), figure) << packageNo;
+                    EXPECT_EQ(pop.value(Json::json_pointer("/packageInfo/leftNum"), ""), figure) << packageNo;
+                    return figure;
+                };
                 EXPECT_EQ(cashier("tulo_demo"), "12.00") << "the seeded order";
+                EXPECT_EQ(left("DB004"), "6000");
                 EXPECT_EQ(check("DB004", "10"), "1");
+                EXPECT_EQ(left("DB004"), "6000") << "an order waiting for its payment takes no chances";
                 EXPECT_EQ(cashier("tulo_demo"), "10.00") << "whatever amount the call carried";
                 EXPECT_EQ(confirmed(), "订单尚未支付");
                 store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", "DB20261219001"); });
                 EXPECT_EQ(confirmed(), "您已成功参与笔记本电脑的夺宝，共10人次，请耐心等待揭晓");
                 EXPECT_EQ(cashier("tulo_demo"), "10.00 paid") << "the desk confirms it and asks nothing more";
+                EXPECT_EQ(left("DB004"), "5990") << "the paid chances are taken";
+                EXPECT_EQ(left("DB001"), "1800") << "another draw keeps its own";
                 // The member's one draw order is paid: another confirmation is refused, not answered as placed.
                 auto refused = finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" },
                     { "buyLotteryTimes", "3" }, { "buyMoney", "3.00" } });
