@@ -46,10 +46,7 @@ protected:
     {
     }
 
-    Json post(const std::string& url, const Json& body)
-    {
-        return postForm(url, body, session);
-    }
+    Json post(const std::string& url, const Json& body) { return postForm(url, body, session); }
     // A call of the top-up service, whose parameters travel as the request's JSON.
     Json topUp(const std::string& path, const Json& body)
     {
@@ -335,6 +332,31 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                 auto again = topUp("/recharge/v3/app/crtorder", order);
                 EXPECT_TRUE(again.value(Json::json_pointer("/body/oid"), Json("")).get<std::string>().empty())
                     << "a coupon is spent once: " << again.dump();
+            } },
+        { "the numbers a member topped up before are its own, newest first",
+            [&] {
+                const std::string newAccount = "13700004321";
+                store->changeState(
+                    [&](DemoState& state) { state.section("registration")["accounts"][newAccount] = Json::object(); });
+                auto history = [&](const std::string& user) {
+                    logIn(user);
+                    HTTPTransfer transfer { .URL = "https://topup.tulo.example/recharge/v3/app/presale?rt=501" };
+                    transfer.headers.set("Cookie", "SCN=" + session);
+                    auto reply
+                        = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+                    return reply.is_object() ? reply.value(Json::json_pointer("/body/ulrph"), Json()).dump() : "none";
+                };
+                EXPECT_EQ(history("tulo_demo"), R"(["13900005555"])") << "the number of its earlier top-ups";
+                EXPECT_EQ(history(newAccount), "[]") << "a new account has topped up nothing";
+                for (auto number : { 13800138000LL, 18900001234LL, 13800138000LL }) {
+                    auto created
+                        = topUp("/recharge/v3/app/crtorder", { { "cid", 6 }, { "pn", number }, { "pamt", 19950 } });
+                    ASSERT_FALSE(created.value(Json::json_pointer("/body/oid"), Json("")).get<std::string>().empty())
+                        << created.dump();
+                    Clock::advance(2);
+                }
+                EXPECT_EQ(history(newAccount), R"(["13800138000","18900001234"])");
+                EXPECT_EQ(history("tulo_demo"), R"(["13900005555"])") << "not another member's";
             } },
         { "the store-payment cashier names the store the fill order chose",
             [&] {
@@ -729,8 +751,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                         EXPECT_EQ(std::to_string(supporters), row.value("supportCount", ""));
                         EXPECT_EQ(DemoFinance::money(raised), row.value("packageFinishAmount", ""));
                         EXPECT_EQ(detail.value("supportCount", ""), row.value("supportCount", ""));
-                        auto& promoter
-                            = promoters[detail.value(Json::json_pointer("/companyInfo/companyNo"), Json("")).get<std::string>()];
+                        auto& promoter = promoters[detail.value(Json::json_pointer("/companyInfo/companyNo"), Json(""))
+                                                       .get<std::string>()];
                         ++promoter.first;
                         promoter.second += supporters;
                     }
@@ -757,8 +779,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     auto orderNo = order.value("orderNo", "");
                     SCOPED_TRACE(orderNo);
                     EXPECT_LE(orderNo.size(), 17u) << "the rows show the last seventeen characters";
-                    auto fillOrder = crowdfunding({ { "reqType", "10000005" }, { "packageNo", order.value("packageNo", "") },
-                        { "gradeNo", order.value("gradeNo", "") } });
+                    auto fillOrder = crowdfunding({ { "reqType", "10000005" },
+                        { "packageNo", order.value("packageNo", "") }, { "gradeNo", order.value("gradeNo", "") } });
                     EXPECT_EQ(order.value("orderAmount", ""), fillOrder.value("orderAmount", ""));
                 }
             } },
@@ -967,7 +989,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 };
                 // A draw's chances left, one figure on the list, its page and the pop-up.
                 auto left = [&](const char* packageNo) {
-                    auto listed = rowOf(finance({ { "reqType", "P1000000001" } }), "packageList", "packageNo", packageNo);
+                    auto listed
+                        = rowOf(finance({ { "reqType", "P1000000001" } }), "packageList", "packageNo", packageNo);
                     auto page = finance({ { "reqType", "P1000000011" }, { "packageNo", packageNo } });
                     auto pop = finance({ { "reqType", "P1000000008" }, { "packageNo", packageNo } });
                     auto figure = listed.value("leftNum", "none");
@@ -989,7 +1012,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 // The member's one draw order is paid: another confirmation is refused, not answered as placed.
                 auto refused = finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" },
                     { "buyLotteryTimes", "3" }, { "buyMoney", "3.00" } });
-                EXPECT_EQ(refused.value("resDesc", ""), "您有一笔已支付的夺宝订单，请等待揭晓后再参与") << refused.dump();
+                EXPECT_EQ(refused.value("resDesc", ""), "您有一笔已支付的夺宝订单，请等待揭晓后再参与")
+                    << refused.dump();
                 EXPECT_EQ(refused.value("enablePlaceOrder", ""), "0");
                 EXPECT_EQ(cashier("tulo_demo"), "10.00 paid") << "a paid order stays as it was paid";
                 EXPECT_EQ(confirmed(), "您已成功参与笔记本电脑的夺宝，共10人次，请耐心等待揭晓");
@@ -1101,4 +1125,3 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
     };
     checkEachOnAStoreOfItsOwn(cases);
 }
-

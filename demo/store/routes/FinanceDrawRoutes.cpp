@@ -108,8 +108,7 @@ Json drawOf(const DemoDraw& draw, DemoState& state)
     Json goods { { "packageNo", draw.packageNo }, { "packageShowNm", draw.name }, { "packageNm", draw.name },
         { "imgPath", std::string("https://mobile.tulo.example/home/pictures/banner1.png") },
         { "totalNum", draw.totalNum }, { "leftNum", std::to_string(left) }, { "finishRate", rate },
-        { "yygoGradeAmount", "1" },
-        { "apiPackageStat", draw.state } };
+        { "yygoGradeAmount", "1" }, { "apiPackageStat", draw.state } };
     if (std::string(draw.packageNo) == drawRevealing) {
         auto rest = drawRevealAt(state) - drawNow();
         goods["apiPackageStat"] = rest > 0 ? "030" : "040";

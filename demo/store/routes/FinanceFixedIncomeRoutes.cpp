@@ -47,9 +47,8 @@ Json fixedIncomeOverview(const Json& product, DemoState& state)
         { "totalAmount",
             DemoFinance::issueRepayment(
                 DemoJson::string(product, "packageRate"), DemoJson::string(product, "packagePeriod")) },
-        { "totalAmountUnit", "元" },
-        { "soldPro", product["soldPro"] }, { "soldProUnit", "%" }, { "packageRate", product["packageRate"] },
-        { "packageRateUnit", "%" },
+        { "totalAmountUnit", "元" }, { "soldPro", product["soldPro"] }, { "soldProUnit", "%" },
+        { "packageRate", product["packageRate"] }, { "packageRateUnit", "%" },
         { "startOverTime", packageStat == "04" ? DemoJson::text(product, "startOverTime") : "0" },
         { "endOverTime", "0" }, { "leftAmount", DemoFinance::money(fixedIncomeLeft(product, state)) },
         { "leftAmountUnit", "元" }, { "packagePeriod", product["packagePeriod"] }, { "packagePeriodUnit", "天" },
