@@ -57,8 +57,14 @@ struct TopUpPrefix {
     long long bid;
 };
 
+// Every carrier's segments are known, so that any member's own number can be topped up (a registered account's
+// too); the other segments of each carrier are one province's. The first prefix a number starts with counts.
 const TopUpPrefix topUpPrefixes[] { { "139", "北京", "移动", 11 }, { "138", "上海", "移动", 12 },
-    { "186", "广东", "联通", 21 }, { "189", "江苏", "电信", 31 } };
+    { "186", "广东", "联通", 21 }, { "189", "江苏", "电信", 31 }, { "130", "山东", "联通", 22 },
+    { "131", "山东", "联通", 22 }, { "132", "山东", "联通", 22 }, { "155", "山东", "联通", 22 },
+    { "156", "山东", "联通", 22 }, { "185", "山东", "联通", 22 }, { "133", "四川", "电信", 32 },
+    { "153", "四川", "电信", 32 }, { "180", "四川", "电信", 32 }, { "181", "四川", "电信", 32 },
+    { "13", "浙江", "移动", 13 }, { "15", "浙江", "移动", 13 }, { "18", "浙江", "移动", 13 } };
 // The number the member's sample orders topped up.
 constexpr long long topUpSampleNumber = 13900005555LL;
 // A carrier whose stock has run out.
