@@ -642,6 +642,31 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     EXPECT_EQ(cashier, "1000.00");
                 }
             } },
+        { "the demo member's seeded wealth coupons are dated from its first look and lapse as the days pass",
+            [&] {
+                auto coupon = [&](const char* couponId) {
+                    auto listed = rowOf(finance({ { "reqType", "P600000003" }, { "useFlag", "1" } }), "couponList",
+                        "couponId", couponId);
+                    return listed.value("useState", "none") + " " + listed.value("dueDate", "none");
+                };
+                auto offered = [&] {
+                    auto offer = finance({ { "reqType", "P600000002" }, { "buyAmount", "5000" },
+                        { "packageType", "010" }, { "isReqList", "1" } });
+                    std::string ids;
+                    for (const auto& row : offer.value("avaliableList", Json::array()))
+                        ids += row.value("couponId", "") + " ";
+                    return ids;
+                };
+                auto due = DemoClock::day(11);
+                EXPECT_EQ(coupon("FX0002"), "011 " + due) << "eleven days left at the first look";
+                EXPECT_EQ(offered(), "FX0002 ");
+                Clock::advance(5 * DemoClock::daySeconds);
+                EXPECT_EQ(coupon("FX0002"), "011 " + due) << "its last day stays where it was";
+                Clock::advance(7 * DemoClock::daySeconds);
+                EXPECT_EQ(coupon("FX0002"), "060 " + due) << "past its last day";
+                EXPECT_EQ(offered(), "") << "a lapsed coupon is offered no more";
+                EXPECT_EQ(coupon("FX0001").substr(0, 3), "010") << "one still valid stays usable";
+            } },
         { "a new record's number is dated by the app's clock",
             [&] {
                 auto numbers = [&] {
