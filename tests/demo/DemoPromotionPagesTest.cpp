@@ -137,10 +137,14 @@ TEST_F(DemoPromotionPagesTest, EveryPromotionPageShowsWhatItsGoodsPageShows)
                 std::function<void(const Json&)> collect = [&](const Json& value) {
                     // The rush-buy channel's goods open the channel, at its price.
                     if (value.is_object() && value.contains("priceBean")
-                        && !value["priceBean"].contains("rushBuyItemId"))
+                        && !value["priceBean"].contains("rushBuyItemId")) {
+                        // No page shows a website price to claim a saving over.
+                        EXPECT_EQ(at(value, "/priceBean/skuSalePrice"), at(value, "/priceBean/skuPrice"))
+                            << value.dump();
                         shown.push_back(
                             { value.value("productID", ""), value.value("skuID", ""), at(value, "/priceBean/skuPrice"),
                                 "", "", std::nullopt, at(value, "/priceBean/skuPriceDesc") });
+                    }
                     if (value.is_structured())
                         for (const auto& child : value)
                             collect(child);
@@ -365,5 +369,64 @@ TEST_F(DemoPromotionPagesTest, EachBrandSelectionRushRowIsItsFlashSaleItemOnTheS
             ++rows;
         }
         EXPECT_EQ(rows, 5u);
+    }
+}
+
+// Only a goods under a reservation is booked, and only while its reservation runs; a refused booking keeps nothing,
+// and a booking shows on the reservation list, the goods page and the member's 我的预约 alike.
+TEST_F(DemoPromotionPagesTest, OnlyAGoodsUnderAReservationIsBookedAndItShowsBookedEverywhere)
+{
+    logIn("tulo_demo");
+    struct Row {
+        const char* name;
+        const char* goodsNo;
+        const char* skuID;
+        const char* refusal; // "" where it is booked.
+    };
+    const Row rows[] = {
+        { "a goods its page sells plainly", "P1001", "1001001", "该商品暂无预约活动" },
+        { "a SKU the store does not sell", "P9999", "9999999", "该商品暂无预约活动" },
+        { "a goods whose rush has begun", "P1072", "1072001", "该商品预约已结束" },
+        { "a goods in its reservation", "P1071", "1071001", "" },
+    };
+    auto listed = [&](const std::string& skuID) {
+        for (const auto& goods : call("/promotion/homepageactivities/activitygoods/reserveActivityGoods.jsp",
+                 { { "currentPage", 1 }, { "pageSize", 20 } })
+                                     .value("goodsList", Json::array()))
+            if (goods.value("skuID", "") == skuID)
+                return goods.value("boughtNum", "") + " " + goods.value("userReserveState", "");
+        return std::string();
+    };
+    auto mine = [&] {
+        std::set<std::string> skus;
+        for (const auto& goods :
+            call("/profile/reserve/userReserveGoodsList.jsp", { { "currentPage", 1 }, { "pageSize", 20 } })
+                .value("goodsList", Json::array()))
+            skus.insert(goods.value("skuId", ""));
+        return skus;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto before = listed(row.skuID);
+        auto mineBefore = mine();
+        auto reply = call("/profile/reserve/reserveCheck.jsp",
+            { { "goodsNo", row.goodsNo }, { "skuID", row.skuID }, { "reserveMobile", "13800138000" },
+                { "verifyCode", "123456" } });
+        auto pageState = goodsPage(row.goodsNo, row.skuID)
+                             .value(Json::json_pointer("/data/itemInfo/reserveInfo/userReserveState"), Json());
+        if (*row.refusal) {
+            EXPECT_EQ(reply.value("isSuccess", ""), "N");
+            EXPECT_EQ(reply.value("failReason", ""), row.refusal);
+            EXPECT_EQ(listed(row.skuID), before);
+            EXPECT_EQ(mine(), mineBefore);
+            EXPECT_NE(pageState, Json(1));
+            continue;
+        }
+        ASSERT_EQ(reply.value("isSuccess", ""), "Y") << reply.dump();
+        auto record = goodsPage(row.goodsNo, row.skuID).value(Json::json_pointer("/data/itemInfo/reserveInfo"), Json());
+        EXPECT_EQ(reply.value("rushbuyStartTime", 0LL), record.value("reserveDelayEndTime", -1LL));
+        EXPECT_EQ(pageState, Json(1));
+        EXPECT_EQ(listed(row.skuID).substr(listed(row.skuID).find(' ')), " 1");
+        EXPECT_TRUE(mine().contains(row.skuID));
     }
 }
