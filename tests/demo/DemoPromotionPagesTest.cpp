@@ -430,3 +430,56 @@ TEST_F(DemoPromotionPagesTest, OnlyAGoodsUnderAReservationIsBookedAndItShowsBook
         EXPECT_TRUE(mine().contains(row.skuID));
     }
 }
+
+// Each category, brand and colour of a search's filters counts the goods the search lists once it is chosen, the
+// other filters kept.
+TEST_F(DemoPromotionPagesTest, EachSearchFilterCountsTheGoodsItsChoiceLists)
+{
+    auto search = [&](const Json& body) {
+        auto asked = body;
+        asked["pageSize"] = 200;
+        return postForm("https://search.tulo.example/p/wapSearch?from=searchEngineService", asked, "");
+    };
+    auto total = [&](const Json& body) { return search(body).value(Json::json_pointer("/pageBar/totalCount"), -1L); };
+    // The body with that condition's values replaced by that one, its other conditions kept.
+    auto withValue = [](Json body, const std::string& condition, const std::string& value) {
+        Json conditions = Json::array();
+        for (const auto& kept : body.value("filterConList", Json::array()))
+            if (kept.value("filterConId", "") != condition)
+                conditions.push_back(kept);
+        conditions.push_back(
+            { { "filterConId", condition }, { "filterValList", Json::array({ { { "filterVal", value } } }) } });
+        body["filterConList"] = conditions;
+        return body;
+    };
+    const std::pair<const char*, Json> rows[] = {
+        { "a word", { { "keyWord", "手机" } } },
+        { "a word, the store's own goods", { { "keyWord", "手机" }, { "deliveryType", 1 } } },
+        { "a category chosen", { { "catId", "c200" } } },
+        { "a colour chosen", withValue(Json { { "keyWord", "配件" } }, "color", "black") },
+    };
+    for (const auto& [name, body] : rows) {
+        SCOPED_TRACE(name);
+        auto reply = search(body);
+        long counted = 0;
+        for (const auto& category : reply.value("filterCatList", Json::array())) {
+            auto chosen = body;
+            chosen["catId"] = category.value("catId", "");
+            EXPECT_EQ(category.value("count", -1L), total(chosen)) << category.value("catName", "");
+            counted += category.value("count", 0L);
+            for (const auto& sub : category.value("catList", Json::array())) {
+                chosen["catId"] = sub.value("catId", "");
+                EXPECT_EQ(sub.value("count", -1L), total(chosen)) << sub.value("catName", "");
+            }
+        }
+        EXPECT_GT(counted, 0);
+        for (const auto& condition : reply.value("filterConList", Json::array())) {
+            auto id = condition.value("filterConId", "");
+            if (id == "1001")
+                continue;
+            for (const auto& value : condition.value("filterValList", Json::array()))
+                EXPECT_EQ(value.value("count", -1L), total(withValue(body, id, value.value("filterVal", ""))))
+                    << id << " " << value.value("filterValName", "");
+        }
+    }
+}
