@@ -432,7 +432,7 @@ TEST_F(DemoPromotionPagesTest, OnlyAGoodsUnderAReservationIsBookedAndItShowsBook
 }
 
 // Each category, brand and colour of a search's filters counts the goods the search lists once it is chosen, the
-// other filters kept.
+// other filters kept, and none is offered that would list nothing.
 TEST_F(DemoPromotionPagesTest, EachSearchFilterCountsTheGoodsItsChoiceLists)
 {
     auto search = [&](const Json& body) {
@@ -466,6 +466,7 @@ TEST_F(DemoPromotionPagesTest, EachSearchFilterCountsTheGoodsItsChoiceLists)
             auto chosen = body;
             chosen["catId"] = category.value("catId", "");
             EXPECT_EQ(category.value("count", -1L), total(chosen)) << category.value("catName", "");
+            EXPECT_GT(category.value("count", 0L), 0);
             counted += category.value("count", 0L);
             for (const auto& sub : category.value("catList", Json::array())) {
                 chosen["catId"] = sub.value("catId", "");
@@ -477,9 +478,11 @@ TEST_F(DemoPromotionPagesTest, EachSearchFilterCountsTheGoodsItsChoiceLists)
             auto id = condition.value("filterConId", "");
             if (id == "1001")
                 continue;
-            for (const auto& value : condition.value("filterValList", Json::array()))
+            for (const auto& value : condition.value("filterValList", Json::array())) {
                 EXPECT_EQ(value.value("count", -1L), total(withValue(body, id, value.value("filterVal", ""))))
                     << id << " " << value.value("filterValName", "");
+                EXPECT_GT(value.value("count", 0L), 0);
+            }
         }
     }
 }

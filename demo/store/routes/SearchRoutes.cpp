@@ -176,7 +176,8 @@ Json searchWithValue(const Json& body, const char* conditionId, const std::strin
 }
 
 // The filter lists of a result: the category tree, the brand, colour and price conditions and four switches. Each
-// category, brand and colour counts the goods the search lists once it is chosen, its other filters kept.
+// category, brand and colour counts the goods the search lists once it is chosen, its other filters kept; one that
+// would list none is not offered.
 Json searchFilterLists(const Json& body)
 {
     auto inCategory = [&](const std::string& id) {
@@ -188,26 +189,26 @@ Json searchFilterLists(const Json& body)
     for (const char* id : searchFirstLevels) {
         Json subCategories = Json::array();
         for (const auto& sub : searchSubCategories()) {
-            if (std::string(sub.parent) == id)
-                subCategories.push_back(
-                    { { "catId", sub.id }, { "catName", sub.name }, { "count", inCategory(sub.id) } });
+            if (auto count = std::string(sub.parent) == id ? inCategory(sub.id) : 0; count > 0)
+                subCategories.push_back({ { "catId", sub.id }, { "catName", sub.name }, { "count", count } });
         }
-        categories.push_back({ { "catId", id }, { "catName", DemoCatalogue::categoryName(id) },
-            { "count", inCategory(id) }, { "catList", subCategories } });
+        if (auto count = inCategory(id); count > 0)
+            categories.push_back({ { "catId", id }, { "catName", DemoCatalogue::categoryName(id) }, { "count", count },
+                { "catList", subCategories } });
     }
     Json brands = Json::array();
     long index = 0;
     for (const auto& brand : searchBrands()) {
-        brands.push_back({ { "filterVal", brand.id }, { "filterValName", brand.name },
-            { "count", searchCount(searchWithValue(body, "brand", brand.id)) }, { "pinyin", brand.pinyin },
-            { "index", ++index }, { "isHot", brand.isHot }, { "isSelected", false } });
+        if (auto count = searchCount(searchWithValue(body, "brand", brand.id)); count > 0)
+            brands.push_back({ { "filterVal", brand.id }, { "filterValName", brand.name }, { "count", count },
+                { "pinyin", brand.pinyin }, { "index", ++index }, { "isHot", brand.isHot }, { "isSelected", false } });
     }
     Json colours = Json::array();
     index = 0;
     for (const auto& [key, name] : searchColours()) {
-        colours.push_back({ { "filterVal", key }, { "filterValName", name },
-            { "count", searchCount(searchWithValue(body, "color", key)) }, { "pinyin", "" }, { "index", ++index },
-            { "isHot", "1" } });
+        if (auto count = searchCount(searchWithValue(body, "color", key)); count > 0)
+            colours.push_back({ { "filterVal", key }, { "filterValName", name }, { "count", count }, { "pinyin", "" },
+                { "index", ++index }, { "isHot", "1" } });
     }
     Json prices = Json::array();
     for (const auto& [key, name] :
