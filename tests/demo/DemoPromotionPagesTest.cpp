@@ -486,3 +486,31 @@ TEST_F(DemoPromotionPagesTest, EachSearchFilterCountsTheGoodsItsChoiceLists)
         }
     }
 }
+
+// The freight a goods page shows for one piece is what the fill order of that piece alone charges: the store's one
+// rule for its own goods, nothing for a marketplace shop's until a delivery is chosen.
+TEST_F(DemoPromotionPagesTest, AGoodsPagesFreightIsWhatItsFillOrderCharges)
+{
+    struct Row {
+        const char* name;
+        const char* goodsNo;
+        const char* skuID;
+        const char* freight;
+    };
+    const Row rows[] = {
+        { "the store's own, below the free mark", "P1500", "1500001", "10.00" },
+        { "the store's own, above it", "P1501", "1501001", "0.00" },
+        { "a marketplace shop's, below it", "P1502", "1502001", "0.00" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto user = std::string("tulo_freight_") + row.skuID;
+        store->changeState([&](DemoState& state) { state.section("registration")["accounts"][user] = Json::object(); });
+        logIn(user);
+        auto shown = goodsPage(row.goodsNo, row.skuID).value(Json::json_pointer("/data/expressInfo/fee"), "");
+        EXPECT_EQ(shown, row.freight);
+        auto added = call("/order/cart/cartAdd.jsp", { { "skuID", row.skuID }, { "number", 1 } });
+        ASSERT_EQ(added.value("isSuccess", ""), "Y") << added.dump();
+        EXPECT_EQ(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp").value("freight", ""), shown);
+    }
+}

@@ -13,6 +13,7 @@
 #include "demo/store/routes/RushBuyRoutes.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
 
 #include <nlohmann/json.hpp>
 
@@ -453,8 +454,13 @@ Json productInventoryData(const ProductDemoGoods& goods, const Json& sku)
     item.erase("onSale");
     data["itemInfo"] = item;
     if (!data.contains("expressInfo")) {
-        data["expressInfo"] = { { "fee", "0.00" }, { "feeDesc", "满99元免运费" }, { "freightUH", "今日22点前下单" },
-            { "freightLH", "明日送达" },
+        // One piece of the store's own goods is sent at the store's one freight rule, which the fill order charges; a
+        // marketplace shop's delivery costs nothing until the fill order's delivery screen chooses one.
+        auto fee = goods.shop.empty() || goods.shop == "tulo"
+            ? DemoCatalogue::freightOf(Decimal::fromString(DemoJson::text(sku, "price")))
+            : Decimal::fromInteger(0);
+        data["expressInfo"] = { { "fee", DemoCatalogue::moneyText(fee) }, { "feeDesc", "满99元免运费" },
+            { "freightUH", "今日22点前下单" }, { "freightLH", "明日送达" },
             { "supportService",
                 Json::array({ Json { { "serviceType", 0 }, { "serviceName", "货到付款" }, { "serviceSort", 1 } },
                     Json { { "serviceType", 6 }, { "serviceName", "七天无理由退换" }, { "serviceSort", 1 } } }) } };
