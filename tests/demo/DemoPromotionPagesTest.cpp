@@ -323,6 +323,8 @@ TEST_F(DemoPromotionPagesTest, TheReservationListHoldsTheGoodsPagesReservationsI
             auto reserveLeft = reserve.value("reserveDelayEndTime", 0LL) - now;
             auto rushLeft = reserve.value("rushBuyDelayEndTime", 0LL) - now;
             EXPECT_EQ(goods.value("reserveState", ""), reserveLeft > 0 ? "1" : rushLeft > 0 ? "2" : "3");
+            if (auto phase = reserve.value("reserveState", 0); phase >= 1 && phase <= 3)
+                EXPECT_EQ(std::to_string(phase), goods.value("reserveState", ""));
             EXPECT_EQ(goods.value("reserveDelayEndTime", -1LL), std::max(0LL, reserveLeft));
             EXPECT_EQ(goods.value("rushBuyDelayEndTime", -1LL), std::max(0LL, rushLeft));
         }
@@ -512,5 +514,40 @@ TEST_F(DemoPromotionPagesTest, AGoodsPagesFreightIsWhatItsFillOrderCharges)
         auto added = call("/order/cart/cartAdd.jsp", { { "skuID", row.skuID }, { "number", 1 } });
         ASSERT_EQ(added.value("isSuccess", ""), "Y") << added.dump();
         EXPECT_EQ(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp").value("freight", ""), shown);
+    }
+}
+
+// A goods in its rush is sold to the members who reserved it, before the run or in it, and its goods page shows each
+// member its own reservation; anyone else is refused by the cart as the goods page refuses them.
+TEST_F(DemoPromotionPagesTest, AGoodsInItsRushIsSoldOnlyToTheMembersWhoReservedIt)
+{
+    store->changeState(
+        [](DemoState& state) { state.section("registration")["accounts"]["tulo_rush_new"] = Json::object(); });
+    logIn("tulo_rush_new");
+    ASSERT_EQ(call("/profile/reserve/reserveCheck.jsp", { { "skuID", "1071001" } }).value("isSuccess", ""), "Y");
+    Clock::advance(3601);
+    struct Row {
+        const char* name;
+        const char* user;
+        const char* goodsNo;
+        const char* skuID;
+        bool isTheirs;
+    };
+    const Row rows[] = {
+        { "reserved before the run by the demo member", "tulo_demo", "A1000003", "1000003", true },
+        { "not by a new account", "tulo_rush_new", "A1000003", "1000003", false },
+        { "booked by the new account in the run", "tulo_rush_new", "P1071", "1071001", true },
+        { "not booked by the demo member", "tulo_demo", "P1071", "1071001", false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        logIn(row.user);
+        auto reserve
+            = goodsPage(row.goodsNo, row.skuID).value(Json::json_pointer("/data/itemInfo/reserveInfo"), Json());
+        EXPECT_EQ(reserve.value("reserveState", 0), 2);
+        EXPECT_EQ(reserve.value("userReserveState", -1), row.isTheirs ? 1 : 0);
+        auto added = call("/order/cart/cartAdd.jsp", { { "skuID", row.skuID }, { "number", 1 } });
+        EXPECT_EQ(added.value("isSubmit", ""), row.isTheirs ? "Y" : "N") << added.dump();
+        EXPECT_EQ(added.value("failReason", ""), row.isTheirs ? "" : "您没有预约过此商品，不能购买");
     }
 }

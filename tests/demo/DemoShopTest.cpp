@@ -979,7 +979,8 @@ TEST_F(DemoShopTest, TheDeliveryAnswersTheFillOrderThatOpenedIt)
     }
 }
 
-// A goods reserved for a rush is bought only once its rush has started on the app's clock.
+// A goods reserved for a rush is bought only once its rush has started on the app's clock, and only by a member who
+// reserved it (the member books those still open for booking; one already in its rush it cannot).
 TEST_F(DemoShopTest, TheCartAndCheckoutRefuseAReservedGoodsUntilItsRushStarts)
 {
     logIn("buyer01");
@@ -987,6 +988,8 @@ TEST_F(DemoShopTest, TheCartAndCheckoutRefuseAReservedGoodsUntilItsRushStarts)
         const char* goodsNo;
         const char* skuID;
         long long rushStarts { 0 }; // Seconds since 1970.
+        long long rushEnds { 0 };
+        bool isReserved { false };
     };
     Reserved goods[]
         = { { "P1071", "1071001" }, { "P1072", "1072001" }, { "P1073", "1073001" }, { "P1079", "1079001" } };
@@ -997,16 +1000,25 @@ TEST_F(DemoShopTest, TheCartAndCheckoutRefuseAReservedGoodsUntilItsRushStarts)
         each.rushStarts
             = inventory.value(Json::json_pointer("/data/itemInfo/reserveInfo/reserveDelayEndTime"), Json(-1))
                   .get<long long>();
+        each.rushEnds
+            = inventory.value(Json::json_pointer("/data/itemInfo/reserveInfo/rushBuyDelayEndTime"), Json(-1))
+                  .get<long long>();
         ASSERT_GE(each.rushStarts, 0) << each.goodsNo;
         latest = std::max(latest, each.rushStarts);
+        each.isReserved = static_cast<long long>(Clock::now()) < each.rushStarts
+            && succeeded(call("/profile/reserve/reserveCheck.jsp", { { "skuID", each.skuID } }));
     }
     auto tryBuying = [&](const Reserved& each) {
         SCOPED_TRACE(std::string(each.goodsNo) + " at " + std::to_string(static_cast<long long>(Clock::now())));
-        bool isOpen = static_cast<long long>(Clock::now()) >= each.rushStarts;
+        auto now = static_cast<long long>(Clock::now());
+        bool isOpen = now >= each.rushStarts;
+        bool isOthers = isOpen && now < each.rushEnds && !each.isReserved;
         auto added = call("/order/cart/cartAdd.jsp", { { "skuID", each.skuID }, { "number", 1 } });
-        EXPECT_EQ(added.value("isSubmit", "") == "Y", isOpen) << added.dump();
+        EXPECT_EQ(added.value("isSubmit", "") == "Y", isOpen && !isOthers) << added.dump();
         if (!isOpen)
             EXPECT_EQ(added.value("failReason", ""), "预约成功，开抢后可购买");
+        else if (isOthers)
+            EXPECT_EQ(added.value("failReason", ""), "您没有预约过此商品，不能购买");
         auto moved = call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
         EXPECT_EQ(succeeded(moved), true);
     };
@@ -2593,7 +2605,8 @@ TEST_F(DemoShopTest, EveryGoodsNameNamesOneGoodsAtOnePrice)
                         for (const auto& sku : goods.skus) {
                             // A presale goods is listed at its presale's price, which the cart does not take.
                             auto skuID = DemoJson::string(sku, "skuID");
-                            bool isPresale = DemoCatalogue::cartRefusal(skuID, state).value_or("").starts_with("预售");
+                            bool isPresale
+                                = DemoCatalogue::cartRefusal(skuID, state, "").value_or("").starts_with("预售");
                             list.push_back({ DemoJson::string(goods.entry, nameKey), goodsNo, skuID,
                                 isPresale ? cataloguePrice[skuID] : money(DemoJson::string(sku, "price")) });
                         }

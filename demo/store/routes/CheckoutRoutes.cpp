@@ -237,11 +237,12 @@ DemoReply checkoutApplyRedTickets(const DemoCall& call, DemoState& state)
         checkoutBody(call), checkoutGoodsAmount(call, state));
 }
 
-// The refusal of a line the checkout does not take: a rush that has not started, a presale goods.
-std::optional<std::string> checkoutRefusal(const Json& lines, DemoState& state)
+// The refusal of a line the checkout does not take: a rush that has not started or the member did not reserve, a
+// presale goods.
+std::optional<std::string> checkoutRefusal(const Json& lines, DemoState& state, const std::string& user)
 {
     for (const auto& line : lines) {
-        if (auto refusal = DemoCatalogue::cartRefusal(DemoJson::text(line, "skuID"), state))
+        if (auto refusal = DemoCatalogue::cartRefusal(DemoJson::text(line, "skuID"), state, user))
             return refusal;
     }
     return std::nullopt;
@@ -261,7 +262,7 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     if (!detail.value("shopGoodsList", Json::array()).is_array()
         || detail.value("shopGoodsList", Json::array()).empty())
         return DemoReply::failure("结算商品已失效，请返回购物车");
-    if (auto refusal = checkoutRefusal(detail["shopGoodsList"], state))
+    if (auto refusal = checkoutRefusal(detail["shopGoodsList"], state, call.user))
         return DemoReply::failure(*refusal);
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(body, "payPassword");
@@ -418,7 +419,7 @@ DEMO_STORE_ROUTES(checkout)
             auto lines = DemoCatalogue::cartSelectedOrdinaryLines(call.user, state);
             if (lines.empty())
                 return DemoReply::failure("请选择要结算的商品");
-            if (auto refusal = checkoutRefusal(lines, state))
+            if (auto refusal = checkoutRefusal(lines, state, call.user))
                 return DemoReply::failure(*refusal);
             auto& record = checkoutOf(call, state);
             record = Json { { "lines", lines }, { "coupons", Json::array() } };

@@ -115,11 +115,12 @@ const Json* cartGoodsOfSku(const std::string& skuID);
 // goods page shows (a presale's own while the goods is on presale; else "price", the SKU's, which the cart takes).
 // Empty for other goods.
 Json goodsPageSkus(const std::string& goodsNo);
-// The store's refusal of a goods the cart and the checkout do not take (defined with the goods-page routes): one
-// reserved for a rush that has not started yet on the app's clock, its reservation's phases counted from the start
-// its goods page and its list count from ("预约成功，开抢后可购买"), and a presale goods,
-// which is bought only through its presale ("预售商品请在商品页支付定金预定"); nothing for any other goods.
-std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& state);
+// The store's refusal of a goods the cart and the checkout do not take from the member (defined with the goods-page
+// routes): one reserved for a rush that has not started yet on the app's clock, its reservation's phases counted from
+// the start its goods page and its list count from ("预约成功，开抢后可购买"), or whose rush runs and the member did not
+// reserve ("您没有预约过此商品，不能购买"), and a presale goods, which is bought only through its presale
+// ("预售商品请在商品页支付定金预定"); nothing for any other goods.
+std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& state, const std::string& user);
 // The id of the shop that the goods page of the goods names ("80001" the marketplace shop, "90001" the overseas one);
 // "" for the store's own shop, which has none, and for a goods the goods page does not know (defined with the
 // goods-page routes).

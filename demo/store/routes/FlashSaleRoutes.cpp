@@ -332,6 +332,15 @@ bool RushBuyDemo::reservationIsBooked(const std::string& user, const std::string
     return !user.empty() && reserveIsBooked(state, user, skuID.c_str());
 }
 
+bool RushBuyDemo::reservationIsTheMembers(const std::string& user, const std::string& skuID, DemoState& state)
+{
+    if (user.empty())
+        return false;
+    const auto* goods = reserveGoodsOf(skuID);
+    return reserveIsBooked(state, user, skuID.c_str())
+        || (goods && std::string_view(goods->user) != "0" && !DemoMember::isNew(state, user));
+}
+
 Json RushBuyDemo::flashSaleGoods(const std::string& itemId, DemoState& state)
 {
     return flashSaleDisplay(itemId, state)["skuList"][0];
