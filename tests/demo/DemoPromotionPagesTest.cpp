@@ -551,3 +551,32 @@ TEST_F(DemoPromotionPagesTest, AGoodsInItsRushIsSoldOnlyToTheMembersWhoReservedI
         EXPECT_EQ(added.value("failReason", ""), row.isTheirs ? "" : "您没有预约过此商品，不能购买");
     }
 }
+
+// The search bar's keyword and a word of the home's floor goods find those goods, each at its goods page's price and
+// shop, and the word's hint counts what the search lists.
+TEST_F(DemoPromotionPagesTest, ASearchFindsTheGoodsTheHomesFloorsSell)
+{
+    auto keyword = call("/product/defaultKeywords.jsp").value(Json::json_pointer("/keywordsList/0/keyword"), "");
+    for (const std::string word : { keyword, std::string("护手霜") }) {
+        SCOPED_TRACE(word);
+        auto reply = postForm("https://search.tulo.example/p/wapSearch?from=searchEngineService",
+            { { "keyWord", word }, { "pageSize", 100 } }, "");
+        auto found = reply.value("goodsList", Json::array());
+        ASSERT_FALSE(found.empty());
+        for (const auto& goods : found) {
+            SCOPED_TRACE(goods.value("goodsNo", ""));
+            auto page = goodsPage(goods.value("goodsNo", ""), goods.value("skuID", ""));
+            EXPECT_EQ(goods.value("lowestSalePrice", Json()).dump(),
+                Json(page.value(Json::json_pointer("/data/itemInfo/skuPrice"), "?")).dump());
+            auto shown = call("/product/newProductShow.jsp",
+                { { "goodsNo", goods.value("goodsNo", "") }, { "skuID", goods.value("skuID", "") } });
+            EXPECT_EQ(goods.value("isBbc", ""), at(shown, "/data/itemInfo/isBbc"));
+        }
+        std::string hinted;
+        for (const auto& hint :
+            call("/product/keywordsPrompt.jsp", { { "keyword", word } }).value("keywordsList", Json::array()))
+            if (hint.value("keyword", "") == word && !hint.contains("catList"))
+                hinted = hint.value("count", "");
+        EXPECT_EQ(hinted, std::to_string(found.size()));
+    }
+}

@@ -44,7 +44,7 @@ Json searchSuggestions(const std::string& typed)
     // A search within a category lists the goods listed only there as well.
     std::vector<const SearchGoods*> categoryListed;
     for (const auto& goods : DemoCatalogue::shelfGoods()) {
-        if (!goods.isRecommended && !goods.isChannel && !goods.isCategoryOnly)
+        if (!goods.isRecommended && !goods.isCategoryOnly)
             listed.push_back(&goods);
         if (!goods.isRecommended && !goods.isChannel)
             categoryListed.push_back(&goods);
@@ -122,7 +122,8 @@ bool searchMatchesConditions(const SearchGoods& goods, const Json& conditions)
 
 bool searchMatches(const SearchGoods& goods, const Json& body)
 {
-    if (goods.isRecommended || goods.isChannel)
+    // The goods the home's floors sell have no category: a word finds them, as the search bar's keyword does.
+    if (goods.isRecommended || (goods.isChannel && DemoJson::string(body, "keyWord").empty()))
         return false;
     std::string name = goods.entry["goodsName"].get<std::string>();
     for (const char* key : { "keyWord", "extraWord" }) {
@@ -214,14 +215,17 @@ Json searchFilterLists(const Json& body)
     for (const auto& [key, name] :
         { std::pair { "0x99", "0-99" }, std::pair { "100x499", "100-499" }, std::pair { "500x*", "500以上" } })
         prices.push_back({ { "filterVal", key }, { "filterValName", name }, { "isHot", 0 } });
-    Json conditions = Json::array({
-        { { "filterConId", "brand" }, { "filterConName", "品牌" }, { "filterModel", 2 }, { "index", 1 },
-            { "filterType", 1 }, { "isHot", 1 }, { "sortByPinyin", "Y" }, { "filterValList", brands } },
-        { { "filterConId", "color" }, { "filterConName", "颜色" }, { "filterModel", 2 }, { "index", 2 },
-            { "filterType", 0 }, { "isHot", "1" }, { "sortByPinyin", "N" }, { "filterValList", colours } },
-        { { "filterConId", "1001" }, { "filterConName", "价格" }, { "filterModel", 1 }, { "index", 3 },
-            { "filterType", 0 }, { "isHot", 0 }, { "sortByPinyin", "N" }, { "filterValList", prices } },
-    });
+    Json conditions = Json::array();
+    if (!brands.empty())
+        conditions.push_back(
+            { { "filterConId", "brand" }, { "filterConName", "品牌" }, { "filterModel", 2 }, { "index", 1 },
+                { "filterType", 1 }, { "isHot", 1 }, { "sortByPinyin", "Y" }, { "filterValList", brands } });
+    if (!colours.empty())
+        conditions.push_back(
+            { { "filterConId", "color" }, { "filterConName", "颜色" }, { "filterModel", 2 }, { "index", 2 },
+                { "filterType", 0 }, { "isHot", "1" }, { "sortByPinyin", "N" }, { "filterValList", colours } });
+    conditions.push_back({ { "filterConId", "1001" }, { "filterConName", "价格" }, { "filterModel", 1 }, { "index", 3 },
+        { "filterType", 0 }, { "isHot", 0 }, { "sortByPinyin", "N" }, { "filterValList", prices } });
     Json switches = Json::array({
         { { "text", "自营" }, { "isOuter", 1 }, { "key", "deliveryType" } },
         { { "text", "有货" }, { "isOuter", 1 }, { "key", "stockState" } },
@@ -229,6 +233,19 @@ Json searchFilterLists(const Json& body)
         { { "text", "海外购" }, { "isOuter", 1 }, { "key", "market" } },
     });
     return { { "filterCatList", categories }, { "filterConList", conditions }, { "specialFilterConList", switches } };
+}
+
+// A floor goods' list entry at its goods page's price and marked by the shop that page names.
+void searchShowGoodsPage(Json& entry)
+{
+    auto shown = DemoCatalogue::goodsPageSku(DemoJson::string(entry, "goodsNo"), DemoJson::string(entry, "skuID"));
+    if (!shown.is_object())
+        return;
+    auto price = DemoJson::text(shown, "shownPrice");
+    entry["lowestSalePrice"] = price;
+    entry["highestSalePrice"] = price;
+    auto shop = DemoJson::text(shown, "shop");
+    entry["isBbc"] = shop.empty() || shop == "tulo" ? "N" : "Y";
 }
 
 // One of a shop's own goods (the goods its goods page names the shop of) matching the shop's list filters: its shop
@@ -311,7 +328,10 @@ DEMO_STORE_ROUTES(search)
         long total = static_cast<long>(found.size());
         Json pageGoods = Json::array();
         for (long index = (page - 1) * pageSize; index < std::min(total, page * pageSize); ++index) {
-            auto entry = found[static_cast<size_t>(index)]->entry;
+            const auto& goods = *found[static_cast<size_t>(index)];
+            auto entry = goods.entry;
+            if (goods.isChannel)
+                searchShowGoodsPage(entry);
             DemoAppraise::showReviewCount(state, entry, "evaluatecount", DemoJson::string(entry, "goodsNo"));
             pageGoods.push_back(std::move(entry));
         }
