@@ -580,3 +580,24 @@ TEST_F(DemoPromotionPagesTest, ASearchFindsTheGoodsTheHomesFloorsSell)
         EXPECT_EQ(hinted, std::to_string(found.size()));
     }
 }
+
+// A goods page's price comparison saves what each other site's price is above the goods page's own.
+TEST_F(DemoPromotionPagesTest, APriceComparisonSavesWhatTheOtherSitesPriceIsAboveTheGoodsPages)
+{
+    size_t compared = 0;
+    for (const auto& [goodsNo, skuID] :
+        { std::pair { "P1001", "1001001" }, std::pair { "H1002", "HS1002" }, std::pair { "P1500", "1500001" } }) {
+        SCOPED_TRACE(goodsNo);
+        auto price = Decimal::fromString(
+            goodsPage(goodsNo, skuID).value(Json::json_pointer("/data/itemInfo/skuPrice"), std::string("?")));
+        ASSERT_FALSE(price.isNaN());
+        for (const auto& site :
+            call("/product/smartBuy.jsp", { { "skuID", skuID } }).value("smartBuyList", Json::array())) {
+            EXPECT_EQ(Decimal::fromString(site.value("sbOriginPrice", "")) - price,
+                Decimal::fromString(site.value("sbReducePrice", "")))
+                << site.dump();
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 6u);
+}
