@@ -149,10 +149,22 @@ struct Block {
     bool operator==(const Block&) const = default;
 };
 
+// A block with the element it stands in, for matching the page's styles: the innermost block element (lower
+// case, "" outside any) with its class attribute and a number telling two such blocks apart, and for a link its
+// class attribute.
+struct Row {
+    Block block;
+    std::string element;
+    std::string elementClass;
+    std::string linkClass;
+    size_t blockNumber { 0 };
+};
+
 // The page's title text and its links (resolved against the base URL), as a page reader finds them.
 std::string titleOf(const std::string& html);
 // The body's text in reading order, a row per block and per link within it; links that would run script are text.
 std::vector<Block> blocksOf(const std::string& html, const std::string& baseURL);
+std::vector<Row> rowsOf(const std::string& html, const std::string& baseURL);
 std::vector<UIWebViewLink> linksOf(const std::string& html, const std::string& baseURL);
 // The text a reader sees: tags dropped, line ends folded to blanks, the common entities decoded, trimmed.
 std::string plainTextOf(const std::string& html);
