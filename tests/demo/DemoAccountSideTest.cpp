@@ -96,6 +96,41 @@ TEST_F(DemoAccountSideTest, TheExpiredCouponsAreTheMembersOwnAndCountedAsTheList
     EXPECT_EQ(call("/profile/memberCouponCount.jsp", Json::object()).value("couponNotUsedNum", ""), "0");
 }
 
+// Every figure of the account tab is what the page it opens holds, for a seeded member, a fresh one and an account
+// registered in the run; a member that starts without money holds none of another's cards or balance.
+TEST_F(DemoAccountSideTest, EveryAccountTabFigureIsWhatThePageItOpensHolds)
+{
+    struct Case {
+        const char* user;
+        long long prepaidCards;
+    };
+    for (const auto& row : { Case { "tulo_demo", 2 }, Case { "tulo_fresh", 0 }, Case { newAccount, 0 } }) {
+        SCOPED_TRACE(row.user);
+        ASSERT_TRUE(logIn(row.user));
+        auto figures = call("/profile/userProfileA.jsp", Json::object());
+        figures.update(call("/profile/userProfileB.jsp", Json::object()));
+        auto cards = call("/profile/memberNewRequire/getPrepaidCardNum.jsp", Json::object());
+        auto pageCount = [](const Json& reply, const char* key) { return DemoJson::text(reply, key); };
+        const std::pair<std::string, std::string> shown[] = {
+            { figures.value("balance", ""),
+                pageCount(call("/profile/virtualAccountDetail.jsp", Json::object()), "balance") },
+            { figures.value("couponNum", ""), pageCount(coupons(0), "couponNum") },
+            { figures.value("favoritesGoodsNum", ""),
+                pageCount(call("/profile/userCollectionList.jsp", { { "currentPage", "1" }, { "pageSize", "10" } }),
+                    "totalCount") },
+            { figures.value("favoritesShopsNum", ""),
+                pageCount(call("/profile/mall/shopUserCollectionList.jsp", { { "currentPage", "1" }, { "pageSize", "5" } }),
+                    "totalCount") },
+            { cards.value("prepaidCardUseNumber", ""),
+                pageCount(call("/profile/memberNewRequire/getPrepaidCardList.jsp", { { "isUse", "1" } }),
+                    "totalCount") },
+        };
+        for (const auto& [tab, page] : shown)
+            EXPECT_EQ(tab, page);
+        EXPECT_EQ(cards.value("prepaidCardUseNumber", ""), std::to_string(row.prepaidCards));
+    }
+}
+
 TEST_F(DemoAccountSideTest, AGiftShowsItsGoodsPagesPictureFromItsPurchaseToItsOrders)
 {
     ASSERT_TRUE(logIn("tulo_demo"));

@@ -73,9 +73,10 @@ Json prepaidSeeds()
 Json& prepaidCardsOf(const DemoCall& call, DemoState& state)
 {
     auto& mine = state.section("prepaid")[call.user];
-    // An account registered in the run holds only the cards it binds.
+    // A card is money: a member that starts without money (one registered in the run, or a fresh member) holds only
+    // the cards it binds.
     if (!mine.is_object())
-        mine = Json { { "cards", DemoMember::isNew(state, call.user) ? Json::array() : prepaidSeeds() },
+        mine = Json { { "cards", DemoMember::startsEmpty(state, call.user) ? Json::array() : prepaidSeeds() },
             { "ecards", Json::object() } };
     return mine;
 }
