@@ -9,6 +9,8 @@
 #include "tests/demo/DemoStoreRun.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/NSFileManager.h"
+#include "platform/net/HTTPTransferEngine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -129,6 +131,34 @@ TEST_F(DemoAccountSideTest, EveryAccountTabFigureIsWhatThePageItOpensHolds)
             EXPECT_EQ(tab, page);
         EXPECT_EQ(cards.value("prepaidCardUseNumber", ""), std::to_string(row.prepaidCards));
     }
+}
+
+// Every page of the store's own sites comes in its one look: the store's stylesheet first in the head, whether the
+// page is a file or made by a route, and whatever its head held; a payment provider's page keeps its own.
+TEST_F(DemoAccountSideTest, EveryStorePageComesInTheStoresOneLook)
+{
+    auto styleSheet = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/css/tulo.css");
+    ASSERT_TRUE(styleSheet && !styleSheet->empty());
+    auto page = [](const std::string& address) {
+        return HTTPTransferEngine::shared().performSynchronously(HTTPTransfer { .URL = address, .method = "GET" });
+    };
+    for (const char* path : { "/freight_note.html", "/g3pp_help.html?", "/my_coupons_help.html", "/tulo_card_rules.html",
+             "/order_fill/instructions", "/member/club.html", "/act/shanxing.html", "/coupons_center.html",
+             "/help.html" }) {
+        SCOPED_TRACE(path);
+        auto reply = page(std::string("https://m.tulo.example") + path);
+        ASSERT_EQ(reply.response.statusCode, 200);
+        EXPECT_EQ(reply.response.allHeaderFields.value("Content-Type").value_or(""), "text/html; charset=utf-8");
+        auto style = reply.body.find("<style>" + *styleSheet + "</style>");
+        ASSERT_NE(style, std::string::npos) << reply.body;
+        EXPECT_EQ(reply.body.find("<style>", style + 1), std::string::npos) << "once";
+        EXPECT_LT(style, reply.body.find("</head>"));
+        EXPECT_LT(reply.body.find("<head"), style);
+    }
+    // The fill order's card rules and the card list's are one page.
+    EXPECT_EQ(page("https://m.tulo.example/order_fill/instructions").body,
+        page("https://m.tulo.example/tulo_card_rules.html").body);
+    EXPECT_EQ(page("https://netpay.bank.example/netpayment/pay").body.find("<style>"), std::string::npos);
 }
 
 TEST_F(DemoAccountSideTest, AGiftShowsItsGoodsPagesPictureFromItsPurchaseToItsOrders)

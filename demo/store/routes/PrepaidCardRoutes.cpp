@@ -13,6 +13,8 @@
 
 #include "platform/core/NSFileManager.h"
 
+#include "platform/core/NSFileManager.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -348,6 +350,13 @@ DEMO_STORE_ROUTES(prepaidCards)
 {
     using Access = DemoStore::Access;
     store.route("*", "/mobile/profile/memberNewRequire/getPrepaidCardList.jsp", Access::LoggedIn, prepaidCardList);
+    // The fill order's card rules are the store's one rules page, the one the card list's help links to.
+    store.route("GET", "/order_fill/instructions", Access::Anyone, [](const DemoCall&, DemoState&) {
+        auto page = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/tulo_card_rules.html");
+        if (!page)
+            return DemoReply { .status = 404, .contentType = "text/html; charset=utf-8", .body = "" };
+        return DemoReply { .contentType = "text/html; charset=utf-8", .body = *page };
+    });
     store.route("POST", "/mobile/profile/memberNewRequire/getPrepaidCardRemainsAmount.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             if (auto refusal = prepaidRefusal(call))
