@@ -650,7 +650,10 @@ void UIWebView::showPage(const std::string& html, const std::string& baseURL)
         // A list item's marker sits in the indent before its first line, where the item has room for one.
         if (row.element == "li" && !sameBlock && boxX + padLeft - left >= webBulletWidth) {
             auto bullet = std::make_shared<UILabel>();
-            bullet->initWithFrame(CGRect { { boxX + padLeft - webBulletWidth, y + padTop }, { webBulletWidth, textHeight } });
+            // One line high, so that the marker stands by the item's first line.
+            auto lineHeight = TextMetrics::sizeWithFont("•", font, CGSize { webBulletWidth, 1e9 }, NSLineBreakMode::ByWordWrapping)
+                                  .height;
+            bullet->initWithFrame(CGRect { { boxX + padLeft - webBulletWidth, y + padTop }, { webBulletWidth, lineHeight } });
             bullet->setFont(font);
             bullet->setTextColor(style.colour ? webColour(*style.colour) : UIColor::darkGrayColor());
             bullet->setText("•");
