@@ -105,8 +105,10 @@ TEST_F(DemoAccountSideTest, EveryAccountTabFigureIsWhatThePageItOpensHolds)
     struct Case {
         const char* user;
         long long prepaidCards;
+        const char* nickName;
     };
-    for (const auto& row : { Case { "tulo_demo", 2 }, Case { "tulo_fresh", 0 }, Case { newAccount, 0 } }) {
+    for (const auto& row :
+        { Case { "tulo_demo", 2, "途洛小演" }, Case { "tulo_fresh", 0, "途洛新人" }, Case { newAccount, 0, newAccount } }) {
         SCOPED_TRACE(row.user);
         ASSERT_TRUE(logIn(row.user));
         auto figures = call("/profile/userProfileA.jsp", Json::object());
@@ -130,7 +132,15 @@ TEST_F(DemoAccountSideTest, EveryAccountTabFigureIsWhatThePageItOpensHolds)
         for (const auto& [tab, page] : shown)
             EXPECT_EQ(tab, page);
         EXPECT_EQ(cards.value("prepaidCardUseNumber", ""), std::to_string(row.prepaidCards));
+        // The name the tab heads with is the 昵称 of the account information, until the member chooses another.
+        EXPECT_EQ(figures.value("userNikeName", ""), row.nickName);
+        EXPECT_EQ(call("/profile/userAutoLogin.jsp", Json::object()).value("userNikeName", ""), row.nickName);
     }
+    ASSERT_EQ(call("/profile/modifyUserInfo.jsp", { { "fieldFlag", "1" }, { "fieldValue", "新的昵称" } })
+                  .value("isSuccess", ""),
+        "Y");
+    EXPECT_EQ(call("/profile/userAutoLogin.jsp", Json::object()).value("userNikeName", ""), "新的昵称");
+    EXPECT_EQ(call("/profile/userProfileA.jsp", Json::object()).value("userNikeName", ""), "新的昵称");
 }
 
 // Every page of the store's own sites comes in its one look: the store's stylesheet first in the head, whether the
