@@ -114,6 +114,7 @@ constexpr double webLineHeight = 30; // Points per title or link line of the pag
 constexpr double webTextFontSize = 15; // Points: the font the page's text is measured in.
 constexpr double webMaximumZoomScale = 4;
 constexpr double webBulletWidth = 12; // Points a list item's marker takes in its indent.
+constexpr double webBulletSide = 5; // Points across the marker's dot.
 constexpr const char* urlErrorDomain = "NSURLErrorDomain";
 
 Ref<UIColor> webColour(const WebPageStyle::Colour& colour)
@@ -647,16 +648,15 @@ void UIWebView::showPage(const std::string& html, const std::string& baseURL)
             = TextMetrics::sizeWithFont(block.text, font, CGSize { contentWidth, 1e9 }, NSLineBreakMode::ByWordWrapping)
                   .height;
         auto alignment = style.alignment.value_or(WebPageStyle::Alignment::Left);
-        // A list item's marker sits in the indent before its first line, where the item has room for one.
+        // A list item's marker, a dot, sits in the indent by its first line, where the item has room for one.
         if (row.element == "li" && !sameBlock && boxX + padLeft - left >= webBulletWidth) {
-            auto bullet = std::make_shared<UILabel>();
-            // One line high, so that the marker stands by the item's first line.
-            auto lineHeight = TextMetrics::sizeWithFont("•", font, CGSize { webBulletWidth, 1e9 }, NSLineBreakMode::ByWordWrapping)
-                                  .height;
-            bullet->initWithFrame(CGRect { { boxX + padLeft - webBulletWidth, y + padTop }, { webBulletWidth, lineHeight } });
-            bullet->setFont(font);
-            bullet->setTextColor(style.colour ? webColour(*style.colour) : UIColor::darkGrayColor());
-            bullet->setText("•");
+            auto lineHeight = font->lineHeight();
+            auto bullet = std::make_shared<UIView>();
+            bullet->initWithFrame(CGRect { { boxX + padLeft - webBulletWidth + (webBulletWidth - webBulletSide) / 2,
+                                               y + padTop + (lineHeight - webBulletSide) / 2 },
+                { webBulletSide, webBulletSide } });
+            bullet->setBackgroundColor(style.colour ? webColour(*style.colour) : UIColor::darkGrayColor());
+            bullet->layer()->cornerRadius = webBulletSide / 2;
             _documentView->addSubview(bullet);
         }
         if (!block.URL) {

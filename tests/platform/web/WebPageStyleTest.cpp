@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using WebPageStyle::Alignment;
@@ -102,9 +104,15 @@ TEST_F(WebPageStyleLayoutTest, AStyledPageHasItsMarginsHeadingsListsAndButtons)
 
     auto item = frameOf("自营商品");
     EXPECT_EQ(item.origin.x, 30) << "the item's padding indents it";
-    auto bullet = UIDriver::findByText(webView, "•");
-    ASSERT_TRUE(bullet) << "a list item is marked in its indent";
-    EXPECT_EQ(bullet->frame().origin.y, item.origin.y);
+    // A list item is marked in its indent by a dot beside its first line.
+    auto& shown = webView->scrollView()->subviews().front()->subviews();
+    auto dot = std::find_if(shown.begin(), shown.end(), [&](auto& view) {
+        auto frame = view->frame();
+        return frame.origin.x >= 16 && frame.origin.x + frame.size.width <= item.origin.x
+            && frame.origin.y >= item.origin.y && frame.origin.y < item.origin.y + 18;
+    });
+    ASSERT_NE(dot, shown.end());
+    EXPECT_GT((*dot)->layer()->cornerRadius, 0);
 
     auto button = std::dynamic_pointer_cast<UIButton>(UIDriver::findByText(webView, "去购物车"));
     ASSERT_TRUE(button);
@@ -123,7 +131,7 @@ TEST_F(WebPageStyleLayoutTest, APageWithoutStylesKeepsThePlainLook)
     auto link = UIDriver::findByText(webView, "去购物车");
     ASSERT_TRUE(link);
     EXPECT_EQ(link->frame(), (CGRect { { 0, 36 }, { 320, 30 } }));
-    EXPECT_FALSE(UIDriver::findByText(webView, "•"));
+    EXPECT_EQ(webView->scrollView()->subviews().front()->subviews().size(), 3u) << "no markers, no grounds";
 }
 
 }
