@@ -605,8 +605,7 @@ void UIWebView::showPage(const std::string& html, const std::string& baseURL)
     double left = inset(body, &WebPageStyle::Edges::left), right = inset(body, &WebPageStyle::Edges::right);
     double pageWidth = std::max(0.0, width - left - right);
     double y = inset(body, &WebPageStyle::Edges::top);
-    if (body.background)
-        _documentView->setBackgroundColor(webColour(*body.background));
+    _documentView->setBackgroundColor(body.background ? webColour(*body.background) : nullptr);
     // The body as a browser shows it. The title only names the page: it heads the page when the body has no text
     // of its own (nothing, or links alone), so such a page still says what it is.
     auto rows = UIWebViewPage::rowsOf(html, baseURL);

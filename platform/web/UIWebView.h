@@ -51,7 +51,9 @@ struct UIWebViewLink {
 
 // The platform's web view, headless: pages load over the platform's HTTP client with the shared cookie storage and
 // the user default "UserAgent"; no page script runs. The page's title and link texts are views inside the scroll
-// view's document view, so a driver reads them and taps a link text to follow it as a link click. Every script
+// view's document view, so a driver reads them and taps a link text to follow it as a link click. The page's own
+// <style> rules are drawn as far as WebPageStyle reads them (margins, colours, font sizes, list markers, links drawn
+// as buttons); a page without keeps the plain look. Every script
 // handed to stringByEvaluatingJavaScriptFromString is recorded. Main thread.
 class UIWebView : public UIView {
     TULO_OBJECT(UIWebView, UIView)
