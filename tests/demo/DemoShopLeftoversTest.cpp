@@ -1078,7 +1078,8 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                     bool isBuyer = std::string(other) == "tulo_fresh";
                     EXPECT_EQ(succeeded(call("/profile/memberNewRequire/getEcardList.jsp", ecards)), isBuyer);
                     EXPECT_EQ(succeeded(call("/profile/memberNewRequire/bindEcard.jsp", ecards)), isBuyer);
-                    EXPECT_EQ(cards(), isBuyer ? "4/3" : "0/0") << before;
+                    // Neither starts with cards: the buyer holds only its order's two.
+                    EXPECT_EQ(cards(), isBuyer ? "2/0" : "0/0") << before;
                 }
             } },
         { "the money rain's prize, shown won, is in the member's coupon wallet, once; a game without one gives none",
