@@ -451,13 +451,76 @@ constexpr const char* seedApplicationOrder = "5200000303";
 constexpr std::pair<const char*, size_t> seedApplicationGoods[]
     = { { "6200000101", 6 }, { "6200000102", 8 }, { "6200000103", 9 } };
 
+// When the demo member's order of the store's applications was paid (seconds since 1970), as its list keeps it, or
+// as the list will place it on its first look.
+double seedApplicationOrderPaidAt(DemoState& state, const std::string& user)
+{
+    const auto& lists = state.section("orderlist");
+    auto mine = lists.is_object() ? lists.find(user) : lists.end();
+    for (const auto& order : mine != lists.end() && mine->is_array() ? *mine : Json::array())
+        if (DemoJson::text(order, "orderId") == seedApplicationOrder && order.contains("paidAt"))
+            return DemoJson::number(order, "paidAt", 0);
+    return DemoClock::dayStart(-24) + 8 * 3600 + 600;
+}
+
+// Places the store's own applications on the app's clock at the member's first look, each with the times of the steps
+// it took, as the run's applications keep them, and never before their order was paid: the pending exchange was sent
+// half an hour before, the approved return (a pick-up) reviewed ten minutes before, so that its courier calls twenty
+// minutes after the look, and the completed return went its whole way three weeks before. From then on each moves on
+// as the run's do. An earlier run's file kept them with their written texts only: they are placed the same way.
+void seedApplicationsPlace(DemoState& state, const std::string& user, Json& seeds)
+{
+    auto now = DemoClock::now();
+    auto paidAt = seedApplicationOrderPaidAt(state, user);
+    for (auto& application : seeds) {
+        if (application.contains("submittedAt"))
+            continue;
+        auto id = application.value("returnRequestId", "");
+        auto stateText = application.value("state", "");
+        auto stamp = [&](const char* key, double at) { application[key] = at; };
+        double submitted = now - 1800;
+        if (id == "6200000101") {
+            submitted = std::max(now - returnsReviewSeconds - 600, paidAt + 60);
+            auto approved = submitted + returnsReviewSeconds;
+            application["returnMethod"] = "1";
+            application["approvedAt"] = approved;
+            application["approvedTime"] = returnsTimeText(approved);
+            // The steps its review took, written as the store's staff did, oldest last.
+            auto step = [](const char* name, const char* text, double at) {
+                return Json { { "historyName", name }, { "historyDes", text }, { "historyDateTimeStr", returnsTimeText(at) } };
+            };
+            application["history"] = Json::array({
+                step("审核通过", "审核通过，请寄回商品并填写物流信息，客服电话13812345678", approved),
+                step("客服联系", "客服已与您电话联系", submitted + returnsReviewSeconds * 2 / 3),
+                step("商品检测", "售后人员已确认问题", submitted + returnsReviewSeconds / 3),
+                step("提交申请", "您的售后申请已提交，等待审核", submitted) });
+        } else if (stateText == returnsDone || stateText == returnsRefunded) {
+            submitted = std::max(now - 21 * 24 * 3600.0, paidAt + 3 * 24 * 3600.0);
+            auto approved = submitted + returnsReviewSeconds;
+            application["returnMethod"] = "1";
+            application["approvedAt"] = approved;
+            application["approvedTime"] = returnsTimeText(approved);
+            stamp("sentAt", approved + returnsPickUpSeconds);
+            stamp("receivedAt", approved + returnsPickUpSeconds + returnsTransitSeconds);
+            stamp("checkedAt", approved + returnsPickUpSeconds + returnsTransitSeconds + returnsCheckSeconds);
+            stamp("doneAt",
+                approved + returnsPickUpSeconds + returnsTransitSeconds + returnsCheckSeconds + returnsPaySeconds);
+        } else {
+            submitted = std::max(submitted, paidAt + 60);
+        }
+        application["submittedAt"] = submitted;
+        application["time"] = returnsTimeText(submitted);
+    }
+}
+
 // The member's applications as the store keeps them: the run's, newest first, then the store's own on first use.
 Json& applicationsOf(DemoState& state, const std::string& user)
 {
     auto& mine = state.section(returnsSection)[user];
     auto& seeds = mine["seedApplications"];
-    // A new account has applied for nothing.
-    if (!seeds.is_array() && DemoMember::isNew(state, user))
+    // The store's own applications are the demo member's history: an account that starts empty has applied for
+    // nothing (a file of an earlier run gave them to every member).
+    if (!DemoOrderList::holdsStoreHistory(state, user))
         seeds = Json::array();
     if (!seeds.is_array()) {
         auto seed = [](const char* id, const char* type, const char* stateText, const char* time,
@@ -484,15 +547,7 @@ Json& applicationsOf(DemoState& state, const std::string& user)
             application["imageurl"] = product["imageurl"];
         }
     }
-    // The store's pending application was sent shortly before the member's first look, and is reviewed as the run's
-    // are: one kept pending from an earlier run, which waited a month for a review, is sent then too.
-    for (auto& application : seeds) {
-        if (application.value("state", "") != "待审核" || application.contains("submittedAt"))
-            continue;
-        auto submitted = DemoClock::now() - 1800;
-        application["submittedAt"] = submitted;
-        application["time"] = DemoClock::textAt(submitted, "%Y-%m-%d %H:%M:%S");
-    }
+    seedApplicationsPlace(state, user, seeds);
     auto& own = mine["applications"];
     if (!own.is_array())
         own = Json::array();
@@ -578,15 +633,24 @@ constexpr double returnsRefundSeconds = 3600;
 Json* balanceRefundsOf(DemoState& state, const std::string& user, bool isLook)
 {
     auto& everyone = state.section(returnsSection);
+    // A file of an earlier run owed the store's pending refund to every member who looked: only the demo member's
+    // balance has it coming.
+    auto dropStoresOwn = [&](Json& refunds) {
+        if (refunds.is_object() && refunds.contains(seedPendingRefund) && !refunds[seedPendingRefund].value("paid", false)
+            && !DemoOrderList::holdsStoreHistory(state, user))
+            refunds.erase(seedPendingRefund);
+    };
     if (!isLook) {
         auto mine = everyone.is_object() ? everyone.find(user) : everyone.end();
         if (!everyone.is_object() || mine == everyone.end() || !mine->is_object() || !mine->contains("balanceRefunds"))
             return nullptr;
+        dropStoresOwn((*mine)["balanceRefunds"]);
         return &(*mine)["balanceRefunds"];
     }
     auto& refunds = balanceRefundsMade(state, user);
+    dropStoresOwn(refunds);
     // Once in the member's records, the store's pending refund stays there, paid or not.
-    if (!refunds.contains(seedPendingRefund) && !DemoMember::isNew(state, user))
+    if (!refunds.contains(seedPendingRefund) && DemoOrderList::holdsStoreHistory(state, user))
         refunds[seedPendingRefund] = { { "orderId", seedRefundedGoods[1].first }, { "amount", seedPendingRefundAmount },
             { "completesAt", DemoClock::now() + returnsRefundSeconds }, { "paid", false } };
     return &refunds;
@@ -637,9 +701,6 @@ Json returnsRefundRecord(const Json& application)
 // shows 退款成功 once it is paid into the balance.
 DemoReply refundRecords(const DemoCall& call, DemoState& state)
 {
-    // A new account has had nothing refunded.
-    if (DemoMember::isNew(state, call.user))
-        return DemoReply::json(paged("refundOrderResult", Json::array(), pageOf(call), recordPageSize));
     auto product = [](size_t goods, const char* count) {
         auto item = returnsGoods(goods, 1);
         return Json { { "isShow", "Y" }, { "productAmmount", item["salePrice"] }, { "productCount", count },
@@ -650,7 +711,9 @@ DemoReply refundRecords(const DemoCall& call, DemoState& state)
             { "refundRequestId", id }, { "refundType", type }, { "status", status } };
     };
     const auto& refunded = seedRefundedGoods;
-    Json records = DemoClock::placed(
+    // The store's own refunds are the demo member's; any member's own refunds follow from its orders below.
+    bool isSeedOwner = DemoOrderList::holdsStoreHistory(state, call.user);
+    Json records = !isSeedOwner ? Json::array() : DemoClock::placed(
         Json::array({ { { "associatedOrderId", refunded[0].first }, { "refundMethod", "原路退回" },
                           { "refundMethodCode", "4" },
                           { "productItem", Json::array({ product(refunded[0].second, "1") }) },
@@ -817,7 +880,9 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
     };
     Json history
         = Json::array({ step("提交申请", "您的售后申请已提交，等待审核", application->value("time", "").c_str()) });
-    if (approved && application->contains("approvedTime"))
+    if (approved && application->contains("history") && (*application)["history"].is_array())
+        history = (*application)["history"];
+    else if (approved && application->contains("approvedTime"))
         history = Json::array({ step("审核通过", "审核通过，请寄回商品并填写物流信息，客服电话13812345678",
                                     application->value("approvedTime", "").c_str()),
             step("提交申请", "您的售后申请已提交，等待审核", application->value("time", "").c_str()) });
@@ -1002,8 +1067,8 @@ bool hasApplied(DemoState& state, const std::string& user, const std::string& or
 
 bool isWithAfterSales(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId)
 {
-    // A new account has had nothing refunded.
-    if (!DemoMember::isNew(state, user)) {
+    // An account that starts empty has had nothing refunded.
+    if (DemoOrderList::holdsStoreHistory(state, user)) {
         const auto& goods = DemoCatalogue::cartGoods();
         for (const auto& [order, position] : seedRefundedGoods)
             if (order == orderId && goods.at(position % goods.size()).value("skuID", "") == skuId)
