@@ -187,6 +187,12 @@ Json pickUpRegion(const Json& address)
                 { "selectedAddressCode", text("townId") }, { "selectedAddressInfoList", Json::array() } } } };
 }
 
+// The pieces an order line holds (at least one).
+long long returnsPiecesOf(const Json& product) { return std::max(1LL, DemoJson::integer(product, "quantity", 1LL)); }
+
+long long returnsPiecesOpen(
+    DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId, long long bought);
+
 DemoReply applicationPage(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
@@ -206,6 +212,9 @@ DemoReply applicationPage(const DemoCall& call, DemoState& state)
     mine["pages"][md5str] = { { "orderId", found->orderId }, { "shipId", found->shipId }, { "skuid", sku },
         { "productid", product.value("productid", "") }, { "prodName", product.value("prodName", "") },
         { "imageurl", product.value("imageurl", "") } };
+    auto open = returnsPiecesOpen(state, call.user, found->orderId, sku, returnsPiecesOf(product));
+    if (open <= 0)
+        return DemoReply::failure("该商品暂不支持申请售后");
     bool returnOnly = found->position == 1;
     bool noMethod = found->position >= 2;
     Json methods = Json::array({ { { "isSelected", noMethod ? "N" : "Y" }, { "returnMethod", "1" },
@@ -213,9 +222,7 @@ DemoReply applicationPage(const DemoCall& call, DemoState& state)
         { { "isSelected", "N" }, { "returnMethod", "2" }, { "isCanSelected", noMethod ? "N" : "Y" } },
         { { "isSelected", "N" }, { "returnMethod", "3" }, { "isCanSelected", "N" } } });
     auto pickUp = pickUpAddressOf(call, state, found->orderId);
-    auto quantity = product.contains("quantity") && product["quantity"].is_number()
-        ? std::to_string(DemoJson::integer(product, "quantity", 1LL))
-        : DemoJson::text(product, "quantity");
+    auto quantity = std::to_string(open);
     Json page { { "userid", call.user }, { "md5str", md5str }, { "pageType", "1" },
         { "tips", "温馨提示：同一订单内的多件商品请分别申请售后" }, { "returnType", returnOnly ? "1" : "3" },
         { "invoiceNum", "" },
@@ -291,6 +298,14 @@ DemoReply submitApplication(const DemoCall& call, DemoState& state)
     bool masked = phone.size() == 11 && phone.find("****") != std::string::npos;
     if (DemoJson::text(body, "returnMethod") == "1" && !masked && !TLBCheckRule::tlCheckMobileNumber(phone))
         return DemoReply::failure("请输入正确手机号码");
+    // The pieces applied for are those its page offered: the line's pieces not yet with after-sales.
+    auto found = returnsFind(
+        call, state, DemoJson::text(*page, "orderId"), DemoJson::text(*page, "skuid"), std::string());
+    auto pieces = found ? returnsPiecesOpen(state, call.user, DemoJson::text(*page, "orderId"),
+                              DemoJson::text(*page, "skuid"), returnsPiecesOf(found->product))
+                        : 0;
+    if (pieces <= 0)
+        return DemoReply::failure("该商品暂不支持申请售后");
     auto& mine = state.section(returnsSection)[call.user];
     auto& applications = mine["applications"];
     if (!applications.is_array())
@@ -300,7 +315,7 @@ DemoReply submitApplication(const DemoCall& call, DemoState& state)
         { "shipId", (*page)["shipId"] }, { "skuid", (*page)["skuid"] }, { "productid", page->value("productid", "") },
         { "prodName", (*page)["prodName"] }, { "imageurl", page->value("imageurl", "") },
         { "returnType", DemoJson::text(body, "returnType") }, { "returnMethod", DemoJson::text(body, "returnMethod") },
-        { "state", "待审核" }, { "time", returnsNow() }, { "submittedAt", DemoClock::now() },
+        { "quantity", pieces }, { "state", "待审核" }, { "time", returnsNow() }, { "submittedAt", DemoClock::now() },
         { "buttons", Json::array({ "进度查询", "取消申请" }) } });
     // What it pays back is what its order was paid, priced as it is sent.
     applications.back()["refund"] = returnsRefund(call, state, applications.back());
@@ -583,7 +598,8 @@ DemoReply returnRecords(const DemoCall& call, DemoState& state)
             { "returnRequestState", application.value("state", "") }, { "requestButtonList", buttons },
             { "orderProduct",
                 { { "skuid", application.value("skuid", "") }, { "prodName", application.value("prodName", "") },
-                    { "productid", applicationGoodsNo(application) }, { "quantity", "1" },
+                    { "productid", applicationGoodsNo(application) },
+                    { "quantity", std::to_string(returnsPiecesOf(application)) },
                     { "imageurl", application.value("imageurl", "") } } } });
     };
     auto& own = mine["applications"];
@@ -685,7 +701,8 @@ Json returnsRefundRecord(const Json& application)
     return { { "associatedOrderId", application.value("orderId", "") },
         { "refundMethod", isBalanceOnly ? "账户余额" : "原路退回" }, { "refundMethodCode", isBalanceOnly ? "1" : "4" },
         { "productItem",
-            Json::array({ { { "isShow", "Y" }, { "productAmmount", total }, { "productCount", "1" },
+            Json::array({ { { "isShow", "Y" }, { "productAmmount", total },
+                { "productCount", std::to_string(returnsPiecesOf(application)) },
                 { "productName", application.value("prodName", "") },
                 { "productPicture", application.value("imageurl", "") } } }) },
         { "refundDetails", isBalanceOnly ? Json::array() : details },
@@ -783,6 +800,28 @@ Json* applicationOf(DemoState& state, const std::string& user, const std::string
     return nullptr;
 }
 
+// The pieces of an order line still open to an application: those bought less those of the member's applications
+// for it not called off (an application of an earlier run, which kept no count, took the whole line) and less the
+// store's refunds of it.
+long long returnsPiecesOpen(
+    DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId, long long bought)
+{
+    if (DemoOrderList::holdsStoreHistory(state, user)) {
+        const auto& goods = DemoCatalogue::cartGoods();
+        for (const auto& [order, position] : seedRefundedGoods)
+            if (order == orderId && goods.at(position % goods.size()).value("skuID", "") == skuId)
+                return 0;
+    }
+    auto open = bought;
+    auto& mine = applicationsOf(state, user);
+    for (const auto* list : { &mine["applications"], &mine["seedApplications"] })
+        for (const auto& application : *list)
+            if (application.value("orderId", "") == orderId && application.value("skuid", "") == skuId
+                && application.value("state", "") != "已取消")
+                open -= std::min(bought, DemoJson::integer(application, "quantity", bought));
+    return std::max(0LL, open);
+}
+
 // What an approved application pays back, each part the way it was paid: a return the goods' price times the pieces
 // its order holds of them, the balance's part of the order back to the balance first; an exchange nothing.
 Json returnsRefund(const DemoCall& call, DemoState& state, const Json& application)
@@ -794,12 +833,17 @@ Json returnsRefund(const DemoCall& call, DemoState& state, const Json& applicati
         if (order.value("orderId", "") != application.value("orderId", "")
             || application.value("returnType", "1") == "2")
             continue;
+        // Its share of what the line was paid: the pieces applied for (an earlier run's record kept none, and took
+        // the whole line) of the pieces bought.
         auto take = [&](const Json& products) {
-            for (const auto& product : products)
-                if (product.value("skuid", "") == skuId && DemoJson::integer(product, "itemType", 1) != 2)
-                    refund = refund
-                        + Decimal::fromString(DemoJson::text(product, "salePrice"))
-                            * Decimal::fromInteger(std::max(1LL, DemoJson::integer(product, "quantity", 1LL)));
+            for (const auto& product : products) {
+                if (product.value("skuid", "") != skuId || DemoJson::integer(product, "itemType", 1) == 2)
+                    continue;
+                auto bought = returnsPiecesOf(product);
+                auto pieces = std::min(bought, DemoJson::integer(application, "quantity", bought));
+                refund = refund
+                    + Decimal::fromString(DemoJson::text(product, "salePrice")) * Decimal::fromInteger(pieces);
+            }
         };
         take(order.value("orderProducts", Json::array()));
         for (const auto& ship : order.value("ships", Json::array()))
@@ -824,7 +868,14 @@ Json& pricedApplicationsOf(const DemoCall& call, DemoState& state)
     auto& mine = applicationsOf(state, call.user);
     bool isPriced = false;
     for (auto* list : { &mine["applications"], &mine["seedApplications"] }) {
-        for (auto& application : list->is_array() ? *list : Json::array()) {
+        if (!list->is_array())
+            continue;
+        for (auto& application : *list) {
+            // An earlier run's application and the store's own kept no count: each took its whole line.
+            if (!application.contains("quantity"))
+                if (auto found = returnsFind(call, state, application.value("orderId", ""),
+                        application.value("skuid", ""), std::string()))
+                    application["quantity"] = returnsPiecesOf(found->product);
             if (application.contains("refund") || application.value("returnType", "1") == "2")
                 continue;
             application["refund"] = returnsRefund(call, state, application);
