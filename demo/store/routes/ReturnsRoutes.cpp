@@ -485,7 +485,8 @@ double seedApplicationOrderPaidAt(DemoState& state, const std::string& user)
 // as the run's do. An earlier run's file kept them with their written texts only: they are placed the same way.
 void seedApplicationsPlace(DemoState& state, const std::string& user, Json& seeds)
 {
-    auto now = DemoClock::now();
+    // On the whole minute, as the store's staff write their steps.
+    auto now = std::floor(DemoClock::now() / 60) * 60;
     auto paidAt = seedApplicationOrderPaidAt(state, user);
     for (auto& application : seeds) {
         if (application.contains("submittedAt"))
