@@ -478,8 +478,8 @@ TEST_F(ReturnsRoutesTest, AReturnMovesOnWithTheClockUntilItsRefundPaysIn)
 }
 
 // An application is for the pieces of its line not yet with after-sales, and its list, its progress and its refund
-// record give those pieces and their share of what the line was paid; the line is then offered no more. An
-// application of an earlier run, which kept no count, took its whole line.
+// record give those pieces and their share of what the line was paid (less its part of a coupon on its order); the
+// line is then offered no more. An application of an earlier run, which kept no count, took its whole line.
 TEST_F(ReturnsRoutesTest, AnApplicationTakesThePiecesLeftOfItsLineAndRefundsTheirShare)
 {
     ASSERT_TRUE(logIn("tulo_demo"));
@@ -489,15 +489,22 @@ TEST_F(ReturnsRoutesTest, AnApplicationTakesThePiecesLeftOfItsLineAndRefundsThei
         const char* orderId;
         size_t goods; // The catalogue position of the line's goods.
         long long pieces;
+        const char* refund;
         const char* application; // The store's own; empty for one the row applies for.
-        bool isKeptWithoutCount;
     };
     const Row rows[] = {
-        { "two pieces", "5200000301", 4, 2, "", false },
-        { "one piece", "5200000302", 8, 1, "", false },
-        { "the store's approved return", "5200000303", 6, 1, "6200000101", false },
-        { "the store's completed return", "5200000303", 9, 1, "6200000103", false },
+        { "two pieces", "5200000301", 4, 2, "998.00", "" },
+        { "one piece of an order a ¥2.00 coupon took off from", "5200000302", 8, 1, "7.90", "" },
+        { "the store's approved return", "5200000303", 6, 1, "19.90", "6200000101" },
+        { "the store's completed return", "5200000303", 9, 1, "99.00", "6200000103" },
     };
+    // The one-piece order's goods ¥9.90 and freight ¥10.00 cost the member ¥17.90.
+    call("/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "currentPage", 1 } });
+    store->changeState([](DemoState& state) {
+        for (auto& order : state.section("orderlist")["tulo_demo"])
+            if (order.value("orderId", "") == "5200000302")
+                order["paidTotal"] = "17.90";
+    });
     auto line = [](const char* orderId, const std::string& sku) {
         return call("/profile/return/newGoApplyReturn.jsp", { { "orderId", orderId }, { "skuID", sku } });
     };
@@ -528,8 +535,7 @@ TEST_F(ReturnsRoutesTest, AnApplicationTakesThePiecesLeftOfItsLineAndRefundsThei
     for (size_t index = 0; index < std::size(rows); ++index) {
         const auto& row = rows[index];
         SCOPED_TRACE(row.name);
-        auto share = DemoCatalogue::moneyText(Decimal::fromString(goods.at(row.goods % goods.size()).value("price", ""))
-            * Decimal::fromInteger(row.pieces));
+        std::string share = row.refund;
         std::string pieces;
         for (const auto& record : listed.value("returnRequestList", Json::array()))
             if (record.value("returnRequestId", "") == ids[index])

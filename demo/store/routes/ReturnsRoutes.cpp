@@ -823,6 +823,35 @@ long long returnsPiecesOpen(
     return std::max(0LL, open);
 }
 
+// The part of its goods' prices an order was paid: 1, or less where its coupons, points or promotions took some off
+// (what it cost the member against its goods, their warranties and its freight). An order that cost more (its
+// import tax) paid its goods in full.
+Decimal returnsPaidShare(const Json& order)
+{
+    auto money = [](const Json& record, const char* key) {
+        auto value = Decimal::fromString(DemoJson::text(record, key));
+        return value.isNaN() ? Decimal::zero() : value;
+    };
+    auto goods = Decimal::zero();
+    auto add = [&](const Json& products) {
+        for (const auto& product : products) {
+            if (DemoJson::integer(product, "itemType", 1) == 2)
+                continue;
+            goods = goods + money(product, "salePrice") * Decimal::fromInteger(returnsPiecesOf(product));
+            for (const auto& warranty : product.value("extendedWarranty", Json::array()))
+                goods = goods + money(warranty, "subtotal");
+        }
+    };
+    add(order.value("orderProducts", Json::array()));
+    for (const auto& ship : order.value("ships", Json::array()))
+        add(ship.value("shipProducts", Json::array()));
+    auto cost = money(order, order.contains("paidTotal") ? "paidTotal" : "orderTotalAmount");
+    auto discount = goods + money(order, "freight") - cost;
+    if (goods <= Decimal::zero() || cost <= Decimal::zero() || discount <= Decimal::zero() || discount >= goods)
+        return Decimal::one();
+    return (goods - discount) / goods;
+}
+
 // What an approved application pays back, each part the way it was paid: a return the goods' price times the pieces
 // its order holds of them, the balance's part of the order back to the balance first; an exchange nothing.
 Json returnsRefund(const DemoCall& call, DemoState& state, const Json& application)
@@ -835,15 +864,20 @@ Json returnsRefund(const DemoCall& call, DemoState& state, const Json& applicati
             || application.value("returnType", "1") == "2")
             continue;
         // Its share of what the line was paid: the pieces applied for (an earlier run's record kept none, and took
-        // the whole line) of the pieces bought.
+        // the whole line) of the pieces bought, at the line's part of what the order's discounts left.
+        auto paidShare = returnsPaidShare(order);
         auto take = [&](const Json& products) {
             for (const auto& product : products) {
                 if (product.value("skuid", "") != skuId || DemoJson::integer(product, "itemType", 1) == 2)
                     continue;
                 auto bought = returnsPiecesOf(product);
                 auto pieces = std::min(bought, DemoJson::integer(application, "quantity", bought));
+                auto paid = (Decimal::fromString(DemoJson::text(product, "salePrice")) * Decimal::fromInteger(bought)
+                    * paidShare)
+                                .roundedToScale(2, RoundingMode::Plain);
                 refund = refund
-                    + Decimal::fromString(DemoJson::text(product, "salePrice")) * Decimal::fromInteger(pieces);
+                    + (paid * Decimal::fromInteger(pieces) / Decimal::fromInteger(bought))
+                          .roundedToScale(2, RoundingMode::Plain);
             }
         };
         take(order.value("orderProducts", Json::array()));
