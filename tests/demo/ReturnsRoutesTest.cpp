@@ -627,3 +627,42 @@ TEST_F(ReturnsRoutesTest, TheStoresOwnHistoryIsTheDemoMembersAlone)
             << start;
     }
 }
+
+// The progress of an approved application names the way its goods go back as it was applied for, and the address
+// that way needs: the member's own for a pick-up, the store's service centre for goods sent by courier.
+TEST_F(ReturnsRoutesTest, TheProgressShowsTheWayItsGoodsGoBackAsAppliedFor)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    const auto& goods = DemoCatalogue::cartGoods();
+    struct Row {
+        const char* orderId;
+        size_t goods;
+        const char* method;
+        const char* shown;
+        const char* addressName;
+    };
+    const Row rows[] = { { "5200000301", 4, "1", "上门取货", "张三" },
+        { "5200000302", 8, "2", "快递至途洛", "途洛售后服务中心" } };
+    std::vector<std::string> ids;
+    for (const auto& row : rows) {
+        auto page = call("/profile/return/newGoApplyReturn.jsp",
+            { { "orderId", row.orderId }, { "skuID", goods.at(row.goods % goods.size()).value("skuID", "") } });
+        auto submitted = call("/profile/return/newReturnRequestSubmit.jsp",
+            { { "md5str", page.value(Json::json_pointer("/submitROPageInitInfo/md5str"), std::string()) },
+                { "returnReason", "R01" }, { "returnMethod", row.method }, { "returnType", "1" },
+                { "returnProdPhone", "138****5678" } });
+        ASSERT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
+        ids.push_back(submitted.value("returnRequestId", ""));
+    }
+    Clock::advance(2 * 3600);
+    for (size_t index = 0; index < std::size(rows); ++index) {
+        SCOPED_TRACE(rows[index].shown);
+        auto right = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", ids[index] } })
+                         .value("returnRequestRightInfo", Json::object());
+        EXPECT_EQ(right.value(Json::json_pointer("/returnRequestCommonInfo/returnShipMethod"), std::string()),
+            rows[index].shown);
+        EXPECT_EQ(right.value(Json::json_pointer("/returnRequestCommonInfo/returnShipMethodCode"), std::string()),
+            rows[index].method);
+        EXPECT_EQ(right.value(Json::json_pointer("/returnAddress/name"), std::string()), rows[index].addressName);
+    }
+}

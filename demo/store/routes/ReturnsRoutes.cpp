@@ -950,6 +950,15 @@ Json returnsLaterSteps(const Json& application)
     return steps;
 }
 
+// How an application's goods go back, by its method's code, as the application page offers them.
+const char* returnsMethodName(const std::string& code)
+{
+    return code == "2" ? "快递至途洛" : code == "3" ? "快递到商家" : "上门取货";
+}
+
+// Where goods sent back by courier go.
+constexpr const char* returnsCentreAddress = "北京市朝阳区建国路88号途洛售后服务中心";
+
 // The progress of an application: its steps so far, newest first; an approved one shows the return's address and
 // its refund, and the return shipment while it waits for it (then the shipment set).
 DemoReply returnProgress(const DemoCall& call, DemoState& state)
@@ -961,6 +970,10 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
     auto type = application->value("returnType", "1");
     auto stateText = application->value("state", "");
     bool approved = isReturnsApproved(stateText);
+    // The way its goods go back, as it was applied for (one of an earlier run kept none: the page's pick-up).
+    auto method = application->value("returnMethod", std::string("1"));
+    if (method != "2" && method != "3")
+        method = "1";
     auto step = [](const char* name, const char* text, const char* time) {
         return Json { { "historyName", name }, { "historyDes", text }, { "historyDateTimeStr", time } };
     };
@@ -1003,14 +1016,18 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
         { "returnRequestRightInfo",
             { { "returnRequestCommonInfo",
                   { { "returnRequestId", application->value("returnRequestId", "") },
-                      { "returnShipMethod", "上门取货" }, { "returnShipMethodCode", "1" } } },
+                      { "returnShipMethod", returnsMethodName(method) }, { "returnShipMethodCode", method } } },
                 { "returnAddressDesc", "" } } } };
     if (approved) {
         auto& right = reply["returnRequestRightInfo"];
+        // A pick-up is collected at the member's address; goods sent by courier go to the store's service centre.
         auto pickUp = pickUpAddressOf(call, state, application->value("orderId", ""));
-        right["returnAddress"] = { { "addressDetial", DemoCatalogue::addressLine(pickUp) },
-            { "mailNum", DemoJson::text(pickUp, "zipCode") }, { "name", DemoJson::text(pickUp, "name") },
-            { "phoneNum", returnsMasked(DemoJson::text(pickUp, "mobile")) } };
+        right["returnAddress"] = method == "1"
+            ? Json { { "addressDetial", DemoCatalogue::addressLine(pickUp) },
+                  { "mailNum", DemoJson::text(pickUp, "zipCode") }, { "name", DemoJson::text(pickUp, "name") },
+                  { "phoneNum", returnsMasked(DemoJson::text(pickUp, "mobile")) } }
+            : Json { { "addressDetial", returnsCentreAddress }, { "mailNum", "100022" }, { "name", "途洛售后服务中心" },
+                  { "phoneNum", "4008-123-123" } };
         right["returnRefundInfoDto"]
             = application->contains("refund") ? (*application)["refund"] : returnsRefund(call, state, *application);
     }
