@@ -666,3 +666,44 @@ TEST_F(ReturnsRoutesTest, TheProgressShowsTheWayItsGoodsGoBackAsAppliedFor)
         EXPECT_EQ(right.value(Json::json_pointer("/returnAddress/name"), std::string()), rows[index].addressName);
     }
 }
+
+// The store's own applications are placed on the app's clock at the member's first look, their steps after their
+// order was placed and none ahead of now, and move on as the run's do: the approved return is picked up twenty
+// minutes on and refunded two hours later.
+TEST_F(ReturnsRoutesTest, TheStoresOwnApplicationsFollowTheAppsClockFromAfterTheirOrder)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    std::string placed;
+    for (const auto& order : call("/profile/order/newUserOrderListView.jsp",
+             { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
+                                 .value("orderlist", Json::array()))
+        if (order.value("orderId", "") == "5200000303")
+            placed = order.value("submitTime", "");
+    ASSERT_FALSE(placed.empty());
+    struct Step {
+        double after;
+        const char* approved; // 6200000101's state.
+    };
+    const Step steps[] = { { 0, "审核通过" }, { 1500, "商品已寄回" }, { 3600, "商品已收到" }, { 1800, "退款中" },
+        { 1800, "退款成功" } };
+    for (const auto& step : steps) {
+        Clock::advance(step.after);
+        SCOPED_TRACE(step.approved);
+        auto now = DemoClock::text("%Y-%m-%d %H:%M:%S");
+        auto list = call("/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } });
+        EXPECT_EQ(stateOf(list, "6200000101"), step.approved);
+        EXPECT_EQ(stateOf(list, "6200000103"), "已完成");
+        for (const char* id : { "6200000101", "6200000102", "6200000103" }) {
+            auto history = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", id } })
+                               .value("returnRequestHistoryList", Json::array());
+            ASSERT_FALSE(history.empty()) << id;
+            for (size_t index = 0; index < history.size(); ++index) {
+                auto time = history[index].value("historyDateTimeStr", "");
+                EXPECT_GT(time, placed) << id;
+                EXPECT_LE(time, now) << id;
+                if (index > 0)
+                    EXPECT_LE(time, history[index - 1].value("historyDateTimeStr", "")) << id;
+            }
+        }
+    }
+}
