@@ -148,11 +148,13 @@ TEST_F(ReturnsRoutesTest, ARefundToTheBalancePaysIntoItOnceAsItCompletes)
                 return record["refundOrderHistory"].value("status", "");
         return std::string();
     };
-    auto balance = [] { return Decimal::fromString(call("/profile/userProfileA.jsp", Json::object()).value("balance", "")); };
+    auto balance
+        = [] { return Decimal::fromString(call("/profile/userProfileA.jsp", Json::object()).value("balance", "")); };
     // The balance records of returned goods: "orderId amount" each.
     auto returnRecords = [] {
         std::vector<std::string> rows;
-        for (const auto& row : call("/profile/virtualAccountDetail.jsp", Json::object()).value("virtualAccount", Json::array()))
+        for (const auto& row :
+            call("/profile/virtualAccountDetail.jsp", Json::object()).value("virtualAccount", Json::array()))
             if (row.value("type", "") == "退货退款")
                 rows.push_back(row.value("orderId", "") + " " + row.value("amount", ""));
         return rows;
@@ -542,8 +544,8 @@ TEST_F(ReturnsRoutesTest, AnApplicationTakesThePiecesLeftOfItsLineAndRefundsThei
                 pieces = record["orderProduct"].value("quantity", "");
         EXPECT_EQ(pieces, std::to_string(row.pieces));
         auto progress = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", ids[index] } });
-        EXPECT_EQ(progress.value(Json::json_pointer("/returnRequestRightInfo/returnRefundInfoDto/refundAmount"),
-                      std::string()),
+        EXPECT_EQ(progress.value(
+                      Json::json_pointer("/returnRequestRightInfo/returnRefundInfoDto/refundAmount"), std::string()),
             share);
         Json refund;
         for (const auto& record : refunds.value("refundOrderResult", Json::array()))
@@ -587,7 +589,8 @@ TEST_F(ReturnsRoutesTest, TheStoresOwnHistoryIsTheDemoMembersAlone)
             refund["paid"] = false;
     });
     const std::pair<const char*, Json> lists[] = {
-        { "/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } } },
+        { "/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } } },
         { "/profile/order/userOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } } },
         { "/profile/order/userOrderListView.jsp", { { "orderStatus", 1 }, { "orderType", 8 } } },
         { "/profile/return/newReturnApplyRecords.jsp", { { "currentPage", "1" } } },
@@ -607,8 +610,8 @@ TEST_F(ReturnsRoutesTest, TheStoresOwnHistoryIsTheDemoMembersAlone)
         const char* name;
         bool holdsHistory;
     };
-    for (const auto& member : { Member { "tulo_demo", true }, Member { "tulo_fresh", false },
-             Member { "13700002473", false } }) {
+    for (const auto& member :
+        { Member { "tulo_demo", true }, Member { "tulo_fresh", false }, Member { "13700002473", false } }) {
         SCOPED_TRACE(member.name);
         ASSERT_TRUE(logIn(member.name));
         auto start = call("/profile/userProfileA.jsp", Json::object()).value("balance", "");
@@ -617,14 +620,14 @@ TEST_F(ReturnsRoutesTest, TheStoresOwnHistoryIsTheDemoMembersAlone)
         auto counts = call("/profile/userProfileB.jsp", Json::object());
         if (!member.holdsHistory) {
             EXPECT_EQ(counts.value("waitPayOrderNum", ""), "0") << counts.dump();
-            EXPECT_EQ(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", "5200000301" } }).value("isSuccess", ""),
+            EXPECT_EQ(
+                call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", "5200000301" } }).value("isSuccess", ""),
                 "N");
         }
         // The store's pending refund to the balance completes an hour after the first look: the demo member's alone.
         Clock::advance(3600);
         auto balance = Decimal::fromString(call("/profile/userProfileA.jsp", Json::object()).value("balance", ""));
-        EXPECT_EQ(balance > Decimal::fromString(start), member.holdsHistory)
-            << start;
+        EXPECT_EQ(balance > Decimal::fromString(start), member.holdsHistory) << start;
     }
 }
 
@@ -641,8 +644,8 @@ TEST_F(ReturnsRoutesTest, TheProgressShowsTheWayItsGoodsGoBackAsAppliedFor)
         const char* shown;
         const char* addressName;
     };
-    const Row rows[] = { { "5200000301", 4, "1", "上门取货", "张三" },
-        { "5200000302", 8, "2", "快递至途洛", "途洛售后服务中心" } };
+    const Row rows[]
+        = { { "5200000301", 4, "1", "上门取货", "张三" }, { "5200000302", 8, "2", "快递至途洛", "途洛售后服务中心" } };
     std::vector<std::string> ids;
     for (const auto& row : rows) {
         auto page = call("/profile/return/newGoApplyReturn.jsp",
@@ -694,8 +697,9 @@ TEST_F(ReturnsRoutesTest, TheStoresOwnApplicationsFollowTheAppsClockFromAfterThe
         EXPECT_EQ(stateOf(list, "6200000101"), step.approved);
         EXPECT_EQ(stateOf(list, "6200000103"), "已完成");
         for (const char* id : { "6200000101", "6200000102", "6200000103" }) {
-            auto history = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", id } })
-                               .value("returnRequestHistoryList", Json::array());
+            auto history = call("/profile/return/newReturnOrderProgress.jsp",
+                { { "returnRequestId",
+                    id } }).value("returnRequestHistoryList", Json::array());
             ASSERT_FALSE(history.empty()) << id;
             for (size_t index = 0; index < history.size(); ++index) {
                 auto time = history[index].value("historyDateTimeStr", "");

@@ -299,10 +299,10 @@ DemoReply submitApplication(const DemoCall& call, DemoState& state)
     if (DemoJson::text(body, "returnMethod") == "1" && !masked && !TLBCheckRule::tlCheckMobileNumber(phone))
         return DemoReply::failure("请输入正确手机号码");
     // The pieces applied for are those its page offered: the line's pieces not yet with after-sales.
-    auto found = returnsFind(
-        call, state, DemoJson::text(*page, "orderId"), DemoJson::text(*page, "skuid"), std::string());
+    auto found
+        = returnsFind(call, state, DemoJson::text(*page, "orderId"), DemoJson::text(*page, "skuid"), std::string());
     auto pieces = found ? returnsPiecesOpen(state, call.user, DemoJson::text(*page, "orderId"),
-                              DemoJson::text(*page, "skuid"), returnsPiecesOf(found->product))
+                      DemoJson::text(*page, "skuid"), returnsPiecesOf(found->product))
                         : 0;
     if (pieces <= 0)
         return DemoReply::failure("该商品暂不支持申请售后");
@@ -497,19 +497,23 @@ void seedApplicationsPlace(DemoState& state, const std::string& user, Json& seed
         double submitted = now - 1800;
         if (id == "6200000101") {
             submitted = std::max(now - returnsReviewSeconds - 600, paidAt + 60);
+            // An earlier run may have sent its goods back already: its review came before.
+            if (application.contains("sentAt"))
+                submitted = std::min(submitted, application.value("sentAt", now) - returnsReviewSeconds - 60);
             auto approved = submitted + returnsReviewSeconds;
             application["returnMethod"] = "1";
             application["approvedAt"] = approved;
             application["approvedTime"] = returnsTimeText(approved);
             // The steps its review took, written as the store's staff did, oldest last.
             auto step = [](const char* name, const char* text, double at) {
-                return Json { { "historyName", name }, { "historyDes", text }, { "historyDateTimeStr", returnsTimeText(at) } };
+                return Json { { "historyName", name }, { "historyDes", text },
+                    { "historyDateTimeStr", returnsTimeText(at) } };
             };
-            application["history"] = Json::array({
-                step("审核通过", "审核通过，请寄回商品并填写物流信息，客服电话13812345678", approved),
-                step("客服联系", "客服已与您电话联系", submitted + returnsReviewSeconds * 2 / 3),
-                step("商品检测", "售后人员已确认问题", submitted + returnsReviewSeconds / 3),
-                step("提交申请", "您的售后申请已提交，等待审核", submitted) });
+            application["history"]
+                = Json::array({ step("审核通过", "审核通过，请寄回商品并填写物流信息，客服电话13812345678", approved),
+                    step("客服联系", "客服已与您电话联系", submitted + returnsReviewSeconds * 2 / 3),
+                    step("商品检测", "售后人员已确认问题", submitted + returnsReviewSeconds / 3),
+                    step("提交申请", "您的售后申请已提交，等待审核", submitted) });
         } else if (stateText == returnsDone || stateText == returnsRefunded) {
             submitted = std::max(now - 21 * 24 * 3600.0, paidAt + 3 * 24 * 3600.0);
             auto approved = submitted + returnsReviewSeconds;
@@ -653,8 +657,8 @@ Json* balanceRefundsOf(DemoState& state, const std::string& user, bool isLook)
     // A file of an earlier run owed the store's pending refund to every member who looked: only the demo member's
     // balance has it coming.
     auto dropStoresOwn = [&](Json& refunds) {
-        if (refunds.is_object() && refunds.contains(seedPendingRefund) && !refunds[seedPendingRefund].value("paid", false)
-            && !DemoOrderList::holdsStoreHistory(state, user))
+        if (refunds.is_object() && refunds.contains(seedPendingRefund)
+            && !refunds[seedPendingRefund].value("paid", false) && !DemoOrderList::holdsStoreHistory(state, user))
             refunds.erase(seedPendingRefund);
     };
     if (!isLook) {
@@ -731,7 +735,7 @@ DemoReply refundRecords(const DemoCall& call, DemoState& state)
     const auto& refunded = seedRefundedGoods;
     // The store's own refunds are the demo member's; any member's own refunds follow from its orders below.
     bool isSeedOwner = DemoOrderList::holdsStoreHistory(state, call.user);
-    Json records = !isSeedOwner ? Json::array() : DemoClock::placed(
+    Json records = DemoClock::placed(
         Json::array({ { { "associatedOrderId", refunded[0].first }, { "refundMethod", "原路退回" },
                           { "refundMethodCode", "4" },
                           { "productItem", Json::array({ product(refunded[0].second, "1") }) },
@@ -751,6 +755,8 @@ DemoReply refundRecords(const DemoCall& call, DemoState& state)
                 { "refundOrderHistory",
                     history("7100000103", "2026-11-25 09:45:00", "退货退款", "499.00", "退款成功") } } }),
         returnsDataDay);
+    if (!isSeedOwner)
+        records = Json::array();
     // The first look starts the pending refund's time; reading the funds pays what is due.
     auto& due = *balanceRefundsOf(state, call.user, true);
     DemoMember::funds(state, call.user);
@@ -908,8 +914,8 @@ Json& pricedApplicationsOf(const DemoCall& call, DemoState& state)
         for (auto& application : *list) {
             // An earlier run's application and the store's own kept no count: each took its whole line.
             if (!application.contains("quantity"))
-                if (auto found = returnsFind(call, state, application.value("orderId", ""),
-                        application.value("skuid", ""), std::string()))
+                if (auto found = returnsFind(
+                        call, state, application.value("orderId", ""), application.value("skuid", ""), std::string()))
                     application["quantity"] = returnsPiecesOf(found->product);
             if (application.contains("refund") || application.value("returnType", "1") == "2")
                 continue;
