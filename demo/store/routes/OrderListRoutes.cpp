@@ -478,15 +478,27 @@ void orderListNotePayment(
         known["paidTotal"] = orderListPaidTotal(state, user, order, DemoJson::text(order, "payAmount"));
 }
 
+Json olderListSeeds();
+Json prepaidCardSeeds();
+
+// The numbers of the store's own orders in every list.
+const std::set<std::string>& orderListSeedIds()
+{
+    static const std::set<std::string> ids = [] {
+        std::set<std::string> numbers;
+        for (const auto& seeds : { orderListSeeds(), orderListAfterSalesSeeds(), olderListSeeds(), prepaidCardSeeds() })
+            for (const auto& seed : seeds)
+                numbers.insert(DemoJson::text(seed, "orderId"));
+        return numbers;
+    }();
+    return ids;
+}
+
 // Drops the store's own orders from a list of a member whose history they are not: a file of an earlier run gave
 // them to every member, and the cashier kept entries for their unpaid ones.
-void orderListDropSeeds(Json& list, Json& placed, const Json& seeds)
+void orderListDropSeeds(Json& list, Json& placed)
 {
-    auto isSeed = [&](const Json& record) {
-        auto orderId = DemoJson::text(record, "orderId");
-        return std::any_of(
-            seeds.begin(), seeds.end(), [&](const Json& seed) { return DemoJson::text(seed, "orderId") == orderId; });
-    };
+    auto isSeed = [](const Json& record) { return orderListSeedIds().contains(DemoJson::text(record, "orderId")); };
     if (list.is_array())
         list.erase(std::remove_if(list.begin(), list.end(), isSeed), list.end());
     if (placed.is_array())
@@ -507,10 +519,7 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
     } else if (!mine.is_array()) {
         mine = orderListSeeds();
     } else if (!isSeedOwner) {
-        auto seeds = orderListSeeds();
-        for (auto& older : orderListAfterSalesSeeds())
-            seeds.push_back(std::move(older));
-        orderListDropSeeds(mine, placed, seeds);
+        orderListDropSeeds(mine, placed);
     }
     // The store's own unpaid orders wait at the cashier as a checkout's order would, so that the pay button the list
     // offers leads to a cashier that knows them (also for a list kept before they did).
@@ -866,7 +875,7 @@ Json& olderListOwnOrders(const DemoCall& call, DemoState& state)
     if (!mine.is_array())
         mine = isSeedOwner ? olderListSeeds() : Json::array();
     else if (!isSeedOwner)
-        orderListDropSeeds(mine, state.section("orders")[call.user], olderListSeeds());
+        orderListDropSeeds(mine, state.section("orders")[call.user]);
     return mine;
 }
 
@@ -879,7 +888,7 @@ Json& prepaidCardOrders(const DemoCall& call, DemoState& state)
     if (!mine.is_array())
         mine = isSeedOwner ? prepaidCardSeeds() : Json::array();
     else if (!isSeedOwner)
-        orderListDropSeeds(mine, placed, prepaidCardSeeds());
+        orderListDropSeeds(mine, placed);
     orderListPlaceSeeds(mine, placed);
     for (auto& record : mine) {
         auto orderId = DemoJson::text(record, "orderId");
