@@ -979,6 +979,82 @@ TEST_F(DemoShopTest, TheDeliveryAnswersTheFillOrderThatOpenedIt)
     }
 }
 
+// Each fill order keeps the delivery chosen on it: a choice made on the cart's never shows on a group buy's or a
+// flash sale's (nor the other way), and each order records its own.
+TEST_F(DemoShopTest, EachFillOrderKeepsItsOwnDeliveryChoice)
+{
+    logIn("buyer01");
+    struct Row {
+        const char* name;
+        const char* businessType; // "" for the cart's.
+        const char* skuID;
+        const char* groupId;
+        const char* method;
+        const char* methodName;
+        const char* pickUpStore; // "" but for a pick-up.
+    };
+    const Row rows[] = {
+        { "the cart's", "", "SK1008B", "G1", "Tulo Picking Up", "门店自提", "P1002" },
+        { "a group buy's", "2", "1000002", "G1", "Tulo Express", "途洛快递", "" },
+        { "a flash sale's", "3", "2000001", "G2", "SHOP_DELIVERY", "商家配送", "" },
+    };
+    auto typedOf = [](const Row& row) {
+        return *row.businessType ? Json { { "businessType", row.businessType } } : Json::object();
+    };
+    // Every fill order opened, then a choice saved on each in turn.
+    for (const auto& row : rows) {
+        if (!*row.businessType) {
+            ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", row.skuID }, { "number", 1 } })));
+            ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+        } else {
+            ASSERT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
+                { { "businessType", row.businessType }, { "skuID", row.skuID }, { "buyCount", 1 } })));
+        }
+    }
+    for (const auto& row : rows) {
+        auto saving = typedOf(row);
+        Json group { { "shippingGroupId", row.groupId }, { "shippingMethod", row.method }, { "callconfirm", "N" },
+            { "userDeliveryType", "WORKDAY" } };
+        if (*row.pickUpStore)
+            group["tuloStore"] = row.pickUpStore;
+        saving["shippingGroups"] = Json::array({ group });
+        ASSERT_TRUE(succeeded(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typedOf(row))));
+        ASSERT_TRUE(succeeded(call("/order/checkout/saveShippingmethod.jsp", saving))) << row.name;
+    }
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typedOf(row));
+        EXPECT_EQ(fill.value("shippingMethod", ""), row.methodName);
+        auto info = call("/order/checkout/orderShippingInfo.jsp", typedOf(row));
+        std::set<std::string> chosen;
+        for (const auto& group : info.value("shopCartDeliverInfoList", Json::array()))
+            for (const auto& method : group.value("shippingMethodArray", Json::array()))
+                if (method.value("selected", "") == "Y")
+                    chosen.insert(method.value("shippingMethod", ""));
+        EXPECT_EQ(chosen, std::set<std::string> { row.method });
+    }
+    // Submitted last to first, so that no order's submission changes a choice still open.
+    for (const auto* row = std::end(rows); row != std::begin(rows);) {
+        --row;
+        SCOPED_TRACE(row->name);
+        auto submitting = typedOf(*row);
+        auto captcha = NSBundle::mainBundle()->setting("DemoStore.couponCaptcha");
+        submitting["captcha"] = captcha.is_string() ? captcha : Json("");
+        if (*row->pickUpStore)
+            ASSERT_TRUE(succeeded(call("/order/checkout/savePaymentMethod.jsp",
+                { { "payModeID", "storePick" }, { "paymentMethodDesc", "门店自提付款" } })));
+        auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typedOf(*row));
+        auto submitted = call("/order/checkout/submitOrder.jsp", submitting);
+        ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+        auto shown = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", submitted.value("orderId", "") } });
+        EXPECT_EQ(at(shown, "/deliveryInfo/method"), row->methodName);
+        // A pick-up names the store its delivery picked.
+        auto store = at(shown, "/deliveryInfo/tulostoreaddress");
+        EXPECT_TRUE(*row->pickUpStore ? store.starts_with("途洛中关村店 北京市海淀区") : store.empty()) << store;
+        EXPECT_EQ(at(shown, "/orderInfo/shippingAmount"), fill.value("freight", "")) << shown.dump();
+    }
+}
+
 // A goods reserved for a rush is bought only once its rush has started on the app's clock.
 TEST_F(DemoShopTest, TheCartAndCheckoutRefuseAReservedGoodsUntilItsRushStarts)
 {

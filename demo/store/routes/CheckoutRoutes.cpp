@@ -326,15 +326,16 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         { "paymentMethodDesc", detail["paymentMethodDesc"] }, { "payModeID", payModeID },
         // The delivery the fill order showed, for the order's detail.
         { "delivery",
-            { { "method", detail["shippingMethod"] },
-                { "time", detail.value("shippingTimeSmi", detail.value("shippingTimeG3pp", Json(""))) },
-                { "confirm",
-                    DemoCatalogue::callConfirmOf(isSubsidy ? subsidy->value("shippingGroups", Json::object())
-                                                           : DemoMember::choices(state, "delivery", call.user)
-                                                                 .value("groups", Json::object())) } } } });
+            DemoCatalogue::orderDeliveryOf(detail,
+                isSubsidy ? subsidy->value("shippingGroups", Json::object())
+                          : DemoMember::choices(state, "delivery", call.user).value("groups", Json::object())) } });
     // An order paid at a store names the store its fill order chose, which the cashier then gives: the pay store,
     // or for one paid on pick-up the pick-up store its delivery picked, among the stores that road offered (the
     // subsidy purchase has stores of its own). Paying on pick-up without a picked store names no store at all.
+    // The subsidy purchase picks up at stores of its own, which its delivery names.
+    if (auto store = isSubsidy ? DemoSubsidy::pickUpStore(*subsidy) : Json(); store.is_object())
+        orders.back()["delivery"]["tuloStore"]
+            = DemoJson::text(store, "tradeName") + " " + DemoJson::text(store, "address");
     if (payModeID == "tuloStore")
         orders.back()["payStore"] = DemoCatalogue::payStore(call.user, state);
     if (payModeID == "storePick") {

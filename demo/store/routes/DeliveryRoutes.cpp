@@ -186,8 +186,8 @@ Json deliveryShopCart(const DeliveryGoods& goods, bool g3ppOnly)
         groups.push_back({ { "shopName", DemoCatalogue::ownShopName() }, { "isTulo", "Y" }, { "isFnShop", "N" },
             { "shopGoodsList", goods.own } });
     if (!g3ppOnly && !goods.shop.empty())
-        groups.push_back(
-            { { "shopName", "云川数码旗舰店" }, { "isTulo", "N" }, { "isFnShop", "N" }, { "shopGoodsList", goods.shop } });
+        groups.push_back({ { "shopName", "云川数码旗舰店" }, { "isTulo", "N" }, { "isFnShop", "N" },
+            { "shopGoodsList", goods.shop } });
     return groups;
 }
 
@@ -208,6 +208,22 @@ Json DemoCatalogue::pickUpStore(const std::string& storeId)
     return nullptr;
 }
 
+Json DemoCatalogue::orderDeliveryOf(const Json& detail, const Json& groups)
+{
+    Json delivery { { "method", detail.value("shippingMethod", Json("")) },
+        { "time", detail.value("shippingTimeSmi", detail.value("shippingTimeG3pp", Json(""))) },
+        { "confirm", callConfirmOf(groups) } };
+    if (!groups.is_object())
+        return delivery;
+    for (const auto& [id, choice] : groups.items()) {
+        if (DemoJson::text(choice, "shippingMethod") != "Tulo Picking Up")
+            continue;
+        if (auto store = pickUpStore(DemoJson::text(choice, "tuloStore")); store.is_object())
+            delivery["tuloStore"] = DemoJson::text(store, "storeName") + " " + DemoJson::text(store, "storeAddress");
+    }
+    return delivery;
+}
+
 std::string DemoCatalogue::callConfirmOf(const Json& groups)
 {
     if (!groups.is_object())
@@ -218,12 +234,28 @@ std::string DemoCatalogue::callConfirmOf(const Json& groups)
     return "N";
 }
 
+Json& DemoCatalogue::deliveryChoices(DemoState& state, const std::string& user, const std::string& singleType)
+{
+    // The cart's keep the section's top level, where older state files hold them.
+    auto& section = DemoMember::choices(state, "delivery", user);
+    if (singleType.empty())
+        return section;
+    auto& singles = section["single"];
+    if (!singles.is_object())
+        singles = Json::object();
+    auto& record = singles[singleType];
+    if (!record.is_object())
+        record = Json::object();
+    return record;
+}
+
 namespace {
 
 // The reply with the run's saved choices put back in; of the single-item checkout of that type where one is named.
 Json deliveryShippingInfo(const std::string& user, DemoState& state, bool presale, const std::string& singleType = "")
 {
-    auto& section = DemoMember::choices(state, "delivery", user);
+    auto& section = presale ? DemoMember::choices(state, "delivery", user)
+                            : DemoCatalogue::deliveryChoices(state, user, singleType);
     auto checkout = presale ? DeliveryCheckout::Presale
                             : (singleType.empty() ? DeliveryCheckout::Ordinary : DeliveryCheckout::Single);
     auto goods = deliveryGoodsOf(user, state, checkout, singleType);
@@ -279,7 +311,8 @@ Json deliveryShippingInfo(const std::string& user, DemoState& state, bool presal
         { "g3ppDeliverTimeOptions", g3pp }, { "g3ppGoodClassCount", goods.own.size() },
         { "g3ppGoodsCount", std::to_string(goods.ownPieces) }, { "isConfirm", confirm },
         { "rackCommerceItemIds", presale ? std::string() : deliveryRackItem(goods) },
-        { "rackLable", goods.own.empty() ? std::string() : DemoJson::string(goods.own[0], "skuName") + " 需要安装服务" },
+        { "rackLable",
+            goods.own.empty() ? std::string() : DemoJson::string(goods.own[0], "skuName") + " 需要安装服务" },
         { "rackSelect", section.value("rackSelect", "N") }, { "comments", comments },
         { "shopCartInfoList", deliveryShopCart(goods, false) } };
 }
@@ -290,8 +323,10 @@ DemoReply deliverySave(const DemoCall& call, DemoState& state, bool presale)
     auto groups = deliveryBody(call).value("shippingGroups", Json());
     if (!groups.is_array())
         return DemoReply::failure("配送信息有误");
-    auto info = deliveryShippingInfo(call.user, state, presale, presale ? std::string() : deliverySingleType(call));
-    auto& section = DemoMember::choices(state, "delivery", call.user);
+    auto single = presale ? std::string() : deliverySingleType(call);
+    auto info = deliveryShippingInfo(call.user, state, presale, single);
+    auto& section = presale ? DemoMember::choices(state, "delivery", call.user)
+                            : DemoCatalogue::deliveryChoices(state, call.user, single);
     Json saved = Json::object();
     std::string methods;
     std::string smi;
@@ -372,12 +407,13 @@ DEMO_STORE_ROUTES(delivery)
                 call.user, state, single.empty() ? DeliveryCheckout::Ordinary : DeliveryCheckout::Single, single));
             if (item.empty() || body.value("commerceItemIds", "") != item || (choice != "Y" && choice != "N"))
                 return DemoReply::failure("安装信息有误");
-            DemoMember::choices(state, "delivery", call.user)["rackSelect"] = choice;
+            DemoCatalogue::deliveryChoices(state, call.user, single)["rackSelect"] = choice;
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
-    const std::pair<const char*, DeliveryCheckout> checkouts[] = { { "/mobile/order/checkout/", DeliveryCheckout::Ordinary },
-        { "/mobile/presell/checkout/", DeliveryCheckout::Presale },
-        { "/mobile/haiwaigou/checkout/", DeliveryCheckout::Overseas } };
+    const std::pair<const char*, DeliveryCheckout> checkouts[]
+        = { { "/mobile/order/checkout/", DeliveryCheckout::Ordinary },
+              { "/mobile/presell/checkout/", DeliveryCheckout::Presale },
+              { "/mobile/haiwaigou/checkout/", DeliveryCheckout::Overseas } };
     for (const auto& each : checkouts) {
         auto checkout = each.second;
         store.route("POST", std::string(each.first) + "shopCartQuery.jsp", DemoStore::Access::LoggedIn,

@@ -290,6 +290,8 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
         delivery["method"] = method;
     if (auto confirm = DemoJson::text(chosen, "confirm"); !confirm.empty())
         delivery["confirm"] = confirm;
+    if (auto store = DemoJson::text(chosen, "tuloStore"); !store.empty())
+        delivery["tulostoreaddress"] = store;
     const auto& changes = state.section("orderchanges");
     auto mine = changes.find(call.user);
     bool isChanged = mine != changes.end() && mine->is_object() && mine->value(orderId, Json()).is_object();

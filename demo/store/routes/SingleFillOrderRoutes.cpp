@@ -281,7 +281,7 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
     detail["paymentMethodDesc"] = payment.is_object() && payment.contains("paymentMethodDesc")
         ? payment["paymentMethodDesc"]
         : Json("在线支付");
-    auto delivery = DemoMember::choices(state, "delivery", call.user).value("checkout", Json::object());
+    auto delivery = DemoCatalogue::deliveryChoices(state, call.user, type).value("checkout", Json::object());
     auto shipping = DemoJson::text(delivery, "shippingMethod");
     detail["shippingMethod"] = shipping.empty() ? std::string("途洛快递") : shipping;
     auto time = DemoJson::text(delivery, "shippingTimeG3pp");
@@ -443,11 +443,8 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
             DemoMember::choices(state, "payment", call.user).value("payModeID", std::string("onlinePayment")) },
         // The delivery the fill order showed, for the order's detail.
         { "delivery",
-            { { "method", detail["shippingMethod"] },
-                { "time", detail.value("shippingTimeSmi", detail.value("shippingTimeG3pp", Json(""))) },
-                { "confirm",
-                    DemoCatalogue::callConfirmOf(
-                        DemoMember::choices(state, "delivery", call.user).value("groups", Json::object())) } } } });
+            DemoCatalogue::orderDeliveryOf(
+                detail, DemoCatalogue::deliveryChoices(state, call.user, type).value("groups", Json::object())) } });
     if (auto activity = DemoJson::text(singleOf(call, state, type).value("line", Json::object()), "salePromoItem");
         !activity.empty())
         orders.back()["grouponActivityId"] = activity;
