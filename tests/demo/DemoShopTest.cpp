@@ -979,9 +979,9 @@ TEST_F(DemoShopTest, TheDeliveryAnswersTheFillOrderThatOpenedIt)
     }
 }
 
-// Each fill order keeps the delivery chosen on it: a choice made on the cart's never shows on a group buy's or a
-// flash sale's (nor the other way), and each order records its own.
-TEST_F(DemoShopTest, EachFillOrderKeepsItsOwnDeliveryChoice)
+// Each fill order keeps the delivery, payment and invoice chosen on it: a choice made on the cart's never shows on a
+// group buy's or a flash sale's (nor the other way), and each order records its own.
+TEST_F(DemoShopTest, EachFillOrderKeepsItsOwnDeliveryPaymentAndInvoice)
 {
     logIn("buyer01");
     struct Row {
@@ -992,16 +992,22 @@ TEST_F(DemoShopTest, EachFillOrderKeepsItsOwnDeliveryChoice)
         const char* method;
         const char* methodName;
         const char* pickUpStore; // "" but for a pick-up.
+        const char* payModeID;
+        const char* subPayModeID;
+        const char* paymentDesc;
+        const char* invoiceTitle;
     };
     const Row rows[] = {
-        { "the cart's", "", "SK1008B", "G1", "Tulo Picking Up", "门店自提", "P1002" },
-        { "a group buy's", "2", "1000002", "G1", "Tulo Express", "途洛快递", "" },
-        { "a flash sale's", "3", "2000001", "G2", "SHOP_DELIVERY", "商家配送", "" },
+        { "the cart's", "", "SK1008B", "G1", "Tulo Picking Up", "门店自提", "P1002", "storePick", "storePickCash",
+            "门店自提付款", "北京某某科技有限公司" },
+        { "a group buy's", "2", "1000002", "G1", "Tulo Express", "途洛快递", "", "cashOnDelivery", "cash",
+            "货到付款 现金", "" },
+        { "a flash sale's", "3", "2000001", "G2", "SHOP_DELIVERY", "商家配送", "", "onlinePayment", "", "在线支付",
+            "上海某某贸易有限公司" },
     };
     auto typedOf = [](const Row& row) {
         return *row.businessType ? Json { { "businessType", row.businessType } } : Json::object();
     };
-    // Every fill order opened, then a choice saved on each in turn.
     for (const auto& row : rows) {
         if (!*row.businessType) {
             ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", row.skuID }, { "number", 1 } })));
@@ -1011,20 +1017,33 @@ TEST_F(DemoShopTest, EachFillOrderKeepsItsOwnDeliveryChoice)
                 { { "businessType", row.businessType }, { "skuID", row.skuID }, { "buyCount", 1 } })));
         }
     }
+    // Every fill order opened, then its choices saved on each in turn.
     for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(succeeded(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typedOf(row))));
         auto saving = typedOf(row);
         Json group { { "shippingGroupId", row.groupId }, { "shippingMethod", row.method }, { "callconfirm", "N" },
             { "userDeliveryType", "WORKDAY" } };
         if (*row.pickUpStore)
             group["tuloStore"] = row.pickUpStore;
         saving["shippingGroups"] = Json::array({ group });
-        ASSERT_TRUE(succeeded(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typedOf(row))));
-        ASSERT_TRUE(succeeded(call("/order/checkout/saveShippingmethod.jsp", saving))) << row.name;
+        ASSERT_TRUE(succeeded(call("/order/checkout/saveShippingmethod.jsp", saving)));
+        auto paying = typedOf(row);
+        paying.update({ { "payModeID", row.payModeID }, { "subPayModeID", row.subPayModeID } });
+        ASSERT_TRUE(succeeded(call("/order/checkout/savePaymentMethod.jsp", paying)));
+        auto invoicing = typedOf(row);
+        invoicing.update(*row.invoiceTitle ? Json { { "invoiceType", "0" }, { "invoiceTitle", row.invoiceTitle } }
+                                           : Json { { "invoiceType", "0" }, { "isNeedInvoice", "1" } });
+        ASSERT_TRUE(succeeded(call("/order/checkoutV2/saveUnionInvoiceV2.jsp", invoicing)));
     }
+    auto invoiceDescOf
+        = [](const Row& row) { return *row.invoiceTitle ? std::string("普通发票 ") + row.invoiceTitle : "不需要发票"; };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typedOf(row));
         EXPECT_EQ(fill.value("shippingMethod", ""), row.methodName);
+        EXPECT_EQ(fill.value("paymentMethodDesc", ""), row.paymentDesc);
+        EXPECT_EQ(at(fill, "/invoiceUnionInfo/invoiceDesc"), invoiceDescOf(row));
         auto info = call("/order/checkout/orderShippingInfo.jsp", typedOf(row));
         std::set<std::string> chosen;
         for (const auto& group : info.value("shopCartDeliverInfoList", Json::array()))
@@ -1032,6 +1051,12 @@ TEST_F(DemoShopTest, EachFillOrderKeepsItsOwnDeliveryChoice)
                 if (method.value("selected", "") == "Y")
                     chosen.insert(method.value("shippingMethod", ""));
         EXPECT_EQ(chosen, std::set<std::string> { row.method });
+        std::set<std::string> paying;
+        for (const auto& method :
+            call("/order/checkout/queryMobilePaymentMethods.jsp", typedOf(row)).value("paymentMethodArray", Json()))
+            if (method.value("selected", "") == "Y")
+                paying.insert(method.value("paymentMethod", ""));
+        EXPECT_EQ(paying, std::set<std::string> { row.payModeID });
     }
     // Submitted last to first, so that no order's submission changes a choice still open.
     for (const auto* row = std::end(rows); row != std::begin(rows);) {
@@ -1040,18 +1065,16 @@ TEST_F(DemoShopTest, EachFillOrderKeepsItsOwnDeliveryChoice)
         auto submitting = typedOf(*row);
         auto captcha = NSBundle::mainBundle()->setting("DemoStore.couponCaptcha");
         submitting["captcha"] = captcha.is_string() ? captcha : Json("");
-        if (*row->pickUpStore)
-            ASSERT_TRUE(succeeded(call("/order/checkout/savePaymentMethod.jsp",
-                { { "payModeID", "storePick" }, { "paymentMethodDesc", "门店自提付款" } })));
         auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typedOf(*row));
         auto submitted = call("/order/checkout/submitOrder.jsp", submitting);
         ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
         auto shown = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", submitted.value("orderId", "") } });
         EXPECT_EQ(at(shown, "/deliveryInfo/method"), row->methodName);
+        EXPECT_EQ(at(shown, "/orderInfo/shippingAmount"), fill.value("freight", "")) << shown.dump();
         // A pick-up names the store its delivery picked.
         auto store = at(shown, "/deliveryInfo/tulostoreaddress");
         EXPECT_TRUE(*row->pickUpStore ? store.starts_with("途洛中关村店 北京市海淀区") : store.empty()) << store;
-        EXPECT_EQ(at(shown, "/orderInfo/shippingAmount"), fill.value("freight", "")) << shown.dump();
+        EXPECT_EQ(at(shown, "/orderInfo/paymentMethod"), row->paymentDesc);
     }
 }
 

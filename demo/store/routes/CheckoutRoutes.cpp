@@ -336,21 +336,14 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     if (auto store = isSubsidy ? DemoSubsidy::pickUpStore(*subsidy) : Json(); store.is_object())
         orders.back()["delivery"]["tuloStore"]
             = DemoJson::text(store, "tradeName") + " " + DemoJson::text(store, "address");
-    if (payModeID == "tuloStore")
-        orders.back()["payStore"] = DemoCatalogue::payStore(call.user, state);
-    if (payModeID == "storePick") {
-        Json pickUp = isSubsidy ? DemoSubsidy::pickUpStore(*subsidy) : Json();
-        if (!isSubsidy) {
-            auto groups = DemoMember::choices(state, "delivery", call.user).value("groups", Json::object());
-            for (auto& [id, choice] : groups.items())
-                if (auto store = DemoCatalogue::pickUpStore(DemoJson::text(choice, "tuloStore")); store.is_object())
-                    pickUp = { { "tradeName", store["storeName"] }, { "address", store["storeAddress"] },
-                        { "phoneNumber", store["storePhone"] } };
-        }
-        if (!pickUp.is_object())
-            return DemoReply::failure("请选择自提门店");
-        orders.back()["payStore"] = pickUp;
-    }
+    auto payStore = isSubsidy && payModeID == "storePick"
+        ? std::optional<Json>(DemoSubsidy::pickUpStore(*subsidy))
+        : DemoCatalogue::orderPayStore(call.user, state, payModeID,
+            DemoMember::choices(state, "delivery", call.user).value("groups", Json::object()));
+    if (!payStore || (payModeID == "storePick" && !payStore->is_object()))
+        return DemoReply::failure("请选择自提门店");
+    if (payStore->is_object())
+        orders.back()["payStore"] = *payStore;
     // The store points converted on the fill order are spent with its order.
     if (!isSubsidy && !DemoMember::spendAppliedStorePoints(state, call.user, checkoutOf(call, state)))
         return DemoReply::failure("门店积分不足");

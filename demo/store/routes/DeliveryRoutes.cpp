@@ -77,11 +77,7 @@ Json deliveryStores()
 enum class DeliveryCheckout { Ordinary, Presale, Overseas, Single };
 
 // The single-item checkout's type a delivery call names ("2" group buy, "3" flash sale); "" for the ordinary one.
-std::string deliverySingleType(const DemoCall& call)
-{
-    auto type = DemoJson::text(deliveryBody(call), "businessType");
-    return type == "2" || type == "3" ? type : std::string();
-}
+std::string deliverySingleType(const DemoCall& call) { return DemoCatalogue::fillOrderTypeOf(call); }
 
 // The checkout's goods by shop: the store's own and the marketplace shop's (the overseas shop's are its own).
 struct DeliveryGoods {
@@ -224,6 +220,24 @@ Json DemoCatalogue::orderDeliveryOf(const Json& detail, const Json& groups)
     return delivery;
 }
 
+std::optional<Json> DemoCatalogue::orderPayStore(
+    const std::string& user, DemoState& state, const std::string& payModeID, const Json& groups)
+{
+    if (payModeID == "tuloStore")
+        return payStore(user, state);
+    if (payModeID != "storePick")
+        return Json();
+    Json pickUp;
+    const auto& chosen = groups.is_object() ? groups : Json::object();
+    for (const auto& [id, choice] : chosen.items())
+        if (auto store = pickUpStore(DemoJson::text(choice, "tuloStore")); store.is_object())
+            pickUp = { { "tradeName", store["storeName"] }, { "address", store["storeAddress"] },
+                { "phoneNumber", store["storePhone"] } };
+    if (!pickUp.is_object())
+        return std::nullopt;
+    return pickUp;
+}
+
 std::string DemoCatalogue::callConfirmOf(const Json& groups)
 {
     if (!groups.is_object())
@@ -234,10 +248,11 @@ std::string DemoCatalogue::callConfirmOf(const Json& groups)
     return "N";
 }
 
-Json& DemoCatalogue::deliveryChoices(DemoState& state, const std::string& user, const std::string& singleType)
+Json& DemoCatalogue::fillOrderChoices(
+    DemoState& state, const char* kind, const std::string& user, const std::string& singleType)
 {
     // The cart's keep the section's top level, where older state files hold them.
-    auto& section = DemoMember::choices(state, "delivery", user);
+    auto& section = DemoMember::choices(state, kind, user);
     if (singleType.empty())
         return section;
     auto& singles = section["single"];
@@ -249,13 +264,19 @@ Json& DemoCatalogue::deliveryChoices(DemoState& state, const std::string& user, 
     return record;
 }
 
+std::string DemoCatalogue::fillOrderTypeOf(const DemoCall& call)
+{
+    auto type = DemoJson::text(deliveryBody(call), "businessType");
+    return type == "2" || type == "3" ? type : std::string();
+}
+
 namespace {
 
 // The reply with the run's saved choices put back in; of the single-item checkout of that type where one is named.
 Json deliveryShippingInfo(const std::string& user, DemoState& state, bool presale, const std::string& singleType = "")
 {
     auto& section = presale ? DemoMember::choices(state, "delivery", user)
-                            : DemoCatalogue::deliveryChoices(state, user, singleType);
+                            : DemoCatalogue::fillOrderChoices(state, "delivery", user, singleType);
     auto checkout = presale ? DeliveryCheckout::Presale
                             : (singleType.empty() ? DeliveryCheckout::Ordinary : DeliveryCheckout::Single);
     auto goods = deliveryGoodsOf(user, state, checkout, singleType);
@@ -326,7 +347,7 @@ DemoReply deliverySave(const DemoCall& call, DemoState& state, bool presale)
     auto single = presale ? std::string() : deliverySingleType(call);
     auto info = deliveryShippingInfo(call.user, state, presale, single);
     auto& section = presale ? DemoMember::choices(state, "delivery", call.user)
-                            : DemoCatalogue::deliveryChoices(state, call.user, single);
+                            : DemoCatalogue::fillOrderChoices(state, "delivery", call.user, single);
     Json saved = Json::object();
     std::string methods;
     std::string smi;
@@ -407,7 +428,7 @@ DEMO_STORE_ROUTES(delivery)
                 call.user, state, single.empty() ? DeliveryCheckout::Ordinary : DeliveryCheckout::Single, single));
             if (item.empty() || body.value("commerceItemIds", "") != item || (choice != "Y" && choice != "N"))
                 return DemoReply::failure("安装信息有误");
-            DemoCatalogue::deliveryChoices(state, call.user, single)["rackSelect"] = choice;
+            DemoCatalogue::fillOrderChoices(state, "delivery", call.user, single)["rackSelect"] = choice;
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
     const std::pair<const char*, DeliveryCheckout> checkouts[]
