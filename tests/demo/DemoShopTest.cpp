@@ -3075,3 +3075,70 @@ TEST_F(DemoShopTest, AVoucherExchangeSpendsTheMembersOwnPoints)
         EXPECT_EQ(points(), row.after);
     }
 }
+
+// An order paid at a store or on delivery waits for no online payment, as its cashier says: no pay button, no
+// countdown and no time to pay in, so it is not cancelled when an online payment's hour has passed.
+TEST_F(DemoShopTest, AnOrderPaidOfflineWaitsForNoOnlinePayment)
+{
+    logIn();
+    struct Row {
+        const char* name;
+        const char* businessType; // "" for the cart's.
+        const char* payModeID;
+        const char* subPayModeID;
+        const char* tip;
+    };
+    const Row rows[] = {
+        { "the cart's on delivery", "", "cashOnDelivery", "cash", "货到付款，收货时付款" },
+        { "a group buy's on delivery", "2", "cashOnDelivery", "cash", "货到付款，收货时付款" },
+        { "the cart's at a store", "", "tuloStore", "tuloStoreKind", "门店自提，到店付款" },
+    };
+    std::vector<std::string> placed;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Json typed = *row.businessType ? Json { { "businessType", row.businessType } } : Json::object();
+        if (*row.businessType) {
+            ASSERT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
+                { { "businessType", row.businessType }, { "skuID", "1000002" }, { "buyCount", 1 } })));
+        } else {
+            ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", "1000002" }, { "number", 1 } })));
+            ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+        }
+        auto paying = typed;
+        paying.update({ { "payModeID", row.payModeID }, { "subPayModeID", row.subPayModeID } });
+        ASSERT_TRUE(succeeded(call("/order/checkout/savePaymentMethod.jsp", paying)));
+        auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typed);
+        auto submitted = call("/order/checkout/submitOrder.jsp", typed);
+        ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+        placed.push_back(submitted.value("orderId", ""));
+        auto cashier = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", placed.back() } });
+        EXPECT_EQ(cashier.value("payType", ""), "3");
+        EXPECT_EQ(at(cashier, "/cashierHeadInfo/payAmount"), fill.value("payAmount", ""));
+        EXPECT_EQ(cashier.value("bottomMes", "?"), "");
+        // The older cashier says the same, and names the store the newer one names.
+        auto older = call("/cashier/queryCashierInfo.jsp", { { "orderIds", Json::array({ placed.back() }) } });
+        EXPECT_EQ(older.value("payType", ""), "3");
+        EXPECT_EQ(older.value("payList", Json::array()), Json::array());
+        EXPECT_EQ(older.value("pickupAddress", Json()), cashier.value("pickupAddress", Json()));
+    }
+    // Past the hour an online payment is given, each still waits for its payment offline.
+    Clock::advance(2 * 3600);
+    auto listed = call(
+        "/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+    for (size_t index = 0; index < std::size(rows); ++index) {
+        SCOPED_TRACE(rows[index].name);
+        Json shown;
+        for (const auto& order : listed.value("orderlist", Json::array()))
+            if (order.value("orderId", "") == placed[index])
+                shown = order;
+        ASSERT_TRUE(shown.is_object());
+        EXPECT_EQ(shown.value("orderStatus", ""), "待支付");
+        EXPECT_EQ(shown.value("isShowPayExpiryTime", ""), "N");
+        EXPECT_EQ(shown.value("payRemainTime", ""), "0");
+        EXPECT_EQ(shown.value("orderButtons", Json::array()).dump().find("btn_pay"), std::string::npos);
+        auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", placed[index] } });
+        EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/state"), "待支付");
+        EXPECT_EQ(detail.value(Json::json_pointer("/headInfo/orderHeadInfo/payOrderNow"), Json(true)), false);
+        EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/orderStatusTip"), rows[index].tip);
+    }
+}

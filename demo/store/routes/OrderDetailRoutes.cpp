@@ -189,7 +189,8 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
     bool isDepositKept = orderType == "5" && record.value("isDepositPaid", false);
     auto tip = isBalanceDue || isDepositPaid || (isCancelled && isDepositKept) ? DemoPresale::balanceTip(record)
         : paysOnline ? std::string("请在剩余时间内完成支付，超时订单将自动取消")
-        : isUnpaid   ? std::string("门店自提，到店付款")
+        : isUnpaid   ? std::string(DemoJson::text(order, "orderPayType").starts_with("货到付款") ? "货到付款，收货时付款"
+                                                                                          : "门店自提，到店付款")
                      : std::string();
     auto amount = DemoJson::text(order, "orderTotalAmount");
     // The head names a presale order, paid as deposit and balance, by a kind of its own.
