@@ -990,7 +990,7 @@ TEST_F(DemoShopTest, EachFillOrderKeepsItsOwnDeliveryPaymentAndInvoice)
         const char* skuID;
         const char* groupId;
         const char* method;
-        const char* methodName;
+        const char* methodName; // What the fill order and the order say of its groups' methods.
         const char* pickUpStore; // "" but for a pick-up.
         const char* payModeID;
         const char* subPayModeID;
@@ -998,8 +998,9 @@ TEST_F(DemoShopTest, EachFillOrderKeepsItsOwnDeliveryPaymentAndInvoice)
         const char* invoiceTitle;
     };
     const Row rows[] = {
-        { "the cart's", "", "SK1008B", "G1", "Tulo Picking Up", "门店自提", "P1002", "storePick", "storePickCash",
-            "门店自提付款", "北京某某科技有限公司" },
+        // The member's cart holds the marketplace shop's goods too, which go free by the shop.
+        { "the cart's", "", "SK1008B", "G1", "Tulo Picking Up", "门店自提 / 商家包邮", "P1002", "storePick",
+            "storePickCash", "门店自提付款", "北京某某科技有限公司" },
         { "a group buy's", "2", "1000002", "G1", "Tulo Express", "途洛快递", "", "cashOnDelivery", "cash",
             "货到付款 现金", "" },
         { "a flash sale's", "3", "2000001", "G2", "SHOP_DELIVERY", "商家配送", "", "onlinePayment", "", "在线支付",
@@ -1050,7 +1051,8 @@ TEST_F(DemoShopTest, EachFillOrderKeepsItsOwnDeliveryPaymentAndInvoice)
             for (const auto& method : group.value("shippingMethodArray", Json::array()))
                 if (method.value("selected", "") == "Y")
                     chosen.insert(method.value("shippingMethod", ""));
-        EXPECT_EQ(chosen, std::set<std::string> { row.method });
+        EXPECT_TRUE(chosen.count(row.method)) << info.dump();
+        EXPECT_EQ(chosen.size(), info.value("shopCartDeliverInfoList", Json::array()).size());
         std::set<std::string> paying;
         for (const auto& method :
             call("/order/checkout/queryMobilePaymentMethods.jsp", typedOf(row)).value("paymentMethodArray", Json()))
@@ -3073,6 +3075,56 @@ TEST_F(DemoShopTest, AVoucherExchangeSpendsTheMembersOwnPoints)
         if (!row.exchanged)
             EXPECT_EQ(reply.value("failReason", ""), "积分不足，无法兑换");
         EXPECT_EQ(points(), row.after);
+    }
+}
+
+// Before any choice, a fill order names the delivery its delivery screen shows chosen for its goods, and its order
+// records that one: the store's express for the store's own goods, the shop's free delivery for the marketplace
+// shop's goods (which the store's express does not carry).
+TEST_F(DemoShopTest, EveryFillOrderNamesTheDeliveryItsDeliveryScreenShowsChosen)
+{
+    registerAccount("13700002481");
+    struct Row {
+        const char* name;
+        const char* businessType; // "" for the cart's.
+        const char* skuID;
+        const char* shown;
+    };
+    const Row rows[] = {
+        { "the cart's of the store's own goods", "", "SK1008B", "途洛快递" },
+        { "a group buy's", "2", "1000002", "途洛快递" },
+        { "a flash sale's of the marketplace shop's goods", "3", "2000001", "商家包邮" },
+        { "the cart's of both", "", "2000001", "途洛快递 / 商家包邮" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Json typed = *row.businessType ? Json { { "businessType", row.businessType } } : Json::object();
+        if (*row.businessType) {
+            ASSERT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
+                { { "businessType", row.businessType }, { "skuID", row.skuID }, { "buyCount", 1 } })));
+        } else {
+            ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", row.skuID }, { "number", 1 } })));
+            ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+        }
+        auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typed);
+        EXPECT_EQ(fill.value("shippingMethod", ""), row.shown);
+        std::string chosen;
+        for (const auto& group :
+            call("/order/checkout/orderShippingInfo.jsp", typed).value("shopCartDeliverInfoList", Json::array()))
+            for (const auto& method : group.value("shippingMethodArray", Json::array()))
+                if (method.value("selected", "") == "Y")
+                    chosen += (chosen.empty() ? "" : " / ") + method.value("shippingMethodName", "");
+        EXPECT_EQ(chosen, row.shown);
+        // The cart's last row keeps its goods for the next: submitted only once both are in.
+        if (row.skuID == std::string("SK1008B"))
+            continue;
+        auto submitting = typed;
+        submitting["captcha"] = "7364";
+        auto submitted = call("/order/checkout/submitOrder.jsp", submitting);
+        ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+        auto shown = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", submitted.value("orderId", "") } });
+        EXPECT_EQ(at(shown, "/deliveryInfo/method"), row.shown);
+        EXPECT_EQ(at(shown, "/orderInfo/shippingAmount"), fill.value("freight", ""));
     }
 }
 

@@ -137,9 +137,8 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         ? payment["paymentMethodDesc"]
         : Json("在线支付");
     auto delivery = DemoMember::choices(state, "delivery", call.user).value("checkout", Json::object());
-    detail["shippingMethod"] = DemoJson::text(delivery, "shippingMethod").empty()
-        ? std::string("途洛快递")
-        : DemoJson::text(delivery, "shippingMethod");
+    // The methods its delivery screen shows chosen, for the goods it now holds.
+    detail["shippingMethod"] = DemoCatalogue::checkoutMethodsOf(call.user, state);
     detail["shippingTimeG3pp"] = DemoJson::text(delivery, "shippingTimeG3pp").empty()
         ? std::string("工作日、双休日与节假日均可送货")
         : DemoJson::text(delivery, "shippingTimeG3pp");

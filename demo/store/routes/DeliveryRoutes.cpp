@@ -162,11 +162,12 @@ Json deliveryGroups(const DeliveryGoods& goods, bool presale)
         { "goodsCount", goods.shopPieces }, { "goodClassCount", goods.shop.size() }, { "shopGoodsList", goods.shop },
         { "shippingMethodArray",
             Json::array({
-                // The shop leaves its method to the buyer: nothing is chosen until a save.
+                // The shop sends free until the buyer asks for its own delivery: a fill order always names the
+                // method its goods go by, at the freight it charges.
                 { { "shippingMethod", "SHOP_DELIVERY" }, { "shippingMethodName", "商家配送" },
                     { "shippingFreight", "12.5" }, { "selected", "N" } },
                 { { "shippingMethod", "SHOP_FREE" }, { "shippingMethodName", "商家包邮" }, { "shippingFreight", "0" },
-                    { "selected", "N" } },
+                    { "selected", "Y" } },
             }) } };
     // A group ships goods: only the shop's when the store's own has none.
     if (goods.own.empty())
@@ -387,6 +388,17 @@ DemoReply deliverySave(const DemoCall& call, DemoState& state, bool presale)
     return DemoReply::json({ { "isSuccess", "Y" } });
 }
 
+}
+
+std::string DemoCatalogue::checkoutMethodsOf(const std::string& user, DemoState& state, const std::string& businessType)
+{
+    std::string names;
+    auto info = deliveryShippingInfo(user, state, false, businessType);
+    for (const auto& group : info["shopCartDeliverInfoList"])
+        for (const auto& method : group["shippingMethodArray"])
+            if (DemoJson::text(method, "selected") == "Y")
+                names += (names.empty() ? "" : " / ") + DemoJson::text(method, "shippingMethodName");
+    return names;
 }
 
 Decimal DemoCatalogue::checkoutFreightOf(const std::string& user, DemoState& state, const std::string& businessType)

@@ -205,6 +205,9 @@ Decimal freightOf(const Decimal& amount);
 // charge this one. The business type is the single-item checkout's ("2" group buy, "3" flash sale), "" the ordinary
 // one (defined with the delivery routes).
 Decimal checkoutFreightOf(const std::string& user, DemoState& state, const std::string& businessType = "");
+// The names of the methods that checkout's delivery screen shows chosen, one per group of its goods ("途洛快递 /
+// 商家包邮"), which its fill order and order name (defined with the delivery routes).
+std::string checkoutMethodsOf(const std::string& user, DemoState& state, const std::string& businessType = "");
 // The line of the member's single-item checkout of that type, at the price it is sold at ("skuID", "count",
 // "price", "skuName", "picture"); none when there is no such checkout (defined with the single-item fill order's
 // routes).

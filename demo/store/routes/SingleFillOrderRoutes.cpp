@@ -283,8 +283,7 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
         : Json("在线支付");
     auto delivery
         = DemoCatalogue::fillOrderChoices(state, "delivery", call.user, type).value("checkout", Json::object());
-    auto shipping = DemoJson::text(delivery, "shippingMethod");
-    detail["shippingMethod"] = shipping.empty() ? std::string("途洛快递") : shipping;
+    detail["shippingMethod"] = DemoCatalogue::checkoutMethodsOf(call.user, state, type);
     auto time = DemoJson::text(delivery, "shippingTimeG3pp");
     detail["shippingTimeG3pp"] = time.empty() ? std::string("工作日、双休日与节假日均可送货") : time;
     // The ordinary goods' time chosen is the order's, as on the cart's fill order.
