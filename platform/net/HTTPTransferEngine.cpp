@@ -42,7 +42,6 @@ struct CurlLibrary {
     decltype(&curl_easy_strerror) easyStrerror { nullptr };
     decltype(&curl_easy_init) easyInit { nullptr };
     decltype(&curl_easy_cleanup) easyCleanup { nullptr };
-    decltype(&curl_easy_reset) easyReset { nullptr };
     decltype(&curl_easy_setopt) easySetopt { nullptr };
     decltype(&curl_easy_getinfo) easyGetinfo { nullptr };
     decltype(&curl_slist_append) slistAppend { nullptr };
@@ -72,7 +71,6 @@ const CurlLibrary* curlLibrary()
                 && library.resolve("curl_easy_strerror", functions.easyStrerror)
                 && library.resolve("curl_easy_init", functions.easyInit)
                 && library.resolve("curl_easy_cleanup", functions.easyCleanup)
-                && library.resolve("curl_easy_reset", functions.easyReset)
                 && library.resolve("curl_easy_setopt", functions.easySetopt)
                 && library.resolve("curl_easy_getinfo", functions.easyGetinfo)
                 && library.resolve("curl_slist_append", functions.slistAppend)
@@ -116,7 +114,8 @@ constexpr double synchronousWaitWithoutTimeoutSeconds = 600;
 // Off the main thread, how often a synchronous wait asks whether to stop.
 constexpr double synchronousSliceSeconds = 0.01;
 // Handles of ended transfers kept for the next ones: a handle made for each transfer costs more than the rest of a
-// short exchange's own work (its buffers made and freed, its options set from nothing), where a kept one is reset.
+// short exchange's own work (its buffers made and freed, its options set from nothing). A kept one keeps the options
+// every transfer of its settings shares, and each transfer sets only its own.
 constexpr size_t keptHandles = 8;
 
 // What the network thread and the queue the handlers run on share for one transfer.
@@ -337,6 +336,8 @@ struct HTTPTransferEngine::Impl {
         curl_slist* headerList { nullptr };
         std::shared_ptr<curl_slist> connectTo; // The resolve table's lines when it started.
         std::shared_ptr<Share> share; // The TLS sessions it may resume.
+        unsigned generation { 0 }; // Of the settings it started under.
+        bool isKeptHandle { false }; // Its handle ran an earlier transfer and keeps that one's shared options.
         char errorBuffer[CURL_ERROR_SIZE] {};
 
         int pendingStatus { 0 };
@@ -373,6 +374,8 @@ struct HTTPTransferEngine::Impl {
     void begin(StartCommand command);
     bool serveFromCache(StartCommand& command);
     void configure(Active& active);
+    // The options every transfer under the current settings sets alike, once on a new handle.
+    void configureHandle(CURL* easy);
     void finish(Active& active, std::optional<Error> error);
     void discard(Active& active);
     // Discards a transfer stopped before its end, with whatever it still held for its queue.
@@ -422,7 +425,7 @@ struct HTTPTransferEngine::Impl {
     // Bumped whenever the trusted authorities or the resolve table change. Guarded by mutex.
     unsigned settingsGeneration { 1 };
     // Network thread only: the share and the resolve table's lines of the settings last seen, and the handles kept
-    // for later transfers (each reset, and attached to that share).
+    // for later transfers (each made under those settings, and attached to that share).
     unsigned seenGeneration { 0 };
     std::shared_ptr<Share> share;
     std::shared_ptr<curl_slist> connectTo;
@@ -672,11 +675,15 @@ void HTTPTransferEngine::Impl::begin(StartCommand command)
     active->delivery = std::move(command.delivery);
     active->deadline = command.deadline;
     takeSettings();
+    active->generation = seenGeneration;
     if (!idleHandles.empty()) {
         active->easy = idleHandles.back();
+        active->isKeptHandle = true;
         idleHandles.pop_back();
     } else {
         active->easy = curl().easyInit();
+        if (active->easy)
+            configureHandle(active->easy);
     }
     if (!active->easy) {
         HTTPTransferResult result;
@@ -725,20 +732,11 @@ bool HTTPTransferEngine::Impl::serveFromCache(StartCommand& command)
     return true;
 }
 
-void HTTPTransferEngine::Impl::configure(Active& active)
+void HTTPTransferEngine::Impl::configureHandle(CURL* easy)
 {
-    // Looked up once: a transfer sets some twenty options.
     const auto& library = curl();
-    CURL* easy = active.easy;
-    const auto& transfer = active.transfer;
-    library.easySetopt(easy, CURLOPT_URL, transfer.URL.c_str());
-    library.easySetopt(easy, CURLOPT_PRIVATE, &active);
-    library.easySetopt(easy, CURLOPT_ERRORBUFFER, active.errorBuffer);
     library.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
     library.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    // What was asked over TLS never continues in the clear.
-    bool isHTTPS = transfer.URL.size() >= 6 && strncasecmp(transfer.URL.c_str(), "https:", 6) == 0;
-    library.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, isHTTPS ? "https" : "http,https");
     library.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     library.easySetopt(easy, CURLOPT_MAXREDIRS, 10L);
     // Loopback never goes through a proxy named in the environment.
@@ -761,18 +759,39 @@ void HTTPTransferEngine::Impl::configure(Active& active)
         curl_blob blob { authoritiesPEM.data(), authoritiesPEM.size(), CURL_BLOB_COPY };
         library.easySetopt(easy, CURLOPT_CAINFO_BLOB, &blob);
     }
-    active.connectTo = connectTo;
-    if (active.connectTo)
-        library.easySetopt(easy, CURLOPT_CONNECT_TO, active.connectTo.get());
-    active.share = share;
-    if (active.share)
-        library.easySetopt(easy, CURLOPT_SHARE, active.share->handle);
-
+    // The lines and the share live as long as their settings, and a handle is kept only under the settings it was
+    // made under (the transfer holds them too, for when the settings change while it runs).
+    if (connectTo)
+        library.easySetopt(easy, CURLOPT_CONNECT_TO, connectTo.get());
+    if (share)
+        library.easySetopt(easy, CURLOPT_SHARE, share->handle);
     library.easySetopt(easy, CURLOPT_HEADERFUNCTION, &Impl::onHeader);
-    library.easySetopt(easy, CURLOPT_HEADERDATA, &active);
     library.easySetopt(easy, CURLOPT_WRITEFUNCTION, &Impl::onBody);
+}
+
+void HTTPTransferEngine::Impl::configure(Active& active)
+{
+    // Looked up once: a transfer sets some ten options of its own.
+    const auto& library = curl();
+    CURL* easy = active.easy;
+    const auto& transfer = active.transfer;
+    library.easySetopt(easy, CURLOPT_URL, transfer.URL.c_str());
+    library.easySetopt(easy, CURLOPT_PRIVATE, &active);
+    library.easySetopt(easy, CURLOPT_ERRORBUFFER, active.errorBuffer);
+    // What was asked over TLS never continues in the clear.
+    bool isHTTPS = transfer.URL.size() >= 6 && strncasecmp(transfer.URL.c_str(), "https:", 6) == 0;
+    library.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, isHTTPS ? "https" : "http,https");
+    active.connectTo = connectTo;
+    active.share = share;
+    library.easySetopt(easy, CURLOPT_HEADERDATA, &active);
     library.easySetopt(easy, CURLOPT_WRITEDATA, &active);
 
+    // A kept handle still has the last transfer's method: back to a plain GET (no body, not a HEAD), and no
+    // method of its own, before this one's.
+    if (active.isKeptHandle) {
+        library.easySetopt(easy, CURLOPT_HTTPGET, 1L);
+        library.easySetopt(easy, CURLOPT_CUSTOMREQUEST, static_cast<char*>(nullptr));
+    }
     const std::string& method = transfer.method;
     if (method == "GET") {
         library.easySetopt(easy, CURLOPT_HTTPGET, 1L);
@@ -970,11 +989,13 @@ void HTTPTransferEngine::Impl::discard(Active& active)
     }
     if (active.easy) {
         curl().multiRemoveHandle(multi, active.easy);
-        // A handle of the current settings is kept, its options reset (it stays with the current share); its
-        // connections stay with the multi handle either way.
-        bool keeps = active.share == share && idleHandles.size() < keptHandles;
+        // A handle of the current settings is kept with the options they share (it stays with the current share);
+        // its connections stay with the multi handle either way. What pointed into this transfer goes, so that no
+        // kept handle points at memory freed with it.
+        bool keeps = active.generation == seenGeneration && idleHandles.size() < keptHandles;
         if (keeps) {
-            curl().easyReset(active.easy);
+            curl().easySetopt(active.easy, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));
+            curl().easySetopt(active.easy, CURLOPT_ERRORBUFFER, static_cast<char*>(nullptr));
             idleHandles.push_back(active.easy);
         } else {
             curl().easyCleanup(active.easy);

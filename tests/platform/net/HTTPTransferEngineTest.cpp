@@ -179,6 +179,18 @@ TEST_F(HTTPTransferEngineTest, AKeptHandleCarriesNothingOfItsLastTransferIntoThe
         EXPECT_FALSE(sent.header("X-Once"));
     }
     EXPECT_EQ(FileIO::readFile(download.string()).value_or(""), "first");
+
+    // A method of its own without a body, on the handle a post with a body used: neither that method nor that body.
+    backEnd.route("POST", "/first", FakeReply { .body = "first" });
+    backEnd.route("DELETE", "/plain", FakeReply { .body = "gone" });
+    backEnd.clearRequests();
+    ASSERT_FALSE(transferToEnd({ .URL = backEnd.baseURL() + "/first", .method = "POST", .body = "the body" }).error);
+    auto removed = transferToEnd({ .URL = backEnd.baseURL() + "/plain", .method = "DELETE" });
+    ASSERT_FALSE(removed.error);
+    EXPECT_EQ(removed.body, "gone");
+    auto sent = backEnd.requests().at(1);
+    EXPECT_EQ(sent.method, "DELETE");
+    EXPECT_EQ(sent.body, "");
 }
 
 TEST_F(HTTPTransferEngineTest, CancelledTransferCallsNoHandler)
