@@ -1083,22 +1083,33 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
             } },
         { "the money rain's prize, shown won, is in the member's coupon wallet, once; a game without one gives none",
             [&] {
-                auto goodLuck = [&](const char* game) {
-                    Json body { { "promId", game }, { "mac", "PHONE-A" }, { "uuid", "U1" }, { "captcha", "7364" } };
+                auto luck = [&](const char* path, Json body) {
                     Json signing = body;
                     signing["key"] = NSBundle::mainBundle()->setting("TLBCommonCrypto.keyOfGoodLuck");
                     body["sign"] = TLBCommonCrypto::md5EncryptLower32(SignedPairs::join(signing, "Secret="));
-                    return post("https://luck.tulo.example/promotion/luck/app/normal/goodLuck.do", body);
+                    return post(std::string("https://luck.tulo.example/promotion/luck/app/normal/") + path, body);
+                };
+                auto goodLuck = [&](const char* game) {
+                    return luck("goodLuck.do",
+                        { { "promId", game }, { "mac", "PHONE-A" }, { "uuid", "U1" }, { "captcha", "7364" } });
+                };
+                auto count = [&](const char* game) {
+                    return luck("getUserGoodLuckNum.do", { { "promId", game }, { "mac", "PHONE-A" } });
                 };
                 auto unused = [&] {
                     return std::atoi(call("/profile/memberCouponCount.jsp").value("couponNotUsedNum", "").c_str());
                 };
                 logIn("tulo_fresh");
                 auto before = unused();
+                EXPECT_TRUE(succeeded(count("MR1")));
                 auto won = goodLuck("MR1");
                 EXPECT_EQ(won.value(Json::json_pointer("/resp/data/tips"), ""), "恭喜获得10元红券") << won.dump();
                 EXPECT_EQ(unused(), before + 1);
                 EXPECT_FALSE(succeeded(goodLuck("MR1")));
+                // The count says so before the envelope is shown.
+                auto spent = count("MR1");
+                EXPECT_EQ(spent.value("failCode", "") + " " + spent.value("failReason", ""),
+                    "user_no_count 您的抽奖机会已用完");
                 EXPECT_TRUE(succeeded(goodLuck("MR2")));
                 EXPECT_EQ(unused(), before + 1);
                 auto coupons = call("/profile/memberCouponlist.jsp",
