@@ -3173,6 +3173,13 @@ TEST_F(DemoShopTest, AnOrderPaidOfflineWaitsForNoOnlinePayment)
         EXPECT_EQ(older.value("payList", Json::array()), Json::array());
         EXPECT_EQ(older.value("pickupAddress", Json()), cashier.value("pickupAddress", Json()));
     }
+    // Paying on pick-up needs a pick-up store: a group buy sent by express is refused, as the cart's is.
+    ASSERT_TRUE(succeeded(
+        call("/order/cart/cartSingleAdd.jsp", { { "businessType", "2" }, { "skuID", "1000002" }, { "buyCount", 1 } })));
+    ASSERT_TRUE(succeeded(call("/order/checkout/savePaymentMethod.jsp",
+        { { "businessType", "2" }, { "payModeID", "storePick" }, { "subPayModeID", "storePickCash" } })));
+    EXPECT_EQ(
+        call("/order/checkout/submitOrder.jsp", { { "businessType", "2" } }).value("failReason", ""), "请选择自提门店");
     // Past the hour an online payment is given, each still waits for its payment offline.
     Clock::advance(2 * 3600);
     auto listed = call(
