@@ -251,7 +251,7 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     Json delivery { { "confirm", "Y" }, { "isShowShippingDate", "N" }, { "mark", "" }, { "method", "快递配送" },
         { "shippingDate", "" }, { "type", "1" }, { "tulostoreaddress", "" },
         { "userDeliveryType", "工作日、双休日与节假日均可送货" } };
-    Json detail { { "isTulo", isShop ? "N" : "Y" }, { "tuloCustomerServicePhone", "4008-123-123" },
+    Json detail { { "isTulo", isShop ? "N" : "Y" }, { "tuloCustomerServicePhone", "400-820-0000" },
         { "productInfos", goods },
         { "shopInfo",
             { { "bbcShopId", shopId }, { "bbcShopName", DemoJson::text(order, "shopName") },
@@ -340,7 +340,7 @@ DemoReply orderDetailShipping(const DemoCall& call, DemoState& state)
     for (const auto& product : products)
         pictures.push_back(DemoJson::text(product, "imageurl"));
     Json summary { { "freightId", "TL" + orderId }, { "freightCompanyName", "途洛快运" },
-        { "freightCompanyPhone", "4008-123-123" },
+        { "freightCompanyPhone", "400-820-0000" },
         { "shippingGroupId", part.group ? DemoJson::text(record, "shipId") : DemoJson::text(record, "orderShipid") },
         { "productImgUrl", pictures }, { "deliveryStaffName", "张师傅" }, { "deliveryStaffPhone", "13900001111" } };
     // The count comes as a number on some orders and as text on others; one courier gave no telephone number.
