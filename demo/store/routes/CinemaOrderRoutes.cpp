@@ -995,7 +995,7 @@ std::string demoMemberOrdersPage(DemoState& state, const std::string& user)
         }
     }
     body += "<p><a href=\"" + std::string(channel)
-        + "\">进入电影票频道</a></p><p>客服电话：4008-123-123（每天 8:00-22:00）</p>";
+        + "\">进入电影票频道</a></p><p>客服电话：400-820-0000（每天 8:00-22:00）</p>";
     return "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head><meta "
            "charset=\"utf-8\"><title>电影票订单</title></head>\n<body>"
         + body + "</body>\n</html>\n";
