@@ -2006,6 +2006,47 @@ TEST_F(DemoShopTest, AShopShowsOnlyTheGoodsWhoseGoodsPagesNameIt)
     }
 }
 
+// The favourite shops' tab of the good-shops page lists the shops the member's favourite shops list holds, and
+// follows a removal; a new account keeps none.
+TEST_F(DemoShopTest, TheFavouriteShopsTabListsTheMembersOwnFavouriteShops)
+{
+    auto listed = [&] {
+        std::vector<std::string> ids;
+        for (const auto& shop : call("/profile/mall/shopUserCollectionList.jsp", { { "pageSize", 50 } })
+                 .value("shopsList", Json::array()))
+            ids.push_back(shop.value("merchantId", ""));
+        return ids;
+    };
+    auto tabbed = [&] {
+        auto page = transfer("https://m.tulo.example/shop_collect.html", "GET", Json()).body;
+        std::vector<std::string> ids;
+        for (size_t at = page.find("/shop-"); at != std::string::npos; at = page.find("/shop-", at + 1))
+            ids.push_back(page.substr(at + 6, page.find(".html", at) - at - 6));
+        return ids;
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        size_t kept;
+    };
+    const Step steps[] = {
+        { "demo member", [&] { logIn(); }, DemoCatalogue::shops().size() },
+        { "after a removal",
+            [&] {
+                ASSERT_TRUE(succeeded(call("/profile/mall/shopCollection.jsp",
+                    { { "isDelFlag", "Y" }, { "merchantIds", DemoCatalogue::shops().front().id } })));
+            },
+            DemoCatalogue::shops().size() - 1 },
+        { "new account", [&] { registerAccount("13700002470"); }, 0 },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(tabbed(), listed());
+        EXPECT_EQ(tabbed().size(), step.kept);
+    }
+}
+
 // Every category the category tab offers lists only goods whose goods pages name it, and every goods a list shows is
 // listed by the categories its goods page names; the goods are priced as goods of their kind.
 // A shop shows one set of scores wherever it appears: the shop search, its goods' pages and the channels' goods pages.

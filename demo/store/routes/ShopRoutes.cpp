@@ -7,6 +7,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoFavourites.h"
 
 #include <nlohmann/json.hpp>
 
@@ -181,10 +182,18 @@ DEMO_STORE_ROUTES(shops)
         return htmlPage("精品好店", body);
     });
 
-    store.route("GET", "/shop_collect.html", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+    // The favourite shops' tab of the good-shops page: the shops this member keeps, as its favourite shops list.
+    store.route("GET", "/shop_collect.html", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
         if (call.user.empty())
             return htmlPage("我的收藏", "<p>请先登录后查看收藏的店铺</p>");
-        return htmlPage(
-            "我的收藏", "<h1>我收藏的店铺</h1>" + pageLink("https://m.tulo.example/shop-80001.html", "云川数码旗舰店"));
+        std::string body = "<h1>我收藏的店铺</h1>";
+        auto kept = DemoFavourites::shopIdsOf(state, call.user);
+        for (const auto& id : kept) {
+            if (const auto* shop = DemoCatalogue::shopOf(id))
+                body += pageLink("https://m.tulo.example/shop-" + id + ".html", shop->name);
+        }
+        if (kept.empty())
+            body += "<p>您还没有收藏店铺，去逛逛精品好店吧</p>" + pageLink("https://m.tulo.example/shop_list.html", "精品好店");
+        return htmlPage("我的收藏", body);
     });
 }
