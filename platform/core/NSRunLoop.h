@@ -73,8 +73,9 @@ public:
 
     // Blocks delayed with DispatchQueue::after that wait in this loop for their time. Any thread.
     std::size_t delayedBlockCount();
-    // True while main-queue blocks, or performs for `mode`, wait for the next turn. Any thread.
-    bool hasPendingWork(RunLoopMode mode = RunLoopMode::Default);
+    // True while a turn in `mode` would run something now: main-queue blocks, performs for the mode, or timers and
+    // delayed blocks due at the current time. Main thread only.
+    bool hasWorkDueNow(RunLoopMode mode = RunLoopMode::Default);
 
     // Invalidates every scheduled timer and observer and drops every pending main-queue block, mode-restricted
     // perform and delayed block.
@@ -133,6 +134,7 @@ private:
     void drainMainQueue();
     // Runs the performs of the mode, one at a time in posting order, with the main queue drained after each.
     void drainModePerforms(RunLoopMode mode);
+    bool hasPendingWork(RunLoopMode mode);
     // Fires the before-waiting observers of the mode once.
     void notifyBeforeWaiting(RunLoopMode mode);
     // The end of an advance: the observers fire, and what they post runs, until they leave nothing to run.
