@@ -713,6 +713,9 @@ struct DemoStore::Impl {
     std::optional<std::string> envelopeProblem(const RecordedRequest& request, const DemoCall& call) const;
     DemoReply fileReply(const DemoCall& call) const;
     void note(const DemoCall& call);
+    // The page in the store's look: its one stylesheet ("css/tulo.css" of the data folder) set first in its head,
+    // so that a page's own styles still win. Pages of other hosts (a payment provider's) keep theirs.
+    void styleStorePage(const DemoCall& call, DemoReply& reply);
 
     const Options options;
     std::mutex serveMutex; // Routes and state run under it, one call at a time.
@@ -731,6 +734,8 @@ struct DemoStore::Impl {
     // Each (set, method and path) whose route the set asked for before it replaced it: a wrapper, not a conflict.
     std::set<std::pair<std::string, std::string>> takenOverPaths; // guarded by serveMutex
     std::vector<std::string> routeConflicts; // guarded by serveMutex
+
+    std::optional<std::string> storeStyleSheet; // guarded by serveMutex; read on the first page
 
     std::mutex linesMutex;
     std::deque<std::string> lines; // guarded by linesMutex
@@ -863,6 +868,31 @@ DemoReply DemoStore::Impl::fileReply(const DemoCall& call) const
     return reply;
 }
 
+void DemoStore::Impl::styleStorePage(const DemoCall& call, DemoReply& reply)
+{
+    if (reply.status != 200 || !reply.contentType.starts_with("text/html") || options.cookieDomain.empty()
+        || !("." + call.host).ends_with(options.cookieDomain))
+        return;
+    if (!storeStyleSheet) {
+        auto file = demoDataFile(options.dataFolder, "/css/tulo.css", "");
+        storeStyleSheet = file ? FileIO::readFile(file->string()).value_or("") : "";
+    }
+    if (storeStyleSheet->empty())
+        return;
+    auto style = "<style>" + *storeStyleSheet + "</style>";
+    auto lowered = demoLowercase(reply.body.substr(0, std::min<size_t>(reply.body.size(), 4096)));
+    auto head = lowered.find("<head");
+    auto at = head != std::string::npos ? lowered.find('>', head) : std::string::npos;
+    if (at != std::string::npos) {
+        reply.body.insert(at + 1, style);
+        return;
+    }
+    // A page without a head gets one, after its doctype and <html> where it has them.
+    auto html = lowered.find("<html");
+    at = html != std::string::npos ? lowered.find('>', html) : std::string::npos;
+    reply.body.insert(at != std::string::npos ? at + 1 : 0, "<head>" + style + "</head>");
+}
+
 FakeReply DemoStore::Impl::serve(const RecordedRequest& request)
 {
     DemoReply reply;
@@ -900,6 +930,7 @@ FakeReply DemoStore::Impl::serve(const RecordedRequest& request)
             } else {
                 reply = runRoute(found->handler, call);
             }
+            styleStorePage(call, reply);
         }
     }
     return FakeReply { .status = reply.status,

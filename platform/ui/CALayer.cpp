@@ -167,13 +167,17 @@ void CALayer::addAnimation(const Ref<CAAnimation>& animation, const std::string&
     auto main = DispatchQueue::main();
     animation->_runTimers.clear();
     animation->_runTimers.reserve(2); // Its start and its stop.
-    animation->_runTimers.push_back(main->afterCancellable(start - now, [held, run] {
-        auto animation = held->animation;
-        if (!animation || animation->_run != run || !animation->_isRunning)
-            return;
-        if (auto strongDelegate = animation->delegate.lock())
-            strongDelegate->animationDidStart(*animation);
-    }));
+    // Only a delegate hears the start: an animation added without one (every view animation, a loading indicator's
+    // spin) sets no start timer, so a delegate given after the add hears the stop alone.
+    if (!animation->delegate.expired()) {
+        animation->_runTimers.push_back(main->afterCancellable(start - now, [held, run] {
+            auto animation = held->animation;
+            if (!animation || animation->_run != run || !animation->_isRunning)
+                return;
+            if (auto strongDelegate = animation->delegate.lock())
+                strongDelegate->animationDidStart(*animation);
+        }));
+    }
     if (std::isinf(animation->_stopTime))
         return;
     // The stop timer is all that ends a finite run. When the run loop drops it unrun (a test's reset, the end of

@@ -11,6 +11,7 @@
 #include <array>
 #include <cctype>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -112,21 +113,34 @@ private:
             return;
         }
         auto block = isBlock(name);
-        if (block)
+        auto outer = _context;
+        if (block) {
             breakLine();
-        auto outerLink = _link;
+            _context.block = name;
+            _context.blockClass = attribute(node, "class").value_or("");
+            _context.blockNumber = ++_blocks;
+        }
         if (name == "a") {
-            auto* parser = libxml2Library();
-            if (auto* href = parser->getProp(node, reinterpret_cast<const xmlChar*>("href"))) {
-                std::string reference = reinterpret_cast<const char*>(href);
-                (*parser->free)(href);
-                _link = isSafeReference(reference) ? reference : std::string();
+            if (auto reference = attribute(node, "href")) {
+                _context.link = isSafeReference(*reference) ? *reference : std::string();
+                _context.linkClass = attribute(node, "class").value_or("");
             }
         }
         writeChildren(node);
-        _link = outerLink;
+        _context = outer;
         if (block)
             breakLine();
+    }
+
+    static std::optional<std::string> attribute(xmlNode* node, const char* name)
+    {
+        auto* parser = libxml2Library();
+        auto* value = parser->getProp(node, reinterpret_cast<const xmlChar*>(name));
+        if (!value)
+            return std::nullopt;
+        std::string text = reinterpret_cast<const char*>(value);
+        (*parser->free)(value);
+        return text;
     }
 
     void writeText(const std::string& text)
@@ -162,13 +176,22 @@ private:
 
     void append(const std::string& text)
     {
-        if (_runs.empty() || _runs.back().link != _link)
-            _runs.push_back({ {}, _link });
+        if (_runs.empty() || !sameContext(_runs.back(), _context)) {
+            _runs.push_back(_context);
+            _runs.back().text.clear();
+        }
         _runs.back().text += text;
     }
 
+    static bool sameContext(const HTMLTextRun& a, const HTMLTextRun& b)
+    {
+        return a.link == b.link && a.blockNumber == b.blockNumber && a.linkClass == b.linkClass;
+    }
+
     std::vector<HTMLTextRun> _runs;
-    std::string _link;
+    // Where the text being written stands: its link and block (its text unused).
+    HTMLTextRun _context;
+    size_t _blocks { 0 };
     bool _atLineStart { true };
     bool _pendingBreak { false };
     bool _pendingSpace { false };

@@ -15,10 +15,17 @@
 // written; references that would run script (javascript:, vbscript:, data:) make no link.
 namespace HTMLText {
 
-// A stretch of the text with one link (empty: none); a block's edge is a "\n" inside the text.
+// A stretch of the text with one link (empty: none) inside one block; a block's edge is a "\n" inside the text.
+// The block is the innermost block element around the text ("" outside any), named in lower case, with its
+// class attribute and a number that tells two blocks of one name apart; the link's class attribute is kept too,
+// so that a page's styles can be matched to what it shows.
 struct Run {
     std::string text;
     std::string link;
+    std::string block;
+    std::string blockClass;
+    std::string linkClass;
+    size_t blockNumber { 0 };
 };
 std::vector<Run> runsFromHTML(const std::string& html);
 

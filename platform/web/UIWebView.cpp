@@ -10,6 +10,7 @@
 #include "platform/net/NSHTTPCookieStorage.h"
 #include "platform/net/NSURLCache.h"
 #include "platform/net/ParsedURL.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/HTMLText.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
+#include "platform/web/WebPageStyle.h"
 #include "platform/web/WebScriptTable.h"
 
 #include <algorithm>
@@ -111,7 +113,14 @@ public:
 constexpr double webLineHeight = 30; // Points per title or link line of the page.
 constexpr double webTextFontSize = 15; // Points: the font the page's text is measured in.
 constexpr double webMaximumZoomScale = 4;
+constexpr double webBulletWidth = 12; // Points a list item's marker takes in its indent.
+constexpr double webBulletSide = 5; // Points across the marker's dot.
 constexpr const char* urlErrorDomain = "NSURLErrorDomain";
+
+Ref<UIColor> webColour(const WebPageStyle::Colour& colour)
+{
+    return UIColor::colorWithRed(colour.red, colour.green, colour.blue, colour.alpha);
+}
 
 std::string webLowercased(std::string text)
 {
@@ -214,20 +223,30 @@ std::vector<UIWebViewLink> linksOf(const std::string& html, const std::string& b
     return links;
 }
 
-std::vector<Block> blocksOf(const std::string& html, const std::string& baseURL)
+std::vector<Row> rowsOf(const std::string& html, const std::string& baseURL)
 {
-    std::vector<Block> blocks;
+    std::vector<Row> rows;
     for (auto& run : HTMLText::runsFromHTML(html)) {
         for (size_t start = 0; start <= run.text.size();) {
             auto end = run.text.find('\n', start);
             auto piece = webTrimmed(run.text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-            if (!piece.empty())
-                blocks.push_back({ piece, run.link.empty() ? std::nullopt : std::optional(resolve(run.link, baseURL)) });
+            if (!piece.empty()) {
+                auto URL = run.link.empty() ? std::nullopt : std::optional(resolve(run.link, baseURL));
+                rows.push_back({ { piece, URL }, run.block, run.blockClass, run.linkClass, run.blockNumber });
+            }
             if (end == std::string::npos)
                 break;
             start = end + 1;
         }
     }
+    return rows;
+}
+
+std::vector<Block> blocksOf(const std::string& html, const std::string& baseURL)
+{
+    std::vector<Block> blocks;
+    for (auto& row : rowsOf(html, baseURL))
+        blocks.push_back(std::move(row.block));
     return blocks;
 }
 
@@ -577,52 +596,124 @@ void UIWebView::showPage(const std::string& html, const std::string& baseURL)
     for (auto subviews = _documentView->subviews(); auto& view : subviews)
         view->removeFromSuperview();
     auto width = bounds().size.width;
-    double y = 0;
+    // The page's own styles, where it has any; a page without keeps the web view's plain look.
+    auto sheet = WebPageStyle::StyleSheet::ofPage(html);
+    auto body = sheet.styleOf("body", "");
+    auto inset = [](const WebPageStyle::Style& style, auto side) {
+        return (style.margin.*side).value_or(0) + (style.padding.*side).value_or(0);
+    };
+    double left = inset(body, &WebPageStyle::Edges::left), right = inset(body, &WebPageStyle::Edges::right);
+    double pageWidth = std::max(0.0, width - left - right);
+    double y = inset(body, &WebPageStyle::Edges::top);
+    _documentView->setBackgroundColor(body.background ? webColour(*body.background) : nullptr);
     // The body as a browser shows it. The title only names the page: it heads the page when the body has no text
     // of its own (nothing, or links alone), so such a page still says what it is.
-    auto blocks = UIWebViewPage::blocksOf(html, baseURL);
-    bool bodyHasText = std::any_of(blocks.begin(), blocks.end(), [](auto& block) { return !block.URL; });
+    auto rows = UIWebViewPage::rowsOf(html, baseURL);
+    bool bodyHasText = std::any_of(rows.begin(), rows.end(), [](auto& row) { return !row.block.URL; });
     if (!bodyHasText && !_title.empty()) {
         auto label = std::make_shared<UILabel>();
-        label->initWithFrame(CGRect { { 0, y }, { width, webLineHeight } });
+        label->initWithFrame(CGRect { { left, y }, { pageWidth, webLineHeight } });
         label->setText(_title);
         _documentView->addSubview(label);
         y += webLineHeight;
     }
-    auto font = UIFont::systemFontOfSize(webTextFontSize);
+    // Only colour and font size pass from the body to what it holds.
+    WebPageStyle::Style inherited;
+    inherited.colour = body.colour;
+    inherited.fontSize = body.fontSize;
     WeakRef<UIWebView> weakSelf = self<UIWebView>();
-    for (auto& block : blocks) {
+    const UIWebViewPage::Row* previous = nullptr;
+    double previousBottomMargin = 0, previousLinkBottomMargin = 0;
+    for (auto& row : rows) {
+        auto& block = row.block;
+        auto blockStyle = sheet.styleOf(row.element, row.elementClass);
+        auto linkStyle = block.URL ? sheet.styleOf("a", row.linkClass) : WebPageStyle::Style();
+        auto style = WebPageStyle::merged(WebPageStyle::merged(inherited, blockStyle), linkStyle);
+        // Margins collapse between blocks as a browser collapses them; the rows of one block (a paragraph broken
+        // by its links) touch, but for the links' own margins.
+        bool sameBlock = previous && previous->blockNumber == row.blockNumber;
+        if (sameBlock)
+            y += std::max(previousLinkBottomMargin, linkStyle.margin.top.value_or(0));
+        else
+            y += std::max(previous ? previousBottomMargin : 0, style.margin.top.value_or(0));
+        double boxX = left + style.margin.left.value_or(0);
+        double boxWidth = std::max(0.0, pageWidth - style.margin.left.value_or(0) - style.margin.right.value_or(0));
+        double padTop = style.padding.top.value_or(0), padBottom = style.padding.bottom.value_or(0);
+        double padLeft = style.padding.left.value_or(0), padRight = style.padding.right.value_or(0);
+        double contentWidth = std::max(0.0, boxWidth - padLeft - padRight);
+        auto size = style.fontSize.value_or(webTextFontSize);
+        auto font = style.bold.value_or(false) ? UIFont::boldSystemFontOfSize(size) : UIFont::systemFontOfSize(size);
+        auto textHeight
+            = TextMetrics::sizeWithFont(block.text, font, CGSize { contentWidth, 1e9 }, NSLineBreakMode::ByWordWrapping)
+                  .height;
+        auto alignment = style.alignment.value_or(WebPageStyle::Alignment::Left);
+        // A list item's marker, a dot, sits in the indent by its first line, where the item has room for one.
+        if (row.element == "li" && !sameBlock && boxX + padLeft - left >= webBulletWidth) {
+            auto lineHeight = font->lineHeight();
+            auto bullet = std::make_shared<UIView>();
+            bullet->initWithFrame(CGRect { { boxX + padLeft - webBulletWidth + (webBulletWidth - webBulletSide) / 2,
+                                               y + padTop + (lineHeight - webBulletSide) / 2 },
+                { webBulletSide, webBulletSide } });
+            bullet->setBackgroundColor(style.colour ? webColour(*style.colour) : UIColor::darkGrayColor());
+            bullet->layer()->cornerRadius = webBulletSide / 2;
+            _documentView->addSubview(bullet);
+        }
         if (!block.URL) {
-            // The text's own height at the page's width, so the rows add up to the page's measured text.
-            auto height = TextMetrics::sizeWithFont(block.text, font, CGSize { width, 1e9 }, NSLineBreakMode::ByWordWrapping)
-                              .height;
+            CGRect box { { boxX, y }, { boxWidth, textHeight + padTop + padBottom } };
+            if (style.background) {
+                auto ground = std::make_shared<UIView>();
+                ground->initWithFrame(box);
+                ground->setBackgroundColor(webColour(*style.background));
+                ground->layer()->cornerRadius = style.cornerRadius.value_or(0);
+                _documentView->addSubview(ground);
+            }
             auto label = std::make_shared<UILabel>();
-            label->initWithFrame(CGRect { { 0, y }, { width, height } });
+            // The text's own height at the page's width, so the rows add up to the page's measured text.
+            label->initWithFrame(CGRect { { boxX + padLeft, y + padTop }, { contentWidth, textHeight } });
             label->setFont(font);
-            label->setTextColor(UIColor::darkGrayColor());
+            label->setTextColor(style.colour ? webColour(*style.colour) : UIColor::darkGrayColor());
+            label->setTextAlignment(alignment == WebPageStyle::Alignment::Center ? NSTextAlignment::Center
+                    : alignment == WebPageStyle::Alignment::Right                ? NSTextAlignment::Right
+                                                                                 : NSTextAlignment::Left);
             label->numberOfLines = 0;
             label->setText(block.text);
             _documentView->addSubview(label);
+            y += box.size.height;
+        } else {
+            // A link is a line of its own; one with padding or a ground of its own is drawn as a button that fits.
+            bool boxed = style.background || style.padding != WebPageStyle::Edges();
+            double height = boxed ? textHeight + padTop + padBottom : webLineHeight;
+            auto button = UIButton::buttonWithType(UIButtonType::Custom);
+            button->setFrame(CGRect { { boxX, y }, { boxWidth, height } });
+            button->setTitle(block.text, UIControlState::Normal);
+            // A link's colour, so it reads as one on the page's light ground.
+            button->setTitleColor(style.colour ? webColour(*style.colour) : UIColor::colorWithRed(0.0, 0.4, 0.8, 1.0),
+                UIControlState::Normal);
+            button->titleLabel()->setFont(font);
+            if (style.background)
+                button->setBackgroundColor(webColour(*style.background));
+            button->layer()->cornerRadius = style.cornerRadius.value_or(0);
+            button->setContentHorizontalAlignment(alignment == WebPageStyle::Alignment::Center
+                    ? UIControlContentHorizontalAlignment::Center
+                    : alignment == WebPageStyle::Alignment::Right ? UIControlContentHorizontalAlignment::Right
+                                                                  : UIControlContentHorizontalAlignment::Left);
+            if (padLeft > 0 || padRight > 0)
+                button->setContentEdgeInsets(UIEdgeInsets { 0, padLeft, 0, padRight });
+            button->addTarget(
+                WeakRef<NSObject>(),
+                [weakSelf, URL = *block.URL](UIControl&) {
+                    if (auto strongSelf = weakSelf.lock())
+                        strongSelf->followLink(URL);
+                },
+                UIControlEvents::TouchUpInside);
+            _documentView->addSubview(button);
             y += height;
-            continue;
         }
-        auto button = UIButton::buttonWithType(UIButtonType::Custom);
-        button->setFrame(CGRect { { 0, y }, { width, webLineHeight } });
-        button->setTitle(block.text, UIControlState::Normal);
-        // A link's colour, so it reads as one on the page's light ground.
-        button->setTitleColor(UIColor::colorWithRed(0.0, 0.4, 0.8, 1.0), UIControlState::Normal);
-        button->titleLabel()->setFont(font);
-        button->setContentHorizontalAlignment(UIControlContentHorizontalAlignment::Left);
-        button->addTarget(
-            WeakRef<NSObject>(),
-            [weakSelf, URL = *block.URL](UIControl&) {
-                if (auto strongSelf = weakSelf.lock())
-                    strongSelf->followLink(URL);
-            },
-            UIControlEvents::TouchUpInside);
-        _documentView->addSubview(button);
-        y += webLineHeight;
+        previousBottomMargin = style.margin.bottom.value_or(0);
+        previousLinkBottomMargin = linkStyle.margin.bottom.value_or(0);
+        previous = &row;
     }
+    y += previousBottomMargin + inset(body, &WebPageStyle::Edges::bottom);
     auto text = UIWebViewPage::plainTextOf(html);
     double textHeight = text.empty() ? 0
                                      : TextMetrics::sizeWithFont(text, UIFont::systemFontOfSize(webTextFontSize),

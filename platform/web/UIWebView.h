@@ -51,7 +51,9 @@ struct UIWebViewLink {
 
 // The platform's web view, headless: pages load over the platform's HTTP client with the shared cookie storage and
 // the user default "UserAgent"; no page script runs. The page's title and link texts are views inside the scroll
-// view's document view, so a driver reads them and taps a link text to follow it as a link click. Every script
+// view's document view, so a driver reads them and taps a link text to follow it as a link click. The page's own
+// <style> rules are drawn as far as WebPageStyle reads them (margins, colours, font sizes, list markers, links drawn
+// as buttons); a page without keeps the plain look. Every script
 // handed to stringByEvaluatingJavaScriptFromString is recorded. Main thread.
 class UIWebView : public UIView {
     TULO_OBJECT(UIWebView, UIView)
@@ -149,10 +151,22 @@ struct Block {
     bool operator==(const Block&) const = default;
 };
 
+// A block with the element it stands in, for matching the page's styles: the innermost block element (lower
+// case, "" outside any) with its class attribute and a number telling two such blocks apart, and for a link its
+// class attribute.
+struct Row {
+    Block block;
+    std::string element;
+    std::string elementClass;
+    std::string linkClass;
+    size_t blockNumber { 0 };
+};
+
 // The page's title text and its links (resolved against the base URL), as a page reader finds them.
 std::string titleOf(const std::string& html);
 // The body's text in reading order, a row per block and per link within it; links that would run script are text.
 std::vector<Block> blocksOf(const std::string& html, const std::string& baseURL);
+std::vector<Row> rowsOf(const std::string& html, const std::string& baseURL);
 std::vector<UIWebViewLink> linksOf(const std::string& html, const std::string& baseURL);
 // The text a reader sees: tags dropped, line ends folded to blanks, the common entities decoded, trimmed.
 std::string plainTextOf(const std::string& html);

@@ -21,14 +21,15 @@ constexpr double fuWuLineStep = 17;
 
 }
 
-double TLFPTGDFuWuCell::layServices(const TLMPTGDFuWuData& data, bool build)
+double TLFPTGDFuWuCell::layServices(const TLMPTGDFuWuData& data, TLFPTGDFuWuCell* building)
 {
     bool supermarket = data.enumShopType == fuWuSupermarketShop;
     double screenW = ControlStyle::screenWidth();
-    if (build) {
-        contentView()->setBackgroundColor(supermarket ? ControlStyle::rgbColor(255, 246, 243) : UIColor::whiteColor());
+    if (building) {
+        building->contentView()->setBackgroundColor(
+            supermarket ? ControlStyle::rgbColor(255, 246, 243) : UIColor::whiteColor());
         if (supermarket)
-            contentView()->addSubview(
+            building->contentView()->addSubview(
                 TLBImageView::getWithFrame(CGRectMake(10, 10, 80, 15), UIImage::imageNamed("logo_supermarket")));
     }
     double x = 10;
@@ -44,12 +45,13 @@ double TLFPTGDFuWuCell::layServices(const TLMPTGDFuWuData& data, bool build)
             x = 10;
             y += fuWuLineStep;
         }
-        if (build) {
+        if (building) {
             const char* icon = service->serviceSort == 0 ? "icon_xiaoxi"
                 : supermarket                             ? "icon_duigou_small2"
                                                           : "icon_duigou_small";
-            contentView()->addSubview(TLBImageView::getWithFrame(CGRectMake(x, y, 12, 12), UIImage::imageNamed(icon)));
-            contentView()->addSubview(
+            building->contentView()->addSubview(
+                TLBImageView::getWithFrame(CGRectMake(x, y, 12, 12), UIImage::imageNamed(icon)));
+            building->contentView()->addSubview(
                 TLBLabel::getWithFrame(CGRectMake(x + 17, y, w, 12), service->serviceName, grey, font));
         }
         x += 17 + w + 10;
@@ -65,14 +67,19 @@ void TLFPTGDFuWuCell::handleData(const Ref<NSObject>& data)
     for (auto view : std::vector<Ref<UIView>>(contentView()->subviews()))
         view->removeFromSuperview();
     if (auto model = std::dynamic_pointer_cast<TLMPTGDFuWuData>(data))
-        fltCellHeight = layServices(*model, true);
+        fltCellHeight = layServices(*model, this);
 }
 
 double TLFPTGDFuWuCell::cellHeightWithModel(const Ref<NSObject>& data)
 {
     if (data && data == idModel)
         return fltCellHeight;
-    auto model = std::dynamic_pointer_cast<TLMPTGDFuWuData>(data);
-    fltCellHeight = model ? layServices(*model, false) : 24;
+    fltCellHeight = heightWithModel(data);
     return fltCellHeight;
+}
+
+double TLFPTGDFuWuCell::heightWithModel(const Ref<NSObject>& data)
+{
+    auto model = std::dynamic_pointer_cast<TLMPTGDFuWuData>(data);
+    return model ? layServices(*model, nullptr) : 24;
 }

@@ -11,8 +11,10 @@ public:
     void handleData(const Ref<NSObject>& data) override;
     // The y of the last line + 24.
     double cellHeightWithModel(const Ref<NSObject>& data) override;
+    // The same height from the data alone, so that the page can size the row before it makes the cell.
+    static double heightWithModel(const Ref<NSObject>& data);
 
 private:
-    // Walks the services as the layout does; with `build` it also adds their views. Answers the row height.
-    double layServices(const TLMPTGDFuWuData& data, bool build);
+    // Walks the services as the layout does; given a row it also adds their views to it. Answers the row height.
+    static double layServices(const TLMPTGDFuWuData& data, TLFPTGDFuWuCell* building);
 };

@@ -34,6 +34,9 @@ namespace {
 
 constexpr double infoRowHeight = 36;
 constexpr double songZhiTextTop = 33;
+// The delivery text's label: its width on the screen and its font, which the row's height follows.
+double songZhiTextWidth() { return ControlStyle::screenWidth() - 45 - 40; }
+Ref<UIFont> songZhiTextFont() { return UIFont::systemFontOfSize(13); }
 constexpr double infoHugeHeight = 1e6;
 
 // A pale row with a 12-point icon at (10, 12) and the divider shown.
@@ -135,8 +138,8 @@ void TLFPTGDSongZhiCell::initWithStyle(UITableViewCellStyle style, const std::st
         CGRectMake(65, 12, screenW - 65 - 40, 16), "", ControlStyle::darkGrey(), UIFont::systemFontOfSize(13));
     labAddress_->setLineBreakMode(NSLineBreakMode::ByTruncatingMiddle);
     contentView()->addSubview(labAddress_);
-    labPeiSong_ = TLBLabel::getWithFrame(CGRectMake(45, songZhiTextTop, screenW - 45 - 40, 0), "",
-        ControlStyle::rgbColor(162, 164, 166), UIFont::systemFontOfSize(13));
+    labPeiSong_ = TLBLabel::getWithFrame(CGRectMake(45, songZhiTextTop, songZhiTextWidth(), 0), "",
+        ControlStyle::rgbColor(162, 164, 166), songZhiTextFont());
     labPeiSong_->numberOfLines = 0;
     contentView()->addSubview(labPeiSong_);
 }
@@ -179,13 +182,18 @@ void TLFPTGDSongZhiCell::handleData(const Ref<NSObject>& data)
 
 double TLFPTGDSongZhiCell::cellHeightWithModel(const Ref<NSObject>& data)
 {
+    fltCellHeight = heightWithModel(data);
+    return fltCellHeight;
+}
+
+double TLFPTGDSongZhiCell::heightWithModel(const Ref<NSObject>& data)
+{
     auto model = std::dynamic_pointer_cast<TLMPTGDSongZhiData>(data);
     std::string text = model ? strPeiSongInfoWithModel(*model) : "";
-    fltCellHeight = TLBUITools::getTextFrameWithText(text, labPeiSong_->font(),
-                        CGSizeMake(labPeiSong_->frame().size.width, infoHugeHeight), NSLineBreakMode::ByCharWrapping)
-                        .height
+    return TLBUITools::getTextFrameWithText(
+               text, songZhiTextFont(), CGSizeMake(songZhiTextWidth(), infoHugeHeight), NSLineBreakMode::ByCharWrapping)
+               .height
         + songZhiTextTop + 12;
-    return fltCellHeight;
 }
 
 void TLFPTGDShopInfoCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)

@@ -39,6 +39,8 @@ public:
     void handleData(const Ref<NSObject>& data) override;
     // The delivery text's height + 45.
     double cellHeightWithModel(const Ref<NSObject>& data) override;
+    // The same height from the data alone, so that the page can size the row before it makes the cell.
+    static double heightWithModel(const Ref<NSObject>& data);
     static std::string strPeiSongInfoWithModel(const TLMPTGDSongZhiData& data);
 
     Ref<TLBLabel> labAddress_;

@@ -66,7 +66,7 @@ void TLFPTGDNewestGoodAppraiseCell::initWithStyle(UITableViewCellStyle style, co
     contentView()->addSubview(labShuXing_);
 }
 
-double TLFPTGDNewestGoodAppraiseCell::summaryHeight(const std::string& summary) const
+double TLFPTGDNewestGoodAppraiseCell::summaryHeight(const std::string& summary)
 {
     return TLBUITools::getTextFrameWithText(summary, UIFont::systemFontOfSize(12),
         CGSizeMake(ControlStyle::screenWidth() - 20, appraiseSummaryMaxHeight), NSLineBreakMode::ByCharWrapping)
@@ -134,13 +134,16 @@ double TLFPTGDNewestGoodAppraiseCell::cellHeightWithModel(const Ref<NSObject>& d
 {
     if (data && data == idModel)
         return fltCellHeight;
+    fltCellHeight = heightWithModel(data);
+    return fltCellHeight;
+}
+
+double TLFPTGDNewestGoodAppraiseCell::heightWithModel(const Ref<NSObject>& data)
+{
     auto digest = std::dynamic_pointer_cast<TLMPTGDAppraise>(data);
     if (!digest || digest->appraiseNum == 0)
-        fltCellHeight = 69;
-    else
-        fltCellHeight = 106
-            + summaryHeight(digest->newestGoodAppraise ? digest->newestGoodAppraise->appraiseSummary : "");
-    return fltCellHeight;
+        return 69;
+    return 106 + summaryHeight(digest->newestGoodAppraise ? digest->newestGoodAppraise->appraiseSummary : "");
 }
 
 void TLFPTGDNewestGoodAppraiseCell::ctrlGoodNumClicked(UIControl&)

@@ -15,6 +15,8 @@ public:
     void handleData(const Ref<NSObject>& data) override;
     // 69 without reviews; 106 + the review text's height with them.
     double cellHeightWithModel(const Ref<NSObject>& data) override;
+    // The same height from the data alone, so that the page can size the row before it makes the cell.
+    static double heightWithModel(const Ref<NSObject>& data);
     void ctrlGoodNumClicked(UIControl& sender);
 
     Ref<TLBLabel> labTitle_;
@@ -27,6 +29,6 @@ public:
     Ref<TLBLabel> labShuXing_;
 
 private:
-    double summaryHeight(const std::string& summary) const;
+    static double summaryHeight(const std::string& summary);
     void setGoodShare(long long percent);
 };

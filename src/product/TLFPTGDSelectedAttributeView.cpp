@@ -152,9 +152,14 @@ void TLFPTGDSelectedAttributeCell::handleData(const Ref<NSObject>& data)
 
 double TLFPTGDSelectedAttributeCell::cellHeightWithModel(const Ref<NSObject>& data)
 {
-    auto record = std::dynamic_pointer_cast<TLMPTGDSelectAttributeData>(data);
-    fltCellHeight = record && chosenHasSomethingToChoose(*record) && modelPTGD
-        ? TLFPTGDSelectedAttributeView::viewHeightWithModel(*record, *modelPTGD)
-        : chosenQuantityHeight;
+    fltCellHeight = heightWithModel(data, modelPTGD);
     return fltCellHeight;
+}
+
+double TLFPTGDSelectedAttributeCell::heightWithModel(const Ref<NSObject>& data, const Ref<TLMPTGDModel>& page)
+{
+    auto record = std::dynamic_pointer_cast<TLMPTGDSelectAttributeData>(data);
+    return record && chosenHasSomethingToChoose(*record) && page
+        ? TLFPTGDSelectedAttributeView::viewHeightWithModel(*record, *page)
+        : chosenQuantityHeight;
 }

@@ -36,4 +36,7 @@ public:
     // A fresh view for every record, so no label keeps an earlier record's text.
     void handleData(const Ref<NSObject>& data) override;
     double cellHeightWithModel(const Ref<NSObject>& data) override;
+    // The same height from the data and the page model alone, so that the page can size the row before it makes
+    // the cell.
+    static double heightWithModel(const Ref<NSObject>& data, const Ref<TLMPTGDModel>& page);
 };

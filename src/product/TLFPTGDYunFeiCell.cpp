@@ -55,7 +55,7 @@ void TLFPTGDYunFeiCell::handleData(const Ref<NSObject>& data)
 
 double TLFPTGDYunFeiCell::cellHeightWithModel(const Ref<NSObject>&)
 {
-    fltCellHeight = 40;
+    fltCellHeight = rowHeight;
     return fltCellHeight;
 }
 

@@ -10,7 +10,8 @@ public:
     void initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier) override;
     // Data: a TLMPTGDYunFeiData; written on every call.
     void handleData(const Ref<NSObject>& data) override;
-    double cellHeightWithModel(const Ref<NSObject>& data) override; // 40.
+    double cellHeightWithModel(const Ref<NSObject>& data) override; // rowHeight, whatever the data.
+    static constexpr double rowHeight = 40;
 
     Ref<TLBLabel> labFee_;
     Ref<TLBImageView> imgvDetail_;

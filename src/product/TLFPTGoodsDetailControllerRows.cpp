@@ -7,9 +7,13 @@
 #include "src/catalog/recommend/TLMBigDataProductList.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/product/TLFPTGDCaiNiXiHuanView.h"
+#include "src/product/TLFPTGDFuWuCell.h"
 #include "src/product/TLFPTGDInfoRows.h"
+#include "src/product/TLFPTGDNewestGoodAppraiseCell.h"
 #include "src/product/TLFPTGDPingJiaZiXunCell.h"
 #include "src/product/TLFPTGDPromEntranceCell.h"
+#include "src/product/TLFPTGDSelectedAttributeView.h"
+#include "src/product/TLFPTGDYunFeiCell.h"
 #include "src/product/TLFPTGoodsDetailBaseCell.h"
 #include "src/product/TLMPTGDAppraise.h"
 #include "src/product/TLMPTGDFuWuData.h"
@@ -93,11 +97,22 @@ const std::vector<std::string> goodsRowClassNames {
 
 const std::string& goodsRowName(GoodsRow row) { return goodsRowClassNames[row]; }
 
-// Rows of one height whatever their data, all far down the page: the table measures them without making their
-// cells, which are then made only when the rows come into sight.
-std::optional<double> goodsRowFixedHeight(long row)
+// Rows whose height follows from their data alone (each by the measure its cell's own height uses), most of them
+// below the first screen: the table measures them without making their cells, which are then made only when the
+// rows come into sight.
+std::optional<double> goodsRowMeasuredHeight(long row, const Ref<NSObject>& data, const Ref<TLMPTGDModel>& page)
 {
     switch (row) {
+    case SelectedAttribute:
+        return TLFPTGDSelectedAttributeCell::heightWithModel(data, page);
+    case SongZhi:
+        return TLFPTGDSongZhiCell::heightWithModel(data);
+    case YunFei:
+        return TLFPTGDYunFeiCell::rowHeight;
+    case FuWu:
+        return TLFPTGDFuWuCell::heightWithModel(data);
+    case NewestAppraise:
+        return TLFPTGDNewestGoodAppraiseCell::heightWithModel(data);
     case PingJiaZiXun:
         return TLFPTGDPingJiaZiXunCell::rowHeight;
     case ShopInfo:
@@ -608,8 +623,8 @@ std::optional<CGFloat> TLFPTGoodsDetailController::tableViewHeightForRowAtIndexP
     auto found = mdicCellDatas.find(className);
     if (found == mdicCellDatas.end())
         return 0;
-    if (auto fixed = goodsRowFixedHeight(indexPath.section()))
-        return *fixed;
+    if (auto measured = goodsRowMeasuredHeight(indexPath.section(), found->second.object, modelPTGD))
+        return *measured;
     auto cell = cellForClassName(className);
     cell->modelPTGD = modelPTGD;
     return goodsRowHandle(*cell, found->second, true);

@@ -104,10 +104,14 @@ TEST_F(AirTicketDemoRoutesTest, FlightsForEveryRouteButOneAndLowFaresForTheDaysA
     fares->endDate = "2026-01-31";
     ASSERT_TRUE(sendVirtual(*fares));
     auto rows = fares->idHandleredResult["data"];
-    ASSERT_EQ(rows.size(), 30u);
-    EXPECT_EQ(rows[7]["rq"], "2026-01-09");
-    EXPECT_EQ(rows[5]["pr"], 0);
+    // Every day has the same flights, so every day their lowest fare.
+    ASSERT_EQ(rows.size(), 31u);
+    EXPECT_EQ(rows[7]["rq"], "2026-01-08");
+    EXPECT_EQ(rows[5]["pr"], 430);
     EXPECT_EQ(rows[3]["pr"], rows[9]["pr"]);
+    fares->arrCity = "BHY";
+    ASSERT_TRUE(sendVirtual(*fares));
+    EXPECT_TRUE(fares->idHandleredResult["data"].empty());
 }
 
 TEST_F(AirTicketDemoRoutesTest, ChangeRulesForEveryCabinButOnePolicy)
@@ -233,13 +237,13 @@ TEST_F(AirTicketDemoRoutesTest, TheMembersOrdersAndANewOrderAtAChangedPrice)
     EXPECT_EQ(same["data"]["ddyj"], same["data"]["ddxj"]);
     auto changed = orders[0]["orderId"].get<std::string>();
     auto valid = airCall("orders/valid", { { "tuloOrderId", changed } });
-    EXPECT_EQ(valid["data"], (Json { { "ddyj", 1460 }, { "ddxj", 1520 } }));
+    EXPECT_EQ(valid["data"], (Json { { "ddyj", 1450 }, { "ddxj", 1510 } }));
     auto renewed = airCall("orders/reOrder", { { "tuloOrderId", changed } });
     auto identifier = renewed["data"]["tuloOrderId"].get<std::string>();
     EXPECT_NE(identifier, changed);
     auto after = airCall("orders/dflights/orderSummaries", { { "orderStatus", 0 } })["data"]["orderSummaries"];
     EXPECT_EQ(after[0]["orderId"], identifier);
-    EXPECT_EQ(after[0]["payTotal"], "1520");
+    EXPECT_EQ(after[0]["payTotal"], "1510");
     EXPECT_EQ(after[1]["orderStatus"], 5);
     // An order no longer unpaid has nothing to check and cannot be cancelled; the new one can.
     EXPECT_EQ(airCall("orders/valid", { { "tuloOrderId", changed } }).value("isSuccess", ""), "N");
@@ -263,7 +267,7 @@ TEST_F(AirTicketDemoRoutesTest, PaySummariesDetailsAndAPaidOrderBeingTicketed)
     auto ticketed = orders[2]["orderId"].get<std::string>();
 
     auto summary = airCall("orders/sdetail", { { "tuloOrderId", unpaid } })["data"];
-    EXPECT_EQ(summary["payCount"], 730);
+    EXPECT_EQ(summary["payCount"], 700);
     EXPECT_EQ(summary["restTime"], 30 * 60 * 1000);
     ASSERT_EQ(summary["tickets"].size(), 1u);
     EXPECT_EQ(summary["tickets"][0]["startCity"], "北京");
@@ -287,7 +291,7 @@ TEST_F(AirTicketDemoRoutesTest, PaySummariesDetailsAndAPaidOrderBeingTicketed)
     // The older pay paths know the unpaid air order and its amount; the payment provider's word moves it on.
     std::optional<std::string> amount;
     store->changeState([&](DemoState& state) { amount = demoAirOrderAmount(state, "tulo_demo", unpaid); });
-    EXPECT_EQ(amount, "730.00");
+    EXPECT_EQ(amount, "700.00");
     store->changeState([&](DemoState& state) {
         EXPECT_FALSE(demoAirOrderAmount(state, "tulo_demo", ticketed));
         EXPECT_FALSE(demoAirOrderAmount(state, "someone_else", unpaid));

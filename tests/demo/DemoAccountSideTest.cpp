@@ -9,6 +9,8 @@
 #include "tests/demo/DemoStoreRun.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/NSFileManager.h"
+#include "platform/net/HTTPTransferEngine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -94,6 +96,79 @@ TEST_F(DemoAccountSideTest, TheExpiredCouponsAreTheMembersOwnAndCountedAsTheList
     EXPECT_TRUE(ticketIds(coupons(0)).empty());
     EXPECT_EQ(ticketIds(coupons(2)).size(), 1u);
     EXPECT_EQ(call("/profile/memberCouponCount.jsp", Json::object()).value("couponNotUsedNum", ""), "0");
+}
+
+// Every figure of the account tab is what the page it opens holds, for a seeded member, a fresh one and an account
+// registered in the run; a member that starts without money holds none of another's cards or balance.
+TEST_F(DemoAccountSideTest, EveryAccountTabFigureIsWhatThePageItOpensHolds)
+{
+    struct Case {
+        const char* user;
+        long long prepaidCards;
+        const char* nickName;
+    };
+    for (const auto& row :
+        { Case { "tulo_demo", 2, "途洛小演" }, Case { "tulo_fresh", 0, "途洛新人" }, Case { newAccount, 0, newAccount } }) {
+        SCOPED_TRACE(row.user);
+        ASSERT_TRUE(logIn(row.user));
+        auto figures = call("/profile/userProfileA.jsp", Json::object());
+        figures.update(call("/profile/userProfileB.jsp", Json::object()));
+        auto cards = call("/profile/memberNewRequire/getPrepaidCardNum.jsp", Json::object());
+        auto pageCount = [](const Json& reply, const char* key) { return DemoJson::text(reply, key); };
+        const std::pair<std::string, std::string> shown[] = {
+            { figures.value("balance", ""),
+                pageCount(call("/profile/virtualAccountDetail.jsp", Json::object()), "balance") },
+            { figures.value("couponNum", ""), pageCount(coupons(0), "couponNum") },
+            { figures.value("favoritesGoodsNum", ""),
+                pageCount(call("/profile/userCollectionList.jsp", { { "currentPage", "1" }, { "pageSize", "10" } }),
+                    "totalCount") },
+            { figures.value("favoritesShopsNum", ""),
+                pageCount(call("/profile/mall/shopUserCollectionList.jsp", { { "currentPage", "1" }, { "pageSize", "5" } }),
+                    "totalCount") },
+            { cards.value("prepaidCardUseNumber", ""),
+                pageCount(call("/profile/memberNewRequire/getPrepaidCardList.jsp", { { "isUse", "1" } }),
+                    "totalCount") },
+        };
+        for (const auto& [tab, page] : shown)
+            EXPECT_EQ(tab, page);
+        EXPECT_EQ(cards.value("prepaidCardUseNumber", ""), std::to_string(row.prepaidCards));
+        // The name the tab heads with is the 昵称 of the account information, until the member chooses another.
+        EXPECT_EQ(figures.value("userNikeName", ""), row.nickName);
+        EXPECT_EQ(call("/profile/userAutoLogin.jsp", Json::object()).value("userNikeName", ""), row.nickName);
+    }
+    ASSERT_EQ(call("/profile/modifyUserInfo.jsp", { { "fieldFlag", "1" }, { "fieldValue", "新的昵称" } })
+                  .value("isSuccess", ""),
+        "Y");
+    EXPECT_EQ(call("/profile/userAutoLogin.jsp", Json::object()).value("userNikeName", ""), "新的昵称");
+    EXPECT_EQ(call("/profile/userProfileA.jsp", Json::object()).value("userNikeName", ""), "新的昵称");
+}
+
+// Every page of the store's own sites comes in its one look: the store's stylesheet first in the head, whether the
+// page is a file or made by a route, and whatever its head held; a payment provider's page keeps its own.
+TEST_F(DemoAccountSideTest, EveryStorePageComesInTheStoresOneLook)
+{
+    auto styleSheet = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/css/tulo.css");
+    ASSERT_TRUE(styleSheet && !styleSheet->empty());
+    auto page = [](const std::string& address) {
+        return HTTPTransferEngine::shared().performSynchronously(HTTPTransfer { .URL = address, .method = "GET" });
+    };
+    for (const char* path : { "/freight_note.html", "/g3pp_help.html?", "/my_coupons_help.html", "/tulo_card_rules.html",
+             "/order_fill/instructions", "/member/club.html", "/act/shanxing.html", "/coupons_center.html",
+             "/help.html" }) {
+        SCOPED_TRACE(path);
+        auto reply = page(std::string("https://m.tulo.example") + path);
+        ASSERT_EQ(reply.response.statusCode, 200);
+        EXPECT_EQ(reply.response.allHeaderFields.value("Content-Type").value_or(""), "text/html; charset=utf-8");
+        auto style = reply.body.find("<style>" + *styleSheet + "</style>");
+        ASSERT_NE(style, std::string::npos) << reply.body;
+        EXPECT_EQ(reply.body.find("<style>", style + 1), std::string::npos) << "once";
+        EXPECT_LT(style, reply.body.find("</head>"));
+        EXPECT_LT(reply.body.find("<head"), style);
+    }
+    // The fill order's card rules and the card list's are one page.
+    EXPECT_EQ(page("https://m.tulo.example/order_fill/instructions").body,
+        page("https://m.tulo.example/tulo_card_rules.html").body);
+    EXPECT_EQ(page("https://netpay.bank.example/netpayment/pay").body.find("<style>"), std::string::npos);
 }
 
 TEST_F(DemoAccountSideTest, AGiftShowsItsGoodsPagesPictureFromItsPurchaseToItsOrders)

@@ -46,10 +46,7 @@ protected:
     {
     }
 
-    Json post(const std::string& url, const Json& body)
-    {
-        return postForm(url, body, session);
-    }
+    Json post(const std::string& url, const Json& body) { return postForm(url, body, session); }
     // A call of the top-up service, whose parameters travel as the request's JSON.
     Json topUp(const std::string& path, const Json& body)
     {
@@ -336,6 +333,31 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                 EXPECT_TRUE(again.value(Json::json_pointer("/body/oid"), Json("")).get<std::string>().empty())
                     << "a coupon is spent once: " << again.dump();
             } },
+        { "the numbers a member topped up before are its own, newest first",
+            [&] {
+                const std::string newAccount = "13700004321";
+                store->changeState(
+                    [&](DemoState& state) { state.section("registration")["accounts"][newAccount] = Json::object(); });
+                auto history = [&](const std::string& user) {
+                    logIn(user);
+                    HTTPTransfer transfer { .URL = "https://topup.tulo.example/recharge/v3/app/presale?rt=501" };
+                    transfer.headers.set("Cookie", "SCN=" + session);
+                    auto reply
+                        = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+                    return reply.is_object() ? reply.value(Json::json_pointer("/body/ulrph"), Json()).dump() : "none";
+                };
+                EXPECT_EQ(history("tulo_demo"), R"(["13900005555"])") << "the number of its earlier top-ups";
+                EXPECT_EQ(history(newAccount), "[]") << "a new account has topped up nothing";
+                for (auto number : { 13800138000LL, 18900001234LL, 13800138000LL }) {
+                    auto created
+                        = topUp("/recharge/v3/app/crtorder", { { "cid", 6 }, { "pn", number }, { "pamt", 19950 } });
+                    ASSERT_FALSE(created.value(Json::json_pointer("/body/oid"), Json("")).get<std::string>().empty())
+                        << created.dump();
+                    Clock::advance(2);
+                }
+                EXPECT_EQ(history(newAccount), R"(["13800138000","18900001234"])");
+                EXPECT_EQ(history("tulo_demo"), R"(["13900005555"])") << "not another member's";
+            } },
         { "the store-payment cashier names the store the fill order chose",
             [&] {
                 ASSERT_TRUE(succeeded(call("/order/checkout/saveTuloStoreAddress.jsp", { { "storeId", "S1002" } })));
@@ -563,8 +585,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     EXPECT_TRUE(isMoney) << where << ": " << text;
                 }
             } },
-        { "a product's amount left is one figure on its list, its detail and its fill order, and its order's payment "
-          "one figure from the fill order to the cashier",
+        { "a product's amount left and part sold are one figure on its list, its detail and its fill order, its "
+          "buyers count its orders, and its order's payment is one figure from the fill order to the cashier",
             [&] {
                 struct Family {
                     const char* packageType;
@@ -591,13 +613,26 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                         EXPECT_EQ(fill, detail) << "the fill order and the detail";
                         return DemoFinance::moneyOf(detail);
                     };
+                    // The detail's part sold is the list's, and its buyers count the purchases made.
+                    auto purchases = [&] {
+                        auto listed
+                            = rowOf(finance({ { "reqType", "P800000002" }, { "packageType", family.packageType },
+                                        { "vipType", "010" }, { "startIndex", "1" }, { "pageSize", "10" } }),
+                                "packageList", "packageNo", family.packageNo);
+                        auto detail = finance({ { "reqType", family.detail }, { "packageNo", family.packageNo } });
+                        EXPECT_EQ(listed.value("soldPro", "none"), detail.value("soldPro", "")) << "the part sold";
+                        return std::atoll(detail.value("buyCount", "-1").c_str());
+                    };
                     auto before = left();
+                    auto buyers = purchases();
+                    EXPECT_GE(buyers, 0);
                     auto placed = finance(
                         { { "reqType", family.place }, { "packageNo", family.packageNo }, { "userNo", "D100000001" },
                             { "orderAmount", "1000" }, { "loginIn", "tulo_demo" }, { "loginId", "tulo_demo" } });
                     auto orderNo = placed.value("orderNo", "");
                     ASSERT_FALSE(orderNo.empty()) << placed.dump();
                     EXPECT_EQ(left(), before - Decimal::fromInteger(1000));
+                    EXPECT_EQ(purchases(), buyers + 1);
                     std::string cashier;
                     store->changeState([&](DemoState& state) {
                         auto order = DemoFinance::membersRunOrder(state, orderNo, "tulo_demo");
@@ -606,6 +641,31 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     EXPECT_EQ(cashier, placed.value("orderAmount", ""));
                     EXPECT_EQ(cashier, "1000.00");
                 }
+            } },
+        { "the demo member's seeded wealth coupons are dated from its first look and lapse as the days pass",
+            [&] {
+                auto coupon = [&](const char* couponId) {
+                    auto listed = rowOf(finance({ { "reqType", "P600000003" }, { "useFlag", "1" } }), "couponList",
+                        "couponId", couponId);
+                    return listed.value("useState", "none") + " " + listed.value("dueDate", "none");
+                };
+                auto offered = [&] {
+                    auto offer = finance({ { "reqType", "P600000002" }, { "buyAmount", "5000" },
+                        { "packageType", "010" }, { "isReqList", "1" } });
+                    std::string ids;
+                    for (const auto& row : offer.value("avaliableList", Json::array()))
+                        ids += row.value("couponId", "") + " ";
+                    return ids;
+                };
+                auto due = DemoClock::day(11);
+                EXPECT_EQ(coupon("FX0002"), "011 " + due) << "eleven days left at the first look";
+                EXPECT_EQ(offered(), "FX0002 ");
+                Clock::advance(5 * DemoClock::daySeconds);
+                EXPECT_EQ(coupon("FX0002"), "011 " + due) << "its last day stays where it was";
+                Clock::advance(7 * DemoClock::daySeconds);
+                EXPECT_EQ(coupon("FX0002"), "060 " + due) << "past its last day";
+                EXPECT_EQ(offered(), "") << "a lapsed coupon is offered no more";
+                EXPECT_EQ(coupon("FX0001").substr(0, 3), "010") << "one still valid stays usable";
             } },
         { "a new record's number is dated by the app's clock",
             [&] {
@@ -716,8 +776,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                         EXPECT_EQ(std::to_string(supporters), row.value("supportCount", ""));
                         EXPECT_EQ(DemoFinance::money(raised), row.value("packageFinishAmount", ""));
                         EXPECT_EQ(detail.value("supportCount", ""), row.value("supportCount", ""));
-                        auto& promoter
-                            = promoters[detail.value(Json::json_pointer("/companyInfo/companyNo"), Json("")).get<std::string>()];
+                        auto& promoter = promoters[detail.value(Json::json_pointer("/companyInfo/companyNo"), Json(""))
+                                                       .get<std::string>()];
                         ++promoter.first;
                         promoter.second += supporters;
                     }
@@ -744,8 +804,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     auto orderNo = order.value("orderNo", "");
                     SCOPED_TRACE(orderNo);
                     EXPECT_LE(orderNo.size(), 17u) << "the rows show the last seventeen characters";
-                    auto fillOrder = crowdfunding({ { "reqType", "10000005" }, { "packageNo", order.value("packageNo", "") },
-                        { "gradeNo", order.value("gradeNo", "") } });
+                    auto fillOrder = crowdfunding({ { "reqType", "10000005" },
+                        { "packageNo", order.value("packageNo", "") }, { "gradeNo", order.value("gradeNo", "") } });
                     EXPECT_EQ(order.value("orderAmount", ""), fillOrder.value("orderAmount", ""));
                 }
             } },
@@ -932,7 +992,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 EXPECT_EQ(listed(placed), "已取消 107.00");
                 EXPECT_EQ(listed(seeded), "已支付 107.00");
             } },
-        { "a draw order is the chances its pop-up sent, at one yuan each, at the cashier and once paid",
+        { "a draw order is the chances its pop-up sent, at one yuan each, at the cashier and once paid, and its draw "
+          "has as many chances fewer",
             [&] {
                 auto check = [&](const char* packageNo, const char* times) {
                     return finance({ { "reqType", "P1000000008" }, { "packageNo", packageNo },
@@ -951,17 +1012,33 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     auto reply = finance({ { "reqType", "P1000000016" }, { "orderNo", "DB20261219001" } });
                     return reply.value("desc", reply.value("resDesc", ""));
                 };
+                // A draw's chances left, one figure on the list, its page and the pop-up.
+                auto left = [&](const char* packageNo) {
+                    auto listed
+                        = rowOf(finance({ { "reqType", "P1000000001" } }), "packageList", "packageNo", packageNo);
+                    auto page = finance({ { "reqType", "P1000000011" }, { "packageNo", packageNo } });
+                    auto pop = finance({ { "reqType", "P1000000008" }, { "packageNo", packageNo } });
+                    auto figure = listed.value("leftNum", "none");
+                    EXPECT_EQ(page.value(Json::json_pointer("/packageInfo/leftNum"), ""), figure) << packageNo;
+                    EXPECT_EQ(pop.value(Json::json_pointer("/packageInfo/leftNum"), ""), figure) << packageNo;
+                    return figure;
+                };
                 EXPECT_EQ(cashier("tulo_demo"), "12.00") << "the seeded order";
+                EXPECT_EQ(left("DB004"), "6000");
                 EXPECT_EQ(check("DB004", "10"), "1");
+                EXPECT_EQ(left("DB004"), "6000") << "an order waiting for its payment takes no chances";
                 EXPECT_EQ(cashier("tulo_demo"), "10.00") << "whatever amount the call carried";
                 EXPECT_EQ(confirmed(), "订单尚未支付");
                 store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", "DB20261219001"); });
                 EXPECT_EQ(confirmed(), "您已成功参与笔记本电脑的夺宝，共10人次，请耐心等待揭晓");
                 EXPECT_EQ(cashier("tulo_demo"), "10.00 paid") << "the desk confirms it and asks nothing more";
+                EXPECT_EQ(left("DB004"), "5990") << "the paid chances are taken";
+                EXPECT_EQ(left("DB001"), "1800") << "another draw keeps its own";
                 // The member's one draw order is paid: another confirmation is refused, not answered as placed.
                 auto refused = finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" },
                     { "buyLotteryTimes", "3" }, { "buyMoney", "3.00" } });
-                EXPECT_EQ(refused.value("resDesc", ""), "您有一笔已支付的夺宝订单，请等待揭晓后再参与") << refused.dump();
+                EXPECT_EQ(refused.value("resDesc", ""), "您有一笔已支付的夺宝订单，请等待揭晓后再参与")
+                    << refused.dump();
                 EXPECT_EQ(refused.value("enablePlaceOrder", ""), "0");
                 EXPECT_EQ(cashier("tulo_demo"), "10.00 paid") << "a paid order stays as it was paid";
                 EXPECT_EQ(confirmed(), "您已成功参与笔记本电脑的夺宝，共10人次，请耐心等待揭晓");
@@ -1073,4 +1150,3 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
     };
     checkEachOnAStoreOfItsOwn(cases);
 }
-

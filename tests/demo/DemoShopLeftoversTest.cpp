@@ -1068,6 +1068,7 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 EXPECT_EQ(left(), "20");
                 Json ecards { { "orderId", "5100000112" }, { "validateCode", "246810" }, { "currentPage", 1 },
                     { "cardPasswordArrays", "E72010000010158,E72010000010258" } };
+                // The order is the demo member's: no other member bought its cards.
                 for (const char* other : { "tulo_fresh", "13700002473" }) {
                     SCOPED_TRACE(other);
                     logIn(other);
@@ -1075,30 +1076,45 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                     auto refused = call("/profile/memberNewRequire/bindPrepaidCard.jsp", card);
                     EXPECT_EQ(refused.value("failReason", ""), "该星点卡已绑定") << refused.dump();
                     EXPECT_EQ(left(), "20");
-                    bool isBuyer = std::string(other) == "tulo_fresh";
-                    EXPECT_EQ(succeeded(call("/profile/memberNewRequire/getEcardList.jsp", ecards)), isBuyer);
-                    EXPECT_EQ(succeeded(call("/profile/memberNewRequire/bindEcard.jsp", ecards)), isBuyer);
-                    EXPECT_EQ(cards(), isBuyer ? "4/3" : "0/0") << before;
+                    EXPECT_FALSE(succeeded(call("/profile/memberNewRequire/getEcardList.jsp", ecards)));
+                    EXPECT_FALSE(succeeded(call("/profile/memberNewRequire/bindEcard.jsp", ecards)));
+                    // Neither starts with cards of its own.
+                    EXPECT_EQ(cards(), "0/0") << before;
                 }
+                logIn("tulo_demo");
+                EXPECT_TRUE(succeeded(call("/profile/memberNewRequire/getEcardList.jsp", ecards)));
+                EXPECT_TRUE(succeeded(call("/profile/memberNewRequire/bindEcard.jsp", ecards)));
+                EXPECT_EQ(cards(), "5/3");
             } },
         { "the money rain's prize, shown won, is in the member's coupon wallet, once; a game without one gives none",
             [&] {
-                auto goodLuck = [&](const char* game) {
-                    Json body { { "promId", game }, { "mac", "PHONE-A" }, { "uuid", "U1" }, { "captcha", "7364" } };
+                auto luck = [&](const char* path, Json body) {
                     Json signing = body;
                     signing["key"] = NSBundle::mainBundle()->setting("TLBCommonCrypto.keyOfGoodLuck");
                     body["sign"] = TLBCommonCrypto::md5EncryptLower32(SignedPairs::join(signing, "Secret="));
-                    return post("https://luck.tulo.example/promotion/luck/app/normal/goodLuck.do", body);
+                    return post(std::string("https://luck.tulo.example/promotion/luck/app/normal/") + path, body);
+                };
+                auto goodLuck = [&](const char* game) {
+                    return luck("goodLuck.do",
+                        { { "promId", game }, { "mac", "PHONE-A" }, { "uuid", "U1" }, { "captcha", "7364" } });
+                };
+                auto count = [&](const char* game) {
+                    return luck("getUserGoodLuckNum.do", { { "promId", game }, { "mac", "PHONE-A" } });
                 };
                 auto unused = [&] {
                     return std::atoi(call("/profile/memberCouponCount.jsp").value("couponNotUsedNum", "").c_str());
                 };
                 logIn("tulo_fresh");
                 auto before = unused();
+                EXPECT_TRUE(succeeded(count("MR1")));
                 auto won = goodLuck("MR1");
                 EXPECT_EQ(won.value(Json::json_pointer("/resp/data/tips"), ""), "恭喜获得10元红券") << won.dump();
                 EXPECT_EQ(unused(), before + 1);
                 EXPECT_FALSE(succeeded(goodLuck("MR1")));
+                // The count says so before the envelope is shown.
+                auto spent = count("MR1");
+                EXPECT_EQ(spent.value("failCode", "") + " " + spent.value("failReason", ""),
+                    "user_no_count 您的抽奖机会已用完");
                 EXPECT_TRUE(succeeded(goodLuck("MR2")));
                 EXPECT_EQ(unused(), before + 1);
                 auto coupons = call("/profile/memberCouponlist.jsp",

@@ -2,6 +2,7 @@
 // the one its order records, the cashier asks and its list and detail show, a paid order reads paid there, and the
 // member's totals move by what was paid.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/FinanceRoutes.h"
@@ -80,6 +81,24 @@ protected:
         if (reply.value("isSuccess", "") != "Y")
             data["resDesc"] = reply.value("resDesc", "refused");
         return data;
+    }
+    // A call of the air-ticket service: its "data".
+    Json air(const std::string& path, const Json& params)
+    {
+        HTTPTransfer transfer { .URL = "https://air.tulo.example/travel_api/" + path, .method = "POST" };
+        transfer.headers.set("Content-Type", "application/json");
+        transfer.body = Json { { "data", params.dump() } }.dump();
+        return parsed(perform(transfer)).value("data", Json());
+    }
+    // A cinema service call of the demo member; its answer's "data", null when it refused.
+    Json cinema(const std::string& method, Json params)
+    {
+        HTTPTransfer transfer { .URL = "https://cinema.tulo.example/virtual/platform/api.ashx", .method = "POST" };
+        transfer.headers.set("Content-Type", "application/x-www-form-urlencoded");
+        transfer.body
+            = FormEncoding::urlEncoded({ { "body", cinemaEnvelope(method, std::move(params), "D100000001").dump() } });
+        auto reply = parsed(perform(transfer));
+        return reply.value("isSuccess", "") == "Y" ? Json::parse(reply.value("data", "null"), nullptr, false) : Json();
     }
     std::string page(const std::string& url)
     {
@@ -442,4 +461,243 @@ TEST_F(DemoShopModulesTest, AFinanceOrderShowsItsPaymentInItsTradesDetailAndHold
             EXPECT_EQ(coupon.value("useStateNm", ""), "使用中") << coupon.dump();
 }
 
+}
+
+namespace {
+
+// The figure a flight's row shows: its first cabin's member fare where that cabin is marked as cut below the flight's
+// lowest price, else the lowest price.
+long long flightRowFare(const Json& flight)
+{
+    const auto& cabin = flight["cwlb"][0];
+    for (const auto& offer : cabin["yh"])
+        if (offer.value("l", 0) == 1 && cabin.value("adFareTulo", 0) != 0
+            && flight.value("hbzdj", 0) > cabin.value("adFareTulo", 0))
+            return cabin.value("adFareTulo", 0);
+    return flight.value("hbzdj", 0);
+}
+
+} // namespace
+
+TEST_F(DemoShopModulesTest, AFlightsRowItsCabinsTheCalendarAndThePriceCalculationReadOneFare)
+{
+    logIn();
+    auto day = DemoClock::day(3);
+    Json adult = Json::array({ { { "certName", "王小明" }, { "certNum", "110101199203154321" }, { "certType", 1 },
+        { "birthDay", "1992-03-15" }, { "ageType", 1 }, { "gmbx", false } } });
+    // The first price calculation of a run tells of a changed price.
+    air("orders/calprice",
+        { { "travels",
+              Json::array({ { { "depCity", "BJS" }, { "flightNo", "1501" }, { "cabin", "Y" }, { "subCabin", "Y" },
+                  { "depDate", day } } }) },
+            { "passengers", adult } });
+    for (std::string from : { "BJS", "SHH" }) {
+        std::string to = from == "BJS" ? "SHA" : "BJS";
+        auto flights = air("dflights/flights", { { "depCity", from }, { "arrCity", to }, { "depDate", day } });
+        ASSERT_TRUE(flights.contains("hb")) << from;
+        long long lowest = 0;
+        for (const auto& flight : flights["hb"]) {
+            SCOPED_TRACE(from + " " + flight.value("hbh", ""));
+            for (const auto& cabin : flight["cwlb"]) {
+                long long printed = cabin.value("crj", 0);
+                long long member = cabin.value("adFareTulo", 0) ? cabin.value("adFareTulo", 0) : printed;
+                long long cut = 0;
+                for (const auto& offer : cabin["yh"]) {
+                    // The store gives back no air-ticket voucher after payment and sells insurance by the copy in
+                    // every cabin: a cabin promises neither, only its price cut.
+                    EXPECT_EQ(offer.value("l", 0), 1) << cabin.value("c", "") << " " << offer.dump();
+                    if (offer.value("l", 0) == 1)
+                        cut = offer.value("z", 0);
+                }
+                // A cabin's "已降" is what its member fare takes off its printed fare.
+                EXPECT_EQ(cut, printed - member) << cabin.value("c", "");
+                EXPECT_LE(flight.value("hbzdj", 0), printed);
+                Json travels = Json::array({ { { "depCity", from }, { "flightNo", flight.value("hbh", "") },
+                    { "cabin", cabin.value("c", "") }, { "subCabin", cabin.value("zc", "") }, { "depDate", day } } });
+                auto priced = air("orders/calprice", { { "travels", travels }, { "passengers", adult } });
+                EXPECT_EQ(priced.value("yfje", Json(0)).get<double>(),
+                    static_cast<double>(member + flight.value("jjf", 0) + flight.value("ryf", 0)))
+                    << cabin.value("c", "");
+                if (lowest == 0 || member < lowest)
+                    lowest = member;
+            }
+            // The row shows what its first cabin sells at.
+            const auto& first = flight["cwlb"][0];
+            EXPECT_EQ(flightRowFare(flight),
+                first.value("adFareTulo", 0) ? first.value("adFareTulo", 0) : first.value("crj", 0));
+        }
+        // Every day has these flights, so every day of the calendar their lowest fare.
+        auto calendar = air("dflights/lowPriceCalendars",
+            { { "depCity", from }, { "arrCity", to }, { "beginDate", DemoClock::day(0) },
+                { "endDate", DemoClock::day(9) } });
+        ASSERT_EQ(calendar.size(), 10u) << from;
+        for (const auto& row : calendar)
+            EXPECT_EQ(row.value("pr", 0), lowest) << from << " " << row.value("rq", "");
+    }
+    // A route without flights has no low fares.
+    EXPECT_TRUE(air("dflights/lowPriceCalendars",
+        { { "depCity", "BJS" }, { "arrCity", "BHY" }, { "beginDate", DemoClock::day(0) },
+            { "endDate", DemoClock::day(9) } })
+                    .empty());
+}
+
+// What a film's and a cinema's rows mark is what they sell: seats ("1") where the showtimes are, vouchers ("2") where
+// the voucher panel holds some; a showtime and its seat page are in the film's formats that the cinema projects.
+TEST_F(DemoShopModulesTest, FilmAndCinemaRowsMarkWhatTheySellAndAShowtimeIsInTheFormatsBothHave)
+{
+    logIn();
+    auto holds = [](const Json& codes, const char* code) {
+        return std::find(codes.begin(), codes.end(), Json(code)) != codes.end();
+    };
+    auto formatName = [&](const Json& formats) -> std::string {
+        if (holds(formats, "4"))
+            return holds(formats, "3") ? "国语IMAX 3D" : "国语IMAX";
+        return holds(formats, "3") ? "国语3D" : "国语2D";
+    };
+    auto films = cinema("film_getList", { { "cityRegionID", "2" }, { "filmShowStatus", "1" }, { "pageSize", "30" } })
+                     .value("list", Json::array());
+    // The first five films carry each another set of formats: 3D, IMAX, both, 2D.
+    ASSERT_GE(films.size(), 5u);
+    films.erase(films.begin() + 5, films.end());
+    std::map<std::string, bool> sellsVouchers;
+    for (const auto& film : films) {
+        auto filmID = film.value("filmID", "");
+        SCOPED_TRACE(filmID);
+        auto formats = film.value("filmDimensional", Json::array());
+        bool seats = false;
+        bool vouchers = false;
+        for (const auto& row :
+            cinema("cinema_getList", { { "cityRegionID", "2" }, { "filmID", filmID } }).value("list", Json::array())) {
+            auto cinemaID = row.value("cinemaID", "");
+            SCOPED_TRACE(cinemaID);
+            auto cinemaFormats = row.value("cinemaDimensional", Json::array());
+            auto services = row.value("cinemaType", Json::array());
+            if (!sellsVouchers.contains(cinemaID))
+                sellsVouchers[cinemaID]
+                    = !cinema("ticket_getList", { { "cinemaID", cinemaID } }).value("list", Json::array()).empty();
+            EXPECT_EQ(holds(services, "2"), sellsVouchers[cinemaID]);
+            vouchers = vouchers || sellsVouchers[cinemaID];
+            auto today = cinema("foretell_getList", { { "cinemaID", cinemaID }, { "filmID", filmID } })
+                             .value(Json::json_pointer("/list/0/foretellList"), Json::array());
+            EXPECT_EQ(holds(services, "1"), !today.empty());
+            seats = seats || !today.empty();
+            Json shownFormats = Json::array();
+            for (const auto& format : formats)
+                if (holds(cinemaFormats, format.get<std::string>().c_str()))
+                    shownFormats.push_back(format);
+            for (const auto& showtime : today) {
+                EXPECT_EQ(showtime.value("foretellDimensional", Json()), shownFormats);
+                EXPECT_EQ(showtime.value("foretellName", ""), formatName(shownFormats));
+            }
+            if (today.empty())
+                continue;
+            auto seatPage = cinema("foretell_get", { { "foretellID", today.back().value("foretellID", "") } });
+            EXPECT_EQ(seatPage.value("foretellDimensional", Json()), shownFormats);
+            EXPECT_EQ(seatPage.value("foretellName", ""), formatName(shownFormats));
+        }
+        auto marks = film.value("filmType", Json::array());
+        EXPECT_EQ(holds(marks, "1"), seats);
+        EXPECT_EQ(holds(marks, "2"), vouchers);
+    }
+    EXPECT_GT(sellsVouchers.size(), 5u);
+}
+
+TEST_F(DemoShopModulesTest, EveryAirOrderCostsWhatItsFaresAddUpToAndFliesAtItsFlightsTimes)
+{
+    logIn();
+    // The departure time of each flight as the flight lists give it, by airline and number.
+    std::map<std::string, std::string> departures;
+    for (std::string from : { "BJS", "SHH" }) {
+        auto flights = air("dflights/flights",
+            { { "depCity", from }, { "arrCity", from == "BJS" ? "SHA" : "BJS" }, { "depDate", DemoClock::day(3) } });
+        for (const auto& flight : flights.value("hb", Json::array()))
+            departures[flight.value("hkgs", "") + flight.value("hbh", "")] = flight.value("qfsj", "");
+    }
+    auto summaries
+        = air("orders/dflights/orderSummaries", { { "orderStatus", 0 } }).value("orderSummaries", Json::array());
+    ASSERT_EQ(summaries.size(), 6u) << "the demo member's seeded orders";
+    for (const auto& summary : summaries) {
+        auto orderId = summary.value("orderId", "");
+        SCOPED_TRACE(orderId);
+        auto detail = air("orders/detail", { { "tuloOrderId", orderId } });
+        auto amount = [](const Json& value) {
+            return Decimal::fromString(value.is_string() ? value.get<std::string>() : value.dump());
+        };
+        Decimal fares;
+        for (const auto& leg : detail.value("tickets", Json::array())) {
+            fares = fares.add(amount(leg["fareCalc"]["total"]));
+            auto flight = leg["cku"].value("hbh", "");
+            ASSERT_TRUE(departures.contains(flight)) << flight;
+            EXPECT_EQ(leg["cku"].value("qfsj", ""), departures[flight]) << flight;
+        }
+        auto charged = fares.add(amount(detail["insCount"]).multiply(amount(detail["insPrice"])))
+                           .subtract(amount(detail["couponTotal"]));
+        EXPECT_EQ(DemoCatalogue::moneyText(charged), DemoCatalogue::moneyText(amount(detail["payTotal"])));
+        EXPECT_EQ(DemoCatalogue::moneyText(amount(summary["payTotal"])), DemoCatalogue::moneyText(charged));
+    }
+}
+
+// Every goods a bar-code lookup names is the one its goods page sells: its name, price, picture and promotions.
+TEST_F(DemoShopModulesTest, AScannedGoodsIsShownAsItsGoodsPageShowsIt)
+{
+    for (const char* code : { "6901234100101", "6901234100200", "6901234100309" }) {
+        auto lookup = call("/barcode/barcode.jsp", { { "barCode", code } });
+        auto goodsList = lookup.value("goodsList", Json::array());
+        ASSERT_FALSE(goodsList.empty()) << code;
+        for (const auto& goods : goodsList) {
+            auto goodsNo = goods.value("goodsNo", "");
+            auto skuID = goods.value("skuID", "");
+            SCOPED_TRACE(std::string(code) + " " + goodsNo);
+            Json asked = Json::array({ { { "goodsNo", goodsNo }, { "skuID", skuID } } });
+            auto inventory = call("/product/newInventoryInquiry.jsp", { { "goodsList", asked } });
+            auto show = call("/product/newProductShow.jsp", { { "goodsNo", goodsNo }, { "skuID", skuID } });
+            Json shownSku;
+            for (const auto& sku : show.value(Json::json_pointer("/data/skuList"), Json::array()))
+                if (sku.value("skuID", "") == skuID)
+                    shownSku = sku;
+            ASSERT_TRUE(shownSku.is_object());
+            // The page names the SKU by the goods and its first value ("纯棉休闲T恤 黑色").
+            EXPECT_EQ(shownSku.value("skuName", "").rfind(goods.value("skuName", ""), 0), 0u)
+                << shownSku.value("skuName", "");
+            EXPECT_EQ(goods.value("skuThumbImgUrl", ""),
+                shownSku.value(Json::json_pointer("/goodsImgUrlList/0"), Json("")).get<std::string>());
+            EXPECT_EQ(goods.value("skuOriginalPrice", ""),
+                inventory.value(Json::json_pointer("/data/itemInfo/skuPrice"), Json("")).get<std::string>());
+            EXPECT_EQ(goods.value("promList", Json::array()),
+                inventory.value(Json::json_pointer("/data/promList"), Json::array()));
+        }
+    }
+}
+
+// A voucher order, the member's earlier ones too, is of the voucher its name gives, at what the voucher panel sells
+// that voucher for; its list and its detail say the same.
+TEST_F(DemoShopModulesTest, AVoucherOrderIsOfItsVoucherAtThePanelsPrice)
+{
+    logIn();
+    std::map<std::string, Json> panel;
+    for (const auto& voucher :
+        cinema("ticket_getList", { { "cinemaID", "C201" }, { "pageSize", "20" } }).value("list", Json::array()))
+        panel[voucher.value("ticketName", "")] = voucher;
+    ASSERT_FALSE(panel.empty());
+    auto money = [](const Json& value) {
+        return DemoCatalogue::moneyText(
+            Decimal::fromString(value.is_string() ? value.get<std::string>() : JsonDescription::describe(value)));
+    };
+    auto orders = cinema("order_getList", { { "orderType", "3" }, { "pageSize", "50" } }).value("list", Json::array());
+    ASSERT_GE(orders.size(), 10u) << "the demo member's voucher orders";
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.value("orderID", ""));
+        auto detail = cinema("order_get", { { "orderID", order.value("orderID", "") } });
+        for (const auto& shown : { order, detail }) {
+            const auto& line = shown["productList"][0];
+            ASSERT_TRUE(panel.contains(line.value("productName", ""))) << line.dump();
+            const auto& voucher = panel[line.value("productName", "")];
+            EXPECT_EQ(line.value("productID", ""), voucher.value("ticketID", ""));
+            EXPECT_EQ(money(line["productPrice"]), money(voucher["ticketPrice"]));
+            EXPECT_EQ(money(line["productMallPrice"]), money(voucher["ticketMallPrice"]));
+            EXPECT_EQ(money(shown["total"]),
+                DemoCatalogue::moneyText(Decimal::fromString(money(voucher["ticketPrice"]))
+                                             .multiply(Decimal::fromInteger(line.value("productQuantity", 0)))));
+        }
+    }
 }

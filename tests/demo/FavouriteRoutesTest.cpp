@@ -133,6 +133,25 @@ TEST_F(FavouriteRoutesTest, ShopsArePagedAndRemovedByTheirIds)
     EXPECT_EQ(after.value(Json::json_pointer("/shopsList/0/merchantId"), ""), "90001");
 }
 
+// A shop's count of keepers is how many members keep it: no made-up figure, and one member's keeping moves it.
+TEST_F(FavouriteRoutesTest, EachShopCountsTheMembersThatKeepIt)
+{
+    auto keepers = [](const char* member) {
+        EXPECT_TRUE(logIn(member));
+        std::map<std::string, std::string> counts;
+        for (auto& shop : call("/profile/mall/shopUserCollectionList.jsp", { { "currentPage", "1" }, { "pageSize", "5" } })
+                 .value("shopsList", Json::array()))
+            counts[shop.value("merchantId", "")] = shop.value("collectionAmount", "");
+        return counts;
+    };
+    EXPECT_EQ(keepers("tulo_demo"), (std::map<std::string, std::string> { { "80001", "1" }, { "90001", "1" } }));
+    EXPECT_EQ(keepers("buyer01"), (std::map<std::string, std::string> { { "80001", "2" }, { "90001", "2" } }));
+    ASSERT_EQ(call("/profile/mall/shopCollection.jsp", { { "merchantIds", "80001" }, { "isDelFlag", "Y" } })
+                  .value("isSuccess", ""),
+        "Y");
+    EXPECT_EQ(keepers("tulo_demo"), (std::map<std::string, std::string> { { "80001", "1" }, { "90001", "2" } }));
+}
+
 // A favourite shop shows its own logo, the one its goods pages show, and no two shops show one logo.
 TEST_F(FavouriteRoutesTest, EachShopShowsItsOwnLogoAsItsGoodsPagesDo)
 {

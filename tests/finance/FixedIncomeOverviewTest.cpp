@@ -345,7 +345,7 @@ TEST_F(FixedIncomeTest, OnSaleTheCountRowsGiveWayToTheFooterAndTheActivitiesFold
     EXPECT_EQ(screen->tableViewHeightForHeaderInSection(table, 1), 0.00001);
     EXPECT_EQ(screen->tableViewHeightForHeaderInSection(table, 0), 10);
     auto texts = UIDriver::visibleTexts(window);
-    for (auto* text : { "年化收益率", "可投金额", "交易记录", "已有128人购买" })
+    for (auto* text : { "年化收益率", "可投金额", "交易记录", "已有18人购买" })
         EXPECT_TRUE(contains(texts, text)) << text;
     auto activities = screen->tableViewCellForRowAtIndexPath(table, NSIndexPath::indexPathForRow(1, 0));
     EXPECT_EQ(UIDriver::findAllByClass(activities, "TLCJRActiveMessageView").size(), 2u);

@@ -1,20 +1,33 @@
+#include "platform/ui/NSIndexPath.h"
+#include "src/product/TLFPTGDFuWuCell.h"
 #include "src/product/TLFPTGDGetTicketCell.h"
+#include "src/product/TLFPTGDInfoRows.h"
 #include "src/product/TLFPTGDJieNengCell.h"
+#include "src/product/TLFPTGDNewestGoodAppraiseCell.h"
 #include "src/product/TLFPTGDPingJiaZiXunCell.h"
 #include "src/product/TLFPTGDPromEntranceCell.h"
+#include "src/product/TLFPTGDSelectedAttributeView.h"
 #include "src/product/TLFPTGDSmartBuyCell.h"
 #include "src/product/TLFPTGDSmartBuyView.h"
-#include "src/product/TLMPTGDProductShow.h"
-#include "src/ui/controls/TLBTableView.h"
-#include "platform/ui/NSIndexPath.h"
+#include "src/product/TLFPTGDYunFeiCell.h"
+#include "src/product/TLFPTGoodsDetailController.h"
 #include "src/product/TLMPTGDAppraise.h"
+#include "src/product/TLMPTGDFuWuData.h"
+#include "src/product/TLMPTGDHWGShuiFei.h"
 #include "src/product/TLMPTGDInventory.h"
+#include "src/product/TLMPTGDModel.h"
+#include "src/product/TLMPTGDProductShow.h"
+#include "src/product/TLMPTGDSelectAttributeData.h"
 #include "src/product/TLMPTGDSmartBuyList.h"
+#include "src/product/TLMPTGDSongZhiData.h"
+#include "src/product/TLMPTGDYunFeiData.h"
 #include "src/product/TLMPTGoodsDetailTicket.h"
+#include "src/ui/controls/TLBTableView.h"
 
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/NSAttributedString.h"
@@ -26,6 +39,9 @@
 #include "platform/ui/UIView.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -51,6 +67,101 @@ class GoodsPageRowsTest : public testing::Test {
 protected:
     void TearDown() override { DeviceProfile::resetForTesting(); }
 };
+
+// The rows the page sizes from their data alone, without making their cells: each height must be the one the row's
+// own cell answers and lays itself out to once it shows the same data.
+TEST_F(GoodsPageRowsTest, RowsSizedWithoutTheirCellsTakeTheHeightTheirCellsShowThemAt)
+{
+    auto page = std::make_shared<TLFPTGoodsDetailController>();
+    page->modelPTGD->strCurrentAttributeValue = "深空灰色 256GB 全网通 官方标配 一年质保 赠送原装充电器与保护壳";
+    page->modelPTGD->buyCount = 2;
+    auto table = std::make_shared<UITableView>();
+    auto& classes = TLFPTGoodsDetailController::getCellClasses();
+
+    auto attributes = [](bool multi, bool warranty, bool suit) {
+        auto data = std::make_shared<TLMPTGDSelectAttributeData>();
+        data->isMultiSku = multi;
+        data->isHaveWarranty = warranty;
+        data->isHaveSuit = suit;
+        data->intStockNum = 3;
+        return data;
+    };
+    auto delivery = [](std::string stock, std::string upper, std::string lower, bool abroad) {
+        auto data = std::make_shared<TLMPTGDSongZhiData>();
+        data->strStockStateDesc = std::move(stock);
+        data->strFreightUH = std::move(upper);
+        data->strFreightLH = std::move(lower);
+        if (abroad) {
+            data->modelHWGShuiFei = std::make_shared<TLMPTGDHWGShuiFei>();
+            data->modelHWGShuiFei->shipAddress = "香港保税仓发货，经海关清关后由国内快递配送至收货地址";
+            data->modelHWGShuiFei->arrivalTime = "预计7-15个工作日送达";
+        }
+        return data;
+    };
+    auto services = [](long long shopType, size_t count) {
+        auto data = std::make_shared<TLMPTGDFuWuData>();
+        data->enumShopType = shopType;
+        data->aryService.clear();
+        for (size_t index = 0; index < count; ++index) {
+            auto service = std::make_shared<TLMPTGDSupportService>();
+            service->serviceName = index % 2 ? "七天无理由退货" : "正品保障";
+            service->serviceSort = static_cast<long long>(index % 2);
+            data->aryService.push_back(service);
+        }
+        return data;
+    };
+    auto digest = [](long long count, std::optional<std::string> summary) {
+        auto data = std::make_shared<TLMPTGDAppraise>();
+        data->appraiseNum = count;
+        data->goodAppraiseNum = 96;
+        data->newestGoodAppraise = nullptr;
+        if (summary) {
+            data->newestGoodAppraise = std::make_shared<TLMPTGDNewestGoodAppraise>();
+            data->newestGoodAppraise->userName = "途洛用户";
+            data->newestGoodAppraise->appraiseSummary = *summary;
+        }
+        return data;
+    };
+    struct Case {
+        std::string row;
+        Ref<NSObject> data;
+    };
+    const std::vector<Case> cases {
+        { "TLFPTGDSelectedAttributeCell", attributes(false, false, false) },
+        { "TLFPTGDSelectedAttributeCell", attributes(true, false, false) },
+        { "TLFPTGDSelectedAttributeCell", attributes(true, true, true) },
+        { "TLFPTGDSongZhiCell", delivery("有货", "", "", false) },
+        { "TLFPTGDSongZhiCell",
+            delivery("有货", "今日23:00前下单，预计明日送达", "满99元免运费，不足收取6元运费", false) },
+        { "TLFPTGDSongZhiCell", delivery("有货", "", "", true) },
+        { "TLFPTGDYunFeiCell", std::make_shared<TLMPTGDYunFeiData>() },
+        { "TLFPTGDFuWuCell", services(0, 1) },
+        { "TLFPTGDFuWuCell", services(0, 5) },
+        { "TLFPTGDFuWuCell", services(1, 3) },
+        { "TLFPTGDNewestGoodAppraiseCell", digest(0, std::nullopt) },
+        { "TLFPTGDNewestGoodAppraiseCell", digest(12, std::nullopt) },
+        { "TLFPTGDNewestGoodAppraiseCell", digest(12, "好") },
+        { "TLFPTGDNewestGoodAppraiseCell",
+            digest(12, "面料柔软，做工精细，尺码标准，穿着很舒服，物流也很快，下次还会再来买") },
+    };
+    for (size_t index = 0; index < cases.size(); ++index) {
+        SCOPED_TRACE(index);
+        const auto& [row, data] = cases[index];
+        auto section = std::find(classes.begin(), classes.end(), row) - classes.begin();
+        ASSERT_LT(static_cast<size_t>(section), classes.size()) << row;
+        page->mdicCellDatas[row] = TLFPTGoodsDetailRowData { .object = data };
+        auto measured = page->tableViewHeightForRowAtIndexPath(*table, NSIndexPath::indexPathForRow(0, section));
+        EXPECT_FALSE(page->mdicCells.contains(row)) << row << ": measuring made the cell";
+
+        auto cell = std::dynamic_pointer_cast<TLFPTGoodsDetailBaseCell>(ClassRegistry::shared().create(row));
+        ASSERT_TRUE(cell) << row;
+        cell->initWithStyle(UITableViewCellStyle::Default, "");
+        cell->modelPTGD = page->modelPTGD;
+        cell->handleData(data);
+        ASSERT_TRUE(measured) << row;
+        EXPECT_EQ(*measured, cell->cellHeightWithModel(data)) << row;
+    }
+}
 
 TEST_F(GoodsPageRowsTest, PromotionRowShowsTheFirstOfEachKindUpToThree)
 {

@@ -35,7 +35,11 @@ TEST_F(TopUpDemoRoutesTest, NumbersFindTheirCarrierOrFail)
     ASSERT_TRUE(sendTopUp(*allow));
     EXPECT_EQ(allow->modelAllowItem->rest + allow->modelAllowItem->ropn, "北京移动");
     EXPECT_EQ(allow->modelAllowItem->grps.size(), 7u);
-    allow->longlongPn = 15500005555;
+    // A number a new account registered with has its carrier too.
+    allow->longlongPn = 13700002471;
+    ASSERT_TRUE(sendTopUp(*allow));
+    EXPECT_EQ(allow->modelAllowItem->rest + allow->modelAllowItem->ropn, "浙江移动");
+    allow->longlongPn = 19900005555;
     EXPECT_FALSE(sendTopUp(*allow));
     EXPECT_EQ(replyCode(*allow), 40401);
     allow->longlongPn = 17000005555;

@@ -3,11 +3,12 @@
 // profile id, its login confirmation as "jId" and the signature of "data". The city list answers its cities only
 // to an older version than the store's. Every route and day has the same flights, except the days to 北海; flights
 // from 上海 land in Beijing, for the way back of a return trip; every cabin has its change rules except under one
-// special policy. Booking checks the chosen cabins, prices them (20.00 a copy of insurance per leg, the member fare's
-// reduction against the printed fare; the first price calculation of a run answers "价格已变动" once) and creates an
-// unpaid order, paid within 30 minutes of the store's clock, whose pay total must be the member's last price.
-// Itineraries can be picked up at the one counter of Beijing Capital. An order the payment provider marked paid is
-// being ticketed ("出票中") and is ticketed five minutes later; a ticketed order has its ticket numbers.
+// special policy; a cabin's price cut and a flight's lowest price follow from its fares. Booking checks the chosen
+// cabins, prices them (20.00 a copy of insurance per leg, the member fare's reduction against the printed fare; the
+// first price calculation of a run answers "价格已变动" once) and creates an unpaid order, paid within 30 minutes of
+// the store's clock, whose pay total must be the member's last price. Itineraries can be picked up at the one
+// counter of Beijing Capital. An order the payment provider marked paid is being ticketed ("出票中") and is ticketed
+// five minutes later; a ticketed order has its ticket numbers.
 
 #include "demo/store/routes/AirTicketRoutes.h"
 
@@ -132,22 +133,72 @@ std::string airDayText(std::chrono::sys_days day)
     return text;
 }
 
-// The lowest fares of the days asked for (at most 62): the 4th and 11th share the lowest fare, the 6th has none
-// ("pr" 0) and the 8th is missing.
-Json airLowPrices(const std::string& begin, const std::string& end)
+// The fare a member pays for a cabin: its member fare where it has one, else its printed fare.
+long long airMemberFare(const Json& cabin)
+{
+    auto memberFare = DemoJson::integer(cabin, "adFareTulo", 0);
+    return memberFare > 0 ? memberFare : DemoJson::integer(cabin, "crj", 0);
+}
+
+// The flights departing from a city, as the list shows them. A cabin's "已降" offer is what its member fare takes
+// off its printed fare (none where nothing is taken off), and a flight's lowest price is its lowest printed fare:
+// so the list, the cabins and the price calculation read one fare for every cabin. That cut is a cabin's only offer:
+// the store gives back no air-ticket voucher after payment and sells insurance by the copy in every cabin, so no
+// cabin promises either.
+Json airFlightsFrom(const std::string& depCity)
+{
+    auto data = airDataFile(depCity == "SHH" ? "air/flightsFromShanghai.json" : "air/flights.json");
+    if (!data.is_object())
+        return data;
+    for (auto& flight : data["hb"]) {
+        long long lowest = 0;
+        for (auto& cabin : flight["cwlb"]) {
+            Json offers = Json::array();
+            auto cut = DemoJson::integer(cabin, "crj", 0) - airMemberFare(cabin);
+            if (cut > 0)
+                offers.push_back({ { "l", 1 }, { "z", cut } });
+            cabin["yh"] = offers;
+            auto printed = DemoJson::integer(cabin, "crj", 0);
+            if (printed > 0 && (lowest == 0 || printed < lowest))
+                lowest = printed;
+        }
+        if (lowest > 0)
+            flight["hbzdj"] = lowest;
+    }
+    return data;
+}
+
+// The lowest fare a member pays on a route's flights; 0 when it has none.
+long long airLowestFare(const std::string& depCity, const std::string& arrCity)
+{
+    if (depCity == "BHY" || arrCity == "BHY")
+        return 0;
+    long long lowest = 0;
+    auto data = airFlightsFrom(depCity);
+    for (const auto& flight : data.is_object() ? data.value("hb", Json::array()) : Json::array()) {
+        for (const auto& cabin : flight.value("cwlb", Json::array())) {
+            auto fare = airMemberFare(cabin);
+            if (fare > 0 && (lowest == 0 || fare < lowest))
+                lowest = fare;
+        }
+    }
+    return lowest;
+}
+
+// The lowest fares of the days asked for (at most 62): every day has the same flights, so every day the lowest fare
+// its flights sell at; a route without flights has no days.
+Json airLowPrices(
+    const std::string& depCity, const std::string& arrCity, const std::string& begin, const std::string& end)
 {
     auto first = airDay(begin);
     auto last = airDay(end);
     Json rows = Json::array();
-    if (!first || !last)
+    auto fare = airLowestFare(depCity, arrCity);
+    if (!first || !last || fare == 0)
         return rows;
     int index = 0;
-    for (auto day = *first; day <= *last && index < 62; day += std::chrono::days(1), ++index) {
-        if (index == 7)
-            continue;
-        int fare = index == 3 || index == 10 ? 380 : index == 5 ? 0 : 400 + (index * 37) % 300;
+    for (auto day = *first; day <= *last && index < 62; day += std::chrono::days(1), ++index)
         rows.push_back({ { "rq", airDayText(day) }, { "pr", fare } });
-    }
     return rows;
 }
 
@@ -170,7 +221,7 @@ Json airNumber(const Decimal& amount)
 // unknown.
 std::pair<Json, Json> airLegFlight(const Json& leg)
 {
-    auto data = airDataFile(airText(leg, "depCity") == "SHH" ? "air/flightsFromShanghai.json" : "air/flights.json");
+    auto data = airFlightsFrom(airText(leg, "depCity"));
     for (const auto& flight : data.is_object() ? data.value("hb", Json::array()) : Json::array()) {
         if (airText(flight, "hbh") != airText(leg, "flightNo"))
             continue;
@@ -312,12 +363,33 @@ std::string airCityName(const std::string& code)
     return code;
 }
 
-// One leg of a seeded order, in the shape the fill order sends its legs.
-Json airSeedLeg(const char* from, const char* to, const std::string& day, const char* flight, const char* time)
+// A leg of a seeded order: the economy cabin of the airline's flight of that number, as its departure city's
+// flights sell it that day; null when the flights hold no such flight.
+Json airSeedTicket(const char* from, const std::string& day, const std::string& airline, const std::string& number)
 {
-    return { { "cfcs", from }, { "ddcs", to }, { "cfrq", day + " " + time }, { "hbh", flight }, { "hkgsdm", "CA" },
-        { "c", "Y" }, { "zc", "Y" }, { "cfjc", std::string(from) == "BJS" ? "PEK" : "SHA" },
-        { "ddjc", std::string(to) == "BJS" ? "PEK" : "SHA" }, { "adFare", 680 }, { "jjf", 50 }, { "ryf", 0 } };
+    auto data = airFlightsFrom(from);
+    for (const auto& flight : data.is_object() ? data.value("hb", Json::array()) : Json::array()) {
+        if (airText(flight, "hkgs") != airline || airText(flight, "hbh") != number)
+            continue;
+        for (const auto& cabin : flight.value("cwlb", Json::array())) {
+            if (airText(cabin, "c") != "Y")
+                continue;
+            auto tickets = airTickets(Json::array({ { { "depCity", from }, { "flightNo", number }, { "cabin", "Y" },
+                { "subCabin", airText(cabin, "zc") }, { "depDate", day } } }));
+            return tickets.empty() ? Json() : tickets[0];
+        }
+    }
+    return Json();
+}
+
+// A priced leg in the shape the fill order sends its legs.
+Json airSeedLeg(const char* from, const char* to, const Json& ticket)
+{
+    return { { "cfcs", from }, { "ddcs", to }, { "cfrq", ticket.value("qfsj", "") }, { "hbh", ticket.value("hbh", "") },
+        { "hkgsdm", ticket.value("hkgsdm", "") }, { "c", ticket.value("c", "") }, { "zc", ticket.value("zc", "") },
+        { "cfjc", ticket.value("qfjcdm", "") }, { "ddjc", ticket.value("ddjcdm", "") },
+        { "adFare", ticket.value("adFare", Json(0)) }, { "jjf", ticket.value("jjf", Json(0)) },
+        { "ryf", ticket.value("ryf", Json(0)) } };
 }
 
 // The store's day in `days` days, as "yyyy-MM-dd".
@@ -356,33 +428,41 @@ Json& airOrders(DemoState& state, const std::string& user)
     if (!booking.value("seeded", Json::object()).value(user, false)) {
         booking["seeded"][user] = true;
         auto passengers = airPassengers(state, user)["list"];
+        // Each seed is priced as a booking is: the legs' fares and the passengers', less its coupon.
         struct Seed {
             int status;
             bool isReturn;
-            const char* payTotal;
-            const char* newPrice;
+            int risen; // What its price has risen by since it was placed.
             bool withChild;
             int deliver;
-        } seeds[] = { { 4, false, "730", nullptr, false, 1 }, { airCancelled, false, "730", nullptr, false, 1 },
-            { airCompleted, false, "730", nullptr, false, 4 }, { airTicketed, true, "2110", nullptr, true, 3 },
-            { airUnpaid, false, "730", nullptr, false, 1 }, { airUnpaid, true, "1460", "1520", false, 2 } };
+        } seeds[] = { { 4, false, 0, false, 1 }, { airCancelled, false, 0, false, 1 },
+            { airCompleted, false, 0, false, 4 }, { airTicketed, true, 0, true, 3 }, { airUnpaid, false, 0, false, 1 },
+            { airUnpaid, true, 60, false, 2 } };
         long long now = static_cast<long long>(Clock::now());
         int offset = 3;
         for (const auto& seed : seeds) {
             auto day = airDayFromNow(offset++);
-            Json tickets = Json::array({ airSeedLeg("BJS", "SHH", day, "CA1501", "00:00") });
-            if (seed.isReturn)
-                tickets.push_back(airSeedLeg("SHH", "BJS", airDayFromNow(offset + 2), "CA1502", "08:00"));
+            Json priced = Json::array({ airSeedTicket("BJS", day, "CA", "1501") });
+            Json tickets = Json::array({ airSeedLeg("BJS", "SHH", priced[0]) });
+            if (seed.isReturn) {
+                priced.push_back(airSeedTicket("SHH", airDayFromNow(offset + 2), "CA", "1502"));
+                tickets.push_back(airSeedLeg("SHH", "BJS", priced[1]));
+            }
             Json travellers = Json::array({ passengers[0] });
             if (seed.withChild)
                 travellers.push_back(passengers[2]);
-            Json order { { "user", user }, { "payTotal", airAmount(Json(seed.payTotal)).toString() },
-                { "status", seed.status }, { "payBefore", now + 30 * 60 }, { "orderTime", now }, { "tickets", tickets },
-                { "passengers", travellers }, { "itinerary", airSeedItinerary(seed.deliver) } };
-            if (seed.withChild)
-                order["coupon"] = 30;
-            if (seed.newPrice)
-                order["newPrice"] = seed.newPrice;
+            for (auto& traveller : travellers)
+                traveller["ageType"] = airAgeType(airText(traveller, "birthDay"));
+            int coupon = seed.withChild ? 30 : 0;
+            auto total = airAmount(airPricedOrder(priced, travellers)["yfje"]).subtract(Decimal::fromInteger(coupon));
+            Json order { { "user", user }, { "payTotal", total.toString() }, { "status", seed.status },
+                { "payBefore", now + 30 * 60 }, { "orderTime", now }, { "tickets", tickets },
+                { "passengers", travellers }, { "itinerary", airSeedItinerary(seed.deliver) },
+                { "pricedTickets", priced } };
+            if (coupon != 0)
+                order["coupon"] = coupon;
+            if (seed.risen != 0)
+                order["newPrice"] = total.add(Decimal::fromInteger(seed.risen)).toString();
             booking["orders"][airNextOrderNumber(booking)] = order;
         }
     }
@@ -637,8 +717,8 @@ Json airOrderDetail(const std::string& identifier, const Json& order)
         { "payTime", order.contains("paidAt") ? airClockText(DemoJson::integer(order, "paidAt", 0LL)) : std::string() },
         { "fareTotal", pay.add(Decimal::fromInteger(coupon)).toString() }, { "balanceUse", "0" },
         { "payTotal", pay.toString() }, { "couponTotal", coupon }, { "insCount", insured }, { "insPrice", 20 },
-        { "contact", airContact(order) }, { "itinerary", itinerary },
-        { "passengers", travellers }, { "tickets", flights }, { "couponUse", Json::array() },
+        { "contact", airContact(order) }, { "itinerary", itinerary }, { "passengers", travellers },
+        { "tickets", flights }, { "couponUse", Json::array() },
         { "payType", status == airUnpaid || status == airCancelled ? "" : airPaidWith(order) } };
     if (coupon != 0)
         detail["couponUse"].push_back({ { "couponid", "AIR30" }, { "price", coupon } });
@@ -704,8 +784,7 @@ DEMO_STORE_ROUTES(airTickets)
         auto arrival = params.value("arrCity", std::string());
         if (params.value("depCity", std::string()) == "BHY" || arrival == "BHY")
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:查询的航班信息不存在!" } });
-        auto data = airDataFile(
-            params.value("depCity", std::string()) == "SHH" ? "air/flightsFromShanghai.json" : "air/flights.json");
+        auto data = airFlightsFrom(params.value("depCity", std::string()));
         if (!data.is_object())
             return DemoReply::failure("航班查询失败");
         data["cfcs"] = params.value("depCity", std::string());
@@ -726,8 +805,8 @@ DEMO_STORE_ROUTES(airTickets)
         auto params = airParams(call);
         if (!params.is_object())
             return DemoReply::failure("参数错误");
-        return airSuccess(
-            airLowPrices(params.value("beginDate", std::string()), params.value("endDate", std::string())));
+        return airSuccess(airLowPrices(params.value("depCity", std::string()), params.value("arrCity", std::string()),
+            params.value("beginDate", std::string()), params.value("endDate", std::string())));
     });
     airRoute(store, "member/certificates/get", [](const DemoCall& call, DemoState& state) {
         if (call.user.empty())

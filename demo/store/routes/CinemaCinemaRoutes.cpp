@@ -28,51 +28,53 @@ struct DemoCinemaSite {
     double latitude;
     double longitude;
     const char* distance;
-    std::vector<const char*> types;
-    std::vector<const char*> formats;
+    std::vector<const char*> formats; // Its halls' projections: "3" 3D, "4" IMAX; 2D is shown everywhere.
 };
 
 const std::vector<DemoCinemaSite>& demoCinemaSites()
 {
     static const std::vector<DemoCinemaSite> sites {
         { "C201", "2", "201", "东城区", "途洛影城（王府井店）", "东城区王府井大街138号新东安广场5层", 39.9138, 116.4108,
-            "1.2", { "1", "2" }, { "3", "4" } },
-        { "C202", "2", "201", "东城区", "东方光影国际影城", "东城区东直门内大街5号", 39.9405, 116.4330, "3.5", { "1" },
+            "1.2", { "3", "4" } },
+        { "C202", "2", "201", "东城区", "东方光影国际影城", "东城区东直门内大街5号", 39.9405, 116.4330, "3.5",
             { "3" } },
         { "C203", "2", "201", "东城区", "崇文门星光影院", "东城区崇文门外大街3号新世界百货6层", 39.8990, 116.4180, "0",
-            {}, {} },
-        { "C204", "2", "202", "西城区", "西单大悦影城", "西城区西单北大街131号大悦城10层", 39.9110, 116.3735, "2.8",
-            { "2" }, { "4" } },
-        { "C205", "2", "202", "西城区", "金融街国际影城", "西城区金融大街2号购物中心4层", 39.9155, 116.3600, "4.1", {},
-            { "3" } },
-        { "C206", "2", "202", "西城区", "德胜门胶片影院", "西城区德胜门外大街11号", 39.9470, 116.3790, "0", { "1" },
             {} },
+        { "C204", "2", "202", "西城区", "西单大悦影城", "西城区西单北大街131号大悦城10层", 39.9110, 116.3735, "2.8",
+            { "4" } },
+        { "C205", "2", "202", "西城区", "金融街国际影城", "西城区金融大街2号购物中心4层", 39.9155, 116.3600, "4.1",
+            { "3" } },
+        { "C206", "2", "202", "西城区", "德胜门胶片影院", "西城区德胜门外大街11号", 39.9470, 116.3790, "0", {} },
         { "C207", "2", "203", "朝阳区", "三里屯巨幕影城",
             "朝阳区三里屯路19号太古里南区地下一层B1-01号商铺，乘地铁10号线至团结湖站A口出向北步行约八百米即到", 39.9330,
-            116.4550, "5.6", { "1", "2" }, { "3", "4" } },
+            116.4550, "5.6", { "3", "4" } },
         { "C208", "2", "203", "朝阳区", "望京星河影城", "朝阳区望京街9号望京国际商业中心4层", 39.9970, 116.4700, "9.3",
-            { "2" }, {} },
-        { "C209", "2", "203", "朝阳区", "国贸中心影院", "朝阳区建国门外大街1号国贸商城3层", 39.9090, 116.4590, "6", {},
+            {} },
+        { "C209", "2", "203", "朝阳区", "国贸中心影院", "朝阳区建国门外大街1号国贸商城3层", 39.9090, 116.4590, "6",
             { "4" } },
-        { "C210", "2", "204", "海淀区", "中关村数码影城", "海淀区中关村大街15号", 39.9830, 116.3160, "8.7", { "1" },
-            { "3" } },
+        { "C210", "2", "204", "海淀区", "中关村数码影城", "海淀区中关村大街15号", 39.9830, 116.3160, "8.7", { "3" } },
         { "C211", "2", "204", "海淀区", "五道口工人影城", "海淀区成府路28号五道口购物中心5层", 39.9925, 116.3380,
-            "10.2", {}, {} },
-        { "C212", "2", "", "北京市", "首都电影资料馆", "海淀区文慧园路3号", 39.9530, 116.3660, "7.4", { "2" },
-            { "3" } },
+            "10.2", {} },
+        { "C212", "2", "", "北京市", "首都电影资料馆", "海淀区文慧园路3号", 39.9530, 116.3660, "7.4", { "3" } },
         { "C301", "3", "301", "黄浦区", "外滩光影影城", "黄浦区南京东路299号宏伊广场6层", 31.2390, 121.4850, "1.5",
-            { "1", "2" }, { "3" } },
-        { "C302", "3", "301", "黄浦区", "人民广场大光明影院", "黄浦区南京西路216号", 31.2330, 121.4700, "2.1", { "1" },
+            { "3" } },
+        { "C302", "3", "301", "黄浦区", "人民广场大光明影院", "黄浦区南京西路216号", 31.2330, 121.4700, "2.1",
             { "4" } },
-        { "C303", "3", "302", "徐汇区", "徐家汇港汇影城", "徐汇区虹桥路1号港汇广场6层", 31.1960, 121.4370, "0", {},
+        { "C303", "3", "302", "徐汇区", "徐家汇港汇影城", "徐汇区虹桥路1号港汇广场6层", 31.1960, 121.4370, "0",
             { "3", "4" } },
         { "C304", "3", "303", "浦东新区", "陆家嘴正大影城", "浦东新区陆家嘴西路168号正大广场8层", 31.2370, 121.5000,
-            "4.8", { "2" }, {} },
+            "4.8", {} },
     };
     return sites;
 }
 
 const char* demoCityName(const std::string& city) { return city == "3" ? "上海市" : "北京市"; }
+
+// What a cinema sells, as its row marks it: "1" seats, "2" vouchers.
+Json demoCinemaServices(const DemoCinemaSite& site)
+{
+    return site.id == std::string(DemoCinema::voucherCinema) ? Json::array({ "1", "2" }) : Json::array({ "1" });
+}
 
 Json demoCinemaRow(const DemoCinemaSite& site)
 {
@@ -80,9 +82,10 @@ Json demoCinemaRow(const DemoCinemaSite& site)
     std::snprintf(coord, sizeof coord, "%.6f,%.6f", site.latitude, site.longitude);
     Json row { { "cinemaID", site.id }, { "cinemaName", site.name }, { "cinemaAddress", site.address },
         { "cinemaCoord", coord }, { "cinemaCoordDistance", site.distance }, { "cinemaGrade", "8.5" },
-        { "cinemaType", site.types }, { "cinemaDimensional", site.formats }, { "cityRegionID", site.city },
-        { "cityRegionName", demoCityName(site.city) }, { "districtRegionName", site.districtName },
-        { "provinceRegionID", site.city }, { "provinceRegionName", demoCityName(site.city) },
+        { "cinemaType", demoCinemaServices(site) }, { "cinemaDimensional", site.formats },
+        { "cityRegionID", site.city }, { "cityRegionName", demoCityName(site.city) },
+        { "districtRegionName", site.districtName }, { "provinceRegionID", site.city },
+        { "provinceRegionName", demoCityName(site.city) },
         { "cinemaLogoUrl", "https://movie-api.tulo.example/pictures/cinema/logo.png" } };
     if (*site.district)
         row["districtRegionID"] = site.district;
@@ -128,13 +131,20 @@ bool demoParsePoint(const std::string& coord, double& latitude, double& longitud
     return std::sscanf(coord.c_str(), "%lf,%lf", &latitude, &longitude) == 2;
 }
 
-Json demoShowtime(
-    const std::string& id, const std::string& start, const std::string& saleEnd, double price, bool promotion)
+// A showtime of the film at the cinema, in those of the film's formats that the cinema's halls project (2D where
+// none is).
+Json demoShowtime(const std::string& id, const DemoCinemaSite& site, const std::string& film, const std::string& start,
+    const std::string& saleEnd, double price, bool promotion)
 {
+    Json formats = Json::array();
+    for (const auto& format : DemoCinema::showFormats(film))
+        if (std::find_if(site.formats.begin(), site.formats.end(), [&](const char* each) { return format == each; })
+            != site.formats.end())
+            formats.push_back(format);
     return { { "foretellID", id }, { "hallID", "H" + id.substr(id.size() - 1) }, { "foretellShowDate", start },
         { "foretellSaleEndDate", saleEnd }, { "foretellLanguage", "国语" }, { "foretellMarketPrice", price + 30 },
-        { "foretellMallPrice", price + 10 }, { "foretellPrice", price }, { "foretellDimensional", { "3" } },
-        { "foretellName", "国语3D" }, { "isPromotion", promotion ? "1" : "0" } };
+        { "foretellMallPrice", price + 10 }, { "foretellPrice", price }, { "foretellDimensional", formats },
+        { "foretellName", DemoCinema::showFormatName(formats) }, { "isPromotion", promotion ? "1" : "0" } };
 }
 
 }
@@ -186,6 +196,18 @@ DEMO_CINEMA_METHOD(cinema_getOftenGoList)
     return demoCinemaRows(sites);
 }
 
+Json DemoCinema::filmServices(const std::string& filmID)
+{
+    Json services = Json::array();
+    for (const auto& site : demoCinemaSites())
+        if (demoCinemaShows(site, filmID))
+            for (const auto& service : demoCinemaServices(site))
+                if (std::find(services.begin(), services.end(), service) == services.end())
+                    services.push_back(service);
+    std::sort(services.begin(), services.end());
+    return services;
+}
+
 bool DemoCinema::cinemaShowsFilm(const std::string& cinemaID, const std::string& filmID)
 {
     auto* site = demoSite(cinemaID);
@@ -235,7 +257,7 @@ Json demoProgrammeShowtime(
     // A showtime stops selling a quarter of an hour before it starts.
     auto saleEnd = DemoClock::textAt(start - 0.25 * demoHour, "%Y-%m-%d %H:%M:%S");
     auto startText = DemoClock::textAt(start, "%Y-%m-%d %H:%M:%S");
-    return demoShowtime(id, startText, saleEnd, demoProgrammePrices[index % 3], index == 1);
+    return demoShowtime(id, *demoSite(cinema), film, startText, saleEnd, demoProgrammePrices[index % 3], index == 1);
 }
 
 }
@@ -266,7 +288,8 @@ std::optional<Json> DemoCinema::showtime(DemoState& state, const std::string& fo
         return std::nullopt;
     auto film = parts.size() == 6 ? parts[5] : std::string();
     const auto* site = demoSite(parts[0]);
-    if (!site || !demoCinemaShows(*site, film) || parts[4].empty() || parts[4].find_first_not_of("0123456789") != std::string::npos)
+    if (!site || !demoCinemaShows(*site, film) || parts[4].empty()
+        || parts[4].find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
     auto date = parts[1] + "-" + parts[2] + "-" + parts[3];
     auto index = std::atoi(parts[4].c_str());
@@ -321,7 +344,7 @@ DEMO_CINEMA_METHOD(ticket_getList)
 {
     auto pageIndex = DemoJson::number(params, "pageIndex", 1);
     auto pageSize = DemoJson::number(params, "pageSize", 10);
-    size_t total = DemoJson::text(params, "cinemaID") == "C201" ? demoVoucherCount : 0;
+    size_t total = DemoJson::text(params, "cinemaID") == DemoCinema::voucherCinema ? demoVoucherCount : 0;
     Json list = Json::array();
     if (pageIndex >= 1 && pageSize >= 1)
         for (size_t index = static_cast<size_t>((pageIndex - 1) * pageSize);

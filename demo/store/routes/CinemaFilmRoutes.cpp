@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -137,14 +138,18 @@ std::string demoFilmGrade(const DemoFilm& film)
     return film.index % 3 == 0 ? "7.6" : demoFormat("%lld.5", 6 + static_cast<long long>(film.index % 4));
 }
 
+// The formats of a film: each film list, its showtimes and their seat pages read them.
+Json demoFilmFormats(const DemoFilm& film)
+{
+    static const Json formats[] = { { "3" }, { "4" }, { "3", "4" }, Json::array(), Json::array() };
+    return formats[film.index % std::size(formats)];
+}
+
 Json demoFilmSummary(DemoState& state, const DemoFilm& film, const std::string& member)
 {
-    static const Json offers[] = { { "1" }, { "2" }, { "1", "2" }, Json::array() };
-    static const Json formats[] = { { "3" }, { "4" }, { "3", "4" }, Json::array(), Json::array() };
     Json entry { { "filmID", film.id }, { "filmName", film.name }, { "filmShowStatus", film.status },
-        { "filmGrade", demoFilmGrade(film) },
-        { "filmReview", "口碑之作，不容错过" }, { "filmType", offers[film.index % std::size(offers)] },
-        { "filmDimensional", formats[film.index % std::size(formats)] },
+        { "filmGrade", demoFilmGrade(film) }, { "filmReview", "口碑之作，不容错过" },
+        { "filmType", DemoCinema::filmServices(film.id) }, { "filmDimensional", demoFilmFormats(film) },
         { "filmShowDate", DemoClock::day(film.status == 1 ? -30 : 10 + static_cast<double>(film.index)) },
         { "filmFavoriteCount", demoFavouriteCount(state, film) },
         { "filmFavoriteStatus", demoIsFavourite(state, member, film.id) ? "1" : "0" } };
@@ -206,8 +211,8 @@ Json demoAd(size_t index, bool withDescription)
         { "adPlatform", { "APP" } }, { "adType", { "1" } }, { "adUrl", "https://m.tulo.example/act/demo.html" },
         { "adSmallImage", demoPicture("banner" + std::to_string(index + 1) + ".png") },
         { "adMiddleImage", demoPicture("banner" + std::to_string(index + 1) + ".png") },
-        { "adLargeImage", demoPicture("adlarge.png") }, { "adStartDate", DemoClock::day(-7) }, { "adEndDate", DemoClock::day(30) },
-        { "adExtend", "" } };
+        { "adLargeImage", demoPicture("adlarge.png") }, { "adStartDate", DemoClock::day(-7) },
+        { "adEndDate", DemoClock::day(30) }, { "adExtend", "" } };
     if (withDescription)
         ad["adDescription"] = std::string("<p>") + demoAds[index].name
             + "：活动期间在途洛在线购买电影票，每单立减5元。</p><p><a href=\"https://m.tulo.example/act/demo.html\">"
@@ -385,6 +390,21 @@ std::string DemoCinema::filmName(const std::string& filmID)
         }
     }
     return {};
+}
+
+Json DemoCinema::showFormats(const std::string& filmID)
+{
+    auto film = demoFilm(filmID);
+    return film ? demoFilmFormats(*film) : Json::array({ "3" });
+}
+
+std::string DemoCinema::showFormatName(const Json& formats)
+{
+    auto holds
+        = [&](const char* code) { return std::find(formats.begin(), formats.end(), Json(code)) != formats.end(); };
+    if (holds("4"))
+        return holds("3") ? "国语IMAX 3D" : "国语IMAX";
+    return holds("3") ? "国语3D" : "国语2D";
 }
 
 std::optional<size_t> DemoCinema::nowShowingIndex(const std::string& cityID, const std::string& filmID)

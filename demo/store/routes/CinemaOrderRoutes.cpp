@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -252,12 +253,20 @@ Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, 
         ? 9
         : order.status;
     bool tickets = order.type == 2;
-    int price = tickets ? 3550 : 3000;
+    // A voucher order is of the voucher its name gives, at the price the cinema's voucher panel sells it.
+    std::string voucherID;
+    for (size_t number = 0; !tickets && number < 20 && voucherID.empty(); ++number)
+        if (DemoCinema::voucherName("T" + std::to_string(101 + number)) == order.film)
+            voucherID = "T" + std::to_string(101 + number);
+    auto voucherPrice = DemoCinema::voucherPrice(voucherID);
+    int price = tickets ? 3550 : static_cast<int>(std::lround(voucherPrice.value_or(30) * 100));
+    int mallPrice = price + (tickets ? 1000 : 500);
+    int marketPrice = price + (tickets ? 3000 : 4000);
     auto total = demoMoney(price * order.quantity);
-    Json line { { "productID", tickets ? "C201-F" + std::to_string(index) : "T101" }, { "productName", order.film },
-        { "cinemaName", "途洛影城（王府井店）" }, { "productMarketPrice", demoMoney(price + 3000) },
-        { "productMallPrice", demoMoney(price + 1000) }, { "productPrice", demoMoney(price) },
-        { "productTotal", total }, { "productQuantity", order.quantity }, { "productExtend", "" } };
+    Json line { { "productID", tickets ? "C201-F" + std::to_string(index) : voucherID }, { "productName", order.film },
+        { "cinemaName", "途洛影城（王府井店）" }, { "productMarketPrice", demoMoney(marketPrice) },
+        { "productMallPrice", demoMoney(mallPrice) }, { "productPrice", demoMoney(price) }, { "productTotal", total },
+        { "productQuantity", order.quantity }, { "productExtend", "" } };
     if (tickets) {
         // Today's issued tickets show this evening; the others on the day they were bought.
         line["foretellShowDate"] = demoTime(created + 3 * 3600);
@@ -301,7 +310,6 @@ Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, 
 // MARK: - Pricing and the orders the run makes
 
 constexpr const char* demoTicketPrice = "35.50";
-constexpr const char* demoVoucherCinema = "C201";
 constexpr const char* demoPromotionCut = "2.00";
 
 Json& demoSavedSection(DemoState& state)
@@ -634,13 +642,17 @@ DEMO_CINEMA_METHOD(foretell_get)
     }
     // The showtime the list gave, or the demo hall's own for any other id.
     auto showing = demoShowingOf(state, foretellID, now + 3 * 3600);
-    return { .data = { { "foretellID", foretellID }, { "foretellName", "国语3D" }, { "foretellLanguage", "国语" },
-                 { "foretellPrice", showing.price }, { "foretellMallPrice", showing.mallPrice },
-                 { "foretellMarketPrice", showing.marketPrice }, { "foretellShowDate", showing.showDate },
-                 { "foretellSaleEndDate", showing.saleEndDate }, { "hallID", showing.hallID },
-                 { "hallName", showing.hallName }, { "filmID", showing.filmID }, { "filmName", showing.filmName },
-                 { "cinemaName", showing.cinemaName }, { "foretellDimensional", { "3" } },
-                 { "seatRowCount", seatsPerRow }, { "seatColumnCount", rowCount }, { "seatList", seats } } };
+    // The showtime's own formats; the demo hall's 3D for an id the programme does not give.
+    auto shown = DemoCinema::showtime(state, foretellID);
+    Json formats = shown ? shown->value("foretellDimensional", Json::array()) : Json::array({ "3" });
+    return { .data
+        = { { "foretellID", foretellID }, { "foretellName", DemoCinema::showFormatName(formats) },
+            { "foretellLanguage", "国语" }, { "foretellPrice", showing.price },
+            { "foretellMallPrice", showing.mallPrice }, { "foretellMarketPrice", showing.marketPrice },
+            { "foretellShowDate", showing.showDate }, { "foretellSaleEndDate", showing.saleEndDate },
+            { "hallID", showing.hallID }, { "hallName", showing.hallName }, { "filmID", showing.filmID },
+            { "filmName", showing.filmName }, { "cinemaName", showing.cinemaName }, { "foretellDimensional", formats },
+            { "seatRowCount", seatsPerRow }, { "seatColumnCount", rowCount }, { "seatList", seats } } };
 }
 
 DEMO_CINEMA_METHOD(foretell_lock)
@@ -811,11 +823,12 @@ std::vector<std::string> DemoCinema::cinemasOfOrders(DemoState& state, const std
             continue;
         // A seat order's showtime id begins with its cinema's; vouchers are sold by the one cinema that sells them.
         auto foretellID = DemoJson::text(*order, "foretellID");
-        add(DemoJson::integer(*order, "type", 2) == 3 ? demoVoucherCinema : foretellID.substr(0, foretellID.find('-')));
+        add(DemoJson::integer(*order, "type", 2) == 3 ? DemoCinema::voucherCinema
+                                                      : foretellID.substr(0, foretellID.find('-')));
     }
     // The store's own orders, every one at the voucher cinema.
     if (demoHasSeededOrders(state, member))
-        add(demoVoucherCinema);
+        add(DemoCinema::voucherCinema);
     return cinemas;
 }
 
@@ -982,7 +995,7 @@ std::string demoMemberOrdersPage(DemoState& state, const std::string& user)
         }
     }
     body += "<p><a href=\"" + std::string(channel)
-        + "\">进入电影票频道</a></p><p>客服电话：4008-123-123（每天 8:00-22:00）</p>";
+        + "\">进入电影票频道</a></p><p>客服电话：400-820-0000（每天 8:00-22:00）</p>";
     return "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head><meta "
            "charset=\"utf-8\"><title>电影票订单</title></head>\n<body>"
         + body + "</body>\n</html>\n";

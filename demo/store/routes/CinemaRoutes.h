@@ -23,6 +23,8 @@ struct Answer {
 using Method = std::function<Answer(const Json& params, DemoState& state)>;
 
 bool registerMethod(const std::string& name, Method method);
+// The one cinema that sells the vouchers of the voucher panel; every cinema sells its showtimes' seats.
+constexpr const char* voucherCinema = "C201";
 // The profile id of the member whose session the call being answered carries; "" without one. A method that acts
 // for a member compares it with the "userID" the app sent.
 std::string callerProfileID();
@@ -47,12 +49,20 @@ std::string voucherName(const std::string& ticketID);
 std::optional<Json> showtime(DemoState& state, const std::string& foretellID);
 // The name of a film of the demo cinema; "" for an unknown id.
 std::string filmName(const std::string& filmID);
+// The formats a showtime of the film is shown in, as its film lists mark them ("3" 3D, "4" IMAX; none for 2D), and
+// the showtime's name for them ("国语3D", "国语IMAX 3D", "国语2D"). Without a film (a list not asked for one) the
+// hall's own 3D.
+Json showFormats(const std::string& filmID);
+std::string showFormatName(const Json& formats);
 // The place of a film among the films now showing in the city (0 for the first); nothing for a film the city does
 // not show now (another city's, a coming one, an unknown id).
 std::optional<size_t> nowShowingIndex(const std::string& cityID, const std::string& filmID);
 // Whether the cinema shows the film: every list of cinemas asked for a film, the cinema's own films and its
 // showtimes read this one rule.
 bool cinemaShowsFilm(const std::string& cinemaID, const std::string& filmID);
+// What the cinemas showing the film sell of it, as its film lists mark it: "1" seats, "2" vouchers; none for a film
+// no cinema shows (a coming one).
+Json filmServices(const std::string& filmID);
 // The cinemas of the member's seat and voucher orders, the latest first, each once: the cinemas it goes to.
 std::vector<std::string> cinemasOfOrders(DemoState& state, const std::string& member);
 

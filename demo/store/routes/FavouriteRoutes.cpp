@@ -65,9 +65,23 @@ std::string favouritePromotionCode(const std::string& label)
     return found == codes.end() ? std::string() : found->second;
 }
 
+// How many members keep the shop among their favourites, as the store's records hold them.
+long long favouriteShopKeepers(DemoState& state, const std::string& merchantId)
+{
+    long long keepers = 0;
+    auto& members = state.section(favouritesSection)["shops"];
+    for (auto& [member, kept] : members.is_object() ? members.items() : Json::object().items()) {
+        if (!kept.is_array())
+            continue;
+        keepers += std::any_of(kept.begin(), kept.end(),
+            [&](const Json& shop) { return DemoJson::text(shop, "merchantId") == merchantId; });
+    }
+    return keepers;
+}
+
 // A favourite shop as the list shows it: the catalogue's shop with its first five goods, each at the price its goods
-// page shows.
-Json favouriteShopRow(const DemoCatalogue::Shop& shop)
+// page shows, and how many members keep it.
+Json favouriteShopRow(DemoState& state, const DemoCatalogue::Shop& shop)
 {
     constexpr size_t shownGoods = 5;
     Json goods = Json::array();
@@ -81,7 +95,7 @@ Json favouriteShopRow(const DemoCatalogue::Shop& shop)
             { "imgUrl", DemoJson::string(listed->entry, "productImgURL") } });
     }
     return { { "merchantId", shop.id }, { "merchantName", shop.name }, { "isOn", "Y" },
-        { "shopLogoURL", DemoCatalogue::shopLogo(shop.id) }, { "collectionAmount", "128" },
+        { "shopLogoURL", DemoCatalogue::shopLogo(shop.id) }, { "collectionAmount", std::to_string(favouriteShopKeepers(state, shop.id)) },
         { "shopGoodsList", std::move(goods) } };
 }
 
@@ -238,7 +252,7 @@ DemoReply shopsList(const DemoCall& call, DemoState& state)
     Json list = Json::array();
     for (long long index = (page - 1) * size; index < std::min<long long>(page * size, kept.size()); ++index)
         list.push_back(
-            favouriteShopRow(*DemoCatalogue::shopOf(DemoJson::text(kept[static_cast<size_t>(index)], "merchantId"))));
+            favouriteShopRow(state, *DemoCatalogue::shopOf(DemoJson::text(kept[static_cast<size_t>(index)], "merchantId"))));
     return DemoReply::json(
         { { "isSuccess", "Y" }, { "shopsList", list }, { "totalCount", std::to_string(kept.size()) } });
 }

@@ -49,7 +49,8 @@ Json billDetail(const Json& product, DemoState& state)
         { "packageIssueVal", DemoFinance::money(Decimal::fromInteger(100000)) }, { "packageIssueValUnit", "元" },
         { "leftAmount", DemoFinance::money(billLeft(product, state)) }, { "leftAmountUnit", "元" },
         { "startOverTime", packageStat == "04" ? DemoJson::text(product, "startOverTime") : "0" },
-        { "endOverTime", "0" }, { "soldPro", product["soldPro"] }, { "soldProUnit", "%" }, { "buyCount", "86" },
+        { "endOverTime", "0" }, { "soldPro", product["soldPro"] }, { "soldProUnit", "%" },
+        { "buyCount", DemoFinance::purchaseCount(state, packageNo, billLeft(product, state)) },
         { "buyCountUnit", "人" }, { "shareDesc", product["packageNm"] },
         { "shareDetailHref", "https://m.tulo.example/finance/pj/" + packageNo + ".html" },
         { "serverTime", DemoFinance::serverTime() } };

@@ -1,5 +1,6 @@
 // The demo finance service's wealth coupons ("P600000001" to "P600000005"), from demo/data/finance/coupons.json:
-// the demo member's coupons in their six states with their detail lines, a short history, one exchange code that
+// the demo member's coupons in their six states with their detail lines (dated from its first look at them, an
+// unused one lapsing once its last day has passed), a short history, one exchange code that
 // activates a coupon once per run (state "financeCoupons"), the verification picture whose text is the dev
 // setting "DemoStore.financeCouponVerifyText", the note on where codes come from, and the coupons a purchase can
 // use with the amount to pay (amount less the coupon's value, in decimal).
@@ -8,6 +9,7 @@
 
 #include "demo/store/routes/DemoCatalogue.h"
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
 #include "platform/core/Decimal.h"
@@ -17,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -25,6 +28,40 @@ namespace {
 constexpr long long couponPageSize = 10;
 
 Json financeCouponData() { return DemoFinance::dataFile("coupons"); }
+
+// The days since the demo member first looked at its seeded coupons (that day kept in the run's state).
+int financeCouponSeedAge(DemoState& state)
+{
+    auto& run = state.section("financeCoupons");
+    if (!run.contains("seededOn") || !run["seededOn"].is_string())
+        run["seededOn"] = DemoClock::day(0);
+    auto first = DemoClock::dayStartOf(run["seededOn"].get<std::string>());
+    return first < 0 ? 0 : static_cast<int>(std::lround((DemoClock::dayStart(0) - first) / DemoClock::daySeconds));
+}
+
+// The demo member's seeded coupons (`key` "coupons" or "history"), dated from its first look at them, so that they
+// age with the app's clock as any coupon does.
+Json financeSeededCoupons(DemoState& state, const char* key)
+{
+    auto coupons = financeCouponData().value(key, Json::array());
+    auto age = financeCouponSeedAge(state);
+    for (auto& coupon : coupons)
+        for (auto field : { "startDate", "dueDate" })
+            if (coupon.contains(field))
+                coupon[field] = DemoClock::later(DemoJson::string(coupon, field), 0, -age);
+    return coupons;
+}
+
+// An unused coupon whose last day has passed has lapsed.
+void financeCouponLapse(Json& coupon)
+{
+    auto stat = DemoJson::string(coupon, "useState");
+    auto due = DemoClock::dayStartOf(DemoJson::string(coupon, "dueDate"));
+    if ((stat == "010" || stat == "011") && due >= 0 && due < DemoClock::dayStart(0)) {
+        coupon["useState"] = "060";
+        coupon["useStateNm"] = "已过期";
+    }
+}
 
 std::string financeCouponSetting(const char* name)
 {
@@ -61,7 +98,7 @@ Json financeCouponsHeld(DemoState& state)
         held.push_back(coupon);
     }
     if (DemoFinance::ownsSeeds(user))
-        for (auto& coupon : financeCouponData().value("coupons", Json::array()))
+        for (auto& coupon : financeSeededCoupons(state, "coupons"))
             held.push_back(coupon);
     auto spent = run.value("spent", Json::object());
     for (auto& coupon : held) {
@@ -78,6 +115,8 @@ Json financeCouponsHeld(DemoState& state)
         lines.push_back("已用于订单" + orderNo);
         coupon["extendInfo"] = lines;
     }
+    for (auto& coupon : held)
+        financeCouponLapse(coupon);
     return held;
 }
 
@@ -227,8 +266,8 @@ DEMO_FINANCE_REQUEST(P600000002)
 DEMO_FINANCE_REQUEST(P600000003)
 {
     auto all = DemoJson::text(params, "useFlag") == "0"
-        ? (DemoFinance::callerLoginName() == "tulo_demo" ? financeCouponData().value("history", Json::array())
-                                                         : Json::array())
+        ? (DemoFinance::ownsSeeds(DemoFinance::callerLoginName()) ? financeSeededCoupons(state, "history")
+                                                                  : Json::array())
         : financeCouponsHeld(state);
     auto page = std::max<long long>(1, DemoJson::number(params, "startIndex", 1));
     auto count = static_cast<long long>(all.size());

@@ -10,12 +10,15 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -74,16 +77,38 @@ double drawRevealAt(DemoState& state)
     return run["revealAt"].get<double>();
 }
 
+Json drawOrderOf(DemoState& state, const std::string& user);
+
+// The chances left of a draw: its own count less the chances of every member's paid draw order of it.
+long long drawLeft(const DemoDraw& draw, DemoState& state)
+{
+    auto left = std::atoll(draw.leftNum);
+    auto orders = state.section("financeDraws").value("orders", Json::object());
+    std::vector<std::string> members;
+    if (orders.is_object())
+        for (const auto& [user, order] : orders.items())
+            members.push_back(user);
+    if (std::find(members.begin(), members.end(), DemoMember::seedOwner) == members.end())
+        members.emplace_back(DemoMember::seedOwner);
+    for (const auto& user : members) {
+        auto order = drawOrderOf(state, user);
+        if (order.is_object() && DemoJson::string(order, "packageNo") == draw.packageNo
+            && demoPayKitsIsPaid(state, user, drawSeededOrder))
+            left -= std::atoll(DemoJson::string(order, "times").c_str());
+    }
+    return std::max(0LL, left);
+}
+
 Json drawOf(const DemoDraw& draw, DemoState& state)
 {
     auto total = std::atoll(draw.totalNum);
-    auto left = std::atoll(draw.leftNum);
+    auto left = drawLeft(draw, state);
     char rate[16];
     std::snprintf(rate, sizeof rate, "%.2f", total > 0 ? static_cast<double>(total - left) / total : 0.0);
     Json goods { { "packageNo", draw.packageNo }, { "packageShowNm", draw.name }, { "packageNm", draw.name },
         { "imgPath", std::string("https://mobile.tulo.example/home/pictures/banner1.png") },
-        { "totalNum", draw.totalNum }, { "leftNum", draw.leftNum }, { "finishRate", rate }, { "yygoGradeAmount", "1" },
-        { "apiPackageStat", draw.state } };
+        { "totalNum", draw.totalNum }, { "leftNum", std::to_string(left) }, { "finishRate", rate },
+        { "yygoGradeAmount", "1" }, { "apiPackageStat", draw.state } };
     if (std::string(draw.packageNo) == drawRevealing) {
         auto rest = drawRevealAt(state) - drawNow();
         goods["apiPackageStat"] = rest > 0 ? "030" : "040";
@@ -172,7 +197,7 @@ DEMO_FINANCE_REQUEST(P1000000008)
     if (!draw)
         return { .resDesc = "商品不存在" };
     auto goods = drawOf(*draw, state);
-    auto left = std::atoll(draw->leftNum);
+    auto left = std::atoll(DemoJson::string(goods, "leftNum").c_str());
     if (DemoJson::string(goods, "apiPackageStat") != "020" || left <= 0)
         return { .data = { { "enablePlaceOrder", "0" }, { "packageInfo", goods } }, .resDesc = "本期已售罄" };
     auto count = DemoJson::string(params, "buyLotteryTimes");
@@ -197,7 +222,7 @@ DEMO_FINANCE_REQUEST(P1000000008)
                      Json::array({ { { "lotteryNumNa", "5人次" }, { "lotteryNum", "5" } },
                          { { "lotteryNumNa", "10人次" }, { "lotteryNum", "10" } },
                          { { "lotteryNumNa", "20人次" }, { "lotteryNum", "20" } },
-                         { { "lotteryNumNa", "包尾" }, { "lotteryNum", draw->leftNum } } }) },
+                         { { "lotteryNumNa", "包尾" }, { "lotteryNum", goods["leftNum"] } } }) },
                  { "packageInfo", goods }, { "serverTime", DemoFinance::serverTime() } } };
 }
 

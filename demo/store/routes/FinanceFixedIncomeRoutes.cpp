@@ -40,9 +40,15 @@ Json fixedIncomeOverview(const Json& product, DemoState& state)
         { "rateDate", "成立次日起息" }, { "note", "到期后3个工作日内" }, { "payType", "到期还本付息" },
         { "buyRule", "100元起投，按100元递增" }, { "purpose", "补充流动资金" },
         { "packageIssueVal", DemoFinance::money(Decimal::fromInteger(100000)) }, { "packageIssueValUnit", "元" },
-        { "buyCount", "128" }, { "buyCountUnit", "人" }, { "totalAmount", "103550.00" }, { "totalAmountUnit", "元" },
-        { "soldPro", product["soldPro"] }, { "soldProUnit", "%" }, { "packageRate", product["packageRate"] },
-        { "packageRateUnit", "%" },
+        { "buyCount",
+            DemoFinance::purchaseCount(
+                state, DemoJson::string(product, "packageNo"), fixedIncomeLeft(product, state)) },
+        { "buyCountUnit", "人" },
+        { "totalAmount",
+            DemoFinance::issueRepayment(
+                DemoJson::string(product, "packageRate"), DemoJson::string(product, "packagePeriod")) },
+        { "totalAmountUnit", "元" }, { "soldPro", product["soldPro"] }, { "soldProUnit", "%" },
+        { "packageRate", product["packageRate"] }, { "packageRateUnit", "%" },
         { "startOverTime", packageStat == "04" ? DemoJson::text(product, "startOverTime") : "0" },
         { "endOverTime", "0" }, { "leftAmount", DemoFinance::money(fixedIncomeLeft(product, state)) },
         { "leftAmountUnit", "元" }, { "packagePeriod", product["packagePeriod"] }, { "packagePeriodUnit", "天" },

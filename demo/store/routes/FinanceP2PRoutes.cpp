@@ -67,6 +67,7 @@ Json p2pOverview(const std::string& packageNo, DemoState& state)
     auto open = p2pOpenAmount(packageNo, state);
     auto issued = Decimal::fromString("100000");
     overview["leftAmount"] = DemoFinance::money(open);
+    overview["buyCount"] = DemoFinance::purchaseCount(state, packageNo, open);
     overview["soldPro"]
         = (issued.subtract(open) * Decimal::fromInteger(100) / issued).roundedToScale(0, RoundingMode::Down).toString();
     // A package about to start counts down to the one start its list counts down to, and opens with it.

@@ -117,6 +117,39 @@ Decimal DemoFinance::p2pTaken(DemoState& state, const std::string& packageNo)
     return amount.isNaN() ? Decimal::zero() : amount;
 }
 
+std::string DemoFinance::purchaseCount(DemoState& state, const std::string& packageNo, const Decimal& left)
+{
+    static const auto issued = Decimal::fromString("100000");
+    auto taken = Decimal::zero();
+    long long orders = 0;
+    for (auto* family : { "financeP2P", "financeBill", "financeFixedIncome" }) {
+        const auto& run = state.section(family);
+        if (!run.contains("orders") || !run["orders"].is_object())
+            continue;
+        for (const auto& [orderNo, order] : run["orders"].items()) {
+            // The orders that took stock: a member's own, neither an adopted seed nor closed unpaid.
+            if (DemoJson::string(order, "packageNo") != packageNo || !order.contains("user")
+                || order.value("seed", false) || order.value("closed", false))
+                continue;
+            auto amount = moneyOf(DemoJson::string(order, "orderMoney"));
+            if (!amount.isNaN())
+                taken = taken.add(amount);
+            ++orders;
+        }
+    }
+    auto soldBefore = issued.subtract(left).subtract(taken);
+    auto before = soldBefore < Decimal::zero()
+        ? Decimal::zero()
+        : (soldBefore / Decimal::fromInteger(1000)).roundedToScale(0, RoundingMode::Down);
+    return before.add(Decimal::fromInteger(orders)).toString();
+}
+
+std::string DemoFinance::issueRepayment(const std::string& ratePercent, const std::string& days)
+{
+    auto issued = Decimal::fromString("100000");
+    return money(issued.add(expectedProfit(issued, ratePercent, days)));
+}
+
 Json DemoFinance::familyProductOf(const std::string& packageNo, DemoState& state)
 {
     auto families = financeProductData().value("families", Json::object());

@@ -83,6 +83,11 @@ std::string serverTime();
 Json familyProductOf(const std::string& packageNo, DemoState& state);
 // What the run's P2P orders took of the package.
 Decimal p2pTaken(DemoState& state, const std::string& packageNo);
+// The purchases a product of the 100000-yuan issue has had, as its detail counts its buyers: before the run one for
+// each thousand yuan sold, then each order of the run that still holds its amount (`left` is what is left now).
+std::string purchaseCount(DemoState& state, const std::string& packageNo, const Decimal& left);
+// The principal and interest the whole issue pays back at the product's rate over its term.
+std::string issueRepayment(const std::string& ratePercent, const std::string& days);
 // The balance of the member's wallet in this run ("12345.67"); nothing when the member has no open wallet.
 std::optional<std::string> walletBalance(DemoState& state, const std::string& user);
 // The balance as the wallet's record holds it, before the member's bookings are brought up to the clock (what the

@@ -658,7 +658,7 @@ std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state)
             pictures.push_back(DemoJson::text(product, "imgUrl"));
         auto parcelId = DemoJson::string(parcel->parcel, "shippingId");
         tracking = { { "freightId", "TL" + parcelId }, { "freightCompanyName", "途洛快运" },
-            { "freightCompanyPhone", "4008-123-123" }, { "shippingGroupId", parcelId }, { "productImgUrl", pictures },
+            { "freightCompanyPhone", "400-820-0000" }, { "shippingGroupId", parcelId }, { "productImgUrl", pictures },
             { "productQuantity", std::to_string(pictures.size()) } };
     }
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderTrackingInfo", tracking }, { "orderHistories", news } });

@@ -108,6 +108,17 @@ DemoReply loginDemoFailure(Json& tries, const std::string& name, const std::stri
     return answer;
 }
 
+// The member's nickname as every page shows it: the one it chose in the run, else its account's, so that the
+// account tab's name and the account information's 昵称 are one.
+void loginDemoNickName(Json& reply, DemoState& state, const std::string& user, const Json& profile)
+{
+    auto& users = state.section("profile")["users"];
+    auto chosen = users.is_object() && users.contains(user) ? DemoJson::text(users[user], "userNikeName") : "";
+    auto name = chosen.empty() ? DemoJson::text(profile, "nikeName") : chosen;
+    if (!name.empty())
+        reply["userNikeName"] = name;
+}
+
 DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
@@ -127,6 +138,8 @@ DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)
     auto& tries = state.section("login")["tries"];
     if (!tries.is_object())
         tries = Json::object();
+    // The captcha check, which names no account, answers for this one.
+    state.section("login")["lastTried"] = *name;
     if (tries.value(*name, 0) >= loginDemoTriesBeforeCaptcha
         && DemoJson::string(body, "captcha") != DemoJson::string(data, "captcha"))
         return loginDemoFailure(tries, *name, "请输入正确的验证码", "E003");
@@ -146,6 +159,7 @@ DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)
         if (key != "password")
             reply[key] = value;
     }
+    loginDemoNickName(reply, state, *name, reply);
     reply["isSuccess"] = "Y";
     auto answer = DemoReply::json(reply);
     answer.setCookies = loginDemoCookies(state, *name);
@@ -169,6 +183,8 @@ DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* p
     if (!reply.is_object())
         reply = Json::object();
     bool isNew = DemoMember::isNew(state, call.user);
+    if (!part || std::string(part) == "profileA")
+        loginDemoNickName(reply, state, call.user, profile);
     if (part && std::string(part) == "profileB") {
         // The favourite goods and shops are those the user keeps in this run.
         reply["favoritesGoodsNum"] = std::to_string(DemoFavourites::countOf(state, call.user));
@@ -252,6 +268,14 @@ DemoReply loginDemoClubPage(const DemoCall& call, DemoState& state)
               "href=\"/coupons_center.html\">去领券中心</a></p>");
 }
 
+}
+
+bool DemoMember::loginNeedsCaptcha(DemoState& state)
+{
+    auto& login = state.section("login");
+    auto name = DemoJson::string(login, "lastTried");
+    auto tries = login.value("tries", Json::object());
+    return !name.empty() && tries.is_object() && tries.value(name, 0) >= loginDemoTriesBeforeCaptcha;
 }
 
 DEMO_STORE_ROUTES(login)

@@ -1,6 +1,7 @@
 // The lucky-draw service of the money-rain game: the activity's rules page, the draws left and the draw, the last
 // two signed with the app's lucky-draw key and given only to a logged-in user. Game "MR1" has no captcha and draws
-// a red coupon of ten yuan once, into the member's coupon wallet as the tip says, then says the user has no draws left;
+// a red coupon of ten yuan once, into the member's coupon wallet as the tip says, then its count and its draw say the
+// member has no draws left;
 // game "MR2" asks for the captcha of the demo's data and draws nothing.
 
 #include "demo/store/DemoStore.h"
@@ -40,6 +41,18 @@ DemoReply moneyRainRefusal(const std::string& reason, const std::string& code = 
     return DemoReply::json({ { "isSuccess", "N" }, { "failReason", reason }, { "failCode", code } });
 }
 
+// Game "MR1" draws once per member: its count and its draw say so alike.
+bool moneyRainDrawn(DemoState& state, const std::string& user, const std::string& game)
+{
+    return game == "MR1" && state.section("moneyRain").contains(user + ":" + game);
+}
+
+DemoReply moneyRainUsedUp(const std::string& game)
+{
+    return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "您的抽奖机会已用完" },
+        { "failCode", "user_no_count" }, { "resp", { { "promId", game } } } });
+}
+
 }
 
 DEMO_STORE_ROUTES(moneyRain)
@@ -51,13 +64,15 @@ DEMO_STORE_ROUTES(moneyRain)
                     { { "data", { { "promExt", { { "promUrl2", "https://m.tulo.example/act/demo.html" } } } } } } } });
         });
     store.route("POST", "/promotion/luck/app/normal/getUserGoodLuckNum.do", DemoStore::Access::LoggedIn,
-        [](const DemoCall& call, DemoState&) {
+        [](const DemoCall& call, DemoState& state) {
             auto body = call.body();
             if (!moneyRainSigned(body))
                 return moneyRainRefusal("签名错误");
             auto game = DemoJson::text(body, "promId");
             if (game != "MR1" && game != "MR2")
                 return moneyRainRefusal("活动已结束");
+            if (moneyRainDrawn(state, call.user, game))
+                return moneyRainUsedUp(game);
             return DemoReply::json({ { "isSuccess", "Y" },
                 { "resp", { { "promId", game }, { "captchaSwitch", game == "MR2" ? "Y" : "N" } } } });
         });
@@ -69,12 +84,9 @@ DEMO_STORE_ROUTES(moneyRain)
             auto game = DemoJson::text(body, "promId");
             if (game == "MR2" && DemoJson::text(body, "captcha") != moneyRainSetting("DemoStore.couponCaptcha"))
                 return moneyRainRefusal("验证码错误");
-            auto& draws = state.section("moneyRain");
-            auto drawn = call.user + ":" + game;
-            if (game == "MR1" && draws.contains(drawn))
-                return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "您的抽奖机会已用完" },
-                    { "failCode", "user_no_count" }, { "resp", { { "promId", game } } } });
-            draws[drawn] = true;
+            if (moneyRainDrawn(state, call.user, game))
+                return moneyRainUsedUp(game);
+            state.section("moneyRain")[call.user + ":" + game] = true;
             bool prize = game == "MR1";
             if (prize)
                 DemoMember::addCoupon(

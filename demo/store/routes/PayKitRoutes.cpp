@@ -240,8 +240,8 @@ DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
         + (!balanceTip.empty() ? "<p>" + balanceTip + "</p>"
                 : isPaid           ? std::string("<p>我们将尽快为您发货，您可在我的订单中查看物流进度。</p>")
                                    : std::string("<p>支付结果确认中，如已付款请稍后在我的订单中查看。</p>"))
-        + "<p><a href=\"https://m.tulo.example/my_order.html\">查看订单</a></p>"
-          "<p><a href=\"https://m.tulo.example/index.html\">再逛逛</a></p></body></html>";
+        + "<p><a class=\"btn\" href=\"https://m.tulo.example/my_order.html\">查看订单</a></p>"
+          "<p><a class=\"btn-plain\" href=\"https://m.tulo.example/index.html\">再逛逛</a></p></body></html>";
     return reply;
 }
 

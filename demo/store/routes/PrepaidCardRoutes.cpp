@@ -13,6 +13,8 @@
 
 #include "platform/core/NSFileManager.h"
 
+#include "platform/core/NSFileManager.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -73,9 +75,10 @@ Json prepaidSeeds()
 Json& prepaidCardsOf(const DemoCall& call, DemoState& state)
 {
     auto& mine = state.section("prepaid")[call.user];
-    // An account registered in the run holds only the cards it binds.
+    // A card is money: a member that starts without money (one registered in the run, or a fresh member) holds only
+    // the cards it binds.
     if (!mine.is_object())
-        mine = Json { { "cards", DemoMember::isNew(state, call.user) ? Json::array() : prepaidSeeds() },
+        mine = Json { { "cards", DemoMember::startsEmpty(state, call.user) ? Json::array() : prepaidSeeds() },
             { "ecards", Json::object() } };
     return mine;
 }
@@ -347,6 +350,13 @@ DEMO_STORE_ROUTES(prepaidCards)
 {
     using Access = DemoStore::Access;
     store.route("*", "/mobile/profile/memberNewRequire/getPrepaidCardList.jsp", Access::LoggedIn, prepaidCardList);
+    // The fill order's card rules are the store's one rules page, the one the card list's help links to.
+    store.route("GET", "/order_fill/instructions", Access::Anyone, [](const DemoCall&, DemoState&) {
+        auto page = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/tulo_card_rules.html");
+        if (!page)
+            return DemoReply { .status = 404, .contentType = "text/html; charset=utf-8", .body = "" };
+        return DemoReply { .contentType = "text/html; charset=utf-8", .body = *page };
+    });
     store.route("POST", "/mobile/profile/memberNewRequire/getPrepaidCardRemainsAmount.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             if (auto refusal = prepaidRefusal(call))

@@ -23,53 +23,37 @@
 
 namespace {
 
-constexpr const char* scanPictureHost = "https://m.tulo.example/pictures/product/";
-
-// The goods page's price of its SKU: what the scan shows of a goods the goods page sells.
-std::string scanGoodsPagePrice(const char* goodsNo, const char* skuID)
+// A goods of the lookup as its goods page shows that SKU (name, price, picture, promotions), with the advert and the
+// bar code the lookup knows it by; null for a SKU the goods page does not sell.
+Json scanGoods(const char* goodsNo, const char* skuID, const char* advert, const std::string& code)
 {
-    for (const auto& sku : DemoCatalogue::goodsPageSkus(goodsNo)) {
-        if (DemoJson::string(sku, "skuID") == skuID)
-            return DemoJson::string(sku, "price");
-    }
-    return {};
+    auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+    if (!shown.is_object())
+        return Json();
+    return { { "goodsNo", goodsNo }, { "skuID", skuID }, { "skuName", DemoJson::string(shown, "name") },
+        { "ad", advert }, { "skuOriginalPrice", DemoJson::string(shown, "shownPrice") }, { "barCode", code },
+        { "skuThumbImgUrl", DemoJson::string(shown, "picture") },
+        { "promList", shown.value("promList", Json::array()) } };
 }
-
-Json scanGoods(const char* goodsNo, const char* skuID, const char* name, const char* advert, const std::string& price,
-    const char* code, const char* picture, Json promotions = Json::array())
-{
-    return { { "goodsNo", goodsNo }, { "skuID", skuID }, { "skuName", name }, { "ad", advert },
-        { "skuOriginalPrice", price }, { "barCode", code },
-        { "skuThumbImgUrl", std::string(scanPictureHost) + picture }, { "promList", std::move(promotions) } };
-}
-
-Json promotion(int type) { return Json::array({ { { "promType", type } } }); }
 
 DemoReply scanLookup(const DemoCall& call, DemoState&)
 {
     auto code = DemoJson::string(call.body(), "barCode");
     if (code == "6901234100101") {
         return DemoReply::json({ { "isSuccess", "Y" }, { "scanResultType", 1 },
-            { "goodsList",
-                Json::array({ scanGoods("P1001", "1001001", "纯棉休闲T恤", "夏季新款",
-                    scanGoodsPagePrice("P1001", "1001001"), code.c_str(), "P1001-black.png") }) } });
+            { "goodsList", Json::array({ scanGoods("P1001", "1001001", "夏季新款", code) }) } });
     }
     if (code == "6901234100200") {
         return DemoReply::json({ { "isSuccess", "Y" }, { "scanResultType", 1 },
             { "goodsList",
-                Json::array({ scanGoods("P1002", "1002001", "降噪蓝牙耳机", "限时直降",
-                                  scanGoodsPagePrice("P1002", "1002001"), code.c_str(), "P1002.png", promotion(1)),
-                    scanGoods("P1013", "1013001", "无线降噪耳机", "赠耳机包", scanGoodsPagePrice("P1013", "1013001"),
-                        code.c_str(), "P1013.png", promotion(5)),
-                    scanGoods("P1014", "1014001", "运动蓝牙耳机", "", scanGoodsPagePrice("P1014", "1014001"),
-                        code.c_str(), "P1014.png", promotion(99)) }) } });
+                Json::array({ scanGoods("P1002", "1002001", "限时直降", code),
+                    scanGoods("P1013", "1013001", "赠耳机包", code), scanGoods("P1014", "1014001", "", code) }) } });
     }
+    // A phone the store does not sell, and the one like it that it does.
     if (code == "6901234100309") {
         return DemoReply::json(
-            { { "isSuccess", "Y" }, { "scanResultType", 2 }, { "gscnProductName", "山泉矿泉水 550毫升" },
-                { "goodsList",
-                    Json::array({ scanGoods(
-                        "P1008", "1008001", "天然矿泉水 24瓶", "整箱装", "39.90", "6901234100316", "P1008.png") }) } });
+            { { "isSuccess", "Y" }, { "scanResultType", 2 }, { "gscnProductName", "4G 合约手机 标准版" },
+                { "goodsList", Json::array({ scanGoods("P1008", "1008001", "套餐版", "6901234100316") }) } });
     }
     if (code == "6900000000000")
         return DemoReply::failure("条码查询失败");

@@ -20,9 +20,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -54,8 +57,16 @@ struct TopUpPrefix {
     long long bid;
 };
 
+// Every carrier's segments are known, so that any member's own number can be topped up (a registered account's
+// too); the other segments of each carrier are one province's. The first prefix a number starts with counts.
 const TopUpPrefix topUpPrefixes[] { { "139", "北京", "移动", 11 }, { "138", "上海", "移动", 12 },
-    { "186", "广东", "联通", 21 }, { "189", "江苏", "电信", 31 } };
+    { "186", "广东", "联通", 21 }, { "189", "江苏", "电信", 31 }, { "130", "山东", "联通", 22 },
+    { "131", "山东", "联通", 22 }, { "132", "山东", "联通", 22 }, { "155", "山东", "联通", 22 },
+    { "156", "山东", "联通", 22 }, { "185", "山东", "联通", 22 }, { "133", "四川", "电信", 32 },
+    { "153", "四川", "电信", 32 }, { "180", "四川", "电信", 32 }, { "181", "四川", "电信", 32 },
+    { "13", "浙江", "移动", 13 }, { "15", "浙江", "移动", 13 }, { "18", "浙江", "移动", 13 } };
+// The number the member's sample orders topped up.
+constexpr long long topUpSampleNumber = 13900005555LL;
 // A carrier whose stock has run out.
 constexpr const char* soldOutPrefix = "170";
 
@@ -294,7 +305,7 @@ Json& orders(DemoState& state, const std::string& user)
             // Numbered as the run's orders are, by the day it was placed; the seeds' serials lie above the run's.
             auto oid = DemoFinance::recordNumber(
                 "MC", topUpSeedSerial + day, 3, sample.ostat == 1 ? 0 : -static_cast<double>(day));
-            Json order { { "oid", oid }, { "ots", placed * 1000 }, { "pp", item.fen }, { "pn", 13900005555LL },
+            Json order { { "oid", oid }, { "ots", placed * 1000 }, { "pp", item.fen }, { "pn", topUpSampleNumber },
                 { "cid", item.cid }, { "cnname", item.name }, { "ostat", sample.ostat },
                 { "orderSource", sample.orderSource }, { "sp", item.fen }, { "camt", 0 }, { "taamt", 0 },
                 { "paytype", sample.ostat == 1 || sample.ostat == 6 ? 0 : 1 }, { "fixed", sample.ostat != 1 } };
@@ -363,15 +374,44 @@ DEMO_CLOCK_SETTLEMENT(topUpOrders)
             topUpAdvance(state, user, order);
 }
 
+namespace {
+
+// The numbers the member topped up, newest first, each once: those of its own orders, and before its samples are
+// placed (at its first look at its orders) the samples' number.
+Json topUpHistory(DemoState& state, const std::string& user)
+{
+    Json numbers = Json::array();
+    if (user.empty())
+        return numbers;
+    auto add = [&](const std::string& number) {
+        if (!number.empty() && std::find(numbers.begin(), numbers.end(), Json(number)) == numbers.end())
+            numbers.push_back(number);
+    };
+    const auto& section = state.section("topUp");
+    auto orders = section.value("orders", Json::object()).value(user, Json::array());
+    std::vector<std::pair<long long, std::string>> placed;
+    for (const auto& order : orders.is_array() ? orders : Json::array())
+        placed.emplace_back(DemoJson::number(order, "ots", 0), DemoJson::text(order, "pn"));
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [time, number] : placed)
+        add(number);
+    bool isSeeded = section.value("seeded", Json::object()).value(user, false);
+    if (!isSeeded && !DemoMember::isNew(state, user))
+        add(std::to_string(topUpSampleNumber));
+    return numbers;
+}
+
+}
+
 DEMO_STORE_ROUTES(topUp)
 {
-    store.route("GET", "/recharge/v3/app/presale", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
-        auto rt = topUpNumber(call, "rt");
-        if (rt != 501 && rt != 601)
-            return topUpFailure(404, "暂无可售面额");
-        Json history = call.user.empty() ? Json::array() : Json::array({ "13900005555", "18600001111" });
-        return topUpSuccess({ { "grps", topUpItems(rt) }, { "ulrph", history } });
-    });
+    store.route(
+        "GET", "/recharge/v3/app/presale", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+            auto rt = topUpNumber(call, "rt");
+            if (rt != 501 && rt != 601)
+                return topUpFailure(404, "暂无可售面额");
+            return topUpSuccess({ { "grps", topUpItems(rt) }, { "ulrph", topUpHistory(state, call.user) } });
+        });
     store.route("GET", "/recharge/v3/app/saleable", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
         auto number = std::to_string(topUpNumber(call, "pn"));
         auto rt = topUpNumber(call, "rt");

@@ -98,7 +98,7 @@ TEST_F(BillDetailTest, FivePromotionsShowTwoBehindTheirCountAndUnfoldOnATap)
     EXPECT_GT(height(*screen, 0, 1), folded);
     screen->toSeeActiveListDelegeteWithBtn();
     EXPECT_EQ(entriesShown(*screen), 2u);
-    for (auto* text : { "年化收益率", "5个", "已有86人购买", "银行承兑" })
+    for (auto* text : { "年化收益率", "5个", "已有18人购买", "银行承兑" })
         EXPECT_TRUE(shows(text)) << text;
 }
 
