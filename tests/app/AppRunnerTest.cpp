@@ -175,8 +175,8 @@ TEST_F(AppRunnerTest, AWaitHoldsTheClockForASendStartedOffTheMainThread)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             HTTPTransfer transfer;
             transfer.URL = backEnd.baseURL() + hotKeywordsPath;
-            HTTPTransferEngine::shared().start(std::move(transfer),
-                { .didComplete = [&](HTTPTransferResult) { answeredAt = Clock::now() - start; } });
+            HTTPTransferEngine::shared().start(
+                std::move(transfer), { .didComplete = [&](HTTPTransferResult) { answeredAt = Clock::now() - start; } });
         };
         auto timer = NSTimer::scheduledTimerWithTimeInterval(250, false, [&](NSTimer&) { row.post(send); });
         run("wait 600");
