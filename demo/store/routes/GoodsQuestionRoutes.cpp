@@ -154,7 +154,7 @@ Json askedBy(DemoState& state, const std::string& user)
         [](const Json& a, const Json& b) { return a.value("askedAt", 0.0) > b.value("askedAt", 0.0); });
     for (auto& entry : mine)
         entry.erase("askedAt");
-    if (!user.empty() && !DemoMember::isNew(state, user))
+    if (!user.empty() && !DemoMember::startsEmpty(state, user))
         for (auto& question : earlierMemberQuestions())
             mine.push_back(std::move(question));
     return mine;
