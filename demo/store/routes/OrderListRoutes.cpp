@@ -615,8 +615,9 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             orderListMarkShop(record, *soldBy);
         if (auto method = DemoJson::text(order, "paymentMethodDesc"); !method.empty())
             record["orderPayType"] = method;
-        // Paid at the store, as its cashier says: no online payment and no time to pay in.
-        if (auto mode = DemoJson::text(order, "payModeID"); mode == "tuloStore" || mode == "storePick") {
+        // Paid at the store or on delivery, as its cashier says: no online payment and no time to pay in.
+        if (auto mode = DemoJson::text(order, "payModeID");
+            mode == "tuloStore" || mode == "storePick" || mode == "cashOnDelivery") {
             record["isPaidAtStore"] = true;
             record["isShowPayExpiryTime"] = "N";
         }
