@@ -215,6 +215,7 @@ TEST_F(DemoSeedsTest, TheWarrantiesAreThoseTheMembersOrdersWereBoughtWith)
     const auto& contract = warranties[0];
     EXPECT_EQ(contract.value("orderId", ""), "5100000101");
     EXPECT_EQ(contract.value("warrantyProductName", ""), "电视延保2年");
+    EXPECT_EQ(contract.value("warrantyContraceNo", ""), "YB510000010101");
     // The contract names the goods line its order bought it with, as the order's detail shows that line.
     auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", "5100000101" } });
     std::string lineWithWarranty;

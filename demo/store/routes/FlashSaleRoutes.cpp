@@ -338,7 +338,7 @@ bool RushBuyDemo::reservationIsTheMembers(const std::string& user, const std::st
         return false;
     const auto* goods = reserveGoodsOf(skuID);
     return reserveIsBooked(state, user, skuID.c_str())
-        || (goods && std::string_view(goods->user) != "0" && !DemoMember::isNew(state, user));
+        || (goods && std::string_view(goods->user) != "0" && !DemoMember::startsEmpty(state, user));
 }
 
 Json RushBuyDemo::flashSaleGoods(const std::string& itemId, DemoState& state)
