@@ -7,6 +7,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/FinanceFamilyTable.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/PayKitRoutes.h"
@@ -346,7 +347,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                         = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
                     return reply.is_object() ? reply.value(Json::json_pointer("/body/ulrph"), Json()).dump() : "none";
                 };
-                EXPECT_EQ(history("tulo_demo"), R"(["13900005555"])") << "the number of its earlier top-ups";
+                EXPECT_EQ(history("tulo_demo"), R"(["13800001234"])") << "its own number, of its earlier top-ups";
                 EXPECT_EQ(history(newAccount), "[]") << "a new account has topped up nothing";
                 for (auto number : { 13800138000LL, 18900001234LL, 13800138000LL }) {
                     auto created
@@ -356,7 +357,21 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                     Clock::advance(2);
                 }
                 EXPECT_EQ(history(newAccount), R"(["13800138000","18900001234"])");
-                EXPECT_EQ(history("tulo_demo"), R"(["13900005555"])") << "not another member's";
+                EXPECT_EQ(history("tulo_demo"), R"(["13800001234"])") << "not another member's";
+                // Each seeded member's earlier top-ups are of its own phone, as its history says.
+                for (auto row : { std::pair { "tulo_demo", 13800001234LL }, { "tulo_fresh", 13800005678LL } }) {
+                    std::string member = row.first;
+                    long long phone = row.second;
+                    SCOPED_TRACE(member);
+                    EXPECT_EQ(history(member), "[\"" + std::to_string(phone) + "\"]");
+                    store->changeState([&](DemoState& state) {
+                        auto& seeded = DemoTopUp::orders(state, member);
+                        ASSERT_FALSE(seeded.empty());
+                        for (auto& order : seeded)
+                            EXPECT_EQ(order.value("pn", 0LL), phone) << order.dump();
+                    });
+                    EXPECT_EQ(history(member), "[\"" + std::to_string(phone) + "\"]") << "once its seeds are placed";
+                }
             } },
         { "the store-payment cashier names the store the fill order chose",
             [&] {
