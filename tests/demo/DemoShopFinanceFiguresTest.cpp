@@ -203,7 +203,9 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                 Json second;
                 store->changeState([&](DemoState& state) {
                     // The demo member's seeded holdings: the ended bill (48.08) and fixed income (24.04) paid their
-                    // earnings; the held ones still owe 80.14 + 177.53 + 106.52 + 104.79 + 5.59.
+                    // earnings; the held ones still owe their rates with any added rate over their terms:
+                    // 86.30 (6.5 % + 0.5 %) + 189.86 (7.2 % + 0.5 %) + 115.39 (6.8 % + 1.0 %) + 117.12 (8.5 % + 1.0 %)
+                    // + 5.59.
                     demo = DemoFinance::financeSummary(state, "tulo_demo");
                     for (const auto* table : { &DemoFinance::billTable(), &DemoFinance::fixedIncomeTable() }) {
                         EXPECT_FALSE(table->trades(state, "tulo_demo").empty());
@@ -220,7 +222,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                     EXPECT_EQ(DemoFinance::financeSummary(state, "tulo_demo"), demo) << "another's order is not hers";
                 });
                 EXPECT_EQ(demo.value("totalIncome", ""), "72.12");
-                EXPECT_EQ(demo.value("totalPrematurityProfit", ""), "474.57");
+                EXPECT_EQ(demo.value("totalPrematurityProfit", ""), "514.26");
                 EXPECT_EQ(demo.value("wqdStat", ""), "2");
                 EXPECT_EQ(second.value("totalAmount", ""), "1000.00") << "none of the demo member's holdings";
                 EXPECT_EQ(second.value("totalIncome", ""), "0.00");
@@ -1164,4 +1166,58 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
             } },
     };
     checkEachOnAStoreOfItsOwn(cases);
+}
+
+// A seeded trade adds up as a trade of the run does: its detail's 本息合计 is what was lent (what the list shows paid
+// with its 立减 given back) and what its holding earns, which is its rate, with any 加息 added, over its term; only a
+// trade with an added rate says its total includes one.
+TEST_F(DemoShopFinanceFiguresTest, EverySeededFinanceTradeAddsUpByTheRunsRule)
+{
+    logIn();
+    struct Family {
+        const char* trades;
+        const char* detail;
+        const char* holdings;
+    };
+    struct Expected {
+        const char* orderNo;
+        const char* listed;
+        const char* earns;
+        const char* total;
+        bool saysAdded;
+    };
+    const std::vector<std::pair<Family, std::vector<Expected>>> families {
+        { { "P100000012", "P100000007", "P100000010" },
+            { { "PJO201612180002", "4990.00", "86.30", "5086.30", true },
+                { "PJO201612150003", "3000.00", "48.08", "3048.08", false } } },
+        { { "P300000010", "P300000011", "P300000009" },
+            { { "GSO201612180002", "4990.00", "189.86", "5189.86", true },
+                { "GSO201612140004", "3000.00", "115.39", "3115.39", true } } },
+        { { "P200000010", "P200000011", "P200000009" }, { { "JR201612180002", "4990.00", "117.12", "5117.12", true } } },
+    };
+    auto page = [](const char* reqType) {
+        return Json { { "reqType", reqType }, { "startIndex", "1" }, { "pageSize", "50" } };
+    };
+    for (const auto& [family, rows] : families) {
+        auto trades = finance(page(family.trades));
+        auto holdings = finance(page(family.holdings));
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.orderNo);
+            auto trade = rowOf(trades, "orderList", "orderNo", row.orderNo);
+            auto holding = rowOf(holdings, "orderList", "orderNo", row.orderNo);
+            auto detail = finance({ { "reqType", family.detail }, { "orderNo", row.orderNo } });
+            EXPECT_EQ(trade.value("orderAmount", ""), row.listed);
+            EXPECT_EQ(holding.value("orderMoney", ""), row.listed) << "held for what was paid";
+            EXPECT_EQ(holding.value("userProfit", ""), row.earns);
+            EXPECT_EQ(detail.value("totalAmount", ""), row.total) << detail.dump();
+            EXPECT_EQ(detail.value("totalAmountDesc", "").find("加息") != std::string::npos, row.saysAdded);
+            auto payments = detail.value("payList", Json::array());
+            if (!payments.empty()) {
+                auto sum = Decimal::zero();
+                for (const auto& payment : payments)
+                    sum = sum.add(DemoFinance::moneyOf(payment.value("payAmount", "")));
+                EXPECT_EQ(DemoFinance::money(sum), row.total) << "its repayments pay back its total";
+            }
+        }
+    }
 }
