@@ -110,7 +110,8 @@ TEST_F(DeliveryDemoWalkTest, ChoosingPickUpAStoreAndARemarkAndSeeingTheGoods)
         table, CGPointMake(0, table->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 3)).origin.y));
     ASSERT_TRUE(UIDriver::tapText(window, "门店自提"));
     texts = textsOf(*screen);
-    EXPECT_FALSE(texts.count("配送时间"));
+    // The marketplace shop still sends its goods (free), so their delivery time stays.
+    EXPECT_TRUE(texts.count("配送时间"));
     EXPECT_TRUE(texts.count("请选择门店"));
 
     UIDriver::scrollTo(

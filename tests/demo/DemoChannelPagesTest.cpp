@@ -3,14 +3,17 @@
 // price), and the promotion pages' own pictures.
 
 #include "demo/store/routes/DemoCatalogue.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
 #include "tests/demo/DemoStoreRun.h"
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -206,6 +209,125 @@ TEST_F(DemoChannelPagesTest, AChannelGoodsIsBoughtAtItsPagesPriceOnlyWhileItsSal
             EXPECT_EQ(each.value(Json::json_pointer("/orderProducts/0/prodName"), ""), page.value("skuName", ""));
             EXPECT_EQ(
                 each.value(Json::json_pointer("/orderProducts/0/imageurl"), ""), page.value("skuThumbImgUrl", ""));
+        }
+    }
+}
+
+// Every list marks a goods as sold by the shop its goods page names: the store's own ("N") or a marketplace shop's.
+TEST_F(DemoChannelPagesTest, EveryListMarksAGoodsAsTheShopItsGoodsPageNames)
+{
+    struct Listed {
+        std::string mark; // The list's "isBBC".
+        std::string pageMark; // The goods page's "isBbc".
+    };
+    auto rushPage = [](const std::string& itemId) {
+        return call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", itemId } }).value("isBbc", "");
+    };
+    auto goodsPage = [](const std::string& goodsNo, const std::string& skuID) {
+        return call("/product/newProductShow.jsp", { { "goodsNo", goodsNo }, { "skuID", skuID } })
+            .value(Json::json_pointer("/data/itemInfo/isBbc"), "");
+    };
+    struct Row {
+        const char* list;
+        std::function<std::vector<Listed>()> listed;
+    };
+    const Row rows[] = {
+        { "the rush-buy channel's slot",
+            [&] {
+                std::vector<Listed> listed;
+                auto page = call("/promotion/promscms/promscms.jsp", { { "keyProms", "qgSlot1" } });
+                for (const auto& floor : page.value("templetList", Json::array()))
+                    for (const auto& goods : floor.value(Json::json_pointer("/goodsTemplet/goodsList"), Json::array()))
+                        listed.push_back({ goods.value("isBBC", ""),
+                            rushPage(goods.value(Json::json_pointer("/goodsBean/priceBean/rushBuyItemId"), "")) });
+                return listed;
+            } },
+        { "the brand sales' previews",
+            [&] {
+                std::vector<Listed> listed;
+                for (const auto& brand : call("/promotion/brandlist/brandlist.jsp",
+                         { { "brandStatus",
+                             1 } }).value("brandList", Json::array()))
+                    for (const auto& preview : brand.value("brandGoodsBeans", Json::array()))
+                        listed.push_back({ preview.value("isBBC", ""), rushPage(preview.value("itemId", "")) });
+                return listed;
+            } },
+        { "the group-buy channel",
+            [&] {
+                std::vector<Listed> listed;
+                auto page = call("/promotion/promscms/promscms.jsp", { { "keyProms", "ntwqcqsVoeaGv2Flbni1uM" } });
+                std::function<void(const Json&)> collect = [&](const Json& value) {
+                    if (value.is_object() && value.contains("isBBC") && value.contains("itemId"))
+                        listed.push_back({ value.value("isBBC", ""),
+                            call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp",
+                                { { "salePromoItemId", value.value("itemId", "") } })
+                                .value("isBbc", "") });
+                    else if (value.is_structured())
+                        for (const auto& child : value)
+                            collect(child);
+                };
+                collect(page);
+                return listed;
+            } },
+        { "the home's floors and the mobile-exclusive channel",
+            [&] {
+                std::vector<Listed> listed;
+                std::function<void(const Json&)> collect = [&](const Json& value) {
+                    if (value.is_object() && value.contains("isBBC") && value.contains("goodsBean")
+                        && !value["goodsBean"].value("priceBean", Json::object()).contains("rushBuyItemId"))
+                        listed.push_back({ value.value("isBBC", ""),
+                            goodsPage(
+                                value["goodsBean"].value("productID", ""), value["goodsBean"].value("skuID", "")) });
+                    else if (value.is_structured())
+                        for (const auto& child : value)
+                            collect(child);
+                };
+                for (const char* key : { "homeAp2HmunFW6New", "channelVz8G5sR025z" })
+                    collect(call("/promotion/promscms/promscms.jsp", { { "keyProms", key } }));
+                for (const char* module : { "M1", "M2", "M3" })
+                    collect(call("/promotion/promscms/pagePromscms.jsp", { { "moduleId", module } }));
+                return listed;
+            } },
+    };
+    std::set<std::string> marks;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.list);
+        auto listed = row.listed();
+        ASSERT_FALSE(listed.empty());
+        for (const auto& goods : listed) {
+            EXPECT_EQ(goods.mark, goods.pageMark);
+            marks.insert(goods.pageMark);
+        }
+    }
+    EXPECT_EQ(marks, (std::set<std::string> { "N", "Y" })) << "the lists hold the store's and a shop's goods";
+}
+
+// Every limited-time floor of the home page (the one the tab draws and the newer one) counts down to the end of the
+// channel's slot on sale, on the store's clock, and sells that slot's goods.
+TEST_F(DemoChannelPagesTest, EveryHomeRushFloorCountsDownToItsSlotsEnd)
+{
+    auto floors = [] {
+        std::vector<Json> found;
+        auto home = call("/promotion/promscms/promscms.jsp", { { "keyProms", "homeAp2HmunFW6New" } });
+        for (const auto& templet : home.value("templetList", Json::array()))
+            if (templet.value("templetCode", "") == "rushBuyTemplet")
+                found.push_back(templet.value("rushBuyTemplet", Json::object()));
+        return found;
+    };
+    for (double step : { 0.0, 600.0, 1800.0 }) {
+        Clock::advance(step);
+        SCOPED_TRACE(step);
+        auto shown = floors();
+        ASSERT_EQ(shown.size(), 2u);
+        for (const auto& floor : shown) {
+            auto goods = floor.value("goodsList", Json::array());
+            ASSERT_GE(goods.size(), 2u);
+            auto end = std::atoll(
+                           goods[0].value(Json::json_pointer("/goodsBean/priceBean/endDate"), std::string("0")).c_str())
+                / 1000;
+            EXPECT_EQ(floor.value("delayTime", -1LL), end - static_cast<long long>(Clock::now()));
+            EXPECT_EQ(floor.value("rondaId", ""), shown[0].value("rondaId", ""));
+            EXPECT_EQ(goods, shown[0].value("goodsList", Json::array()));
         }
     }
 }

@@ -137,10 +137,14 @@ TEST_F(DemoPromotionPagesTest, EveryPromotionPageShowsWhatItsGoodsPageShows)
                 std::function<void(const Json&)> collect = [&](const Json& value) {
                     // The rush-buy channel's goods open the channel, at its price.
                     if (value.is_object() && value.contains("priceBean")
-                        && !value["priceBean"].contains("rushBuyItemId"))
+                        && !value["priceBean"].contains("rushBuyItemId")) {
+                        // No page shows a website price to claim a saving over.
+                        EXPECT_EQ(at(value, "/priceBean/skuSalePrice"), at(value, "/priceBean/skuPrice"))
+                            << value.dump();
                         shown.push_back(
                             { value.value("productID", ""), value.value("skuID", ""), at(value, "/priceBean/skuPrice"),
                                 "", "", std::nullopt, at(value, "/priceBean/skuPriceDesc") });
+                    }
                     if (value.is_structured())
                         for (const auto& child : value)
                             collect(child);
@@ -319,6 +323,8 @@ TEST_F(DemoPromotionPagesTest, TheReservationListHoldsTheGoodsPagesReservationsI
             auto reserveLeft = reserve.value("reserveDelayEndTime", 0LL) - now;
             auto rushLeft = reserve.value("rushBuyDelayEndTime", 0LL) - now;
             EXPECT_EQ(goods.value("reserveState", ""), reserveLeft > 0 ? "1" : rushLeft > 0 ? "2" : "3");
+            if (auto phase = reserve.value("reserveState", 0); phase >= 1 && phase <= 3)
+                EXPECT_EQ(std::to_string(phase), goods.value("reserveState", ""));
             EXPECT_EQ(goods.value("reserveDelayEndTime", -1LL), std::max(0LL, reserveLeft));
             EXPECT_EQ(goods.value("rushBuyDelayEndTime", -1LL), std::max(0LL, rushLeft));
         }
@@ -366,4 +372,232 @@ TEST_F(DemoPromotionPagesTest, EachBrandSelectionRushRowIsItsFlashSaleItemOnTheS
         }
         EXPECT_EQ(rows, 5u);
     }
+}
+
+// Only a goods under a reservation is booked, and only while its reservation runs; a refused booking keeps nothing,
+// and a booking shows on the reservation list, the goods page and the member's 我的预约 alike.
+TEST_F(DemoPromotionPagesTest, OnlyAGoodsUnderAReservationIsBookedAndItShowsBookedEverywhere)
+{
+    logIn("tulo_demo");
+    struct Row {
+        const char* name;
+        const char* goodsNo;
+        const char* skuID;
+        const char* refusal; // "" where it is booked.
+    };
+    const Row rows[] = {
+        { "a goods its page sells plainly", "P1001", "1001001", "该商品暂无预约活动" },
+        { "a SKU the store does not sell", "P9999", "9999999", "该商品暂无预约活动" },
+        { "a goods whose rush has begun", "P1072", "1072001", "该商品预约已结束" },
+        { "a goods in its reservation", "P1071", "1071001", "" },
+    };
+    auto listed = [&](const std::string& skuID) {
+        for (const auto& goods : call("/promotion/homepageactivities/activitygoods/reserveActivityGoods.jsp",
+                 { { "currentPage", 1 }, { "pageSize", 20 } })
+                                     .value("goodsList", Json::array()))
+            if (goods.value("skuID", "") == skuID)
+                return goods.value("boughtNum", "") + " " + goods.value("userReserveState", "");
+        return std::string();
+    };
+    auto mine = [&] {
+        std::set<std::string> skus;
+        for (const auto& goods :
+            call("/profile/reserve/userReserveGoodsList.jsp", { { "currentPage", 1 }, { "pageSize", 20 } })
+                .value("goodsList", Json::array()))
+            skus.insert(goods.value("skuId", ""));
+        return skus;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto before = listed(row.skuID);
+        auto mineBefore = mine();
+        auto reply = call("/profile/reserve/reserveCheck.jsp",
+            { { "goodsNo", row.goodsNo }, { "skuID", row.skuID }, { "reserveMobile", "13800138000" },
+                { "verifyCode", "123456" } });
+        auto pageState = goodsPage(row.goodsNo, row.skuID)
+                             .value(Json::json_pointer("/data/itemInfo/reserveInfo/userReserveState"), Json());
+        if (*row.refusal) {
+            EXPECT_EQ(reply.value("isSuccess", ""), "N");
+            EXPECT_EQ(reply.value("failReason", ""), row.refusal);
+            EXPECT_EQ(listed(row.skuID), before);
+            EXPECT_EQ(mine(), mineBefore);
+            EXPECT_NE(pageState, Json(1));
+            continue;
+        }
+        ASSERT_EQ(reply.value("isSuccess", ""), "Y") << reply.dump();
+        auto record = goodsPage(row.goodsNo, row.skuID).value(Json::json_pointer("/data/itemInfo/reserveInfo"), Json());
+        EXPECT_EQ(reply.value("rushbuyStartTime", 0LL), record.value("reserveDelayEndTime", -1LL));
+        EXPECT_EQ(pageState, Json(1));
+        EXPECT_EQ(listed(row.skuID).substr(listed(row.skuID).find(' ')), " 1");
+        EXPECT_TRUE(mine().contains(row.skuID));
+    }
+}
+
+// Each category, brand and colour of a search's filters counts the goods the search lists once it is chosen, the
+// other filters kept, and none is offered that would list nothing.
+TEST_F(DemoPromotionPagesTest, EachSearchFilterCountsTheGoodsItsChoiceLists)
+{
+    auto search = [&](const Json& body) {
+        auto asked = body;
+        asked["pageSize"] = 200;
+        return postForm("https://search.tulo.example/p/wapSearch?from=searchEngineService", asked, "");
+    };
+    auto total = [&](const Json& body) { return search(body).value(Json::json_pointer("/pageBar/totalCount"), -1L); };
+    // The body with that condition's values replaced by that one, its other conditions kept.
+    auto withValue = [](Json body, const std::string& condition, const std::string& value) {
+        Json conditions = Json::array();
+        for (const auto& kept : body.value("filterConList", Json::array()))
+            if (kept.value("filterConId", "") != condition)
+                conditions.push_back(kept);
+        conditions.push_back(
+            { { "filterConId", condition }, { "filterValList", Json::array({ { { "filterVal", value } } }) } });
+        body["filterConList"] = conditions;
+        return body;
+    };
+    const std::pair<const char*, Json> rows[] = {
+        { "a word", { { "keyWord", "手机" } } },
+        { "a word, the store's own goods", { { "keyWord", "手机" }, { "deliveryType", 1 } } },
+        { "a category chosen", { { "catId", "c200" } } },
+        { "a colour chosen", withValue(Json { { "keyWord", "配件" } }, "color", "black") },
+    };
+    for (const auto& [name, body] : rows) {
+        SCOPED_TRACE(name);
+        auto reply = search(body);
+        long counted = 0;
+        for (const auto& category : reply.value("filterCatList", Json::array())) {
+            auto chosen = body;
+            chosen["catId"] = category.value("catId", "");
+            EXPECT_EQ(category.value("count", -1L), total(chosen)) << category.value("catName", "");
+            EXPECT_GT(category.value("count", 0L), 0);
+            counted += category.value("count", 0L);
+            for (const auto& sub : category.value("catList", Json::array())) {
+                chosen["catId"] = sub.value("catId", "");
+                EXPECT_EQ(sub.value("count", -1L), total(chosen)) << sub.value("catName", "");
+            }
+        }
+        EXPECT_GT(counted, 0);
+        for (const auto& condition : reply.value("filterConList", Json::array())) {
+            auto id = condition.value("filterConId", "");
+            if (id == "1001")
+                continue;
+            for (const auto& value : condition.value("filterValList", Json::array())) {
+                EXPECT_EQ(value.value("count", -1L), total(withValue(body, id, value.value("filterVal", ""))))
+                    << id << " " << value.value("filterValName", "");
+                EXPECT_GT(value.value("count", 0L), 0);
+            }
+        }
+    }
+}
+
+// The freight a goods page shows for one piece is what the fill order of that piece alone charges: the store's one
+// rule for its own goods, nothing for a marketplace shop's until a delivery is chosen.
+TEST_F(DemoPromotionPagesTest, AGoodsPagesFreightIsWhatItsFillOrderCharges)
+{
+    struct Row {
+        const char* name;
+        const char* goodsNo;
+        const char* skuID;
+        const char* freight;
+    };
+    const Row rows[] = {
+        { "the store's own, below the free mark", "P1500", "1500001", "10.00" },
+        { "the store's own, above it", "P1501", "1501001", "0.00" },
+        { "a marketplace shop's, below it", "P1502", "1502001", "0.00" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto user = std::string("tulo_freight_") + row.skuID;
+        store->changeState([&](DemoState& state) { state.section("registration")["accounts"][user] = Json::object(); });
+        logIn(user);
+        auto shown = goodsPage(row.goodsNo, row.skuID).value(Json::json_pointer("/data/expressInfo/fee"), "");
+        EXPECT_EQ(shown, row.freight);
+        auto added = call("/order/cart/cartAdd.jsp", { { "skuID", row.skuID }, { "number", 1 } });
+        ASSERT_EQ(added.value("isSuccess", ""), "Y") << added.dump();
+        EXPECT_EQ(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp").value("freight", ""), shown);
+    }
+}
+
+// A goods in its rush is sold to the members who reserved it, before the run or in it, and its goods page shows each
+// member its own reservation; anyone else is refused by the cart as the goods page refuses them.
+TEST_F(DemoPromotionPagesTest, AGoodsInItsRushIsSoldOnlyToTheMembersWhoReservedIt)
+{
+    store->changeState(
+        [](DemoState& state) { state.section("registration")["accounts"]["tulo_rush_new"] = Json::object(); });
+    logIn("tulo_rush_new");
+    ASSERT_EQ(call("/profile/reserve/reserveCheck.jsp", { { "skuID", "1071001" } }).value("isSuccess", ""), "Y");
+    Clock::advance(3601);
+    struct Row {
+        const char* name;
+        const char* user;
+        const char* goodsNo;
+        const char* skuID;
+        bool isTheirs;
+    };
+    const Row rows[] = {
+        { "reserved before the run by the demo member", "tulo_demo", "A1000003", "1000003", true },
+        { "not by a new account", "tulo_rush_new", "A1000003", "1000003", false },
+        { "booked by the new account in the run", "tulo_rush_new", "P1071", "1071001", true },
+        { "not booked by the demo member", "tulo_demo", "P1071", "1071001", false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        logIn(row.user);
+        auto reserve
+            = goodsPage(row.goodsNo, row.skuID).value(Json::json_pointer("/data/itemInfo/reserveInfo"), Json());
+        EXPECT_EQ(reserve.value("reserveState", 0), 2);
+        EXPECT_EQ(reserve.value("userReserveState", -1), row.isTheirs ? 1 : 0);
+        auto added = call("/order/cart/cartAdd.jsp", { { "skuID", row.skuID }, { "number", 1 } });
+        EXPECT_EQ(added.value("isSubmit", ""), row.isTheirs ? "Y" : "N") << added.dump();
+        EXPECT_EQ(added.value("failReason", ""), row.isTheirs ? "" : "您没有预约过此商品，不能购买");
+    }
+}
+
+// The search bar's keyword and a word of the home's floor goods find those goods, each at its goods page's price and
+// shop, and the word's hint counts what the search lists.
+TEST_F(DemoPromotionPagesTest, ASearchFindsTheGoodsTheHomesFloorsSell)
+{
+    auto keyword = call("/product/defaultKeywords.jsp").value(Json::json_pointer("/keywordsList/0/keyword"), "");
+    for (const std::string word : { keyword, std::string("护手霜") }) {
+        SCOPED_TRACE(word);
+        auto reply = postForm("https://search.tulo.example/p/wapSearch?from=searchEngineService",
+            { { "keyWord", word }, { "pageSize", 100 } }, "");
+        auto found = reply.value("goodsList", Json::array());
+        ASSERT_FALSE(found.empty());
+        for (const auto& goods : found) {
+            SCOPED_TRACE(goods.value("goodsNo", ""));
+            auto page = goodsPage(goods.value("goodsNo", ""), goods.value("skuID", ""));
+            EXPECT_EQ(goods.value("lowestSalePrice", Json()).dump(),
+                Json(page.value(Json::json_pointer("/data/itemInfo/skuPrice"), "?")).dump());
+            auto shown = call("/product/newProductShow.jsp",
+                { { "goodsNo", goods.value("goodsNo", "") }, { "skuID", goods.value("skuID", "") } });
+            EXPECT_EQ(goods.value("isBbc", ""), at(shown, "/data/itemInfo/isBbc"));
+        }
+        std::string hinted;
+        for (const auto& hint :
+            call("/product/keywordsPrompt.jsp", { { "keyword", word } }).value("keywordsList", Json::array()))
+            if (hint.value("keyword", "") == word && !hint.contains("catList"))
+                hinted = hint.value("count", "");
+        EXPECT_EQ(hinted, std::to_string(found.size()));
+    }
+}
+
+// A goods page's price comparison saves what each other site's price is above the goods page's own.
+TEST_F(DemoPromotionPagesTest, APriceComparisonSavesWhatTheOtherSitesPriceIsAboveTheGoodsPages)
+{
+    size_t compared = 0;
+    for (const auto& [goodsNo, skuID] :
+        { std::pair { "P1001", "1001001" }, std::pair { "H1002", "HS1002" }, std::pair { "P1500", "1500001" } }) {
+        SCOPED_TRACE(goodsNo);
+        auto price = Decimal::fromString(
+            goodsPage(goodsNo, skuID).value(Json::json_pointer("/data/itemInfo/skuPrice"), std::string("?")));
+        ASSERT_FALSE(price.isNaN());
+        for (const auto& site :
+            call("/product/smartBuy.jsp", { { "skuID", skuID } }).value("smartBuyList", Json::array())) {
+            EXPECT_EQ(Decimal::fromString(site.value("sbOriginPrice", "")) - price,
+                Decimal::fromString(site.value("sbReducePrice", "")))
+                << site.dump();
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 6u);
 }

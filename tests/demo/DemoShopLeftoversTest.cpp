@@ -1068,6 +1068,7 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 EXPECT_EQ(left(), "20");
                 Json ecards { { "orderId", "5100000112" }, { "validateCode", "246810" }, { "currentPage", 1 },
                     { "cardPasswordArrays", "E72010000010158,E72010000010258" } };
+                // The order is the demo member's: no other member bought its cards.
                 for (const char* other : { "tulo_fresh", "13700002473" }) {
                     SCOPED_TRACE(other);
                     logIn(other);
@@ -1075,12 +1076,15 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                     auto refused = call("/profile/memberNewRequire/bindPrepaidCard.jsp", card);
                     EXPECT_EQ(refused.value("failReason", ""), "该星点卡已绑定") << refused.dump();
                     EXPECT_EQ(left(), "20");
-                    bool isBuyer = std::string(other) == "tulo_fresh";
-                    EXPECT_EQ(succeeded(call("/profile/memberNewRequire/getEcardList.jsp", ecards)), isBuyer);
-                    EXPECT_EQ(succeeded(call("/profile/memberNewRequire/bindEcard.jsp", ecards)), isBuyer);
-                    // Neither starts with cards: the buyer holds only its order's two.
-                    EXPECT_EQ(cards(), isBuyer ? "2/0" : "0/0") << before;
+                    EXPECT_FALSE(succeeded(call("/profile/memberNewRequire/getEcardList.jsp", ecards)));
+                    EXPECT_FALSE(succeeded(call("/profile/memberNewRequire/bindEcard.jsp", ecards)));
+                    // Neither starts with cards of its own.
+                    EXPECT_EQ(cards(), "0/0") << before;
                 }
+                logIn("tulo_demo");
+                EXPECT_TRUE(succeeded(call("/profile/memberNewRequire/getEcardList.jsp", ecards)));
+                EXPECT_TRUE(succeeded(call("/profile/memberNewRequire/bindEcard.jsp", ecards)));
+                EXPECT_EQ(cards(), "5/3");
             } },
         { "the money rain's prize, shown won, is in the member's coupon wallet, once; a game without one gives none",
             [&] {

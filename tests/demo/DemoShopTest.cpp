@@ -979,7 +979,109 @@ TEST_F(DemoShopTest, TheDeliveryAnswersTheFillOrderThatOpenedIt)
     }
 }
 
-// A goods reserved for a rush is bought only once its rush has started on the app's clock.
+// Each fill order keeps the delivery, payment and invoice chosen on it: a choice made on the cart's never shows on a
+// group buy's or a flash sale's (nor the other way), and each order records its own.
+TEST_F(DemoShopTest, EachFillOrderKeepsItsOwnDeliveryPaymentAndInvoice)
+{
+    logIn("buyer01");
+    struct Row {
+        const char* name;
+        const char* businessType; // "" for the cart's.
+        const char* skuID;
+        const char* groupId;
+        const char* method;
+        const char* methodName; // What the fill order and the order say of its groups' methods.
+        const char* pickUpStore; // "" but for a pick-up.
+        const char* payModeID;
+        const char* subPayModeID;
+        const char* paymentDesc;
+        const char* invoiceTitle;
+    };
+    const Row rows[] = {
+        // The member's cart holds the marketplace shop's goods too, which go free by the shop.
+        { "the cart's", "", "SK1008B", "G1", "Tulo Picking Up", "门店自提 / 商家包邮", "P1002", "storePick",
+            "storePickCash", "门店自提付款", "北京某某科技有限公司" },
+        { "a group buy's", "2", "1000002", "G1", "Tulo Express", "途洛快递", "", "cashOnDelivery", "cash",
+            "货到付款 现金", "" },
+        { "a flash sale's", "3", "2000001", "G2", "SHOP_DELIVERY", "商家配送", "", "onlinePayment", "", "在线支付",
+            "上海某某贸易有限公司" },
+    };
+    auto typedOf = [](const Row& row) {
+        return *row.businessType ? Json { { "businessType", row.businessType } } : Json::object();
+    };
+    for (const auto& row : rows) {
+        if (!*row.businessType) {
+            ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", row.skuID }, { "number", 1 } })));
+            ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+        } else {
+            ASSERT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
+                { { "businessType", row.businessType }, { "skuID", row.skuID }, { "buyCount", 1 } })));
+        }
+    }
+    // Every fill order opened, then its choices saved on each in turn.
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(succeeded(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typedOf(row))));
+        auto saving = typedOf(row);
+        Json group { { "shippingGroupId", row.groupId }, { "shippingMethod", row.method }, { "callconfirm", "N" },
+            { "userDeliveryType", "WORKDAY" } };
+        if (*row.pickUpStore)
+            group["tuloStore"] = row.pickUpStore;
+        saving["shippingGroups"] = Json::array({ group });
+        ASSERT_TRUE(succeeded(call("/order/checkout/saveShippingmethod.jsp", saving)));
+        auto paying = typedOf(row);
+        paying.update({ { "payModeID", row.payModeID }, { "subPayModeID", row.subPayModeID } });
+        ASSERT_TRUE(succeeded(call("/order/checkout/savePaymentMethod.jsp", paying)));
+        auto invoicing = typedOf(row);
+        invoicing.update(*row.invoiceTitle ? Json { { "invoiceType", "0" }, { "invoiceTitle", row.invoiceTitle } }
+                                           : Json { { "invoiceType", "0" }, { "isNeedInvoice", "1" } });
+        ASSERT_TRUE(succeeded(call("/order/checkoutV2/saveUnionInvoiceV2.jsp", invoicing)));
+    }
+    auto invoiceDescOf
+        = [](const Row& row) { return *row.invoiceTitle ? std::string("普通发票 ") + row.invoiceTitle : "不需要发票"; };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typedOf(row));
+        EXPECT_EQ(fill.value("shippingMethod", ""), row.methodName);
+        EXPECT_EQ(fill.value("paymentMethodDesc", ""), row.paymentDesc);
+        EXPECT_EQ(at(fill, "/invoiceUnionInfo/invoiceDesc"), invoiceDescOf(row));
+        auto info = call("/order/checkout/orderShippingInfo.jsp", typedOf(row));
+        std::set<std::string> chosen;
+        for (const auto& group : info.value("shopCartDeliverInfoList", Json::array()))
+            for (const auto& method : group.value("shippingMethodArray", Json::array()))
+                if (method.value("selected", "") == "Y")
+                    chosen.insert(method.value("shippingMethod", ""));
+        EXPECT_TRUE(chosen.count(row.method)) << info.dump();
+        EXPECT_EQ(chosen.size(), info.value("shopCartDeliverInfoList", Json::array()).size());
+        std::set<std::string> paying;
+        for (const auto& method :
+            call("/order/checkout/queryMobilePaymentMethods.jsp", typedOf(row)).value("paymentMethodArray", Json()))
+            if (method.value("selected", "") == "Y")
+                paying.insert(method.value("paymentMethod", ""));
+        EXPECT_EQ(paying, std::set<std::string> { row.payModeID });
+    }
+    // Submitted last to first, so that no order's submission changes a choice still open.
+    for (const auto* row = std::end(rows); row != std::begin(rows);) {
+        --row;
+        SCOPED_TRACE(row->name);
+        auto submitting = typedOf(*row);
+        auto captcha = NSBundle::mainBundle()->setting("DemoStore.couponCaptcha");
+        submitting["captcha"] = captcha.is_string() ? captcha : Json("");
+        auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typedOf(*row));
+        auto submitted = call("/order/checkout/submitOrder.jsp", submitting);
+        ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+        auto shown = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", submitted.value("orderId", "") } });
+        EXPECT_EQ(at(shown, "/deliveryInfo/method"), row->methodName);
+        EXPECT_EQ(at(shown, "/orderInfo/shippingAmount"), fill.value("freight", "")) << shown.dump();
+        // A pick-up names the store its delivery picked.
+        auto store = at(shown, "/deliveryInfo/tulostoreaddress");
+        EXPECT_TRUE(*row->pickUpStore ? store.starts_with("途洛中关村店 北京市海淀区") : store.empty()) << store;
+        EXPECT_EQ(at(shown, "/orderInfo/paymentMethod"), row->paymentDesc);
+    }
+}
+
+// A goods reserved for a rush is bought only once its rush has started on the app's clock, and only by a member who
+// reserved it (the member books those still open for booking; one already in its rush it cannot).
 TEST_F(DemoShopTest, TheCartAndCheckoutRefuseAReservedGoodsUntilItsRushStarts)
 {
     logIn("buyer01");
@@ -987,6 +1089,8 @@ TEST_F(DemoShopTest, TheCartAndCheckoutRefuseAReservedGoodsUntilItsRushStarts)
         const char* goodsNo;
         const char* skuID;
         long long rushStarts { 0 }; // Seconds since 1970.
+        long long rushEnds { 0 };
+        bool isReserved { false };
     };
     Reserved goods[]
         = { { "P1071", "1071001" }, { "P1072", "1072001" }, { "P1073", "1073001" }, { "P1079", "1079001" } };
@@ -997,16 +1101,25 @@ TEST_F(DemoShopTest, TheCartAndCheckoutRefuseAReservedGoodsUntilItsRushStarts)
         each.rushStarts
             = inventory.value(Json::json_pointer("/data/itemInfo/reserveInfo/reserveDelayEndTime"), Json(-1))
                   .get<long long>();
+        each.rushEnds
+            = inventory.value(Json::json_pointer("/data/itemInfo/reserveInfo/rushBuyDelayEndTime"), Json(-1))
+                  .get<long long>();
         ASSERT_GE(each.rushStarts, 0) << each.goodsNo;
         latest = std::max(latest, each.rushStarts);
+        each.isReserved = static_cast<long long>(Clock::now()) < each.rushStarts
+            && succeeded(call("/profile/reserve/reserveCheck.jsp", { { "skuID", each.skuID } }));
     }
     auto tryBuying = [&](const Reserved& each) {
         SCOPED_TRACE(std::string(each.goodsNo) + " at " + std::to_string(static_cast<long long>(Clock::now())));
-        bool isOpen = static_cast<long long>(Clock::now()) >= each.rushStarts;
+        auto now = static_cast<long long>(Clock::now());
+        bool isOpen = now >= each.rushStarts;
+        bool isOthers = isOpen && now < each.rushEnds && !each.isReserved;
         auto added = call("/order/cart/cartAdd.jsp", { { "skuID", each.skuID }, { "number", 1 } });
-        EXPECT_EQ(added.value("isSubmit", "") == "Y", isOpen) << added.dump();
+        EXPECT_EQ(added.value("isSubmit", "") == "Y", isOpen && !isOthers) << added.dump();
         if (!isOpen)
             EXPECT_EQ(added.value("failReason", ""), "预约成功，开抢后可购买");
+        else if (isOthers)
+            EXPECT_EQ(added.value("failReason", ""), "您没有预约过此商品，不能购买");
         auto moved = call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
         EXPECT_EQ(succeeded(moved), true);
     };
@@ -2593,7 +2706,8 @@ TEST_F(DemoShopTest, EveryGoodsNameNamesOneGoodsAtOnePrice)
                         for (const auto& sku : goods.skus) {
                             // A presale goods is listed at its presale's price, which the cart does not take.
                             auto skuID = DemoJson::string(sku, "skuID");
-                            bool isPresale = DemoCatalogue::cartRefusal(skuID, state).value_or("").starts_with("预售");
+                            bool isPresale
+                                = DemoCatalogue::cartRefusal(skuID, state, "").value_or("").starts_with("预售");
                             list.push_back({ DemoJson::string(goods.entry, nameKey), goodsNo, skuID,
                                 isPresale ? cataloguePrice[skuID] : money(DemoJson::string(sku, "price")) });
                         }
@@ -2974,5 +3088,129 @@ TEST_F(DemoShopTest, AVoucherExchangeSpendsTheMembersOwnPoints)
         if (!row.exchanged)
             EXPECT_EQ(reply.value("failReason", ""), "积分不足，无法兑换");
         EXPECT_EQ(points(), row.after);
+    }
+}
+
+// Before any choice, a fill order names the delivery its delivery screen shows chosen for its goods, and its order
+// records that one: the store's express for the store's own goods, the shop's free delivery for the marketplace
+// shop's goods (which the store's express does not carry).
+TEST_F(DemoShopTest, EveryFillOrderNamesTheDeliveryItsDeliveryScreenShowsChosen)
+{
+    registerAccount("13700002481");
+    struct Row {
+        const char* name;
+        const char* businessType; // "" for the cart's.
+        const char* skuID;
+        const char* shown;
+    };
+    const Row rows[] = {
+        { "the cart's of the store's own goods", "", "SK1008B", "途洛快递" },
+        { "a group buy's", "2", "1000002", "途洛快递" },
+        { "a flash sale's of the marketplace shop's goods", "3", "2000001", "商家包邮" },
+        { "the cart's of both", "", "2000001", "途洛快递 / 商家包邮" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Json typed = *row.businessType ? Json { { "businessType", row.businessType } } : Json::object();
+        if (*row.businessType) {
+            ASSERT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
+                { { "businessType", row.businessType }, { "skuID", row.skuID }, { "buyCount", 1 } })));
+        } else {
+            ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", row.skuID }, { "number", 1 } })));
+            ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+        }
+        auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typed);
+        EXPECT_EQ(fill.value("shippingMethod", ""), row.shown);
+        std::string chosen;
+        for (const auto& group :
+            call("/order/checkout/orderShippingInfo.jsp", typed).value("shopCartDeliverInfoList", Json::array()))
+            for (const auto& method : group.value("shippingMethodArray", Json::array()))
+                if (method.value("selected", "") == "Y")
+                    chosen += (chosen.empty() ? "" : " / ") + method.value("shippingMethodName", "");
+        EXPECT_EQ(chosen, row.shown);
+        // The cart's last row keeps its goods for the next: submitted only once both are in.
+        if (row.skuID == std::string("SK1008B"))
+            continue;
+        auto submitting = typed;
+        submitting["captcha"] = "7364";
+        auto submitted = call("/order/checkout/submitOrder.jsp", submitting);
+        ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+        auto shown = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", submitted.value("orderId", "") } });
+        EXPECT_EQ(at(shown, "/deliveryInfo/method"), row.shown);
+        EXPECT_EQ(at(shown, "/orderInfo/shippingAmount"), fill.value("freight", ""));
+    }
+}
+
+// An order paid at a store or on delivery waits for no online payment, as its cashier says: no pay button, no
+// countdown and no time to pay in, so it is not cancelled when an online payment's hour has passed.
+TEST_F(DemoShopTest, AnOrderPaidOfflineWaitsForNoOnlinePayment)
+{
+    logIn();
+    struct Row {
+        const char* name;
+        const char* businessType; // "" for the cart's.
+        const char* payModeID;
+        const char* subPayModeID;
+        const char* tip;
+    };
+    const Row rows[] = {
+        { "the cart's on delivery", "", "cashOnDelivery", "cash", "货到付款，收货时付款" },
+        { "a group buy's on delivery", "2", "cashOnDelivery", "cash", "货到付款，收货时付款" },
+        { "the cart's at a store", "", "tuloStore", "tuloStoreKind", "门店自提，到店付款" },
+    };
+    std::vector<std::string> placed;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Json typed = *row.businessType ? Json { { "businessType", row.businessType } } : Json::object();
+        if (*row.businessType) {
+            ASSERT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
+                { { "businessType", row.businessType }, { "skuID", "1000002" }, { "buyCount", 1 } })));
+        } else {
+            ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", "1000002" }, { "number", 1 } })));
+            ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+        }
+        auto paying = typed;
+        paying.update({ { "payModeID", row.payModeID }, { "subPayModeID", row.subPayModeID } });
+        ASSERT_TRUE(succeeded(call("/order/checkout/savePaymentMethod.jsp", paying)));
+        auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typed);
+        auto submitted = call("/order/checkout/submitOrder.jsp", typed);
+        ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+        placed.push_back(submitted.value("orderId", ""));
+        auto cashier = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", placed.back() } });
+        EXPECT_EQ(cashier.value("payType", ""), "3");
+        EXPECT_EQ(at(cashier, "/cashierHeadInfo/payAmount"), fill.value("payAmount", ""));
+        EXPECT_EQ(cashier.value("bottomMes", "?"), "");
+        // The older cashier says the same, and names the store the newer one names.
+        auto older = call("/cashier/queryCashierInfo.jsp", { { "orderIds", Json::array({ placed.back() }) } });
+        EXPECT_EQ(older.value("payType", ""), "3");
+        EXPECT_EQ(older.value("payList", Json::array()), Json::array());
+        EXPECT_EQ(older.value("pickupAddress", Json()), cashier.value("pickupAddress", Json()));
+    }
+    // Paying on pick-up needs a pick-up store: a group buy sent by express is refused, as the cart's is.
+    ASSERT_TRUE(succeeded(
+        call("/order/cart/cartSingleAdd.jsp", { { "businessType", "2" }, { "skuID", "1000002" }, { "buyCount", 1 } })));
+    ASSERT_TRUE(succeeded(call("/order/checkout/savePaymentMethod.jsp",
+        { { "businessType", "2" }, { "payModeID", "storePick" }, { "subPayModeID", "storePickCash" } })));
+    EXPECT_EQ(
+        call("/order/checkout/submitOrder.jsp", { { "businessType", "2" } }).value("failReason", ""), "请选择自提门店");
+    // Past the hour an online payment is given, each still waits for its payment offline.
+    Clock::advance(2 * 3600);
+    auto listed = call(
+        "/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+    for (size_t index = 0; index < std::size(rows); ++index) {
+        SCOPED_TRACE(rows[index].name);
+        Json shown;
+        for (const auto& order : listed.value("orderlist", Json::array()))
+            if (order.value("orderId", "") == placed[index])
+                shown = order;
+        ASSERT_TRUE(shown.is_object());
+        EXPECT_EQ(shown.value("orderStatus", ""), "待支付");
+        EXPECT_EQ(shown.value("isShowPayExpiryTime", ""), "N");
+        EXPECT_EQ(shown.value("payRemainTime", ""), "0");
+        EXPECT_EQ(shown.value("orderButtons", Json::array()).dump().find("btn_pay"), std::string::npos);
+        auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", placed[index] } });
+        EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/state"), "待支付");
+        EXPECT_EQ(detail.value(Json::json_pointer("/headInfo/orderHeadInfo/payOrderNow"), Json(true)), false);
+        EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/orderStatusTip"), rows[index].tip);
     }
 }

@@ -80,7 +80,8 @@ TEST_F(ReturnsRoutesTest, TheRefundBreakdownAddsUpToItsTotal)
             sum = sum + Decimal::fromString(line.value("paymentAmmount", ""));
         EXPECT_TRUE(sum == Decimal::fromString(record["refundOrderHistory"].value("refundAmmount", "")));
     }
-    EXPECT_EQ(withBreakdown, 1u);
+    // The refund paid back over two methods, and the store's completed return of one goods, paid online.
+    EXPECT_EQ(withBreakdown, 2u);
 }
 
 // The store reviews an application as time passes on the app's clock, and stamps the review after the submission.
@@ -147,11 +148,13 @@ TEST_F(ReturnsRoutesTest, ARefundToTheBalancePaysIntoItOnceAsItCompletes)
                 return record["refundOrderHistory"].value("status", "");
         return std::string();
     };
-    auto balance = [] { return Decimal::fromString(call("/profile/userProfileA.jsp", Json::object()).value("balance", "")); };
+    auto balance
+        = [] { return Decimal::fromString(call("/profile/userProfileA.jsp", Json::object()).value("balance", "")); };
     // The balance records of returned goods: "orderId amount" each.
     auto returnRecords = [] {
         std::vector<std::string> rows;
-        for (const auto& row : call("/profile/virtualAccountDetail.jsp", Json::object()).value("virtualAccount", Json::array()))
+        for (const auto& row :
+            call("/profile/virtualAccountDetail.jsp", Json::object()).value("virtualAccount", Json::array()))
             if (row.value("type", "") == "退货退款")
                 rows.push_back(row.value("orderId", "") + " " + row.value("amount", ""));
         return rows;
@@ -474,4 +477,237 @@ TEST_F(ReturnsRoutesTest, AReturnMovesOnWithTheClockUntilItsRefundPaysIn)
         "您已寄回商品：顺丰速运 SF1234567890");
     Clock::advance(3600);
     EXPECT_EQ(listed(), "商品已收到");
+}
+
+// An application is for the pieces of its line not yet with after-sales, and its list, its progress and its refund
+// record give those pieces and their share of what the line was paid (less its part of a coupon on its order); the
+// line is then offered no more. An application of an earlier run, which kept no count, took its whole line.
+TEST_F(ReturnsRoutesTest, AnApplicationTakesThePiecesLeftOfItsLineAndRefundsTheirShare)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    const auto& goods = DemoCatalogue::cartGoods();
+    struct Row {
+        const char* name;
+        const char* orderId;
+        size_t goods; // The catalogue position of the line's goods.
+        long long pieces;
+        const char* refund;
+        const char* application; // The store's own; empty for one the row applies for.
+    };
+    const Row rows[] = {
+        { "two pieces", "5200000301", 4, 2, "998.00", "" },
+        { "one piece of an order a ¥2.00 coupon took off from", "5200000302", 8, 1, "7.90", "" },
+        { "the store's approved return", "5200000303", 6, 1, "19.90", "6200000101" },
+        { "the store's completed return", "5200000303", 9, 1, "99.00", "6200000103" },
+    };
+    // The one-piece order's goods ¥9.90 and freight ¥10.00 cost the member ¥17.90.
+    call("/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "currentPage", 1 } });
+    store->changeState([](DemoState& state) {
+        for (auto& order : state.section("orderlist")["tulo_demo"])
+            if (order.value("orderId", "") == "5200000302")
+                order["paidTotal"] = "17.90";
+    });
+    auto line = [](const char* orderId, const std::string& sku) {
+        return call("/profile/return/newGoApplyReturn.jsp", { { "orderId", orderId }, { "skuID", sku } });
+    };
+    std::vector<std::string> ids;
+    for (const auto& row : rows) {
+        if (*row.application) {
+            ids.push_back(row.application);
+            continue;
+        }
+        auto sku = goods.at(row.goods % goods.size()).value("skuID", "");
+        auto page = line(row.orderId, sku);
+        EXPECT_EQ(page.value(Json::json_pointer("/returnItemInfo/returnItemList/0/returnItemBaseInfo/quantity"),
+                      std::string()),
+            std::to_string(row.pieces))
+            << row.name;
+        auto submitted = call("/profile/return/newReturnRequestSubmit.jsp",
+            { { "md5str", page.value(Json::json_pointer("/submitROPageInitInfo/md5str"), std::string()) },
+                { "returnReason", "R01" }, { "returnMethod", "1" }, { "returnType", "1" },
+                { "returnProdPhone", "138****5678" } });
+        ASSERT_EQ(submitted.value("isSuccess", ""), "Y") << row.name << submitted.dump();
+        ids.push_back(submitted.value("returnRequestId", ""));
+        EXPECT_EQ(line(row.orderId, sku).value("isSuccess", ""), "N") << row.name << ": no piece is left";
+    }
+    // Past the review, the pick-up, the way back and the check: every refund is under way.
+    Clock::advance(6 * 3600);
+    auto listed = call("/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } });
+    auto refunds = call("/profile/return/newRefundRecordList.jsp", { { "currentPage", "1" } });
+    for (size_t index = 0; index < std::size(rows); ++index) {
+        const auto& row = rows[index];
+        SCOPED_TRACE(row.name);
+        std::string share = row.refund;
+        std::string pieces;
+        for (const auto& record : listed.value("returnRequestList", Json::array()))
+            if (record.value("returnRequestId", "") == ids[index])
+                pieces = record["orderProduct"].value("quantity", "");
+        EXPECT_EQ(pieces, std::to_string(row.pieces));
+        auto progress = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", ids[index] } });
+        EXPECT_EQ(progress.value(
+                      Json::json_pointer("/returnRequestRightInfo/returnRefundInfoDto/refundAmount"), std::string()),
+            share);
+        Json refund;
+        for (const auto& record : refunds.value("refundOrderResult", Json::array()))
+            if (record["refundOrderHistory"].value("refundRequestId", "") == "R" + ids[index])
+                refund = record;
+        ASSERT_TRUE(refund.is_object()) << refunds.dump();
+        EXPECT_EQ(refund["refundOrderHistory"].value("refundAmmount", ""), share);
+        EXPECT_EQ(refund["productItem"][0].value("productCount", ""), std::to_string(row.pieces));
+        EXPECT_EQ(refund["productItem"][0].value("productAmmount", ""), share);
+    }
+
+    // A record of an earlier run kept no count: it took the whole line, and is priced and listed so.
+    store->changeState([](DemoState& state) {
+        for (auto& application : state.section("returns")["tulo_demo"]["applications"]) {
+            application.erase("quantity");
+            application.erase("refund");
+        }
+    });
+    auto kept = call("/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } });
+    for (const auto& record : kept.value("returnRequestList", Json::array()))
+        if (record.value("returnRequestId", "") == ids[0])
+            EXPECT_EQ(record["orderProduct"].value("quantity", ""), "2");
+    EXPECT_EQ(line("5200000301", goods.at(4 % goods.size()).value("skuID", "")).value("isSuccess", ""), "N");
+}
+
+// The store's own orders, after-sales records and refunds are the demo member's history: a member that starts empty
+// (the fresh demo account, an account registered in the run) sees none of them, also from a file of an earlier run
+// that gave them to every member, and its balance takes none of the store's refunds as time passes. Each lists only
+// what it placed itself.
+TEST_F(ReturnsRoutesTest, TheStoresOwnHistoryIsTheDemoMembersAlone)
+{
+    store->changeState(
+        [](DemoState& state) { state.section("registration")["accounts"]["13700002473"] = Json::object(); });
+    // An earlier run's file, where the fresh member looked at the demo member's lists.
+    ASSERT_TRUE(logIn("tulo_demo"));
+    call("/profile/return/newRefundRecordList.jsp", { { "currentPage", "1" } });
+    store->changeState([](DemoState& state) {
+        for (const char* section : { "orderlist", "olderorderlist", "prepaidcardorders", "orders", "returns" })
+            state.section(section)["tulo_fresh"] = state.section(section)["tulo_demo"];
+        for (auto& refund : state.section("returns")["tulo_fresh"]["balanceRefunds"])
+            refund["paid"] = false;
+    });
+    const std::pair<const char*, Json> lists[] = {
+        { "/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } } },
+        { "/profile/order/userOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } } },
+        { "/profile/order/userOrderListView.jsp", { { "orderStatus", 1 }, { "orderType", 8 } } },
+        { "/profile/return/newReturnApplyRecords.jsp", { { "currentPage", "1" } } },
+        { "/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } } },
+        { "/profile/return/newRefundRecordList.jsp", { { "currentPage", "1" } } },
+        { "/profile/unEvaluationPartsList.jsp", Json::object() },
+        { "/profile/myWarrantyOrder.jsp", { { "currentPage", 1 } } },
+    };
+    auto items = [](const Json& reply) {
+        for (const char* key :
+            { "orderlist", "returnOrderList", "returnRequestList", "refundOrderResult", "goodsList", "warranty" })
+            if (reply.contains(key))
+                return reply[key].size();
+        return size_t { 0 };
+    };
+    struct Member {
+        const char* name;
+        bool holdsHistory;
+    };
+    for (const auto& member :
+        { Member { "tulo_demo", true }, Member { "tulo_fresh", false }, Member { "13700002473", false } }) {
+        SCOPED_TRACE(member.name);
+        ASSERT_TRUE(logIn(member.name));
+        auto start = call("/profile/userProfileA.jsp", Json::object()).value("balance", "");
+        for (const auto& [path, body] : lists)
+            EXPECT_EQ(items(call(path, body)) > 0, member.holdsHistory) << path << " " << body.dump();
+        auto counts = call("/profile/userProfileB.jsp", Json::object());
+        if (!member.holdsHistory) {
+            EXPECT_EQ(counts.value("waitPayOrderNum", ""), "0") << counts.dump();
+            EXPECT_EQ(
+                call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", "5200000301" } }).value("isSuccess", ""),
+                "N");
+        }
+        // The store's pending refund to the balance completes an hour after the first look: the demo member's alone.
+        Clock::advance(3600);
+        auto balance = Decimal::fromString(call("/profile/userProfileA.jsp", Json::object()).value("balance", ""));
+        EXPECT_EQ(balance > Decimal::fromString(start), member.holdsHistory) << start;
+    }
+}
+
+// The progress of an approved application names the way its goods go back as it was applied for, and the address
+// that way needs: the member's own for a pick-up, the store's service centre for goods sent by courier.
+TEST_F(ReturnsRoutesTest, TheProgressShowsTheWayItsGoodsGoBackAsAppliedFor)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    const auto& goods = DemoCatalogue::cartGoods();
+    struct Row {
+        const char* orderId;
+        size_t goods;
+        const char* method;
+        const char* shown;
+        const char* addressName;
+    };
+    const Row rows[]
+        = { { "5200000301", 4, "1", "上门取货", "张三" }, { "5200000302", 8, "2", "快递至途洛", "途洛售后服务中心" } };
+    std::vector<std::string> ids;
+    for (const auto& row : rows) {
+        auto page = call("/profile/return/newGoApplyReturn.jsp",
+            { { "orderId", row.orderId }, { "skuID", goods.at(row.goods % goods.size()).value("skuID", "") } });
+        auto submitted = call("/profile/return/newReturnRequestSubmit.jsp",
+            { { "md5str", page.value(Json::json_pointer("/submitROPageInitInfo/md5str"), std::string()) },
+                { "returnReason", "R01" }, { "returnMethod", row.method }, { "returnType", "1" },
+                { "returnProdPhone", "138****5678" } });
+        ASSERT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
+        ids.push_back(submitted.value("returnRequestId", ""));
+    }
+    Clock::advance(2 * 3600);
+    for (size_t index = 0; index < std::size(rows); ++index) {
+        SCOPED_TRACE(rows[index].shown);
+        auto right = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", ids[index] } })
+                         .value("returnRequestRightInfo", Json::object());
+        EXPECT_EQ(right.value(Json::json_pointer("/returnRequestCommonInfo/returnShipMethod"), std::string()),
+            rows[index].shown);
+        EXPECT_EQ(right.value(Json::json_pointer("/returnRequestCommonInfo/returnShipMethodCode"), std::string()),
+            rows[index].method);
+        EXPECT_EQ(right.value(Json::json_pointer("/returnAddress/name"), std::string()), rows[index].addressName);
+    }
+}
+
+// The store's own applications are placed on the app's clock at the member's first look, their steps after their
+// order was placed and none ahead of now, and move on as the run's do: the approved return is picked up twenty
+// minutes on and refunded two hours later.
+TEST_F(ReturnsRoutesTest, TheStoresOwnApplicationsFollowTheAppsClockFromAfterTheirOrder)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    std::string placed;
+    for (const auto& order : call("/profile/order/newUserOrderListView.jsp",
+             { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
+                                 .value("orderlist", Json::array()))
+        if (order.value("orderId", "") == "5200000303")
+            placed = order.value("submitTime", "");
+    ASSERT_FALSE(placed.empty());
+    struct Step {
+        double after;
+        const char* approved; // 6200000101's state.
+    };
+    const Step steps[] = { { 0, "审核通过" }, { 1500, "商品已寄回" }, { 3600, "商品已收到" }, { 1800, "退款中" },
+        { 1800, "退款成功" } };
+    for (const auto& step : steps) {
+        Clock::advance(step.after);
+        SCOPED_TRACE(step.approved);
+        auto now = DemoClock::text("%Y-%m-%d %H:%M:%S");
+        auto list = call("/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } });
+        EXPECT_EQ(stateOf(list, "6200000101"), step.approved);
+        EXPECT_EQ(stateOf(list, "6200000103"), "已完成");
+        for (const char* id : { "6200000101", "6200000102", "6200000103" }) {
+            auto history = call("/profile/return/newReturnOrderProgress.jsp",
+                { { "returnRequestId",
+                    id } }).value("returnRequestHistoryList", Json::array());
+            ASSERT_FALSE(history.empty()) << id;
+            for (size_t index = 0; index < history.size(); ++index) {
+                auto time = history[index].value("historyDateTimeStr", "");
+                EXPECT_GT(time, placed) << id;
+                EXPECT_LE(time, now) << id;
+                if (index > 0)
+                    EXPECT_LE(time, history[index - 1].value("historyDateTimeStr", "")) << id;
+            }
+        }
+    }
 }

@@ -161,7 +161,10 @@ TEST_F(DemoOlderPayTest, TheOlderCashierQueryListsEveryChannelOfTheUsersOrder)
         [](DemoState& state) { DemoMember::choices(state, "payment", "buyer01")["payModeID"] = "storePick"; });
     reply = call("/cashier/queryCashierInfo.jsp", { { "orderIds", Json::array({ "D9" }) }, { "source", "1" } });
     EXPECT_EQ(reply.value("payType", ""), "3");
-    EXPECT_EQ(reply["pickupAddress"].value("tradeName", ""), "途洛北京朝阳门店");
+    // The store the newer cashier names for the same order.
+    auto newer = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", "D9" } });
+    EXPECT_FALSE(reply["pickupAddress"].value("tradeName", "").empty());
+    EXPECT_EQ(reply["pickupAddress"], newer["pickupAddress"]) << newer.dump();
 }
 
 }

@@ -608,7 +608,7 @@ DemoReply cartAdd(const DemoCall& call, DemoState& state)
     if (goods->contains("exchangeOf"))
         return DemoReply::json(
             { { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", "该商品仅限换购，请在购物车中参加换购" } });
-    if (auto refusal = DemoCatalogue::cartRefusal(skuID, state))
+    if (auto refusal = DemoCatalogue::cartRefusal(skuID, state, call.user))
         return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", *refusal } });
     long long number = 1;
     if (params.contains("number"))

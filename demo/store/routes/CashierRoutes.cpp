@@ -106,8 +106,8 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
             { "payType", "1" }, { "bottomMes", "" }, { "payListShowNum", "3" }, { "payList", Json::array() },
             { "transferInfos", Json::array() } });
     // The way of paying the order's fill order chose, else the one the account saved last.
-    auto method = order.value("payModeID",
-        DemoMember::choices(state, "payment", call.user).value("payModeID", std::string("onlinePayment")));
+    auto method = order.value(
+        "payModeID", DemoMember::choices(state, "payment", call.user).value("payModeID", std::string("onlinePayment")));
     // An order its fill order paid in full (the balance, points and coupons) waits for no payment: the desk
     // confirms it, as it does an order paid offline, and asks no amount.
     bool isPaid = order.value("isPaid", false);
@@ -141,8 +141,9 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
             isPaid && cashierPaidByBalance(order) ? std::string("账户余额")
                                                   : DemoJson::string(order, "paymentMethodDesc") } };
     Json desk { { "isSuccess", "Y" }, { "cashierHeadInfo", header }, { "payType", payType },
-        { "bottomMes", isPaid ? std::string() : "请在" + window + "内完成支付" }, { "payListShowNum", "3" },
-        { "payList", Json::array() }, { "transferInfos", Json::array() },
+        // One paid at the store or on delivery has no time to pay in, as its list and detail say.
+        { "bottomMes", isPaid || payType == "3" ? std::string() : "请在" + window + "内完成支付" },
+        { "payListShowNum", "3" }, { "payList", Json::array() }, { "transferInfos", Json::array() },
         { "payForAnotherInfo",
             { { "title", "帮我付个款吧" }, { "content", "我在途洛看中了一件商品，帮我付款吧" },
                 { "imgUrl", DemoCatalogue::pictureAddress("/pictures/pay/daifu.png") },

@@ -137,9 +137,8 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         ? payment["paymentMethodDesc"]
         : Json("在线支付");
     auto delivery = DemoMember::choices(state, "delivery", call.user).value("checkout", Json::object());
-    detail["shippingMethod"] = DemoJson::text(delivery, "shippingMethod").empty()
-        ? std::string("途洛快递")
-        : DemoJson::text(delivery, "shippingMethod");
+    // The methods its delivery screen shows chosen, for the goods it now holds.
+    detail["shippingMethod"] = DemoCatalogue::checkoutMethodsOf(call.user, state);
     detail["shippingTimeG3pp"] = DemoJson::text(delivery, "shippingTimeG3pp").empty()
         ? std::string("工作日、双休日与节假日均可送货")
         : DemoJson::text(delivery, "shippingTimeG3pp");
@@ -237,11 +236,12 @@ DemoReply checkoutApplyRedTickets(const DemoCall& call, DemoState& state)
         checkoutBody(call), checkoutGoodsAmount(call, state));
 }
 
-// The refusal of a line the checkout does not take: a rush that has not started, a presale goods.
-std::optional<std::string> checkoutRefusal(const Json& lines, DemoState& state)
+// The refusal of a line the checkout does not take: a rush that has not started or the member did not reserve, a
+// presale goods.
+std::optional<std::string> checkoutRefusal(const Json& lines, DemoState& state, const std::string& user)
 {
     for (const auto& line : lines) {
-        if (auto refusal = DemoCatalogue::cartRefusal(DemoJson::text(line, "skuID"), state))
+        if (auto refusal = DemoCatalogue::cartRefusal(DemoJson::text(line, "skuID"), state, user))
             return refusal;
     }
     return std::nullopt;
@@ -261,7 +261,7 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     if (!detail.value("shopGoodsList", Json::array()).is_array()
         || detail.value("shopGoodsList", Json::array()).empty())
         return DemoReply::failure("结算商品已失效，请返回购物车");
-    if (auto refusal = checkoutRefusal(detail["shopGoodsList"], state))
+    if (auto refusal = checkoutRefusal(detail["shopGoodsList"], state, call.user))
         return DemoReply::failure(*refusal);
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(body, "payPassword");
@@ -326,30 +326,24 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         { "paymentMethodDesc", detail["paymentMethodDesc"] }, { "payModeID", payModeID },
         // The delivery the fill order showed, for the order's detail.
         { "delivery",
-            { { "method", detail["shippingMethod"] },
-                { "time", detail.value("shippingTimeSmi", detail.value("shippingTimeG3pp", Json(""))) },
-                { "confirm",
-                    DemoCatalogue::callConfirmOf(isSubsidy ? subsidy->value("shippingGroups", Json::object())
-                                                           : DemoMember::choices(state, "delivery", call.user)
-                                                                 .value("groups", Json::object())) } } } });
+            DemoCatalogue::orderDeliveryOf(detail,
+                isSubsidy ? subsidy->value("shippingGroups", Json::object())
+                          : DemoMember::choices(state, "delivery", call.user).value("groups", Json::object())) } });
     // An order paid at a store names the store its fill order chose, which the cashier then gives: the pay store,
     // or for one paid on pick-up the pick-up store its delivery picked, among the stores that road offered (the
     // subsidy purchase has stores of its own). Paying on pick-up without a picked store names no store at all.
-    if (payModeID == "tuloStore")
-        orders.back()["payStore"] = DemoCatalogue::payStore(call.user, state);
-    if (payModeID == "storePick") {
-        Json pickUp = isSubsidy ? DemoSubsidy::pickUpStore(*subsidy) : Json();
-        if (!isSubsidy) {
-            auto groups = DemoMember::choices(state, "delivery", call.user).value("groups", Json::object());
-            for (auto& [id, choice] : groups.items())
-                if (auto store = DemoCatalogue::pickUpStore(DemoJson::text(choice, "tuloStore")); store.is_object())
-                    pickUp = { { "tradeName", store["storeName"] }, { "address", store["storeAddress"] },
-                        { "phoneNumber", store["storePhone"] } };
-        }
-        if (!pickUp.is_object())
-            return DemoReply::failure("请选择自提门店");
-        orders.back()["payStore"] = pickUp;
-    }
+    // The subsidy purchase picks up at stores of its own, which its delivery names.
+    if (auto store = isSubsidy ? DemoSubsidy::pickUpStore(*subsidy) : Json(); store.is_object())
+        orders.back()["delivery"]["tuloStore"]
+            = DemoJson::text(store, "tradeName") + " " + DemoJson::text(store, "address");
+    auto payStore = isSubsidy && payModeID == "storePick"
+        ? std::optional<Json>(DemoSubsidy::pickUpStore(*subsidy))
+        : DemoCatalogue::orderPayStore(call.user, state, payModeID,
+            DemoMember::choices(state, "delivery", call.user).value("groups", Json::object()));
+    if (!payStore || (payModeID == "storePick" && !payStore->is_object()))
+        return DemoReply::failure("请选择自提门店");
+    if (payStore->is_object())
+        orders.back()["payStore"] = *payStore;
     // The store points converted on the fill order are spent with its order.
     if (!isSubsidy && !DemoMember::spendAppliedStorePoints(state, call.user, checkoutOf(call, state)))
         return DemoReply::failure("门店积分不足");
@@ -418,7 +412,7 @@ DEMO_STORE_ROUTES(checkout)
             auto lines = DemoCatalogue::cartSelectedOrdinaryLines(call.user, state);
             if (lines.empty())
                 return DemoReply::failure("请选择要结算的商品");
-            if (auto refusal = checkoutRefusal(lines, state))
+            if (auto refusal = checkoutRefusal(lines, state, call.user))
                 return DemoReply::failure(*refusal);
             auto& record = checkoutOf(call, state);
             record = Json { { "lines", lines }, { "coupons", Json::array() } };

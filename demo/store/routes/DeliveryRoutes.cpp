@@ -77,11 +77,7 @@ Json deliveryStores()
 enum class DeliveryCheckout { Ordinary, Presale, Overseas, Single };
 
 // The single-item checkout's type a delivery call names ("2" group buy, "3" flash sale); "" for the ordinary one.
-std::string deliverySingleType(const DemoCall& call)
-{
-    auto type = DemoJson::text(deliveryBody(call), "businessType");
-    return type == "2" || type == "3" ? type : std::string();
-}
+std::string deliverySingleType(const DemoCall& call) { return DemoCatalogue::fillOrderTypeOf(call); }
 
 // The checkout's goods by shop: the store's own and the marketplace shop's (the overseas shop's are its own).
 struct DeliveryGoods {
@@ -166,11 +162,12 @@ Json deliveryGroups(const DeliveryGoods& goods, bool presale)
         { "goodsCount", goods.shopPieces }, { "goodClassCount", goods.shop.size() }, { "shopGoodsList", goods.shop },
         { "shippingMethodArray",
             Json::array({
-                // The shop leaves its method to the buyer: nothing is chosen until a save.
+                // The shop sends free until the buyer asks for its own delivery: a fill order always names the
+                // method its goods go by, at the freight it charges.
                 { { "shippingMethod", "SHOP_DELIVERY" }, { "shippingMethodName", "商家配送" },
                     { "shippingFreight", "12.5" }, { "selected", "N" } },
                 { { "shippingMethod", "SHOP_FREE" }, { "shippingMethodName", "商家包邮" }, { "shippingFreight", "0" },
-                    { "selected", "N" } },
+                    { "selected", "Y" } },
             }) } };
     // A group ships goods: only the shop's when the store's own has none.
     if (goods.own.empty())
@@ -186,8 +183,8 @@ Json deliveryShopCart(const DeliveryGoods& goods, bool g3ppOnly)
         groups.push_back({ { "shopName", DemoCatalogue::ownShopName() }, { "isTulo", "Y" }, { "isFnShop", "N" },
             { "shopGoodsList", goods.own } });
     if (!g3ppOnly && !goods.shop.empty())
-        groups.push_back(
-            { { "shopName", "云川数码旗舰店" }, { "isTulo", "N" }, { "isFnShop", "N" }, { "shopGoodsList", goods.shop } });
+        groups.push_back({ { "shopName", "云川数码旗舰店" }, { "isTulo", "N" }, { "isFnShop", "N" },
+            { "shopGoodsList", goods.shop } });
     return groups;
 }
 
@@ -208,6 +205,40 @@ Json DemoCatalogue::pickUpStore(const std::string& storeId)
     return nullptr;
 }
 
+Json DemoCatalogue::orderDeliveryOf(const Json& detail, const Json& groups)
+{
+    Json delivery { { "method", detail.value("shippingMethod", Json("")) },
+        { "time", detail.value("shippingTimeSmi", detail.value("shippingTimeG3pp", Json(""))) },
+        { "confirm", callConfirmOf(groups) } };
+    if (!groups.is_object())
+        return delivery;
+    for (const auto& [id, choice] : groups.items()) {
+        if (DemoJson::text(choice, "shippingMethod") != "Tulo Picking Up")
+            continue;
+        if (auto store = pickUpStore(DemoJson::text(choice, "tuloStore")); store.is_object())
+            delivery["tuloStore"] = DemoJson::text(store, "storeName") + " " + DemoJson::text(store, "storeAddress");
+    }
+    return delivery;
+}
+
+std::optional<Json> DemoCatalogue::orderPayStore(
+    const std::string& user, DemoState& state, const std::string& payModeID, const Json& groups)
+{
+    if (payModeID == "tuloStore")
+        return payStore(user, state);
+    if (payModeID != "storePick")
+        return Json();
+    Json pickUp;
+    const auto& chosen = groups.is_object() ? groups : Json::object();
+    for (const auto& [id, choice] : chosen.items())
+        if (auto store = pickUpStore(DemoJson::text(choice, "tuloStore")); store.is_object())
+            pickUp = { { "tradeName", store["storeName"] }, { "address", store["storeAddress"] },
+                { "phoneNumber", store["storePhone"] } };
+    if (!pickUp.is_object())
+        return std::nullopt;
+    return pickUp;
+}
+
 std::string DemoCatalogue::callConfirmOf(const Json& groups)
 {
     if (!groups.is_object())
@@ -218,12 +249,35 @@ std::string DemoCatalogue::callConfirmOf(const Json& groups)
     return "N";
 }
 
+Json& DemoCatalogue::fillOrderChoices(
+    DemoState& state, const char* kind, const std::string& user, const std::string& singleType)
+{
+    // The cart's keep the section's top level, where older state files hold them.
+    auto& section = DemoMember::choices(state, kind, user);
+    if (singleType.empty())
+        return section;
+    auto& singles = section["single"];
+    if (!singles.is_object())
+        singles = Json::object();
+    auto& record = singles[singleType];
+    if (!record.is_object())
+        record = Json::object();
+    return record;
+}
+
+std::string DemoCatalogue::fillOrderTypeOf(const DemoCall& call)
+{
+    auto type = DemoJson::text(deliveryBody(call), "businessType");
+    return type == "2" || type == "3" ? type : std::string();
+}
+
 namespace {
 
 // The reply with the run's saved choices put back in; of the single-item checkout of that type where one is named.
 Json deliveryShippingInfo(const std::string& user, DemoState& state, bool presale, const std::string& singleType = "")
 {
-    auto& section = DemoMember::choices(state, "delivery", user);
+    auto& section = presale ? DemoMember::choices(state, "delivery", user)
+                            : DemoCatalogue::fillOrderChoices(state, "delivery", user, singleType);
     auto checkout = presale ? DeliveryCheckout::Presale
                             : (singleType.empty() ? DeliveryCheckout::Ordinary : DeliveryCheckout::Single);
     auto goods = deliveryGoodsOf(user, state, checkout, singleType);
@@ -279,7 +333,8 @@ Json deliveryShippingInfo(const std::string& user, DemoState& state, bool presal
         { "g3ppDeliverTimeOptions", g3pp }, { "g3ppGoodClassCount", goods.own.size() },
         { "g3ppGoodsCount", std::to_string(goods.ownPieces) }, { "isConfirm", confirm },
         { "rackCommerceItemIds", presale ? std::string() : deliveryRackItem(goods) },
-        { "rackLable", goods.own.empty() ? std::string() : DemoJson::string(goods.own[0], "skuName") + " 需要安装服务" },
+        { "rackLable",
+            goods.own.empty() ? std::string() : DemoJson::string(goods.own[0], "skuName") + " 需要安装服务" },
         { "rackSelect", section.value("rackSelect", "N") }, { "comments", comments },
         { "shopCartInfoList", deliveryShopCart(goods, false) } };
 }
@@ -290,8 +345,10 @@ DemoReply deliverySave(const DemoCall& call, DemoState& state, bool presale)
     auto groups = deliveryBody(call).value("shippingGroups", Json());
     if (!groups.is_array())
         return DemoReply::failure("配送信息有误");
-    auto info = deliveryShippingInfo(call.user, state, presale, presale ? std::string() : deliverySingleType(call));
-    auto& section = DemoMember::choices(state, "delivery", call.user);
+    auto single = presale ? std::string() : deliverySingleType(call);
+    auto info = deliveryShippingInfo(call.user, state, presale, single);
+    auto& section = presale ? DemoMember::choices(state, "delivery", call.user)
+                            : DemoCatalogue::fillOrderChoices(state, "delivery", call.user, single);
     Json saved = Json::object();
     std::string methods;
     std::string smi;
@@ -333,6 +390,17 @@ DemoReply deliverySave(const DemoCall& call, DemoState& state, bool presale)
 
 }
 
+std::string DemoCatalogue::checkoutMethodsOf(const std::string& user, DemoState& state, const std::string& businessType)
+{
+    std::string names;
+    auto info = deliveryShippingInfo(user, state, false, businessType);
+    for (const auto& group : info["shopCartDeliverInfoList"])
+        for (const auto& method : group["shippingMethodArray"])
+            if (DemoJson::text(method, "selected") == "Y")
+                names += (names.empty() ? "" : " / ") + DemoJson::text(method, "shippingMethodName");
+    return names;
+}
+
 Decimal DemoCatalogue::checkoutFreightOf(const std::string& user, DemoState& state, const std::string& businessType)
 {
     Decimal freight;
@@ -372,12 +440,13 @@ DEMO_STORE_ROUTES(delivery)
                 call.user, state, single.empty() ? DeliveryCheckout::Ordinary : DeliveryCheckout::Single, single));
             if (item.empty() || body.value("commerceItemIds", "") != item || (choice != "Y" && choice != "N"))
                 return DemoReply::failure("安装信息有误");
-            DemoMember::choices(state, "delivery", call.user)["rackSelect"] = choice;
+            DemoCatalogue::fillOrderChoices(state, "delivery", call.user, single)["rackSelect"] = choice;
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
-    const std::pair<const char*, DeliveryCheckout> checkouts[] = { { "/mobile/order/checkout/", DeliveryCheckout::Ordinary },
-        { "/mobile/presell/checkout/", DeliveryCheckout::Presale },
-        { "/mobile/haiwaigou/checkout/", DeliveryCheckout::Overseas } };
+    const std::pair<const char*, DeliveryCheckout> checkouts[]
+        = { { "/mobile/order/checkout/", DeliveryCheckout::Ordinary },
+              { "/mobile/presell/checkout/", DeliveryCheckout::Presale },
+              { "/mobile/haiwaigou/checkout/", DeliveryCheckout::Overseas } };
     for (const auto& each : checkouts) {
         auto checkout = each.second;
         store.route("POST", std::string(each.first) + "shopCartQuery.jsp", DemoStore::Access::LoggedIn,

@@ -115,11 +115,12 @@ const Json* cartGoodsOfSku(const std::string& skuID);
 // goods page shows (a presale's own while the goods is on presale; else "price", the SKU's, which the cart takes).
 // Empty for other goods.
 Json goodsPageSkus(const std::string& goodsNo);
-// The store's refusal of a goods the cart and the checkout do not take (defined with the goods-page routes): one
-// reserved for a rush that has not started yet on the app's clock, its reservation's phases counted from the start
-// its goods page and its list count from ("预约成功，开抢后可购买"), and a presale goods,
-// which is bought only through its presale ("预售商品请在商品页支付定金预定"); nothing for any other goods.
-std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& state);
+// The store's refusal of a goods the cart and the checkout do not take from the member (defined with the goods-page
+// routes): one reserved for a rush that has not started yet on the app's clock, its reservation's phases counted from
+// the start its goods page and its list count from ("预约成功，开抢后可购买"), or whose rush runs and the member did not
+// reserve ("您没有预约过此商品，不能购买"), and a presale goods, which is bought only through its presale
+// ("预售商品请在商品页支付定金预定"); nothing for any other goods.
+std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& state, const std::string& user);
 // The id of the shop that the goods page of the goods names ("80001" the marketplace shop, "90001" the overseas one);
 // "" for the store's own shop, which has none, and for a goods the goods page does not know (defined with the
 // goods-page routes).
@@ -205,6 +206,9 @@ Decimal freightOf(const Decimal& amount);
 // charge this one. The business type is the single-item checkout's ("2" group buy, "3" flash sale), "" the ordinary
 // one (defined with the delivery routes).
 Decimal checkoutFreightOf(const std::string& user, DemoState& state, const std::string& businessType = "");
+// The names of the methods that checkout's delivery screen shows chosen, one per group of its goods ("途洛快递 /
+// 商家包邮"), which its fill order and order name (defined with the delivery routes).
+std::string checkoutMethodsOf(const std::string& user, DemoState& state, const std::string& businessType = "");
 // The line of the member's single-item checkout of that type, at the price it is sold at ("skuID", "count",
 // "price", "skuName", "picture"); none when there is no such checkout (defined with the single-item fill order's
 // routes).
@@ -212,6 +216,21 @@ Json singleCheckoutLines(const std::string& user, DemoState& state, const std::s
 // The type of the single-item checkout the member opened last, after any opening of the ordinary one, while it still
 // holds its goods; "" otherwise (defined with the single-item fill order's routes).
 std::string openSingleCheckout(const std::string& user, DemoState& state);
+// The member's saved choices of one kind ("delivery", "payment", "invoice") for one fill order: the cart's ("") or
+// the single-item checkout's of that type, each its own, so that a choice made on one never shows on another. A
+// call names its fill order by its business type ("2", "3"; any other is the cart's). Defined with the delivery
+// routes.
+Json& fillOrderChoices(DemoState& state, const char* kind, const std::string& user, const std::string& singleType);
+std::string fillOrderTypeOf(const DemoCall& call);
+// The delivery an order records from its fill order's detail and the delivery groups saved for it: the method and
+// time the fill order showed, the call-ahead choice, and the pick-up store chosen ("tuloStore": its name and
+// address), which its detail shows (defined with the delivery routes).
+Json orderDeliveryOf(const Json& detail, const Json& groups);
+// The store an order of that way of paying names, which the cashier then gives: the pay store chosen for one paid at
+// a store ("tuloStore"), the pick-up store its delivery groups picked for one paid on pick-up ("storePick"), each
+// {"tradeName", "address", "phoneNumber"}; null for any other way. None when paying on pick-up picked no store.
+std::optional<Json> orderPayStore(
+    const std::string& user, DemoState& state, const std::string& payModeID, const Json& groups);
 // The cart's banner of that rule for the selected goods of that amount.
 std::string freeFreightTip(const Decimal& amount);
 // What the store's full-reduction promotion (满300减30) takes off ordinary goods of that amount, the one rule the

@@ -4,8 +4,8 @@
 // with a web home and one the demo city is not served. The rush-buy channel's goods and the activity lists' show the
 // goods their lists show; any other id shows the T-shirt on sale. The reservation list holds the goods whose goods
 // pages carry a reservation, in the phases those pages count down (both count from the reservation's one start);
-// reserving books the goods for the user for the run and refuses a repeat. A goods' count of people who reserved it
-// moves with each member's booking, and the member's 我的预约 lists what it booked.
+// reserving books the goods for the user for the run while its reservation runs and refuses a repeat. A goods' count of
+// people who reserved it moves with each member's booking, and the member's 我的预约 lists what it booked.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
@@ -332,6 +332,15 @@ bool RushBuyDemo::reservationIsBooked(const std::string& user, const std::string
     return !user.empty() && reserveIsBooked(state, user, skuID.c_str());
 }
 
+bool RushBuyDemo::reservationIsTheMembers(const std::string& user, const std::string& skuID, DemoState& state)
+{
+    if (user.empty())
+        return false;
+    const auto* goods = reserveGoodsOf(skuID);
+    return reserveIsBooked(state, user, skuID.c_str())
+        || (goods && std::string_view(goods->user) != "0" && !DemoMember::isNew(state, user));
+}
+
 Json RushBuyDemo::flashSaleGoods(const std::string& itemId, DemoState& state)
 {
     return flashSaleDisplay(itemId, state)["skuList"][0];
@@ -438,14 +447,19 @@ DEMO_STORE_ROUTES(flashSale)
             auto body = call.body();
             auto skuID = DemoJson::text(body, "skuID");
             const auto* goods = reserveGoodsOf(skuID);
+            // Only a goods under a reservation is booked, and only while its reservation runs: its rush starts when
+            // that ends, as its list and its goods page count it.
+            auto reserve = DemoCatalogue::goodsPageReservation(skuID, call.user, state);
+            if (!goods || !reserve.is_object())
+                return DemoReply::failure("该商品暂无预约活动");
             // Reserved before the run, or bought, it is the member's already.
             auto& booked = reserveBooked(state, call.user);
             if (std::find(booked.begin(), booked.end(), Json(skuID)) != booked.end()
-                || (goods && reserveUserState(*goods, call, state) != "0"))
+                || reserveUserState(*goods, call, state) != "0")
                 return DemoReply::failure("您已预约过该商品，请不要重复预约！");
-            long long start = flashSaleNow() + 120;
-            if (goods)
-                start = reserveRecord(*goods, call, state).value("rushbuyStartTime", start);
+            long long start = DemoJson::integer(reserve, "reserveDelayEndTime", 0LL);
+            if (start <= flashSaleNow())
+                return DemoReply::failure("该商品预约已结束");
             booked.push_back(skuID);
             // When it was booked, for the member's 我的预约.
             state.section("reserveActivity")["bookedAt"][call.user][skuID] = flashSaleNow();

@@ -5,9 +5,13 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 
+#include "platform/core/Decimal.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 }
@@ -45,15 +49,22 @@ DEMO_STORE_ROUTES(goodsSide)
             auto skuID = DemoJson::string(call.body(), "skuID");
             const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
             Json list = Json::array();
-            if (goods && goods->value("shop", "") == "tulo") {
-                list.push_back({ { "productID", goods->value("goodsNo", "") }, { "skuID", skuID },
-                    { "sbOriginName", "云购网" }, { "sbOriginPrice", "109.00" }, { "sbReducePrice", "10.00" },
-                    { "sbOriginPriceDesc", "￥109.00" }, { "sbReducePriceDesc", "￥10.00" },
-                    { "sbTime", "2026-12-16 20:15:32" } });
-                list.push_back(
-                    { { "productID", goods->value("goodsNo", "") }, { "skuID", skuID }, { "sbOriginName", "优品汇" },
-                        { "sbOriginPrice", "104.50" }, { "sbReducePrice", "5.50" }, { "sbOriginPriceDesc", "￥104.50" },
-                        { "sbReducePriceDesc", "￥5.50" }, { "sbTime", "2026-12-17 08:02:09" } });
+            // Each other site's price is the goods page's price and the saving it shows over it.
+            auto price = goods ? Decimal::fromString(DemoJson::text(
+                             DemoCatalogue::goodsPageSku(DemoJson::text(*goods, "goodsNo"), skuID), "shownPrice"))
+                               : Decimal::notANumber();
+            if (goods && goods->value("shop", "") == "tulo" && !price.isNaN()) {
+                const std::pair<const char*, const char*> sites[] = { { "云购网", "10.00" }, { "优品汇", "5.50" } };
+                const char* seenAt[] = { "2026-12-16 20:15:32", "2026-12-17 08:02:09" };
+                for (size_t index = 0; index < std::size(sites); ++index) {
+                    auto saving = Decimal::fromString(sites[index].second);
+                    auto origin = DemoCatalogue::moneyText(price + saving);
+                    list.push_back({ { "productID", goods->value("goodsNo", "") }, { "skuID", skuID },
+                        { "sbOriginName", sites[index].first }, { "sbOriginPrice", origin },
+                        { "sbReducePrice", sites[index].second }, { "sbOriginPriceDesc", "￥" + origin },
+                        { "sbReducePriceDesc", std::string("￥") + sites[index].second },
+                        { "sbTime", seenAt[index] } });
+                }
             }
             // The prices were seen on the two days before today.
             return DemoReply::json({ { "isSuccess", "Y" }, { "totalCount", list.size() }, { "totalPage", 1 },

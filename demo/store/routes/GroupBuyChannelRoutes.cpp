@@ -52,10 +52,12 @@ Json channelCategories()
         { "categoryList", Json::array({ { { "categoryId", "100" }, { "childCategoryList", children } } }) } };
 }
 
-// A content goods entry of a group-buy activity, as its goods page shows it.
+// A content goods entry of a group-buy activity, as its goods page shows it: a marketplace shop's where its page names
+// that shop.
 Json channelGoods(DemoState& state, const GroupBuyChannelDemo::Activity& activity)
 {
-    return { { "goodsType", 2 }, { "itemId", activity.itemId }, { "goodsId", activity.skuID }, { "isBBC", "N" },
+    return { { "goodsType", 2 }, { "itemId", activity.itemId }, { "goodsId", activity.skuID },
+        { "isBBC", activity.isSelfRun ? "N" : "Y" },
         { "goodsBean",
             { { "skuID", activity.skuID }, { "skuName", activity.name }, { "skuThumbImgUrl", activity.picture },
                 { "priceBean",
@@ -196,8 +198,8 @@ std::vector<Activity> activities(DemoState& state)
     auto& section = state.section("groupBuy");
     auto now = channelNow();
     if (!section.contains("shownAt"))
-        section["shownAt"] = section.contains("startsAt") ? DemoJson::integer(section, "startsAt", now) - channelStartDelay
-                                                          : now;
+        section["shownAt"]
+            = section.contains("startsAt") ? DemoJson::integer(section, "startsAt", now) - channelStartDelay : now;
     auto shownAt = DemoJson::integer(section, "shownAt", now);
     if (!section.contains("startsAt"))
         section["startsAt"] = shownAt + channelStartDelay;

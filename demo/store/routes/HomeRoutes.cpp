@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -39,7 +40,9 @@ DemoReply homeDemoReply(const std::string& name)
 std::string homeDemoServerTime() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
 
 // A floor's goods that opens its goods page shows that page's price, as the page writes it ("￥59.00"), in its price
-// text too, whatever figures the floor's file holds; a goods of the rush-buy channel keeps the channel's price.
+// text too, whatever figures the floor's file holds; a goods of the rush-buy channel keeps the channel's price. No page
+// shows a price of the store's website, so the website's price is the same one (the floors then claim no saving over
+// it), and the goods is marked as the shop its goods page names sells it.
 void homeDemoShowGoodsPagePrices(Json& value)
 {
     if (value.is_object() && value.contains("priceBean") && value["priceBean"].is_object()
@@ -49,6 +52,15 @@ void homeDemoShowGoodsPagePrices(Json& value)
             auto price = DemoJson::text(shown, "shownPrice");
             value["priceBean"]["skuPrice"] = price;
             value["priceBean"]["skuPriceDesc"] = "￥" + price;
+            value["priceBean"]["skuSalePrice"] = price;
+        }
+    }
+    if (value.is_object() && value.contains("isBBC") && value.value("goodsBean", Json()).is_object()) {
+        const auto& bean = value["goodsBean"];
+        auto shown = DemoCatalogue::goodsPageSku(DemoJson::text(bean, "productID"), DemoJson::text(bean, "skuID"));
+        if (shown.is_object()) {
+            auto shop = DemoJson::text(shown, "shop");
+            value["isBBC"] = shop.empty() || shop == "tulo" ? "N" : "Y";
         }
     }
     if (value.is_structured()) {
@@ -65,19 +77,20 @@ Json homeDemoPage(const std::string& name)
     return page;
 }
 
-// The limited-time floor is the rush-buy channel it opens: the slot on sale now, counting down to its end, and its
-// first goods on sale at the channel's prices. While no slot is on sale the floor has no goods, and the home tab
-// leaves it out.
+// The limited-time floors (the one the home tab draws and the one of a newer format) are the rush-buy channel they
+// open: the slot on sale now, counting down to its end on the store's clock, and its first goods on sale at the
+// channel's prices. While no slot is on sale the floors have no goods, and the home tab leaves them out.
 void homeDemoShowRushSlot(Json& page, DemoState& state)
 {
     if (!page.value("templetList", Json()).is_array())
         return;
-    Json* floor = nullptr;
+    std::vector<Json*> floors;
     for (auto& templet : page["templetList"]) {
-        if (templet.is_object() && templet.value("templetId", "") == "T-rushBuyTemplet")
-            floor = &templet;
+        if (templet.is_object() && templet.value("templetCode", "") == "rushBuyTemplet"
+            && templet.value("rushBuyTemplet", Json()).is_object())
+            floors.push_back(&templet["rushBuyTemplet"]);
     }
-    if (!floor || !(*floor)["rushBuyTemplet"].is_object())
+    if (floors.empty())
         return;
     for (int index = 0; index < 5; ++index) {
         auto slot = RushBuyDemo::contentPage("qgSlot" + std::to_string(index), state);
@@ -108,15 +121,17 @@ void homeDemoShowRushSlot(Json& page, DemoState& state)
         }
         if (goodsList.size() < 2)
             continue;
-        auto& rushBuy = (*floor)["rushBuyTemplet"];
-        rushBuy["rondaName"]
-            = std::to_string(std::atoi(DemoClock::textAt(static_cast<double>(start), "%H").c_str())) + "点场";
-        rushBuy["rondaId"] = "qgSlot" + std::to_string(index);
-        rushBuy["delayTime"] = std::max(0LL, end - static_cast<long long>(Clock::now()));
-        rushBuy["goodsList"] = std::move(goodsList);
+        for (auto* rushBuy : floors) {
+            (*rushBuy)["rondaName"]
+                = std::to_string(std::atoi(DemoClock::textAt(static_cast<double>(start), "%H").c_str())) + "点场";
+            (*rushBuy)["rondaId"] = "qgSlot" + std::to_string(index);
+            (*rushBuy)["delayTime"] = std::max(0LL, end - static_cast<long long>(Clock::now()));
+            (*rushBuy)["goodsList"] = goodsList;
+        }
         return;
     }
-    (*floor)["rushBuyTemplet"]["goodsList"] = Json::array();
+    for (auto* rushBuy : floors)
+        (*rushBuy)["goodsList"] = Json::array();
 }
 }
 

@@ -122,7 +122,8 @@ DemoStore::Handler olderPayRoute(OlderPayReply reply)
             return DemoReply::failure(*refusal);
         demoPayKitsNotePayer(state, call.user, orderId);
         // The pages of a paid order name the channel that paid it, with the codes of the newer pay information.
-        for (auto [word, payTal] : { std::pair { "/alipay/", "101" }, { "/weixinpay/", "102" }, { "/unionpay/", "103" } })
+        for (auto [word, payTal] :
+            { std::pair { "/alipay/", "101" }, { "/weixinpay/", "102" }, { "/unionpay/", "103" } })
             if (call.path.find(word) != std::string::npos)
                 demoPayKitsNoteChannel(state, call.user, orderId, payTal);
         auto fields = reply({ call.user, orderId, *amount, state });
@@ -219,6 +220,8 @@ DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
     auto method = order.value(
         "payModeID", DemoMember::choices(state, "payment", call.user).value("payModeID", std::string("onlinePayment")));
     bool isPickUp = method == "tuloStore" || method == "storePick";
+    // Paid at a store or on delivery, it waits for no online payment, as the newer cashier says.
+    bool isOffline = isPickUp || method == "cashOnDelivery";
     auto orderType
         = DemoJson::string(order, "orderType").empty() ? std::string("1") : DemoJson::string(order, "orderType");
     // A cancelled order says so and offers no way to pay.
@@ -237,18 +240,19 @@ DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
             : DemoOrderList::paySeconds);
     Json header { { "combinedPayOrder", orderId }, { "payAmount", DemoJson::string(order, "payAmount") },
         { "orderType", orderType }, { "orderSubmitMes", "订单提交成功，请您尽快付款！订单号：" + orderId },
-        { "payOrderMes", isPickUp ? "" : "请您在" + window + "内完成支付，否则订单会被自动取消" },
-        { "cancelWarningMes", isPickUp ? "" : "订单将为您保留" + window + "，超时后将自动取消" },
-        { "payWayDEsc", isPickUp ? "门店自提，到店付款" : "在线支付" }, { "encryptOrderId", "demo-" + orderId },
-        { "sign", "demo-sign" }, { "orderSite", "" } };
-    Json reply { { "isSuccess", "Y" }, { "cashierHeadInfo", header }, { "payType", isPickUp ? "3" : "1" },
-        { "bottomMes", "请在门店营业时间内自提" }, { "transferInfos", Json::array() },
+        { "payOrderMes", isOffline ? "" : "请您在" + window + "内完成支付，否则订单会被自动取消" },
+        { "cancelWarningMes", isOffline ? "" : "订单将为您保留" + window + "，超时后将自动取消" },
+        { "payWayDEsc",
+            isPickUp        ? std::string("门店自提，到店付款")
+                : isOffline ? DemoJson::string(order, "paymentMethodDesc")
+                            : std::string("在线支付") },
+        { "encryptOrderId", "demo-" + orderId }, { "sign", "demo-sign" }, { "orderSite", "" } };
+    Json reply { { "isSuccess", "Y" }, { "cashierHeadInfo", header }, { "payType", isOffline ? "3" : "1" },
+        { "bottomMes", isPickUp ? "请在门店营业时间内自提" : "" }, { "transferInfos", Json::array() },
         { "payForAnotherInfo",
             { { "title", "帮我付个款吧" }, { "content", "我在途洛看中了一件商品，帮我付款吧" },
                 { "imgUrl", DemoCatalogue::pictureAddress("/pictures/pay/daifu.png") } } } };
-    if (isPickUp) {
-        reply["pickupAddress"] = { { "tradeName", "途洛北京朝阳门店" }, { "address", "北京市朝阳区示例路8号" },
-            { "phoneNumber", "010-60000008" } };
+    if (isOffline) {
         reply["payList"] = Json::array();
     } else {
         // A payment a pay app answers lands on the store's result page of the order, as the newer cashier's do;
@@ -263,6 +267,15 @@ DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
             = Json::array({ inApp("1", "支付宝", { { "description", "支付宝支付满50减5" } }), inApp("5", "微信支付"),
                 inApp("3", "银联在线支付"), olderPayChannel("4", "百度钱包"), olderPayChannel("6", "平安壹钱包"),
                 inApp("8", "支付宝(海外)"), olderPayChannel("9", "微信好友代付"), inApp("10", "翼支付") });
+    }
+    // The store the order's fill order chose, as the newer cashier gives it; an order placed before it kept one, the
+    // account's.
+    if (isPickUp) {
+        auto store = order.value("payStore", Json());
+        if (!store.is_object())
+            store = DemoCatalogue::payStore(call.user, state);
+        reply["pickupAddress"] = { { "tradeName", store.value("tradeName", "") },
+            { "address", store.value("address", "") }, { "phoneNumber", store.value("phoneNumber", "") } };
     }
     return DemoReply::json(reply);
 }

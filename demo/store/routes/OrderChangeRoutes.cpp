@@ -176,8 +176,8 @@ Json orderChangeWarranties()
 DemoReply orderChangeWarrantyPage(const DemoCall& call, DemoState& state)
 {
     auto page = DemoJson::number(call.body(), "currentPage", 1);
-    // The contracts are those of the seeded orders, which a new account does not have.
-    auto all = DemoMember::isNew(state, call.user) ? Json::array() : orderChangeWarranties();
+    // The contracts are those of the store's own orders, the demo member's history alone.
+    auto all = DemoOrderList::holdsStoreHistory(state, call.user) ? orderChangeWarranties() : Json::array();
     Json slice = Json::array();
     for (auto index = (page - 1) * orderChangePageSize;
          index >= 0 && index < page * orderChangePageSize && index < static_cast<long long>(all.size()); ++index)

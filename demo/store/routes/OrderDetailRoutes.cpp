@@ -189,7 +189,8 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
     bool isDepositKept = orderType == "5" && record.value("isDepositPaid", false);
     auto tip = isBalanceDue || isDepositPaid || (isCancelled && isDepositKept) ? DemoPresale::balanceTip(record)
         : paysOnline ? std::string("请在剩余时间内完成支付，超时订单将自动取消")
-        : isUnpaid   ? std::string("门店自提，到店付款")
+        : isUnpaid   ? std::string(DemoJson::text(order, "orderPayType").starts_with("货到付款") ? "货到付款，收货时付款"
+                                                                                          : "门店自提，到店付款")
                      : std::string();
     auto amount = DemoJson::text(order, "orderTotalAmount");
     // The head names a presale order, paid as deposit and balance, by a kind of its own.
@@ -290,6 +291,8 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
         delivery["method"] = method;
     if (auto confirm = DemoJson::text(chosen, "confirm"); !confirm.empty())
         delivery["confirm"] = confirm;
+    if (auto store = DemoJson::text(chosen, "tuloStore"); !store.empty())
+        delivery["tulostoreaddress"] = store;
     const auto& changes = state.section("orderchanges");
     auto mine = changes.find(call.user);
     bool isChanged = mine != changes.end() && mine->is_object() && mine->value(orderId, Json()).is_object();

@@ -39,6 +39,9 @@ Json shippingHistory(const Json& order);
 // The time of the latest step of that history that wrote one ("2026-01-01 10:00:00"); empty without any.
 std::string lastTrackedTime(const Json& order);
 
+// Whether the store's own orders, after-sales records and refunds are the user's history: the demo member's (and a
+// test's member of no account file); never an account that starts empty (registered in the run, marked fresh).
+bool holdsStoreHistory(DemoState& state, const std::string& user);
 // The user's orders: the seeds on first use, with the run's own orders from checkout on top.
 Json& orders(const DemoCall& call, DemoState& state);
 // The orders of the order list, then the older list's own and the prepaid-card orders, whose details the order detail

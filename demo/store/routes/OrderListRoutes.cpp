@@ -478,22 +478,54 @@ void orderListNotePayment(
         known["paidTotal"] = orderListPaidTotal(state, user, order, DemoJson::text(order, "payAmount"));
 }
 
+Json olderListSeeds();
+Json prepaidCardSeeds();
+
+// The numbers of the store's own orders in every list.
+const std::set<std::string>& orderListSeedIds()
+{
+    static const std::set<std::string> ids = [] {
+        std::set<std::string> numbers;
+        for (const auto& seeds : { orderListSeeds(), orderListAfterSalesSeeds(), olderListSeeds(), prepaidCardSeeds() })
+            for (const auto& seed : seeds)
+                numbers.insert(DemoJson::text(seed, "orderId"));
+        return numbers;
+    }();
+    return ids;
+}
+
+// Drops the store's own orders from a list of a member whose history they are not: a file of an earlier run gave
+// them to every member, and the cashier kept entries for their unpaid ones.
+void orderListDropSeeds(Json& list, Json& placed)
+{
+    auto isSeed = [](const Json& record) { return orderListSeedIds().contains(DemoJson::text(record, "orderId")); };
+    if (list.is_array())
+        list.erase(std::remove_if(list.begin(), list.end(), isSeed), list.end());
+    if (placed.is_array())
+        placed.erase(std::remove_if(placed.begin(), placed.end(),
+                         [&](const Json& order) { return order.value("isSeed", false) && isSeed(order); }),
+            placed.end());
+}
+
 // The user's orders: the seeds on first use, then the run's orders from checkout that are not there yet, on top.
 Json& orderListOrders(const DemoCall& call, DemoState& state)
 {
     auto& mine = state.section("orderlist")[call.user];
     auto& placed = state.section("orders")[call.user];
-    if (!mine.is_array() && DemoMember::isNew(state, call.user)) {
-        // A new account has only the orders it places.
+    bool isSeedOwner = DemoOrderList::holdsStoreHistory(state, call.user);
+    if (!mine.is_array() && !isSeedOwner) {
+        // A new account, or one that starts empty, has only the orders it places.
         mine = Json::array();
     } else if (!mine.is_array()) {
         mine = orderListSeeds();
+    } else if (!isSeedOwner) {
+        orderListDropSeeds(mine, placed);
     }
     // The store's own unpaid orders wait at the cashier as a checkout's order would, so that the pay button the list
     // offers leads to a cashier that knows them (also for a list kept before they did).
     orderListPlaceSeeds(mine, placed);
     // A list kept before the member's older completed orders were in it gains them at its end.
-    if (!DemoMember::isNew(state, call.user)) {
+    if (isSeedOwner) {
         auto older = orderListAfterSalesSeeds();
         bool known = std::any_of(mine.begin(), mine.end(), [&](const Json& each) {
             return std::any_of(older.begin(), older.end(),
@@ -580,8 +612,9 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             orderListMarkShop(record, *soldBy);
         if (auto method = DemoJson::text(order, "paymentMethodDesc"); !method.empty())
             record["orderPayType"] = method;
-        // Paid at the store, as its cashier says: no online payment and no time to pay in.
-        if (auto mode = DemoJson::text(order, "payModeID"); mode == "tuloStore" || mode == "storePick") {
+        // Paid at the store or on delivery, as its cashier says: no online payment and no time to pay in.
+        if (auto mode = DemoJson::text(order, "payModeID");
+            mode == "tuloStore" || mode == "storePick" || mode == "cashOnDelivery") {
             record["isPaidAtStore"] = true;
             record["isShowPayExpiryTime"] = "N";
         }
@@ -839,8 +872,11 @@ Json prepaidCardSeeds()
 Json& olderListOwnOrders(const DemoCall& call, DemoState& state)
 {
     auto& mine = state.section("olderorderlist")[call.user];
+    bool isSeedOwner = DemoOrderList::holdsStoreHistory(state, call.user);
     if (!mine.is_array())
-        mine = DemoMember::isNew(state, call.user) ? Json::array() : olderListSeeds();
+        mine = isSeedOwner ? olderListSeeds() : Json::array();
+    else if (!isSeedOwner)
+        orderListDropSeeds(mine, state.section("orders")[call.user]);
     return mine;
 }
 
@@ -848,9 +884,12 @@ Json& olderListOwnOrders(const DemoCall& call, DemoState& state)
 Json& prepaidCardOrders(const DemoCall& call, DemoState& state)
 {
     auto& mine = state.section("prepaidcardorders")[call.user];
-    if (!mine.is_array())
-        mine = DemoMember::isNew(state, call.user) ? Json::array() : prepaidCardSeeds();
     auto& placed = state.section("orders")[call.user];
+    bool isSeedOwner = DemoOrderList::holdsStoreHistory(state, call.user);
+    if (!mine.is_array())
+        mine = isSeedOwner ? prepaidCardSeeds() : Json::array();
+    else if (!isSeedOwner)
+        orderListDropSeeds(mine, placed);
     orderListPlaceSeeds(mine, placed);
     for (auto& record : mine) {
         auto orderId = DemoJson::text(record, "orderId");
@@ -1302,6 +1341,8 @@ DEMO_STORE_ROUTES(orderlist)
 }
 
 namespace DemoOrderList {
+
+bool holdsStoreHistory(DemoState& state, const std::string& user) { return !DemoMember::startsEmpty(state, user); }
 
 Json& orders(const DemoCall& call, DemoState& state) { return orderListOrders(call, state); }
 

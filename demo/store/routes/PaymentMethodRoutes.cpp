@@ -3,6 +3,7 @@
 // detail shows ("paymentMethodDesc", "invoiceUnionInfo").
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoSubsidy.h"
 
@@ -42,8 +43,8 @@ Json paymentAccountLines(std::initializer_list<std::pair<const char*, const char
 Json paymentMethods(const Json& section)
 {
     Json transfer = paymentKind("companyTransfer", "公司转账", true);
-    transfer["companyTransferInfos"] = paymentAccountLines(
-        { { "开户名称", "途洛在线电子商务有限公司" }, { "开户银行", "示例银行北京分行" }, { "银行账号", "1100 0000 0000 0001" } });
+    transfer["companyTransferInfos"] = paymentAccountLines({ { "开户名称", "途洛在线电子商务有限公司" },
+        { "开户银行", "示例银行北京分行" }, { "银行账号", "1100 0000 0000 0001" } });
     Json mail = paymentKind("mailRemittance", "邮局汇款", true);
     mail["mailRemittanceInfos"]
         = paymentAccountLines({ { "收款人", "途洛在线电子商务有限公司" }, { "地址", "北京市朝阳区示例路1号 100000" } });
@@ -99,9 +100,11 @@ Json invoiceChoices(const Json& saved)
     types[2]["declare"] = "增值税发票需在订单完成后寄出，请确认资质信息无误。";
     Json classes = Json::array({
         { { "code", "C1" }, { "label", "商品类" },
-            { "invoiceContexts", Json::array({ invoiceOption("11", "明细", true), invoiceOption("12", "家用电器", false) }) } },
+            { "invoiceContexts",
+                Json::array({ invoiceOption("11", "明细", true), invoiceOption("12", "家用电器", false) }) } },
         { { "code", "C2" }, { "label", "服务类" },
-            { "invoiceContexts", Json::array({ invoiceOption("21", "服务费", false), invoiceOption("22", "安装费", false) }) } },
+            { "invoiceContexts",
+                Json::array({ invoiceOption("21", "服务费", false), invoiceOption("22", "安装费", false) }) } },
     });
     if (saved.contains("invoiceContentArray")) {
         for (auto& invoiceClass : classes) {
@@ -114,7 +117,8 @@ Json invoiceChoices(const Json& saved)
         }
     }
     Json shipping { { "shippingName", saved.value("shippingName", "") },
-        { "shippingPhone", saved.value("shippingPhone", "") }, { "shippingAddress", saved.value("shippingAddress", "") } };
+        { "shippingPhone", saved.value("shippingPhone", "") },
+        { "shippingAddress", saved.value("shippingAddress", "") } };
     return { { "isSuccess", "Y" }, { "isSuportNoInvoice", "Y" },
         { "invoiceBox",
             Json::array({ invoiceOption("0", "需要发票", saved.value("isNeedInvoice", "0") != "1"),
@@ -126,12 +130,12 @@ Json invoiceChoices(const Json& saved)
                       { "regAddress", "北京市海淀区示例路2号" }, { "regTel", "010-60000000" },
                       { "bankName", "示例银行海淀支行" }, { "bankAccount", "6200 0000 0000 0002" } } },
                 { "vatInvoiceShipingInfo", shipping } } },
-        { "invoiceClasses", classes },
-        { "vatInvoiceClasses", Json::array({ invoiceOption("31", "明细", true) }) },
+        { "invoiceClasses", classes }, { "vatInvoiceClasses", Json::array({ invoiceOption("31", "明细", true) }) },
         { "invoiceDeclare", "发票内容将显示商品明细，电子发票与纸质发票具有同等法律效力。" },
         { "declareInfos",
-            Json::array({ { { "key", "cart_invice_001" }, { "value", "电子发票将发送到收票人手机，可在订单详情中下载。" } },
-                { { "key", "cart_invice_002" }, { "value", "纸质发票随货寄出。" } } }) },
+            Json::array(
+                { { { "key", "cart_invice_001" }, { "value", "电子发票将发送到收票人手机，可在订单详情中下载。" } },
+                    { { "key", "cart_invice_002" }, { "value", "纸质发票随货寄出。" } } }) },
         { "currentAddress",
             { { "consignee", "张三" }, { "mobile", "13800138000" }, { "provinceName", "北京" },
                 { "cityName", "北京市" }, { "districtName", "朝阳区" }, { "townName", nullptr },
@@ -146,7 +150,8 @@ Json invoiceUnionInfo(const Json& saved)
     bool none = saved.value("isNeedInvoice", "0") == "1";
     auto index = type == "1" ? 1 : (type == "2" ? 2 : 0);
     return { { "allowUpdate", "Y" }, { "invoiceType", type },
-        { "invoiceDesc", none ? std::string("不需要发票") : std::string(names[index]) + " " + saved.value("invoiceTitle", "") },
+        { "invoiceDesc",
+            none ? std::string("不需要发票") : std::string(names[index]) + " " + saved.value("invoiceTitle", "") },
         { "elecMobile", saved.value("elecMobile", "") } };
 }
 
@@ -157,7 +162,9 @@ DEMO_STORE_ROUTES(payment_method)
     store.route("POST", "/mobile/order/checkout/queryMobilePaymentMethods.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             return DemoReply::json({ { "isSuccess", "Y" }, { "paymentSlogan", "在线支付享受更快的发货速度" },
-                { "paymentMethodArray", paymentMethods(DemoMember::choices(state, "payment", call.user)) } });
+                { "paymentMethodArray",
+                    paymentMethods(DemoCatalogue::fillOrderChoices(
+                        state, "payment", call.user, DemoCatalogue::fillOrderTypeOf(call))) } });
         });
     store.route("POST", "/mobile/order/checkout/savePaymentMethod.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
@@ -166,7 +173,8 @@ DEMO_STORE_ROUTES(payment_method)
             auto body = paymentBody(call);
             auto chosen = body.value("payModeID", std::string());
             auto kind = body.value("subPayModeID", std::string());
-            auto& section = DemoMember::choices(state, "payment", call.user);
+            auto& section
+                = DemoCatalogue::fillOrderChoices(state, "payment", call.user, DemoCatalogue::fillOrderTypeOf(call));
             Json offered = paymentMethods(Json::object());
             for (auto& method : offered) {
                 if (method["paymentMethod"] != chosen)
@@ -193,7 +201,8 @@ DEMO_STORE_ROUTES(payment_method)
         });
     store.route("POST", "/mobile/order/checkoutV2/queryUnionInvoiceV2.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
-            return DemoReply::json(invoiceChoices(DemoMember::choices(state, "invoice", call.user)));
+            return DemoReply::json(invoiceChoices(
+                DemoCatalogue::fillOrderChoices(state, "invoice", call.user, DemoCatalogue::fillOrderTypeOf(call))));
         });
     store.route("POST", "/mobile/order/checkoutV2/saveUnionInvoiceV2.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
@@ -205,8 +214,16 @@ DEMO_STORE_ROUTES(payment_method)
                 return DemoReply::failure("请输入正确手机号码");
             if (type == "2" && body.value("shippingAddress", std::string()).empty())
                 return DemoReply::failure("请输入发票邮寄地址");
-            auto& section = DemoMember::choices(state, "invoice", call.user);
+            auto& section
+                = DemoCatalogue::fillOrderChoices(state, "invoice", call.user, DemoCatalogue::fillOrderTypeOf(call));
+            // The other fill orders' choices (the single-item ones', the presale's) live beside the cart's and stay
+            // when the cart's are replaced.
+            auto kept = Json::object();
+            for (const char* other : { "single", "presale" })
+                if (section.contains(other))
+                    kept[other] = section[other];
             section = body;
+            section.update(kept);
             section["invoiceUnionInfo"] = invoiceUnionInfo(body);
             return DemoReply::json({ { "isSuccess", "Y" } });
         });

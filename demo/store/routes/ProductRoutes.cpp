@@ -13,6 +13,7 @@
 #include "demo/store/routes/RushBuyRoutes.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
 
 #include <nlohmann/json.hpp>
 
@@ -130,9 +131,14 @@ Json productReservationNow(const Json& reserve, const std::string& skuID, const 
     auto placed = reserve;
     for (const char* key : { "reserveDelayEndTime", "rushBuyDelayEndTime" })
         placed[key] = start + DemoJson::integer(reserve, key, made) - made;
-    placed["reserveRushBuyServerDate"] = productNowSeconds();
-    if (RushBuyDemo::reservationIsBooked(user, skuID, state))
-        placed["userReserveState"] = 1;
+    auto now = productNowSeconds();
+    placed["reserveRushBuyServerDate"] = now;
+    // Its phase by the clock, as its list shows it: reserving, then the rush, then ended.
+    if (auto phase = DemoJson::integer(reserve, "reserveState", 0LL); phase >= 1 && phase <= 3)
+        placed["reserveState"] = now < DemoJson::integer(placed, "reserveDelayEndTime", 0LL) ? 1
+            : now < DemoJson::integer(placed, "rushBuyDelayEndTime", 0LL)                    ? 2
+                                                                                             : 3;
+    placed["userReserveState"] = RushBuyDemo::reservationIsTheMembers(user, skuID, state) ? 1 : 0;
     return placed;
 }
 
@@ -453,8 +459,13 @@ Json productInventoryData(const ProductDemoGoods& goods, const Json& sku)
     item.erase("onSale");
     data["itemInfo"] = item;
     if (!data.contains("expressInfo")) {
-        data["expressInfo"] = { { "fee", "0.00" }, { "feeDesc", "满99元免运费" }, { "freightUH", "今日22点前下单" },
-            { "freightLH", "明日送达" },
+        // One piece of the store's own goods is sent at the store's one freight rule, which the fill order charges; a
+        // marketplace shop's delivery costs nothing until the fill order's delivery screen chooses one.
+        auto fee = goods.shop.empty() || goods.shop == "tulo"
+            ? DemoCatalogue::freightOf(Decimal::fromString(DemoJson::text(sku, "price")))
+            : Decimal::fromInteger(0);
+        data["expressInfo"] = { { "fee", DemoCatalogue::moneyText(fee) }, { "feeDesc", "满99元免运费" },
+            { "freightUH", "今日22点前下单" }, { "freightLH", "明日送达" },
             { "supportService",
                 Json::array({ Json { { "serviceType", 0 }, { "serviceName", "货到付款" }, { "serviceSort", 1 } },
                     Json { { "serviceType", 6 }, { "serviceName", "七天无理由退换" }, { "serviceSort", 1 } } }) } };
@@ -494,7 +505,7 @@ Json goodsPageReservation(const std::string& skuID, const std::string& user, Dem
     return nullptr;
 }
 
-std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& state)
+std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& state, const std::string& user)
 {
     for (const auto& product : productDemoCatalogue()) {
         for (const auto& sku : product.skus) {
@@ -508,10 +519,15 @@ std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& stat
             const auto& reserve = sku["item"].value("reserveInfo", Json());
             if (!reserve.is_object())
                 return std::nullopt;
-            // The rush opens when the reservation phase ends, on the app's clock (its own countdown is to its end).
-            if (productNowSeconds()
-                < DemoJson::integer(productReservationNow(reserve, skuID, "", state), "reserveDelayEndTime", 0LL))
+            // The rush opens when the reservation phase ends, on the app's clock (its own countdown is to its end), and
+            // sells to the members who reserved it until it ends, as its goods page offers it.
+            auto placed = productReservationNow(reserve, skuID, user, state);
+            auto now = productNowSeconds();
+            if (now < DemoJson::integer(placed, "reserveDelayEndTime", 0LL))
                 return std::string("预约成功，开抢后可购买");
+            if (now < DemoJson::integer(placed, "rushBuyDelayEndTime", 0LL)
+                && !RushBuyDemo::reservationIsTheMembers(user, skuID, state))
+                return std::string("您没有预约过此商品，不能购买");
             return std::nullopt;
         }
     }

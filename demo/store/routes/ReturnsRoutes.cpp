@@ -187,6 +187,12 @@ Json pickUpRegion(const Json& address)
                 { "selectedAddressCode", text("townId") }, { "selectedAddressInfoList", Json::array() } } } };
 }
 
+// The pieces an order line holds (at least one).
+long long returnsPiecesOf(const Json& product) { return std::max(1LL, DemoJson::integer(product, "quantity", 1LL)); }
+
+long long returnsPiecesOpen(
+    DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId, long long bought);
+
 DemoReply applicationPage(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
@@ -206,6 +212,9 @@ DemoReply applicationPage(const DemoCall& call, DemoState& state)
     mine["pages"][md5str] = { { "orderId", found->orderId }, { "shipId", found->shipId }, { "skuid", sku },
         { "productid", product.value("productid", "") }, { "prodName", product.value("prodName", "") },
         { "imageurl", product.value("imageurl", "") } };
+    auto open = returnsPiecesOpen(state, call.user, found->orderId, sku, returnsPiecesOf(product));
+    if (open <= 0)
+        return DemoReply::failure("该商品暂不支持申请售后");
     bool returnOnly = found->position == 1;
     bool noMethod = found->position >= 2;
     Json methods = Json::array({ { { "isSelected", noMethod ? "N" : "Y" }, { "returnMethod", "1" },
@@ -213,9 +222,7 @@ DemoReply applicationPage(const DemoCall& call, DemoState& state)
         { { "isSelected", "N" }, { "returnMethod", "2" }, { "isCanSelected", noMethod ? "N" : "Y" } },
         { { "isSelected", "N" }, { "returnMethod", "3" }, { "isCanSelected", "N" } } });
     auto pickUp = pickUpAddressOf(call, state, found->orderId);
-    auto quantity = product.contains("quantity") && product["quantity"].is_number()
-        ? std::to_string(DemoJson::integer(product, "quantity", 1LL))
-        : DemoJson::text(product, "quantity");
+    auto quantity = std::to_string(open);
     Json page { { "userid", call.user }, { "md5str", md5str }, { "pageType", "1" },
         { "tips", "温馨提示：同一订单内的多件商品请分别申请售后" }, { "returnType", returnOnly ? "1" : "3" },
         { "invoiceNum", "" },
@@ -291,6 +298,14 @@ DemoReply submitApplication(const DemoCall& call, DemoState& state)
     bool masked = phone.size() == 11 && phone.find("****") != std::string::npos;
     if (DemoJson::text(body, "returnMethod") == "1" && !masked && !TLBCheckRule::tlCheckMobileNumber(phone))
         return DemoReply::failure("请输入正确手机号码");
+    // The pieces applied for are those its page offered: the line's pieces not yet with after-sales.
+    auto found
+        = returnsFind(call, state, DemoJson::text(*page, "orderId"), DemoJson::text(*page, "skuid"), std::string());
+    auto pieces = found ? returnsPiecesOpen(state, call.user, DemoJson::text(*page, "orderId"),
+                      DemoJson::text(*page, "skuid"), returnsPiecesOf(found->product))
+                        : 0;
+    if (pieces <= 0)
+        return DemoReply::failure("该商品暂不支持申请售后");
     auto& mine = state.section(returnsSection)[call.user];
     auto& applications = mine["applications"];
     if (!applications.is_array())
@@ -300,7 +315,7 @@ DemoReply submitApplication(const DemoCall& call, DemoState& state)
         { "shipId", (*page)["shipId"] }, { "skuid", (*page)["skuid"] }, { "productid", page->value("productid", "") },
         { "prodName", (*page)["prodName"] }, { "imageurl", page->value("imageurl", "") },
         { "returnType", DemoJson::text(body, "returnType") }, { "returnMethod", DemoJson::text(body, "returnMethod") },
-        { "state", "待审核" }, { "time", returnsNow() }, { "submittedAt", DemoClock::now() },
+        { "quantity", pieces }, { "state", "待审核" }, { "time", returnsNow() }, { "submittedAt", DemoClock::now() },
         { "buttons", Json::array({ "进度查询", "取消申请" }) } });
     // What it pays back is what its order was paid, priced as it is sent.
     applications.back()["refund"] = returnsRefund(call, state, applications.back());
@@ -451,13 +466,81 @@ constexpr const char* seedApplicationOrder = "5200000303";
 constexpr std::pair<const char*, size_t> seedApplicationGoods[]
     = { { "6200000101", 6 }, { "6200000102", 8 }, { "6200000103", 9 } };
 
+// When the demo member's order of the store's applications was paid (seconds since 1970), as its list keeps it, or
+// as the list will place it on its first look.
+double seedApplicationOrderPaidAt(DemoState& state, const std::string& user)
+{
+    const auto& lists = state.section("orderlist");
+    auto mine = lists.is_object() ? lists.find(user) : lists.end();
+    for (const auto& order : mine != lists.end() && mine->is_array() ? *mine : Json::array())
+        if (DemoJson::text(order, "orderId") == seedApplicationOrder && order.contains("paidAt"))
+            return DemoJson::number(order, "paidAt", 0);
+    return DemoClock::dayStart(-24) + 8 * 3600 + 600;
+}
+
+// Places the store's own applications on the app's clock at the member's first look, each with the times of the steps
+// it took, as the run's applications keep them, and never before their order was paid: the pending exchange was sent
+// half an hour before, the approved return (a pick-up) reviewed ten minutes before, so that its courier calls twenty
+// minutes after the look, and the completed return went its whole way three weeks before. From then on each moves on
+// as the run's do. An earlier run's file kept them with their written texts only: they are placed the same way.
+void seedApplicationsPlace(DemoState& state, const std::string& user, Json& seeds)
+{
+    // On the whole minute, as the store's staff write their steps.
+    auto now = std::floor(DemoClock::now() / 60) * 60;
+    auto paidAt = seedApplicationOrderPaidAt(state, user);
+    for (auto& application : seeds) {
+        if (application.contains("submittedAt"))
+            continue;
+        auto id = application.value("returnRequestId", "");
+        auto stateText = application.value("state", "");
+        auto stamp = [&](const char* key, double at) { application[key] = at; };
+        double submitted = now - 1800;
+        if (id == "6200000101") {
+            submitted = std::max(now - returnsReviewSeconds - 600, paidAt + 60);
+            // An earlier run may have sent its goods back already: its review came before.
+            if (application.contains("sentAt"))
+                submitted = std::min(submitted, application.value("sentAt", now) - returnsReviewSeconds - 60);
+            auto approved = submitted + returnsReviewSeconds;
+            application["returnMethod"] = "1";
+            application["approvedAt"] = approved;
+            application["approvedTime"] = returnsTimeText(approved);
+            // The steps its review took, written as the store's staff did, oldest last.
+            auto step = [](const char* name, const char* text, double at) {
+                return Json { { "historyName", name }, { "historyDes", text },
+                    { "historyDateTimeStr", returnsTimeText(at) } };
+            };
+            application["history"]
+                = Json::array({ step("审核通过", "审核通过，请寄回商品并填写物流信息，客服电话13812345678", approved),
+                    step("客服联系", "客服已与您电话联系", submitted + returnsReviewSeconds * 2 / 3),
+                    step("商品检测", "售后人员已确认问题", submitted + returnsReviewSeconds / 3),
+                    step("提交申请", "您的售后申请已提交，等待审核", submitted) });
+        } else if (stateText == returnsDone || stateText == returnsRefunded) {
+            submitted = std::max(now - 21 * 24 * 3600.0, paidAt + 3 * 24 * 3600.0);
+            auto approved = submitted + returnsReviewSeconds;
+            application["returnMethod"] = "1";
+            application["approvedAt"] = approved;
+            application["approvedTime"] = returnsTimeText(approved);
+            stamp("sentAt", approved + returnsPickUpSeconds);
+            stamp("receivedAt", approved + returnsPickUpSeconds + returnsTransitSeconds);
+            stamp("checkedAt", approved + returnsPickUpSeconds + returnsTransitSeconds + returnsCheckSeconds);
+            stamp("doneAt",
+                approved + returnsPickUpSeconds + returnsTransitSeconds + returnsCheckSeconds + returnsPaySeconds);
+        } else {
+            submitted = std::max(submitted, paidAt + 60);
+        }
+        application["submittedAt"] = submitted;
+        application["time"] = returnsTimeText(submitted);
+    }
+}
+
 // The member's applications as the store keeps them: the run's, newest first, then the store's own on first use.
 Json& applicationsOf(DemoState& state, const std::string& user)
 {
     auto& mine = state.section(returnsSection)[user];
     auto& seeds = mine["seedApplications"];
-    // A new account has applied for nothing.
-    if (!seeds.is_array() && DemoMember::isNew(state, user))
+    // The store's own applications are the demo member's history: an account that starts empty has applied for
+    // nothing (a file of an earlier run gave them to every member).
+    if (!DemoOrderList::holdsStoreHistory(state, user))
         seeds = Json::array();
     if (!seeds.is_array()) {
         auto seed = [](const char* id, const char* type, const char* stateText, const char* time,
@@ -484,15 +567,7 @@ Json& applicationsOf(DemoState& state, const std::string& user)
             application["imageurl"] = product["imageurl"];
         }
     }
-    // The store's pending application was sent shortly before the member's first look, and is reviewed as the run's
-    // are: one kept pending from an earlier run, which waited a month for a review, is sent then too.
-    for (auto& application : seeds) {
-        if (application.value("state", "") != "待审核" || application.contains("submittedAt"))
-            continue;
-        auto submitted = DemoClock::now() - 1800;
-        application["submittedAt"] = submitted;
-        application["time"] = DemoClock::textAt(submitted, "%Y-%m-%d %H:%M:%S");
-    }
+    seedApplicationsPlace(state, user, seeds);
     auto& own = mine["applications"];
     if (!own.is_array())
         own = Json::array();
@@ -528,7 +603,8 @@ DemoReply returnRecords(const DemoCall& call, DemoState& state)
             { "returnRequestState", application.value("state", "") }, { "requestButtonList", buttons },
             { "orderProduct",
                 { { "skuid", application.value("skuid", "") }, { "prodName", application.value("prodName", "") },
-                    { "productid", applicationGoodsNo(application) }, { "quantity", "1" },
+                    { "productid", applicationGoodsNo(application) },
+                    { "quantity", std::to_string(returnsPiecesOf(application)) },
                     { "imageurl", application.value("imageurl", "") } } } });
     };
     auto& own = mine["applications"];
@@ -578,15 +654,24 @@ constexpr double returnsRefundSeconds = 3600;
 Json* balanceRefundsOf(DemoState& state, const std::string& user, bool isLook)
 {
     auto& everyone = state.section(returnsSection);
+    // A file of an earlier run owed the store's pending refund to every member who looked: only the demo member's
+    // balance has it coming.
+    auto dropStoresOwn = [&](Json& refunds) {
+        if (refunds.is_object() && refunds.contains(seedPendingRefund)
+            && !refunds[seedPendingRefund].value("paid", false) && !DemoOrderList::holdsStoreHistory(state, user))
+            refunds.erase(seedPendingRefund);
+    };
     if (!isLook) {
         auto mine = everyone.is_object() ? everyone.find(user) : everyone.end();
         if (!everyone.is_object() || mine == everyone.end() || !mine->is_object() || !mine->contains("balanceRefunds"))
             return nullptr;
+        dropStoresOwn((*mine)["balanceRefunds"]);
         return &(*mine)["balanceRefunds"];
     }
     auto& refunds = balanceRefundsMade(state, user);
+    dropStoresOwn(refunds);
     // Once in the member's records, the store's pending refund stays there, paid or not.
-    if (!refunds.contains(seedPendingRefund) && !DemoMember::isNew(state, user))
+    if (!refunds.contains(seedPendingRefund) && DemoOrderList::holdsStoreHistory(state, user))
         refunds[seedPendingRefund] = { { "orderId", seedRefundedGoods[1].first }, { "amount", seedPendingRefundAmount },
             { "completesAt", DemoClock::now() + returnsRefundSeconds }, { "paid", false } };
     return &refunds;
@@ -621,7 +706,8 @@ Json returnsRefundRecord(const Json& application)
     return { { "associatedOrderId", application.value("orderId", "") },
         { "refundMethod", isBalanceOnly ? "账户余额" : "原路退回" }, { "refundMethodCode", isBalanceOnly ? "1" : "4" },
         { "productItem",
-            Json::array({ { { "isShow", "Y" }, { "productAmmount", total }, { "productCount", "1" },
+            Json::array({ { { "isShow", "Y" }, { "productAmmount", total },
+                { "productCount", std::to_string(returnsPiecesOf(application)) },
                 { "productName", application.value("prodName", "") },
                 { "productPicture", application.value("imageurl", "") } } }) },
         { "refundDetails", isBalanceOnly ? Json::array() : details },
@@ -637,9 +723,6 @@ Json returnsRefundRecord(const Json& application)
 // shows 退款成功 once it is paid into the balance.
 DemoReply refundRecords(const DemoCall& call, DemoState& state)
 {
-    // A new account has had nothing refunded.
-    if (DemoMember::isNew(state, call.user))
-        return DemoReply::json(paged("refundOrderResult", Json::array(), pageOf(call), recordPageSize));
     auto product = [](size_t goods, const char* count) {
         auto item = returnsGoods(goods, 1);
         return Json { { "isShow", "Y" }, { "productAmmount", item["salePrice"] }, { "productCount", count },
@@ -650,6 +733,8 @@ DemoReply refundRecords(const DemoCall& call, DemoState& state)
             { "refundRequestId", id }, { "refundType", type }, { "status", status } };
     };
     const auto& refunded = seedRefundedGoods;
+    // The store's own refunds are the demo member's; any member's own refunds follow from its orders below.
+    bool isSeedOwner = DemoOrderList::holdsStoreHistory(state, call.user);
     Json records = DemoClock::placed(
         Json::array({ { { "associatedOrderId", refunded[0].first }, { "refundMethod", "原路退回" },
                           { "refundMethodCode", "4" },
@@ -670,6 +755,8 @@ DemoReply refundRecords(const DemoCall& call, DemoState& state)
                 { "refundOrderHistory",
                     history("7100000103", "2026-11-25 09:45:00", "退货退款", "499.00", "退款成功") } } }),
         returnsDataDay);
+    if (!isSeedOwner)
+        records = Json::array();
     // The first look starts the pending refund's time; reading the funds pays what is due.
     auto& due = *balanceRefundsOf(state, call.user, true);
     DemoMember::funds(state, call.user);
@@ -720,6 +807,57 @@ Json* applicationOf(DemoState& state, const std::string& user, const std::string
     return nullptr;
 }
 
+// The pieces of an order line still open to an application: those bought less those of the member's applications
+// for it not called off (an application of an earlier run, which kept no count, took the whole line) and less the
+// store's refunds of it.
+long long returnsPiecesOpen(
+    DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId, long long bought)
+{
+    if (DemoOrderList::holdsStoreHistory(state, user)) {
+        const auto& goods = DemoCatalogue::cartGoods();
+        for (const auto& [order, position] : seedRefundedGoods)
+            if (order == orderId && goods.at(position % goods.size()).value("skuID", "") == skuId)
+                return 0;
+    }
+    auto open = bought;
+    auto& mine = applicationsOf(state, user);
+    for (const auto* list : { &mine["applications"], &mine["seedApplications"] })
+        for (const auto& application : *list)
+            if (application.value("orderId", "") == orderId && application.value("skuid", "") == skuId
+                && application.value("state", "") != "已取消")
+                open -= std::min(bought, DemoJson::integer(application, "quantity", bought));
+    return std::max(0LL, open);
+}
+
+// The part of its goods' prices an order was paid: 1, or less where its coupons, points or promotions took some off
+// (what it cost the member against its goods, their warranties and its freight). An order that cost more (its
+// import tax) paid its goods in full.
+Decimal returnsPaidShare(const Json& order)
+{
+    auto money = [](const Json& record, const char* key) {
+        auto value = Decimal::fromString(DemoJson::text(record, key));
+        return value.isNaN() ? Decimal::zero() : value;
+    };
+    auto goods = Decimal::zero();
+    auto add = [&](const Json& products) {
+        for (const auto& product : products) {
+            if (DemoJson::integer(product, "itemType", 1) == 2)
+                continue;
+            goods = goods + money(product, "salePrice") * Decimal::fromInteger(returnsPiecesOf(product));
+            for (const auto& warranty : product.value("extendedWarranty", Json::array()))
+                goods = goods + money(warranty, "subtotal");
+        }
+    };
+    add(order.value("orderProducts", Json::array()));
+    for (const auto& ship : order.value("ships", Json::array()))
+        add(ship.value("shipProducts", Json::array()));
+    auto cost = money(order, order.contains("paidTotal") ? "paidTotal" : "orderTotalAmount");
+    auto discount = goods + money(order, "freight") - cost;
+    if (goods <= Decimal::zero() || cost <= Decimal::zero() || discount <= Decimal::zero() || discount >= goods)
+        return Decimal::one();
+    return (goods - discount) / goods;
+}
+
 // What an approved application pays back, each part the way it was paid: a return the goods' price times the pieces
 // its order holds of them, the balance's part of the order back to the balance first; an exchange nothing.
 Json returnsRefund(const DemoCall& call, DemoState& state, const Json& application)
@@ -731,12 +869,22 @@ Json returnsRefund(const DemoCall& call, DemoState& state, const Json& applicati
         if (order.value("orderId", "") != application.value("orderId", "")
             || application.value("returnType", "1") == "2")
             continue;
+        // Its share of what the line was paid: the pieces applied for (an earlier run's record kept none, and took
+        // the whole line) of the pieces bought, at the line's part of what the order's discounts left.
+        auto paidShare = returnsPaidShare(order);
         auto take = [&](const Json& products) {
-            for (const auto& product : products)
-                if (product.value("skuid", "") == skuId && DemoJson::integer(product, "itemType", 1) != 2)
-                    refund = refund
-                        + Decimal::fromString(DemoJson::text(product, "salePrice"))
-                            * Decimal::fromInteger(std::max(1LL, DemoJson::integer(product, "quantity", 1LL)));
+            for (const auto& product : products) {
+                if (product.value("skuid", "") != skuId || DemoJson::integer(product, "itemType", 1) == 2)
+                    continue;
+                auto bought = returnsPiecesOf(product);
+                auto pieces = std::min(bought, DemoJson::integer(application, "quantity", bought));
+                auto paid = (Decimal::fromString(DemoJson::text(product, "salePrice")) * Decimal::fromInteger(bought)
+                    * paidShare)
+                                .roundedToScale(2, RoundingMode::Plain);
+                refund = refund
+                    + (paid * Decimal::fromInteger(pieces) / Decimal::fromInteger(bought))
+                          .roundedToScale(2, RoundingMode::Plain);
+            }
         };
         take(order.value("orderProducts", Json::array()));
         for (const auto& ship : order.value("ships", Json::array()))
@@ -761,7 +909,14 @@ Json& pricedApplicationsOf(const DemoCall& call, DemoState& state)
     auto& mine = applicationsOf(state, call.user);
     bool isPriced = false;
     for (auto* list : { &mine["applications"], &mine["seedApplications"] }) {
-        for (auto& application : list->is_array() ? *list : Json::array()) {
+        if (!list->is_array())
+            continue;
+        for (auto& application : *list) {
+            // An earlier run's application and the store's own kept no count: each took its whole line.
+            if (!application.contains("quantity"))
+                if (auto found = returnsFind(
+                        call, state, application.value("orderId", ""), application.value("skuid", ""), std::string()))
+                    application["quantity"] = returnsPiecesOf(found->product);
             if (application.contains("refund") || application.value("returnType", "1") == "2")
                 continue;
             application["refund"] = returnsRefund(call, state, application);
@@ -801,6 +956,15 @@ Json returnsLaterSteps(const Json& application)
     return steps;
 }
 
+// How an application's goods go back, by its method's code, as the application page offers them.
+const char* returnsMethodName(const std::string& code)
+{
+    return code == "2" ? "快递至途洛" : code == "3" ? "快递到商家" : "上门取货";
+}
+
+// Where goods sent back by courier go.
+constexpr const char* returnsCentreAddress = "北京市朝阳区建国路88号途洛售后服务中心";
+
 // The progress of an application: its steps so far, newest first; an approved one shows the return's address and
 // its refund, and the return shipment while it waits for it (then the shipment set).
 DemoReply returnProgress(const DemoCall& call, DemoState& state)
@@ -812,12 +976,18 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
     auto type = application->value("returnType", "1");
     auto stateText = application->value("state", "");
     bool approved = isReturnsApproved(stateText);
+    // The way its goods go back, as it was applied for (one of an earlier run kept none: the page's pick-up).
+    auto method = application->value("returnMethod", std::string("1"));
+    if (method != "2" && method != "3")
+        method = "1";
     auto step = [](const char* name, const char* text, const char* time) {
         return Json { { "historyName", name }, { "historyDes", text }, { "historyDateTimeStr", time } };
     };
     Json history
         = Json::array({ step("提交申请", "您的售后申请已提交，等待审核", application->value("time", "").c_str()) });
-    if (approved && application->contains("approvedTime"))
+    if (approved && application->contains("history") && (*application)["history"].is_array())
+        history = (*application)["history"];
+    else if (approved && application->contains("approvedTime"))
         history = Json::array({ step("审核通过", "审核通过，请寄回商品并填写物流信息，客服电话13812345678",
                                     application->value("approvedTime", "").c_str()),
             step("提交申请", "您的售后申请已提交，等待审核", application->value("time", "").c_str()) });
@@ -852,14 +1022,18 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
         { "returnRequestRightInfo",
             { { "returnRequestCommonInfo",
                   { { "returnRequestId", application->value("returnRequestId", "") },
-                      { "returnShipMethod", "上门取货" }, { "returnShipMethodCode", "1" } } },
+                      { "returnShipMethod", returnsMethodName(method) }, { "returnShipMethodCode", method } } },
                 { "returnAddressDesc", "" } } } };
     if (approved) {
         auto& right = reply["returnRequestRightInfo"];
+        // A pick-up is collected at the member's address; goods sent by courier go to the store's service centre.
         auto pickUp = pickUpAddressOf(call, state, application->value("orderId", ""));
-        right["returnAddress"] = { { "addressDetial", DemoCatalogue::addressLine(pickUp) },
-            { "mailNum", DemoJson::text(pickUp, "zipCode") }, { "name", DemoJson::text(pickUp, "name") },
-            { "phoneNum", returnsMasked(DemoJson::text(pickUp, "mobile")) } };
+        right["returnAddress"] = method == "1"
+            ? Json { { "addressDetial", DemoCatalogue::addressLine(pickUp) },
+                  { "mailNum", DemoJson::text(pickUp, "zipCode") }, { "name", DemoJson::text(pickUp, "name") },
+                  { "phoneNum", returnsMasked(DemoJson::text(pickUp, "mobile")) } }
+            : Json { { "addressDetial", returnsCentreAddress }, { "mailNum", "100022" }, { "name", "途洛售后服务中心" },
+                  { "phoneNum", "400-820-0000" } };
         right["returnRefundInfoDto"]
             = application->contains("refund") ? (*application)["refund"] : returnsRefund(call, state, *application);
     }
@@ -1002,8 +1176,8 @@ bool hasApplied(DemoState& state, const std::string& user, const std::string& or
 
 bool isWithAfterSales(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId)
 {
-    // A new account has had nothing refunded.
-    if (!DemoMember::isNew(state, user)) {
+    // An account that starts empty has had nothing refunded.
+    if (DemoOrderList::holdsStoreHistory(state, user)) {
         const auto& goods = DemoCatalogue::cartGoods();
         for (const auto& [order, position] : seedRefundedGoods)
             if (order == orderId && goods.at(position % goods.size()).value("skuID", "") == skuId)

@@ -66,7 +66,8 @@ long long rushBuySlotState(const RushBuySlot& slot)
 }
 
 // A channel goods: its id ends in its number ("-g3", "-t1"), which its goods page reads its name and price from.
-// What the run's members paid of it is sold too: at the last piece a goods on sale is sold out.
+// What the run's members paid of it is sold too: at the last piece a goods on sale is sold out. Every one is sold by
+// the store's own shop, as its goods page, fill order and order name it, so no list marks it a marketplace shop's.
 Json rushBuyGoods(DemoState& store, const std::string& id, int number, long long state, const RushBuySlot& slot)
 {
     long long total = 50 + number * 5;
@@ -74,7 +75,7 @@ Json rushBuyGoods(DemoState& store, const std::string& id, int number, long long
     remain = std::max(0LL, remain - DemoActivitySales::paidOf(store, "R-" + id).pieces);
     if (remain == 0 && state == 1)
         state = 2;
-    return { { "goodsId", id }, { "itemId", "I-" + id }, { "isBBC", number % 3 == 0 ? "N" : "Y" },
+    return { { "goodsId", id }, { "itemId", "I-" + id }, { "isBBC", "N" },
         { "goodsBean",
             { { "productID", "P-" + id }, { "skuID", "S-" + id }, { "skuNo", "N-" + id },
                 { "skuName", "限时好货" + std::to_string(number + 1) + "号" },

@@ -36,6 +36,9 @@ long long reservationStart(const std::string& skuID, DemoState& state);
 // Whether the member booked the reservation of that SKU in the run, on its list or its goods page (defined with the
 // flash-sale routes).
 bool reservationIsBooked(const std::string& user, const std::string& skuID, DemoState& state);
+// Whether the reservation of that SKU is the member's: booked in the run, or before it by one of the store's older
+// members, as the reservation list shows it to the member (defined with the flash-sale routes).
+bool reservationIsTheMembers(const std::string& user, const std::string& skuID, DemoState& state);
 // The goods of the reservation-purchase list the member booked in the run, newest first, then those the store's older
 // members reserved before it, as the account's 我的预约 lists its reservations (defined with the flash-sale routes).
 Json reservationsBooked(const DemoCall& call, DemoState& state);

@@ -44,7 +44,7 @@ Json searchSuggestions(const std::string& typed)
     // A search within a category lists the goods listed only there as well.
     std::vector<const SearchGoods*> categoryListed;
     for (const auto& goods : DemoCatalogue::shelfGoods()) {
-        if (!goods.isRecommended && !goods.isChannel && !goods.isCategoryOnly)
+        if (!goods.isRecommended && !goods.isCategoryOnly)
             listed.push_back(&goods);
         if (!goods.isRecommended && !goods.isChannel)
             categoryListed.push_back(&goods);
@@ -87,52 +87,6 @@ Json searchSuggestions(const std::string& typed)
     return suggestions;
 }
 
-// The filter lists of every result: the category tree, the brand, colour and price conditions and four switches.
-Json searchFilterLists()
-{
-    Json categories = Json::array();
-    for (const char* id : searchFirstLevels) {
-        Json subCategories = Json::array();
-        for (const auto& sub : searchSubCategories()) {
-            if (std::string(sub.parent) == id)
-                subCategories.push_back({ { "catId", sub.id }, { "catName", sub.name }, { "count", 15 } });
-        }
-        categories.push_back({ { "catId", id }, { "catName", DemoCatalogue::categoryName(id) }, { "count", 30 },
-            { "catList", subCategories } });
-    }
-    Json brands = Json::array();
-    long index = 0;
-    for (const auto& brand : searchBrands()) {
-        brands.push_back({ { "filterVal", brand.id }, { "filterValName", brand.name }, { "count", 4 },
-            { "pinyin", brand.pinyin }, { "index", ++index }, { "isHot", brand.isHot }, { "isSelected", false } });
-    }
-    Json colours = Json::array();
-    index = 0;
-    for (const auto& [key, name] : searchColours()) {
-        colours.push_back({ { "filterVal", key }, { "filterValName", name }, { "count", 8 }, { "pinyin", "" },
-            { "index", ++index }, { "isHot", "1" } });
-    }
-    Json prices = Json::array();
-    for (const auto& [key, name] :
-        { std::pair { "0x99", "0-99" }, std::pair { "100x499", "100-499" }, std::pair { "500x*", "500以上" } })
-        prices.push_back({ { "filterVal", key }, { "filterValName", name }, { "isHot", 0 } });
-    Json conditions = Json::array({
-        { { "filterConId", "brand" }, { "filterConName", "品牌" }, { "filterModel", 2 }, { "index", 1 },
-            { "filterType", 1 }, { "isHot", 1 }, { "sortByPinyin", "Y" }, { "filterValList", brands } },
-        { { "filterConId", "color" }, { "filterConName", "颜色" }, { "filterModel", 2 }, { "index", 2 },
-            { "filterType", 0 }, { "isHot", "1" }, { "sortByPinyin", "N" }, { "filterValList", colours } },
-        { { "filterConId", "1001" }, { "filterConName", "价格" }, { "filterModel", 1 }, { "index", 3 },
-            { "filterType", 0 }, { "isHot", 0 }, { "sortByPinyin", "N" }, { "filterValList", prices } },
-    });
-    Json switches = Json::array({
-        { { "text", "自营" }, { "isOuter", 1 }, { "key", "deliveryType" } },
-        { { "text", "有货" }, { "isOuter", 1 }, { "key", "stockState" } },
-        { { "text", "促销" }, { "isOuter", 1 }, { "key", "promoType" } },
-        { { "text", "海外购" }, { "isOuter", 1 }, { "key", "market" } },
-    });
-    return { { "filterCatList", categories }, { "filterConList", conditions }, { "specialFilterConList", switches } };
-}
-
 // "lowxhigh" or "lowx*": whether the price lies in the range; a malformed range lets every price through.
 bool searchPriceInRange(const std::string& range, double price)
 {
@@ -168,7 +122,8 @@ bool searchMatchesConditions(const SearchGoods& goods, const Json& conditions)
 
 bool searchMatches(const SearchGoods& goods, const Json& body)
 {
-    if (goods.isRecommended || goods.isChannel)
+    // The goods the home's floors sell have no category: a word finds them, as the search bar's keyword does.
+    if (goods.isRecommended || (goods.isChannel && DemoJson::string(body, "keyWord").empty()))
         return false;
     std::string name = goods.entry["goodsName"].get<std::string>();
     for (const char* key : { "keyWord", "extraWord" }) {
@@ -196,6 +151,101 @@ bool searchMatches(const SearchGoods& goods, const Json& body)
     if (!price.empty() && !searchPriceInRange(price, goods.lowestPrice))
         return false;
     return searchMatchesConditions(goods, body.value("filterConList", Json()));
+}
+
+// The goods of the shelves a search of that body lists.
+long searchCount(const Json& body)
+{
+    const auto& shelves = DemoCatalogue::shelfGoods();
+    return static_cast<long>(std::count_if(
+        shelves.begin(), shelves.end(), [&](const SearchGoods& goods) { return searchMatches(goods, body); }));
+}
+
+// The search's body with one condition's values replaced by that one value, the others kept.
+Json searchWithValue(const Json& body, const char* conditionId, const std::string& value)
+{
+    Json chosen = body;
+    Json conditions = Json::array();
+    for (const auto& condition : body.value("filterConList", Json::array())) {
+        if (condition.is_object() && DemoJson::string(condition, "filterConId") != conditionId)
+            conditions.push_back(condition);
+    }
+    conditions.push_back(
+        { { "filterConId", conditionId }, { "filterValList", Json::array({ { { "filterVal", value } } }) } });
+    chosen["filterConList"] = conditions;
+    return chosen;
+}
+
+// The filter lists of a result: the category tree, the brand, colour and price conditions and four switches. Each
+// category, brand and colour counts the goods the search lists once it is chosen, its other filters kept; one that
+// would list none is not offered.
+Json searchFilterLists(const Json& body)
+{
+    auto inCategory = [&](const std::string& id) {
+        Json chosen = body;
+        chosen["catId"] = id;
+        return searchCount(chosen);
+    };
+    Json categories = Json::array();
+    for (const char* id : searchFirstLevels) {
+        Json subCategories = Json::array();
+        for (const auto& sub : searchSubCategories()) {
+            if (auto count = std::string(sub.parent) == id ? inCategory(sub.id) : 0; count > 0)
+                subCategories.push_back({ { "catId", sub.id }, { "catName", sub.name }, { "count", count } });
+        }
+        if (auto count = inCategory(id); count > 0)
+            categories.push_back({ { "catId", id }, { "catName", DemoCatalogue::categoryName(id) }, { "count", count },
+                { "catList", subCategories } });
+    }
+    Json brands = Json::array();
+    long index = 0;
+    for (const auto& brand : searchBrands()) {
+        if (auto count = searchCount(searchWithValue(body, "brand", brand.id)); count > 0)
+            brands.push_back({ { "filterVal", brand.id }, { "filterValName", brand.name }, { "count", count },
+                { "pinyin", brand.pinyin }, { "index", ++index }, { "isHot", brand.isHot }, { "isSelected", false } });
+    }
+    Json colours = Json::array();
+    index = 0;
+    for (const auto& [key, name] : searchColours()) {
+        if (auto count = searchCount(searchWithValue(body, "color", key)); count > 0)
+            colours.push_back({ { "filterVal", key }, { "filterValName", name }, { "count", count }, { "pinyin", "" },
+                { "index", ++index }, { "isHot", "1" } });
+    }
+    Json prices = Json::array();
+    for (const auto& [key, name] :
+        { std::pair { "0x99", "0-99" }, std::pair { "100x499", "100-499" }, std::pair { "500x*", "500以上" } })
+        prices.push_back({ { "filterVal", key }, { "filterValName", name }, { "isHot", 0 } });
+    Json conditions = Json::array();
+    if (!brands.empty())
+        conditions.push_back(
+            { { "filterConId", "brand" }, { "filterConName", "品牌" }, { "filterModel", 2 }, { "index", 1 },
+                { "filterType", 1 }, { "isHot", 1 }, { "sortByPinyin", "Y" }, { "filterValList", brands } });
+    if (!colours.empty())
+        conditions.push_back(
+            { { "filterConId", "color" }, { "filterConName", "颜色" }, { "filterModel", 2 }, { "index", 2 },
+                { "filterType", 0 }, { "isHot", "1" }, { "sortByPinyin", "N" }, { "filterValList", colours } });
+    conditions.push_back({ { "filterConId", "1001" }, { "filterConName", "价格" }, { "filterModel", 1 }, { "index", 3 },
+        { "filterType", 0 }, { "isHot", 0 }, { "sortByPinyin", "N" }, { "filterValList", prices } });
+    Json switches = Json::array({
+        { { "text", "自营" }, { "isOuter", 1 }, { "key", "deliveryType" } },
+        { { "text", "有货" }, { "isOuter", 1 }, { "key", "stockState" } },
+        { { "text", "促销" }, { "isOuter", 1 }, { "key", "promoType" } },
+        { { "text", "海外购" }, { "isOuter", 1 }, { "key", "market" } },
+    });
+    return { { "filterCatList", categories }, { "filterConList", conditions }, { "specialFilterConList", switches } };
+}
+
+// A floor goods' list entry at its goods page's price and marked by the shop that page names.
+void searchShowGoodsPage(Json& entry)
+{
+    auto shown = DemoCatalogue::goodsPageSku(DemoJson::string(entry, "goodsNo"), DemoJson::string(entry, "skuID"));
+    if (!shown.is_object())
+        return;
+    auto price = DemoJson::text(shown, "shownPrice");
+    entry["lowestSalePrice"] = price;
+    entry["highestSalePrice"] = price;
+    auto shop = DemoJson::text(shown, "shop");
+    entry["isBbc"] = shop.empty() || shop == "tulo" ? "N" : "Y";
 }
 
 // One of a shop's own goods (the goods its goods page names the shop of) matching the shop's list filters: its shop
@@ -234,7 +284,7 @@ DEMO_STORE_ROUTES(search)
         Json body = call.body();
         if (!body.is_object())
             body = Json::object();
-        Json reply = searchFilterLists();
+        Json reply = searchFilterLists(body);
         reply["isSuccess"] = "Y";
         if (DemoJson::number(body, "searchType", 0) == 3)
             return DemoReply::json(reply);
@@ -278,7 +328,10 @@ DEMO_STORE_ROUTES(search)
         long total = static_cast<long>(found.size());
         Json pageGoods = Json::array();
         for (long index = (page - 1) * pageSize; index < std::min(total, page * pageSize); ++index) {
-            auto entry = found[static_cast<size_t>(index)]->entry;
+            const auto& goods = *found[static_cast<size_t>(index)];
+            auto entry = goods.entry;
+            if (goods.isChannel)
+                searchShowGoodsPage(entry);
             DemoAppraise::showReviewCount(state, entry, "evaluatecount", DemoJson::string(entry, "goodsNo"));
             pageGoods.push_back(std::move(entry));
         }

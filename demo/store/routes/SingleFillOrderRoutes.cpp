@@ -277,19 +277,19 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
         { "orderProdCount", count }, { "orderAmount", DemoCatalogue::moneyText(orderAmount) } };
     if (auto address = DemoMember::checkoutConsignee(state, call.user); address.is_object())
         detail["address"] = address;
-    auto payment = DemoMember::choices(state, "payment", call.user).value("checkout", Json::object());
+    auto payment = DemoCatalogue::fillOrderChoices(state, "payment", call.user, type).value("checkout", Json::object());
     detail["paymentMethodDesc"] = payment.is_object() && payment.contains("paymentMethodDesc")
         ? payment["paymentMethodDesc"]
         : Json("在线支付");
-    auto delivery = DemoMember::choices(state, "delivery", call.user).value("checkout", Json::object());
-    auto shipping = DemoJson::text(delivery, "shippingMethod");
-    detail["shippingMethod"] = shipping.empty() ? std::string("途洛快递") : shipping;
+    auto delivery
+        = DemoCatalogue::fillOrderChoices(state, "delivery", call.user, type).value("checkout", Json::object());
+    detail["shippingMethod"] = DemoCatalogue::checkoutMethodsOf(call.user, state, type);
     auto time = DemoJson::text(delivery, "shippingTimeG3pp");
     detail["shippingTimeG3pp"] = time.empty() ? std::string("工作日、双休日与节假日均可送货") : time;
     // The ordinary goods' time chosen is the order's, as on the cart's fill order.
     if (!DemoJson::text(delivery, "shippingTimeSmi").empty())
         detail["shippingTimeSmi"] = DemoJson::text(delivery, "shippingTimeSmi");
-    auto invoice = DemoMember::choices(state, "invoice", call.user).value("invoiceUnionInfo", Json());
+    auto invoice = DemoCatalogue::fillOrderChoices(state, "invoice", call.user, type).value("invoiceUnionInfo", Json());
     detail["invoiceUnionInfo"] = invoice.is_object()
         ? invoice
         : Json { { "invoiceType", "普通发票" }, { "invoiceHead", "个人" }, { "invoiceContext", "明细" } };
@@ -403,6 +403,13 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
             || !DemoMember::payPasswordHolds(state, call.user, *password, DemoMember::storePayPassword()))
             return DemoReply::failure("支付密码错误", "0010300099");
     }
+    // An order paid at a store names its store, as the cart's does; paying on pick-up needs a pick-up store chosen.
+    auto payModeID = DemoCatalogue::fillOrderChoices(state, "payment", call.user, type)
+                         .value("payModeID", std::string("onlinePayment"));
+    auto payStore = DemoCatalogue::orderPayStore(call.user, state, payModeID,
+        DemoCatalogue::fillOrderChoices(state, "delivery", call.user, type).value("groups", Json::object()));
+    if (!payStore)
+        return DemoReply::failure("请选择自提门店");
     auto& orders = state.section("orders")[call.user];
     if (!orders.is_array())
         orders = Json::array();
@@ -438,16 +445,14 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
         // What the wallet took, the member's money as the balance is.
         { "usedWqdAmount", detail.value("usedWqdAmount", Json()) }, { "took", taken.record() }, { "goods", goods },
         { "address", detail["address"] }, { "consignee", DemoCatalogue::orderConsignee(call.user, state, detail) },
-        { "paymentMethodDesc", detail["paymentMethodDesc"] },
-        { "payModeID",
-            DemoMember::choices(state, "payment", call.user).value("payModeID", std::string("onlinePayment")) },
+        { "paymentMethodDesc", detail["paymentMethodDesc"] }, { "payModeID", payModeID },
         // The delivery the fill order showed, for the order's detail.
         { "delivery",
-            { { "method", detail["shippingMethod"] },
-                { "time", detail.value("shippingTimeSmi", detail.value("shippingTimeG3pp", Json(""))) },
-                { "confirm",
-                    DemoCatalogue::callConfirmOf(
-                        DemoMember::choices(state, "delivery", call.user).value("groups", Json::object())) } } } });
+            DemoCatalogue::orderDeliveryOf(detail,
+                DemoCatalogue::fillOrderChoices(state, "delivery", call.user, type)
+                    .value("groups", Json::object())) } });
+    if (payStore->is_object())
+        orders.back()["payStore"] = *payStore;
     if (auto activity = DemoJson::text(singleOf(call, state, type).value("line", Json::object()), "salePromoItem");
         !activity.empty())
         orders.back()["grouponActivityId"] = activity;
