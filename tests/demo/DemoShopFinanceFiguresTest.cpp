@@ -1168,9 +1168,9 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
     checkEachOnAStoreOfItsOwn(cases);
 }
 
-// A seeded trade adds up as a trade of the run does: its detail's 本息合计 is what was lent (what the list shows paid
-// with its 立减 given back) and what its holding earns, which is its rate, with any 加息 added, over its term; only a
-// trade with an added rate says its total includes one.
+// A seeded trade adds up as a trade of the run does: its detail's 本息合计 is what was lent (the amount its list and
+// holding show) and what its holding earns, which is its rate, with any 加息 added, over its term; only a trade with an
+// added rate says its total includes one, and its repayments pay back that total.
 TEST_F(DemoShopFinanceFiguresTest, EverySeededFinanceTradeAddsUpByTheRunsRule)
 {
     logIn();
@@ -1188,12 +1188,12 @@ TEST_F(DemoShopFinanceFiguresTest, EverySeededFinanceTradeAddsUpByTheRunsRule)
     };
     const std::vector<std::pair<Family, std::vector<Expected>>> families {
         { { "P100000012", "P100000007", "P100000010" },
-            { { "PJO201612180002", "4990.00", "86.30", "5086.30", true },
+            { { "PJO201612180002", "5000.00", "86.30", "5086.30", true },
                 { "PJO201612150003", "3000.00", "48.08", "3048.08", false } } },
         { { "P300000010", "P300000011", "P300000009" },
-            { { "GSO201612180002", "4990.00", "189.86", "5189.86", true },
+            { { "GSO201612180002", "5000.00", "189.86", "5189.86", true },
                 { "GSO201612140004", "3000.00", "115.39", "3115.39", true } } },
-        { { "P200000010", "P200000011", "P200000009" }, { { "JR201612180002", "4990.00", "117.12", "5117.12", true } } },
+        { { "P200000010", "P200000011", "P200000009" }, { { "JR201612180002", "5000.00", "117.12", "5117.12", true } } },
     };
     auto page = [](const char* reqType) {
         return Json { { "reqType", reqType }, { "startIndex", "1" }, { "pageSize", "50" } };
@@ -1207,7 +1207,7 @@ TEST_F(DemoShopFinanceFiguresTest, EverySeededFinanceTradeAddsUpByTheRunsRule)
             auto holding = rowOf(holdings, "orderList", "orderNo", row.orderNo);
             auto detail = finance({ { "reqType", family.detail }, { "orderNo", row.orderNo } });
             EXPECT_EQ(trade.value("orderAmount", ""), row.listed);
-            EXPECT_EQ(holding.value("orderMoney", ""), row.listed) << "held for what was paid";
+            EXPECT_EQ(holding.value("orderMoney", ""), row.listed);
             EXPECT_EQ(holding.value("userProfit", ""), row.earns);
             EXPECT_EQ(detail.value("totalAmount", ""), row.total) << detail.dump();
             EXPECT_EQ(detail.value("totalAmountDesc", "").find("加息") != std::string::npos, row.saysAdded);

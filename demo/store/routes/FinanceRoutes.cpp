@@ -242,7 +242,7 @@ Json placed(Json data)
     return DemoClock::placed(std::move(data), financeDataDay);
 }
 
-// The number in a coupon's words ("立减10元" → 10, "加息0.5%" → 0.5); zero when it names none.
+// The number in a coupon's words ("加息0.5%" → 0.5); zero when it names none.
 static Decimal couponFigure(const Json& coupon, const char* key)
 {
     auto words = DemoJson::string(coupon, key);
@@ -257,7 +257,6 @@ TradeFigures tradeFigures(
     const Decimal& principal, const std::string& rate, const std::string& days, const Json& couponInfo)
 {
     TradeFigures figures;
-    figures.paid = principal.subtract(couponFigure(couponInfo, "timelyAmount"));
     auto addRate = couponFigure(couponInfo, "delayAddrateAmount");
     figures.addedInterest = addRate.isZero() ? Decimal::zero() : expectedProfit(principal, money(addRate), days);
     figures.interest = expectedProfit(principal, rate, days).add(figures.addedInterest);
@@ -265,10 +264,10 @@ TradeFigures tradeFigures(
     return figures;
 }
 
-// A data file's seeded trades with their figures made by the rule the run's trades follow (`tradeFigures`): what
-// the trade lists and holds is what was paid, the holding earns the rate, with any added rate, over the term on what
-// was lent, and the detail's 本息合计 is what was lent with those earnings; the last repayment is what the others
-// leave of it. A file with no trades is as it is.
+// A data file's seeded trades with their figures made by the rule the run's trades follow (`tradeFigures`): the
+// holding earns the rate, with any added rate, over the term on what was lent (the amount the trade lists), and the
+// detail's 本息合计 is what was lent with those earnings; the last repayment is what the others leave of it. A file
+// with no trades is as it is.
 static Json withSeedFigures(Json data)
 {
     if (!data.contains("trades") || !data["trades"].is_array())
@@ -310,9 +309,7 @@ static Json withSeedFigures(Json data)
         auto coupon = detail.value("couponInfo", holding ? holding->value("couponInfo", Json::object()) : Json::object());
         auto principal = moneyOf(DemoJson::string(trade, "orderAmount"));
         auto figures = tradeFigures(principal, term("packageRate"), days, coupon);
-        trade["orderAmount"] = money(figures.paid);
         if (holding) {
-            (*holding)["orderMoney"] = money(figures.paid);
             // A holding whose earnings the file leaves unreported stays so.
             if (!DemoJson::string(*holding, "userProfit").empty())
                 (*holding)["userProfit"] = money(figures.interest);

@@ -168,10 +168,9 @@ Json listPage(const Json& rows, const Json& params);
 // The rows whose `key` is the state; all of them for an empty state.
 Json rowsInState(const Json& rows, const char* key, const std::string& stat);
 // A trade's figures from what was lent at a rate (percent) over a term (days) with the coupon it used ("couponInfo":
-// "timelyAmount" "立减10元" takes off what is paid, "delayAddrateAmount" "加息0.5%" adds to the rate): what was paid,
-// the earnings (the added rate's part in `addedInterest`) and 本息合计, what was lent with its earnings.
+// "delayAddrateAmount" "加息0.5%" adds to the rate; a "立减" takes off only what was paid): the earnings (the added
+// rate's part in `addedInterest`) and 本息合计, what was lent with its earnings.
 struct TradeFigures {
-    Decimal paid;
     Decimal interest;
     Decimal addedInterest;
     Decimal total;
