@@ -1221,3 +1221,59 @@ TEST_F(DemoShopFinanceFiguresTest, EverySeededFinanceTradeAddsUpByTheRunsRule)
         }
     }
 }
+
+// Every carrier's segment quotes each denomination, and the order, the cashier and the order's detail ask just that: the
+// quote's price less its activity, in fen on the top-up service and in yuan at the cashier (the 200元 item's price
+// rises after its first quote, and its order asks the new quote's).
+TEST_F(DemoShopFinanceFiguresTest, EveryDenominationOfEveryCarrierIsAskedAsItWasQuoted)
+{
+    logIn();
+    auto get = [&](const std::string& pathAndQuery) {
+        HTTPTransfer transfer { .URL = "https://topup.tulo.example" + pathAndQuery };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return reply.is_object() ? reply : Json::object();
+    };
+    auto yuan = [](long long fen) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%lld.%02lld", fen / 100, fen % 100);
+        return std::string(text);
+    };
+    for (auto number : { "13900001111", "13800001111", "18600001111", "18900001111", "13000001111", "13300001111",
+             "13700002471", "15900001111" }) {
+        auto saleable = get(std::string("/recharge/v3/app/saleable?rt=501&pn=") + number);
+        ASSERT_EQ(saleable.value("isSuccess", ""), "Y") << number;
+        auto bid = saleable.value(Json::json_pointer("/body/bid"), 0LL);
+        for (const auto& item : saleable.value(Json::json_pointer("/body/grps"), Json::array())) {
+            auto cid = item.value("cid", 0LL);
+            SCOPED_TRACE(std::string(number) + " " + item.value("cnname", ""));
+            auto quote = get("/recharge/v3/app/tlprice?pn=" + std::string(number) + "&bid=" + std::to_string(bid)
+                + "&cid=" + std::to_string(cid));
+            auto due = quote.value(Json::json_pointer("/body/osp"), -1LL);
+            ASSERT_GT(due, 0) << quote.dump();
+            EXPECT_EQ(due,
+                quote.value(Json::json_pointer("/body/sp"), 0LL) - quote.value(Json::json_pointer("/body/aamt"), 0LL));
+            Json order { { "cid", cid }, { "pn", std::atoll(number) }, { "pamt", due }, { "bid", bid } };
+            auto created = topUp("/recharge/v3/app/crtorder", order);
+            // The one price that rises after its first quote: the order names the new price, which a new quote
+            // gives, and the order at that price is taken.
+            if (created.value("rpco", 0LL) == 412) {
+                due = std::atoll(created.value("failReason", "").c_str());
+                auto again = get("/recharge/v3/app/tlprice?pn=" + std::string(number) + "&bid=" + std::to_string(bid)
+                    + "&cid=" + std::to_string(cid));
+                EXPECT_EQ(again.value(Json::json_pointer("/body/osp"), -1LL), due);
+                order["pamt"] = due;
+                created = topUp("/recharge/v3/app/crtorder", order);
+            }
+            auto oid = created.value(Json::json_pointer("/body/oid"), Json("")).get<std::string>();
+            ASSERT_FALSE(oid.empty()) << created.dump();
+            EXPECT_EQ(created.value(Json::json_pointer("/body/pp"), -1LL), due);
+            auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", oid }, { "orderSource", "8" } });
+            EXPECT_EQ(desk.dump().find("\"payAmount\":\"" + yuan(due) + "\"") != std::string::npos, true)
+                << desk.dump();
+            auto detail = get("/recharge/v3/app/orderdetail?oid=" + oid);
+            EXPECT_EQ(detail.value(Json::json_pointer("/body/oinfo/tpamt"), -1LL), due) << detail.dump();
+            EXPECT_EQ(detail.value(Json::json_pointer("/body/gitem/0/gpamt"), -1LL), due);
+        }
+    }
+}
