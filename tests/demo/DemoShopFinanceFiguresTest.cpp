@@ -360,19 +360,21 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                 }
                 EXPECT_EQ(history(newAccount), R"(["13800138000","18900001234"])");
                 EXPECT_EQ(history("tulo_demo"), R"(["13800001234"])") << "not another member's";
-                // Each seeded member's earlier top-ups are of its own phone, as its history says.
-                for (auto row : { std::pair { "tulo_demo", 13800001234LL }, { "tulo_fresh", 13800005678LL } }) {
+                // The demo member's earlier top-ups are of its own phone, as its history says; a fresh account has
+                // none.
+                for (auto row : { std::pair { "tulo_demo", 13800001234LL }, { "tulo_fresh", 0LL } }) {
                     std::string member = row.first;
                     long long phone = row.second;
                     SCOPED_TRACE(member);
-                    EXPECT_EQ(history(member), "[\"" + std::to_string(phone) + "\"]");
+                    auto expected = phone == 0 ? std::string("[]") : "[\"" + std::to_string(phone) + "\"]";
+                    EXPECT_EQ(history(member), expected);
                     store->changeState([&](DemoState& state) {
                         auto& seeded = DemoTopUp::orders(state, member);
-                        ASSERT_FALSE(seeded.empty());
+                        EXPECT_EQ(seeded.empty(), phone == 0);
                         for (auto& order : seeded)
                             EXPECT_EQ(order.value("pn", 0LL), phone) << order.dump();
                     });
-                    EXPECT_EQ(history(member), "[\"" + std::to_string(phone) + "\"]") << "once its seeds are placed";
+                    EXPECT_EQ(history(member), expected) << "once its seeds are placed";
                 }
             } },
         { "the store-payment cashier names the store the fill order chose",

@@ -290,7 +290,7 @@ Json& orders(DemoState& state, const std::string& user)
     // An account registered during the run has only the orders it places.
     if (!seeded.is_object() || !seeded.value(user, false)) {
         seeded[user] = true;
-        if (DemoMember::isNew(state, user))
+        if (DemoMember::startsEmpty(state, user))
             return list;
         // Samples of every state, a day apart: phone credit with the three refund outcomes of a failed top-up,
         // then data.
@@ -404,7 +404,7 @@ Json topUpHistory(DemoState& state, const std::string& user)
     for (const auto& [time, number] : placed)
         add(number);
     bool isSeeded = section.value("seeded", Json::object()).value(user, false);
-    if (!isSeeded && !DemoMember::isNew(state, user))
+    if (!isSeeded && !DemoMember::startsEmpty(state, user))
         add(std::to_string(topUpSampleNumberOf(state, user)));
     return numbers;
 }
