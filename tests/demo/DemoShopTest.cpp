@@ -1073,6 +1073,17 @@ TEST_F(DemoShopTest, EachFillOrderKeepsItsOwnDeliveryPaymentAndInvoice)
         auto shown = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", submitted.value("orderId", "") } });
         EXPECT_EQ(at(shown, "/deliveryInfo/method"), row->methodName);
         EXPECT_EQ(at(shown, "/orderInfo/shippingAmount"), fill.value("freight", "")) << shown.dump();
+        // The invoice its fill order chose, on the detail and, while it may change, on its change page.
+        EXPECT_EQ(at(shown, "/invoiceInfo/isShowInvoice"), *row->invoiceTitle ? "Y" : "N");
+        if (*row->invoiceTitle)
+            EXPECT_EQ(at(shown, "/invoiceInfo/head"), row->invoiceTitle);
+        if (shown.value(Json::json_pointer("/headInfo/orderHeadInfo/modifyOrder"), Json(false)) == true) {
+            auto changing
+                = call("/profile/order/queryOrderForModify.jsp", { { "orderId", submitted.value("orderId", "") } });
+            EXPECT_EQ(at(changing, "/orderEditInfo/needInvoice"), *row->invoiceTitle ? "Y" : "N");
+            if (*row->invoiceTitle)
+                EXPECT_EQ(at(changing, "/invoiceUnionInfo/invoice/head"), row->invoiceTitle);
+        }
         // A pick-up names the store its delivery picked.
         auto store = at(shown, "/deliveryInfo/tulostoreaddress");
         EXPECT_TRUE(*row->pickUpStore ? store.starts_with("途洛中关村店 北京市海淀区") : store.empty()) << store;
