@@ -39,6 +39,11 @@ bool isNew(DemoState& state, const std::string& user);
 // on its first look (defined with the address-book routes).
 Json checkoutConsignee(DemoState& state, const std::string& user);
 
+// Whether the account the phone tried to log in with last has failed often enough that its next password login must
+// carry the picture captcha: the one count the login keeps by account, which the captcha check answers (defined with
+// the login routes).
+bool loginNeedsCaptcha(DemoState& state);
+
 // Whether the user's funds and coupons start empty: an account registered during the run, a seeded account marked
 // fresh (tulo_fresh), or a guest. Any other member starts with the demo member's figures, as with its seeded orders.
 bool startsEmpty(DemoState& state, const std::string& user);

@@ -138,6 +138,8 @@ DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)
     auto& tries = state.section("login")["tries"];
     if (!tries.is_object())
         tries = Json::object();
+    // The captcha check, which names no account, answers for this one.
+    state.section("login")["lastTried"] = *name;
     if (tries.value(*name, 0) >= loginDemoTriesBeforeCaptcha
         && DemoJson::string(body, "captcha") != DemoJson::string(data, "captcha"))
         return loginDemoFailure(tries, *name, "请输入正确的验证码", "E003");
@@ -266,6 +268,14 @@ DemoReply loginDemoClubPage(const DemoCall& call, DemoState& state)
               "href=\"/coupons_center.html\">去领券中心</a></p>");
 }
 
+}
+
+bool DemoMember::loginNeedsCaptcha(DemoState& state)
+{
+    auto& login = state.section("login");
+    auto name = DemoJson::string(login, "lastTried");
+    auto tries = login.value("tries", Json::object());
+    return !name.empty() && tries.is_object() && tries.value(name, 0) >= loginDemoTriesBeforeCaptcha;
 }
 
 DEMO_STORE_ROUTES(login)
