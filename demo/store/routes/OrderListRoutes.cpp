@@ -707,6 +707,9 @@ std::string orderListShownAmount(const Json& record, OrderListState state)
 {
     bool isPaid
         = state == OrderListState::Paid || state == OrderListState::Shipped || state == OrderListState::Completed;
+    // Paid on delivery or at a store, it asks what is left to pay until it is received.
+    if (DemoOrderList::isPaidAtStore(record) && state != OrderListState::Completed)
+        isPaid = false;
     if (auto paidTotal = DemoJson::text(record, "paidTotal"); isPaid && !paidTotal.empty())
         return paidTotal;
     return DemoJson::text(record, "restAmmount");
