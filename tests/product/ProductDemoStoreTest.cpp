@@ -82,7 +82,8 @@ TEST_F(ProductDemoStoreTest, EveryDemoGoodsGivesTheMasksOfItsCase)
         { "P1071", "", 4 | Bar::reserveNow | Bar::reservationStrip, Bar::reserveNow },
         { "P1072", "", 4 | Bar::rushBuyNow | Bar::reservationStrip, Bar::rushBuyNow },
         { "P1073", "", 4 | Bar::reservationEnded | Bar::reservationStrip, Bar::reservationEnded },
-        { "P1079", "", 4 | Bar::rushBuyNotStarted, Bar::rushBuyNotStarted },
+        // Reserved before its phases, it is reserving as its list offers it.
+        { "P1079", "", 4 | Bar::reserveNow | Bar::reservationStrip, Bar::reserveNow },
         { "P1008", "", 12 | Bar::buyNow, Bar::buyNow },
         { "P1009", "", 12 | Bar::buyNow, Bar::buyNow },
         { "P1010", "", 12 | Bar::buyNow, Bar::buyNow },
