@@ -221,7 +221,9 @@ TEST_F(ProductDemoStoreTest, CouponsAndSmartBuyOfTheDemoGoods)
     ASSERT_TRUE(send(*own));
     EXPECT_EQ(own->modelTicket->ticketType, 3);
     ASSERT_EQ(own->modelTicket->tickets.size(), 4u);
-    EXPECT_EQ(own->modelTicket->tickets[2]->ticketState, 2);
+    // The last is collected out; none is collected before the member collects it.
+    EXPECT_EQ(own->modelTicket->tickets[2]->ticketState, 0);
+    EXPECT_EQ(own->modelTicket->tickets[3]->ticketState, 1);
     auto shop = std::make_shared<TLRPTGoodsDetailGetTickets>();
     shop->intProductType = 1;
     ASSERT_TRUE(send(*shop));

@@ -442,7 +442,7 @@ Json cartQueryReply(const Json& lines, bool isCombined, bool withOrdinary, bool 
     auto amount = ordinary.amount + overseas.amount;
     auto tariff = ordinary.tariff + overseas.tariff;
     // The selected ordinary goods cost what their fill order will ask: the full reduction comes off here as there.
-    auto reduction = DemoCatalogue::promotionDeductionOf(cartSelectedLines(lines));
+    auto reduction = withOrdinary ? DemoCatalogue::promotionDeductionOf(cartSelectedLines(lines)) : Decimal::zero();
     Json reply = {
         { "isSuccess", "Y" },
         { "totalCount", ordinary.count + overseas.count },
@@ -876,7 +876,8 @@ std::vector<const Promotion*> promotionsOf(const Json& goods)
     std::vector<const Promotion*> own;
     std::vector<const Promotion*> shopWide;
     auto shop = DemoJson::text(goods, "shop");
-    if (goods.contains("exchangeOf") || (shop != "tulo" && shop != "bbc"))
+    // The cart's promotions are not the presale's, which sells by its own price.
+    if (goods.contains("exchangeOf") || (shop != "tulo" && shop != "bbc") || isPresaleSku(DemoJson::text(goods, "skuID")))
         return {};
     auto goodsNo = DemoJson::text(goods, "goodsNo");
     bool hasOwnReduction = false;

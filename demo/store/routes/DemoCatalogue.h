@@ -121,6 +121,9 @@ Json goodsPageSkus(const std::string& goodsNo);
 // reserve ("您没有预约过此商品，不能购买"), and a presale goods, which is bought only through its presale
 // ("预售商品请在商品页支付定金预定"); nothing for any other goods.
 std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& state, const std::string& user);
+// Whether the goods page sells that SKU on presale, by its deposit and balance alone (defined with the goods-page
+// routes).
+bool isPresaleSku(const std::string& skuID);
 // The id of the shop that the goods page of the goods names ("80001" the marketplace shop, "90001" the overseas one);
 // "" for the store's own shop, which has none, and for a goods the goods page does not know (defined with the
 // goods-page routes).

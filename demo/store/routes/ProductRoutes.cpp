@@ -509,6 +509,17 @@ Json goodsPageReservation(const std::string& skuID, const std::string& user, Dem
     return nullptr;
 }
 
+bool isPresaleSku(const std::string& skuID)
+{
+    for (const auto& product : productDemoCatalogue())
+        for (const auto& sku : product.skus)
+            if (sku["skuID"] == skuID) {
+                const auto& presale = sku["item"].value("preSellInfo", Json());
+                return presale.is_object() && !DemoJson::text(presale, "presellId").empty();
+            }
+    return false;
+}
+
 std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& state, const std::string& user)
 {
     for (const auto& product : productDemoCatalogue()) {
@@ -517,8 +528,7 @@ std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& stat
                 continue;
             // A presale goods is bought only by its deposit then its balance, at the presale's price its pages show;
             // its goods page offers the booking alone.
-            const auto& presale = sku["item"].value("preSellInfo", Json());
-            if (presale.is_object() && !DemoJson::text(presale, "presellId").empty())
+            if (isPresaleSku(skuID))
                 return std::string("预售商品请在商品页支付定金预定");
             const auto& reserve = sku["item"].value("reserveInfo", Json());
             if (!reserve.is_object())
