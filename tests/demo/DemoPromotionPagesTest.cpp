@@ -620,7 +620,7 @@ TEST_F(DemoPromotionPagesTest, EachPromotionIsShownAndDeductedByItsOneRule)
         const char* shopDiscounts; // Each shop's discount in the cart, in its order ("tulo bbc").
     };
     const std::vector<std::string> ownShop { "P1001" };
-    const std::vector<std::string> television { "PM6", "PM61", "PM20", "PM21" };
+    const std::vector<std::string> television { "PM6", "PM20", "PM61", "PM21" };
     const std::vector<std::string> marketplace { "P3001", "P3002" };
     const Row rows[] = {
         { "the store's own goods reach its reduction", { { "P1001", "1001001", 4, "" } }, { ownShop }, "30.00", "30.00" },

@@ -850,8 +850,8 @@ const std::vector<Promotion>& promotions()
     static const std::vector<Promotion> set {
         { "P1001", Kind::FullReduction, 6, "满减", "满300减30", "300", "30", "tulo", {}, "店铺满减" },
         { "PM6", Kind::FullReduction, 6, "满减", "满3000减200", "3000", "200", "tulo", { "P1011" }, "满减" },
-        { "PM61", Kind::FullReduction, 6, "满减", "满5000减500", "5000", "500", "tulo", { "P1011" }, "满减" },
         { "PM20", Kind::Gift, 20, "满赠", "满2000赠好礼", "2000", "", "tulo", { "P1011" }, "满赠", { "保温杯", "数据线" } },
+        { "PM61", Kind::FullReduction, 6, "满减", "满5000减500", "5000", "500", "tulo", { "P1011" }, "满减" },
         { "PM21", Kind::ExchangeBuy, 21, "加价购", "加99元换购耳机", "1000", "", "tulo", { "P1011" }, "加价购" },
         { "P2001", Kind::ExchangeBuy, 21, "换购", "购满200元，可加价换购以下商品", "200", "", "tulo", { "A1000001" },
             "换购" },
