@@ -311,13 +311,14 @@ std::string tlChangePicUrlWithPixelCommon(std::string_view url, long long pixels
     return picture.build(namePart, std::to_string(pixels));
 }
 
+const char* const urlPattern
+    = "((http|ftp|https)://)(([a-zA-Z0-9\\._-]+\\.[a-zA-Z]{2,63})|([0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}))"
+      "(:[0-9]{1,4})*(/[a-zA-Z0-9\\&%_\\./-~-]*)?|(([a-zA-Z0-9\\._-]+\\.[a-zA-Z]{2,63})|([0-9]{1,3}\\.[0-9]{1,3}\\."
+      "[0-9]{1,3}\\.[0-9]{1,3}))(:[0-9]{1,4})*(/[a-zA-Z0-9\\&%_\\./-~-]*)?";
+
 std::vector<NSRange> tlGetUrlFromStr(std::string_view text)
 {
-    static const Regex url(
-        "((http|ftp|https)://)(([a-zA-Z0-9\\._-]+\\.[a-zA-Z]{2,6})|([0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}))"
-        "(:[0-9]{1,4})*(/[a-zA-Z0-9\\&%_\\./-~-]*)?|(([a-zA-Z0-9\\._-]+\\.[a-zA-Z]{2,6})|([0-9]{1,3}\\.[0-9]{1,3}\\."
-        "[0-9]{1,3}\\.[0-9]{1,3}))(:[0-9]{1,4})*(/[a-zA-Z0-9\\&%_\\./-~-]*)?",
-        RegexOptions::CaseInsensitive);
+    static const Regex url(urlPattern, RegexOptions::CaseInsensitive);
     std::vector<NSRange> ranges;
     for (auto& match : url.allMatches(text))
         ranges.push_back(match.range());

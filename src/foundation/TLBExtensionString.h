@@ -55,6 +55,10 @@ std::string tlChangePicUrlWithPixelString(std::string_view url, std::string_view
 std::string tlAutoAdaptPicUrlWithPixel(std::string_view url, long long width);
 std::string tlChangePicUrlWithPixelCommon(std::string_view url, long long pixels);
 
+// The pattern of an address in free text: with a scheme or without, a host name or a dotted IPv4 address, a port and
+// a path. A top-level name may be as long as DNS allows ("example" is seven letters).
+extern const char* const urlPattern;
+
 // The ranges of every URL in the text, in order.
 std::vector<NSRange> tlGetUrlFromStr(std::string_view text);
 // The major version: the text before the first ".".

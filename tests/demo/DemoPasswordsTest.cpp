@@ -51,17 +51,18 @@ protected:
     }
 
     // The password login as the login sheet sends it; answers the store's "isSuccess".
-    static std::string logInWith(const std::string& name, const std::string& password)
+    static std::string logInWith(const std::string& name, const std::string& password, const std::string& captcha = "")
     {
         auto key = TLBCommonCrypto::keyOfLogin();
-        auto reply = call("/profile/userLogin.jsp",
-            { { "loginName", TLBCommonCrypto::desEncrypt(name, key).value_or("") },
-                { "passWord", TLBCommonCrypto::desEncrypt(password, key).value_or("") },
-                { "sign",
-                    TLBCommonCrypto::md5Encrypt(
-                        name + password + TLBCommonCrypto::keyOfLoginSign() + TLBCommonCrypto::keyOfLoginSignSuffix())
-                        .value_or("") } });
-        return reply.value("isSuccess", "");
+        Json fields = { { "loginName", TLBCommonCrypto::desEncrypt(name, key).value_or("") },
+            { "passWord", TLBCommonCrypto::desEncrypt(password, key).value_or("") },
+            { "sign",
+                TLBCommonCrypto::md5Encrypt(
+                    name + password + TLBCommonCrypto::keyOfLoginSign() + TLBCommonCrypto::keyOfLoginSignSuffix())
+                    .value_or("") } };
+        if (!captcha.empty())
+            fields["captcha"] = captcha;
+        return call("/profile/userLogin.jsp", fields).value("isSuccess", "");
     }
 
     std::map<std::string, Json> keptSections()
@@ -125,6 +126,46 @@ TEST_F(DemoPasswordsTest, APasswordChangedInTheRunIsKeptHashedAndTakesTheNextLog
     EXPECT_TRUE(DemoPasswords::isHash(keptSections()["accountSecurity"]["users"]["tulo_demo"].value("password", "")));
     EXPECT_EQ(logInWith("tulo_demo", "Tulo2028"), "N");
     EXPECT_EQ(logInWith("tulo_demo", "Tulo2029"), "Y");
+}
+
+// The captcha check, which the registration and the password reset ask before they start, answers what the next
+// password login will ask: the picture captcha once the account tried last has failed three times, kept over a
+// restart, and no longer once it logged in.
+TEST_F(DemoPasswordsTest, TheCaptchaCheckAnswersWhatTheNextLoginAsks)
+{
+    auto needsCaptcha = [] {
+        auto reply = call("/profile/checkIsNeedCaptcha.jsp",
+            { { "c", TLBCommonCrypto::desEncrypt("DEVICE-1", TLBCommonCrypto::keyOfMDYZM()).value_or("") } });
+        return reply.value("isNeedCaptcha", "");
+    };
+    struct Step {
+        const char* name;
+        const char* password;
+        const char* captcha;
+        const char* loggedIn;
+        const char* checkAfter;
+    };
+    const Step steps[] = {
+        { "tulo_demo", "wrong1", "", "N", "N" },
+        { "tulo_demo", "wrong2", "", "N", "N" },
+        { "tulo_demo", "wrong3", "", "N", "Y" },
+        { "tulo_demo", "Tulo2026", "", "N", "Y" }, // the login itself asks for the captcha now
+        { "tulo_fresh", "wrong1", "", "N", "N" }, // another account's count is its own
+        { "tulo_demo", "wrong4", "7364", "N", "Y" },
+        { "tulo_demo", "Tulo2026", "7364", "Y", "N" },
+    };
+    restartOnStateFile();
+    EXPECT_EQ(needsCaptcha(), "N");
+    for (size_t index = 0; index < std::size(steps); ++index) {
+        const auto& step = steps[index];
+        SCOPED_TRACE(std::to_string(index) + " " + step.name + " " + step.password);
+        EXPECT_EQ(logInWith(step.name, step.password, step.captcha), step.loggedIn);
+        EXPECT_EQ(needsCaptcha(), step.checkAfter);
+        if (index == 2) {
+            restartOnStateFile();
+            EXPECT_EQ(needsCaptcha(), "Y") << "the count is kept in the state";
+        }
+    }
 }
 
 }

@@ -502,9 +502,13 @@ TEST_F(DemoShopModulesTest, AFlightsRowItsCabinsTheCalendarAndThePriceCalculatio
                 long long printed = cabin.value("crj", 0);
                 long long member = cabin.value("adFareTulo", 0) ? cabin.value("adFareTulo", 0) : printed;
                 long long cut = 0;
-                for (const auto& offer : cabin["yh"])
+                for (const auto& offer : cabin["yh"]) {
+                    // The store gives back no air-ticket voucher after payment and sells insurance by the copy in
+                    // every cabin: a cabin promises neither, only its price cut.
+                    EXPECT_EQ(offer.value("l", 0), 1) << cabin.value("c", "") << " " << offer.dump();
                     if (offer.value("l", 0) == 1)
                         cut = offer.value("z", 0);
+                }
                 // A cabin's "已降" is what its member fare takes off its printed fare.
                 EXPECT_EQ(cut, printed - member) << cabin.value("c", "");
                 EXPECT_LE(flight.value("hbzdj", 0), printed);

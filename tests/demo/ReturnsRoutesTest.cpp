@@ -279,7 +279,8 @@ TEST_F(ReturnsRoutesTest, TheAfterSalesRecordsAgreeWithTheMembersOrders)
 }
 
 // A question asked on a goods page shows on top of its asker's consultation replies, unanswered, and in no one
-// else's; the goods page lists it without saying who asked. The demo member keeps the store's own questions beneath.
+// else's; the goods page lists it under the asker's masked name. The demo member's earlier questions, which the goods
+// pages name as its, are in its replies beneath and in no other account's, the seeded fresh account's included.
 TEST_F(ReturnsRoutesTest, AQuestionAskedOnAGoodsPageShowsInTheAskersConsultations)
 {
     store->changeState(
@@ -289,10 +290,12 @@ TEST_F(ReturnsRoutesTest, AQuestionAskedOnAGoodsPageShowsInTheAskersConsultation
         const char* goodsNo;
         const char* categoryId;
         const char* question;
-        size_t storesOwn;
+        size_t earlier;
+        const char* shownAs;
     };
-    const Asker askers[] = { { "tulo_demo", "P1001", "2", "能开增值税发票吗", 12 },
-        { "13700002473", "A1000001", "1", "支持壁挂安装吗", 0 } };
+    const Asker askers[] = { { "tulo_demo", "P1001", "2", "能开增值税发票吗", 12, "t***o" },
+        { "tulo_fresh", "P1011", "1", "能挂墙吗", 0, "t***h" },
+        { "13700002473", "A1000001", "1", "支持壁挂安装吗", 0, "1***3" } };
     auto consultations = [] {
         return call("/profile/goodsQuestionList.jsp",
             { { "currentPage", 1 }, { "pageSize", 50 }, { "categoryId", 0 }, { "returnStatus", 0 } })
@@ -309,7 +312,7 @@ TEST_F(ReturnsRoutesTest, AQuestionAskedOnAGoodsPageShowsInTheAskersConsultation
         SCOPED_TRACE(asker.member);
         ASSERT_TRUE(logIn(asker.member));
         auto mine = consultations();
-        ASSERT_EQ(mine.size(), asker.storesOwn + 1);
+        ASSERT_EQ(mine.size(), asker.earlier + 1);
         EXPECT_EQ(mine[0].value("questionContent", ""), asker.question);
         EXPECT_EQ(mine[0].value("goodsNo", ""), asker.goodsNo);
         EXPECT_EQ(mine[0].value("categoryId", 0), std::atoi(asker.categoryId));
@@ -320,11 +323,10 @@ TEST_F(ReturnsRoutesTest, AQuestionAskedOnAGoodsPageShowsInTheAskersConsultation
         ASSERT_FALSE(onPage["quesArray"].empty());
         EXPECT_EQ(onPage["quesArray"][0].value("questionContent", ""), asker.question);
         EXPECT_FALSE(onPage["quesArray"][0].contains("asker"));
+        EXPECT_EQ(onPage["quesArray"][0].value("appraiseName", ""), asker.shownAs);
     }
     ASSERT_TRUE(logIn("buyer01"));
-    for (const auto& question : consultations())
-        for (const auto& asker : askers)
-            EXPECT_NE(question.value("questionContent", ""), asker.question);
+    EXPECT_TRUE(consultations().empty());
 }
 
 // A state file of an earlier run kept the member's order list without the older completed orders its after-sales

@@ -174,6 +174,8 @@ TEST(TLBExtensionString, UrlsAndPhoneNumbersInFreeText)
     EXPECT_EQ(tlGetUrlFromStr("see http://a.com/x?y and www.b.cn"), (std::vector<NSRange> { { 4, 16 }, { 25, 8 } }));
     EXPECT_EQ(tlGetUrlFromStr("看HTTPS://A.COM:8080/p"), (std::vector<NSRange> { { 1, 20 } }));
     EXPECT_TRUE(tlGetUrlFromStr("no links here").empty());
+    // The store's own hosts end in a seven-letter name: the whole address is one link, path included.
+    EXPECT_EQ(tlGetUrlFromStr("看 https://m.tulo.example/product/P1001.html"), (std::vector<NSRange> { { 2, 41 } }));
 
     EXPECT_EQ(regularMobileNumber("call 13912345678 or 15800001111, not 12012345678"),
         (std::vector<std::string> { "13912345678", "15800001111" }));

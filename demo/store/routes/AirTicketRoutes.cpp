@@ -142,7 +142,9 @@ long long airMemberFare(const Json& cabin)
 
 // The flights departing from a city, as the list shows them. A cabin's "已降" offer is what its member fare takes
 // off its printed fare (none where nothing is taken off), and a flight's lowest price is its lowest printed fare:
-// so the list, the cabins and the price calculation read one fare for every cabin.
+// so the list, the cabins and the price calculation read one fare for every cabin. That cut is a cabin's only offer:
+// the store gives back no air-ticket voucher after payment and sells insurance by the copy in every cabin, so no
+// cabin promises either.
 Json airFlightsFrom(const std::string& depCity)
 {
     auto data = airDataFile(depCity == "SHH" ? "air/flightsFromShanghai.json" : "air/flights.json");
@@ -155,10 +157,6 @@ Json airFlightsFrom(const std::string& depCity)
             auto cut = DemoJson::integer(cabin, "crj", 0) - airMemberFare(cabin);
             if (cut > 0)
                 offers.push_back({ { "l", 1 }, { "z", cut } });
-            for (const auto& offer : cabin.value("yh", Json::array())) {
-                if (DemoJson::integer(offer, "l", 0) != 1)
-                    offers.push_back(offer);
-            }
             cabin["yh"] = offers;
             auto printed = DemoJson::integer(cabin, "crj", 0);
             if (printed > 0 && (lowest == 0 || printed < lowest))
@@ -332,7 +330,7 @@ int airAgeType(const std::string& birthDay)
 Json& airPassengers(DemoState& state, const std::string& user)
 {
     auto& members = state.section("airPassengers");
-    if (!members.contains(user) && DemoMember::isNew(state, user)) {
+    if (!members.contains(user) && DemoMember::startsEmpty(state, user)) {
         members[user] = { { "next", 1 }, { "list", Json::array() } };
     } else if (!members.contains(user)) {
         members[user] = { { "next", 4 },
@@ -425,7 +423,7 @@ Json airSeedItinerary(int deliver)
 Json& airOrders(DemoState& state, const std::string& user)
 {
     auto& booking = state.section("airBooking");
-    if (!booking.value("seeded", Json::object()).value(user, false) && DemoMember::isNew(state, user))
+    if (!booking.value("seeded", Json::object()).value(user, false) && DemoMember::startsEmpty(state, user))
         booking["seeded"][user] = true;
     if (!booking.value("seeded", Json::object()).value(user, false)) {
         booking["seeded"][user] = true;

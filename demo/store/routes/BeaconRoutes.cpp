@@ -1,7 +1,9 @@
-// The store's side of the app's beacons and of the check whether a login needs a picture captcha: each parameter
-// must decipher, with the key the app shares with the store, to a device id (or to "" for a device without one).
+// The store's side of the app's beacons and of the check whether a login needs a picture captcha (it does once the
+// account tried last has failed as often as the login route counts before asking for it): each parameter must
+// decipher, with the key the app shares with the store, to a device id (or to "" for a device without one).
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoMember.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -58,13 +60,14 @@ DEMO_STORE_ROUTES(beacons)
             return DemoReply { .contentType = "image/png", .body = demoBeaconPicture() };
         });
     store.route("POST", "/mobile/profile/checkIsNeedCaptcha.jsp", DemoStore::Access::Anyone,
-        [](const DemoCall& call, DemoState&) {
+        [](const DemoCall& call, DemoState& state) {
             auto body = call.body();
             auto cipher = body.is_object() ? body.value("c", Json()) : Json();
             if (!demoDeviceId(cipher, TLBCommonCrypto::keyOfMDYZM())) {
                 Log::warning("demo store: a captcha check without a sound device id");
                 return DemoReply::failure("参数错误");
             }
-            return DemoReply::json({ { "isSuccess", "Y" }, { "isNeedCaptcha", "N" } });
+            return DemoReply::json(
+                { { "isSuccess", "Y" }, { "isNeedCaptcha", DemoMember::loginNeedsCaptcha(state) ? "Y" : "N" } });
         });
 }

@@ -34,10 +34,19 @@ bool keepAsMembers(Json& section, std::span<const char* const> sharedKeys, Json 
 // Whether the user's account was made during the run (a phone registration, a store member card's binding).
 bool isNew(DemoState& state, const std::string& user);
 
+// The member's phone number as its security records hold it now (a registered account's is its number); empty for a
+// guest (defined with the account-security routes).
+std::string phone(DemoState& state, const std::string& user);
+
 // The consignee every fill order starts from: the one the checkout keeps in the user's address book, its mobile
 // masked; null when there is none (a new account before it saves an address). A member's book seeds itself here as
 // on its first look (defined with the address-book routes).
 Json checkoutConsignee(DemoState& state, const std::string& user);
+
+// Whether the account the phone tried to log in with last has failed often enough that its next password login must
+// carry the picture captcha: the one count the login keeps by account, which the captcha check answers (defined with
+// the login routes).
+bool loginNeedsCaptcha(DemoState& state);
 
 // Whether the user's funds and coupons start empty: an account registered during the run, a seeded account marked
 // fresh (tulo_fresh), or a guest. Any other member starts with the demo member's figures, as with its seeded orders.

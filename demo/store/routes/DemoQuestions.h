@@ -11,7 +11,7 @@
 namespace DemoQuestions {
 
 // The member's questions in the consultation list's shape: those of the run first, newest first, each unanswered,
-// then the demo members' own earlier ones (an account registered in the run has none).
+// then, for the demo member, its own earlier ones (which the goods pages name as its; no other account has any).
 Json askedBy(DemoState& state, const std::string& user);
 // The number of questions the goods' question list holds.
 long long countOf(DemoState& state, const std::string& goodsNo);

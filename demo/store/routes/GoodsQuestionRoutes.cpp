@@ -37,7 +37,7 @@ Json goodsQuestionCatalogue()
     return DemoClock::placed(std::move(questions), "2026-12-16");
 }
 
-// The demo members' earlier questions, in the consultation list's shape, on the cart's goods that are no refused
+// The demo member's earlier questions, in the consultation list's shape, on the cart's goods that are no refused
 // reservation; two of three are answered.
 Json earlierMemberQuestions()
 {
@@ -154,7 +154,8 @@ Json askedBy(DemoState& state, const std::string& user)
         [](const Json& a, const Json& b) { return a.value("askedAt", 0.0) > b.value("askedAt", 0.0); });
     for (auto& entry : mine)
         entry.erase("askedAt");
-    if (!user.empty() && !DemoMember::isNew(state, user))
+    // The earlier questions are the demo member's, the one the goods pages name as their asker: no other account's.
+    if (user == DemoMember::seedOwner)
         for (auto& question : earlierMemberQuestions())
             mine.push_back(std::move(question));
     return mine;

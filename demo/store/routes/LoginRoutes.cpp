@@ -138,6 +138,8 @@ DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)
     auto& tries = state.section("login")["tries"];
     if (!tries.is_object())
         tries = Json::object();
+    // The captcha check, which names no account, answers for this one.
+    state.section("login")["lastTried"] = *name;
     if (tries.value(*name, 0) >= loginDemoTriesBeforeCaptcha
         && DemoJson::string(body, "captcha") != DemoJson::string(data, "captcha"))
         return loginDemoFailure(tries, *name, "请输入正确的验证码", "E003");
@@ -180,7 +182,6 @@ DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* p
     Json reply = part ? data.value(part, Json::object()) : profile;
     if (!reply.is_object())
         reply = Json::object();
-    bool isNew = DemoMember::isNew(state, call.user);
     if (!part || std::string(part) == "profileA")
         loginDemoNickName(reply, state, call.user, profile);
     if (part && std::string(part) == "profileB") {
@@ -190,10 +191,11 @@ DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* p
         reply["couponNum"] = std::to_string(DemoMember::couponCount(state, call.user));
         reply.update(DemoOrderList::counts(call, state));
         reply["waitEvaluateGoodsNum"] = std::to_string(DemoAppraise::waitingCount(call, state));
-        if (DemoMember::startsEmpty(state, call.user))
+        // A member that starts empty was sent no messages and given no coupons that run out.
+        if (DemoMember::startsEmpty(state, call.user)) {
             reply["expiringCouponNum"] = "0";
-        if (isNew)
             reply["waitReadMessageNum"] = "0";
+        }
     }
     if (part && std::string(part) == "profileA") {
         auto& funds = DemoMember::funds(state, call.user);
@@ -266,6 +268,14 @@ DemoReply loginDemoClubPage(const DemoCall& call, DemoState& state)
               "href=\"/coupons_center.html\">去领券中心</a></p>");
 }
 
+}
+
+bool DemoMember::loginNeedsCaptcha(DemoState& state)
+{
+    auto& login = state.section("login");
+    auto name = DemoJson::string(login, "lastTried");
+    auto tries = login.value("tries", Json::object());
+    return !name.empty() && tries.is_object() && tries.value(name, 0) >= loginDemoTriesBeforeCaptcha;
 }
 
 DEMO_STORE_ROUTES(login)

@@ -5,6 +5,7 @@
 #include "src/chat/core/TLFZXKFRegesterKeFuRequest.h"
 #include "src/foundation/SignedPairs.h"
 #include "src/foundation/TLBCommonCrypto.h"
+#include "src/foundation/TLBExtensionString.h"
 #include "src/foundation/TLBTool.h"
 #include "src/ui/base/SBViewController.h"
 
@@ -28,12 +29,6 @@
 namespace {
 
 Ref<TLFZXKFEMRegistUtil> hubInstance;
-
-constexpr const char* linkPattern
-    = "((http|ftp|https)://"
-      ")(([a-zA-Z0-9\\._-]+\\.[a-zA-Z]{2,6})|([0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}))(:[0-"
-      "9]{1,4})*(/[a-zA-Z0-9\\&%_\\./-~-]*)?|(([a-zA-Z0-9\\._-]+\\.[a-zA-Z]{2,6})|([0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}"
-      "\\.[0-9]{1,3}))(:[0-9]{1,4})*(/[a-zA-Z0-9\\&%_\\./-~-]*)?";
 
 std::string hubSetting(const char* name)
 {
@@ -320,7 +315,7 @@ Json TLFZXKFEMRegistUtil::getSortDicMd5(const Json& params)
 
 std::vector<std::string> TLFZXKFEMRegistUtil::getUrlHostFromString(const std::string& text)
 {
-    static const Regex address(linkPattern);
+    static const Regex address(TLBExtension::urlPattern);
     std::vector<std::string> hosts;
     for (auto& match : address.allMatches(text)) {
         auto& found = match.text();
@@ -391,22 +386,29 @@ void TLFZXKFEMRegistUtil::getGoodsIdFromUrl(const std::string& url, const GoodsA
 {
     auto address = url.substr(0, url.find('?'));
     auto isPage = address.size() >= 5 && address.compare(address.size() - 5, 5, ".html") == 0;
-    auto product = "http://" + hubSetting("productHost");
-    auto mobile = "http://" + hubSetting("mobileHost");
-    const std::string prefixes[] = { product + "/", mobile + "/product/", mobile + "/product-",
-        "http://" + hubSetting("flashSaleHost") + "/item/", mobile + "/rushbuy_detail-",
-        "http://" + hubSetting("groupBuyHost") + "/deal/", mobile + "/groupon_detail-" };
+    auto product = hubSetting("productHost");
+    auto mobile = hubSetting("mobileHost");
+    const std::string pages[] = { product + "/", mobile + "/product/", mobile + "/product-",
+        hubSetting("flashSaleHost") + "/item/", mobile + "/rushbuy_detail-", hubSetting("groupBuyHost") + "/deal/",
+        mobile + "/groupon_detail-" };
+    // The store serves its pages on both schemes, so a shared link of either kind is the same goods page.
     auto lowerAddress = lowered(address);
     int order = -1;
+    std::string prefix;
     for (int index = 0; isPage && index < 7 && order < 0; ++index) {
-        if (lowerAddress.find(lowered(prefixes[index])) != std::string::npos)
-            order = index;
+        for (const char* scheme : { "http://", "https://" }) {
+            auto candidate = scheme + pages[index];
+            if (order < 0 && lowerAddress.find(lowered(candidate)) != std::string::npos) {
+                order = index;
+                prefix = candidate;
+            }
+        }
     }
     if (order < 0) {
         complete(3, address, std::nullopt, std::nullopt);
         return;
     }
-    auto parts = getSubStr(prefixes[order], address);
+    auto parts = getSubStr(prefix, address);
     switch (order) {
     case 0:
     case 1:
