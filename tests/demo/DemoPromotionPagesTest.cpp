@@ -623,7 +623,8 @@ TEST_F(DemoPromotionPagesTest, EachPromotionIsShownAndDeductedByItsOneRule)
     const std::vector<std::string> television { "PM6", "PM20", "PM61", "PM21" };
     const std::vector<std::string> marketplace { "P3001", "P3002" };
     const Row rows[] = {
-        { "the store's own goods reach its reduction", { { "P1001", "1001001", 4, "" } }, { ownShop }, "30.00", "30.00" },
+        { "the store's own goods reach its reduction", { { "P1001", "1001001", 4, "" } }, { ownShop }, "30.00",
+            "30.00" },
         { "and below it take nothing", { { "P1001", "1001001", 3, "" } }, { ownShop }, "0.00", "0.00" },
         { "a goods under reductions of its own counts towards them, not its shop's",
             { { "P1011", "1011001", 1, "" }, { "P1001", "1001001", 3, "" } }, { television, ownShop }, "200.00",
@@ -633,8 +634,8 @@ TEST_F(DemoPromotionPagesTest, EachPromotionIsShownAndDeductedByItsOneRule)
         { "the marketplace shop's reduction on its goods",
             { { "B2000001", "2000001", 1, "" }, { "P1001", "1001001", 3, "" } }, { marketplace, ownShop }, "20.00",
             "0.00 20.00" },
-        { "a line that chose the second piece's discount", { { "B2000001", "2000001", 3, "P3002" } },
-            { marketplace }, "99.80", "99.80" },
+        { "a line that chose the second piece's discount", { { "B2000001", "2000001", 3, "P3002" } }, { marketplace },
+            "99.80", "99.80" },
     };
     logIn("tulo_demo");
     for (const auto& row : rows) {
@@ -669,15 +670,12 @@ TEST_F(DemoPromotionPagesTest, EachPromotionIsShownAndDeductedByItsOneRule)
             for (const auto& group : shop["normalCartGroups"])
                 for (const auto& promotion : group.value("generalPromotions", Json::array()))
                     for (const auto& item : group["itemList"]) {
-                        const auto& carried = row.carried[static_cast<size_t>(std::find_if(row.lines.begin(),
-                                                                                     row.lines.end(),
-                                                                                     [&](const Line& line) {
-                                                                                         return item.value("skuID", "")
-                                                                                             == line.skuID;
-                                                                                     })
+                        const auto& carried = row.carried[static_cast<size_t>(
+                            std::find_if(row.lines.begin(), row.lines.end(),
+                                [&](const Line& line) { return item.value("skuID", "") == line.skuID; })
                             - row.lines.begin())];
-                        EXPECT_NE(std::find(carried.begin(), carried.end(), promotion.value("promId", "")),
-                            carried.end())
+                        EXPECT_NE(
+                            std::find(carried.begin(), carried.end(), promotion.value("promId", "")), carried.end())
                             << promotion.dump();
                     }
             // The shop's own reduction is named only over goods that count towards it.
@@ -693,8 +691,8 @@ TEST_F(DemoPromotionPagesTest, EachPromotionIsShownAndDeductedByItsOneRule)
     const std::string rule = DemoCatalogue::storePromotion().desc;
     auto words = call("/promotion/promscms/promscms.jsp", { { "keyProms", "homeAp2HmunFW6New" } }).dump();
     EXPECT_NE(words.find(rule + "，途洛自营商品"), std::string::npos);
-    auto search = postForm(
-        "https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "keyWord", "T恤" } }, "");
+    auto search
+        = postForm("https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "keyWord", "T恤" } }, "");
     EXPECT_EQ(at(search, "/promoInfo/0/id"), "P1001");
     EXPECT_EQ(at(search, "/promoInfo/0/text").rfind(rule, 0), 0u);
     EXPECT_NE(at(call("/order/cart/cartRecommend.jsp"), "/markedWords").find(rule), std::string::npos);
@@ -729,8 +727,8 @@ TEST_F(DemoPromotionPagesTest, AGoodsPageOffersItsShopsCouponsAndEachCollectedIs
     auto wallet = call("/profile/memberCouponlist.jsp", { { "status", 0 }, { "currentPage", 1 } });
     EXPECT_NE(wallet.dump().find("途洛自营商品满999元可用"), std::string::npos) << wallet.dump().substr(0, 400);
     auto collected = sheet(0);
-    auto shown = std::find_if(collected.begin(), collected.end(),
-        [](const Json& ticket) { return ticket.value("code", "") == "C202"; });
+    auto shown = std::find_if(
+        collected.begin(), collected.end(), [](const Json& ticket) { return ticket.value("code", "") == "C202"; });
     ASSERT_NE(shown, collected.end());
     EXPECT_EQ(shown->value("ticketState", -1), 2);
     EXPECT_EQ(call("/promotion/takeUpAllCoupon.jsp", { { "couponParam", "C203" } }).value("isReceive", -1), 3);

@@ -851,7 +851,8 @@ const std::vector<Promotion>& promotions()
     static const std::vector<Promotion> set {
         { "P1001", Kind::FullReduction, 6, "满减", "满300减30", "300", "30", "tulo", {}, "店铺满减" },
         { "PM6", Kind::FullReduction, 6, "满减", "满3000减200", "3000", "200", "tulo", { "P1011" }, "满减" },
-        { "PM20", Kind::Gift, 20, "满赠", "满2000赠好礼", "2000", "", "tulo", { "P1011" }, "满赠", { "保温杯", "数据线" } },
+        { "PM20", Kind::Gift, 20, "满赠", "满2000赠好礼", "2000", "", "tulo", { "P1011" }, "满赠",
+            { "保温杯", "数据线" } },
         { "PM61", Kind::FullReduction, 6, "满减", "满5000减500", "5000", "500", "tulo", { "P1011" }, "满减" },
         { "PM21", Kind::ExchangeBuy, 21, "加价购", "加99元换购耳机", "1000", "", "tulo", { "P1011" }, "加价购" },
         { "P2001", Kind::ExchangeBuy, 21, "换购", "购满200元，可加价换购以下商品", "200", "", "tulo", { "A1000001" },
@@ -878,7 +879,8 @@ std::vector<const Promotion*> promotionsOf(const Json& goods)
     std::vector<const Promotion*> shopWide;
     auto shop = DemoJson::text(goods, "shop");
     // The cart's promotions are not the presale's, which sells by its own price.
-    if (goods.contains("exchangeOf") || (shop != "tulo" && shop != "bbc") || isPresaleSku(DemoJson::text(goods, "skuID")))
+    if (goods.contains("exchangeOf") || (shop != "tulo" && shop != "bbc")
+        || isPresaleSku(DemoJson::text(goods, "skuID")))
         return {};
     auto goodsNo = DemoJson::text(goods, "goodsNo");
     bool hasOwnReduction = false;
@@ -927,8 +929,8 @@ Decimal promotionDeductionOf(const Json& lines, const std::string& shop)
         auto price = cartDecimal((*goods)["price"]);
         auto carried = promotionsOf(*goods);
         auto chosen = DemoJson::text(line, "promId");
-        auto choice = std::find_if(carried.begin(), carried.end(),
-            [&](const Promotion* promotion) { return chosen == promotion->id; });
+        auto choice = std::find_if(
+            carried.begin(), carried.end(), [&](const Promotion* promotion) { return chosen == promotion->id; });
         if (choice != carried.end() && (*choice)->kind == Kind::SecondPiece) {
             secondPieces = secondPieces + price * secondPieceOff * Decimal::fromInteger(count / 2);
             continue;
@@ -952,7 +954,8 @@ Decimal promotionDeductionOf(const Json& lines, const std::string& shop)
     std::vector<const Promotion*> counted;
     for (const auto& entry : reached) {
         const auto* promotion = entry.first;
-        if (std::any_of(counted.begin(), counted.end(), [&](const Promotion* done) { return sameGoods(done, promotion); }))
+        if (std::any_of(
+                counted.begin(), counted.end(), [&](const Promotion* done) { return sameGoods(done, promotion); }))
             continue;
         // Of the full reductions on the same goods, the largest their amount reaches.
         Decimal best;
@@ -1049,9 +1052,8 @@ DEMO_STORE_ROUTES(cart)
         [](const DemoCall& call, DemoState& state) {
             if (cartLinesOf(call, state).empty())
                 return DemoReply::json({ { "isSuccess", "Y" }, { "hasPrometion", "N" } });
-            return DemoReply::json(
-                { { "isSuccess", "Y" }, { "hasPrometion", "Y" },
-                    { "markedWords", std::string("年货节 ") + DemoCatalogue::storePromotion().desc },
-                    { "prometionTitle", "年货节" }, { "prometionURL", "https://m.tulo.example/cart-promotion.html" } });
+            return DemoReply::json({ { "isSuccess", "Y" }, { "hasPrometion", "Y" },
+                { "markedWords", std::string("年货节 ") + DemoCatalogue::storePromotion().desc },
+                { "prometionTitle", "年货节" }, { "prometionURL", "https://m.tulo.example/cart-promotion.html" } });
         });
 }

@@ -283,5 +283,4 @@ struct ShopCoupon {
 };
 const std::vector<ShopCoupon>& shopCoupons();
 const ShopCoupon* shopCouponOf(const std::string& code);
-
 }

@@ -60,7 +60,10 @@ DEMO_STORE_ROUTES(goodsSide)
                 tickets.push_back({ { "ticketName", "店铺券" + std::to_string(++number) },
                     { "activeId", "A" + std::string(coupon.code).substr(1) }, { "code", coupon.code },
                     { "denomination", coupon.amount }, { "currentNum", coupon.isGone ? "0" : "100" },
-                    { "ticketState", isCollected ? 2 : coupon.isGone ? 1 : 0 },
+                    { "ticketState",
+                        isCollected         ? 2
+                            : coupon.isGone ? 1
+                                            : 0 },
                     { "limitprice", std::string("满") + coupon.threshold + "减" + coupon.amount },
                     { "effectiveDate", DemoClock::day(-5, "%Y.%m.%d") + "-" + DemoClock::day(55, "%Y.%m.%d") } });
             }

@@ -448,7 +448,8 @@ Json productShowData(const ProductDemoGoods& goods, const std::string& skuID)
 Json productPromotions(const Json& sku)
 {
     const auto* sold = DemoCatalogue::cartGoodsOfSku(DemoJson::text(sku, "skuID"));
-    return DemoCatalogue::promotionList(sold ? DemoCatalogue::promotionsOf(*sold) : std::vector<const DemoCatalogue::Promotion*> {});
+    return DemoCatalogue::promotionList(
+        sold ? DemoCatalogue::promotionsOf(*sold) : std::vector<const DemoCatalogue::Promotion*> {});
 }
 
 Json productInventoryData(const ProductDemoGoods& goods, const Json& sku)
