@@ -678,6 +678,8 @@ TEST_F(DemoShopOrdersTest, TheCartAsksForItsSelectionWhatItsFillOrderCashierAndO
 {
     logIn();
     auto kettle = Json::array({ { { "skuID", "1000004" }, { "count", 1 }, { "selected", true } } });
+    // Each shop's goods count towards its own shop's reduction: the kettle's 89 towards none, the earphones' 499
+    // towards the marketplace shop's 满200减20.
     auto kettleAndEarphones = Json::array({ { { "skuID", "1000004" }, { "count", 1 }, { "selected", true } },
         { { "skuID", "2000001" }, { "count", 1 }, { "selected", true } } });
     const struct {
@@ -702,11 +704,11 @@ TEST_F(DemoShopOrdersTest, TheCartAsksForItsSelectionWhatItsFillOrderCashierAndO
             { { "G1", { { "shippingMethod", "Tulo Express" } } } }, "0.00", "10.00" },
         { "the marketplace shop's own delivery beside the store's express", kettleAndEarphones,
             { { "G1", { { "shippingMethod", "Tulo Express" } } }, { "G2", { { "shippingMethod", "SHOP_DELIVERY" } } } },
-            "30.00", "22.50" },
+            "20.00", "22.50" },
         { "the marketplace shop's free delivery, the store's goods picked up", kettleAndEarphones,
             { { "G1", { { "shippingMethod", "Tulo Picking Up" }, { "tuloStore", "P1002" } } },
                 { "G2", { { "shippingMethod", "SHOP_FREE" } } } },
-            "30.00", "0.00" },
+            "20.00", "0.00" },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

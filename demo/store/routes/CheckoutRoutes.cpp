@@ -157,7 +157,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         left = left - taken;
         return taken;
     };
-    auto promotion = deduct(DemoCatalogue::fullReductionOf(orderAmount));
+    auto promotion = deduct(DemoCatalogue::promotionDeductionOf(lines));
     auto coupons = deduct(DemoCouponChooser::amountOf(checkoutWalletCoupons(call, state), record["coupons"]));
     // The member's own points and balance.
     auto pointsOffer = DemoMember::pointsOffer(state, call.user);
