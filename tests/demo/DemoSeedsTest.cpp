@@ -301,6 +301,10 @@ TEST_F(DemoSeedsTest, AnEarlierRunsSeedsOfAMemberThatStartsEmptyGoButWhatItDidIt
                 // The member topped up the sample number once itself.
                 auto& topUp = state.section("topUp");
                 auto orders = topUp["orders"]["tulo_demo"];
+                // An earlier run's phone and data samples topped up the store's sample number.
+                for (auto& order : orders)
+                    if (order.value("orderSource", "") != "10")
+                        order["pn"] = 13900005555LL;
                 for (const auto* key : { "seeded", "gameSeeded" })
                     topUp[key]["tulo_fresh"] = true;
                 auto own = orders.at(0);

@@ -112,10 +112,9 @@ void settleBookings(DemoState& state, const std::string& user);
 // the booked amounts. A payment from the wallet into a product leaves it as it is; one for goods lowers it.
 Decimal totalWealth(DemoState& state, const std::string& user);
 // The member an order of the run belongs to ("user"; an order kept before orders named theirs is the demo
-// member's), and whether the member owns the data files' seeded trades and holdings: every member but one that
-// starts empty, as every other module gives its seeds.
+// member's), and whether the member owns the data files' seeded trades and holdings (the demo member alone).
 std::string orderOwner(const Json& order);
-bool ownsSeeds(DemoState& state, const std::string& user);
+bool ownsSeeds(const std::string& user);
 // What a holding of `amount` yields at `ratePercent` a year over `days`, rounded to the cent: its expected earnings.
 Decimal expectedProfit(const Decimal& amount, const std::string& ratePercent, const std::string& days);
 // The member's finance summary as the my-finance tab shows it: "wqdStat" "2" with an open wallet (else "0"), the

@@ -180,7 +180,7 @@ Json cashierOrder(DemoState& state, const std::string& orderNo, const std::strin
 {
     if (auto placed = DemoFinance::membersRunOrder(state, orderNo, user))
         return *placed;
-    if (DemoFinance::runOrder(state, orderNo) || !DemoFinance::ownsSeeds(state, user))
+    if (DemoFinance::runOrder(state, orderNo) || !DemoFinance::ownsSeeds(user))
         return Json();
     return DemoFinance::dataFile("centre").value("orders", Json::object()).value(orderNo, Json());
 }
