@@ -1011,7 +1011,8 @@ TEST_F(DemoShopOrdersTest, AnUnpaidOrderIsCancelledAtItsDeadlineOnEveryPage)
         EXPECT_TRUE(cashierSaysCancelled(orderId));
     }
     EXPECT_EQ(listed(gift).value("orderStatus", ""), "已取消");
-    // Paid at a store on pick-up, an order waits for no online payment and so for no deadline.
+    // Paid at a store on pick-up, an order waits for no online payment and so for no deadline: one kept while such
+    // orders waited unpaid goes its way from its placing.
     auto storePaid = order("1000001").second;
     ASSERT_EQ(listed(storePaid).value("orderStatus", ""), "待支付");
     store->changeState([&](DemoState& state) {
@@ -1020,7 +1021,7 @@ TEST_F(DemoShopOrdersTest, AnUnpaidOrderIsCancelledAtItsDeadlineOnEveryPage)
                 record["isPaidAtStore"] = true;
     });
     Clock::advance(2 * DemoOrderList::paySeconds);
-    EXPECT_EQ(listed(storePaid).value("orderStatus", ""), "待支付");
+    EXPECT_EQ(listed(storePaid).value("orderStatus", ""), "已出库（到店付款）");
     // The seeded pick-up order ran out of time too: cancelled, it has no code to collect goods with.
     auto television = detail("5100000101");
     EXPECT_EQ(at(television, "/headInfo/orderHeadInfo/state"), "已取消");
@@ -1319,7 +1320,7 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
                 });
                 return Placed { call("/order/checkout/submitOrder.jsp").value("orderId", ""), "", "" };
             },
-            DemoOrderList::paySeconds + 60, "待支付", false },
+            DemoOrderList::paySeconds + 60, "待发货（到店付款）", false },
     };
     auto money = [](const std::string& text) { return text.empty() ? Decimal::zero() : Decimal::fromString(text); };
     auto refunded = [&](const std::string& orderId) {

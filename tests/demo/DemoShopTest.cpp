@@ -1073,6 +1073,17 @@ TEST_F(DemoShopTest, EachFillOrderKeepsItsOwnDeliveryPaymentAndInvoice)
         auto shown = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", submitted.value("orderId", "") } });
         EXPECT_EQ(at(shown, "/deliveryInfo/method"), row->methodName);
         EXPECT_EQ(at(shown, "/orderInfo/shippingAmount"), fill.value("freight", "")) << shown.dump();
+        // The invoice its fill order chose, on the detail and, while it may change, on its change page.
+        EXPECT_EQ(at(shown, "/invoiceInfo/isShowInvoice"), *row->invoiceTitle ? "Y" : "N");
+        if (*row->invoiceTitle)
+            EXPECT_EQ(at(shown, "/invoiceInfo/head"), row->invoiceTitle);
+        if (shown.value(Json::json_pointer("/headInfo/orderHeadInfo/modifyOrder"), Json(false)) == true) {
+            auto changing
+                = call("/profile/order/queryOrderForModify.jsp", { { "orderId", submitted.value("orderId", "") } });
+            EXPECT_EQ(at(changing, "/orderEditInfo/needInvoice"), *row->invoiceTitle ? "Y" : "N");
+            if (*row->invoiceTitle)
+                EXPECT_EQ(at(changing, "/invoiceUnionInfo/invoice/head"), row->invoiceTitle);
+        }
         // A pick-up names the store its delivery picked.
         auto store = at(shown, "/deliveryInfo/tulostoreaddress");
         EXPECT_TRUE(*row->pickUpStore ? store.starts_with("途洛中关村店 北京市海淀区") : store.empty()) << store;
@@ -2003,6 +2014,120 @@ TEST_F(DemoShopTest, AShopShowsOnlyTheGoodsWhoseGoodsPagesNameIt)
             EXPECT_EQ(Decimal::fromString(at(inventory, "/data/itemInfo/skuPrice")),
                 Decimal::fromString(at(goods, "/priceBean/skuPrice")));
         }
+    }
+}
+
+// The favourite shops' tab of the good-shops page lists the shops the member's favourite shops list holds, and
+// follows a removal; a new account keeps none.
+TEST_F(DemoShopTest, TheFavouriteShopsTabListsTheMembersOwnFavouriteShops)
+{
+    auto listed = [&] {
+        std::vector<std::string> ids;
+        for (const auto& shop : call("/profile/mall/shopUserCollectionList.jsp", { { "pageSize", 50 } })
+                 .value("shopsList", Json::array()))
+            ids.push_back(shop.value("merchantId", ""));
+        return ids;
+    };
+    auto tabbed = [&] {
+        auto page = transfer("https://m.tulo.example/shop_collect.html", "GET", Json()).body;
+        std::vector<std::string> ids;
+        for (size_t at = page.find("/shop-"); at != std::string::npos; at = page.find("/shop-", at + 1))
+            ids.push_back(page.substr(at + 6, page.find(".html", at) - at - 6));
+        return ids;
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        size_t kept;
+    };
+    const Step steps[] = {
+        { "demo member", [&] { logIn(); }, DemoCatalogue::shops().size() },
+        { "after a removal",
+            [&] {
+                ASSERT_TRUE(succeeded(call("/profile/mall/shopCollection.jsp",
+                    { { "isDelFlag", "Y" }, { "merchantIds", DemoCatalogue::shops().front().id } })));
+            },
+            DemoCatalogue::shops().size() - 1 },
+        { "new account", [&] { registerAccount("13700002470"); }, 0 },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(tabbed(), listed());
+        EXPECT_EQ(tabbed().size(), step.kept);
+    }
+}
+
+// A shop's home counts the goods its lists show, whole and by each category of its panel, as its goods pages count
+// them, and shows the coupons of the shop the member's wallet holds: none for a new account, a login for a guest.
+TEST_F(DemoShopTest, AShopsHomeCountsItsListsGoodsAndShowsTheMembersOwnShopCoupons)
+{
+    const std::string shopId = "80001";
+    auto home = [&] { return transfer("https://m.tulo.example/shop-" + shopId + ".html", "GET", Json()).body; };
+    // Each list link of the home: its category and the count it shows.
+    auto shownCounts = [&](const std::string& page) {
+        std::map<std::string, std::string> counts;
+        for (size_t at = page.find("catId="); at != std::string::npos; at = page.find("catId=", at + 1)) {
+            auto catId = page.substr(at + 6, page.find('&', at) - at - 6);
+            auto open = page.find("（", at);
+            auto close = page.find("）", open);
+            counts[catId] = page.substr(open + std::string("（").size(), close - open - std::string("（").size());
+        }
+        return counts;
+    };
+    auto counts = shownCounts(home());
+    auto whole = searched({ { "merchantId", shopId }, { "catId", "0" } });
+    ASSERT_FALSE(whole.empty());
+    auto page = call("/product/newProductShow.jsp", { { "goodsNo", whole[0].goodsNo }, { "skuID", whole[0].skuID } });
+    EXPECT_EQ(counts["0"], at(page, "/data/bbcShopInfo/shopGoodsNum"));
+    EXPECT_EQ(counts["0"], std::to_string(whole.size()));
+    auto tree = call("/mall/shopAllCategorys.jsp", { { "merchantId", shopId } });
+    size_t leaves = 0;
+    for (const auto& first : tree.value("firstLevelCategories", Json::array())) {
+        for (const auto& leaf : first.value("goodsTypeList", Json::array({ first }))) {
+            auto catId = leaf.value("goodsTypeId", "");
+            SCOPED_TRACE(catId);
+            EXPECT_EQ(counts[catId], std::to_string(searched({ { "merchantId", shopId }, { "catId", catId } }).size()));
+            ++leaves;
+        }
+    }
+    EXPECT_EQ(counts.size(), leaves + 1);
+
+    // The coupons: the wallet's open shop coupons, each as the wallet shows it, for every member.
+    struct Visitor {
+        const char* name;
+        std::function<void()> enter;
+        bool asksLogin;
+        bool holdsShopCoupons;
+    };
+    const Visitor visitors[] = {
+        { "guest", [] {}, true, false },
+        { "demo member", [&] { logIn(); }, false, true },
+        { "new account", [&] { registerAccount("13700002472"); }, false, false },
+    };
+    for (const auto& visitor : visitors) {
+        SCOPED_TRACE(visitor.name);
+        visitor.enter();
+        auto shown = home();
+        EXPECT_EQ(shown.find("nlg=1") != std::string::npos, visitor.asksLogin);
+        if (visitor.asksLogin)
+            continue;
+        size_t held = 0;
+        Json wallet = Json::array();
+        for (long page = 1, pages = 1; page <= pages; ++page) {
+            auto reply = call("/profile/memberCouponlist.jsp", { { "status", 0 }, { "currentPage", page } });
+            pages = reply.value("totalPage", 0L);
+            for (const auto& coupon : reply.value("couponTicketList", Json::array()))
+                wallet.push_back(coupon);
+        }
+        for (const auto& coupon : wallet) {
+            bool isShops = coupon.value("ticketType", "") == "2" && !coupon.value("id", "").empty()
+                && coupon.value("isOn", "") != "N";
+            EXPECT_EQ(shown.find(coupon.value("ticketDesc", "")) != std::string::npos, isShops) << coupon.dump();
+            held += isShops;
+        }
+        EXPECT_EQ(held > 0, visitor.holdsShopCoupons);
+        EXPECT_EQ(shown.find("暂无可用的店铺优惠券") != std::string::npos, held == 0);
     }
 }
 
@@ -3142,8 +3267,9 @@ TEST_F(DemoShopTest, EveryFillOrderNamesTheDeliveryItsDeliveryScreenShowsChosen)
 }
 
 // An order paid at a store or on delivery waits for no online payment, as its cashier says: no pay button, no
-// countdown and no time to pay in, so it is not cancelled when an online payment's hour has passed.
-TEST_F(DemoShopTest, AnOrderPaidOfflineWaitsForNoOnlinePayment)
+// countdown and no time to pay in. It goes its way as a paid order does, saying at each step how it is paid, and is
+// paid once it is received.
+TEST_F(DemoShopTest, AnOrderPaidOfflineGoesItsWayAndIsPaidWhenReceived)
 {
     logIn();
     struct Row {
@@ -3193,24 +3319,62 @@ TEST_F(DemoShopTest, AnOrderPaidOfflineWaitsForNoOnlinePayment)
         { { "businessType", "2" }, { "payModeID", "storePick" }, { "subPayModeID", "storePickCash" } })));
     EXPECT_EQ(
         call("/order/checkout/submitOrder.jsp", { { "businessType", "2" } }).value("failReason", ""), "请选择自提门店");
-    // Past the hour an online payment is given, each still waits for its payment offline.
-    Clock::advance(2 * 3600);
-    auto listed = call(
-        "/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
-    for (size_t index = 0; index < std::size(rows); ++index) {
-        SCOPED_TRACE(rows[index].name);
-        Json shown;
+    // Each goes the way of a paid order on the app's clock, never cancelled for an online payment's hour, and is
+    // paid when it is received; until its goods leave it can still be called off.
+    struct Step {
+        const char* name;
+        double after; // seconds since the last step
+        const char* tab; // the list's tab it is in
+        const char* confirm; // "Y": the step receives the goods
+    };
+    const Step steps[] = {
+        { "placed", 0, "3", "N" },
+        { "on its way", 3 * 3600, "3", "N" },
+        { "received", 0, "5", "Y" },
+    };
+    auto shownIn = [&](long long tab, const std::string& orderId) {
+        auto listed = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", tab }, { "pageSize", 50 }, { "currentPage", 1 } });
         for (const auto& order : listed.value("orderlist", Json::array()))
-            if (order.value("orderId", "") == placed[index])
-                shown = order;
-        ASSERT_TRUE(shown.is_object());
-        EXPECT_EQ(shown.value("orderStatus", ""), "待支付");
-        EXPECT_EQ(shown.value("isShowPayExpiryTime", ""), "N");
-        EXPECT_EQ(shown.value("payRemainTime", ""), "0");
-        EXPECT_EQ(shown.value("orderButtons", Json::array()).dump().find("btn_pay"), std::string::npos);
-        auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", placed[index] } });
-        EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/state"), "待支付");
-        EXPECT_EQ(detail.value(Json::json_pointer("/headInfo/orderHeadInfo/payOrderNow"), Json(true)), false);
-        EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/orderStatusTip"), rows[index].tip);
+            if (order.value("orderId", "") == orderId)
+                return order;
+        return Json();
+    };
+    for (const auto& step : steps) {
+        Clock::advance(step.after);
+        for (size_t index = 0; index < std::size(rows); ++index) {
+            SCOPED_TRACE(std::string(rows[index].name) + ", " + step.name);
+            if (*step.confirm == 'Y')
+                ASSERT_TRUE(succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp",
+                    { { "orderId", placed[index] }, { "sgId", "" } })));
+            bool onDelivery = std::string(rows[index].payModeID) == "cashOnDelivery";
+            std::string way = onDelivery ? "（货到付款）" : "（到店付款）";
+            std::string status = std::string(step.name) == "placed" ? "待发货" + way
+                : std::string(step.name) == "on its way"            ? "已出库" + way
+                                                                    : "已完成";
+            auto shown = shownIn(std::atoll(step.tab), placed[index]);
+            ASSERT_TRUE(shown.is_object());
+            EXPECT_TRUE(shownIn(2, placed[index]).is_null()) << "it waits for no payment";
+            EXPECT_EQ(shown.value("orderStatus", ""), status);
+            EXPECT_EQ(shown.value("isShowPayExpiryTime", ""), "N");
+            EXPECT_EQ(shown.value("payRemainTime", ""), "0");
+            auto buttons = shown.value("orderButtons", Json::array()).dump();
+            EXPECT_EQ(buttons.find("btn_pay"), std::string::npos);
+            EXPECT_EQ(buttons.find("btn_cel") != std::string::npos, std::string(step.name) == "placed");
+            auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", placed[index] } });
+            EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/state"), status);
+            EXPECT_EQ(detail.value(Json::json_pointer("/headInfo/orderHeadInfo/payOrderNow"), Json(true)), false);
+            EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/orderStatusTip"),
+                std::string(step.name) == "received" ? (onDelivery ? "已于收货时付款" : "已于到店时付款")
+                                                     : std::string(rows[index].tip));
+        }
     }
+    // Called off before its goods leave, such an order is cancelled whole.
+    ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", "1000002" }, { "number", 1 } })));
+    ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+    ASSERT_TRUE(succeeded(call("/order/checkout/savePaymentMethod.jsp",
+        { { "payModeID", "cashOnDelivery" }, { "subPayModeID", "cash" } })));
+    auto called = call("/order/checkout/submitOrder.jsp").value("orderId", "");
+    ASSERT_TRUE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", called } })));
+    EXPECT_EQ(shownIn(4, called).value("orderStatus", ""), "已取消");
 }

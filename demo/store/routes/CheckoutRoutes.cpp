@@ -324,6 +324,8 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         { "goods", detail["shopGoodsList"] }, { "address", detail.value("address", Json()) },
         { "consignee", DemoCatalogue::orderConsignee(call.user, state, detail) },
         { "paymentMethodDesc", detail["paymentMethodDesc"] }, { "payModeID", payModeID },
+        // The invoice the fill order chose (the subsidy purchase's is its own fixed one).
+        { "invoice", isSubsidy ? Json() : DemoOrderList::chosenInvoice(state, call.user) },
         // The delivery the fill order showed, for the order's detail.
         { "delivery",
             DemoCatalogue::orderDeliveryOf(detail,

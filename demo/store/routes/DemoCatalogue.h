@@ -222,6 +222,9 @@ std::string openSingleCheckout(const std::string& user, DemoState& state);
 // routes.
 Json& fillOrderChoices(DemoState& state, const char* kind, const std::string& user, const std::string& singleType);
 std::string fillOrderTypeOf(const DemoCall& call);
+// The member's company record a VAT invoice is made out to, as the fill order's invoice screen shows it (defined
+// with the payment-method routes).
+const Json& vatInvoiceAptitude();
 // The delivery an order records from its fill order's detail and the delivery groups saved for it: the method and
 // time the fill order showed, the call-ahead choice, and the pick-up store chosen ("tuloStore": its name and
 // address), which its detail shows (defined with the delivery routes).

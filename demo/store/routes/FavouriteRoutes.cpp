@@ -347,6 +347,16 @@ long long shopCountOf(DemoState& state, const std::string& user)
     return user.empty() ? 0 : static_cast<long long>(shopsOf(state, user).size());
 }
 
+std::vector<std::string> shopIdsOf(DemoState& state, const std::string& user)
+{
+    std::vector<std::string> ids;
+    if (!user.empty()) {
+        for (const auto& shop : shopsOf(state, user))
+            ids.push_back(DemoJson::text(shop, "merchantId"));
+    }
+    return ids;
+}
+
 }
 
 DEMO_STORE_ROUTES(favourites)
