@@ -195,15 +195,40 @@ void cartTakeGuestLines(Json& section, Json& lines)
     section.erase("guest");
 }
 
+// An earlier run gave the demo's own lines to a member that starts empty too: once ("ownOnly"), a line still as
+// seeded goes, one whose count the member changed is its own.
+void cartDropEarlierSeeds(Json& cart)
+{
+    if (cart.value("ownOnly", false))
+        return;
+    cart["ownOnly"] = true;
+    auto& lines = cart["lines"];
+    if (!lines.is_array())
+        return;
+    auto isSeed = [seeds = cartSeedLines()](const Json& line) {
+        for (const auto& seed : seeds)
+            if (line.value("skuID", "") == seed.value("skuID", "")
+                && DemoJson::integer(line, "count", 0LL) == DemoJson::integer(seed, "count", 0LL))
+                return true;
+        return false;
+    };
+    for (auto each = lines.begin(); each != lines.end();)
+        each = isSeed(*each) ? lines.erase(each) : each + 1;
+}
+
 // The user's cart lines: {"skuID", "count", "selected"} in the order they came in.
 Json& cartLinesOf(const DemoCall& call, DemoState& state)
 {
     auto& section = state.section("cart");
     auto& cart = call.user.empty() ? section["guest"] : section["users"][call.user];
     // A new account's cart holds only what it puts there.
-    if (!cart.is_object())
-        cart = { { "lines",
-            !call.user.empty() && DemoMember::startsEmpty(state, call.user) ? Json::array() : cartSeedLines() } };
+    bool startsEmpty = !call.user.empty() && DemoMember::startsEmpty(state, call.user);
+    if (!cart.is_object() && startsEmpty)
+        cart = { { "lines", Json::array() }, { "ownOnly", true } };
+    else if (!cart.is_object())
+        cart = { { "lines", cartSeedLines() } };
+    else if (startsEmpty)
+        cartDropEarlierSeeds(cart);
     if (!call.user.empty())
         cartTakeGuestLines(section, cart["lines"]);
     return cart["lines"];
