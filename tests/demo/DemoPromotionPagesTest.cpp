@@ -621,7 +621,7 @@ TEST_F(DemoPromotionPagesTest, EachPromotionIsShownAndDeductedByItsOneRule)
     };
     const std::vector<std::string> ownShop { "P1001" };
     const std::vector<std::string> television { "PM6", "PM20", "PM61", "PM21" };
-    const std::vector<std::string> marketplace { "P3001", "P3002" };
+    const std::vector<std::string> marketplace { "P3001", "P3002", "P3003" };
     const Row rows[] = {
         { "the store's own goods reach its reduction", { { "P1001", "1001001", 4, "" } }, { ownShop }, "30.00",
             "30.00" },
@@ -699,6 +699,95 @@ TEST_F(DemoPromotionPagesTest, EachPromotionIsShownAndDeductedByItsOneRule)
     for (const char* banned : { "满199减100", "满199减20", "满199减30" }) {
         EXPECT_EQ(words.find(banned), std::string::npos) << banned;
         EXPECT_EQ(at(call("/order/cart/cartRecommend.jsp"), "/markedWords").find(banned), std::string::npos);
+    }
+}
+
+// A gift promotion gives what it promises once its goods reach it: the cart says what they still lack, the fill order
+// lists its gifts at nothing under the goods that reached it, and the order carries them as lines of their own without
+// charging for them.
+TEST_F(DemoPromotionPagesTest, AGiftPromotionReachedPutsItsGiftsOnTheFillOrderAndTheOrder)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::pair<const char*, long long>> lines; // skuID, count
+        const char* shopText; // The marketplace shop's gift promotion in the cart; "" when it has no goods there.
+        const char* televisionText; // The television's own one in its group; "" when it is not in the cart.
+        std::vector<std::string> fillGifts; // "skuID 赠品 gift" rows of the fill order's goods list, sorted.
+        std::vector<std::string> orderGifts; // The order's ¥0 lines.
+    };
+    const Row rows[] = {
+        { "the television reaches its own", { { "1011001", 1 } }, "", "满2000赠好礼",
+            { "1011001 赠品 保温杯 ×1", "1011001 赠品 数据线 ×1" }, { "保温杯", "数据线" } },
+        { "below the marketplace shop's, the cart says what is missing", { { "2000001", 1 } },
+            "满500元赠好礼，还差1.00元", "", {}, {} },
+        { "reached by the shop's goods together",
+            { { "2000001", 2 }, { "1011001", 1 } }, "满500元赠好礼", "满2000赠好礼",
+            { "1011001 赠品 保温杯 ×1", "1011001 赠品 数据线 ×1", "2000001 赠品 数据线 ×1",
+                "2000001 赠品 蓝牙音箱 ×1" },
+            { "保温杯", "数据线", "蓝牙音箱", "数据线" } },
+    };
+    logIn("tulo_demo");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Json lines = Json::array();
+        for (const auto& [skuID, count] : row.lines)
+            lines.push_back({ { "skuID", skuID }, { "count", count }, { "selected", true } });
+        store->changeState([&](DemoState& state) {
+            state.section("cart")["users"]["tulo_demo"] = { { "lines", lines } };
+            state.section("checkout").erase("tulo_demo");
+        });
+        std::string shopText;
+        std::string televisionText;
+        auto cart = call("/order/cart/cartQueryV2.jsp");
+        for (const auto& shop : cart["shopCartInfoList"]) {
+            for (const auto& promotion : shop.value("shopOrderPromList", Json::array())) {
+                shopText = promotion.value("promDesc", "");
+                EXPECT_EQ(promotion["shopGiftList"].size(), 2u);
+            }
+            for (const auto& group : shop["normalCartGroups"])
+                for (const auto& promotion : group.value("generalPromotions", Json::array()))
+                    if (promotion.value("promId", "") == "PM20")
+                        televisionText = promotion.value("promDesc", "");
+        }
+        EXPECT_EQ(shopText, row.shopText);
+        EXPECT_EQ(televisionText, row.televisionText);
+
+        ASSERT_EQ(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("isSuccess", ""), "Y");
+        auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+        std::vector<std::string> fillGifts;
+        for (const auto& shop : fill["shopCartInfoList"])
+            for (const auto& goods : shop["shopGoodsList"])
+                for (const auto& promotion : goods.value("itemPromList", Json::array()))
+                    if (promotion.value("promType", 0) == 5)
+                        fillGifts.push_back(goods.value("skuID", "") + " " + promotion.value("promLabel", "") + " "
+                            + promotion.value("promDesc", ""));
+        std::sort(fillGifts.begin(), fillGifts.end());
+        EXPECT_EQ(fillGifts, row.fillGifts);
+
+        auto submitted = call("/order/checkout/submitOrder.jsp");
+        ASSERT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
+        auto orderId = submitted.value("orderId", "");
+        Json listed;
+        for (const auto& order : call("/profile/order/newUserOrderListView.jsp",
+                 { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
+                                     .value("orderlist", Json::array()))
+            if (order.value("orderId", "") == orderId)
+                listed = order;
+        ASSERT_TRUE(listed.is_object());
+        std::vector<std::string> orderGifts;
+        for (const auto& product : listed["orderProducts"])
+            if (product.value("itemType", 0) == 2) {
+                orderGifts.push_back(product.value("prodName", ""));
+                EXPECT_EQ(product.value("salePrice", ""), "0.00");
+            }
+        EXPECT_EQ(orderGifts, row.orderGifts);
+        EXPECT_EQ(listed.value("orderTotalAmount", ""), fill.value("payAmount", ""));
+        auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
+        size_t detailGifts = 0;
+        for (const auto& goods : detail.value(Json::json_pointer("/orderDetailInfoModel/productInfos"), Json::array()))
+            detailGifts += goods.value("freeGiftForItem", Json::array()).size();
+        EXPECT_EQ(detailGifts, row.orderGifts.size());
+        EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/total"), fill.value("payAmount", ""));
     }
 }
 

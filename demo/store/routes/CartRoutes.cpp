@@ -62,11 +62,6 @@ const Json& cartDemoShops()
         "shopInfo": {"bbcShopId": "80001", "bbcShopName": "云川数码旗舰店", "isOn": "Y"},
         "shopPromList": [{"promLabel": "满减", "promDesc": "满200减20", "promId": "P3001"}],
         "shopPromSelectList": [{"promLabel": "满减", "promDesc": "满200减20", "promId": "P3001"}],
-        "shopOrderPromList": [{
-            "promLabel": "满赠",
-            "promDesc": "满500元赠好礼",
-            "shopGiftList": [{"promLabel": "赠品", "promDesc": "蓝牙音箱 ×1"}, {"promLabel": "赠品", "promDesc": "数据线 ×2"}]
-        }],
         "groups": {"plain": null}
     },
     "haiwai": {
@@ -375,6 +370,9 @@ Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums
     CartSums shopSums;
     // Goods under promotions of their own are a group of those promotions, apart from their shop's.
     Json shopGroups = shop["groups"];
+    const auto giftStandings = shopKey == "haiwai"
+        ? std::vector<DemoCatalogue::GiftStanding> {}
+        : DemoCatalogue::giftStandingsOf(cartSelectedLines(lines), shopKey);
     auto groupOf = [](const Json& goods) {
         for (const auto* promotion : DemoCatalogue::promotionsOf(goods))
             if (!promotion->goods.empty() && !goods.contains("group"))
@@ -415,8 +413,14 @@ Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums
         if (items.empty())
             continue;
         Json group = { { "itemList", std::move(items) } };
-        if (!promotions.is_null())
+        if (!promotions.is_null()) {
             group["generalPromotions"] = cartMarkExchangeChoices(promotions, lines);
+            // A gift promotion of the group says what its goods still lack.
+            for (auto& promotion : group["generalPromotions"])
+                for (const auto& standing : giftStandings)
+                    if (DemoJson::text(promotion, "promId") == standing.promotion->id)
+                        promotion["promDesc"] = DemoCatalogue::giftStandingText(standing);
+        }
         groups.push_back(std::move(group));
     }
     if (groups.empty())
@@ -424,6 +428,14 @@ Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums
 
     Json reply = shop;
     reply.erase("groups");
+    // The shop's gift promotions over all its goods, with what they give.
+    for (const auto& standing : giftStandings) {
+        if (!standing.promotion->goods.empty())
+            continue;
+        reply["shopOrderPromList"].push_back({ { "promLabel", standing.promotion->label },
+            { "promDesc", DemoCatalogue::giftStandingText(standing) },
+            { "shopGiftList", DemoCatalogue::giftRowsOf(*standing.promotion) } });
+    }
     if (reply.contains("freeMailTip"))
         reply["freeMailTip"] = DemoCatalogue::freeFreightTip(shopSums.amount);
     reply["shippingId"] = cartShippingIdOf(shopKey);
@@ -823,7 +835,7 @@ Json cartSelectedOverseasLines(const std::string& user, DemoState& state)
     for (const auto& line : cartLinesOf(call, state)) {
         const auto* goods = cartGoodsOfSku(line.value("skuID", ""));
         if (goods && (*goods)["shop"] == "haiwai" && line.value("selected", false))
-            selected.push_back({ { "skuID", line["skuID"] }, { "count", line.value("count", 0LL) } });
+            selected.push_back({ { "skuID", line["skuID"] }, { "count", DemoJson::integer(line, "count", 0LL) } });
     }
     return selected;
 }
@@ -884,6 +896,7 @@ const std::vector<Promotion>& promotions()
             "换购" },
         { "P3001", Kind::FullReduction, 6, "满减", "满200减20", "200", "20", "bbc", {}, "店铺满减" },
         { "P3002", Kind::SecondPiece, 2, "折扣", "第二件8折", "", "", "bbc", {}, "店铺折扣" },
+        { "P3003", Kind::Gift, 20, "满赠", "满500元赠好礼", "500", "", "bbc", {}, "店铺满赠", { "蓝牙音箱", "数据线" } },
     };
     return set;
 }
@@ -995,6 +1008,58 @@ Decimal promotionDeductionOf(const Json& lines, const std::string& shop)
 }
 
 Decimal promotionDeductionOf(const Json& lines) { return promotionDeductionOf(lines, ""); }
+
+bool GiftStanding::isReached() const
+{
+    return !skuID.empty() && amount >= Decimal::fromString(promotion->threshold);
+}
+
+std::vector<GiftStanding> giftStandingsOf(const Json& lines, const std::string& shop)
+{
+    using Kind = Promotion::Kind;
+    std::vector<GiftStanding> standings;
+    for (const auto& promotion : promotions())
+        if (promotion.kind == Kind::Gift && promotion.goods.empty() && shop == promotion.shop)
+            standings.push_back({ &promotion, Decimal::zero(), "" });
+    for (const auto& line : lines) {
+        const auto* goods = cartGoodsOfSku(DemoJson::text(line, "skuID"));
+        if (!goods || (!shop.empty() && DemoJson::text(*goods, "shop") != shop))
+            continue;
+        auto lineAmount = cartDecimal((*goods)["price"]) * Decimal::fromInteger(DemoJson::integer(line, "count", 0LL));
+        for (const auto* promotion : promotionsOf(*goods)) {
+            if (promotion->kind != Kind::Gift)
+                continue;
+            auto at = std::find_if(standings.begin(), standings.end(),
+                [&](const GiftStanding& standing) { return standing.promotion == promotion; });
+            if (at == standings.end())
+                at = standings.insert(standings.end(), { promotion, Decimal::zero(), "" });
+            at->amount = at->amount + lineAmount;
+            if (at->skuID.empty())
+                at->skuID = DemoJson::text(*goods, "skuID");
+        }
+    }
+    // In the set's order, whatever order the lines came in.
+    std::stable_sort(standings.begin(), standings.end(),
+        [](const GiftStanding& one, const GiftStanding& other) { return one.promotion < other.promotion; });
+    return standings;
+}
+
+std::string giftStandingText(const GiftStanding& standing)
+{
+    std::string rule = standing.promotion->desc;
+    if (standing.isReached())
+        return rule;
+    auto lacking = Decimal::fromString(standing.promotion->threshold) - standing.amount;
+    return rule + "，还差" + moneyText(lacking) + "元";
+}
+
+Json giftRowsOf(const Promotion& promotion)
+{
+    Json rows = Json::array();
+    for (const auto& gift : promotion.gifts)
+        rows.push_back({ { "promType", 5 }, { "promLabel", "赠品" }, { "promDesc", gift + " ×1" } });
+    return rows;
+}
 
 std::string freeFreightTip(const Decimal& amount)
 {

@@ -98,6 +98,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
     auto lines = checkoutLines(call, state);
     Json goodsList = Json::array();
     Json shops = Json::array();
+    const auto giftStandings = DemoCatalogue::giftStandingsOf(lines);
     Decimal orderAmount;
     long long count = 0;
     for (const auto* shopKey : { "tulo", "bbc" }) {
@@ -115,6 +116,11 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
                 { "skuThumbImgUrl", DemoCatalogue::pictureOf(*goods) }, { "goodsCount", lineCount },
                 { "originalPrice", DemoCatalogue::moneyText(price) },
                 { "totalPrice", DemoCatalogue::moneyText(total) } };
+            // The gifts of each gift promotion its goods reached, under the first of those goods.
+            for (const auto& standing : giftStandings)
+                if (standing.isReached() && standing.skuID == DemoJson::text(*goods, "skuID"))
+                    for (auto& row : DemoCatalogue::giftRowsOf(*standing.promotion))
+                        entry["itemPromList"].push_back(row);
             goodsList.push_back(entry);
             entry["supportService"]
                 = Json::array({ { { "serviceType", "6" }, { "serviceDesc", "支持7天无理由退货" } } });
@@ -247,6 +253,18 @@ std::optional<std::string> checkoutRefusal(const Json& lines, DemoState& state, 
     return std::nullopt;
 }
 
+// The gifts of the gift promotions the lines' goods reached, which their fill order listed, as the order's ¥0 lines
+// {"skuName", "goodsCount"}.
+Json checkoutGiftLines(const Json& lines)
+{
+    Json gifts = Json::array();
+    for (const auto& standing : DemoCatalogue::giftStandingsOf(lines))
+        if (standing.isReached())
+            for (const auto& gift : standing.promotion->gifts)
+                gifts.push_back({ { "skuName", gift }, { "goodsCount", 1 } });
+    return gifts;
+}
+
 DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
 {
     auto body = checkoutBody(call);
@@ -321,7 +339,9 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         { "usedWqdAmount", detail.value("usedWqdAmount", Json()) },
         { "prepaidCardAomount", detail.value("prepaidCardAomount", Json()) },
         { "allowanceAmount", detail.value("allowanceAmount", Json()) }, { "took", taken.record() },
-        { "goods", detail["shopGoodsList"] }, { "address", detail.value("address", Json()) },
+        { "goods", detail["shopGoodsList"] },
+        { "giftLines", isSubsidy ? Json::array() : checkoutGiftLines(checkoutLines(call, state)) },
+        { "address", detail.value("address", Json()) },
         { "consignee", DemoCatalogue::orderConsignee(call.user, state, detail) },
         { "paymentMethodDesc", detail["paymentMethodDesc"] }, { "payModeID", payModeID },
         // The invoice the fill order chose (the subsidy purchase's is its own fixed one).

@@ -274,6 +274,21 @@ Json promotionList(const std::vector<const Promotion*>& carried);
 Decimal promotionDeductionOf(const Json& lines);
 // The same, for one shop's lines only ("tulo", "bbc"), as the cart shows each shop's discount.
 Decimal promotionDeductionOf(const Json& lines, const std::string& shop);
+// A gift promotion as the goods of selected lines {"skuID", "count"} stand towards it: what its goods among them come
+// to, and the first of those goods (the fill order lists the gifts under that goods).
+struct GiftStanding {
+    const Promotion* promotion;
+    Decimal amount;
+    std::string skuID;
+    bool isReached() const;
+};
+// Every gift promotion that goods of the lines carry, in the set's order; with a shop ("tulo", "bbc") that shop's
+// over all its goods as well, reached or not, as the cart names them.
+std::vector<GiftStanding> giftStandingsOf(const Json& lines, const std::string& shop = "");
+// The cart's text of it: its rule, and until its goods reach it what they still lack.
+std::string giftStandingText(const GiftStanding& standing);
+// A reached one's gifts, ¥0 each, as a goods entry's "itemPromList" rows of the fill order (promType 5).
+Json giftRowsOf(const Promotion& promotion);
 
 // A coupon a goods page offers to collect (defined with the goods page's side routes): its shop's, for that shop's
 // goods only, collected into the wallet as a coupon of that amount and threshold.

@@ -602,6 +602,16 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
                 product["extendedWarranty"] = std::move(warranty);
             products.push_back(std::move(product));
         }
+        // The gifts its fill order listed, ¥0 lines of their own.
+        for (const auto& gift : order.value("giftLines", Json::array())) {
+            auto product = orderListGift(0);
+            product["prodName"] = DemoJson::text(gift, "skuName");
+            product["productid"] = "";
+            product["skuid"] = "";
+            product["imageurl"] = DemoCatalogue::pictureOf(Json::object());
+            product["quantity"] = std::max(1LL, DemoJson::integer(gift, "goodsCount", 1LL));
+            products.push_back(std::move(product));
+        }
         auto amount = DemoJson::text(order, "payAmount");
         auto paidState = order.value("isVirtual", false) ? OrderListState::Completed : OrderListState::Shipped;
         auto record = orderListRecord(orderId, isPaidInFull ? paidState : OrderListState::Unpaid, std::move(products),

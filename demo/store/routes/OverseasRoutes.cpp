@@ -64,19 +64,11 @@ Decimal overseasGoodsAmount(const Json& record)
     return amount;
 }
 
-// The selected overseas lines of the user's cart, each {"skuID", "count"}.
+// The selected overseas lines of the user's cart, each {"skuID", "count"}, read as the cart reads them (a cart
+// never made is filled at first use, as the cart screen would fill it).
 Json overseasCartLines(const DemoCall& call, DemoState& state)
 {
-    Json selected = Json::array();
-    auto& lines = state.section("cart")["users"][call.user]["lines"];
-    if (!lines.is_array())
-        return selected;
-    for (const auto& line : lines) {
-        const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
-        if (goods && (*goods)["shop"] == "haiwai" && line.value("selected", false))
-            selected.push_back({ { "skuID", line["skuID"] }, { "count", DemoJson::integer(line, "count", 0LL) } });
-    }
-    return selected;
+    return DemoCatalogue::cartSelectedOverseasLines(call.user, state);
 }
 
 // The overseas delivery of the run: a group of each shop that sells the order's goods, by its goods page: the store's
