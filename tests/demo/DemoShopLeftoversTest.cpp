@@ -2261,3 +2261,42 @@ TEST_F(DemoShopLeftoversTest, ThePayPasswordAMemberSetsIsTheOneEveryPaymentCheck
     EXPECT_FALSE(succeeded(rows[0].pay("123456"))) << "after a restart";
     EXPECT_TRUE(succeeded(rows[0].pay("pay2468"))) << "after a restart";
 }
+
+// The overseas checkout takes the member's cart as the cart screen holds it, whether or not the cart was shown
+// first: the demo member's seeded overseas goods, and goods added as a guest before logging in.
+TEST_F(DemoShopLeftoversTest, TheOverseasCheckoutTakesTheCartItsMemberHasEvenUnshown)
+{
+    struct Row {
+        const char* name;
+        std::function<void()> fill; // What happens before logging in.
+        long long count; // The overseas goods its fill order holds.
+    };
+    const Row rows[] = {
+        { "the demo member's seeded cart", [] {}, 2 },
+        { "goods added as a guest",
+            [&] {
+                EXPECT_TRUE(succeeded(
+                    call("/haiwaigou/cart/cartAdd.jsp", { { "skuID", "3000001" }, { "number", 1 } })));
+            },
+            3 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        store->changeState([](DemoState& state) {
+            state.section("cart") = Json::object();
+            state.section("overseas") = Json::object();
+        });
+        session.clear();
+        row.fill();
+        logIn();
+        EXPECT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
+        auto moved = call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } });
+        ASSERT_TRUE(succeeded(moved)) << moved.dump();
+        auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "7" } });
+        long long count = 0;
+        for (const auto& goods : detail.value("shopGoodsList", Json::array()))
+            if (goods.value("skuID", "") == "3000001")
+                count += goods.value("goodsCount", 0LL);
+        EXPECT_EQ(count, row.count) << detail.dump();
+    }
+}
