@@ -437,12 +437,8 @@ Json airSeedItinerary(int deliver)
 // member paid stays, as its payment does.
 void airDropEarlierSeeds(DemoState& state, Json& booking, const std::string& user)
 {
-    auto& marks = booking["ownOnly"];
-    if (!marks.is_object())
-        marks = Json::object();
-    if (marks.value(user, false))
+    if (!DemoMember::dropsEarlierSeedsNow(state, booking["ownOnly"], user))
         return;
-    marks[user] = true;
     auto& orders = booking["orders"];
     if (!orders.is_object())
         return;

@@ -98,6 +98,18 @@ bool startsEmpty(DemoState& state, const std::string& user)
     return false;
 }
 
+bool dropsEarlierSeedsNow(DemoState& state, Json& marks, const std::string& user)
+{
+    if (!startsEmpty(state, user))
+        return false;
+    if (!marks.is_object())
+        marks = Json::object();
+    if (marks.value(user, false))
+        return false;
+    marks[user] = true;
+    return true;
+}
+
 bool keepAsMembers(Json& section, std::span<const char* const> sharedKeys, Json (*own)(Json kept, bool isShared))
 {
     if (!section.is_object())

@@ -51,6 +51,10 @@ bool loginNeedsCaptcha(DemoState& state);
 // Whether the user's funds and coupons start empty: an account registered during the run, a seeded account marked
 // fresh (tulo_fresh), or a guest. Any other member starts with the demo member's figures, as with its seeded orders.
 bool startsEmpty(DemoState& state, const std::string& user);
+// Whether an earlier run's seeds go now from a record of a member that starts empty (an earlier run may have seeded
+// it): the first time that member asks, which `marks` (one flag per member, kept beside the record) then holds, so
+// that they go once and what the member adds afterwards stays.
+bool dropsEarlierSeedsNow(DemoState& state, Json& marks, const std::string& user);
 
 // The user's funds record ("balance", "balanceAuthorized", "balanceRecords", "withdrawals", "storePoints",
 // "bluePoints", "shanxing", and "blueExchanged" once it exchanged blue coupons: {coupon id: count}), made on first use

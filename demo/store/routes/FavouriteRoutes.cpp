@@ -99,18 +99,6 @@ Json favouriteShopRow(DemoState& state, const DemoCatalogue::Shop& shop)
         { "shopGoodsList", std::move(goods) } };
 }
 
-// Whether the member's list at `key` ("ownGoods", "ownShops") was already made or mended to hold only what the member
-// added; marked so from now on.
-bool favouriteOwnOnlyMarked(Json& section, const char* key, const std::string& user)
-{
-    auto& marks = section[key];
-    if (!marks.is_object())
-        marks = Json::object();
-    bool isMarked = marks.value(user, false);
-    marks[user] = true;
-    return isMarked;
-}
-
 // An earlier run seeded the goods of a member that starts empty: those seeds go (a seed's time is the seeds' ten
 // o'clock, or none in a file older still), what the member kept itself stays.
 void favouriteDropSeeds(Json& kept)
@@ -135,7 +123,7 @@ Json& favouritesOf(DemoState& state, const std::string& user)
     auto& section = state.section(favouritesSection);
     auto& kept = section["users"][user];
     bool startsEmpty = DemoMember::startsEmpty(state, user);
-    if (startsEmpty && !favouriteOwnOnlyMarked(section, "ownGoods", user) && kept.is_array())
+    if (DemoMember::dropsEarlierSeedsNow(state, section["ownGoods"], user) && kept.is_array())
         favouriteDropSeeds(kept);
     if (!kept.is_array()) {
         kept = Json::array();
@@ -173,7 +161,7 @@ Json& shopsOf(DemoState& state, const std::string& user)
     bool startsEmpty = DemoMember::startsEmpty(state, user);
     // An earlier run gave every shop to a member that starts empty: a list still as seeded goes, one the member
     // changed is its own.
-    if (startsEmpty && !favouriteOwnOnlyMarked(section, "ownShops", user) && kept == seeds())
+    if (DemoMember::dropsEarlierSeedsNow(state, section["ownShops"], user) && kept == seeds())
         kept = Json::array();
     if (!kept.is_array())
         kept = startsEmpty ? Json::array() : seeds();

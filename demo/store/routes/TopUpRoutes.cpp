@@ -266,15 +266,9 @@ std::string topUpCodePicture()
 // day 2026-11-00), but a sample the member paid stays, as its payment does.
 void topUpDropEarlierSeeds(DemoState& state, const std::string& user)
 {
-    if (!DemoMember::startsEmpty(state, user))
-        return;
     auto& section = state.section("topUp");
-    auto& marks = section["ownOnly"];
-    if (!marks.is_object())
-        marks = Json::object();
-    if (marks.value(user, false))
+    if (!DemoMember::dropsEarlierSeedsNow(state, section["ownOnly"], user))
         return;
-    marks[user] = true;
     auto& list = section["orders"][user];
     if (!list.is_array())
         return;
