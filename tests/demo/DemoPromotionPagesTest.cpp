@@ -1,6 +1,7 @@
 // The promotion pages tell what the goods pages they open tell.
 
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/PayKitRoutes.h"
 #include "tests/demo/DemoShopFixture.h"
 
 #include "platform/core/Clock.h"
@@ -788,6 +789,21 @@ TEST_F(DemoPromotionPagesTest, AGiftPromotionReachedPutsItsGiftsOnTheFillOrderAn
             detailGifts += goods.value("freeGiftForItem", Json::array()).size();
         EXPECT_EQ(detailGifts, row.orderGifts.size());
         EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/total"), fill.value("payAmount", ""));
+
+        // Received, the order waits for reviews of its goods, not of gifts that are no goods of the store.
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
+        Clock::advance(20 * 3600);
+        ASSERT_EQ(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })
+                      .value("isSuccess", ""),
+            "Y");
+        std::multiset<std::string> waiting;
+        for (const auto& goods : call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array()))
+            if (goods.value("orderID", "") == orderId)
+                waiting.insert(goods.value("skuID", ""));
+        std::multiset<std::string> bought;
+        for (const auto& [skuID, count] : row.lines)
+            bought.insert(skuID);
+        EXPECT_EQ(waiting, bought);
     }
 }
 

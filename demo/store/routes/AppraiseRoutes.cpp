@@ -32,6 +32,9 @@ void addGoods(DemoState& state, const std::string& user, Json& list, const Json&
         if (!product.is_object())
             return;
         auto skuID = product.value("skuid", "");
+        // A promotion's gift that is no goods of the store has no goods page to review.
+        if (DemoJson::integer(product, "itemType", 1) == 2 && skuID.empty())
+            continue;
         auto id = orderId + ":" + skuID;
         if (reviewed.is_array() && std::find(reviewed.begin(), reviewed.end(), id) != reviewed.end())
             continue;
