@@ -1179,6 +1179,20 @@ std::string AppRunner::wait(std::string_view argument)
             + " is more (use several waits)";
     auto& engine = HTTPTransferEngine::shared();
     auto& loop = NSRunLoop::mainRunLoop();
+    // Nothing left that could start a send: no background block or operation, nothing the loop would run now, no
+    // transfer. Work counts as queued or running before it can start a transfer, and a finished block's posts are on
+    // the main queue before it stops counting, so the looks go in that order.
+    auto isStill = [&engine, &loop] {
+        return DispatchQueue::backgroundBlockCount() == 0 && NSOperationQueue::runningOperationCount() == 0
+            && !loop.hasWorkDueNow() && engine.activeTransferCount() == 0;
+    };
+    // Turns the loop until a transfer starts (true), or for at most `seconds` of real time; it stops early once a
+    // whole turn (what is due, then the before-waiting observers) has left everything still.
+    auto awaitSendOrStillness = [&engine, &loop, &isStill](double seconds) {
+        int looks = 0;
+        loop.runUntil([&] { return engine.activeTransferCount() > 0 || (looks++ >= 2 && isStill()); }, seconds);
+        return engine.activeTransferCount() > 0;
+    };
     double left = *seconds;
     bool wasBusy = false;
     while (left > 0) {
@@ -1192,8 +1206,10 @@ std::string AppRunner::wait(std::string_view argument)
             loop.runUntil([&isInFlight] { return !isInFlight(); }, busySliceSeconds);
             step = busySliceSeconds;
             wasBusy = true;
-        } else if (loop.runUntil([&engine] { return engine.activeTransferCount() > 0; },
-                       wasBusy ? graceAfterTransferSeconds : idleGraceSeconds)) {
+        } else if (!wasBusy && isStill()) {
+            // An idle second costs only what falls due in it: a grace of real time would find nothing to wait for.
+            step = idleStepSeconds;
+        } else if (awaitSendOrStillness(wasBusy ? graceAfterTransferSeconds : idleGraceSeconds)) {
             continue;
         } else if (DispatchQueue::backgroundBlockCount() > 0
             && loop.runUntil(
@@ -1212,9 +1228,11 @@ std::string AppRunner::wait(std::string_view argument)
     layOutScreen();
     // The last step may have fired work that sends a request from the background, or a layout one for a picture: the
     // wait ends once that has been sent and answered, without moving the clock further. Bounded, so that a stuck
-    // transfer only slows it.
-    TestSupport::waitForQuietNetwork(
-        graceAfterTransferSeconds, finalSettleSeconds, TestSupport::BackgroundWork::Awaited);
+    // transfer only slows it. When nothing is left that could send, one whole turn of the loop that keeps it so is
+    // enough.
+    if (!isStill() || awaitSendOrStillness(graceAfterTransferSeconds) || !isStill())
+        TestSupport::waitForQuietNetwork(
+            graceAfterTransferSeconds, finalSettleSeconds, TestSupport::BackgroundWork::Awaited);
     // A reply that came only then may still be hiding its loading indicator.
     awaitLoading();
     return {};

@@ -25,8 +25,10 @@ private:
     std::atomic<bool> _isCancelled { false };
 };
 
-// Runs its operations in the order they were added, at most maxConcurrentOperationCount at once, each on a thread
-// started for it. The queue's bookkeeping outlives the queue until its running operations end. Any thread.
+// Runs its operations in the order they were added, at most maxConcurrentOperationCount at once, on threads of its
+// own: one for each operation running at once, made when first needed and kept for the next ones until it has been
+// idle a while or the queue is gone. The queue's bookkeeping outlives the queue until its running operations end.
+// Any thread.
 class NSOperationQueue : public NSObject {
     TULO_OBJECT(NSOperationQueue, NSObject)
 public:

@@ -252,6 +252,24 @@ bool NSRunLoop::hasPendingWork(RunLoopMode mode)
         || std::any_of(_modePerforms.begin(), _modePerforms.end(), [&](auto& item) { return item.modes & modeBit; });
 }
 
+bool NSRunLoop::hasWorkDueNow(RunLoopMode mode)
+{
+    TULO_CHECK(isMainThread());
+    if (hasPendingWork(mode))
+        return true;
+    auto limit = Clock::now() + dueToleranceSeconds;
+    auto modeBit = runningModeBit(mode);
+    std::lock_guard lock(_mutex);
+    if (!_delayedBlocks.empty() && _delayedBlocks.begin()->first <= limit)
+        return true;
+    return std::any_of(_timers.begin(), _timers.end(), [&](const TimerEntry& entry) {
+        if (!(entry.modes & modeBit))
+            return false;
+        auto fire = entry.timer->pendingFire();
+        return fire && fire->fireDate <= limit;
+    });
+}
+
 void NSRunLoop::notifyBeforeWaiting(RunLoopMode mode)
 {
     auto modeBit = runningModeBit(mode);

@@ -73,6 +73,9 @@ public:
 
     // Blocks delayed with DispatchQueue::after that wait in this loop for their time. Any thread.
     std::size_t delayedBlockCount();
+    // True while a turn in `mode` would run something now: main-queue blocks, performs for the mode, or timers and
+    // delayed blocks due at the current time. Main thread only.
+    bool hasWorkDueNow(RunLoopMode mode = RunLoopMode::Default);
 
     // Invalidates every scheduled timer and observer and drops every pending main-queue block, mode-restricted
     // perform and delayed block.

@@ -2,7 +2,13 @@
 
 #include "src/payment/TLMCashierDeskModel.h"
 
+#include "src/ui/base/SBViewController.h"
+
 #include "platform/core/Registration.h"
+#include "platform/core/NSBundle.h"
+#include "platform/ui/UIImage.h"
+
+#include <nlohmann/json.hpp>
 
 TULO_REGISTER_CLASS(TLFCashierUtils)
 
@@ -48,4 +54,25 @@ TLFCashierUtils::PayGroups TLFCashierUtils::filterOrderPayType(const TLMCashierD
     if (!others.empty())
         groups.push_back(std::move(others));
     return groups;
+}
+
+std::optional<std::string> TLFCashierUtils::refusalReason(const Json& reply)
+{
+    if (!reply.is_object())
+        return std::nullopt;
+    auto reason = reply.find("failReason");
+    if (reason == reply.end() || !reason->is_string() || reason->get<std::string>().empty())
+        return std::nullopt;
+    return reason->get<std::string>();
+}
+
+void TLFCashierUtils::showLoadFailure(
+    SBViewController& screen, const std::optional<std::string>& reason, std::function<void(long)> retry)
+{
+    if (!reason || reason->empty()) {
+        screen.showNoNetOnSelfWithRrefresh(std::move(retry));
+        return;
+    }
+    auto reload = NSBundle::mainBundle()->localizedStringForKey("WarningNoNet.Button", "", "WarningView");
+    screen.showWarningViewWithImg(UIImage::imageNamed("icon_wuwangluo"), std::nullopt, *reason, { reload }, std::move(retry));
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
+class SBViewController;
 class TLMCashierDeskModel;
 class TLMPayManagerModel;
 
@@ -19,4 +24,12 @@ public:
     static PayGroups filterOrderPayType(const TLMCashierDeskModel& desk, bool showAll);
     // The service name of a listed code ("" for any other code).
     static std::string getBankName(const std::string& bankCode, const std::string& payMode);
+
+    // The store's own words when its answer refused ("failReason", not empty); none for a reply that says nothing
+    // or no reply.
+    static std::optional<std::string> refusalReason(const Json& reply);
+    // A cashier or pay page that could not load: the warning below the bar says the store's reason when it gave
+    // one (an unknown order is no network fault), else that the network failed; its button asks again.
+    static void showLoadFailure(
+        SBViewController& screen, const std::optional<std::string>& reason, std::function<void(long)> retry);
 };

@@ -169,7 +169,8 @@ void TLFCashierVC::requestSuccess()
 void TLFCashierVC::requsetFail()
 {
     std::weak_ptr<TLFCashierVC> weakSelf = self<TLFCashierVC>();
-    showNoNetOnSelfWithRrefresh([weakSelf](long) {
+    auto reason = reqCashier ? TLFCashierUtils::refusalReason(reqCashier->idHandleredResult) : std::nullopt;
+    TLFCashierUtils::showLoadFailure(*this, reason, [weakSelf](long) {
         if (auto strongSelf = weakSelf.lock())
             strongSelf->req_queryCashierInfo_URL();
     });

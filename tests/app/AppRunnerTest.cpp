@@ -8,6 +8,8 @@
 #include "src/ui/base/TLRHelpCenter.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/DispatchQueue.h"
+#include "platform/core/NSOperationQueue.h"
 #include "platform/core/NSTimer.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/CodePictures.h"
@@ -22,9 +24,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -134,6 +140,53 @@ TEST_F(AppRunnerTest, AReplyArrivesWhileTheClockWaits)
     run("wait 2");
     EXPECT_LT(request->getReqTotailNum(), queued);
     EXPECT_GE(backEnd.requestCount(), 1u);
+}
+
+// A send that a fired timer leaves to a background block or an operation is still waited for with the clock held:
+// a long wait steps its idle seconds quickly, but not past work that could still start a transfer.
+TEST_F(AppRunnerTest, AWaitHoldsTheClockForASendStartedOffTheMainThread)
+{
+    class SendingOperation final : public NSOperation {
+    public:
+        explicit SendingOperation(std::function<void()> send)
+            : _send(std::move(send))
+        {
+        }
+        void main() override { _send(); }
+
+    private:
+        std::function<void()> _send;
+    };
+    auto operations = std::make_shared<NSOperationQueue>();
+    struct Row {
+        const char* way;
+        std::function<void(std::function<void()>)> post;
+    };
+    std::vector<Row> rows {
+        { "background block", [](auto send) { DispatchQueue::global()->async(std::move(send)); } },
+        { "operation", [&](auto send) { operations->addOperation(std::make_shared<SendingOperation>(send)); } },
+    };
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.way);
+        double start = Clock::now();
+        std::optional<double> answeredAt;
+        auto send = [&] {
+            // The send starts a moment after the block began, as one that first reads a file would.
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            HTTPTransfer transfer;
+            transfer.URL = backEnd.baseURL() + hotKeywordsPath;
+            HTTPTransferEngine::shared().start(
+                std::move(transfer), { .didComplete = [&](HTTPTransferResult) { answeredAt = Clock::now() - start; } });
+        };
+        auto timer = NSTimer::scheduledTimerWithTimeInterval(250, false, [&](NSTimer&) { row.post(send); });
+        run("wait 600");
+        ASSERT_TRUE(answeredAt);
+        // The reply takes 300 ms of real time: the clock moves on only in the short steps of a wait for a transfer.
+        EXPECT_GE(*answeredAt, 250);
+        EXPECT_LT(*answeredAt, 251);
+        EXPECT_NEAR(Clock::now() - start, 600, 1e-3);
+        timer->invalidate();
+    }
 }
 
 TEST_F(AppRunnerTest, BackIsTheScreensOwnBackButton)

@@ -7,6 +7,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/FinanceFamilyTable.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/PayKitRoutes.h"
@@ -202,7 +203,9 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                 Json second;
                 store->changeState([&](DemoState& state) {
                     // The demo member's seeded holdings: the ended bill (48.08) and fixed income (24.04) paid their
-                    // earnings; the held ones still owe 80.14 + 177.53 + 106.52 + 104.79 + 5.59.
+                    // earnings; the held ones still owe their rates with any added rate over their terms:
+                    // 86.30 (6.5 % + 0.5 %) + 189.86 (7.2 % + 0.5 %) + 115.39 (6.8 % + 1.0 %) + 117.12 (8.5 % + 1.0 %)
+                    // + 5.59.
                     demo = DemoFinance::financeSummary(state, "tulo_demo");
                     for (const auto* table : { &DemoFinance::billTable(), &DemoFinance::fixedIncomeTable() }) {
                         EXPECT_FALSE(table->trades(state, "tulo_demo").empty());
@@ -219,7 +222,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                     EXPECT_EQ(DemoFinance::financeSummary(state, "tulo_demo"), demo) << "another's order is not hers";
                 });
                 EXPECT_EQ(demo.value("totalIncome", ""), "72.12");
-                EXPECT_EQ(demo.value("totalPrematurityProfit", ""), "474.57");
+                EXPECT_EQ(demo.value("totalPrematurityProfit", ""), "514.26");
                 EXPECT_EQ(demo.value("wqdStat", ""), "2");
                 EXPECT_EQ(second.value("totalAmount", ""), "1000.00") << "none of the demo member's holdings";
                 EXPECT_EQ(second.value("totalIncome", ""), "0.00");
@@ -346,7 +349,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                         = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
                     return reply.is_object() ? reply.value(Json::json_pointer("/body/ulrph"), Json()).dump() : "none";
                 };
-                EXPECT_EQ(history("tulo_demo"), R"(["13900005555"])") << "the number of its earlier top-ups";
+                EXPECT_EQ(history("tulo_demo"), R"(["13800001234"])") << "its own number, of its earlier top-ups";
                 EXPECT_EQ(history(newAccount), "[]") << "a new account has topped up nothing";
                 for (auto number : { 13800138000LL, 18900001234LL, 13800138000LL }) {
                     auto created
@@ -356,7 +359,23 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                     Clock::advance(2);
                 }
                 EXPECT_EQ(history(newAccount), R"(["13800138000","18900001234"])");
-                EXPECT_EQ(history("tulo_demo"), R"(["13900005555"])") << "not another member's";
+                EXPECT_EQ(history("tulo_demo"), R"(["13800001234"])") << "not another member's";
+                // The demo member's earlier top-ups are of its own phone, as its history says; a fresh account has
+                // none.
+                for (auto row : { std::pair { "tulo_demo", 13800001234LL }, { "tulo_fresh", 0LL } }) {
+                    std::string member = row.first;
+                    long long phone = row.second;
+                    SCOPED_TRACE(member);
+                    auto expected = phone == 0 ? std::string("[]") : "[\"" + std::to_string(phone) + "\"]";
+                    EXPECT_EQ(history(member), expected);
+                    store->changeState([&](DemoState& state) {
+                        auto& seeded = DemoTopUp::orders(state, member);
+                        EXPECT_EQ(seeded.empty(), phone == 0);
+                        for (auto& order : seeded)
+                            EXPECT_EQ(order.value("pn", 0LL), phone) << order.dump();
+                    });
+                    EXPECT_EQ(history(member), expected) << "once its seeds are placed";
+                }
             } },
         { "the store-payment cashier names the store the fill order chose",
             [&] {
@@ -1149,4 +1168,114 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
             } },
     };
     checkEachOnAStoreOfItsOwn(cases);
+}
+
+// A seeded trade adds up as a trade of the run does: its detail's 本息合计 is what was lent (the amount its list and
+// holding show) and what its holding earns, which is its rate, with any 加息 added, over its term; only a trade with an
+// added rate says its total includes one, and its repayments pay back that total.
+TEST_F(DemoShopFinanceFiguresTest, EverySeededFinanceTradeAddsUpByTheRunsRule)
+{
+    logIn();
+    struct Family {
+        const char* trades;
+        const char* detail;
+        const char* holdings;
+    };
+    struct Expected {
+        const char* orderNo;
+        const char* listed;
+        const char* earns;
+        const char* total;
+        bool saysAdded;
+    };
+    const std::vector<std::pair<Family, std::vector<Expected>>> families {
+        { { "P100000012", "P100000007", "P100000010" },
+            { { "PJO201612180002", "5000.00", "86.30", "5086.30", true },
+                { "PJO201612150003", "3000.00", "48.08", "3048.08", false } } },
+        { { "P300000010", "P300000011", "P300000009" },
+            { { "GSO201612180002", "5000.00", "189.86", "5189.86", true },
+                { "GSO201612140004", "3000.00", "115.39", "3115.39", true } } },
+        { { "P200000010", "P200000011", "P200000009" }, { { "JR201612180002", "5000.00", "117.12", "5117.12", true } } },
+    };
+    auto page = [](const char* reqType) {
+        return Json { { "reqType", reqType }, { "startIndex", "1" }, { "pageSize", "50" } };
+    };
+    for (const auto& [family, rows] : families) {
+        auto trades = finance(page(family.trades));
+        auto holdings = finance(page(family.holdings));
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.orderNo);
+            auto trade = rowOf(trades, "orderList", "orderNo", row.orderNo);
+            auto holding = rowOf(holdings, "orderList", "orderNo", row.orderNo);
+            auto detail = finance({ { "reqType", family.detail }, { "orderNo", row.orderNo } });
+            EXPECT_EQ(trade.value("orderAmount", ""), row.listed);
+            EXPECT_EQ(holding.value("orderMoney", ""), row.listed);
+            EXPECT_EQ(holding.value("userProfit", ""), row.earns);
+            EXPECT_EQ(detail.value("totalAmount", ""), row.total) << detail.dump();
+            EXPECT_EQ(detail.value("totalAmountDesc", "").find("加息") != std::string::npos, row.saysAdded);
+            auto payments = detail.value("payList", Json::array());
+            if (!payments.empty()) {
+                auto sum = Decimal::zero();
+                for (const auto& payment : payments)
+                    sum = sum.add(DemoFinance::moneyOf(payment.value("payAmount", "")));
+                EXPECT_EQ(DemoFinance::money(sum), row.total) << "its repayments pay back its total";
+            }
+        }
+    }
+}
+
+// Every carrier's segment quotes each denomination, and the order, the cashier and the order's detail ask just that: the
+// quote's price less its activity, in fen on the top-up service and in yuan at the cashier (the 200元 item's price
+// rises after its first quote, and its order asks the new quote's).
+TEST_F(DemoShopFinanceFiguresTest, EveryDenominationOfEveryCarrierIsAskedAsItWasQuoted)
+{
+    logIn();
+    auto get = [&](const std::string& pathAndQuery) {
+        HTTPTransfer transfer { .URL = "https://topup.tulo.example" + pathAndQuery };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return reply.is_object() ? reply : Json::object();
+    };
+    auto yuan = [](long long fen) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%lld.%02lld", fen / 100, fen % 100);
+        return std::string(text);
+    };
+    for (auto number : { "13900001111", "13800001111", "18600001111", "18900001111", "13000001111", "13300001111",
+             "13700002471", "15900001111" }) {
+        auto saleable = get(std::string("/recharge/v3/app/saleable?rt=501&pn=") + number);
+        ASSERT_EQ(saleable.value("isSuccess", ""), "Y") << number;
+        auto bid = saleable.value(Json::json_pointer("/body/bid"), 0LL);
+        for (const auto& item : saleable.value(Json::json_pointer("/body/grps"), Json::array())) {
+            auto cid = item.value("cid", 0LL);
+            SCOPED_TRACE(std::string(number) + " " + item.value("cnname", ""));
+            auto quote = get("/recharge/v3/app/tlprice?pn=" + std::string(number) + "&bid=" + std::to_string(bid)
+                + "&cid=" + std::to_string(cid));
+            auto due = quote.value(Json::json_pointer("/body/osp"), -1LL);
+            ASSERT_GT(due, 0) << quote.dump();
+            EXPECT_EQ(due,
+                quote.value(Json::json_pointer("/body/sp"), 0LL) - quote.value(Json::json_pointer("/body/aamt"), 0LL));
+            Json order { { "cid", cid }, { "pn", std::atoll(number) }, { "pamt", due }, { "bid", bid } };
+            auto created = topUp("/recharge/v3/app/crtorder", order);
+            // The one price that rises after its first quote: the order names the new price, which a new quote
+            // gives, and the order at that price is taken.
+            if (created.value("rpco", 0LL) == 412) {
+                due = std::atoll(created.value("failReason", "").c_str());
+                auto again = get("/recharge/v3/app/tlprice?pn=" + std::string(number) + "&bid=" + std::to_string(bid)
+                    + "&cid=" + std::to_string(cid));
+                EXPECT_EQ(again.value(Json::json_pointer("/body/osp"), -1LL), due);
+                order["pamt"] = due;
+                created = topUp("/recharge/v3/app/crtorder", order);
+            }
+            auto oid = created.value(Json::json_pointer("/body/oid"), Json("")).get<std::string>();
+            ASSERT_FALSE(oid.empty()) << created.dump();
+            EXPECT_EQ(created.value(Json::json_pointer("/body/pp"), -1LL), due);
+            auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", oid }, { "orderSource", "8" } });
+            EXPECT_EQ(desk.dump().find("\"payAmount\":\"" + yuan(due) + "\"") != std::string::npos, true)
+                << desk.dump();
+            auto detail = get("/recharge/v3/app/orderdetail?oid=" + oid);
+            EXPECT_EQ(detail.value(Json::json_pointer("/body/oinfo/tpamt"), -1LL), due) << detail.dump();
+            EXPECT_EQ(detail.value(Json::json_pointer("/body/gitem/0/gpamt"), -1LL), due);
+        }
+    }
 }

@@ -958,7 +958,7 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 };
                 const Start starts[] = {
                     { "tulo_demo", "1280.50 860闪星 1280/300 券21 余额1280.50 未使用21", true },
-                    { "tulo_fresh", "0.00 0闪星 0/0 券0 余额0.00 未使用0", true },
+                    { "tulo_fresh", "0.00 0闪星 0/0 券0 余额0.00 未使用0", false },
                     { "13700002473", "0.00 0闪星 0/0 券0 余额0.00 未使用0", false },
                     { "hqm_8800123", "0.00 0闪星 0/0 券0 余额0.00 未使用0", false },
                 };

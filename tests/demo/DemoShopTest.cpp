@@ -2006,6 +2006,120 @@ TEST_F(DemoShopTest, AShopShowsOnlyTheGoodsWhoseGoodsPagesNameIt)
     }
 }
 
+// The favourite shops' tab of the good-shops page lists the shops the member's favourite shops list holds, and
+// follows a removal; a new account keeps none.
+TEST_F(DemoShopTest, TheFavouriteShopsTabListsTheMembersOwnFavouriteShops)
+{
+    auto listed = [&] {
+        std::vector<std::string> ids;
+        for (const auto& shop : call("/profile/mall/shopUserCollectionList.jsp", { { "pageSize", 50 } })
+                 .value("shopsList", Json::array()))
+            ids.push_back(shop.value("merchantId", ""));
+        return ids;
+    };
+    auto tabbed = [&] {
+        auto page = transfer("https://m.tulo.example/shop_collect.html", "GET", Json()).body;
+        std::vector<std::string> ids;
+        for (size_t at = page.find("/shop-"); at != std::string::npos; at = page.find("/shop-", at + 1))
+            ids.push_back(page.substr(at + 6, page.find(".html", at) - at - 6));
+        return ids;
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        size_t kept;
+    };
+    const Step steps[] = {
+        { "demo member", [&] { logIn(); }, DemoCatalogue::shops().size() },
+        { "after a removal",
+            [&] {
+                ASSERT_TRUE(succeeded(call("/profile/mall/shopCollection.jsp",
+                    { { "isDelFlag", "Y" }, { "merchantIds", DemoCatalogue::shops().front().id } })));
+            },
+            DemoCatalogue::shops().size() - 1 },
+        { "new account", [&] { registerAccount("13700002470"); }, 0 },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(tabbed(), listed());
+        EXPECT_EQ(tabbed().size(), step.kept);
+    }
+}
+
+// A shop's home counts the goods its lists show, whole and by each category of its panel, as its goods pages count
+// them, and shows the coupons of the shop the member's wallet holds: none for a new account, a login for a guest.
+TEST_F(DemoShopTest, AShopsHomeCountsItsListsGoodsAndShowsTheMembersOwnShopCoupons)
+{
+    const std::string shopId = "80001";
+    auto home = [&] { return transfer("https://m.tulo.example/shop-" + shopId + ".html", "GET", Json()).body; };
+    // Each list link of the home: its category and the count it shows.
+    auto shownCounts = [&](const std::string& page) {
+        std::map<std::string, std::string> counts;
+        for (size_t at = page.find("catId="); at != std::string::npos; at = page.find("catId=", at + 1)) {
+            auto catId = page.substr(at + 6, page.find('&', at) - at - 6);
+            auto open = page.find("（", at);
+            auto close = page.find("）", open);
+            counts[catId] = page.substr(open + std::string("（").size(), close - open - std::string("（").size());
+        }
+        return counts;
+    };
+    auto counts = shownCounts(home());
+    auto whole = searched({ { "merchantId", shopId }, { "catId", "0" } });
+    ASSERT_FALSE(whole.empty());
+    auto page = call("/product/newProductShow.jsp", { { "goodsNo", whole[0].goodsNo }, { "skuID", whole[0].skuID } });
+    EXPECT_EQ(counts["0"], at(page, "/data/bbcShopInfo/shopGoodsNum"));
+    EXPECT_EQ(counts["0"], std::to_string(whole.size()));
+    auto tree = call("/mall/shopAllCategorys.jsp", { { "merchantId", shopId } });
+    size_t leaves = 0;
+    for (const auto& first : tree.value("firstLevelCategories", Json::array())) {
+        for (const auto& leaf : first.value("goodsTypeList", Json::array({ first }))) {
+            auto catId = leaf.value("goodsTypeId", "");
+            SCOPED_TRACE(catId);
+            EXPECT_EQ(counts[catId], std::to_string(searched({ { "merchantId", shopId }, { "catId", catId } }).size()));
+            ++leaves;
+        }
+    }
+    EXPECT_EQ(counts.size(), leaves + 1);
+
+    // The coupons: the wallet's open shop coupons, each as the wallet shows it, for every member.
+    struct Visitor {
+        const char* name;
+        std::function<void()> enter;
+        bool asksLogin;
+        bool holdsShopCoupons;
+    };
+    const Visitor visitors[] = {
+        { "guest", [] {}, true, false },
+        { "demo member", [&] { logIn(); }, false, true },
+        { "new account", [&] { registerAccount("13700002472"); }, false, false },
+    };
+    for (const auto& visitor : visitors) {
+        SCOPED_TRACE(visitor.name);
+        visitor.enter();
+        auto shown = home();
+        EXPECT_EQ(shown.find("nlg=1") != std::string::npos, visitor.asksLogin);
+        if (visitor.asksLogin)
+            continue;
+        size_t held = 0;
+        Json wallet = Json::array();
+        for (long page = 1, pages = 1; page <= pages; ++page) {
+            auto reply = call("/profile/memberCouponlist.jsp", { { "status", 0 }, { "currentPage", page } });
+            pages = reply.value("totalPage", 0L);
+            for (const auto& coupon : reply.value("couponTicketList", Json::array()))
+                wallet.push_back(coupon);
+        }
+        for (const auto& coupon : wallet) {
+            bool isShops = coupon.value("ticketType", "") == "2" && !coupon.value("id", "").empty()
+                && coupon.value("isOn", "") != "N";
+            EXPECT_EQ(shown.find(coupon.value("ticketDesc", "")) != std::string::npos, isShops) << coupon.dump();
+            held += isShops;
+        }
+        EXPECT_EQ(held > 0, visitor.holdsShopCoupons);
+        EXPECT_EQ(shown.find("暂无可用的店铺优惠券") != std::string::npos, held == 0);
+    }
+}
+
 // Every category the category tab offers lists only goods whose goods pages name it, and every goods a list shows is
 // listed by the categories its goods page names; the goods are priced as goods of their kind.
 // A shop shows one set of scores wherever it appears: the shop search, its goods' pages and the channels' goods pages.

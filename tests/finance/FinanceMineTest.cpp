@@ -167,7 +167,7 @@ TEST_F(FinanceMineTest, TheTotalsArriveAndTheMaskSurvivesARestart)
     EXPECT_FALSE(again->isShowMoney);
     EXPECT_EQ(again->viewHeader->labYuQiSYMoney->attributedText()->string(), "* * * * * 元");
     again->btnShowMyMoney(sender);
-    EXPECT_EQ(again->viewHeader->labYuQiSYMoney->attributedText()->string(), "474.57 元");
+    EXPECT_EQ(again->viewHeader->labYuQiSYMoney->attributedText()->string(), "514.26 元");
 }
 
 TEST_F(FinanceMineTest, LoggedOutAsksNothingAndAnAppearanceReplacesTheAskInFlight)

@@ -67,15 +67,16 @@ TEST_F(OrderChangeDemoStoreTest, AMaskedMobileKeepsTheNumberOnRecordAndEmptyFiel
     EXPECT_EQ(call("/profile/order/queryOrderForModify.jsp", { { "orderId", "5100000104" } }).value("isSuccess", ""), "N");
 }
 
-TEST_F(OrderChangeDemoStoreTest, ElevenWarrantiesInPagesOfTen)
+TEST_F(OrderChangeDemoStoreTest, TheWarrantiesAreThoseOfTheMembersOrdersInPagesOfTen)
 {
     ASSERT_TRUE(logIn());
     auto page = [](const char* number) {
-        return call("/profile/myWarrantyOrder.jsp", { { "currentPage", number }, { "pageSize", "10" } })["warranty"].size();
+        return call("/profile/myWarrantyOrder.jsp", { { "currentPage", number }, { "pageSize", "10" } })["warranty"];
     };
-    EXPECT_EQ(page("1"), 10u);
-    EXPECT_EQ(page("2"), 1u);
-    EXPECT_EQ(page("3"), 0u);
+    // The one warranty the member's orders were bought with: the television's on its unpaid order.
+    ASSERT_EQ(page("1").size(), 1u);
+    EXPECT_EQ(page("1")[0].value("orderId", ""), "5100000101");
+    EXPECT_EQ(page("2").size(), 0u);
 }
 
 }

@@ -218,6 +218,35 @@ TEST_F(TLFCashierVCTest, AnUnusableDeskShowsTheNoNetworkViewAndRetries)
     EXPECT_TRUE(shows("应付金额 ¥199.00"));
 }
 
+TEST_F(TLFCashierVCTest, ARefusedDeskSaysTheStoresReasonAndNotANetworkFault)
+{
+    struct Case {
+        Json desk;
+        const char* shown;
+    } cases[] { { { { "isSuccess", "N" }, { "failReason", "订单不存在" } }, "订单不存在" },
+        { { { "isSuccess", "N" }, { "failCode", "500" } }, "网络请求失败，请检查您的网络设置" },
+        { { { "isSuccess", "N" }, { "failReason", "" } }, "网络请求失败，请检查您的网络设置" } };
+    size_t asked = 0;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.desk.dump());
+        backEnd.route("POST", deskPath, FakeReply { .body = row.desk.dump() });
+        cashier = TLFCashierVC::cashierWithModel(
+            TLMCashierModel::cashierModel("O1", 1, 1, std::nullopt), nullptr, nullptr, nullptr);
+        navigation->pushViewController(cashier, false);
+        settle();
+        waitForDesk(++asked);
+        ASSERT_TRUE(cashier->superViewWarning);
+        EXPECT_TRUE(shows(row.shown));
+        EXPECT_EQ(shows("网络请求失败，请检查您的网络设置"), std::string(row.shown) != "订单不存在");
+        backEnd.route("POST", deskPath, FakeReply { .body = onlineDesk().dump() });
+        ASSERT_TRUE(UIDriver::tapText(window, "重新加载"));
+        waitForDesk(++asked);
+        EXPECT_FALSE(cashier->superViewWarning);
+        navigation->popToRootViewControllerAnimated(false);
+        settle();
+    }
+}
+
 TEST_F(TLFCashierVCTest, SuccessLandsByOrderTypeAndTheActivityAddress)
 {
     struct Case {

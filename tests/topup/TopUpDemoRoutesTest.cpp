@@ -89,7 +89,7 @@ TEST_F(TopUpDemoRoutesTest, TheRunsOrdersListByKindAndStateAndTellTheirRefunds)
         states.push_back(order->ostat);
     // Newest first: every state, and three failed top-ups with their refunds.
     EXPECT_EQ(states, (std::vector<int> { 1, 2, 3, 4, 4, 4, 5, 6 }));
-    EXPECT_EQ(TLFMCHuaFeiOrderListCell::descriptionOf(phone->modeHuaFei->olst[0]->osum), "北京移动30元");
+    EXPECT_EQ(TLFMCHuaFeiOrderListCell::descriptionOf(phone->modeHuaFei->olst[0]->osum), "上海移动30元");
     auto waiting = std::make_shared<TLFMCLiuLiangOrderListRequest>();
     waiting->strOstat = "1";
     TLMCService::configure(*waiting, true);

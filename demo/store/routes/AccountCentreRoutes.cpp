@@ -153,7 +153,7 @@ DEMO_STORE_ROUTES(accountCentre)
     store.route(
         "POST", "/mobile/profile/userTagRealtime.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
             return DemoReply::json({ { "isSuccess", "Y" },
-                { "tagList", DemoMember::isNew(state, call.user) ? Json::array() : centreDemoTags() } });
+                { "tagList", DemoMember::startsEmpty(state, call.user) ? Json::array() : centreDemoTags() } });
         });
     // The summary's times are those of the newest shipping event and notice, "MM-dd HH:mm".
     store.route(

@@ -389,3 +389,8 @@ DEMO_STORE_ROUTES(accountSecurity)
         return securityDemoQuickExchange(call, state, "access_token", "qqAccessToken");
     });
 }
+
+std::string DemoMember::phone(DemoState& state, const std::string& user)
+{
+    return user.empty() ? std::string() : securityDemoCurrentPhone(state, user);
+}

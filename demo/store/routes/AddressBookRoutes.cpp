@@ -70,14 +70,43 @@ Json addressBookSeeds()
         addressBookSeeded(addressBookRecord("3", "王五", "13700001111", "310104", "", "漕溪北路88号", false)) });
 }
 
+// A book an earlier run seeded for a member that starts empty loses the store's addresses it never changed (an
+// address the member edited is its own by now), once.
+void addressBookDropSeeds(Json& book)
+{
+    if (!book.is_object() || book.value("ownOnly", false) || !book.contains("addresses")
+        || !book["addresses"].is_array())
+        return;
+    book["ownOnly"] = true;
+    auto isSeed = [](const Json& address) {
+        for (const auto& seed : addressBookSeeds())
+            if (DemoJson::text(address, "id") == DemoJson::text(seed, "id")
+                && DemoJson::text(address, "name") == DemoJson::text(seed, "name")
+                && DemoJson::text(address, "mobile") == DemoJson::text(seed, "mobile")
+                && DemoJson::text(address, "address") == DemoJson::text(seed, "address")
+                && DemoJson::text(address, "modifyTime") == DemoJson::text(address, "createTime"))
+                return true;
+        return false;
+    };
+    auto& addresses = book["addresses"];
+    for (auto each = addresses.begin(); each != addresses.end();)
+        each = isSeed(*each) ? addresses.erase(each) : each + 1;
+    for (const auto* key : { "checkout", "invoice" })
+        if (book.contains(key) && isSeed(book[key]))
+            book.erase(key);
+}
+
 // The user's book (a guest's without a session), seeded on first use: {"nextId", "addresses", "checkout",
-// "invoice"}.
+// "invoice"}; a member that starts empty gets no seeds.
 Json& addressBookOf(const std::string& user, DemoState& state)
 {
     auto& book = state.section("addressBook")[user.empty() ? std::string("guest") : user];
-    if ((!book.is_object() || !book.contains("addresses")) && DemoMember::isNew(state, user)) {
-        // A new account has only the addresses it saves.
-        book = Json { { "nextId", 1 }, { "addresses", Json::array() } };
+    if (!user.empty() && DemoMember::startsEmpty(state, user))
+        addressBookDropSeeds(book);
+    if ((!book.is_object() || !book.contains("addresses")) && !user.empty()
+        && DemoMember::startsEmpty(state, user)) {
+        // A new or fresh account has only the addresses it saves.
+        book = Json { { "nextId", 1 }, { "addresses", Json::array() }, { "ownOnly", true } };
     } else if (!book.is_object() || !book.contains("addresses")) {
         book = Json { { "nextId", 4 }, { "addresses", addressBookSeeds() } };
         book["checkout"] = book["addresses"][0];

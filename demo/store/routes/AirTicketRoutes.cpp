@@ -330,7 +330,7 @@ int airAgeType(const std::string& birthDay)
 Json& airPassengers(DemoState& state, const std::string& user)
 {
     auto& members = state.section("airPassengers");
-    if (!members.contains(user) && DemoMember::isNew(state, user)) {
+    if (!members.contains(user) && DemoMember::startsEmpty(state, user)) {
         members[user] = { { "next", 1 }, { "list", Json::array() } };
     } else if (!members.contains(user)) {
         members[user] = { { "next", 4 },
@@ -423,7 +423,7 @@ Json airSeedItinerary(int deliver)
 Json& airOrders(DemoState& state, const std::string& user)
 {
     auto& booking = state.section("airBooking");
-    if (!booking.value("seeded", Json::object()).value(user, false) && DemoMember::isNew(state, user))
+    if (!booking.value("seeded", Json::object()).value(user, false) && DemoMember::startsEmpty(state, user))
         booking["seeded"][user] = true;
     if (!booking.value("seeded", Json::object()).value(user, false)) {
         booking["seeded"][user] = true;

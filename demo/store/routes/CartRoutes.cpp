@@ -185,7 +185,8 @@ Json& cartLinesOf(const DemoCall& call, DemoState& state)
     auto& cart = call.user.empty() ? section["guest"] : section["users"][call.user];
     // A new account's cart holds only what it puts there.
     if (!cart.is_object())
-        cart = { { "lines", DemoMember::isNew(state, call.user) ? Json::array() : cartSeedLines() } };
+        cart = { { "lines",
+            !call.user.empty() && DemoMember::startsEmpty(state, call.user) ? Json::array() : cartSeedLines() } };
     if (!call.user.empty())
         cartTakeGuestLines(section, cart["lines"]);
     return cart["lines"];

@@ -154,7 +154,7 @@ std::string demoOrderMember(const Json& params)
 // only the orders it made.
 bool demoHasSeededOrders(DemoState& state, const std::string& member, const std::string& user)
 {
-    return !member.empty() && !DemoMember::isNew(state, user);
+    return !member.empty() && !DemoMember::startsEmpty(state, user);
 }
 bool demoHasSeededOrders(DemoState& state, const std::string& member)
 {

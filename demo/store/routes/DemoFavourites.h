@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class DemoState;
 
@@ -15,4 +16,6 @@ std::string favouriteIdOf(DemoState& state, const std::string& user, const std::
 long long countOf(DemoState& state, const std::string& user);
 // How many shops the user keeps in this run.
 long long shopCountOf(DemoState& state, const std::string& user);
+// The ids of the shops the user keeps, in the order the favourite shops list shows them.
+std::vector<std::string> shopIdsOf(DemoState& state, const std::string& user);
 }

@@ -34,6 +34,10 @@ bool keepAsMembers(Json& section, std::span<const char* const> sharedKeys, Json 
 // Whether the user's account was made during the run (a phone registration, a store member card's binding).
 bool isNew(DemoState& state, const std::string& user);
 
+// The member's phone number as its security records hold it now (a registered account's is its number); empty for a
+// guest (defined with the account-security routes).
+std::string phone(DemoState& state, const std::string& user);
+
 // The consignee every fill order starts from: the one the checkout keeps in the user's address book, its mobile
 // masked; null when there is none (a new account before it saves an address). A member's book seeds itself here as
 // on its first look (defined with the address-book routes).

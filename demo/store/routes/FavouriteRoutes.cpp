@@ -99,15 +99,48 @@ Json favouriteShopRow(DemoState& state, const DemoCatalogue::Shop& shop)
         { "shopGoodsList", std::move(goods) } };
 }
 
-// The user's kept goods, newest first: an array of {"goodsNo", "skuID", "favoriteId"}; seeded on first use.
+// Whether the member's list at `key` ("ownGoods", "ownShops") was already made or mended to hold only what the member
+// added; marked so from now on.
+bool favouriteOwnOnlyMarked(Json& section, const char* key, const std::string& user)
+{
+    auto& marks = section[key];
+    if (!marks.is_object())
+        marks = Json::object();
+    bool isMarked = marks.value(user, false);
+    marks[user] = true;
+    return isMarked;
+}
+
+// An earlier run seeded the goods of a member that starts empty: those seeds go (a seed's time is the seeds' ten
+// o'clock, or none in a file older still), what the member kept itself stays.
+void favouriteDropSeeds(Json& kept)
+{
+    auto isSeed = [](const Json& entry) {
+        auto time = DemoJson::text(entry, "collectionTime");
+        if (!time.empty() && !time.ends_with(" 10:00:00"))
+            return false;
+        for (const auto& seed : favouriteSeeds)
+            if (DemoJson::text(entry, "skuID") == seed.skuID && DemoJson::text(entry, "goodsNo") == seed.goodsNo)
+                return true;
+        return false;
+    };
+    for (auto each = kept.begin(); each != kept.end();)
+        each = isSeed(*each) ? kept.erase(each) : each + 1;
+}
+
+// The user's kept goods, newest first: an array of {"goodsNo", "skuID", "favoriteId"}; seeded on first use for the
+// demo member's history.
 Json& favouritesOf(DemoState& state, const std::string& user)
 {
     auto& section = state.section(favouritesSection);
     auto& kept = section["users"][user];
+    bool startsEmpty = DemoMember::startsEmpty(state, user);
+    if (startsEmpty && !favouriteOwnOnlyMarked(section, "ownGoods", user) && kept.is_array())
+        favouriteDropSeeds(kept);
     if (!kept.is_array()) {
         kept = Json::array();
-        // A new account keeps only what it adds.
-        if (DemoMember::isNew(state, user))
+        // A new or fresh account keeps only what it adds.
+        if (startsEmpty)
             return kept;
         // The seeds were kept a day apart, the first yesterday.
         for (const auto& seed : favouriteSeeds) {
@@ -129,14 +162,21 @@ Json& favouritesOf(DemoState& state, const std::string& user)
 // store no longer has (an older file kept some) is dropped.
 Json& shopsOf(DemoState& state, const std::string& user)
 {
-    auto& kept = state.section(favouritesSection)["shops"][user];
-    if (!kept.is_array()) {
+    auto& section = state.section(favouritesSection);
+    auto& kept = section["shops"][user];
+    auto seeds = [] {
+        Json all = Json::array();
+        for (const auto& shop : DemoCatalogue::shops())
+            all.push_back({ { "merchantId", shop.id } });
+        return all;
+    };
+    bool startsEmpty = DemoMember::startsEmpty(state, user);
+    // An earlier run gave every shop to a member that starts empty: a list still as seeded goes, one the member
+    // changed is its own.
+    if (startsEmpty && !favouriteOwnOnlyMarked(section, "ownShops", user) && kept == seeds())
         kept = Json::array();
-        if (!DemoMember::isNew(state, user)) {
-            for (const auto& shop : DemoCatalogue::shops())
-                kept.push_back({ { "merchantId", shop.id } });
-        }
-    }
+    if (!kept.is_array())
+        kept = startsEmpty ? Json::array() : seeds();
     Json known = Json::array();
     for (const auto& shop : kept) {
         if (DemoCatalogue::shopOf(DemoJson::text(shop, "merchantId")))
@@ -305,6 +345,16 @@ long long countOf(DemoState& state, const std::string& user)
 long long shopCountOf(DemoState& state, const std::string& user)
 {
     return user.empty() ? 0 : static_cast<long long>(shopsOf(state, user).size());
+}
+
+std::vector<std::string> shopIdsOf(DemoState& state, const std::string& user)
+{
+    std::vector<std::string> ids;
+    if (!user.empty()) {
+        for (const auto& shop : shopsOf(state, user))
+            ids.push_back(DemoJson::text(shop, "merchantId"));
+    }
+    return ids;
 }
 
 }

@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -241,11 +242,107 @@ Json placed(Json data)
     return DemoClock::placed(std::move(data), financeDataDay);
 }
 
+// The number in a coupon's words ("加息0.5%" → 0.5); zero when it names none.
+static Decimal couponFigure(const Json& coupon, const char* key)
+{
+    auto words = DemoJson::string(coupon, key);
+    auto start = words.find_first_of("0123456789");
+    if (start == std::string::npos)
+        return Decimal::zero();
+    auto figure = Decimal::fromString(words.substr(start, words.find_first_not_of("0123456789.", start) - start));
+    return figure.isNaN() ? Decimal::zero() : figure;
+}
+
+TradeFigures tradeFigures(
+    const Decimal& principal, const std::string& rate, const std::string& days, const Json& couponInfo)
+{
+    TradeFigures figures;
+    auto addRate = couponFigure(couponInfo, "delayAddrateAmount");
+    figures.addedInterest = addRate.isZero() ? Decimal::zero() : expectedProfit(principal, money(addRate), days);
+    figures.interest = expectedProfit(principal, rate, days).add(figures.addedInterest);
+    figures.total = principal.add(figures.interest);
+    return figures;
+}
+
+// A data file's seeded trades with their figures made by the rule the run's trades follow (`tradeFigures`): the
+// holding earns the rate, with any added rate, over the term on what was lent (the amount the trade lists), and the
+// detail's 本息合计 is what was lent with those earnings; the last repayment is what the others leave of it. A file
+// with no trades is as it is.
+static Json withSeedFigures(Json data)
+{
+    if (!data.contains("trades") || !data["trades"].is_array())
+        return data;
+    auto common = data.value("tradeDetail", Json::object());
+    auto& own = data["tradeDetailsOf"];
+    if (!own.is_object())
+        own = Json::object();
+    auto& holdings = data["holdings"];
+    if (!holdings.is_array())
+        holdings = Json::array();
+    for (auto& trade : data["trades"]) {
+        auto orderNo = DemoJson::string(trade, "orderNo");
+        if (trade.contains("leftSeconds"))
+            continue;
+        Json* holding = nullptr;
+        for (auto& each : holdings)
+            if (DemoJson::string(each, "orderNo") == orderNo)
+                holding = &each;
+        auto detail = own.value(orderNo, Json::object());
+        auto term = [&](const char* key) {
+            for (const Json* source : { &detail, holding ? holding : &detail, &common })
+                if (!DemoJson::text(*source, key).empty())
+                    return DemoJson::text(*source, key);
+            return std::string();
+        };
+        // The term: the trade's own, else the days from its purchase to the day its holding matures, else the
+        // family's.
+        auto days = DemoJson::text(detail, "packagePeriod");
+        auto stop = holding ? DemoJson::string(*holding, "packageStopTm") : std::string();
+        auto bought = DemoJson::string(trade, "buyTime");
+        if (days.empty() && stop.size() >= 10 && bought.size() >= 10) {
+            auto span = DemoClock::dayStartOf(stop.substr(0, 10)) - DemoClock::dayStartOf(bought.substr(0, 10));
+            if (span > 0)
+                days = std::to_string(static_cast<long long>(std::llround(span / DemoClock::daySeconds)));
+        }
+        if (days.empty())
+            days = term("packagePeriod");
+        auto coupon = detail.value("couponInfo", holding ? holding->value("couponInfo", Json::object()) : Json::object());
+        auto principal = moneyOf(DemoJson::string(trade, "orderAmount"));
+        auto figures = tradeFigures(principal, term("packageRate"), days, coupon);
+        if (holding) {
+            // A holding whose earnings the file leaves unreported stays so.
+            if (!DemoJson::string(*holding, "userProfit").empty())
+                (*holding)["userProfit"] = money(figures.interest);
+        }
+        if (!own.contains(orderNo))
+            continue;
+        auto& written = own[orderNo];
+        written["totalAmount"] = money(figures.total);
+        auto remark = DemoJson::string(written, "totalAmountDesc");
+        if (figures.addedInterest.isZero() && remark.find("加息") != std::string::npos)
+            written.erase("totalAmountDesc");
+        else if (!figures.addedInterest.isZero() && remark.empty())
+            written["totalAmountDesc"] = "(含加息)";
+        if (written.contains("couponInfo") && written["couponInfo"].contains("couponListDelay"))
+            for (auto& line : written["couponInfo"]["couponListDelay"])
+                if (DemoJson::string(line, "amountDesc").rfind("到期加息", 0) == 0)
+                    line["amountDesc"] = "到期加息" + money(figures.addedInterest) + "元";
+        if (written.contains("payList") && written["payList"].is_array() && !written["payList"].empty()) {
+            auto& payments = written["payList"];
+            auto others = Decimal::zero();
+            for (size_t index = 0; index + 1 < payments.size(); ++index)
+                others = others.add(moneyOf(DemoJson::string(payments[index], "payAmount")));
+            payments.back()["payAmount"] = money(figures.total.subtract(others));
+        }
+    }
+    return data;
+}
+
 Json dataFile(const char* name)
 {
     auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/finance/" + name + ".json");
     auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
-    return data.is_object() ? placed(std::move(data)) : Json::object();
+    return data.is_object() ? placed(withSeedFigures(std::move(data))) : Json::object();
 }
 
 Json familyData(const char* name) { return dataFile(name); }
@@ -284,6 +381,14 @@ void placedOrderTerms(Json& detail, const Json& order, bool isPaid)
         detail["packageStopDt"] = DemoClock::later(buyTime.substr(0, 10), 0, days);
     auto channel = DemoJson::string(order, "payChannel");
     detail["payChannels"] = !isPaid ? "" : channel.empty() ? "稳钱袋" : channel;
+    // 本息合计 is what was lent with what its rate earns over its term, as the holding counts it.
+    auto lent = moneyOf(DemoJson::string(order, "orderMoney"));
+    if (days > 0 && !DemoJson::text(order, "packageRate").empty() && !lent.isNaN() && !lent.isZero()) {
+        auto figures = tradeFigures(lent, DemoJson::text(order, "packageRate"), DemoJson::text(order, "packagePeriod"),
+            Json::object());
+        detail["totalAmount"] = money(figures.total);
+        detail["totalAmountUnit"] = "元";
+    }
 }
 
 std::optional<Json> tradeDetail(const Json& trades, const std::string& orderNo, const Json& data, const Json& placed)

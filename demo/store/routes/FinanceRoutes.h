@@ -167,6 +167,16 @@ std::optional<Json> contentPage(const std::string& keyProms);
 Json listPage(const Json& rows, const Json& params);
 // The rows whose `key` is the state; all of them for an empty state.
 Json rowsInState(const Json& rows, const char* key, const std::string& stat);
+// A trade's figures from what was lent at a rate (percent) over a term (days) with the coupon it used ("couponInfo":
+// "delayAddrateAmount" "加息0.5%" adds to the rate; a "立减" takes off only what was paid): the earnings (the added
+// rate's part in `addedInterest`) and 本息合计, what was lent with its earnings.
+struct TradeFigures {
+    Decimal interest;
+    Decimal addedInterest;
+    Decimal total;
+};
+TradeFigures tradeFigures(
+    const Decimal& principal, const std::string& rate, const std::string& days, const Json& couponInfo);
 // A finance data file (demo/data/finance/NAME.json) as an object, empty when the file is missing or no object. Its
 // dates are written as of one day and placed on the app's clock, as every date the store gives.
 Json dataFile(const char* name);

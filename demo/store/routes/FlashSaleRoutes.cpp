@@ -298,7 +298,7 @@ std::string reserveUserState(const ReserveGoods& goods, const DemoCall& call, De
         return "0";
     if (reserveIsBooked(state, call.user, goods.skuID))
         return "1";
-    return DemoMember::isNew(state, call.user) ? "0" : goods.user;
+    return DemoMember::startsEmpty(state, call.user) ? "0" : goods.user;
 }
 
 Json reserveRecord(const ReserveGoods& goods, const DemoCall& call, DemoState& state)
@@ -338,7 +338,7 @@ bool RushBuyDemo::reservationIsTheMembers(const std::string& user, const std::st
         return false;
     const auto* goods = reserveGoodsOf(skuID);
     return reserveIsBooked(state, user, skuID.c_str())
-        || (goods && std::string_view(goods->user) != "0" && !DemoMember::isNew(state, user));
+        || (goods && std::string_view(goods->user) != "0" && !DemoMember::startsEmpty(state, user));
 }
 
 Json RushBuyDemo::flashSaleGoods(const std::string& itemId, DemoState& state)
@@ -390,7 +390,7 @@ Json RushBuyDemo::reservationsBooked(const DemoCall& call, DemoState& state)
     }
     // Then what the store's older members reserved before the run, as the list shows it to them: booked once its
     // reservation opened, a day before its rush.
-    if (DemoMember::isNew(state, call.user))
+    if (DemoMember::startsEmpty(state, call.user))
         return list;
     for (const auto& goods : reserveDemoGoods) {
         if (std::string_view(goods.user) == "0" || reserveIsBooked(state, call.user, goods.skuID))

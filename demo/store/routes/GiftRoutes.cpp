@@ -190,7 +190,7 @@ Json giftSplitSeed(const DemoCall& call, DemoState& state, Json products)
 // run sent none.
 Json giftSentSeeds(const DemoCall& call, DemoState& state, long long seededAt)
 {
-    if (DemoMember::isNew(state, call.user))
+    if (DemoMember::startsEmpty(state, call.user))
         return Json::array();
     Json seeds = Json::array();
     auto earphones = giftSeedGoods;
@@ -301,7 +301,7 @@ Json giftReceived(int number, const std::string& giftType, const std::string& st
 // The received seeds; an account registered during the run received none.
 Json giftReceivedOrders(const DemoCall& call, DemoState& state)
 {
-    if (DemoMember::isNew(state, call.user))
+    if (DemoMember::startsEmpty(state, call.user))
         return Json::array();
     Json all = Json::array({ giftReceived(1, "2", "待收货", true, true, "一份神秘的礼物，收到才知道是什么"),
         giftReceived(2, "2", "已完成", false, false, "一份神秘的礼物"), giftReceived(3, "3", "待收货", true, true, ""),

@@ -182,7 +182,6 @@ DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* p
     Json reply = part ? data.value(part, Json::object()) : profile;
     if (!reply.is_object())
         reply = Json::object();
-    bool isNew = DemoMember::isNew(state, call.user);
     if (!part || std::string(part) == "profileA")
         loginDemoNickName(reply, state, call.user, profile);
     if (part && std::string(part) == "profileB") {
@@ -192,10 +191,11 @@ DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* p
         reply["couponNum"] = std::to_string(DemoMember::couponCount(state, call.user));
         reply.update(DemoOrderList::counts(call, state));
         reply["waitEvaluateGoodsNum"] = std::to_string(DemoAppraise::waitingCount(call, state));
-        if (DemoMember::startsEmpty(state, call.user))
+        // A member that starts empty was sent no messages and given no coupons that run out.
+        if (DemoMember::startsEmpty(state, call.user)) {
             reply["expiringCouponNum"] = "0";
-        if (isNew)
             reply["waitReadMessageNum"] = "0";
+        }
     }
     if (part && std::string(part) == "profileA") {
         auto& funds = DemoMember::funds(state, call.user);

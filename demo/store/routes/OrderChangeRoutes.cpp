@@ -155,20 +155,36 @@ DemoReply orderChangeSave(const DemoCall& call, DemoState& state)
     return DemoReply::json({ { "isSuccess", "Y" } });
 }
 
-// Eleven contracts on the seeded orders, newest first.
-Json orderChangeWarranties()
+// The member's contracts: one for each extended warranty its orders' goods lines were bought with, newest order
+// first, as the orders record them (a goods line shipped in a group names that group).
+Json orderChangeWarranties(const DemoCall& call, DemoState& state)
 {
-    static const char* orders[] = { "5100000101", "5100000104", "5100000106", "5100000109", "5100000111" };
     Json entries = Json::array();
-    for (int index = 0; index < 11; ++index) {
-        auto number = std::to_string(index + 1);
-        auto orderId = orders[index % 5];
-        entries.push_back({ { "orderId", orderId }, { "shippingGroupId", std::string("S") + orderId },
-            { "warrantyContraceNo", "YB2026" + std::string(index < 9 ? "0" : "") + number },
-            { "warrantyProductName", "延保服务" + number + "年" }, { "warrantyProductImage", "" },
-            { "warrantyProductId", "W" + number }, { "warrantySku", "WS" + number },
-            { "mainProductName", "延保商品" + number }, { "mainProductImage", "" }, { "mainProductId", "P" + number },
-            { "mainSku", "PS" + number } });
+    for (const auto* order : DemoOrderList::allOrders(call, state)) {
+        auto orderId = DemoJson::text(*order, "orderId");
+        int place = 0;
+        auto add = [&](const Json& products, const std::string& groupId) {
+            for (const auto& product : products.is_array() ? products : Json::array()) {
+                const auto& warranties = product.value("extendedWarranty", Json::array());
+                for (const auto& warranty : warranties.is_array() ? warranties : Json::array()) {
+                    // One contract a warranty line, numbered by its order and its place there: a newer order
+                    // renumbers none of the older ones.
+                    auto number = "YB" + orderId + (++place < 10 ? "0" : "") + std::to_string(place);
+                    entries.push_back({ { "orderId", orderId }, { "shippingGroupId", groupId },
+                        { "warrantyContraceNo", number }, { "warrantyProductName", DemoJson::text(warranty, "name") },
+                        { "warrantyProductImage", DemoJson::text(warranty, "imgUrl") },
+                        { "warrantyProductId", DemoJson::text(warranty, "productid") },
+                        { "warrantySku", DemoJson::text(warranty, "skuid") },
+                        { "mainProductName", DemoJson::text(product, "prodName") },
+                        { "mainProductImage", DemoJson::text(product, "imageurl") },
+                        { "mainProductId", DemoJson::text(product, "productid") },
+                        { "mainSku", DemoJson::text(product, "skuid") } });
+                }
+            }
+        };
+        add(order->value("orderProducts", Json::array()), DemoJson::text(*order, "orderShipid"));
+        for (const auto& ship : order->value("ships", Json::array()))
+            add(ship.value("shipProducts", Json::array()), DemoJson::text(ship, "shipId"));
     }
     return entries;
 }
@@ -176,8 +192,7 @@ Json orderChangeWarranties()
 DemoReply orderChangeWarrantyPage(const DemoCall& call, DemoState& state)
 {
     auto page = DemoJson::number(call.body(), "currentPage", 1);
-    // The contracts are those of the store's own orders, the demo member's history alone.
-    auto all = DemoOrderList::holdsStoreHistory(state, call.user) ? orderChangeWarranties() : Json::array();
+    auto all = orderChangeWarranties(call, state);
     Json slice = Json::array();
     for (auto index = (page - 1) * orderChangePageSize;
          index >= 0 && index < page * orderChangePageSize && index < static_cast<long long>(all.size()); ++index)

@@ -580,6 +580,9 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             // The price the fill order sold it at, where it differs from the catalogue's (a presale price).
             if (auto sold = DemoJson::text(goods, "salePrice"); !sold.empty())
                 product["salePrice"] = sold;
+            // The extended warranty the line was bought with, as its fill order sold it (rows as the detail shows).
+            if (auto warranty = goods.value("extendedWarranty", Json()); warranty.is_array())
+                product["extendedWarranty"] = std::move(warranty);
             products.push_back(std::move(product));
         }
         auto amount = DemoJson::text(order, "payAmount");

@@ -7,9 +7,12 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoFavourites.h"
+#include "demo/store/routes/DemoMember.h"
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -58,10 +61,35 @@ std::string shopHead(const std::string& logo, const std::string& name)
     return "<p><img src=\"" + logo + "\" width=\"60\" height=\"60\"></p><h1>" + name + "</h1>";
 }
 
-// The home page of one shop: its first goods and the goods list of its first category (skipType 3), or the news that
-// it has none yet; a coupon that needs a login ("nlg" 1), a promotion page (skipType 4), and the share values its
-// script sends once the page has loaded.
-DemoReply shopHomePage(const DemoShop& shop)
+// The shop coupons of the member's wallet that an order of this shop's goods can take: the marketplace shop's open
+// ones, as the fill order's chooser offers them.
+std::string shopCouponsBlock(DemoState& state, const std::string& user, const DemoShop& shop)
+{
+    if (user.empty())
+        return pageLink("https://m.tulo.example/shop/coupon.html?nlg=1", "领取店铺优惠券");
+    std::string block = "<h2>本店优惠券</h2>";
+    size_t shown = 0;
+    if (shop.kind == std::string("bbc")) {
+        for (const auto& coupon : DemoMember::unusedCoupons(state, user)) {
+            if (DemoJson::text(coupon, "ticketType") != "2" || DemoJson::text(coupon, "id").empty()
+                || DemoJson::text(coupon, "isOn") == "N")
+                continue;
+            block += "<p>￥" + DemoJson::text(coupon, "ticketAmount") + " " + DemoJson::text(coupon, "ticketName")
+                + "：" + DemoJson::text(coupon, "ticketDesc") + "，有效期至"
+                + DemoJson::text(coupon, "endDate").substr(0, 10) + "</p>";
+            ++shown;
+        }
+    }
+    if (shown == 0)
+        block += "<p>暂无可用的店铺优惠券</p>";
+    return block;
+}
+
+// The home page of one shop: its first goods, its whole goods list and each category of its panel with the count
+// of goods its list shows (skipType 3), or the news that it has none yet; the member's coupons of the shop (a guest
+// is asked to log in first, "nlg" 1), a promotion page (skipType 4), and the share values its script sends once the
+// page has loaded.
+DemoReply shopHomePage(const DemoShop& shop, DemoState& state, const std::string& user)
 {
     std::string base = "https://m.tulo.example";
     std::string name = shop.name;
@@ -80,14 +108,22 @@ DemoReply shopHomePage(const DemoShop& shop)
         body += pageLink(base + "/product-" + DemoJson::string(first.entry, "goodsNo") + "-"
                 + DemoJson::string(sku, "skuID") + ".html",
             "本店热卖：" + DemoJson::string(first.entry, "goodsName") + " ￥" + DemoJson::string(sku, "price"));
-        auto tree = shopCategoryTree(shop.id);
-        const auto& category = tree[0].contains("goodsTypeList") ? tree[0]["goodsTypeList"][0] : tree[0];
-        body += pageLink(
-            base + "/shop/goods.html?skipType=3&catId=" + DemoJson::string(category, "goodsTypeId") + "&sortBy=0",
-            DemoJson::string(category, "goodsTypeName") + "专区");
+        auto listLink = [&](const std::string& catId, const std::string& text, size_t count) {
+            return pageLink(base + "/shop/goods.html?skipType=3&catId=" + catId + "&sortBy=0",
+                text + "（" + std::to_string(count) + "）");
+        };
+        body += listLink("0", "全部商品", goods.size());
+        std::map<std::string, size_t> counts;
+        for (const auto* listed : goods)
+            ++counts[DemoCatalogue::shopCategoryOf(*listed)];
+        for (const auto& top : shopCategoryTree(shop.id)) {
+            for (const auto& category : top.value("goodsTypeList", Json::array({ top }))) {
+                auto catId = DemoJson::string(category, "goodsTypeId");
+                body += listLink(catId, DemoJson::string(category, "goodsTypeName") + "专区", counts[catId]);
+            }
+        }
     }
-    body += pageLink(base + "/shop/coupon.html?nlg=1", "领取店铺优惠券")
-        + pageLink(base + "/act/demo.html?skipType=4", "店铺促销活动")
+    body += shopCouponsBlock(state, user, shop) + pageLink(base + "/act/demo.html?skipType=4", "店铺促销活动")
         + "<script type=\"application/x-bridge-messages\">" + messages.dump() + "</script>";
     return htmlPage(name, body);
 }
@@ -130,11 +166,11 @@ DEMO_STORE_ROUTES(shops)
     for (const auto& shop : demoShops()) {
         for (const char* prefix : { "/shop-", "/mall-" }) {
             store.route("GET", prefix + std::string(shop.id) + ".html", DemoStore::Access::Anyone,
-                [shop](const DemoCall&, DemoState&) {
+                [shop](const DemoCall& call, DemoState& state) {
                     if (shop.kind == std::string("haiwai"))
                         return shelfShopPage("haiwai", DemoCatalogue::shopLogo(shop.id), shop.name,
                             "海外品牌正品直邮，税费以结算页为准，跨境商品不支持7天无理由退货。");
-                    return shopHomePage(shop);
+                    return shopHomePage(shop, state, call.user);
                 });
         }
     }
@@ -181,10 +217,18 @@ DEMO_STORE_ROUTES(shops)
         return htmlPage("精品好店", body);
     });
 
-    store.route("GET", "/shop_collect.html", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+    // The favourite shops' tab of the good-shops page: the shops this member keeps, as its favourite shops list.
+    store.route("GET", "/shop_collect.html", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
         if (call.user.empty())
             return htmlPage("我的收藏", "<p>请先登录后查看收藏的店铺</p>");
-        return htmlPage(
-            "我的收藏", "<h1>我收藏的店铺</h1>" + pageLink("https://m.tulo.example/shop-80001.html", "云川数码旗舰店"));
+        std::string body = "<h1>我收藏的店铺</h1>";
+        auto kept = DemoFavourites::shopIdsOf(state, call.user);
+        for (const auto& id : kept) {
+            if (const auto* shop = DemoCatalogue::shopOf(id))
+                body += pageLink("https://m.tulo.example/shop-" + id + ".html", shop->name);
+        }
+        if (kept.empty())
+            body += "<p>您还没有收藏店铺，去逛逛精品好店吧</p>" + pageLink("https://m.tulo.example/shop_list.html", "精品好店");
+        return htmlPage("我的收藏", body);
     });
 }

@@ -186,7 +186,7 @@ std::vector<Json*> gameOrders(DemoState& state, const std::string& user)
 {
     auto& orders = DemoTopUp::orders(state, user);
     auto& seeded = state.section("topUp")["gameSeeded"];
-    if ((!seeded.is_object() || !seeded.value(user, false)) && !DemoMember::isNew(state, user)) {
+    if ((!seeded.is_object() || !seeded.value(user, false)) && !DemoMember::startsEmpty(state, user)) {
         seeded[user] = true;
         auto now = static_cast<long long>(std::floor(Clock::now()));
         for (int ostat = 1; ostat <= 6; ++ostat) {

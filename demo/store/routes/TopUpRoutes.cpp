@@ -65,8 +65,15 @@ const TopUpPrefix topUpPrefixes[] { { "139", "北京", "移动", 11 }, { "138", 
     { "156", "山东", "联通", 22 }, { "185", "山东", "联通", 22 }, { "133", "四川", "电信", 32 },
     { "153", "四川", "电信", 32 }, { "180", "四川", "电信", 32 }, { "181", "四川", "电信", 32 },
     { "13", "浙江", "移动", 13 }, { "15", "浙江", "移动", 13 }, { "18", "浙江", "移动", 13 } };
-// The number the member's sample orders topped up.
+// The number a member's sample orders topped up: its own phone, or this one for a member whose records hold none.
 constexpr long long topUpSampleNumber = 13900005555LL;
+
+long long topUpSampleNumberOf(DemoState& state, const std::string& user)
+{
+    auto phone = DemoMember::phone(state, user);
+    bool isNumber = phone.size() == 11 && phone.find_first_not_of("0123456789") == std::string::npos;
+    return isNumber ? std::atoll(phone.c_str()) : topUpSampleNumber;
+}
 // A carrier whose stock has run out.
 constexpr const char* soldOutPrefix = "170";
 
@@ -283,7 +290,7 @@ Json& orders(DemoState& state, const std::string& user)
     // An account registered during the run has only the orders it places.
     if (!seeded.is_object() || !seeded.value(user, false)) {
         seeded[user] = true;
-        if (DemoMember::isNew(state, user))
+        if (DemoMember::startsEmpty(state, user))
             return list;
         // Samples of every state, a day apart: phone credit with the three refund outcomes of a failed top-up,
         // then data.
@@ -295,6 +302,7 @@ Json& orders(DemoState& state, const std::string& user)
             { 5, 0, "8" }, { 6, 0, "8" }, { 1, 0, "9" }, { 2, 0, "9" }, { 3, 0, "9" }, { 4, 0, "9" }, { 5, 0, "9" },
             { 6, 0, "9" } };
         auto now = static_cast<long long>(std::floor(Clock::now()));
+        auto number = topUpSampleNumberOf(state, user);
         long long day = 0;
         for (const auto& sample : samples) {
             ++day;
@@ -305,7 +313,7 @@ Json& orders(DemoState& state, const std::string& user)
             // Numbered as the run's orders are, by the day it was placed; the seeds' serials lie above the run's.
             auto oid = DemoFinance::recordNumber(
                 "MC", topUpSeedSerial + day, 3, sample.ostat == 1 ? 0 : -static_cast<double>(day));
-            Json order { { "oid", oid }, { "ots", placed * 1000 }, { "pp", item.fen }, { "pn", topUpSampleNumber },
+            Json order { { "oid", oid }, { "ots", placed * 1000 }, { "pp", item.fen }, { "pn", number },
                 { "cid", item.cid }, { "cnname", item.name }, { "ostat", sample.ostat },
                 { "orderSource", sample.orderSource }, { "sp", item.fen }, { "camt", 0 }, { "taamt", 0 },
                 { "paytype", sample.ostat == 1 || sample.ostat == 6 ? 0 : 1 }, { "fixed", sample.ostat != 1 } };
@@ -396,8 +404,8 @@ Json topUpHistory(DemoState& state, const std::string& user)
     for (const auto& [time, number] : placed)
         add(number);
     bool isSeeded = section.value("seeded", Json::object()).value(user, false);
-    if (!isSeeded && !DemoMember::isNew(state, user))
-        add(std::to_string(topUpSampleNumber));
+    if (!isSeeded && !DemoMember::startsEmpty(state, user))
+        add(std::to_string(topUpSampleNumberOf(state, user)));
     return numbers;
 }
 

@@ -186,7 +186,10 @@ void TLFYBPOrderMainVC::reqFail_URL_OrderPay(bool isWQDPay)
         return;
     }
     WeakRef<TLFYBPOrderMainVC> weak = self<TLFYBPOrderMainVC>();
-    showNoNetOnSelfWithRrefresh([weak](long) {
+    auto reason = reqYBPOrder ? financeResDesc(reqYBPOrder->idHandleredResult) : std::nullopt;
+    if (!reason && reqYBPOrder && !reqYBPOrder->strFailReason.empty())
+        reason = reqYBPOrder->strFailReason;
+    TLFCashierUtils::showLoadFailure(*this, reason, [weak](long) {
         if (auto again = weak.lock())
             again->req_URL_JROrderCheck();
     });

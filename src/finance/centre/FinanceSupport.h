@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/payment/TLFCashierUtils.h"
+
 #include "platform/core/Json.h"
 #include "platform/core/Value.h"
 #include "platform/ui/Forward.h"
@@ -89,11 +91,14 @@ void financeSendSubmission(const Ref<Owner>& owner, Ref<Request> Owner::*slot, c
         });
 }
 
-// The screen's no-network view, whose refresh runs the screen's load again while the screen lives.
-template <class Screen> void financeShowNoNet(const Ref<Screen>& screen, void (Screen::*reload)())
+// The screen's no-network view, whose refresh runs the screen's load again while the screen lives; with the
+// service's reason for a refusal, the view says that reason instead.
+template <class Screen>
+void financeShowNoNet(
+    const Ref<Screen>& screen, void (Screen::*reload)(), const std::optional<std::string>& reason = std::nullopt)
 {
     WeakRef<Screen> weakScreen = screen;
-    screen->showNoNetOnSelfWithRrefresh([weakScreen, reload](long) {
+    TLFCashierUtils::showLoadFailure(*screen, reason, [weakScreen, reload](long) {
         if (auto strongScreen = weakScreen.lock())
             ((*strongScreen).*reload)();
     });

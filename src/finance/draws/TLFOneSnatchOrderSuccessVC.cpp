@@ -105,9 +105,9 @@ void TLFOneSnatchOrderSuccessVC::req_URL_OneSnatch_PaySuccess_Req()
             if (auto strongSelf = current())
                 strongSelf->paySuccessAnswered(static_cast<TLROneSnatchPaySuccessReq&>(done));
         },
-        [current](TLBaseDataRequest&) {
+        [current](TLBaseDataRequest& failed) {
             if (auto strongSelf = current())
-                strongSelf->paySuccessFailed();
+                strongSelf->paySuccessFailed(financeResDesc(failed.idHandleredResult));
         });
 }
 
@@ -125,11 +125,12 @@ void TLFOneSnatchOrderSuccessVC::paySuccessAnswered(TLROneSnatchPaySuccessReq& r
     sbTableView->reloadData();
 }
 
-void TLFOneSnatchOrderSuccessVC::paySuccessFailed()
+void TLFOneSnatchOrderSuccessVC::paySuccessFailed(const std::optional<std::string>& reason)
 {
-    // The payment is not confirmed: say so rather than show a success the service did not give, and offer to ask
-    // again.
-    financeShowNoNet(self<TLFOneSnatchOrderSuccessVC>(), &TLFOneSnatchOrderSuccessVC::req_URL_OneSnatch_PaySuccess_Req);
+    // The payment is not confirmed: say so (in the service's words when it gave them) rather than show a success
+    // the service did not give, and offer to ask again.
+    financeShowNoNet(
+        self<TLFOneSnatchOrderSuccessVC>(), &TLFOneSnatchOrderSuccessVC::req_URL_OneSnatch_PaySuccess_Req, reason);
     TLPayNotConfirmedAlert::dismissShown();
     WeakRef<TLFOneSnatchOrderSuccessVC> weakSelf = self<TLFOneSnatchOrderSuccessVC>();
     TLPayNotConfirmedAlert::showWith([weakSelf] {

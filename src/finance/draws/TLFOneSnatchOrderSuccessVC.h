@@ -3,6 +3,7 @@
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLBTableViewCell.h"
 
+#include <optional>
 #include <string>
 
 class TLBImageView;
@@ -57,5 +58,5 @@ public:
 
 private:
     void paySuccessAnswered(TLROneSnatchPaySuccessReq& request);
-    void paySuccessFailed();
+    void paySuccessFailed(const std::optional<std::string>& reason);
 };

@@ -107,7 +107,7 @@ TEST_F(BillDemoOrdersTest, SeedsDetailAndHoldings)
     auto parent = mine->container();
     EXPECT_EQ(parent->strMyLiCaiMoney, "8000.00 元");
     EXPECT_EQ(parent->strAllSY, "48.08 元");
-    EXPECT_EQ(parent->strYQSY, "80.14 元");
+    EXPECT_EQ(parent->strYQSY, "86.30 元") << "6.5 % with its added 0.5 %";
     for (size_t index : { 0u, 1u })
         EXPECT_TRUE(financeContractAddress(TLComUtilURL::getDefaultPJUrl(), *mine->maryOrderList[index]));
 }

@@ -44,6 +44,6 @@ TEST_F(P2PTest, TheDemoTradesDetailAndHoldings)
     settle();
     EXPECT_EQ(list->maryP2POrderList.size(), 3u);
     EXPECT_EQ(holdings->strMyLiCaiMoney, "6400.00 元");
-    EXPECT_EQ(holdings->strYQSY, "110.38 元") << "the held holdings' earnings still to come";
+    EXPECT_EQ(holdings->strYQSY, "122.71 元") << "the held holdings' earnings still to come";
     ASSERT_TRUE(TLFP2PMineVC::contractAddress(*list->maryP2POrderList[0]));
 }
