@@ -110,17 +110,18 @@ TEST_F(CartDemoStoreTest, TheCombinedCartHoldsEveryShopWithExactTotals)
     EXPECT_EQ(lineOf(*cart, "2000001")->canSelectPromList.size(), 2u);
     EXPECT_FALSE(lineOf(*cart, "3000001")->tariffDesc.empty());
 
-    // 3299 + 2 × 159.90 + 2999 + 499 ordinary, less the full reduction of 30 its fill order takes too; 2 × 238
+    // 3299 + 2 × 159.90 + 2999 of the store's own and 499 of the marketplace shop, less their shops' full reductions
+    // of 30 and 20 its fill order takes too; 2 × 238
     // overseas with 11.9 % tariff (56.644 → 56.64); the sold-out kettle counts but is not selected.
     EXPECT_EQ(cart->totalCount, 8);
     EXPECT_EQ(cart->selectTotalCount, 7);
     EXPECT_EQ(cart->normalCartSelectedCount, "5");
-    EXPECT_EQ(cart->normalCartAmount, "7086.80");
+    EXPECT_EQ(cart->normalCartAmount, "7066.80");
     EXPECT_EQ(cart->haiwaiCartSelectedCount, "2");
     EXPECT_EQ(cart->haiwaiCartAmount, "532.64");
     EXPECT_EQ(cart->totalTariff, "56.64");
-    EXPECT_EQ(cart->orderAmount, "7619.44");
-    EXPECT_EQ(cart->cartDiscountAmount, "30.00");
+    EXPECT_EQ(cart->orderAmount, "7599.44");
+    EXPECT_EQ(cart->cartDiscountAmount, "50.00");
     EXPECT_EQ(cart->goodsGroupType, "0");
     EXPECT_EQ(overseas->shopTariff, "56.64");
     EXPECT_EQ(cart->cartIsAllSelected, "Y") << "the kettle cannot be selected";
@@ -160,7 +161,7 @@ TEST_F(CartDemoStoreTest, TheSeparateFormAnswersTheOverseasShopOnItsOwnPath)
     auto ordinary = query();
     EXPECT_EQ(ordinary->isZhuoyaInterface, "");
     ASSERT_EQ(ordinary->shopCartInfoList.size(), 2u);
-    EXPECT_EQ(ordinary->orderAmount, "7086.80");
+    EXPECT_EQ(ordinary->orderAmount, "7066.80");
     EXPECT_EQ(ordinary->totalTariff, "0.00");
 
     auto overseas = query(true);
@@ -198,7 +199,7 @@ TEST_F(CartDemoStoreTest, TheWarrantySheetPutsAWarrantyOnItsLineAndTakesItOff)
     EXPECT_EQ(television->totalPrice, "3498.00") << "the warranty's 199 in the line's total";
     ASSERT_EQ(television->warrantyPromList.size(), 1u);
     EXPECT_EQ(television->warrantyPromList[0].value("promLabel", ""), "延保");
-    EXPECT_EQ(cart->orderAmount, "7818.44") << "less the full reduction";
+    EXPECT_EQ(cart->orderAmount, "7798.44") << "less the full reductions";
 
     // Opening again marks the chosen warranty; a tap on it takes it off.
     auto again = TLCSCHomeYanBaoView::scHomeYanBaoView(television->canSelectWarrantyInfos, television->commerceItemID);

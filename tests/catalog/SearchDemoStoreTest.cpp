@@ -97,5 +97,5 @@ TEST_F(SearchDemoStoreTest, ListsOnlyNothingFoundAndThePromotion)
 
     auto promotion = std::make_shared<TLGoodListCXRequest>();
     ASSERT_TRUE(send(*promotion));
-    EXPECT_EQ(promotion->idHandleredResult["salesPromotionInfo"]["activityTitle"], "年货节 满199减100");
+    EXPECT_EQ(promotion->idHandleredResult["salesPromotionInfo"]["activityTitle"], "年货节 满300减30");
 }

@@ -323,8 +323,7 @@ TEST_F(DemoPromotionPagesTest, TheReservationListHoldsTheGoodsPagesReservationsI
             auto reserveLeft = reserve.value("reserveDelayEndTime", 0LL) - now;
             auto rushLeft = reserve.value("rushBuyDelayEndTime", 0LL) - now;
             EXPECT_EQ(goods.value("reserveState", ""), reserveLeft > 0 ? "1" : rushLeft > 0 ? "2" : "3");
-            if (auto phase = reserve.value("reserveState", 0); phase >= 1 && phase <= 3)
-                EXPECT_EQ(std::to_string(phase), goods.value("reserveState", ""));
+            EXPECT_EQ(std::to_string(reserve.value("reserveState", 0)), goods.value("reserveState", ""));
             EXPECT_EQ(goods.value("reserveDelayEndTime", -1LL), std::max(0LL, reserveLeft));
             EXPECT_EQ(goods.value("rushBuyDelayEndTime", -1LL), std::max(0LL, rushLeft));
         }
@@ -600,4 +599,138 @@ TEST_F(DemoPromotionPagesTest, APriceComparisonSavesWhatTheOtherSitesPriceIsAbov
         }
     }
     EXPECT_EQ(compared, 6u);
+}
+
+// Every promotion is one of the store's set: each goods page lists the promotions of its goods and no other, the cart
+// groups and saves by them, the fill order takes off what they take, and the home, the search, the cart's banner and
+// the messages name the store's own one by its rule.
+TEST_F(DemoPromotionPagesTest, EachPromotionIsShownAndDeductedByItsOneRule)
+{
+    struct Line {
+        const char* goodsNo;
+        const char* skuID;
+        long long count;
+        const char* chosen; // The promotion the cart line chose; "" its full reduction.
+    };
+    struct Row {
+        const char* name;
+        std::vector<Line> lines;
+        std::vector<std::vector<std::string>> carried; // Per line, the promotions its goods page lists.
+        const char* deduction; // The cart's saving and the fill order's promotion deduction.
+        const char* shopDiscounts; // Each shop's discount in the cart, in its order ("tulo bbc").
+    };
+    const std::vector<std::string> ownShop { "P1001" };
+    const std::vector<std::string> television { "PM6", "PM20", "PM61", "PM21" };
+    const std::vector<std::string> marketplace { "P3001", "P3002" };
+    const Row rows[] = {
+        { "the store's own goods reach its reduction", { { "P1001", "1001001", 4, "" } }, { ownShop }, "30.00",
+            "30.00" },
+        { "and below it take nothing", { { "P1001", "1001001", 3, "" } }, { ownShop }, "0.00", "0.00" },
+        { "a goods under reductions of its own counts towards them, not its shop's",
+            { { "P1011", "1011001", 1, "" }, { "P1001", "1001001", 3, "" } }, { television, ownShop }, "200.00",
+            "200.00" },
+        { "of its own tiers the larger reached", { { "P1011", "1011001", 2, "" } }, { television }, "500.00",
+            "500.00" },
+        { "the marketplace shop's reduction on its goods",
+            { { "B2000001", "2000001", 1, "" }, { "P1001", "1001001", 3, "" } }, { marketplace, ownShop }, "20.00",
+            "0.00 20.00" },
+        { "a line that chose the second piece's discount", { { "B2000001", "2000001", 3, "P3002" } }, { marketplace },
+            "99.80", "99.80" },
+    };
+    logIn("tulo_demo");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Json lines = Json::array();
+        for (const auto& line : row.lines) {
+            lines.push_back({ { "skuID", line.skuID }, { "count", line.count }, { "selected", true } });
+            if (*line.chosen)
+                lines.back()["promId"] = line.chosen;
+        }
+        store->changeState([&](DemoState& state) {
+            state.section("cart")["users"]["tulo_demo"] = { { "lines", lines } };
+            state.section("checkout").erase("tulo_demo");
+        });
+        for (size_t index = 0; index < row.lines.size(); ++index) {
+            std::vector<std::string> listed;
+            for (const auto& promotion : goodsPage(row.lines[index].goodsNo, row.lines[index].skuID)
+                                             .value(Json::json_pointer("/data/promList"), Json::array())) {
+                listed.push_back(promotion.value("promId", ""));
+                const auto* known = DemoCatalogue::promotionOf(listed.back());
+                ASSERT_NE(known, nullptr);
+                EXPECT_EQ(promotion.value("promDesc", ""), known->desc);
+            }
+            EXPECT_EQ(listed, row.carried[index]) << row.lines[index].goodsNo;
+        }
+        auto cart = call("/order/cart/cartQueryV2.jsp");
+        EXPECT_EQ(cart.value("cartDiscountAmount", ""), row.deduction);
+        std::string discounts;
+        for (const auto& shop : cart["shopCartInfoList"]) {
+            discounts += (discounts.empty() ? "" : " ") + shop.value("shopDiscount", "");
+            // Each group's promotions are carried by every goods in it.
+            for (const auto& group : shop["normalCartGroups"])
+                for (const auto& promotion : group.value("generalPromotions", Json::array()))
+                    for (const auto& item : group["itemList"]) {
+                        const auto& carried = row.carried[static_cast<size_t>(
+                            std::find_if(row.lines.begin(), row.lines.end(),
+                                [&](const Line& line) { return item.value("skuID", "") == line.skuID; })
+                            - row.lines.begin())];
+                        EXPECT_NE(
+                            std::find(carried.begin(), carried.end(), promotion.value("promId", "")), carried.end())
+                            << promotion.dump();
+                    }
+            // The shop's own reduction is named only over goods that count towards it.
+            for (const auto& promotion : shop.value("shopPromList", Json::array()))
+                EXPECT_TRUE(promotion.value("promId", "") == "P1001" || promotion.value("promId", "") == "P3001");
+        }
+        EXPECT_EQ(discounts, row.shopDiscounts);
+        ASSERT_EQ(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("isSuccess", ""), "Y");
+        EXPECT_EQ(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp").value("promDiscount", ""), row.deduction);
+    }
+
+    // The screens that announce the store's own reduction write its rule.
+    const std::string rule = DemoCatalogue::storePromotion().desc;
+    auto words = call("/promotion/promscms/promscms.jsp", { { "keyProms", "homeAp2HmunFW6New" } }).dump();
+    EXPECT_NE(words.find(rule + "，途洛自营商品"), std::string::npos);
+    auto search
+        = postForm("https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "keyWord", "T恤" } }, "");
+    EXPECT_EQ(at(search, "/promoInfo/0/id"), "P1001");
+    EXPECT_EQ(at(search, "/promoInfo/0/text").rfind(rule, 0), 0u);
+    EXPECT_NE(at(call("/order/cart/cartRecommend.jsp"), "/markedWords").find(rule), std::string::npos);
+    for (const char* banned : { "满199减100", "满199减20", "满199减30" }) {
+        EXPECT_EQ(words.find(banned), std::string::npos) << banned;
+        EXPECT_EQ(at(call("/order/cart/cartRecommend.jsp"), "/markedWords").find(banned), std::string::npos);
+    }
+}
+
+// The goods page's coupon sheet offers its shop's coupons, and each collected is the coupon the sheet showed.
+TEST_F(DemoPromotionPagesTest, AGoodsPageOffersItsShopsCouponsAndEachCollectedIsTheOneShown)
+{
+    logIn("tulo_demo");
+    auto sheet = [&](int productType) {
+        return call("/product/canGetTickets.jsp", { { "productType", productType } }).value("tickets", Json::array());
+    };
+    for (int productType : { 0, 1 }) {
+        SCOPED_TRACE(productType);
+        auto tickets = sheet(productType);
+        ASSERT_FALSE(tickets.empty());
+        for (const auto& ticket : tickets) {
+            const auto* coupon = DemoCatalogue::shopCouponOf(ticket.value("code", ""));
+            ASSERT_NE(coupon, nullptr);
+            EXPECT_EQ(std::string(coupon->shop), productType == 1 ? "bbc" : "tulo");
+            EXPECT_EQ(ticket.value("denomination", ""), coupon->amount);
+            EXPECT_EQ(ticket.value("limitprice", ""), std::string("满") + coupon->threshold + "减" + coupon->amount);
+            EXPECT_EQ(ticket.value("ticketState", -1), coupon->isGone ? 1 : 0);
+        }
+    }
+    auto taken = call("/promotion/takeUpAllCoupon.jsp", { { "couponParam", "C202" } });
+    ASSERT_EQ(taken.value("status", ""), "Y");
+    auto wallet = call("/profile/memberCouponlist.jsp", { { "status", 0 }, { "currentPage", 1 } });
+    EXPECT_NE(wallet.dump().find("途洛自营商品满999元可用"), std::string::npos) << wallet.dump().substr(0, 400);
+    auto collected = sheet(0);
+    auto shown = std::find_if(
+        collected.begin(), collected.end(), [](const Json& ticket) { return ticket.value("code", "") == "C202"; });
+    ASSERT_NE(shown, collected.end());
+    EXPECT_EQ(shown->value("ticketState", -1), 2);
+    EXPECT_EQ(call("/promotion/takeUpAllCoupon.jsp", { { "couponParam", "C203" } }).value("isReceive", -1), 3);
+    EXPECT_EQ(call("/promotion/takeUpAllCoupon.jsp", { { "couponParam", "C999" } }).value("isSuccess", ""), "N");
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,48 +85,60 @@ protected:
         return {
             { "favourite goods",
                 [&](const Member&) {
-                    return sizeOf(call("/profile/userCollectionList.jsp", { { "currentPage", "1" }, { "pageSize", "50" } })
-                                      .value("goodsList", Json()));
+                    return sizeOf(
+                        call("/profile/userCollectionList.jsp", { { "currentPage", "1" }, { "pageSize", "50" } })
+                            .value("goodsList", Json()));
                 } },
             { "favourite shops",
                 [&](const Member&) {
-                    return static_cast<size_t>(std::stoll(
-                        call("/profile/mall/shopUserCollectionList.jsp", { { "currentPage", "1" }, { "pageSize", "5" } })
-                            .value("totalCount", "0")));
+                    return static_cast<size_t>(std::stoll(call("/profile/mall/shopUserCollectionList.jsp",
+                        { { "currentPage", "1" },
+                            { "pageSize", "5" } }).value("totalCount", "0")));
                 } },
             { "gifts sent",
                 [&](const Member&) {
-                    return sizeOf(
-                        call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 50 } }).value("sendGiftList", Json()));
+                    return sizeOf(call("/profile/sendgift/sendGiftOrderList.jsp",
+                        { { "pageSize",
+                            50 } }).value("sendGiftList", Json()));
                 } },
             { "gifts received",
                 [&](const Member&) {
-                    return sizeOf(call("/profile/sendgift/receiveGiftOrderList.jsp", { { "pageSize", 50 } })
-                                      .value("receiveGiftList", Json()));
+                    return sizeOf(call("/profile/sendgift/receiveGiftOrderList.jsp",
+                        { { "pageSize",
+                            50 } }).value("receiveGiftList", Json()));
                 } },
-            { "addresses", [&](const Member&) { return sizeOf(call("/profile/addressList.jsp").value("addressList", Json())); } },
+            { "addresses",
+                [&](const Member&) { return sizeOf(call("/profile/addressList.jsp").value("addressList", Json())); } },
             { "reservations",
                 [&](const Member&) {
-                    return sizeOf(call("/profile/reserve/userReserveGoodsList.jsp", { { "pageSize", 50 } })
-                                      .value("goodsList", Json()));
+                    return sizeOf(call("/profile/reserve/userReserveGoodsList.jsp",
+                        { { "pageSize",
+                            50 } }).value("goodsList", Json()));
                 } },
             { "questions",
                 [&](const Member&) {
-                    return sizeOf(call("/profile/goodsQuestionList.jsp", { { "pageSize", 50 } }).value("quesArray", Json()));
+                    return sizeOf(
+                        call("/profile/goodsQuestionList.jsp", { { "pageSize", 50 } }).value("quesArray", Json()));
                 } },
             { "warranties",
                 [&](const Member&) {
-                    return sizeOf(call("/profile/myWarrantyOrder.jsp", { { "currentPage", 1 } }).value("warranty", Json()));
+                    return sizeOf(
+                        call("/profile/myWarrantyOrder.jsp", { { "currentPage", 1 } }).value("warranty", Json()));
                 } },
-            { "tags", [&](const Member&) { return sizeOf(call("/profile/userTagRealtime.jsp").value("tagList", Json())); } },
+            { "tags",
+                [&](const Member&) { return sizeOf(call("/profile/userTagRealtime.jsp").value("tagList", Json())); } },
             { "cart",
                 [&](const Member&) {
                     return static_cast<size_t>(call("/order/cart/cartCountQuery.jsp").value("totalCount", 0LL));
                 } },
             { "phone top-ups",
-                [&](const Member&) { return sizeOf(topUp("recharge/v3/app/mtorderlst?len=50&pg=1").value("olst", Json())); } },
+                [&](const Member&) {
+                    return sizeOf(topUp("recharge/v3/app/mtorderlst?len=50&pg=1").value("olst", Json()));
+                } },
             { "data top-ups",
-                [&](const Member&) { return sizeOf(topUp("recharge/v3/app/dtorderlst?len=50&pg=1").value("olst", Json())); } },
+                [&](const Member&) {
+                    return sizeOf(topUp("recharge/v3/app/dtorderlst?len=50&pg=1").value("olst", Json()));
+                } },
             { "game cards",
                 [&](const Member&) { return sizeOf(topUp("gamecard/v1/app/orderlst?len=50").value("olst", Json())); } },
             { "air orders",
@@ -134,8 +148,9 @@ protected:
             { "air passengers", [&](const Member&) { return sizeOf(air("member/certificates/get")); } },
             { "cinema orders",
                 [&](const Member& member) {
-                    return sizeOf(cinema("order_getList", { { "pageIndex", "1" }, { "pageSize", "50" } }, member.profileID)
-                                      .value("list", Json()));
+                    return sizeOf(
+                        cinema("order_getList", { { "pageIndex", "1" }, { "pageSize", "50" } }, member.profileID)
+                            .value("list", Json()));
                 } },
         };
     }
@@ -166,45 +181,165 @@ TEST_F(DemoSeedsTest, EveryModuleGivesItsSeedsToTheDemoMemberAlone)
 
 TEST_F(DemoSeedsTest, AnEarlierRunsSeedsOfAMemberThatStartsEmptyGoButWhatItDidItselfStays)
 {
-    // A state file of an earlier run seeded the fresh member's favourites and address book as the demo member's, and
-    // the member then kept a goods of its own, unfollowed no shop and edited one address.
-    store->changeState([](DemoState& state) {
-        auto& favourites = state.section("favourites");
-        favourites["users"]["tulo_fresh"] = Json::array({
-            { { "goodsNo", "P1011" }, { "skuID", "1011001" }, { "favoriteId", "FAV1" },
-                { "collectionTime", "2026-12-29 10:00:00" } },
-            { { "goodsNo", "P1012" }, { "skuID", "1012001" }, { "favoriteId", "FAV2" } },
-            { { "goodsNo", "P1003" }, { "skuID", "1003001" }, { "favoriteId", "FAV14" },
-                { "collectionTime", "2026-12-30 15:42:07" } },
-        });
-        state.section("addressBook")["tulo_fresh"] = { { "nextId", 4 },
-            { "addresses",
-                Json::array({ { { "id", "1" }, { "name", "张三" }, { "mobile", "13812345678" }, { "address", "建国路1号" },
-                                  { "createTime", "2026-11-30 10:00:00" }, { "modifyTime", "2026-11-30 10:00:00" } },
-                    { { "id", "2" }, { "name", "李四" }, { "mobile", "13900001234" }, { "address", "东三环中路7号" },
-                        { "createTime", "2026-12-30 09:00:00" }, { "modifyTime", "2026-12-30 09:00:00" } } }) },
-            { "checkout", { { "id", "1" }, { "name", "张三" }, { "mobile", "13812345678" }, { "address", "建国路1号" },
-                              { "createTime", "2026-11-30 10:00:00" }, { "modifyTime", "2026-11-30 10:00:00" } } } };
+    // The demo member's seeds, as an earlier run made them for every member alike.
+    logIn("tulo_demo");
+    for (const auto& module : modules())
+        module.count(members[0]);
+    // Each row: the modules it counts, how the earlier run's file gave the fresh member the seeds and what the
+    // member did itself, how many of the records are the member's own, then what the member does next (checking what
+    // else shows) and how many are its own after that on the next start.
+    struct Row {
+        std::vector<std::string> modules;
+        std::function<void(DemoState&)> earlierRun;
+        size_t own;
+        std::function<void()> then;
+        size_t ownLater;
+    };
+    std::vector<Row> rows {
+        { { "favourite goods" },
+            [](DemoState& state) {
+                // The member kept a goods of its own.
+                state.section("favourites")["users"]["tulo_fresh"] = Json::array({
+                    { { "goodsNo", "P1011" }, { "skuID", "1011001" }, { "favoriteId", "FAV1" },
+                        { "collectionTime", "2026-12-29 10:00:00" } },
+                    { { "goodsNo", "P1012" }, { "skuID", "1012001" }, { "favoriteId", "FAV2" } },
+                    { { "goodsNo", "P1003" }, { "skuID", "1003001" }, { "favoriteId", "FAV14" },
+                        { "collectionTime", "2026-12-30 15:42:07" } },
+                });
+            },
+            1,
+            [&] {
+                auto goods = call("/profile/userCollectionList.jsp", { { "currentPage", "1" }, { "pageSize", "50" } })
+                                 .value("goodsList", Json::array());
+                EXPECT_EQ(goods.size() == 1 ? goods[0].value("skuID", "") : goods.dump(), "1003001");
+                // What the member keeps from now on stays, also the same goods again.
+                EXPECT_EQ(call("/profile/addUserCollection.jsp", { { "goodsNo", "P1011" }, { "skuID", "1011001" } })
+                              .value("isSuccess", ""),
+                    "Y");
+            },
+            2 },
+        { { "addresses" },
+            [](DemoState& state) {
+                // The member edited one address.
+                state.section("addressBook")["tulo_fresh"] = { { "nextId", 4 },
+                    { "addresses",
+                        Json::array({ { { "id", "1" }, { "name", "张三" }, { "mobile", "13812345678" },
+                                          { "address", "建国路1号" }, { "createTime", "2026-11-30 10:00:00" },
+                                          { "modifyTime", "2026-11-30 10:00:00" } },
+                            { { "id", "2" }, { "name", "李四" }, { "mobile", "13900001234" },
+                                { "address", "东三环中路7号" }, { "createTime", "2026-12-30 09:00:00" },
+                                { "modifyTime", "2026-12-30 09:00:00" } } }) },
+                    { "checkout",
+                        { { "id", "1" }, { "name", "张三" }, { "mobile", "13812345678" }, { "address", "建国路1号" },
+                            { "createTime", "2026-11-30 10:00:00" }, { "modifyTime", "2026-11-30 10:00:00" } } } };
+            },
+            1,
+            [&] {
+                auto addresses = call("/profile/addressList.jsp").value("addressList", Json::array());
+                EXPECT_EQ(addresses.size() == 1 ? addresses[0].value("mobile", "") : addresses.dump(), "139****1234")
+                    << "the address the member edited is its own";
+            },
+            1 },
+        { { "air passengers" },
+            [](DemoState& state) {
+                // The member renamed a seeded passenger and added one.
+                auto& members = state.section("airPassengers");
+                auto mine = members["tulo_demo"];
+                mine.erase("ownOnly");
+                mine["list"][1]["certName"] = "李思";
+                mine["list"].push_back({ { "certId", 4 }, { "certName", "王芳" }, { "certType", 1 },
+                    { "certNum", "110101199001011238" }, { "birthDay", "1990-01-01" } });
+                mine["next"] = 5;
+                members["tulo_fresh"] = mine;
+            },
+            2, nullptr, 2 },
+        { { "air orders" },
+            [](DemoState& state) {
+                // The member paid a seeded order (its payment stays, and the order with it) and booked a trip of its
+                // own, with its contact.
+                auto& booking = state.section("airBooking");
+                booking["seeded"]["tulo_fresh"] = true;
+                Json seeds = Json::array();
+                for (const auto& [identifier, order] : booking["orders"].items())
+                    if (order.value("user", "") == "tulo_demo")
+                        seeds.push_back(order);
+                auto next = booking.value("nextOrder", 1LL);
+                auto add = [&](Json order) {
+                    order["user"] = "tulo_fresh";
+                    char identifier[32];
+                    std::snprintf(identifier, sizeof identifier, "JP%08lld", next++);
+                    booking["orders"][identifier] = std::move(order);
+                };
+                seeds.back()["status"] = 2;
+                seeds.back()["paidAt"] = seeds.back().value("orderTime", 0LL) + 60;
+                for (const auto& seed : seeds)
+                    add(seed);
+                auto own = seeds.at(0);
+                own["contact"] = { { "name", "王芳" }, { "phone", "13700002481" } };
+                own["orderTime"] = own.value("orderTime", 0LL) + 600;
+                add(own);
+                booking["nextOrder"] = next;
+            },
+            2, nullptr, 2 },
+        { { "cart" },
+            [](DemoState& state) {
+                // The member raised the count of the first line and let the others be.
+                auto cart = state.section("cart")["users"]["tulo_demo"];
+                cart["lines"][0]["count"] = 7;
+                state.section("cart")["users"]["tulo_fresh"] = cart;
+            },
+            7,
+            [&] {
+                // A line the member puts there from now on stays, also one just as a seeded line was.
+                EXPECT_EQ(
+                    call("/order/cart/cartAdd.jsp", { { "skuID", "1000002" }, { "number", 2 } }).value("isSubmit", ""),
+                    "Y");
+            },
+            9 },
+        { { "phone top-ups", "data top-ups", "game cards" },
+            [](DemoState& state) {
+                // The member topped up the sample number once itself.
+                auto& topUp = state.section("topUp");
+                auto orders = topUp["orders"]["tulo_demo"];
+                // An earlier run's phone and data samples topped up the store's sample number.
+                for (auto& order : orders)
+                    if (order.value("orderSource", "") != "10")
+                        order["pn"] = 13900005555LL;
+                for (const auto* key : { "seeded", "gameSeeded" })
+                    topUp[key]["tulo_fresh"] = true;
+                auto own = orders.at(0);
+                own["oid"] = "MC" + own.value("oid", std::string()).substr(2, 8) + "001";
+                orders.push_back(own);
+                topUp["orders"]["tulo_fresh"] = orders;
+            },
+            1, nullptr, 1 },
+    };
+    auto countOf = [&](const Row& row) {
+        size_t count = 0;
+        for (const auto& module : modules())
+            if (std::find(row.modules.begin(), row.modules.end(), module.name) != row.modules.end())
+                count += module.count(members[1]);
+        return count;
+    };
+    store->changeState([&](DemoState& state) {
+        for (const auto& row : rows)
+            row.earlierRun(state);
     });
     start();
     logIn("tulo_fresh");
-    auto goods = call("/profile/userCollectionList.jsp", { { "currentPage", "1" }, { "pageSize", "50" } })
-                     .value("goodsList", Json::array());
-    ASSERT_EQ(goods.size(), 1U) << goods.dump();
-    EXPECT_EQ(goods[0].value("skuID", ""), "1003001");
-    auto addresses = call("/profile/addressList.jsp").value("addressList", Json::array());
-    ASSERT_EQ(addresses.size(), 1U) << addresses.dump();
-    EXPECT_EQ(addresses[0].value("mobile", ""), "139****1234") << "the address the member edited is its own";
-    // What the member keeps from now on stays, also the same goods again.
-    EXPECT_EQ(call("/profile/addUserCollection.jsp", { { "goodsNo", "P1011" }, { "skuID", "1011001" } })
-                  .value("isSuccess", ""),
-        "Y");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.modules[0]);
+        EXPECT_EQ(countOf(row), row.own);
+        if (row.then)
+            row.then();
+    }
+    // Once mended, the member's lists are its own: what it did since stays on the next start.
     start();
     logIn("tulo_fresh");
-    EXPECT_EQ(sizeOf(call("/profile/userCollectionList.jsp", { { "currentPage", "1" }, { "pageSize", "50" } })
-                         .value("goodsList", Json())),
-        2U);
-    EXPECT_EQ(sizeOf(call("/profile/addressList.jsp").value("addressList", Json())), 1U);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.modules[0] + ", after a restart");
+        EXPECT_EQ(countOf(row), row.ownLater);
+    }
 }
 
 TEST_F(DemoSeedsTest, TheWarrantiesAreThoseTheMembersOrdersWereBoughtWith)

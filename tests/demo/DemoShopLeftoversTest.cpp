@@ -825,7 +825,7 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
                 auto orderId = submitted.value("orderId", "");
                 auto order = listed(orderId);
-                EXPECT_EQ(order.value("orderStatus", ""), "待支付");
+                EXPECT_EQ(order.value("orderStatus", ""), "待发货（到店付款）");
                 EXPECT_EQ(order.value("payRemainTime", ""), "0");
                 EXPECT_EQ(order.value("isShowPayExpiryTime", ""), "N");
                 EXPECT_EQ(order.dump().find("btn_pay"), std::string::npos) << order.dump();

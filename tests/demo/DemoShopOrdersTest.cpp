@@ -678,6 +678,8 @@ TEST_F(DemoShopOrdersTest, TheCartAsksForItsSelectionWhatItsFillOrderCashierAndO
 {
     logIn();
     auto kettle = Json::array({ { { "skuID", "1000004" }, { "count", 1 }, { "selected", true } } });
+    // Each shop's goods count towards its own shop's reduction: the kettle's 89 towards none, the earphones' 499
+    // towards the marketplace shop's 满200减20.
     auto kettleAndEarphones = Json::array({ { { "skuID", "1000004" }, { "count", 1 }, { "selected", true } },
         { { "skuID", "2000001" }, { "count", 1 }, { "selected", true } } });
     const struct {
@@ -702,11 +704,11 @@ TEST_F(DemoShopOrdersTest, TheCartAsksForItsSelectionWhatItsFillOrderCashierAndO
             { { "G1", { { "shippingMethod", "Tulo Express" } } } }, "0.00", "10.00" },
         { "the marketplace shop's own delivery beside the store's express", kettleAndEarphones,
             { { "G1", { { "shippingMethod", "Tulo Express" } } }, { "G2", { { "shippingMethod", "SHOP_DELIVERY" } } } },
-            "30.00", "22.50" },
+            "20.00", "22.50" },
         { "the marketplace shop's free delivery, the store's goods picked up", kettleAndEarphones,
             { { "G1", { { "shippingMethod", "Tulo Picking Up" }, { "tuloStore", "P1002" } } },
                 { "G2", { { "shippingMethod", "SHOP_FREE" } } } },
-            "30.00", "0.00" },
+            "20.00", "0.00" },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1011,7 +1013,8 @@ TEST_F(DemoShopOrdersTest, AnUnpaidOrderIsCancelledAtItsDeadlineOnEveryPage)
         EXPECT_TRUE(cashierSaysCancelled(orderId));
     }
     EXPECT_EQ(listed(gift).value("orderStatus", ""), "已取消");
-    // Paid at a store on pick-up, an order waits for no online payment and so for no deadline.
+    // Paid at a store on pick-up, an order waits for no online payment and so for no deadline: one kept while such
+    // orders waited unpaid goes its way from its placing.
     auto storePaid = order("1000001").second;
     ASSERT_EQ(listed(storePaid).value("orderStatus", ""), "待支付");
     store->changeState([&](DemoState& state) {
@@ -1020,7 +1023,7 @@ TEST_F(DemoShopOrdersTest, AnUnpaidOrderIsCancelledAtItsDeadlineOnEveryPage)
                 record["isPaidAtStore"] = true;
     });
     Clock::advance(2 * DemoOrderList::paySeconds);
-    EXPECT_EQ(listed(storePaid).value("orderStatus", ""), "待支付");
+    EXPECT_EQ(listed(storePaid).value("orderStatus", ""), "已出库（到店付款）");
     // The seeded pick-up order ran out of time too: cancelled, it has no code to collect goods with.
     auto television = detail("5100000101");
     EXPECT_EQ(at(television, "/headInfo/orderHeadInfo/state"), "已取消");
@@ -1319,7 +1322,7 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
                 });
                 return Placed { call("/order/checkout/submitOrder.jsp").value("orderId", ""), "", "" };
             },
-            DemoOrderList::paySeconds + 60, "待支付", false },
+            DemoOrderList::paySeconds + 60, "待发货（到店付款）", false },
     };
     auto money = [](const std::string& text) { return text.empty() ? Decimal::zero() : Decimal::fromString(text); };
     auto refunded = [&](const std::string& orderId) {

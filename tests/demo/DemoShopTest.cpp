@@ -1073,6 +1073,17 @@ TEST_F(DemoShopTest, EachFillOrderKeepsItsOwnDeliveryPaymentAndInvoice)
         auto shown = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", submitted.value("orderId", "") } });
         EXPECT_EQ(at(shown, "/deliveryInfo/method"), row->methodName);
         EXPECT_EQ(at(shown, "/orderInfo/shippingAmount"), fill.value("freight", "")) << shown.dump();
+        // The invoice its fill order chose, on the detail and, while it may change, on its change page.
+        EXPECT_EQ(at(shown, "/invoiceInfo/isShowInvoice"), *row->invoiceTitle ? "Y" : "N");
+        if (*row->invoiceTitle)
+            EXPECT_EQ(at(shown, "/invoiceInfo/head"), row->invoiceTitle);
+        if (shown.value(Json::json_pointer("/headInfo/orderHeadInfo/modifyOrder"), Json(false)) == true) {
+            auto changing
+                = call("/profile/order/queryOrderForModify.jsp", { { "orderId", submitted.value("orderId", "") } });
+            EXPECT_EQ(at(changing, "/orderEditInfo/needInvoice"), *row->invoiceTitle ? "Y" : "N");
+            if (*row->invoiceTitle)
+                EXPECT_EQ(at(changing, "/invoiceUnionInfo/invoice/head"), row->invoiceTitle);
+        }
         // A pick-up names the store its delivery picked.
         auto store = at(shown, "/deliveryInfo/tulostoreaddress");
         EXPECT_TRUE(*row->pickUpStore ? store.starts_with("途洛中关村店 北京市海淀区") : store.empty()) << store;
@@ -3256,8 +3267,9 @@ TEST_F(DemoShopTest, EveryFillOrderNamesTheDeliveryItsDeliveryScreenShowsChosen)
 }
 
 // An order paid at a store or on delivery waits for no online payment, as its cashier says: no pay button, no
-// countdown and no time to pay in, so it is not cancelled when an online payment's hour has passed.
-TEST_F(DemoShopTest, AnOrderPaidOfflineWaitsForNoOnlinePayment)
+// countdown and no time to pay in. It goes its way as a paid order does, saying at each step how it is paid, and is
+// paid once it is received.
+TEST_F(DemoShopTest, AnOrderPaidOfflineGoesItsWayAndIsPaidWhenReceived)
 {
     logIn();
     struct Row {
@@ -3307,24 +3319,62 @@ TEST_F(DemoShopTest, AnOrderPaidOfflineWaitsForNoOnlinePayment)
         { { "businessType", "2" }, { "payModeID", "storePick" }, { "subPayModeID", "storePickCash" } })));
     EXPECT_EQ(
         call("/order/checkout/submitOrder.jsp", { { "businessType", "2" } }).value("failReason", ""), "请选择自提门店");
-    // Past the hour an online payment is given, each still waits for its payment offline.
-    Clock::advance(2 * 3600);
-    auto listed = call(
-        "/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
-    for (size_t index = 0; index < std::size(rows); ++index) {
-        SCOPED_TRACE(rows[index].name);
-        Json shown;
+    // Each goes the way of a paid order on the app's clock, never cancelled for an online payment's hour, and is
+    // paid when it is received; until its goods leave it can still be called off.
+    struct Step {
+        const char* name;
+        double after; // seconds since the last step
+        const char* tab; // the list's tab it is in
+        const char* confirm; // "Y": the step receives the goods
+    };
+    const Step steps[] = {
+        { "placed", 0, "3", "N" },
+        { "on its way", 3 * 3600, "3", "N" },
+        { "received", 0, "5", "Y" },
+    };
+    auto shownIn = [&](long long tab, const std::string& orderId) {
+        auto listed = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", tab }, { "pageSize", 50 }, { "currentPage", 1 } });
         for (const auto& order : listed.value("orderlist", Json::array()))
-            if (order.value("orderId", "") == placed[index])
-                shown = order;
-        ASSERT_TRUE(shown.is_object());
-        EXPECT_EQ(shown.value("orderStatus", ""), "待支付");
-        EXPECT_EQ(shown.value("isShowPayExpiryTime", ""), "N");
-        EXPECT_EQ(shown.value("payRemainTime", ""), "0");
-        EXPECT_EQ(shown.value("orderButtons", Json::array()).dump().find("btn_pay"), std::string::npos);
-        auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", placed[index] } });
-        EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/state"), "待支付");
-        EXPECT_EQ(detail.value(Json::json_pointer("/headInfo/orderHeadInfo/payOrderNow"), Json(true)), false);
-        EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/orderStatusTip"), rows[index].tip);
+            if (order.value("orderId", "") == orderId)
+                return order;
+        return Json();
+    };
+    for (const auto& step : steps) {
+        Clock::advance(step.after);
+        for (size_t index = 0; index < std::size(rows); ++index) {
+            SCOPED_TRACE(std::string(rows[index].name) + ", " + step.name);
+            if (*step.confirm == 'Y')
+                ASSERT_TRUE(succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp",
+                    { { "orderId", placed[index] }, { "sgId", "" } })));
+            bool onDelivery = std::string(rows[index].payModeID) == "cashOnDelivery";
+            std::string way = onDelivery ? "（货到付款）" : "（到店付款）";
+            std::string status = std::string(step.name) == "placed" ? "待发货" + way
+                : std::string(step.name) == "on its way"            ? "已出库" + way
+                                                                    : "已完成";
+            auto shown = shownIn(std::atoll(step.tab), placed[index]);
+            ASSERT_TRUE(shown.is_object());
+            EXPECT_TRUE(shownIn(2, placed[index]).is_null()) << "it waits for no payment";
+            EXPECT_EQ(shown.value("orderStatus", ""), status);
+            EXPECT_EQ(shown.value("isShowPayExpiryTime", ""), "N");
+            EXPECT_EQ(shown.value("payRemainTime", ""), "0");
+            auto buttons = shown.value("orderButtons", Json::array()).dump();
+            EXPECT_EQ(buttons.find("btn_pay"), std::string::npos);
+            EXPECT_EQ(buttons.find("btn_cel") != std::string::npos, std::string(step.name) == "placed");
+            auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", placed[index] } });
+            EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/state"), status);
+            EXPECT_EQ(detail.value(Json::json_pointer("/headInfo/orderHeadInfo/payOrderNow"), Json(true)), false);
+            EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/orderStatusTip"),
+                std::string(step.name) == "received" ? (onDelivery ? "已于收货时付款" : "已于到店时付款")
+                                                     : std::string(rows[index].tip));
+        }
     }
+    // Called off before its goods leave, such an order is cancelled whole.
+    ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", "1000002" }, { "number", 1 } })));
+    ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+    ASSERT_TRUE(succeeded(call("/order/checkout/savePaymentMethod.jsp",
+        { { "payModeID", "cashOnDelivery" }, { "subPayModeID", "cash" } })));
+    auto called = call("/order/checkout/submitOrder.jsp").value("orderId", "");
+    ASSERT_TRUE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", called } })));
+    EXPECT_EQ(shownIn(4, called).value("orderStatus", ""), "已取消");
 }

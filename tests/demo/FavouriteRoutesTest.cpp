@@ -94,7 +94,7 @@ TEST_F(FavouriteRoutesTest, AFavouriteShowsOnlyWhatItsGoodsPageCarries)
         auto drop = drops.find(skuID);
         EXPECT_EQ(row.value("reducePrice", ""), drop == drops.end() ? "" : drop->second);
     }
-    EXPECT_EQ(marked, 1u) << "the television's promotions";
+    EXPECT_GT(marked, 1u) << "the store's own goods carry its reduction";
 }
 
 TEST_F(FavouriteRoutesTest, RemovalsAndAddsChangeTheRunsFavourites)

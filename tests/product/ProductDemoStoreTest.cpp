@@ -82,7 +82,8 @@ TEST_F(ProductDemoStoreTest, EveryDemoGoodsGivesTheMasksOfItsCase)
         { "P1071", "", 4 | Bar::reserveNow | Bar::reservationStrip, Bar::reserveNow },
         { "P1072", "", 4 | Bar::rushBuyNow | Bar::reservationStrip, Bar::rushBuyNow },
         { "P1073", "", 4 | Bar::reservationEnded | Bar::reservationStrip, Bar::reservationEnded },
-        { "P1079", "", 4 | Bar::rushBuyNotStarted, Bar::rushBuyNotStarted },
+        // Reserved before its phases, it is reserving as its list offers it.
+        { "P1079", "", 4 | Bar::reserveNow | Bar::reservationStrip, Bar::reserveNow },
         { "P1008", "", 12 | Bar::buyNow, Bar::buyNow },
         { "P1009", "", 12 | Bar::buyNow, Bar::buyNow },
         { "P1010", "", 12 | Bar::buyNow, Bar::buyNow },
@@ -220,7 +221,9 @@ TEST_F(ProductDemoStoreTest, CouponsAndSmartBuyOfTheDemoGoods)
     ASSERT_TRUE(send(*own));
     EXPECT_EQ(own->modelTicket->ticketType, 3);
     ASSERT_EQ(own->modelTicket->tickets.size(), 4u);
-    EXPECT_EQ(own->modelTicket->tickets[2]->ticketState, 2);
+    // The last is collected out; none is collected before the member collects it.
+    EXPECT_EQ(own->modelTicket->tickets[2]->ticketState, 0);
+    EXPECT_EQ(own->modelTicket->tickets[3]->ticketState, 1);
     auto shop = std::make_shared<TLRPTGoodsDetailGetTickets>();
     shop->intProductType = 1;
     ASSERT_TRUE(send(*shop));

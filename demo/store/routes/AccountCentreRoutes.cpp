@@ -54,7 +54,9 @@ Json centreDemoPromotion(int page, int index)
         { "sP", { { "id", centreDemoNoticeId(centreDemoNoticeCount - number + 1) }, { "t", "1" } } } };
     return { { "id", "M" + std::to_string(number) }, { "title", "限时优惠第" + std::to_string(number) + "期" },
         { "time", DemoClock::day(-number, "%Y-%m-%d 10:00") }, { "content", content.dump() },
-        { "status", number == 1 ? 0 : 1 }, { "body", "精选好物限时特惠，满199减20，快来看看吧。" } };
+        { "status", number == 1 ? 0 : 1 },
+        { "body",
+            std::string("精选好物限时特惠，途洛自营商品") + DemoCatalogue::storePromotion().desc + "，快来看看吧。" } };
 }
 
 // The user's shipping events: the first shipped group and the first order signed for.

@@ -30,9 +30,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -325,22 +328,34 @@ int airAgeType(const std::string& birthDay)
     return age < 12 ? 2 : 1;
 }
 
-// The member's stored passengers, seeded with two adults and a child on first use; an account registered during the
-// run starts with none of them.
+// The passengers the store's own members start with: two adults and a child.
+Json airSeedPassengers()
+{
+    return Json::array({ { { "certId", 1 }, { "certName", "张三" }, { "certType", 1 },
+                             { "certNum", "110101198001011234" }, { "birthDay", "1980-01-01" } },
+        { { "certId", 2 }, { "certName", "李四" }, { "certType", 2 }, { "certNum", "E12345678" },
+            { "birthDay", "1985-06-15" } },
+        { { "certId", 3 }, { "certName", "张小宝" }, { "certType", 1 }, { "certNum", "110101201801011236" },
+            { "birthDay", "2018-01-01" } } });
+}
+
+// The member's stored passengers, seeded on first use; a member that starts empty has only those it adds. An earlier
+// run gave the seeds to such a member too: those it never changed go, once ("ownOnly"), and the ids go on from where
+// they were.
 Json& airPassengers(DemoState& state, const std::string& user)
 {
     auto& members = state.section("airPassengers");
-    if (!members.contains(user) && DemoMember::startsEmpty(state, user)) {
-        members[user] = { { "next", 1 }, { "list", Json::array() } };
+    bool startsEmpty = DemoMember::startsEmpty(state, user);
+    if (!members.contains(user) && startsEmpty) {
+        members[user] = { { "next", 1 }, { "list", Json::array() }, { "ownOnly", true } };
     } else if (!members.contains(user)) {
-        members[user] = { { "next", 4 },
-            { "list",
-                Json::array({ { { "certId", 1 }, { "certName", "张三" }, { "certType", 1 },
-                                  { "certNum", "110101198001011234" }, { "birthDay", "1980-01-01" } },
-                    { { "certId", 2 }, { "certName", "李四" }, { "certType", 2 }, { "certNum", "E12345678" },
-                        { "birthDay", "1985-06-15" } },
-                    { { "certId", 3 }, { "certName", "张小宝" }, { "certType", 1 }, { "certNum", "110101201801011236" },
-                        { "birthDay", "2018-01-01" } } }) } };
+        members[user] = { { "next", 4 }, { "list", airSeedPassengers() } };
+    } else if (auto& mine = members[user]; startsEmpty && mine.is_object() && !mine.value("ownOnly", false)) {
+        mine["ownOnly"] = true;
+        auto seeds = airSeedPassengers();
+        if (auto& list = mine["list"]; list.is_array())
+            for (auto each = list.begin(); each != list.end();)
+                each = std::find(seeds.begin(), seeds.end(), *each) != seeds.end() ? list.erase(each) : each + 1;
     }
     return members[user];
 }
@@ -417,14 +432,45 @@ Json airSeedItinerary(int deliver)
     return itinerary;
 }
 
+// An earlier run seeded the orders of a member that starts empty too. Once ("ownOnly"), those go: the orders without a
+// contact (which every order the member places has) made in the seeding's second, the member's first; a seed the
+// member paid stays, as its payment does.
+void airDropEarlierSeeds(DemoState& state, Json& booking, const std::string& user)
+{
+    auto& marks = booking["ownOnly"];
+    if (!marks.is_object())
+        marks = Json::object();
+    if (marks.value(user, false))
+        return;
+    marks[user] = true;
+    auto& orders = booking["orders"];
+    if (!orders.is_object())
+        return;
+    std::optional<long long> seededAt;
+    std::vector<std::string> seeds;
+    for (const auto& [identifier, order] : orders.items()) {
+        if (airText(order, "user") != user || order.contains("contact"))
+            continue;
+        if (!seededAt)
+            seededAt = DemoJson::integer(order, "orderTime", 0);
+        if (DemoJson::integer(order, "orderTime", 0) == *seededAt && !order.contains("paidAt")
+            && !demoPayKitsIsPaid(state, user, identifier))
+            seeds.push_back(identifier);
+    }
+    for (const auto& identifier : seeds)
+        orders.erase(identifier);
+}
+
 // The member's orders, seeded on first use: an unpaid one-way order, an unpaid return order whose price has risen
 // since, a ticketed return order and orders in the states 4, 5 and 6. An account registered during the run has only
 // the orders it places.
 Json& airOrders(DemoState& state, const std::string& user)
 {
     auto& booking = state.section("airBooking");
-    if (!booking.value("seeded", Json::object()).value(user, false) && DemoMember::startsEmpty(state, user))
+    if (DemoMember::startsEmpty(state, user)) {
         booking["seeded"][user] = true;
+        airDropEarlierSeeds(state, booking, user);
+    }
     if (!booking.value("seeded", Json::object()).value(user, false)) {
         booking["seeded"][user] = true;
         auto passengers = airPassengers(state, user)["list"];

@@ -75,6 +75,23 @@ const Json& cartDemoShops()
     }
 })json");
         shops["tulo"]["shopInfo"]["bbcShopName"] = DemoCatalogue::ownShopName();
+        // Each shop names the full reduction over all its goods, and the exchange-buy group its promotion, as the
+        // promotions' one set writes them and the fill order applies them.
+        for (const char* key : { "tulo", "bbc" }) {
+            Json named = Json::array();
+            for (const auto& promotion : DemoCatalogue::promotions())
+                if (key == std::string(promotion.shop) && promotion.goods.empty()
+                    && promotion.kind == DemoCatalogue::Promotion::Kind::FullReduction)
+                    named.push_back({ { "promLabel", promotion.label }, { "promDesc", promotion.desc },
+                        { "promId", promotion.id } });
+            shops[key]["shopPromList"] = named;
+            if (shops[key].contains("shopPromSelectList"))
+                shops[key]["shopPromSelectList"] = named;
+        }
+        auto& exchange = shops["tulo"]["groups"]["huangou"][0];
+        const auto* exchangePromotion = DemoCatalogue::promotionOf(exchange.value("promId", ""));
+        exchange["promLabel"] = exchangePromotion->label;
+        exchange["promDesc"] = exchangePromotion->desc;
         return shops;
     }();
     return parsed;
@@ -178,15 +195,40 @@ void cartTakeGuestLines(Json& section, Json& lines)
     section.erase("guest");
 }
 
+// An earlier run gave the demo's own lines to a member that starts empty too: once ("ownOnly"), a line still as
+// seeded goes, one whose count the member changed is its own.
+void cartDropEarlierSeeds(Json& cart)
+{
+    if (cart.value("ownOnly", false))
+        return;
+    cart["ownOnly"] = true;
+    auto& lines = cart["lines"];
+    if (!lines.is_array())
+        return;
+    auto isSeed = [seeds = cartSeedLines()](const Json& line) {
+        for (const auto& seed : seeds)
+            if (line.value("skuID", "") == seed.value("skuID", "")
+                && DemoJson::integer(line, "count", 0LL) == DemoJson::integer(seed, "count", 0LL))
+                return true;
+        return false;
+    };
+    for (auto each = lines.begin(); each != lines.end();)
+        each = isSeed(*each) ? lines.erase(each) : each + 1;
+}
+
 // The user's cart lines: {"skuID", "count", "selected"} in the order they came in.
 Json& cartLinesOf(const DemoCall& call, DemoState& state)
 {
     auto& section = state.section("cart");
     auto& cart = call.user.empty() ? section["guest"] : section["users"][call.user];
     // A new account's cart holds only what it puts there.
-    if (!cart.is_object())
-        cart = { { "lines",
-            !call.user.empty() && DemoMember::startsEmpty(state, call.user) ? Json::array() : cartSeedLines() } };
+    bool startsEmpty = !call.user.empty() && DemoMember::startsEmpty(state, call.user);
+    if (!cart.is_object() && startsEmpty)
+        cart = { { "lines", Json::array() }, { "ownOnly", true } };
+    else if (!cart.is_object())
+        cart = { { "lines", cartSeedLines() } };
+    else if (startsEmpty)
+        cartDropEarlierSeeds(cart);
     if (!call.user.empty())
         cartTakeGuestLines(section, cart["lines"]);
     return cart["lines"];
@@ -220,6 +262,22 @@ Json cartMarkExchangeChoices(Json promotions, const Json& lines)
         promotion["selectNum"] = std::to_string(chosen);
     }
     return promotions;
+}
+
+// The selected lines of the ordinary shops, each {"skuID", "count"} and the promotion it chose ("promId").
+Json cartSelectedLines(const Json& lines)
+{
+    Json selected = Json::array();
+    for (const auto& line : lines) {
+        const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
+        if (!goods || (*goods)["shop"] == "haiwai" || !line.value("selected", false))
+            continue;
+        Json entry { { "skuID", line["skuID"] }, { "count", DemoJson::integer(line, "count", 0LL) } };
+        if (!DemoJson::text(line, "promId").empty())
+            entry["promId"] = line["promId"];
+        selected.push_back(std::move(entry));
+    }
+    return selected;
 }
 
 // Totals of one side of the cart (ordinary or overseas), in decimal.
@@ -291,9 +349,19 @@ Json cartLineReply(const Json& goods, const Json& line, Decimal& total, Decimal&
         for (auto& accessory : reply["peijianGoodsList"])
             accessory["skuThumbImgUrl"] = DemoCatalogue::pictureOf(accessory);
     }
-    if (line.contains("promId") && reply["canSelectPromList"].is_array()) {
-        for (auto& promotion : reply["canSelectPromList"])
-            promotion["selected"] = promotion.value("promId", "") == line["promId"] ? "Y" : "N";
+    if (reply["canSelectPromList"].is_array()) {
+        // The line chooses among the promotions its goods carries; its full reduction until it chooses.
+        Json choices = Json::array();
+        auto chosen = DemoJson::text(line, "promId");
+        for (const auto* promotion : DemoCatalogue::promotionsOf(goods)) {
+            using Kind = DemoCatalogue::Promotion::Kind;
+            if (promotion->kind != Kind::FullReduction && promotion->kind != Kind::SecondPiece)
+                continue;
+            bool isChosen = chosen.empty() ? promotion->kind == Kind::FullReduction : chosen == promotion->id;
+            choices.push_back({ { "selected", isChosen ? "Y" : "N" }, { "promLabel", promotion->label },
+                { "promDesc", promotion->desc }, { "promTitle", promotion->title }, { "promId", promotion->id } });
+        }
+        reply["canSelectPromList"] = std::move(choices);
     }
     cartApplyWarranty(reply, line, total);
     return reply;
@@ -305,11 +373,31 @@ Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums
     const auto& shop = cartDemoShops()[shopKey];
     Json groups = Json::array();
     CartSums shopSums;
-    for (const auto& [groupKey, promotions] : shop["groups"].items()) {
+    // Goods under promotions of their own are a group of those promotions, apart from their shop's.
+    Json shopGroups = shop["groups"];
+    auto groupOf = [](const Json& goods) {
+        for (const auto* promotion : DemoCatalogue::promotionsOf(goods))
+            if (!promotion->goods.empty() && !goods.contains("group"))
+                return "own-" + DemoJson::text(goods, "goodsNo");
+        return goods.value("group", std::string("plain"));
+    };
+    for (const auto& line : lines) {
+        const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
+        if (!goods || (*goods)["shop"] != shopKey || groupOf(*goods).rfind("own-", 0) != 0
+            || shopGroups.contains(groupOf(*goods)))
+            continue;
+        Json own = Json::array();
+        for (const auto* promotion : DemoCatalogue::promotionsOf(*goods))
+            if (!promotion->goods.empty())
+                own.push_back({ { "promLabel", promotion->label }, { "promDesc", promotion->desc },
+                    { "promId", promotion->id } });
+        shopGroups[groupOf(*goods)] = std::move(own);
+    }
+    for (const auto& [groupKey, promotions] : shopGroups.items()) {
         Json items = Json::array();
         for (const auto& line : lines) {
             const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
-            if (!goods || (*goods)["shop"] != shopKey || goods->value("group", "plain") != groupKey)
+            if (!goods || (*goods)["shop"] != shopKey || groupOf(*goods) != groupKey)
                 continue;
             Decimal total;
             Decimal tariff;
@@ -343,7 +431,8 @@ Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums
     reply["totalCount"] = shopSums.count;
     reply["subtotalAmount"] = DemoCatalogue::moneyText(shopSums.amount);
     reply["totalAmount"] = DemoCatalogue::moneyText(shopSums.amount + shopSums.tariff);
-    reply["shopDiscount"] = "0.00";
+    reply["shopDiscount"] = DemoCatalogue::moneyText(
+        shopKey == "haiwai" ? Decimal::zero() : DemoCatalogue::promotionDeductionOf(cartSelectedLines(lines), shopKey));
     reply["shopIsAllSelected"] = shopSums.allSelected ? "Y" : "N";
     if (shopKey == "haiwai") {
         reply["shopTariff"] = DemoCatalogue::moneyText(shopSums.tariff);
@@ -379,7 +468,7 @@ Json cartQueryReply(const Json& lines, bool isCombined, bool withOrdinary, bool 
     auto amount = ordinary.amount + overseas.amount;
     auto tariff = ordinary.tariff + overseas.tariff;
     // The selected ordinary goods cost what their fill order will ask: the full reduction comes off here as there.
-    auto reduction = DemoCatalogue::fullReductionOf(ordinary.amount);
+    auto reduction = withOrdinary ? DemoCatalogue::promotionDeductionOf(cartSelectedLines(lines)) : Decimal::zero();
     Json reply = {
         { "isSuccess", "Y" },
         { "totalCount", ordinary.count + overseas.count },
@@ -723,13 +812,7 @@ Json cartSelectedOrdinaryLines(const std::string& user, DemoState& state)
 {
     DemoCall call;
     call.user = user;
-    Json selected = Json::array();
-    for (const auto& line : cartLinesOf(call, state)) {
-        const auto* goods = cartGoodsOfSku(line.value("skuID", ""));
-        if (goods && (*goods)["shop"] != "haiwai" && line.value("selected", false))
-            selected.push_back({ { "skuID", line["skuID"] }, { "count", DemoJson::integer(line, "count", 0LL) } });
-    }
-    return selected;
+    return cartSelectedLines(cartLinesOf(call, state));
 }
 
 Json cartSelectedOverseasLines(const std::string& user, DemoState& state)
@@ -787,12 +870,131 @@ Decimal freightOf(const Decimal& amount)
     return amount >= threshold || amount.isZero() ? Decimal::zero() : charge;
 }
 
-Decimal fullReductionOf(const Decimal& amount)
+const std::vector<Promotion>& promotions()
 {
-    static const auto threshold = Decimal::fromString("300");
-    static const auto reduction = Decimal::fromString("30");
-    return amount >= threshold ? reduction : Decimal::zero();
+    using Kind = Promotion::Kind;
+    static const std::vector<Promotion> set {
+        { "P1001", Kind::FullReduction, 6, "满减", "满300减30", "300", "30", "tulo", {}, "店铺满减" },
+        { "PM6", Kind::FullReduction, 6, "满减", "满3000减200", "3000", "200", "tulo", { "P1011" }, "满减" },
+        { "PM20", Kind::Gift, 20, "满赠", "满2000赠好礼", "2000", "", "tulo", { "P1011" }, "满赠",
+            { "保温杯", "数据线" } },
+        { "PM61", Kind::FullReduction, 6, "满减", "满5000减500", "5000", "500", "tulo", { "P1011" }, "满减" },
+        { "PM21", Kind::ExchangeBuy, 21, "加价购", "加99元换购耳机", "1000", "", "tulo", { "P1011" }, "加价购" },
+        { "P2001", Kind::ExchangeBuy, 21, "换购", "购满200元，可加价换购以下商品", "200", "", "tulo", { "A1000001" },
+            "换购" },
+        { "P3001", Kind::FullReduction, 6, "满减", "满200减20", "200", "20", "bbc", {}, "店铺满减" },
+        { "P3002", Kind::SecondPiece, 2, "折扣", "第二件8折", "", "", "bbc", {}, "店铺折扣" },
+    };
+    return set;
 }
+
+const Promotion* promotionOf(const std::string& id)
+{
+    for (const auto& promotion : promotions())
+        if (id == promotion.id)
+            return &promotion;
+    return nullptr;
+}
+
+const Promotion& storePromotion() { return *promotionOf("P1001"); }
+
+std::vector<const Promotion*> promotionsOf(const Json& goods)
+{
+    std::vector<const Promotion*> own;
+    std::vector<const Promotion*> shopWide;
+    auto shop = DemoJson::text(goods, "shop");
+    // The cart's promotions are not the presale's, which sells by its own price.
+    if (goods.contains("exchangeOf") || (shop != "tulo" && shop != "bbc")
+        || isPresaleSku(DemoJson::text(goods, "skuID")))
+        return {};
+    auto goodsNo = DemoJson::text(goods, "goodsNo");
+    bool hasOwnReduction = false;
+    for (const auto& promotion : promotions()) {
+        if (shop != promotion.shop)
+            continue;
+        if (promotion.goods.empty()) {
+            shopWide.push_back(&promotion);
+        } else if (std::find(promotion.goods.begin(), promotion.goods.end(), goodsNo) != promotion.goods.end()) {
+            own.push_back(&promotion);
+            hasOwnReduction = hasOwnReduction || promotion.kind == Promotion::Kind::FullReduction;
+        }
+    }
+    // A goods under a full reduction of its own does not count towards its shop's as well.
+    for (const auto* promotion : shopWide)
+        if (!hasOwnReduction || promotion->kind != Promotion::Kind::FullReduction)
+            own.push_back(promotion);
+    return own;
+}
+
+Json promotionList(const std::vector<const Promotion*>& carried)
+{
+    Json list = Json::array();
+    for (const auto* promotion : carried) {
+        list.push_back({ { "promId", promotion->id }, { "promType", promotion->promType },
+            { "promLabel", promotion->label }, { "promDesc", promotion->desc } });
+        if (!promotion->gifts.empty())
+            list.back()["giftArray"] = promotion->gifts;
+    }
+    return list;
+}
+
+Decimal promotionDeductionOf(const Json& lines, const std::string& shop)
+{
+    using Kind = Promotion::Kind;
+    // The amount each full reduction's goods come to, and the goods they are limited to (the tiers of one goods
+    // share them).
+    std::vector<std::pair<const Promotion*, Decimal>> reached;
+    Decimal secondPieces;
+    static const auto secondPieceOff = Decimal::fromString("0.2");
+    for (const auto& line : lines) {
+        const auto* goods = cartGoodsOfSku(DemoJson::text(line, "skuID"));
+        if (!goods || (!shop.empty() && DemoJson::text(*goods, "shop") != shop))
+            continue;
+        auto count = DemoJson::integer(line, "count", 0LL);
+        auto price = cartDecimal((*goods)["price"]);
+        auto carried = promotionsOf(*goods);
+        auto chosen = DemoJson::text(line, "promId");
+        auto choice = std::find_if(
+            carried.begin(), carried.end(), [&](const Promotion* promotion) { return chosen == promotion->id; });
+        if (choice != carried.end() && (*choice)->kind == Kind::SecondPiece) {
+            secondPieces = secondPieces + price * secondPieceOff * Decimal::fromInteger(count / 2);
+            continue;
+        }
+        for (const auto* promotion : carried) {
+            if (promotion->kind != Kind::FullReduction)
+                continue;
+            auto at = std::find_if(
+                reached.begin(), reached.end(), [&](const auto& entry) { return entry.first == promotion; });
+            if (at == reached.end())
+                reached.push_back({ promotion, Decimal::zero() });
+            at = std::find_if(
+                reached.begin(), reached.end(), [&](const auto& entry) { return entry.first == promotion; });
+            at->second = at->second + price * Decimal::fromInteger(count);
+        }
+    }
+    Decimal total = secondPieces.roundedToScale(2, RoundingMode::Plain);
+    auto sameGoods = [](const Promotion* one, const Promotion* other) {
+        return std::string(one->shop) == other->shop && one->goods == other->goods;
+    };
+    std::vector<const Promotion*> counted;
+    for (const auto& entry : reached) {
+        const auto* promotion = entry.first;
+        if (std::any_of(
+                counted.begin(), counted.end(), [&](const Promotion* done) { return sameGoods(done, promotion); }))
+            continue;
+        // Of the full reductions on the same goods, the largest their amount reaches.
+        Decimal best;
+        for (const auto& [other, otherAmount] : reached)
+            if (sameGoods(other, promotion) && otherAmount >= Decimal::fromString(other->threshold)
+                && Decimal::fromString(other->reduction) > best)
+                best = Decimal::fromString(other->reduction);
+        counted.push_back(promotion);
+        total = total + best;
+    }
+    return total;
+}
+
+Decimal promotionDeductionOf(const Json& lines) { return promotionDeductionOf(lines, ""); }
 
 std::string freeFreightTip(const Decimal& amount)
 {
@@ -875,8 +1077,8 @@ DEMO_STORE_ROUTES(cart)
         [](const DemoCall& call, DemoState& state) {
             if (cartLinesOf(call, state).empty())
                 return DemoReply::json({ { "isSuccess", "Y" }, { "hasPrometion", "N" } });
-            return DemoReply::json(
-                { { "isSuccess", "Y" }, { "hasPrometion", "Y" }, { "markedWords", "年货节 满199减100" },
-                    { "prometionTitle", "年货节" }, { "prometionURL", "https://m.tulo.example/cart-promotion.html" } });
+            return DemoReply::json({ { "isSuccess", "Y" }, { "hasPrometion", "Y" },
+                { "markedWords", std::string("年货节 ") + DemoCatalogue::storePromotion().desc },
+                { "prometionTitle", "年货节" }, { "prometionURL", "https://m.tulo.example/cart-promotion.html" } });
         });
 }

@@ -157,7 +157,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         left = left - taken;
         return taken;
     };
-    auto promotion = deduct(DemoCatalogue::fullReductionOf(orderAmount));
+    auto promotion = deduct(DemoCatalogue::promotionDeductionOf(lines));
     auto coupons = deduct(DemoCouponChooser::amountOf(checkoutWalletCoupons(call, state), record["coupons"]));
     // The member's own points and balance.
     auto pointsOffer = DemoMember::pointsOffer(state, call.user);
@@ -324,6 +324,8 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         { "goods", detail["shopGoodsList"] }, { "address", detail.value("address", Json()) },
         { "consignee", DemoCatalogue::orderConsignee(call.user, state, detail) },
         { "paymentMethodDesc", detail["paymentMethodDesc"] }, { "payModeID", payModeID },
+        // The invoice the fill order chose (the subsidy purchase's is its own fixed one).
+        { "invoice", isSubsidy ? Json() : DemoOrderList::chosenInvoice(state, call.user) },
         // The delivery the fill order showed, for the order's detail.
         { "delivery",
             DemoCatalogue::orderDeliveryOf(detail,

@@ -432,7 +432,10 @@ DEMO_STORE_ROUTES(coupons)
     store.route("POST", "/mobile/promotion/takeUpAllCoupon.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             auto code = call.field("couponParam").value_or(DemoJson::string(call.body(), "couponParam"));
-            if (code == "C203")
+            const auto* offered = DemoCatalogue::shopCouponOf(code);
+            if (!offered)
+                return DemoReply::failure("优惠券不存在");
+            if (offered->isGone)
                 return DemoReply::json({ { "isSuccess", "Y" }, { "status", "N" }, { "isReceive", 3 },
                     { "msgContent", "优惠券已领完" }, { "isAgain", "N" } });
             auto& collected = DemoMember::ownList(state.section("couponSheet"), "collected", call.user);
@@ -442,7 +445,11 @@ DEMO_STORE_ROUTES(coupons)
                         { "msgContent", "您已领取过该优惠券" }, { "isAgain", "N" } });
             }
             collected.push_back(code);
-            couponDemoAdd(state, call.user, couponDemoCoupon("2", "20", "店铺券", "领券所得"));
+            // The wallet holds the coupon the sheet showed: its amount, and its threshold as the fill order reads it.
+            couponDemoAdd(state, call.user,
+                couponDemoCoupon("2", offered->amount, "店铺券",
+                    std::string(std::string(offered->shop) == "bbc" ? "云川数码旗舰店" : DemoCatalogue::ownShopName())
+                        + "商品满" + offered->threshold + "元可用"));
             return DemoReply::json({ { "isSuccess", "Y" }, { "status", "Y" }, { "isReceive", 0 }, { "msgContent", "" },
                 { "isAgain", "N" } });
         });

@@ -121,6 +121,9 @@ Json goodsPageSkus(const std::string& goodsNo);
 // reserve ("您没有预约过此商品，不能购买"), and a presale goods, which is bought only through its presale
 // ("预售商品请在商品页支付定金预定"); nothing for any other goods.
 std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& state, const std::string& user);
+// Whether the goods page sells that SKU on presale, by its deposit and balance alone (defined with the goods-page
+// routes).
+bool isPresaleSku(const std::string& skuID);
 // The id of the shop that the goods page of the goods names ("80001" the marketplace shop, "90001" the overseas one);
 // "" for the store's own shop, which has none, and for a goods the goods page does not know (defined with the
 // goods-page routes).
@@ -222,6 +225,9 @@ std::string openSingleCheckout(const std::string& user, DemoState& state);
 // routes.
 Json& fillOrderChoices(DemoState& state, const char* kind, const std::string& user, const std::string& singleType);
 std::string fillOrderTypeOf(const DemoCall& call);
+// The member's company record a VAT invoice is made out to, as the fill order's invoice screen shows it (defined
+// with the payment-method routes).
+const Json& vatInvoiceAptitude();
 // The delivery an order records from its fill order's detail and the delivery groups saved for it: the method and
 // time the fill order showed, the call-ahead choice, and the pick-up store chosen ("tuloStore": its name and
 // address), which its detail shows (defined with the delivery routes).
@@ -233,8 +239,51 @@ std::optional<Json> orderPayStore(
     const std::string& user, DemoState& state, const std::string& payModeID, const Json& groups);
 // The cart's banner of that rule for the selected goods of that amount.
 std::string freeFreightTip(const Decimal& amount);
-// What the store's full-reduction promotion (满300减30) takes off ordinary goods of that amount, the one rule the
-// cart's total and saving and the ordinary fill order read (defined with the cart routes).
-Decimal fullReductionOf(const Decimal& amount);
+// A promotion of the store's one set (defined with the cart routes): every screen that names a promotion (the home,
+// the lists, the goods pages, the cart's groups and banner, the fill orders, the messages) reads it here, and the
+// fill order applies it to the goods it names.
+struct Promotion {
+    enum class Kind { FullReduction, Gift, ExchangeBuy, SecondPiece };
+    const char* id;
+    Kind kind;
+    int promType; // The code the pages draw its mark by: 6 满减, 20 满赠, 21 加价购, 2 折扣.
+    const char* label; // "满减"
+    const char* desc; // "满300减30", the rule every screen writes
+    const char* threshold; // The goods amount it asks for ("" for a second piece's discount).
+    const char* reduction; // What a full reduction takes off once its goods reach the threshold.
+    const char* shop; // "tulo" the store's own shop, "bbc" the marketplace shop.
+    // The goods numbers it is limited to; none: every goods of its shop that carries no full reduction of its own.
+    std::vector<std::string> goods;
+    const char* title; // How the cart names it beside a line that may choose it ("店铺满减").
+    std::vector<std::string> gifts {}; // What a gift promotion gives.
+};
+const std::vector<Promotion>& promotions();
+const Promotion* promotionOf(const std::string& id);
+// The store's own shop's promotion over all its goods, the one the home, the search, the cart's banner and the
+// messages announce.
+const Promotion& storePromotion();
+// The promotions a goods of `cartGoods` carries, its own first; none for an overseas goods, an exchange-buy goods or
+// one the catalogue does not know.
+std::vector<const Promotion*> promotionsOf(const Json& goods);
+// Those promotions as a goods page's "promList" holds them ({"promId", "promType", "promLabel", "promDesc"}).
+Json promotionList(const std::vector<const Promotion*>& carried);
+// What the promotions take off lines {"skuID", "count", "promId" (the promotion a line chose, else its full
+// reduction)} of the ordinary cart: each full reduction once its own goods reach its threshold (of two on the same
+// goods, the larger reached), a second piece's discount on each pair of a line that chose it. The cart's saving,
+// every fill order and the order read this one figure.
+Decimal promotionDeductionOf(const Json& lines);
+// The same, for one shop's lines only ("tulo", "bbc"), as the cart shows each shop's discount.
+Decimal promotionDeductionOf(const Json& lines, const std::string& shop);
 
+// A coupon a goods page offers to collect (defined with the goods page's side routes): its shop's, for that shop's
+// goods only, collected into the wallet as a coupon of that amount and threshold.
+struct ShopCoupon {
+    const char* code;
+    const char* shop; // "tulo", "bbc"
+    const char* amount;
+    const char* threshold;
+    bool isGone; // Collected out: the sheet shows it and refuses it.
+};
+const std::vector<ShopCoupon>& shopCoupons();
+const ShopCoupon* shopCouponOf(const std::string& code);
 }

@@ -13,7 +13,30 @@
 #include <iterator>
 #include <utility>
 
-namespace {
+namespace DemoCatalogue {
+
+const std::vector<ShopCoupon>& shopCoupons()
+{
+    // The store's codes keep the numbers earlier sheets gave them, which the members' collected lists hold.
+    static const std::vector<ShopCoupon> coupons {
+        { "C200", "tulo", "20", "199", false },
+        { "C201", "tulo", "50", "399", false },
+        { "C202", "tulo", "100", "999", false },
+        { "C203", "tulo", "200", "1999", true },
+        { "C210", "bbc", "10", "100", false },
+        { "C211", "bbc", "30", "300", false },
+    };
+    return coupons;
+}
+
+const ShopCoupon* shopCouponOf(const std::string& code)
+{
+    for (const auto& coupon : shopCoupons())
+        if (code == coupon.code)
+            return &coupon;
+    return nullptr;
+}
+
 }
 
 DEMO_STORE_ROUTES(goodsSide)
@@ -23,20 +46,25 @@ DEMO_STORE_ROUTES(goodsSide)
             auto body = call.body();
             bool marketplace = body.is_object() && body.value("productType", Json(0)) == Json(1);
             Json tickets = Json::array();
-            const char* names[] = { "满199减20", "满399减50", "满999减100", "满1999减200" };
-            // The fourth is gone by the time it is collected; the coupon routes record what was collected.
             // What the member collected; a guest collected nothing.
             auto collected = call.user.empty()
                 ? Json::array()
                 : DemoMember::ownList(demoState.section("couponSheet"), "collected", call.user);
-            for (int state = 0; state < 4; ++state) {
-                auto code = "C20" + std::to_string(state);
-                bool isCollected
-                    = collected.is_array() && std::find(collected.begin(), collected.end(), code) != collected.end();
-                tickets.push_back({ { "ticketName", std::string("店铺券") + std::to_string(state + 1) },
-                    { "activeId", "A20" + std::to_string(state) }, { "code", code },
-                    { "denomination", std::to_string((state + 1) * 20) }, { "currentNum", "100" },
-                    { "ticketState", isCollected ? 2 : state % 3 }, { "limitprice", names[state] },
+            // The sheet offers the coupons of the shop that sells the goods, each as the wallet then holds it.
+            int number = 0;
+            for (const auto& coupon : DemoCatalogue::shopCoupons()) {
+                if (std::string(coupon.shop) != (marketplace ? "bbc" : "tulo"))
+                    continue;
+                bool isCollected = collected.is_array()
+                    && std::find(collected.begin(), collected.end(), coupon.code) != collected.end();
+                tickets.push_back({ { "ticketName", "店铺券" + std::to_string(++number) },
+                    { "activeId", "A" + std::string(coupon.code).substr(1) }, { "code", coupon.code },
+                    { "denomination", coupon.amount }, { "currentNum", coupon.isGone ? "0" : "100" },
+                    { "ticketState",
+                        isCollected         ? 2
+                            : coupon.isGone ? 1
+                                            : 0 },
+                    { "limitprice", std::string("满") + coupon.threshold + "减" + coupon.amount },
                     { "effectiveDate", DemoClock::day(-5, "%Y.%m.%d") + "-" + DemoClock::day(55, "%Y.%m.%d") } });
             }
             return DemoReply::json({ { "isSuccess", "Y" }, { "ticketType", marketplace ? 1 : 3 },

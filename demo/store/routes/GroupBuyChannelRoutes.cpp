@@ -283,7 +283,8 @@ DEMO_STORE_ROUTES(groupBuyChannel)
                     .body = "<html><head><meta charset=\"utf-8\"><title>品牌团购</title></head><body><h1>品牌团购</h1>"
                             "<p>"
                         + name + " 团购价¥" + DemoJson::string(bean["priceBean"], "skuGrouponBuyPrice") + "</p><p>"
-                        + std::to_string(GroupBuyChannelDemo::boughtCount(state, item)) + "人已参团，满2件包邮</p>"
+                        + std::to_string(GroupBuyChannelDemo::boughtCount(state, item)) + "人已参团，"
+                        + GroupBuyChannelDemo::deliveryWords(GroupBuyChannelDemo::activity(state, item)) + "</p>"
                         + "<p><a href=\"https://m.tulo.example/groupon_detail-" + item
                         + ".html\">立即参团</a></p></body></html>" };
             });

@@ -11,6 +11,10 @@ class DemoState;
 // The group-buy channel's content page, served through the content routes of the home page.
 namespace GroupBuyChannelDemo {
 
+// What the marketplace shop's group buy promises of its delivery: the shop's free delivery, which its fill order's
+// delivery screen offers for any count.
+inline constexpr const char* shopDeliveryWords = "商家包邮";
+
 // The channel page for its page key; nothing for any other key.
 std::optional<Json> contentPage(const std::string& keyProms, DemoState& state);
 
@@ -36,6 +40,13 @@ struct Activity {
 std::vector<Activity> activities(DemoState& state);
 // The activity of that id; nothing for one the store does not run.
 std::optional<Activity> activity(DemoState& state, const std::string& itemId);
+
+// What an activity's pages promise of its delivery, as its fill order charges it: the marketplace shop's free
+// delivery, the store's own rule from ¥99 for the store's own goods.
+inline std::string deliveryWords(const std::optional<Activity>& activity)
+{
+    return activity && !activity->isSelfRun ? shopDeliveryWords : "满99元免运费";
+}
 
 // How many people joined the group-buy activity: the one figure its lists and its page show. The store's shoppers
 // joined before the run; a member of the run counts once it paid an order of the activity, once however many it paid.

@@ -91,7 +91,7 @@ Json groupBuyDetail(const std::string& activityId, DemoState& state)
     if (activityId == "TG1") {
         auto first = groupBuySku(state, *activity, "1001001", "黑色", "M", "79.00");
         first["ad"] = "<b>纯棉舒适</b>&nbsp;夏日必备";
-        first["promWords"] = "满2件包邮";
+        first["promWords"] = GroupBuyChannelDemo::shopDeliveryWords;
         first["skuOriginalPriceDesc"] = "¥ 0 ";
         auto soldOut = groupBuySku(state, *activity, "1001002", "黑色", "L", "79.00", true);
         auto white = groupBuySku(state, *activity, "1001004", "白色", "M", "69.00");

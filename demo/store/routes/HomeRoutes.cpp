@@ -135,6 +135,22 @@ void homeDemoShowRushSlot(Json& page, DemoState& state)
 }
 }
 
+namespace {
+// The promotion words name the store's own full reduction as its cart and fill order apply it.
+void homeDemoNamePromotions(Json& page)
+{
+    if (!page.value("templetList", Json()).is_array())
+        return;
+    for (auto& templet : page["templetList"]) {
+        if (!templet.is_object() || !templet.value("promoWordListTemplet", Json()).is_array())
+            continue;
+        for (auto& word : templet["promoWordListTemplet"])
+            if (word.is_object() && word.value("promsName", "") == DemoCatalogue::storePromotion().label)
+                word["promoWord"] = std::string(DemoCatalogue::storePromotion().desc) + "，途洛自营商品";
+    }
+}
+}
+
 DEMO_STORE_ROUTES(home)
 {
     store.route("POST", "/mobile/promotion/promscms/promscms.jsp", DemoStore::Access::Anyone,
@@ -155,8 +171,10 @@ DEMO_STORE_ROUTES(home)
                                                 : Json { { "isSuccess", "Y" }, { "templetList", Json::array() } };
             if (!page.is_object())
                 return DemoReply::failure("数据暂不可用");
-            if (*key == homeDemoPageKey)
+            if (*key == homeDemoPageKey) {
                 homeDemoShowRushSlot(page, state);
+                homeDemoNamePromotions(page);
+            }
             page["serverTime"] = homeDemoServerTime();
             return DemoReply::json(page);
         });

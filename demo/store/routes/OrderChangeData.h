@@ -14,6 +14,12 @@ namespace DemoOrderChange {
 // "mobile" (full), "address" (the whole line), "region" (its "provinceName", "cityName", "districtName" and
 // "townName"), "street" (the line after the region), "deliveryIndex" (into the options), "needInvoice" ("Y"/"N").
 Json consigneeOf(const DemoCall& call, DemoState& state, const std::string& orderId);
+// The invoice the order's fill order chose, as its detail and change page word it: "type" ("0" ordinary, "1"
+// electronic, "2" VAT), "typeText", "headType" ("个人" or "单位"), "head", "content", "needed" ("Y"/"N"), and for a
+// VAT invoice the company's and the mailing fields ("companyName", "taxpayerNo", "regAddress", "regTel",
+// "bankName", "bankAccount", "shippingName", "shippingPhone", "shippingAddress"). Null for an order that recorded
+// none (the store's own, or one placed before orders kept their invoice).
+Json invoiceOf(const Json& order);
 // The three delivery-time options.
 const Json& deliveryOptions();
 // "139****1111" for "13900001111".

@@ -34,8 +34,33 @@ const Json* orderChangeFind(const DemoCall& call, DemoState& state, const std::s
     return nullptr;
 }
 
-Json orderChangeInvoice(const std::string& orderId)
+// The change page's invoice of an order that kept the one its fill order chose.
+Json orderChangeChosenInvoice(const Json& chosen)
 {
+    // The page knows an ordinary ("0") and a VAT invoice ("1"); an electronic one is ordinary by its layout.
+    auto type = DemoJson::text(chosen, "type");
+    Json invoice { { "invoiceType", type == "2" ? "1" : "0" }, { "isShowInvoice", "Y" }, { "invoiceTypeStr", chosen["typeText"] },
+        { "invoiceTypeDesc", chosen["typeText"] }, { "context", chosen["content"] }, { "head", chosen["head"] },
+        { "headType", chosen["headType"] } };
+    if (type == "2") {
+        for (const char* key : { "companyName", "taxpayerNo", "regAddress", "regTel", "bankName", "bankAccount",
+                 "shippingName", "shippingAddress" })
+            invoice[key] = chosen.value(key, Json(""));
+        invoice["shippingPhone"] = DemoOrderChange::masked(DemoJson::text(chosen, "shippingPhone"));
+        return invoice;
+    }
+    bool isUnit = DemoJson::text(chosen, "headType") == "单位";
+    invoice["invoiceTypeDescList"] = Json::array({ { { "invoiceTypeDesc", chosen["typeText"] } } });
+    invoice["headList"] = Json::array({ { { "headType", "个人" }, { "head", isUnit ? Json("") : chosen["head"] },
+                                            { "isSelected", isUnit ? "N" : "Y" } },
+        { { "headType", "单位" }, { "head", isUnit ? chosen["head"] : Json("") }, { "isSelected", isUnit ? "Y" : "N" } } });
+    return invoice;
+}
+
+Json orderChangeInvoice(const std::string& orderId, const Json* order = nullptr)
+{
+    if (auto chosen = order ? DemoOrderChange::invoiceOf(*order) : Json(); chosen.is_object())
+        return orderChangeChosenInvoice(chosen);
     if (orderId == orderChangeVATOrder)
         return { { "invoiceType", "1" }, { "isShowInvoice", "Y" }, { "invoiceTypeStr", "增值税专用发票" },
             { "invoiceTypeDesc", "增值税专用发票" }, { "companyName", "北京途洛示范科技有限公司" },
@@ -90,7 +115,7 @@ DemoReply orderChangeQuery(const DemoCall& call, DemoState& state)
     auto chosen = DemoJson::integer(consignee, "deliveryIndex", 1LL);
     for (size_t index = 0; index < options.size(); ++index)
         options[index]["selected"] = static_cast<long long>(index) == chosen;
-    auto invoice = orderChangeInvoice(orderId);
+    auto invoice = orderChangeInvoice(orderId, order);
     invoice["isShowInvoice"] = consignee.value("needInvoice", "Y");
     const auto& region = consignee["region"];
     return DemoReply::json({ { "isSuccess", "Y" },
@@ -213,6 +238,10 @@ Json consigneeOf(const DemoCall& call, DemoState& state, const std::string& orde
         consignee = (*order)["consignee"];
     consignee["deliveryIndex"] = 1;
     consignee["needInvoice"] = "Y";
+    // Its fill order may have asked for no invoice.
+    if (const auto* order = orderChangeFind(call, state, orderId))
+        if (auto invoice = invoiceOf(*order); invoice.is_object())
+            consignee["needInvoice"] = invoice["needed"];
     consignee.update(orderChangeRegionOf(call, state, consignee));
     const auto& changed = orderChangeRecord(call, state, orderId);
     if (changed.is_object()) {
@@ -224,6 +253,41 @@ Json consigneeOf(const DemoCall& call, DemoState& state, const std::string& orde
         }
     }
     return consignee;
+}
+
+Json invoiceOf(const Json& order)
+{
+    const auto& saved = order.value("invoice", Json());
+    if (!saved.is_object())
+        return Json();
+    static const char* typeTexts[] = { "普通发票", "电子发票", "增值税专用发票" };
+    auto type = DemoJson::text(saved, "invoiceType");
+    if (type != "1" && type != "2")
+        type = "0";
+    // The contents the fill order's invoice screen offers, by code.
+    static const std::pair<const char*, const char*> contents[]
+        = { { "11", "明细" }, { "12", "家用电器" }, { "21", "服务费" }, { "22", "安装费" }, { "31", "明细" } };
+    std::string content = "明细";
+    for (const auto& chosen : saved.value("invoiceContentArray", Json::array()))
+        for (const auto& [code, label] : contents)
+            if (DemoJson::text(chosen, "contextTypeId") == code && content == "明细")
+                content = label;
+    Json invoice { { "type", type }, { "typeText", typeTexts[type == "2" ? 2 : type == "1" ? 1 : 0] },
+        { "content", content }, { "needed", DemoJson::text(saved, "isNeedInvoice") == "1" ? "N" : "Y" } };
+    if (type == "2") {
+        // The company's record its fill order showed, and where the invoice is mailed.
+        const auto& company = DemoCatalogue::vatInvoiceAptitude();
+        invoice.update({ { "headType", "单位" }, { "head", DemoJson::text(company, "companyName") } });
+        for (const char* key : { "companyName", "taxpayerNo", "regAddress", "regTel", "bankName", "bankAccount" })
+            invoice[key] = DemoJson::text(company, key);
+        for (const char* key : { "shippingName", "shippingPhone", "shippingAddress" })
+            invoice[key] = DemoJson::text(saved, key);
+        return invoice;
+    }
+    bool isUnit = DemoJson::text(saved, "invoiceTitleType") == "1";
+    auto head = DemoJson::text(saved, "invoiceTitle");
+    invoice.update({ { "headType", isUnit ? "单位" : "个人" }, { "head", head.empty() && !isUnit ? "个人" : head } });
+    return invoice;
 }
 
 const Json& deliveryOptions()

@@ -187,19 +187,23 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
     bool paysOnline = (isUnpaid && !DemoOrderList::isPaidAtStore(order)) || isBalanceDue;
     // A presale order whose balance time closed unpaid says why it was cancelled and where its deposit went.
     bool isDepositKept = orderType == "5" && record.value("isDepositPaid", false);
+    // One paid on delivery or at a store says how it is paid until it is received, and then that it was.
+    bool onDelivery = DemoJson::text(order, "orderPayType").starts_with("货到付款");
+    bool isOffline = DemoOrderList::isPaidAtStore(order) && !isCancelled;
     auto tip = isBalanceDue || isDepositPaid || (isCancelled && isDepositKept) ? DemoPresale::balanceTip(record)
-        : paysOnline ? std::string("请在剩余时间内完成支付，超时订单将自动取消")
-        : isUnpaid   ? std::string(DemoJson::text(order, "orderPayType").starts_with("货到付款") ? "货到付款，收货时付款"
-                                                                                          : "门店自提，到店付款")
-                     : std::string();
+        : paysOnline                ? std::string("请在剩余时间内完成支付，超时订单将自动取消")
+        : isOffline && isCompleted ? std::string(onDelivery ? "已于收货时付款" : "已于到店时付款")
+        : isOffline                ? std::string(onDelivery ? "货到付款，收货时付款" : "门店自提，到店付款")
+                                   : std::string();
     auto amount = DemoJson::text(order, "orderTotalAmount");
     // The head names a presale order, paid as deposit and balance, by a kind of its own.
-    Json head { { "orderType", isPresale ? std::string("10") : orderType }, { "state", status }, { "orderStatusCode", codeOf }, { "total", amount },
+    Json head { { "orderType", isPresale ? std::string("10") : orderType },
+        { "state", DemoOrderList::shownStatusText(record, &order) }, { "orderStatusCode", codeOf }, { "total", amount },
         { "payType", payType }, { "depositsAmount", DemoJson::text(order, "depositAmount") },
         { "balanceAmount", DemoJson::text(order, "balanceAmount") },
         { "remainingPayTime", std::to_string(DemoOrderList::payRemaining(record)) },
         { "showRemainingPayTime", paysOnline }, { "payOrderNow", paysOnline }, { "modifyOrder", isUnpaid },
-        { "cancelOrder", isUnpaid }, { "isShowHistory", isShipped || isPaid ? "Y" : "N" },
+        { "cancelOrder", isUnpaid || (isPaid && DemoOrderList::isPaidAtStore(order)) }, { "isShowHistory", isShipped || isPaid ? "Y" : "N" },
         { "orderConfirm", isShipped }, { "appraisal", isCompleted },
         { "isShowRebuybtn", isCompleted || isCancelled ? "Y" : "N" },
         { "isCanBedelete", isCompleted || isCancelled ? "Y" : "N" }, { "showReturnBtn", isCompleted },
@@ -279,6 +283,21 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
         detail["blueCouponForOrder"] = Json::array({ { { "couponName", "返5元蓝券" }, { "couponQuantity", 2 } } });
         detail["shopCouponForOrder"] = Json::array({ { { "couponName", "店铺满减券" }, { "couponQuantity", 1 } } });
     }
+    // The invoice its fill order chose, where the order kept it.
+    if (auto chosen = DemoOrderChange::invoiceOf(order); chosen.is_object()) {
+        bool isVat = DemoJson::text(chosen, "type") == "2";
+        invoice.update({ { "type", isVat ? "1" : "0" }, { "invoiceTypeStr", chosen["typeText"] },
+            { "headType", chosen["headType"] }, { "head", chosen["head"] }, { "content", chosen["content"] } });
+        if (isVat) {
+            const std::pair<const char*, const char*> fields[] = { { "companyName", "companyName" },
+                { "taxpayerNo", "taxpayerNo" }, { "registeredAddr", "regAddress" }, { "registeredPhone", "regTel" },
+                { "taxpayerBank", "bankName" }, { "account", "bankAccount" }, { "shippingName", "shippingName" },
+                { "shippingAddress", "shippingAddress" } };
+            for (const auto& [shown, kept] : fields)
+                invoice[shown] = DemoJson::text(chosen, kept);
+            invoice["shippingPhone"] = DemoOrderChange::masked(DemoJson::text(chosen, "shippingPhone"));
+        }
+    }
     // What the user changed of the order this run.
     auto consignee = giftParcel ? order["consignee"] : DemoOrderChange::consigneeOf(call, state, orderId);
     auto deliveryIndex = static_cast<size_t>(DemoJson::integer(consignee, "deliveryIndex", 1LL));
@@ -305,8 +324,10 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
         { "paymentGroupCustomType", DemoJson::text(order, "paymentGroupCustomType") },
         { "tuloBeanTip", "闪星将在确认收货后发放到您的账户" },
         { "tuloECardValidateMobileNumber", orderType == "82" ? "138****5678" : "" } };
+    // One paid on delivery or at a store asks what is left to pay until it is received, as its list does.
+    bool paysOnReceipt = DemoOrderList::isPaidAtStore(order) && status != "已完成";
     orderInfo.update(orderDetailAmounts(order, part.group, goods,
-        status == "待支付" || status == "定金已支付" || status == "待付尾款" || status == "已取消"));
+        paysOnReceipt || status == "待支付" || status == "定金已支付" || status == "待付尾款" || status == "已取消"));
     if (head["state"] == "已完成") {
         invoice["isShowElecInvoiceInfo"] = "Y";
         invoice["elecInvoiceInfoList"]

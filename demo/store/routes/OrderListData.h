@@ -14,6 +14,10 @@
 // moves on with the app's clock. A run's order keeps "paidTotal", what it costs the member with the balance's part.
 namespace DemoOrderList {
 
+// The invoice a fill order chose, as its order records it: its invoice screen's saved choice of the fill order's
+// own (a single-item fill order's under its business type), an ordinary personal invoice before any was saved.
+Json chosenInvoice(DemoState& state, const std::string& user, const std::string& singleType = "");
+
 // The time an unpaid order has to be paid from its creation, in seconds.
 constexpr long long paySeconds = 3600;
 
@@ -57,6 +61,10 @@ Json counts(const DemoCall& call, DemoState& state);
 // cancelled once its deadline passed (unless it is paid at a store or offline), a presale order whose balance time
 // closed unpaid once it closed.
 std::string statusText(const Json& record);
+// The status as the lists and the detail show it: the status text, but an order paid on delivery or at a store
+// says so while it is on its way, "待发货（货到付款）" before its goods leave, then "已出库（到店付款）" and the like,
+// since nothing is paid until it is received. A group's record reads its order's way of paying.
+std::string shownStatusText(const Json& record, const Json* order = nullptr);
 // The store's word for a cancelled order wherever it is asked to be paid: the cashier shows it in place of the pay
 // rows and every pay step refuses with it.
 inline constexpr const char* cancelledMessage = "订单已取消";

@@ -507,6 +507,23 @@ void orderListDropSeeds(Json& list, Json& placed)
             placed.end());
 }
 
+// An order paid on delivery or at a store waits for no payment to be sent: it goes its way from its placing as a paid
+// order goes from its payment, and is paid when it is received. A record kept while such orders waited unpaid for
+// ever goes its way from its placing too.
+void orderListSendOffline(Json& record)
+{
+    if (!DemoOrderList::isPaidAtStore(record) || record.value("state", "") != "unpaid"
+        || record.value("ordertype", "") == "5")
+        return;
+    record["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Shipped)];
+    record["paidAt"] = DemoJson::integer(record, "deadline", orderListNow() + orderListPaySeconds) - orderListPaySeconds;
+    for (auto& ship : record["ships"])
+        if (ship.value("state", "") == "unpaid") {
+            ship["state"] = record["state"];
+            ship["paidAt"] = record["paidAt"];
+        }
+}
+
 // The user's orders: the seeds on first use, then the run's orders from checkout that are not there yet, on top.
 Json& orderListOrders(const DemoCall& call, DemoState& state)
 {
@@ -624,12 +641,14 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         // An overseas order keeps its kind and whether customs has the buyer's identity; every order the freight and
         // the balance its fill order charged.
         for (const auto* key :
-            { "ordertype", "isHaveAuthentication", "freight", "payBalance", "delivery", "isVirtual" }) {
+            { "ordertype", "isHaveAuthentication", "freight", "payBalance", "delivery", "isVirtual", "invoice" }) {
             if (order.contains(key))
                 record[key] = order[key];
         }
         mine.insert(mine.begin(), std::move(record));
     }
+    for (auto& record : mine)
+        orderListSendOffline(record);
     return mine;
 }
 
@@ -691,6 +710,9 @@ std::string orderListShownAmount(const Json& record, OrderListState state)
 {
     bool isPaid
         = state == OrderListState::Paid || state == OrderListState::Shipped || state == OrderListState::Completed;
+    // Paid on delivery or at a store, it asks what is left to pay until it is received.
+    if (DemoOrderList::isPaidAtStore(record) && state != OrderListState::Completed)
+        isPaid = false;
     if (auto paidTotal = DemoJson::text(record, "paidTotal"); isPaid && !paidTotal.empty())
         return paidTotal;
     return DemoJson::text(record, "restAmmount");
@@ -701,7 +723,7 @@ Json orderListReplyOrder(const Json& record, const std::set<std::string>& waitin
     Json order = record;
     auto state = orderListStateOf(record);
     bool isPresale = record.value("ordertype", "") == "5";
-    order["orderStatus"] = orderListStatusText(state);
+    order["orderStatus"] = DemoOrderList::shownStatusText(record);
     order["payRemainTime"] = state == OrderListState::Unpaid || state == OrderListState::BalanceDue
         ? std::to_string(DemoOrderList::payRemaining(record))
         : "0";
@@ -730,7 +752,7 @@ Json orderListReplyOrder(const Json& record, const std::set<std::string>& waitin
         order["orderButtons"] = Json::array();
         for (auto& ship : order["ships"]) {
             auto shipState = orderListStateOf(ship);
-            ship["shipStatus"] = orderListStatusText(shipState);
+            ship["shipStatus"] = DemoOrderList::shownStatusText(ship, &record);
             ship["shipButtons"] = orderListButtons(shipState, false);
             orderListDropReviewButton(ship["shipButtons"], waitingForReview, ship.value("shipId", ""));
             if (ship.value("hasActivation", false))
@@ -744,6 +766,8 @@ Json orderListReplyOrder(const Json& record, const std::set<std::string>& waitin
         orderListDropReviewButton(order["orderButtons"], waitingForReview, record.value("orderId", ""));
         if (DemoOrderList::isPaidAtStore(record))
             orderListRemoveButton(order["orderButtons"], "btn_pay");
+        if (DemoOrderList::isPaidAtStore(record) && state == OrderListState::Paid)
+            order["orderButtons"].push_back(orderListButton("btn_cel"));
     }
     order["restAmmount"] = orderListShownAmount(record, state);
     order.erase("paidTotal");
@@ -761,6 +785,7 @@ Json orderListReplyOrder(const Json& record, const std::set<std::string>& waitin
     order.erase("offlineReport");
     order.erase("consignee");
     order.erase("delivery");
+    order.erase("invoice");
     return order;
 }
 
@@ -944,6 +969,14 @@ DemoReply orderListPage(const DemoCall& call, DemoState& state)
         { "fraudPreventionLink", "https://m.tulo.example/fraud_prevention.html" }, { "orderlist", std::move(page) } });
 }
 
+// An order is called off whole while it waits for its payment, or, paid on delivery or at a store, until its goods
+// leave the warehouse.
+bool orderListIsCancellable(const Json& order)
+{
+    auto current = orderListStateOf(order);
+    return current == OrderListState::Unpaid || (current == OrderListState::Paid && DemoOrderList::isPaidAtStore(order));
+}
+
 DemoReply orderListCancel(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
@@ -957,7 +990,7 @@ DemoReply orderListCancel(const DemoCall& call, DemoState& state)
     auto* order = orderListLocate(call, state, DemoJson::text(body, "orderId"));
     if (!order)
         return DemoReply::failure("订单不存在");
-    if (orderListStateOf(*order) != OrderListState::Unpaid || order->value("isShip", "N") == "Y")
+    if (!orderListIsCancellable(*order))
         return DemoReply::failure("该订单当前状态不能取消");
     (*order)["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Cancelled)];
     (*order)["cancelledAt"] = orderListNow();
@@ -1309,8 +1342,9 @@ DEMO_CLOCK_SETTLEMENT(cancelledOrders)
         if (record == records.end())
             continue;
         auto current = orderListStateOf(*record);
-        if (current == OrderListState::Unpaid || current == OrderListState::DepositPaid
-            || current == OrderListState::BalanceDue)
+        // One that can still be called off may still give back what it took.
+        if (current == OrderListState::DepositPaid || current == OrderListState::BalanceDue
+            || orderListIsCancellable(*record))
             continue;
         // Paid in full, the order keeps what it took.
         order["isSettled"] = true;
@@ -1383,6 +1417,15 @@ Json counts(const DemoCall& call, DemoState& state)
 
 std::string statusText(const Json& record) { return orderListStatusText(orderListStateOf(record)); }
 
+std::string shownStatusText(const Json& record, const Json* order)
+{
+    auto state = orderListStateOf(record);
+    if (!isPaidAtStore(order ? *order : record) || (state != OrderListState::Paid && state != OrderListState::Shipped))
+        return orderListStatusText(state);
+    bool onDelivery = DemoJson::text(order ? *order : record, "orderPayType").starts_with("货到付款");
+    return std::string(state == OrderListState::Paid ? "待发货" : "已出库") + (onDelivery ? "（货到付款）" : "（到店付款）");
+}
+
 bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
     if (DemoGifts::isCancelled(call, state, orderId))
@@ -1440,6 +1483,15 @@ std::string payWindowText(long long remainingSeconds)
     if (minutes >= 60 && minutes % 60 == 0)
         return std::to_string(minutes / 60) + "小时";
     return std::to_string(minutes) + "分钟";
+}
+
+Json chosenInvoice(DemoState& state, const std::string& user, const std::string& singleType)
+{
+    auto chosen = DemoCatalogue::fillOrderChoices(state, "invoice", user, singleType);
+    // The other fill orders' choices live beside the cart's.
+    for (const char* other : { "single", "presale", "invoiceUnionInfo" })
+        chosen.erase(other);
+    return chosen.empty() ? Json { { "invoiceType", "0" } } : chosen;
 }
 
 bool isPaidAtStore(const Json& record) { return record.value("isPaidAtStore", false); }

@@ -125,10 +125,7 @@ Json invoiceChoices(const Json& saved)
                 invoiceOption("1", "不需要发票", saved.value("isNeedInvoice", "0") == "1") }) },
         { "invoiceTypeBox", types }, { "eleInvoiceMobile", saved.value("elecMobile", "") },
         { "vatInvoiceInfo",
-            { { "vatInvoiceAptitude",
-                  { { "companyName", "示例科技有限公司" }, { "taxpayerNo", "91110000000000000X" },
-                      { "regAddress", "北京市海淀区示例路2号" }, { "regTel", "010-60000000" },
-                      { "bankName", "示例银行海淀支行" }, { "bankAccount", "6200 0000 0000 0002" } } },
+            { { "vatInvoiceAptitude", DemoCatalogue::vatInvoiceAptitude() },
                 { "vatInvoiceShipingInfo", shipping } } },
         { "invoiceClasses", classes }, { "vatInvoiceClasses", Json::array({ invoiceOption("31", "明细", true) }) },
         { "invoiceDeclare", "发票内容将显示商品明细，电子发票与纸质发票具有同等法律效力。" },
@@ -155,6 +152,14 @@ Json invoiceUnionInfo(const Json& saved)
         { "elecMobile", saved.value("elecMobile", "") } };
 }
 
+}
+
+const Json& DemoCatalogue::vatInvoiceAptitude()
+{
+    static const Json aptitude { { "companyName", "示例科技有限公司" }, { "taxpayerNo", "91110000000000000X" },
+        { "regAddress", "北京市海淀区示例路2号" }, { "regTel", "010-60000000" }, { "bankName", "示例银行海淀支行" },
+        { "bankAccount", "6200 0000 0000 0002" } };
+    return aptitude;
 }
 
 DEMO_STORE_ROUTES(payment_method)

@@ -133,8 +133,9 @@ Json productReservationNow(const Json& reserve, const std::string& skuID, const 
         placed[key] = start + DemoJson::integer(reserve, key, made) - made;
     auto now = productNowSeconds();
     placed["reserveRushBuyServerDate"] = now;
-    // Its phase by the clock, as its list shows it: reserving, then the rush, then ended.
-    if (auto phase = DemoJson::integer(reserve, "reserveState", 0LL); phase >= 1 && phase <= 3)
+    // Its phase by the clock, as its list shows it: reserving, then the rush, then ended (a reservation made before
+    // its phases, 999, is reserving as soon as its list offers it).
+    if (DemoJson::integer(reserve, "reserveState", 0LL) >= 1)
         placed["reserveState"] = now < DemoJson::integer(placed, "reserveDelayEndTime", 0LL) ? 1
             : now < DemoJson::integer(placed, "rushBuyDelayEndTime", 0LL)                    ? 2
                                                                                              : 3;
@@ -155,12 +156,6 @@ const Json& productRichInventory()
             {"displayName": "延保两年", "warrantyProId": "W2", "warrantySkuId": "WS2", "warrantyYears": "2", "price": "299.00", "type": 0}
         ]
     },
-    "promList": [
-        {"promId": "PM6", "promType": 6, "promLabel": "满减", "promDesc": "满3000减200"},
-        {"promId": "PM20", "promType": 20, "promLabel": "满赠", "promDesc": "满2000赠好礼", "giftArray": ["保温杯", "数据线"]},
-        {"promId": "PM61", "promType": 6, "promLabel": "满减", "promDesc": "满5000减500"},
-        {"promId": "PM21", "promType": 21, "promLabel": "加价购", "promDesc": "加99元换购耳机"}
-    ],
     "promotionBundle": {"pid": "B2026", "suits": [
         {"productID": "A91001", "skuID": "9100001", "name": "高清HDMI线 1.5米",
          "matchpriceDesc": "￥9.90", "savePrice": "10.00", "savePriceDesc": "已省10.00"},
@@ -448,9 +443,19 @@ Json productShowData(const ProductDemoGoods& goods, const std::string& skuID)
     return data;
 }
 
+// The promotions of the store's one set that the SKU's goods carries, as its page lists them; none for a goods the
+// cart does not sell.
+Json productPromotions(const Json& sku)
+{
+    const auto* sold = DemoCatalogue::cartGoodsOfSku(DemoJson::text(sku, "skuID"));
+    return DemoCatalogue::promotionList(
+        sold ? DemoCatalogue::promotionsOf(*sold) : std::vector<const DemoCatalogue::Promotion*> {});
+}
+
 Json productInventoryData(const ProductDemoGoods& goods, const Json& sku)
 {
     auto data = goods.inventory;
+    data["promList"] = productPromotions(sku);
     Json item = { { "cpsUrl", "https://m.tulo.example/product/" + goods.goodsNo + ".html" },
         { "goodsNo", goods.goodsNo }, { "skuID", sku["skuID"] }, { "goodsType", 0 }, { "stockNum", 200 },
         { "stockState", "Y" }, { "stockStateDesc", "有货" }, { "goodsMaxCount", 5 }, { "skuPrice", sku["price"] },
@@ -505,6 +510,17 @@ Json goodsPageReservation(const std::string& skuID, const std::string& user, Dem
     return nullptr;
 }
 
+bool isPresaleSku(const std::string& skuID)
+{
+    for (const auto& product : productDemoCatalogue())
+        for (const auto& sku : product.skus)
+            if (sku["skuID"] == skuID) {
+                const auto& presale = sku["item"].value("preSellInfo", Json());
+                return presale.is_object() && !DemoJson::text(presale, "presellId").empty();
+            }
+    return false;
+}
+
 std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& state, const std::string& user)
 {
     for (const auto& product : productDemoCatalogue()) {
@@ -513,8 +529,7 @@ std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& stat
                 continue;
             // A presale goods is bought only by its deposit then its balance, at the presale's price its pages show;
             // its goods page offers the booking alone.
-            const auto& presale = sku["item"].value("preSellInfo", Json());
-            if (presale.is_object() && !DemoJson::text(presale, "presellId").empty())
+            if (isPresaleSku(skuID))
                 return std::string("预售商品请在商品页支付定金预定");
             const auto& reserve = sku["item"].value("reserveInfo", Json());
             if (!reserve.is_object())
@@ -581,8 +596,9 @@ Json goodsPageSku(const std::string& goodsNo, const std::string& skuID)
             continue;
         const auto& item = sku["item"];
         auto goodsType = DemoJson::text(item, "goodsType");
+        auto promList = productPromotions(sku);
         Json promotions = Json::array();
-        for (const auto& promotion : goods->inventory.value("promList", Json::array()))
+        for (const auto& promotion : promList)
             promotions.push_back(DemoJson::text(promotion, "promLabel"));
         return { { "goodsNo", goodsNo }, { "skuID", skuID }, { "name", goods->name }, { "price", sku["price"] },
             { "shownPrice", productShownPrice(sku) }, { "picture", productPictureOf(*goods, sku) },
@@ -590,7 +606,7 @@ Json goodsPageSku(const std::string& goodsNo, const std::string& skuID)
             { "isOnSale", goods->state == "Y" || item.value("onSale", "Y") == "N" ? "N" : "Y" },
             { "isAvailable", item.value("stockState", "Y") == "N" ? "N" : "Y" },
             { "goodsType", goodsType.empty() ? "0" : goodsType }, { "promotions", std::move(promotions) },
-            { "promList", goods->inventory.value("promList", Json::array()) } };
+            { "promList", std::move(promList) } };
     }
     return nullptr;
 }

@@ -131,7 +131,9 @@ Json activityDemoGoods(const std::string& activity, long long page)
         auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
         Json promotions = Json::array();
         for (const auto& carried : shown.is_object() ? shown.value("promList", Json::array()) : Json::array())
-            promotions.push_back({ { "promType", carried.value("promType", Json(0)) } });
+            promotions.push_back(
+                { { "promId", carried.value("promId", Json("")) }, { "promType", carried.value("promType", Json(0)) },
+                    { "promDesc", carried.value("promDesc", Json("")) } });
         Json entry { { "goodsNo", goodsNo }, { "skuID", skuID }, { "skuName", DemoJson::text(goods, "skuName") },
             { "skuThumbImgUrl", DemoJson::text(goods, "picture") }, { "promPrice", price }, { "originalPrice", price },
             { "isSkuPalmVipPrice", "N" } };

@@ -337,7 +337,9 @@ DEMO_STORE_ROUTES(search)
         }
         reply["goodsList"] = pageGoods;
         reply["pageBar"] = { { "totalCount", total }, { "totalPage", (total + pageSize - 1) / pageSize } };
-        reply["promoInfo"] = Json::array({ { { "id", "P100" }, { "text", "满199减100 · 部分商品参加" } } });
+        const auto& promotion = DemoCatalogue::storePromotion();
+        reply["promoInfo"] = Json::array(
+            { { { "id", promotion.id }, { "text", std::string(promotion.desc) + " · 途洛自营商品参加" } } });
         std::string keyword = DemoJson::string(body, "keyWord");
         for (const auto& brand : searchBrands()) {
             if (!keyword.empty() && keyword == brand.name)

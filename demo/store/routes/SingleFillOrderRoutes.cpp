@@ -446,6 +446,7 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
         { "usedWqdAmount", detail.value("usedWqdAmount", Json()) }, { "took", taken.record() }, { "goods", goods },
         { "address", detail["address"] }, { "consignee", DemoCatalogue::orderConsignee(call.user, state, detail) },
         { "paymentMethodDesc", detail["paymentMethodDesc"] }, { "payModeID", payModeID },
+        { "invoice", DemoOrderList::chosenInvoice(state, call.user, type) },
         // The delivery the fill order showed, for the order's detail.
         { "delivery",
             DemoCatalogue::orderDeliveryOf(detail,

@@ -261,6 +261,37 @@ std::string topUpCodePicture()
     return bytes ? *bytes : std::string();
 }
 
+// An earlier run gave the sample orders to a member that starts empty too: once ("ownOnly"), those go (their serials
+// lie above the run's; the phone and data samples top up the sample number; a file older still numbered them by the
+// day 2026-11-00), but a sample the member paid stays, as its payment does.
+void topUpDropEarlierSeeds(DemoState& state, const std::string& user)
+{
+    if (!DemoMember::startsEmpty(state, user))
+        return;
+    auto& section = state.section("topUp");
+    auto& marks = section["ownOnly"];
+    if (!marks.is_object())
+        marks = Json::object();
+    if (marks.value(user, false))
+        return;
+    marks[user] = true;
+    auto& list = section["orders"][user];
+    if (!list.is_array())
+        return;
+    auto isSeed = [&](const Json& order) {
+        auto oid = DemoJson::string(order, "oid");
+        auto source = DemoJson::string(order, "orderSource");
+        bool isGame = source == "10";
+        if (oid.size() != 13 || !oid.starts_with(isGame ? "GC" : "MC")
+            || (!isGame && DemoJson::number(order, "pn", 0) != topUpSampleNumber))
+            return false;
+        bool isSample = oid.substr(2, 8) == "20261100" || std::atoll(oid.substr(10).c_str()) > topUpSeedSerial;
+        return isSample && !order.contains("paidAt") && !demoPayKitsIsPaid(state, user, oid);
+    };
+    for (auto each = list.begin(); each != list.end();)
+        each = isSeed(*each) ? list.erase(each) : each + 1;
+}
+
 }
 
 namespace DemoTopUp {
@@ -282,6 +313,7 @@ std::optional<Json> contentPage(const std::string& keyProms)
 
 Json& orders(DemoState& state, const std::string& user)
 {
+    topUpDropEarlierSeeds(state, user);
     auto& section = state.section("topUp");
     auto& list = section["orders"][user];
     if (!list.is_array())
@@ -395,6 +427,7 @@ Json topUpHistory(DemoState& state, const std::string& user)
         if (!number.empty() && std::find(numbers.begin(), numbers.end(), Json(number)) == numbers.end())
             numbers.push_back(number);
     };
+    topUpDropEarlierSeeds(state, user);
     const auto& section = state.section("topUp");
     auto orders = section.value("orders", Json::object()).value(user, Json::array());
     std::vector<std::pair<long long, std::string>> placed;
