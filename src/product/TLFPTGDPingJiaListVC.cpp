@@ -21,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -348,9 +349,8 @@ std::optional<CGFloat> TLFPTGDPingJiaListVC::tableViewHeightForRowAtIndexPath(
     }
     *end++ = unfolded ? '1' : '0';
     std::string_view key(keyText, static_cast<size_t>(end - keyText));
-    auto cached = mDicCellHeight.lower_bound(key);
-    if (cached != mDicCellHeight.end() && cached->first == key && cached->second != 0)
-        return cached->second;
+    if (auto* cached = mDicCellHeight.find(key); cached && *cached != 0)
+        return *cached;
     const auto& review = goodsAppraise->appraiseArray[static_cast<size_t>(section)];
     auto reviewOrEmpty = review ? review : std::make_shared<TLMPTGDGoodsSingleAppraise>();
     double height = 0;
@@ -372,10 +372,9 @@ std::optional<CGFloat> TLFPTGDPingJiaListVC::tableViewHeightForRowAtIndexPath(
             reviewOrEmpty->goodsAttr, reviewOrEmpty->appraiseTime);
         break;
     }
-    if (cached != mDicCellHeight.end() && cached->first == key)
-        cached->second = height;
-    else
-        mDicCellHeight.emplace_hint(cached, key, height);
+    if (mDicCellHeight.empty())
+        mDicCellHeight.reserve(4 * reviewCount());
+    mDicCellHeight.set(key, height);
     return height;
 }
 
@@ -397,4 +396,32 @@ void TLFPTGDPingJiaListVC::openPicture(long section, long long index)
         TLMPTGDOrderShow::convertModelWithTLMPTGDGoodsSingleAppraise(*goodsAppraise->appraiseArray[section]));
     browser->setPage(index);
     navigation->pushViewController(browser, true);
+}
+
+std::vector<TLFPTGDRowHeightTable::Entry>::iterator TLFPTGDRowHeightTable::lowerBound(std::string_view key)
+{
+    return std::lower_bound(_entries.begin(), _entries.end(), key,
+        [](const Entry& entry, std::string_view wanted) { return entry.first < wanted; });
+}
+
+double* TLFPTGDRowHeightTable::find(std::string_view key)
+{
+    auto found = lowerBound(key);
+    return found != _entries.end() && found->first == key ? &found->second : nullptr;
+}
+
+void TLFPTGDRowHeightTable::set(std::string_view key, double height) { (*this)[key] = height; }
+
+size_t TLFPTGDRowHeightTable::count(std::string_view key) const
+{
+    return std::binary_search(_entries.begin(), _entries.end(), Entry(key, 0),
+        [](const Entry& left, const Entry& right) { return left.first < right.first; });
+}
+
+double& TLFPTGDRowHeightTable::operator[](std::string_view key)
+{
+    auto found = lowerBound(key);
+    if (found == _entries.end() || found->first != key)
+        found = _entries.emplace(found, std::string(key), 0.0);
+    return found->second;
 }

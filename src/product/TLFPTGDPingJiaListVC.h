@@ -6,11 +6,34 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 class TLFPTGDPingJiaListHeaderView;
 class TLMPTGDGoodsAppraise;
 class TLRPTGDGoodsAppraise;
 class TLRPTGDOrderShow;
+
+// Row heights by key, kept sorted in one vector: a page measures a few dozen rows anew each time it is shown, and
+// a node per row was most of what measuring them allocated.
+class TLFPTGDRowHeightTable {
+public:
+    // The height kept for the key, or null.
+    double* find(std::string_view key);
+    void set(std::string_view key, double height);
+    size_t count(std::string_view key) const;
+    // The height kept for the key; a key not kept is kept with 0.
+    double& operator[](std::string_view key);
+    void clear() { _entries.clear(); }
+    bool empty() const { return _entries.empty(); }
+    void reserve(size_t count) { _entries.reserve(count); }
+
+private:
+    using Entry = std::pair<std::string, double>;
+    std::vector<Entry>::iterator lowerBound(std::string_view key);
+    std::vector<Entry> _entries;
+};
 
 // The goods page's third page, its reviews: the good-review rate and a filter button per grade over a table of
 // reviews, 20 a page, each drawn as four rows. The filter with pictures (code 4) lists the buyers' show instead.
@@ -55,7 +78,7 @@ public:
     // "%tu" of a section → unfolded.
     std::map<std::string, bool> mDicIsAllLine;
     // "section-row-type-unfolded" → points; looked up by a key written in place, without a string of its own.
-    std::map<std::string, double, std::less<>> mDicCellHeight;
+    TLFPTGDRowHeightTable mDicCellHeight;
     Ref<TLRPTGDGoodsAppraise> reqGoodsAppraise;
     Ref<TLRPTGDOrderShow> reqOrderShow;
     bool hasReq { false };

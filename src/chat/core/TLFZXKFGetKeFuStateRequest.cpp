@@ -31,22 +31,32 @@ Json TLFZXKFGetKeFuStateRequest::getDicParam()
 {
     Json companies = Json::array();
     std::string matchingType;
-    for (const auto& entry : aryDic.is_array() ? aryDic : Json::array()) {
-        if (!entry.is_object())
-            continue;
-        auto type = entryText(entry, "companyType");
-        matchingType = entryText(entry, "matchingType");
-        if (type == "1")
-            companies.push_back({ { "companyType", "1" }, { "companyId", "" } });
-        else if (type == "2")
-            companies.push_back({ { "companyType", "2" },
-                { "companyId", entryText(entry, matchingType == "Y" ? "pinJie" : "bbcShopId") } });
-        else if (type == "3")
-            companies.push_back({ { "companyType", "3" }, { "companyId", entryText(entry, "bbcShopId") } });
+    auto addCompany = [&companies](const char* type, std::string id) {
+        Json company = Json::object();
+        company["companyType"] = type;
+        company["companyId"] = std::move(id);
+        companies.push_back(std::move(company));
+    };
+    if (aryDic.is_array()) {
+        for (const auto& entry : aryDic) {
+            if (!entry.is_object())
+                continue;
+            auto type = entryText(entry, "companyType");
+            matchingType = entryText(entry, "matchingType");
+            if (type == "1")
+                addCompany("1", std::string());
+            else if (type == "2")
+                addCompany("2", entryText(entry, matchingType == "Y" ? "pinJie" : "bbcShopId"));
+            else if (type == "3")
+                addCompany("3", entryText(entry, "bbcShopId"));
+        }
     }
     if (companies.empty())
         return nullptr;
-    return Json { { "companyList", companies }, { "matchingType", matchingType } };
+    Json parameters = Json::object();
+    parameters["companyList"] = std::move(companies);
+    parameters["matchingType"] = std::move(matchingType);
+    return parameters;
 }
 
 void TLFZXKFGetKeFuStateRequest::handleReqSuccResult()

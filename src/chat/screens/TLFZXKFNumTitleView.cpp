@@ -241,8 +241,14 @@ void TLFZXKFNumTitleView::requestState()
     std::string companyType
         = enumKeFuType == goodsPageType && strGoodsType != "3" ? std::string("2") : std::string(strGoodsType);
     reqKeFuState = std::make_shared<TLFZXKFGetKeFuStateRequest>();
-    reqKeFuState->aryDic = Json::array({ { { "companyType", companyType }, { "pinJie", strPinjie },
-        { "bbcShopId", strBbcShopId }, { "matchingType", "Y" } } });
+    // Built in place: a nested brace list would copy every value once more, twice a goods page showing.
+    Json company = Json::object();
+    company["companyType"] = std::move(companyType);
+    company["pinJie"] = strPinjie;
+    company["bbcShopId"] = strBbcShopId;
+    company["matchingType"] = "Y";
+    reqKeFuState->aryDic = Json::array();
+    reqKeFuState->aryDic.push_back(std::move(company));
     Ref<UIView> hudView;
     if (enumKeFuType != accountCentreType) {
         auto screen = ViewController::viewController(*this);

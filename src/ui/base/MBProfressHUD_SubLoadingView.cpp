@@ -94,7 +94,10 @@ void MBProfressHUD_SubLoadingView::createView()
     imgvGroupSecond_ = makeLayer(*this, "loading_circleFirst0");
     imgvSectond_ = makeLayer(*this, "loading_circleFirst0");
     imgvThird_ = makeLayer(*this, "loading_corcleSectond");
-    startAnimation();
+    if (_startsWhenBuilt)
+        startAnimation();
+    else
+        setHidden(true);
 }
 
 // Each group is made once per view: a later start adds the same group again, which runs afresh from then.
@@ -186,11 +189,13 @@ void MBProfressHUD_SubLoadingView::prepareForReuse(const CGRect& frame)
 {
     ++_use;
     setFrame(frame);
-    for (auto& [picture, name] : { std::pair { imgvFour_, "loading_background" },
-             { imgvGroupFirst_, "loading_circleFirst1" }, { imgvGroupSecond_, "loading_circleFirst0" },
-             { imgvSectond_, "loading_circleFirst0" }, { imgvThird_, "loading_corcleSectond" } }) {
-        if (auto image = UIImage::imageNamed(name); image != picture->image())
-            picture->setImage(image);
+    // The names are made once: a page shows an indicator per request, each asking again for all five.
+    static const std::string background = "loading_background", circleFirst1 = "loading_circleFirst1",
+                             circleFirst0 = "loading_circleFirst0", circleSecond = "loading_corcleSectond";
+    for (auto& [picture, name] : { std::pair { &imgvFour_, &background }, { &imgvGroupFirst_, &circleFirst1 },
+             { &imgvGroupSecond_, &circleFirst0 }, { &imgvSectond_, &circleFirst0 }, { &imgvThird_, &circleSecond } }) {
+        if (auto image = UIImage::imageNamed(*name); image != (*picture)->image())
+            (*picture)->setImage(image);
     }
 }
 
@@ -223,6 +228,14 @@ Ref<MBProfressHUD_SubLoadingView> MBProfressHUD_SubLoadingView::makeForIndicator
     spares.erase(found);
     loading->prepareForReuse(frame);
     loading->startAnimation();
+    return loading;
+}
+
+Ref<MBProfressHUD_SubLoadingView> MBProfressHUD_SubLoadingView::makeStopped(const CGRect& frame)
+{
+    auto loading = std::make_shared<MBProfressHUD_SubLoadingView>();
+    loading->_startsWhenBuilt = false;
+    loading->initWithFrame(frame);
     return loading;
 }
 

@@ -27,6 +27,9 @@ public:
     // Takes back the loading view of an indicator that has gone, stopped, for the next indicator. The caller
     // must hold the only reference and the view must be in no view tree.
     static void giveBack(Ref<MBProfressHUD_SubLoadingView> view);
+    // A loading view of that frame, hidden and still, as a started one is once stopped: for a footer or a picture
+    // that shows it only while it loads. Its groups are made at its first start.
+    static Ref<MBProfressHUD_SubLoadingView> makeStopped(const CGRect& frame);
 
 private:
     // Puts the view as a new one would be: its frame, its pictures as the bundle names them now, no group from
@@ -54,4 +57,6 @@ private:
     Ref<CAAnimationGroup> _groupThird;
     // Counts the uses of the view, so that the background's delayed start from an earlier use does nothing.
     unsigned _use { 0 };
+    // Cleared for a view made stopped, so that building it adds no group only to take it off again.
+    bool _startsWhenBuilt { true };
 };

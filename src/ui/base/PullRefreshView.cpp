@@ -235,9 +235,7 @@ void PullRefreshView::footerLayout()
     layoutView->addSubview(titleLabel);
     setFrameForSelf();
 
-    viewCustomAi = std::make_shared<MBProfressHUD_SubLoadingView>();
-    viewCustomAi->initWithFrame(CGRectMake((_totalWidth - 30 - textWidth) / 2, 25, 20, 20));
-    viewCustomAi->stopAnimation();
+    viewCustomAi = MBProfressHUD_SubLoadingView::makeStopped(CGRectMake((_totalWidth - 30 - textWidth) / 2, 25, 20, 20));
     layoutView->addSubview(viewCustomAi);
 
     ctrolReqFail = std::make_shared<UIControl>();

@@ -25,10 +25,8 @@ void TLLoadMoreCell::initWithStyle(UITableViewCellStyle style, const std::string
     label->setTextAlignment(NSTextAlignment::Center);
 
     auto bounds = this->bounds();
-    mbHudLoadingV_ = std::make_shared<MBProfressHUD_SubLoadingView>();
-    mbHudLoadingV_->initWithFrame(CGRectMake(CGRectGetMidX(bounds) - 55, 0, 20, 20));
+    mbHudLoadingV_ = MBProfressHUD_SubLoadingView::makeStopped(CGRectMake(CGRectGetMidX(bounds) - 55, 0, 20, 20));
     mbHudLoadingV_->setCenter(CGPointMake(mbHudLoadingV_->center().x, CGRectGetMidY(bounds)));
-    mbHudLoadingV_->stopAnimation();
     contentView()->addSubview(mbHudLoadingV_);
 
     auto tap = std::make_shared<UITapGestureRecognizer>();

@@ -114,10 +114,8 @@ Ref<MBProfressHUD_SubLoadingView> TLBImageView::loadingView()
 {
     if (!_loadingView) {
         auto size = frame().size;
-        _loadingView = std::make_shared<MBProfressHUD_SubLoadingView>();
-        _loadingView->initWithFrame(CGRectMake(size.width / 2, size.height / 2, 20, 20));
+        _loadingView = MBProfressHUD_SubLoadingView::makeStopped(CGRectMake(size.width / 2, size.height / 2, 20, 20));
         addSubview(_loadingView);
-        _loadingView->stopAnimation();
     }
     return _loadingView;
 }

@@ -313,4 +313,29 @@ TEST_F(MBProgressHUDTest, ANextIndicatorShowsTheLoadingViewOfOneGoneAsNew)
     EXPECT_EQ(held->superview(), nullptr);
 }
 
+
+TEST_F(MBProgressHUDTest, ALoadingViewMadeStoppedStaysStillUntilItsFirstStart)
+{
+    auto fresh = std::make_shared<MBProfressHUD_SubLoadingView>();
+    fresh->initWithFrame(CGRectMake(0, 0, 20, 20));
+    auto started = loadingPictures(*fresh);
+
+    auto stopped = MBProfressHUD_SubLoadingView::makeStopped(CGRectMake(0, 0, 20, 20));
+    EXPECT_TRUE(stopped->isHidden());
+    auto still = loadingPictures(*stopped);
+    ASSERT_EQ(still.size(), 5u);
+    Clock::advance(1);
+    EXPECT_EQ(loadingPictures(*stopped), still);
+    for (size_t index = 0; index < still.size(); ++index) {
+        EXPECT_EQ(still[index].first, started[index].first) << index;
+        EXPECT_FALSE(still[index].second) << index;
+    }
+
+    stopped->startAnimation();
+    EXPECT_FALSE(stopped->isHidden());
+    EXPECT_EQ(loadingPictures(*stopped), started);
+    Clock::advance(0.9);
+    EXPECT_TRUE(loadingPictures(*stopped)[0].second);
+}
+
 }
