@@ -130,10 +130,7 @@ Json brandSaleGoodsRow(const DemoCatalogue::ShelfGoods& goods)
         for (const auto& sku : goods.skus)
             if (DemoJson::string(sku, "skuID") == skuID)
                 price = DemoJson::text(sku, "price");
-    Json promotions = Json::array();
-    for (const auto& carried : shown.is_object() ? shown.value("promList", Json::array()) : Json::array())
-        promotions.push_back({ { "promId", DemoJson::text(carried, "promId") },
-            { "promType", carried.value("promType", Json(0)) }, { "promDesc", DemoJson::text(carried, "promDesc") } });
+    auto promotions = DemoCatalogue::listPromotionsOf(goodsNo, skuID);
     Json row { { "goodsNo", goodsNo }, { "skuID", skuID }, { "skuName", DemoJson::string(goods.entry, "goodsName") },
         { "skuThumbImgUrl", DemoJson::string(goods.entry, "productImgURL") }, { "promPrice", price },
         { "originalPrice", price }, { "isSkuPalmVipPrice", "N" } };

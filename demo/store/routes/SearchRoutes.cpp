@@ -126,12 +126,7 @@ Json searchRowPromotions(const SearchGoods& goods)
     auto skuID = DemoJson::string(goods.entry, "skuID");
     if (skuID.empty() && !goods.skus.empty())
         skuID = DemoJson::string(goods.skus[0], "skuID");
-    auto shown = DemoCatalogue::goodsPageSku(DemoJson::string(goods.entry, "goodsNo"), skuID);
-    Json list = Json::array();
-    for (const auto& carried : shown.is_object() ? shown.value("promList", Json::array()) : Json::array())
-        list.push_back({ { "promId", DemoJson::text(carried, "promId") },
-            { "promType", carried.value("promType", Json(0)) }, { "promDesc", DemoJson::text(carried, "promDesc") } });
-    return list;
+    return DemoCatalogue::listPromotionsOf(DemoJson::string(goods.entry, "goodsNo"), skuID);
 }
 
 // On promotion: carrying a promotion of its page, or marked by the sale it is in.
@@ -289,6 +284,16 @@ bool shopGoodsMatches(const SearchGoods& goods, const Json& body)
     return true;
 }
 
+}
+
+Json DemoCatalogue::listPromotionsOf(const std::string& goodsNo, const std::string& skuID)
+{
+    auto shown = goodsPageSku(goodsNo, skuID);
+    Json list = Json::array();
+    for (const auto& carried : shown.is_object() ? shown.value("promList", Json::array()) : Json::array())
+        list.push_back({ { "promId", DemoJson::text(carried, "promId") },
+            { "promType", carried.value("promType", Json(0)) }, { "promDesc", DemoJson::text(carried, "promDesc") } });
+    return list;
 }
 
 DEMO_STORE_ROUTES(search)
