@@ -24,6 +24,7 @@
 #include "platform/ui/UISwitch.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextView.h"
+#include "platform/ui/UIToolbar.h"
 #include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
@@ -556,7 +557,9 @@ void LayerPainter::paintLayer(CALayer& layer, UIView* view, const CGAffineTransf
         [](const Ref<CALayer>& a, const Ref<CALayer>& b) { return a->zPosition < b->zPosition; });
     for (auto& sublayer : sublayers) {
         auto found = views.find(sublayer.get());
-        auto* subview = found == views.end() ? nullptr : found->second;
+        // A layer borrowed from a view that is no subview (a toolbar's frosting under a blur view) is painted with
+        // the view it belongs to.
+        auto* subview = found == views.end() ? sublayer->view() : found->second;
         paintLayer(*sublayer, subview, then(layerToSuperlayer(*sublayer), toDevice), opacity);
     }
 
@@ -766,6 +769,15 @@ void LayerPainter::paintViewContent(UIView& view, const CGAffineTransform& toDev
         paintSwitch(*control, toDevice, opacity);
     } else if (auto* pageControl = dynamic_cast<UIPageControl*>(&view)) {
         paintPageControl(*pageControl, toDevice, opacity);
+    } else if (auto* toolbar = dynamic_cast<UIToolbar*>(&view)) {
+        // The bar's frosted background: its tint, else the platform's light grey. What the blur would smear shows
+        // only faintly through a translucent bar, as through the frosting.
+        auto colour = toolbar->barTintColor ? toolbar->barTintColor : UIColor::colorWithRed(0.97, 0.97, 0.97, 1);
+        if (toolbar->translucent)
+            colour = colour->colorWithAlphaComponent(colour->alpha() * 0.94);
+        else
+            colour = colour->colorWithAlphaComponent(1);
+        paintColour(colour, { roundedRect(bounds, 0, scaleOf(toDevice)) }, bounds, toDevice, opacity);
     }
     // A fresh draw pass, as the screen draws a view anew before showing it: a label resized since its last pass
     // would otherwise show its old rect.

@@ -3,7 +3,7 @@
 #include "platform/ui/UIView.h"
 
 // A bar whose background is the platform's blur. Views that want the blur without a bar borrow a toolbar's
-// layer. The bar's look is stored only: nothing is drawn.
+// layer. The bar draws its frosted background, tinted by its bar tint colour; no blur is computed.
 class UIToolbar : public UIView {
     TULO_OBJECT(UIToolbar, UIView)
 public:

@@ -17,6 +17,7 @@
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/ui/UIToolbar.h"
 #include "platform/ui/UIWindow.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,49 @@ TEST(LayerRenderer, BackgroundsRoundedCornersAndBorders)
     EXPECT_EQ(at(picture, 30, 10.5), blue);
     EXPECT_EQ(at(picture, 30, 13), red);
     EXPECT_EQ(at(picture, 60, 60), white);
+}
+
+// A bar's frosting, also where a view borrows the toolbar's layer without the toolbar as a subview (a blur view
+// under a tab bar's buttons): the content beneath shows only faintly through a translucent bar, not at all
+// through an opaque one, and a tint colours it.
+TEST(LayerRenderer, AToolbarsFrostingCoversWhatLiesBeneathItEvenWhenOnlyItsLayerIsBorrowed)
+{
+    struct Case {
+        const char* name;
+        bool borrowed;
+        bool translucent;
+        Ref<UIColor> tint;
+        RGBA low; // Each channel of the pixel over the red content lies between low and high.
+        RGBA high;
+    };
+    const Case cases[] = {
+        { "a translucent bar", false, true, nullptr, { 240, 225, 225, 255 }, { 255, 240, 240, 255 } },
+        { "its layer borrowed", true, true, nullptr, { 240, 225, 225, 255 }, { 255, 240, 240, 255 } },
+        { "an opaque bar", true, false, nullptr, { 247, 247, 247, 255 }, { 248, 248, 248, 255 } },
+        { "a tinted opaque bar", true, false, UIColor::blueColor(), blue, blue },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto root = plainView(CGRectMake(0, 0, 100, 100), UIColor::redColor());
+        auto toolbar = std::make_shared<UIToolbar>();
+        toolbar->initWithFrame(CGRectMake(0, 0, 100, 50));
+        toolbar->translucent = c.translucent;
+        toolbar->barTintColor = c.tint;
+        if (c.borrowed) {
+            auto holder = plainView(CGRectMake(0, 50, 100, 50), nullptr);
+            holder->layer()->insertSublayer(toolbar->layer(), 0);
+            root->addSubview(holder);
+        } else {
+            toolbar->setFrame(CGRectMake(0, 50, 100, 50));
+            root->addSubview(toolbar);
+        }
+        auto picture = LayerRenderer::renderView(*root);
+        EXPECT_EQ(at(picture, 50, 25), red);
+        auto frosted = at(picture, 50, 75);
+        EXPECT_TRUE(frosted.red >= c.low.red && frosted.red <= c.high.red) << int(frosted.red);
+        EXPECT_TRUE(frosted.green >= c.low.green && frosted.green <= c.high.green) << int(frosted.green);
+        EXPECT_TRUE(frosted.blue >= c.low.blue && frosted.blue <= c.high.blue) << int(frosted.blue);
+    }
 }
 
 TEST(LayerRenderer, HiddenAndTransparentViewsLeaveNoPixel)
