@@ -132,6 +132,22 @@ TEST_F(DemoPromotionPagesTest, EveryPromotionPageShowsWhatItsGoodsPageShows)
                             promotionsOf(goods.value("promList", Json::array())) });
                 return shown;
             } },
+        { "every brand of the brand sale's channels",
+            [&] {
+                std::vector<Shown> shown;
+                for (const auto& channel :
+                    call("/promotion/videdoz/vipChannels.jsp").value("channelsList", Json::array()))
+                    for (const auto& brand :
+                        call("/promotion/videdoz/vipBrand.jsp", { { "keyword", channel.value("keyword", "") } })
+                            .value("activityList", Json::array()))
+                        for (const auto& goods :
+                            call("/promotion/videdoz/vipGoods.jsp", { { "activityId", brand.value("activityId", "") } })
+                                .value("goodsList", Json::array()))
+                            shown.push_back({ goods.value("goodsNo", ""), goods.value("skuID", ""),
+                                goods.value("promPrice", ""), goods.value("originalPrice", ""), "",
+                                promotionsOf(goods.value("promList", Json::array())) });
+                return shown;
+            } },
         { "the home's floors, the mobile-exclusive channel and its tags, the shop floors",
             [&] {
                 std::vector<Shown> shown;
@@ -188,6 +204,76 @@ TEST_F(DemoPromotionPagesTest, EveryPromotionPageShowsWhatItsGoodsPageShows)
         if (row.page == std::string("the hot deals"))
             EXPECT_GT(promoted, 0u) << "no goods on promotion";
     }
+}
+
+// A brand of the brand sale opens its own goods, of its channel's kind, and its label claims no discount its goods do
+// not make; a search row marks only the promotions its goods page carries.
+TEST_F(DemoPromotionPagesTest, ABrandAndASearchRowPromiseOnlyWhatTheirGoodsPagesHave)
+{
+    const std::pair<const char*, const char*> channels[] = { { "fushi", "服饰鞋包" }, { "shouji", "手机通讯" } };
+    for (const auto& [keyword, category] : channels) {
+        SCOPED_TRACE(keyword);
+        auto brands
+            = call("/promotion/videdoz/vipBrand.jsp", { { "keyword", keyword } }).value("activityList", Json::array());
+        ASSERT_FALSE(brands.empty());
+        std::set<std::string> ids;
+        for (const auto& brand : brands) {
+            ids.insert(brand.value("activityId", ""));
+            auto goods = call("/promotion/videdoz/vipGoods.jsp", { { "activityId", brand.value("activityId", "") } })
+                             .value("goodsList", Json::array());
+            ASSERT_FALSE(goods.empty()) << brand.dump();
+            for (const auto& row : goods) {
+                auto page = call("/product/newProductShow.jsp", { { "goodsNo", row.value("goodsNo", "") } });
+                EXPECT_EQ(category, at(page, "/data/itemInfo/firstCategoryName")) << row.dump();
+                // The store keeps no list price above a goods page's price: no brand claims a discount.
+                EXPECT_EQ(row.value("promPrice", ""), row.value("originalPrice", ""));
+            }
+            EXPECT_FALSE(brand.contains("discountRate")) << brand.dump();
+        }
+        EXPECT_EQ(brands.size(), ids.size()) << "two brands open one sale";
+    }
+
+    size_t marked = 0;
+    for (int page : { 1, 2, 3 }) {
+        auto rows = postForm("https://search.tulo.example/p/wapSearch?from=searchEngineService",
+            { { "currentPage", page }, { "pageSize", 20 } }, "")
+                        .value("goodsList", Json::array());
+        for (const auto& row : rows) {
+            auto skuID = row.value("skuID", "");
+            if (skuID.empty())
+                continue;
+            SCOPED_TRACE(row.value("goodsNo", "") + " " + skuID);
+            auto shown
+                = goodsPage(row.value("goodsNo", ""), skuID).value(Json::json_pointer("/data/promList"), Json::array());
+            std::set<std::string> expected;
+            std::set<std::string> listed;
+            for (const auto& promotion : shown)
+                expected.insert(promotion.value("promType", Json(0)).dump() + " " + promotion.value("promDesc", ""));
+            for (const auto& promotion : row.value("promList", Json::array()))
+                listed.insert(promotion.value("promType", Json(0)).dump() + " " + promotion.value("promDesc", ""));
+            EXPECT_EQ(expected, listed);
+            marked += listed.empty() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(marked, 0u) << "no row on promotion";
+}
+
+// The marketplace shop's follower figure is one: its goods page's shop row and the favourite shops list read it,
+// and a member giving the shop up takes one off both.
+TEST_F(DemoPromotionPagesTest, AShopsFollowersAreOneFigureOnItsGoodsPageAndInTheFavourites)
+{
+    auto heat = [&] {
+        return at(call("/product/newProductShow.jsp", { { "goodsNo", "P1002" } }), "/data/bbcShopInfo/shopHeat");
+    };
+    logIn("tulo_demo");
+    auto shops = call("/profile/mall/shopUserCollectionList.jsp").value("shopsList", Json::array());
+    auto kept = std::find_if(
+        shops.begin(), shops.end(), [](const Json& shop) { return shop.value("merchantId", "") == "80001"; });
+    ASSERT_NE(kept, shops.end()) << shops.dump();
+    auto before = heat();
+    EXPECT_EQ(kept->value("collectionAmount", ""), before);
+    call("/profile/mall/shopCollection.jsp", { { "isDelFlag", "Y" }, { "merchantIds", "80001" } });
+    EXPECT_EQ(std::to_string(std::stoll(before) - 1), heat());
 }
 
 // A reservation's list and its goods page count its phases from one start, whichever showed it first, kept across a

@@ -10,10 +10,12 @@
 #include "demo/store/routes/DemoCatalogue.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,17 +77,113 @@ Json brandSaleActivities(long long page, double elapsed)
     return list;
 }
 
-// Seven brands of a channel, the last without an end time; the third ends 95 seconds into the run.
+// A channel of the brand sale: the catalogue's first-level category whose brands it lists.
+struct BrandSaleChannel {
+    const char* name;
+    const char* keyword;
+    const char* category;
+};
+
+constexpr BrandSaleChannel brandSaleChannels[] = { { "服饰鞋包", "fushi", "c700" }, { "手机数码", "shouji", "c100" } };
+
+// A brand's sale: its activity id names the channel's category and the brand ("VB-c100-b02"); goods of no brand are
+// the store's own label's.
+std::string brandSaleIdOf(const std::string& category, const std::string& brandId)
+{
+    return "VB-" + category + "-" + (brandId.empty() ? std::string("b01") : brandId);
+}
+
+// The goods a brand sells in a channel: the category's goods of the shelves under that brand.
+std::vector<const DemoCatalogue::ShelfGoods*> brandSaleGoodsOf(const std::string& activityId)
+{
+    std::vector<const DemoCatalogue::ShelfGoods*> found;
+    for (const auto& goods : DemoCatalogue::shelfGoods()) {
+        if (goods.isRecommended || goods.isChannel || goods.shop == "haiwai")
+            continue;
+        if (brandSaleIdOf(goods.catId, goods.brandId) == activityId)
+            found.push_back(&goods);
+    }
+    return found;
+}
+
+// The brand's name as the catalogue keeps it.
+std::string brandSaleBrandName(const std::string& brandId)
+{
+    for (const auto& brand : DemoCatalogue::brands()) {
+        if (brandId == brand.id)
+            return brand.name;
+    }
+    return {};
+}
+
+// A brand's goods as its page lists them: at the price its goods page shows and the cart takes, with its page's
+// promotions. The store keeps no list price above that price, so a goods names no saving.
+Json brandSaleGoodsRow(const DemoCatalogue::ShelfGoods& goods)
+{
+    auto goodsNo = DemoJson::string(goods.entry, "goodsNo");
+    auto skuID = DemoJson::string(goods.entry, "skuID");
+    if (skuID.empty() && !goods.skus.empty())
+        skuID = DemoJson::string(goods.skus[0], "skuID");
+    auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+    auto price = shown.is_object() ? DemoJson::text(shown, "shownPrice") : std::string();
+    if (price.empty())
+        for (const auto& sku : goods.skus)
+            if (DemoJson::string(sku, "skuID") == skuID)
+                price = DemoJson::text(sku, "price");
+    auto promotions = DemoCatalogue::listPromotionsOf(goodsNo, skuID);
+    Json row { { "goodsNo", goodsNo }, { "skuID", skuID }, { "skuName", DemoJson::string(goods.entry, "goodsName") },
+        { "skuThumbImgUrl", DemoJson::string(goods.entry, "productImgURL") }, { "promPrice", price },
+        { "originalPrice", price }, { "isSkuPalmVipPrice", "N" } };
+    if (!promotions.empty())
+        row["promList"] = promotions;
+    return row;
+}
+
+// The lowest discount a brand's goods make of their list prices ("7.0折起"); none when no goods sells below one.
+std::string brandSaleLabel(const std::vector<const DemoCatalogue::ShelfGoods*>& goods)
+{
+    std::optional<Decimal> lowest;
+    std::string label;
+    for (const auto* listed : goods) {
+        auto row = brandSaleGoodsRow(*listed);
+        auto price = Decimal::fromString(DemoJson::text(row, "promPrice"));
+        auto listPrice = Decimal::fromString(DemoJson::text(row, "originalPrice"));
+        auto text = DemoCatalogue::discountText(price, listPrice);
+        if (text.empty() || !(price < listPrice))
+            continue;
+        auto rate = price / listPrice;
+        if (!lowest || rate < *lowest) {
+            lowest = rate;
+            label = text + "起";
+        }
+    }
+    return label;
+}
+
+// The brands of a channel, those of its category's goods in the catalogue's order, at most seven; the third ends
+// 95 seconds into the run and the last of seven has no end time.
 Json brandSaleBrands(const std::string& keyword, double elapsed)
 {
-    const char* names[] = { "森野", "简衣", "木白", "清禾", "北屿", "南枝", "素年" };
     Json list = Json::array();
-    for (int index = 0; index < 7; ++index) {
-        auto id = index % 3 == 0 ? std::string("A1") : index % 3 == 1 ? std::string("A2") : std::string("A3");
-        long long endsIn = index == 2 ? 95 : 86400 * (index + 1) + 7200;
-        auto brand = brandSaleActivity(
-            id, 0, std::string(names[index]) + (keyword == "meizhuang" ? "美妆" : "服饰"), endsIn, elapsed);
-        brand["discountRate"] = std::to_string(3 + index) + "折起";
+    const BrandSaleChannel* channel = nullptr;
+    for (const auto& known : brandSaleChannels)
+        if (keyword == known.keyword)
+            channel = &known;
+    if (!channel)
+        return list;
+    std::vector<std::string> ids;
+    for (const auto& brand : DemoCatalogue::brands()) {
+        auto id = brandSaleIdOf(channel->category, brand.id);
+        if (ids.size() < 7 && !brandSaleGoodsOf(id).empty())
+            ids.push_back(id);
+    }
+    for (size_t index = 0; index < ids.size(); ++index) {
+        long long endsIn = index == 2 ? 95 : 86400 * static_cast<long long>(index + 1) + 7200;
+        auto brandId = ids[index].substr(ids[index].rfind('-') + 1);
+        auto brand = brandSaleActivity(ids[index], 0, brandSaleBrandName(brandId), endsIn, elapsed);
+        auto label = brandSaleLabel(brandSaleGoodsOf(ids[index]));
+        if (!label.empty())
+            brand["discountRate"] = label;
         if (index == 6)
             brand.erase("delayEndTime");
         list.push_back(brand);
@@ -140,10 +238,10 @@ DEMO_STORE_ROUTES(brandSale)
         });
     store.route("POST", "/mobile/promotion/videdoz/vipChannels.jsp", DemoStore::Access::Anyone,
         [](const DemoCall&, DemoState&) {
-            return DemoReply::json({ { "isSuccess", "Y" },
-                { "channelsList",
-                    Json::array({ { { "modelName", "服饰鞋包" }, { "keyword", "fushi" } },
-                        { { "modelName", "美妆个护" }, { "keyword", "meizhuang" } } }) } });
+            Json channels = Json::array();
+            for (const auto& channel : brandSaleChannels)
+                channels.push_back({ { "modelName", channel.name }, { "keyword", channel.keyword } });
+            return DemoReply::json({ { "isSuccess", "Y" }, { "channelsList", channels } });
         });
     store.route("POST", "/mobile/promotion/videdoz/vipBrand.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
@@ -152,6 +250,25 @@ DEMO_STORE_ROUTES(brandSale)
             Json list
                 = page == 1 ? brandSaleBrands(DemoJson::text(body, "keyword"), brandSaleElapsed(state)) : Json::array();
             return DemoReply::json({ { "isSuccess", "Y" }, { "activityList", list } });
+        });
+    store.route("POST", "/mobile/promotion/videdoz/vipGoods.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState&) {
+            auto body = call.body();
+            auto activity = DemoJson::text(body, "activityId");
+            auto goods = brandSaleGoodsOf(activity);
+            if (goods.empty())
+                return DemoReply::failure("活动不存在");
+            auto page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
+            Json list = Json::array();
+            for (size_t index = static_cast<size_t>(page - 1) * 10;
+                 index < goods.size() && index < static_cast<size_t>(page) * 10; ++index)
+                list.push_back(brandSaleGoodsRow(*goods[index]));
+            auto name = brandSaleBrandName(activity.substr(activity.rfind('-') + 1));
+            return DemoReply::json({ { "isSuccess", "Y" }, { "goodsList", list },
+                { "activityInfo",
+                    { { "activityName", name + "品牌特卖" },
+                        { "activityDesc", "<p>" + name + "品牌好物，限时特卖。</p>" } } },
+                { "activityExtendAttr", Json::object() } });
         });
     store.route("POST", "/mobile/hotPromos/newHotPromotions.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState&) {

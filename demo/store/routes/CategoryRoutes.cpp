@@ -1,7 +1,7 @@
 // The store's catalogue for the category tab: "/mobile/product/printCatalog.jsp" answers the first-level
 // categories without "catalogID", and the sections of one category with it. Every category has a section of
 // goods types and one of brands; the first category adds a banner and a section whose seven tiles show each kind
-// of tile (a page address for an id, a goods type recorded among the recent ones, an overseas one). The goods
+// of tile (a page address for an id, a goods type recorded among the recent ones). The goods
 // type ids are those of the store's goods search, so a tile opens a list with goods in it: a category with goods has a
 // tile for its whole list and one for each sub-category its goods are in.
 
@@ -94,10 +94,8 @@ Json catalogueSections(const CatalogueCategory& category)
             catalogueTile("c101", "手机", "Y"),
             catalogueTile("c102", "手机配件", "Y"),
             catalogueTile("https://m.tulo.example/act/demo.html", "新品首发", "Y"),
-            catalogueTile("c101", "海外直邮手机", "N", "海外购"),
             catalogueTile("", "充电宝"),
             catalogueTile("c102", "蓝牙耳机与音箱配件", "N"),
-            catalogueTile("c101", "对讲机"),
         });
         for (auto& tile : catalogueDataTiles(category, tiles))
             tiles.push_back(tile);

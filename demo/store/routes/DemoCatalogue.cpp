@@ -111,18 +111,9 @@ DemoCatalogue::ShelfGoods shelfGeneratedGoods(int index)
         entry["promoTags"] = { { "promoType", 4 } };
     else if (index % 12 == 3)
         entry["promoTags"] = { { "promoType", "1" } };
-    Json promotions = Json::array();
-    if (index % 5 == 0) {
-        for (int type : { 1, 2, 4, 20, 99 })
-            promotions.push_back({ { "promType", type }, { "promDesc", "促销" + std::to_string(type) } });
-    } else if (index % 5 == 1) {
-        promotions.push_back({ { "promType", 7 }, { "promDesc", "赠品" } });
-    } else if (index % 5 == 2) {
-        promotions.push_back({ { "promType", 5 }, { "promDesc", "满减" } });
-        promotions.push_back({ { "promType", 6 }, { "promDesc", "加价购" } });
-    }
-    entry["promList"] = promotions;
-    item.onPromotion = !promotions.empty() || entry.contains("promoTags");
+    // A row marks the promotions its goods page carries (`listPromotionsOf`), none of its own.
+    entry["promList"] = Json::array();
+    item.onPromotion = entry.contains("promoTags");
     item.entry = std::move(entry);
     item.attributes = { "颜色", "版本" };
     item.skus = Json::array({ shelfSku(skuID, { colour.second, "标准版" }, lowestText),

@@ -36,7 +36,7 @@ struct ShelfGoods {
     int sales { 0 };
     int reviews { 0 };
     bool inStock { true };
-    bool onPromotion { false };
+    bool onPromotion { false }; // Marked by a sale it is in; its promotions are its goods page's.
     bool isOverseas { false };
     bool isMarketplace { false };
     // Listed only in its own category, never in other lists or searches.
@@ -267,6 +267,9 @@ const Promotion& storePromotion();
 std::vector<const Promotion*> promotionsOf(const Json& goods);
 // Those promotions as a goods page's "promList" holds them ({"promId", "promType", "promLabel", "promDesc"}).
 Json promotionList(const std::vector<const Promotion*>& carried);
+// The promotions a list's row of that goods marks, those its goods page carries ({"promId", "promType", "promDesc"});
+// none for a goods the goods page does not sell (defined with the search routes).
+Json listPromotionsOf(const std::string& goodsNo, const std::string& skuID);
 // What the promotions take off lines {"skuID", "count", "promId" (the promotion a line chose, else its full
 // reduction)} of the ordinary cart: each full reduction once its own goods reach its threshold (of two on the same
 // goods, the larger reached), a second piece's discount on each pair of a line that chose it. The cart's saving,

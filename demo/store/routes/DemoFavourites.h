@@ -18,4 +18,7 @@ long long countOf(DemoState& state, const std::string& user);
 long long shopCountOf(DemoState& state, const std::string& user);
 // The ids of the shops the user keeps, in the order the favourite shops list shows them.
 std::vector<std::string> shopIdsOf(DemoState& state, const std::string& user);
+// The shop's followers, which its goods pages' shop row and the favourite shops list show: the followers it had
+// before the demo's members (a seeded base) and the members keeping it now.
+long long shopFollowersOf(DemoState& state, const std::string& shopId);
 }

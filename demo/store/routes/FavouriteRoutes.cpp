@@ -95,7 +95,8 @@ Json favouriteShopRow(DemoState& state, const DemoCatalogue::Shop& shop)
             { "imgUrl", DemoJson::string(listed->entry, "productImgURL") } });
     }
     return { { "merchantId", shop.id }, { "merchantName", shop.name }, { "isOn", "Y" },
-        { "shopLogoURL", DemoCatalogue::shopLogo(shop.id) }, { "collectionAmount", std::to_string(favouriteShopKeepers(state, shop.id)) },
+        { "shopLogoURL", DemoCatalogue::shopLogo(shop.id) },
+        { "collectionAmount", std::to_string(DemoFavourites::shopFollowersOf(state, shop.id)) },
         { "shopGoodsList", std::move(goods) } };
 }
 
@@ -279,8 +280,8 @@ DemoReply shopsList(const DemoCall& call, DemoState& state)
     const auto& kept = shopsOf(state, call.user);
     Json list = Json::array();
     for (long long index = (page - 1) * size; index < std::min<long long>(page * size, kept.size()); ++index)
-        list.push_back(
-            favouriteShopRow(state, *DemoCatalogue::shopOf(DemoJson::text(kept[static_cast<size_t>(index)], "merchantId"))));
+        list.push_back(favouriteShopRow(
+            state, *DemoCatalogue::shopOf(DemoJson::text(kept[static_cast<size_t>(index)], "merchantId"))));
     return DemoReply::json(
         { { "isSuccess", "Y" }, { "shopsList", list }, { "totalCount", std::to_string(kept.size()) } });
 }
@@ -343,6 +344,13 @@ std::vector<std::string> shopIdsOf(DemoState& state, const std::string& user)
             ids.push_back(DemoJson::text(shop, "merchantId"));
     }
     return ids;
+}
+
+long long shopFollowersOf(DemoState& state, const std::string& shopId)
+{
+    // Only the marketplace shop shows a follower figure; the others count their keepers alone.
+    const long long seeded = shopId == "80001" ? 1286 : 0;
+    return seeded + favouriteShopKeepers(state, shopId);
 }
 
 }

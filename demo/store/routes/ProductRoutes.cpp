@@ -41,7 +41,7 @@ const Json& productDemoShops()
         auto shops = Json::parse(R"json({
     "tulo": {"bbcShopId": "", "shopType": 1, "fnShopUrl": "https://m.tulo.example/shop/self.html",
              "isOn": "Y", "shopLevel": "4.9", "productScore": "4.9", "serviceScore": "4.8", "deliverySpeed": "4.9"},
-    "bbc": {"shopType": 2, "isOn": "N", "shopLevel": "4.6", "shopHeat": "12万", "supplierNo": "S80001",
+    "bbc": {"shopType": 2, "isOn": "N", "shopLevel": "4.6", "supplierNo": "S80001",
             "productScore": "4.7", "serviceScore": "4.6", "deliverySpeed": "4.5"},
     "haiwai": {"shopType": 2, "isOn": "N", "shopLevel": "4.8",
                "productScore": "4.8", "serviceScore": "4.7", "deliverySpeed": "4.2"}
@@ -393,7 +393,7 @@ std::string productPictureOf(const ProductDemoGoods& goods, const Json& sku)
     return productPicture(goods.goodsNo);
 }
 
-Json productShowData(const ProductDemoGoods& goods, const std::string& skuID)
+Json productShowData(const ProductDemoGoods& goods, const std::string& skuID, DemoState& state)
 {
     const auto* current = productDemoSku(goods, skuID);
     // A goods the lists show names the category that lists it, its sub-category the last level; any other names none.
@@ -410,10 +410,12 @@ Json productShowData(const ProductDemoGoods& goods, const std::string& skuID)
             { "isBbc", goods.shop == "tulo" || goods.shop.empty() ? "N" : "Y" } } } };
     if (!goods.shop.empty()) {
         data["bbcShopInfo"] = productDemoShops()[goods.shop];
-        // The count of goods its shop's lists show.
-        if (goods.shop == "bbc")
-            data["bbcShopInfo"]["shopGoodsNum"]
-                = std::to_string(DemoCatalogue::shopGoods(DemoJson::string(data["bbcShopInfo"], "bbcShopId")).size());
+        // The count of goods its shop's lists show, and its followers as the favourite shops list counts them.
+        if (goods.shop == "bbc") {
+            auto shopId = DemoJson::string(data["bbcShopInfo"], "bbcShopId");
+            data["bbcShopInfo"]["shopGoodsNum"] = std::to_string(DemoCatalogue::shopGoods(shopId).size());
+            data["bbcShopInfo"]["shopHeat"] = std::to_string(DemoFavourites::shopFollowersOf(state, shopId));
+        }
     }
     if (goods.skus.empty())
         return data;
@@ -634,14 +636,14 @@ Json productCartGoods()
 
 DEMO_STORE_ROUTES(product)
 {
-    store.route(
-        "POST", "/mobile/product/newProductShow.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+    store.route("POST", "/mobile/product/newProductShow.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
             auto body = call.body();
             const auto* goods = productDemoGoods(productBodyText(body, "goodsNo"));
             if (!goods)
                 return DemoReply::failure("商品不存在");
             return DemoReply::json(
-                { { "isSuccess", "Y" }, { "data", productShowData(*goods, productBodyText(body, "skuID")) } });
+                { { "isSuccess", "Y" }, { "data", productShowData(*goods, productBodyText(body, "skuID"), state) } });
         });
     store.route("POST", "/mobile/product/newInventoryInquiry.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) {

@@ -185,8 +185,7 @@ DEMO_STORE_ROUTES(promotionPages)
             return DemoReply::json(bestTuloDemoReply(page, state));
         });
     for (const char* path : { "/mobile/activities/generalActivityGoods.jsp",
-             "/mobile/promotion/homepageactivities/activitygoods/generalActivityGoods.jsp",
-             "/mobile/promotion/videdoz/vipGoods.jsp" })
+             "/mobile/promotion/homepageactivities/activitygoods/generalActivityGoods.jsp" })
         store.route("POST", path, DemoStore::Access::Anyone, activityDemoRoute);
     store.route("POST", "/mobile/promotion/moreservices/newMoreServices.jsp", DemoStore::Access::Anyone,
         [](const DemoCall&, DemoState&) {

@@ -120,6 +120,21 @@ bool searchMatchesConditions(const SearchGoods& goods, const Json& conditions)
     return true;
 }
 
+// The promotions a listed goods' page carries, which its row marks: a row promises no promotion its page lacks.
+Json searchRowPromotions(const SearchGoods& goods)
+{
+    auto skuID = DemoJson::string(goods.entry, "skuID");
+    if (skuID.empty() && !goods.skus.empty())
+        skuID = DemoJson::string(goods.skus[0], "skuID");
+    return DemoCatalogue::listPromotionsOf(DemoJson::string(goods.entry, "goodsNo"), skuID);
+}
+
+// On promotion: carrying a promotion of its page, or marked by the sale it is in.
+bool searchOnPromotion(const SearchGoods& goods)
+{
+    return goods.entry.contains("promoTags") || !searchRowPromotions(goods).empty();
+}
+
 bool searchMatches(const SearchGoods& goods, const Json& body)
 {
     // The goods the home's floors sell have no category: a word finds them, as the search bar's keyword does.
@@ -136,14 +151,14 @@ bool searchMatches(const SearchGoods& goods, const Json& body)
         return false;
     if (goods.isCategoryOnly && category.empty())
         return false;
-    if (!DemoJson::string(body, "bigPromo").empty() && !goods.onPromotion)
+    if (!DemoJson::string(body, "bigPromo").empty() && !searchOnPromotion(goods))
         return false;
     long delivery = DemoJson::number(body, "deliveryType", 0);
     if ((delivery == 1 && goods.isMarketplace) || (delivery == 2 && !goods.isMarketplace))
         return false;
     if (DemoJson::number(body, "stockState", 0) == 1 && !goods.inStock)
         return false;
-    if (DemoJson::number(body, "promoType", 0) == 1 && !goods.onPromotion)
+    if (DemoJson::number(body, "promoType", 0) == 1 && !searchOnPromotion(goods))
         return false;
     if (DemoJson::string(body, "market") == "21" && !goods.isOverseas)
         return false;
@@ -262,13 +277,23 @@ bool shopGoodsMatches(const SearchGoods& goods, const Json& body)
     long promoType = DemoJson::number(body, "promoType", 0);
     if (promoType != 0) {
         bool hasPromotion = false;
-        for (const auto& promotion : goods.entry.value("promList", Json::array()))
+        for (const auto& promotion : searchRowPromotions(goods))
             hasPromotion = hasPromotion || DemoJson::number(promotion, "promType", 0) == promoType;
         return hasPromotion;
     }
     return true;
 }
 
+}
+
+Json DemoCatalogue::listPromotionsOf(const std::string& goodsNo, const std::string& skuID)
+{
+    auto shown = goodsPageSku(goodsNo, skuID);
+    Json list = Json::array();
+    for (const auto& carried : shown.is_object() ? shown.value("promList", Json::array()) : Json::array())
+        list.push_back({ { "promId", DemoJson::text(carried, "promId") },
+            { "promType", carried.value("promType", Json(0)) }, { "promDesc", DemoJson::text(carried, "promDesc") } });
+    return list;
 }
 
 DEMO_STORE_ROUTES(search)
@@ -332,6 +357,8 @@ DEMO_STORE_ROUTES(search)
             auto entry = goods.entry;
             if (goods.isChannel)
                 searchShowGoodsPage(entry);
+            if (!goods.isRecommended)
+                entry["promList"] = searchRowPromotions(goods);
             DemoAppraise::showReviewCount(state, entry, "evaluatecount", DemoJson::string(entry, "goodsNo"));
             pageGoods.push_back(std::move(entry));
         }
