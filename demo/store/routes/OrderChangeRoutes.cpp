@@ -194,7 +194,8 @@ Json orderChangeWarranties(const DemoCall& call, DemoState& state)
                 for (const auto& warranty : warranties.is_array() ? warranties : Json::array()) {
                     // One contract a warranty line, numbered by its order and its place there: a newer order
                     // renumbers none of the older ones.
-                    auto number = "YB" + orderId + (++place < 10 ? "0" : "") + std::to_string(place);
+                    ++place;
+                    auto number = "YB" + orderId + (place < 10 ? "0" : "") + std::to_string(place);
                     entries.push_back({ { "orderId", orderId }, { "shippingGroupId", groupId },
                         { "warrantyContraceNo", number }, { "warrantyProductName", DemoJson::text(warranty, "name") },
                         { "warrantyProductImage", DemoJson::text(warranty, "imgUrl") },
