@@ -72,8 +72,8 @@ TEST_F(DemoPromotionPagesTest, EveryPromotionPageShowsWhatItsGoodsPageShows)
         std::string price; // The price the page sells it at.
         std::string listPrice; // The list price it shows beside; "" where it shows none.
         std::string discount;
-        std::optional<std::set<std::string>> promotions; // Where the page shows promotions.
-        std::optional<std::string> priceText; // Where the page writes its price as a text of its own.
+        std::optional<std::set<std::string>> promotions {}; // Where the page shows promotions.
+        std::optional<std::string> priceText {}; // Where the page writes its price as a text of its own.
     };
     struct Row {
         const char* page;
@@ -643,7 +643,7 @@ TEST_F(DemoPromotionPagesTest, AGoodsInItsRushIsSoldOnlyToTheMembersWhoReservedI
 TEST_F(DemoPromotionPagesTest, ASearchFindsTheGoodsTheHomesFloorsSell)
 {
     auto keyword = call("/product/defaultKeywords.jsp").value(Json::json_pointer("/keywordsList/0/keyword"), "");
-    for (const std::string word : { keyword, std::string("护手霜") }) {
+    for (const auto& word : { keyword, std::string("护手霜") }) {
         SCOPED_TRACE(word);
         auto reply = postForm("https://search.tulo.example/p/wapSearch?from=searchEngineService",
             { { "keyWord", word }, { "pageSize", 100 } }, "");
