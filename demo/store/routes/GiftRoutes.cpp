@@ -378,8 +378,11 @@ Json giftPurchase(const Json& item)
     auto goodsTotal = Decimal::fromString(price) * Decimal::fromInteger(count);
     auto freight = DemoCatalogue::freightOf(goodsTotal);
     auto total = goodsTotal + freight;
-    Json attributes = Json::array({ { { "name", "颜色" }, { "value", "星空黑" } },
-        { { "name", "版本" }, { "value", "标准版" } }, { { "name", "套餐" } } });
+    // The sales attributes of the SKU its goods page chose, as that page names them; none for a goods without.
+    Json attributes = Json::array();
+    for (const auto& sku : DemoCatalogue::goodsPageSkus(DemoJson::string(item, "goodsNo")))
+        if (DemoJson::string(sku, "skuID") == skuID)
+            attributes = sku.value("attributes", Json::array());
     return { { "isSuccess", "Y" }, { "shopName", DemoCatalogue::ownShopName() }, { "skuID", skuID },
         { "goodsNo", DemoJson::string(item, "goodsNo") }, { "skuNo", skuID },
         { "skuName", goods ? DemoJson::text(*goods, "skuName") : std::string("降噪蓝牙耳机") },
@@ -733,8 +736,19 @@ DEMO_STORE_ROUTES(gifts)
             auto skuID = DemoJson::text(body, "skuID");
             if (skuID.empty())
                 return DemoReply::failure("请选择商品");
+            // A gift is bought as the cart buys the goods: not one the store does not sell, nor one the cart
+            // refuses the member (a rush not yet open, a presale).
+            const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
+            if (!goods || goods->contains("refuse"))
+                return DemoReply::failure("该商品不存在或已下架");
+            if (auto refusal = DemoCatalogue::cartRefusal(skuID, state, call.user))
+                return DemoReply::failure(*refusal);
+            // The fill order opens on the count the goods page chose.
+            auto count = DemoJson::number(body, "buyCount", 1);
+            if (count < 1 || count > giftMaxCount)
+                return DemoReply::failure("超出可购买数量");
             giftItem(call, state)
-                = { { "skuID", skuID }, { "goodsNo", DemoJson::text(body, "goodsNo") }, { "count", 1 } };
+                = { { "skuID", skuID }, { "goodsNo", DemoJson::text(body, "goodsNo") }, { "count", count } };
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
     store.route("POST", "/mobile/gift/checkout/sendGiftPurchase.jsp", Access::LoggedIn,

@@ -4,6 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 class GiftDemoStoreTest : public DemoStoreRunTest { };
@@ -23,7 +28,7 @@ TEST_F(GiftDemoStoreTest, TheGiftItemCountsUpToItsMaximumAndAnOrderJoinsTheSentL
     // The store's one freight rule: free from ¥99.
     EXPECT_EQ(item.value("totalPrice", ""), "499.00");
     EXPECT_EQ(item.value("shippingFreight", ""), "0.00");
-    EXPECT_EQ(item["attributes"].size(), 3U);
+    EXPECT_TRUE(item["attributes"].empty()); // Its goods page sells it without sales attributes.
 
     auto count = [](long long number) {
         return Json { { "cartModifyList",
@@ -64,4 +69,45 @@ TEST_F(GiftDemoStoreTest, TheGiftItemCountsUpToItsMaximumAndAnOrderJoinsTheSentL
         call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", "GS9100001" } }).value("isSuccess", ""), "Y");
     EXPECT_EQ(
         call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", "GS9100001" } }).value("isSuccess", ""), "N");
+}
+
+// The gift's fill order sells what its goods page chose: that SKU, its name, price and sales attributes, at the count
+// chosen there; a goods the cart would not take from the member is no gift either.
+TEST_F(GiftDemoStoreTest, AGiftsFillOrderSellsWhatItsGoodsPageChose)
+{
+    ASSERT_TRUE(logIn());
+    const struct {
+        const char* goodsNo;
+        const char* skuID;
+        const char* buyCount;
+        const char* refusal; // The check's reason; none when it opens the fill order.
+        const char* total;
+        std::vector<std::pair<std::string, std::string>> attributes;
+    } rows[] = {
+        { "P1001", "1001002", "2", nullptr, "198.00", { { "颜色", "黑色" }, { "尺码", "L" } } },
+        { "P1002", "1002001", "1", nullptr, "499.00", {} },
+        { "P1002", "1002001", "6", "超出可购买数量", nullptr, {} },
+        { "P9999", "9999999", "1", "该商品不存在或已下架", nullptr, {} },
+        { "P1006", "1006001", "1", "预售商品请在商品页支付定金预定", nullptr, {} },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.skuID + std::string(" x") + row.buyCount);
+        auto check = call("/gift/checkout/sendGiftCheck.jsp",
+            { { "goodsNo", row.goodsNo }, { "skuID", row.skuID }, { "buyCount", row.buyCount } });
+        if (row.refusal) {
+            EXPECT_EQ(check.value("isSuccess", ""), "N");
+            EXPECT_EQ(check.value("failReason", ""), row.refusal) << check.dump();
+            continue;
+        }
+        ASSERT_EQ(check.value("isSuccess", ""), "Y") << check.dump();
+        auto page = call("/product/newProductShow.jsp", { { "goodsNo", row.goodsNo }, { "skuID", row.skuID } });
+        auto item = call("/gift/checkout/sendGiftPurchase.jsp", {});
+        EXPECT_EQ(item.value("goodsCount", 0), std::atoi(row.buyCount));
+        EXPECT_EQ(item.value("totalPrice", ""), row.total);
+        EXPECT_EQ(item.value("skuName", ""), page.value(Json::json_pointer("/data/itemInfo/goodsName"), "?")) << page.dump();
+        std::vector<std::pair<std::string, std::string>> shown;
+        for (const auto& attribute : item["attributes"])
+            shown.emplace_back(attribute.value("name", ""), attribute.value("value", ""));
+        EXPECT_EQ(shown, row.attributes);
+    }
 }
