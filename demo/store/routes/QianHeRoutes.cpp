@@ -128,10 +128,22 @@ const std::vector<QianHeProduct>& qianHeProducts()
 {
     static const std::vector<QianHeProduct> products = [] {
         std::vector<QianHeProduct> list;
-        list.push_back({ "P1001", "纯棉休闲T恤", "https://m.tulo.example/pictures/product/P1001-black.png", "020",
-            { "颜色", "尺码" },
-            { { "1001001", { "黑色", "M" }, "99.00" }, { "1001002", { "黑色", "L" }, "99.00" },
-                { "1001003", { "白色", "M" }, "89.00" }, { "1001004", { "白色", "L" }, "89.00" } } });
+        // The T-shirt's SKUs are the ones its goods page sells, by the attributes and prices that page gives them.
+        QianHeProduct shirt { "P1001", "纯棉休闲T恤", "https://m.tulo.example/pictures/product/P1001-black.png",
+            "020", {}, {} };
+        for (const auto& sku : DemoCatalogue::goodsPageSkus(shirt.productId)) {
+            if (!sku.value("isSellable", false))
+                continue;
+            QianHeSku own { DemoJson::string(sku, "skuID"), {}, DemoJson::string(sku, "price") };
+            bool namesAttributes = shirt.attributes.empty();
+            for (const auto& attribute : sku.value("attributes", Json::array())) {
+                own.values.push_back(DemoJson::string(attribute, "value"));
+                if (namesAttributes)
+                    shirt.attributes.push_back(DemoJson::string(attribute, "name"));
+            }
+            shirt.skus.push_back(std::move(own));
+        }
+        list.push_back(std::move(shirt));
         static const char* const states[] = { "020", "010", "020", "030", "040", "020" };
         size_t index = 0;
         for (const auto& goods : DemoCatalogue::shelfGoods()) {
@@ -140,7 +152,10 @@ const std::vector<QianHeProduct>& qianHeProducts()
             auto skuID = DemoJson::string(goods.entry, "skuID");
             if (goods.isCategoryOnly || goods.isRecommended || goods.isChannel || skuID.empty())
                 continue;
-            auto price = DemoFinance::money(Decimal::fromString(std::to_string(long(goods.lowestPrice))));
+            // At the price its goods page sells that SKU for, cents and all.
+            auto page = DemoCatalogue::goodsPageSku(DemoJson::string(goods.entry, "goodsNo"), skuID);
+            auto price = page.is_object() ? DemoJson::text(page, "price")
+                                          : DemoFinance::money(Decimal::fromString(std::to_string(goods.lowestPrice)));
             list.push_back({ DemoJson::string(goods.entry, "goodsNo"), DemoJson::string(goods.entry, "goodsName"),
                 DemoJson::string(goods.entry, "productImgURL"), states[index++ % std::size(states)], {},
                 { { skuID, {}, price } } });

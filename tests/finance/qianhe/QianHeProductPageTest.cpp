@@ -137,9 +137,9 @@ TEST_F(QianHeProductPage, ASkuReloadKeepsThePeriodOfTheSameLengthOrTakesTheFirst
     auto page = openProduct("P1001", "1001001");
     page->showQHMoreSkuInf();
     page->changeTZTimeAndUpdatePriceInf(page->modQHGoonInf->periodPeriodunit[1]);
-    page->viewPop->skuChosen(std::string("1001003"), "", 120);
+    page->viewPop->skuChosen(std::string("1001005"), "", 120);
     settle();
-    EXPECT_EQ(sentQianHeCalls().back()["encReqInfo"]["skuId"], "1001003");
+    EXPECT_EQ(sentQianHeCalls().back()["encReqInfo"]["skuId"], "1001005");
     ASSERT_TRUE(page->modShowTZInf);
     EXPECT_EQ(page->modShowTZInf->periodAndUnit, "6个月");
     EXPECT_EQ(page->modShowTZInf->buyMoney_column, "4450.00元") << "the white shirt's own amount";
