@@ -279,7 +279,7 @@ TEST_F(AirTicketDemoRoutesTest, PaySummariesDetailsAndAPaidOrderBeingTicketed)
     EXPECT_EQ(detail["travelType"], 2);
     EXPECT_EQ(detail["couponTotal"], 30);
     EXPECT_EQ(detail["itinerary"]["deliver"], 3);
-    EXPECT_EQ(detail["itinerary"]["phone"], "138****8000") << "the voucher's consignee phone travels masked";
+    EXPECT_EQ(detail["itinerary"]["phone"], "138****5678") << "the address book's first consignee, masked";
     ASSERT_EQ(detail["tickets"].size(), 2u);
     EXPECT_FALSE(detail["tickets"][1]["tgqgz"].value("ggtj", std::string()).empty());
     EXPECT_EQ(detail["tickets"][0]["fareCalc"]["chdTkCnt"], 1);

@@ -5,8 +5,10 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/PayKitRoutes.h"
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Decimal.h"
@@ -22,6 +24,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -634,6 +637,56 @@ TEST_F(DemoShopModulesTest, EveryAirOrderCostsWhatItsFaresAddUpToAndFliesAtItsFl
                            .subtract(amount(detail["couponTotal"]));
         EXPECT_EQ(DemoCatalogue::moneyText(charged), DemoCatalogue::moneyText(amount(detail["payTotal"])));
         EXPECT_EQ(DemoCatalogue::moneyText(amount(summary["payTotal"])), DemoCatalogue::moneyText(charged));
+    }
+}
+
+// The store's own seat and air orders of a member were sent to that member: the ticket codes to its own phone, the
+// air contact at its own phone, a voucher posted to the address its book starts with.
+TEST_F(DemoShopModulesTest, TheStoresSeededTicketsWentToTheMembersOwnPhoneAndAddress)
+{
+    logIn();
+    std::string phone;
+    store->changeState([&](DemoState& state) { phone = DemoMember::phone(state, "tulo_demo"); });
+    ASSERT_FALSE(phone.empty());
+    auto consignee = DemoCatalogue::seededConsignee();
+    auto seats = cinema("order_getList", { { "orderType", "2" }, { "pageSize", "50" } }).value("list", Json::array());
+    auto flights
+        = air("orders/dflights/orderSummaries", { { "orderStatus", 0 } }).value("orderSummaries", Json::array());
+    ASSERT_FALSE(seats.empty());
+    ASSERT_FALSE(flights.empty());
+    int posted = 0;
+    const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+        { "each seat order's codes went to the member's phone, or to none on record",
+            [&] {
+                for (const auto& order : seats) {
+                    auto id = order.value("orderID", "");
+                    for (const auto& shown :
+                        { order, cinema("order_get", { { "orderID", id } }) }) {
+                        auto mobile = shown.value("mobile", "");
+                        EXPECT_TRUE(mobile.empty() || mobile == phone) << id << " " << mobile;
+                    }
+                }
+            } },
+        { "each air order's contact is the member at its phone, and a posted voucher goes to its address",
+            [&] {
+                for (const auto& summary : flights) {
+                    auto detail = air("orders/detail", { { "tuloOrderId", summary.value("orderId", "") } });
+                    SCOPED_TRACE(detail.dump());
+                    EXPECT_EQ(detail["contact"].value("phone", ""), PersonalNumberMask::phone(phone));
+                    auto itinerary = detail.value("itinerary", Json::object());
+                    if (!itinerary.contains("detail") || itinerary.contains("counterId"))
+                        continue;
+                    ++posted;
+                    EXPECT_EQ(itinerary.value("name", ""), consignee.value("name", ""));
+                    EXPECT_EQ(itinerary.value("phone", ""), PersonalNumberMask::phone(consignee.value("mobile", "")));
+                    EXPECT_EQ(itinerary.value("detail", ""), consignee.value("address", ""));
+                }
+                EXPECT_EQ(posted, 2) << "one by courier, one by post";
+            } },
+    };
+    for (const auto& [name, check] : cases) {
+        SCOPED_TRACE(name);
+        check();
     }
 }
 

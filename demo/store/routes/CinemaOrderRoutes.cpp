@@ -291,8 +291,10 @@ Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, 
     }
     Json record { { "orderID", orderID }, { "siteOrderNo", demoTime(base, "%Y%m%d") + std::to_string(30001 + index) },
         { "createDate", demoTime(created) }, { "orderStatus", status }, { "payStatus", order.status == 1 ? 0 : 1 },
-        // One issued order has no phone on record: its codes go wherever the member types.
-        { "orderType", order.type }, { "mobile", index == 2 ? "" : "13912345678" },
+        // One issued order has no phone on record: its codes go wherever the member types. The others were sent to
+        // the member's own phone, as its security records hold it.
+        { "orderType", order.type },
+        { "mobile", index == 2 ? std::string() : DemoMember::phone(state, DemoCinema::callerUser()) },
         { "payTypeName", order.status == 1 ? "" : "支付宝" }, { "productTotal", total }, { "discountTotal", "0.00" },
         { "couponTotal", "0.00" }, { "total", total }, { "canCancelOrder", status == 1 ? "1" : "0" },
         { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" }, { "cancelOrderDate", demoTime(payDeadline) },
