@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -637,6 +638,36 @@ TEST_F(DemoShopModulesTest, EveryAirOrderCostsWhatItsFaresAddUpToAndFliesAtItsFl
                            .subtract(amount(detail["couponTotal"]));
         EXPECT_EQ(DemoCatalogue::moneyText(charged), DemoCatalogue::moneyText(amount(detail["payTotal"])));
         EXPECT_EQ(DemoCatalogue::moneyText(amount(summary["payTotal"])), DemoCatalogue::moneyText(charged));
+    }
+}
+
+// Every showtime is in one of its cinema's halls, numbered from 1, whatever film it shows or none asked, and its seat
+// page names that hall.
+TEST_F(DemoShopModulesTest, EveryShowtimeIsInAHallNumberedFromOneThatItsSeatPageNames)
+{
+    logIn();
+    for (const auto& [cinemaID, filmID] : std::vector<std::pair<std::string, std::string>> {
+             { "C201", "" }, { "C201", "F1010" }, { "C202", "F1002" }, { "C204", "F1020" } }) {
+        SCOPED_TRACE(cinemaID + " " + filmID);
+        Json params { { "cinemaID", cinemaID } };
+        if (!filmID.empty())
+            params["filmID"] = filmID;
+        int showtimes = 0;
+        for (const auto& day : cinema("foretell_getList", params).value("list", Json::array())) {
+            std::set<std::string> halls;
+            for (const auto& showtime : day.value("foretellList", Json::array())) {
+                ++showtimes;
+                auto hall = showtime.value("hallID", "");
+                ASSERT_GE(hall.size(), 2u);
+                EXPECT_GE(std::atoi(hall.c_str() + 1), 1) << hall;
+                halls.insert(hall);
+                auto seatPage = cinema("foretell_get", { { "foretellID", showtime.value("foretellID", "") } });
+                EXPECT_EQ(seatPage.value("hallID", ""), hall);
+                EXPECT_EQ(seatPage.value("hallName", ""), hall.substr(1) + "号厅");
+            }
+            EXPECT_EQ(halls.size(), day.value("foretellList", Json::array()).size()) << "one hall a showtime a day";
+        }
+        EXPECT_GT(showtimes, 0);
     }
 }
 
