@@ -671,6 +671,39 @@ TEST_F(DemoShopModulesTest, EveryShowtimeIsInAHallNumberedFromOneThatItsSeatPage
     }
 }
 
+// The store's own seat orders of the member cost what the programme sells a seat of their hall at their cinema for,
+// in the list and the detail alike.
+TEST_F(DemoShopModulesTest, EachSeededSeatOrderCostsWhatItsHallsShowtimesSell)
+{
+    logIn();
+    std::map<std::string, Json> byHall;
+    for (const auto& showtime : cinema("foretell_getList", { { "cinemaID", "C201" } })
+                                    .value(Json::json_pointer("/list/0/foretellList"), Json::array()))
+        byHall[showtime.value("hallID", "").substr(1) + "号厅"] = showtime;
+    auto money = [](const Json& value) {
+        return DemoCatalogue::moneyText(
+            Decimal::fromString(value.is_string() ? value.get<std::string>() : value.dump()));
+    };
+    auto seats = cinema("order_getList", { { "orderType", "2" }, { "pageSize", "50" } }).value("list", Json::array());
+    ASSERT_FALSE(seats.empty());
+    for (const auto& order : seats) {
+        auto id = order.value("orderID", "");
+        for (const auto& shown : { order, cinema("order_get", { { "orderID", id } }) }) {
+            const auto& line = shown["productList"][0];
+            SCOPED_TRACE(line.dump());
+            ASSERT_EQ(line.value("cinemaName", ""), "途洛影城（王府井店）");
+            auto hall = byHall.find(line.value("hallName", ""));
+            ASSERT_NE(hall, byHall.end()) << "a hall of the cinema's programme";
+            EXPECT_EQ(money(line["productPrice"]), money(hall->second["foretellPrice"]));
+            EXPECT_EQ(money(line["productMallPrice"]), money(hall->second["foretellMallPrice"]));
+            EXPECT_EQ(money(line["productMarketPrice"]), money(hall->second["foretellMarketPrice"]));
+            EXPECT_EQ(money(shown["total"]),
+                DemoCatalogue::moneyText(Decimal::fromString(money(line["productPrice"]))
+                    * Decimal::fromInteger(line.value("productQuantity", 0))));
+        }
+    }
+}
+
 // The store's own seat and air orders of a member were sent to that member: the ticket codes to its own phone, the
 // air contact at its own phone, a voucher posted to the address its book starts with.
 TEST_F(DemoShopModulesTest, TheStoresSeededTicketsWentToTheMembersOwnPhoneAndAddress)

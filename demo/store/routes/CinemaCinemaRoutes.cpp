@@ -264,6 +264,11 @@ Json demoProgrammeShowtime(
 
 }
 
+double DemoCinema::programmePrice(int hall)
+{
+    return demoProgrammePrices[static_cast<size_t>(std::max(hall - 1, 0)) % std::size(demoProgrammePrices)];
+}
+
 DEMO_CINEMA_METHOD(foretell_getList)
 {
     auto cinema = DemoJson::text(params, "cinemaID");
