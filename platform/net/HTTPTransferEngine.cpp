@@ -654,7 +654,12 @@ void HTTPTransferEngine::Impl::begin(StartCommand command)
         if (command.delivery->isCancelled)
             return;
     }
-    auto url = ParsedURL::parse(command.transfer.URL);
+    std::optional<ParsedURL> parsedHere;
+    const ParsedURL* url = command.transfer.parsedURL.get();
+    if (!url) {
+        parsedHere = ParsedURL::parse(command.transfer.URL);
+        url = parsedHere ? &*parsedHere : nullptr;
+    }
     if (!url || !url->isHTTP()) {
         HTTPTransferResult result;
         result.error = Error { ErrorKind::InvalidInput, "Not an http or https URL.", 0 };
