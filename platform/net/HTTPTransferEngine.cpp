@@ -220,8 +220,8 @@ bool isValidHeaderField(const std::string& name, const std::string& value)
         if (character <= ' ' || character == ':' || character == 0x7f)
             return false;
     }
-    // Three scans of the whole value, one for each byte, each a vectorised memchr: every request's head carries long
-    // fields (the cookies, the device facts), and a byte-by-byte test costs several instructions a byte (as does
+    // One vectorised memchr over the value for each of the three bytes: every request's head carries long fields
+    // (the cookies, the device facts), and a byte-by-byte test costs several instructions a byte (as does
     // find_first_of, which looks each byte up in the set).
     std::string_view text = value;
     return text.find('\r') == std::string_view::npos && text.find('\n') == std::string_view::npos
