@@ -810,17 +810,21 @@ DEMO_STORE_ROUTES(airTickets)
             return airSuccess({ { "cities", Json::array() } });
         return airSuccess({ { "cities", Json::array({ airCity("北京市", "BJS") }) } });
     });
+    // Every advertisement opens a page of the store's that holds what it names; none offers a ticket voucher, which
+    // the store does not give.
     airRoute(store, "tuload/getAd", [](const DemoCall& call, DemoState&) {
         auto params = airParams(call);
         auto code = params.is_object() ? params.value("code", std::string()) : std::string();
+        Json promotion { { "aid", 1 }, { "name", "春运特惠" },
+            { "pul", "https://mobile.tulo.example/home/pictures/banner1.png" },
+            { "plk", "https://m.tulo.example/act/demo.html" } };
         if (code == "app_syjdt")
-            return airSuccess(Json::array({ { { "aid", 1 }, { "name", "春运特惠" },
-                                                { "pul", "https://mobile.tulo.example/home/pictures/banner1.png" },
-                                                { "plk", "https://m.tulo.example/act/demo.html" } },
+            return airSuccess(Json::array({ promotion,
                 { { "aid", 2 }, { "name", "会员专享" },
-                    { "pul", "https://mobile.tulo.example/home/pictures/banner1.png" }, { "plk", "#" } } }));
+                    { "pul", "https://mobile.tulo.example/home/pictures/banner1.png" },
+                    { "plk", "https://m.tulo.example/member/club.html" } } }));
         if (code == "app_gg")
-            return airSuccess(Json::array({ { { "aid", 3 }, { "name", "机票返券" }, { "pul", "" }, { "plk", "#" } } }));
+            return airSuccess(Json::array({ promotion }));
         return airSuccess(Json::array());
     });
     airRoute(store, "dflights/flights", [](const DemoCall& call, DemoState&) {
