@@ -401,17 +401,29 @@ std::string DemoCatalogue::checkoutMethodsOf(const std::string& user, DemoState&
     return names;
 }
 
-Decimal DemoCatalogue::checkoutFreightOf(const std::string& user, DemoState& state, const std::string& businessType)
+std::vector<DemoCatalogue::CheckoutGroup> DemoCatalogue::checkoutGroupsOf(
+    const std::string& user, DemoState& state, const std::string& businessType)
 {
-    Decimal freight;
+    std::vector<CheckoutGroup> groups;
     auto info = deliveryShippingInfo(user, state, false, businessType);
     for (const auto& group : info["shopCartDeliverInfoList"]) {
+        CheckoutGroup each { DemoJson::text(group, "shippingGroupId"),
+            DemoJson::text(group, "isTulo") == "Y" ? "tulo" : "bbc", Decimal::zero() };
         for (const auto& method : group["shippingMethodArray"]) {
             auto charge = Decimal::fromString(DemoJson::text(method, "shippingFreight"));
             if (DemoJson::text(method, "selected") == "Y" && !charge.isNaN())
-                freight = freight + charge;
+                each.freight = each.freight + charge;
         }
+        groups.push_back(std::move(each));
     }
+    return groups;
+}
+
+Decimal DemoCatalogue::checkoutFreightOf(const std::string& user, DemoState& state, const std::string& businessType)
+{
+    Decimal freight;
+    for (const auto& group : checkoutGroupsOf(user, state, businessType))
+        freight = freight + group.freight;
     return freight;
 }
 

@@ -88,7 +88,8 @@ Json orderDetailAmounts(const Json& order, const Json* group, const Json& goods,
     auto paidTotal = left;
     if (auto recorded = DemoJson::text(order, "paidTotal"); !group && !recorded.empty())
         paidTotal = money(recorded);
-    auto freight = group ? Decimal::zero() : money(DemoJson::text(order, "freight"));
+    // A shipment of an order of several shops' goods carries its own group's freight.
+    auto freight = money(DemoJson::text(group ? *group : order, "freight"));
     auto tax = group ? Decimal::zero() : money(DemoJson::text(order, "tax"));
     Decimal goodsTotal;
     for (const auto& row : goods) {
