@@ -270,8 +270,9 @@ Json checkoutGiftLines(const Json& lines)
 
 // The shipments of an order of goods of several shops, one per shipping group of its delivery, as the fill order's
 // figures share out among them: each group's goods, the freight of its method and its shop's own promotions, its
-// part of the other deductions, what it costs and its part of each payment ({"group", "shop", "skuIDs", "freight",
-// "deduction", "amount", "payShares"}). None for an order of one group's goods, which ships whole.
+// part of the other deductions, what it costs and its part of each payment, and its delivery ({"group", "shop",
+// "skuIDs", "freight", "deduction", "amount", "payShares", "method", "time"}). None for an order of one group's
+// goods, which ships whole.
 Json checkoutShips(const DemoCall& call, DemoState& state, const Json& detail, const Json& lines)
 {
     auto groups = DemoCatalogue::checkoutGroupsOf(call.user, state);
@@ -294,7 +295,13 @@ Json checkoutShips(const DemoCall& call, DemoState& state, const Json& detail, c
         }
         promotions = promotions + part.promotion;
         parts.push_back(part);
-        ships.push_back({ { "group", group.id }, { "shop", group.shop }, { "skuIDs", std::move(skuIDs) } });
+        // Its delivery: its own method, and the time the fill order showed for the goods that go by it (the store's
+        // 计时达 and 限时达 carry the store's own goods only).
+        auto time = DemoJson::text(detail, "shippingTimeSmi");
+        if (time.empty() && group.shop == "tulo")
+            time = DemoJson::text(detail, "shippingTimeG3pp");
+        ships.push_back({ { "group", group.id }, { "shop", group.shop }, { "skuIDs", std::move(skuIDs) },
+            { "method", group.methodName }, { "time", time } });
     }
     const char* paidBy[] = { "payBalance", "usedWqdAmount", "prepaidCardAomount", "payAmount" };
     std::vector<Decimal> payments;

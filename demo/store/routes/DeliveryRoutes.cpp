@@ -408,10 +408,13 @@ std::vector<DemoCatalogue::CheckoutGroup> DemoCatalogue::checkoutGroupsOf(
     auto info = deliveryShippingInfo(user, state, false, businessType);
     for (const auto& group : info["shopCartDeliverInfoList"]) {
         CheckoutGroup each { DemoJson::text(group, "shippingGroupId"),
-            DemoJson::text(group, "isTulo") == "Y" ? "tulo" : "bbc", Decimal::zero() };
+            DemoJson::text(group, "isTulo") == "Y" ? "tulo" : "bbc", "", Decimal::zero() };
         for (const auto& method : group["shippingMethodArray"]) {
+            if (DemoJson::text(method, "selected") != "Y")
+                continue;
+            each.methodName += (each.methodName.empty() ? "" : " / ") + DemoJson::text(method, "shippingMethodName");
             auto charge = Decimal::fromString(DemoJson::text(method, "shippingFreight"));
-            if (DemoJson::text(method, "selected") == "Y" && !charge.isNaN())
+            if (!charge.isNaN())
                 each.freight = each.freight + charge;
         }
         groups.push_back(std::move(each));

@@ -560,6 +560,16 @@ Json orderListShipPlan(const std::string& orderId, const Json& ships, const Json
                 orderListNameShop(record, shop);
         for (const auto* key : { "freight", "deduction", "payShares" })
             record[key] = ship.value(key, Json());
+        // The order's delivery as this shipment goes: its method and time; only the store's own goods are picked up
+        // at its stores.
+        auto delivery = order.value("delivery", Json::object());
+        if (delivery.is_object()) {
+            delivery["method"] = DemoJson::text(ship, "method");
+            delivery["time"] = DemoJson::text(ship, "time");
+            if (DemoJson::text(ship, "shop") != "tulo")
+                delivery.erase("tuloStore");
+            record["delivery"] = std::move(delivery);
+        }
         plan.push_back(std::move(record));
     }
     return plan;
@@ -886,7 +896,7 @@ Json orderListReplyOrder(const Json& record, const std::set<std::string>& waitin
     order.erase("inBin");
     order.erase("shipPlan");
     for (auto& ship : order["ships"])
-        for (const auto* key : { "freight", "deduction", "payShares", "paidAt" })
+        for (const auto* key : { "freight", "deduction", "payShares", "paidAt", "delivery" })
             ship.erase(key);
     order.erase("offlineReport");
     order.erase("consignee");
@@ -1115,15 +1125,28 @@ DemoReply orderListConfirm(const DemoCall& call, DemoState& state)
     auto groupId = DemoJson::text(body, "sgId");
     auto completed = orderListStateNames[static_cast<size_t>(OrderListState::Completed)];
     if (order->value("isShip", "N") == "Y") {
+        // Naming no shipment, the receipt is of the whole order: every shipment on its way.
+        bool isReceived = false;
         for (auto& ship : (*order)["ships"]) {
-            if (ship.value("shipId", "") != groupId)
+            if (!groupId.empty() && ship.value("shipId", "") != groupId)
                 continue;
-            if (orderListStateOf(ship) != OrderListState::Shipped)
-                return DemoReply::failure("该订单当前状态不能确认收货");
+            if (orderListStateOf(ship) != OrderListState::Shipped) {
+                if (!groupId.empty())
+                    return DemoReply::failure("该订单当前状态不能确认收货");
+                continue;
+            }
             ship["state"] = completed;
+            isReceived = true;
+        }
+        if (isReceived) {
+            // Its last shipment received, the order is.
+            const auto& ships = (*order)["ships"];
+            if (std::all_of(ships.begin(), ships.end(),
+                    [](const Json& ship) { return orderListStateOf(ship) == OrderListState::Completed; }))
+                (*order)["state"] = completed;
             return orderListOk();
         }
-        return DemoReply::failure("配送单不存在");
+        return DemoReply::failure(groupId.empty() ? "该订单当前状态不能确认收货" : "配送单不存在");
     }
     if (orderListStateOf(*order) != OrderListState::Shipped)
         return DemoReply::failure("该订单当前状态不能确认收货");
