@@ -54,6 +54,9 @@ Decimal checkoutDecimal(const std::string& text)
     return value.isNaN() ? Decimal::zero() : value;
 }
 
+// The delivery time of goods no time was chosen for.
+constexpr const char* checkoutAnyDayText = "工作日、双休日与节假日均可送货";
+
 // The store points one ordinary order converts at most.
 constexpr long long checkoutStorePointsPerOrder = 200;
 
@@ -146,7 +149,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
     // The methods its delivery screen shows chosen, for the goods it now holds.
     detail["shippingMethod"] = DemoCatalogue::checkoutMethodsOf(call.user, state);
     detail["shippingTimeG3pp"] = DemoJson::text(delivery, "shippingTimeG3pp").empty()
-        ? std::string("工作日、双休日与节假日均可送货")
+        ? std::string(checkoutAnyDayText)
         : DemoJson::text(delivery, "shippingTimeG3pp");
     if (!DemoJson::text(delivery, "shippingTimeSmi").empty())
         detail["shippingTimeSmi"] = DemoJson::text(delivery, "shippingTimeSmi");
@@ -298,8 +301,8 @@ Json checkoutShips(const DemoCall& call, DemoState& state, const Json& detail, c
         // Its delivery: its own method, and the time the fill order showed for the goods that go by it (the store's
         // 计时达 and 限时达 carry the store's own goods only).
         auto time = DemoJson::text(detail, "shippingTimeSmi");
-        if (time.empty() && group.shop == "tulo")
-            time = DemoJson::text(detail, "shippingTimeG3pp");
+        if (time.empty())
+            time = group.shop == "tulo" ? DemoJson::text(detail, "shippingTimeG3pp") : checkoutAnyDayText;
         ships.push_back({ { "group", group.id }, { "shop", group.shop }, { "skuIDs", std::move(skuIDs) },
             { "method", group.methodName }, { "time", time } });
     }
