@@ -46,6 +46,11 @@ protected:
                 return order;
         return Json();
     }
+    static std::string at(const Json& reply, const char* pointer)
+    {
+        auto value = reply.value(Json::json_pointer(pointer), Json());
+        return value.is_string() ? value.get<std::string>() : value.is_number() ? value.dump() : std::string();
+    }
     Json detail(const std::string& orderId, const std::string& shipId = "")
     {
         return call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId }, { "shippingGroupId", shipId } });
@@ -223,6 +228,24 @@ TEST_F(DemoShopShipsTest, AnOrderOfTwoShopsGoodsShipsEachShopsGoodsApart)
         ASSERT_EQ(after.size(), row.shipments);
         EXPECT_EQ(after[0].value("shipStatus", ""), "已完成");
         EXPECT_EQ(after[1].value("shipStatus", ""), "已出库");
+        // A return of the received parcel's goods finds them in it and pays back what the parcel cost for them.
+        auto kettle = at(ships[0], "/shipProducts/0/skuid");
+        auto page = call("/profile/return/newGoApplyReturn.jsp", { { "orderId", orderId }, { "skuID", kettle } });
+        auto applied = call("/profile/return/newReturnRequestSubmit.jsp",
+            { { "md5str", at(page, "/submitROPageInitInfo/md5str") }, { "returnReason", "R01" },
+                { "returnMethod", "2" }, { "returnType", "1" } });
+        ASSERT_EQ(applied.value("isSuccess", ""), "Y") << applied.dump();
+        EXPECT_EQ(at(call("/profile/return/newReturnApplyRecords.jsp", { { "currentPage", 1 } }),
+                      "/returnOrderList/0/orderProducts/0/shipId"),
+            first);
+        Clock::advance(2 * 3600);
+        auto progress = call(
+            "/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", applied.value("returnRequestId", "") } });
+        auto shown = detail(orderId, first).value("orderInfo", Json::object());
+        auto goods = money(shown.value("amount", ""));
+        auto share = money(ships[0].value("shippingActualPayAmount", "")) - money(shown.value("shippingAmount", ""));
+        EXPECT_EQ(at(progress, "/returnRequestRightInfo/returnRefundInfoDto/refundAmount"),
+            text(goods <= share ? goods : share));
     }
 }
 
