@@ -158,6 +158,7 @@ TEST_F(DemoShopShipsTest, AnOrderOfTwoShopsGoodsShipsEachShopsGoodsApart)
         bool points;
         bool balance;
         size_t shipments;
+        bool byWeChat = false; // Its offer takes ¥2 off the online payment.
     } rows[] = {
         { "the store's own goods alone", Json::array({ line("1000004", 1) }), Json::object(), false, false, 0 },
         { "the shop's goods alone", Json::array({ line("2000001", 1) }), Json::object(), true, false, 0 },
@@ -168,13 +169,16 @@ TEST_F(DemoShopShipsTest, AnOrderOfTwoShopsGoodsShipsEachShopsGoodsApart)
             { { "G1", "Tulo Express" }, { "G2", "SHOP_DELIVERY" } }, true, true, 2 },
         { "both, the balance and the rest online", Json::array({ line("1000004", 1), line("2000001", 3) }),
             { { "G2", "SHOP_DELIVERY" } }, false, true, 2 },
+        { "both, paid by WeChat with its offer", Json::array({ line("1000004", 1), line("2000001", 1) }),
+            { { "G2", "SHOP_DELIVERY" } }, false, false, 2, true },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         auto [fill, orderId] = checkOut(row.lines, row.delivery, row.points, row.balance);
         ASSERT_FALSE(orderId.empty());
         auto paidTotal = text(money(fill.value("payAmount", "")) + money(fill.value("payBalance", ""))
-            + money(fill.value("usedWqdAmount", "")) + money(fill.value("prepaidCardAomount", "")));
+            + money(fill.value("usedWqdAmount", "")) + money(fill.value("prepaidCardAomount", ""))
+            - money(row.byWeChat ? "2.00" : "0"));
         // Unpaid, it is one order to pay: one block, one cashier amount.
         if (!money(fill.value("payAmount", "")).isZero()) {
             auto unpaid = listed(orderId);
@@ -182,6 +186,9 @@ TEST_F(DemoShopShipsTest, AnOrderOfTwoShopsGoodsShipsEachShopsGoodsApart)
             EXPECT_EQ(unpaid.value("restAmmount", ""), fill.value("payAmount", ""));
             EXPECT_FALSE(unpaid.contains("shipPlan"));
         }
+        if (row.byWeChat)
+            EXPECT_EQ(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "102" } }).value("isSuccess", ""),
+                "Y");
         pay(orderId);
         auto order = listed(orderId);
         auto ships = order.value("ships", Json::array());

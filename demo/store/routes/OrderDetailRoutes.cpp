@@ -238,8 +238,8 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
             { "showReturnBtn", false }, { "isShowRebuybtn", "N" }, { "isCanBedelete", "N" } });
     }
     auto sgId = part.group ? DemoJson::text(record, "shipId") : DemoJson::text(order, "orderShipid");
-    // A shipment of an order of several shops' goods names its own shop.
-    const auto& seller = part.group && part.group->contains("delivery") ? record : order;
+    // A shipment names its own shop (an order of several shops' goods names none).
+    const auto& seller = part.group ? record : order;
     auto shopId = DemoJson::text(seller, "shopid");
     bool isShop = !shopId.empty();
     auto goods = orderDetailGoods(part.group ? record["shipProducts"] : order["orderProducts"], orderId);
