@@ -1156,6 +1156,29 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 EXPECT_EQ(book(issued, "1000"), "预约单不存在") << "booked once";
                 EXPECT_EQ(DemoFinance::moneyOf(balance()), DemoFinance::moneyOf(before) - Decimal::fromInteger(1000));
             } },
+        { "each seeded QianHe order deposited what its product's page asks for its period",
+            [&] {
+                std::map<std::string, Json> products;
+                for (int page : { 1, 2 })
+                    for (const auto& product :
+                        qianHe({ { "reqType", "10000011" }, { "startIndex", page }, { "pageFlag", "Y" } })
+                            .value("proList", Json::array()))
+                        products[product.value("proNm", "")] = product;
+                for (const char* orderNo : { "QH2025110001", "QH2025100002", "QH2025120003" }) {
+                    SCOPED_TRACE(orderNo);
+                    auto order = qianHe({ { "reqType", "10000008" }, { "proOrderId", orderNo } });
+                    auto name = order.value("proNm", "");
+                    ASSERT_TRUE(products.contains(name)) << order.dump();
+                    auto page = qianHe({ { "reqType", "10000003" }, { "productId", products[name].value("productId", "") },
+                        { "skuId", products[name].value("skuId", "") } });
+                    std::set<std::string> asked;
+                    for (const auto& period : page.value("periodPeriodunit", Json::array()))
+                        if (period.value("investPeriod", "") == order.value("investPeriod", ""))
+                            asked.insert(period.value("buyMoney", ""));
+                    ASSERT_EQ(asked.size(), 1u) << page.dump();
+                    EXPECT_EQ(order.value("buyMoney", ""), *asked.begin());
+                }
+            } },
         { "a QianHe product sells within its window and while pieces are left; its fill order, order, cashier, "
           "trade and the wealth agree",
             [&] {
