@@ -2298,5 +2298,16 @@ TEST_F(DemoShopLeftoversTest, TheOverseasCheckoutTakesTheCartItsMemberHasEvenUns
             if (goods.value("skuID", "") == "3000001")
                 count += goods.value("goodsCount", 0LL);
         EXPECT_EQ(count, row.count) << detail.dump();
+        // Each goods carries the promotions its goods page carries, no gift the order never gives.
+        for (const auto& goods : detail.value("shopGoodsList", Json::array())) {
+            const auto* sold = DemoCatalogue::cartGoodsOfSku(goods.value("skuID", ""));
+            ASSERT_NE(sold, nullptr);
+            auto page = call("/product/newProductShow.jsp",
+                { { "goodsNo", sold->value("goodsNo", "") }, { "skuID", goods.value("skuID", "") } });
+            ASSERT_TRUE(succeeded(page)) << page.dump();
+            EXPECT_EQ(goods.value("itemPromList", Json::array()).size(),
+                page.value(Json::json_pointer("/data/promList"), Json::array()).size())
+                << goods.dump();
+        }
     }
 }
