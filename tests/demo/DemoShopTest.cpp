@@ -2062,7 +2062,17 @@ TEST_F(DemoShopTest, AShopFloorCardShowsItsShopsHomeGoodsAndCountsItsVisits)
         else
             EXPECT_EQ(onCard, linked) << home;
     }
+    // The member's favourite shops show the goods their cards show, in that order.
     logIn();
+    auto kept = call("/profile/mall/shopUserCollectionList.jsp", { { "pageSize", 50 } }).value("shopsList", Json::array());
+    EXPECT_FALSE(kept.empty());
+    for (const auto& shop : kept) {
+        auto card = shown[shop.value("merchantId", "")].value("shopGoodsBeanList", Json::array());
+        auto goods = shop.value("shopGoodsList", Json::array());
+        ASSERT_GE(goods.size(), card.size()) << shop.dump();
+        for (size_t at = 0; at < card.size(); ++at)
+            EXPECT_EQ(goods[at].value("skuId", ""), card[at].value("skuID", "")) << shop.dump();
+    }
     open("90001");
     logIn("tulo_fresh");
     open("90001");
