@@ -2017,6 +2017,30 @@ TEST_F(DemoShopTest, AShopShowsOnlyTheGoodsWhoseGoodsPagesNameIt)
     }
 }
 
+// Every link of the home page and the mobile-exclusive channel to a category's goods list ("…/category-ID.html")
+// names a category the goods search lists goods of.
+TEST_F(DemoShopTest, EveryHomeLinkToACategoryOpensAListWithGoods)
+{
+    std::set<std::string> categories;
+    std::function<void(const Json&)> collect = [&](const Json& value) {
+        if (value.is_string()) {
+            const auto& text = value.get<std::string>();
+            auto at = text.find("/category-");
+            auto end = text.find(".html", at);
+            if (at != std::string::npos && end != std::string::npos)
+                categories.insert(text.substr(at + 10, end - at - 10));
+        }
+        if (value.is_structured())
+            for (const auto& child : value)
+                collect(child);
+    };
+    for (const char* key : { "homeAp2HmunFW6New", "channelVz8G5sR025z" })
+        collect(call("/promotion/promscms/promscms.jsp", { { "keyProms", key } }));
+    EXPECT_FALSE(categories.empty());
+    for (const auto& category : categories)
+        EXPECT_FALSE(searched({ { "catId", category } }).empty()) << category;
+}
+
 // Each card of the home page's shop floor shows the shop its home shows: its first goods, in that order, and the
 // visits its home has had, which every opening (a guest's, any member's) moves on, also after a restart.
 TEST_F(DemoShopTest, AShopFloorCardShowsItsShopsHomeGoodsAndCountsItsVisits)
