@@ -202,6 +202,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                 Json demo;
                 Json second;
                 store->changeState([&](DemoState& state) {
+                    state.section("registration")["accounts"]["tulo_second"] = Json::object();
                     // The demo member's seeded holdings: the ended bill (48.08) and fixed income (24.04) paid their
                     // earnings; the held ones still owe their rates with any added rate over their terms:
                     // 86.30 (6.5 % + 0.5 %) + 189.86 (7.2 % + 0.5 %) + 115.39 (6.8 % + 1.0 %) + 117.12 (8.5 % + 1.0 %)
@@ -888,6 +889,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     return text;
                 };
                 // The new account looks first: the seeds are the demo member's all the same.
+                store->changeState(
+                    [](DemoState& state) { state.section("registration")["accounts"]["13700009999"] = Json::object(); });
                 logIn("13700009999");
                 EXPECT_EQ(records(),
                     "0.00 P100000012=0 P300000010=0 P200000010=0 P500000001=0 P100000010=0 P300000009=0 "
@@ -1070,6 +1073,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                               .value("resDesc", ""),
                     "请先登录")
                     << "a guest places nothing";
+                store->changeState(
+                    [](DemoState& state) { state.section("registration")["accounts"]["13700009999"] = Json::object(); });
                 logIn("13700009999");
                 EXPECT_EQ(cashier("13700009999"), "none");
                 EXPECT_EQ(confirmed(), "订单不存在");

@@ -145,7 +145,7 @@ Json& bookingsOf(DemoState& state, const std::string& user)
     auto& run = state.section("financeBookings");
     if (!run["byUser"].contains(user)) {
         Json seeded = Json::array();
-        if (user == "tulo_demo") {
+        if (DemoFinance::ownsSeeds(state, user)) {
             // A booking is valid for seven days: the open ones are recent, the expired one older than that.
             seeded.push_back(seededBooking("YY20261201001", "3000.00", "0.00", "010", "预约中", 1));
             seeded.push_back(seededBooking("YY20261201002", "5000.00", "2000.00", "020", "部分投资", 3));

@@ -6,6 +6,7 @@
 #include "demo/store/routes/FinanceRoutes.h"
 
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/FinanceFamilyTable.h"
 
 #include "demo/store/DemoClock.h"
@@ -91,7 +92,10 @@ std::string DemoFinance::orderOwner(const Json& order)
     return user.empty() ? std::string("tulo_demo") : user;
 }
 
-bool DemoFinance::ownsSeeds(const std::string& user) { return user == "tulo_demo"; }
+bool DemoFinance::ownsSeeds(DemoState& state, const std::string& user)
+{
+    return !DemoMember::startsEmpty(state, user);
+}
 
 Decimal DemoFinance::expectedProfit(const Decimal& amount, const std::string& ratePercent, const std::string& days)
 {
@@ -158,7 +162,7 @@ DEMO_FINANCE_REQUEST(P200000015)
     // Only the member's own order: one of the run by its owner, a seeded one by the member who owns the seeds.
     auto user = DemoFinance::callerLoginName();
     auto placed = DemoFinance::membersRunOrder(state, orderNo, user);
-    if (!placed && (!DemoFinance::ownsSeeds(user) || !orders.is_object() || !orders.contains(orderNo)))
+    if (!placed && (!DemoFinance::ownsSeeds(state, user) || !orders.is_object() || !orders.contains(orderNo)))
         return { .resDesc = "订单不存在" };
     auto order = placed ? *placed : orders[orderNo];
     auto siteAccount = DemoJson::string(data, "siteAccount");

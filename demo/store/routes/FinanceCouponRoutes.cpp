@@ -97,7 +97,7 @@ Json financeCouponsHeld(DemoState& state)
         coupon.erase("user");
         held.push_back(coupon);
     }
-    if (DemoFinance::ownsSeeds(user))
+    if (DemoFinance::ownsSeeds(state, user))
         for (auto& coupon : financeSeededCoupons(state, "coupons"))
             held.push_back(coupon);
     auto spent = run.value("spent", Json::object());
@@ -266,7 +266,7 @@ DEMO_FINANCE_REQUEST(P600000002)
 DEMO_FINANCE_REQUEST(P600000003)
 {
     auto all = DemoJson::text(params, "useFlag") == "0"
-        ? (DemoFinance::ownsSeeds(DemoFinance::callerLoginName()) ? financeSeededCoupons(state, "history")
+        ? (DemoFinance::ownsSeeds(state, DemoFinance::callerLoginName()) ? financeSeededCoupons(state, "history")
                                                                   : Json::array())
         : financeCouponsHeld(state);
     auto page = std::max<long long>(1, DemoJson::number(params, "startIndex", 1));

@@ -80,7 +80,7 @@ FinanceFamilyTable::Placed FinanceFamilyTable::placeOrder(
 Json FinanceFamilyTable::trades(DemoState& state, const std::string& user) const
 {
     auto& run = state.section(section);
-    bool ownsSeeds = DemoFinance::ownsSeeds(user);
+    bool ownsSeeds = DemoFinance::ownsSeeds(state, user);
     auto seeds = ownsSeeds ? data().value("trades", Json::array()) : Json::array();
     auto now = DemoClock::now();
     if (ownsSeeds && !run.contains("tradesAsked")) {
@@ -144,7 +144,7 @@ Json FinanceFamilyTable::holdings(DemoState& state, const std::string& user) con
                 { "contractUrlWap", contractFolder }, { "contractUrl", "/contract.html?orderNo=" + orderNo },
                 { "isYuyueOrder", "010" } });
     }
-    if (DemoFinance::ownsSeeds(user))
+    if (DemoFinance::ownsSeeds(state, user))
         for (auto& holding : data().value("holdings", Json::array()))
             holdings.push_back(holding);
     return holdings;

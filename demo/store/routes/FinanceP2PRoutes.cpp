@@ -312,7 +312,7 @@ Json p2pTrades(DemoState& state, const std::string& user)
                 { "buyTime", DemoJson::string(order, "buyTime") },
                 { "leftTime", paid ? "0" : DemoJson::string(placed, "leftTime") }, { "isYuyueOrder", "010" } });
     }
-    if (!DemoFinance::ownsSeeds(user))
+    if (!DemoFinance::ownsSeeds(state, user))
         return trades;
     if (!run.contains("tradesAsked"))
         run["tradesAsked"] = p2pNow();
@@ -366,7 +366,7 @@ Json DemoFinance::p2pHoldings(DemoState& state, const std::string& user)
                 { "packageStopTm", "" }, { "packageStat", "01" }, { "packageStatNm", "持有中" },
                 { "contractUrlWap", "/p2p" }, { "contractUrl", "/contract.html?orderNo=" + orderNo } });
     }
-    if (ownsSeeds(user))
+    if (ownsSeeds(state, user))
         for (auto& holding : p2pData().value("holdings", Json::array()))
             holdings.push_back(holding);
     return holdings;

@@ -94,7 +94,7 @@ std::optional<std::string> walletBalance(DemoState& state, const std::string& us
 // bookings' own settling reads).
 std::optional<std::string> recordedWalletBalance(DemoState& state, const std::string& user);
 // The balance the member's wallet starts the run with; nothing when the member starts without one.
-std::optional<std::string> walletStartingBalance(const std::string& user);
+std::optional<std::string> walletStartingBalance(DemoState& state, const std::string& user);
 // What the member holds of each kind of finance product, as its own records say: the P2P holdings (seeds and the
 // run's paid orders), the QianHe deposits paid and not yet returned, and the wallet money bookings keep frozen (what
 // the wallet's freeze records, "1", add up to: each booking's freeze less its unfreezes).
@@ -112,9 +112,10 @@ void settleBookings(DemoState& state, const std::string& user);
 // the booked amounts. A payment from the wallet into a product leaves it as it is; one for goods lowers it.
 Decimal totalWealth(DemoState& state, const std::string& user);
 // The member an order of the run belongs to ("user"; an order kept before orders named theirs is the demo
-// member's), and whether the member owns the data files' seeded trades and holdings (the demo member alone).
+// member's), and whether the member owns the data files' seeded trades, holdings, wallet and bookings: every member
+// that holds the store's seeded history (`DemoMember::startsEmpty` decides it for every module alike).
 std::string orderOwner(const Json& order);
-bool ownsSeeds(const std::string& user);
+bool ownsSeeds(DemoState& state, const std::string& user);
 // What a holding of `amount` yields at `ratePercent` a year over `days`, rounded to the cent: its expected earnings.
 Decimal expectedProfit(const Decimal& amount, const std::string& ratePercent, const std::string& days);
 // The member's finance summary as the my-finance tab shows it: "wqdStat" "2" with an open wallet (else "0"), the
