@@ -889,8 +889,9 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     return text;
                 };
                 // The new account looks first: the seeds are the demo member's all the same.
-                store->changeState(
-                    [](DemoState& state) { state.section("registration")["accounts"]["13700009999"] = Json::object(); });
+                store->changeState([](DemoState& state) {
+                    state.section("registration")["accounts"]["13700009999"] = Json::object();
+                });
                 logIn("13700009999");
                 EXPECT_EQ(records(),
                     "0.00 P100000012=0 P300000010=0 P200000010=0 P500000001=0 P100000010=0 P300000009=0 "
@@ -1073,8 +1074,9 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                               .value("resDesc", ""),
                     "请先登录")
                     << "a guest places nothing";
-                store->changeState(
-                    [](DemoState& state) { state.section("registration")["accounts"]["13700009999"] = Json::object(); });
+                store->changeState([](DemoState& state) {
+                    state.section("registration")["accounts"]["13700009999"] = Json::object();
+                });
                 logIn("13700009999");
                 EXPECT_EQ(cashier("13700009999"), "none");
                 EXPECT_EQ(confirmed(), "订单不存在");
@@ -1200,7 +1202,8 @@ TEST_F(DemoShopFinanceFiguresTest, EverySeededFinanceTradeAddsUpByTheRunsRule)
         { { "P300000010", "P300000011", "P300000009" },
             { { "GSO201612180002", "5000.00", "189.86", "5189.86", true },
                 { "GSO201612140004", "3000.00", "115.39", "3115.39", true } } },
-        { { "P200000010", "P200000011", "P200000009" }, { { "JR201612180002", "5000.00", "117.12", "5117.12", true } } },
+        { { "P200000010", "P200000011", "P200000009" },
+            { { "JR201612180002", "5000.00", "117.12", "5117.12", true } } },
     };
     auto page = [](const char* reqType) {
         return Json { { "reqType", reqType }, { "startIndex", "1" }, { "pageSize", "50" } };
@@ -1229,8 +1232,8 @@ TEST_F(DemoShopFinanceFiguresTest, EverySeededFinanceTradeAddsUpByTheRunsRule)
     }
 }
 
-// Every carrier's segment quotes each denomination, and the order, the cashier and the order's detail ask just that: the
-// quote's price less its activity, in fen on the top-up service and in yuan at the cashier (the 200元 item's price
+// Every carrier's segment quotes each denomination, and the order, the cashier and the order's detail ask just that:
+// the quote's price less its activity, in fen on the top-up service and in yuan at the cashier (the 200元 item's price
 // rises after its first quote, and its order asks the new quote's).
 TEST_F(DemoShopFinanceFiguresTest, EveryDenominationOfEveryCarrierIsAskedAsItWasQuoted)
 {
@@ -1283,4 +1286,112 @@ TEST_F(DemoShopFinanceFiguresTest, EveryDenominationOfEveryCarrierIsAskedAsItWas
             EXPECT_EQ(detail.value(Json::json_pointer("/body/gitem/0/gpamt"), -1LL), due);
         }
     }
+}
+
+TEST_F(DemoShopFinanceFiguresTest, WhatAFinanceOrderUsedAndWhatIsLeftAreOneRecordForEveryMember)
+{
+    checkEachOnAStoreOfItsOwn({
+        { "the members that hold the store's history own the finance seeds, their wallet among them, and no other",
+            [&] {
+                struct Member {
+                    const char* user;
+                    bool ownsSeeds;
+                };
+                store->changeState([](DemoState& state) {
+                    state.section("registration")["accounts"]["13700002490"] = Json::object();
+                });
+                for (auto member : { Member { "tulo_demo", true }, Member { "buyer01", true },
+                         Member { "tulo_fresh", false }, Member { "13700002490", false } }) {
+                    SCOPED_TRACE(member.user);
+                    store->changeState([&](DemoState& state) {
+                        EXPECT_EQ(!DemoMember::startsEmpty(state, member.user), member.ownsSeeds);
+                        EXPECT_EQ(DemoFinance::walletBalance(state, member.user).value_or("none"),
+                            member.ownsSeeds ? "12345.67" : "none");
+                        EXPECT_EQ(DemoFinance::billTable().holdings(state, member.user).empty(), !member.ownsSeeds);
+                        EXPECT_EQ(DemoFinance::p2pHoldings(state, member.user).empty(), !member.ownsSeeds);
+                    });
+                }
+            } },
+        { "the buy check says sold out exactly where the list does, and its refusal changes nothing",
+            [&] {
+                struct Row {
+                    const char* packageNo;
+                    const char* packageType;
+                    bool isBoughtOut; // The members' orders took all that was left before the check.
+                    bool isSoldOut;
+                };
+                for (auto row : { Row { "P2P20260001", "020", false, false }, Row { "PJ20260002", "010", false, false },
+                         Row { "PJ20260008", "010", false, true }, Row { "PJ20260013", "010", true, true } }) {
+                    SCOPED_TRACE(row.packageNo);
+                    if (row.isBoughtOut)
+                        store->changeState(
+                            [&](DemoState& state) { state.section("financeBill")["left"][row.packageNo] = "0.00"; });
+                    auto listed = [&] {
+                        auto shown = rowOf(finance({ { "reqType", "P800000002" }, { "packageType", row.packageType },
+                                               { "vipType", "010" }, { "startIndex", "1" }, { "pageSize", "23" } }),
+                            "packageList", "packageNo", row.packageNo);
+                        return shown.value("packageStat", "none") + " " + shown.value("leftAmount", "none");
+                    };
+                    auto before = listed();
+                    EXPECT_EQ(before.substr(0, 2), row.isSoldOut ? "06" : "05") << before;
+                    auto check = finance({ { "reqType", "P800000003" }, { "packageNo", row.packageNo },
+                        { "packageType", row.packageType } });
+                    EXPECT_EQ(check.value("resDesc", ""), row.isSoldOut ? "该产品已售罄" : "") << check.dump();
+                    if (row.isSoldOut)
+                        EXPECT_EQ("06 " + check.value("leftAmount", ""), before);
+                    EXPECT_EQ(listed(), before) << "the check leaves the product as the list showed it";
+                }
+            } },
+        { "a coupon an order used is recorded on it: a rate coupon's holding earns the added rate, and neither coupon "
+          "serves another purchase",
+            [&] {
+                struct Row {
+                    const char* couponId;
+                    const char* place;
+                    const char* packageNo;
+                    const char* amount;
+                    const char* pay;
+                    const char* couponLine; // What the order's detail says the coupon gave.
+                };
+                for (auto row : { Row { "FX0001", "P200000007", "P2P20260002", "1000", "1000.00", "加息1.0%" },
+                         Row { "FX0002", "P100000005", "PJ20260005", "2000", "1980.00", "立减20元" } }) {
+                    SCOPED_TRACE(row.couponId);
+                    auto place = [&] {
+                        return finance(
+                            { { "reqType", row.place }, { "packageNo", row.packageNo }, { "userNo", "D100000001" },
+                                { "orderAmount", row.amount }, { "couponArray", Json::array({ row.couponId }) },
+                                { "loginIn", "tulo_demo" }, { "loginId", "tulo_demo" } });
+                    };
+                    auto placed = place();
+                    auto orderNo = placed.value("orderNo", "");
+                    ASSERT_FALSE(orderNo.empty()) << placed.dump();
+                    EXPECT_EQ(placed.value("orderAmount", ""), row.pay);
+                    EXPECT_EQ(place().value("resDesc", ""), "该理财券不满足使用条件") << "the coupon is spent";
+                    store->changeState(
+                        [&](DemoState& state) { DemoFinance::markRunOrderPaid(state, orderNo, "tulo_demo"); });
+                    auto coupon = rowOf(finance({ { "reqType", "P600000003" }, { "useFlag", "1" } }), "couponList",
+                        "couponId", row.couponId);
+                    EXPECT_EQ(coupon.value("useState", ""), "050") << coupon.dump();
+                    bool isP2P = std::string(row.place) == "P200000007";
+                    auto detail
+                        = finance({ { "reqType", isP2P ? "P200000011" : "P100000007" }, { "orderNo", orderNo } });
+                    auto info = detail.value("couponInfo", Json::object());
+                    EXPECT_EQ(info.value(isP2P ? "delayAddrateAmount" : "timelyAmount", ""), row.couponLine)
+                        << detail.dump();
+                    auto holding = rowOf(finance({ { "reqType", isP2P ? "P200000009" : "P100000010" },
+                                             { "startIndex", "1" }, { "pageSize", "50" } }),
+                        "orderList", "orderNo", orderNo);
+                    // What the holding earns is the detail's 本息合计 less what was lent.
+                    auto earned = DemoFinance::moneyOf(holding.value("userProfit", ""));
+                    EXPECT_EQ(DemoFinance::money(DemoFinance::moneyOf(detail.value("totalAmount", "")) - earned),
+                        DemoFinance::money(Decimal::fromString(row.amount)))
+                        << holding.dump();
+                    auto rate = std::string(holding.value("packageRate", ""));
+                    auto plain = DemoFinance::expectedProfit(
+                        Decimal::fromString(row.amount), rate, detail.value("packagePeriod", ""));
+                    EXPECT_EQ(earned > plain, isP2P) << "only the rate coupon adds to the earnings";
+                    EXPECT_EQ(detail.value("totalAmountDesc", "") == "(含加息)", isP2P);
+                }
+            } },
+    });
 }

@@ -72,6 +72,8 @@ FinanceFamilyTable::Placed FinanceFamilyTable::placeOrder(
     // The order keeps the rate and period its fill order worked the profit out at: its holding earns just that.
     order["packageRate"] = product["packageRate"];
     order["packagePeriod"] = product["packagePeriod"];
+    if (auto coupon = DemoFinance::orderCouponInfo(state, params); !coupon.empty())
+        order["couponInfo"] = coupon;
     run["orders"][orderNo] = order;
     DemoFinance::spendOrderCoupon(state, params, orderNo);
     return { .orderNo = orderNo, .pay = *pay, .remaining = remaining };
@@ -133,8 +135,9 @@ Json FinanceFamilyTable::holdings(DemoState& state, const std::string& user) con
             : DemoFinance::familyProductOf(DemoJson::string(order, "packageNo"), state);
         auto rate = DemoJson::string(terms, "packageRate");
         auto period = DemoJson::string(terms, "packagePeriod");
-        auto profit
-            = DemoFinance::expectedProfit(DemoFinance::moneyOf(DemoJson::string(order, "orderMoney")), rate, period);
+        auto profit = DemoFinance::tradeFigures(DemoFinance::moneyOf(DemoJson::string(order, "orderMoney")), rate,
+            period, order.value("couponInfo", Json::object()))
+                          .interest;
         holdings.insert(holdings.begin(),
             Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
                 { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", rate },

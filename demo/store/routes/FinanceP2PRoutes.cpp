@@ -278,6 +278,8 @@ DEMO_FINANCE_REQUEST(P200000007)
         { "packageRate", p2pOverview(packageNo, state).value("packageRate", Json("8.5")) },
         { "packagePeriod", p2pOverview(packageNo, state).value("packagePeriod", Json("")) },
         { "user", DemoFinance::callerLoginName() } };
+    if (auto coupon = DemoFinance::orderCouponInfo(state, params); !coupon.empty())
+        run["orders"][orderNo]["couponInfo"] = coupon;
     DemoFinance::spendOrderCoupon(state, params, orderNo);
     return { .data = { { "orderNo", orderNo }, { "packageNo", packageNo }, { "orderAmount", pay },
                  { "orderAmountUnit", "元" }, { "packageLeftAmount", DemoFinance::money(open.subtract(amount)) },
@@ -354,10 +356,12 @@ Json DemoFinance::p2pHoldings(DemoState& state, const std::string& user)
             continue;
         auto rate
             = DemoJson::text(order, "packageRate").empty() ? std::string("8.5") : DemoJson::text(order, "packageRate");
-        auto profit = expectedProfit(moneyOf(DemoJson::string(order, "orderMoney")), rate,
+        auto profit = tradeFigures(moneyOf(DemoJson::string(order, "orderMoney")), rate,
             DemoJson::text(order, "packagePeriod").empty()
                 ? DemoJson::text(p2pOverview(DemoJson::string(order, "packageNo"), state), "packagePeriod")
-                : DemoJson::text(order, "packagePeriod"));
+                : DemoJson::text(order, "packagePeriod"),
+            order.value("couponInfo", Json::object()))
+                          .interest;
         holdings.insert(holdings.begin(),
             Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
                 { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", rate },

@@ -59,6 +59,10 @@ std::string couponCountFor(DemoState& state, const std::string& packageType);
 // order reads it the same way): the amount itself without one; nothing when the coupon cannot apply.
 std::optional<std::string> orderPayAmount(
     DemoState& state, const Json& params, const std::string& amount, const std::string& packageType);
+// What the coupon an order is placed with gives it, as the order records it and its detail and holding read it: a rate
+// coupon's added rate ("delayAddrateAmount" "加息1.0%", with its line in "couponListDelay"), a cash coupon's cut
+// ("timelyAmount" "立减20元"); an empty object without a coupon.
+Json orderCouponInfo(DemoState& state, const Json& params);
 // The coupon an order placed with was spent on it: from now on it is "使用中" for that order and no other purchase
 // can use it. Nothing for an order placed without one.
 void spendOrderCoupon(DemoState& state, const Json& params, const std::string& orderNo);
