@@ -1393,5 +1393,26 @@ TEST_F(DemoShopFinanceFiguresTest, WhatAFinanceOrderUsedAndWhatIsLeftAreOneRecor
                     EXPECT_EQ(detail.value("totalAmountDesc", "") == "(含加息)", isP2P);
                 }
             } },
+        { "each member that holds the seeded prepaid cards holds cards of its own numbers, its electronic ones too",
+            [&] {
+                std::map<std::string, std::string> holders;
+                for (const char* user : { "buyer01", "tulo_demo", "tulo_frozen" }) {
+                    SCOPED_TRACE(user);
+                    logIn(user);
+                    auto cards
+                        = call("/order/checkoutV2/queryPrepaidCardList.jsp").value("prepaidCards", Json::array());
+                    EXPECT_EQ(cards.size(), 2u) << cards.dump();
+                    auto ecards = call("/profile/memberNewRequire/getEcardList.jsp",
+                        { { "orderId", "5100000112" }, { "validateCode", "246810" },
+                            { "currentPage",
+                                1 } }).value("ecardBasicInfoList", Json::array());
+                    EXPECT_EQ(ecards.size(), 10u) << "the first page of the order's twelve";
+                    for (const auto& card : cards)
+                        EXPECT_TRUE(holders.emplace(card.value("ticketNo", ""), user).second) << card.dump();
+                    for (const auto& card : ecards)
+                        EXPECT_TRUE(holders.emplace(card.value("cardCode", ""), user).second) << card.dump();
+                }
+                EXPECT_EQ(holders["8800000000000101"], "tulo_demo") << "the demo member's numbers stay as they were";
+            } },
     });
 }
