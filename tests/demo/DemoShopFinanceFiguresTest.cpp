@@ -1288,7 +1288,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryDenominationOfEveryCarrierIsAskedAsItWas
     }
 }
 
-TEST_F(DemoShopFinanceFiguresTest, WhatAFinanceOrderUsedAndWhatIsLeftAreOneRecordForEveryMember)
+TEST_F(DemoShopFinanceFiguresTest, EachMembersFinanceRecordsAgreeWithTheirOwnFigures)
 {
     checkEachOnAStoreOfItsOwn({
         { "the members that hold the store's history own the finance seeds, their wallet among them, and no other",
@@ -1391,6 +1391,24 @@ TEST_F(DemoShopFinanceFiguresTest, WhatAFinanceOrderUsedAndWhatIsLeftAreOneRecor
                         Decimal::fromString(row.amount), rate, detail.value("packagePeriod", ""));
                     EXPECT_EQ(earned > plain, isP2P) << "only the rate coupon adds to the earnings";
                     EXPECT_EQ(detail.value("totalAmountDesc", "") == "(含加息)", isP2P);
+                }
+            } },
+        { "a seeded trade waiting for its payment was placed when its pay time began, as its countdown says",
+            [&] {
+                struct Row {
+                    const char* reqType;
+                    double paySeconds;
+                };
+                for (auto row :
+                    { Row { "P100000012", 30 * 60 }, Row { "P300000010", 15 * 60 }, Row { "P200000010", 30 * 60 } }) {
+                    SCOPED_TRACE(row.reqType);
+                    auto trades = finance({ { "reqType", row.reqType }, { "startIndex", "1" }, { "pageSize", "50" } });
+                    auto waiting = rowOf(trades, "orderList", "orderStat", "B001");
+                    ASSERT_TRUE(waiting.is_object()) << trades.dump();
+                    auto left = std::atof(waiting.value("leftTime", "").c_str());
+                    ASSERT_GT(left, 0);
+                    EXPECT_EQ(waiting.value("buyTime", ""),
+                        DemoClock::textAt(DemoClock::now() + left - row.paySeconds, "%Y-%m-%d %H:%M:%S"));
                 }
             } },
         { "each member that holds the seeded prepaid cards holds cards of its own numbers, its electronic ones too",

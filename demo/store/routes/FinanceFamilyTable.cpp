@@ -90,9 +90,11 @@ Json FinanceFamilyTable::trades(DemoState& state, const std::string& user) const
         for (auto& seed : seeds) {
             if (!seed.contains("leftSeconds") || !seed["leftSeconds"].is_number())
                 continue;
+            // It was placed when its pay time began: the countdown and the time it was bought tell one story.
+            auto deadline = now + seed["leftSeconds"].get<double>();
             Json order { { "orderMoney", seed["orderAmount"] }, { "payMoney", seed["orderAmount"] },
                 { "orderType", orderType }, { "packageNo", seed["packageNo"] }, { "packageNm", seed["packageNm"] },
-                { "buyTime", seed["buyTime"] }, { "deadline", now + seed["leftSeconds"].get<double>() },
+                { "buyTime", DemoClock::textAt(deadline - paySeconds, "%Y-%m-%d %H:%M:%S") }, { "deadline", deadline },
                 { "payLimitNote", seedPayLimitNote }, { "seed", true } };
             order.update(seedOrderFields);
             run["orders"][DemoJson::string(seed, "orderNo")] = order;

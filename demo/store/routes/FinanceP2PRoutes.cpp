@@ -321,6 +321,11 @@ Json p2pTrades(DemoState& state, const std::string& user)
     auto asked = run["tradesAsked"].get<double>();
     for (auto trade : p2pData().value("trades", Json::array())) {
         if (trade.contains("leftSeconds")) {
+            // It was placed when its pay time began, counted from the first time the list was asked for.
+            auto deadline = asked + trade["leftSeconds"].get<double>();
+            trade["buyTime"] = DemoClock::textAt(
+                deadline - DemoJson::integer(p2pSection(p2pData(), "fillOrder"), "payMinutes", 30) * 60.0,
+                "%Y-%m-%d %H:%M:%S");
             auto left = std::max(0.0, trade["leftSeconds"].get<double>() - (p2pNow() - asked));
             trade["leftTime"] = std::to_string(static_cast<long long>(left));
             if (left <= 0) {
