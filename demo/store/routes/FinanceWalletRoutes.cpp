@@ -304,7 +304,8 @@ Json& walletCards(DemoState& state, const std::string& user)
 {
     auto& record = walletRecord(state, user);
     if (!record["cards"].contains(user))
-        record["cards"][user] = walletData().value("cards", Json::object()).value(walletSeedKey(state, user), Json::array());
+        record["cards"][user]
+            = walletData().value("cards", Json::object()).value(walletSeedKey(state, user), Json::array());
     return record["cards"][user];
 }
 
@@ -362,7 +363,8 @@ DemoReply richAccount(const DemoCall& call, DemoState& state, const Json&)
         { "isBindingIDCard", holder.contains("idCardNo") ? "Y" : "N" }, { "name", DemoJson::string(holder, "name") },
         { "idCardNo", PersonalNumberMask::identity(DemoJson::string(holder, "idCardNo")) }, { "smsFlag", "1" },
         { "bankCardNumber", static_cast<int>(walletCards(state, call.user).size()) },
-        { "picSorll", walletData().value("banners", Json::object()).value(walletSeedKey(state, call.user), Json::array()) } };
+        { "picSorll",
+            walletData().value("banners", Json::object()).value(walletSeedKey(state, call.user), Json::array()) } };
     if (open) {
         auto wallet = walletRecord(state, call.user)["wallets"][call.user];
         auto available = Decimal::fromString(DemoJson::string(wallet, "balance"));
@@ -437,8 +439,8 @@ DemoReply bindingCode(const DemoCall& call, DemoState& state, const Json& body)
     if (certificate.empty() || DemoJson::text(body, "userName").empty())
         return DemoReply::failure("持卡人信息有误");
     auto applicationNo = "WA" + std::to_string(static_cast<long long>(Clock::now() * 1000));
-    walletRecord(state, call.user)["bindings"][call.user] = { { "applicationNo", applicationNo }, { "sentAt", Clock::now() },
-        { "card", card }, { "phone", phone }, { "certificate", certificate },
+    walletRecord(state, call.user)["bindings"][call.user] = { { "applicationNo", applicationNo },
+        { "sentAt", Clock::now() }, { "card", card }, { "phone", phone }, { "certificate", certificate },
         { "name", DemoJson::text(body, "userName") }, { "bankId", DemoJson::text(body, "bankId") } };
     return DemoReply::json({ { "isSuccess", "Y" }, { "leftSec", "60" }, { "applicationNo", applicationNo },
         { "serverTime", bindingTime() } });
@@ -729,7 +731,8 @@ Json& quickPayCards(DemoState& state, const std::string& user)
 {
     auto& record = walletRecord(state, user);
     if (!record["quickPayCards"].contains(user))
-        record["quickPayCards"][user] = walletData().value("quickPayCards", Json::object()).value(walletSeedKey(state, user), Json::array());
+        record["quickPayCards"][user]
+            = walletData().value("quickPayCards", Json::object()).value(walletSeedKey(state, user), Json::array());
     return record["quickPayCards"][user];
 }
 
