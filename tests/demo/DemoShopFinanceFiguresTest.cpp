@@ -1202,8 +1202,7 @@ TEST_F(DemoShopFinanceFiguresTest, EverySeededFinanceTradeAddsUpByTheRunsRule)
         { { "P300000010", "P300000011", "P300000009" },
             { { "GSO201612180002", "5000.00", "189.86", "5189.86", true },
                 { "GSO201612140004", "3000.00", "115.39", "3115.39", true } } },
-        { { "P200000010", "P200000011", "P200000009" },
-            { { "JR201612180002", "5000.00", "117.12", "5117.12", true } } },
+        { { "P200000010", "P200000011", "P200000009" }, { { "JR201612180002", "5000.00", "117.12", "5117.12", true } } },
     };
     auto page = [](const char* reqType) {
         return Json { { "reqType", reqType }, { "startIndex", "1" }, { "pageSize", "50" } };
@@ -1232,8 +1231,8 @@ TEST_F(DemoShopFinanceFiguresTest, EverySeededFinanceTradeAddsUpByTheRunsRule)
     }
 }
 
-// Every carrier's segment quotes each denomination, and the order, the cashier and the order's detail ask just that:
-// the quote's price less its activity, in fen on the top-up service and in yuan at the cashier (the 200元 item's price
+// Every carrier's segment quotes each denomination, and the order, the cashier and the order's detail ask just that: the
+// quote's price less its activity, in fen on the top-up service and in yuan at the cashier (the 200元 item's price
 // rises after its first quote, and its order asks the new quote's).
 TEST_F(DemoShopFinanceFiguresTest, EveryDenominationOfEveryCarrierIsAskedAsItWasQuoted)
 {
