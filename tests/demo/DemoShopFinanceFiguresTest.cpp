@@ -1410,6 +1410,18 @@ TEST_F(DemoShopFinanceFiguresTest, EachMembersFinanceRecordsAgreeWithTheirOwnFig
                         DemoClock::textAt(DemoClock::now() + left - row.paySeconds, "%Y-%m-%d %H:%M:%S"));
                 }
             } },
+        { "the wallet's yield is one figure on the finance home's card, its ticker and the wallet's own page",
+            [&] {
+                auto card = finance({ { "reqType", "P100000001" } }).value("wqdInfo", Json::object());
+                ASSERT_FALSE(card.value("revenueRate", "").empty()) << card.dump();
+                auto page = DemoFinance::contentPage("channelaUvNI6fYjIH").value_or(Json());
+                EXPECT_NE(page.dump().find("万份收益" + card.value("wanRate", "none") + "元"), std::string::npos);
+                for (const char* user : { "tulo_demo", "tulo_fresh" }) {
+                    logIn(user);
+                    EXPECT_EQ(wallet("myRichAccount.jsp").value("dayOfSevenRate", ""), card.value("revenueRate", ""))
+                        << user;
+                }
+            } },
         { "each member that holds the seeded prepaid cards holds cards of its own numbers, its electronic ones too",
             [&] {
                 std::map<std::string, std::string> holders;

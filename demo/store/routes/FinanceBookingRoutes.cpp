@@ -223,7 +223,7 @@ DEMO_FINANCE_REQUEST(P900000001)
     auto balance = DemoFinance::walletBalance(state, user);
     Json wallet { { "accountStat", balance ? "2" : "1" }, { "availableAmountUnit", "元" },
         { "accountDesc", balance ? "稳钱袋可用余额" : "您还未开通稳钱袋，请先开通" },
-        { "serviceTel", "400-820-8820" } };
+        { "serviceTel", "400-820-0000" } };
     if (balance)
         wallet["availableAmount"] = *balance;
     return { .data = { { "packageList", bookingFamilies() },

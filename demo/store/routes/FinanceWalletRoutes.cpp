@@ -350,6 +350,14 @@ Json walletIncome(DemoState& state, const std::string& user)
     return income;
 }
 
+// The wallet's seven-day yield, as the finance home's wallet card shows it (its 万份收益 follows from it).
+std::string walletSevenDayRate()
+{
+    return DemoJson::text(
+        DemoFinance::dataFile("products").value("featured", Json::object()).value("wqdInfo", Json::object()),
+        "revenueRate");
+}
+
 DemoReply richAccount(const DemoCall& call, DemoState& state, const Json&)
 {
     // A booking that ended by itself gave its part back to the balance before the balance is read.
@@ -357,8 +365,8 @@ DemoReply richAccount(const DemoCall& call, DemoState& state, const Json&)
     bool open = walletOpen(state, call.user);
     auto holder = walletHolder(state, call.user);
     Json reply { { "isSuccess", "Y" }, { "vezAccountState", open ? "2" : "1" }, { "times", "10" },
-        { "dayOfSevenRate", "3.85" }, { "isHavePayPwd", DemoMember::hasPayPassword(state, call.user) ? "Y" : "N" },
-        { "isActivatityMobile", "Y" },
+        { "dayOfSevenRate", walletSevenDayRate() },
+        { "isHavePayPwd", DemoMember::hasPayPassword(state, call.user) ? "Y" : "N" }, { "isActivatityMobile", "Y" },
         { "mobileNumber", PersonalNumberMask::phone(DemoJson::string(holder, "mobileNumber")) },
         { "isBindingIDCard", holder.contains("idCardNo") ? "Y" : "N" }, { "name", DemoJson::string(holder, "name") },
         { "idCardNo", PersonalNumberMask::identity(DemoJson::string(holder, "idCardNo")) }, { "smsFlag", "1" },
