@@ -1422,6 +1422,29 @@ TEST_F(DemoShopFinanceFiguresTest, EachMembersFinanceRecordsAgreeWithTheirOwnFig
                         << user;
                 }
             } },
+        { "a product's detail names it and rates it as its list row does, the newcomers' rows too",
+            [&] {
+                struct Row {
+                    const char* packageType;
+                    const char* vipType;
+                    const char* detail;
+                };
+                for (auto row : { Row { "020", "010", "P200000002" }, Row { "020", "020", "P200000002" },
+                         Row { "010", "010", "P100000003" }, Row { "010", "020", "P100000003" },
+                         Row { "040", "010", "P300000003" }, Row { "040", "020", "P300000003" } }) {
+                    SCOPED_TRACE(std::string(row.packageType) + "/" + row.vipType);
+                    auto list = finance({ { "reqType", "P800000002" }, { "packageType", row.packageType },
+                        { "vipType", row.vipType }, { "startIndex", "1" }, { "pageSize", "10" } });
+                    auto rows = list.value("packageList", Json::array());
+                    ASSERT_FALSE(rows.empty()) << list.dump();
+                    for (const auto& listed : rows) {
+                        auto detail
+                            = finance({ { "reqType", row.detail }, { "packageNo", listed.value("packageNo", "") } });
+                        EXPECT_EQ(detail.value("packageNm", ""), listed.value("packageNm", "none")) << detail.dump();
+                        EXPECT_EQ(detail.value("packageRate", ""), listed.value("packageRate", "none"));
+                    }
+                }
+            } },
         { "each member that holds the seeded prepaid cards holds cards of its own numbers, its electronic ones too",
             [&] {
                 std::map<std::string, std::string> holders;

@@ -73,6 +73,9 @@ Json p2pOverview(const std::string& packageNo, DemoState& state)
     // A package about to start counts down to the one start its list counts down to, and opens with it.
     auto listed = DemoFinance::familyProductOf(packageNo, state);
     auto own = p2pSection(data, "packages").value(packageNo, Json::object());
+    // Its name is the one its list row gives it ("聚金盒新手1期"), unless the package names itself.
+    if (listed.is_object() && !own.contains("packageNm"))
+        overview["packageNm"] = listed["packageNm"];
     if (listed.is_object() && DemoJson::string(own, "packageStat") == "04") {
         overview["packageStat"] = listed["packageStat"];
         overview["startOverTime"] = listed["startOverTime"];
