@@ -532,6 +532,12 @@ TEST_F(ReturnsRoutesTest, AnApplicationTakesThePiecesLeftOfItsLineAndRefundsThei
         ids.push_back(submitted.value("returnRequestId", ""));
         EXPECT_EQ(line(row.orderId, sku).value("isSuccess", ""), "N") << row.name << ": no piece is left";
     }
+    // The store's approved return goes back by courier: its waybill sends it.
+    ASSERT_EQ(call("/profile/return/newSetReturnShipInfo.jsp",
+                  { { "returnRequestId", "6200000101" }, { "expressCompaneyCode", "SF" },
+                      { "expressNo", "SF1234567890" } })
+                  .value("isSuccess", ""),
+        "Y");
     // Past the review, the pick-up, the way back and the check: every refund is under way.
     Clock::advance(6 * 3600);
     auto listed = call("/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } });
@@ -673,8 +679,8 @@ TEST_F(ReturnsRoutesTest, TheProgressShowsTheWayItsGoodsGoBackAsAppliedFor)
 }
 
 // The store's own applications are placed on the app's clock at the member's first look, their steps after their
-// order was placed and none ahead of now, and move on as the run's do: the approved return is picked up twenty
-// minutes on and refunded two hours later.
+// order was placed and none ahead of now, and move on as the run's do: the approved return, sent by courier, waits
+// for its waybill and is refunded two hours after it is sent.
 TEST_F(ReturnsRoutesTest, TheStoresOwnApplicationsFollowTheAppsClockFromAfterTheirOrder)
 {
     ASSERT_TRUE(logIn("tulo_demo"));
@@ -688,11 +694,18 @@ TEST_F(ReturnsRoutesTest, TheStoresOwnApplicationsFollowTheAppsClockFromAfterThe
     struct Step {
         double after;
         const char* approved; // 6200000101's state.
+        bool isSent; // Its waybill is set first.
     };
-    const Step steps[] = { { 0, "审核通过" }, { 1500, "商品已寄回" }, { 3600, "商品已收到" }, { 1800, "退款中" },
-        { 1800, "退款成功" } };
+    const Step steps[] = { { 0, "审核通过" }, { 24 * 3600, "审核通过" }, { 0, "商品已寄回", true },
+        { 3600, "商品已收到" }, { 1800, "退款中" }, { 1800, "退款成功" } };
     for (const auto& step : steps) {
         Clock::advance(step.after);
+        if (step.isSent)
+            ASSERT_EQ(call("/profile/return/newSetReturnShipInfo.jsp",
+                          { { "returnRequestId", "6200000101" }, { "expressCompaneyCode", "SF" },
+                              { "expressNo", "SF1234567890" } })
+                          .value("isSuccess", ""),
+                "Y");
         SCOPED_TRACE(step.approved);
         auto now = DemoClock::text("%Y-%m-%d %H:%M:%S");
         auto list = call("/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } });

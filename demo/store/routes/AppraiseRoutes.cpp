@@ -32,8 +32,9 @@ void addGoods(DemoState& state, const std::string& user, Json& list, const Json&
         if (!product.is_object())
             return;
         auto skuID = product.value("skuid", "");
-        // A promotion's gift that is no goods of the store has no goods page to review.
-        if (DemoJson::integer(product, "itemType", 1) == 2 && skuID.empty())
+        // A gift was given, not bought: like a promotion's gift that is no goods of the store, it waits for no
+        // review (the order shows it beside the goods it came with, not as a goods of its own).
+        if (DemoJson::integer(product, "itemType", 1) == 2)
             continue;
         auto id = orderId + ":" + skuID;
         if (reviewed.is_array() && std::find(reviewed.begin(), reviewed.end(), id) != reviewed.end())
