@@ -710,7 +710,7 @@ TEST_F(ReturnsRoutesTest, TheStoresOwnApplicationsFollowTheAppsClockFromAfterThe
         auto now = DemoClock::text("%Y-%m-%d %H:%M:%S");
         auto list = call("/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } });
         EXPECT_EQ(stateOf(list, "6200000101"), step.approved);
-        EXPECT_EQ(stateOf(list, "6200000103"), "已完成");
+        EXPECT_EQ(stateOf(list, "6200000103"), "退款成功");
         for (const char* id : { "6200000101", "6200000102", "6200000103" }) {
             auto history = call("/profile/return/newReturnOrderProgress.jsp",
                 { { "returnRequestId",
@@ -725,4 +725,127 @@ TEST_F(ReturnsRoutesTest, TheStoresOwnApplicationsFollowTheAppsClockFromAfterThe
             }
         }
     }
+}
+
+// Every refund of a return leads to the application behind it and to its order: the application names the order and
+// goods the record does, is in the state the refund is in and pays back the record's total. The store's pending
+// refund to the balance completes for both at once.
+TEST_F(ReturnsRoutesTest, EachReturnsRefundLeadsToItsApplicationAndOrder)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    for (double later : { 0.0, 3600.0 }) {
+        Clock::advance(later);
+        SCOPED_TRACE(later);
+        auto refunds = call("/profile/return/newRefundRecordList.jsp", { { "currentPage", "1" } });
+        auto applications = call("/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } })
+                                .value("returnRequestList", Json::array());
+        size_t returns = 0;
+        for (const auto& record : refunds.value("refundOrderResult", Json::array())) {
+            const auto& history = record["refundOrderHistory"];
+            if (history.value("refundType", "") != "退货退款")
+                continue;
+            ++returns;
+            auto orderId = record.value("associatedOrderId", "");
+            auto goods = record["productItem"][0].value("productName", "");
+            SCOPED_TRACE(orderId + " " + goods);
+            auto behind = std::find_if(applications.begin(), applications.end(), [&](const Json& application) {
+                return application.value("returnOrderId", "") == orderId
+                    && application["orderProduct"].value("prodName", "") == goods;
+            });
+            ASSERT_NE(behind, applications.end());
+            EXPECT_EQ(behind->value("returnRequestState", ""), history.value("status", ""));
+            auto progress = call(
+                "/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", behind->value("returnRequestId", "") } });
+            EXPECT_EQ(progress.value(
+                          Json::json_pointer("/returnRequestRightInfo/returnRefundInfoDto/refundAmount"), std::string()),
+                history.value("refundAmmount", ""));
+            std::map<std::string, std::string> offers;
+            collectOffers(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } }), offers);
+            EXPECT_EQ(offers[behind->value("/orderProduct/skuid"_json_pointer, std::string())], "N");
+        }
+        EXPECT_EQ(returns, 4u) << "the store's three and its completed return";
+    }
+}
+
+// Only goods the member sends back wait for a waybill and have postage to claim back: a pick-up is collected by the
+// store's courier, before its goods leave and after.
+TEST_F(ReturnsRoutesTest, OnlyGoodsTheMemberSendsBackAskForAWaybillAndAPostageClaim)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    const auto& goods = DemoCatalogue::cartGoods();
+    struct Row {
+        const char* name;
+        const char* orderId; // Empty for the store's own application.
+        size_t goods;
+        const char* method;
+        const char* application;
+        bool isSentByMember;
+    };
+    const Row rows[] = {
+        { "a pick-up", "5200000301", 4, "1", "", false },
+        { "a return by courier", "5200000302", 8, "2", "", true },
+        { "the store's return by courier", "", 0, "", "6200000101", true },
+        { "the store's completed pick-up", "", 0, "", "6200000103", false },
+    };
+    std::vector<std::string> ids;
+    for (const auto& row : rows) {
+        if (*row.application) {
+            ids.push_back(row.application);
+            continue;
+        }
+        auto page = call("/profile/return/newGoApplyReturn.jsp",
+            { { "orderId", row.orderId }, { "skuID", goods.at(row.goods % goods.size()).value("skuID", "") } });
+        auto submitted = call("/profile/return/newReturnRequestSubmit.jsp",
+            { { "md5str", page.value(Json::json_pointer("/submitROPageInitInfo/md5str"), std::string()) },
+                { "returnReason", "R01" }, { "returnMethod", row.method }, { "returnType", "1" },
+                { "returnProdPhone", "138****5678" } });
+        ASSERT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
+        ids.push_back(submitted.value("returnRequestId", ""));
+    }
+    Clock::advance(2 * 3600);
+    auto list = call("/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } });
+    for (size_t index = 0; index < std::size(rows); ++index) {
+        const auto& row = rows[index];
+        SCOPED_TRACE(row.name);
+        std::set<std::string> buttons;
+        for (const auto& record : list.value("returnRequestList", Json::array()))
+            if (record.value("returnRequestId", "") == ids[index])
+                for (const auto& button : record.value("requestButtonList", Json::array()))
+                    buttons.insert(button.value("name", ""));
+        EXPECT_TRUE(buttons.contains("进度查询"));
+        EXPECT_EQ(buttons.contains("邮费返现"), row.isSentByMember);
+        auto yes = row.isSentByMember ? "Y" : "N";
+        auto progress = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", ids[index] } });
+        if (std::string(progress.value("/returnRequestHeadInfo/returnRequestState"_json_pointer, std::string()))
+            == "审核通过")
+            EXPECT_EQ(progress.value("/roHistoryExtInfo/isShowFillInRSNumberButton"_json_pointer, std::string()), yes);
+        EXPECT_EQ(call("/profile/return/newReturnPostagePage.jsp", { { "returnRequestId", ids[index] } })
+                      .value("isSuccess", ""),
+            yes);
+    }
+    // A pick-up's goods are the courier's to collect: no waybill is taken for them.
+    EXPECT_EQ(call("/profile/return/newSetReturnShipInfo.jsp",
+                  { { "returnRequestId", ids[0] }, { "expressCompaneyCode", "SF" }, { "expressNo", "SF1234567890" } })
+                  .value("isSuccess", ""),
+        "N");
+}
+
+// A gift came with the goods it was given with and is no goods the member bought: it waits for no review, and the
+// account's count of goods waiting is the list's.
+TEST_F(ReturnsRoutesTest, AGiftWaitsForNoReviewAndTheCountIsTheLists)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    std::set<std::pair<std::string, std::string>> gifts;
+    for (const auto& order : call("/profile/order/newUserOrderListView.jsp",
+             { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
+                                 .value("orderlist", Json::array()))
+        for (const auto& product : order.value("orderProducts", Json::array()))
+            if (product.value("itemType", 1) == 2)
+                gifts.insert({ order.value("orderId", ""), product.value("skuid", "") });
+    ASSERT_FALSE(gifts.empty());
+    auto waiting = call("/profile/unEvaluationPartsList.jsp", Json::object()).value("goodsList", Json::array());
+    for (const auto& goods : waiting)
+        EXPECT_FALSE(gifts.contains({ goods.value("orderID", ""), goods.value("skuID", "") })) << goods.dump();
+    EXPECT_EQ(call("/profile/userProfileB.jsp", Json::object()).value("waitEvaluateGoodsNum", ""),
+        std::to_string(waiting.size()));
 }

@@ -626,7 +626,7 @@ Json& applicationsOf(DemoState& state, const std::string& user)
         };
         seeds = Json::array({ seed("6200000101", "1", "审核通过", "2026-11-22 10:12:00", { "进度查询", "邮费返现" }),
             seed("6200000102", "2", "待审核", "2026-11-21 16:40:00", { "进度查询", "取消申请" }),
-            seed("6200000103", "1", "已完成", "2026-11-05 09:00:00",
+            seed("6200000103", "1", returnsRefunded, "2026-11-05 09:00:00",
                 { "进度查询", "邮费返现", "查看物流", "联系客服", "再次申请" }) });
     }
     // The returns behind the store's own refunds, priced as their refunds were paid (a file of an earlier run kept
@@ -659,6 +659,9 @@ Json& applicationsOf(DemoState& state, const std::string& user)
     };
     for (auto& application : seeds) {
         auto id = application.value("returnRequestId", "");
+        // A return ends refunded, as its refund record says (a file of an earlier run wrote an exchange's end).
+        if (application.value("returnType", "1") == "1" && application.value("state", "") == returnsDone)
+            application["state"] = returnsRefunded;
         for (const auto& [seedId, goods] : seedApplicationGoods)
             if (id == seedId)
                 name(application, seedApplicationOrder, goods);
