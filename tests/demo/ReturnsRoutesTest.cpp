@@ -292,10 +292,11 @@ TEST_F(ReturnsRoutesTest, AQuestionAskedOnAGoodsPageShowsInTheAskersConsultation
         const char* question;
         size_t earlier;
         const char* shownAs;
+        const char* category; // As the member's consultations name it.
     };
-    const Asker askers[] = { { "tulo_demo", "P1001", "2", "能开增值税发票吗", 12, "t***o" },
-        { "tulo_fresh", "P1011", "1", "能挂墙吗", 0, "t***h" },
-        { "13700002473", "A1000001", "1", "支持壁挂安装吗", 0, "1***3" } };
+    const Asker askers[] = { { "tulo_demo", "P1001", "2", "能开增值税发票吗", 12, "t***o", "售后咨询" },
+        { "tulo_fresh", "P1011", "1", "能挂墙吗", 0, "t***h", "商品咨询" },
+        { "13700002473", "A1000001", "3", "什么时候能送到", 0, "1***3", "库存配送" } };
     auto consultations = [] {
         return call("/profile/goodsQuestionList.jsp",
             { { "currentPage", 1 }, { "pageSize", 50 }, { "categoryId", 0 }, { "returnStatus", 0 } })
@@ -316,6 +317,7 @@ TEST_F(ReturnsRoutesTest, AQuestionAskedOnAGoodsPageShowsInTheAskersConsultation
         EXPECT_EQ(mine[0].value("questionContent", ""), asker.question);
         EXPECT_EQ(mine[0].value("goodsNo", ""), asker.goodsNo);
         EXPECT_EQ(mine[0].value("categoryId", 0), std::atoi(asker.categoryId));
+        EXPECT_EQ(mine[0].value("category", ""), asker.category);
         EXPECT_EQ(mine[0].value("returnStatus", ""), "N");
         EXPECT_FALSE(mine[0].value("skuName", "").empty());
         auto onPage = call("/product/goodsQuestion.jsp",
