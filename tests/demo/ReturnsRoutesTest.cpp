@@ -851,3 +851,30 @@ TEST_F(ReturnsRoutesTest, AGiftWaitsForNoReviewAndTheCountIsTheLists)
     EXPECT_EQ(call("/profile/userProfileB.jsp", Json::object()).value("waitEvaluateGoodsNum", ""),
         std::to_string(waiting.size()));
 }
+
+// A member who writes on a goods page is shown there under one name, on its review and on its question alike.
+TEST_F(ReturnsRoutesTest, AMemberIsShownUnderOneNameOnItsReviewsAndItsQuestions)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    auto waiting = call("/profile/unEvaluationPartsList.jsp", Json::object()).value("goodsList", Json::array());
+    ASSERT_FALSE(waiting.empty());
+    auto goodsNo = waiting[0].value("goodsNo", "");
+    ASSERT_EQ(call("/product/userOrderGoodsComment.jsp",
+                  { { "userReviewId", waiting[0].value("userReviewId", "") }, { "goodsNo", goodsNo },
+                      { "summary", "很好用" }, { "score", 5 } })
+                  .value("isSuccess", ""),
+        "Y");
+    ASSERT_EQ(call("/product/submitQuestion.jsp",
+                  { { "goodsNo", goodsNo }, { "questionContent", "有几种颜色" }, { "categoryId", "1" } })
+                  .value("isSuccess", ""),
+        "Y");
+    auto reviewed = call("/product/goodsAppraise.jsp",
+        { { "goodsNo", goodsNo }, { "appraiseType", 0 }, { "currentPage", 1 }, { "pageSize", 10 } });
+    auto asked = call("/product/goodsQuestion.jsp",
+        { { "goodsNo", goodsNo }, { "categoryId", 0 }, { "currentPage", 1 }, { "pageSize", 10 } });
+    ASSERT_FALSE(reviewed.value("appraiseArray", Json::array()).empty());
+    ASSERT_FALSE(asked.value("quesArray", Json::array()).empty());
+    EXPECT_EQ(reviewed["appraiseArray"][0].value("summary", ""), "很好用");
+    EXPECT_EQ(reviewed["appraiseArray"][0].value("appraiseName", ""), "t***o");
+    EXPECT_EQ(asked["quesArray"][0].value("appraiseName", ""), "t***o");
+}

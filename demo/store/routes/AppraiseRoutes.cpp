@@ -127,7 +127,7 @@ DemoReply appraiseSubmit(const DemoCall& call, DemoState& state)
         Json { { "appraiseId", 7000 + static_cast<long long>(written.size()) }, { "gradeName", "金牌会员" },
             { "gradeImage", std::string(appraisePictureHost) + "/pictures/product/level.png" },
             { "memberIcon", std::string(appraisePictureHost) + "/pictures/product/avatar.png" },
-            { "appraiseName", call.user.substr(0, 1) + "***" }, { "title", "" }, { "appraiseAdvantage", "" },
+            { "appraiseName", DemoAppraise::shownName(call.user) }, { "title", "" }, { "appraiseAdvantage", "" },
             { "appraiseDisadvantage", "" }, { "summary", summary },
             { "appraiseTime", DemoClock::text("%Y-%m-%d %H:%M") }, { "appraiseGrade", grade }, { "goodsAttr", "" },
             { "showPictureId", pictures.empty() ? "" : "8" + std::to_string(written.size()) },
@@ -169,6 +169,11 @@ bool formIsSigned(const DemoCall& call)
     }
     auto text = TuloJSON::JSONRepresentation(fields).value_or("");
     return signedQuery && !key.empty() && key == TLBCommonCrypto::md5EncryptLower32(text);
+}
+
+std::string shownName(const std::string& user)
+{
+    return user.size() < 2 ? user + "***" : user.substr(0, 1) + "***" + user.substr(user.size() - 1);
 }
 
 Json writtenReviews(DemoState& state, const std::string& goodsNo)

@@ -4,6 +4,7 @@
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoQuestions.h"
@@ -78,12 +79,6 @@ std::string questionTypeName(const std::string& categoryId)
     return categoryId.size() == 1 && id >= 1 && id <= 4 ? questionTypeNames[id - 1] : "";
 }
 
-// Askers are shown as their first and last letters.
-std::string goodsQuestionMaskedName(const std::string& user)
-{
-    return user.size() < 2 ? user + "***" : user.substr(0, 1) + "***" + user.substr(user.size() - 1);
-}
-
 Json& askedQuestions(DemoState& state, const std::string& goodsNo)
 {
     auto& kept = state.section("goodsQuestions");
@@ -115,7 +110,7 @@ Json goodsQuestions(DemoState& state, const std::string& goodsNo)
         if (DemoJson::text(asked, "goodsNo") == goodsNo)
             all.push_back({ { "categoryId", DemoJson::text(asked, "categoryId") },
                 { "questionContent", asked["questionContent"] },
-                { "appraiseName", goodsQuestionMaskedName(DemoMember::seedOwner) },
+                { "appraiseName", DemoAppraise::shownName(DemoMember::seedOwner) },
                 { "questionTime", asked["questionTime"] }, { "returnArray", asked["returnArray"] },
                 { "replyTime", asked["replyTime"] } });
     return all;
@@ -239,7 +234,7 @@ DEMO_STORE_ROUTES(goodsQuestion)
             auto& asked = askedQuestions(state, goodsNo);
             asked.insert(asked.begin(),
                 Json { { "categoryId", questionTypeName(category).empty() ? "0" : category },
-                    { "questionContent", content }, { "appraiseName", goodsQuestionMaskedName(call.user) },
+                    { "questionContent", content }, { "appraiseName", DemoAppraise::shownName(call.user) },
                     { "questionTime", DemoClock::text("%Y-%m-%d %H:%M") }, { "returnArray", "" }, { "replyTime", "" },
                     { "asker", call.user }, { "askedAt", DemoClock::now() } });
             return DemoReply::json({ { "isSuccess", "Y" } });
