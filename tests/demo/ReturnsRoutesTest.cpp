@@ -535,10 +535,10 @@ TEST_F(ReturnsRoutesTest, AnApplicationTakesThePiecesLeftOfItsLineAndRefundsThei
         EXPECT_EQ(line(row.orderId, sku).value("isSuccess", ""), "N") << row.name << ": no piece is left";
     }
     // The store's approved return goes back by courier: its waybill sends it.
-    ASSERT_EQ(call("/profile/return/newSetReturnShipInfo.jsp",
-                  { { "returnRequestId", "6200000101" }, { "expressCompaneyCode", "SF" },
-                      { "expressNo", "SF1234567890" } })
-                  .value("isSuccess", ""),
+    ASSERT_EQ(
+        call("/profile/return/newSetReturnShipInfo.jsp",
+            { { "returnRequestId", "6200000101" }, { "expressCompaneyCode", "SF" }, { "expressNo", "SF1234567890" } })
+            .value("isSuccess", ""),
         "Y");
     // Past the review, the pick-up, the way back and the check: every refund is under way.
     Clock::advance(6 * 3600);
@@ -735,12 +735,18 @@ TEST_F(ReturnsRoutesTest, TheStoresOwnApplicationsFollowTheAppsClockFromAfterThe
 TEST_F(ReturnsRoutesTest, EachReturnsRefundLeadsToItsApplicationAndOrder)
 {
     ASSERT_TRUE(logIn("tulo_demo"));
+    std::map<std::string, std::string> placed;
+    for (const auto& order : call("/profile/order/newUserOrderListView.jsp",
+             { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
+                                 .value("orderlist", Json::array()))
+        placed[order.value("orderId", "")] = order.value("submitTime", "");
     for (double later : { 0.0, 3600.0 }) {
         Clock::advance(later);
         SCOPED_TRACE(later);
         auto refunds = call("/profile/return/newRefundRecordList.jsp", { { "currentPage", "1" } });
-        auto applications = call("/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } })
-                                .value("returnRequestList", Json::array());
+        auto applications = call("/profile/return/newReturnRecordsList.jsp",
+            { { "currentPage",
+                "1" } }).value("returnRequestList", Json::array());
         size_t returns = 0;
         for (const auto& record : refunds.value("refundOrderResult", Json::array())) {
             const auto& history = record["refundOrderHistory"];
@@ -756,11 +762,17 @@ TEST_F(ReturnsRoutesTest, EachReturnsRefundLeadsToItsApplicationAndOrder)
             });
             ASSERT_NE(behind, applications.end());
             EXPECT_EQ(behind->value("returnRequestState", ""), history.value("status", ""));
-            auto progress = call(
-                "/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", behind->value("returnRequestId", "") } });
-            EXPECT_EQ(progress.value(
-                          Json::json_pointer("/returnRequestRightInfo/returnRefundInfoDto/refundAmount"), std::string()),
+            auto progress = call("/profile/return/newReturnOrderProgress.jsp",
+                { { "returnRequestId", behind->value("returnRequestId", "") } });
+            EXPECT_EQ(progress.value(Json::json_pointer("/returnRequestRightInfo/returnRefundInfoDto/refundAmount"),
+                          std::string()),
                 history.value("refundAmmount", ""));
+            // Its steps came after its order was placed and none is ahead of now.
+            auto now = DemoClock::text("%Y-%m-%d %H:%M:%S");
+            for (const auto& step : progress.value("returnRequestHistoryList", Json::array())) {
+                EXPECT_GT(step.value("historyDateTimeStr", ""), placed[orderId]);
+                EXPECT_LE(step.value("historyDateTimeStr", ""), now);
+            }
             std::map<std::string, std::string> offers;
             collectOffers(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } }), offers);
             EXPECT_EQ(offers[behind->value("/orderProduct/skuid"_json_pointer, std::string())], "N");
