@@ -211,15 +211,11 @@ DEMO_STORE_ROUTES(goodsQuestion)
         });
     store.route("POST", "/mobile/product/goodsQuestionTypeList.jsp", DemoStore::Access::Anyone,
         [](const DemoCall&, DemoState&) {
-            return DemoReply::json({ { "isSuccess", "Y" },
-                { "quesTypeArray",
-                    [] {
-                        Json types = Json::array();
-                        for (int id = 1; id <= 4; ++id)
-                            types.push_back({ { "categoryId", std::to_string(id) },
-                                { "categoryName", questionTypeNames[id - 1] } });
-                        return types;
-                    }() } });
+            Json types = Json::array();
+            for (int id = 1; id <= 4; ++id)
+                types.push_back(
+                    { { "categoryId", std::to_string(id) }, { "categoryName", questionTypeNames[id - 1] } });
+            return DemoReply::json({ { "isSuccess", "Y" }, { "quesTypeArray", types } });
         });
     store.route("POST", "/mobile/product/submitQuestion.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {

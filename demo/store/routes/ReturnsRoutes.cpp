@@ -539,8 +539,9 @@ double seedApplicationOrderPaidAt(DemoState& state, const std::string& user)
 // Places the store's own applications on the app's clock at the member's first look, each with the times of the steps
 // it took, as the run's applications keep them, and never before their order was paid: the pending exchange was sent
 // half an hour before, the approved return (sent by courier to the store) reviewed ten minutes before, so that it
-// waits for the member's waybill, and the completed return went its whole way three weeks before. From then on each moves on
-// as the run's do. An earlier run's file kept them with their written texts only: they are placed the same way.
+// waits for the member's waybill, and the completed return went its whole way three weeks before. From then on each
+// moves on as the run's do. An earlier run's file kept them with their written texts only: they are placed the same
+// way.
 void seedApplicationsPlace(DemoState& state, const std::string& user, Json& seeds)
 {
     // On the whole minute, as the store's staff write their steps.
@@ -824,20 +825,20 @@ DemoReply refundRecords(const DemoCall& call, DemoState& state)
     Json records = Json::array();
     for (const auto& refund : seedRefunds) {
         auto item = returnsGoods(refund.goods, 1);
-        records.push_back({ { "associatedOrderId", refund.orderId },
-            { "refundMethod", refund.isToBalance ? "账户余额" : "原路退回" },
-            { "refundMethodCode", refund.isToBalance ? "1" : "4" },
-            { "productItem",
-                Json::array({ { { "isShow", "Y" }, { "productAmmount", item["salePrice"] }, { "productCount", "1" },
-                    { "productName", item["prodName"] }, { "productPicture", item["imageurl"] } } }) },
-            { "refundDetails",
-                refund.isToBalance ? Json::array()
-                                   : Json::array({ { { "paymentAmmount", refund.amount }, { "paymentMethod", "在线支付" },
-                                       { "paymentType", "1" } } }) },
-            { "refundOrderHistory",
-                { { "createDate2", refund.written }, { "refundAmmount", refund.amount }, { "refundMethod", "" },
-                    { "refundRequestId", refund.refundId }, { "refundType", "退货退款" },
-                    { "status", refund.refundId == std::string(seedPendingRefund) ? "退款中" : "退款成功" } } } });
+        records.push_back(
+            { { "associatedOrderId", refund.orderId }, { "refundMethod", refund.isToBalance ? "账户余额" : "原路退回" },
+                { "refundMethodCode", refund.isToBalance ? "1" : "4" },
+                { "productItem",
+                    Json::array({ { { "isShow", "Y" }, { "productAmmount", item["salePrice"] }, { "productCount", "1" },
+                        { "productName", item["prodName"] }, { "productPicture", item["imageurl"] } } }) },
+                { "refundDetails",
+                    refund.isToBalance ? Json::array()
+                                       : Json::array({ { { "paymentAmmount", refund.amount },
+                                           { "paymentMethod", "在线支付" }, { "paymentType", "1" } } }) },
+                { "refundOrderHistory",
+                    { { "createDate2", refund.written }, { "refundAmmount", refund.amount }, { "refundMethod", "" },
+                        { "refundRequestId", refund.refundId }, { "refundType", "退货退款" },
+                        { "status", refund.refundId == std::string(seedPendingRefund) ? "退款中" : "退款成功" } } } });
     }
     records = DemoClock::placed(records, returnsDataDay);
     if (!isSeedOwner)
