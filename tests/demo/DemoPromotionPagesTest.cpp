@@ -63,7 +63,8 @@ TEST_F(DemoPromotionPagesTest, EveryPromotionPageShowsWhatItsGoodsPageShows)
     auto promotionsOf = [](const Json& list) {
         std::set<std::string> named;
         for (const auto& promotion : list)
-            named.insert(promotion.value("promType", Json(0)).dump() + " " + promotion.value("promDesc", ""));
+            named.insert(promotion.value("promId", "") + " " + promotion.value("promType", Json(0)).dump() + " "
+                + promotion.value("promDesc", ""));
         return named;
     };
     struct Shown {
@@ -890,6 +891,92 @@ TEST_F(DemoPromotionPagesTest, AGiftPromotionReachedPutsItsGiftsOnTheFillOrderAn
         for (const auto& [skuID, count] : row.lines)
             bought.insert(skuID);
         EXPECT_EQ(waiting, bought);
+    }
+}
+
+// An exchange-buy promotion a goods carries offers its goods in that goods' cart group; the one chosen joins the group
+// at the promotion's price, and the fill order and the order sell it at that price.
+TEST_F(DemoPromotionPagesTest, AnExchangeBuyOffersItsGoodsAndSellsTheChosenAtItsPrice)
+{
+    for (const auto& promotion : DemoCatalogue::promotions())
+        if (promotion.kind == DemoCatalogue::Promotion::Kind::ExchangeBuy)
+            EXPECT_FALSE(promotion.exchanges.empty()) << promotion.id << " offers nothing";
+    struct Row {
+        const char* name;
+        const char* skuID; // The goods under the promotion, one in the cart.
+        const char* promId;
+        const char* goodsNo; // The exchange goods chosen.
+        const char* exchangeSku;
+        const char* price;
+    };
+    const Row rows[] = {
+        { "the 65-inch television's", "1011001", "PM21", "A91011", "9100011", "99.00" },
+        { "the 55-inch television's", "1000001", "P2001", "A91001", "9100001", "19.90" },
+    };
+    logIn("tulo_demo");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        store->changeState([&](DemoState& state) {
+            state.section("cart")["users"]["tulo_demo"]
+                = { { "lines", Json::array({ { { "skuID", row.skuID }, { "count", 1 }, { "selected", true } } }) } };
+            state.section("checkout").erase("tulo_demo");
+        });
+        // The promotion of the goods' group, and the skus of that group's lines.
+        auto groupOf = [&](const Json& cart) {
+            std::pair<Json, std::set<std::string>> found;
+            for (const auto& shop : cart["shopCartInfoList"])
+                for (const auto& group : shop["normalCartGroups"]) {
+                    std::set<std::string> skus;
+                    for (const auto& item : group["itemList"])
+                        skus.insert(item.value("skuID", ""));
+                    if (!skus.count(row.skuID))
+                        continue;
+                    found.second = skus;
+                    for (const auto& promotion : group.value("generalPromotions", Json::array()))
+                        if (promotion.value("promId", "") == row.promId)
+                            found.first = promotion;
+                }
+            return found;
+        };
+        auto [offer, before] = groupOf(call("/order/cart/cartQueryV2.jsp"));
+        ASSERT_TRUE(offer.is_object()) << "its group does not offer it";
+        Json offered;
+        for (const auto& goods : offer.value("huangouLists", Json::array()))
+            if (goods.value("skuId", "") == row.exchangeSku)
+                offered = goods;
+        ASSERT_TRUE(offered.is_object()) << offer.dump();
+        EXPECT_EQ(offered.value("price", ""), row.price);
+
+        auto added = call("/order/cart/cartAdd.jsp", { { "prdAndSkus", std::string(row.goodsNo) + "_" + row.exchangeSku },
+                                                         { "goodsType", "4" }, { "pId", row.promId } });
+        ASSERT_EQ(added.value("isSuccess", ""), "Y") << added.dump();
+        auto cart = call("/order/cart/cartQueryV2.jsp");
+        auto [chosen, after] = groupOf(cart);
+        EXPECT_EQ(after, (std::set<std::string> { row.skuID, row.exchangeSku }));
+        EXPECT_EQ(chosen.value("selectNum", ""), "1");
+
+        ASSERT_EQ(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("isSuccess", ""), "Y");
+        auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+        std::set<std::string> filled;
+        for (const auto& shop : fill["shopCartInfoList"])
+            for (const auto& goods : shop["shopGoodsList"])
+                filled.insert(goods.value("skuID", ""));
+        EXPECT_EQ(filled, after);
+        auto submitted = call("/order/checkout/submitOrder.jsp");
+        ASSERT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
+        Json listed;
+        for (const auto& order : call("/profile/order/newUserOrderListView.jsp",
+                 { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
+                                     .value("orderlist", Json::array()))
+            if (order.value("orderId", "") == submitted.value("orderId", ""))
+                listed = order;
+        ASSERT_TRUE(listed.is_object());
+        EXPECT_EQ(listed.value("orderTotalAmount", ""), fill.value("payAmount", ""));
+        std::string sold;
+        for (const auto& product : listed["orderProducts"])
+            if (product.value("skuid", "") == row.exchangeSku)
+                sold = product.value("salePrice", "");
+        EXPECT_EQ(sold, row.price) << listed.dump();
     }
 }
 
