@@ -790,6 +790,37 @@ TEST_F(DemoPromotionPagesTest, EachPromotionIsShownAndDeductedByItsOneRule)
     }
 }
 
+// The add-on search of a full reduction lists goods the cart counts towards it: its first goods bought up to the
+// threshold, the add-on progress says it is reached and the cart takes off what the progress says.
+TEST_F(DemoPromotionPagesTest, AnAddOnSearchsGoodsReachTheirPromotionInTheCart)
+{
+    logIn("tulo_demo");
+    size_t checked = 0;
+    for (const auto& promotion : DemoCatalogue::promotions()) {
+        if (promotion.kind != DemoCatalogue::Promotion::Kind::FullReduction)
+            continue;
+        SCOPED_TRACE(promotion.id);
+        auto listed = postForm("https://search.tulo.example/p/wapSearch?from=coudan",
+            { { "shoppingCartActivityId", promotion.id } }, "")
+                          .value("goodsList", Json::array());
+        ASSERT_FALSE(listed.empty());
+        auto price = Decimal::fromString(listed[0].value("lowestSalePrice", ""));
+        long long count = 1;
+        while (price * Decimal::fromInteger(count) < Decimal::fromString(promotion.threshold))
+            ++count;
+        store->changeState([&](DemoState& state) {
+            state.section("cart")["users"]["tulo_demo"] = { { "lines",
+                Json::array({ { { "skuID", listed[0].value("skuID", "") }, { "count", count }, { "selected", true } } }) } };
+        });
+        auto progress = call("/order/cart/JoinSingleAdd.jsp", { { "promotionId", promotion.id } });
+        auto taken = call("/order/cart/cartQueryV2.jsp").value("cartDiscountAmount", "");
+        EXPECT_EQ(progress.value("discount", ""), "已减: ￥" + taken);
+        EXPECT_NE(taken, "0.00");
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4u);
+}
+
 // A gift promotion gives what it promises once its goods reach it: the cart says what they still lack, the fill order
 // lists its gifts at nothing under the goods that reached it, and the order carries them as lines of their own without
 // charging for them.
