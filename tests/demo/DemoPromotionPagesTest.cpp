@@ -925,8 +925,8 @@ TEST_F(DemoPromotionPagesTest, AGiftPromotionReachedPutsItsGiftsOnTheFillOrderAn
     }
 }
 
-// An exchange-buy promotion a goods carries offers its goods in that goods' cart group; the one chosen joins the group
-// at the promotion's price, and the fill order and the order sell it at that price.
+// An exchange-buy promotion a goods carries heads that goods' cart group with its goods on offer; the one chosen joins
+// the group at the promotion's price, and the fill order and the order sell it at that price.
 TEST_F(DemoPromotionPagesTest, AnExchangeBuyOffersItsGoodsAndSellsTheChosenAtItsPrice)
 {
     for (const auto& promotion : DemoCatalogue::promotions())
@@ -963,14 +963,15 @@ TEST_F(DemoPromotionPagesTest, AnExchangeBuyOffersItsGoodsAndSellsTheChosenAtIts
                     if (!skus.count(row.skuID))
                         continue;
                     found.second = skus;
-                    for (const auto& promotion : group.value("generalPromotions", Json::array()))
-                        if (promotion.value("promId", "") == row.promId)
-                            found.first = promotion;
+                    // The cart shows a group's first promotion alone.
+                    auto heading = group.value(Json::json_pointer("/generalPromotions/0"), Json());
+                    if (heading.is_object() && heading.value("promId", "") == row.promId)
+                        found.first = heading;
                 }
             return found;
         };
         auto [offer, before] = groupOf(call("/order/cart/cartQueryV2.jsp"));
-        ASSERT_TRUE(offer.is_object()) << "its group does not offer it";
+        ASSERT_TRUE(offer.is_object()) << "its group is not headed by it";
         Json offered;
         for (const auto& goods : offer.value("huangouLists", Json::array()))
             if (goods.value("skuId", "") == row.exchangeSku)

@@ -391,6 +391,9 @@ Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums
             else if (!promotion->goods.empty())
                 own.push_back({ { "promLabel", promotion->label }, { "promDesc", promotion->desc },
                     { "promId", promotion->id } });
+        // A group is headed by its first promotion alone: an exchange-buy goes first, as it is taken only there.
+        std::stable_partition(
+            own.begin(), own.end(), [](const Json& promotion) { return promotion.contains("huangouLists"); });
         shopGroups[groupOf(*goods)] = std::move(own);
     }
     // An exchange goods is in the group of the goods its promotion is on; without that goods, its promotion's alone.
