@@ -719,6 +719,8 @@ TEST_F(DemoPromotionPagesTest, EachPromotionIsShownAndDeductedByItsOneRule)
             "200.00" },
         { "of its own tiers the larger reached", { { "P1011", "1011001", 2, "" } }, { television }, "500.00",
             "500.00" },
+        { "a goods under an exchange-buy of its own and its shop's reduction", { { "A1000001", "1000001", 1, "" } },
+            { { "P2001", "P1001" } }, "30.00", "30.00" },
         { "the marketplace shop's reduction on its goods",
             { { "B2000001", "2000001", 1, "" }, { "P1001", "1001001", 3, "" } }, { marketplace, ownShop }, "20.00",
             "0.00 20.00" },
@@ -766,6 +768,18 @@ TEST_F(DemoPromotionPagesTest, EachPromotionIsShownAndDeductedByItsOneRule)
                             std::find(carried.begin(), carried.end(), promotion.value("promId", "")), carried.end())
                             << promotion.dump();
                     }
+            // A line marks only promotions its goods page carries.
+            for (const auto& group : shop["normalCartGroups"])
+                for (const auto& item : group["itemList"]) {
+                    auto at = std::find_if(row.lines.begin(), row.lines.end(),
+                        [&](const Line& line) { return item.value("skuID", "") == line.skuID; });
+                    ASSERT_NE(at, row.lines.end());
+                    std::set<std::string> carried;
+                    for (const auto& id : row.carried[static_cast<size_t>(at - row.lines.begin())])
+                        carried.insert(DemoCatalogue::promotionOf(id)->desc);
+                    for (const auto& marked : item.value("itemPromList", Json::array()))
+                        EXPECT_TRUE(carried.contains(marked.value("promDesc", ""))) << marked.dump();
+                }
             // The shop's own reduction is named only over goods that count towards it.
             for (const auto& promotion : shop.value("shopPromList", Json::array()))
                 EXPECT_TRUE(promotion.value("promId", "") == "P1001" || promotion.value("promId", "") == "P3001");

@@ -99,8 +99,7 @@ const Json& cartDemoGoods()
              "warrantySkuId": "WS1", "warrantyQuantity": "1", "selected": "N", "price": "199.00"},
             {"commerceItemId": "", "warrantyType": "0", "displayName": "屏碎保", "warrantyProId": "W2",
              "warrantySkuId": "WS2", "warrantyQuantity": "1", "selected": "N", "price": "99.00"}
-        ],
-        "itemPromList": [{"promLabel": "直降", "promDesc": "已直降300元"}]
+        ]
      }},
     {"skuID": "1000002", "goodsNo": "A1000002", "skuName": "无线路由器", "price": "159.90", "shop": "tulo",
      "group": "plain", "seed": 2,
