@@ -1023,6 +1023,24 @@ TEST_F(DemoPromotionPagesTest, AnExchangeBuyOffersItsGoodsAndSellsTheChosenAtIts
             if (product.value("skuid", "") == row.exchangeSku)
                 sold = product.value("salePrice", "");
         EXPECT_EQ(sold, row.price) << listed.dump();
+
+        // Without the goods that reach its threshold the promotion sells nothing: its goods cannot be ticked.
+        store->changeState([&](DemoState& state) {
+            state.section("cart")["users"]["tulo_demo"] = { { "lines",
+                Json::array({ { { "skuID", row.skuID }, { "count", 1 }, { "selected", false } },
+                    { { "skuID", row.exchangeSku }, { "count", 1 }, { "selected", true } } }) } };
+        });
+        Json alone;
+        auto withoutIt = call("/order/cart/cartQueryV2.jsp");
+        for (const auto& shop : withoutIt["shopCartInfoList"])
+            for (const auto& group : shop["normalCartGroups"])
+                for (const auto& item : group["itemList"])
+                    if (item.value("skuID", "") == row.exchangeSku)
+                        alone = item;
+        ASSERT_TRUE(alone.is_object()) << withoutIt.dump();
+        EXPECT_EQ(alone.value("canSelect", ""), "N");
+        EXPECT_EQ(alone.value("goodIsSelected", ""), "N");
+        EXPECT_EQ(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("isSuccess", ""), "N");
     }
 }
 

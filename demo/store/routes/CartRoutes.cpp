@@ -253,12 +253,33 @@ Json cartMarkExchangeChoices(Json promotions, const Json& lines)
 }
 
 // The selected lines of the ordinary shops, each {"skuID", "count"} and the promotion it chose ("promId").
+// Whether the selected lines of the goods under the exchange-buy promotion reach its threshold: below it, its
+// exchange goods are not sold.
+bool cartExchangeIsReached(const Json& lines, const std::string& promId)
+{
+    const auto* promotion = DemoCatalogue::promotionOf(promId);
+    if (!promotion)
+        return false;
+    Decimal amount;
+    for (const auto& line : lines) {
+        const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
+        if (!goods || !line.value("selected", false))
+            continue;
+        auto carried = DemoCatalogue::promotionsOf(*goods);
+        if (std::find(carried.begin(), carried.end(), promotion) != carried.end())
+            amount = amount + cartDecimal((*goods)["price"]) * Decimal::fromInteger(DemoJson::integer(line, "count", 0LL));
+    }
+    return amount >= Decimal::fromString(promotion->threshold);
+}
+
 Json cartSelectedLines(const Json& lines)
 {
     Json selected = Json::array();
     for (const auto& line : lines) {
         const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
         if (!goods || (*goods)["shop"] == "haiwai" || !line.value("selected", false))
+            continue;
+        if (goods->contains("exchangeOf") && !cartExchangeIsReached(lines, DemoJson::text(*goods, "exchangeOf")))
             continue;
         Json entry { { "skuID", line["skuID"] }, { "count", DemoJson::integer(line, "count", 0LL) } };
         if (!DemoJson::text(line, "promId").empty())
@@ -409,6 +430,10 @@ Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums
             Decimal total;
             Decimal tariff;
             auto item = cartLineReply(*goods, line, total, tariff);
+            if (goods->contains("exchangeOf") && !cartExchangeIsReached(lines, DemoJson::text(*goods, "exchangeOf"))) {
+                item["canSelect"] = "N";
+                item["goodIsSelected"] = "N";
+            }
             shopSums.count += DemoJson::integer(line, "count", 0LL);
             if (item["goodIsSelected"] == "Y") {
                 shopSums.selectedCount += DemoJson::integer(line, "count", 0LL);
