@@ -761,7 +761,53 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 Clock::advance(30 * 60 + 1);
                 EXPECT_EQ(shown(), "33561.00 121 22% 38/62");
             } },
-        { "every crowdfunding project's supporters and raised amount are its own tiers' (a promoter's its projects'), "
+        { "a crowdfunding project's followers and likes are one figure on its list, its detail, its description and "
+          "the member's followed list, moving with each member's follow, unfollow and like, also after a restart",
+            [&] {
+                auto shown = [&](const char* packageNo) {
+                    auto listed = rowOf(crowdfunding({ { "reqType", "10000001" }, { "startIndex", "1" } }),
+                        "packageList", "packageNo", packageNo);
+                    auto detail = crowdfunding({ { "reqType", "10000002" }, { "packageNo", packageNo } });
+                    auto described = crowdfunding({ { "reqType", "10000003" }, { "packageNo", packageNo } });
+                    Json kept;
+                    for (const char* page : { "1", "2" })
+                        if (!kept.is_object())
+                            kept = rowOf(crowdfunding({ { "reqType", "10000008" }, { "startIndex", page } }),
+                                "packageList", "packageNo", packageNo);
+                    EXPECT_EQ(listed.value("attentionCount", ""), detail.value("attentionCount", "")) << packageNo;
+                    EXPECT_EQ(described.value("attentionCount", ""), detail.value("attentionCount", "")) << packageNo;
+                    EXPECT_EQ(described.value("clickCount", ""), detail.value("clickCount", "")) << packageNo;
+                    if (kept.is_object())
+                        EXPECT_EQ(kept.value("attentionCount", ""), detail.value("attentionCount", "")) << packageNo;
+                    return detail.value("attentionCount", "") + "/" + detail.value("clickCount", "")
+                        + (kept.is_object() ? " kept" : "");
+                };
+                auto operate = [&](const char* packageNo, const char* operation) {
+                    return crowdfunding(
+                        { { "reqType", "10000004" }, { "packageNo", packageNo }, { "operationType", operation } });
+                };
+                // The second project is none of the demo member's follows; the fifth is one of them.
+                EXPECT_EQ(shown("ZC20260002"), "74/41");
+                EXPECT_EQ(shown("ZC20260005"), "186/56 kept");
+                EXPECT_EQ(operate("ZC20260002", "010").value("attentionCount", ""), "75");
+                EXPECT_EQ(operate("ZC20260002", "020").value("clickCount", ""), "42");
+                EXPECT_EQ(shown("ZC20260002"), "75/42 kept");
+                logIn("tulo_fresh");
+                EXPECT_EQ(shown("ZC20260002"), "75/42");
+                EXPECT_EQ(operate("ZC20260002", "010").value("attentionCount", ""), "76");
+                EXPECT_EQ(operate("ZC20260002", "010").value("attentionCount", ""), "76") << "a second follow counts "
+                                                                                               "nothing";
+                EXPECT_EQ(operate("ZC20260002", "020").value("clickCount", ""), "43");
+                EXPECT_EQ(operate("ZC20260005", "030").value("resDesc", ""), "已取消关注");
+                EXPECT_EQ(shown("ZC20260005"), "186/56") << "a project it never followed keeps its followers";
+                start();
+                logIn();
+                EXPECT_EQ(shown("ZC20260002"), "76/43 kept");
+                EXPECT_EQ(operate("ZC20260005", "030").value("resDesc", ""), "已取消关注");
+                EXPECT_EQ(shown("ZC20260005"), "185/56");
+            } },
+        { "every crowdfunding project's supporters and raised amount are its own tiers' (a promoter's supporters and "
+          "followers its projects'), "
           "and every support order of the member's shows its whole number and the amount its tier's fill order asks",
             [&] {
                 auto agree = [&] {
@@ -776,6 +822,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                         all.push_back(row);
                     ASSERT_EQ(all.size(), 23u);
                     std::map<std::string, std::pair<long, long>> promoters;
+                    std::map<std::string, long> followers;
                     for (const auto& row : all) {
                         auto packageNo = row.value("packageNo", "");
                         SCOPED_TRACE(packageNo);
@@ -799,6 +846,9 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                                                        .get<std::string>()];
                         ++promoter.first;
                         promoter.second += supporters;
+                        followers[detail.value(Json::json_pointer("/companyInfo/companyNo"), Json(""))
+                                      .get<std::string>()]
+                            += std::stol(row.value("attentionCount", "0"));
                     }
                     EXPECT_GT(tierSets.size(), 20u) << "each project has tiers of its own";
                     ASSERT_EQ(promoters.size(), 2u);
@@ -806,6 +856,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                         auto promoter = crowdfunding({ { "reqType", "10000014" }, { "companyNo", companyNo } });
                         EXPECT_EQ(promoter.value("supplierCount", ""), std::to_string(figures.first)) << companyNo;
                         EXPECT_EQ(promoter.value("supportCount", ""), std::to_string(figures.second)) << companyNo;
+                        EXPECT_EQ(promoter.value("attentionCount", ""), std::to_string(followers[companyNo]))
+                            << companyNo;
                     }
                 };
                 agree();
@@ -1103,6 +1155,29 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 EXPECT_EQ(book(issued, "1000"), "booked");
                 EXPECT_EQ(book(issued, "1000"), "预约单不存在") << "booked once";
                 EXPECT_EQ(DemoFinance::moneyOf(balance()), DemoFinance::moneyOf(before) - Decimal::fromInteger(1000));
+            } },
+        { "each seeded QianHe order deposited what its product's page asks for its period",
+            [&] {
+                std::map<std::string, Json> products;
+                for (int page : { 1, 2 })
+                    for (const auto& product :
+                        qianHe({ { "reqType", "10000011" }, { "startIndex", page }, { "pageFlag", "Y" } })
+                            .value("proList", Json::array()))
+                        products[product.value("proNm", "")] = product;
+                for (const char* orderNo : { "QH2025110001", "QH2025100002", "QH2025120003" }) {
+                    SCOPED_TRACE(orderNo);
+                    auto order = qianHe({ { "reqType", "10000008" }, { "proOrderId", orderNo } });
+                    auto name = order.value("proNm", "");
+                    ASSERT_TRUE(products.contains(name)) << order.dump();
+                    auto page = qianHe({ { "reqType", "10000003" }, { "productId", products[name].value("productId", "") },
+                        { "skuId", products[name].value("skuId", "") } });
+                    std::set<std::string> asked;
+                    for (const auto& period : page.value("periodPeriodunit", Json::array()))
+                        if (period.value("investPeriod", "") == order.value("investPeriod", ""))
+                            asked.insert(period.value("buyMoney", ""));
+                    ASSERT_EQ(asked.size(), 1u) << page.dump();
+                    EXPECT_EQ(order.value("buyMoney", ""), *asked.begin());
+                }
             } },
         { "a QianHe product sells within its window and while pieces are left; its fill order, order, cashier, "
           "trade and the wealth agree",
