@@ -497,6 +497,9 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                                 EXPECT_EQ(opened(reply).value("payAmount", ""), "1985.00") << opened(reply).dump();
                         } },
                 };
+                // The other member is an account of its own, registered in the run.
+                store->changeState(
+                    [](DemoState& state) { state.section("registration")["accounts"]["tulo_second"] = Json::object(); });
                 for (const auto& route : routes) {
                     SCOPED_TRACE(route.name);
                     route.prepare();

@@ -371,7 +371,7 @@ std::string qianHeSeedDeposit(const std::string& name, const std::string& months
 // above all, starts with none: they would count in its wealth as deposits it never paid.
 void qianHeSeed(DemoState& state, const std::string& owner)
 {
-    if (!DemoFinance::ownsSeeds(owner))
+    if (!DemoFinance::ownsSeeds(state, owner))
         return;
     auto& seeded = state.section("financeQianHe")["seeded"];
     if (seeded.is_object() && seeded.value(owner, false))
