@@ -79,7 +79,7 @@ const ParsedURL* HTTPRequest::parsedURL()
     // The request's own cookie checks and the sender's choice of cookies each read the URL's parts.
     if (_parsedURLText != url) {
         auto parsed = ParsedURL::parse(url);
-        _parsedURL = parsed ? std::make_unique<ParsedURL>(std::move(*parsed)) : nullptr;
+        _parsedURL = parsed ? std::make_shared<const ParsedURL>(std::move(*parsed)) : nullptr;
         _parsedURLText = url;
     }
     return _parsedURL.get();
@@ -191,6 +191,9 @@ Status HTTPRequest::prepareStart(HTTPTransfer& transfer)
         transfer.appendsToDownload = _partialDownloadSize > 0;
     }
     transfer.URL = url;
+    // Only a parse of the URL as it now stands.
+    if (_parsedURLText == url)
+        transfer.parsedURL = _parsedURL;
     transfer.method = requestMethod;
     transfer.headers = _requestHeaders;
     transfer.body = _postBody;

@@ -150,7 +150,8 @@ private:
     bool _hasBuiltHeaders { false };
     // The URL text last parsed and its parse (null when it did not parse).
     std::optional<std::string> _parsedURLText;
-    std::unique_ptr<ParsedURL> _parsedURL;
+    // Shared with the transfers started from it, which read it on the network thread.
+    std::shared_ptr<const ParsedURL> _parsedURL;
     std::vector<std::pair<std::string, std::string>> _postFields;
     std::vector<FormFile> _files;
     std::string _rawBody;

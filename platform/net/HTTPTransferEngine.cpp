@@ -220,9 +220,12 @@ bool isValidHeaderField(const std::string& name, const std::string& value)
         if (character <= ' ' || character == ':' || character == 0x7f)
             return false;
     }
-    // One pass: find_first_of looks each byte up in the set with a call of its own, and a cookie field is long.
-    return std::none_of(value.begin(), value.end(),
-        [](char character) { return character == '\r' || character == '\n' || character == '\0'; });
+    // One vectorised memchr over the value for each of the three bytes: every request's head carries long fields
+    // (the cookies, the device facts), and a byte-by-byte test costs several instructions a byte (as does
+    // find_first_of, which looks each byte up in the set).
+    std::string_view text = value;
+    return text.find('\r') == std::string_view::npos && text.find('\n') == std::string_view::npos
+        && text.find('\0') == std::string_view::npos;
 }
 
 bool isFollowedRedirect(int status)
@@ -651,7 +654,12 @@ void HTTPTransferEngine::Impl::begin(StartCommand command)
         if (command.delivery->isCancelled)
             return;
     }
-    auto url = ParsedURL::parse(command.transfer.URL);
+    std::optional<ParsedURL> parsedHere;
+    const ParsedURL* url = command.transfer.parsedURL.get();
+    if (!url) {
+        parsedHere = ParsedURL::parse(command.transfer.URL);
+        url = parsedHere ? &*parsedHere : nullptr;
+    }
     if (!url || !url->isHTTP()) {
         HTTPTransferResult result;
         result.error = Error { ErrorKind::InvalidInput, "Not an http or https URL.", 0 };

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+struct ParsedURL;
+
 // One transfer as the engine carries it out; a plain value, copied to the network thread.
 struct HTTPTransfer {
     std::string URL {}; // http or https only.
@@ -26,6 +28,9 @@ struct HTTPTransfer {
     bool appendsToDownload { false };
     // A GET that consults the installed NSURLCache before going to the network and feeds it the reply after.
     bool usesURLCache { false };
+    // The sender's own parse of URL, when it made one of this very text: the engine reads the scheme and host
+    // from it rather than parse the URL again on the network thread. Unset, the engine parses URL itself.
+    std::shared_ptr<const ParsedURL> parsedURL {};
 };
 
 struct HTTPTransferResult {

@@ -197,6 +197,20 @@ protected:
         return figures;
     }
 
+    // Leaves only the store's own goods of the member's cart selected: an order of them ships whole (one of the
+    // marketplace shop's goods beside them ships apart, DemoShopShipsTest).
+    void selectOwnGoodsOnly()
+    {
+        call("/order/cart/cartQueryV2.jsp");
+        store->changeState([](DemoState& state) {
+            for (auto& line : state.section("cart")["users"]["tulo_demo"]["lines"]) {
+                const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
+                if (goods && goods->value("shop", "") != "tulo")
+                    line["selected"] = false;
+            }
+        });
+    }
+
     // Puts the goods in the cart, moves the ordinary selection to checkout and submits it: the order number and the
     // amount the fill order showed.
     std::pair<std::string, std::string> order(const std::string& skuID, long long count)
@@ -737,6 +751,7 @@ TEST_F(DemoShopTest, EverySuggestionOfATypedWordFindsGoods)
 TEST_F(DemoShopTest, AnOrdersFiguresAgreeFromSubmissionToThePayResultAndOnlyTheProviderPaysIt)
 {
     logIn();
+    selectOwnGoodsOnly();
     auto [placed, amount] = order("SK1008B", 2);
     auto orderId = placed;
     ASSERT_FALSE(orderId.empty());
@@ -777,6 +792,7 @@ TEST_F(DemoShopTest, AnOrdersFiguresAgreeFromSubmissionToThePayResultAndOnlyTheP
 TEST_F(DemoShopTest, APaidOrderMovesThroughItsStatesAsTheAppsClockMoves)
 {
     logIn();
+    selectOwnGoodsOnly();
     auto orderId = order("SK1008B", 1).first;
     store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
     struct Case {

@@ -217,6 +217,29 @@ TEST_F(HTTPRequestTest, ACookieIsCheckedAgainstTheURLTheRequestHasWhenItsHeadIsB
     EXPECT_EQ(request->parsedURL(), nullptr);
 }
 
+// The transfer reads the URL's scheme and host from the request's own parse: a parse of an earlier URL must never
+// stand for the one that goes out.
+TEST_F(HTTPRequestTest, ATransferGoesWhereTheURLSaysWhenItStartsNotWhereItsLastParseSaid)
+{
+    backEnd.route("GET", "/a", FakeReply { .body = "reached" });
+    auto reached = makeRequest("/a");
+    reached->url = "ftp://127.0.0.1/a";
+    ASSERT_NE(reached->parsedURL(), nullptr);
+    reached->url = url("/a");
+    reached->startAsynchronous();
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(reached->responseData(), "reached");
+
+    auto refused = makeRequest("/a");
+    ASSERT_NE(refused->parsedURL(), nullptr);
+    refused->url = "file:///etc/passwd";
+    refused->startAsynchronous();
+    ASSERT_TRUE(waitForEnd(2));
+    ASSERT_TRUE(refused->error());
+    EXPECT_EQ(refused->error()->kind, ErrorKind::InvalidInput);
+    EXPECT_EQ(backEnd.requestCount(), 1u);
+}
+
 TEST_F(HTTPRequestTest, SecureCookiesTravelOnlyOverHTTPS)
 {
     FakeBackEnd secure({ .transport = FakeBackEnd::Transport::HTTPS });

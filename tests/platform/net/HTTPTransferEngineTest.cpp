@@ -15,6 +15,7 @@
 #include <fstream>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -389,17 +390,24 @@ TEST_F(HTTPTransferEngineTest, BadInputNeverReachesTheWire)
     ASSERT_TRUE(notHTTP.error);
     EXPECT_EQ(notHTTP.error->kind, ErrorKind::InvalidInput);
 
-    // A header value with a line break could smuggle another header in; it is dropped.
+    // A header value with a line break or a NUL could smuggle another header in; it is dropped, wherever the byte
+    // stands in a long value.
     backEnd.route("GET", "/h", FakeReply { .body = "{}" });
-    auto transfer = get(url("/h"));
-    transfer.headers.add("X-Good", "1");
-    transfer.headers.add("X-Bad", "1\r\nX-Injected: yes");
-    auto result = transferToEnd(transfer);
-    EXPECT_FALSE(result.error);
-    auto received = backEnd.requests().at(0);
-    EXPECT_EQ(received.header("X-Good"), "1");
-    EXPECT_EQ(received.header("X-Bad"), std::nullopt);
-    EXPECT_EQ(received.header("X-Injected"), std::nullopt);
+    const std::string padding(70, 'a');
+    const std::vector<std::string> badValues = { "1\r\nX-Injected: yes", padding + "\nX-Injected: yes",
+        padding + "\r", std::string("1\0X-Injected: yes", 17), "\n" + padding };
+    for (size_t index = 0; index < badValues.size(); ++index) {
+        SCOPED_TRACE(index);
+        auto transfer = get(url("/h"));
+        transfer.headers.add("X-Good", padding);
+        transfer.headers.add("X-Bad", badValues[index]);
+        auto result = transferToEnd(transfer);
+        EXPECT_FALSE(result.error);
+        auto received = backEnd.requests().at(index);
+        EXPECT_EQ(received.header("X-Good"), padding);
+        EXPECT_EQ(received.header("X-Bad"), std::nullopt);
+        EXPECT_EQ(received.header("X-Injected"), std::nullopt);
+    }
 }
 
 TEST_F(HTTPTransferEngineTest, InstalledURLCacheServesAndStoresGets)
