@@ -107,20 +107,25 @@ void TLFPTGDPingJiaContentImageCell::initWithStyle(UITableViewCellStyle style, c
 {
     SBTableViewCell::initWithStyle(style, reuseIdentifier);
     setupReviewRow(*this);
+}
+
+Ref<TLBImageView> TLFPTGDPingJiaContentImageCell::slotAt(long long index)
+{
+    if (auto slot = std::dynamic_pointer_cast<TLBImageView>(contentView()->viewWithTag(slotTagBase + index)))
+        return slot;
+    // Slots are made as pictures first need them, in order, and kept for the row's later reviews: most reviews
+    // have few pictures or none.
     double side = getPicWidthPicMargin(pingJiaPictureMargin);
-    auto me = self<TLFPTGDPingJiaContentImageCell>();
-    for (long long index = 0; index < slotCount; ++index) {
-        auto slot = TLBImageView::getWithFrame(
-            CGRectMake(10 + (side + pingJiaPictureMargin) * static_cast<double>(index % pingJiaPicturesPerRow),
-                (side + pingJiaPictureMargin) * static_cast<double>(index / pingJiaPicturesPerRow), side, side));
-        slot->tag = slotTagBase + index;
-        slot->setHidden(true);
-        slot->userInteractionEnabled = true;
-        auto tap = std::make_shared<UITapGestureRecognizer>();
-        tap->initWithTarget(me, &TLFPTGDPingJiaContentImageCell::slotTapped);
-        slot->addGestureRecognizer(tap);
-        contentView()->addSubview(slot);
-    }
+    auto slot = TLBImageView::getWithFrame(
+        CGRectMake(10 + (side + pingJiaPictureMargin) * static_cast<double>(index % pingJiaPicturesPerRow),
+            (side + pingJiaPictureMargin) * static_cast<double>(index / pingJiaPicturesPerRow), side, side));
+    slot->tag = slotTagBase + index;
+    slot->userInteractionEnabled = true;
+    auto tap = std::make_shared<UITapGestureRecognizer>();
+    tap->initWithTarget(self<TLFPTGDPingJiaContentImageCell>(), &TLFPTGDPingJiaContentImageCell::slotTapped);
+    slot->addGestureRecognizer(tap);
+    contentView()->addSubview(slot);
+    return slot;
 }
 
 void TLFPTGDPingJiaContentImageCell::setArrShowPictures(const Json& pictures)
@@ -130,9 +135,7 @@ void TLFPTGDPingJiaContentImageCell::setArrShowPictures(const Json& pictures)
         subview->setHidden(true);
     auto count = std::min<long long>(static_cast<long long>(arrShowPictures.size()), slotCount);
     for (long long index = 0; index < count; ++index) {
-        auto slot = std::dynamic_pointer_cast<TLBImageView>(contentView()->viewWithTag(slotTagBase + index));
-        if (!slot)
-            continue;
+        auto slot = slotAt(index);
         slot->setHidden(false);
         slot->setImageURL(TLMPTGDPicture::pictureUrl(arrShowPictures[static_cast<size_t>(index)]));
     }

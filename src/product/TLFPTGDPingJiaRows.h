@@ -48,6 +48,10 @@ public:
 
     Json arrShowPictures = Json::array();
     std::function<void(long long index)> selectImageBlock;
+
+private:
+    // The picture slot at the index (tagged slotTagBase + index), made when first needed.
+    Ref<TLBImageView> slotAt(long long index);
 };
 
 class TLFPTGDPingJiaContentTextCellDelegate {

@@ -74,6 +74,9 @@ void TLStarView::initWithFrame(const CGRect& frame, CGSize oneSize, const std::s
     auto backImage = starImage(backImageName);
     auto frontImage = starImage(frontImageName);
     double x = 0;
+    // A front star for each back one at the most: reserved so the lists grow no more.
+    backStarArray_.reserve(static_cast<size_t>(numbers));
+    selectStarArray_.reserve(static_cast<size_t>(numbers));
     for (long long i = 0; i < numbers; ++i) {
         auto backStar = std::make_shared<UIImageView>();
         backStar->initWithFrame(CGRectMake(x, 0, size.width, size.height));

@@ -176,10 +176,11 @@ TEST_F(ReviewTabRowsTest, PictureRowsShowUpToFifteenPicturesAndSizeToThem)
     cell->initWithStyle(UITableViewCellStyle::Default, "TLFPTGDPingJiaContentImageCell");
     auto visibleSlots = [&] {
         long visible = 0;
-        for (long long index = 0; index < TLFPTGDPingJiaContentImageCell::slotCount; ++index)
-            visible += cell->contentView()->viewWithTag(TLFPTGDPingJiaContentImageCell::slotTagBase + index)->isHidden()
-                ? 0
-                : 1;
+        // A slot no picture has needed yet is not made.
+        for (long long index = 0; index < TLFPTGDPingJiaContentImageCell::slotCount; ++index) {
+            auto slot = cell->contentView()->viewWithTag(TLFPTGDPingJiaContentImageCell::slotTagBase + index);
+            visible += slot && !slot->isHidden() ? 1 : 0;
+        }
         return visible;
     };
     cell->setArrShowPictures(reviews(1, 1, nullptr, [](int) { return 6; })[0]["showPicturesArray"]);

@@ -50,27 +50,34 @@ Json buildCommonData()
     };
 }
 
-// The caller's dictionary as the kit takes it: every value as its text.
+// The dictionary's values as the kit takes them, every value as its text, each over what the record holds.
+void addGatewayTexts(AnalyticsData& record, const Json& data)
+{
+    if (!data.is_object())
+        return;
+    for (auto& [key, value] : data.items()) {
+        if (value.is_string())
+            record.insert_or_assign(key, value.get_ref<const std::string&>());
+        else
+            record.insert_or_assign(key, JsonDescription::describe(value));
+    }
+}
+
 AnalyticsData gatewayTexts(const Json& data)
 {
     AnalyticsData copy;
-    if (!data.is_object())
-        return copy;
-    for (auto& [key, value] : data.items())
-        copy.insert_or_assign(key, value.is_string() ? value.get<std::string>() : JsonDescription::describe(value));
+    addGatewayTexts(copy, data);
     return copy;
 }
 
-// The caller's values, then the common data, then the per-call data, each over the one before.
+// The caller's values, then the common data, then the per-call data, each over the one before. Each is written
+// straight into the record: a record is built for every screen shown.
 AnalyticsData mergedRecord(const Json& data)
 {
     auto record = gatewayTexts(data);
-    if (auto common = currentCommonData()) {
-        for (auto& [key, value] : gatewayTexts(*common))
-            record.insert_or_assign(key, value);
-    }
-    for (auto& [key, value] : gatewayTexts(TLAppCount::dynamicData()))
-        record.insert_or_assign(key, value);
+    if (auto common = currentCommonData())
+        addGatewayTexts(record, *common);
+    addGatewayTexts(record, TLAppCount::dynamicData());
     return record;
 }
 

@@ -151,18 +151,18 @@ void TLPTGDBCL::PtDetailPageFinishBCLWithProductId(const Json&, const Json& preV
     if (isNonEmptyString(evar10))
         products = format("%@|eVar10=%@", { products, safe(evar10) });
 
-    Json data {
-        { "channel", kind.channel },
-        { "prop1", prop1 },
-        { "prop2", prop2 },
-        { "prop3", prop3 },
-        { "prop4", "详情页:商品" },
-        { "prop6", kind.prop6 },
-        { "prop27", safe(preViewName) },
-        { "&&products", products },
-        { "&&events", "prodView,event3" },
-        { "prop16", safe(prop16) },
-    };
+    // Set one by one: a brace list would build each pair as an array first, on every goods page shown.
+    Json data = Json::object();
+    data["channel"] = kind.channel;
+    data["prop1"] = std::move(prop1);
+    data["prop2"] = std::move(prop2);
+    data["prop3"] = std::move(prop3);
+    data["prop4"] = "详情页:商品";
+    data["prop6"] = kind.prop6;
+    data["prop27"] = safe(preViewName);
+    data["&&products"] = std::move(products);
+    data["&&events"] = "prodView,event3";
+    data["prop16"] = safe(prop16);
     if (isJoint)
         data["prop15"] = colonPath({ "店铺", shopName(modelPTGD), shopId(modelPTGD) });
     TLAppCount::sendState(colonPath({ "商品", kind.kindWord, skuName }), data);

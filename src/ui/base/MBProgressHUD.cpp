@@ -155,7 +155,8 @@ void MBProgressHUD::initWithFrame(const CGRect& frame)
     taskInProgress = false;
     _rotationTransform = CGAffineTransformIdentity;
     setupLabels();
-    updateIndicators();
+    // Every indicator shows the loading view: an activity indicator made for the default mode would be replaced
+    // at once.
     addTuloEffectLoad();
 }
 
@@ -172,8 +173,9 @@ void MBProgressHUD::addTuloEffectLoad()
 {
     auto loading = MBProfressHUD_SubLoadingView::makeForIndicator(CGRectMake(0, 0, 22, 22));
     _ownLoadingView = loading.get();
-    setCustomView(loading);
+    // The mode first: given in the default mode, the custom view would make an activity indicator to replace.
     setMode(MBProgressHUDMode::CustomView);
+    setCustomView(loading);
 }
 
 CGRect MBProgressHUD::cancelButtonFrame() const

@@ -71,6 +71,11 @@ TEST_F(MBProgressHUDTest, ShowsTheBrandedBoxAtTheScreensCentre)
 {
     auto hud = showOnHost();
     EXPECT_TRUE(std::dynamic_pointer_cast<MBProfressHUD_SubLoadingView>(hud->indicator()));
+    // Its two labels and the loading view, and no other indicator beside them.
+    ASSERT_EQ(hud->subviews().size(), 3u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<UILabel>(hud->subviews()[0]));
+    EXPECT_TRUE(std::dynamic_pointer_cast<UILabel>(hud->subviews()[1]));
+    EXPECT_EQ(hud->subviews()[2], hud->indicator());
     EXPECT_EQ(hud->size(), CGSizeMake(32, 32));
     EXPECT_EQ(hud->alpha(), 1);
     EXPECT_EQ(indicatorCentreInWindow(*hud), CGPointMake(160, 284));
