@@ -262,9 +262,6 @@ void NSRunLoop::drainModePerforms(RunLoopMode mode)
 
 bool NSRunLoop::hasPendingWork(RunLoopMode mode)
 {
-    if (_pendingBlockCount.load(std::memory_order_relaxed) == 0
-        && _modePerformCount.load(std::memory_order_relaxed) == 0)
-        return false;
     auto modeBit = runningModeBit(mode);
     std::lock_guard lock(_mutex);
     return !_pendingBlocks.empty()
@@ -276,8 +273,6 @@ bool NSRunLoop::hasWorkDueNow(RunLoopMode mode)
     TULO_CHECK(isMainThread());
     if (hasPendingWork(mode))
         return true;
-    if (_scheduledCount.load(std::memory_order_relaxed) == 0)
-        return false;
     auto limit = Clock::now() + dueToleranceSeconds;
     auto modeBit = runningModeBit(mode);
     std::lock_guard lock(_mutex);
