@@ -8,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -104,14 +106,21 @@ std::optional<EMError> DemoChatPeer::sendMessage(const EMMessage& message)
                 Json { { "operatorID", "-2" }, { "operatorName", agentName } }, 1);
             return std::nullopt;
         }
-        auto session = "S" + std::to_string(++_sessionCount);
-        // The customer-service web service takes evaluations of the sessions the service opened.
+        // The customer-service web service takes evaluations of the sessions the service opened. They are numbered
+        // after those the state already keeps, so that a session after a restart is not given an earlier one's id.
+        std::string session;
         _store.changeState([&](DemoState& state) {
             auto& sessions = state.section("chat")["sessions"];
             if (!sessions.is_array())
                 sessions = Json::array();
+            long long last = 0;
+            for (const auto& kept : sessions)
+                if (kept.is_string() && kept.get_ref<const std::string&>().starts_with("S"))
+                    last = std::max(last, std::atoll(kept.get_ref<const std::string&>().c_str() + 1));
+            session = "S" + std::to_string(last + 1);
             sessions.push_back(session);
         });
+        _session = session;
         answer(message.to, message.from, IEMMessageBody::commandBody("chatRsp"),
             Json { { "operatorID", agentId }, { "operatorName", agentName }, { "sessionId", session } }, 1);
     } else if (isService && body->messageBodyType != 7) {
@@ -145,8 +154,8 @@ bool DemoChatPeer::sendServiceCommand(const std::string& kind, const std::string
         action = "chatEvaluation";
         ext["operatorID"] = agentId;
         // The evaluation names the session it is of.
-        if (_sessionCount > 0)
-            ext["sessionId"] = "S" + std::to_string(_sessionCount);
+        if (!_session.empty())
+            ext["sessionId"] = _session;
     } else if (kind == "system") {
         action = "chatSystem";
         ext["system"] = text;

@@ -39,6 +39,7 @@ private:
     std::map<std::string, std::vector<Ref<EMMessage>>> _offline;
     std::string _service;
     bool _isAgentOffline { false };
-    long long _sessionCount { 0 };
+    // The session the service opened last, which an evaluation names.
+    std::string _session;
     long long _messageCount { 0 };
 };

@@ -20,6 +20,7 @@
 #include "src/foundation/TLBTool.h"
 
 #include "platform/core/Clock.h"
+#include "platform/net/HTTPTransferEngine.h"
 #include "platform/net/NSHTTPCookie.h"
 
 #include <nlohmann/json.hpp>
@@ -168,12 +169,23 @@ TEST_F(AirTicketDemoRoutesTest, CitiesOnlyForAnOlderVersionAndTheHomeBanners)
     ASSERT_TRUE(sendVirtual(*cities));
     EXPECT_TRUE(cities->aryCityList.empty());
 
-    auto ads = std::make_shared<TLFJPAdListRequest>();
-    ads->strCode = "app_syjdt";
-    ads->callFrom = 2;
-    ASSERT_TRUE(sendVirtual(*ads));
-    ASSERT_EQ(ads->maryAdList.size(), 2u);
-    EXPECT_EQ(ads->maryAdList[1]->plk, "#");
+    // The search home's banners and the pay success page's advertisement each open a page the store serves; none
+    // promises a ticket voucher.
+    for (const auto& [code, count] : { std::pair { "app_syjdt", 2u }, { "app_gg", 1u } }) {
+        SCOPED_TRACE(code);
+        auto ads = std::make_shared<TLFJPAdListRequest>();
+        ads->strCode = code;
+        ads->callFrom = 2;
+        ASSERT_TRUE(sendVirtual(*ads));
+        ASSERT_EQ(ads->maryAdList.size(), count);
+        for (const auto& ad : ads->maryAdList) {
+            SCOPED_TRACE(ad->plk);
+            EXPECT_EQ(ad->name.find("返券"), std::string::npos) << ad->name;
+            auto page = HTTPTransferEngine::shared().performSynchronously(HTTPTransfer { .URL = ad->plk });
+            EXPECT_EQ(page.response.statusCode, 200);
+            EXPECT_NE(page.body.find("<h1>"), std::string::npos);
+        }
+    }
 }
 
 TEST_F(AirTicketDemoRoutesTest, TheRequestLogShowsNoPosition)
@@ -279,7 +291,7 @@ TEST_F(AirTicketDemoRoutesTest, PaySummariesDetailsAndAPaidOrderBeingTicketed)
     EXPECT_EQ(detail["travelType"], 2);
     EXPECT_EQ(detail["couponTotal"], 30);
     EXPECT_EQ(detail["itinerary"]["deliver"], 3);
-    EXPECT_EQ(detail["itinerary"]["phone"], "138****8000") << "the voucher's consignee phone travels masked";
+    EXPECT_EQ(detail["itinerary"]["phone"], "138****5678") << "the address book's first consignee, masked";
     ASSERT_EQ(detail["tickets"].size(), 2u);
     EXPECT_FALSE(detail["tickets"][1]["tgqgz"].value("ggtj", std::string()).empty());
     EXPECT_EQ(detail["tickets"][0]["fareCalc"]["chdTkCnt"], 1);

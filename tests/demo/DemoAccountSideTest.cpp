@@ -6,6 +6,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/FinanceRoutes.h"
+#include "demo/store/routes/OrderListData.h"
 #include "tests/demo/DemoStoreRun.h"
 
 #include "platform/core/Clock.h"
@@ -141,6 +142,49 @@ TEST_F(DemoAccountSideTest, EveryAccountTabFigureIsWhatThePageItOpensHolds)
         "Y");
     EXPECT_EQ(call("/profile/userAutoLogin.jsp", Json::object()).value("userNikeName", ""), "新的昵称");
     EXPECT_EQ(call("/profile/userProfileA.jsp", Json::object()).value("userNikeName", ""), "新的昵称");
+}
+
+// A member's level is what its received orders cost on the store's one ladder (普通会员, 金卡会员 from 2000, 白金会员
+// from 5000): the demo member starts from what its file says it spent, a new account from nothing; an order counts
+// once it is received, and the profile and the automatic login say the same.
+TEST_F(DemoAccountSideTest, AMembersLevelMovesWithWhatItsReceivedOrdersCost)
+{
+    struct Case {
+        const char* user;
+        const char* received; // A received order of the run, in yuan; "" for none more.
+        const char* grade;
+        const char* next;
+        const char* missing;
+    };
+    const Case cases[] = {
+        { "tulo_demo", "", "金卡会员", "白金会员", "820.00" },
+        { "tulo_demo", "500.00", "金卡会员", "白金会员", "320.00" },
+        { "tulo_demo", "320.00", "白金会员", "", "" },
+        { newAccount, "", "普通会员", "金卡会员", "2000.00" },
+        { newAccount, "300.00", "普通会员", "金卡会员", "1700.00" },
+        { newAccount, "1700.50", "金卡会员", "白金会员", "2999.50" },
+    };
+    int number = 0;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.user) + " " + row.received);
+        ASSERT_TRUE(logIn(row.user));
+        store->changeState([&](DemoState& state) {
+            DemoCall member;
+            member.user = row.user;
+            auto& orders = DemoOrderList::orders(member, state);
+            // An order on its way counts for nothing until it is received.
+            orders.push_back({ { "orderId", "LV" + std::to_string(++number) }, { "state", "shipped" },
+                { "paidTotal", "999.00" }, { "orderProducts", Json::array() } });
+            if (*row.received)
+                orders.push_back({ { "orderId", "LV" + std::to_string(++number) }, { "state", "completed" },
+                    { "paidTotal", row.received }, { "orderProducts", Json::array() } });
+        });
+        auto profile = call("/profile/userProfileA.jsp", Json::object());
+        EXPECT_EQ(profile.value("gradeName", ""), row.grade);
+        EXPECT_EQ(profile.value("nextGradeName", ""), row.next);
+        EXPECT_EQ(profile.value("upgradeAmount", ""), row.missing);
+        EXPECT_EQ(call("/profile/userAutoLogin.jsp", Json::object()).value("gradeName", ""), row.grade);
+    }
 }
 
 // Every page of the store's own sites comes in its one look: the store's stylesheet first in the head, whether the

@@ -135,6 +135,34 @@ TEST_F(DemoChatPeerTest, AnUnregisteredAccountOrAWrongPasswordCannotLogIn)
     EXPECT_FALSE(peer->sendServiceCommand("busy", ""));
 }
 
+// A peer started again on the same state (the next launch) opens its sessions after those kept, so an evaluation
+// names the session it is of and never one of an earlier run; an older file's list reads as it stands.
+TEST_F(DemoChatPeerTest, ASessionAfterARestartHasAnIdOfItsOwnAndItsEvaluationNamesIt)
+{
+    auto sessionOfRequest = [&] {
+        log->lines.clear();
+        kit->asyncSendMessage(EMMessage::make("zoridireza3", { IEMMessageBody::commandBody("chatReq") }));
+        TestSupport::runUntil([] { return false; }, 0.05);
+        Clock::advance(1);
+        return log->lines.empty() ? std::string() : log->lines.back();
+    };
+    logIn();
+    EXPECT_EQ(sessionOfRequest(), "zoridireza3: cmd chatRsp operatorID=1001 operatorName=小途 sessionId=S1");
+    EXPECT_EQ(sessionOfRequest(), "zoridireza3: cmd chatRsp operatorID=1001 operatorName=小途 sessionId=S2");
+
+    peer = std::make_shared<DemoChatPeer>(*store);
+    kit->setPeer(peer);
+    EXPECT_EQ(sessionOfRequest(), "zoridireza3: cmd chatRsp operatorID=1001 operatorName=小途 sessionId=S3");
+    log->lines.clear();
+    EXPECT_TRUE(peer->sendServiceCommand("evaluate", ""));
+    Clock::advance(0.1);
+    EXPECT_EQ(log->lines,
+        std::vector<std::string> { "zoridireza3: cmd chatEvaluation operatorID=1001 operatorName=小途 sessionId=S3" });
+    Json sessions;
+    store->changeState([&](DemoState& state) { sessions = state.section("chat")["sessions"]; });
+    EXPECT_EQ(sessions, (Json::array({ "S1", "S2", "S3" })));
+}
+
 TEST_F(DemoChatPeerTest, TheEmoticonPackageResumesAndHoldsThreeEmoticons)
 {
     auto url = NSBundle::mainBundle()->setting("TLFZXKFDefaultUrl.download.production").get<std::string>()

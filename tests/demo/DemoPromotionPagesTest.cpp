@@ -783,7 +783,10 @@ TEST_F(DemoPromotionPagesTest, EachPromotionIsShownAndDeductedByItsOneRule)
     EXPECT_EQ(at(search, "/promoInfo/0/id"), "P1001");
     EXPECT_EQ(at(search, "/promoInfo/0/text").rfind(rule, 0), 0u);
     EXPECT_NE(at(call("/order/cart/cartRecommend.jsp"), "/markedWords").find(rule), std::string::npos);
+    auto sales = call("/activities/activitiesList.jsp", { { "currentPage", 1 } });
+    EXPECT_EQ(at(sales, "/activityList/0/activityTag"), "全场" + rule);
     for (const char* banned : { "满199减100", "满199减20", "满199减30" }) {
+        EXPECT_EQ(sales.dump().find(banned), std::string::npos) << banned;
         EXPECT_EQ(words.find(banned), std::string::npos) << banned;
         EXPECT_EQ(at(call("/order/cart/cartRecommend.jsp"), "/markedWords").find(banned), std::string::npos);
     }

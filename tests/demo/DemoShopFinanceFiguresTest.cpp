@@ -202,6 +202,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                 Json demo;
                 Json second;
                 store->changeState([&](DemoState& state) {
+                    state.section("registration")["accounts"]["tulo_second"] = Json::object();
                     // The demo member's seeded holdings: the ended bill (48.08) and fixed income (24.04) paid their
                     // earnings; the held ones still owe their rates with any added rate over their terms:
                     // 86.30 (6.5 % + 0.5 %) + 189.86 (7.2 % + 0.5 %) + 115.39 (6.8 % + 1.0 %) + 117.12 (8.5 % + 1.0 %)
@@ -761,7 +762,53 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 Clock::advance(30 * 60 + 1);
                 EXPECT_EQ(shown(), "33561.00 121 22% 38/62");
             } },
-        { "every crowdfunding project's supporters and raised amount are its own tiers' (a promoter's its projects'), "
+        { "a crowdfunding project's followers and likes are one figure on its list, its detail, its description and "
+          "the member's followed list, moving with each member's follow, unfollow and like, also after a restart",
+            [&] {
+                auto shown = [&](const char* packageNo) {
+                    auto listed = rowOf(crowdfunding({ { "reqType", "10000001" }, { "startIndex", "1" } }),
+                        "packageList", "packageNo", packageNo);
+                    auto detail = crowdfunding({ { "reqType", "10000002" }, { "packageNo", packageNo } });
+                    auto described = crowdfunding({ { "reqType", "10000003" }, { "packageNo", packageNo } });
+                    Json kept;
+                    for (const char* page : { "1", "2" })
+                        if (!kept.is_object())
+                            kept = rowOf(crowdfunding({ { "reqType", "10000008" }, { "startIndex", page } }),
+                                "packageList", "packageNo", packageNo);
+                    EXPECT_EQ(listed.value("attentionCount", ""), detail.value("attentionCount", "")) << packageNo;
+                    EXPECT_EQ(described.value("attentionCount", ""), detail.value("attentionCount", "")) << packageNo;
+                    EXPECT_EQ(described.value("clickCount", ""), detail.value("clickCount", "")) << packageNo;
+                    if (kept.is_object())
+                        EXPECT_EQ(kept.value("attentionCount", ""), detail.value("attentionCount", "")) << packageNo;
+                    return detail.value("attentionCount", "") + "/" + detail.value("clickCount", "")
+                        + (kept.is_object() ? " kept" : "");
+                };
+                auto operate = [&](const char* packageNo, const char* operation) {
+                    return crowdfunding(
+                        { { "reqType", "10000004" }, { "packageNo", packageNo }, { "operationType", operation } });
+                };
+                // The second project is none of the demo member's follows; the fifth is one of them.
+                EXPECT_EQ(shown("ZC20260002"), "74/41");
+                EXPECT_EQ(shown("ZC20260005"), "186/56 kept");
+                EXPECT_EQ(operate("ZC20260002", "010").value("attentionCount", ""), "75");
+                EXPECT_EQ(operate("ZC20260002", "020").value("clickCount", ""), "42");
+                EXPECT_EQ(shown("ZC20260002"), "75/42 kept");
+                logIn("tulo_fresh");
+                EXPECT_EQ(shown("ZC20260002"), "75/42");
+                EXPECT_EQ(operate("ZC20260002", "010").value("attentionCount", ""), "76");
+                EXPECT_EQ(operate("ZC20260002", "010").value("attentionCount", ""), "76") << "a second follow counts "
+                                                                                               "nothing";
+                EXPECT_EQ(operate("ZC20260002", "020").value("clickCount", ""), "43");
+                EXPECT_EQ(operate("ZC20260005", "030").value("resDesc", ""), "已取消关注");
+                EXPECT_EQ(shown("ZC20260005"), "186/56") << "a project it never followed keeps its followers";
+                start();
+                logIn();
+                EXPECT_EQ(shown("ZC20260002"), "76/43 kept");
+                EXPECT_EQ(operate("ZC20260005", "030").value("resDesc", ""), "已取消关注");
+                EXPECT_EQ(shown("ZC20260005"), "185/56");
+            } },
+        { "every crowdfunding project's supporters and raised amount are its own tiers' (a promoter's supporters and "
+          "followers its projects'), "
           "and every support order of the member's shows its whole number and the amount its tier's fill order asks",
             [&] {
                 auto agree = [&] {
@@ -776,6 +823,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                         all.push_back(row);
                     ASSERT_EQ(all.size(), 23u);
                     std::map<std::string, std::pair<long, long>> promoters;
+                    std::map<std::string, long> followers;
                     for (const auto& row : all) {
                         auto packageNo = row.value("packageNo", "");
                         SCOPED_TRACE(packageNo);
@@ -799,6 +847,9 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                                                        .get<std::string>()];
                         ++promoter.first;
                         promoter.second += supporters;
+                        followers[detail.value(Json::json_pointer("/companyInfo/companyNo"), Json(""))
+                                      .get<std::string>()]
+                            += std::stol(row.value("attentionCount", "0"));
                     }
                     EXPECT_GT(tierSets.size(), 20u) << "each project has tiers of its own";
                     ASSERT_EQ(promoters.size(), 2u);
@@ -806,6 +857,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                         auto promoter = crowdfunding({ { "reqType", "10000014" }, { "companyNo", companyNo } });
                         EXPECT_EQ(promoter.value("supplierCount", ""), std::to_string(figures.first)) << companyNo;
                         EXPECT_EQ(promoter.value("supportCount", ""), std::to_string(figures.second)) << companyNo;
+                        EXPECT_EQ(promoter.value("attentionCount", ""), std::to_string(followers[companyNo]))
+                            << companyNo;
                     }
                 };
                 agree();
@@ -888,6 +941,9 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     return text;
                 };
                 // The new account looks first: the seeds are the demo member's all the same.
+                store->changeState([](DemoState& state) {
+                    state.section("registration")["accounts"]["13700009999"] = Json::object();
+                });
                 logIn("13700009999");
                 EXPECT_EQ(records(),
                     "0.00 P100000012=0 P300000010=0 P200000010=0 P500000001=0 P100000010=0 P300000009=0 "
@@ -1070,6 +1126,9 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                               .value("resDesc", ""),
                     "请先登录")
                     << "a guest places nothing";
+                store->changeState([](DemoState& state) {
+                    state.section("registration")["accounts"]["13700009999"] = Json::object();
+                });
                 logIn("13700009999");
                 EXPECT_EQ(cashier("13700009999"), "none");
                 EXPECT_EQ(confirmed(), "订单不存在");
@@ -1103,6 +1162,29 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 EXPECT_EQ(book(issued, "1000"), "booked");
                 EXPECT_EQ(book(issued, "1000"), "预约单不存在") << "booked once";
                 EXPECT_EQ(DemoFinance::moneyOf(balance()), DemoFinance::moneyOf(before) - Decimal::fromInteger(1000));
+            } },
+        { "each seeded QianHe order deposited what its product's page asks for its period",
+            [&] {
+                std::map<std::string, Json> products;
+                for (int page : { 1, 2 })
+                    for (const auto& product :
+                        qianHe({ { "reqType", "10000011" }, { "startIndex", page }, { "pageFlag", "Y" } })
+                            .value("proList", Json::array()))
+                        products[product.value("proNm", "")] = product;
+                for (const char* orderNo : { "QH2025110001", "QH2025100002", "QH2025120003" }) {
+                    SCOPED_TRACE(orderNo);
+                    auto order = qianHe({ { "reqType", "10000008" }, { "proOrderId", orderNo } });
+                    auto name = order.value("proNm", "");
+                    ASSERT_TRUE(products.contains(name)) << order.dump();
+                    auto page = qianHe({ { "reqType", "10000003" }, { "productId", products[name].value("productId", "") },
+                        { "skuId", products[name].value("skuId", "") } });
+                    std::set<std::string> asked;
+                    for (const auto& period : page.value("periodPeriodunit", Json::array()))
+                        if (period.value("investPeriod", "") == order.value("investPeriod", ""))
+                            asked.insert(period.value("buyMoney", ""));
+                    ASSERT_EQ(asked.size(), 1u) << page.dump();
+                    EXPECT_EQ(order.value("buyMoney", ""), *asked.begin());
+                }
             } },
         { "a QianHe product sells within its window and while pieces are left; its fill order, order, cashier, "
           "trade and the wealth agree",
@@ -1278,4 +1360,186 @@ TEST_F(DemoShopFinanceFiguresTest, EveryDenominationOfEveryCarrierIsAskedAsItWas
             EXPECT_EQ(detail.value(Json::json_pointer("/body/gitem/0/gpamt"), -1LL), due);
         }
     }
+}
+
+TEST_F(DemoShopFinanceFiguresTest, EachMembersFinanceRecordsAgreeWithTheirOwnFigures)
+{
+    checkEachOnAStoreOfItsOwn({
+        { "the members that hold the store's history own the finance seeds, their wallet among them, and no other",
+            [&] {
+                struct Member {
+                    const char* user;
+                    bool ownsSeeds;
+                };
+                store->changeState([](DemoState& state) {
+                    state.section("registration")["accounts"]["13700002490"] = Json::object();
+                });
+                for (auto member : { Member { "tulo_demo", true }, Member { "buyer01", true },
+                         Member { "tulo_fresh", false }, Member { "13700002490", false } }) {
+                    SCOPED_TRACE(member.user);
+                    store->changeState([&](DemoState& state) {
+                        EXPECT_EQ(!DemoMember::startsEmpty(state, member.user), member.ownsSeeds);
+                        EXPECT_EQ(DemoFinance::walletBalance(state, member.user).value_or("none"),
+                            member.ownsSeeds ? "12345.67" : "none");
+                        EXPECT_EQ(DemoFinance::billTable().holdings(state, member.user).empty(), !member.ownsSeeds);
+                        EXPECT_EQ(DemoFinance::p2pHoldings(state, member.user).empty(), !member.ownsSeeds);
+                    });
+                }
+            } },
+        { "the buy check says sold out exactly where the list does, and its refusal changes nothing",
+            [&] {
+                struct Row {
+                    const char* packageNo;
+                    const char* packageType;
+                    bool isBoughtOut; // The members' orders took all that was left before the check.
+                    bool isSoldOut;
+                };
+                for (auto row : { Row { "P2P20260001", "020", false, false }, Row { "PJ20260002", "010", false, false },
+                         Row { "PJ20260008", "010", false, true }, Row { "PJ20260013", "010", true, true } }) {
+                    SCOPED_TRACE(row.packageNo);
+                    if (row.isBoughtOut)
+                        store->changeState(
+                            [&](DemoState& state) { state.section("financeBill")["left"][row.packageNo] = "0.00"; });
+                    auto listed = [&] {
+                        auto shown = rowOf(finance({ { "reqType", "P800000002" }, { "packageType", row.packageType },
+                                               { "vipType", "010" }, { "startIndex", "1" }, { "pageSize", "23" } }),
+                            "packageList", "packageNo", row.packageNo);
+                        return shown.value("packageStat", "none") + " " + shown.value("leftAmount", "none");
+                    };
+                    auto before = listed();
+                    EXPECT_EQ(before.substr(0, 2), row.isSoldOut ? "06" : "05") << before;
+                    auto check = finance({ { "reqType", "P800000003" }, { "packageNo", row.packageNo },
+                        { "packageType", row.packageType } });
+                    EXPECT_EQ(check.value("resDesc", ""), row.isSoldOut ? "该产品已售罄" : "") << check.dump();
+                    if (row.isSoldOut)
+                        EXPECT_EQ("06 " + check.value("leftAmount", ""), before);
+                    EXPECT_EQ(listed(), before) << "the check leaves the product as the list showed it";
+                }
+            } },
+        { "a coupon an order used is recorded on it: a rate coupon's holding earns the added rate, and neither coupon "
+          "serves another purchase",
+            [&] {
+                struct Row {
+                    const char* couponId;
+                    const char* place;
+                    const char* packageNo;
+                    const char* amount;
+                    const char* pay;
+                    const char* couponLine; // What the order's detail says the coupon gave.
+                };
+                for (auto row : { Row { "FX0001", "P200000007", "P2P20260002", "1000", "1000.00", "加息1.0%" },
+                         Row { "FX0002", "P100000005", "PJ20260005", "2000", "1980.00", "立减20元" } }) {
+                    SCOPED_TRACE(row.couponId);
+                    auto place = [&] {
+                        return finance(
+                            { { "reqType", row.place }, { "packageNo", row.packageNo }, { "userNo", "D100000001" },
+                                { "orderAmount", row.amount }, { "couponArray", Json::array({ row.couponId }) },
+                                { "loginIn", "tulo_demo" }, { "loginId", "tulo_demo" } });
+                    };
+                    auto placed = place();
+                    auto orderNo = placed.value("orderNo", "");
+                    ASSERT_FALSE(orderNo.empty()) << placed.dump();
+                    EXPECT_EQ(placed.value("orderAmount", ""), row.pay);
+                    EXPECT_EQ(place().value("resDesc", ""), "该理财券不满足使用条件") << "the coupon is spent";
+                    store->changeState(
+                        [&](DemoState& state) { DemoFinance::markRunOrderPaid(state, orderNo, "tulo_demo"); });
+                    auto coupon = rowOf(finance({ { "reqType", "P600000003" }, { "useFlag", "1" } }), "couponList",
+                        "couponId", row.couponId);
+                    EXPECT_EQ(coupon.value("useState", ""), "050") << coupon.dump();
+                    bool isP2P = std::string(row.place) == "P200000007";
+                    auto detail
+                        = finance({ { "reqType", isP2P ? "P200000011" : "P100000007" }, { "orderNo", orderNo } });
+                    auto info = detail.value("couponInfo", Json::object());
+                    EXPECT_EQ(info.value(isP2P ? "delayAddrateAmount" : "timelyAmount", ""), row.couponLine)
+                        << detail.dump();
+                    auto holding = rowOf(finance({ { "reqType", isP2P ? "P200000009" : "P100000010" },
+                                             { "startIndex", "1" }, { "pageSize", "50" } }),
+                        "orderList", "orderNo", orderNo);
+                    // What the holding earns is the detail's 本息合计 less what was lent.
+                    auto earned = DemoFinance::moneyOf(holding.value("userProfit", ""));
+                    EXPECT_EQ(DemoFinance::money(DemoFinance::moneyOf(detail.value("totalAmount", "")) - earned),
+                        DemoFinance::money(Decimal::fromString(row.amount)))
+                        << holding.dump();
+                    auto rate = std::string(holding.value("packageRate", ""));
+                    auto plain = DemoFinance::expectedProfit(
+                        Decimal::fromString(row.amount), rate, detail.value("packagePeriod", ""));
+                    EXPECT_EQ(earned > plain, isP2P) << "only the rate coupon adds to the earnings";
+                    EXPECT_EQ(detail.value("totalAmountDesc", "") == "(含加息)", isP2P);
+                }
+            } },
+        { "a seeded trade waiting for its payment was placed when its pay time began, as its countdown says",
+            [&] {
+                struct Row {
+                    const char* reqType;
+                    double paySeconds;
+                };
+                for (auto row :
+                    { Row { "P100000012", 30 * 60 }, Row { "P300000010", 15 * 60 }, Row { "P200000010", 30 * 60 } }) {
+                    SCOPED_TRACE(row.reqType);
+                    auto trades = finance({ { "reqType", row.reqType }, { "startIndex", "1" }, { "pageSize", "50" } });
+                    auto waiting = rowOf(trades, "orderList", "orderStat", "B001");
+                    ASSERT_TRUE(waiting.is_object()) << trades.dump();
+                    auto left = std::atof(waiting.value("leftTime", "").c_str());
+                    ASSERT_GT(left, 0);
+                    EXPECT_EQ(waiting.value("buyTime", ""),
+                        DemoClock::textAt(DemoClock::now() + left - row.paySeconds, "%Y-%m-%d %H:%M:%S"));
+                }
+            } },
+        { "the wallet's yield is one figure on the finance home's card, its ticker and the wallet's own page",
+            [&] {
+                auto card = finance({ { "reqType", "P100000001" } }).value("wqdInfo", Json::object());
+                ASSERT_FALSE(card.value("revenueRate", "").empty()) << card.dump();
+                auto page = DemoFinance::contentPage("channelaUvNI6fYjIH").value_or(Json());
+                EXPECT_NE(page.dump().find("万份收益" + card.value("wanRate", "none") + "元"), std::string::npos);
+                for (const char* user : { "tulo_demo", "tulo_fresh" }) {
+                    logIn(user);
+                    EXPECT_EQ(wallet("myRichAccount.jsp").value("dayOfSevenRate", ""), card.value("revenueRate", ""))
+                        << user;
+                }
+            } },
+        { "a product's detail names it and rates it as its list row does, the newcomers' rows too",
+            [&] {
+                struct Row {
+                    const char* packageType;
+                    const char* vipType;
+                    const char* detail;
+                };
+                for (auto row : { Row { "020", "010", "P200000002" }, Row { "020", "020", "P200000002" },
+                         Row { "010", "010", "P100000003" }, Row { "010", "020", "P100000003" },
+                         Row { "040", "010", "P300000003" }, Row { "040", "020", "P300000003" } }) {
+                    SCOPED_TRACE(std::string(row.packageType) + "/" + row.vipType);
+                    auto list = finance({ { "reqType", "P800000002" }, { "packageType", row.packageType },
+                        { "vipType", row.vipType }, { "startIndex", "1" }, { "pageSize", "10" } });
+                    auto rows = list.value("packageList", Json::array());
+                    ASSERT_FALSE(rows.empty()) << list.dump();
+                    for (const auto& listed : rows) {
+                        auto detail
+                            = finance({ { "reqType", row.detail }, { "packageNo", listed.value("packageNo", "") } });
+                        EXPECT_EQ(detail.value("packageNm", ""), listed.value("packageNm", "none")) << detail.dump();
+                        EXPECT_EQ(detail.value("packageRate", ""), listed.value("packageRate", "none"));
+                    }
+                }
+            } },
+        { "each member that holds the seeded prepaid cards holds cards of its own numbers, its electronic ones too",
+            [&] {
+                std::map<std::string, std::string> holders;
+                for (const char* user : { "buyer01", "tulo_demo", "tulo_frozen" }) {
+                    SCOPED_TRACE(user);
+                    logIn(user);
+                    auto cards
+                        = call("/order/checkoutV2/queryPrepaidCardList.jsp").value("prepaidCards", Json::array());
+                    EXPECT_EQ(cards.size(), 2u) << cards.dump();
+                    auto ecards = call("/profile/memberNewRequire/getEcardList.jsp",
+                        { { "orderId", "5100000112" }, { "validateCode", "246810" },
+                            { "currentPage",
+                                1 } }).value("ecardBasicInfoList", Json::array());
+                    EXPECT_EQ(ecards.size(), 10u) << "the first page of the order's twelve";
+                    for (const auto& card : cards)
+                        EXPECT_TRUE(holders.emplace(card.value("ticketNo", ""), user).second) << card.dump();
+                    for (const auto& card : ecards)
+                        EXPECT_TRUE(holders.emplace(card.value("cardCode", ""), user).second) << card.dump();
+                }
+                EXPECT_EQ(holders["8800000000000101"], "tulo_demo") << "the demo member's numbers stay as they were";
+            } },
+    });
 }

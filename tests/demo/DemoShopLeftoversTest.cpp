@@ -497,6 +497,9 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                                 EXPECT_EQ(opened(reply).value("payAmount", ""), "1985.00") << opened(reply).dump();
                         } },
                 };
+                // The other member is an account of its own, registered in the run.
+                store->changeState(
+                    [](DemoState& state) { state.section("registration")["accounts"]["tulo_second"] = Json::object(); });
                 for (const auto& route : routes) {
                     SCOPED_TRACE(route.name);
                     route.prepare();
@@ -1292,6 +1295,49 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 auto photoId = agree();
                 ask("/api//photo/like", { { "photoId", photoId } });
                 agree();
+            } },
+        { "a trend shop comment names its member as the member's own pages do: its profile id and its nickname",
+            [&] {
+                store->changeState([](DemoState& state) {
+                    state.section("registration")["accounts"]["13700002474"] = Json::object();
+                    state.section("profile")["users"]["tulo_fresh"] = { { "userNikeName", "小林" } };
+                });
+                const struct {
+                    const char* user;
+                    const char* uid;
+                    const char* name;
+                } rows[] = {
+                    { "tulo_demo", "D100000001", "途洛小演" },
+                    { "tulo_fresh", "D100000002", "小林" }, // The nickname it chose in the run.
+                    { "13700002474", "R13700002474", "13700002474" }, // Registered in the run.
+                };
+                for (const auto& row : rows) {
+                    SCOPED_TRACE(row.user);
+                    auto ask = [&](const char* path, const Json& raw) {
+                        Json reply;
+                        auto handler = store->routeHandler("POST", path);
+                        store->changeState([&](DemoState& state) {
+                            DemoCall each { .method = "POST", .path = path, .rawJSON = raw, .user = row.user };
+                            reply = Json::parse(handler(each, state).body, nullptr, false);
+                        });
+                        return reply;
+                    };
+                    std::string content = std::string("好看 ") + row.user;
+                    auto sent = ask("/api//comment/send",
+                        { { "photoId", "TP101" }, { "content", content }, { "isReply", "N" }, { "replyId", "" },
+                            { "sign",
+                                TLBCommonCrypto::md5EncryptLower32(
+                                    "photoId=TP101&content=" + content + "&isReply=N&replyId=") } });
+                    ASSERT_EQ(sent.value("isSuccess", ""), "Y") << sent.dump();
+                    auto comments = ask("/api//comment/getList", { { "photoId", "TP101" } });
+                    auto mine = comments.value(Json::json_pointer("/data/rows/0"), Json::object());
+                    EXPECT_EQ(DemoJson::text(mine, "content"), content) << comments.dump();
+                    EXPECT_EQ(DemoJson::text(mine["postUser"], "uid"), row.uid);
+                    EXPECT_EQ(DemoJson::text(mine["postUser"], "uname"), row.name);
+                    EXPECT_EQ(ask("/api//comment/del", { { "commentId", DemoJson::text(mine, "commentId") } })
+                                  .value("isSuccess", ""),
+                        "Y");
+                }
             } },
         { "the goods page's energy subsidy is what the fill order takes off a piece, up to the subsidy's ceiling",
             [&] {
@@ -2298,5 +2344,16 @@ TEST_F(DemoShopLeftoversTest, TheOverseasCheckoutTakesTheCartItsMemberHasEvenUns
             if (goods.value("skuID", "") == "3000001")
                 count += goods.value("goodsCount", 0LL);
         EXPECT_EQ(count, row.count) << detail.dump();
+        // Each goods carries the promotions its goods page carries, no gift the order never gives.
+        for (const auto& goods : detail.value("shopGoodsList", Json::array())) {
+            const auto* sold = DemoCatalogue::cartGoodsOfSku(goods.value("skuID", ""));
+            ASSERT_NE(sold, nullptr);
+            auto page = call("/product/newProductShow.jsp",
+                { { "goodsNo", sold->value("goodsNo", "") }, { "skuID", goods.value("skuID", "") } });
+            ASSERT_TRUE(succeeded(page)) << page.dump();
+            EXPECT_EQ(goods.value("itemPromList", Json::array()).size(),
+                page.value(Json::json_pointer("/data/promList"), Json::array()).size())
+                << goods.dump();
+        }
     }
 }

@@ -5,8 +5,10 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/PayKitRoutes.h"
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Decimal.h"
@@ -22,8 +24,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -634,6 +638,119 @@ TEST_F(DemoShopModulesTest, EveryAirOrderCostsWhatItsFaresAddUpToAndFliesAtItsFl
                            .subtract(amount(detail["couponTotal"]));
         EXPECT_EQ(DemoCatalogue::moneyText(charged), DemoCatalogue::moneyText(amount(detail["payTotal"])));
         EXPECT_EQ(DemoCatalogue::moneyText(amount(summary["payTotal"])), DemoCatalogue::moneyText(charged));
+    }
+}
+
+// Every showtime is in one of its cinema's halls, numbered from 1, whatever film it shows or none asked, and its seat
+// page names that hall.
+TEST_F(DemoShopModulesTest, EveryShowtimeIsInAHallNumberedFromOneThatItsSeatPageNames)
+{
+    logIn();
+    for (const auto& [cinemaID, filmID] : std::vector<std::pair<std::string, std::string>> {
+             { "C201", "" }, { "C201", "F1010" }, { "C202", "F1002" }, { "C204", "F1020" } }) {
+        SCOPED_TRACE(cinemaID + " " + filmID);
+        Json params { { "cinemaID", cinemaID } };
+        if (!filmID.empty())
+            params["filmID"] = filmID;
+        int showtimes = 0;
+        for (const auto& day : cinema("foretell_getList", params).value("list", Json::array())) {
+            std::set<std::string> halls;
+            for (const auto& showtime : day.value("foretellList", Json::array())) {
+                ++showtimes;
+                auto hall = showtime.value("hallID", "");
+                ASSERT_GE(hall.size(), 2u);
+                EXPECT_GE(std::atoi(hall.c_str() + 1), 1) << hall;
+                halls.insert(hall);
+                auto seatPage = cinema("foretell_get", { { "foretellID", showtime.value("foretellID", "") } });
+                EXPECT_EQ(seatPage.value("hallID", ""), hall);
+                EXPECT_EQ(seatPage.value("hallName", ""), hall.substr(1) + "号厅");
+            }
+            EXPECT_EQ(halls.size(), day.value("foretellList", Json::array()).size()) << "one hall a showtime a day";
+        }
+        EXPECT_GT(showtimes, 0);
+    }
+}
+
+// The store's own seat orders of the member cost what the programme sells a seat of their hall at their cinema for,
+// in the list and the detail alike.
+TEST_F(DemoShopModulesTest, EachSeededSeatOrderCostsWhatItsHallsShowtimesSell)
+{
+    logIn();
+    std::map<std::string, Json> byHall;
+    for (const auto& showtime : cinema("foretell_getList", { { "cinemaID", "C201" } })
+                                    .value(Json::json_pointer("/list/0/foretellList"), Json::array()))
+        byHall[showtime.value("hallID", "").substr(1) + "号厅"] = showtime;
+    auto money = [](const Json& value) {
+        return DemoCatalogue::moneyText(
+            Decimal::fromString(value.is_string() ? value.get<std::string>() : value.dump()));
+    };
+    auto seats = cinema("order_getList", { { "orderType", "2" }, { "pageSize", "50" } }).value("list", Json::array());
+    ASSERT_FALSE(seats.empty());
+    for (const auto& order : seats) {
+        auto id = order.value("orderID", "");
+        for (const auto& shown : { order, cinema("order_get", { { "orderID", id } }) }) {
+            const auto& line = shown["productList"][0];
+            SCOPED_TRACE(line.dump());
+            ASSERT_EQ(line.value("cinemaName", ""), "途洛影城（王府井店）");
+            auto hall = byHall.find(line.value("hallName", ""));
+            ASSERT_NE(hall, byHall.end()) << "a hall of the cinema's programme";
+            EXPECT_EQ(money(line["productPrice"]), money(hall->second["foretellPrice"]));
+            EXPECT_EQ(money(line["productMallPrice"]), money(hall->second["foretellMallPrice"]));
+            EXPECT_EQ(money(line["productMarketPrice"]), money(hall->second["foretellMarketPrice"]));
+            EXPECT_EQ(money(shown["total"]),
+                DemoCatalogue::moneyText(Decimal::fromString(money(line["productPrice"]))
+                    * Decimal::fromInteger(line.value("productQuantity", 0))));
+        }
+    }
+}
+
+// The store's own seat and air orders of a member were sent to that member: the ticket codes to its own phone, the
+// air contact at its own phone, a voucher posted to the address its book starts with.
+TEST_F(DemoShopModulesTest, TheStoresSeededTicketsWentToTheMembersOwnPhoneAndAddress)
+{
+    logIn();
+    std::string phone;
+    store->changeState([&](DemoState& state) { phone = DemoMember::phone(state, "tulo_demo"); });
+    ASSERT_FALSE(phone.empty());
+    auto consignee = DemoCatalogue::seededConsignee();
+    auto seats = cinema("order_getList", { { "orderType", "2" }, { "pageSize", "50" } }).value("list", Json::array());
+    auto flights
+        = air("orders/dflights/orderSummaries", { { "orderStatus", 0 } }).value("orderSummaries", Json::array());
+    ASSERT_FALSE(seats.empty());
+    ASSERT_FALSE(flights.empty());
+    int posted = 0;
+    const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+        { "each seat order's codes went to the member's phone, or to none on record",
+            [&] {
+                for (const auto& order : seats) {
+                    auto id = order.value("orderID", "");
+                    for (const auto& shown :
+                        { order, cinema("order_get", { { "orderID", id } }) }) {
+                        auto mobile = shown.value("mobile", "");
+                        EXPECT_TRUE(mobile.empty() || mobile == phone) << id << " " << mobile;
+                    }
+                }
+            } },
+        { "each air order's contact is the member at its phone, and a posted voucher goes to its address",
+            [&] {
+                for (const auto& summary : flights) {
+                    auto detail = air("orders/detail", { { "tuloOrderId", summary.value("orderId", "") } });
+                    SCOPED_TRACE(detail.dump());
+                    EXPECT_EQ(detail["contact"].value("phone", ""), PersonalNumberMask::phone(phone));
+                    auto itinerary = detail.value("itinerary", Json::object());
+                    if (!itinerary.contains("detail") || itinerary.contains("counterId"))
+                        continue;
+                    ++posted;
+                    EXPECT_EQ(itinerary.value("name", ""), consignee.value("name", ""));
+                    EXPECT_EQ(itinerary.value("phone", ""), PersonalNumberMask::phone(consignee.value("mobile", "")));
+                    EXPECT_EQ(itinerary.value("detail", ""), consignee.value("address", ""));
+                }
+                EXPECT_EQ(posted, 2) << "one by courier, one by post";
+            } },
+    };
+    for (const auto& [name, check] : cases) {
+        SCOPED_TRACE(name);
+        check();
     }
 }
 

@@ -93,6 +93,7 @@ TEST_F(DemoShopOwnShopTest, EveryPageNamesTheStoresOwnShopOnceAndShowsItsOneLogo
             = { { "lines", Json::array({ { { "skuID", "1000004" }, { "count", 1 }, { "selected", true } } }) } };
     });
     std::string orderId;
+    std::string giftId;
     const struct {
         const char* name;
         std::function<Json()> reply;
@@ -135,12 +136,17 @@ TEST_F(DemoShopOwnShopTest, EveryPageNamesTheStoresOwnShopOnceAndShowsItsOneLogo
         { "a gift's fill order",
             [&] {
                 EXPECT_TRUE(succeeded(
-                    call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })));
+                    call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1001001" }, { "goodsNo", "P1001" } })));
                 return call("/gift/checkout/sendGiftPurchase.jsp");
             } },
-        { "a split gift's parcels",
+        { "that gift's parcels",
             [&] {
-                return call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", "GS1003" } });
+                auto gift = call("/gift/order/submitOrder.jsp",
+                    { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
+                                .value("orderId", "");
+                EXPECT_FALSE(gift.empty());
+                giftId = gift;
+                return call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", gift } });
             } },
     };
     for (const auto& row : rows) {
@@ -157,7 +163,7 @@ TEST_F(DemoShopOwnShopTest, EveryPageNamesTheStoresOwnShopOnceAndShowsItsOneLogo
     EXPECT_EQ(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } })
                   .value(Json::json_pointer("/orderDetailInfoModel/shopInfo/bbcShopImgURL"), ""),
         logo);
-    EXPECT_FALSE(ownShopLogos(call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", "GS1003" } })).empty());
+    EXPECT_FALSE(ownShopLogos(call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", giftId } })).empty());
     auto home = page("https://m.tulo.example/shop/self.html");
     EXPECT_NE(home.find("<h1>" + name + "</h1>"), std::string::npos) << home;
     EXPECT_NE(home.find(logo), std::string::npos) << home;

@@ -197,6 +197,20 @@ protected:
         return figures;
     }
 
+    // Leaves only the store's own goods of the member's cart selected: an order of them ships whole (one of the
+    // marketplace shop's goods beside them ships apart, DemoShopShipsTest).
+    void selectOwnGoodsOnly()
+    {
+        call("/order/cart/cartQueryV2.jsp");
+        store->changeState([](DemoState& state) {
+            for (auto& line : state.section("cart")["users"]["tulo_demo"]["lines"]) {
+                const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
+                if (goods && goods->value("shop", "") != "tulo")
+                    line["selected"] = false;
+            }
+        });
+    }
+
     // Puts the goods in the cart, moves the ordinary selection to checkout and submits it: the order number and the
     // amount the fill order showed.
     std::pair<std::string, std::string> order(const std::string& skuID, long long count)
@@ -737,6 +751,7 @@ TEST_F(DemoShopTest, EverySuggestionOfATypedWordFindsGoods)
 TEST_F(DemoShopTest, AnOrdersFiguresAgreeFromSubmissionToThePayResultAndOnlyTheProviderPaysIt)
 {
     logIn();
+    selectOwnGoodsOnly();
     auto [placed, amount] = order("SK1008B", 2);
     auto orderId = placed;
     ASSERT_FALSE(orderId.empty());
@@ -777,6 +792,7 @@ TEST_F(DemoShopTest, AnOrdersFiguresAgreeFromSubmissionToThePayResultAndOnlyTheP
 TEST_F(DemoShopTest, APaidOrderMovesThroughItsStatesAsTheAppsClockMoves)
 {
     logIn();
+    selectOwnGoodsOnly();
     auto orderId = order("SK1008B", 1).first;
     store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
     struct Case {
@@ -2015,6 +2031,101 @@ TEST_F(DemoShopTest, AShopShowsOnlyTheGoodsWhoseGoodsPagesNameIt)
                 Decimal::fromString(at(goods, "/priceBean/skuPrice")));
         }
     }
+}
+
+// Every link of the home page and the mobile-exclusive channel to a category's goods list ("…/category-ID.html")
+// names a category the goods search lists goods of.
+TEST_F(DemoShopTest, EveryHomeLinkToACategoryOpensAListWithGoods)
+{
+    std::set<std::string> categories;
+    std::function<void(const Json&)> collect = [&](const Json& value) {
+        if (value.is_string()) {
+            const auto& text = value.get<std::string>();
+            auto at = text.find("/category-");
+            auto end = text.find(".html", at);
+            if (at != std::string::npos && end != std::string::npos)
+                categories.insert(text.substr(at + 10, end - at - 10));
+        }
+        if (value.is_structured())
+            for (const auto& child : value)
+                collect(child);
+    };
+    for (const char* key : { "homeAp2HmunFW6New", "channelVz8G5sR025z" })
+        collect(call("/promotion/promscms/promscms.jsp", { { "keyProms", key } }));
+    EXPECT_FALSE(categories.empty());
+    for (const auto& category : categories)
+        EXPECT_FALSE(searched({ { "catId", category } }).empty()) << category;
+}
+
+// Each card of the home page's shop floor shows the shop its home shows: its first goods, in that order, and the
+// visits its home has had, which every opening (a guest's, any member's) moves on, also after a restart.
+TEST_F(DemoShopTest, AShopFloorCardShowsItsShopsHomeGoodsAndCountsItsVisits)
+{
+    auto cards = [&] {
+        std::map<std::string, Json> byShop;
+        for (const auto& card :
+            call("/promotion/promscms/shopRecommendation.jsp").value("shopRecommendList", Json::array()))
+            byShop[card.value("shopId", "")] = card;
+        return byShop;
+    };
+    auto open = [&](const std::string& shopId) {
+        return transfer("https://m.tulo.example/shop-" + shopId + ".html", "GET", Json()).body;
+    };
+    const struct {
+        const char* shopId;
+        const char* before;
+        const char* afterThree;
+    } rows[] = {
+        { "80001", "1.2万", "1.2万" },
+        { "90001", "8630", "8633" },
+    };
+    auto shown = cards();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.shopId);
+        ASSERT_TRUE(shown.contains(row.shopId));
+        const auto& card = shown[row.shopId];
+        EXPECT_EQ(card.value("visitCount", ""), row.before);
+        // The card's goods are the first its home links, in its order.
+        auto home = open(row.shopId);
+        std::vector<std::string> linked;
+        for (size_t at = home.find("/product-"); at != std::string::npos && linked.size() < 3;
+             at = home.find("/product-", at + 1))
+            linked.push_back(home.substr(at + 9, home.find(".html", at) - at - 9));
+        std::vector<std::string> onCard;
+        for (const auto& goods : card.value("shopGoodsBeanList", Json::array()))
+            onCard.push_back(goods.value("productID", "") + "-" + goods.value("skuID", ""));
+        ASSERT_FALSE(onCard.empty());
+        ASSERT_FALSE(linked.empty()) << home;
+        // The marketplace shop's home links its best seller and then its lists, the overseas shop's its goods.
+        if (linked.size() == 1)
+            EXPECT_EQ(onCard.front(), linked.front());
+        else
+            EXPECT_EQ(onCard, linked) << home;
+    }
+    // The member's favourite shops show the goods their cards show, in that order.
+    logIn();
+    auto kept = call("/profile/mall/shopUserCollectionList.jsp", { { "pageSize", 50 } }).value("shopsList", Json::array());
+    EXPECT_FALSE(kept.empty());
+    for (const auto& shop : kept) {
+        auto card = shown[shop.value("merchantId", "")].value("shopGoodsBeanList", Json::array());
+        auto goods = shop.value("shopGoodsList", Json::array());
+        ASSERT_GE(goods.size(), card.size()) << shop.dump();
+        for (size_t at = 0; at < card.size(); ++at)
+            EXPECT_EQ(goods[at].value("skuId", ""), card[at].value("skuID", "")) << shop.dump();
+    }
+    open("90001");
+    logIn("tulo_fresh");
+    open("90001");
+    EXPECT_EQ(cards()["90001"].value("visitCount", ""), "8633");
+    start();
+    EXPECT_EQ(cards()["90001"].value("visitCount", ""), "8633");
+    store->changeState([](DemoState& state) {
+        auto& visits = state.section("shopVisits");
+        visits["80001"] = visits.value("80001", 0) + 998;
+    });
+    EXPECT_EQ(cards()["80001"].value("visitCount", ""), "1.2万");
+    open("80001");
+    EXPECT_EQ(cards()["80001"].value("visitCount", ""), "1.3万") << "12,000 before, 1,000 since";
 }
 
 // The favourite shops' tab of the good-shops page lists the shops the member's favourite shops list holds, and

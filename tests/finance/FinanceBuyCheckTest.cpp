@@ -148,7 +148,7 @@ TEST_F(FinanceBuyCheckTest, AnOpenProductGoesToItsFillOrderAndASoldOutOneIsStamp
     EXPECT_NE(lines[0].find(R"("sign":"***")"), std::string::npos);
 
     ScreenStandIns::reset();
-    auto soldOut = product("PJ20260002", "010");
+    auto soldOut = product("PJ20260008", "010");
     EXPECT_EQ(check(list, soldOut), (std::vector<std::string> { "06 0.00 100" }));
     EXPECT_EQ(soldOut->packageStat, "06");
     EXPECT_TRUE(list.shows("该产品已售罄"));

@@ -192,7 +192,8 @@ TEST_F(FinanceProductPagesTest, APurchaseResumedAfterLoginAndItsRefusalFindThePr
     ASSERT_TRUE(section);
     list->btnJRPackageBuy(NSIndexPath::indexPathForRow(0, *section));
     EXPECT_EQ(list->numSelected, "P2P20260001");
-    // Meanwhile the rows moved: a product came in front.
+    // Meanwhile others bought all that was left of it, and the rows moved: a product came in front.
+    store->changeState([](DemoState& state) { state.section("financeP2P")["taken"]["P2P20260001"] = "82000"; });
     auto arrived = std::make_shared<TLMJRPackageInf>();
     arrived->packageNo = "P2P20269999";
     list->maryVipList.insert(list->maryVipList.begin(), arrived);

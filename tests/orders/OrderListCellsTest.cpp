@@ -141,6 +141,32 @@ TEST(OrderListHeaderCell, ALongShopNameIsLimitedToTheNameColumn)
     EXPECT_GT(cell->btnIconTitle->frame().size.width, 320 - 187 - arrowWidth() + 4 + 37 - 13) << "one glyph short";
 }
 
+TEST(OrderListHeaderCell, AShortSellerNameIsShownWholeBesideItsIcon)
+{
+    // The seller area is the name's width and 37 points: the icons' insets and the icon itself.
+    struct Case {
+        const char* name;
+        Json order;
+        std::string title;
+    };
+    std::vector<Case> cases {
+        { "the store's own name", Json::object(), "途洛在线" },
+        { "a shop", { { "shopid", "7" }, { "shopName", "云川数码旗舰店" } }, "云川数码旗舰店" },
+        { "a mall", { { "shopid", "7" }, { "shopName", "途洛超市" }, { "shopIconLinkMap", { { "2", "x" } } } },
+            "途洛超市" },
+    };
+    for (auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        auto cell = makeCell<TLFOrderListHeaderCell>(40);
+        cell->setOrderList(orderFrom(each.order), blockKey(true));
+        auto& button = cell->btnIconTitle;
+        ASSERT_EQ(button->titleForState(UIControlState::Normal), each.title);
+        auto shown = button->titleRectForContentRect(button->contentRectForBounds(button->bounds()));
+        auto needed = TLBExtension::tlSizeWithFont(each.title, UIFont::systemFontOfSize(13), CGSizeMake(1000, 100), 0);
+        EXPECT_GE(shown.size.width, needed.width) << "the name is cut";
+    }
+}
+
 Ref<TLFOrderListPrudctCell> goodsRow(
     const Ref<TLMOrderListMain>& order, const Ref<TLMOrderListTableKey>& key, long row = 1)
 {

@@ -424,9 +424,12 @@ std::string airNextOrderNumber(Json& booking)
 Json airSeedItinerary(int deliver)
 {
     Json itinerary { { "deliver", deliver } };
-    if (deliver == 2 || deliver == 3)
-        itinerary.update({ { "name", "张三" }, { "phone", "13800138000" }, { "city", "110100" },
-            { "detail", "北京市朝阳区建国路88号" }, { "postCode", "100022" } });
+    if (deliver == 2 || deliver == 3) {
+        // Sent to the address the member's book starts with, as the store's own seeded orders are.
+        auto consignee = DemoCatalogue::seededConsignee();
+        itinerary.update({ { "name", consignee["name"] }, { "phone", consignee["mobile"] }, { "city", "110100" },
+            { "detail", consignee["address"] }, { "postCode", "100022" } });
+    }
     if (deliver == 4)
         itinerary.update({ { "counterId", "PEK-T3-01" }, { "detail", "首都机场T3航站楼出发层B岛旅客服务柜台" } });
     return itinerary;
@@ -664,12 +667,13 @@ std::string airPaidWith(const Json& order)
     return "支付宝钱包支付";
 }
 
-// The contact the order was booked with, its phone masked as the voucher's is; a seeded order's is the member's.
-Json airContact(const Json& order)
+// The contact the order was booked with, its phone masked as the voucher's is; a seeded order's is the member, at the
+// phone its security records hold.
+Json airContact(const Json& order, const std::string& memberPhone)
 {
     auto contact = order.value("contact", Json());
     if (!contact.is_object() || airText(contact, "name").empty())
-        contact = { { "name", airText(order, "user") }, { "phone", "13800138000" } };
+        contact = { { "name", airText(order, "user") }, { "phone", memberPhone } };
     if (contact.contains("phone"))
         contact["phone"] = PersonalNumberMask::phone(DemoJson::text(contact, "phone"));
     return contact;
@@ -677,7 +681,7 @@ Json airContact(const Json& order)
 
 // The order as its detail shows it: flights with their facts, fares and rules, the passengers with their ticket
 // numbers once ticketed, the voucher's delivery and the coupon.
-Json airOrderDetail(const std::string& identifier, const Json& order)
+Json airOrderDetail(const std::string& identifier, const Json& order, const std::string& memberPhone)
 {
     int status = DemoJson::integer(order, "status", 0);
     bool isTicketed = status == airTicketed || status == airCompleted;
@@ -759,7 +763,7 @@ Json airOrderDetail(const std::string& identifier, const Json& order)
         { "payTime", order.contains("paidAt") ? airClockText(DemoJson::integer(order, "paidAt", 0LL)) : std::string() },
         { "fareTotal", pay.add(Decimal::fromInteger(coupon)).toString() }, { "balanceUse", "0" },
         { "payTotal", pay.toString() }, { "couponTotal", coupon }, { "insCount", insured }, { "insPrice", 20 },
-        { "contact", airContact(order) }, { "itinerary", itinerary }, { "passengers", travellers },
+        { "contact", airContact(order, memberPhone) }, { "itinerary", itinerary }, { "passengers", travellers },
         { "tickets", flights }, { "couponUse", Json::array() },
         { "payType", status == airUnpaid || status == airCancelled ? "" : airPaidWith(order) } };
     if (coupon != 0)
@@ -806,17 +810,21 @@ DEMO_STORE_ROUTES(airTickets)
             return airSuccess({ { "cities", Json::array() } });
         return airSuccess({ { "cities", Json::array({ airCity("北京市", "BJS") }) } });
     });
+    // Every advertisement opens a page of the store's that holds what it names; none offers a ticket voucher, which
+    // the store does not give.
     airRoute(store, "tuload/getAd", [](const DemoCall& call, DemoState&) {
         auto params = airParams(call);
         auto code = params.is_object() ? params.value("code", std::string()) : std::string();
+        Json promotion { { "aid", 1 }, { "name", "春运特惠" },
+            { "pul", "https://mobile.tulo.example/home/pictures/banner1.png" },
+            { "plk", "https://m.tulo.example/act/demo.html" } };
         if (code == "app_syjdt")
-            return airSuccess(Json::array({ { { "aid", 1 }, { "name", "春运特惠" },
-                                                { "pul", "https://mobile.tulo.example/home/pictures/banner1.png" },
-                                                { "plk", "https://m.tulo.example/act/demo.html" } },
+            return airSuccess(Json::array({ promotion,
                 { { "aid", 2 }, { "name", "会员专享" },
-                    { "pul", "https://mobile.tulo.example/home/pictures/banner1.png" }, { "plk", "#" } } }));
+                    { "pul", "https://mobile.tulo.example/home/pictures/banner1.png" },
+                    { "plk", "https://m.tulo.example/member/club.html" } } }));
         if (code == "app_gg")
-            return airSuccess(Json::array({ { { "aid", 3 }, { "name", "机票返券" }, { "pul", "" }, { "plk", "#" } } }));
+            return airSuccess(Json::array({ promotion }));
         return airSuccess(Json::array());
     });
     airRoute(store, "dflights/flights", [](const DemoCall& call, DemoState&) {
@@ -1007,7 +1015,8 @@ DEMO_STORE_ROUTES(airTickets)
             shown["status"] = airCancelled;
             break;
         }
-        return airSuccess(airOrderDetail(airText(airParams(call), "tuloOrderId"), shown));
+        return airSuccess(airOrderDetail(
+            airText(airParams(call), "tuloOrderId"), shown, DemoMember::phone(state, airText(shown, "user"))));
     });
     airRoute(store, "orders/valid", [](const DemoCall& call, DemoState& state) {
         auto* order = airOrderOf(state, call);

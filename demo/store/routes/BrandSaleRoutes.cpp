@@ -50,7 +50,8 @@ Json brandSaleActivities(long long page, double elapsed)
     Json list = Json::array();
     if (page == 1) {
         list.push_back(brandSaleActivity("A1", 0, "途洛好物节", week, elapsed));
-        list[0]["activityTag"] = "全场满199减30";
+        // The store's own reduction, as every screen that announces it writes its rule.
+        list[0]["activityTag"] = std::string("全场") + DemoCatalogue::storePromotion().desc;
         list[0]["longLabel"] = "低至5折";
         list[0]["lengthAndWidth"] = "640,240";
         list.push_back(brandSaleActivity("A1", 1, "限时抢购专场", 95, elapsed));

@@ -54,6 +54,9 @@ Decimal checkoutDecimal(const std::string& text)
     return value.isNaN() ? Decimal::zero() : value;
 }
 
+// The delivery time of goods no time was chosen for.
+constexpr const char* checkoutAnyDayText = "工作日、双休日与节假日均可送货";
+
 // The store points one ordinary order converts at most.
 constexpr long long checkoutStorePointsPerOrder = 200;
 
@@ -146,7 +149,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
     // The methods its delivery screen shows chosen, for the goods it now holds.
     detail["shippingMethod"] = DemoCatalogue::checkoutMethodsOf(call.user, state);
     detail["shippingTimeG3pp"] = DemoJson::text(delivery, "shippingTimeG3pp").empty()
-        ? std::string("工作日、双休日与节假日均可送货")
+        ? std::string(checkoutAnyDayText)
         : DemoJson::text(delivery, "shippingTimeG3pp");
     if (!DemoJson::text(delivery, "shippingTimeSmi").empty())
         detail["shippingTimeSmi"] = DemoJson::text(delivery, "shippingTimeSmi");
@@ -254,15 +257,79 @@ std::optional<std::string> checkoutRefusal(const Json& lines, DemoState& state, 
 }
 
 // The gifts of the gift promotions the lines' goods reached, which their fill order listed, as the order's ¥0 lines
-// {"skuName", "goodsCount"}.
+// {"skuName", "goodsCount", "shop" (the shop of the goods they came with, whose shipment takes them)}.
 Json checkoutGiftLines(const Json& lines)
 {
     Json gifts = Json::array();
-    for (const auto& standing : DemoCatalogue::giftStandingsOf(lines))
+    for (const auto& standing : DemoCatalogue::giftStandingsOf(lines)) {
+        const auto* goods = DemoCatalogue::cartGoodsOfSku(standing.skuID);
         if (standing.isReached())
             for (const auto& gift : standing.promotion->gifts)
-                gifts.push_back({ { "skuName", gift }, { "goodsCount", 1 } });
+                gifts.push_back({ { "skuName", gift }, { "goodsCount", 1 },
+                    { "shop", goods ? DemoJson::text(*goods, "shop") : std::string() } });
+    }
     return gifts;
+}
+
+// The shipments of an order of goods of several shops, one per shipping group of its delivery, as the fill order's
+// figures share out among them: each group's goods, the freight of its method and its shop's own promotions, its
+// part of the other deductions, what it costs and its part of each payment, and its delivery ({"group", "shop",
+// "skuIDs", "freight", "deduction", "amount", "payShares", "method", "time"}). None for an order of one group's
+// goods, which ships whole.
+Json checkoutShips(const DemoCall& call, DemoState& state, const Json& detail, const Json& lines)
+{
+    auto groups = DemoCatalogue::checkoutGroupsOf(call.user, state);
+    if (groups.size() < 2)
+        return Json::array();
+    auto money = [&](const char* key) { return checkoutDecimal(DemoJson::text(detail, key)); };
+    std::vector<DemoOrderList::ShipPart> parts;
+    Json ships = Json::array();
+    auto promotions = Decimal::zero();
+    for (const auto& group : groups) {
+        DemoOrderList::ShipPart part { .freight = group.freight,
+            .promotion = DemoCatalogue::promotionDeductionOf(lines, group.shop) };
+        Json skuIDs = Json::array();
+        for (const auto& goods : detail["shopGoodsList"]) {
+            const auto* known = DemoCatalogue::cartGoodsOfSku(DemoJson::text(goods, "skuID"));
+            if (!known || DemoJson::text(*known, "shop") != group.shop)
+                continue;
+            skuIDs.push_back(DemoJson::text(goods, "skuID"));
+            part.goods = part.goods + checkoutDecimal(DemoJson::text(goods, "totalPrice"));
+        }
+        promotions = promotions + part.promotion;
+        parts.push_back(part);
+        // Its delivery: its own method, and the time the fill order showed for the goods that go by it (the store's
+        // 计时达 and 限时达 carry the store's own goods only).
+        auto time = DemoJson::text(detail, "shippingTimeSmi");
+        if (time.empty())
+            time = group.shop == "tulo" ? DemoJson::text(detail, "shippingTimeG3pp") : checkoutAnyDayText;
+        ships.push_back({ { "group", group.id }, { "shop", group.shop }, { "skuIDs", std::move(skuIDs) },
+            { "method", group.methodName }, { "time", time } });
+    }
+    const char* paidBy[] = { "payBalance", "usedWqdAmount", "prepaidCardAomount", "payAmount" };
+    std::vector<Decimal> payments;
+    auto paid = Decimal::zero();
+    for (const auto* key : paidBy) {
+        payments.push_back(money(key));
+        paid = paid + payments.back();
+    }
+    // The promotions are their shops' own, unless what was left to pay held them back: then they are shared too.
+    if (promotions != money("promDiscount")) {
+        for (auto& part : parts)
+            part.promotion = Decimal::zero();
+        promotions = Decimal::zero();
+    }
+    DemoOrderList::shareOut(parts, money("orderAmount") + money("freight") - paid - promotions, payments);
+    for (size_t index = 0; index < parts.size(); ++index) {
+        Json shares = Json::object();
+        for (size_t kind = 0; kind < payments.size(); ++kind)
+            shares[kind + 1 == payments.size() ? std::string("online") : std::string(paidBy[kind])]
+                = DemoCatalogue::moneyText(parts[index].payments[kind]);
+        ships[index].update({ { "freight", DemoCatalogue::moneyText(parts[index].freight) },
+            { "deduction", DemoCatalogue::moneyText(parts[index].deduction) },
+            { "amount", DemoCatalogue::moneyText(parts[index].cost) }, { "payShares", std::move(shares) } });
+    }
+    return ships;
 }
 
 DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
@@ -341,6 +408,8 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         { "allowanceAmount", detail.value("allowanceAmount", Json()) }, { "took", taken.record() },
         { "goods", detail["shopGoodsList"] },
         { "giftLines", isSubsidy ? Json::array() : checkoutGiftLines(checkoutLines(call, state)) },
+        // Goods of several shops ship apart, each shipment its share of the order.
+        { "ships", isSubsidy ? Json::array() : checkoutShips(call, state, detail, checkoutLines(call, state)) },
         { "address", detail.value("address", Json()) },
         { "consignee", DemoCatalogue::orderConsignee(call.user, state, detail) },
         { "paymentMethodDesc", detail["paymentMethodDesc"] }, { "payModeID", payModeID },

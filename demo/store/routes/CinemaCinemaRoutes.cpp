@@ -131,17 +131,17 @@ bool demoParsePoint(const std::string& coord, double& latitude, double& longitud
     return std::sscanf(coord.c_str(), "%lf,%lf", &latitude, &longitude) == 2;
 }
 
-// A showtime of the film at the cinema, in those of the film's formats that the cinema's halls project (2D where
-// none is).
-Json demoShowtime(const std::string& id, const DemoCinemaSite& site, const std::string& film, const std::string& start,
-    const std::string& saleEnd, double price, bool promotion)
+// A showtime of the film at the cinema, in hall `hall` (from 1), in those of the film's formats that the cinema's
+// halls project (2D where none is).
+Json demoShowtime(const std::string& id, int hall, const DemoCinemaSite& site, const std::string& film,
+    const std::string& start, const std::string& saleEnd, double price, bool promotion)
 {
     Json formats = Json::array();
     for (const auto& format : DemoCinema::showFormats(film))
         if (std::find_if(site.formats.begin(), site.formats.end(), [&](const char* each) { return format == each; })
             != site.formats.end())
             formats.push_back(format);
-    return { { "foretellID", id }, { "hallID", "H" + id.substr(id.size() - 1) }, { "foretellShowDate", start },
+    return { { "foretellID", id }, { "hallID", "H" + std::to_string(hall) }, { "foretellShowDate", start },
         { "foretellSaleEndDate", saleEnd }, { "foretellLanguage", "国语" }, { "foretellMarketPrice", price + 30 },
         { "foretellMallPrice", price + 10 }, { "foretellPrice", price }, { "foretellDimensional", formats },
         { "foretellName", DemoCinema::showFormatName(formats) }, { "isPromotion", promotion ? "1" : "0" } };
@@ -257,9 +257,16 @@ Json demoProgrammeShowtime(
     // A showtime stops selling a quarter of an hour before it starts.
     auto saleEnd = DemoClock::textAt(start - 0.25 * demoHour, "%Y-%m-%d %H:%M:%S");
     auto startText = DemoClock::textAt(start, "%Y-%m-%d %H:%M:%S");
-    return demoShowtime(id, *demoSite(cinema), film, startText, saleEnd, demoProgrammePrices[index % 3], index == 1);
+    // A day's showtimes are in the halls one after the other, whichever film they show.
+    return demoShowtime(
+        id, index + 1, *demoSite(cinema), film, startText, saleEnd, demoProgrammePrices[index % 3], index == 1);
 }
 
+}
+
+double DemoCinema::programmePrice(int hall)
+{
+    return demoProgrammePrices[static_cast<size_t>(std::max(hall - 1, 0)) % std::size(demoProgrammePrices)];
 }
 
 DEMO_CINEMA_METHOD(foretell_getList)

@@ -178,6 +178,9 @@ struct DemoOrder {
     int quantity;
 };
 
+// The hall of the store's own seat orders.
+constexpr int demoSeededHall = 3;
+
 constexpr DemoOrder demoOrderTable[] = {
     { 1, 2, 60, "长安夜行", "6排3座 6排4座", 2 },
     { 5, 2, 30, "星河归途", "5排8座 5排9座", 2 },
@@ -259,7 +262,9 @@ Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, 
         if (DemoCinema::voucherName("T" + std::to_string(101 + number)) == order.film)
             voucherID = "T" + std::to_string(101 + number);
     auto voucherPrice = DemoCinema::voucherPrice(voucherID);
-    int price = tickets ? 3550 : static_cast<int>(std::lround(voucherPrice.value_or(30) * 100));
+    // A seat order is of a showtime in the hall it names, at the price the programme sells that hall's seats.
+    int price = static_cast<int>(
+        std::lround((tickets ? DemoCinema::programmePrice(demoSeededHall) : voucherPrice.value_or(30)) * 100));
     int mallPrice = price + (tickets ? 1000 : 500);
     int marketPrice = price + (tickets ? 3000 : 4000);
     auto total = demoMoney(price * order.quantity);
@@ -270,7 +275,7 @@ Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, 
     if (tickets) {
         // Today's issued tickets show this evening; the others on the day they were bought.
         line["foretellShowDate"] = demoTime(created + 3 * 3600);
-        line["hallName"] = "3号厅";
+        line["hallName"] = std::to_string(demoSeededHall) + "号厅";
         line["seatName"] = order.seats;
     } else {
         line["ticketEnableDay"] = 90;
@@ -291,8 +296,10 @@ Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, 
     }
     Json record { { "orderID", orderID }, { "siteOrderNo", demoTime(base, "%Y%m%d") + std::to_string(30001 + index) },
         { "createDate", demoTime(created) }, { "orderStatus", status }, { "payStatus", order.status == 1 ? 0 : 1 },
-        // One issued order has no phone on record: its codes go wherever the member types.
-        { "orderType", order.type }, { "mobile", index == 2 ? "" : "13912345678" },
+        // One issued order has no phone on record: its codes go wherever the member types. The others were sent to
+        // the member's own phone, as its security records hold it.
+        { "orderType", order.type },
+        { "mobile", index == 2 ? std::string() : DemoMember::phone(state, DemoCinema::callerUser()) },
         { "payTypeName", order.status == 1 ? "" : "支付宝" }, { "productTotal", total }, { "discountTotal", "0.00" },
         { "couponTotal", "0.00" }, { "total", total }, { "canCancelOrder", status == 1 ? "1" : "0" },
         { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" }, { "cancelOrderDate", demoTime(payDeadline) },

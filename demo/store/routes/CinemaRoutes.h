@@ -47,6 +47,9 @@ std::string voucherName(const std::string& ticketID);
 // "foretellShowDate", "foretellSaleEndDate", "foretellPrice", "foretellMallPrice", "foretellMarketPrice" and
 // "isPromotion"; nothing for an id the list does not give.
 std::optional<Json> showtime(DemoState& state, const std::string& foretellID);
+// What a seat of the programme's showtimes in hall `hall` (from 1) costs, in yuan: the programme puts a day's
+// showtimes in the halls one after another, each at its place's price.
+double programmePrice(int hall);
 // The name of a film of the demo cinema; "" for an unknown id.
 std::string filmName(const std::string& filmID);
 // The formats a showtime of the film is shown in, as its film lists mark them ("3" 3D, "4" IMAX; none for 2D), and

@@ -266,6 +266,46 @@ CrowdfundingSupport crowdfundingPaidSupport(DemoState& state, const std::string&
     return support;
 }
 
+// The projects the demo member followed before the run, which its followed list starts from.
+constexpr int crowdfundingDemoFollows[] = { 5, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13 };
+
+// A project's followers: those it had before the run and every member following it now, the demo member's starting
+// follows counted before its list is first read. One figure for the lists, the detail and the follow's answer.
+long crowdfundingFollowers(DemoState& state, int number)
+{
+    auto packageNo = crowdfundingNumberText(number);
+    long followers = number == 1 ? 128456 : number * 37;
+    bool hasDemoList = false;
+    auto& section = state.section("crowdfunding");
+    if (section.contains("followed") && section["followed"].is_object())
+        for (const auto& [login, followed] : section["followed"].items()) {
+            hasDemoList = hasDemoList || login == "tulo_demo";
+            if (followed.is_array() && std::find(followed.begin(), followed.end(), Json(packageNo)) != followed.end())
+                ++followers;
+        }
+    if (!hasDemoList && std::ranges::find(crowdfundingDemoFollows, number) != std::end(crowdfundingDemoFollows))
+        ++followers;
+    return followers;
+}
+
+// The likes a project was given in the run. An earlier run kept the whole figure, counted from 36.
+long crowdfundingRunLikes(DemoState& state, const std::string& packageNo)
+{
+    auto& section = state.section("crowdfunding");
+    if (!section.contains("counts") || !section["counts"].is_object() || !section["counts"].contains(packageNo))
+        return 0;
+    const auto& counts = section["counts"][packageNo];
+    if (counts.contains("likes"))
+        return static_cast<long>(DemoJson::integer(counts, "likes", 0LL));
+    return std::max(0L, std::atol(DemoJson::string(counts, "clickCount").c_str()) - 36);
+}
+
+// A project's likes: those it had before the run and the run's.
+long crowdfundingLikes(DemoState& state, int number)
+{
+    return 31 + number * 5 + crowdfundingRunLikes(state, crowdfundingNumberText(number));
+}
+
 // Every project as the run has left it. Each has a goal and a calendar: one in four days after its announcement
 // ("020", nothing raised yet), the ones taking support ("030") end some days from the anchor, and three ended before
 // it, funded. What its tiers' supporters gave before the run and the members' paid support make its raised
@@ -298,11 +338,6 @@ Json crowdfundingProjects(DemoState& state)
         auto packageNo = crowdfundingNumberText(number);
         auto paid = crowdfundingPaidSupport(state, packageNo);
         auto raised = raisedBefore.add(paid.amount);
-        // Its followers as the run's follows left them, the detail's figure.
-        auto counts = state.section("crowdfunding").value("counts", Json::object());
-        auto followers = counts.is_object() && counts.contains(packageNo)
-            ? DemoJson::string(counts[packageNo], "attentionCount")
-            : std::string();
         std::string stat = now < begin ? "020" : now < end ? "030" : raised.compare(goal) >= 0 ? "040" : "050";
         auto daysLeft
             = stat == "020" || stat == "030" ? static_cast<long>(std::ceil((end - std::max(now, begin)) / day)) : 0L;
@@ -323,7 +358,7 @@ Json crowdfundingProjects(DemoState& state)
             { "leftTm", std::to_string(daysLeft) },
             { "beginTm", DemoClock::textAt(begin, "%Y-%m-%d") },
             { "expireTm", DemoClock::textAt(end, "%Y-%m-%d") },
-            { "attentionCount", followers.empty() ? std::to_string(number == 1 ? 128456 : number * 37) : followers },
+            { "attentionCount", std::to_string(crowdfundingFollowers(state, number)) },
             { "imgPath", crowdfundingPicture(number) },
             { "showInfo",
                 { { "packageProTitle", "已达" }, { "packageProUnit", "%" }, { "packageFinishAmountTitle", "已筹" },
@@ -412,35 +447,29 @@ std::optional<DemoFinance::Answer> crowdfundingSupportRefusal(
     return std::nullopt;
 }
 
-// The project's follow and like counts of this run.
-Json& crowdfundingCounts(DemoState& state, const std::string& packageNo)
-{
-    auto& counts = state.section("crowdfunding")["counts"][packageNo];
-    if (!counts.is_object()) {
-        auto project = crowdfundingProject(packageNo, state);
-        counts = { { "attentionCount", DemoJson::string(project, "attentionCount") }, { "clickCount", "36" } };
-    }
-    return counts;
-}
-
 Decimal crowdfundingNumber(const Json& project, const char* key)
 {
     return DemoFinance::moneyOf(DemoJson::string(project, key));
 }
 
-// The projects a promoter started and their supporters: the odd-numbered projects are the first promoter's, the
-// others the second's.
-std::pair<long, long> crowdfundingCompanyFigures(DemoState& state, bool isFirst)
+// The projects a promoter started, their supporters and their followers: the odd-numbered projects are the first
+// promoter's, the others the second's.
+struct CrowdfundingCompanyFigures {
+    long projects { 0 };
+    long supporters { 0 };
+    long followers { 0 };
+};
+CrowdfundingCompanyFigures crowdfundingCompanyFigures(DemoState& state, bool isFirst)
 {
-    long projects = 0;
-    long supporters = 0;
+    CrowdfundingCompanyFigures figures;
     for (const auto& project : crowdfundingProjects(state)) {
         if ((std::stoi(DemoJson::string(project, "packageNo").substr(6)) % 2 == 1) != isFirst)
             continue;
-        ++projects;
-        supporters += std::stol(DemoJson::string(project, "supportCount"));
+        ++figures.projects;
+        figures.supporters += std::stol(DemoJson::string(project, "supportCount"));
+        figures.followers += std::stol(DemoJson::string(project, "attentionCount"));
     }
-    return { projects, supporters };
+    return figures;
 }
 
 // One page of the list, with the page counts the service sends as texts.
@@ -547,7 +576,7 @@ Json& crowdfundingFollowed(DemoState& state)
     if (!followed.is_array()) {
         followed = Json::array();
         if (DemoFinance::callerLoginName() == "tulo_demo")
-            for (int number : { 5, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13 })
+            for (int number : crowdfundingDemoFollows)
                 followed.push_back(crowdfundingNumberText(number));
     }
     return followed;
@@ -640,8 +669,9 @@ DEMO_CROWDFUNDING_REQUEST(10000014)
     return { .data = { { "companyNm", isFirst ? "途洛创新工坊" : "山野公益社" },
                  { "companyDesc", isFirst ? "专注智能硬件与生活美学的众筹发起团队。" : "" },
                  { "companyImgPath", crowdfundingPicture(isFirst ? 1 : 2) },
-                 { "supplierCount", std::to_string(figures.first) },
-                 { "supportCount", std::to_string(figures.second) }, { "attentionCount", isFirst ? "789" : "45" },
+                 { "supplierCount", std::to_string(figures.projects) },
+                 { "supportCount", std::to_string(figures.supporters) },
+                 { "attentionCount", std::to_string(figures.followers) },
                  { "companyConnPhone", "400-820-0000" }, { "companyEmail", isFirst ? "zc@tulo.example" : "" } } };
 }
 
@@ -651,16 +681,15 @@ DEMO_CROWDFUNDING_REQUEST(10000002)
     auto project = crowdfundingProject(packageNo, state);
     if (project.is_null())
         return { .data = Json::object(), .resDesc = "项目不存在" };
-    const auto& counts = crowdfundingCounts(state, packageNo);
     auto number = std::stoi(packageNo.substr(6));
     project.update({ { "packageDesc", "一个来自途洛众筹的好项目，期待您的支持。" },
-        { "attentionCount", counts["attentionCount"] }, { "clickCount", counts["clickCount"] },
+        { "clickCount", std::to_string(crowdfundingLikes(state, number)) },
         { "imgPaths", { crowdfundingPicture(number), crowdfundingPicture(number + 1) } },
         { "packageWapUrl", "https://m.tulo.example/zc/" + packageNo + ".html" },
         { "companyInfo",
             { { "companyNo", number % 2 ? "C001" : "C002" },
                 { "companyNm", number % 2 ? "途洛创新工坊" : "山野公益社" },
-                { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", std::to_string(crowdfundingCompanyFigures(state, number % 2).first) } } },
+                { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", std::to_string(crowdfundingCompanyFigures(state, number % 2).projects) } } },
         { "gradeInfo", crowdfundingTiers(state, packageNo) },
         { "showInfo",
             { { "packageProTitle", "已达" }, { "packageProUnit", "%" }, { "packageFinishAmountTitle", "已筹" },
@@ -676,16 +705,15 @@ DEMO_CROWDFUNDING_REQUEST(10000003)
     if (project.is_null())
         return { .data = Json::object(), .resDesc = "项目不存在" };
     auto number = std::stoi(packageNo.substr(6));
-    const auto& counts = crowdfundingCounts(state, packageNo);
     return { .data
         = { { "packageNo", packageNo }, { "packageSnm", project["packageSnm"] },
             { "packageWapUrl", "https://m.tulo.example/act/demo.html" }, { "supportCount", project["supportCount"] },
-            { "attentionCount", counts["attentionCount"] }, { "clickCount", counts["clickCount"] },
-            { "beginTm", project["beginTm"] }, { "expireTm", project["expireTm"] },
+            { "attentionCount", project["attentionCount"] },
+            { "clickCount", std::to_string(crowdfundingLikes(state, number)) }, { "beginTm", project["beginTm"] }, { "expireTm", project["expireTm"] },
             { "companyInfo",
                 { { "companyNo", number % 2 ? "C001" : "C002" },
                     { "companyNm", number % 2 ? "途洛创新工坊" : "山野公益社" },
-                    { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", std::to_string(crowdfundingCompanyFigures(state, number % 2).first) } } },
+                    { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", std::to_string(crowdfundingCompanyFigures(state, number % 2).projects) } } },
             { "packageDetailList", Json::array() } } };
 }
 
@@ -694,21 +722,22 @@ DEMO_CROWDFUNDING_REQUEST(10000004)
     auto packageNo = DemoJson::text(params, "packageNo");
     if (crowdfundingProject(packageNo, state).is_null())
         return { .data = Json::object(), .resDesc = "项目不存在" };
-    auto& counts = crowdfundingCounts(state, packageNo);
-    auto bump = [&](const char* key) {
-        counts[key] = std::to_string(std::stol(DemoJson::string(counts, key)) + 1);
-        return DemoJson::string(counts, key);
-    };
+    auto number = std::stoi(packageNo.substr(6));
     auto operation = DemoJson::text(params, "operationType");
     if (operation == "010") {
         auto& followed = crowdfundingFollowed(state);
         if (std::find(followed.begin(), followed.end(), Json(packageNo)) != followed.end())
-            return { .data = { { "attentionCount", counts["attentionCount"] } }, .resDesc = "您已关注过该项目" };
+            return { .data = { { "attentionCount", std::to_string(crowdfundingFollowers(state, number)) } },
+                .resDesc = "您已关注过该项目" };
         followed.push_back(packageNo);
-        return { .data = { { "attentionCount", bump("attentionCount") }, { "resDesc", "关注成功" } } };
+        return { .data = { { "attentionCount", std::to_string(crowdfundingFollowers(state, number)) },
+                     { "resDesc", "关注成功" } } };
     }
-    if (operation == "020")
-        return { .data = { { "clickCount", bump("clickCount") }, { "resDesc", "点赞成功" } } };
+    if (operation == "020") {
+        auto liked = crowdfundingRunLikes(state, packageNo) + 1;
+        state.section("crowdfunding")["counts"][packageNo] = { { "likes", liked } };
+        return { .data = { { "clickCount", std::to_string(crowdfundingLikes(state, number)) }, { "resDesc", "点赞成功" } } };
+    }
     if (operation == "030") {
         auto& followed = crowdfundingFollowed(state);
         followed.erase(std::remove(followed.begin(), followed.end(), Json(packageNo)), followed.end());

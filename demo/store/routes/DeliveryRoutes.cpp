@@ -401,17 +401,32 @@ std::string DemoCatalogue::checkoutMethodsOf(const std::string& user, DemoState&
     return names;
 }
 
+std::vector<DemoCatalogue::CheckoutGroup> DemoCatalogue::checkoutGroupsOf(
+    const std::string& user, DemoState& state, const std::string& businessType)
+{
+    std::vector<CheckoutGroup> groups;
+    auto info = deliveryShippingInfo(user, state, false, businessType);
+    for (const auto& group : info["shopCartDeliverInfoList"]) {
+        CheckoutGroup each { DemoJson::text(group, "shippingGroupId"),
+            DemoJson::text(group, "isTulo") == "Y" ? "tulo" : "bbc", "", Decimal::zero() };
+        for (const auto& method : group["shippingMethodArray"]) {
+            if (DemoJson::text(method, "selected") != "Y")
+                continue;
+            each.methodName += (each.methodName.empty() ? "" : " / ") + DemoJson::text(method, "shippingMethodName");
+            auto charge = Decimal::fromString(DemoJson::text(method, "shippingFreight"));
+            if (!charge.isNaN())
+                each.freight = each.freight + charge;
+        }
+        groups.push_back(std::move(each));
+    }
+    return groups;
+}
+
 Decimal DemoCatalogue::checkoutFreightOf(const std::string& user, DemoState& state, const std::string& businessType)
 {
     Decimal freight;
-    auto info = deliveryShippingInfo(user, state, false, businessType);
-    for (const auto& group : info["shopCartDeliverInfoList"]) {
-        for (const auto& method : group["shippingMethodArray"]) {
-            auto charge = Decimal::fromString(DemoJson::text(method, "shippingFreight"));
-            if (DemoJson::text(method, "selected") == "Y" && !charge.isNaN())
-                freight = freight + charge;
-        }
-    }
+    for (const auto& group : checkoutGroupsOf(user, state, businessType))
+        freight = freight + group.freight;
     return freight;
 }
 

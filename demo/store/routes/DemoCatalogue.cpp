@@ -232,7 +232,7 @@ std::vector<DemoCatalogue::ShelfGoods> shelfChannelGoods()
     std::map<std::string, Json> found;
     auto folder = DemoStore::optionsFromSettings().dataFolder + "/home/";
     for (const char* name :
-        { "promscms.json", "shopRecommendation.json", "exclusive/promscms.json", "exclusive/pagePromscms.json" }) {
+        { "promscms.json", "exclusive/promscms.json", "exclusive/pagePromscms.json" }) {
         auto bytes = FileIO::readFile(folder + name);
         shelfCollectChannelGoods(bytes ? Json::parse(*bytes, nullptr, false) : Json(), found);
     }

@@ -212,6 +212,18 @@ Decimal checkoutFreightOf(const std::string& user, DemoState& state, const std::
 // The names of the methods that checkout's delivery screen shows chosen, one per group of its goods ("途洛快递 /
 // 商家包邮"), which its fill order and order name (defined with the delivery routes).
 std::string checkoutMethodsOf(const std::string& user, DemoState& state, const std::string& businessType = "");
+// The shipping groups of that checkout as its delivery screen offers them, in its order: the group's id ("G1" the
+// store's own goods, "G2" the marketplace shop's), its goods' "shop" ("tulo", "bbc"), the method chosen for it and
+// that method's freight. `checkoutFreightOf` is what they add up to; an order of goods of two groups ships each
+// group apart (defined with the delivery routes).
+struct CheckoutGroup {
+    std::string id;
+    std::string shop;
+    std::string methodName;
+    Decimal freight;
+};
+std::vector<CheckoutGroup> checkoutGroupsOf(
+    const std::string& user, DemoState& state, const std::string& businessType = "");
 // The line of the member's single-item checkout of that type, at the price it is sold at ("skuID", "count",
 // "price", "skuName", "picture"); none when there is no such checkout (defined with the single-item fill order's
 // routes).

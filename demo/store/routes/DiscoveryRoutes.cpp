@@ -6,6 +6,7 @@
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/CinemaRoutes.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
@@ -240,20 +241,23 @@ DemoReply trendDemoSuccess(Json reply = Json::object())
 
 std::string trendDemoParameter(const DemoCall& call, const char* key) { return DemoJson::string(call.rawJSON, key); }
 
-// The logged-in user's profile id and name in the demo accounts.
-std::pair<std::string, std::string> trendDemoProfile(const std::string& loginName)
+// The logged-in member as its own pages show it: its profile id (which the app tells its own comments by) and its
+// nickname, the one it chose in the run, else its account's, else its login name.
+std::pair<std::string, std::string> trendDemoProfile(DemoState& state, const std::string& loginName)
 {
-    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/account/demoAccount.json");
-    auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
-    if (data.is_object()) {
-        for (auto& account : data.value("accounts", Json::array())) {
-            if (!account.is_object() || account.value("loginName", "") != loginName)
-                continue;
-            auto profile = account.value("profile", Json::object());
-            return { profile.value("profileID", loginName), profile.value("nikeName", loginName) };
-        }
+    std::string name;
+    auto& users = state.section("profile")["users"];
+    if (users.is_object() && users.contains(loginName))
+        name = DemoJson::text(users[loginName], "userNikeName");
+    if (name.empty()) {
+        auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/account/demoAccount.json");
+        auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
+        for (auto& account : data.is_object() ? data.value("accounts", Json::array()) : Json::array())
+            if (account.is_object() && account.value("loginName", "") == loginName)
+                name = DemoJson::text(account.value("profile", Json::object()), "nikeName");
     }
-    return { loginName, loginName };
+    auto profileID = DemoCinema::profileIDOf(loginName);
+    return { profileID.empty() ? loginName : profileID, name.empty() ? loginName : name };
 }
 
 Json trendDemoPage(const Json& all, const std::string& startId, size_t limit, const char* idKey)
@@ -343,7 +347,7 @@ DEMO_STORE_ROUTES(discovery)
         auto nextId = DemoJson::integer(section, "nextId", 1LL);
         auto id = "TU" + std::to_string(nextId);
         section["nextId"] = nextId + 1;
-        auto [uid, name] = trendDemoProfile(call.user);
+        auto [uid, name] = trendDemoProfile(state, call.user);
         auto& kept = section["comments"];
         if (!kept.contains(photoId))
             kept[photoId] = Json::array();
@@ -355,13 +359,15 @@ DEMO_STORE_ROUTES(discovery)
     });
     store.route("POST", "/api//comment/del", DemoStore::Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
         auto commentId = trendDemoParameter(call, "commentId");
-        auto uid = trendDemoProfile(call.user).first;
+        auto uid = trendDemoProfile(state, call.user).first;
         auto& kept = trendDemoState(state)["comments"];
         for (auto& [photoId, comments] : kept.items()) {
             for (auto comment = comments.begin(); comment != comments.end(); ++comment) {
                 if (DemoJson::string(*comment, "commentId") != commentId)
                     continue;
-                if (DemoJson::string((*comment)["postUser"], "uid") != uid)
+                // An earlier run marked a registered member's comments with its login name.
+                auto poster = DemoJson::string((*comment)["postUser"], "uid");
+                if (poster != uid && poster != call.user)
                     return DemoReply::failure("只能删除自己的评论");
                 comments.erase(comment);
                 return trendDemoSuccess();

@@ -10,6 +10,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoFavourites.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoShopHomes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -79,13 +80,13 @@ long long favouriteShopKeepers(DemoState& state, const std::string& merchantId)
     return keepers;
 }
 
-// A favourite shop as the list shows it: the catalogue's shop with its first five goods, each at the price its goods
-// page shows, and how many members keep it.
+// A favourite shop as the list shows it: the catalogue's shop with the first five goods its home shows, each at the
+// price its goods page shows, and how many members keep it.
 Json favouriteShopRow(DemoState& state, const DemoCatalogue::Shop& shop)
 {
     constexpr size_t shownGoods = 5;
     Json goods = Json::array();
-    for (const auto* listed : DemoCatalogue::shopGoods(shop.id)) {
+    for (const auto* listed : DemoShopHomes::shownGoods(shop)) {
         if (goods.size() == shownGoods || listed->skus.empty())
             break;
         const auto& sku = listed->skus[0];

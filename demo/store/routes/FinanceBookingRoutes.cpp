@@ -145,7 +145,7 @@ Json& bookingsOf(DemoState& state, const std::string& user)
     auto& run = state.section("financeBookings");
     if (!run["byUser"].contains(user)) {
         Json seeded = Json::array();
-        if (user == "tulo_demo") {
+        if (DemoFinance::ownsSeeds(state, user)) {
             // A booking is valid for seven days: the open ones are recent, the expired one older than that.
             seeded.push_back(seededBooking("YY20261201001", "3000.00", "0.00", "010", "预约中", 1));
             seeded.push_back(seededBooking("YY20261201002", "5000.00", "2000.00", "020", "部分投资", 3));
@@ -223,7 +223,7 @@ DEMO_FINANCE_REQUEST(P900000001)
     auto balance = DemoFinance::walletBalance(state, user);
     Json wallet { { "accountStat", balance ? "2" : "1" }, { "availableAmountUnit", "元" },
         { "accountDesc", balance ? "稳钱袋可用余额" : "您还未开通稳钱袋，请先开通" },
-        { "serviceTel", "400-820-8820" } };
+        { "serviceTel", "400-820-0000" } };
     if (balance)
         wallet["availableAmount"] = *balance;
     return { .data = { { "packageList", bookingFamilies() },

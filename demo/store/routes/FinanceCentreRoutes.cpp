@@ -1,11 +1,12 @@
 // The finance centre's service calls: the member's finance totals (the total wealth added up from the member's
 // records), the buy check of a product and the order check
-// the cashier sends before paying. What they answer of the data is in demo/data/finance/centre.json: the products
-// that are sold out and the orders with whether they can still be paid.
+// the cashier sends before paying. What they answer of the data is in demo/data/finance/centre.json: the orders with
+// whether they can still be paid.
 
 #include "demo/store/routes/FinanceRoutes.h"
 
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/FinanceFamilyTable.h"
 
 #include "demo/store/DemoClock.h"
@@ -91,7 +92,7 @@ std::string DemoFinance::orderOwner(const Json& order)
     return user.empty() ? std::string("tulo_demo") : user;
 }
 
-bool DemoFinance::ownsSeeds(const std::string& user) { return user == "tulo_demo"; }
+bool DemoFinance::ownsSeeds(DemoState& state, const std::string& user) { return !DemoMember::startsEmpty(state, user); }
 
 Decimal DemoFinance::expectedProfit(const Decimal& amount, const std::string& ratePercent, const std::string& days)
 {
@@ -134,16 +135,19 @@ DEMO_FINANCE_REQUEST(P100000011)
     return { .data = DemoFinance::financeSummary(state, DemoFinance::callerLoginName()) };
 }
 
-// The buy check: a sold-out product refuses with its stock as it is now, and the lists show it sold out from then
-// on.
+// The buy check reads the product as its list shows it now: one with nothing left (sold out from the start, or by
+// the members' orders) refuses with its stock as it is, and the lists already say so; the check itself changes
+// nothing.
 DEMO_FINANCE_REQUEST(P800000003)
 {
-    auto soldOut = financeCentreData().value("soldOut", Json::object());
-    auto packageNo = DemoJson::text(params, "packageNo");
-    if (soldOut.is_object() && soldOut.contains(packageNo)) {
-        auto stock = soldOut[packageNo];
-        state.section("financeProducts")["soldOut"][packageNo] = stock;
-        stock["failType"] = "1";
+    auto product = DemoFinance::familyProductOf(DemoJson::text(params, "packageNo"), state);
+    auto left = DemoFinance::moneyOf(DemoJson::text(product, "leftAmount"));
+    if (product.is_object()
+        && (DemoJson::string(product, "packageStat") == "06"
+            || (!left.isNaN() && (left.isZero() || left.isNegative())))) {
+        Json stock { { "leftAmount", DemoFinance::money(left.isNaN() ? Decimal::zero() : left) },
+            { "leftAmountUnit", "元" }, { "soldPro", "100" }, { "soldProUnit", "%" }, { "packageStat", "06" },
+            { "failType", "1" } };
         return { .data = stock, .resDesc = "该产品已售罄" };
     }
     return { .data = { { "packageStat", "05" }, { "failType", "" } } };
@@ -158,7 +162,7 @@ DEMO_FINANCE_REQUEST(P200000015)
     // Only the member's own order: one of the run by its owner, a seeded one by the member who owns the seeds.
     auto user = DemoFinance::callerLoginName();
     auto placed = DemoFinance::membersRunOrder(state, orderNo, user);
-    if (!placed && (!DemoFinance::ownsSeeds(user) || !orders.is_object() || !orders.contains(orderNo)))
+    if (!placed && (!DemoFinance::ownsSeeds(state, user) || !orders.is_object() || !orders.contains(orderNo)))
         return { .resDesc = "订单不存在" };
     auto order = placed ? *placed : orders[orderNo];
     auto siteAccount = DemoJson::string(data, "siteAccount");

@@ -97,7 +97,7 @@ Json financeCouponsHeld(DemoState& state)
         coupon.erase("user");
         held.push_back(coupon);
     }
-    if (DemoFinance::ownsSeeds(user))
+    if (DemoFinance::ownsSeeds(state, user))
         for (auto& coupon : financeSeededCoupons(state, "coupons"))
             held.push_back(coupon);
     auto spent = run.value("spent", Json::object());
@@ -210,6 +210,26 @@ std::optional<std::string> DemoFinance::orderPayAmount(
     return couponPayAmount(state, financeOrderCouponId(params), amount, packageType);
 }
 
+Json DemoFinance::orderCouponInfo(DemoState& state, const Json& params)
+{
+    auto couponId = financeOrderCouponId(params);
+    if (couponId.empty())
+        return Json::object();
+    for (auto& coupon : financeCouponsHeld(state)) {
+        if (DemoJson::string(coupon, "couponId") != couponId)
+            continue;
+        auto value = DemoJson::string(coupon, "resultValue");
+        if (!value.empty() && value.front() == '+')
+            return { { "delayAddrateAmount", "加息" + value.substr(1) },
+                { "couponListDelay",
+                    Json::array(
+                        { { { "couponDesc", DemoJson::string(coupon, "title") }, { "amountDesc", "到期加息" } } }) } };
+        auto off = financeCouponValue(coupon);
+        return off.isZero() ? Json::object() : Json { { "timelyAmount", "立减" + off.toString() + "元" } };
+    }
+    return Json::object();
+}
+
 void DemoFinance::spendOrderCoupon(DemoState& state, const Json& params, const std::string& orderNo)
 {
     auto couponId = financeOrderCouponId(params);
@@ -266,8 +286,8 @@ DEMO_FINANCE_REQUEST(P600000002)
 DEMO_FINANCE_REQUEST(P600000003)
 {
     auto all = DemoJson::text(params, "useFlag") == "0"
-        ? (DemoFinance::ownsSeeds(DemoFinance::callerLoginName()) ? financeSeededCoupons(state, "history")
-                                                                  : Json::array())
+        ? (DemoFinance::ownsSeeds(state, DemoFinance::callerLoginName()) ? financeSeededCoupons(state, "history")
+                                                                         : Json::array())
         : financeCouponsHeld(state);
     auto page = std::max<long long>(1, DemoJson::number(params, "startIndex", 1));
     auto count = static_cast<long long>(all.size());

@@ -140,7 +140,7 @@ Json drawOrderOf(DemoState& state, const std::string& user)
     auto orders = state.section("financeDraws").value("orders", Json::object());
     if (orders.is_object() && orders.contains(user))
         return orders[user];
-    if (DemoFinance::ownsSeeds(user))
+    if (DemoFinance::ownsSeeds(state, user))
         return { { "packageNo", demoDraws[0].packageNo }, { "times", "12" }, { "amount", "12.00" } };
     return Json();
 }

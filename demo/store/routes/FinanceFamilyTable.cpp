@@ -72,6 +72,8 @@ FinanceFamilyTable::Placed FinanceFamilyTable::placeOrder(
     // The order keeps the rate and period its fill order worked the profit out at: its holding earns just that.
     order["packageRate"] = product["packageRate"];
     order["packagePeriod"] = product["packagePeriod"];
+    if (auto coupon = DemoFinance::orderCouponInfo(state, params); !coupon.empty())
+        order["couponInfo"] = coupon;
     run["orders"][orderNo] = order;
     DemoFinance::spendOrderCoupon(state, params, orderNo);
     return { .orderNo = orderNo, .pay = *pay, .remaining = remaining };
@@ -80,7 +82,7 @@ FinanceFamilyTable::Placed FinanceFamilyTable::placeOrder(
 Json FinanceFamilyTable::trades(DemoState& state, const std::string& user) const
 {
     auto& run = state.section(section);
-    bool ownsSeeds = DemoFinance::ownsSeeds(user);
+    bool ownsSeeds = DemoFinance::ownsSeeds(state, user);
     auto seeds = ownsSeeds ? data().value("trades", Json::array()) : Json::array();
     auto now = DemoClock::now();
     if (ownsSeeds && !run.contains("tradesAsked")) {
@@ -88,9 +90,11 @@ Json FinanceFamilyTable::trades(DemoState& state, const std::string& user) const
         for (auto& seed : seeds) {
             if (!seed.contains("leftSeconds") || !seed["leftSeconds"].is_number())
                 continue;
+            // It was placed when its pay time began: the countdown and the time it was bought tell one story.
+            auto deadline = now + seed["leftSeconds"].get<double>();
             Json order { { "orderMoney", seed["orderAmount"] }, { "payMoney", seed["orderAmount"] },
                 { "orderType", orderType }, { "packageNo", seed["packageNo"] }, { "packageNm", seed["packageNm"] },
-                { "buyTime", seed["buyTime"] }, { "deadline", now + seed["leftSeconds"].get<double>() },
+                { "buyTime", DemoClock::textAt(deadline - paySeconds, "%Y-%m-%d %H:%M:%S") }, { "deadline", deadline },
                 { "payLimitNote", seedPayLimitNote }, { "seed", true } };
             order.update(seedOrderFields);
             run["orders"][DemoJson::string(seed, "orderNo")] = order;
@@ -133,8 +137,9 @@ Json FinanceFamilyTable::holdings(DemoState& state, const std::string& user) con
             : DemoFinance::familyProductOf(DemoJson::string(order, "packageNo"), state);
         auto rate = DemoJson::string(terms, "packageRate");
         auto period = DemoJson::string(terms, "packagePeriod");
-        auto profit
-            = DemoFinance::expectedProfit(DemoFinance::moneyOf(DemoJson::string(order, "orderMoney")), rate, period);
+        auto profit = DemoFinance::tradeFigures(DemoFinance::moneyOf(DemoJson::string(order, "orderMoney")), rate,
+            period, order.value("couponInfo", Json::object()))
+                          .interest;
         holdings.insert(holdings.begin(),
             Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
                 { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", rate },
@@ -144,7 +149,7 @@ Json FinanceFamilyTable::holdings(DemoState& state, const std::string& user) con
                 { "contractUrlWap", contractFolder }, { "contractUrl", "/contract.html?orderNo=" + orderNo },
                 { "isYuyueOrder", "010" } });
     }
-    if (DemoFinance::ownsSeeds(user))
+    if (DemoFinance::ownsSeeds(state, user))
         for (auto& holding : data().value("holdings", Json::array()))
             holdings.push_back(holding);
     return holdings;

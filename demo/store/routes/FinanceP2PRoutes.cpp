@@ -73,6 +73,9 @@ Json p2pOverview(const std::string& packageNo, DemoState& state)
     // A package about to start counts down to the one start its list counts down to, and opens with it.
     auto listed = DemoFinance::familyProductOf(packageNo, state);
     auto own = p2pSection(data, "packages").value(packageNo, Json::object());
+    // Its name is the one its list row gives it ("聚金盒新手1期"), unless the package names itself.
+    if (listed.is_object() && !own.contains("packageNm"))
+        overview["packageNm"] = listed["packageNm"];
     if (listed.is_object() && DemoJson::string(own, "packageStat") == "04") {
         overview["packageStat"] = listed["packageStat"];
         overview["startOverTime"] = listed["startOverTime"];
@@ -278,6 +281,8 @@ DEMO_FINANCE_REQUEST(P200000007)
         { "packageRate", p2pOverview(packageNo, state).value("packageRate", Json("8.5")) },
         { "packagePeriod", p2pOverview(packageNo, state).value("packagePeriod", Json("")) },
         { "user", DemoFinance::callerLoginName() } };
+    if (auto coupon = DemoFinance::orderCouponInfo(state, params); !coupon.empty())
+        run["orders"][orderNo]["couponInfo"] = coupon;
     DemoFinance::spendOrderCoupon(state, params, orderNo);
     return { .data = { { "orderNo", orderNo }, { "packageNo", packageNo }, { "orderAmount", pay },
                  { "orderAmountUnit", "元" }, { "packageLeftAmount", DemoFinance::money(open.subtract(amount)) },
@@ -312,13 +317,18 @@ Json p2pTrades(DemoState& state, const std::string& user)
                 { "buyTime", DemoJson::string(order, "buyTime") },
                 { "leftTime", paid ? "0" : DemoJson::string(placed, "leftTime") }, { "isYuyueOrder", "010" } });
     }
-    if (!DemoFinance::ownsSeeds(user))
+    if (!DemoFinance::ownsSeeds(state, user))
         return trades;
     if (!run.contains("tradesAsked"))
         run["tradesAsked"] = p2pNow();
     auto asked = run["tradesAsked"].get<double>();
     for (auto trade : p2pData().value("trades", Json::array())) {
         if (trade.contains("leftSeconds")) {
+            // It was placed when its pay time began, counted from the first time the list was asked for.
+            auto deadline = asked + trade["leftSeconds"].get<double>();
+            trade["buyTime"] = DemoClock::textAt(
+                deadline - DemoJson::integer(p2pSection(p2pData(), "fillOrder"), "payMinutes", 30) * 60.0,
+                "%Y-%m-%d %H:%M:%S");
             auto left = std::max(0.0, trade["leftSeconds"].get<double>() - (p2pNow() - asked));
             trade["leftTime"] = std::to_string(static_cast<long long>(left));
             if (left <= 0) {
@@ -354,10 +364,12 @@ Json DemoFinance::p2pHoldings(DemoState& state, const std::string& user)
             continue;
         auto rate
             = DemoJson::text(order, "packageRate").empty() ? std::string("8.5") : DemoJson::text(order, "packageRate");
-        auto profit = expectedProfit(moneyOf(DemoJson::string(order, "orderMoney")), rate,
+        auto profit = tradeFigures(moneyOf(DemoJson::string(order, "orderMoney")), rate,
             DemoJson::text(order, "packagePeriod").empty()
                 ? DemoJson::text(p2pOverview(DemoJson::string(order, "packageNo"), state), "packagePeriod")
-                : DemoJson::text(order, "packagePeriod"));
+                : DemoJson::text(order, "packagePeriod"),
+            order.value("couponInfo", Json::object()))
+                          .interest;
         holdings.insert(holdings.begin(),
             Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
                 { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", rate },
@@ -366,7 +378,7 @@ Json DemoFinance::p2pHoldings(DemoState& state, const std::string& user)
                 { "packageStopTm", "" }, { "packageStat", "01" }, { "packageStatNm", "持有中" },
                 { "contractUrlWap", "/p2p" }, { "contractUrl", "/contract.html?orderNo=" + orderNo } });
     }
-    if (ownsSeeds(user))
+    if (ownsSeeds(state, user))
         for (auto& holding : p2pData().value("holdings", Json::array()))
             holdings.push_back(holding);
     return holdings;

@@ -1,7 +1,6 @@
 // The finance product lists: the featured list of the finance home ("P100000001"), a family's product list in
 // pages ("P800000002") and the wealth list ("P800000004"). What they show is in demo/data/finance/products.json;
-// a family's 23 products are made from its line there. A product the buy check found sold out stays so for the
-// run (state "financeProducts").
+// a family's 23 products are made from its line there; a product is sold out once nothing is left of it.
 
 #include "demo/store/routes/FinanceRoutes.h"
 
@@ -28,8 +27,8 @@ Json financeProductData() { return DemoFinance::dataFile("products"); }
 
 std::string financeNow() { return DemoClock::text("%Y%m%d%H%M%S"); }
 
-// The product as the run has left it: less what the run's P2P orders took of it, and sold out once the buy check
-// refused it.
+// The product as the run has left it: less what the run's orders took of it, sold out once they took all (an
+// earlier state file's record of a product the buy check found sold out stays read).
 Json financeAsInTheRun(Json product, DemoState& state)
 {
     auto& soldOut = state.section("financeProducts")["soldOut"];
@@ -59,6 +58,9 @@ Json financeAsInTheRun(Json product, DemoState& state)
         if (left < Decimal::zero())
             left = Decimal::zero();
         product["leftAmount"] = DemoFinance::money(left);
+        // The orders took all there was: it is sold out, as the buy check says.
+        if (left.isZero() && DemoJson::string(product, "packageStat") == "05")
+            product["packageStat"] = "06";
         if (left.compare(listed) != 0)
             product["soldPro"] = (issued.subtract(left) * Decimal::fromInteger(100) / issued)
                                      .roundedToScale(0, RoundingMode::Down)

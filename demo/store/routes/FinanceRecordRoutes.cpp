@@ -51,7 +51,7 @@ DEMO_FINANCE_REQUEST(P200000008)
     // The member's own order only: an order of the run by its owner, a seeded one by the member who owns the seeds.
     auto user = DemoFinance::callerLoginName();
     auto order = DemoFinance::membersRunOrder(state, orderNo, user).value_or(Json());
-    if (!order.is_object() && DemoFinance::ownsSeeds(user)) {
+    if (!order.is_object() && DemoFinance::ownsSeeds(state, user)) {
         order = state.section("financeOrders").value(orderNo, Json());
         auto orders = financeRecordData().value("orders", Json::object());
         if (!order.is_object() && orders.is_object())
@@ -97,7 +97,7 @@ DEMO_FINANCE_REQUEST(P200000016)
 // holdings are the demo member's: another member asking by their numbers has none.
 DEMO_FINANCE_REQUEST(P400000002)
 {
-    auto repayments = DemoFinance::ownsSeeds(DemoFinance::callerLoginName())
+    auto repayments = DemoFinance::ownsSeeds(state, DemoFinance::callerLoginName())
         ? financeRecordData().value("repayments", Json::object())
         : Json::object();
     auto holding = repayments.is_object() ? repayments.value(DemoJson::text(params, "orderNo"), Json()) : Json();

@@ -264,6 +264,16 @@ TradeFigures tradeFigures(
     return figures;
 }
 
+// A coupon's "到期加息" line says what its added rate earns.
+static void writeAddedInterest(Json& couponInfo, const Decimal& addedInterest)
+{
+    if (!couponInfo.is_object() || !couponInfo.contains("couponListDelay") || !couponInfo["couponListDelay"].is_array())
+        return;
+    for (auto& line : couponInfo["couponListDelay"])
+        if (DemoJson::string(line, "amountDesc").rfind("到期加息", 0) == 0)
+            line["amountDesc"] = "到期加息" + money(addedInterest) + "元";
+}
+
 // A data file's seeded trades with their figures made by the rule the run's trades follow (`tradeFigures`): the
 // holding earns the rate, with any added rate, over the term on what was lent (the amount the trade lists), and the
 // detail's 本息合计 is what was lent with those earnings; the last repayment is what the others leave of it. A file
@@ -306,7 +316,8 @@ static Json withSeedFigures(Json data)
         }
         if (days.empty())
             days = term("packagePeriod");
-        auto coupon = detail.value("couponInfo", holding ? holding->value("couponInfo", Json::object()) : Json::object());
+        auto coupon
+            = detail.value("couponInfo", holding ? holding->value("couponInfo", Json::object()) : Json::object());
         auto principal = moneyOf(DemoJson::string(trade, "orderAmount"));
         auto figures = tradeFigures(principal, term("packageRate"), days, coupon);
         if (holding) {
@@ -323,10 +334,8 @@ static Json withSeedFigures(Json data)
             written.erase("totalAmountDesc");
         else if (!figures.addedInterest.isZero() && remark.empty())
             written["totalAmountDesc"] = "(含加息)";
-        if (written.contains("couponInfo") && written["couponInfo"].contains("couponListDelay"))
-            for (auto& line : written["couponInfo"]["couponListDelay"])
-                if (DemoJson::string(line, "amountDesc").rfind("到期加息", 0) == 0)
-                    line["amountDesc"] = "到期加息" + money(figures.addedInterest) + "元";
+        if (written.contains("couponInfo"))
+            writeAddedInterest(written["couponInfo"], figures.addedInterest);
         if (written.contains("payList") && written["payList"].is_array() && !written["payList"].empty()) {
             auto& payments = written["payList"];
             auto others = Decimal::zero();
@@ -384,10 +393,18 @@ void placedOrderTerms(Json& detail, const Json& order, bool isPaid)
     // 本息合计 is what was lent with what its rate earns over its term, as the holding counts it.
     auto lent = moneyOf(DemoJson::string(order, "orderMoney"));
     if (days > 0 && !DemoJson::text(order, "packageRate").empty() && !lent.isNaN() && !lent.isZero()) {
-        auto figures = tradeFigures(lent, DemoJson::text(order, "packageRate"), DemoJson::text(order, "packagePeriod"),
-            Json::object());
+        auto coupon = order.value("couponInfo", Json::object());
+        auto figures
+            = tradeFigures(lent, DemoJson::text(order, "packageRate"), DemoJson::text(order, "packagePeriod"), coupon);
         detail["totalAmount"] = money(figures.total);
         detail["totalAmountUnit"] = "元";
+        // The coupon the order was placed with, and what an added rate earns it.
+        if (coupon.is_object() && !coupon.empty()) {
+            writeAddedInterest(coupon, figures.addedInterest);
+            detail["couponInfo"] = coupon;
+            if (!figures.addedInterest.isZero())
+                detail["totalAmountDesc"] = "(含加息)";
+        }
     }
 }
 

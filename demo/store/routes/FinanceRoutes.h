@@ -59,6 +59,10 @@ std::string couponCountFor(DemoState& state, const std::string& packageType);
 // order reads it the same way): the amount itself without one; nothing when the coupon cannot apply.
 std::optional<std::string> orderPayAmount(
     DemoState& state, const Json& params, const std::string& amount, const std::string& packageType);
+// What the coupon an order is placed with gives it, as the order records it and its detail and holding read it: a rate
+// coupon's added rate ("delayAddrateAmount" "加息1.0%", with its line in "couponListDelay"), a cash coupon's cut
+// ("timelyAmount" "立减20元"); an empty object without a coupon.
+Json orderCouponInfo(DemoState& state, const Json& params);
 // The coupon an order placed with was spent on it: from now on it is "使用中" for that order and no other purchase
 // can use it. Nothing for an order placed without one.
 void spendOrderCoupon(DemoState& state, const Json& params, const std::string& orderNo);
@@ -94,7 +98,7 @@ std::optional<std::string> walletBalance(DemoState& state, const std::string& us
 // bookings' own settling reads).
 std::optional<std::string> recordedWalletBalance(DemoState& state, const std::string& user);
 // The balance the member's wallet starts the run with; nothing when the member starts without one.
-std::optional<std::string> walletStartingBalance(const std::string& user);
+std::optional<std::string> walletStartingBalance(DemoState& state, const std::string& user);
 // What the member holds of each kind of finance product, as its own records say: the P2P holdings (seeds and the
 // run's paid orders), the QianHe deposits paid and not yet returned, and the wallet money bookings keep frozen (what
 // the wallet's freeze records, "1", add up to: each booking's freeze less its unfreezes).
@@ -112,9 +116,10 @@ void settleBookings(DemoState& state, const std::string& user);
 // the booked amounts. A payment from the wallet into a product leaves it as it is; one for goods lowers it.
 Decimal totalWealth(DemoState& state, const std::string& user);
 // The member an order of the run belongs to ("user"; an order kept before orders named theirs is the demo
-// member's), and whether the member owns the data files' seeded trades and holdings (the demo member alone).
+// member's), and whether the member owns the data files' seeded trades, holdings, wallet and bookings: every member
+// that holds the store's seeded history (`DemoMember::startsEmpty` decides it for every module alike).
 std::string orderOwner(const Json& order);
-bool ownsSeeds(const std::string& user);
+bool ownsSeeds(DemoState& state, const std::string& user);
 // What a holding of `amount` yields at `ratePercent` a year over `days`, rounded to the cent: its expected earnings.
 Decimal expectedProfit(const Decimal& amount, const std::string& ratePercent, const std::string& days);
 // The member's finance summary as the my-finance tab shows it: "wqdStat" "2" with an open wallet (else "0"), the

@@ -74,14 +74,23 @@ bool walletPayPasswordHolds(DemoState& state, const std::string& user, const std
         state, user, password, DemoJson::string(demoDataFile("/account/funds.json"), "payPassword"));
 }
 
-// The run's wallets by login name, made on first use.
-Json& walletRecord(DemoState& state)
+// The run's wallets by login name, made on first use. A member that owns the seeds has its own open wallet from its
+// first look on, with the seeded starting balance; once given (and whatever the member does with it) it is not given
+// again.
+Json& walletRecord(DemoState& state, const std::string& user)
 {
     auto& section = state.section("financeWallet");
     if (!section.contains("wallets"))
-        section["wallets"] = { { "tulo_demo",
-            { { "isOpen", "Y" }, { "balance", *DemoFinance::walletStartingBalance("tulo_demo") },
-                { "bankCode", "WQD0001" }, { "telephone", "13800138000" } } } };
+        section["wallets"] = Json::object();
+    auto& seeded = section["seededWallets"];
+    if (!seeded.is_object())
+        seeded = Json::object();
+    if (auto start = DemoFinance::walletStartingBalance(state, user); start && !seeded.value(user, false)) {
+        seeded[user] = true;
+        if (!section["wallets"].contains(user))
+            section["wallets"][user] = { { "isOpen", "Y" }, { "balance", *start }, { "bankCode", "WQD0001" },
+                { "telephone", "13800138000" } };
+    }
     return section;
 }
 
@@ -180,7 +189,7 @@ Json cashierOrder(DemoState& state, const std::string& orderNo, const std::strin
 {
     if (auto placed = DemoFinance::membersRunOrder(state, orderNo, user))
         return *placed;
-    if (DemoFinance::runOrder(state, orderNo) || !DemoFinance::ownsSeeds(user))
+    if (DemoFinance::runOrder(state, orderNo) || !DemoFinance::ownsSeeds(state, user))
         return Json();
     return DemoFinance::dataFile("centre").value("orders", Json::object()).value(orderNo, Json());
 }
@@ -195,7 +204,7 @@ void addStatement(DemoState& state, const std::string& user, const std::string& 
 DemoReply sendCode(
     const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
 {
-    auto& record = walletRecord(state);
+    auto& record = walletRecord(state, call.user);
     auto wallet = record["wallets"].value(call.user, Json());
     if (!wallet.is_object() || DemoJson::string(wallet, "isOpen") != "Y")
         return cashierAnswer(false, "稳钱袋未开通", {}, keys);
@@ -217,7 +226,7 @@ DemoReply confirmPay(
         return cashierAnswer(false, reason,
             { { "isSuccess", "N" }, { "version", "0.1" }, { "resDesc", reason }, { "rtnTime", serverTime() } }, keys);
     };
-    auto& record = walletRecord(state);
+    auto& record = walletRecord(state, call.user);
     auto code = record["codes"].value(call.user, Json());
     if (!code.is_object() || DemoJson::string(code, "transNo") != pairs["transNo"]
         || Clock::now() - code.value("sentAt", 0.0) > codeSeconds
@@ -284,26 +293,33 @@ bool walletKeyHolds(const Json& body)
 
 Json walletData() { return DemoFinance::dataFile("wallet"); }
 
+// The key of the member's seeds in the wallet's data file: the seeds' owner's for every member that owns the seeds.
+std::string walletSeedKey(DemoState& state, const std::string& user)
+{
+    return DemoFinance::ownsSeeds(state, user) ? std::string(DemoMember::seedOwner) : user;
+}
+
 // The caller's cards, seeded from the data file on first use.
 Json& walletCards(DemoState& state, const std::string& user)
 {
-    auto& record = walletRecord(state);
+    auto& record = walletRecord(state, user);
     if (!record["cards"].contains(user))
-        record["cards"][user] = walletData().value("cards", Json::object()).value(user, Json::array());
+        record["cards"][user]
+            = walletData().value("cards", Json::object()).value(walletSeedKey(state, user), Json::array());
     return record["cards"][user];
 }
 
 Json walletHolder(DemoState& state, const std::string& user)
 {
-    auto& record = walletRecord(state);
+    auto& record = walletRecord(state, user);
     if (record["holders"].contains(user))
         return record["holders"][user];
-    return walletData().value("holders", Json::object()).value(user, Json::object());
+    return walletData().value("holders", Json::object()).value(walletSeedKey(state, user), Json::object());
 }
 
 bool walletOpen(DemoState& state, const std::string& user)
 {
-    auto wallet = walletRecord(state)["wallets"].value(user, Json());
+    auto wallet = walletRecord(state, user)["wallets"].value(user, Json());
     return wallet.is_object() && DemoJson::string(wallet, "isOpen") == "Y";
 }
 
@@ -327,11 +343,19 @@ std::string bindingTime();
 Json walletIncome(DemoState& state, const std::string& user)
 {
     Json income = Json::array();
-    if (walletOpen(state, user) && DemoFinance::walletStartingBalance(user))
+    if (walletOpen(state, user) && DemoFinance::walletStartingBalance(state, user))
         income.push_back({ { "tradeNo", "I0001" }, { "date", bindingTime().substr(0, 10) }, { "at", Clock::now() },
             { "tradeTypeCode", "6" }, { "tradeType", "收益" }, { "belongNoDesc", "稳钱袋收益" },
             { "value", "+1.32" } });
     return income;
+}
+
+// The wallet's seven-day yield, as the finance home's wallet card shows it (its 万份收益 follows from it).
+std::string walletSevenDayRate()
+{
+    return DemoJson::text(
+        DemoFinance::dataFile("products").value("featured", Json::object()).value("wqdInfo", Json::object()),
+        "revenueRate");
 }
 
 DemoReply richAccount(const DemoCall& call, DemoState& state, const Json&)
@@ -341,15 +365,16 @@ DemoReply richAccount(const DemoCall& call, DemoState& state, const Json&)
     bool open = walletOpen(state, call.user);
     auto holder = walletHolder(state, call.user);
     Json reply { { "isSuccess", "Y" }, { "vezAccountState", open ? "2" : "1" }, { "times", "10" },
-        { "dayOfSevenRate", "3.85" }, { "isHavePayPwd", DemoMember::hasPayPassword(state, call.user) ? "Y" : "N" },
-        { "isActivatityMobile", "Y" },
+        { "dayOfSevenRate", walletSevenDayRate() },
+        { "isHavePayPwd", DemoMember::hasPayPassword(state, call.user) ? "Y" : "N" }, { "isActivatityMobile", "Y" },
         { "mobileNumber", PersonalNumberMask::phone(DemoJson::string(holder, "mobileNumber")) },
         { "isBindingIDCard", holder.contains("idCardNo") ? "Y" : "N" }, { "name", DemoJson::string(holder, "name") },
         { "idCardNo", PersonalNumberMask::identity(DemoJson::string(holder, "idCardNo")) }, { "smsFlag", "1" },
         { "bankCardNumber", static_cast<int>(walletCards(state, call.user).size()) },
-        { "picSorll", walletData().value("banners", Json::object()).value(call.user, Json::array()) } };
+        { "picSorll",
+            walletData().value("banners", Json::object()).value(walletSeedKey(state, call.user), Json::array()) } };
     if (open) {
-        auto wallet = walletRecord(state)["wallets"][call.user];
+        auto wallet = walletRecord(state, call.user)["wallets"][call.user];
         auto available = Decimal::fromString(DemoJson::string(wallet, "balance"));
         // Frozen is what the member's open bookings still keep reserved of the wallet: the bookings' own records.
         auto frozen = DemoFinance::bookingsReserved(state, call.user);
@@ -422,8 +447,8 @@ DemoReply bindingCode(const DemoCall& call, DemoState& state, const Json& body)
     if (certificate.empty() || DemoJson::text(body, "userName").empty())
         return DemoReply::failure("持卡人信息有误");
     auto applicationNo = "WA" + std::to_string(static_cast<long long>(Clock::now() * 1000));
-    walletRecord(state)["bindings"][call.user] = { { "applicationNo", applicationNo }, { "sentAt", Clock::now() },
-        { "card", card }, { "phone", phone }, { "certificate", certificate },
+    walletRecord(state, call.user)["bindings"][call.user] = { { "applicationNo", applicationNo },
+        { "sentAt", Clock::now() }, { "card", card }, { "phone", phone }, { "certificate", certificate },
         { "name", DemoJson::text(body, "userName") }, { "bankId", DemoJson::text(body, "bankId") } };
     return DemoReply::json({ { "isSuccess", "Y" }, { "leftSec", "60" }, { "applicationNo", applicationNo },
         { "serverTime", bindingTime() } });
@@ -431,7 +456,7 @@ DemoReply bindingCode(const DemoCall& call, DemoState& state, const Json& body)
 
 DemoReply bindCard(const DemoCall& call, DemoState& state, const Json& body)
 {
-    auto& record = walletRecord(state);
+    auto& record = walletRecord(state, call.user);
     auto binding = record["bindings"].value(call.user, Json());
     if (!binding.is_object() || DemoJson::string(binding, "applicationNo") != DemoJson::text(body, "applicationNo")
         || Clock::now() - binding.value("sentAt", 0.0) > codeSeconds
@@ -524,14 +549,14 @@ DemoReply verifyCode(const DemoCall& call, DemoState& state, const Json& body)
         return DemoReply::failure("暂不支持该验证码类型");
     if (!cardById(state, call.user, walletOpened(body, "cardId")))
         return DemoReply::failure("银行卡不存在");
-    walletRecord(state)["moneyCodes"][call.user] = { { "type", type }, { "sentAt", Clock::now() } };
+    walletRecord(state, call.user)["moneyCodes"][call.user] = { { "type", type }, { "sentAt", Clock::now() } };
     return DemoReply::json({ { "isSuccess", "Y" }, { "leftSec", "60" } });
 }
 
 // The code of the kind, within its minute, and the account's pay password; the failure reason otherwise.
 std::optional<std::string> moneyCheckFails(const DemoCall& call, DemoState& state, const Json& body, const char* type)
 {
-    auto& codes = walletRecord(state)["moneyCodes"];
+    auto& codes = walletRecord(state, call.user)["moneyCodes"];
     auto code = codes.is_object() ? codes.value(call.user, Json()) : Json();
     if (!code.is_object() || DemoJson::string(code, "type") != type
         || Clock::now() - code.value("sentAt", 0.0) > codeSeconds
@@ -584,7 +609,7 @@ DemoReply tradeDetails(const DemoCall& call, DemoState& state, const Json& body)
 {
     // The bookings' freezes and unfreezes are the wallet's trades too, also those of a booking that ended by itself.
     DemoFinance::settleBookings(state, call.user);
-    auto& statements = walletRecord(state)["statements"];
+    auto& statements = walletRecord(state, call.user)["statements"];
     auto records = statements.is_object() ? statements.value(call.user, Json::array()) : Json::array();
     return DemoReply::json({ { "isSuccess", "Y" }, { "tradeDetailList", statementPage(records, body, "tradeType") } });
 }
@@ -601,7 +626,7 @@ DemoReply tradeDetail(const DemoCall& call, DemoState& state, const Json& body)
 {
     auto tradeNo = openedField(body, "tradeNo");
     DemoFinance::settleBookings(state, call.user);
-    auto& statements = walletRecord(state)["statements"];
+    auto& statements = walletRecord(state, call.user)["statements"];
     auto records = statements.is_object() ? statements.value(call.user, Json::array()) : Json::array();
     for (const auto& record : records)
         if (!tradeNo.empty() && DemoJson::string(record, "tradeNo") == tradeNo)
@@ -628,9 +653,9 @@ DemoReply deposit(const DemoCall& call, DemoState& state, const Json& body)
         return DemoReply::failure("存入金额有误");
     if (auto reason = moneyCheckFails(call, state, body, "009"))
         return DemoReply::failure(*reason);
-    auto& wallet = walletRecord(state)["wallets"][call.user];
+    auto& wallet = walletRecord(state, call.user)["wallets"][call.user];
     wallet["balance"] = DemoFinance::money(Decimal::fromString(DemoJson::string(wallet, "balance")).add(amount));
-    walletRecord(state)["moneyCodes"].erase(call.user);
+    walletRecord(state, call.user)["moneyCodes"].erase(call.user);
     addStatement(state, call.user, "2", amount);
     return DemoReply::json({ { "isSuccess", "Y" }, { "desc", "存入成功" },
         { "advice", "预计" + DemoFinance::money(amount) + "元将于下一个交易日开始计算收益" } });
@@ -645,7 +670,7 @@ const Json withdrawalKinds = Json::array({
 
 DemoReply withdrawalPage(const DemoCall& call, DemoState& state, const Json&)
 {
-    auto wallet = walletRecord(state)["wallets"].value(call.user, Json::object());
+    auto wallet = walletRecord(state, call.user)["wallets"].value(call.user, Json::object());
     auto holder = walletHolder(state, call.user);
     return DemoReply::json({ { "isSuccess", "Y" }, { "availableAmount", DemoJson::string(wallet, "balance") },
         { "smsFlag", "1" }, { "mobileNumber", PersonalNumberMask::phone(DemoJson::string(holder, "mobileNumber")) },
@@ -668,7 +693,7 @@ DemoReply withdraw(const DemoCall& call, DemoState& state, const Json& body)
     if (JsonDescription::boolValue(DemoJson::string(*card, "redeemFreeze")))
         return DemoReply::failure(DemoJson::string(*card, "redeemFreezePrompt"));
     auto amount = Decimal::fromString(DemoJson::text(body, "amount"));
-    auto& wallet = walletRecord(state)["wallets"][call.user];
+    auto& wallet = walletRecord(state, call.user)["wallets"][call.user];
     auto balance = Decimal::fromString(DemoJson::string(wallet, "balance"));
     if (amount.isNaN() || amount.compare(Decimal::zero()) <= 0 || amount.compare(balance) > 0)
         return DemoReply::failure("取现金额有误");
@@ -677,7 +702,7 @@ DemoReply withdraw(const DemoCall& call, DemoState& state, const Json& body)
     if (auto reason = moneyCheckFails(call, state, body, "010"))
         return DemoReply::failure(*reason);
     wallet["balance"] = DemoFinance::money(balance.subtract(amount));
-    walletRecord(state)["moneyCodes"].erase(call.user);
+    walletRecord(state, call.user)["moneyCodes"].erase(call.user);
     addStatement(state, call.user, "3", Decimal::zero().subtract(amount));
     bool fast = DemoJson::text(body, "getType") == "1";
     return DemoReply::json({ { "isSuccess", "Y" }, { "advice", "取现申请已提交" },
@@ -686,7 +711,7 @@ DemoReply withdraw(const DemoCall& call, DemoState& state, const Json& body)
 
 DemoReply payPasswordCheck(const DemoCall& call, DemoState& state)
 {
-    auto& tries = walletRecord(state)["payPasswordTries"];
+    auto& tries = walletRecord(state, call.user)["payPasswordTries"];
     if (!tries.is_object())
         tries = Json::object();
     auto wrong = tries.value(call.user, 0);
@@ -712,9 +737,10 @@ DemoReply payPasswordCheck(const DemoCall& call, DemoState& state)
 // The caller's quick-pay cards in this run: the data file's, then those a first payment bound.
 Json& quickPayCards(DemoState& state, const std::string& user)
 {
-    auto& record = walletRecord(state);
+    auto& record = walletRecord(state, user);
     if (!record["quickPayCards"].contains(user))
-        record["quickPayCards"][user] = walletData().value("quickPayCards", Json::object()).value(user, Json::array());
+        record["quickPayCards"][user]
+            = walletData().value("quickPayCards", Json::object()).value(walletSeedKey(state, user), Json::array());
     return record["quickPayCards"][user];
 }
 
@@ -732,7 +758,7 @@ DemoReply payRequest(
         return cashierAnswer(false, payTimeOverText, {}, keys);
     auto amount = Decimal::fromString(DemoJson::string(order, "payMoney"));
     auto payMode = DemoJson::string(order, "payMode");
-    auto wallet = walletRecord(state)["wallets"].value(call.user, Json());
+    auto wallet = walletRecord(state, call.user)["wallets"].value(call.user, Json());
     if (!wallet.is_object())
         wallet = { { "isOpen", "N" } };
     auto cards = quickPayCards(state, call.user);
@@ -754,7 +780,7 @@ DemoReply secondSend(
     if (!known)
         return cashierAnswer(false, "银行卡不存在", {}, keys);
     auto transNo = "QP" + std::to_string(static_cast<long long>(Clock::now() * 1000));
-    walletRecord(state)["cardCodes"][call.user] = { { "transNo", transNo }, { "sentAt", Clock::now() },
+    walletRecord(state, call.user)["cardCodes"][call.user] = { { "transNo", transNo }, { "sentAt", Clock::now() },
         { "cashierNo", pairs["cashierNo"] }, { "cardSerial", pairs["cardSerial"] } };
     return cashierAnswer(true, "",
         { { "transNo", transNo }, { "countDown", std::to_string(static_cast<int>(codeSeconds)) },
@@ -792,7 +818,7 @@ DemoReply firstSend(
     auto now = std::to_string(static_cast<long long>(Clock::now() * 1000));
     auto transNo = "QF" + now;
     auto cardSerial = "QN" + now;
-    walletRecord(state)["firstCodes"][call.user] = { { "transNo", transNo }, { "sentAt", Clock::now() },
+    walletRecord(state, call.user)["firstCodes"][call.user] = { { "transNo", transNo }, { "sentAt", Clock::now() },
         { "cashierNo", orderNo }, { "cardSerial", cardSerial },
         { "card",
             { { "bankCode", pairs["bankCode"] }, { "bankIma", "" }, { "limitShow", "单笔限额5万元，单日限额10万元" },
@@ -812,7 +838,7 @@ DemoReply firstSend(
 DemoReply secondPay(
     const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
 {
-    auto& record = walletRecord(state);
+    auto& record = walletRecord(state, call.user);
     auto matches = [&](const Json& code) {
         return code.is_object() && DemoJson::string(code, "transNo") == pairs["transNo"]
             && DemoJson::string(code, "cardSerial") == pairs["cardSerial"]
@@ -929,7 +955,7 @@ DEMO_STORE_ROUTES(financeWallet)
 
 void DemoFinance::addWalletTrade(DemoState& state, const std::string& user, const WalletTrade& trade)
 {
-    auto& record = walletRecord(state);
+    auto& record = walletRecord(state, user);
     auto& list = record["statements"][user];
     if (!list.is_array())
         list = Json::array();
@@ -954,7 +980,7 @@ void DemoFinance::addWalletTrade(DemoState& state, const std::string& user, cons
 
 Json DemoFinance::walletTrades(DemoState& state, const std::string& user)
 {
-    auto& statements = walletRecord(state)["statements"];
+    auto& statements = walletRecord(state, user)["statements"];
     auto records = statements.is_object() ? statements.value(user, Json::array()) : Json::array();
     return records.is_array() ? records : Json::array();
 }
@@ -963,7 +989,7 @@ Json DemoFinance::walletTrades(DemoState& state, const std::string& user)
 // (a run's order names its member, the seeded ones are the demo member's), so each mark becomes that member's.
 Json& DemoFinance::walletPaidOrders(DemoState& state, const std::string& user)
 {
-    auto& paid = walletRecord(state)["paidOrders"];
+    auto& paid = walletRecord(state, user)["paidOrders"];
     if (!paid.is_object())
         paid = Json::object();
     std::vector<std::string> older;
@@ -994,12 +1020,12 @@ std::optional<std::string> DemoFinance::recordedWalletBalance(DemoState& state, 
 {
     if (!walletOpen(state, user))
         return std::nullopt;
-    return DemoJson::string(walletRecord(state)["wallets"][user], "balance");
+    return DemoJson::string(walletRecord(state, user)["wallets"][user], "balance");
 }
 
-std::optional<std::string> DemoFinance::walletStartingBalance(const std::string& user)
+std::optional<std::string> DemoFinance::walletStartingBalance(DemoState& state, const std::string& user)
 {
-    if (user == "tulo_demo")
+    if (ownsSeeds(state, user))
         return std::string("12345.67");
     return std::nullopt;
 }
@@ -1007,7 +1033,7 @@ std::optional<std::string> DemoFinance::walletStartingBalance(const std::string&
 void DemoFinance::setWalletBalance(DemoState& state, const std::string& user, const std::string& balance)
 {
     if (walletOpen(state, user))
-        walletRecord(state)["wallets"][user]["balance"] = balance;
+        walletRecord(state, user)["wallets"][user]["balance"] = balance;
 }
 
 bool DemoFinance::walletPay(DemoState& state, const std::string& user, const Decimal& amount)
@@ -1017,7 +1043,7 @@ bool DemoFinance::walletPay(DemoState& state, const std::string& user, const Dec
     if (!walletOpen(state, user) || amount.isNaN() || amount.compare(Decimal::zero()) < 0)
         return false;
     settleBookings(state, user);
-    auto& wallet = walletRecord(state)["wallets"][user];
+    auto& wallet = walletRecord(state, user)["wallets"][user];
     auto balance = Decimal::fromString(DemoJson::string(wallet, "balance"));
     if (balance.isNaN() || balance.compare(amount) < 0)
         return false;
@@ -1031,7 +1057,7 @@ void DemoFinance::walletRefund(DemoState& state, const std::string& user, const 
     if (amount.isNaN() || amount.isZero() || amount.isNegative() || !walletOpen(state, user))
         return;
     settleBookings(state, user);
-    auto& wallet = walletRecord(state)["wallets"][user];
+    auto& wallet = walletRecord(state, user)["wallets"][user];
     auto balance = Decimal::fromString(DemoJson::string(wallet, "balance"));
     wallet["balance"] = DemoFinance::money((balance.isNaN() ? Decimal::zero() : balance).add(amount));
     DemoFinance::addWalletTrade(state, user, { .typeCode = "5", .amount = amount, .belongsTo = "稳钱袋", .at = at });

@@ -369,6 +369,17 @@ DemoReply giftPage(const DemoCall& call, const Json& all, const char* listKey, b
 // The user's gift item, made at the gift check.
 Json& giftItem(const DemoCall& call, DemoState& state) { return giftUser(call, state)["item"]; }
 
+// The shop a gift of that goods comes from: the one its goods page names, else the store's own.
+Json giftShopOf(const std::string& goodsNo)
+{
+    auto shopId = DemoCatalogue::goodsPageShopId(goodsNo);
+    if (const auto* shop = shopId.empty() ? nullptr : DemoCatalogue::shopOf(shopId))
+        return { { "bbcShopId", shop->id }, { "bbcShopName", shop->name }, { "shopHotLine", giftShopHotLine },
+            { "bbcShopImgURL", DemoCatalogue::shopLogo(shop->id) }, { "isTulo", "N" } };
+    return { { "bbcShopId", "80000001" }, { "bbcShopName", DemoCatalogue::ownShopName() },
+        { "shopHotLine", giftShopHotLine }, { "bbcShopImgURL", DemoCatalogue::shopLogo("") }, { "isTulo", "Y" } };
+}
+
 Json giftPurchase(const Json& item)
 {
     auto skuID = DemoJson::string(item, "skuID");
@@ -383,7 +394,8 @@ Json giftPurchase(const Json& item)
     for (const auto& sku : DemoCatalogue::goodsPageSkus(DemoJson::string(item, "goodsNo")))
         if (DemoJson::string(sku, "skuID") == skuID)
             attributes = sku.value("attributes", Json::array());
-    return { { "isSuccess", "Y" }, { "shopName", DemoCatalogue::ownShopName() }, { "skuID", skuID },
+    return { { "isSuccess", "Y" }, { "shopName", giftShopOf(DemoJson::string(item, "goodsNo"))["bbcShopName"] },
+        { "skuID", skuID },
         { "goodsNo", DemoJson::string(item, "goodsNo") }, { "skuNo", skuID },
         { "skuName", goods ? DemoJson::text(*goods, "skuName") : std::string("降噪蓝牙耳机") },
         { "commerceID", "ci" + skuID },
@@ -457,8 +469,7 @@ Json giftParcels(const Json& order)
 {
     auto orderId = DemoJson::string(order, "orderId");
     auto products = order.value("productInfos", Json::array());
-    Json shop { { "bbcShopId", "80000001" }, { "bbcShopName", DemoCatalogue::ownShopName() },
-        { "shopHotLine", giftShopHotLine }, { "bbcShopImgURL", DemoCatalogue::shopLogo("") }, { "isTulo", "Y" } };
+    Json shop = giftShopOf(products.empty() ? std::string() : DemoJson::string(products[0], "productID"));
     Json parcels = Json::array();
     if (DemoJson::string(order, "isSplit") != "Y") {
         parcels.push_back({ { "shippingId", DemoJson::string(order, "orderShipid") }, { "shippingState", "" },

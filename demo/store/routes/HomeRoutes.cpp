@@ -7,6 +7,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/DemoZip.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoShopHomes.h"
 #include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/GroupBuyChannelRoutes.h"
@@ -149,6 +150,32 @@ void homeDemoNamePromotions(Json& page)
                 word["promoWord"] = std::string(DemoCatalogue::storePromotion().desc) + "，途洛自营商品";
     }
 }
+// A card of the shop floor, as the shop's home it opens shows the shop: its visits and its first three goods, each
+// as its goods page prices it.
+void homeDemoFillShopCard(Json& card, DemoState& state)
+{
+    auto shopId = DemoJson::string(card, "shopId");
+    const auto* shop = DemoCatalogue::shopOf(shopId);
+    card["visitCount"] = DemoShopHomes::visitsText(shop ? DemoShopHomes::visitsOf(state, shopId) : 0);
+    Json goods = Json::array();
+    for (const auto* shown : shop ? DemoShopHomes::shownGoods(*shop) : std::vector<const DemoCatalogue::ShelfGoods*> {}) {
+        if (goods.size() == 3)
+            break;
+        const auto& sku = shown->skus[0];
+        auto goodsNo = DemoJson::string(shown->entry, "goodsNo");
+        auto skuID = DemoJson::string(sku, "skuID");
+        auto price = DemoJson::string(sku, "price");
+        goods.push_back({ { "productID", goodsNo }, { "skuID", skuID },
+            { "skuName", DemoJson::string(shown->entry, "goodsName") }, { "skuNo", skuID },
+            { "skuThumbImgUrl", DemoCatalogue::pictureOf({ { "goodsNo", goodsNo }, { "skuID", skuID } }) },
+            { "priceBean",
+                { { "skuPrice", price }, { "skuSalePrice", price }, { "skuPriceDesc", "手机专享价" },
+                    { "skuOriginalPrice", price } } } });
+    }
+    card["shopGoodsBeanList"] = goods;
+    homeDemoShowGoodsPagePrices(card);
+}
+
 }
 
 DEMO_STORE_ROUTES(home)
@@ -192,9 +219,13 @@ DEMO_STORE_ROUTES(home)
             return DemoReply::json(pages[*module]);
         });
     store.route("POST", "/mobile/promotion/promscms/shopRecommendation.jsp", DemoStore::Access::Anyone,
-        [](const DemoCall&, DemoState&) {
+        [](const DemoCall&, DemoState& state) {
             auto page = homeDemoPage("shopRecommendation.json");
-            return page.is_object() ? DemoReply::json(page) : DemoReply::failure("数据暂不可用");
+            if (!page.is_object())
+                return DemoReply::failure("数据暂不可用");
+            for (auto& card : page["shopRecommendList"])
+                homeDemoFillShopCard(card, state);
+            return DemoReply::json(page);
         });
     store.route("POST", "/mobile/product/defaultKeywords.jsp", DemoStore::Access::Anyone,
         [](const DemoCall&, DemoState&) { return homeDemoReply("defaultKeywords.json"); });

@@ -12,6 +12,7 @@
 
 #include "src/foundation/TLBCommonCrypto.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Log.h"
 #include "platform/core/NSFileManager.h"
 
@@ -119,6 +120,46 @@ void loginDemoNickName(Json& reply, DemoState& state, const std::string& user, c
         reply["userNikeName"] = name;
 }
 
+// The store's one ladder of levels, by what a member spent on the orders it received: each level from its amount on.
+struct LoginDemoGrade {
+    const char* name;
+    const char* from;
+};
+constexpr LoginDemoGrade loginDemoGrades[] = { { "普通会员", "0" }, { "金卡会员", "2000" }, { "白金会员", "5000" } };
+
+// What the member has spent towards its level: before the run, what the account file's level and amount still
+// missing imply (nothing for a member that starts empty), then what each order of the run it received was paid.
+Decimal loginDemoSpent(const DemoCall& call, DemoState& state, const Json& data)
+{
+    auto spent = Decimal::zero();
+    if (!DemoMember::startsEmpty(state, call.user)) {
+        auto shown = data.value("profileA", Json::object());
+        for (const auto& grade : loginDemoGrades)
+            if (DemoJson::text(shown, "nextGradeName") == grade.name)
+                spent = Decimal::fromString(grade.from) - Decimal::fromString(DemoJson::text(shown, "upgradeAmount"));
+    }
+    for (const auto& order : DemoOrderList::orders(call, state))
+        if (order.contains("paidTotal") && DemoOrderList::statusText(order) == "已完成")
+            spent = spent + Decimal::fromString(DemoJson::text(order, "paidTotal"));
+    return spent;
+}
+
+// The member's level, the next one and what is still missing to reach it, as the profile's fields; the top level
+// has no next one.
+void loginDemoGrade(Json& reply, const DemoCall& call, DemoState& state, const Json& data)
+{
+    auto spent = loginDemoSpent(call, state, data);
+    size_t level = 0;
+    while (level + 1 < std::size(loginDemoGrades) && !(spent < Decimal::fromString(loginDemoGrades[level + 1].from)))
+        ++level;
+    reply["gradeName"] = loginDemoGrades[level].name;
+    bool isTop = level + 1 == std::size(loginDemoGrades);
+    reply["nextGradeName"] = isTop ? "" : loginDemoGrades[level + 1].name;
+    reply["upgradeAmount"] = isTop
+        ? std::string()
+        : DemoCatalogue::moneyText(Decimal::fromString(loginDemoGrades[level + 1].from) - spent);
+}
+
 DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
@@ -160,6 +201,9 @@ DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)
             reply[key] = value;
     }
     loginDemoNickName(reply, state, *name, reply);
+    auto asMember = call;
+    asMember.user = *name;
+    loginDemoGrade(reply, asMember, state, data);
     reply["isSuccess"] = "Y";
     auto answer = DemoReply::json(reply);
     answer.setCookies = loginDemoCookies(state, *name);
@@ -182,8 +226,10 @@ DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* p
     Json reply = part ? data.value(part, Json::object()) : profile;
     if (!reply.is_object())
         reply = Json::object();
-    if (!part || std::string(part) == "profileA")
+    if (!part || std::string(part) == "profileA") {
         loginDemoNickName(reply, state, call.user, profile);
+        loginDemoGrade(reply, call, state, data);
+    }
     if (part && std::string(part) == "profileB") {
         // The favourite goods and shops are those the user keeps in this run.
         reply["favoritesGoodsNum"] = std::to_string(DemoFavourites::countOf(state, call.user));
@@ -203,11 +249,6 @@ DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* p
         reply["shanxingAmount"] = std::to_string(DemoMember::shanxing(state, call.user));
         reply["points"] = DemoJson::text(funds, "bluePoints");
         reply["storePoints"] = DemoJson::text(funds, "storePoints");
-        if (DemoMember::startsEmpty(state, call.user)) {
-            reply["gradeName"] = "普通会员";
-            reply["nextGradeName"] = "金卡会员";
-            reply["upgradeAmount"] = "2000.00";
-        }
         // The profile changes of the run (ProfileRoutes.cpp).
         auto& users = state.section("profile")["users"];
         if (users.is_object() && users.contains(call.user) && users[call.user].is_object())

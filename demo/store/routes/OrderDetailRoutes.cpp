@@ -88,7 +88,8 @@ Json orderDetailAmounts(const Json& order, const Json* group, const Json& goods,
     auto paidTotal = left;
     if (auto recorded = DemoJson::text(order, "paidTotal"); !group && !recorded.empty())
         paidTotal = money(recorded);
-    auto freight = group ? Decimal::zero() : money(DemoJson::text(order, "freight"));
+    // A shipment of an order of several shops' goods carries its own group's freight.
+    auto freight = money(DemoJson::text(group ? *group : order, "freight"));
     auto tax = group ? Decimal::zero() : money(DemoJson::text(order, "tax"));
     Decimal goodsTotal;
     for (const auto& row : goods) {
@@ -237,7 +238,9 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
             { "showReturnBtn", false }, { "isShowRebuybtn", "N" }, { "isCanBedelete", "N" } });
     }
     auto sgId = part.group ? DemoJson::text(record, "shipId") : DemoJson::text(order, "orderShipid");
-    auto shopId = DemoJson::text(order, "shopid");
+    // A shipment names its own shop (an order of several shops' goods names none).
+    const auto& seller = part.group ? record : order;
+    auto shopId = DemoJson::text(seller, "shopid");
     bool isShop = !shopId.empty();
     auto goods = orderDetailGoods(part.group ? record["shipProducts"] : order["orderProducts"], orderId);
     // Goods already applied for offer no second application; with none left the order offers none.
@@ -258,7 +261,7 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     Json detail { { "isTulo", isShop ? "N" : "Y" }, { "tuloCustomerServicePhone", "400-820-0000" },
         { "productInfos", goods },
         { "shopInfo",
-            { { "bbcShopId", shopId }, { "bbcShopName", DemoJson::text(order, "shopName") },
+            { { "bbcShopId", shopId }, { "bbcShopName", DemoJson::text(seller, "shopName") },
                 { "shopHotLine", "010-12345678" }, { "bbcShopImgURL", DemoCatalogue::shopLogo(shopId) },
                 { "showOnlineCustomerService", "Y" }, { "showShopName", isShop ? "Y" : "N" },
                 { "shopActivityLink", "" } } },
@@ -304,8 +307,8 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     const auto& options = DemoOrderChange::deliveryOptions();
     if (deliveryIndex < options.size())
         delivery["userDeliveryType"] = options[deliveryIndex]["label"];
-    // The delivery the fill order showed, unless the user changed its time since.
-    const auto& chosen = order.value("delivery", Json::object());
+    // The delivery the fill order showed (a shipment's own), unless the user changed its time since.
+    const auto& chosen = record.value("delivery", order.value("delivery", Json::object()));
     if (auto method = DemoJson::text(chosen, "method"); !method.empty())
         delivery["method"] = method;
     if (auto confirm = DemoJson::text(chosen, "confirm"); !confirm.empty())

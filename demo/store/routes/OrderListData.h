@@ -2,6 +2,7 @@
 
 #include "demo/store/DemoStore.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Json.h"
 
 #include <string>
@@ -83,5 +84,26 @@ long long payDeadline();
 std::string payWindowText(long long remainingSeconds);
 // Seconds left until that deadline; 0 once it passed.
 long long secondsUntil(long long deadline);
+
+// A total shared by weights, in cents: each share its weight's part rounded down, the last taking what the rounding
+// left (all of it when the weights add up to nothing). The shares add up to the total.
+std::vector<Decimal> shares(const Decimal& total, const std::vector<Decimal>& weights);
+
+// An order of goods of several shops ships each shop's goods apart. One shipment's part of the order as its
+// submission shares it out: its goods, its freight and its shop's own promotions in; what it is given of the order's
+// other deductions (coupons, points), what it then costs, and its part of each way the order was paid.
+struct ShipPart {
+    Decimal goods;
+    Decimal freight;
+    Decimal promotion;
+    Decimal deduction;
+    Decimal cost;
+    std::vector<Decimal> payments;
+};
+// Shares the order's other deductions by what each shipment's goods and freight come to after its promotions, then
+// each payment (in the order given, the last the one paid online) by what each shipment costs. The costs add up to
+// what the order costs, each payment's parts to that payment, and each shipment's parts to its cost (the last
+// payment's part of each but the last shipment takes that shipment's rounding).
+void shareOut(std::vector<ShipPart>& parts, const Decimal& otherDeductions, const std::vector<Decimal>& payments);
 
 }

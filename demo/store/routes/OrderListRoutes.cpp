@@ -227,13 +227,20 @@ Json orderListShip(const std::string& shipId, OrderListState state, Json product
         { "shipamout", amount }, { "activationUrl", "" }, { "shopIconLinkMap", Json::object() } };
 }
 
-// Makes the order a marketplace shop's: the shop the list, its detail and its icon's link (the shop's home) name.
-void orderListMarkShop(Json& record, const DemoCatalogue::Shop& shop)
+// Names the marketplace shop on an order or shipment: the shop the list, its detail and its icon's link (the shop's
+// home) name.
+void orderListNameShop(Json& record, const DemoCatalogue::Shop& shop)
 {
-    record["isNPOPOrder"] = "Y";
     record["shopid"] = shop.id;
     record["shopName"] = shop.name;
     record["shopIconLinkMap"] = { { "2", std::string("https://m.tulo.example/mall-") + shop.id + ".html" } };
+}
+
+// Makes the order a marketplace shop's.
+void orderListMarkShop(Json& record, const DemoCatalogue::Shop& shop)
+{
+    record["isNPOPOrder"] = "Y";
+    orderListNameShop(record, shop);
 }
 
 // The member's older completed orders, the ones its after-sales records name (DemoReturns): a two-piece goods beside
@@ -524,6 +531,96 @@ void orderListSendOffline(Json& record)
         }
 }
 
+// The shipments an order of goods of several shops will go in, one per shop, from what its submission shared out
+// ({"group", "shop", "skuIDs", "freight", "deduction", "amount", "payShares"} each): each with its goods lines (a
+// gift with the goods of its shop), its shop's name and link, and unpaid until the order is.
+Json orderListShipPlan(const std::string& orderId, const Json& ships, const Json& products, const Json& order)
+{
+    auto goodsCount = order.value("goods", Json::array()).size();
+    const auto& gifts = order.value("giftLines", Json::array());
+    Json plan = Json::array();
+    for (size_t index = 0; index < ships.size(); ++index) {
+        const auto& ship = ships[index];
+        const auto& skuIDs = ship.value("skuIDs", Json::array());
+        Json lines = Json::array();
+        for (size_t at = 0; at < products.size(); ++at) {
+            bool isMine = at < goodsCount
+                ? std::find(skuIDs.begin(), skuIDs.end(), Json(DemoJson::text(products[at], "skuid"))) != skuIDs.end()
+                : at - goodsCount < gifts.size()
+                    && DemoJson::text(gifts[at - goodsCount], "shop") == DemoJson::text(ship, "shop");
+            if (isMine)
+                lines.push_back(products[at]);
+        }
+        auto amount = DemoJson::text(ship, "amount");
+        auto record = orderListShip(
+            "S" + orderId + "-" + std::to_string(index + 1), OrderListState::Unpaid, std::move(lines), amount);
+        // The store's own shipment names no shop.
+        for (const auto& shop : DemoCatalogue::shops())
+            if (DemoJson::text(ship, "shop") == shop.kind)
+                orderListNameShop(record, shop);
+        for (const auto* key : { "freight", "deduction", "payShares" })
+            record[key] = ship.value(key, Json());
+        // The order's delivery as this shipment goes: its method and time; only the store's own goods are picked up
+        // at its stores.
+        auto delivery = order.value("delivery", Json::object());
+        if (delivery.is_object()) {
+            delivery["method"] = DemoJson::text(ship, "method");
+            delivery["time"] = DemoJson::text(ship, "time");
+            if (DemoJson::text(ship, "shop") != "tulo")
+                delivery.erase("tuloStore");
+            record["delivery"] = std::move(delivery);
+        }
+        plan.push_back(std::move(record));
+    }
+    return plan;
+}
+
+bool orderListIsCancellable(const Json& order);
+
+// An order of goods of several shops is one order until it is paid and can no longer be called off whole: then each
+// shop's goods go apart, each shipment its own state from the order's payment on. A payment channel's offer that
+// took part of the online payment off is shared among them as the order's deductions were.
+void orderListSplitWhenSent(Json& record)
+{
+    auto plan = record.find("shipPlan");
+    auto stored = record.value("state", "");
+    if (plan == record.end() || !plan->is_array() || (stored != "shipped" && stored != "completed")
+        || orderListIsCancellable(record))
+        return;
+    Json ships = std::move(*plan);
+    record.erase("shipPlan");
+    auto money = [](const Json& from, const char* key) {
+        auto value = Decimal::fromString(DemoJson::text(from, key));
+        return value.isNaN() ? Decimal::zero() : value;
+    };
+    std::vector<Decimal> costs;
+    auto planned = Decimal::zero();
+    for (const auto& ship : ships) {
+        costs.push_back(money(ship, "shippingActualPayAmount"));
+        planned = planned + costs.back();
+    }
+    auto offer = record.contains("paidTotal") ? planned - money(record, "paidTotal") : Decimal::zero();
+    auto taken = DemoOrderList::shares(offer, costs);
+    for (size_t index = 0; index < ships.size(); ++index) {
+        auto& ship = ships[index];
+        if (!offer.isZero()) {
+            auto amount = DemoCatalogue::moneyText(costs[index] - taken[index]);
+            ship["shippingActualPayAmount"] = amount;
+            ship["shipamout"] = amount;
+            ship["deduction"] = DemoCatalogue::moneyText(money(ship, "deduction") + taken[index]);
+            if (ship["payShares"].is_object())
+                ship["payShares"]["online"]
+                    = DemoCatalogue::moneyText(money(ship["payShares"], "online") - taken[index]);
+        }
+        ship["state"] = stored;
+        if (record.contains("paidAt"))
+            ship["paidAt"] = record["paidAt"];
+    }
+    record["ships"] = std::move(ships);
+    record["isShip"] = "Y";
+    record["orderProducts"] = Json::array();
+}
+
 // The user's orders: the seeds on first use, then the run's orders from checkout that are not there yet, on top.
 Json& orderListOrders(const DemoCall& call, DemoState& state)
 {
@@ -638,6 +735,9 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         record["deadline"] = order.value("deadline", orderListNow() + orderListPaySeconds);
         if (order.contains("consignee"))
             record["consignee"] = order["consignee"];
+        // Goods of several shops ship apart once paid: its submission shared the order out among them.
+        if (auto ships = order.value("ships", Json::array()); ships.is_array() && ships.size() > 1)
+            record["shipPlan"] = orderListShipPlan(orderId, ships, record["orderProducts"], order);
         if (isOneShops && soldBy && !order.value("isGift", false))
             orderListMarkShop(record, *soldBy);
         if (auto method = DemoJson::text(order, "paymentMethodDesc"); !method.empty())
@@ -657,8 +757,10 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         }
         mine.insert(mine.begin(), std::move(record));
     }
-    for (auto& record : mine)
+    for (auto& record : mine) {
         orderListSendOffline(record);
+        orderListSplitWhenSent(record);
+    }
     return mine;
 }
 
@@ -792,6 +894,10 @@ Json orderListReplyOrder(const Json& record, const std::set<std::string>& waitin
     for (const auto* key : { "isDepositPaid", "balanceOpensAt", "balanceClosesAt" })
         order.erase(key);
     order.erase("inBin");
+    order.erase("shipPlan");
+    for (auto& ship : order["ships"])
+        for (const auto* key : { "freight", "deduction", "payShares", "paidAt", "delivery" })
+            ship.erase(key);
     order.erase("offlineReport");
     order.erase("consignee");
     order.erase("delivery");
@@ -1019,15 +1125,28 @@ DemoReply orderListConfirm(const DemoCall& call, DemoState& state)
     auto groupId = DemoJson::text(body, "sgId");
     auto completed = orderListStateNames[static_cast<size_t>(OrderListState::Completed)];
     if (order->value("isShip", "N") == "Y") {
+        // Naming no shipment, the receipt is of the whole order: every shipment on its way.
+        bool isReceived = false;
         for (auto& ship : (*order)["ships"]) {
-            if (ship.value("shipId", "") != groupId)
+            if (!groupId.empty() && ship.value("shipId", "") != groupId)
                 continue;
-            if (orderListStateOf(ship) != OrderListState::Shipped)
-                return DemoReply::failure("该订单当前状态不能确认收货");
+            if (orderListStateOf(ship) != OrderListState::Shipped) {
+                if (!groupId.empty())
+                    return DemoReply::failure("该订单当前状态不能确认收货");
+                continue;
+            }
             ship["state"] = completed;
+            isReceived = true;
+        }
+        if (isReceived) {
+            // Its last shipment received, the order is.
+            const auto& ships = (*order)["ships"];
+            if (std::all_of(ships.begin(), ships.end(),
+                    [](const Json& ship) { return orderListStateOf(ship) == OrderListState::Completed; }))
+                (*order)["state"] = completed;
             return orderListOk();
         }
-        return DemoReply::failure("配送单不存在");
+        return DemoReply::failure(groupId.empty() ? "该订单当前状态不能确认收货" : "配送单不存在");
     }
     if (orderListStateOf(*order) != OrderListState::Shipped)
         return DemoReply::failure("该订单当前状态不能确认收货");
@@ -1392,6 +1511,55 @@ namespace DemoOrderList {
 bool holdsStoreHistory(DemoState& state, const std::string& user) { return !DemoMember::startsEmpty(state, user); }
 
 Json& orders(const DemoCall& call, DemoState& state) { return orderListOrders(call, state); }
+
+std::vector<Decimal> shares(const Decimal& total, const std::vector<Decimal>& weights)
+{
+    std::vector<Decimal> parts(weights.size(), Decimal::zero());
+    if (parts.empty())
+        return parts;
+    auto sum = Decimal::zero();
+    for (const auto& weight : weights)
+        sum = sum + weight;
+    auto given = Decimal::zero();
+    for (size_t index = 0; index + 1 < parts.size(); ++index) {
+        if (!sum.isZero())
+            parts[index] = (total * weights[index] / sum).roundedToScale(2, RoundingMode::Down);
+        given = given + parts[index];
+    }
+    parts.back() = total - given;
+    return parts;
+}
+
+void shareOut(std::vector<ShipPart>& parts, const Decimal& otherDeductions, const std::vector<Decimal>& payments)
+{
+    std::vector<Decimal> bases;
+    for (const auto& part : parts)
+        bases.push_back(part.goods + part.freight - part.promotion);
+    auto taken = shares(otherDeductions, bases);
+    std::vector<Decimal> costs;
+    for (size_t index = 0; index < parts.size(); ++index) {
+        parts[index].deduction = parts[index].promotion + taken[index];
+        parts[index].cost = bases[index] - taken[index];
+        parts[index].payments.assign(payments.size(), Decimal::zero());
+        costs.push_back(parts[index].cost);
+    }
+    for (size_t kind = 0; kind < payments.size(); ++kind) {
+        auto split = shares(payments[kind], costs);
+        for (size_t index = 0; index < parts.size(); ++index)
+            parts[index].payments[kind] = split[index];
+    }
+    if (payments.empty() || parts.empty())
+        return;
+    // Each shipment's parts come to its cost: what its rounding left moves between its online part and the last's.
+    for (size_t index = 0; index + 1 < parts.size(); ++index) {
+        auto paid = Decimal::zero();
+        for (const auto& payment : parts[index].payments)
+            paid = paid + payment;
+        auto left = parts[index].cost - paid;
+        parts[index].payments.back() = parts[index].payments.back() + left;
+        parts.back().payments.back() = parts.back().payments.back() - left;
+    }
+}
 
 std::vector<const Json*> allOrders(const DemoCall& call, DemoState& state)
 {

@@ -309,8 +309,8 @@ Json overseasDetail(const DemoCall& call, DemoState& state)
             // Its own attributes as the cart shows them (the milk powder's name says its stage and weight).
             { "attributes", goods->value("line", Json::object()).value("attributes", Json::array()) },
             { "tariff", DemoCatalogue::moneyText(lineTax) + "元" },
-            { "itemPromList",
-                Json::array({ { { "promType", 5 }, { "promLabel", "赠品" }, { "promDesc", "赠送辅食勺一把" } } }) },
+            // The promotions its goods page carries, and so the order gives: none for an overseas goods.
+            { "itemPromList", DemoCatalogue::promotionList(DemoCatalogue::promotionsOf(*goods)) },
             { "supportService",
                 Json::array({ { { "serviceType", "7" }, { "serviceDesc", "不支持7天无理由退货" } } }) } });
     }

@@ -57,29 +57,44 @@ std::pair<std::string, std::string> prepaidValidity(double offsetDays)
     return { start, DemoClock::later(start, 36, -1) };
 }
 
+// A card number of the member's series: "8800", the series in nine digits and the card's own three ("101"). The seeds'
+// owner has series 0; every other member that is given cards has a series of its own, so that no two members hold a
+// card of one number.
+std::string prepaidNumber(const char* prefix, long long series, const std::string& own)
+{
+    auto digits = std::to_string(series);
+    return prefix + std::string(digits.size() < 9 ? 9 - digits.size() : 0, '0') + digits + own;
+}
+
 // Status 1 usable, 2 frozen, 3 used up, 4 expired. Written as of the day the demo card below was bound and placed on
 // the app's clock when a member first looks.
-Json prepaidSeeds()
+Json prepaidSeeds(long long series)
 {
-    return DemoClock::placed(
-        Json::array({
-            prepaidCard("8800000000000101", 1, "途洛星点卡", "86.5", "100", "2026.01.01", "2029.12.31"),
-            prepaidCard("8800000000000102", 1, "", "200", "200", "2026.06.18", "2029.06.17"),
-            prepaidCard("8800000000000103", 3, "途洛星点卡", "0", "50", "2025.01.01", "2028.12.31"),
-            prepaidCard("8800000000000104", 4, "途洛星点卡", "12.3", "100", "2022.01.01", "2025.12.31"),
-            prepaidCard("8800000000000105", 2, "企业福利卡", "500", "500", "2026.03.01", "2029.02.28"),
-        }),
+    auto id = [series](const char* own) { return prepaidNumber("8800", series, own); };
+    return DemoClock::placed(Json::array({
+                                 prepaidCard(id("101"), 1, "途洛星点卡", "86.5", "100", "2026.01.01", "2029.12.31"),
+                                 prepaidCard(id("102"), 1, "", "200", "200", "2026.06.18", "2029.06.17"),
+                                 prepaidCard(id("103"), 3, "途洛星点卡", "0", "50", "2025.01.01", "2028.12.31"),
+                                 prepaidCard(id("104"), 4, "途洛星点卡", "12.3", "100", "2022.01.01", "2025.12.31"),
+                                 prepaidCard(id("105"), 2, "企业福利卡", "500", "500", "2026.03.01", "2029.02.28"),
+                             }),
         "2026-12-18");
 }
 
 Json& prepaidCardsOf(const DemoCall& call, DemoState& state)
 {
-    auto& mine = state.section("prepaid")[call.user];
+    auto& section = state.section("prepaid");
+    auto& mine = section[call.user];
     // A card is money: a member that starts without money (one registered in the run, or a fresh member) holds only
     // the cards it binds.
-    if (!mine.is_object())
-        mine = Json { { "cards", DemoMember::startsEmpty(state, call.user) ? Json::array() : prepaidSeeds() },
-            { "ecards", Json::object() } };
+    if (!mine.is_object()) {
+        long long members = 0;
+        for (const auto& [user, cards] : section.items())
+            members += cards.is_object() ? 1 : 0;
+        auto series = call.user == DemoMember::seedOwner ? 0 : members + 1;
+        mine = Json { { "cards", DemoMember::startsEmpty(state, call.user) ? Json::array() : prepaidSeeds(series) },
+            { "ecards", Json::object() }, { "series", series } };
+    }
     return mine;
 }
 
@@ -203,13 +218,15 @@ DemoReply prepaidUseCard(const DemoCall& call, DemoState& state)
     return DemoReply::failure("星点卡不可用");
 }
 
-// The electronic cards of the order: card i (from 1) has password "E" and eleven digits, except card 7.
-Json prepaidECard(long long index)
+// The electronic cards of the member's order: card i (from 1) numbered in the member's series, with password "E" and
+// eleven digits, except card 7.
+Json prepaidECard(long long index, const Json& mine)
 {
     auto number = std::to_string(100 + index);
     // Valid from the day of the order (one of the store's own, placed two days before today).
     auto [start, end] = prepaidValidity(-2);
-    Json card { { "cardAmount", "100" }, { "cardCode", "8900000000000" + number }, { "cnStatus", "未绑定" },
+    Json card { { "cardAmount", "100" },
+        { "cardCode", prepaidNumber("8900", DemoJson::integer(mine, "series", 0LL), number) }, { "cnStatus", "未绑定" },
         { "startDate", start }, { "endDate", end } };
     if (index != 7)
         card["cardPassword"] = "E7201" + std::string(8 - number.size(), '0') + number + "58";
@@ -246,7 +263,7 @@ DemoReply prepaidECardList(const DemoCall& call, DemoState& state)
     Json list = Json::array();
     for (auto index = (page - 1) * prepaidECardPageSize + 1;
          index <= std::min(prepaidECardCount, page * prepaidECardPageSize); ++index) {
-        auto card = prepaidECard(index);
+        auto card = prepaidECard(index, prepaidCardsOf(call, state));
         if (ecards.value("bound", false))
             card["cnStatus"] = "已绑定";
         list.push_back(card);
@@ -266,7 +283,7 @@ DemoReply prepaidECardBind(const DemoCall& call, DemoState& state)
         return DemoReply::failure("电子卡已绑定");
     auto passwords = DemoJson::text(prepaidBody(call), "cardPasswordArrays");
     for (long long index = 1; index <= prepaidECardCount; ++index) {
-        auto card = prepaidECard(index);
+        auto card = prepaidECard(index, mine);
         auto password = DemoJson::text(card, "cardPassword");
         if (password.empty() || ("," + passwords + ",").find("," + password + ",") == std::string::npos)
             continue;

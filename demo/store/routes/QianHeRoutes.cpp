@@ -352,21 +352,36 @@ DemoReply qianHeOrderTerms(const Json& params, DemoState& state)
 
 std::string qianHeNowText() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
 
+// What a seeded order of the named product deposited for its months: the deposit that period of the product's first
+// SKU asks on its page, as an order placed in the run would have paid.
+std::string qianHeSeedDeposit(const std::string& name, const std::string& months)
+{
+    for (const auto& product : qianHeProducts()) {
+        if (product.name != name || product.skus.empty())
+            continue;
+        auto periods = qianHePeriods(product.skus.front());
+        if (const auto* period = qianHePeriodOf(periods, months, "M"))
+            return DemoJson::string(*period, "buyMoney");
+    }
+    return "1980.00";
+}
+
 // The orders the member who owns the seeds starts with: one on its way with its tracking, one delivered with an
 // invoice, and one that awaits payment from the moment the member first looks. Every other member, a new account
 // above all, starts with none: they would count in its wealth as deposits it never paid.
 void qianHeSeed(DemoState& state, const std::string& owner)
 {
-    if (!DemoFinance::ownsSeeds(owner))
+    if (!DemoFinance::ownsSeeds(state, owner))
         return;
     auto& seeded = state.section("financeQianHe")["seeded"];
     if (seeded.is_object() && seeded.value(owner, false))
         return;
     seeded[owner] = true;
     auto base = [&](const char* orderNo, const char* status, const char* name) {
+        auto deposit = qianHeSeedDeposit(name, "12");
         return Json { { "owner", owner }, { "proOrderId", orderNo }, { "orderId", std::string("G") + orderNo },
             { "orderStatus", status }, { "proNm", name }, { "packageNm", std::string("千合·") + name },
-            { "buyMoney", "1980.00" }, { "orderMoney", "1980.00" }, { "payMoney", "1980.00" }, { "orderType", "38" },
+            { "buyMoney", deposit }, { "orderMoney", deposit }, { "payMoney", deposit }, { "orderType", "38" },
             { "investPeriod", "12" }, { "investPeriodUnit", "个月" }, { "bankRate", "5.00%" }, { "consignee", "张三" },
             { "phone", "13812345678" }, { "address", "北京北京市朝阳区建外街道建国路1号" }, { "isInvoice", "020" },
             { "head", "" }, { "createTime", "2025-11-02 10:15:00" }, { "paid", true } };
@@ -378,7 +393,7 @@ void qianHeSeed(DemoState& state, const std::string& owner)
                 { "orderDescription", "您的订单已支付成功" } },
             { { "statusCode", "03" }, { "statusDate", "2025-11-04 15:30:00" },
                 { "orderDescription", "快递员正在派送，请保持电话畅通" } } });
-    auto done = base("QH2025100002", "020", "保温杯");
+    auto done = base("QH2025100002", "020", "纯棉休闲T恤");
     done["isInvoice"] = "010";
     done["head"] = "途洛信息科技有限公司";
     done["createTime"] = "2025-10-08 20:05:00";
@@ -387,7 +402,6 @@ void qianHeSeed(DemoState& state, const std::string& owner)
     done = DemoClock::placed(std::move(done), "2025-11-05");
     auto unpaid = base("QH2025120003", "010", "纯棉休闲T恤");
     unpaid["paid"] = false;
-    unpaid["buyMoney"] = unpaid["orderMoney"] = unpaid["payMoney"] = "990.00";
     unpaid["createTime"] = qianHeNowText();
     unpaid["deadline"] = DemoClock::now() + qianHePaySeconds;
     // An order number names one order: a member seeded later never takes another member's orders over.
@@ -511,7 +525,7 @@ DemoReply qianHeOrderDetail(const Json& order)
         { "buyMoney", money }, { "buyMoney_column", money + "元" }, { "consignee", order["consignee"] },
         { "phone", PersonalNumberMask::phone(DemoJson::text(order, "phone")) }, { "address", order["address"] },
         { "proNm", name }, { "mainProImages", Json::array({ product ? product->picture : std::string() }) },
-        { "shopIcon", std::string(qianHeWebHost) + "/pictures/shop/tulo.png" },
+        { "shopIcon", DemoCatalogue::shopLogo("") },
         { "shopName", DemoCatalogue::ownShopName() }, { "serviceTel", "400-800-8888" },
         { "isInvoice", order["isInvoice"] },
         { "invoiceType", DemoJson::string(order, "isInvoice") == "010" ? "普通发票" : "" }, { "head", order["head"] },

@@ -831,9 +831,10 @@ long long returnsPiecesOpen(
 
 // The part of its goods' prices an order was paid: 1, or less where its coupons, points or promotions took some off
 // (what it cost the member against its goods, their warranties and its freight). An order that cost more (its
-// import tax) paid its goods in full.
-Decimal returnsPaidShare(const Json& order)
+// import tax) paid its goods in full. A shipment of an order of several shops' goods was paid its own share.
+Decimal returnsPaidShare(const Json& order, const Json* ship = nullptr)
 {
+    bool isOwnShare = ship && ship->contains("deduction");
     auto money = [](const Json& record, const char* key) {
         auto value = Decimal::fromString(DemoJson::text(record, key));
         return value.isNaN() ? Decimal::zero() : value;
@@ -848,11 +849,15 @@ Decimal returnsPaidShare(const Json& order)
                 goods = goods + money(warranty, "subtotal");
         }
     };
-    add(order.value("orderProducts", Json::array()));
-    for (const auto& ship : order.value("ships", Json::array()))
-        add(ship.value("shipProducts", Json::array()));
-    auto cost = money(order, order.contains("paidTotal") ? "paidTotal" : "orderTotalAmount");
-    auto discount = goods + money(order, "freight") - cost;
+    if (isOwnShare)
+        add(ship->value("shipProducts", Json::array()));
+    else
+        add(order.value("orderProducts", Json::array()));
+    for (const auto& each : isOwnShare ? Json::array() : order.value("ships", Json::array()))
+        add(each.value("shipProducts", Json::array()));
+    auto cost = isOwnShare ? money(*ship, "shippingActualPayAmount")
+                           : money(order, order.contains("paidTotal") ? "paidTotal" : "orderTotalAmount");
+    auto discount = goods + money(isOwnShare ? *ship : order, "freight") - cost;
     if (goods <= Decimal::zero() || cost <= Decimal::zero() || discount <= Decimal::zero() || discount >= goods)
         return Decimal::one();
     return (goods - discount) / goods;
@@ -871,8 +876,8 @@ Json returnsRefund(const DemoCall& call, DemoState& state, const Json& applicati
             continue;
         // Its share of what the line was paid: the pieces applied for (an earlier run's record kept none, and took
         // the whole line) of the pieces bought, at the line's part of what the order's discounts left.
-        auto paidShare = returnsPaidShare(order);
-        auto take = [&](const Json& products) {
+        auto balance = DemoJson::text(order, "payBalance");
+        auto take = [&](const Json& products, const Decimal& paidShare) {
             for (const auto& product : products) {
                 if (product.value("skuid", "") != skuId || DemoJson::integer(product, "itemType", 1) == 2)
                     continue;
@@ -886,10 +891,15 @@ Json returnsRefund(const DemoCall& call, DemoState& state, const Json& applicati
                           .roundedToScale(2, RoundingMode::Plain);
             }
         };
-        take(order.value("orderProducts", Json::array()));
-        for (const auto& ship : order.value("ships", Json::array()))
-            take(ship.value("shipProducts", Json::array()));
-        if (auto balance = DemoJson::text(order, "payBalance"); !balance.empty() && !refund.isZero())
+        take(order.value("orderProducts", Json::array()), returnsPaidShare(order));
+        for (const auto& ship : order.value("ships", Json::array())) {
+            auto before = refund;
+            take(ship.value("shipProducts", Json::array()), returnsPaidShare(order, &ship));
+            // Its goods' shipment took its own share of the balance.
+            if (refund != before && ship.contains("payShares"))
+                balance = DemoJson::text(ship["payShares"], "payBalance");
+        }
+        if (!balance.empty() && !refund.isZero())
             fromBalance = std::min(refund, Decimal::fromString(balance));
     }
     Json methods = Json::array();

@@ -9,9 +9,11 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoFavourites.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoShopHomes.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -128,29 +130,64 @@ DemoReply shopHomePage(const DemoShop& shop, DemoState& state, const std::string
     return htmlPage(name, body);
 }
 
-// The home page of a shop of the shelves ("tulo" the store's own, "haiwai" the overseas one): its words and the
-// first goods the shelves list for it, each at its shown SKU's price and opening its goods page.
-DemoReply shelfShopPage(
-    const std::string& shopKey, const std::string& logo, const std::string& name, const std::string& words)
+// The first goods the shelves list for a shop of the shelves ("tulo" the store's own, "haiwai" the overseas one).
+std::vector<const DemoCatalogue::ShelfGoods*> shelfShopGoods(const std::string& shopKey)
 {
     constexpr size_t shownGoods = 8;
-    std::string body = shopHead(logo, name) + "<p>" + words + "</p>";
-    size_t shown = 0;
+    std::vector<const DemoCatalogue::ShelfGoods*> found;
     for (const auto& goods : DemoCatalogue::shelfGoods()) {
-        if (shown == shownGoods)
+        if (found.size() == shownGoods)
             break;
         if (goods.shop != shopKey || !goods.inStock || goods.isCategoryOnly || goods.isRecommended || goods.isChannel
             || goods.skus.empty())
             continue;
-        const auto& sku = goods.skus[0];
-        auto goodsNo = DemoJson::string(goods.entry, "goodsNo");
-        body += pageLink("https://m.tulo.example/product-" + goodsNo + "-" + DemoJson::string(sku, "skuID") + ".html",
-            DemoJson::string(goods.entry, "goodsName") + " ￥" + DemoJson::string(sku, "price"));
-        ++shown;
+        found.push_back(&goods);
     }
-    if (shown == 0)
+    return found;
+}
+
+// The home page of a shop of the shelves: its words and its first goods, each at its shown SKU's price and opening
+// its goods page.
+DemoReply shelfShopPage(
+    const std::string& shopKey, const std::string& logo, const std::string& name, const std::string& words)
+{
+    std::string body = shopHead(logo, name) + "<p>" + words + "</p>";
+    auto shown = shelfShopGoods(shopKey);
+    for (const auto* goods : shown) {
+        const auto& sku = goods->skus[0];
+        auto goodsNo = DemoJson::string(goods->entry, "goodsNo");
+        body += pageLink("https://m.tulo.example/product-" + goodsNo + "-" + DemoJson::string(sku, "skuID") + ".html",
+            DemoJson::string(goods->entry, "goodsName") + " ￥" + DemoJson::string(sku, "price"));
+    }
+    if (shown.empty())
         body += "<p>店铺正在上新，敬请期待</p>";
     return htmlPage(name, body);
+}
+
+// Each shop's visits before the demo's members, which the home page's shop floor counts on from.
+long long shopVisitsBefore(const std::string& shopId) { return shopId == "80001" ? 12000 : shopId == "90001" ? 8630 : 0; }
+
+}
+
+namespace DemoShopHomes {
+
+std::vector<const DemoCatalogue::ShelfGoods*> shownGoods(const DemoShop& shop)
+{
+    return shop.kind == std::string("haiwai") ? shelfShopGoods("haiwai") : DemoCatalogue::shopGoods(shop.id);
+}
+
+long long visitsOf(DemoState& state, const std::string& shopId)
+{
+    return shopVisitsBefore(shopId) + DemoJson::integer(state.section("shopVisits"), shopId.c_str(), 0LL);
+}
+
+std::string visitsText(long long visits)
+{
+    if (visits < 10000)
+        return std::to_string(visits);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f万", static_cast<double>(visits / 1000) / 10);
+    return text;
 }
 
 }
@@ -167,6 +204,9 @@ DEMO_STORE_ROUTES(shops)
         for (const char* prefix : { "/shop-", "/mall-" }) {
             store.route("GET", prefix + std::string(shop.id) + ".html", DemoStore::Access::Anyone,
                 [shop](const DemoCall& call, DemoState& state) {
+                    // Every opening of the shop's home is a visit, which the home page's shop floor counts.
+                    auto& visits = state.section("shopVisits");
+                    visits[shop.id] = DemoJson::integer(visits, shop.id, 0LL) + 1;
                     if (shop.kind == std::string("haiwai"))
                         return shelfShopPage("haiwai", DemoCatalogue::shopLogo(shop.id), shop.name,
                             "海外品牌正品直邮，税费以结算页为准，跨境商品不支持7天无理由退货。");

@@ -71,8 +71,8 @@ TEST_F(GiftDemoStoreTest, TheGiftItemCountsUpToItsMaximumAndAnOrderJoinsTheSentL
         call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", "GS9100001" } }).value("isSuccess", ""), "N");
 }
 
-// The gift's fill order sells what its goods page chose: that SKU, its name, price and sales attributes, at the count
-// chosen there; a goods the cart would not take from the member is no gift either.
+// The gift's fill order sells what its goods page chose: that SKU, its name, price, sales attributes and shop, at the
+// count chosen there; a goods the cart would not take from the member is no gift either.
 TEST_F(GiftDemoStoreTest, AGiftsFillOrderSellsWhatItsGoodsPageChose)
 {
     ASSERT_TRUE(logIn());
@@ -109,5 +109,16 @@ TEST_F(GiftDemoStoreTest, AGiftsFillOrderSellsWhatItsGoodsPageChose)
         for (const auto& attribute : item["attributes"])
             shown.emplace_back(attribute.value("name", ""), attribute.value("value", ""));
         EXPECT_EQ(shown, row.attributes);
+        // One shop per goods: the fill order and the sent gift's parcels name the shop its goods page names.
+        auto shopName = page.value(Json::json_pointer("/data/bbcShopInfo/bbcShopName"), "?");
+        EXPECT_EQ(item.value("shopName", ""), shopName);
+        auto orderId = call("/gift/order/submitOrder.jsp",
+            { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
+                           .value("orderId", "");
+        ASSERT_FALSE(orderId.empty());
+        auto detail = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", orderId } });
+        ASSERT_FALSE(detail.value("shippingInfoModel", Json::array()).empty()) << detail.dump();
+        for (const auto& parcel : detail["shippingInfoModel"])
+            EXPECT_EQ(parcel.value(Json::json_pointer("/shopInfo/bbcShopName"), ""), shopName);
     }
 }

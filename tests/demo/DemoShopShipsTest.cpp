@@ -1,0 +1,276 @@
+// An order of the store's own goods and a marketplace shop's goods: one order to pay, then one shipment per shop,
+// each with its goods, its freight and its share of what came off and of what was paid, the shares adding up to the
+// order; an order of one shop's goods ships whole as before.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/OrderListData.h"
+#include "demo/store/routes/PayKitRoutes.h"
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
+#include "platform/net/FormEncoding.h"
+#include "platform/net/HTTPTransferEngine.h"
+#include "tests/demo/DemoShopFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+Decimal money(const std::string& text) { return text.empty() ? Decimal::zero() : Decimal::fromString(text); }
+std::string text(const Decimal& amount) { return DemoCatalogue::moneyText(amount); }
+
+class DemoShopShipsTest : public DemoShopFixture {
+protected:
+    Json call(const std::string& path, const Json& body = Json::object())
+    {
+        return postForm(std::string("https://mobile.tulo.example/mobile") + path, body, session);
+    }
+    void logIn()
+    {
+        session = call("/test/login.jsp", { { "loginName", "tulo_demo" } }).value("session", "");
+        ASSERT_FALSE(session.empty());
+    }
+    Json listed(const std::string& orderId, const char* path = "/profile/order/newUserOrderListView.jsp")
+    {
+        auto list
+            = call(path, { { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", 1 }, { "orderType", 1 } });
+        for (const auto& order : list.value("orderlist", Json::array()))
+            if (order.value("orderId", "") == orderId)
+                return order;
+        return Json();
+    }
+    static std::string at(const Json& reply, const char* pointer)
+    {
+        auto value = reply.value(Json::json_pointer(pointer), Json());
+        return value.is_string() ? value.get<std::string>() : value.is_number() ? value.dump() : std::string();
+    }
+    Json detail(const std::string& orderId, const std::string& shipId = "")
+    {
+        return call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId }, { "shippingGroupId", shipId } });
+    }
+    // The lines checked out with the delivery's choices by group and the payment aids: the fill order and the order.
+    std::pair<Json, std::string> checkOut(const Json& lines, const Json& delivery, bool points, bool balance)
+    {
+        store->changeState([&](DemoState& state) {
+            state.section("cart")["users"]["tulo_demo"] = { { "lines", lines } };
+            state.section("checkout").erase("tulo_demo");
+            state.section("delivery")["users"]["tulo_demo"] = Json::object();
+        });
+        EXPECT_EQ(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("isSuccess", ""), "Y");
+        Json groups = Json::array();
+        for (const auto& [id, method] : delivery.items())
+            groups.push_back({ { "shippingGroupId", id }, { "shippingMethod", method } });
+        if (!groups.empty())
+            EXPECT_EQ(call("/order/checkout/saveShippingmethod.jsp", { { "shippingGroups", groups } })
+                          .value("isSuccess", ""),
+                "Y");
+        if (points)
+            call("/order/checkoutV2/applyTuloPoint.jsp", { { "operationType", "1" } });
+        if (balance)
+            call("/order/checkout/virtualAccountPay.jsp");
+        auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+        auto submitted = call("/order/checkout/submitOrder.jsp",
+            { { "payPassword", TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
+        EXPECT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
+        return { fill, submitted.value("orderId", "") };
+    }
+    void pay(const std::string& orderId)
+    {
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
+    }
+
+    std::string session;
+};
+
+TEST(DemoOrderShares, AnOrderIsSharedOutAmongItsShipmentsToTheCent)
+{
+    using Part = DemoOrderList::ShipPart;
+    auto part = [](const char* goods, const char* freight, const char* promotion) {
+        return Part { .goods = money(goods), .freight = money(freight), .promotion = money(promotion) };
+    };
+    const struct {
+        const char* name;
+        std::vector<Part> parts;
+        const char* otherDeductions;
+        std::vector<const char*> payments; // The last one paid online.
+    } rows[] = {
+        { "one shop", { part("89.00", "10.00", "0") }, "1.00", { "20.00", "78.00" } },
+        { "two shops, a shop's own promotion", { part("89.00", "10.00", "0"), part("499.00", "0", "20.00") }, "5.00",
+            { "100.00", "473.00" } },
+        { "three shops, thirds that round", { part("10.00", "0", "0"), part("10.00", "0", "0"), part("10.00", "0", "0") },
+            "1.00", { "0.01", "0", "28.99" } },
+        { "paid in full by the balance", { part("59.90", "10.00", "0"), part("99.00", "12.50", "0") }, "0",
+            { "181.40", "0" } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto parts = row.parts;
+        std::vector<Decimal> payments;
+        for (const auto* payment : row.payments)
+            payments.push_back(money(payment));
+        DemoOrderList::shareOut(parts, money(row.otherDeductions), payments);
+        Decimal in, off, cost;
+        std::vector<Decimal> paid(payments.size(), Decimal::zero());
+        for (const auto& each : parts) {
+            in = in + each.goods + each.freight;
+            off = off + each.deduction;
+            cost = cost + each.cost;
+            EXPECT_GE(each.deduction, each.promotion);
+            EXPECT_GE(each.cost, Decimal::zero());
+            EXPECT_EQ(each.cost, each.cost.roundedToScale(2, RoundingMode::Plain));
+            Decimal mine;
+            for (size_t kind = 0; kind < payments.size(); ++kind) {
+                paid[kind] = paid[kind] + each.payments[kind];
+                mine = mine + each.payments[kind];
+            }
+            EXPECT_EQ(text(mine), text(each.cost));
+        }
+        Decimal promotions;
+        for (const auto& each : row.parts)
+            promotions = promotions + each.promotion;
+        EXPECT_EQ(text(off), text(promotions + money(row.otherDeductions)));
+        EXPECT_EQ(text(cost), text(in - off));
+        for (size_t kind = 0; kind < payments.size(); ++kind)
+            EXPECT_EQ(text(paid[kind]), text(payments[kind]));
+    }
+}
+
+// The kettle (¥89, the store's own) and the earphones (¥499, the marketplace shop's, its 满200减20): paid, the order
+// is one shipment per shop in the list, the older list and the detail, whose amounts and freights add up to the fill
+// order's; each shipment then goes its own way.
+TEST_F(DemoShopShipsTest, AnOrderOfTwoShopsGoodsShipsEachShopsGoodsApart)
+{
+    logIn();
+    auto line = [](const char* skuID, long long count) {
+        return Json { { "skuID", skuID }, { "count", count }, { "selected", true } };
+    };
+    const struct {
+        const char* name;
+        Json lines;
+        Json delivery;
+        bool points;
+        bool balance;
+        size_t shipments;
+        bool byWeChat = false; // Its offer takes ¥2 off the online payment.
+    } rows[] = {
+        { "the store's own goods alone", Json::array({ line("1000004", 1) }), Json::object(), false, false, 0 },
+        { "the shop's goods alone", Json::array({ line("2000001", 1) }), Json::object(), true, false, 0 },
+        { "both, free shop delivery", Json::array({ line("1000004", 1), line("2000001", 1) }), Json::object(), false,
+            false, 2 },
+        { "both, the shop's own delivery, paid in full by points and the balance",
+            Json::array({ line("1000004", 2), line("2000001", 1) }),
+            { { "G1", "Tulo Express" }, { "G2", "SHOP_DELIVERY" } }, true, true, 2 },
+        { "both, the balance and the rest online", Json::array({ line("1000004", 1), line("2000001", 3) }),
+            { { "G2", "SHOP_DELIVERY" } }, false, true, 2 },
+        { "both, paid by WeChat with its offer", Json::array({ line("1000004", 1), line("2000001", 1) }),
+            { { "G2", "SHOP_DELIVERY" } }, false, false, 2, true },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto [fill, orderId] = checkOut(row.lines, row.delivery, row.points, row.balance);
+        ASSERT_FALSE(orderId.empty());
+        auto paidTotal = text(money(fill.value("payAmount", "")) + money(fill.value("payBalance", ""))
+            + money(fill.value("usedWqdAmount", "")) + money(fill.value("prepaidCardAomount", ""))
+            - money(row.byWeChat ? "2.00" : "0"));
+        // Unpaid, it is one order to pay: one block, one cashier amount.
+        if (!money(fill.value("payAmount", "")).isZero()) {
+            auto unpaid = listed(orderId);
+            EXPECT_EQ(unpaid.value("isShip", ""), "N");
+            EXPECT_EQ(unpaid.value("restAmmount", ""), fill.value("payAmount", ""));
+            EXPECT_FALSE(unpaid.contains("shipPlan"));
+        }
+        if (row.byWeChat)
+            EXPECT_EQ(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "102" } }).value("isSuccess", ""),
+                "Y");
+        pay(orderId);
+        auto order = listed(orderId);
+        auto ships = order.value("ships", Json::array());
+        EXPECT_EQ(order.value("restAmmount", ""), paidTotal);
+        if (row.shipments == 0) {
+            EXPECT_EQ(order.value("isShip", ""), "N");
+            EXPECT_TRUE(ships.empty());
+            EXPECT_EQ(detail(orderId).value(Json::json_pointer("/orderInfo/shippingAmount"), Json("")),
+                fill.value("freight", ""));
+            continue;
+        }
+        ASSERT_EQ(order.value("isShip", ""), "Y") << order.dump();
+        ASSERT_EQ(ships.size(), row.shipments);
+        EXPECT_EQ(ships[0].value("shopName", "?"), "");
+        EXPECT_EQ(ships[1].value("shopName", ""), "云川数码旗舰店");
+        Decimal amounts, freights, pieces;
+        for (const auto& ship : ships) {
+            auto shipId = ship.value("shipId", "");
+            EXPECT_EQ(ship.value("shipStatus", ""), "已支付");
+            EXPECT_FALSE(ship.value("shipProducts", Json::array()).empty());
+            EXPECT_FALSE(ship.contains("payShares"));
+            auto shown = detail(orderId, shipId).value("orderInfo", Json::object());
+            EXPECT_EQ(shown.value("sgId", ""), shipId);
+            EXPECT_EQ(shown.value("needPayAmount", ""), ship.value("shippingActualPayAmount", ""));
+            // Its lines add up to what it cost.
+            EXPECT_EQ(text(money(shown.value("amount", "")) + money(shown.value("shippingAmount", ""))
+                          - money(shown.value("orderPromotionAmount", ""))),
+                shown.value("needPayAmount", ""));
+            amounts = amounts + money(ship.value("shippingActualPayAmount", ""));
+            freights = freights + money(shown.value("shippingAmount", ""));
+        }
+        EXPECT_EQ(text(amounts), paidTotal);
+        EXPECT_EQ(text(freights), fill.value("freight", ""));
+        // The older list shows the same packages.
+        EXPECT_EQ(listed(orderId, "/profile/order/userOrderListView.jsp").value("ships", Json::array()).size(),
+            row.shipments);
+        // Each shipment leaves the warehouse with the order's payment, and is received on its own.
+        Clock::advance(static_cast<double>(DemoOrderList::shippedAfterSeconds) + 60);
+        auto first = ships[0].value("shipId", "");
+        EXPECT_EQ(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId }, { "sgId", first } })
+                      .value("isSuccess", ""),
+            "Y");
+        auto after = listed(orderId).value("ships", Json::array());
+        ASSERT_EQ(after.size(), row.shipments);
+        EXPECT_EQ(after[0].value("shipStatus", ""), "已完成");
+        EXPECT_EQ(after[1].value("shipStatus", ""), "已出库");
+        // A return of the received parcel's goods finds them in it and pays back what the parcel cost for them.
+        auto kettle = at(ships[0], "/shipProducts/0/skuid");
+        auto page = call("/profile/return/newGoApplyReturn.jsp", { { "orderId", orderId }, { "skuID", kettle } });
+        auto applied = call("/profile/return/newReturnRequestSubmit.jsp",
+            { { "md5str", at(page, "/submitROPageInitInfo/md5str") }, { "returnReason", "R01" },
+                { "returnMethod", "2" }, { "returnType", "1" } });
+        ASSERT_EQ(applied.value("isSuccess", ""), "Y") << applied.dump();
+        EXPECT_EQ(at(call("/profile/return/newReturnApplyRecords.jsp", { { "currentPage", 1 } }),
+                      "/returnOrderList/0/orderProducts/0/shipId"),
+            first);
+        Clock::advance(2 * 3600);
+        auto progress = call(
+            "/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", applied.value("returnRequestId", "") } });
+        auto shown = detail(orderId, first).value("orderInfo", Json::object());
+        auto goods = money(shown.value("amount", ""));
+        auto share = money(ships[0].value("shippingActualPayAmount", "")) - money(shown.value("shippingAmount", ""));
+        EXPECT_EQ(at(progress, "/returnRequestRightInfo/returnRefundInfoDto/refundAmount"),
+            text(goods <= share ? goods : share));
+    }
+}
+
+// Unpaid, the order of two shops' goods is called off whole, and never ships.
+TEST_F(DemoShopShipsTest, AnUnpaidOrderOfTwoShopsGoodsIsCancelledWhole)
+{
+    logIn();
+    auto [fill, orderId] = checkOut(Json::array({ { { "skuID", "1000004" }, { "count", 1 }, { "selected", true } },
+                                        { { "skuID", "2000001" }, { "count", 1 }, { "selected", true } } }),
+        Json::object(), false, false);
+    ASSERT_FALSE(orderId.empty());
+    EXPECT_EQ(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }).value("isSuccess", ""), "Y");
+    Clock::advance(static_cast<double>(DemoOrderList::shippedAfterSeconds) + 60);
+    auto order = listed(orderId);
+    EXPECT_EQ(order.value("isShip", ""), "N");
+    EXPECT_EQ(order.value("orderStatus", ""), "已取消");
+    EXPECT_EQ(order.value("orderProducts", Json::array()).size(), 2u);
+    EXPECT_EQ(detail(orderId).value(Json::json_pointer("/headInfo/orderHeadInfo/state"), Json("")), "已取消");
+}
+
+}
