@@ -22,7 +22,7 @@ namespace {
     enum TextKind : unsigned { plain = 0, escaped = 1, nonASCII = 2 };
 
     // What eight bytes of a text hold that the writer treats apart.
-    unsigned kindOfWord(std::uint64_t word)
+    [[gnu::always_inline]] inline unsigned kindOfWord(std::uint64_t word)
     {
         constexpr std::uint64_t ones = 0x0101010101010101;
         constexpr std::uint64_t highs = 0x8080808080808080;
@@ -40,7 +40,7 @@ namespace {
     // and a byte outside ASCII. Eight bytes are looked at a step, the last step ending at the text's end (over
     // bytes already looked at) and a text shorter than a step filled out with plain bytes: a request body is
     // mostly short plain texts.
-    unsigned kindOfText(std::string_view value)
+    [[gnu::always_inline]] inline unsigned kindOfText(std::string_view value)
     {
         std::uint64_t word = 0x2020202020202020;
         if (value.size() < 8) {
@@ -59,7 +59,7 @@ namespace {
 
     // A text that needs no escape (no control character, quote or backslash, and UTF-8) is written as the writer
     // would write it, without a JSON value made for it or the writer's byte-by-byte pass.
-    bool isPlainText(std::string_view value)
+    [[gnu::always_inline]] inline bool isPlainText(std::string_view value)
     {
         auto kind = kindOfText(value);
         return !(kind & escaped) && (!(kind & nonASCII) || Encoding::isValidUtf8(value));
