@@ -355,19 +355,25 @@ std::vector<std::string> couDanNames(const Json& reply)
 
 TEST_F(CartDemoStoreTest, TheAddOnSearchPagesSortsAndFiltersAPromotionsGoods)
 {
-    auto first = couDanSearch({ { "shoppingCartActivityId", "PM20" }, { "sortBy", 6 }, { "currentPage", 1 } });
-    EXPECT_EQ(first["goodsList"].size(), 20u);
-    EXPECT_EQ(first["pageBar"]["totalCount"], 27);
+    // The store's own reduction takes the 20 add-on goods of the store's own shop, not the marketplace shop's 7.
+    auto first = couDanSearch(
+        { { "shoppingCartActivityId", "P1001" }, { "sortBy", 6 }, { "currentPage", 1 }, { "pageSize", 15 } });
+    EXPECT_EQ(first["goodsList"].size(), 15u);
+    EXPECT_EQ(first["pageBar"]["totalCount"], 20);
     EXPECT_EQ(first["pageBar"]["totalPage"], 2);
-    EXPECT_EQ(couDanSearch({ { "shoppingCartActivityId", "PM20" }, { "sortBy", 6 }, { "currentPage", 2 } })["goodsList"]
+    EXPECT_EQ(couDanSearch({ { "shoppingCartActivityId", "P1001" }, { "sortBy", 6 }, { "currentPage", 2 },
+                  { "pageSize", 15 } })["goodsList"]
                   .size(),
-        7u);
+        5u);
+    for (const auto& goods : first["goodsList"])
+        EXPECT_EQ(goods.value("isBbc", ""), "N") << goods.dump();
+    EXPECT_EQ(couDanSearch({ { "shoppingCartActivityId", "P3001" } })["pageBar"]["totalCount"], 7);
     // Two levels of categories, each with its count; a first-level or second-level id filters.
     ASSERT_EQ(first["filterCatList"].size(), 2u);
-    EXPECT_EQ(first["filterCatList"][0]["count"], 15);
-    EXPECT_EQ(first["filterCatList"][1]["catList"][1]["count"], 5);
-    EXPECT_EQ(couDanSearch({ { "shoppingCartActivityId", "PM20" }, { "catId", "c600" } })["pageBar"]["totalCount"], 12);
-    EXPECT_EQ(couDanSearch({ { "shoppingCartActivityId", "PM20" }, { "catId", "c602" } })["goodsList"].size(), 5u);
+    EXPECT_EQ(first["filterCatList"][0]["count"], 11);
+    EXPECT_EQ(first["filterCatList"][1]["catList"][1]["count"], 4);
+    EXPECT_EQ(couDanSearch({ { "shoppingCartActivityId", "P1001" }, { "catId", "c600" } })["pageBar"]["totalCount"], 9);
+    EXPECT_EQ(couDanSearch({ { "shoppingCartActivityId", "P1001" }, { "catId", "c602" } })["goodsList"].size(), 4u);
 
     struct Sort {
         int sortBy;
@@ -375,10 +381,13 @@ TEST_F(CartDemoStoreTest, TheAddOnSearchPagesSortsAndFiltersAPromotionsGoods)
     };
     for (const auto& [sortBy, firstName] : { Sort { 1, "手机支架" }, Sort { 2, "空气炸锅 3L" },
              Sort { 3, "编织数据线 1米" }, Sort { 4, "编织数据线 1米" } }) {
-        auto names = couDanNames(couDanSearch({ { "shoppingCartActivityId", "PM6" }, { "sortBy", sortBy } }));
+        auto names = couDanNames(couDanSearch({ { "shoppingCartActivityId", "P1001" }, { "sortBy", sortBy } }));
         ASSERT_FALSE(names.empty());
         EXPECT_EQ(names[0], firstName) << "sortBy " << sortBy;
     }
+    // A promotion limited to a goods of its own lists that goods alone.
+    EXPECT_EQ(couDanNames(couDanSearch({ { "shoppingCartActivityId", "PM6" } })),
+        std::vector<std::string> { "65英寸4K智能电视" });
 
     auto unknown = couDanSearch({ { "shoppingCartActivityId", "NOPE" } });
     EXPECT_TRUE(unknown["goodsList"].empty());
@@ -393,33 +402,38 @@ TEST_F(CartDemoStoreTest, JoiningAnAddOnGoodsFillsTheCartAndMovesThePromotionsPr
             params["goodLists"] = std::move(goods);
         return cartChange("/order/cart/JoinSingleAdd.jsp", params);
     };
-    auto before = join("PM20", nullptr);
-    EXPECT_EQ(before.value("amount", ""), "￥0.00");
+    // The guest's showcase cart holds none of the add-on goods; the marketplace shop's reduction counts its earphones.
+    auto before = join("P3001", nullptr);
+    EXPECT_EQ(before.value("amount", ""), "￥499.00");
     EXPECT_FALSE(before.contains("addSuccess"));
 
-    // 49.00 and twice 29.90, summed in decimal.
-    auto added = join("PM20",
-        Json::array({ { { "skuId", "1515001" }, { "productId", "P1515" }, { "number", "1" } },
-            { { "skuId", "1518001" }, { "productId", "P1518" }, { "number", "2" } } }));
+    // 119.00 and twice 129.00 of the marketplace shop's add-on goods, summed in decimal.
+    auto added = join("P3001",
+        Json::array({ { { "skuId", "1502001" }, { "productId", "P1502" }, { "number", "1" } },
+            { { "skuId", "1505001" }, { "productId", "P1505" }, { "number", "2" } } }));
     EXPECT_EQ(added.value("addSuccess", ""), "Y");
-    EXPECT_EQ(added.value("amount", ""), "￥108.80");
-    EXPECT_EQ(added.value("condition", ""), "已选3件");
-    EXPECT_EQ(added.value("desc", ""), "以下商品满2000元赠好礼（保温杯、数据线），还差1891.20元");
-    EXPECT_EQ(added.value("discount", ""), "还差￥1891.20可获赠品");
-    auto line = lineOf(*query(), "1518001");
+    EXPECT_EQ(added.value("amount", ""), "￥876.00");
+    EXPECT_EQ(added.value("condition", ""), "已选4件");
+    EXPECT_EQ(added.value("desc", ""), "已满200元，减20元");
+    EXPECT_EQ(added.value("discount", ""), "已减: ￥20.00");
+    auto line = lineOf(*query(), "1505001");
     ASSERT_TRUE(line);
     EXPECT_EQ(line->goodsCount, 2);
 
-    // A goods the promotion does not take is refused and the progress stays.
+    // A goods the promotion does not take is refused and the progress stays: a store's own add-on goods counts
+    // towards its own shop's reduction, not the television's gift.
     auto refused
-        = join("PM20", Json::array({ { { "skuId", "1000004" }, { "productId", "A1000004" }, { "number", "1" } } }));
+        = join("PM20", Json::array({ { { "skuId", "1515001" }, { "productId", "P1515" }, { "number", "1" } } }));
     EXPECT_EQ(refused.value("addSuccess", ""), "N");
-    EXPECT_EQ(refused.value("amount", ""), "￥108.80");
+    EXPECT_EQ(refused.value("amount", ""), "￥0.00");
+    EXPECT_EQ(refused.value("desc", ""), "以下商品满2000元赠好礼（保温杯、数据线），还差2000.00元");
+    EXPECT_EQ(refused.value("discount", ""), "还差￥2000.00可获赠品");
 
-    // The goods page's television counts towards its own promotions: the full reduction is reached.
+    // The goods page's television counts towards its own promotions: the full reduction is reached, and the cart
+    // takes what the progress says.
     add("1011001", 1);
     auto reached = join("PM6", nullptr);
     EXPECT_EQ(reached.value("discount", ""), "已减: ￥200.00");
-    EXPECT_EQ(reached.value("amount", ""), "￥5107.80");
+    EXPECT_EQ(reached.value("amount", ""), "￥4999.00");
     EXPECT_EQ(join("NOPE", nullptr).value("isSuccess", ""), "N");
 }

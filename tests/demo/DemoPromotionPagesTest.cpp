@@ -63,7 +63,8 @@ TEST_F(DemoPromotionPagesTest, EveryPromotionPageShowsWhatItsGoodsPageShows)
     auto promotionsOf = [](const Json& list) {
         std::set<std::string> named;
         for (const auto& promotion : list)
-            named.insert(promotion.value("promType", Json(0)).dump() + " " + promotion.value("promDesc", ""));
+            named.insert(promotion.value("promId", "") + " " + promotion.value("promType", Json(0)).dump() + " "
+                + promotion.value("promDesc", ""));
         return named;
     };
     struct Shown {
@@ -718,6 +719,8 @@ TEST_F(DemoPromotionPagesTest, EachPromotionIsShownAndDeductedByItsOneRule)
             "200.00" },
         { "of its own tiers the larger reached", { { "P1011", "1011001", 2, "" } }, { television }, "500.00",
             "500.00" },
+        { "a goods under an exchange-buy of its own and its shop's reduction", { { "A1000001", "1000001", 1, "" } },
+            { { "P2001", "P1001" } }, "30.00", "30.00" },
         { "the marketplace shop's reduction on its goods",
             { { "B2000001", "2000001", 1, "" }, { "P1001", "1001001", 3, "" } }, { marketplace, ownShop }, "20.00",
             "0.00 20.00" },
@@ -765,6 +768,18 @@ TEST_F(DemoPromotionPagesTest, EachPromotionIsShownAndDeductedByItsOneRule)
                             std::find(carried.begin(), carried.end(), promotion.value("promId", "")), carried.end())
                             << promotion.dump();
                     }
+            // A line marks only promotions its goods page carries.
+            for (const auto& group : shop["normalCartGroups"])
+                for (const auto& item : group["itemList"]) {
+                    auto at = std::find_if(row.lines.begin(), row.lines.end(),
+                        [&](const Line& line) { return item.value("skuID", "") == line.skuID; });
+                    ASSERT_NE(at, row.lines.end());
+                    std::set<std::string> carried;
+                    for (const auto& id : row.carried[static_cast<size_t>(at - row.lines.begin())])
+                        carried.insert(DemoCatalogue::promotionOf(id)->desc);
+                    for (const auto& marked : item.value("itemPromList", Json::array()))
+                        EXPECT_TRUE(carried.contains(marked.value("promDesc", ""))) << marked.dump();
+                }
             // The shop's own reduction is named only over goods that count towards it.
             for (const auto& promotion : shop.value("shopPromList", Json::array()))
                 EXPECT_TRUE(promotion.value("promId", "") == "P1001" || promotion.value("promId", "") == "P3001");
@@ -790,6 +805,37 @@ TEST_F(DemoPromotionPagesTest, EachPromotionIsShownAndDeductedByItsOneRule)
         EXPECT_EQ(words.find(banned), std::string::npos) << banned;
         EXPECT_EQ(at(call("/order/cart/cartRecommend.jsp"), "/markedWords").find(banned), std::string::npos);
     }
+}
+
+// The add-on search of a full reduction lists goods the cart counts towards it: its first goods bought up to the
+// threshold, the add-on progress says it is reached and the cart takes off what the progress says.
+TEST_F(DemoPromotionPagesTest, AnAddOnSearchsGoodsReachTheirPromotionInTheCart)
+{
+    logIn("tulo_demo");
+    size_t checked = 0;
+    for (const auto& promotion : DemoCatalogue::promotions()) {
+        if (promotion.kind != DemoCatalogue::Promotion::Kind::FullReduction)
+            continue;
+        SCOPED_TRACE(promotion.id);
+        auto listed = postForm("https://search.tulo.example/p/wapSearch?from=coudan",
+            { { "shoppingCartActivityId", promotion.id } }, "")
+                          .value("goodsList", Json::array());
+        ASSERT_FALSE(listed.empty());
+        auto price = Decimal::fromString(listed[0].value("lowestSalePrice", ""));
+        long long count = 1;
+        while (price * Decimal::fromInteger(count) < Decimal::fromString(promotion.threshold))
+            ++count;
+        store->changeState([&](DemoState& state) {
+            state.section("cart")["users"]["tulo_demo"] = { { "lines",
+                Json::array({ { { "skuID", listed[0].value("skuID", "") }, { "count", count }, { "selected", true } } }) } };
+        });
+        auto progress = call("/order/cart/JoinSingleAdd.jsp", { { "promotionId", promotion.id } });
+        auto taken = call("/order/cart/cartQueryV2.jsp").value("cartDiscountAmount", "");
+        EXPECT_EQ(progress.value("discount", ""), "已减: ￥" + taken);
+        EXPECT_NE(taken, "0.00");
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4u);
 }
 
 // A gift promotion gives what it promises once its goods reach it: the cart says what they still lack, the fill order
@@ -893,6 +939,111 @@ TEST_F(DemoPromotionPagesTest, AGiftPromotionReachedPutsItsGiftsOnTheFillOrderAn
         for (const auto& [skuID, count] : row.lines)
             bought.insert(skuID);
         EXPECT_EQ(waiting, bought);
+    }
+}
+
+// An exchange-buy promotion a goods carries heads that goods' cart group with its goods on offer; the one chosen joins
+// the group at the promotion's price, and the fill order and the order sell it at that price.
+TEST_F(DemoPromotionPagesTest, AnExchangeBuyOffersItsGoodsAndSellsTheChosenAtItsPrice)
+{
+    for (const auto& promotion : DemoCatalogue::promotions())
+        if (promotion.kind == DemoCatalogue::Promotion::Kind::ExchangeBuy)
+            EXPECT_FALSE(promotion.exchanges.empty()) << promotion.id << " offers nothing";
+    struct Row {
+        const char* name;
+        const char* skuID; // The goods under the promotion, one in the cart.
+        const char* promId;
+        const char* goodsNo; // The exchange goods chosen.
+        const char* exchangeSku;
+        const char* price;
+    };
+    const Row rows[] = {
+        { "the 65-inch television's", "1011001", "PM21", "A91011", "9100011", "99.00" },
+        { "the 55-inch television's", "1000001", "P2001", "A91001", "9100001", "19.90" },
+    };
+    logIn("tulo_demo");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        store->changeState([&](DemoState& state) {
+            state.section("cart")["users"]["tulo_demo"]
+                = { { "lines", Json::array({ { { "skuID", row.skuID }, { "count", 1 }, { "selected", true } } }) } };
+            state.section("checkout").erase("tulo_demo");
+        });
+        // The promotion of the goods' group, and the skus of that group's lines.
+        auto groupOf = [&](const Json& cart) {
+            std::pair<Json, std::set<std::string>> found;
+            for (const auto& shop : cart["shopCartInfoList"])
+                for (const auto& group : shop["normalCartGroups"]) {
+                    std::set<std::string> skus;
+                    for (const auto& item : group["itemList"])
+                        skus.insert(item.value("skuID", ""));
+                    if (!skus.count(row.skuID))
+                        continue;
+                    found.second = skus;
+                    // The cart shows a group's first promotion alone.
+                    auto heading = group.value(Json::json_pointer("/generalPromotions/0"), Json());
+                    if (heading.is_object() && heading.value("promId", "") == row.promId)
+                        found.first = heading;
+                }
+            return found;
+        };
+        auto [offer, before] = groupOf(call("/order/cart/cartQueryV2.jsp"));
+        ASSERT_TRUE(offer.is_object()) << "its group is not headed by it";
+        Json offered;
+        for (const auto& goods : offer.value("huangouLists", Json::array()))
+            if (goods.value("skuId", "") == row.exchangeSku)
+                offered = goods;
+        ASSERT_TRUE(offered.is_object()) << offer.dump();
+        EXPECT_EQ(offered.value("price", ""), row.price);
+
+        auto added = call("/order/cart/cartAdd.jsp", { { "prdAndSkus", std::string(row.goodsNo) + "_" + row.exchangeSku },
+                                                         { "goodsType", "4" }, { "pId", row.promId } });
+        ASSERT_EQ(added.value("isSuccess", ""), "Y") << added.dump();
+        auto cart = call("/order/cart/cartQueryV2.jsp");
+        auto [chosen, after] = groupOf(cart);
+        EXPECT_EQ(after, (std::set<std::string> { row.skuID, row.exchangeSku }));
+        EXPECT_EQ(chosen.value("selectNum", ""), "1");
+
+        ASSERT_EQ(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("isSuccess", ""), "Y");
+        auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+        std::set<std::string> filled;
+        for (const auto& shop : fill["shopCartInfoList"])
+            for (const auto& goods : shop["shopGoodsList"])
+                filled.insert(goods.value("skuID", ""));
+        EXPECT_EQ(filled, after);
+        auto submitted = call("/order/checkout/submitOrder.jsp");
+        ASSERT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
+        Json listed;
+        for (const auto& order : call("/profile/order/newUserOrderListView.jsp",
+                 { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
+                                     .value("orderlist", Json::array()))
+            if (order.value("orderId", "") == submitted.value("orderId", ""))
+                listed = order;
+        ASSERT_TRUE(listed.is_object());
+        EXPECT_EQ(listed.value("orderTotalAmount", ""), fill.value("payAmount", ""));
+        std::string sold;
+        for (const auto& product : listed["orderProducts"])
+            if (product.value("skuid", "") == row.exchangeSku)
+                sold = product.value("salePrice", "");
+        EXPECT_EQ(sold, row.price) << listed.dump();
+
+        // Without the goods that reach its threshold the promotion sells nothing: its goods cannot be ticked.
+        store->changeState([&](DemoState& state) {
+            state.section("cart")["users"]["tulo_demo"] = { { "lines",
+                Json::array({ { { "skuID", row.skuID }, { "count", 1 }, { "selected", false } },
+                    { { "skuID", row.exchangeSku }, { "count", 1 }, { "selected", true } } }) } };
+        });
+        Json alone;
+        auto withoutIt = call("/order/cart/cartQueryV2.jsp");
+        for (const auto& shop : withoutIt["shopCartInfoList"])
+            for (const auto& group : shop["normalCartGroups"])
+                for (const auto& item : group["itemList"])
+                    if (item.value("skuID", "") == row.exchangeSku)
+                        alone = item;
+        ASSERT_TRUE(alone.is_object()) << withoutIt.dump();
+        EXPECT_EQ(alone.value("canSelect", ""), "N");
+        EXPECT_EQ(alone.value("goodIsSelected", ""), "N");
+        EXPECT_EQ(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("isSuccess", ""), "N");
     }
 }
 

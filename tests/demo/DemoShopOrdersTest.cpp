@@ -1599,7 +1599,8 @@ TEST_F(DemoShopOrdersTest, TheAfterSalesPickUpAddressIsOneOfTheMembersBook)
     const auto& goods = DemoCatalogue::cartGoods();
     auto page = call("/profile/return/newGoApplyReturn.jsp",
         { { "orderId", "5200000301" }, { "skuID", goods.at(4 % goods.size()).value("skuID", "") } });
-    auto progress = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", "6200000101" } });
+    // The store's return behind its refund 7100000101 was picked up.
+    auto progress = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", "6200000104" } });
     struct Row {
         const char* name;
         Named shown;
@@ -1612,7 +1613,7 @@ TEST_F(DemoShopOrdersTest, TheAfterSalesPickUpAddressIsOneOfTheMembersBook)
                 at(page, "/submitROPageInitInfo/pageHideParam/returnProdDetailAddress"),
                 at(page, "/submitROPageInitInfo/baseAddressInfo/countyAddressInfo/selectedAddressName") },
             true },
-        { "an approved application's progress",
+        { "an approved pick-up's progress",
             { at(progress, "/returnRequestRightInfo/returnAddress/name"),
                 at(progress, "/returnRequestRightInfo/returnAddress/phoneNum"),
                 at(progress, "/returnRequestRightInfo/returnAddress/addressDetial"), "" },

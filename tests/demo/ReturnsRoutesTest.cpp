@@ -292,10 +292,11 @@ TEST_F(ReturnsRoutesTest, AQuestionAskedOnAGoodsPageShowsInTheAskersConsultation
         const char* question;
         size_t earlier;
         const char* shownAs;
+        const char* category; // As the member's consultations name it.
     };
-    const Asker askers[] = { { "tulo_demo", "P1001", "2", "能开增值税发票吗", 12, "t***o" },
-        { "tulo_fresh", "P1011", "1", "能挂墙吗", 0, "t***h" },
-        { "13700002473", "A1000001", "1", "支持壁挂安装吗", 0, "1***3" } };
+    const Asker askers[] = { { "tulo_demo", "P1001", "2", "能开增值税发票吗", 12, "t***o", "售后咨询" },
+        { "tulo_fresh", "P1011", "1", "能挂墙吗", 0, "t***h", "商品咨询" },
+        { "13700002473", "A1000001", "3", "什么时候能送到", 0, "1***3", "库存配送" } };
     auto consultations = [] {
         return call("/profile/goodsQuestionList.jsp",
             { { "currentPage", 1 }, { "pageSize", 50 }, { "categoryId", 0 }, { "returnStatus", 0 } })
@@ -316,6 +317,7 @@ TEST_F(ReturnsRoutesTest, AQuestionAskedOnAGoodsPageShowsInTheAskersConsultation
         EXPECT_EQ(mine[0].value("questionContent", ""), asker.question);
         EXPECT_EQ(mine[0].value("goodsNo", ""), asker.goodsNo);
         EXPECT_EQ(mine[0].value("categoryId", 0), std::atoi(asker.categoryId));
+        EXPECT_EQ(mine[0].value("category", ""), asker.category);
         EXPECT_EQ(mine[0].value("returnStatus", ""), "N");
         EXPECT_FALSE(mine[0].value("skuName", "").empty());
         auto onPage = call("/product/goodsQuestion.jsp",
@@ -532,6 +534,12 @@ TEST_F(ReturnsRoutesTest, AnApplicationTakesThePiecesLeftOfItsLineAndRefundsThei
         ids.push_back(submitted.value("returnRequestId", ""));
         EXPECT_EQ(line(row.orderId, sku).value("isSuccess", ""), "N") << row.name << ": no piece is left";
     }
+    // The store's approved return goes back by courier: its waybill sends it.
+    ASSERT_EQ(
+        call("/profile/return/newSetReturnShipInfo.jsp",
+            { { "returnRequestId", "6200000101" }, { "expressCompaneyCode", "SF" }, { "expressNo", "SF1234567890" } })
+            .value("isSuccess", ""),
+        "Y");
     // Past the review, the pick-up, the way back and the check: every refund is under way.
     Clock::advance(6 * 3600);
     auto listed = call("/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } });
@@ -673,8 +681,8 @@ TEST_F(ReturnsRoutesTest, TheProgressShowsTheWayItsGoodsGoBackAsAppliedFor)
 }
 
 // The store's own applications are placed on the app's clock at the member's first look, their steps after their
-// order was placed and none ahead of now, and move on as the run's do: the approved return is picked up twenty
-// minutes on and refunded two hours later.
+// order was placed and none ahead of now, and move on as the run's do: the approved return, sent by courier, waits
+// for its waybill and is refunded two hours after it is sent.
 TEST_F(ReturnsRoutesTest, TheStoresOwnApplicationsFollowTheAppsClockFromAfterTheirOrder)
 {
     ASSERT_TRUE(logIn("tulo_demo"));
@@ -688,16 +696,23 @@ TEST_F(ReturnsRoutesTest, TheStoresOwnApplicationsFollowTheAppsClockFromAfterThe
     struct Step {
         double after;
         const char* approved; // 6200000101's state.
+        bool isSent; // Its waybill is set first.
     };
-    const Step steps[] = { { 0, "审核通过" }, { 1500, "商品已寄回" }, { 3600, "商品已收到" }, { 1800, "退款中" },
-        { 1800, "退款成功" } };
+    const Step steps[] = { { 0, "审核通过" }, { 24 * 3600, "审核通过" }, { 0, "商品已寄回", true },
+        { 3600, "商品已收到" }, { 1800, "退款中" }, { 1800, "退款成功" } };
     for (const auto& step : steps) {
         Clock::advance(step.after);
+        if (step.isSent)
+            ASSERT_EQ(call("/profile/return/newSetReturnShipInfo.jsp",
+                          { { "returnRequestId", "6200000101" }, { "expressCompaneyCode", "SF" },
+                              { "expressNo", "SF1234567890" } })
+                          .value("isSuccess", ""),
+                "Y");
         SCOPED_TRACE(step.approved);
         auto now = DemoClock::text("%Y-%m-%d %H:%M:%S");
         auto list = call("/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } });
         EXPECT_EQ(stateOf(list, "6200000101"), step.approved);
-        EXPECT_EQ(stateOf(list, "6200000103"), "已完成");
+        EXPECT_EQ(stateOf(list, "6200000103"), "退款成功");
         for (const char* id : { "6200000101", "6200000102", "6200000103" }) {
             auto history = call("/profile/return/newReturnOrderProgress.jsp",
                 { { "returnRequestId",
@@ -712,4 +727,166 @@ TEST_F(ReturnsRoutesTest, TheStoresOwnApplicationsFollowTheAppsClockFromAfterThe
             }
         }
     }
+}
+
+// Every refund of a return leads to the application behind it and to its order: the application names the order and
+// goods the record does, is in the state the refund is in and pays back the record's total. The store's pending
+// refund to the balance completes for both at once.
+TEST_F(ReturnsRoutesTest, EachReturnsRefundLeadsToItsApplicationAndOrder)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    std::map<std::string, std::string> placed;
+    for (const auto& order : call("/profile/order/newUserOrderListView.jsp",
+             { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
+                                 .value("orderlist", Json::array()))
+        placed[order.value("orderId", "")] = order.value("submitTime", "");
+    for (double later : { 0.0, 3600.0 }) {
+        Clock::advance(later);
+        SCOPED_TRACE(later);
+        auto refunds = call("/profile/return/newRefundRecordList.jsp", { { "currentPage", "1" } });
+        auto applications = call("/profile/return/newReturnRecordsList.jsp",
+            { { "currentPage",
+                "1" } }).value("returnRequestList", Json::array());
+        size_t returns = 0;
+        for (const auto& record : refunds.value("refundOrderResult", Json::array())) {
+            const auto& history = record["refundOrderHistory"];
+            if (history.value("refundType", "") != "退货退款")
+                continue;
+            ++returns;
+            auto orderId = record.value("associatedOrderId", "");
+            auto goods = record["productItem"][0].value("productName", "");
+            SCOPED_TRACE(orderId + " " + goods);
+            auto behind = std::find_if(applications.begin(), applications.end(), [&](const Json& application) {
+                return application.value("returnOrderId", "") == orderId
+                    && application["orderProduct"].value("prodName", "") == goods;
+            });
+            ASSERT_NE(behind, applications.end());
+            EXPECT_EQ(behind->value("returnRequestState", ""), history.value("status", ""));
+            auto progress = call("/profile/return/newReturnOrderProgress.jsp",
+                { { "returnRequestId", behind->value("returnRequestId", "") } });
+            EXPECT_EQ(progress.value(Json::json_pointer("/returnRequestRightInfo/returnRefundInfoDto/refundAmount"),
+                          std::string()),
+                history.value("refundAmmount", ""));
+            // Its steps came after its order was placed and none is ahead of now.
+            auto now = DemoClock::text("%Y-%m-%d %H:%M:%S");
+            for (const auto& step : progress.value("returnRequestHistoryList", Json::array())) {
+                EXPECT_GT(step.value("historyDateTimeStr", ""), placed[orderId]);
+                EXPECT_LE(step.value("historyDateTimeStr", ""), now);
+            }
+            std::map<std::string, std::string> offers;
+            collectOffers(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } }), offers);
+            EXPECT_EQ(offers[behind->value("/orderProduct/skuid"_json_pointer, std::string())], "N");
+        }
+        EXPECT_EQ(returns, 4u) << "the store's three and its completed return";
+    }
+}
+
+// Only goods the member sends back wait for a waybill and have postage to claim back: a pick-up is collected by the
+// store's courier, before its goods leave and after.
+TEST_F(ReturnsRoutesTest, OnlyGoodsTheMemberSendsBackAskForAWaybillAndAPostageClaim)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    const auto& goods = DemoCatalogue::cartGoods();
+    struct Row {
+        const char* name;
+        const char* orderId; // Empty for the store's own application.
+        size_t goods;
+        const char* method;
+        const char* application;
+        bool isSentByMember;
+    };
+    const Row rows[] = {
+        { "a pick-up", "5200000301", 4, "1", "", false },
+        { "a return by courier", "5200000302", 8, "2", "", true },
+        { "the store's return by courier", "", 0, "", "6200000101", true },
+        { "the store's completed pick-up", "", 0, "", "6200000103", false },
+    };
+    std::vector<std::string> ids;
+    for (const auto& row : rows) {
+        if (*row.application) {
+            ids.push_back(row.application);
+            continue;
+        }
+        auto page = call("/profile/return/newGoApplyReturn.jsp",
+            { { "orderId", row.orderId }, { "skuID", goods.at(row.goods % goods.size()).value("skuID", "") } });
+        auto submitted = call("/profile/return/newReturnRequestSubmit.jsp",
+            { { "md5str", page.value(Json::json_pointer("/submitROPageInitInfo/md5str"), std::string()) },
+                { "returnReason", "R01" }, { "returnMethod", row.method }, { "returnType", "1" },
+                { "returnProdPhone", "138****5678" } });
+        ASSERT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
+        ids.push_back(submitted.value("returnRequestId", ""));
+    }
+    Clock::advance(2 * 3600);
+    auto list = call("/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } });
+    for (size_t index = 0; index < std::size(rows); ++index) {
+        const auto& row = rows[index];
+        SCOPED_TRACE(row.name);
+        std::set<std::string> buttons;
+        for (const auto& record : list.value("returnRequestList", Json::array()))
+            if (record.value("returnRequestId", "") == ids[index])
+                for (const auto& button : record.value("requestButtonList", Json::array()))
+                    buttons.insert(button.value("name", ""));
+        EXPECT_TRUE(buttons.contains("进度查询"));
+        EXPECT_EQ(buttons.contains("邮费返现"), row.isSentByMember);
+        auto yes = row.isSentByMember ? "Y" : "N";
+        auto progress = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", ids[index] } });
+        if (std::string(progress.value("/returnRequestHeadInfo/returnRequestState"_json_pointer, std::string()))
+            == "审核通过")
+            EXPECT_EQ(progress.value("/roHistoryExtInfo/isShowFillInRSNumberButton"_json_pointer, std::string()), yes);
+        EXPECT_EQ(call("/profile/return/newReturnPostagePage.jsp", { { "returnRequestId", ids[index] } })
+                      .value("isSuccess", ""),
+            yes);
+    }
+    // A pick-up's goods are the courier's to collect: no waybill is taken for them.
+    EXPECT_EQ(call("/profile/return/newSetReturnShipInfo.jsp",
+                  { { "returnRequestId", ids[0] }, { "expressCompaneyCode", "SF" }, { "expressNo", "SF1234567890" } })
+                  .value("isSuccess", ""),
+        "N");
+}
+
+// A gift came with the goods it was given with and is no goods the member bought: it waits for no review, and the
+// account's count of goods waiting is the list's.
+TEST_F(ReturnsRoutesTest, AGiftWaitsForNoReviewAndTheCountIsTheLists)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    std::set<std::pair<std::string, std::string>> gifts;
+    for (const auto& order : call("/profile/order/newUserOrderListView.jsp",
+             { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
+                                 .value("orderlist", Json::array()))
+        for (const auto& product : order.value("orderProducts", Json::array()))
+            if (product.value("itemType", 1) == 2)
+                gifts.insert({ order.value("orderId", ""), product.value("skuid", "") });
+    ASSERT_FALSE(gifts.empty());
+    auto waiting = call("/profile/unEvaluationPartsList.jsp", Json::object()).value("goodsList", Json::array());
+    for (const auto& goods : waiting)
+        EXPECT_FALSE(gifts.contains({ goods.value("orderID", ""), goods.value("skuID", "") })) << goods.dump();
+    EXPECT_EQ(call("/profile/userProfileB.jsp", Json::object()).value("waitEvaluateGoodsNum", ""),
+        std::to_string(waiting.size()));
+}
+
+// A member who writes on a goods page is shown there under one name, on its review and on its question alike.
+TEST_F(ReturnsRoutesTest, AMemberIsShownUnderOneNameOnItsReviewsAndItsQuestions)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    auto waiting = call("/profile/unEvaluationPartsList.jsp", Json::object()).value("goodsList", Json::array());
+    ASSERT_FALSE(waiting.empty());
+    auto goodsNo = waiting[0].value("goodsNo", "");
+    ASSERT_EQ(call("/product/userOrderGoodsComment.jsp",
+                  { { "userReviewId", waiting[0].value("userReviewId", "") }, { "goodsNo", goodsNo },
+                      { "summary", "很好用" }, { "score", 5 } })
+                  .value("isSuccess", ""),
+        "Y");
+    ASSERT_EQ(call("/product/submitQuestion.jsp",
+                  { { "goodsNo", goodsNo }, { "questionContent", "有几种颜色" }, { "categoryId", "1" } })
+                  .value("isSuccess", ""),
+        "Y");
+    auto reviewed = call("/product/goodsAppraise.jsp",
+        { { "goodsNo", goodsNo }, { "appraiseType", 0 }, { "currentPage", 1 }, { "pageSize", 10 } });
+    auto asked = call("/product/goodsQuestion.jsp",
+        { { "goodsNo", goodsNo }, { "categoryId", 0 }, { "currentPage", 1 }, { "pageSize", 10 } });
+    ASSERT_FALSE(reviewed.value("appraiseArray", Json::array()).empty());
+    ASSERT_FALSE(asked.value("quesArray", Json::array()).empty());
+    EXPECT_EQ(reviewed["appraiseArray"][0].value("summary", ""), "很好用");
+    EXPECT_EQ(reviewed["appraiseArray"][0].value("appraiseName", ""), "t***o");
+    EXPECT_EQ(asked["quesArray"][0].value("appraiseName", ""), "t***o");
 }

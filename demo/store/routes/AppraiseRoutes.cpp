@@ -32,8 +32,9 @@ void addGoods(DemoState& state, const std::string& user, Json& list, const Json&
         if (!product.is_object())
             return;
         auto skuID = product.value("skuid", "");
-        // A promotion's gift that is no goods of the store has no goods page to review.
-        if (DemoJson::integer(product, "itemType", 1) == 2 && skuID.empty())
+        // A gift was given, not bought: like a promotion's gift that is no goods of the store, it waits for no
+        // review (the order shows it beside the goods it came with, not as a goods of its own).
+        if (DemoJson::integer(product, "itemType", 1) == 2)
             continue;
         auto id = orderId + ":" + skuID;
         if (reviewed.is_array() && std::find(reviewed.begin(), reviewed.end(), id) != reviewed.end())
@@ -126,7 +127,7 @@ DemoReply appraiseSubmit(const DemoCall& call, DemoState& state)
         Json { { "appraiseId", 7000 + static_cast<long long>(written.size()) }, { "gradeName", "金牌会员" },
             { "gradeImage", std::string(appraisePictureHost) + "/pictures/product/level.png" },
             { "memberIcon", std::string(appraisePictureHost) + "/pictures/product/avatar.png" },
-            { "appraiseName", call.user.substr(0, 1) + "***" }, { "title", "" }, { "appraiseAdvantage", "" },
+            { "appraiseName", DemoAppraise::shownName(call.user) }, { "title", "" }, { "appraiseAdvantage", "" },
             { "appraiseDisadvantage", "" }, { "summary", summary },
             { "appraiseTime", DemoClock::text("%Y-%m-%d %H:%M") }, { "appraiseGrade", grade }, { "goodsAttr", "" },
             { "showPictureId", pictures.empty() ? "" : "8" + std::to_string(written.size()) },
@@ -168,6 +169,11 @@ bool formIsSigned(const DemoCall& call)
     }
     auto text = TuloJSON::JSONRepresentation(fields).value_or("");
     return signedQuery && !key.empty() && key == TLBCommonCrypto::md5EncryptLower32(text);
+}
+
+std::string shownName(const std::string& user)
+{
+    return user.size() < 2 ? user + "***" : user.substr(0, 1) + "***" + user.substr(user.size() - 1);
 }
 
 Json writtenReviews(DemoState& state, const std::string& goodsNo)

@@ -205,24 +205,18 @@ Json hotDealsPage(long long page)
     for (const auto& entry : DemoCatalogue::cartGoods()) {
         if (entry.contains("refuse") || !entry.contains("goodsNo") || !entry.contains("skuID"))
             continue;
-        auto shown = DemoCatalogue::goodsPageSku(DemoJson::text(entry, "goodsNo"), DemoJson::text(entry, "skuID"));
-        deals.push_back({ &entry, shown.is_object() ? shown.value("promList", Json::array()) : Json::array() });
+        deals.push_back({ &entry,
+            DemoCatalogue::listPromotionsOf(DemoJson::text(entry, "goodsNo"), DemoJson::text(entry, "skuID")) });
     }
     std::stable_partition(deals.begin(), deals.end(), [](const Deal& deal) { return !deal.promotions.empty(); });
     Json list = Json::array();
     for (int index = page == 1 ? 0 : 10; !deals.empty() && index < (page == 1 ? 10 : page == 2 ? 14 : 0); ++index) {
         const auto& deal = deals[static_cast<size_t>(index) % deals.size()];
         const Json& item = *deal.goods;
-        auto goodsNo = DemoJson::text(item, "goodsNo");
-        auto skuID = DemoJson::text(item, "skuID");
         auto price = DemoJson::text(item, "price");
-        Json promotions = Json::array();
-        for (const auto& carried : deal.promotions)
-            promotions.push_back({ { "promType", carried.value("promType", Json(0)) },
-                { "promDesc", DemoJson::text(carried, "promDesc") } });
-        list.push_back({ { "goodsNo", goodsNo }, { "skuID", skuID }, { "skuName", DemoJson::text(item, "skuName") },
-            { "skuThumbImgUrl", DemoJson::text(item, "picture") }, { "promPrice", price }, { "originalPrice", price },
-            { "promList", promotions } });
+        list.push_back({ { "goodsNo", DemoJson::text(item, "goodsNo") }, { "skuID", DemoJson::text(item, "skuID") },
+            { "skuName", DemoJson::text(item, "skuName") }, { "skuThumbImgUrl", DemoCatalogue::pictureOf(item) },
+            { "promPrice", price }, { "originalPrice", price }, { "promList", deal.promotions } });
     }
     return list;
 }

@@ -22,6 +22,22 @@
 
 namespace {
 
+// An exchange-buy promotion as a cart group offers it: its rule, its limit and the goods it sells at its price.
+Json cartExchangeOffer(const DemoCatalogue::Promotion& promotion)
+{
+    Json offered = Json::array();
+    for (const auto& exchange : promotion.exchanges) {
+        offered.push_back({ { "skuId", exchange.skuID }, { "productId", exchange.goodsNo }, { "price", exchange.price },
+            { "num", "1" }, { "skuName", exchange.name }, { "canSelect", *exchange.refusal ? "N" : "Y" },
+            { "isSelected", "N" } });
+        if (*exchange.refusal)
+            offered.back()["unSelectReason"] = exchange.refusal;
+    }
+    return { { "promLabel", promotion.label }, { "promDesc", promotion.desc }, { "promId", promotion.id },
+        { "promFlag", "去凑单" }, { "huangouFlag", "换购商品" }, { "maxNum", std::to_string(promotion.exchangeLimit) },
+        { "selectNum", "0" }, { "huangouLists", std::move(offered) } };
+}
+
 // The demo's shops and lines, parsed when a call first asks for them rather than at load: the app holds the
 // demo store's code even when it runs against another back end.
 const Json& cartDemoShops()
@@ -34,26 +50,7 @@ const Json& cartDemoShops()
         "shopInfo": {},
         "shopPromList": [{"promLabel": "满减", "promDesc": "满300减30", "promId": "P1001"}],
         "groups": {
-            "huangou": [{
-                "promLabel": "换购",
-                "promDesc": "购满200元，可加价换购以下商品",
-                "promId": "P2001",
-                "promFlag": "去凑单",
-                "huangouFlag": "换购商品",
-                "maxNum": "2",
-                "selectNum": "0",
-                "huangouLists": [
-                    {"skuId": "9100001", "productId": "A91001", "price": "19.90", "num": "1",
-                     "skuName": "高清HDMI线 1.5米",
-                     "canSelect": "Y", "isSelected": "N"},
-                    {"skuId": "9100002", "productId": "A91002", "price": "29.00", "num": "1",
-                     "skuName": "电视挂架",
-                     "canSelect": "Y", "isSelected": "N"},
-                    {"skuId": "9100003", "productId": "A91003", "price": "9.90", "num": "1",
-                     "skuName": "屏幕清洁套装",
-                     "canSelect": "N", "isSelected": "N", "unSelectReason": "已换完"}
-                ]
-            }],
+            "huangou": [],
             "plain": null
         }
     },
@@ -83,10 +80,7 @@ const Json& cartDemoShops()
             if (shops[key].contains("shopPromSelectList"))
                 shops[key]["shopPromSelectList"] = named;
         }
-        auto& exchange = shops["tulo"]["groups"]["huangou"][0];
-        const auto* exchangePromotion = DemoCatalogue::promotionOf(exchange.value("promId", ""));
-        exchange["promLabel"] = exchangePromotion->label;
-        exchange["promDesc"] = exchangePromotion->desc;
+        shops["tulo"]["groups"]["huangou"].push_back(cartExchangeOffer(*DemoCatalogue::promotionOf("P2001")));
         return shops;
     }();
     return parsed;
@@ -105,8 +99,7 @@ const Json& cartDemoGoods()
              "warrantySkuId": "WS1", "warrantyQuantity": "1", "selected": "N", "price": "199.00"},
             {"commerceItemId": "", "warrantyType": "0", "displayName": "屏碎保", "warrantyProId": "W2",
              "warrantySkuId": "WS2", "warrantyQuantity": "1", "selected": "N", "price": "99.00"}
-        ],
-        "itemPromList": [{"promLabel": "直降", "promDesc": "已直降300元"}]
+        ]
      }},
     {"skuID": "1000002", "goodsNo": "A1000002", "skuName": "无线路由器", "price": "159.90", "shop": "tulo",
      "group": "plain", "seed": 2,
@@ -260,12 +253,33 @@ Json cartMarkExchangeChoices(Json promotions, const Json& lines)
 }
 
 // The selected lines of the ordinary shops, each {"skuID", "count"} and the promotion it chose ("promId").
+// Whether the selected lines of the goods under the exchange-buy promotion reach its threshold: below it, its
+// exchange goods are not sold.
+bool cartExchangeIsReached(const Json& lines, const std::string& promId)
+{
+    const auto* promotion = DemoCatalogue::promotionOf(promId);
+    if (!promotion)
+        return false;
+    Decimal amount;
+    for (const auto& line : lines) {
+        const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
+        if (!goods || !line.value("selected", false))
+            continue;
+        auto carried = DemoCatalogue::promotionsOf(*goods);
+        if (std::find(carried.begin(), carried.end(), promotion) != carried.end())
+            amount = amount + cartDecimal((*goods)["price"]) * Decimal::fromInteger(DemoJson::integer(line, "count", 0LL));
+    }
+    return amount >= Decimal::fromString(promotion->threshold);
+}
+
 Json cartSelectedLines(const Json& lines)
 {
     Json selected = Json::array();
     for (const auto& line : lines) {
         const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
         if (!goods || (*goods)["shop"] == "haiwai" || !line.value("selected", false))
+            continue;
+        if (goods->contains("exchangeOf") && !cartExchangeIsReached(lines, DemoJson::text(*goods, "exchangeOf")))
             continue;
         Json entry { { "skuID", line["skuID"] }, { "count", DemoJson::integer(line, "count", 0LL) } };
         if (!DemoJson::text(line, "promId").empty())
@@ -379,18 +393,34 @@ Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums
                 return "own-" + DemoJson::text(goods, "goodsNo");
         return goods.value("group", std::string("plain"));
     };
-    for (const auto& line : lines) {
+    auto ownGroupOf = [&](const Json& line) -> const Json* {
         const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
         if (!goods || (*goods)["shop"] != shopKey || groupOf(*goods).rfind("own-", 0) != 0
             || shopGroups.contains(groupOf(*goods)))
+            return nullptr;
+        return goods;
+    };
+    for (const auto& line : lines) {
+        const auto* goods = ownGroupOf(line);
+        if (!goods || goods->contains("exchangeOf"))
             continue;
         Json own = Json::array();
         for (const auto* promotion : DemoCatalogue::promotionsOf(*goods))
-            if (!promotion->goods.empty())
+            if (!promotion->exchanges.empty())
+                own.push_back(cartExchangeOffer(*promotion));
+            else if (!promotion->goods.empty())
                 own.push_back({ { "promLabel", promotion->label }, { "promDesc", promotion->desc },
                     { "promId", promotion->id } });
+        // A group is headed by its first promotion alone: an exchange-buy goes first, as it is taken only there.
+        std::stable_partition(
+            own.begin(), own.end(), [](const Json& promotion) { return promotion.contains("huangouLists"); });
         shopGroups[groupOf(*goods)] = std::move(own);
     }
+    // An exchange goods is in the group of the goods its promotion is on; without that goods, its promotion's alone.
+    for (const auto& line : lines)
+        if (const auto* goods = ownGroupOf(line); goods && goods->contains("exchangeOf"))
+            shopGroups[groupOf(*goods)]
+                = Json::array({ cartExchangeOffer(*DemoCatalogue::promotionOf(DemoJson::text(*goods, "exchangeOf"))) });
     for (const auto& [groupKey, promotions] : shopGroups.items()) {
         Json items = Json::array();
         for (const auto& line : lines) {
@@ -400,6 +430,10 @@ Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums
             Decimal total;
             Decimal tariff;
             auto item = cartLineReply(*goods, line, total, tariff);
+            if (goods->contains("exchangeOf") && !cartExchangeIsReached(lines, DemoJson::text(*goods, "exchangeOf"))) {
+                item["canSelect"] = "N";
+                item["goodIsSelected"] = "N";
+            }
             shopSums.count += DemoJson::integer(line, "count", 0LL);
             if (item["goodIsSelected"] == "Y") {
                 shopSums.selectedCount += DemoJson::integer(line, "count", 0LL);
@@ -647,12 +681,8 @@ DemoReply cartApplyShopPromo(const DemoCall& call, DemoState& state)
 DemoReply cartAddExchangeGoods(const DemoCall& call, DemoState& state, const Json& params)
 {
     auto promId = params.value("pId", std::string());
-    const Json* promotion = nullptr;
-    for (const auto& offered : cartDemoShops()["tulo"]["groups"]["huangou"]) {
-        if (offered.value("promId", "") == promId)
-            promotion = &offered;
-    }
-    if (!promotion)
+    const auto* promotion = DemoCatalogue::promotionOf(promId);
+    if (!promotion || promotion->exchanges.empty())
         return DemoReply::failure("该促销已结束");
     std::vector<std::string> skus;
     std::string text = params.value("prdAndSkus", std::string());
@@ -664,10 +694,9 @@ DemoReply cartAddExchangeGoods(const DemoCall& call, DemoState& state, const Jso
             return DemoReply::failure("换购商品有误");
         auto productId = pair.substr(0, separator);
         auto skuId = pair.substr(separator + 1);
-        bool offered = std::any_of(
-            (*promotion)["huangouLists"].begin(), (*promotion)["huangouLists"].end(), [&](const Json& goods) {
-                return goods.value("skuId", "") == skuId && goods.value("productId", "") == productId
-                    && goods.value("canSelect", "N") == "Y";
+        bool offered = std::any_of(promotion->exchanges.begin(), promotion->exchanges.end(),
+            [&](const DemoCatalogue::Promotion::Exchange& exchange) {
+                return skuId == exchange.skuID && productId == exchange.goodsNo && !*exchange.refusal;
             });
         if (!offered)
             return DemoReply::failure("换购商品有误");
@@ -676,8 +705,8 @@ DemoReply cartAddExchangeGoods(const DemoCall& call, DemoState& state, const Jso
             break;
         start = end + 1;
     }
-    auto maxNum = JsonDescription::intValue((*promotion)["maxNum"]);
-    if (static_cast<long long>(skus.size()) > maxNum)
+    auto maxNum = promotion->exchangeLimit;
+    if (skus.size() > static_cast<std::size_t>(maxNum))
         return DemoReply::failure("最多可换购" + std::to_string(maxNum) + "件");
     auto& lines = cartLinesOf(call, state);
     Json kept = Json::array();
@@ -776,13 +805,20 @@ const Json& cartExchangeGoods()
 {
     static const Json goods = [] {
         Json all = Json::array();
-        for (const auto& promotion : cartDemoShops()["tulo"]["groups"]["huangou"]) {
-            for (const auto& offered : promotion["huangouLists"]) {
-                all.push_back({ { "skuID", offered["skuId"] }, { "goodsNo", offered["productId"] },
-                    { "skuName", offered["skuName"] }, { "price", offered["price"] }, { "shop", "tulo" },
-                    { "group", "huangou" }, { "exchangeOf", promotion["promId"] },
+        for (const auto& promotion : promotions()) {
+            if (promotion.exchanges.empty())
+                continue;
+            // In the cart group of the goods the promotion is on: the demo line's group, else that goods' own.
+            auto onGoods = promotion.goods.empty() ? std::string() : promotion.goods.front();
+            std::string group = "own-" + onGoods;
+            for (const auto& line : cartDemoGoods())
+                if (DemoJson::text(line, "goodsNo") == onGoods && line.contains("group"))
+                    group = DemoJson::text(line, "group");
+            for (const auto& exchange : promotion.exchanges)
+                all.push_back({ { "skuID", exchange.skuID }, { "goodsNo", exchange.goodsNo },
+                    { "skuName", exchange.name }, { "price", exchange.price }, { "shop", promotion.shop },
+                    { "group", group }, { "exchangeOf", promotion.id },
                     { "line", { { "type", "huangouItem" }, { "canModify", "N" } } } });
-            }
         }
         return all;
     }();
@@ -793,17 +829,24 @@ const Json& cartGoods()
 {
     static const Json goods = [] {
         auto all = cartDemoGoods();
-        // The exchange-buy goods of the store's promotions, taken only through their promotion.
+        // The exchange-buy goods of the store's promotions, taken only through their promotion. Seeded orders name
+        // their goods by position here: those of promotions that gained exchange goods later come last.
+        auto isLater = [](const Json& exchanged) { return DemoJson::text(exchanged, "exchangeOf") != "P2001"; };
         for (const auto& exchanged : cartExchangeGoods())
-            all.push_back(exchanged);
+            if (!isLater(exchanged))
+                all.push_back(exchanged);
         // The goods page's goods; the cart's own lines, which the goods page knows as well, keep their line fields.
         for (auto& more : productCartGoods()) {
             auto skuID = more.value("skuID", "");
-            bool isKnown = std::any_of(
-                all.begin(), all.end(), [&](const Json& goods) { return goods.value("skuID", "") == skuID; });
+            auto isSku = [&](const Json& goods) { return goods.value("skuID", "") == skuID; };
+            bool isKnown = std::any_of(all.begin(), all.end(), isSku)
+                || std::any_of(cartExchangeGoods().begin(), cartExchangeGoods().end(), isSku);
             if (!isKnown)
                 all.push_back(std::move(more));
         }
+        for (const auto& exchanged : cartExchangeGoods())
+            if (isLater(exchanged))
+                all.push_back(exchanged);
         return all;
     }();
     return goods;
@@ -891,9 +934,13 @@ const std::vector<Promotion>& promotions()
         { "PM20", Kind::Gift, 20, "满赠", "满2000赠好礼", "2000", "", "tulo", { "P1011" }, "满赠",
             { "保温杯", "数据线" } },
         { "PM61", Kind::FullReduction, 6, "满减", "满5000减500", "5000", "500", "tulo", { "P1011" }, "满减" },
-        { "PM21", Kind::ExchangeBuy, 21, "加价购", "加99元换购耳机", "1000", "", "tulo", { "P1011" }, "加价购" },
+        { "PM21", Kind::ExchangeBuy, 21, "加价购", "加99元换购耳机", "1000", "", "tulo", { "P1011" }, "加价购", {},
+            { { "9100011", "A91011", "头戴式耳机", "99.00", "" } }, 1 },
         { "P2001", Kind::ExchangeBuy, 21, "换购", "购满200元，可加价换购以下商品", "200", "", "tulo", { "A1000001" },
-            "换购" },
+            "换购", {},
+            { { "9100001", "A91001", "高清HDMI线 1.5米", "19.90", "" }, { "9100002", "A91002", "电视挂架", "29.00", "" },
+                { "9100003", "A91003", "屏幕清洁套装", "9.90", "已换完" } },
+            2 },
         { "P3001", Kind::FullReduction, 6, "满减", "满200减20", "200", "20", "bbc", {}, "店铺满减" },
         { "P3002", Kind::SecondPiece, 2, "折扣", "第二件8折", "", "", "bbc", {}, "店铺折扣" },
         { "P3003", Kind::Gift, 20, "满赠", "满500元赠好礼", "500", "", "bbc", {}, "店铺满赠", { "蓝牙音箱", "数据线" } },

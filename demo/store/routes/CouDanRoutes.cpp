@@ -1,6 +1,7 @@
-// The demo store's add-on goods: 27 small goods that count towards the store's promotions (the goods page's kinds
-// 6, 20 and 21 and the cart's own), found through the search service's add-on search, and the progress of a
-// promotion over the per-run cart, with one goods added to it when the call names one. Amounts are decimal.
+// The demo store's add-on goods: 27 small goods found through the search service's add-on search, and the progress of
+// a promotion of the store's set over the per-run cart, with one goods added to it when the call names one. A goods
+// counts towards a promotion exactly when the cart and the fill order count it there (its shop's promotions over
+// all its goods); a promotion limited to goods of its own lists those goods. Amounts are decimal.
 //
 // The add-on goods are goods of the catalogue too (each with one SKU), so the goods page opens them and the cart
 // takes them.
@@ -95,49 +96,48 @@ const char* couDanParentOf(const std::string& subCatId)
     return "";
 }
 
-// One promotion the add-on goods count towards: its kind, the amount it asks for and what reaching it gives.
-struct CouDanPromotion {
-    const char* id;
-    const char* kind; // "6" full reduction, "20" gift, "21" exchange at a mark-up.
-    const char* threshold;
-    const char* reduction; // Of a full reduction; "" for the other kinds.
-    const char* reward; // What the shopper gets, for the description line.
-    std::vector<std::string> moreSkus; // Goods besides the add-on goods that count (the goods page's own).
+// A promotion of the store's set that goods can be gathered towards: a full reduction, a gift or an exchange-buy.
+const DemoCatalogue::Promotion* couDanPromotion(const std::string& id)
+{
+    const auto* promotion = DemoCatalogue::promotionOf(id);
+    return promotion && promotion->kind != DemoCatalogue::Promotion::Kind::SecondPiece ? promotion : nullptr;
+}
+
+// Whether the goods of that SKU counts towards the promotion, as the cart and the fill order count it.
+bool couDanCounts(const DemoCatalogue::Promotion& promotion, const std::string& skuID)
+{
+    const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
+    if (!goods)
+        return false;
+    auto carried = DemoCatalogue::promotionsOf(*goods);
+    return std::find(carried.begin(), carried.end(), &promotion) != carried.end();
+}
+
+// What reaching the promotion gives, for the description line.
+std::string couDanReward(const DemoCatalogue::Promotion& promotion)
+{
+    using Kind = DemoCatalogue::Promotion::Kind;
+    if (promotion.kind == Kind::FullReduction)
+        return "减" + std::string(promotion.reduction) + "元";
+    if (promotion.kind == Kind::Gift) {
+        std::string gifts;
+        for (const auto& gift : promotion.gifts)
+            gifts += (gifts.empty() ? "" : "、") + gift;
+        return "赠好礼（" + gifts + "）";
+    }
+    return "加价换购" + std::string(promotion.exchanges.size() == 1 ? promotion.exchanges[0].name : "指定商品");
+}
+
+// A goods the search lists, with what it sorts and filters by.
+struct CouDanListed {
+    Json entry;
+    std::string subCatId; // "" for a goods of no add-on category.
+    Decimal price;
+    int sales;
+    int reviews;
 };
 
-const std::vector<CouDanPromotion>& couDanPromotions()
-{
-    static const std::vector<CouDanPromotion> promotions {
-        { "PM6", "6", "3000", "200", "减200元", { "1011001" } },
-        { "PM61", "6", "5000", "500", "减500元", { "1011001" } },
-        { "PM20", "20", "2000", "", "赠好礼（保温杯、数据线）", { "1011001" } },
-        { "PM21", "21", "1000", "", "加99元换购耳机", { "1011001" } },
-        { "P1001", "6", "300", "30", "减30元", {} },
-        { "P2001", "21", "200", "", "加价换购指定商品", {} },
-    };
-    return promotions;
-}
-
-const CouDanPromotion* couDanPromotion(const std::string& id)
-{
-    for (const auto& promotion : couDanPromotions()) {
-        if (id == promotion.id)
-            return &promotion;
-    }
-    return nullptr;
-}
-
-bool couDanCounts(const CouDanPromotion& promotion, const std::string& skuID)
-{
-    const auto& goods = couDanGoodsList();
-    for (size_t index = 0; index < goods.size(); ++index) {
-        if (couDanSkuID(index) == skuID)
-            return true;
-    }
-    return std::find(promotion.moreSkus.begin(), promotion.moreSkus.end(), skuID) != promotion.moreSkus.end();
-}
-
-Json couDanEntry(size_t index)
+CouDanListed couDanListed(size_t index)
 {
     const auto& goods = couDanGoodsList()[index];
     Json entry { { "goodsNo", couDanGoodsNo(index) }, { "skuID", couDanSkuID(index) }, { "goodsName", goods.name },
@@ -146,11 +146,36 @@ Json couDanEntry(size_t index)
         // The goods' own picture, the one its goods page shows.
         { "productImgURL", "https://m.tulo.example/pictures/product/" + couDanGoodsNo(index) + ".png" },
         { "isBbc", goods.isMarketplace ? "Y" : "N" } };
-    return entry;
+    return { std::move(entry), goods.subCatId, Decimal::fromString(goods.price), goods.sales, goods.reviews };
 }
 
-// The category tree with the number of goods in each, as the filter shows it.
-Json couDanCategoryTree()
+// The goods that count towards the promotion: the add-on goods it takes, else the goods it is limited to.
+std::vector<CouDanListed> couDanGoodsOf(const DemoCatalogue::Promotion& promotion)
+{
+    std::vector<CouDanListed> found;
+    for (size_t index = 0; index < couDanGoodsList().size(); ++index)
+        if (couDanCounts(promotion, couDanSkuID(index)))
+            found.push_back(couDanListed(index));
+    if (!found.empty())
+        return found;
+    for (const auto& goods : DemoCatalogue::cartGoods()) {
+        auto goodsNo = DemoJson::text(goods, "goodsNo");
+        bool isNamed = std::find(promotion.goods.begin(), promotion.goods.end(), goodsNo) != promotion.goods.end();
+        if (!isNamed || !couDanCounts(promotion, DemoJson::text(goods, "skuID")))
+            continue;
+        auto price = DemoJson::text(goods, "price");
+        found.push_back({ { { "goodsNo", goodsNo }, { "skuID", DemoJson::text(goods, "skuID") },
+                              { "goodsName", DemoJson::text(goods, "skuName") }, { "ad", "" },
+                              { "lowestSalePrice", price }, { "highestSalePrice", price }, { "evaluatecount", 0 },
+                              { "productImgURL", DemoCatalogue::pictureOf(goods) },
+                              { "isBbc", DemoJson::text(goods, "shop") == "tulo" ? "N" : "Y" } },
+            "", Decimal::fromString(price), 0, 0 });
+    }
+    return found;
+}
+
+// The category tree of the listed goods with the number of them in each, as the filter shows it.
+Json couDanCategoryTree(const std::vector<CouDanListed>& listed)
 {
     Json tree = Json::array();
     for (const auto& top : couDanCategories()) {
@@ -161,19 +186,23 @@ Json couDanCategoryTree()
         for (const auto& sub : couDanCategories()) {
             if (std::string(sub.parent) != top.id)
                 continue;
-            long count = std::count_if(couDanGoodsList().begin(), couDanGoodsList().end(),
-                [&](const CouDanGoods& goods) { return std::string(goods.subCatId) == sub.id; });
+            long count = std::count_if(
+                listed.begin(), listed.end(), [&](const CouDanListed& goods) { return goods.subCatId == sub.id; });
             total += count;
-            children.push_back({ { "catId", sub.id }, { "catName", sub.name }, { "count", count } });
+            if (count > 0)
+                children.push_back({ { "catId", sub.id }, { "catName", sub.name }, { "count", count } });
         }
-        tree.push_back({ { "catId", top.id }, { "catName", top.name }, { "count", total }, { "catList", children } });
+        if (total > 0)
+            tree.push_back(
+                { { "catId", top.id }, { "catName", top.name }, { "count", total }, { "catList", children } });
     }
     return tree;
 }
 
 // The promotion's progress over the user's cart: the selected lines of the goods that count towards it.
-Json couDanProgress(const CouDanPromotion& promotion, const DemoCall& call, DemoState& state)
+Json couDanProgress(const DemoCatalogue::Promotion& promotion, const DemoCall& call, DemoState& state)
 {
+    using Kind = DemoCatalogue::Promotion::Kind;
     Decimal amount;
     long long count = 0;
     for (const auto& line : DemoCatalogue::cartSelectedOrdinaryLines(call.user, state)) {
@@ -189,19 +218,20 @@ Json couDanProgress(const CouDanPromotion& promotion, const DemoCall& call, Demo
     bool reached = amount >= threshold;
     auto missing = DemoCatalogue::moneyText(threshold - amount);
     std::string thresholdText = promotion.threshold;
-    std::string desc = reached ? "已满" + thresholdText + "元，" + promotion.reward
-                               : "以下商品满" + thresholdText + "元" + promotion.reward + "，还差" + missing + "元";
+    auto reward = couDanReward(promotion);
+    std::string desc = reached ? "已满" + thresholdText + "元，" + reward
+                               : "以下商品满" + thresholdText + "元" + reward + "，还差" + missing + "元";
     std::string discount;
-    if (std::string(promotion.kind) == "6")
+    if (promotion.kind == Kind::FullReduction)
         discount = reached ? "已减: ￥" + DemoCatalogue::moneyText(Decimal::fromString(promotion.reduction))
                            : "还差￥" + missing + "可减" + promotion.reduction + "元";
-    else if (std::string(promotion.kind) == "20")
+    else if (promotion.kind == Kind::Gift)
         discount = reached ? "已满足赠品条件" : "还差￥" + missing + "可获赠品";
     else
         discount = reached ? "已可换购" : "还差￥" + missing + "可换购";
-    return { { "isSuccess", "Y" }, { "proId", promotion.id }, { "type", promotion.kind }, { "desc", desc },
-        { "condition", "已选" + std::to_string(count) + "件" }, { "amount", "￥" + DemoCatalogue::moneyText(amount) },
-        { "discount", discount } };
+    return { { "isSuccess", "Y" }, { "proId", promotion.id }, { "type", std::to_string(promotion.promType) },
+        { "desc", desc }, { "condition", "已选" + std::to_string(count) + "件" },
+        { "amount", "￥" + DemoCatalogue::moneyText(amount) }, { "discount", discount } };
 }
 
 // Progress of a promotion; with "goodLists", its goods go into the cart first. A goods the cart does not know is
@@ -255,24 +285,22 @@ DemoReply couDanSearch(const DemoCall& call, DemoState& state)
     Json body = call.body();
     if (!body.is_object())
         body = Json::object();
-    std::vector<size_t> found;
-    if (couDanPromotion(DemoJson::text(body, "shoppingCartActivityId"))) {
+    std::vector<CouDanListed> found;
+    std::vector<CouDanListed> counted;
+    if (const auto* promotion = couDanPromotion(DemoJson::text(body, "shoppingCartActivityId"))) {
+        counted = couDanGoodsOf(*promotion);
         auto catId = DemoJson::text(body, "catId");
-        for (size_t index = 0; index < couDanGoodsList().size(); ++index) {
-            std::string sub = couDanGoodsList()[index].subCatId;
-            if (catId.empty() || catId == sub || catId == couDanParentOf(sub))
-                found.push_back(index);
-        }
+        for (const auto& goods : counted)
+            if (catId.empty() || catId == goods.subCatId || catId == couDanParentOf(goods.subCatId))
+                found.push_back(goods);
     }
     long sortBy = DemoJson::number(body, "sortBy", 6);
-    std::stable_sort(found.begin(), found.end(), [sortBy](size_t a, size_t b) {
-        const auto& first = couDanGoodsList()[a];
-        const auto& second = couDanGoodsList()[b];
+    std::stable_sort(found.begin(), found.end(), [sortBy](const CouDanListed& first, const CouDanListed& second) {
         switch (sortBy) {
         case 1:
-            return Decimal::fromString(first.price) < Decimal::fromString(second.price);
+            return first.price < second.price;
         case 2:
-            return Decimal::fromString(first.price) > Decimal::fromString(second.price);
+            return first.price > second.price;
         case 3:
             return first.sales > second.sales;
         case 4:
@@ -285,9 +313,8 @@ DemoReply couDanSearch(const DemoCall& call, DemoState& state)
     long page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
     long total = static_cast<long>(found.size());
     Json goods = Json::array();
-    for (long index = (page - 1) * pageSize; index < std::min(total, page * pageSize); ++index)
-    {
-        auto entry = couDanEntry(found[static_cast<size_t>(index)]);
+    for (long index = (page - 1) * pageSize; index < std::min(total, page * pageSize); ++index) {
+        auto entry = found[static_cast<size_t>(index)].entry;
         DemoAppraise::showReviewCount(state, entry, "evaluatecount", DemoJson::string(entry, "goodsNo"));
         goods.push_back(std::move(entry));
     }
@@ -295,7 +322,7 @@ DemoReply couDanSearch(const DemoCall& call, DemoState& state)
         { "pageBar",
             { { "totalCount", total }, { "totalPage", (total + pageSize - 1) / pageSize }, { "pageNumber", page },
                 { "pageSize", pageSize } } },
-        { "filterCatList", total > 0 ? couDanCategoryTree() : Json::array() } };
+        { "filterCatList", total > 0 ? couDanCategoryTree(counted) : Json::array() } };
     return DemoReply::json(reply);
 }
 

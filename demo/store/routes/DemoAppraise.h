@@ -20,6 +20,10 @@ long long waitingCount(const DemoCall& call, DemoState& state);
 // the order list offers 评价得闪星.
 std::set<std::string> ordersWaitingForReview(const DemoCall& call, DemoState& state);
 
+// How the goods pages show a member who wrote on them, in its reviews and its questions alike: the first and last
+// letters of its name around "***".
+std::string shownName(const std::string& user);
+
 // The goods' reviews of this run, newest first, in the review list's shape.
 Json writtenReviews(DemoState& state, const std::string& goodsNo);
 

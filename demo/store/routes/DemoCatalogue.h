@@ -268,6 +268,16 @@ struct Promotion {
     std::vector<std::string> goods;
     const char* title; // How the cart names it beside a line that may choose it ("店铺满减").
     std::vector<std::string> gifts {}; // What a gift promotion gives.
+    // A goods an exchange-buy promotion sells at its own price to whoever reaches its threshold.
+    struct Exchange {
+        const char* skuID;
+        const char* goodsNo;
+        const char* name;
+        const char* price;
+        const char* refusal; // Why it cannot be taken ("已换完"); "" when it can.
+    };
+    std::vector<Exchange> exchanges {};
+    int exchangeLimit { 0 }; // How many of them one cart takes.
 };
 const std::vector<Promotion>& promotions();
 const Promotion* promotionOf(const std::string& id);

@@ -4,6 +4,7 @@
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoQuestions.h"
@@ -67,10 +68,15 @@ Json earlierMemberQuestions()
     return DemoClock::placed(std::move(list), "2026-12-16");
 }
 
-// Askers are shown as their first and last letters.
-std::string goodsQuestionMaskedName(const std::string& user)
+// The question types a member asks under, by their ids "1" to "4", as the asking offers them; the goods' list and the
+// member's consultations keep only the first two apart and show the others under all.
+constexpr const char* questionTypeNames[] = { "商品咨询", "售后咨询", "库存配送", "支付发票" };
+
+// The type's name of an id; empty for none of them (an earlier run kept the last two as "0").
+std::string questionTypeName(const std::string& categoryId)
 {
-    return user.size() < 2 ? user + "***" : user.substr(0, 1) + "***" + user.substr(user.size() - 1);
+    auto id = std::atoi(categoryId.c_str());
+    return categoryId.size() == 1 && id >= 1 && id <= 4 ? questionTypeNames[id - 1] : "";
 }
 
 Json& askedQuestions(DemoState& state, const std::string& goodsNo)
@@ -104,7 +110,7 @@ Json goodsQuestions(DemoState& state, const std::string& goodsNo)
         if (DemoJson::text(asked, "goodsNo") == goodsNo)
             all.push_back({ { "categoryId", DemoJson::text(asked, "categoryId") },
                 { "questionContent", asked["questionContent"] },
-                { "appraiseName", goodsQuestionMaskedName(DemoMember::seedOwner) },
+                { "appraiseName", DemoAppraise::shownName(DemoMember::seedOwner) },
                 { "questionTime", asked["questionTime"] }, { "returnArray", asked["returnArray"] },
                 { "replyTime", asked["replyTime"] } });
     return all;
@@ -140,7 +146,7 @@ Json askedBy(DemoState& state, const std::string& user)
             auto entry = questionGoodsFields(goodsNo);
             entry["goodsNo"] = goodsNo;
             entry["categoryId"] = std::atoi(category.c_str());
-            entry["category"] = category == "1" ? "商品咨询" : category == "2" ? "售后咨询" : "";
+            entry["category"] = questionTypeName(category);
             entry["returnStatus"] = "N";
             entry["questionContent"] = DemoJson::text(question, "questionContent");
             entry["questionTime"] = DemoJson::text(question, "questionTime");
@@ -205,12 +211,11 @@ DEMO_STORE_ROUTES(goodsQuestion)
         });
     store.route("POST", "/mobile/product/goodsQuestionTypeList.jsp", DemoStore::Access::Anyone,
         [](const DemoCall&, DemoState&) {
-            return DemoReply::json({ { "isSuccess", "Y" },
-                { "quesTypeArray",
-                    Json::array({ { { "categoryId", "1" }, { "categoryName", "商品咨询" } },
-                        { { "categoryId", "2" }, { "categoryName", "售后咨询" } },
-                        { { "categoryId", "3" }, { "categoryName", "库存配送" } },
-                        { { "categoryId", "4" }, { "categoryName", "支付发票" } } }) } });
+            Json types = Json::array();
+            for (int id = 1; id <= 4; ++id)
+                types.push_back(
+                    { { "categoryId", std::to_string(id) }, { "categoryName", questionTypeNames[id - 1] } });
+            return DemoReply::json({ { "isSuccess", "Y" }, { "quesTypeArray", types } });
         });
     store.route("POST", "/mobile/product/submitQuestion.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
@@ -220,11 +225,12 @@ DEMO_STORE_ROUTES(goodsQuestion)
             if (goodsNo.empty() || content.empty())
                 return DemoReply::failure("请输入咨询内容");
             auto category = DemoJson::text(body, "categoryId");
-            // Only the list's two categories are kept apart; the other types count under all.
+            // Each question keeps the type it was asked under: the lists keep only their two apart, and the member's
+            // consultations name it.
             auto& asked = askedQuestions(state, goodsNo);
             asked.insert(asked.begin(),
-                Json { { "categoryId", category == "1" || category == "2" ? category : "0" },
-                    { "questionContent", content }, { "appraiseName", goodsQuestionMaskedName(call.user) },
+                Json { { "categoryId", questionTypeName(category).empty() ? "0" : category },
+                    { "questionContent", content }, { "appraiseName", DemoAppraise::shownName(call.user) },
                     { "questionTime", DemoClock::text("%Y-%m-%d %H:%M") }, { "returnArray", "" }, { "replyTime", "" },
                     { "asker", call.user }, { "askedAt", DemoClock::now() } });
             return DemoReply::json({ { "isSuccess", "Y" } });

@@ -128,12 +128,7 @@ Json activityDemoGoods(const std::string& activity, long long page)
         auto goodsNo = DemoJson::text(goods, "goodsNo");
         auto skuID = DemoJson::text(goods, "skuID");
         // At its goods page's price, with the promotions its goods page carries.
-        auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
-        Json promotions = Json::array();
-        for (const auto& carried : shown.is_object() ? shown.value("promList", Json::array()) : Json::array())
-            promotions.push_back(
-                { { "promId", carried.value("promId", Json("")) }, { "promType", carried.value("promType", Json(0)) },
-                    { "promDesc", carried.value("promDesc", Json("")) } });
+        auto promotions = DemoCatalogue::listPromotionsOf(goodsNo, skuID);
         Json entry { { "goodsNo", goodsNo }, { "skuID", skuID }, { "skuName", DemoJson::text(goods, "skuName") },
             { "skuThumbImgUrl", DemoJson::text(goods, "picture") }, { "promPrice", price }, { "originalPrice", price },
             { "isSkuPalmVipPrice", "N" } };

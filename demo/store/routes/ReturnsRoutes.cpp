@@ -374,6 +374,7 @@ DemoReply applyRecords(const DemoCall& call, DemoState& state)
 }
 
 Json& balanceRefundsMade(DemoState& state, const std::string& user);
+Json* balanceRefundsOf(DemoState& state, const std::string& user, bool isLook);
 
 // The part of an application's refund that goes back to the account balance, as its record priced it.
 Decimal returnsBalancePart(const Json& application)
@@ -383,6 +384,25 @@ Decimal returnsBalancePart(const Json& application)
         if (DemoJson::text(method, "payMethodName") == "余额")
             part = part + Decimal::fromString(DemoJson::text(method, "payAmount"));
     return part.isNaN() ? Decimal::zero() : part;
+}
+
+// The way an application's goods go back, by its method's code: "1" the store's courier picks them up at the
+// member's, "2" and "3" the member sends them by courier. An application the run sent before its method was kept
+// asked for the page's default, a pick-up.
+std::string returnsMethodOf(const Json& application)
+{
+    auto method = application.value("returnMethod", application.contains("submittedAt") ? "1" : "");
+    return method == "2" || method == "3" ? method : "1";
+}
+
+// Whether nothing is the member's to send: the store's courier collects the goods.
+bool returnsIsPickUp(const Json& application) { return returnsMethodOf(application) == "1"; }
+
+// The review's step on the progress page: a pick-up waits for the courier, goods sent by courier for their waybill.
+std::string returnsApprovalText(const Json& application)
+{
+    return returnsIsPickUp(application) ? "审核通过，快递员将上门取回商品，客服电话13812345678"
+                                        : "审核通过，请寄回商品并填写物流信息，客服电话13812345678";
 }
 
 // When the goods of an approved application left the member: as the return shipment was set, else, for a pick-up,
@@ -413,6 +433,20 @@ void returnsAdvance(DemoState& state, const std::string& user, Json& mine)
         if (!mine.contains(key) || !mine[key].is_array())
             continue;
         for (auto& application : mine[key]) {
+            // A return behind one of the store's own refunds took its steps as placed; it completes as its refund
+            // to the balance does.
+            if (application.contains("refundRecordId")) {
+                auto* refunds = balanceRefundsOf(state, user, false);
+                auto refund = refunds && refunds->is_object()
+                    ? refunds->find(DemoJson::string(application, "refundRecordId"))
+                    : Json::iterator();
+                if (application.value("state", "") == returnsRefunding && refunds && refunds->is_object()
+                    && refund != refunds->end() && now >= refund->value("completesAt", now + 1)) {
+                    application["state"] = returnsRefunded;
+                    application["doneAt"] = refund->value("completesAt", now);
+                }
+                continue;
+            }
             bool isExchange = application.value("returnType", "1") == "2";
             auto take = [&](const char* next, const char* stamp, double due) {
                 if (due <= 0 || now < due)
@@ -461,6 +495,30 @@ void returnsAdvance(DemoState& state, const std::string& user, Json& mine)
     }
 }
 
+// The store's own refunds of the member's returned goods, each of the only goods of one of the order list's completed
+// orders placed two days before today (its catalogue position), and the return behind it: checked at the time the
+// refund was written (as of the store's data day), paid back online or to the balance. The pending one to the balance
+// completes as `balanceRefundsOf` has it.
+struct SeedRefund {
+    const char* refundId;
+    const char* applicationId;
+    const char* orderId;
+    size_t goods;
+    const char* amount;
+    bool isToBalance;
+    const char* written;
+};
+constexpr SeedRefund seedRefunds[] = {
+    { "7100000101", "6200000104", "5100000109", 0, "3299.00", false, "2026-11-25 14:20:00" },
+    { "7100000102", "6200000105", "5100000112", 3, "99.00", true, "2026-11-25 11:00:00" },
+    // The shop's order had no freight to refund: its returned goods, to the account's balance.
+    { "7100000103", "6200000106", "5100000106", 4, "499.00", true, "2026-11-25 09:45:00" },
+};
+
+// The store's refund to the balance still under way as the member first looks at its refunds, and how long after that
+// it completes.
+constexpr const char* seedPendingRefund = "7100000102";
+
 // The store's own applications are for the three goods of the member's oldest completed order (the order list's).
 constexpr const char* seedApplicationOrder = "5200000303";
 constexpr std::pair<const char*, size_t> seedApplicationGoods[]
@@ -480,9 +538,10 @@ double seedApplicationOrderPaidAt(DemoState& state, const std::string& user)
 
 // Places the store's own applications on the app's clock at the member's first look, each with the times of the steps
 // it took, as the run's applications keep them, and never before their order was paid: the pending exchange was sent
-// half an hour before, the approved return (a pick-up) reviewed ten minutes before, so that its courier calls twenty
-// minutes after the look, and the completed return went its whole way three weeks before. From then on each moves on
-// as the run's do. An earlier run's file kept them with their written texts only: they are placed the same way.
+// half an hour before, the approved return (sent by courier to the store) reviewed ten minutes before, so that it
+// waits for the member's waybill, and the completed return went its whole way three weeks before. From then on each
+// moves on as the run's do. An earlier run's file kept them with their written texts only: they are placed the same
+// way.
 void seedApplicationsPlace(DemoState& state, const std::string& user, Json& seeds)
 {
     // On the whole minute, as the store's staff write their steps.
@@ -495,13 +554,31 @@ void seedApplicationsPlace(DemoState& state, const std::string& user, Json& seed
         auto stateText = application.value("state", "");
         auto stamp = [&](const char* key, double at) { application[key] = at; };
         double submitted = now - 1800;
-        if (id == "6200000101") {
+        const auto* refund = std::find_if(std::begin(seedRefunds), std::end(seedRefunds),
+            [&](const SeedRefund& each) { return id == each.applicationId; });
+        if (refund != std::end(seedRefunds)) {
+            // Its goods were checked as its refund was written: the steps before go back from there.
+            auto written = DemoClock::placed(Json(refund->written), returnsDataDay).get<std::string>();
+            auto checked = DemoClock::dayStartOf(written) + std::stoi(written.substr(11, 2)) * 3600
+                + std::stoi(written.substr(14, 2)) * 60;
+            auto approved = checked - returnsCheckSeconds - returnsTransitSeconds - returnsPickUpSeconds;
+            submitted = approved - returnsReviewSeconds;
+            application["returnMethod"] = "1";
+            application["approvedAt"] = approved;
+            application["approvedTime"] = returnsTimeText(approved);
+            stamp("sentAt", approved + returnsPickUpSeconds);
+            stamp("receivedAt", approved + returnsPickUpSeconds + returnsTransitSeconds);
+            stamp("checkedAt", checked);
+            // The pending refund's completion is its refund's to the balance.
+            if (stateText == returnsRefunded)
+                stamp("doneAt", checked + returnsPaySeconds);
+        } else if (id == "6200000101") {
             submitted = std::max(now - returnsReviewSeconds - 600, paidAt + 60);
             // An earlier run may have sent its goods back already: its review came before.
             if (application.contains("sentAt"))
                 submitted = std::min(submitted, application.value("sentAt", now) - returnsReviewSeconds - 60);
             auto approved = submitted + returnsReviewSeconds;
-            application["returnMethod"] = "1";
+            application["returnMethod"] = "2";
             application["approvedAt"] = approved;
             application["approvedTime"] = returnsTimeText(approved);
             // The steps its review took, written as the store's staff did, oldest last.
@@ -550,22 +627,48 @@ Json& applicationsOf(DemoState& state, const std::string& user)
         };
         seeds = Json::array({ seed("6200000101", "1", "审核通过", "2026-11-22 10:12:00", { "进度查询", "邮费返现" }),
             seed("6200000102", "2", "待审核", "2026-11-21 16:40:00", { "进度查询", "取消申请" }),
-            seed("6200000103", "1", "已完成", "2026-11-05 09:00:00",
+            seed("6200000103", "1", returnsRefunded, "2026-11-05 09:00:00",
                 { "进度查询", "邮费返现", "查看物流", "联系客服", "再次申请" }) });
+    }
+    // The returns behind the store's own refunds, priced as their refunds were paid (a file of an earlier run kept
+    // none of them).
+    bool isSeedOwner = DemoOrderList::holdsStoreHistory(state, user);
+    for (const auto& refund : seedRefunds) {
+        if (!isSeedOwner || !seeds.is_array() || std::any_of(seeds.begin(), seeds.end(), [&](const Json& application) {
+                return application.value("returnRequestId", "") == refund.applicationId;
+            }))
+            continue;
+        bool isPending = refund.refundId == std::string(seedPendingRefund);
+        seeds.push_back({ { "returnRequestId", refund.applicationId }, { "returnType", "1" },
+            { "state", isPending ? returnsRefunding : returnsRefunded }, { "buttons", Json::array({ "进度查询" }) },
+            { "refundRecordId", refund.refundId }, { "quantity", 1 }, { "balanceOwed", true },
+            { "refund",
+                { { "freight", "0.00" }, { "refundAmount", refund.amount },
+                    { "payMethodList",
+                        Json::array({ { { "payMethodName", refund.isToBalance ? "余额" : "在线支付" },
+                            { "payAmount", refund.amount } } }) } } } });
     }
     // Each names its goods of the member's order as the order list keeps it; a file of an earlier run named goods of
     // another order, and is read the same way.
+    auto name = [](Json& application, const char* orderId, size_t goods) {
+        auto product = returnsGoods(goods, 1);
+        application["orderId"] = orderId;
+        application["skuid"] = product["skuid"];
+        application["productid"] = product["productid"];
+        application["prodName"] = product["prodName"];
+        application["imageurl"] = product["imageurl"];
+    };
     for (auto& application : seeds) {
-        for (const auto& [id, goods] : seedApplicationGoods) {
-            if (application.value("returnRequestId", "") != id)
-                continue;
-            auto product = returnsGoods(goods, 1);
-            application["orderId"] = seedApplicationOrder;
-            application["skuid"] = product["skuid"];
-            application["productid"] = product["productid"];
-            application["prodName"] = product["prodName"];
-            application["imageurl"] = product["imageurl"];
-        }
+        auto id = application.value("returnRequestId", "");
+        // A return ends refunded, as its refund record says (a file of an earlier run wrote an exchange's end).
+        if (application.value("returnType", "1") == "1" && application.value("state", "") == returnsDone)
+            application["state"] = returnsRefunded;
+        for (const auto& [seedId, goods] : seedApplicationGoods)
+            if (id == seedId)
+                name(application, seedApplicationOrder, goods);
+        for (const auto& refund : seedRefunds)
+            if (id == refund.applicationId)
+                name(application, refund.orderId, refund.goods);
     }
     seedApplicationsPlace(state, user, seeds);
     auto& own = mine["applications"];
@@ -594,8 +697,11 @@ DemoReply returnRecords(const DemoCall& call, DemoState& state)
     Json records = Json::array();
     auto add = [&records](const Json& application) {
         Json buttons = Json::array();
+        // Goods the store's courier collects cost the member no postage to claim back.
+        bool isPickUp = returnsIsPickUp(application);
         for (const auto& caption : application.value("buttons", Json::array()))
-            buttons.push_back({ { "name", caption }, { "value", caption } });
+            if (!isPickUp || caption != "邮费返现")
+                buttons.push_back({ { "name", caption }, { "value", caption } });
         records.push_back({ { "returnRequestId", application.value("returnRequestId", "") },
             { "returnRequestType", application.value("returnType", "") }, { "exchangeType", "" },
             { "returnOrderId", application.value("orderId", "") }, { "shipId", application.value("shipId", "") },
@@ -637,15 +743,6 @@ DemoReply cancelApplication(const DemoCall& call, DemoState& state)
     return DemoReply::failure("没有该售后单");
 }
 
-// The goods the store refunded the member after their return, by order: the only goods of each of the order list's
-// completed orders placed two days before today (its catalogue position).
-constexpr std::pair<const char*, size_t> seedRefundedGoods[]
-    = { { "5100000109", 0 }, { "5100000112", 3 }, { "5100000106", 4 } };
-
-// The store's refund to the balance still under way as the member first looks at its refunds, and how long after that
-// it completes.
-constexpr const char* seedPendingRefund = "7100000102";
-constexpr const char* seedPendingRefundAmount = "99.00";
 constexpr double returnsRefundSeconds = 3600;
 
 // The member's refunds to the balance, by refund id: {"orderId", "amount", "completesAt", "paid"}; null until the
@@ -672,7 +769,7 @@ Json* balanceRefundsOf(DemoState& state, const std::string& user, bool isLook)
     dropStoresOwn(refunds);
     // Once in the member's records, the store's pending refund stays there, paid or not.
     if (!refunds.contains(seedPendingRefund) && DemoOrderList::holdsStoreHistory(state, user))
-        refunds[seedPendingRefund] = { { "orderId", seedRefundedGoods[1].first }, { "amount", seedPendingRefundAmount },
+        refunds[seedPendingRefund] = { { "orderId", seedRefunds[1].orderId }, { "amount", seedRefunds[1].amount },
             { "completesAt", DemoClock::now() + returnsRefundSeconds }, { "paid", false } };
     return &refunds;
 }
@@ -723,38 +820,27 @@ Json returnsRefundRecord(const Json& application)
 // shows 退款成功 once it is paid into the balance.
 DemoReply refundRecords(const DemoCall& call, DemoState& state)
 {
-    auto product = [](size_t goods, const char* count) {
-        auto item = returnsGoods(goods, 1);
-        return Json { { "isShow", "Y" }, { "productAmmount", item["salePrice"] }, { "productCount", count },
-            { "productName", item["prodName"] }, { "productPicture", item["imageurl"] } };
-    };
-    auto history = [](const char* id, const char* time, const char* type, const char* total, const char* status) {
-        return Json { { "createDate2", time }, { "refundAmmount", total }, { "refundMethod", "" },
-            { "refundRequestId", id }, { "refundType", type }, { "status", status } };
-    };
-    const auto& refunded = seedRefundedGoods;
     // The store's own refunds are the demo member's; any member's own refunds follow from its orders below.
     bool isSeedOwner = DemoOrderList::holdsStoreHistory(state, call.user);
-    Json records = DemoClock::placed(
-        Json::array({ { { "associatedOrderId", refunded[0].first }, { "refundMethod", "原路退回" },
-                          { "refundMethodCode", "4" },
-                          { "productItem", Json::array({ product(refunded[0].second, "1") }) },
-                          { "refundDetails",
-                              Json::array({ { { "paymentAmmount", "3299.00" }, { "paymentMethod", "在线支付" },
-                                  { "paymentType", "1" } } }) },
-                          { "refundOrderHistory",
-                              history("7100000101", "2026-11-25 14:20:00", "退货退款", "3299.00", "退款成功") } },
-            { { "associatedOrderId", refunded[1].first }, { "refundMethod", "账户余额" }, { "refundMethodCode", "1" },
-                { "productItem", Json::array({ product(refunded[1].second, "1") }) },
-                { "refundDetails", Json::array() },
-                { "refundOrderHistory", history("7100000102", "2026-11-25 11:00:00", "退货退款", "99.00", "退款中") } },
-            // The shop's order had no freight to refund: its returned goods, to the account's balance.
-            { { "associatedOrderId", refunded[2].first }, { "refundMethod", "账户余额" }, { "refundMethodCode", "1" },
-                { "productItem", Json::array({ product(refunded[2].second, "1") }) },
-                { "refundDetails", Json::array() },
+    Json records = Json::array();
+    for (const auto& refund : seedRefunds) {
+        auto item = returnsGoods(refund.goods, 1);
+        records.push_back(
+            { { "associatedOrderId", refund.orderId }, { "refundMethod", refund.isToBalance ? "账户余额" : "原路退回" },
+                { "refundMethodCode", refund.isToBalance ? "1" : "4" },
+                { "productItem",
+                    Json::array({ { { "isShow", "Y" }, { "productAmmount", item["salePrice"] }, { "productCount", "1" },
+                        { "productName", item["prodName"] }, { "productPicture", item["imageurl"] } } }) },
+                { "refundDetails",
+                    refund.isToBalance ? Json::array()
+                                       : Json::array({ { { "paymentAmmount", refund.amount },
+                                           { "paymentMethod", "在线支付" }, { "paymentType", "1" } } }) },
                 { "refundOrderHistory",
-                    history("7100000103", "2026-11-25 09:45:00", "退货退款", "499.00", "退款成功") } } }),
-        returnsDataDay);
+                    { { "createDate2", refund.written }, { "refundAmmount", refund.amount }, { "refundMethod", "" },
+                        { "refundRequestId", refund.refundId }, { "refundType", "退货退款" },
+                        { "status", refund.refundId == std::string(seedPendingRefund) ? "退款中" : "退款成功" } } } });
+    }
+    records = DemoClock::placed(records, returnsDataDay);
     if (!isSeedOwner)
         records = Json::array();
     // The first look starts the pending refund's time; reading the funds pays what is due.
@@ -772,8 +858,9 @@ DemoReply refundRecords(const DemoCall& call, DemoState& state)
     auto& applications = pricedApplicationsOf(call, state);
     for (auto* list : { &applications["applications"], &applications["seedApplications"] })
         for (const auto& application : list->is_array() ? *list : Json::array())
+            // The returns behind the store's own refunds have their records above.
             if (application.contains("checkedAt") && application.contains("refund")
-                && application.value("returnType", "1") != "2")
+                && application.value("returnType", "1") != "2" && !application.contains("refundRecordId"))
                 own.push_back(returnsRefundRecord(application));
     const auto& everyone = state.section(returnsSection);
     auto mine = everyone.find(call.user);
@@ -815,8 +902,8 @@ long long returnsPiecesOpen(
 {
     if (DemoOrderList::holdsStoreHistory(state, user)) {
         const auto& goods = DemoCatalogue::cartGoods();
-        for (const auto& [order, position] : seedRefundedGoods)
-            if (order == orderId && goods.at(position % goods.size()).value("skuID", "") == skuId)
+        for (const auto& refund : seedRefunds)
+            if (refund.orderId == orderId && goods.at(refund.goods % goods.size()).value("skuID", "") == skuId)
                 return 0;
     }
     auto open = bought;
@@ -987,9 +1074,7 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
     auto stateText = application->value("state", "");
     bool approved = isReturnsApproved(stateText);
     // The way its goods go back, as it was applied for (one of an earlier run kept none: the page's pick-up).
-    auto method = application->value("returnMethod", std::string("1"));
-    if (method != "2" && method != "3")
-        method = "1";
+    auto method = returnsMethodOf(*application);
     auto step = [](const char* name, const char* text, const char* time) {
         return Json { { "historyName", name }, { "historyDes", text }, { "historyDateTimeStr", time } };
     };
@@ -998,7 +1083,7 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
     if (approved && application->contains("history") && (*application)["history"].is_array())
         history = (*application)["history"];
     else if (approved && application->contains("approvedTime"))
-        history = Json::array({ step("审核通过", "审核通过，请寄回商品并填写物流信息，客服电话13812345678",
+        history = Json::array({ step("审核通过", returnsApprovalText(*application).c_str(),
                                     application->value("approvedTime", "").c_str()),
             step("提交申请", "您的售后申请已提交，等待审核", application->value("time", "").c_str()) });
     else if (approved)
@@ -1014,8 +1099,9 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
         history = DemoClock::placed(history, returnsDataDay);
     auto later = returnsLaterSteps(*application);
     history.insert(history.begin(), later.begin(), later.end());
-    // The shipment form is offered while the goods wait for it; a shipment set stays shown.
-    bool isShipmentShown = stateText == returnsApproved || shipped;
+    // The shipment form is offered while goods the member sends wait for it (a pick-up has nothing to send); a
+    // shipment set stays shown.
+    bool isShipmentShown = (stateText == returnsApproved && method != "1") || shipped;
     Json reply { { "isSuccess", "Y" },
         { "returnRequestHeadInfo",
             { { "returnRequestState", stateText }, { "returnRequestType", type == "2" ? "换货" : "退货" },
@@ -1056,7 +1142,7 @@ DemoReply setReturnShipment(const DemoCall& call, DemoState& state)
     auto body = call.body();
     pricedApplicationsOf(call, state);
     auto* application = applicationOf(state, call.user, DemoJson::text(body, "returnRequestId"));
-    if (!application || application->value("state", "") != returnsApproved)
+    if (!application || application->value("state", "") != returnsApproved || returnsIsPickUp(*application))
         return DemoReply::failure("该售后单不能填写物流信息");
     auto code = DemoJson::text(body, "expressCompaneyCode");
     std::string name;
@@ -1083,7 +1169,7 @@ DemoReply postagePage(const DemoCall& call, DemoState& state)
     auto id = DemoJson::text(call.body(), "returnRequestId");
     auto* application = applicationOf(state, call.user, id);
     // The postage of goods sent back is claimed from the review on, also once they are on their way.
-    if (!application || !isReturnsApproved(application->value("state", "")))
+    if (!application || !isReturnsApproved(application->value("state", "")) || returnsIsPickUp(*application))
         return DemoReply::failure("该售后单不能申请邮费返现");
     auto& mine = state.section(returnsSection)[call.user];
     // A member's first call of the after-sales service may be this one.
@@ -1189,8 +1275,8 @@ bool isWithAfterSales(DemoState& state, const std::string& user, const std::stri
     // An account that starts empty has had nothing refunded.
     if (DemoOrderList::holdsStoreHistory(state, user)) {
         const auto& goods = DemoCatalogue::cartGoods();
-        for (const auto& [order, position] : seedRefundedGoods)
-            if (order == orderId && goods.at(position % goods.size()).value("skuID", "") == skuId)
+        for (const auto& refund : seedRefunds)
+            if (refund.orderId == orderId && goods.at(refund.goods % goods.size()).value("skuID", "") == skuId)
                 return true;
     }
     auto& mine = applicationsOf(state, user);
