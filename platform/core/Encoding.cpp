@@ -120,16 +120,27 @@ std::string base64Encode(std::string_view bytes)
     std::string text((bytes.size() + 2) / 3 * 4, '\0');
     char* out = text.data();
     const auto* in = reinterpret_cast<const uint8_t*>(bytes.data());
+    static_assert(std::endian::native == std::endian::little);
+    auto letterPair = [](std::uint64_t bits) {
+        std::uint16_t pair;
+        std::memcpy(&pair, letterPairs[bits & 0xFFF].data(), 2);
+        return std::uint64_t { pair };
+    };
     size_t index = 0;
+    // Six bytes a step, read as one big-endian word while eight can be read (the last two are not used), their
+    // eight letters stored as one word.
+    for (; index + 8 <= bytes.size(); index += 6, out += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, in + index, 8);
+        word = __builtin_bswap64(word);
+        std::uint64_t letters = letterPair(word >> 52) | letterPair(word >> 40) << 16 | letterPair(word >> 28) << 32
+            | letterPair(word >> 16) << 48;
+        std::memcpy(out, &letters, 8);
+    }
     for (; index + 3 <= bytes.size(); index += 3, out += 4) {
         uint32_t group = uint32_t { in[index] } << 16 | uint32_t { in[index + 1] } << 8 | in[index + 2];
         // The two pairs stored as one word, the first pair at the lower address.
-        static_assert(std::endian::native == std::endian::little);
-        std::uint16_t high;
-        std::uint16_t low;
-        std::memcpy(&high, letterPairs[group >> 12].data(), 2);
-        std::memcpy(&low, letterPairs[group & 0xFFF].data(), 2);
-        std::uint32_t letters = std::uint32_t { high } | std::uint32_t { low } << 16;
+        auto letters = static_cast<std::uint32_t>(letterPair(group >> 12) | letterPair(group) << 16);
         std::memcpy(out, &letters, 4);
     }
     size_t remaining = bytes.size() - index;

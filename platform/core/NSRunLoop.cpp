@@ -98,6 +98,14 @@ std::uint64_t NSRunLoop::nextSequence()
 
 RunLoopMode NSRunLoop::currentMode() const { return _modeStack.empty() ? RunLoopMode::Default : _modeStack.back(); }
 
+void NSRunLoop::storeCountsLocked()
+{
+    _pendingBlockCount.store(_pendingBlocks.size(), std::memory_order_relaxed);
+    _modePerformCount.store(_modePerforms.size(), std::memory_order_relaxed);
+    _observerCount.store(_observers.size(), std::memory_order_relaxed);
+    _scheduledCount.store(_timers.size() + _delayedBlocks.size(), std::memory_order_relaxed);
+}
+
 void NSRunLoop::addTimer(Ref<NSTimer> timer, RunLoopMode mode)
 {
     if (!timer || !timer->isValid())
@@ -109,6 +117,7 @@ void NSRunLoop::addTimer(Ref<NSTimer> timer, RunLoopMode mode)
             entry->modes |= modesOf(mode);
         else
             _timers.push_back({ std::move(timer), modesOf(mode) });
+        storeCountsLocked();
         _hasNewWork = true;
     }
     _workArrived.notify_all();
@@ -173,6 +182,7 @@ void NSRunLoop::resetForTesting()
         delayedBlocks.swap(_delayedBlocks);
         observers.swap(_observers);
         modePerforms.swap(_modePerforms);
+        storeCountsLocked();
     }
     // Outside the lock: releasing blocks and timers runs destructors that may post or invalidate again.
     for (auto& entry : timers)
@@ -193,6 +203,7 @@ void NSRunLoop::addObserver(Ref<CFRunLoopObserver> observer, RunLoopMode mode)
         entry->modes |= modesOf(mode);
     else
         _observers.push_back({ std::move(observer), modesOf(mode) });
+    storeCountsLocked();
 }
 
 void NSRunLoop::removeObserver(const Ref<CFRunLoopObserver>& observer, RunLoopMode mode)
@@ -207,6 +218,7 @@ void NSRunLoop::removeObserver(const Ref<CFRunLoopObserver>& observer, RunLoopMo
     if (entry->modes == 0) {
         removed = std::move(entry->observer);
         _observers.erase(entry);
+        storeCountsLocked();
     }
 }
 
@@ -220,6 +232,7 @@ void NSRunLoop::performInModes(std::function<void()> block, const std::vector<Ru
     {
         std::lock_guard lock(_mutex);
         _modePerforms.push_back({ mask, std::move(block) });
+        storeCountsLocked();
         _hasNewWork = true;
     }
     _workArrived.notify_all();
@@ -229,6 +242,8 @@ void NSRunLoop::drainModePerforms(RunLoopMode mode)
 {
     auto modeBit = runningModeBit(mode);
     for (std::size_t count = 0; count < maximumBlocksPerDrain; ++count) {
+        if (_modePerformCount.load(std::memory_order_relaxed) == 0)
+            return;
         std::function<void()> block;
         {
             std::lock_guard lock(_mutex);
@@ -238,6 +253,7 @@ void NSRunLoop::drainModePerforms(RunLoopMode mode)
                 return;
             block = std::move(entry->block);
             _modePerforms.erase(entry);
+            storeCountsLocked();
         }
         block();
         drainMainQueue();
@@ -272,6 +288,8 @@ bool NSRunLoop::hasWorkDueNow(RunLoopMode mode)
 
 void NSRunLoop::notifyBeforeWaiting(RunLoopMode mode)
 {
+    if (_observerCount.load(std::memory_order_relaxed) == 0)
+        return;
     auto modeBit = runningModeBit(mode);
     std::vector<Ref<CFRunLoopObserver>> due;
     {
@@ -306,6 +324,7 @@ void NSRunLoop::enqueue(std::function<void()> block)
     {
         std::lock_guard lock(_mutex);
         _pendingBlocks.push_back(std::move(block));
+        _pendingBlockCount.store(_pendingBlocks.size(), std::memory_order_relaxed);
         _hasNewWork = true;
     }
     _workArrived.notify_all();
@@ -317,6 +336,7 @@ std::uint64_t NSRunLoop::enqueueDelayed(double fireTime, Ref<DispatchQueue> queu
     {
         std::lock_guard lock(_mutex);
         _delayedBlocks.emplace(fireTime, DelayedBlock { sequence, std::move(queue), std::move(block) });
+        storeCountsLocked();
         _hasNewWork = true;
     }
     _workArrived.notify_all();
@@ -334,6 +354,7 @@ void NSRunLoop::cancelDelayed(double fireTime, std::uint64_t sequence)
             return;
         dropped = std::move(found->second);
         _delayedBlocks.erase(found);
+        storeCountsLocked();
     }
     // Released outside the lock: what the block holds may post or cancel again as it goes.
 }
@@ -355,6 +376,7 @@ void NSRunLoop::removeTimer(const NSTimer* timer)
             return;
         removed = std::move(entry->timer);
         _timers.erase(entry);
+        storeCountsLocked();
     }
 }
 
@@ -402,6 +424,8 @@ void NSRunLoop::processDue(double limit, RunLoopMode mode)
 
 std::optional<NSRunLoop::DueItem> NSRunLoop::takeNextDue(double limit, RunLoopMode mode)
 {
+    if (_scheduledCount.load(std::memory_order_relaxed) == 0)
+        return std::nullopt;
     std::lock_guard lock(_mutex);
     limit += dueToleranceSeconds;
     auto modeBit = runningModeBit(mode);
@@ -432,6 +456,7 @@ std::optional<NSRunLoop::DueItem> NSRunLoop::takeNextDue(double limit, RunLoopMo
         auto& block = earliestBlock->second;
         DueItem item { earliestBlock->first, nullptr, std::move(block.queue), std::move(block.block) };
         _delayedBlocks.erase(earliestBlock);
+        storeCountsLocked();
         return item;
     }
     if (earliestTimer)
@@ -442,6 +467,8 @@ std::optional<NSRunLoop::DueItem> NSRunLoop::takeNextDue(double limit, RunLoopMo
 void NSRunLoop::drainMainQueue()
 {
     for (std::size_t count = 0; count < maximumBlocksPerDrain; ++count) {
+        if (_pendingBlockCount.load(std::memory_order_relaxed) == 0)
+            return;
         std::function<void()> block;
         {
             std::lock_guard lock(_mutex);
@@ -449,6 +476,7 @@ void NSRunLoop::drainMainQueue()
                 return;
             block = std::move(_pendingBlocks.front());
             _pendingBlocks.pop_front();
+            _pendingBlockCount.store(_pendingBlocks.size(), std::memory_order_relaxed);
         }
         if (block)
             block();
@@ -458,11 +486,8 @@ void NSRunLoop::drainMainQueue()
 
 void NSRunLoop::waitForWork(std::chrono::steady_clock::time_point deadline)
 {
-    {
-        std::lock_guard lock(_mutex);
-        if (!_pendingBlocks.empty())
-            return;
-    }
+    if (_pendingBlockCount.load(std::memory_order_relaxed) != 0)
+        return;
     // Nothing to do until the next post, even after looking a moment longer: a moment to give the pages of what the
     // last turns freed back to the system.
     if (!spinBrieflyUntil([&] { return _hasNewWork.load(std::memory_order_acquire); }))

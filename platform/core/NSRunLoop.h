@@ -155,6 +155,15 @@ private:
     std::multimap<double, DelayedBlock> _delayedBlocks; // guarded by _mutex
     std::vector<ObserverEntry> _observers; // guarded by _mutex
     std::deque<ModePerform> _modePerforms; // guarded by _mutex
+    // The sizes of the lists above, stored under _mutex before _hasNewWork, so that a turn finds an empty list
+    // without the lock: most turns run one main-queue block and have no performs, observers, timers or delayed
+    // blocks to look through. A list that fills just after it was read empty is seen on the next turn, as if its
+    // item had come a moment later; its post wakes the wait as before.
+    std::atomic<std::size_t> _pendingBlockCount { 0 };
+    std::atomic<std::size_t> _modePerformCount { 0 };
+    std::atomic<std::size_t> _observerCount { 0 };
+    std::atomic<std::size_t> _scheduledCount { 0 }; // timers and delayed blocks
+    void storeCountsLocked();
 };
 
 // Calls the selector on the main thread when its run loop next turns in one of `modes`, holding the target and

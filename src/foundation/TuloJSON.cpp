@@ -4,10 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <iterator>
+#include <cstring>
 #include <optional>
 
 namespace TuloJSON {
@@ -18,129 +19,223 @@ namespace {
 
     using Writer = nlohmann::detail::serializer<Json>;
 
-    // Writes a text that needs no escape (no control character, quote or backslash, and UTF-8) as the writer
-    // would, without a JSON value made for it or the writer's byte-by-byte pass; answers false for any other.
-    bool appendPlainText(std::string_view value, std::string& text)
+    enum TextKind : unsigned { plain = 0, escaped = 1, nonASCII = 2 };
+
+    // What eight bytes of a text hold that the writer treats apart.
+    [[gnu::always_inline]] inline unsigned kindOfWord(std::uint64_t word)
     {
-        // By byte: 1 for one the writer escapes, 2 for one outside ASCII.
-        static constexpr auto kinds = [] {
-            std::array<unsigned char, 256> table {};
-            for (size_t byte = 0; byte < 0x20; ++byte)
-                table[byte] = 1;
-            table['"'] = 1;
-            table['\\'] = 1;
-            for (size_t byte = 0x80; byte < 0x100; ++byte)
-                table[byte] = 2;
-            return table;
-        }();
-        unsigned char seen = 0;
-        for (char character : value)
-            seen |= kinds[static_cast<unsigned char>(character)];
-        if ((seen & 1) || ((seen & 2) && !Encoding::isValidUtf8(value)))
-            return false;
-        text += '"';
-        text += value;
-        text += '"';
-        return true;
+        constexpr std::uint64_t ones = 0x0101010101010101;
+        constexpr std::uint64_t highs = 0x8080808080808080;
+        // Nonzero when some byte of the word is zero (exact for the word as a whole).
+        auto hasZeroByte = [](std::uint64_t bytes) { return (bytes - ones) & ~bytes & highs; };
+        unsigned kind = (word & highs) ? nonASCII : plain;
+        // Below 0x20 (bytes from 0x80 up are masked by ~word), or a quote, or a backslash.
+        if (((word - ones * 0x20) & ~word & highs) || hasZeroByte(word ^ (ones * '"'))
+            || hasZeroByte(word ^ (ones * '\\')))
+            kind |= escaped;
+        return kind;
     }
 
-    // The platform writer's pretty form: two spaces a level and " : " between a key and its value. Scalars and keys
-    // go through one writer appending to the text, so that every request body is not a string per value.
+    // What a text holds that the writer treats apart: a byte it escapes (a control character, quote or backslash)
+    // and a byte outside ASCII. Eight bytes are looked at a step, the last step ending at the text's end (over
+    // bytes already looked at) and a text shorter than a step filled out with plain bytes: a request body is
+    // mostly short plain texts.
+    [[gnu::always_inline]] inline unsigned kindOfText(std::string_view value)
+    {
+        std::uint64_t word = 0x2020202020202020;
+        if (value.size() < 8) {
+            std::memcpy(&word, value.data(), value.size());
+            return kindOfWord(word);
+        }
+        unsigned seen = plain;
+        size_t last = value.size() - 8;
+        for (size_t index = 0; index < last; index += 8) {
+            std::memcpy(&word, value.data() + index, 8);
+            seen |= kindOfWord(word);
+        }
+        std::memcpy(&word, value.data() + last, 8);
+        return seen | kindOfWord(word);
+    }
+
+    // A text that needs no escape (no control character, quote or backslash, and UTF-8) is written as the writer
+    // would write it, without a JSON value made for it or the writer's byte-by-byte pass.
+    [[gnu::always_inline]] inline bool isPlainText(std::string_view value)
+    {
+        auto kind = kindOfText(value);
+        return !(kind & escaped) && (!(kind & nonASCII) || Encoding::isValidUtf8(value));
+    }
+
+    // The text as it is written, with room made ahead: a member is one look at the room and a few copies rather
+    // than an append, with its own look, for each of its pieces.
+    class PrettyText {
+    public:
+        PrettyText() { _text.resize(initialRoom); }
+        // At least `size` bytes to write at; `advance` to the end of what was written.
+        char* room(size_t size)
+        {
+            if (_text.size() - _used < size) [[unlikely]]
+                grow(size);
+            return _text.data() + _used;
+        }
+        void advance(const char* end) { _used = static_cast<size_t>(end - _text.data()); }
+        void put(char character)
+        {
+            *room(1) = character;
+            ++_used;
+        }
+        // The library's writer appends to the text itself.
+        std::string& forAppending()
+        {
+            _text.resize(_used);
+            return _text;
+        }
+        void appended() { _used = _text.size(); }
+        std::string take()
+        {
+            _text.resize(_used);
+            return std::move(_text);
+        }
+
+    private:
+        [[gnu::noinline]] void grow(size_t size) { _text.resize(std::max(_text.size() * 2, _used + size)); }
+
+        static constexpr size_t initialRoom = 256;
+        std::string _text;
+        size_t _used { 0 };
+    };
+
+    char* copy(char* out, std::string_view piece)
+    {
+        std::memcpy(out, piece.data(), piece.size());
+        return out + piece.size();
+    }
+
+    char* copyQuoted(char* out, std::string_view plainText)
+    {
+        *out++ = '"';
+        out = copy(out, plainText);
+        *out++ = '"';
+        return out;
+    }
+
+    // The platform writer's pretty form: two spaces a level and " : " between a key and its value.
     // The library's writer for what needs it (escaped texts, floating numbers), made at its first use: most request
     // bodies are plain texts, integers and booleans, which are written here as it writes them.
     class LazyWriter {
     public:
-        explicit LazyWriter(std::string& text)
+        explicit LazyWriter(PrettyText& text)
             : _text(text)
         {
         }
         void dump(const Json& value)
         {
             if (!_writer)
-                _writer.emplace(nlohmann::detail::output_adapter<char>(_text), ' ');
+                _writer.emplace(nlohmann::detail::output_adapter<char>(_text.forAppending()), ' ');
+            else
+                _text.forAppending();
             _writer->dump(value, false, false, 0);
+            _text.appended();
         }
 
     private:
-        std::string& _text;
+        PrettyText& _text;
         std::optional<Writer> _writer;
     };
 
-    bool appendPlainScalar(const Json& value, std::string& text)
+    // Room for the longest integer and for "false".
+    constexpr size_t scalarRoom = 24;
+
+    bool writePlainScalar(const Json& value, PrettyText& text)
     {
         switch (value.type()) {
         case Json::value_t::null:
-            text.append("null", 4);
+            text.advance(copy(text.room(4), "null"));
             return true;
         case Json::value_t::boolean:
-            value.get<bool>() ? text.append("true", 4) : text.append("false", 5);
+            text.advance(copy(text.room(5), *value.get_ptr<const Json::boolean_t*>() ? "true" : "false"));
             return true;
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned: {
-            char digits[24];
+            char* out = text.room(scalarRoom);
             auto written = value.is_number_unsigned()
-                ? std::to_chars(std::begin(digits), std::end(digits), value.get<std::uint64_t>())
-                : std::to_chars(std::begin(digits), std::end(digits), value.get<std::int64_t>());
-            text.append(digits, static_cast<size_t>(written.ptr - digits));
+                ? std::to_chars(out, out + scalarRoom, *value.get_ptr<const Json::number_unsigned_t*>())
+                : std::to_chars(out, out + scalarRoom, *value.get_ptr<const Json::number_integer_t*>());
+            text.advance(written.ptr);
             return true;
         }
-        case Json::value_t::string:
-            return appendPlainText(value.get_ref<const std::string&>(), text);
+        case Json::value_t::string: {
+            const auto& string = *value.get_ptr<const Json::string_t*>();
+            if (!isPlainText(string))
+                return false;
+            text.advance(copyQuoted(text.room(string.size() + 2), string));
+            return true;
+        }
         default:
             return false;
         }
     }
 
-    // A line break and the next line's indent in one append: "\n" or ",\n", then two spaces a level.
-    void appendBreak(std::string& text, bool afterMember, size_t level)
+    // A line break and the next line's indent: "\n" or ",\n", then two spaces a level. The room it needs holds
+    // a whole short indent, so that one is a copy of fixed length.
+    constexpr size_t shortIndent = 16;
+    size_t breakRoom(size_t level) { return std::max(level * 2, shortIndent) + 2; }
+    char* writeBreak(char* out, bool afterMember, size_t level)
     {
-        static constexpr std::string_view breaks
-            = ",\n                                                                ";
+        if (afterMember)
+            *out++ = ',';
+        *out++ = '\n';
         size_t spaces = level * 2;
-        if (spaces + 2 <= breaks.size()) {
-            text.append(breaks.data() + (afterMember ? 0 : 1), spaces + (afterMember ? 2 : 1));
-            return;
-        }
-        text.append(afterMember ? ",\n" : "\n");
-        text.append(spaces, ' ');
+        if (spaces <= shortIndent)
+            std::memcpy(out, "                ", shortIndent);
+        else
+            std::memset(out, ' ', spaces);
+        return out + spaces;
     }
 
-    void writePretty(const Json& value, size_t level, std::string& text, LazyWriter& writer);
+    void writePretty(const Json& value, size_t level, PrettyText& text, LazyWriter& writer);
 
     // The members in the object's own order (its keys sorted), read from the map itself rather than through the
     // library's iterator, which asks the value's type at every step.
-    void writeMembers(const Json::object_t& members, size_t level, std::string& text, LazyWriter& writer)
+    void writeMembers(const Json::object_t& members, size_t level, PrettyText& text, LazyWriter& writer)
     {
-        text += '{';
+        text.put('{');
         bool isFirst = true;
         for (const auto& [key, member] : members) {
-            appendBreak(text, !isFirst, level + 1);
-            isFirst = false;
-            if (!appendPlainText(key, text))
+            if (isPlainText(key)) {
+                char* out = text.room(breakRoom(level + 1) + key.size() + 5);
+                out = writeBreak(out, !isFirst, level + 1);
+                out = copyQuoted(out, key);
+                text.advance(copy(out, " : "));
+            } else {
+                text.advance(writeBreak(text.room(breakRoom(level + 1)), !isFirst, level + 1));
                 writer.dump(Json(key));
-            text.append(" : ", 3);
+                text.advance(copy(text.room(3), " : "));
+            }
+            isFirst = false;
             writePretty(member, level + 1, text, writer);
         }
-        appendBreak(text, false, level);
-        text += '}';
+        char* out = writeBreak(text.room(breakRoom(level) + 1), false, level);
+        *out++ = '}';
+        text.advance(out);
     }
 
-    void writeItems(const Json::array_t& items, size_t level, std::string& text, LazyWriter& writer)
+    void writeItems(const Json::array_t& items, size_t level, PrettyText& text, LazyWriter& writer)
     {
-        text += '[';
+        text.put('[');
         bool isFirst = true;
         for (const auto& item : items) {
-            appendBreak(text, !isFirst, level + 1);
+            text.advance(writeBreak(text.room(breakRoom(level + 1)), !isFirst, level + 1));
             isFirst = false;
             writePretty(item, level + 1, text, writer);
         }
-        appendBreak(text, false, level);
-        text += ']';
+        char* out = writeBreak(text.room(breakRoom(level) + 1), false, level);
+        *out++ = ']';
+        text.advance(out);
     }
 
-    void writePretty(const Json& value, size_t level, std::string& text, LazyWriter& writer)
+    void writePretty(const Json& value, size_t level, PrettyText& text, LazyWriter& writer)
     {
-        if (appendPlainScalar(value, text))
+        if (writePlainScalar(value, text))
             return;
         if (!isContainer(value) || value.empty()) {
             writer.dump(value);
@@ -159,11 +254,10 @@ std::optional<std::string> JSONStringWithOption(const Json& value, unsigned)
     if (!isContainer(value))
         return std::nullopt;
     try {
-        std::string text;
-        text.reserve(256);
+        PrettyText text;
         LazyWriter writer(text);
         writePretty(value, 0, text, writer);
-        return text;
+        return text.take();
     } catch (const Json::exception&) {
         // Text that is not UTF-8 cannot be written.
         return std::nullopt;

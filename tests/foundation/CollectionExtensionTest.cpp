@@ -211,6 +211,35 @@ TEST(TLBExtensionCollection, PrettyAndCompactJsonText)
     EXPECT_EQ(TLBJsonReq::reqJsonRepresentationWithData(R"({"a":1})"), Json::parse(R"({"a":1})"));
 }
 
+TEST(TLBExtensionCollection, PrettyTextEscapesWhatTheWriterEscapesAtEveryPlaceInAKeyOrValue)
+{
+    // Texts are looked at eight bytes a step with the rest byte by byte: each byte that needs care is put at every
+    // place of texts up to three steps long, as a key and as a value; the library's compact form says how each reads.
+    const std::vector<std::string> specials { "\x01", "\x1f", "\"", "\\", " ", "!", "#", "]", "\x7f", "两", "\xff",
+        "\xe4\xb8" };
+    for (size_t kind = 0; kind < specials.size(); ++kind) {
+        const auto& special = specials[kind];
+        bool isUtf8 = special != "\xff" && special != "\xe4\xb8";
+        for (size_t length = 0; length <= 24; ++length) {
+            for (size_t place = 0; place <= length; ++place) {
+                auto text = std::string(place, 'a') + special + std::string(length - place, 'z');
+                SCOPED_TRACE(testing::Message() << "special " << kind << " at " << place << " of " << length + 1);
+                for (bool asKey : { true, false }) {
+                    Json value = asKey ? Json { { text, 1 } } : Json { { "k", text } };
+                    auto written = TuloJSON::prettyJSONString(value);
+                    if (!isUtf8) {
+                        EXPECT_EQ(written, std::nullopt);
+                        continue;
+                    }
+                    auto expected = asKey ? "{\n  " + Json(text).dump() + " : 1\n}"
+                                          : "{\n  \"k\" : " + Json(text).dump() + "\n}";
+                    EXPECT_EQ(written, expected);
+                }
+            }
+        }
+    }
+}
+
 TEST(TLBExtensionNotification, PostsReachObserversOnTheMainThread)
 {
     NSNotificationCenter otherCenter;

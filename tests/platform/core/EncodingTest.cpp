@@ -58,6 +58,27 @@ TEST(Encoding, Base64KnownAnswers)
     EXPECT_EQ(Encoding::base64Decode(" Zg = = "), "f");
 }
 
+TEST(Encoding, Base64OfEveryLengthMatchesALetterByLetterEncoding)
+{
+    // Long texts are encoded several bytes a step and their rest a group at a time: every length across a few steps
+    // is compared with six bits read at a time.
+    std::string bytes;
+    for (size_t length = 0; length <= 40; ++length) {
+        std::string expected;
+        for (size_t bit = 0; bit < length * 8; bit += 6) {
+            unsigned value = 0;
+            for (size_t place = bit; place < bit + 6; ++place) {
+                bool set = place < length * 8 && (static_cast<unsigned char>(bytes[place / 8]) >> (7 - place % 8) & 1);
+                value = value << 1 | (set ? 1 : 0);
+            }
+            expected += "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"[value];
+        }
+        expected.append((4 - expected.size() % 4) % 4, '=');
+        EXPECT_EQ(Encoding::base64Encode(bytes), expected) << "length " << length;
+        bytes += static_cast<char>(length * 97 + 251);
+    }
+}
+
 TEST(Encoding, Base64RefusesMalformedText)
 {
     for (const char* malformed :

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -233,4 +235,45 @@ TEST(NSRunLoop, PerformInModesWaitsForItsModeAndRunsFromOtherThreads)
     });
     worker.join();
     EXPECT_TRUE(loop().runUntil([&] { return log.size() == 3; }, 5));
+}
+
+TEST(NSRunLoop, EveryKindOfWorkRunsAgainAfterItsListEmptied)
+{
+    // A turn skips a list it finds empty. Each kind is added alone, from another thread where it may be, so that
+    // nothing else added at the same time refreshes what the turn looks at; twice, so that its list has emptied.
+    struct Kind {
+        const char* name;
+        bool fromWorker;
+        std::function<void(std::function<void()>)> add;
+    } kinds[] = {
+        { "block", true, [](auto done) { DispatchQueue::main()->async(done); } },
+        { "perform", true, [](auto done) { loop().performInModes(done, { RunLoopMode::Default }); } },
+        { "delayed", true, [](auto done) { DispatchQueue::main()->after(0, done); } },
+        { "timer", true,
+            [](auto done) {
+                loop().addTimer(
+                    NSTimer::timerWithTimeInterval(0, false, [done](NSTimer&) { done(); }), RunLoopMode::Default);
+            } },
+        { "observer", false,
+            [](auto done) {
+                loop().addObserver(CFRunLoopObserver::createWithHandler(false, [done](CFRunLoopObserver&) { done(); }),
+                    RunLoopMode::Default);
+            } },
+    };
+    for (auto& kind : kinds) {
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(testing::Message() << kind.name << " " << round);
+            std::atomic<int> ran { 0 };
+            auto done = [&ran] { ++ran; };
+            if (kind.fromWorker)
+                std::thread([&] { kind.add(done); }).join();
+            else
+                kind.add(done);
+            // One turn runs it; a timer's interval is at least a tenth of a millisecond, which the clock passes.
+            Clock::advance(0.001);
+            EXPECT_EQ(ran, 1);
+            EXPECT_FALSE(loop().hasWorkDueNow());
+        }
+    }
+    EXPECT_EQ(loop().delayedBlockCount(), 0u);
 }
