@@ -188,7 +188,7 @@ public:
     std::string clsResult;
     Ref<NSObject> idResultModel;
     std::optional<std::string> dataHandleredResult;
-    Json dicParam; // Null: nothing.
+    Json dicParam; // What setReqParams gave the next queued send; null: nothing.
     Json dicHeadParam; // Null: nothing.
     Json aryResult;
     std::function<void()> blockHuiHuaGuoQi;
@@ -227,7 +227,7 @@ private:
     void keepCallbacks(RequestBlock success, RequestBlock failed);
     // The record of one send with the current tag; the caller adds the URL, the type and the rest.
     Ref<TLFRequestParam> newRecord(
-        const Json& params, long long mode, const Json& upLoadFileParam, bool isHTTPS, double timeOutSeconds) const;
+        Json params, long long mode, const Json& upLoadFileParam, bool isHTTPS, double timeOutSeconds) const;
     // The direct style's common start.
     enum class Start { Asynchronous, Synchronous };
     void startDirect(Start, const Ref<UIView>& view, const std::string& loadingMsg, bool isHTTPS, const Json& params,
