@@ -55,6 +55,7 @@ void HTTPRequest::buildRequestHeaders()
 
     std::vector<Ref<NSHTTPCookie>> cookies;
     if (const auto* parsed = requestCookies.empty() ? nullptr : parsedURL()) {
+        cookies.reserve(requestCookies.size());
         for (const auto& cookie : requestCookies) {
             if (cookie && cookie->matchesURL(*parsed))
                 cookies.push_back(cookie);
@@ -64,14 +65,8 @@ void HTTPRequest::buildRequestHeaders()
         for (auto& cookie : NSHTTPCookieStorage::sharedHTTPCookieStorage().cookiesForURL(url))
             cookies.push_back(std::move(cookie));
     }
-    // The field set from the one made for the cookies as it lies, not from a copy of it.
-    auto cookieFields = NSHTTPCookie::requestHeaderFieldsWithCookies(cookies);
-    for (const auto& [name, value] : cookieFields) {
-        if (HTTPHeaders::namesMatch(name, "Cookie")) {
-            _requestHeaders.set("Cookie", value);
-            break;
-        }
-    }
+    if (auto header = NSHTTPCookie::cookieHeaderValue(cookies); !header.empty())
+        _requestHeaders.set("Cookie", header);
 }
 
 const ParsedURL* HTTPRequest::parsedURL()

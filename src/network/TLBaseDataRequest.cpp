@@ -20,13 +20,17 @@ bool isNonEmpty(const std::string& text) { return !text.empty(); }
 
 }
 
-TLBaseDataRequest::TLBaseDataRequest()
-    : queue(DispatchQueue::serial("RequestQueue"))
-{
-}
+TLBaseDataRequest::TLBaseDataRequest() = default;
 
 // A reply is most of what a request holds.
 TLBaseDataRequest::~TLBaseDataRequest() { JsonDescription::release(idHandleredResult); }
+
+const Ref<DispatchQueue>& TLBaseDataRequest::serialQueue()
+{
+    // Made at the first queued send: most requests send directly and never need one.
+    std::call_once(_queueMade, [this] { _queue = DispatchQueue::serial("RequestQueue"); });
+    return _queue;
+}
 
 void TLBaseDataRequest::onMainQueue(std::function<void()> block) { DispatchQueue::main()->async(std::move(block)); }
 
@@ -123,7 +127,7 @@ void TLBaseDataRequest::reqSuccess(RequestTagBlock success, RequestTagBlock fail
     }
     startRequestNotification();
     auto protectedSelf = self<TLBaseDataRequest>();
-    queue->async([protectedSelf] { protectedSelf->doReqHttpAll(); });
+    serialQueue()->async([protectedSelf] { protectedSelf->doReqHttpAll(); });
 }
 
 void TLBaseDataRequest::reqUploadFileViewIsOnlyFile(

@@ -200,6 +200,8 @@ protected:
     virtual Ref<TLBaseDataRequestDelegate> ownDelegate() { return nullptr; }
     // Runs the block on the main queue (later, even from the main thread).
     static void onMainQueue(std::function<void()> block);
+    // The object's own serial queue, on which its queued sends go one at a time.
+    const Ref<DispatchQueue>& serialQueue();
 
     long long enumModeReq_ { 0 };
     long long enumTypeReq_ { 0 };
@@ -217,7 +219,6 @@ protected:
     RequestBlock blockRequestCancelNew_;
     RequestTagBlock blockRequestFinishNew_;
     RequestTagBlock blockRequestFailedNew_;
-    Ref<DispatchQueue> queue;
     std::string strRequestURL_;
     double timeinvSeconds_ { 10 };
     bool isReSetParam_ { false };
@@ -240,4 +241,6 @@ private:
     mutable std::mutex _delegateMutex;
     WeakRef<TLBaseDataRequestDelegate> _delegate; // Guarded by _delegateMutex.
     bool _hasSetDelegate { false }; // Guarded by _delegateMutex.
+    std::once_flag _queueMade;
+    Ref<DispatchQueue> _queue; // Set once, by serialQueue.
 };
