@@ -461,6 +461,53 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
     EXPECT_EQ(refusedCount, 1u) << "the presale goods";
 }
 
+// Every slot of the recommendation service recommends goods the store sells: a search for a row's name finds its
+// goods, and the row opens that goods' page under the name and at the price the row shows. One row per slot, those
+// that recommend around a goods asking with one.
+TEST_F(DemoShopTest, EveryRecommendationIsAGoodsTheStoreSellsAndOpensItsPageAtItsPrice)
+{
+    logIn("tulo_fresh");
+    struct Slot {
+        const char* box;
+        const char* pid;
+        const char* sid;
+    };
+    const Slot slots[] = { { "box201", "", "" }, { "box202", "", "" }, { "box203", "S1000", "SK1000" },
+        { "box204", "", "" }, { "box205", "S1001", "SK1001" }, { "box206", "S1000,S1001", "SK1000,SK1001" },
+        { "box207", "", "" }, { "box208", "", "" }, { "box209", "", "" }, { "box210", "", "" },
+        { "box212", "S1002", "SK1002" }, { "box213", "", "" }, { "box214", "", "" },
+        { "box217", "S1003", "SK1003" }, { "box218", "S1004", "SK1004" }, { "box220", "", "" },
+        { "box221", "", "" } };
+    std::set<std::string> checked;
+    for (const auto& slot : slots) {
+        SCOPED_TRACE(slot.box);
+        auto reply = post("https://rec.tulo.example/tulo/rec",
+            { { "boxid", slot.box }, { "pid", slot.pid }, { "sid", slot.sid }, { "tag", "T1" }, { "pagesize", "50" } });
+        size_t rows = 0;
+        for (const auto& list : reply.value("lst", Json::array())) {
+            for (const auto& product : list.value("lst", Json::array())) {
+                ++rows;
+                auto goodsNo = product.value("pid", "");
+                auto skuID = product.value("sid", "");
+                auto name = product.value("pn", "");
+                if (!checked.insert(goodsNo + "/" + skuID + "/" + name + "/" + product.value("price", "")).second)
+                    continue;
+                SCOPED_TRACE(goodsNo + " " + name);
+                auto page = call("/product/newProductShow.jsp", { { "goodsNo", goodsNo }, { "skuID", skuID } });
+                ASSERT_TRUE(succeeded(page));
+                EXPECT_EQ(at(page, "/data/itemInfo/goodsName"), name);
+                EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(goodsPagePrice(goodsNo, skuID))),
+                    product.value("price", ""));
+                auto found = searched({ { "keyWord", name } });
+                EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const Listed& goods) {
+                    return goods.goodsNo == goodsNo;
+                })) << "a search for its name does not find it";
+            }
+        }
+        EXPECT_GT(rows, 0u);
+    }
+}
+
 // A goods goes into the cart at its goods page's price; a presale goods, bought by deposit and balance only, is
 // refused there and at the checkout, which a line kept in the cart from before reaches.
 TEST_F(DemoShopTest, AGoodsGoesToTheCartAtItsPagesPriceAndAPresaleOnlyThroughItsPresale)

@@ -1,5 +1,5 @@
 // The store's guess-you-like service: "/tulo/rec" on the recommendation host answers every slot from the
-// catalogue's 50 recommended goods, so a page size of 20 gives three pages ("box214", the goods list without search
+// catalogue's goods (50 places of its list), so a page size of 20 gives three pages ("box214", the goods list without search
 // result, among them). The similar-goods slots have fewer: 40 for "box212", 45 for "box217"; the order detail's
 // "box208" 30. The browsing history's "box206" answers each SKU it sends with three related goods.
 
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,15 +43,50 @@ int recommendDemoNumber(const Json& body, const char* key, int fallback)
     return number > 0 ? number : fallback;
 }
 
-// The service's products are the catalogue's recommended goods, in its order.
+// The goods the service recommends: the catalogue's goods that its lists and the home page's floors sell and that
+// are in stock, each once, the floors' everyday goods first. Each is its goods number and the SKU its goods page
+// shows first.
+const std::vector<std::pair<std::string, std::string>>& recommendDemoGoods()
+{
+    static const auto goods = [] {
+        std::vector<std::pair<std::string, std::string>> found;
+        std::set<std::string> seen;
+        for (bool channel : { true, false }) {
+            for (const auto& shelf : DemoCatalogue::shelfGoods()) {
+                if (shelf.isRecommended || shelf.isChannel != channel || !shelf.inStock)
+                    continue;
+                auto goodsNo = DemoJson::string(shelf.entry, "goodsNo");
+                auto skuID = DemoJson::string(shelf.entry, "skuID");
+                if (skuID.empty() && !shelf.skus.empty())
+                    skuID = DemoJson::string(shelf.skus[0], "skuID");
+                auto page = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+                if (!page.is_object() || DemoJson::string(page, "isOnSale") != "Y"
+                    || DemoJson::string(page, "isAvailable") != "Y" || !seen.insert(goodsNo).second)
+                    continue;
+                found.emplace_back(goodsNo, skuID);
+            }
+        }
+        return found;
+    }();
+    return goods;
+}
+
+// The service's product at that place of its list: the goods' name, picture and price as its goods page shows them,
+// so that the row opens the page it describes.
 Json recommendDemoProduct(int index)
 {
-    int seen = 0;
-    for (const auto& goods : DemoCatalogue::shelfGoods()) {
-        if (goods.isRecommended && seen++ == index)
-            return goods.entry;
-    }
-    return Json::object();
+    const auto& goods = recommendDemoGoods();
+    if (goods.empty())
+        return Json::object();
+    const auto& [goodsNo, skuID] = goods[static_cast<size_t>(index) % goods.size()];
+    auto page = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+    auto number = std::to_string(index + 1);
+    // Fourteen tracking fields; the last is the product's group.
+    std::string maima = "rec|" + number + "|1|2|3|4|5|6|7|8|9|10|11|G" + std::to_string(index % 3 + 1);
+    return { { "pid", goodsNo }, { "sid", skuID }, { "pn", DemoJson::string(page, "name") },
+        { "price", DemoCatalogue::moneyText(Decimal::fromString(DemoJson::text(page, "shownPrice"))) },
+        { "gprice", "" }, { "iurl", DemoJson::string(page, "picture") }, { "PriceType", "0" },
+        { "maima_param", maima } };
 }
 
 // One entry per SKU of the comma-separated "sid" (goods ids from "pid"), each with three of the products.
