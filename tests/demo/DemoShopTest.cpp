@@ -2605,6 +2605,42 @@ TEST_F(DemoShopTest, TheCategoryTabHasATileForEveryCategoryListOfTheGoods)
     EXPECT_TRUE(lists.count("c100") && lists.count("c701"));
 }
 
+// A category's brand tiles are brands its own goods carry: each opens a list of that brand's goods in that category,
+// never the whole store's goods of that name. Categories whose goods carry no brand show no brand tiles.
+TEST_F(DemoShopTest, ACategorysBrandTilesListThatBrandsGoodsOfTheCategory)
+{
+    struct Row {
+        const char* category;
+        size_t brands;
+    };
+    constexpr Row rows[] = { { "c100", 4 }, { "c200", 4 }, { "c300", 2 }, { "c400", 2 }, { "c500", 2 }, { "c700", 0 },
+        { "c800", 0 } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.category);
+        auto sections = call("/product/printCatalog.jsp", { { "catalogID", row.category } });
+        size_t brands = 0;
+        for (const auto& section :
+            sections.value(Json::json_pointer("/firstLevelCategories/0/secondLevelCategories"), Json::array())) {
+            if (section.value("brandCategorys", 0) != 2)
+                continue;
+            for (const auto& tile : section.value("goodsTypeList", Json::array())) {
+                ++brands;
+                auto brand = tile.value("goodsTypeName", "");
+                SCOPED_TRACE(brand);
+                // As the tab opens a brand: the tile's category searched for the brand's name.
+                auto found = searched({ { "catId", tile.value("goodsTypeId", "") }, { "keyWord", brand } });
+                EXPECT_FALSE(found.empty());
+                for (const auto& goods : found) {
+                    auto page = call(
+                        "/product/newProductShow.jsp", { { "goodsNo", goods.goodsNo }, { "skuID", goods.skuID } });
+                    EXPECT_EQ(at(page, "/data/itemInfo/firstCategoryId"), row.category) << goods.goodsNo;
+                }
+            }
+        }
+        EXPECT_EQ(brands, row.brands);
+    }
+}
+
 // The shopping families beside the ordinary road: presale, group buy and flash sale (the single-item fill order),
 // the energy subsidy and the overseas purchase.
 namespace {
