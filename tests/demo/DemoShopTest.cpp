@@ -463,7 +463,7 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
 
 // Every slot of the recommendation service recommends goods the store sells: a search for a row's name finds its
 // goods, and the row opens that goods' page under the name and at the price the row shows. One row per slot, those
-// that recommend around a goods asking with one.
+// that recommend around a goods asking with one: they recommend other goods, of its own kind first.
 TEST_F(DemoShopTest, EveryRecommendationIsAGoodsTheStoreSellsAndOpensItsPageAtItsPrice)
 {
     logIn("tulo_fresh");
@@ -489,6 +489,18 @@ TEST_F(DemoShopTest, EveryRecommendationIsAGoodsTheStoreSellsAndOpensItsPageAtIt
                 ++rows;
                 auto goodsNo = product.value("pid", "");
                 auto skuID = product.value("sid", "");
+                auto around = list.value("pid", "");
+                if (around.empty() && !std::string(slot.pid).empty())
+                    around = slot.pid;
+                if (!around.empty()) {
+                    EXPECT_NE(goodsNo, around);
+                    auto kindOf = [&](const std::string& goods) {
+                        return at(call("/product/newProductShow.jsp", { { "goodsNo", goods } }),
+                            "/data/itemInfo/thirdCategoryID");
+                    };
+                    if (list.value("lst", Json::array())[0] == product)
+                        EXPECT_EQ(kindOf(goodsNo), kindOf(around)) << "the first is not of " << around << "'s kind";
+                }
                 auto name = product.value("pn", "");
                 if (!checked.insert(goodsNo + "/" + skuID + "/" + name + "/" + product.value("price", "")).second)
                     continue;

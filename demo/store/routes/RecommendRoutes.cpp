@@ -43,17 +43,25 @@ int recommendDemoNumber(const Json& body, const char* key, int fallback)
     return number > 0 ? number : fallback;
 }
 
-// The goods the service recommends: the catalogue's goods that its lists and the home page's floors sell and that
-// are in stock, each once, the floors' everyday goods first. Each is its goods number and the SKU its goods page
-// shows first.
-const std::vector<std::pair<std::string, std::string>>& recommendDemoGoods()
+// A goods the service recommends: its goods number, the SKU its goods page shows first and its categories.
+struct RecommendDemoGoods {
+    std::string goodsNo;
+    std::string skuID;
+    std::string catId;
+    std::string subCatId;
+};
+
+// The goods the service recommends: the catalogue's goods that its search and the home page's floors sell and that
+// are in stock, each once, the floors' everyday goods first (not those listed only in their own category: the
+// contract phone, the phones reserved for a rush, the gift cards).
+const std::vector<RecommendDemoGoods>& recommendDemoGoods()
 {
     static const auto goods = [] {
-        std::vector<std::pair<std::string, std::string>> found;
+        std::vector<RecommendDemoGoods> found;
         std::set<std::string> seen;
         for (bool channel : { true, false }) {
             for (const auto& shelf : DemoCatalogue::shelfGoods()) {
-                if (shelf.isRecommended || shelf.isChannel != channel || !shelf.inStock)
+                if (shelf.isRecommended || shelf.isCategoryOnly || shelf.isChannel != channel || !shelf.inStock)
                     continue;
                 auto goodsNo = DemoJson::string(shelf.entry, "goodsNo");
                 auto skuID = DemoJson::string(shelf.entry, "skuID");
@@ -63,7 +71,7 @@ const std::vector<std::pair<std::string, std::string>>& recommendDemoGoods()
                 if (!page.is_object() || DemoJson::string(page, "isOnSale") != "Y"
                     || DemoJson::string(page, "isAvailable") != "Y" || !seen.insert(goodsNo).second)
                     continue;
-                found.emplace_back(goodsNo, skuID);
+                found.push_back({ goodsNo, skuID, shelf.catId, shelf.subCatId });
             }
         }
         return found;
@@ -71,19 +79,38 @@ const std::vector<std::pair<std::string, std::string>>& recommendDemoGoods()
     return goods;
 }
 
+// The goods recommended around a goods (the goods page's slots, the similar goods): every other goods, those of its
+// own category first, its sub-category's before the rest of it. All of them, in their order, around none.
+std::vector<const RecommendDemoGoods*> recommendDemoGoodsAround(const std::string& goodsNo)
+{
+    const auto* around = goodsNo.empty() ? nullptr : DemoCatalogue::listedGoods(goodsNo);
+    auto closeness = [around](const RecommendDemoGoods& goods) {
+        if (!around || around->catId.empty() || goods.catId != around->catId)
+            return 2;
+        return goods.subCatId == around->subCatId ? 0 : 1;
+    };
+    std::vector<const RecommendDemoGoods*> found;
+    for (const auto& goods : recommendDemoGoods()) {
+        if (goods.goodsNo != goodsNo)
+            found.push_back(&goods);
+    }
+    std::stable_sort(found.begin(), found.end(),
+        [&](const RecommendDemoGoods* a, const RecommendDemoGoods* b) { return closeness(*a) < closeness(*b); });
+    return found;
+}
+
 // The service's product at that place of its list: the goods' name, picture and price as its goods page shows them,
 // so that the row opens the page it describes.
-Json recommendDemoProduct(int index)
+Json recommendDemoProduct(int index, const std::vector<const RecommendDemoGoods*>& goods)
 {
-    const auto& goods = recommendDemoGoods();
     if (goods.empty())
         return Json::object();
-    const auto& [goodsNo, skuID] = goods[static_cast<size_t>(index) % goods.size()];
-    auto page = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+    const auto& chosen = *goods[static_cast<size_t>(index) % goods.size()];
+    auto page = DemoCatalogue::goodsPageSku(chosen.goodsNo, chosen.skuID);
     auto number = std::to_string(index + 1);
     // Fourteen tracking fields; the last is the product's group.
     std::string maima = "rec|" + number + "|1|2|3|4|5|6|7|8|9|10|11|G" + std::to_string(index % 3 + 1);
-    return { { "pid", goodsNo }, { "sid", skuID }, { "pn", DemoJson::string(page, "name") },
+    return { { "pid", chosen.goodsNo }, { "sid", chosen.skuID }, { "pn", DemoJson::string(page, "name") },
         { "price", DemoCatalogue::moneyText(Decimal::fromString(DemoJson::text(page, "shownPrice"))) },
         { "gprice", "" }, { "iurl", DemoJson::string(page, "picture") }, { "PriceType", "0" },
         { "maima_param", maima } };
@@ -109,9 +136,9 @@ Json recommendDemoRelated(const Json& body)
     Json lists = Json::array();
     for (size_t index = 0; index < skus.size(); ++index) {
         Json products = Json::array();
-        for (size_t related = 0; related < 3; ++related)
-            products.push_back(
-                recommendDemoProduct(static_cast<int>((index * 3 + related) % recommendDemoProductCount)));
+        auto around = recommendDemoGoodsAround(index < goods.size() ? goods[index] : "");
+        for (int related = 0; related < 3; ++related)
+            products.push_back(recommendDemoProduct(related, around));
         lists.push_back(
             { { "pid", index < goods.size() ? goods[index] : "" }, { "sid", skus[index] }, { "lst", products } });
     }
@@ -141,9 +168,11 @@ DEMO_STORE_ROUTES(recommend)
         int size = isCartSlot ? count : recommendDemoNumber(body, "pagesize", recommendDemoDefaultPageSize);
         int page = isCartSlot ? 1 : recommendDemoNumber(body, "currentpage", 1);
         int totalPage = (count + size - 1) / size;
+        // A slot that names a goods recommends around it; the others the service's list as it stands.
+        auto goods = recommendDemoGoodsAround(DemoJson::string(body, "pid"));
         Json products = Json::array();
         for (int index = (page - 1) * size; index < std::min(page * size, count); ++index)
-            products.push_back(recommendDemoProduct(isCartSlot && box == "box202" ? index + 20 : index));
+            products.push_back(recommendDemoProduct(isCartSlot && box == "box202" ? index + 20 : index, goods));
         return DemoReply::json({ { "isSuccess", "Y" }, { "bn", box == "box202" ? "为你精选" : "猜你喜欢" },
             { "totalcount", std::to_string(count) }, { "totalPage", std::to_string(totalPage) },
             { "pageSize", std::to_string(size) }, { "currentPage", std::to_string(page) },
