@@ -2617,6 +2617,32 @@ TEST_F(DemoShopTest, TheCategoryTabHasATileForEveryCategoryListOfTheGoods)
     EXPECT_TRUE(lists.count("c100") && lists.count("c701"));
 }
 
+// The goods page's coupon sheet is the sheet of the shop the page names, asked as the page asks (by its shop's id
+// for a marketplace goods): the store's own, the marketplace shop's, and none from the overseas shop, which has none.
+TEST_F(DemoShopTest, AGoodsPagesCouponSheetIsTheShopsItsPageNames)
+{
+    struct Row {
+        const char* goodsNo;
+        std::vector<std::string> codes;
+    };
+    const Row rows[] = { { "P1001", { "C200", "C201", "C202", "C203" } }, { "P1002", { "C210", "C211" } },
+        { "P1005", {} } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.goodsNo);
+        auto page = call("/product/newProductShow.jsp", { { "goodsNo", row.goodsNo } });
+        bool marketplace = at(page, "/data/itemInfo/isBbc") == "Y";
+        auto sheet = call("/product/canGetTickets.jsp",
+            { { "productType", marketplace ? 1 : 0 },
+                { "merchantId", marketplace ? at(page, "/data/bbcShopInfo/bbcShopId") : "" } });
+        std::vector<std::string> codes;
+        for (const auto& ticket : sheet.value("tickets", Json::array()))
+            codes.push_back(ticket.value("code", ""));
+        EXPECT_EQ(codes, row.codes);
+        if (!codes.empty())
+            EXPECT_EQ(sheet.value("merchantName", ""), at(page, "/data/bbcShopInfo/bbcShopName"));
+    }
+}
+
 // A category's brand tiles are brands its own goods carry: each opens a list of that brand's goods in that category,
 // never the whole store's goods of that name. Categories whose goods carry no brand show no brand tiles.
 TEST_F(DemoShopTest, ACategorysBrandTilesListThatBrandsGoodsOfTheCategory)
