@@ -375,7 +375,7 @@ DemoReply orderDetailShipping(const DemoCall& call, DemoState& state)
     if (orderId == "5100000107")
         summary.erase("deliveryStaffPhone");
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderTrackingInfo", summary },
-        { "orderHistories", DemoOrderList::shippingHistory(*part.order) } });
+        { "orderHistories", DemoOrderList::shippingHistory(record, part.order) } });
 }
 }
 
