@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <regex>
+#include <set>
 #include <string>
 
 namespace {
@@ -212,4 +213,48 @@ TEST_F(DemoOrderStoriesTest, TheMessageCentreWritesEveryTimeOneWay)
         EXPECT_TRUE(std::regex_match(item.value("time", ""), shape)) << item.dump();
     EXPECT_EQ(DemoClock::listTime("2026-12-31 10:00:00"), "12-31 10:00");
     EXPECT_EQ(DemoClock::listTime("12-31 09:00"), "12-31 09:00");
+}
+
+// Each order of the member's list, and each shipment of a split one, says on its detail what its row says: its state,
+// and the same offers of paying, cancelling, receiving and reviewing (a refunded order's goods wait for no review).
+TEST_F(DemoOrderStoriesTest, EveryOrdersDetailOffersWhatItsListRowOffers)
+{
+    for (const char* member : { "tulo_demo", "tulo_fresh" }) {
+        SCOPED_TRACE(member);
+        logIn(member);
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", 1 } });
+        auto rows = list.value("orderlist", Json::array());
+        if (std::string(member) == "tulo_demo")
+            ASSERT_GE(rows.size(), 10U) << list.dump();
+        auto offers = [](const Json& buttons) {
+            std::set<std::string> codes;
+            for (const auto& button : buttons)
+                codes.insert(button.value("buttonCode", ""));
+            return codes;
+        };
+        auto compare = [&](const std::string& orderId, const std::string& groupId, const std::string& status,
+                           const std::set<std::string>& codes) {
+            SCOPED_TRACE(orderId + " " + groupId);
+            Json body { { "orderId", orderId } };
+            if (!groupId.empty())
+                body["shippingGroupId"] = groupId;
+            auto head = call("/profile/order/mainOrderViewBasic.jsp", body)
+                            .value(Json::json_pointer("/headInfo/orderHeadInfo"), Json::object());
+            EXPECT_EQ(head.value("state", ""), status);
+            EXPECT_EQ(head.value("appraisal", false), codes.contains("btn_ars"));
+            EXPECT_EQ(head.value("orderConfirm", false), codes.contains("btn_cfm"));
+            EXPECT_EQ(head.value("payOrderNow", false), codes.contains("btn_pay") || codes.contains("btn_fpay")
+                    || codes.contains("btn_dpay"));
+        };
+        for (const auto& row : rows) {
+            auto orderId = row.value("orderId", "");
+            if (row.value("isShip", "N") == "Y")
+                for (const auto& ship : row.value("ships", Json::array()))
+                    compare(orderId, ship.value("shipId", ""), ship.value("shipStatus", ""),
+                        offers(ship.value("shipButtons", Json::array())));
+            else
+                compare(orderId, "", row.value("orderStatus", ""), offers(row.value("orderButtons", Json::array())));
+        }
+    }
 }
