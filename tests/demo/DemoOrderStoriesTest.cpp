@@ -46,9 +46,12 @@ protected:
             body["shippingGroupId"] = groupId;
         return call("/profile/order/mainOrderViewShipping.jsp", body).value("orderHistories", Json::array());
     }
-    std::string stateOf(const std::string& orderId)
+    std::string stateOf(const std::string& orderId, const std::string& groupId = "")
     {
-        return call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } })
+        Json body { { "orderId", orderId } };
+        if (!groupId.empty())
+            body["shippingGroupId"] = groupId;
+        return call("/profile/order/mainOrderViewBasic.jsp", body)
             .value(Json::json_pointer("/headInfo/orderHeadInfo/state"), "");
     }
     // Changes the member's kept order record of that number.
@@ -92,6 +95,10 @@ TEST_F(DemoOrderStoriesTest, EveryOrdersTrackingEndsWhereItsStateIs)
         { "an order on its way is with its courier", [] {}, "5100000111", "", "已出库", deliveryStep },
         { "a shipment of a split order on its way is with its courier", [] {}, "5100000104", "6100000105", "已出库",
             deliveryStep },
+        { "a received shipment of a split order was signed for while the others are on their way", [] {},
+            "5100000201", "6100000201", "已完成", DemoOrderList::signedForText },
+        { "a shipment of that order still on its way is with its courier", [] {}, "5100000201", "6100000202",
+            "已出库", deliveryStep },
         { "a received order collected at its pick-up store was picked up there",
             [&] { changeOrder("5100000106", [](Json& order) { order["delivery"] = { { "method", "门店自提" } }; }); },
             "5100000106", "", "已完成", DemoOrderList::pickedUpText },
@@ -104,7 +111,7 @@ TEST_F(DemoOrderStoriesTest, EveryOrdersTrackingEndsWhereItsStateIs)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         row.arrange();
-        EXPECT_EQ(stateOf(row.orderId), row.state);
+        EXPECT_EQ(stateOf(row.orderId, row.groupId), row.state);
         auto steps = tracking(row.orderId, row.groupId);
         EXPECT_EQ(steps.empty() ? std::string() : steps.back().value("orderHistoryInfo", ""), row.lastStep)
             << steps.dump();
