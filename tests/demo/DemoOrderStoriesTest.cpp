@@ -265,3 +265,25 @@ TEST_F(DemoOrderStoriesTest, EveryOrdersDetailOffersWhatItsListRowOffers)
         }
     }
 }
+
+// The change page of an unpaid order starts from the delivery days its detail shows: those its fill order chose, or
+// the store's own for its seeded orders.
+TEST_F(DemoOrderStoriesTest, AnOrdersChangeStartsFromTheDeliveryDaysItsDetailShows)
+{
+    logIn();
+    tracking("5100000103");
+    for (const char* chosen : { "", "只工作日送货", "工作日、双休日与节假日均可送货" }) {
+        SCOPED_TRACE(chosen);
+        changeOrder("5100000103", [&](Json& order) { order["delivery"] = { { "time", chosen } }; });
+        auto shown = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", "5100000103" } })
+                         .value(Json::json_pointer("/deliveryInfo/userDeliveryType"), "");
+        if (*chosen)
+            EXPECT_EQ(shown, chosen);
+        std::string selected;
+        for (const auto& option : call("/profile/order/queryOrderForModify.jsp", { { "orderId", "5100000103" } })
+                 .value(Json::json_pointer("/orderEditInfo/deliverTimeOptions"), Json::array()))
+            if (option.value("selected", false))
+                selected = option.value("label", "");
+        EXPECT_EQ(selected, shown);
+    }
+}
