@@ -2244,7 +2244,7 @@ TEST_F(DemoShopTest, AShopsHomeCountsItsListsGoodsAndShowsTheMembersOwnShopCoupo
 
 // Every category the category tab offers lists only goods whose goods pages name it, and every goods a list shows is
 // listed by the categories its goods page names; the goods are priced as goods of their kind.
-// A shop shows one set of scores wherever it appears: the shop search, its goods' pages and the channels' goods pages.
+// A shop shows one set of scores wherever it appears: the shop search and its goods' pages.
 TEST_F(DemoShopTest, AShopShowsItsGoodsPagesScoresWhereverItAppears)
 {
     auto page = call("/product/newProductShow.jsp", { { "goodsNo", "P1002" }, { "skuID", "1002001" } });
@@ -2253,24 +2253,6 @@ TEST_F(DemoShopTest, AShopShowsItsGoodsPagesScoresWhereverItAppears)
     auto found = post("https://search.tulo.example/p/asynSearch?module=shopSearch", { { "question", "云川" } });
     ASSERT_EQ(found.value("shopList", Json::array()).size(), 1u) << found.dump();
     EXPECT_EQ(at(found, "/shopList/0/score"), scores.value("shopLevel", ""));
-    const struct {
-        const char* where;
-        Json info;
-    } rows[] = {
-        { "the group buy",
-            call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp", { { "salePromoItemId", "TG1" } })
-                .value("bbcShopInfo", Json()) },
-        { "the flash sale",
-            call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "QG5" } }).value("bbcShopInfo", Json()) },
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.where);
-        ASSERT_TRUE(row.info.is_object());
-        EXPECT_EQ(row.info.value("bbcShopId", ""), "80001");
-        for (const char* score : { "shopLevel", "productScore", "serviceScore", "deliverySpeed" })
-            if (row.info.contains(score))
-                EXPECT_EQ(row.info.value(score, ""), scores.value(score, "")) << score;
-    }
 }
 
 TEST_F(DemoShopTest, EveryCategoryListsOnlyTheGoodsWhoseGoodsPagesNameIt)
@@ -3114,10 +3096,10 @@ TEST_F(DemoShopTest, ASingleItemFillOrderDescribesItsGoodsAsItsGoodsPageDoes)
     };
     const Row rows[] = { { "2", "1000002", "", "途洛自营", "129.00", "每人限购5件" },
         { "3", "2000001", "", "云川数码旗舰店", "399.00", "每人限购1件" },
-        { "2", "1001001", "TG1", "云川数码旗舰店", "79.00", "每人限购3件" },
+        { "2", "1001001", "TG1", "途洛自营", "79.00", "每人限购3件" },
         { "2", "1001005", "TG2", "途洛自营", "59.00", "每人限购3件" },
         { "3", "1001005", "QG1W", "途洛自营", "69.90", "每人限购5件" },
-        { "3", "1001001", "QG5", "云川数码旗舰店", "69.90", "每人限购5件" },
+        { "3", "1001001", "QG5", "途洛自营", "69.90", "每人限购5件" },
         // The activity that opens a while after the channel was first shown sells at its own price.
         { "2", "1001001", "TG3", "途洛自营", "75.00", "每人限购3件" } };
     for (const auto& row : rows) {
@@ -3151,6 +3133,76 @@ TEST_F(DemoShopTest, ASingleItemFillOrderDescribesItsGoodsAsItsGoodsPageDoes)
                   { { "businessType", "2" }, { "skuID", "1001001" }, { "buyCount", 1 }, { "salePromoItem", "TG5" } })
                   .value("failReason", ""),
         "该商品不在活动中");
+}
+
+// A goods sold under a group buy or a flash sale is sold by the one shop its goods page names: on the activity's page
+// and stock, in the channel's list and on its brand page, on the fill order with that shop's freight, and on the
+// order, which charges the freight its fill order showed.
+TEST_F(DemoShopTest, AnActivitysGoodsIsSoldByTheShopItsGoodsPageNamesFromListToOrder)
+{
+    logIn();
+    auto shopNamed = [](const std::string& isBbc, const std::string& name) {
+        return isBbc == "Y" || isBbc == "1" ? name : DemoCatalogue::ownShopName();
+    };
+    auto channel = call("/promotion/promscms/promscms.jsp", { { "keyProms", "ntwqcqsVoeaGv2Flbni1uM" } });
+    auto channelMarks = [&](const std::string& item) {
+        std::set<std::string> marks;
+        std::function<void(const Json&)> collect = [&](const Json& value) {
+            if (value.is_object() && value.contains("isBBC") && value.value("itemId", "") == item)
+                marks.insert(value.value("isBBC", ""));
+            else if (value.is_structured())
+                for (const auto& child : value)
+                    collect(child);
+        };
+        collect(channel);
+        return marks;
+    };
+    struct Row {
+        const char* type;
+        const char* activity;
+        const char* skuID;
+    };
+    const Row rows[] = { { "2", "TG1", "1001004" }, { "2", "TG2", "1001005" }, { "3", "QG1", "1001001" },
+        { "3", "QG5", "1001001" } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.activity);
+        bool isGroupBuy = std::string(row.type) == "2";
+        auto goods = call("/product/newProductShow.jsp", { { "goodsNo", "P1001" }, { "skuID", row.skuID } });
+        auto shop = shopNamed(at(goods, "/data/itemInfo/isBbc"), at(goods, "/data/bbcShopInfo/bbcShopName"));
+        auto page = isGroupBuy
+            ? call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp",
+                  { { "salePromoItemId", row.activity } })
+            : call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", row.activity } });
+        EXPECT_EQ(shopNamed(at(page, "/isBbc"), at(page, "/bbcShopInfo/bbcShopName")), shop) << page.dump();
+        bool isOwn = shop == DemoCatalogue::ownShopName();
+        if (isGroupBuy) {
+            EXPECT_EQ(channelMarks(row.activity), (std::set<std::string> { isOwn ? "N" : "Y" }));
+            auto stock = call("/product/newInventoryInquiry.jsp",
+                { { "goodsList", Json::array({ { { "skuID", row.skuID }, { "itemFlag", "3" } } }) } });
+            auto freightWords = at(stock, "/stockList/0/freightLH");
+            EXPECT_NE(freightWords.find(isOwn ? "满99元免运费" : "商家包邮"), std::string::npos) << freightWords;
+            auto brand = transfer(std::string("https://m.tulo.example/groupon/") + row.activity + ".html", "GET", Json());
+            if (brand.response.statusCode == 200)
+                EXPECT_NE(brand.body.find(isOwn ? "满99元免运费" : "商家包邮"), std::string::npos) << brand.body;
+        }
+        ASSERT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
+            { { "businessType", row.type }, { "buyCount", "1" }, { "goodsNo", "P1001" },
+                { "salePromoItem", row.activity }, { "skuID", row.skuID } })));
+        auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", row.type } });
+        EXPECT_EQ(at(fill, "/shopCartInfoList/0/shopName"), shop);
+        auto amount = Decimal::fromString(fill.value("orderAmount", ""));
+        auto freight = fill.value("freight", "");
+        if (isOwn)
+            EXPECT_EQ(freight, DemoCatalogue::moneyText(DemoCatalogue::freightOf(amount)));
+        auto submitted = call("/order/checkout/submitOrder.jsp", { { "businessType", row.type }, { "captcha", "7364" } });
+        auto orderId = submitted.value("orderId", "");
+        ASSERT_FALSE(orderId.empty()) << submitted.dump();
+        auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
+        EXPECT_EQ(at(detail, "/orderInfo/shippingAmount"), freight);
+        EXPECT_EQ(shopNamed(at(detail, "/orderDetailInfoModel/shopInfo/showShopName"),
+                      at(detail, "/orderDetailInfoModel/shopInfo/bbcShopName")),
+            shop);
+    }
 }
 
 // An account registered in the run has the account-security records a demo account has: the recovery finds it by its

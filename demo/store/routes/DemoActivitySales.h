@@ -6,6 +6,10 @@
 
 class DemoState;
 
+namespace DemoCatalogue {
+struct Shop;
+}
+
 // What the run's members bought of a group-buy or flash-sale activity, which its pages count with what the store sold
 // before the run. A single-item order keeps the activity it was placed under; it counts once its fill order paid it
 // in full or the payment provider was paid for it.
@@ -28,5 +32,13 @@ Json groupBuyPageSku(DemoState& state, const std::string& activityId, const std:
 // for a SKU the reply does not hold.
 Json pageSku(const Json& page, const std::string& skuID);
 Json flashSalePageSku(DemoState& state, const std::string& itemId, const std::string& skuID);
+
+// The shop that sells the catalogue's goods of that SKU, the one its goods page names: null for the store's own shop
+// and for a SKU the catalogue does not hold. Every page of an activity, its lists, its fill order and its order name
+// this one shop, so a channel never sells a goods under a shop its goods page does not name.
+const DemoCatalogue::Shop* shopOfSku(const std::string& skuID);
+// Marks an activity page's reply ("isBbc", "bbcShopInfo") with the shop that sells the catalogue's goods of that SKU;
+// a page of goods the catalogue does not hold keeps the marks it has.
+void markShopOfSku(Json& reply, const std::string& skuID);
 
 }
