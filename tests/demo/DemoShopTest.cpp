@@ -5,6 +5,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/account/TLFLoginRegisterCommon.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -3202,6 +3203,75 @@ TEST_F(DemoShopTest, AnActivitysGoodsIsSoldByTheShopItsGoodsPageNamesFromListToO
         EXPECT_EQ(shopNamed(at(detail, "/orderDetailInfoModel/shopInfo/showShopName"),
                       at(detail, "/orderDetailInfoModel/shopInfo/bbcShopName")),
             shop);
+    }
+}
+
+// WeChat's offer on the activity roads: the cashier's WeChat row promises it, WeChat is charged that much less, and
+// the paid order's list and detail show what was paid; a presale takes it off its deposit and off its balance.
+TEST_F(DemoShopTest, WeChatsOfferIsTakenOnEveryActivityRoadWhoseCashierPromisesIt)
+{
+    logIn();
+    auto weixinRow = [&](const std::string& orderId) {
+        for (const auto& row : call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } })
+                 .value("payList", Json::array()))
+            if (row.value("payTal", Json("")).dump().find("102") != std::string::npos)
+                return row.value("promotion", "");
+        return std::string("no WeChat row");
+    };
+    auto payByWeixin = [&](const std::string& orderId) {
+        auto asked = at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount");
+        EXPECT_EQ(weixinRow(orderId), DemoWeixinOffer::promise());
+        EXPECT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "102" } })));
+        store->changeState(
+            [&](DemoState& state) { demoPayKitsMarkPaid(state, demoPayKitsPayer(state, orderId), orderId); });
+        return Decimal::fromString(DemoWeixinOffer::charge(asked));
+    };
+    auto single = [&](const char* type, const char* activity, const char* skuID) {
+        EXPECT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
+            { { "businessType", type }, { "buyCount", "1" }, { "goodsNo", "P1001" }, { "salePromoItem", activity },
+                { "skuID", skuID } })));
+        call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", type } });
+        return call("/order/checkout/submitOrder.jsp", { { "businessType", type }, { "captcha", "7364" } })
+            .value("orderId", "");
+    };
+    struct Row {
+        const char* road;
+        std::function<std::string()> place;
+        int payments;
+    };
+    const Row rows[] = {
+        { "group buy", [&] { return single("2", "TG2", "1001005"); }, 1 },
+        { "flash sale", [&] { return single("3", "QG1", "1001001"); }, 1 },
+        { "presale, deposit then balance",
+            [&] {
+                call("/presell/cart/presellPurchase.jsp",
+                    { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" },
+                        { "preSellPromoItem", "PS2026" }, { "skuID", "1006001" } });
+                return call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } })
+                    .value("orderId", "");
+            },
+            2 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.road);
+        auto orderId = row.place();
+        ASSERT_FALSE(orderId.empty());
+        Decimal charged;
+        for (int payment = 0; payment < row.payments; ++payment) {
+            if (payment > 0)
+                Clock::advance(DemoPresale::bookingSeconds + 60);
+            charged = charged + payByWeixin(orderId);
+        }
+        auto figures = figuresOf(orderId);
+        EXPECT_EQ(figures.detailState, "已支付");
+        EXPECT_EQ(figures.detailToPay, DemoCatalogue::moneyText(charged));
+        std::string paidInList;
+        for (const auto& order : call("/profile/order/newUserOrderListView.jsp",
+                 { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
+                 .value("orderlist", Json::array()))
+            if (order.value("orderId", "") == orderId)
+                paidInList = order.value("restAmmount", "");
+        EXPECT_EQ(paidInList, DemoCatalogue::moneyText(charged));
     }
 }
 
