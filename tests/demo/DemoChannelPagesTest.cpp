@@ -264,10 +264,9 @@ TEST_F(DemoChannelPagesTest, EveryListMarksAGoodsAsTheShopItsGoodsPageNames)
                         // Both the activity's page and the goods' own page.
                         listed.push_back({ value.value("isBBC", ""), detail.value("isBbc", "") });
                         if (!sku.empty())
-                            listed.push_back(
-                                { value.value("isBBC", ""), goodsPage(sku.value("goodsNo", ""), sku.value("skuID", "")) });
-                    }
-                    else if (value.is_structured())
+                            listed.push_back({ value.value("isBBC", ""),
+                                goodsPage(sku.value("goodsNo", ""), sku.value("skuID", "")) });
+                    } else if (value.is_structured())
                         for (const auto& child : value)
                             collect(child);
                 };

@@ -3170,10 +3170,9 @@ TEST_F(DemoShopTest, AnActivitysGoodsIsSoldByTheShopItsGoodsPageNamesFromListToO
         bool isGroupBuy = std::string(row.type) == "2";
         auto goods = call("/product/newProductShow.jsp", { { "goodsNo", "P1001" }, { "skuID", row.skuID } });
         auto shop = shopNamed(at(goods, "/data/itemInfo/isBbc"), at(goods, "/data/bbcShopInfo/bbcShopName"));
-        auto page = isGroupBuy
-            ? call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp",
-                  { { "salePromoItemId", row.activity } })
-            : call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", row.activity } });
+        auto page = isGroupBuy ? call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp",
+                        { { "salePromoItemId", row.activity } })
+                               : call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", row.activity } });
         EXPECT_EQ(shopNamed(at(page, "/isBbc"), at(page, "/bbcShopInfo/bbcShopName")), shop) << page.dump();
         bool isOwn = shop == DemoCatalogue::ownShopName();
         if (isGroupBuy) {
@@ -3182,7 +3181,8 @@ TEST_F(DemoShopTest, AnActivitysGoodsIsSoldByTheShopItsGoodsPageNamesFromListToO
                 { { "goodsList", Json::array({ { { "skuID", row.skuID }, { "itemFlag", "3" } } }) } });
             auto freightWords = at(stock, "/stockList/0/freightLH");
             EXPECT_NE(freightWords.find(isOwn ? "满99元免运费" : "商家包邮"), std::string::npos) << freightWords;
-            auto brand = transfer(std::string("https://m.tulo.example/groupon/") + row.activity + ".html", "GET", Json());
+            auto brand
+                = transfer(std::string("https://m.tulo.example/groupon/") + row.activity + ".html", "GET", Json());
             if (brand.response.statusCode == 200)
                 EXPECT_NE(brand.body.find(isOwn ? "满99元免运费" : "商家包邮"), std::string::npos) << brand.body;
         }
@@ -3195,7 +3195,8 @@ TEST_F(DemoShopTest, AnActivitysGoodsIsSoldByTheShopItsGoodsPageNamesFromListToO
         auto freight = fill.value("freight", "");
         if (isOwn)
             EXPECT_EQ(freight, DemoCatalogue::moneyText(DemoCatalogue::freightOf(amount)));
-        auto submitted = call("/order/checkout/submitOrder.jsp", { { "businessType", row.type }, { "captcha", "7364" } });
+        auto submitted
+            = call("/order/checkout/submitOrder.jsp", { { "businessType", row.type }, { "captcha", "7364" } });
         auto orderId = submitted.value("orderId", "");
         ASSERT_FALSE(orderId.empty()) << submitted.dump();
         auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
@@ -3212,14 +3213,15 @@ TEST_F(DemoShopTest, WeChatsOfferIsTakenOnEveryActivityRoadWhoseCashierPromisesI
 {
     logIn();
     auto weixinRow = [&](const std::string& orderId) {
-        for (const auto& row : call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } })
-                 .value("payList", Json::array()))
+        for (const auto& row :
+            call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }).value("payList", Json::array()))
             if (row.value("payTal", Json("")).dump().find("102") != std::string::npos)
                 return row.value("promotion", "");
         return std::string("no WeChat row");
     };
     auto payByWeixin = [&](const std::string& orderId) {
-        auto asked = at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount");
+        auto asked
+            = at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount");
         EXPECT_EQ(weixinRow(orderId), DemoWeixinOffer::promise());
         EXPECT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "102" } })));
         store->changeState(
@@ -3268,7 +3270,7 @@ TEST_F(DemoShopTest, WeChatsOfferIsTakenOnEveryActivityRoadWhoseCashierPromisesI
         std::string paidInList;
         for (const auto& order : call("/profile/order/newUserOrderListView.jsp",
                  { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
-                 .value("orderlist", Json::array()))
+                                     .value("orderlist", Json::array()))
             if (order.value("orderId", "") == orderId)
                 paidInList = order.value("restAmmount", "");
         EXPECT_EQ(paidInList, DemoCatalogue::moneyText(charged));

@@ -40,5 +40,4 @@ const DemoCatalogue::Shop* shopOfSku(const std::string& skuID);
 // Marks an activity page's reply ("isBbc", "bbcShopInfo") with the shop that sells the catalogue's goods of that SKU;
 // a page of goods the catalogue does not hold keeps the marks it has.
 void markShopOfSku(Json& reply, const std::string& skuID);
-
 }

@@ -124,12 +124,12 @@ Json groupBuyStock(const std::string& skuID)
 {
     const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
     const auto* shop = DemoActivitySales::shopOfSku(skuID);
-    auto freight = shop ? "由" + std::string(shop->name) + "发货并提供售后服务，" + GroupBuyChannelDemo::shopDeliveryWords
-                        : std::string("由Tulo发货并提供售后服务，满99元免运费");
+    auto freight = shop
+        ? "由" + std::string(shop->name) + "发货并提供售后服务，" + GroupBuyChannelDemo::shopDeliveryWords
+        : std::string("由Tulo发货并提供售后服务，满99元免运费");
     return { { "skuID", skuID }, { "goodsNo", goods ? DemoJson::text(*goods, "goodsNo") : "" }, { "stockState", "Y" },
         { "stockStateDesc", "有货" }, { "stockNum", "5" }, { "stockNumDesc", "库存5件" },
-        { "expDeliveryTime", "明天送达" }, { "isPreSell", "N" },
-        { "freightLH", freight },
+        { "expDeliveryTime", "明天送达" }, { "isPreSell", "N" }, { "freightLH", freight },
         { "supportService",
             Json::array({ { { "serviceType", 0 } }, { { "serviceType", 1 } }, { { "serviceType", 2 } } }) },
         { "promList", Json::array() } };
@@ -170,9 +170,8 @@ void DemoActivitySales::markShopOfSku(Json& reply, const std::string& skuID)
         return;
     }
     std::string id = shop->id;
-    reply["bbcShopInfo"] = { { "isOn", "Y" }, { "bbcShopId", id }, { "bbcShopName", shop->name },
-        { "shopType", "2" }, { "shopLevel", shop->score },
-        { "fnShopUrl", "https://m.tulo.example/shop-" + id + ".html" } };
+    reply["bbcShopInfo"] = { { "isOn", "Y" }, { "bbcShopId", id }, { "bbcShopName", shop->name }, { "shopType", "2" },
+        { "shopLevel", shop->score }, { "fnShopUrl", "https://m.tulo.example/shop-" + id + ".html" } };
     for (auto& entry : reply["skuList"])
         entry["bbcShopId"] = id;
 }
