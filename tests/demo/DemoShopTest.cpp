@@ -3277,6 +3277,41 @@ TEST_F(DemoShopTest, WeChatsOfferIsTakenOnEveryActivityRoadWhoseCashierPromisesI
     }
 }
 
+// An activity's per-person limit counts what the member already ordered of it, paid or still to pay, until that
+// order is cancelled; another member's orders take nothing from it.
+TEST_F(DemoShopTest, AnActivitysPerPersonLimitCountsWhatTheMemberAlreadyOrdered)
+{
+    struct Row {
+        const char* type;
+        const char* activity;
+        const char* skuID;
+        long long limit;
+    };
+    const Row rows[] = { { "2", "TG2", "1001005", 3 }, { "2", "TG1", "1001004", 3 } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.activity);
+        auto add = [&](long long count) {
+            return call("/order/cart/cartSingleAdd.jsp",
+                { { "businessType", row.type }, { "buyCount", std::to_string(count) }, { "goodsNo", "P1001" },
+                    { "salePromoItem", row.activity }, { "skuID", row.skuID } });
+        };
+        logIn();
+        ASSERT_TRUE(succeeded(add(row.limit - 1))) << add(row.limit - 1).dump();
+        call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", row.type } });
+        auto orderId = call("/order/checkout/submitOrder.jsp", { { "businessType", row.type }, { "captcha", "7364" } })
+                           .value("orderId", "");
+        ASSERT_FALSE(orderId.empty());
+        auto refusal = "每人限购" + std::to_string(row.limit) + "件";
+        EXPECT_EQ(add(2).value("failReason", ""), refusal);
+        EXPECT_TRUE(succeeded(add(1)));
+        logIn("buyer01");
+        EXPECT_TRUE(succeeded(add(2)));
+        logIn();
+        ASSERT_TRUE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } })));
+        EXPECT_TRUE(succeeded(add(2)));
+    }
+}
+
 // An account registered in the run has the account-security records a demo account has: the recovery finds it by its
 // number, its pay password starts unset (the security page's row then offers to set it) and reads set once it set one,
 // on its next login too; no reply carries the pay password's hash.

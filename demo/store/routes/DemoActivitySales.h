@@ -5,6 +5,7 @@
 #include <string>
 
 class DemoState;
+struct DemoCall;
 
 namespace DemoCatalogue {
 struct Shop;
@@ -21,6 +22,9 @@ struct Paid {
 };
 
 Paid paidOf(DemoState& state, const std::string& activityId);
+// The pieces the member's orders of the activity hold that were not cancelled, paid or still to pay: what its
+// per-person limit ("每人限购3件") already counts of that member.
+long long heldBy(const DemoCall& call, DemoState& state, const std::string& activityId);
 
 // A SKU's entry on the goods page of the activity as that page shows it ("skuGrouponBuyPrice",
 // "everyoneLimitBuyNum", "saleState"...), with "shopName" the shop the page names ("" the store's own): the group-buy
