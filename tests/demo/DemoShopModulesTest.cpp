@@ -303,7 +303,13 @@ TEST_F(DemoShopModulesTest, ALotteryBetCostsWhatItsPageSaysAndItsPaidBetIsListed
     auto orderId = field("orderId");
     ASSERT_FALSE(orderId.empty());
     auto whole = std::atoi(field("pay").c_str()) + std::atoi(field("paied").c_str());
-    EXPECT_NE(betting.find("共" + std::to_string(whole) + "元"), std::string::npos) << betting;
+    // A 双色球 bet costs 2 yuan: the page's bets at that price, on the page, the order and its payment alike.
+    auto bets = std::atoi(field("num").c_str());
+    EXPECT_EQ(whole, bets * 2) << link;
+    EXPECT_NE(betting.find(std::to_string(bets) + "注 共" + std::to_string(whole) + "元"), std::string::npos) << betting;
+    // Its payment asks what the balance left of that price.
+    EXPECT_EQ(call("/pay/alipay/alipayV12.jsp", { { "orderId", orderId }, { "payType", "4" } }).value("total_fee", ""),
+        field("pay") + ".00");
 
     auto mine = [&] { return page("https://m.tulo.example/index.php?ctl=lottery&act=myLottery"); };
     EXPECT_NE(mine().find(orderId + " 双色球 4注 应付金额 ¥" + field("pay") + ".00 待支付"), std::string::npos)
