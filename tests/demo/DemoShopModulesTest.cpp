@@ -824,3 +824,32 @@ TEST_F(DemoShopModulesTest, AVoucherOrderIsOfItsVoucherAtThePanelsPrice)
         }
     }
 }
+
+// A member's review names the member's level as its profile does, and every review a goods lists names a level of
+// the store's one ladder.
+TEST_F(DemoShopModulesTest, AReviewNamesItsWritersLevelOnTheStoresOneLadder)
+{
+    const std::set<std::string> ladder { "普通会员", "金卡会员", "白金会员" };
+    logIn();
+    auto level = call("/profile/userProfileA.jsp").value("gradeName", "");
+    ASSERT_TRUE(ladder.contains(level)) << level;
+    auto waiting = call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array());
+    ASSERT_FALSE(waiting.empty());
+    std::string goodsNo = waiting[0].value("goodsNo", "");
+    ASSERT_EQ(call("/product/userOrderGoodsComment.jsp",
+                  { { "userReviewId", waiting[0].value("userReviewId", "") }, { "goodsNo", goodsNo },
+                      { "summary", "很好用" }, { "score", 5 } })
+                  .value("isSuccess", ""),
+        "Y");
+    for (const auto& listed : { goodsNo, std::string("P1001"), std::string("P1011") }) {
+        SCOPED_TRACE(listed);
+        auto reviews = call("/product/goodsAppraise.jsp",
+            { { "goodsNo", listed }, { "appraiseType", 0 }, { "currentPage", 1 }, { "pageSize", 500 } })
+                           .value("appraiseArray", Json::array());
+        ASSERT_FALSE(reviews.empty());
+        for (const auto& review : reviews)
+            EXPECT_TRUE(ladder.contains(review.value("gradeName", ""))) << review.dump();
+        if (listed == goodsNo)
+            EXPECT_EQ(reviews[0].value("gradeName", ""), level) << "the member's own review, newest first";
+    }
+}
