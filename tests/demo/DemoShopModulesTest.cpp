@@ -11,6 +11,7 @@
 #include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/NSBundle.h"
 #include "platform/net/FormEncoding.h"
@@ -851,5 +852,39 @@ TEST_F(DemoShopModulesTest, AReviewNamesItsWritersLevelOnTheStoresOneLadder)
             EXPECT_TRUE(ladder.contains(review.value("gradeName", ""))) << review.dump();
         if (listed == goodsNo)
             EXPECT_EQ(reviews[0].value("gradeName", ""), level) << "the member's own review, newest first";
+    }
+}
+
+// The daily sign-in gives what its page promises and the points show it: 5 闪星 once a day, 50 more on the seventh day
+// running, counted again after a day without one; a guest is asked to log in.
+TEST_F(DemoShopModulesTest, TheDailySignInGivesWhatItsPagePromisesToThePoints)
+{
+    const std::string signIn = "https://m.tulo.example/act/signin.html?sign=1";
+    EXPECT_NE(page(signIn).find("请先登录后签到"), std::string::npos);
+    struct Day {
+        double after; // Days after the one before.
+        long long got; // 闪星 the sign-in gives.
+        int streak;
+    };
+    const Day days[] = { { 0, 5, 1 }, { 0, 0, 1 }, { 1, 5, 2 }, { 1, 5, 3 }, { 1, 5, 4 }, { 1, 5, 5 }, { 1, 5, 6 },
+        { 1, 55, 7 }, { 1, 5, 8 }, { 2, 5, 1 } };
+    for (const char* member : { "tulo_demo", "tulo_fresh" }) {
+        SCOPED_TRACE(member);
+        logIn(member);
+        auto held = [&] { return std::atoll(call("/profile/userProfileA.jsp").value("shanxingAmount", "").c_str()); };
+        for (const auto& day : days) {
+            SCOPED_TRACE(day.streak);
+            Clock::advance(day.after * 86400);
+            auto before = held();
+            auto shown = page(signIn);
+            EXPECT_EQ(held(), before + day.got);
+            EXPECT_EQ(shown.find("签到成功") != std::string::npos, day.got > 0) << shown;
+            EXPECT_NE(shown.find("已连续签到" + std::to_string(day.streak) + "天，您当前共有" + std::to_string(held())
+                          + "闪星"),
+                std::string::npos)
+                << shown;
+            EXPECT_NE(page("https://m.tulo.example/act/shanxing.html").find(std::to_string(held()) + "闪星"),
+                std::string::npos);
+        }
     }
 }
