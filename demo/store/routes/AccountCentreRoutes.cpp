@@ -170,7 +170,8 @@ DemoReply centreDemoSignInPage(const DemoCall& call, DemoState& state)
         body += isSigned ? "<p>今日已签到，明天再来</p>" : "<p><a href=\"/act/signin.html?sign=1\">立即签到</a></p>";
     }
     body += "<p>每天签到领" + std::to_string(centreDemoSignInPoints) + "闪星，连续签到" + std::to_string(centreDemoWeek)
-        + "天额外再送" + std::to_string(centreDemoWeekBonus) + "闪星；中断一天后重新计算。</p>"
+        + "天额外再送" + std::to_string(centreDemoWeekBonus)
+        + "闪星；中断一天后重新计算。</p>"
           "<p>签到所得闪星可在下单时抵扣现金，100闪星抵1元。</p><p><a href=\"/act/shanxing.html\">我的闪星</a></p>";
     return DemoReply { .contentType = "text/html; charset=utf-8", .body = centreDemoPage("每日签到", body) };
 }

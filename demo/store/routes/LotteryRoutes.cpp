@@ -29,16 +29,10 @@ constexpr const char* lotteryDemoBetPrice = "2.00";
 constexpr const char* lotteryDemoBalancePart = "2.00";
 
 // What a bet of that many costs: each bet at the lottery's one price.
-Decimal lotteryDemoPriceOf(int bets)
-{
-    return Decimal::fromString(lotteryDemoBetPrice) * Decimal::fromInteger(bets);
-}
+Decimal lotteryDemoPriceOf(int bets) { return Decimal::fromString(lotteryDemoBetPrice) * Decimal::fromInteger(bets); }
 
 // The bets an order was placed for (a bet of an earlier run recorded none: it was of four).
-int lotteryDemoBetsOf(const Json& order)
-{
-    return DemoJson::integer(order, "bets", lotteryDemoBets);
-}
+int lotteryDemoBetsOf(const Json& order) { return DemoJson::integer(order, "bets", lotteryDemoBets); }
 
 // What the order costs as it was placed: what was left to pay and what the balance paid of it.
 std::string lotteryDemoWholeOf(const Json& order)
@@ -95,8 +89,7 @@ std::string lotteryDemoOrdersOf(DemoState& state, const std::string& user)
     for (const auto& [orderId, order] : orders.items()) {
         if (user.empty() || DemoJson::string(order, "user") != user)
             continue;
-        auto row = lotteryDemoIsPaid(state, user, orderId, order)
-            ? "已付金额 ¥" + lotteryDemoWholeOf(order) + " 待开奖"
+        auto row = lotteryDemoIsPaid(state, user, orderId, order) ? "已付金额 ¥" + lotteryDemoWholeOf(order) + " 待开奖"
             : lotteryDemoHasLapsed(state, user, orderId, order)
             ? "应付金额 ¥" + DemoJson::string(order, "payAmount") + " 已取消"
             : "应付金额 ¥" + DemoJson::string(order, "payAmount") + " 待支付";
@@ -116,8 +109,7 @@ std::string lotteryDemoOrderLink(const std::string& host, DemoState& state, cons
     return "/order_success.html?skipType=2&gopay=1&pfrom=1&orderId=" + orderId
         + "&lotteryType="
           "%E5%8F%8C%E8%89%B2%E7%90%83&num="
-        + std::to_string(lotteryDemoBetsOf(order))
-        + "&times=1&payType=%E5%9C%A8%E7%BA%BF%E6%94%AF%E4%BB%98&pay="
+        + std::to_string(lotteryDemoBetsOf(order)) + "&times=1&payType=%E5%9C%A8%E7%BA%BF%E6%94%AF%E4%BB%98&pay="
         + money(DemoJson::string(order, "payAmount")) + "&paied=" + money(DemoJson::string(order, "balancePaid"))
         + "&ReturnURL=" + Text::percentEscape(returnURL, valueAllowed);
 }
@@ -173,8 +165,7 @@ DEMO_STORE_ROUTES(lottery)
             page = lotteryDemoPage("投注确认",
                 "<p>" + std::to_string(lotteryDemoBets) + "注 共"
                     + lotteryDemoWholeYuan(DemoCatalogue::moneyText(lotteryDemoPriceOf(lotteryDemoBets)))
-                    + "元</p><a href=\"" + lotteryDemoBetLink(state)
-                    + "\">确认投注</a>");
+                    + "元</p><a href=\"" + lotteryDemoBetLink(state) + "\">确认投注</a>");
         } else if (act == "placeBet") {
             // The confirmation places the bet and leads on to its order, which the app opens natively.
             auto orderId = lotteryDemoPlacedBet(state, call.user, call.field("bet").value_or(""));

@@ -145,7 +145,8 @@ Reviews reviewsOf(DemoState& state, const std::string& goodsNo, long long filter
         for (const auto& review : list) {
             bool hasPictures = !review["showPicturesArray"].empty();
             if (filter == 0 || (filter == 4 && hasPictures)
-                || (filter >= 1 && filter <= 3 && reviewFilter(DemoJson::integer(review, "appraiseGrade", 0)) == filter))
+                || (filter >= 1 && filter <= 3
+                    && reviewFilter(DemoJson::integer(review, "appraiseGrade", 0)) == filter))
                 reviews.chosen.push_back(&review);
         }
     };
