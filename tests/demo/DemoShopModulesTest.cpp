@@ -307,7 +307,8 @@ TEST_F(DemoShopModulesTest, ALotteryBetCostsWhatItsPageSaysAndItsPaidBetIsListed
     // A 双色球 bet costs 2 yuan: the page's bets at that price, on the page, the order and its payment alike.
     auto bets = std::atoi(field("num").c_str());
     EXPECT_EQ(whole, bets * 2) << link;
-    EXPECT_NE(betting.find(std::to_string(bets) + "注 共" + std::to_string(whole) + "元"), std::string::npos) << betting;
+    EXPECT_NE(betting.find(std::to_string(bets) + "注 共" + std::to_string(whole) + "元"), std::string::npos)
+        << betting;
     // Its payment asks what the balance left of that price.
     EXPECT_EQ(call("/pay/alipay/alipayV12.jsp", { { "orderId", orderId }, { "payType", "4" } }).value("total_fee", ""),
         field("pay") + ".00");
@@ -684,8 +685,9 @@ TEST_F(DemoShopModulesTest, EachSeededSeatOrderCostsWhatItsHallsShowtimesSell)
 {
     logIn();
     std::map<std::string, Json> byHall;
-    for (const auto& showtime : cinema("foretell_getList", { { "cinemaID", "C201" } })
-                                    .value(Json::json_pointer("/list/0/foretellList"), Json::array()))
+    for (const auto& showtime : cinema("foretell_getList",
+             { { "cinemaID",
+                 "C201" } }).value(Json::json_pointer("/list/0/foretellList"), Json::array()))
         byHall[showtime.value("hallID", "").substr(1) + "号厅"] = showtime;
     auto money = [](const Json& value) {
         return DemoCatalogue::moneyText(
@@ -731,8 +733,7 @@ TEST_F(DemoShopModulesTest, TheStoresSeededTicketsWentToTheMembersOwnPhoneAndAdd
             [&] {
                 for (const auto& order : seats) {
                     auto id = order.value("orderID", "");
-                    for (const auto& shown :
-                        { order, cinema("order_get", { { "orderID", id } }) }) {
+                    for (const auto& shown : { order, cinema("order_get", { { "orderID", id } }) }) {
                         auto mobile = shown.value("mobile", "");
                         EXPECT_TRUE(mobile.empty() || mobile == phone) << id << " " << mobile;
                     }
@@ -887,4 +888,65 @@ TEST_F(DemoShopModulesTest, TheDailySignInGivesWhatItsPagePromisesToThePoints)
                 std::string::npos);
         }
     }
+}
+
+// Every floor of the home and the mobile-exclusive pages opens a page of its own about what it shows: the floor's
+// name, and goods each named and priced as its goods page names and prices it.
+TEST_F(DemoShopModulesTest, EveryHomeFloorOpensAPageOfItsOwnGoodsAtTheirGoodsPagesPrices)
+{
+    struct Link {
+        std::string url;
+        std::string name; // What the floor calls it; "" when it shows a picture only.
+    };
+    std::vector<Link> links;
+    std::function<void(const Json&)> collect = [&](const Json& node) {
+        if (node.is_object())
+            for (const char* key : { "promsUrl", "menuLink" })
+                if (node.contains(key) && node[key].is_string()
+                    && node[key].get<std::string>().find("/act/") != std::string::npos) {
+                    std::string name;
+                    for (const char* named : { "promsName", "menuName", "channelTitle" })
+                        if (name.empty())
+                            name = node.value(named, "");
+                    links.push_back({ node[key].get<std::string>(), name });
+                }
+        if (node.is_structured())
+            for (const auto& child : node)
+                collect(child);
+    };
+    for (const char* key : { "homeAp2HmunFW6New", "channelVz8G5sR025z" })
+        collect(call("/promotion/promscms/promscms.jsp", { { "keyProms", key } }));
+    ASSERT_GE(links.size(), 21u);
+    std::set<std::string> floorPages;
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.url + " " + link.name);
+        EXPECT_EQ(link.url.find("/act/demo.html"), std::string::npos) << "a page of its own";
+        if (link.url.find("/act/floor/") == std::string::npos)
+            continue;
+        floorPages.insert(link.url);
+        auto shown = page(link.url);
+        if (!link.name.empty())
+            EXPECT_NE(shown.find("<h1>" + link.name + "</h1>"), std::string::npos) << shown;
+        int goods = 0;
+        for (auto at = shown.find("/product-"); at != std::string::npos; at = shown.find("/product-", at + 1)) {
+            auto code = shown.substr(at + 9, shown.find(".html", at) - at - 9);
+            auto goodsNo = code.substr(0, code.find('-'));
+            auto skuID = code.substr(code.find('-') + 1);
+            auto item = call("/product/newProductShow.jsp", { { "goodsNo", goodsNo }, { "skuID", skuID } })
+                            .value(Json::json_pointer("/data/itemInfo"), Json::object());
+            auto row = shown.substr(shown.find("\">", at) + 2, shown.find("</p>", at) - shown.find("\">", at) - 2);
+            auto price = Decimal::fromString(row.substr(row.find("</a> ¥") + std::string("</a> ¥").size()));
+            EXPECT_EQ(row.substr(0, row.find("</a>")), item.value("goodsName", "")) << goodsNo;
+            // The price the goods page shows: a presale's own while on presale, else the SKU's.
+            auto inventory = call("/product/newInventoryInquiry.jsp",
+                { { "goodsList", Json::array({ { { "goodsNo", goodsNo }, { "skuID", skuID } } }) } })
+                                 .value(Json::json_pointer("/data/itemInfo"), Json::object());
+            auto presale = inventory.value(Json::json_pointer("/preSellInfo/prePrice"), std::string());
+            EXPECT_EQ(price, Decimal::fromString(presale.empty() ? DemoJson::text(inventory, "skuPrice") : presale))
+                << goodsNo << " " << row;
+            ++goods;
+        }
+        EXPECT_GT(goods, 0) << shown;
+    }
+    EXPECT_GE(floorPages.size(), 12u) << "each floor its own page";
 }
