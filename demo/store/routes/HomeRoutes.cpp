@@ -279,7 +279,9 @@ DemoReply homeDemoFloorPage(const DemoCall& call, DemoState&)
     std::string blurb = std::string(floor->slug) == "fullcut"
         ? std::string(DemoCatalogue::storePromotion().desc) + "，途洛自营商品参加，结算时自动减免。"
         : floor->blurb;
-    std::string body = "<h1>" + std::string(floor->title) + "</h1><p>" + blurb + "</p>";
+    // The store's running activities come first, as on every promotion page.
+    std::string body = "<h1>" + std::string(floor->title) + "</h1><p>" + blurb
+        + "</p><p>正在进行：<a href=\"/act/groupbuy.html\">团购抢购</a> <a href=\"/act/vouchers.html\">星酷券</a></p>";
     for (const auto* goods : homeDemoFloorGoods(*floor)) {
         auto goodsNo = DemoJson::string(goods->entry, "goodsNo");
         auto skuID = DemoJson::string(goods->skus[0], "skuID");
