@@ -461,6 +461,65 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
     EXPECT_EQ(refusedCount, 1u) << "the presale goods";
 }
 
+// Every slot of the recommendation service recommends goods the store sells: a search for a row's name finds its
+// goods, and the row opens that goods' page under the name and at the price the row shows. One row per slot, those
+// that recommend around a goods asking with one: they recommend other goods, of its own kind first.
+TEST_F(DemoShopTest, EveryRecommendationIsAGoodsTheStoreSellsAndOpensItsPageAtItsPrice)
+{
+    logIn("tulo_fresh");
+    struct Slot {
+        const char* box;
+        const char* pid;
+        const char* sid;
+    };
+    const Slot slots[] = { { "box201", "", "" }, { "box202", "", "" }, { "box203", "S1000", "SK1000" },
+        { "box204", "", "" }, { "box205", "S1001", "SK1001" }, { "box206", "S1000,S1001", "SK1000,SK1001" },
+        { "box207", "", "" }, { "box208", "", "" }, { "box209", "", "" }, { "box210", "", "" },
+        { "box212", "S1002", "SK1002" }, { "box213", "", "" }, { "box214", "", "" },
+        { "box217", "S1003", "SK1003" }, { "box218", "S1004", "SK1004" }, { "box220", "", "" },
+        { "box221", "", "" } };
+    std::set<std::string> checked;
+    for (const auto& slot : slots) {
+        SCOPED_TRACE(slot.box);
+        auto reply = post("https://rec.tulo.example/tulo/rec",
+            { { "boxid", slot.box }, { "pid", slot.pid }, { "sid", slot.sid }, { "tag", "T1" }, { "pagesize", "50" } });
+        size_t rows = 0;
+        for (const auto& list : reply.value("lst", Json::array())) {
+            for (const auto& product : list.value("lst", Json::array())) {
+                ++rows;
+                auto goodsNo = product.value("pid", "");
+                auto skuID = product.value("sid", "");
+                auto around = list.value("pid", "");
+                if (around.empty() && !std::string(slot.pid).empty())
+                    around = slot.pid;
+                if (!around.empty()) {
+                    EXPECT_NE(goodsNo, around);
+                    auto kindOf = [&](const std::string& goods) {
+                        return at(call("/product/newProductShow.jsp", { { "goodsNo", goods } }),
+                            "/data/itemInfo/thirdCategoryID");
+                    };
+                    if (list.value("lst", Json::array())[0] == product)
+                        EXPECT_EQ(kindOf(goodsNo), kindOf(around)) << "the first is not of " << around << "'s kind";
+                }
+                auto name = product.value("pn", "");
+                if (!checked.insert(goodsNo + "/" + skuID + "/" + name + "/" + product.value("price", "")).second)
+                    continue;
+                SCOPED_TRACE(goodsNo + " " + name);
+                auto page = call("/product/newProductShow.jsp", { { "goodsNo", goodsNo }, { "skuID", skuID } });
+                ASSERT_TRUE(succeeded(page));
+                EXPECT_EQ(at(page, "/data/itemInfo/goodsName"), name);
+                EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(goodsPagePrice(goodsNo, skuID))),
+                    product.value("price", ""));
+                auto found = searched({ { "keyWord", name } });
+                EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const Listed& goods) {
+                    return goods.goodsNo == goodsNo;
+                })) << "a search for its name does not find it";
+            }
+        }
+        EXPECT_GT(rows, 0u);
+    }
+}
+
 // A goods goes into the cart at its goods page's price; a presale goods, bought by deposit and balance only, is
 // refused there and at the checkout, which a line kept in the cart from before reaches.
 TEST_F(DemoShopTest, AGoodsGoesToTheCartAtItsPagesPriceAndAPresaleOnlyThroughItsPresale)
@@ -2556,6 +2615,68 @@ TEST_F(DemoShopTest, TheCategoryTabHasATileForEveryCategoryListOfTheGoods)
         EXPECT_FALSE(searched({ { "catId", id } }).empty()) << id << " lists no goods";
     }
     EXPECT_TRUE(lists.count("c100") && lists.count("c701"));
+}
+
+// The goods page's coupon sheet is the sheet of the shop the page names, asked as the page asks (by its shop's id
+// for a marketplace goods): the store's own, the marketplace shop's, and none from the overseas shop, which has none.
+TEST_F(DemoShopTest, AGoodsPagesCouponSheetIsTheShopsItsPageNames)
+{
+    struct Row {
+        const char* goodsNo;
+        std::vector<std::string> codes;
+    };
+    const Row rows[] = { { "P1001", { "C200", "C201", "C202", "C203" } }, { "P1002", { "C210", "C211" } },
+        { "P1005", {} } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.goodsNo);
+        auto page = call("/product/newProductShow.jsp", { { "goodsNo", row.goodsNo } });
+        bool marketplace = at(page, "/data/itemInfo/isBbc") == "Y";
+        auto sheet = call("/product/canGetTickets.jsp",
+            { { "productType", marketplace ? 1 : 0 },
+                { "merchantId", marketplace ? at(page, "/data/bbcShopInfo/bbcShopId") : "" } });
+        std::vector<std::string> codes;
+        for (const auto& ticket : sheet.value("tickets", Json::array()))
+            codes.push_back(ticket.value("code", ""));
+        EXPECT_EQ(codes, row.codes);
+        if (!codes.empty())
+            EXPECT_EQ(sheet.value("merchantName", ""), at(page, "/data/bbcShopInfo/bbcShopName"));
+    }
+}
+
+// A category's brand tiles are brands its own goods carry: each opens a list of that brand's goods in that category,
+// never the whole store's goods of that name. Categories whose goods carry no brand show no brand tiles.
+TEST_F(DemoShopTest, ACategorysBrandTilesListThatBrandsGoodsOfTheCategory)
+{
+    struct Row {
+        const char* category;
+        size_t brands;
+    };
+    constexpr Row rows[] = { { "c100", 4 }, { "c200", 4 }, { "c300", 2 }, { "c400", 2 }, { "c500", 2 }, { "c700", 0 },
+        { "c800", 0 } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.category);
+        auto sections = call("/product/printCatalog.jsp", { { "catalogID", row.category } });
+        size_t brands = 0;
+        for (const auto& section :
+            sections.value(Json::json_pointer("/firstLevelCategories/0/secondLevelCategories"), Json::array())) {
+            if (section.value("brandCategorys", 0) != 2)
+                continue;
+            for (const auto& tile : section.value("goodsTypeList", Json::array())) {
+                ++brands;
+                auto brand = tile.value("goodsTypeName", "");
+                SCOPED_TRACE(brand);
+                // As the tab opens a brand: the tile's category searched for the brand's name.
+                auto found = searched({ { "catId", tile.value("goodsTypeId", "") }, { "keyWord", brand } });
+                EXPECT_FALSE(found.empty());
+                for (const auto& goods : found) {
+                    auto page = call(
+                        "/product/newProductShow.jsp", { { "goodsNo", goods.goodsNo }, { "skuID", goods.skuID } });
+                    EXPECT_EQ(at(page, "/data/itemInfo/firstCategoryId"), row.category) << goods.goodsNo;
+                }
+            }
+        }
+        EXPECT_EQ(brands, row.brands);
+    }
 }
 
 // The shopping families beside the ordinary road: presale, group buy and flash sale (the single-item fill order),
