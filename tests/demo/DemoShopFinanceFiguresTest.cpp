@@ -242,6 +242,18 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                 EXPECT_EQ(Decimal::fromString(account.value("totalUpIncomeAmount", "")), total);
                 EXPECT_EQ(Decimal::fromString(account.value("lastDayIncomeAmount", "")),
                     Decimal::fromString(records[0].value("value", "")));
+                // The income is what the balance it was paid on earns at the 万份收益 the finance home's wallet card
+                // shows.
+                std::optional<std::string> started;
+                store->changeState(
+                    [&](DemoState& state) { started = DemoFinance::walletStartingBalance(state, "tulo_demo"); });
+                ASSERT_TRUE(started);
+                auto perTenThousand = Decimal::fromString(finance({ { "reqType", "P100000001" } })
+                        .value("wqdInfo", Json::object())
+                        .value("wanRate", ""));
+                EXPECT_EQ(records.back().value("value", ""),
+                    "+" + DemoFinance::money((Decimal::fromString(*started) * perTenThousand / Decimal::fromInteger(10000))
+                              .roundedToScale(2, RoundingMode::Plain)));
                 // Frozen is what the open bookings keep reserved, and moves with them.
                 auto reserved = Decimal::zero();
                 store->changeState([&](DemoState& state) {
@@ -719,6 +731,32 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     auto today = DemoClock::text("%Y%m%d");
                     for (const auto& [prefix, number] : numbers())
                         EXPECT_EQ(number.substr(0, prefix.size() + 8), prefix + today) << number;
+                }
+            } },
+        { "a newcomer card of the finance home is its family's listed newcomer product, at one rate on the card, "
+          "the ticker, the list and the detail",
+            [&] {
+                auto cards = finance({ { "reqType", "P100000001" } }).value("vipList", Json::array());
+                ASSERT_EQ(cards.size(), 2u);
+                std::string ticker;
+                if (auto page = DemoFinance::contentPage("channelaUvNI6fYjIH"))
+                    ticker = page->dump();
+                for (const auto& card : cards) {
+                    auto packageNo = card.value("packageNo", "");
+                    SCOPED_TRACE(packageNo);
+                    auto listed = rowOf(finance({ { "reqType", "P800000002" }, { "packageType", card.value("packageType", "") },
+                                            { "vipType", "020" }, { "startIndex", "1" }, { "pageSize", "10" } }),
+                        "packageList", "packageNo", packageNo);
+                    ASSERT_TRUE(listed.is_object()) << card.dump();
+                    auto detail = finance({ { "reqType", card.value("packageType", "") == "020" ? "P200000002" : "P300000003" },
+                        { "packageNo", packageNo } });
+                    for (auto key : { "packageNm", "packageRate", "packagePeriod" })
+                        EXPECT_EQ(card.value(key, ""), listed.value(key, "")) << key;
+                    EXPECT_EQ(card.value("packageRate", ""), detail.value("packageRate", "")) << detail.dump();
+                    if (card.value("packageType", "") == "020")
+                        EXPECT_NE(ticker.find(card.value("packageNm", "") + "年化" + card.value("packageRate", "") + "%"),
+                            std::string::npos)
+                            << ticker;
                 }
             } },
         { "a crowdfunding project's raised amount, supporters and progress move with the paid support, on its list "
