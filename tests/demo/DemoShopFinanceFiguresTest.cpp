@@ -1209,7 +1209,11 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                         qianHe({ { "reqType", "10000011" }, { "startIndex", page }, { "pageFlag", "Y" } })
                             .value("proList", Json::array()))
                         products[product.value("proNm", "")] = product;
-                for (const char* orderNo : { "QH2025110001", "QH2025100002", "QH2025120003" }) {
+                auto seeds = finance({ { "reqType", "P500000001" }, { "startIndex", "1" }, { "pageSize", "50" } })
+                                 .value("orderList", Json::array());
+                ASSERT_EQ(seeds.size(), 3u);
+                for (const auto& seed : seeds) {
+                    auto orderNo = seed.value("orderNo", "");
                     SCOPED_TRACE(orderNo);
                     auto order = qianHe({ { "reqType", "10000008" }, { "proOrderId", orderNo } });
                     auto name = order.value("proNm", "");
@@ -1555,6 +1559,43 @@ TEST_F(DemoShopFinanceFiguresTest, EachMembersFinanceRecordsAgreeWithTheirOwnFig
                             = finance({ { "reqType", row.detail }, { "packageNo", listed.value("packageNo", "") } });
                         EXPECT_EQ(detail.value("packageNm", ""), listed.value("packageNm", "none")) << detail.dump();
                         EXPECT_EQ(detail.value("packageRate", ""), listed.value("packageRate", "none"));
+                    }
+                }
+            } },
+        { "each member that holds the seeds holds seeded trades of its own numbers in every family, the pending ones "
+          "too, each number dated by the day its trade was placed on the app's clock",
+            [&] {
+                struct Family {
+                    const char* prefix;
+                    const char* list;
+                };
+                std::map<std::string, std::string> holders;
+                for (const char* user : { "buyer01", "tulo_demo", "tulo_frozen" }) {
+                    SCOPED_TRACE(user);
+                    logIn(user);
+                    for (auto family : { Family { "QH", "P500000001" } }) {
+                        SCOPED_TRACE(family.prefix);
+                        auto trades = finance({ { "reqType", family.list }, { "startIndex", "1" }, { "pageSize", "50" } })
+                                          .value("orderList", Json::array());
+                        long long pending = 0;
+                        for (const auto& trade : trades) {
+                            auto orderNo = trade.value("orderNo", "");
+                            auto day = trade.value("buyTime", "");
+                            day.erase(std::remove(day.begin(), day.end(), '-'), day.end());
+                            EXPECT_EQ(orderNo.substr(0, std::string(family.prefix).size() + 8),
+                                family.prefix + day.substr(0, 8))
+                                << trade.dump();
+                            EXPECT_TRUE(holders.emplace(orderNo, user).second) << orderNo << " is also "
+                                                                                << holders[orderNo] << "'s";
+                            pending += trade.value("orderStat", "") == "B001" ? 1 : 0;
+                        }
+                        EXPECT_FALSE(trades.empty());
+                        EXPECT_EQ(pending, 1) << trades.dump();
+                        if (family.prefix == std::string("QH"))
+                            for (const auto& trade : trades)
+                                EXPECT_EQ(qianHe({ { "reqType", "10000008" }, { "proOrderId", trade.value("orderNo", "") } })
+                                              .value("serviceTel", ""),
+                                    "400-820-0000");
                     }
                 }
             } },

@@ -55,6 +55,23 @@ std::string DemoFinance::recordNumber(const std::string& prefix, long long seria
     return prefix + DemoClock::day(dayOffset, "%Y%m%d") + number;
 }
 
+long long DemoFinance::seedSeries(DemoState& state, const std::string& user)
+{
+    if (user == DemoMember::seedOwner)
+        return 0;
+    auto& series = state.section("financeSeeds")["series"];
+    if (!series.is_object())
+        series = Json::object();
+    if (!series.contains(user) || !series[user].is_number_integer())
+        series[user] = static_cast<long long>(series.size()) + 1;
+    return series[user].get<long long>();
+}
+
+std::string DemoFinance::seedNumber(const std::string& prefix, long long own, double dayOffset, long long series)
+{
+    return recordNumber(prefix, seedSerialBase + series * 100 + own, 4, dayOffset);
+}
+
 Decimal DemoFinance::moneyOf(const std::string& text)
 {
     std::string digits;

@@ -141,6 +141,13 @@ Decimal moneyOf(const std::string& text);
 // the serial in `digits` digits, "PJO202601010001". A seeded record placed `dayOffset` days from today (negative:
 // before) is numbered by its own day.
 std::string recordNumber(const std::string& prefix, long long serial, int digits = 4, double dayOffset = 0);
+// A seeded record's number: each member that holds seeds numbers them in a series of its own (the demo member's is 0,
+// every other one's is given on its first ask and kept in the state), so that no two members hold a record of one
+// number; the number is dated by the record's own day on the app's clock (`dayOffset` days from today) and its serial
+// (`seedSerialBase` and on, above any count the run's own records reach in a day) keeps it apart from those.
+constexpr long long seedSerialBase = 9000;
+long long seedSeries(DemoState& state, const std::string& user);
+std::string seedNumber(const std::string& prefix, long long own, double dayOffset, long long series);
 // A record of the member's wallet trades ("tradeDetails.jsp"): its kind ("1" 冻结, "4" 支付, ...) and the kind's
 // name when it is not the kind's own ("解冻"), the signed amount (what leaves the available balance is negative),
 // what it belongs to ("稳钱袋", a booking's number) and when, on the app's clock.
