@@ -174,10 +174,10 @@ DEMO_FINANCE_REQUEST(P800000003)
 DEMO_FINANCE_REQUEST(P200000015)
 {
     auto data = financeCentreData();
-    auto orders = data.value("orders", Json::object());
     auto orderNo = DemoJson::text(params, "orderNo");
     // Only the member's own order: one of the run by its owner, a seeded one by the member who owns the seeds.
     auto user = DemoFinance::callerLoginName();
+    auto orders = DemoFinance::ownedSeeds(data.value("orders", Json::object()), state, user);
     auto placed = DemoFinance::membersRunOrder(state, orderNo, user);
     if (!placed && (!DemoFinance::ownsSeeds(state, user) || !orders.is_object() || !orders.contains(orderNo)))
         return { .resDesc = "订单不存在" };

@@ -191,7 +191,8 @@ Json cashierOrder(DemoState& state, const std::string& orderNo, const std::strin
         return *placed;
     if (DemoFinance::runOrder(state, orderNo) || !DemoFinance::ownsSeeds(state, user))
         return Json();
-    return DemoFinance::dataFile("centre").value("orders", Json::object()).value(orderNo, Json());
+    return DemoFinance::ownedSeeds(DemoFinance::dataFile("centre").value("orders", Json::object()), state, user)
+        .value(orderNo, Json());
 }
 
 // An order whose pay time is over is closed: no cashier takes its payment (its coupon and stock are free again).
