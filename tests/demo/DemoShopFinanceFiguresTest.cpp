@@ -1610,6 +1610,34 @@ TEST_F(DemoShopFinanceFiguresTest, EachMembersFinanceRecordsAgreeWithTheirOwnFig
                     }
                 }
             } },
+        { "an earlier state's seeded bill awaiting payment, adopted once for the whole store, stays the demo member's "
+          "under its number, and another member adopts its own",
+            [&] {
+                store->changeState([](DemoState& state) {
+                    auto& run = state.section("financeBill");
+                    run["tradesAsked"] = DemoClock::now();
+                    run["orders"]["PJO201612190001"] = { { "orderMoney", "2000.00" }, { "payMoney", "2000.00" },
+                        { "orderType", "26" }, { "packageNo", "PJ20260008" }, { "packageNm", "票据理财8期" },
+                        { "buyTime", DemoClock::text("%Y-%m-%d %H:%M:%S", -60) },
+                        { "deadline", DemoClock::now() + 600 }, { "payLimitNote", "请在30分钟内完成支付" },
+                        { "seed", true } };
+                });
+                start();
+                auto pendingOf = [&](const char* user) {
+                    logIn(user);
+                    std::vector<std::string> pending;
+                    for (const auto& trade :
+                        finance({ { "reqType", "P100000012" }, { "startIndex", "1" }, { "pageSize", "50" } })
+                            .value("orderList", Json::array()))
+                        if (trade.value("orderStat", "") == "B001")
+                            pending.push_back(trade.value("orderNo", ""));
+                    return pending;
+                };
+                EXPECT_EQ(pendingOf("tulo_demo"), std::vector<std::string> { "PJO201612190001" });
+                auto others = pendingOf("buyer01");
+                ASSERT_EQ(others.size(), 1u);
+                EXPECT_NE(others[0], "PJO201612190001");
+            } },
         { "each member that holds the seeded prepaid cards holds cards of its own numbers, its electronic ones too",
             [&] {
                 std::map<std::string, std::string> holders;
