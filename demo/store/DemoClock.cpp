@@ -161,6 +161,12 @@ double dayStartOf(const std::string& written)
     return date ? static_cast<double>(date->days) * daySeconds - demoClockZoneSeconds : -1;
 }
 
+std::string listTime(const std::string& written)
+{
+    bool hasYear = written.size() >= 16 && written[4] == '-' && written[7] == '-' && written[10] == ' ';
+    return hasYear ? written.substr(5, 11) : written;
+}
+
 double dayStart(double offsetDays)
 {
     auto today = std::floor((now() + demoClockZoneSeconds) / daySeconds);

@@ -18,7 +18,17 @@
 
 namespace {
 
-class ReturnsRoutesTest : public DemoStoreRunTest { };
+class ReturnsRoutesTest : public DemoStoreRunTest {
+protected:
+    // Applies for the return of one goods of an order, sent back the given way; answers the submission's reply.
+    static Json applyForReturn(const Json& page, const std::string& method)
+    {
+        return call("/profile/return/newReturnRequestSubmit.jsp",
+            { { "md5str", page.value(Json::json_pointer("/submitROPageInitInfo/md5str"), std::string()) },
+                { "returnReason", "R01" }, { "returnMethod", method }, { "returnType", "1" },
+                { "returnProdPhone", "138****5678" } });
+    }
+};
 
 // Every goods line of a reply, wherever it lies, with whether it offers an after-sales application.
 void collectOffers(const Json& reply, std::map<std::string, std::string>& offers)
@@ -376,10 +386,7 @@ TEST_F(ReturnsRoutesTest, AReturnMovesOnWithTheClockUntilItsRefundPaysIn)
     };
     auto apply = [&](const char* method) {
         auto page = call("/profile/return/newGoApplyReturn.jsp", { { "orderId", "5200000301" }, { "skuID", sku } });
-        auto submitted = call("/profile/return/newReturnRequestSubmit.jsp",
-            { { "md5str", page.value(Json::json_pointer("/submitROPageInitInfo/md5str"), std::string()) },
-                { "returnReason", "R01" }, { "returnMethod", method }, { "returnType", "1" },
-                { "returnProdPhone", "138****5678" } });
+        auto submitted = applyForReturn(page, method);
         EXPECT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
         return submitted.value("returnRequestId", "");
     };
@@ -526,10 +533,7 @@ TEST_F(ReturnsRoutesTest, AnApplicationTakesThePiecesLeftOfItsLineAndRefundsThei
                       std::string()),
             std::to_string(row.pieces))
             << row.name;
-        auto submitted = call("/profile/return/newReturnRequestSubmit.jsp",
-            { { "md5str", page.value(Json::json_pointer("/submitROPageInitInfo/md5str"), std::string()) },
-                { "returnReason", "R01" }, { "returnMethod", "1" }, { "returnType", "1" },
-                { "returnProdPhone", "138****5678" } });
+        auto submitted = applyForReturn(page, "1");
         ASSERT_EQ(submitted.value("isSuccess", ""), "Y") << row.name << submitted.dump();
         ids.push_back(submitted.value("returnRequestId", ""));
         EXPECT_EQ(line(row.orderId, sku).value("isSuccess", ""), "N") << row.name << ": no piece is left";
@@ -660,10 +664,7 @@ TEST_F(ReturnsRoutesTest, TheProgressShowsTheWayItsGoodsGoBackAsAppliedFor)
     for (const auto& row : rows) {
         auto page = call("/profile/return/newGoApplyReturn.jsp",
             { { "orderId", row.orderId }, { "skuID", goods.at(row.goods % goods.size()).value("skuID", "") } });
-        auto submitted = call("/profile/return/newReturnRequestSubmit.jsp",
-            { { "md5str", page.value(Json::json_pointer("/submitROPageInitInfo/md5str"), std::string()) },
-                { "returnReason", "R01" }, { "returnMethod", row.method }, { "returnType", "1" },
-                { "returnProdPhone", "138****5678" } });
+        auto submitted = applyForReturn(page, row.method);
         ASSERT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
         ids.push_back(submitted.value("returnRequestId", ""));
     }
@@ -809,10 +810,7 @@ TEST_F(ReturnsRoutesTest, OnlyGoodsTheMemberSendsBackAskForAWaybillAndAPostageCl
         }
         auto page = call("/profile/return/newGoApplyReturn.jsp",
             { { "orderId", row.orderId }, { "skuID", goods.at(row.goods % goods.size()).value("skuID", "") } });
-        auto submitted = call("/profile/return/newReturnRequestSubmit.jsp",
-            { { "md5str", page.value(Json::json_pointer("/submitROPageInitInfo/md5str"), std::string()) },
-                { "returnReason", "R01" }, { "returnMethod", row.method }, { "returnType", "1" },
-                { "returnProdPhone", "138****5678" } });
+        auto submitted = applyForReturn(page, row.method);
         ASSERT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
         ids.push_back(submitted.value("returnRequestId", ""));
     }

@@ -53,7 +53,7 @@ Json centreDemoPromotion(int page, int index)
     Json content = { { "sT", "1" },
         { "sP", { { "id", centreDemoNoticeId(centreDemoNoticeCount - number + 1) }, { "t", "1" } } } };
     return { { "id", "M" + std::to_string(number) }, { "title", "限时优惠第" + std::to_string(number) + "期" },
-        { "time", DemoClock::day(-number, "%Y-%m-%d 10:00") }, { "content", content.dump() },
+        { "time", DemoClock::listTime(DemoClock::day(-number, "%Y-%m-%d 10:00")) }, { "content", content.dump() },
         { "status", number == 1 ? 0 : 1 },
         { "body",
             std::string("精选好物限时特惠，途洛自营商品") + DemoCatalogue::storePromotion().desc + "，快来看看吧。" } };
@@ -63,10 +63,7 @@ Json centreDemoPromotion(int page, int index)
 Json centreDemoShippingEvents(const DemoCall& call, DemoState& state)
 {
     // An event is the order's latest tracked step, written "MM-dd HH:mm".
-    auto eventTime = [](const Json& order) {
-        auto time = DemoOrderList::lastTrackedTime(order);
-        return time.size() >= 16 ? time.substr(5, 11) : time;
-    };
+    auto eventTime = [](const Json& order) { return DemoClock::listTime(DemoOrderList::lastTrackedTime(order)); };
     Json events = Json::array();
     bool hasShipped = false;
     bool hasSigned = false;
@@ -157,7 +154,7 @@ DEMO_STORE_ROUTES(accountCentre)
             return DemoReply::json({ { "isSuccess", "Y" },
                 { "tagList", DemoMember::startsEmpty(state, call.user) ? Json::array() : centreDemoTags() } });
         });
-    // The summary's times are those of the newest shipping event and notice, "MM-dd HH:mm".
+    // The summary's times are those of the newest shipping event, notice and reply, written as its promotion row's.
     store.route(
         "POST", "/mobile/profile/userMsgCenter.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
             auto events = centreDemoShippingEvents(call, state);
@@ -177,9 +174,9 @@ DEMO_STORE_ROUTES(accountCentre)
                         ? "1"
                         : "0" },
                 { "hasConsult", replyTime.empty() ? 0 : 1 },
-                { "consultTime", replyTime.size() >= 16 ? replyTime.substr(5, 11) : replyTime },
+                { "consultTime", DemoClock::listTime(replyTime) },
                 { "consultReadState", "1" }, { "hasCoupon", 0 }, { "newestNoticeId", centreDemoNewestNotice },
-                { "newestNoticeTime", noticeTime.size() >= 16 ? noticeTime.substr(5, 11) : noticeTime } });
+                { "newestNoticeTime", DemoClock::listTime(noticeTime) } });
         });
     store.route("GET", "/Messagepush/messagelist.ashx", Access::Anyone, [](const DemoCall& call, DemoState&) {
         auto body = call.body();

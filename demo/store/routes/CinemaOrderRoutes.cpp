@@ -880,6 +880,11 @@ std::vector<Json> demoOrdersOf(DemoState& state, const std::string& member, cons
             continue;
         matching.push_back(record);
     }
+    // A list card shows one amount, "productTotal": what the order comes to, its tickets at the price they were sold
+    // at (the showtime's activity cut taken off). Coupons and the balance are ways it was paid, which its detail lists.
+    for (auto& record : matching)
+        record["productTotal"] = demoMoneyText(
+            demoMoneyValue(DemoJson::text(record, "productTotal")) - demoMoneyValue(DemoJson::text(record, "discountTotal")));
     // A list of every kind mixes them, the newest first.
     if (type == 0)
         std::stable_sort(matching.begin(), matching.end(), [](const Json& one, const Json& other) {
@@ -997,7 +1002,7 @@ std::string demoMemberOrdersPage(DemoState& state, const std::string& user)
                 shown += " " + DemoJson::text(line, "hallName") + " "
                     + DemoJson::text(line, "foretellShowDate").substr(0, 16) + " " + DemoJson::text(line, "seatName");
             shown += std::string(" ") + demoStatusText(order.value("orderStatus", 0LL)) + " ¥"
-                + DemoJson::text(order, "total") + "（" + DemoJson::text(line, "productQuantity") + "张）";
+                + DemoJson::text(order, "productTotal") + "（" + DemoJson::text(line, "productQuantity") + "张）";
             body += "<p><a href=\"" + std::string(channel) + "\">" + shown + "</a></p>";
         }
     }

@@ -2,6 +2,8 @@
 
 #include "demo/store/DemoStore.h"
 
+#include "platform/core/Decimal.h"
+
 #include <string>
 
 // The after-sales applications of the run's members, for the order detail's "申请售后", and their refunds.
@@ -14,6 +16,9 @@ bool hasApplied(DemoState& state, const std::string& user, const std::string& or
 // (the refund records' goods) or an application of it not called off, unless an exchange that gave the member its
 // goods again. Such goods wait for no review.
 bool isWithAfterSales(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId);
+// What the member's returns of that order pay back, as a money total: each return whose goods were checked (its
+// refund decided, under way or paid), exchanges apart.
+Decimal returnedOf(const DemoCall& call, DemoState& state, const std::string& orderId);
 // Adds a refund of the member's cancelled order to the refund records, on top: `amount` (a money text) paid back
 // online the way it was paid, at `time` ("2026-12-28 10:00:00"), for the order's goods lines as the order list keeps
 // them ("prodName", "quantity", "salePrice", "imageurl").

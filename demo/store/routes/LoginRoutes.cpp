@@ -8,6 +8,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoFavourites.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoReturns.h"
 #include "demo/store/routes/OrderListData.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
@@ -128,7 +129,8 @@ struct LoginDemoGrade {
 constexpr LoginDemoGrade loginDemoGrades[] = { { "普通会员", "0" }, { "金卡会员", "2000" }, { "白金会员", "5000" } };
 
 // What the member has spent towards its level: before the run, what the account file's level and amount still
-// missing imply (nothing for a member that starts empty), then what each order of the run it received was paid.
+// missing imply (nothing for a member that starts empty), then what each order of the run it received was paid, less
+// what its returns pay back.
 Decimal loginDemoSpent(const DemoCall& call, DemoState& state, const Json& data)
 {
     auto spent = Decimal::zero();
@@ -140,7 +142,8 @@ Decimal loginDemoSpent(const DemoCall& call, DemoState& state, const Json& data)
     }
     for (const auto& order : DemoOrderList::orders(call, state))
         if (order.contains("paidTotal") && DemoOrderList::statusText(order) == "已完成")
-            spent = spent + Decimal::fromString(DemoJson::text(order, "paidTotal"));
+            spent = spent + Decimal::fromString(DemoJson::text(order, "paidTotal"))
+                - DemoReturns::returnedOf(call, state, DemoJson::text(order, "orderId"));
     return spent;
 }
 

@@ -238,6 +238,14 @@ Json consigneeOf(const DemoCall& call, DemoState& state, const std::string& orde
         order && order->value("consignee", Json()).is_object())
         consignee = (*order)["consignee"];
     consignee["deliveryIndex"] = 1;
+    // The delivery days its fill order chose are where the order's change starts from, as its detail shows them.
+    if (const auto* order = orderChangeFind(call, state, orderId)) {
+        auto time = DemoJson::text(order->value("delivery", Json::object()), "time");
+        const auto& options = deliveryOptions();
+        for (size_t index = 0; index < options.size(); ++index)
+            if (!time.empty() && DemoJson::text(options[index], "label") == time)
+                consignee["deliveryIndex"] = static_cast<long long>(index);
+    }
     consignee["needInvoice"] = "Y";
     // Its fill order may have asked for no invoice.
     if (const auto* order = orderChangeFind(call, state, orderId))

@@ -5,6 +5,7 @@
 // service and an electronic invoice on the shop's order; and one completed order is a prepaid card (kind 82).
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoGifts.h"
 #include "demo/store/routes/DemoPresale.h"
@@ -251,6 +252,10 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
         anyReturnable = anyReturnable || open;
     }
     head["showReturnBtn"] = head.value("showReturnBtn", false) && anyReturnable;
+    // A completed order offers its review only while goods of it wait for one, as its list row does: goods returned
+    // or already reviewed wait for none.
+    head["appraisal"] = head.value("appraisal", false)
+        && DemoAppraise::ordersWaitingForReview(call, state).contains(part.group ? sgId : orderId);
 
     Json invoice { { "isShowInvoice", "Y" }, { "type", "0" }, { "invoiceTypeStr", "普通发票" }, { "headType", "个人" },
         { "head", "个人" }, { "content", "明细" }, { "isShowElecInvoiceInfo", "N" },
@@ -375,7 +380,7 @@ DemoReply orderDetailShipping(const DemoCall& call, DemoState& state)
     if (orderId == "5100000107")
         summary.erase("deliveryStaffPhone");
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderTrackingInfo", summary },
-        { "orderHistories", DemoOrderList::shippingHistory(*part.order) } });
+        { "orderHistories", DemoOrderList::shippingHistory(record, part.order) } });
 }
 }
 

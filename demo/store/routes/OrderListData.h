@@ -37,12 +37,23 @@ inline constexpr ShippingStep shippingSteps[] = {
     { 20 * 3600, "配送员张师傅正在为您派送，电话13900001111" },
 };
 
-// The tracking's history of the order ("orderHistoryInfo", "orderHistoryTime"), oldest first: the steps reached by
-// now on the app's clock. An order without "paidAt" has gone every step at its submission; a virtual one
-// ("isVirtual", a voucher) has none.
-Json shippingHistory(const Json& order);
+// A delivered order is signed for this long after its payment when nothing else says when: the store's own
+// completed orders, and those an earlier run's file kept without the moment they were received.
+constexpr long long receivedAfterSeconds = 22 * 3600;
+// The last step of goods collected at a pick-up store in place of the courier's: they wait at the store, then the
+// member collects them.
+inline constexpr const char* pickUpArrivedText = "商品已到达自提门店，请凭短信或电子签收码到门店提货";
+inline constexpr const char* pickedUpText = "您已在门店提货，感谢您对途洛的支持，欢迎再次光临";
+inline constexpr const char* signedForText = "您的订单已签收，感谢您对途洛的支持，欢迎再次光临";
+
+// The tracking's history of the order or shipping group ("orderHistoryInfo", "orderHistoryTime"), oldest first,
+// told by its own state on the app's clock: a paid record's steps reached by now, a received one's up to its receipt
+// and then its signing ("receivedAt", else `receivedAfterSeconds` after the payment), a pick-up order's at the store.
+// A group reads its order's payment and delivery (`order`). An order without "paidAt" has gone every step at its
+// submission; a virtual one ("isVirtual", a voucher), one unpaid and one cancelled have none.
+Json shippingHistory(const Json& record, const Json* order = nullptr);
 // The time of the latest step of that history that wrote one ("2026-01-01 10:00:00"); empty without any.
-std::string lastTrackedTime(const Json& order);
+std::string lastTrackedTime(const Json& record, const Json* order = nullptr);
 
 // Whether the store's own orders, after-sales records and refunds are the user's history: the demo member's (and a
 // test's member of no account file); never an account that starts empty (registered in the run, marked fresh).

@@ -1136,14 +1136,17 @@ DemoReply orderListConfirm(const DemoCall& call, DemoState& state)
                 continue;
             }
             ship["state"] = completed;
+            ship["receivedAt"] = orderListNow();
             isReceived = true;
         }
         if (isReceived) {
             // Its last shipment received, the order is.
             const auto& ships = (*order)["ships"];
             if (std::all_of(ships.begin(), ships.end(),
-                    [](const Json& ship) { return orderListStateOf(ship) == OrderListState::Completed; }))
+                    [](const Json& ship) { return orderListStateOf(ship) == OrderListState::Completed; })) {
                 (*order)["state"] = completed;
+                (*order)["receivedAt"] = orderListNow();
+            }
             return orderListOk();
         }
         return DemoReply::failure(groupId.empty() ? "该订单当前状态不能确认收货" : "配送单不存在");
@@ -1151,6 +1154,7 @@ DemoReply orderListConfirm(const DemoCall& call, DemoState& state)
     if (orderListStateOf(*order) != OrderListState::Shipped)
         return DemoReply::failure("该订单当前状态不能确认收货");
     (*order)["state"] = completed;
+    (*order)["receivedAt"] = orderListNow();
     return orderListOk();
 }
 
@@ -1615,37 +1619,63 @@ bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orde
     return topUp.is_object() && topUp.value("isCancelled", false);
 }
 
-Json shippingHistory(const Json& order)
+Json shippingHistory(const Json& record, const Json* order)
 {
+    const auto& whole = order ? *order : record;
     Json history = Json::array();
-    if (order.value("isVirtual", false))
+    auto state = orderListStateOf(record);
+    if (whole.value("isVirtual", false)
+        || (state != OrderListState::Paid && state != OrderListState::Shipped && state != OrderListState::Completed))
         return history;
-    auto paidAt = order.find("paidAt");
-    if (paidAt == order.end() || !paidAt->is_number_integer()) {
-        auto submitted = DemoJson::text(order, "submitTime");
+    bool isReceived = state == OrderListState::Completed;
+    bool isPickUp
+        = DemoJson::text(record.value("delivery", whole.value("delivery", Json::object())), "method") == "门店自提";
+    auto textOf = [&](const ShippingStep& step) {
+        return isPickUp && &step == &shippingSteps[std::size(shippingSteps) - 1] ? pickUpArrivedText : step.text;
+    };
+    auto signedText = isPickUp ? pickedUpText : signedForText;
+    const auto* paidAt = record.contains("paidAt") ? &record["paidAt"] : nullptr;
+    if (!paidAt && whole.contains("paidAt"))
+        paidAt = &whole["paidAt"];
+    if (!paidAt || !paidAt->is_number_integer()) {
+        auto submitted = DemoJson::text(whole, "submitTime");
         for (const auto& step : shippingSteps) {
-            Json entry { { "orderHistoryInfo", step.text } };
+            Json entry { { "orderHistoryInfo", textOf(step) } };
             // The sorting centre wrote no time.
             if (step.afterPaidSeconds != shippedAfterSeconds)
                 entry["orderHistoryTime"] = submitted;
             history.push_back(std::move(entry));
         }
+        if (isReceived)
+            history.push_back({ { "orderHistoryInfo", signedText }, { "orderHistoryTime", submitted } });
         return history;
     }
-    for (const auto& step : shippingSteps) {
-        auto at = paidAt->get<long long>() + step.afterPaidSeconds;
-        if (at > orderListNow())
+    auto paid = paidAt->get<long long>();
+    auto now = orderListNow();
+    // Received, its way ends where it was signed for: a receipt confirmed before the courier came ends it early.
+    auto receivedAt = std::min(now, paid + receivedAfterSeconds);
+    for (const auto* holder : { &record, &whole })
+        if (isReceived && holder->contains("receivedAt")) {
+            receivedAt = DemoJson::integer(*holder, "receivedAt", receivedAt);
             break;
-        history.push_back({ { "orderHistoryInfo", step.text },
-            { "orderHistoryTime", DemoClock::textAt(static_cast<double>(at), "%Y-%m-%d %H:%M:%S") } });
+        }
+    auto until = isReceived ? receivedAt : now;
+    auto written = [](long long at) { return DemoClock::textAt(static_cast<double>(at), "%Y-%m-%d %H:%M:%S"); };
+    for (const auto& step : shippingSteps) {
+        auto at = paid + step.afterPaidSeconds;
+        if (at > until)
+            break;
+        history.push_back({ { "orderHistoryInfo", textOf(step) }, { "orderHistoryTime", written(at) } });
     }
+    if (isReceived)
+        history.push_back({ { "orderHistoryInfo", signedText }, { "orderHistoryTime", written(receivedAt) } });
     return history;
 }
 
-std::string lastTrackedTime(const Json& order)
+std::string lastTrackedTime(const Json& record, const Json* order)
 {
     std::string latest;
-    for (const auto& step : shippingHistory(order))
+    for (const auto& step : shippingHistory(record, order))
         if (auto time = DemoJson::text(step, "orderHistoryTime"); !time.empty())
             latest = std::max(latest, time);
     return latest;

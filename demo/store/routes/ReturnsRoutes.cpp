@@ -1292,6 +1292,18 @@ bool isWithAfterSales(DemoState& state, const std::string& user, const std::stri
     return false;
 }
 
+Decimal returnedOf(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    auto total = Decimal::zero();
+    auto& mine = applicationsOf(state, call.user);
+    for (const auto* list : { &mine["applications"], &mine["seedApplications"] })
+        for (const auto& application : list->is_array() ? *list : Json::array())
+            if (application.value("orderId", "") == orderId && application.value("returnType", "1") != "2"
+                && application.contains("checkedAt") && application.contains("refund"))
+                total = total + Decimal::fromString(DemoJson::text(application["refund"], "refundAmount"));
+    return total;
+}
+
 void settleBalanceRefunds(DemoState& state, const std::string& user, Json& funds)
 {
     if (user.empty())

@@ -1,0 +1,289 @@
+// What the demo store tells of an order comes from the order's own state on the app's clock: its tracking ends where
+// its state is (received, on its way, at the pick-up store, nowhere yet), the cinema list's amount is what its detail
+// says the order came to, the member's level takes off what returns paid back, and the message centre writes every
+// one of its times one way.
+
+#include "demo/store/DemoClock.h"
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/OrderListData.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
+#include "platform/net/FormEncoding.h"
+#include "tests/demo/DemoShopFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <regex>
+#include <set>
+#include <string>
+
+namespace {
+
+class DemoOrderStoriesTest : public DemoShopFixture {
+protected:
+    DemoOrderStoriesTest()
+        : DemoShopFixture("demo-order-stories.sqlite3")
+    {
+    }
+    Json call(const std::string& path, const Json& body = Json::object())
+    {
+        return postForm("https://mobile.tulo.example/mobile" + path, body, session);
+    }
+    void logIn(const std::string& user = "tulo_demo")
+    {
+        session = call("/test/login.jsp", { { "loginName", user } }).value("session", "");
+        ASSERT_FALSE(session.empty());
+    }
+    // The order's tracking as its detail and tracking screen read it, oldest first.
+    Json tracking(const std::string& orderId, const std::string& groupId = "")
+    {
+        Json body { { "orderId", orderId } };
+        if (!groupId.empty())
+            body["shippingGroupId"] = groupId;
+        return call("/profile/order/mainOrderViewShipping.jsp", body).value("orderHistories", Json::array());
+    }
+    std::string stateOf(const std::string& orderId, const std::string& groupId = "")
+    {
+        Json body { { "orderId", orderId } };
+        if (!groupId.empty())
+            body["shippingGroupId"] = groupId;
+        return call("/profile/order/mainOrderViewBasic.jsp", body)
+            .value(Json::json_pointer("/headInfo/orderHeadInfo/state"), "");
+    }
+    // Changes the member's kept order record of that number.
+    void changeOrder(const std::string& orderId, const std::function<void(Json&)>& change)
+    {
+        store->changeState([&](DemoState& state) {
+            for (auto& order : state.section("orderlist")["tulo_demo"])
+                if (order.value("orderId", "") == orderId)
+                    change(order);
+        });
+    }
+    Json cinema(const std::string& method, Json params)
+    {
+        auto reply = postForm("https://cinema.tulo.example/virtual/platform/api.ashx",
+            cinemaEnvelope(method, std::move(params), "D100000001"), session);
+        EXPECT_EQ(reply.value("isSuccess", ""), "Y") << method << ": " << reply.dump();
+        return Json::parse(reply.value("data", "null"), nullptr, false);
+    }
+
+    std::string session;
+};
+
+}
+
+TEST_F(DemoOrderStoriesTest, EveryOrdersTrackingEndsWhereItsStateIs)
+{
+    logIn();
+    tracking("5100000101");
+    auto deliveryStep = std::string(DemoOrderList::shippingSteps[std::size(DemoOrderList::shippingSteps) - 1].text);
+    struct Row {
+        const char* name;
+        std::function<void()> arrange;
+        std::string orderId;
+        std::string groupId;
+        std::string state;
+        std::string lastStep;
+    };
+    const Row rows[] = {
+        { "a received order was signed for after its courier came", [] {}, "5100000109", "", "已完成",
+            DemoOrderList::signedForText },
+        { "an order on its way is with its courier", [] {}, "5100000111", "", "已出库", deliveryStep },
+        { "a shipment of a split order on its way is with its courier", [] {}, "5100000104", "6100000105", "已出库",
+            deliveryStep },
+        { "a received shipment of a split order was signed for while the others are on their way", [] {},
+            "5100000201", "6100000201", "已完成", DemoOrderList::signedForText },
+        { "a shipment of that order still on its way is with its courier", [] {}, "5100000201", "6100000202",
+            "已出库", deliveryStep },
+        { "a received order collected at its pick-up store was picked up there",
+            [&] { changeOrder("5100000106", [](Json& order) { order["delivery"] = { { "method", "门店自提" } }; }); },
+            "5100000106", "", "已完成", DemoOrderList::pickedUpText },
+        { "a pick-up order on its way waits at its store",
+            [&] { changeOrder("5100000111", [](Json& order) { order["delivery"] = { { "method", "门店自提" } }; }); },
+            "5100000111", "", "已出库", DemoOrderList::pickUpArrivedText },
+        { "an unpaid order has gone nowhere", [] {}, "5100000103", "", "待支付", "" },
+        { "a cancelled order has gone nowhere", [] {}, "5100000110", "", "已取消", "" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.arrange();
+        EXPECT_EQ(stateOf(row.orderId, row.groupId), row.state);
+        auto steps = tracking(row.orderId, row.groupId);
+        EXPECT_EQ(steps.empty() ? std::string() : steps.back().value("orderHistoryInfo", ""), row.lastStep)
+            << steps.dump();
+        for (size_t index = 1; index < steps.size(); ++index)
+            EXPECT_LE(steps[index - 1].value("orderHistoryTime", ""), steps[index].value("orderHistoryTime", ""));
+        EXPECT_LE(steps.empty() ? std::string() : steps.back().value("orderHistoryTime", ""),
+            DemoClock::text("%Y-%m-%d %H:%M:%S"));
+    }
+}
+
+// A receipt confirmed before the courier came ends the way there and then, and stays dated by it.
+TEST_F(DemoOrderStoriesTest, AReceiptEndsItsOrdersWayWhenItIsConfirmed)
+{
+    logIn();
+    tracking("5100000111");
+    // Paid three hours ago: past the sorting centre, before the station sent it on.
+    changeOrder("5100000111", [](Json& order) {
+        order["paidAt"] = static_cast<long long>(Clock::now()) - 3 * 3600;
+        order["state"] = "shipped";
+    });
+    ASSERT_EQ(tracking("5100000111").size(), 2U);
+    ASSERT_EQ(postForm("https://mobile.tulo.example/mobile/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", "5100000111" } }, session).value("isSuccess", ""), "Y");
+    auto confirmedAt = DemoClock::text("%Y-%m-%d %H:%M:%S");
+    Clock::advance(24 * 3600);
+    auto steps = tracking("5100000111");
+    ASSERT_EQ(steps.size(), 3U) << steps.dump();
+    EXPECT_EQ(steps.back().value("orderHistoryInfo", ""), DemoOrderList::signedForText);
+    EXPECT_EQ(steps.back().value("orderHistoryTime", ""), confirmedAt);
+}
+
+// The cinema's seat order list shows one amount of an order, "productTotal": what its detail says it came to after the
+// showtime's activity cut.
+TEST_F(DemoOrderStoriesTest, ACinemaOrdersListedAmountIsWhatItsDetailSaysItCameTo)
+{
+    logIn();
+    auto programme = cinema("foretell_getList", { { "cinemaID", "C204" }, { "filmID", "F1002" } });
+    // The second showtime of a day is sold at the activity price.
+    auto foretellID = programme.value(Json::json_pointer("/list/2/foretellList/1/foretellID"), "");
+    auto locked = cinema("foretell_lock", { { "foretellID", foretellID }, { "seatID", "S0305" } });
+    auto number = locked.value("siteOrderNo", "");
+    ASSERT_FALSE(number.empty()) << programme.dump() << locked.dump();
+    Json products = Json::array({ { { "productID", foretellID }, { "productQuantity", "1" }, { "seatID", "S0305" } } });
+    auto saved = cinema("user_order_save",
+        { { "orderType", "2" }, { "siteOrderNo", number }, { "productList", products.dump() },
+            { "mobile", "13800138000" } });
+    auto orderID = saved.value("orderID", "");
+    ASSERT_FALSE(orderID.empty()) << saved.dump();
+    auto detail = cinema("order_get", { { "orderID", orderID } });
+    ASSERT_NE(detail.value("discountTotal", "0.00"), "0.00") << "an activity showtime: " << detail.dump();
+    Json listed;
+    for (const auto& order : cinema("order_getList", { { "pageIndex", "1" }, { "pageSize", "50" } })
+             .value("list", Json::array()))
+        if (order.value("orderID", "") == orderID)
+            listed = order;
+    ASSERT_TRUE(listed.is_object());
+    auto money = [](const Json& order, const char* key) { return Decimal::fromString(order.value(key, "0")); };
+    EXPECT_EQ(money(listed, "productTotal").toString(),
+        (money(detail, "productTotal") - money(detail, "discountTotal")).toString());
+    EXPECT_EQ(money(listed, "productTotal").toString(), money(detail, "total").toString()) << "nothing else took part";
+}
+
+// A received order counts towards the level at what it cost, less what its returns paid back.
+TEST_F(DemoOrderStoriesTest, TheLevelTakesOffWhatReturnsPaidBack)
+{
+    logIn();
+    auto missing = [&] { return Decimal::fromString(call("/profile/userProfileA.jsp").value("upgradeAmount", "0")); };
+    tracking("5200000302");
+    auto before = missing();
+    // Received, one of the member's older orders counts at what it cost.
+    changeOrder("5200000302", [](Json& order) { order["paidTotal"] = "300.00"; });
+    auto received = missing();
+    EXPECT_EQ((before - received).toString(), Decimal::fromString("300").toString());
+    auto returnOf = [](const char* id, const char* type, const char* amount) {
+        return Json { { "returnRequestId", id }, { "orderId", "5200000302" }, { "returnType", type },
+            { "state", "退款成功" }, { "checkedAt", Clock::now() - 60 }, { "refund", { { "refundAmount", amount } } } };
+    };
+    store->changeState([&](DemoState& state) {
+        auto& applications = state.section("returns")["tulo_demo"]["applications"];
+        if (!applications.is_array())
+            applications = Json::array();
+        applications.push_back(returnOf("6299999998", "1", "100.00"));
+        // An exchange gives the goods again and pays nothing back.
+        applications.push_back(returnOf("6299999999", "2", "50.00"));
+    });
+    EXPECT_EQ((missing() - received).toString(), Decimal::fromString("100").toString());
+}
+
+// The message centre's rows and the promotion list they lead to write every time month to minute.
+TEST_F(DemoOrderStoriesTest, TheMessageCentreWritesEveryTimeOneWay)
+{
+    logIn();
+    std::regex shape("\\d\\d-\\d\\d \\d\\d:\\d\\d");
+    auto summary = call("/profile/userMsgCenter.jsp");
+    for (const char* key : { "shippingMesTime", "newestNoticeTime", "consultTime" }) {
+        auto time = summary.value(key, "");
+        EXPECT_TRUE(time.empty() || std::regex_match(time, shape)) << key << " " << time;
+    }
+    EXPECT_FALSE(summary.value("shippingMesTime", "").empty());
+    HTTPTransfer transfer { .URL = "https://mobile.tulo.example/Messagepush/messagelist.ashx?"
+            + FormEncoding::urlEncoded({ { "body", Json { { "token", "T1" }, { "pageindex", 1 } }.dump() } }),
+        .method = "GET" };
+    auto promotions = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+    auto items = promotions.value(Json::json_pointer("/reply/data"), Json::array());
+    ASSERT_FALSE(items.empty()) << promotions.dump();
+    for (const auto& item : items)
+        EXPECT_TRUE(std::regex_match(item.value("time", ""), shape)) << item.dump();
+    EXPECT_EQ(DemoClock::listTime("2026-12-31 10:00:00"), "12-31 10:00");
+    EXPECT_EQ(DemoClock::listTime("12-31 09:00"), "12-31 09:00");
+}
+
+// Each order of the member's list, and each shipment of a split one, says on its detail what its row says: its state,
+// and the same offers of paying, cancelling, receiving and reviewing (a refunded order's goods wait for no review).
+TEST_F(DemoOrderStoriesTest, EveryOrdersDetailOffersWhatItsListRowOffers)
+{
+    for (const char* member : { "tulo_demo", "tulo_fresh" }) {
+        SCOPED_TRACE(member);
+        logIn(member);
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", 1 } });
+        auto rows = list.value("orderlist", Json::array());
+        if (std::string(member) == "tulo_demo")
+            ASSERT_GE(rows.size(), 10U) << list.dump();
+        auto offers = [](const Json& buttons) {
+            std::set<std::string> codes;
+            for (const auto& button : buttons)
+                codes.insert(button.value("buttonCode", ""));
+            return codes;
+        };
+        auto compare = [&](const std::string& orderId, const std::string& groupId, const std::string& status,
+                           const std::set<std::string>& codes) {
+            SCOPED_TRACE(orderId + " " + groupId);
+            Json body { { "orderId", orderId } };
+            if (!groupId.empty())
+                body["shippingGroupId"] = groupId;
+            auto head = call("/profile/order/mainOrderViewBasic.jsp", body)
+                            .value(Json::json_pointer("/headInfo/orderHeadInfo"), Json::object());
+            EXPECT_EQ(head.value("state", ""), status);
+            EXPECT_EQ(head.value("appraisal", false), codes.contains("btn_ars"));
+            EXPECT_EQ(head.value("orderConfirm", false), codes.contains("btn_cfm"));
+            EXPECT_EQ(head.value("payOrderNow", false), codes.contains("btn_pay") || codes.contains("btn_fpay")
+                    || codes.contains("btn_dpay"));
+        };
+        for (const auto& row : rows) {
+            auto orderId = row.value("orderId", "");
+            if (row.value("isShip", "N") == "Y")
+                for (const auto& ship : row.value("ships", Json::array()))
+                    compare(orderId, ship.value("shipId", ""), ship.value("shipStatus", ""),
+                        offers(ship.value("shipButtons", Json::array())));
+            else
+                compare(orderId, "", row.value("orderStatus", ""), offers(row.value("orderButtons", Json::array())));
+        }
+    }
+}
+
+// The change page of an unpaid order starts from the delivery days its detail shows: those its fill order chose, or
+// the store's own for its seeded orders.
+TEST_F(DemoOrderStoriesTest, AnOrdersChangeStartsFromTheDeliveryDaysItsDetailShows)
+{
+    logIn();
+    tracking("5100000103");
+    for (const char* chosen : { "", "只工作日送货", "工作日、双休日与节假日均可送货" }) {
+        SCOPED_TRACE(chosen);
+        changeOrder("5100000103", [&](Json& order) { order["delivery"] = { { "time", chosen } }; });
+        auto shown = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", "5100000103" } })
+                         .value(Json::json_pointer("/deliveryInfo/userDeliveryType"), "");
+        if (*chosen)
+            EXPECT_EQ(shown, chosen);
+        std::string selected;
+        for (const auto& option : call("/profile/order/queryOrderForModify.jsp", { { "orderId", "5100000103" } })
+                 .value(Json::json_pointer("/orderEditInfo/deliverTimeOptions"), Json::array()))
+            if (option.value("selected", false))
+                selected = option.value("label", "");
+        EXPECT_EQ(selected, shown);
+    }
+}
