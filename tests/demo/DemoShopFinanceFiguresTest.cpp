@@ -737,7 +737,10 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
         { "a newcomer card of the finance home is its family's listed newcomer product, at one rate on the card, "
           "the ticker, the list and the detail",
             [&] {
-                auto cards = finance({ { "reqType", "P100000001" } }).value("vipList", Json::array());
+                auto featured = finance({ { "reqType", "P100000001" } });
+                EXPECT_EQ(featured.value("wqdInfo", Json::object()).value("lastTime", ""), DemoClock::day(-1, "%m-%d"))
+                    << "the wallet's yield is yesterday's";
+                auto cards = featured.value("vipList", Json::array());
                 ASSERT_EQ(cards.size(), 2u);
                 std::string ticker;
                 if (auto page = DemoFinance::contentPage("channelaUvNI6fYjIH"))

@@ -186,6 +186,9 @@ DEMO_FINANCE_REQUEST(P100000001)
             newcomers.push_back(product);
     featured["vipList"] = newcomers;
     featured["choicenessList"] = financeAllAsInTheRun(featured.value("choicenessList", Json::array()), state);
+    // The wallet's yield is the one published yesterday, on the app's clock.
+    if (featured.contains("wqdInfo") && featured["wqdInfo"].is_object())
+        featured["wqdInfo"]["lastTime"] = DemoClock::day(-1, "%m-%d");
     // The amount booked grows by the run's bookings while they are open.
     auto& booked = featured["orderFinaceInfo"];
     if (booked.is_object()) {
