@@ -30,6 +30,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DispatchQueue.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -462,6 +463,14 @@ void TLFPTGoodsDetailController::addShopCartFinished(TLRPTGDAddShopCart& request
     if (!request.isSubmit) {
         showAlertWithMessage(request.strFailReason);
         return;
+    }
+    // The tab bar's cart count follows the cart as the page's own bar does: nothing else asks for the count again
+    // before the shopper leaves the page, so the tabs would show the count from before the add.
+    if (request.idHandleredResult.is_object() && request.idHandleredResult.contains("totalCount")) {
+        auto shared = UIApplication::sharedApplication();
+        auto application = shared ? std::dynamic_pointer_cast<NSObject>(shared->delegate()) : nullptr;
+        if (application && application->respondsToSelector("setBadgeNumber:"))
+            application->performSelector("setBadgeNumber:", { Value(std::to_string(request.numTotalCount)) });
     }
     auto info = modelPTGD->modelInventory ? modelPTGD->modelInventory->itemInfo : nullptr;
     if (info && info->reserveInfo && info->reserveInfo->reserveState != 0) {

@@ -257,12 +257,16 @@ TEST_F(DemoChannelPagesTest, EveryListMarksAGoodsAsTheShopItsGoodsPageNames)
                 std::vector<Listed> listed;
                 auto page = call("/promotion/promscms/promscms.jsp", { { "keyProms", "ntwqcqsVoeaGv2Flbni1uM" } });
                 std::function<void(const Json&)> collect = [&](const Json& value) {
-                    if (value.is_object() && value.contains("isBBC") && value.contains("itemId"))
-                        listed.push_back({ value.value("isBBC", ""),
-                            call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp",
-                                { { "salePromoItemId", value.value("itemId", "") } })
-                                .value("isBbc", "") });
-                    else if (value.is_structured())
+                    if (value.is_object() && value.contains("isBBC") && value.contains("itemId")) {
+                        auto detail = call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp",
+                            { { "salePromoItemId", value.value("itemId", "") } });
+                        auto sku = detail.value(Json::json_pointer("/skuList/0"), Json::object());
+                        // Both the activity's page and the goods' own page.
+                        listed.push_back({ value.value("isBBC", ""), detail.value("isBbc", "") });
+                        if (!sku.empty())
+                            listed.push_back({ value.value("isBBC", ""),
+                                goodsPage(sku.value("goodsNo", ""), sku.value("skuID", "")) });
+                    } else if (value.is_structured())
                         for (const auto& child : value)
                             collect(child);
                 };
@@ -289,17 +293,13 @@ TEST_F(DemoChannelPagesTest, EveryListMarksAGoodsAsTheShopItsGoodsPageNames)
                 return listed;
             } },
     };
-    std::set<std::string> marks;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.list);
         auto listed = row.listed();
         ASSERT_FALSE(listed.empty());
-        for (const auto& goods : listed) {
+        for (const auto& goods : listed)
             EXPECT_EQ(goods.mark, goods.pageMark);
-            marks.insert(goods.pageMark);
-        }
     }
-    EXPECT_EQ(marks, (std::set<std::string> { "N", "Y" })) << "the lists hold the store's and a shop's goods";
 }
 
 // Every limited-time floor of the home page (the one the tab draws and the newer one) counts down to the end of the

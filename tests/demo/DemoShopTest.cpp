@@ -5,6 +5,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/account/TLFLoginRegisterCommon.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -459,6 +460,65 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
         EXPECT_EQ(cartLinePrice(shown.skuID), DemoCatalogue::moneyText(Decimal::fromString(shown.price)));
     }
     EXPECT_EQ(refusedCount, 1u) << "the presale goods";
+}
+
+// Every slot of the recommendation service recommends goods the store sells: a search for a row's name finds its
+// goods, and the row opens that goods' page under the name and at the price the row shows. One row per slot, those
+// that recommend around a goods asking with one: they recommend other goods, of its own kind first.
+TEST_F(DemoShopTest, EveryRecommendationIsAGoodsTheStoreSellsAndOpensItsPageAtItsPrice)
+{
+    logIn("tulo_fresh");
+    struct Slot {
+        const char* box;
+        const char* pid;
+        const char* sid;
+    };
+    const Slot slots[] = { { "box201", "", "" }, { "box202", "", "" }, { "box203", "S1000", "SK1000" },
+        { "box204", "", "" }, { "box205", "S1001", "SK1001" }, { "box206", "S1000,S1001", "SK1000,SK1001" },
+        { "box207", "", "" }, { "box208", "", "" }, { "box209", "", "" }, { "box210", "", "" },
+        { "box212", "S1002", "SK1002" }, { "box213", "", "" }, { "box214", "", "" },
+        { "box217", "S1003", "SK1003" }, { "box218", "S1004", "SK1004" }, { "box220", "", "" },
+        { "box221", "", "" } };
+    std::set<std::string> checked;
+    for (const auto& slot : slots) {
+        SCOPED_TRACE(slot.box);
+        auto reply = post("https://rec.tulo.example/tulo/rec",
+            { { "boxid", slot.box }, { "pid", slot.pid }, { "sid", slot.sid }, { "tag", "T1" }, { "pagesize", "50" } });
+        size_t rows = 0;
+        for (const auto& list : reply.value("lst", Json::array())) {
+            for (const auto& product : list.value("lst", Json::array())) {
+                ++rows;
+                auto goodsNo = product.value("pid", "");
+                auto skuID = product.value("sid", "");
+                auto around = list.value("pid", "");
+                if (around.empty() && !std::string(slot.pid).empty())
+                    around = slot.pid;
+                if (!around.empty()) {
+                    EXPECT_NE(goodsNo, around);
+                    auto kindOf = [&](const std::string& goods) {
+                        return at(call("/product/newProductShow.jsp", { { "goodsNo", goods } }),
+                            "/data/itemInfo/thirdCategoryID");
+                    };
+                    if (list.value("lst", Json::array())[0] == product)
+                        EXPECT_EQ(kindOf(goodsNo), kindOf(around)) << "the first is not of " << around << "'s kind";
+                }
+                auto name = product.value("pn", "");
+                if (!checked.insert(goodsNo + "/" + skuID + "/" + name + "/" + product.value("price", "")).second)
+                    continue;
+                SCOPED_TRACE(goodsNo + " " + name);
+                auto page = call("/product/newProductShow.jsp", { { "goodsNo", goodsNo }, { "skuID", skuID } });
+                ASSERT_TRUE(succeeded(page));
+                EXPECT_EQ(at(page, "/data/itemInfo/goodsName"), name);
+                EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(goodsPagePrice(goodsNo, skuID))),
+                    product.value("price", ""));
+                auto found = searched({ { "keyWord", name } });
+                EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const Listed& goods) {
+                    return goods.goodsNo == goodsNo;
+                })) << "a search for its name does not find it";
+            }
+        }
+        EXPECT_GT(rows, 0u);
+    }
 }
 
 // A goods goes into the cart at its goods page's price; a presale goods, bought by deposit and balance only, is
@@ -2244,7 +2304,7 @@ TEST_F(DemoShopTest, AShopsHomeCountsItsListsGoodsAndShowsTheMembersOwnShopCoupo
 
 // Every category the category tab offers lists only goods whose goods pages name it, and every goods a list shows is
 // listed by the categories its goods page names; the goods are priced as goods of their kind.
-// A shop shows one set of scores wherever it appears: the shop search, its goods' pages and the channels' goods pages.
+// A shop shows one set of scores wherever it appears: the shop search and its goods' pages.
 TEST_F(DemoShopTest, AShopShowsItsGoodsPagesScoresWhereverItAppears)
 {
     auto page = call("/product/newProductShow.jsp", { { "goodsNo", "P1002" }, { "skuID", "1002001" } });
@@ -2253,24 +2313,6 @@ TEST_F(DemoShopTest, AShopShowsItsGoodsPagesScoresWhereverItAppears)
     auto found = post("https://search.tulo.example/p/asynSearch?module=shopSearch", { { "question", "云川" } });
     ASSERT_EQ(found.value("shopList", Json::array()).size(), 1u) << found.dump();
     EXPECT_EQ(at(found, "/shopList/0/score"), scores.value("shopLevel", ""));
-    const struct {
-        const char* where;
-        Json info;
-    } rows[] = {
-        { "the group buy",
-            call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp", { { "salePromoItemId", "TG1" } })
-                .value("bbcShopInfo", Json()) },
-        { "the flash sale",
-            call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "QG5" } }).value("bbcShopInfo", Json()) },
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.where);
-        ASSERT_TRUE(row.info.is_object());
-        EXPECT_EQ(row.info.value("bbcShopId", ""), "80001");
-        for (const char* score : { "shopLevel", "productScore", "serviceScore", "deliverySpeed" })
-            if (row.info.contains(score))
-                EXPECT_EQ(row.info.value(score, ""), scores.value(score, "")) << score;
-    }
 }
 
 TEST_F(DemoShopTest, EveryCategoryListsOnlyTheGoodsWhoseGoodsPagesNameIt)
@@ -2556,6 +2598,68 @@ TEST_F(DemoShopTest, TheCategoryTabHasATileForEveryCategoryListOfTheGoods)
         EXPECT_FALSE(searched({ { "catId", id } }).empty()) << id << " lists no goods";
     }
     EXPECT_TRUE(lists.count("c100") && lists.count("c701"));
+}
+
+// The goods page's coupon sheet is the sheet of the shop the page names, asked as the page asks (by its shop's id
+// for a marketplace goods): the store's own, the marketplace shop's, and none from the overseas shop, which has none.
+TEST_F(DemoShopTest, AGoodsPagesCouponSheetIsTheShopsItsPageNames)
+{
+    struct Row {
+        const char* goodsNo;
+        std::vector<std::string> codes;
+    };
+    const Row rows[] = { { "P1001", { "C200", "C201", "C202", "C203" } }, { "P1002", { "C210", "C211" } },
+        { "P1005", {} } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.goodsNo);
+        auto page = call("/product/newProductShow.jsp", { { "goodsNo", row.goodsNo } });
+        bool marketplace = at(page, "/data/itemInfo/isBbc") == "Y";
+        auto sheet = call("/product/canGetTickets.jsp",
+            { { "productType", marketplace ? 1 : 0 },
+                { "merchantId", marketplace ? at(page, "/data/bbcShopInfo/bbcShopId") : "" } });
+        std::vector<std::string> codes;
+        for (const auto& ticket : sheet.value("tickets", Json::array()))
+            codes.push_back(ticket.value("code", ""));
+        EXPECT_EQ(codes, row.codes);
+        if (!codes.empty())
+            EXPECT_EQ(sheet.value("merchantName", ""), at(page, "/data/bbcShopInfo/bbcShopName"));
+    }
+}
+
+// A category's brand tiles are brands its own goods carry: each opens a list of that brand's goods in that category,
+// never the whole store's goods of that name. Categories whose goods carry no brand show no brand tiles.
+TEST_F(DemoShopTest, ACategorysBrandTilesListThatBrandsGoodsOfTheCategory)
+{
+    struct Row {
+        const char* category;
+        size_t brands;
+    };
+    constexpr Row rows[] = { { "c100", 4 }, { "c200", 4 }, { "c300", 2 }, { "c400", 2 }, { "c500", 2 }, { "c700", 0 },
+        { "c800", 0 } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.category);
+        auto sections = call("/product/printCatalog.jsp", { { "catalogID", row.category } });
+        size_t brands = 0;
+        for (const auto& section :
+            sections.value(Json::json_pointer("/firstLevelCategories/0/secondLevelCategories"), Json::array())) {
+            if (section.value("brandCategorys", 0) != 2)
+                continue;
+            for (const auto& tile : section.value("goodsTypeList", Json::array())) {
+                ++brands;
+                auto brand = tile.value("goodsTypeName", "");
+                SCOPED_TRACE(brand);
+                // As the tab opens a brand: the tile's category searched for the brand's name.
+                auto found = searched({ { "catId", tile.value("goodsTypeId", "") }, { "keyWord", brand } });
+                EXPECT_FALSE(found.empty());
+                for (const auto& goods : found) {
+                    auto page = call(
+                        "/product/newProductShow.jsp", { { "goodsNo", goods.goodsNo }, { "skuID", goods.skuID } });
+                    EXPECT_EQ(at(page, "/data/itemInfo/firstCategoryId"), row.category) << goods.goodsNo;
+                }
+            }
+        }
+        EXPECT_EQ(brands, row.brands);
+    }
 }
 
 // The shopping families beside the ordinary road: presale, group buy and flash sale (the single-item fill order),
@@ -3114,10 +3218,10 @@ TEST_F(DemoShopTest, ASingleItemFillOrderDescribesItsGoodsAsItsGoodsPageDoes)
     };
     const Row rows[] = { { "2", "1000002", "", "途洛自营", "129.00", "每人限购5件" },
         { "3", "2000001", "", "云川数码旗舰店", "399.00", "每人限购1件" },
-        { "2", "1001001", "TG1", "云川数码旗舰店", "79.00", "每人限购3件" },
+        { "2", "1001001", "TG1", "途洛自营", "79.00", "每人限购3件" },
         { "2", "1001005", "TG2", "途洛自营", "59.00", "每人限购3件" },
         { "3", "1001005", "QG1W", "途洛自营", "69.90", "每人限购5件" },
-        { "3", "1001001", "QG5", "云川数码旗舰店", "69.90", "每人限购5件" },
+        { "3", "1001001", "QG5", "途洛自营", "69.90", "每人限购5件" },
         // The activity that opens a while after the channel was first shown sells at its own price.
         { "2", "1001001", "TG3", "途洛自营", "75.00", "每人限购3件" } };
     for (const auto& row : rows) {
@@ -3151,6 +3255,182 @@ TEST_F(DemoShopTest, ASingleItemFillOrderDescribesItsGoodsAsItsGoodsPageDoes)
                   { { "businessType", "2" }, { "skuID", "1001001" }, { "buyCount", 1 }, { "salePromoItem", "TG5" } })
                   .value("failReason", ""),
         "该商品不在活动中");
+}
+
+// A goods sold under a group buy or a flash sale is sold by the one shop its goods page names: on the activity's page
+// and stock, in the channel's list and on its brand page, on the fill order with that shop's freight, and on the
+// order, which charges the freight its fill order showed.
+TEST_F(DemoShopTest, AnActivitysGoodsIsSoldByTheShopItsGoodsPageNamesFromListToOrder)
+{
+    logIn();
+    auto shopNamed = [](const std::string& isBbc, const std::string& name) {
+        return isBbc == "Y" || isBbc == "1" ? name : DemoCatalogue::ownShopName();
+    };
+    auto channel = call("/promotion/promscms/promscms.jsp", { { "keyProms", "ntwqcqsVoeaGv2Flbni1uM" } });
+    auto channelMarks = [&](const std::string& item) {
+        std::set<std::string> marks;
+        std::function<void(const Json&)> collect = [&](const Json& value) {
+            if (value.is_object() && value.contains("isBBC") && value.value("itemId", "") == item)
+                marks.insert(value.value("isBBC", ""));
+            else if (value.is_structured())
+                for (const auto& child : value)
+                    collect(child);
+        };
+        collect(channel);
+        return marks;
+    };
+    struct Row {
+        const char* type;
+        const char* activity;
+        const char* skuID;
+    };
+    const Row rows[] = { { "2", "TG1", "1001004" }, { "2", "TG2", "1001005" }, { "3", "QG1", "1001001" },
+        { "3", "QG5", "1001001" } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.activity);
+        bool isGroupBuy = std::string(row.type) == "2";
+        auto goods = call("/product/newProductShow.jsp", { { "goodsNo", "P1001" }, { "skuID", row.skuID } });
+        auto shop = shopNamed(at(goods, "/data/itemInfo/isBbc"), at(goods, "/data/bbcShopInfo/bbcShopName"));
+        auto page = isGroupBuy ? call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp",
+                        { { "salePromoItemId", row.activity } })
+                               : call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", row.activity } });
+        EXPECT_EQ(shopNamed(at(page, "/isBbc"), at(page, "/bbcShopInfo/bbcShopName")), shop) << page.dump();
+        bool isOwn = shop == DemoCatalogue::ownShopName();
+        if (isGroupBuy) {
+            EXPECT_EQ(channelMarks(row.activity), (std::set<std::string> { isOwn ? "N" : "Y" }));
+            auto stock = call("/product/newInventoryInquiry.jsp",
+                { { "goodsList", Json::array({ { { "skuID", row.skuID }, { "itemFlag", "3" } } }) } });
+            auto freightWords = at(stock, "/stockList/0/freightLH");
+            EXPECT_NE(freightWords.find(isOwn ? "满99元免运费" : "商家包邮"), std::string::npos) << freightWords;
+            auto brand
+                = transfer(std::string("https://m.tulo.example/groupon/") + row.activity + ".html", "GET", Json());
+            if (brand.response.statusCode == 200)
+                EXPECT_NE(brand.body.find(isOwn ? "满99元免运费" : "商家包邮"), std::string::npos) << brand.body;
+        }
+        ASSERT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
+            { { "businessType", row.type }, { "buyCount", "1" }, { "goodsNo", "P1001" },
+                { "salePromoItem", row.activity }, { "skuID", row.skuID } })));
+        auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", row.type } });
+        EXPECT_EQ(at(fill, "/shopCartInfoList/0/shopName"), shop);
+        auto amount = Decimal::fromString(fill.value("orderAmount", ""));
+        auto freight = fill.value("freight", "");
+        if (isOwn)
+            EXPECT_EQ(freight, DemoCatalogue::moneyText(DemoCatalogue::freightOf(amount)));
+        auto submitted
+            = call("/order/checkout/submitOrder.jsp", { { "businessType", row.type }, { "captcha", "7364" } });
+        auto orderId = submitted.value("orderId", "");
+        ASSERT_FALSE(orderId.empty()) << submitted.dump();
+        auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
+        EXPECT_EQ(at(detail, "/orderInfo/shippingAmount"), freight);
+        EXPECT_EQ(shopNamed(at(detail, "/orderDetailInfoModel/shopInfo/showShopName"),
+                      at(detail, "/orderDetailInfoModel/shopInfo/bbcShopName")),
+            shop);
+    }
+}
+
+// WeChat's offer on the activity roads: the cashier's WeChat row promises it, WeChat is charged that much less, and
+// the paid order's list and detail show what was paid; a presale takes it off its deposit and off its balance.
+TEST_F(DemoShopTest, WeChatsOfferIsTakenOnEveryActivityRoadWhoseCashierPromisesIt)
+{
+    logIn();
+    auto weixinRow = [&](const std::string& orderId) {
+        for (const auto& row :
+            call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }).value("payList", Json::array()))
+            if (row.value("payTal", Json("")).dump().find("102") != std::string::npos)
+                return row.value("promotion", "");
+        return std::string("no WeChat row");
+    };
+    auto payByWeixin = [&](const std::string& orderId) {
+        auto asked
+            = at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount");
+        EXPECT_EQ(weixinRow(orderId), DemoWeixinOffer::promise());
+        EXPECT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "102" } })));
+        store->changeState(
+            [&](DemoState& state) { demoPayKitsMarkPaid(state, demoPayKitsPayer(state, orderId), orderId); });
+        return Decimal::fromString(DemoWeixinOffer::charge(asked));
+    };
+    auto single = [&](const char* type, const char* activity, const char* skuID) {
+        EXPECT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
+            { { "businessType", type }, { "buyCount", "1" }, { "goodsNo", "P1001" }, { "salePromoItem", activity },
+                { "skuID", skuID } })));
+        call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", type } });
+        return call("/order/checkout/submitOrder.jsp", { { "businessType", type }, { "captcha", "7364" } })
+            .value("orderId", "");
+    };
+    struct Row {
+        const char* road;
+        std::function<std::string()> place;
+        int payments;
+    };
+    const Row rows[] = {
+        { "group buy", [&] { return single("2", "TG2", "1001005"); }, 1 },
+        { "flash sale", [&] { return single("3", "QG1", "1001001"); }, 1 },
+        { "presale, deposit then balance",
+            [&] {
+                call("/presell/cart/presellPurchase.jsp",
+                    { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" },
+                        { "preSellPromoItem", "PS2026" }, { "skuID", "1006001" } });
+                return call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } })
+                    .value("orderId", "");
+            },
+            2 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.road);
+        auto orderId = row.place();
+        ASSERT_FALSE(orderId.empty());
+        Decimal charged;
+        for (int payment = 0; payment < row.payments; ++payment) {
+            if (payment > 0)
+                Clock::advance(DemoPresale::bookingSeconds + 60);
+            charged = charged + payByWeixin(orderId);
+        }
+        auto figures = figuresOf(orderId);
+        EXPECT_EQ(figures.detailState, "已支付");
+        EXPECT_EQ(figures.detailToPay, DemoCatalogue::moneyText(charged));
+        std::string paidInList;
+        for (const auto& order : call("/profile/order/newUserOrderListView.jsp",
+                 { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
+                                     .value("orderlist", Json::array()))
+            if (order.value("orderId", "") == orderId)
+                paidInList = order.value("restAmmount", "");
+        EXPECT_EQ(paidInList, DemoCatalogue::moneyText(charged));
+    }
+}
+
+// An activity's per-person limit counts what the member already ordered of it, paid or still to pay, until that
+// order is cancelled; another member's orders take nothing from it.
+TEST_F(DemoShopTest, AnActivitysPerPersonLimitCountsWhatTheMemberAlreadyOrdered)
+{
+    struct Row {
+        const char* type;
+        const char* activity;
+        const char* skuID;
+        long long limit;
+    };
+    const Row rows[] = { { "2", "TG2", "1001005", 3 }, { "2", "TG1", "1001004", 3 } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.activity);
+        auto add = [&](long long count) {
+            return call("/order/cart/cartSingleAdd.jsp",
+                { { "businessType", row.type }, { "buyCount", std::to_string(count) }, { "goodsNo", "P1001" },
+                    { "salePromoItem", row.activity }, { "skuID", row.skuID } });
+        };
+        logIn();
+        ASSERT_TRUE(succeeded(add(row.limit - 1))) << add(row.limit - 1).dump();
+        call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", row.type } });
+        auto orderId = call("/order/checkout/submitOrder.jsp", { { "businessType", row.type }, { "captcha", "7364" } })
+                           .value("orderId", "");
+        ASSERT_FALSE(orderId.empty());
+        auto refusal = "每人限购" + std::to_string(row.limit) + "件";
+        EXPECT_EQ(add(2).value("failReason", ""), refusal);
+        EXPECT_TRUE(succeeded(add(1)));
+        logIn("buyer01");
+        EXPECT_TRUE(succeeded(add(2)));
+        logIn();
+        ASSERT_TRUE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } })));
+        EXPECT_TRUE(succeeded(add(2)));
+    }
 }
 
 // An account registered in the run has the account-security records a demo account has: the recovery finds it by its

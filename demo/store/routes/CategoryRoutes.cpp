@@ -1,6 +1,6 @@
 // The store's catalogue for the category tab: "/mobile/product/printCatalog.jsp" answers the first-level
 // categories without "catalogID", and the sections of one category with it. Every category has a section of
-// goods types and one of brands; the first category adds a banner and a section whose seven tiles show each kind
+// goods types, and one of brands when its goods carry any; the first category adds a banner and a section whose seven tiles show each kind
 // of tile (a page address for an id, a goods type recorded among the recent ones). The goods
 // type ids are those of the store's goods search, so a tile opens a list with goods in it: a category with goods has a
 // tile for its whole list and one for each sub-category its goods are in.
@@ -54,12 +54,28 @@ Json catalogueSection(const std::string& id, const std::string& title, int layou
         { "goodsTypeList", std::move(tiles) } };
 }
 
+// The brands the category's goods carry, the hot ones first, at most four: each tile opens the category's list of that
+// brand's goods (the list searches the category for the brand's name). None for a category whose goods carry none.
 Json catalogueBrands(const std::string& categoryId)
 {
     Json brands = Json::array();
-    for (const char* name : { "途洛", "云桥", "星河", "北辰" })
-        brands.push_back(catalogueTile(categoryId, name, "N", "", catalogueBrandPicture));
-    return catalogueSection(categoryId + "-b", "推荐品牌", 2, std::move(brands));
+    for (const auto& brand : DemoCatalogue::brands()) {
+        bool carried = std::any_of(DemoCatalogue::shelfGoods().begin(), DemoCatalogue::shelfGoods().end(),
+            [&](const DemoCatalogue::ShelfGoods& goods) {
+                return !goods.isRecommended && !goods.isChannel && goods.catId == categoryId
+                    && goods.brandId == brand.id;
+            });
+        if (carried && brands.size() < 4)
+            brands.push_back(catalogueTile(categoryId, brand.name, "N", "", catalogueBrandPicture));
+    }
+    return brands.empty() ? Json() : catalogueSection(categoryId + "-b", "推荐品牌", 2, std::move(brands));
+}
+
+// The category's sections with its brands' section after them, when its goods carry brands.
+void catalogueAddBrands(Json& sections, const std::string& categoryId)
+{
+    if (auto brands = catalogueBrands(categoryId); !brands.is_null())
+        sections.push_back(std::move(brands));
 }
 
 // The tiles the goods name for a category: one for the whole category, then one per sub-category its goods are in
@@ -100,7 +116,7 @@ Json catalogueSections(const CatalogueCategory& category)
         for (auto& tile : catalogueDataTiles(category, tiles))
             tiles.push_back(tile);
         sections.push_back(catalogueSection("c100-1", "热门分类", 1, std::move(tiles)));
-        sections.push_back(catalogueBrands(id));
+        catalogueAddBrands(sections, id);
         return sections;
     }
     if (id == "c200") {
@@ -108,7 +124,7 @@ Json catalogueSections(const CatalogueCategory& category)
         for (auto& tile : catalogueDataTiles(category, tiles))
             tiles.push_back(tile);
         sections.push_back(catalogueSection("c200-1", "大家电", 1, std::move(tiles)));
-        sections.push_back(catalogueBrands(id));
+        catalogueAddBrands(sections, id);
         return sections;
     }
     // The other categories show their goods' tiles, and lead to the whole search for their word unless a tile of
@@ -119,7 +135,7 @@ Json catalogueSections(const CatalogueCategory& category)
     if (!named)
         tiles.push_back(catalogueTile("", category.keyword));
     sections.push_back(catalogueSection(id + "-1", "热门分类", 1, std::move(tiles)));
-    sections.push_back(catalogueBrands(""));
+    catalogueAddBrands(sections, id);
     return sections;
 }
 

@@ -5,6 +5,11 @@
 #include <string>
 
 class DemoState;
+struct DemoCall;
+
+namespace DemoCatalogue {
+struct Shop;
+}
 
 // What the run's members bought of a group-buy or flash-sale activity, which its pages count with what the store sold
 // before the run. A single-item order keeps the activity it was placed under; it counts once its fill order paid it
@@ -17,6 +22,9 @@ struct Paid {
 };
 
 Paid paidOf(DemoState& state, const std::string& activityId);
+// The pieces the member's orders of the activity hold that were not cancelled, paid or still to pay: what its
+// per-person limit ("每人限购3件") already counts of that member.
+long long heldBy(const DemoCall& call, DemoState& state, const std::string& activityId);
 
 // A SKU's entry on the goods page of the activity as that page shows it ("skuGrouponBuyPrice",
 // "everyoneLimitBuyNum", "saleState"...), with "shopName" the shop the page names ("" the store's own): the group-buy
@@ -29,4 +37,11 @@ Json groupBuyPageSku(DemoState& state, const std::string& activityId, const std:
 Json pageSku(const Json& page, const std::string& skuID);
 Json flashSalePageSku(DemoState& state, const std::string& itemId, const std::string& skuID);
 
+// The shop that sells the catalogue's goods of that SKU, the one its goods page names: null for the store's own shop
+// and for a SKU the catalogue does not hold. Every page of an activity, its lists, its fill order and its order name
+// this one shop, so a channel never sells a goods under a shop its goods page does not name.
+const DemoCatalogue::Shop* shopOfSku(const std::string& skuID);
+// Marks an activity page's reply ("isBbc", "bbcShopInfo") with the shop that sells the catalogue's goods of that SKU;
+// a page of goods the catalogue does not hold keeps the marks it has.
+void markShopOfSku(Json& reply, const std::string& skuID);
 }

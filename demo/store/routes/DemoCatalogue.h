@@ -41,7 +41,8 @@ struct ShelfGoods {
     bool isMarketplace { false };
     // Listed only in its own category, never in other lists or searches.
     bool isCategoryOnly { false };
-    // Listed only by the recommendation service (its "entry" is the service's product).
+    // Listed nowhere: goods the recommendation service once listed (its "entry" is the service's product), kept so
+    // that carts, favourites and orders of an older state still open them.
     bool isRecommended { false };
     // Listed only by the home page's floors and the mobile-exclusive channel's pages.
     bool isChannel { false };

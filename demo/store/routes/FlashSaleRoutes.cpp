@@ -178,22 +178,13 @@ Json flashSaleDisplay(const std::string& id, DemoState& state)
         entries.push_back(white);
         reply["salesPropertyList"] = flashSaleColours(id == "QG1W" ? "白色" : "黑色");
     }
-    // The marketplace shop of the catalogue, whose web home lists its goods.
-    if (id == "QG5") {
-        const auto& shop = DemoCatalogue::shops().front();
-        reply["isBbc"] = "Y";
-        for (auto& entry : entries)
-            entry["bbcShopId"] = shop.id;
-        reply["bbcShopInfo"] = { { "bbcShopId", shop.id }, { "bbcShopName", shop.name }, { "shopLevel", "4.6" },
-            { "deliverySpeed", "4.5" }, { "productScore", "4.7" }, { "serviceScore", "4.6" }, { "shopType", "1" },
-            { "fnShopUrl", "https://m.tulo.example/shop-" + std::string(shop.id) + ".html" } };
-    }
     // The goods' own review count, as its goods page and lists show it.
     for (auto& entry : entries) {
         DemoAppraise::showReviewCount(state, entry, "appraiseCount", DemoJson::string(entry, "goodsNo"));
         flashSaleCountSold(state, entry);
     }
     reply["skuList"] = entries;
+    DemoActivitySales::markShopOfSku(reply, DemoJson::string(black, "skuID"));
     return reply;
 }
 

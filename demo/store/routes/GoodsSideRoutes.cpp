@@ -45,6 +45,18 @@ DEMO_STORE_ROUTES(goodsSide)
         [](const DemoCall& call, DemoState& demoState) {
             auto body = call.body();
             bool marketplace = body.is_object() && body.value("productType", Json(0)) == Json(1);
+            // The sheet is the shop's whose goods page asks: the one its merchant id names (the overseas shop offers
+            // no coupons), else the marketplace shop's for a marketplace goods and the store's own for the others.
+            std::string kind = marketplace ? "bbc" : "tulo";
+            std::string shopName = DemoCatalogue::ownShopName();
+            for (const auto& shop : DemoCatalogue::shops()) {
+                if (marketplace && shop.kind == kind)
+                    shopName = shop.name;
+            }
+            if (const auto* shop = marketplace ? DemoCatalogue::shopOf(DemoJson::string(body, "merchantId")) : nullptr) {
+                kind = shop->kind;
+                shopName = shop->name;
+            }
             Json tickets = Json::array();
             // What the member collected; a guest collected nothing.
             auto collected = call.user.empty()
@@ -53,7 +65,7 @@ DEMO_STORE_ROUTES(goodsSide)
             // The sheet offers the coupons of the shop that sells the goods, each as the wallet then holds it.
             int number = 0;
             for (const auto& coupon : DemoCatalogue::shopCoupons()) {
-                if (std::string(coupon.shop) != (marketplace ? "bbc" : "tulo"))
+                if (std::string(coupon.shop) != kind)
                     continue;
                 bool isCollected = collected.is_array()
                     && std::find(collected.begin(), collected.end(), coupon.code) != collected.end();
@@ -69,7 +81,7 @@ DEMO_STORE_ROUTES(goodsSide)
             }
             return DemoReply::json({ { "isSuccess", "Y" }, { "ticketType", marketplace ? 1 : 3 },
                 { "merchantId", DemoJson::string(body, "merchantId") },
-                { "merchantName", marketplace ? "云川数码旗舰店" : DemoCatalogue::ownShopName() },
+                { "merchantName", shopName },
                 { "tickets", tickets } });
         });
     store.route(

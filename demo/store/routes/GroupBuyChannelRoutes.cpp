@@ -189,8 +189,8 @@ std::vector<Activity> activities(DemoState& state)
         const char* skuID;
         const char* price;
     };
-    // The first is sold by the marketplace shop its goods page names; the third opens a while after the store first
-    // showed the channel, the fourth had ended before.
+    // The third opens a while after the store first showed the channel, the fourth had ended before. Each is sold by
+    // the shop its goods' page names.
     static const Row rows[] = { { "TG1", "1001001", "79.00" }, { "TG2", "1001005", "59.00" },
         { "TG3", "1001001", "75.00" }, { "TG4", "1001001", "75.00" } };
     // The calendar runs from the store's first showing, kept across a restart; a store kept before it had one started
@@ -212,7 +212,7 @@ std::vector<Activity> activities(DemoState& state)
             .picture = std::string(channelPictures) + channelPicture(row.skuID),
             .regularPrice = goods ? DemoJson::text(*goods, "price") : "",
             .price = row.price,
-            .isSelfRun = row.itemId != std::string("TG1") };
+            .isSelfRun = DemoActivitySales::shopOfSku(row.skuID) == nullptr };
         auto opensAt = activity.itemId == "TG3" ? DemoJson::integer(section, "startsAt", shownAt) : shownAt;
         if (activity.itemId == "TG4") {
             activity.saleState = 3;

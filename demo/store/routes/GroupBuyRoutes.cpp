@@ -1,5 +1,5 @@
 // The group-buy goods page: the detail of five activities on the catalogue's T-shirt ("TG1" with three SKUs, one
-// sold out, its slogan in bold with a promotion word, twelve reviews and a marketplace shop; "TG2" with one SKU;
+// sold out, its slogan in bold with a promotion word and twelve reviews; "TG2" with one SKU;
 // "TG3" starting 65 seconds after the store first showed it; "TG4" ended; "TG5" being updated, with no goods),
 // each at the sale state and time left of the activity's own calendar, as the channel's lists show it,
 // the stock of the delivery area for the page and for its SKU sheet, and the single-item add of an account that is
@@ -65,12 +65,6 @@ Json groupBuyProperties(const std::string& chosenColour, const std::string& chos
         { { "attrName", "尺码" }, { "attrList", values({ "M", "L" }, chosenSize) } } });
 }
 
-Json groupBuyShop()
-{
-    return { { "isOn", "Y" }, { "bbcShopId", "80001" }, { "bbcShopName", "云川数码旗舰店" }, { "shopType", 2 },
-        { "fnShopUrl", "" }, { "shopLevel", "4.6" }, { "serviceScore", "4.6" }, { "deliverySpeed", "4.5" } };
-}
-
 Json groupBuyNewestReview()
 {
     return { { "userName", "t***8" }, { "memberIcon", std::string(groupBuyPictures) + "avatar.png" },
@@ -91,7 +85,7 @@ Json groupBuyDetail(const std::string& activityId, DemoState& state)
     if (activityId == "TG1") {
         auto first = groupBuySku(state, *activity, "1001001", "黑色", "M", "79.00");
         first["ad"] = "<b>纯棉舒适</b>&nbsp;夏日必备";
-        first["promWords"] = GroupBuyChannelDemo::shopDeliveryWords;
+        first["promWords"] = GroupBuyChannelDemo::deliveryWords(activity);
         first["skuOriginalPriceDesc"] = "¥ 0 ";
         auto soldOut = groupBuySku(state, *activity, "1001002", "黑色", "L", "79.00", true);
         auto white = groupBuySku(state, *activity, "1001004", "白色", "M", "69.00");
@@ -99,8 +93,6 @@ Json groupBuyDetail(const std::string& activityId, DemoState& state)
         // By activity the last entry is shown first.
         reply["skuList"] = Json::array({ soldOut, white, first });
         reply["salesPropertyList"] = groupBuyProperties("黑色", "M");
-        reply["isBbc"] = "Y";
-        reply["bbcShopInfo"] = groupBuyShop();
         reply["newestGoodAppraise"] = groupBuyNewestReview();
     } else if (activityId == "TG2") {
         reply["skuList"] = Json::array({ groupBuySku(state, *activity, "1001005", "白色", "L", "59.00") });
@@ -108,6 +100,7 @@ Json groupBuyDetail(const std::string& activityId, DemoState& state)
     } else {
         reply["skuList"] = Json::array({ groupBuySku(state, *activity, "1001001", "黑色", "M", "75.00") });
     }
+    DemoActivitySales::markShopOfSku(reply, activity->skuID);
     // The goods' own review count and grades, as its goods page and lists show them.
     DemoAppraise::showChannelReviews(state, reply);
     return reply;
@@ -125,14 +118,18 @@ Json groupBuyAsked(const Json& body)
     return list.is_array() && !list.empty() && list[0].is_object() ? list[0] : Json::object();
 }
 
-// The stock of a group-buy SKU in any area: five left, delivered tomorrow, every service.
+// The stock of a group-buy SKU in any area: five left, delivered tomorrow, every service, sent by the shop that
+// sells it under that shop's freight rule.
 Json groupBuyStock(const std::string& skuID)
 {
     const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
+    const auto* shop = DemoActivitySales::shopOfSku(skuID);
+    auto freight = shop
+        ? "由" + std::string(shop->name) + "发货并提供售后服务，" + GroupBuyChannelDemo::shopDeliveryWords
+        : std::string("由Tulo发货并提供售后服务，满99元免运费");
     return { { "skuID", skuID }, { "goodsNo", goods ? DemoJson::text(*goods, "goodsNo") : "" }, { "stockState", "Y" },
         { "stockStateDesc", "有货" }, { "stockNum", "5" }, { "stockNumDesc", "库存5件" },
-        { "expDeliveryTime", "明天送达" }, { "isPreSell", "N" },
-        { "freightLH", "由Tulo发货并提供售后服务，满99元免运费" },
+        { "expDeliveryTime", "明天送达" }, { "isPreSell", "N" }, { "freightLH", freight },
         { "supportService",
             Json::array({ { { "serviceType", 0 } }, { { "serviceType", 1 } }, { { "serviceType", 2 } } }) },
         { "promList", Json::array() } };
@@ -152,6 +149,31 @@ bool groupBuyIsNotActivated(const DemoCall& call, DemoState& state)
     return false;
 }
 
+}
+
+const DemoCatalogue::Shop* DemoActivitySales::shopOfSku(const std::string& skuID)
+{
+    const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
+    return goods ? DemoCatalogue::shopSelling(*goods) : nullptr;
+}
+
+void DemoActivitySales::markShopOfSku(Json& reply, const std::string& skuID)
+{
+    if (!DemoCatalogue::cartGoodsOfSku(skuID))
+        return;
+    const auto* shop = shopOfSku(skuID);
+    reply["isBbc"] = shop ? "Y" : "N";
+    if (!shop) {
+        reply.erase("bbcShopInfo");
+        for (auto& entry : reply["skuList"])
+            entry.erase("bbcShopId");
+        return;
+    }
+    std::string id = shop->id;
+    reply["bbcShopInfo"] = { { "isOn", "Y" }, { "bbcShopId", id }, { "bbcShopName", shop->name }, { "shopType", "2" },
+        { "shopLevel", shop->score }, { "fnShopUrl", "https://m.tulo.example/shop-" + id + ".html" } };
+    for (auto& entry : reply["skuList"])
+        entry["bbcShopId"] = id;
 }
 
 Json DemoActivitySales::groupBuyPageSku(DemoState& state, const std::string& activityId, const std::string& skuID)

@@ -1,5 +1,5 @@
 // The store's guess-you-like service: "/tulo/rec" on the recommendation host answers every slot from the
-// catalogue's 50 recommended goods, so a page size of 20 gives three pages ("box214", the goods list without search
+// catalogue's goods (50 places of its list), so a page size of 20 gives three pages ("box214", the goods list without search
 // result, among them). The similar-goods slots have fewer: 40 for "box212", 45 for "box217"; the order detail's
 // "box208" 30. The browsing history's "box206" answers each SKU it sends with three related goods.
 
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,15 +43,77 @@ int recommendDemoNumber(const Json& body, const char* key, int fallback)
     return number > 0 ? number : fallback;
 }
 
-// The service's products are the catalogue's recommended goods, in its order.
-Json recommendDemoProduct(int index)
+// A goods the service recommends: its goods number, the SKU its goods page shows first and its categories.
+struct RecommendDemoGoods {
+    std::string goodsNo;
+    std::string skuID;
+    std::string catId;
+    std::string subCatId;
+};
+
+// The goods the service recommends: the catalogue's goods that its search and the home page's floors sell and that
+// are in stock, each once, the floors' everyday goods first (not those listed only in their own category: the
+// contract phone, the phones reserved for a rush, the gift cards).
+const std::vector<RecommendDemoGoods>& recommendDemoGoods()
 {
-    int seen = 0;
-    for (const auto& goods : DemoCatalogue::shelfGoods()) {
-        if (goods.isRecommended && seen++ == index)
-            return goods.entry;
+    static const auto goods = [] {
+        std::vector<RecommendDemoGoods> found;
+        std::set<std::string> seen;
+        for (bool channel : { true, false }) {
+            for (const auto& shelf : DemoCatalogue::shelfGoods()) {
+                if (shelf.isRecommended || shelf.isCategoryOnly || shelf.isChannel != channel || !shelf.inStock)
+                    continue;
+                auto goodsNo = DemoJson::string(shelf.entry, "goodsNo");
+                auto skuID = DemoJson::string(shelf.entry, "skuID");
+                if (skuID.empty() && !shelf.skus.empty())
+                    skuID = DemoJson::string(shelf.skus[0], "skuID");
+                auto page = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+                if (!page.is_object() || DemoJson::string(page, "isOnSale") != "Y"
+                    || DemoJson::string(page, "isAvailable") != "Y" || !seen.insert(goodsNo).second)
+                    continue;
+                found.push_back({ goodsNo, skuID, shelf.catId, shelf.subCatId });
+            }
+        }
+        return found;
+    }();
+    return goods;
+}
+
+// The goods recommended around a goods (the goods page's slots, the similar goods): every other goods, those of its
+// own category first, its sub-category's before the rest of it. All of them, in their order, around none.
+std::vector<const RecommendDemoGoods*> recommendDemoGoodsAround(const std::string& goodsNo)
+{
+    const auto* around = goodsNo.empty() ? nullptr : DemoCatalogue::listedGoods(goodsNo);
+    auto closeness = [around](const RecommendDemoGoods& goods) {
+        if (!around || around->catId.empty() || goods.catId != around->catId)
+            return 2;
+        return goods.subCatId == around->subCatId ? 0 : 1;
+    };
+    std::vector<const RecommendDemoGoods*> found;
+    for (const auto& goods : recommendDemoGoods()) {
+        if (goods.goodsNo != goodsNo)
+            found.push_back(&goods);
     }
-    return Json::object();
+    std::stable_sort(found.begin(), found.end(),
+        [&](const RecommendDemoGoods* a, const RecommendDemoGoods* b) { return closeness(*a) < closeness(*b); });
+    return found;
+}
+
+// The service's product at that place of its list: the goods' name, picture and price as its goods page shows them,
+// so that the row opens the page it describes.
+Json recommendDemoProduct(int index, const std::vector<const RecommendDemoGoods*>& goods)
+{
+    if (goods.empty())
+        return Json::object();
+    const auto& chosen = *goods[static_cast<size_t>(index) % goods.size()];
+    auto page = DemoCatalogue::goodsPageSku(chosen.goodsNo, chosen.skuID);
+    auto number = std::to_string(index + 1);
+    // Fourteen tracking fields; the last is the product's group.
+    std::string maima = "rec|" + number + "|1|2|3|4|5|6|7|8|9|10|11|G" + std::to_string(index % 3 + 1);
+    return { { "pid", chosen.goodsNo }, { "sid", chosen.skuID }, { "pn", DemoJson::string(page, "name") },
+        { "price", DemoCatalogue::moneyText(Decimal::fromString(DemoJson::text(page, "shownPrice"))) },
+        { "gprice", "" }, { "iurl", DemoJson::string(page, "picture") }, { "PriceType", "0" },
+        { "maima_param", maima } };
 }
 
 // One entry per SKU of the comma-separated "sid" (goods ids from "pid"), each with three of the products.
@@ -73,9 +136,9 @@ Json recommendDemoRelated(const Json& body)
     Json lists = Json::array();
     for (size_t index = 0; index < skus.size(); ++index) {
         Json products = Json::array();
-        for (size_t related = 0; related < 3; ++related)
-            products.push_back(
-                recommendDemoProduct(static_cast<int>((index * 3 + related) % recommendDemoProductCount)));
+        auto around = recommendDemoGoodsAround(index < goods.size() ? goods[index] : "");
+        for (int related = 0; related < 3; ++related)
+            products.push_back(recommendDemoProduct(related, around));
         lists.push_back(
             { { "pid", index < goods.size() ? goods[index] : "" }, { "sid", skus[index] }, { "lst", products } });
     }
@@ -105,9 +168,11 @@ DEMO_STORE_ROUTES(recommend)
         int size = isCartSlot ? count : recommendDemoNumber(body, "pagesize", recommendDemoDefaultPageSize);
         int page = isCartSlot ? 1 : recommendDemoNumber(body, "currentpage", 1);
         int totalPage = (count + size - 1) / size;
+        // A slot that names a goods recommends around it; the others the service's list as it stands.
+        auto goods = recommendDemoGoodsAround(DemoJson::string(body, "pid"));
         Json products = Json::array();
         for (int index = (page - 1) * size; index < std::min(page * size, count); ++index)
-            products.push_back(recommendDemoProduct(isCartSlot && box == "box202" ? index + 20 : index));
+            products.push_back(recommendDemoProduct(isCartSlot && box == "box202" ? index + 20 : index, goods));
         return DemoReply::json({ { "isSuccess", "Y" }, { "bn", box == "box202" ? "为你精选" : "猜你喜欢" },
             { "totalcount", std::to_string(count) }, { "totalPage", std::to_string(totalPage) },
             { "pageSize", std::to_string(size) }, { "currentPage", std::to_string(page) },

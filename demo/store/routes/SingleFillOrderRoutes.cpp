@@ -26,6 +26,8 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -370,7 +372,7 @@ DemoReply singleAdd(const DemoCall& call, DemoState& state, const std::string& t
     if (left == 0)
         return DemoReply::failure("该商品已抢光");
     auto count = DemoJson::number(body, "buyCount", 1);
-    if (sold->limit > 0 && count > sold->limit)
+    if (sold->limit > 0 && count + DemoActivitySales::heldBy(call, state, activity) > sold->limit)
         return DemoReply::failure("每人限购" + std::to_string(sold->limit) + "件");
     if (count > left)
         return DemoReply::failure("仅剩" + std::to_string(left) + "件");
@@ -551,6 +553,30 @@ Json pageSku(const Json& page, const std::string& skuID)
         return entry;
     }
     return nullptr;
+}
+
+long long heldBy(const DemoCall& call, DemoState& state, const std::string& activityId)
+{
+    const auto& all = state.section("orders");
+    auto mine = all.find(call.user);
+    if (activityId.empty() || mine == all.end() || !mine->is_array())
+        return 0;
+    // Copied first: whether an order is cancelled is read through the order lists, which may bring the records up
+    // to date.
+    std::vector<std::pair<std::string, long long>> held;
+    for (const auto& order : *mine) {
+        if (DemoJson::string(order, "grouponActivityId") != activityId)
+            continue;
+        long long pieces = 0;
+        for (const auto& line : order.value("goods", Json::array()))
+            pieces += std::max(1LL, DemoJson::integer(line, "goodsCount", 1LL));
+        held.emplace_back(DemoJson::string(order, "orderId"), pieces);
+    }
+    long long pieces = 0;
+    for (const auto& [orderId, count] : held)
+        if (!DemoOrderList::isCancelled(call, state, orderId))
+            pieces += count;
+    return pieces;
 }
 
 Paid paidOf(DemoState& state, const std::string& activityId)
