@@ -129,12 +129,20 @@ void SBRequest::startRequestNotification()
     if (getReqTotailNum() != 0)
         return;
     auto protectedSelf = self<SBRequest>();
-    onMainQueue([protectedSelf] { protectedSelf->showIndicator(true); });
+    _pendingShows.fetch_add(1);
+    onMainQueue([protectedSelf] {
+        protectedSelf->_pendingShows.fetch_sub(1);
+        protectedSelf->showIndicator(true);
+    });
 }
 
 void SBRequest::endRequestNotification()
 {
     if (getReqTotailNum() != 0)
+        return;
+    // Most sends show no indicator: on the main thread, with none up and no show on its way, the end would find
+    // nothing to take down when its turn came, since only a show can put one up.
+    if (NSRunLoop::isMainThread() && _pendingShows.load() == 0 && !_HUD.lock())
         return;
     auto protectedSelf = self<SBRequest>();
     onMainQueue([protectedSelf] { protectedSelf->showIndicator(false); });

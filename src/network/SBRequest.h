@@ -2,6 +2,8 @@
 
 #include "src/network/SBASIDataRequest.h"
 
+#include <atomic>
+
 class UIView;
 
 // The base of every feature request of the form-POST stack. It completes the transport with what the mobile
@@ -57,4 +59,6 @@ private:
     void storeReply(Json reply);
 
     WeakRef<UIView> _HUD; // Main thread only.
+    // Shows posted to the main queue that have not run yet: while one is on its way, an end must follow it there.
+    std::atomic<int> _pendingShows { 0 };
 };

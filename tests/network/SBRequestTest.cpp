@@ -254,6 +254,19 @@ TEST_F(SBRequestTest, IndicatorCancelDropsTheSendAndReportsTheCancel)
     EXPECT_FALSE(ScreenObserver::showsIndicator(view));
 }
 
+// An end on the main thread goes straight back when there is nothing to take down; an indicator whose show is
+// still on its way to the main queue is not nothing.
+TEST_F(SBRequestTest, AnEndMadeBeforeItsShowRanStillTakesTheIndicatorDown)
+{
+    auto request = makeRequest("/mobile/a.jsp");
+    request->setNetHUDShowView(view);
+    request->startRequestNotification();
+    request->endRequestNotification();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return ui->count("hide indicator") == 1; }));
+    EXPECT_EQ(ui->count("show indicator"), 1u);
+    EXPECT_FALSE(ScreenObserver::showsIndicator(view));
+}
+
 TEST_F(SBRequestTest, SynchronousSendsAnswerInPlace)
 {
     backEnd.route("POST", "/mobile/sync.jsp", [](const RecordedRequest& request) {

@@ -412,6 +412,12 @@ void MBProgressHUD::applyOnMainThread(std::function<void(MBProgressHUD&)> change
 template <class T>
 void MBProgressHUD::setOnMainThread(T MBProgressHUD::*field, std::type_identity_t<T> value, const char* keyPath)
 {
+    // Every indicator sets several of these as it is made: on the main thread the change needs no boxed block.
+    if (NSRunLoop::isMainThread()) {
+        this->*field = std::move(value);
+        updateUIForKeypath(keyPath);
+        return;
+    }
     applyOnMainThread([field, value = std::move(value), keyPath](MBProgressHUD& hud) {
         hud.*field = value;
         hud.updateUIForKeypath(keyPath);
@@ -447,7 +453,7 @@ void MBProgressHUD::setDetailsLabelFont(const Ref<UIFont>& font)
 
 void MBProgressHUD::setProgress(float progress) { setOnMainThread(&MBProgressHUD::_progress, progress, "progress"); }
 
-void MBProgressHUD::updateUIForKeypath(const std::string& keyPath)
+void MBProgressHUD::updateUIForKeypath(std::string_view keyPath)
 {
     if (keyPath == "mode" || keyPath == "customView") {
         updateIndicators();

@@ -161,7 +161,7 @@ public:
 private:
     void setupLabels();
     void updateIndicators();
-    void updateUIForKeypath(const std::string& keyPath);
+    void updateUIForKeypath(std::string_view keyPath);
     // Runs the change on the main thread (at once when already there).
     void applyOnMainThread(std::function<void(MBProgressHUD&)> change);
     // Sets the field and updates the views for the key path, on the main thread.
