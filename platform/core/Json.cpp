@@ -254,7 +254,7 @@ private:
 };
 
 // The library's own parser: the judge of what is JSON, and the reader of every text the fast reader leaves.
-std::optional<Json> parseByLibrary(const std::string& text)
+std::optional<Json> parseByLibrary(std::string_view text)
 {
     // Everything that walks a value (model mapping, writing, comparing) recurses once per level.
     Json result;
@@ -377,7 +377,7 @@ template <class Place> bool placeValue(simdjson::dom::element element, size_t de
 }
 
 // The value, or nothing when the fast reader leaves the text to the library's parser (or it nests too deep).
-std::optional<Json> parseByFastReader(const std::string& text)
+std::optional<Json> parseByFastReader(std::string_view text)
 {
     if (text.size() > largestFastText || hasNegativeIntegerZero(text))
         return std::nullopt;
@@ -436,7 +436,7 @@ void release(Json& value)
     value = nullptr;
 }
 
-std::optional<Json> parse(const std::string& text)
+std::optional<Json> parse(std::string_view text)
 {
     if (auto value = parseByFastReader(text))
         return std::move(*value);

@@ -40,7 +40,7 @@ constexpr size_t maximumNestingDepth = 256;
 
 // Parses text as JSON; answers nothing (not an exception) for malformed text and for arrays and objects nested
 // deeper than maximumNestingDepth.
-std::optional<Json> parse(const std::string& text);
+std::optional<Json> parse(std::string_view text);
 // True when arrays and objects in the JSON text nest deeper than the limit (strings are skipped).
 bool isNestedDeeperThan(std::string_view text, size_t limit);
 

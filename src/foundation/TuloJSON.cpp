@@ -283,7 +283,7 @@ std::optional<Json> JSONRepresentationWithData(std::string_view data) { return J
 
 std::optional<Json> JSONValue(std::string_view text)
 {
-    auto value = JsonDescription::parse(std::string(text));
+    auto value = JsonDescription::parse(text);
     if (!value || !isContainer(*value))
         return std::nullopt;
     return value;
