@@ -588,6 +588,12 @@ std::string goodsPageShopId(const std::string& goodsNo)
     return {};
 }
 
+std::string goodsPageName(const std::string& goodsNo)
+{
+    const auto* goods = productDemoGoods(goodsNo);
+    return goods ? goods->name : std::string();
+}
+
 Json goodsPageSku(const std::string& goodsNo, const std::string& skuID)
 {
     const auto* goods = productDemoGoods(goodsNo);
