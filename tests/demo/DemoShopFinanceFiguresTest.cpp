@@ -242,6 +242,19 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                 EXPECT_EQ(Decimal::fromString(account.value("totalUpIncomeAmount", "")), total);
                 EXPECT_EQ(Decimal::fromString(account.value("lastDayIncomeAmount", "")),
                     Decimal::fromString(records[0].value("value", "")));
+                // The income is what the balance it was paid on earns at the 万份收益 the finance home's wallet card
+                // shows.
+                std::optional<std::string> started;
+                store->changeState(
+                    [&](DemoState& state) { started = DemoFinance::walletStartingBalance(state, "tulo_demo"); });
+                ASSERT_TRUE(started);
+                auto perTenThousand = Decimal::fromString(
+                    finance({ { "reqType", "P100000001" } }).value("wqdInfo", Json::object()).value("wanRate", ""));
+                EXPECT_EQ(records.back().value("value", ""),
+                    "+"
+                        + DemoFinance::money(
+                            (Decimal::fromString(*started) * perTenThousand / Decimal::fromInteger(10000))
+                                .roundedToScale(2, RoundingMode::Plain)));
                 // Frozen is what the open bookings keep reserved, and moves with them.
                 auto reserved = Decimal::zero();
                 store->changeState([&](DemoState& state) {
@@ -721,6 +734,38 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                         EXPECT_EQ(number.substr(0, prefix.size() + 8), prefix + today) << number;
                 }
             } },
+        { "a newcomer card of the finance home is its family's listed newcomer product, at one rate on the card, "
+          "the ticker, the list and the detail",
+            [&] {
+                auto featured = finance({ { "reqType", "P100000001" } });
+                EXPECT_EQ(featured.value("wqdInfo", Json::object()).value("lastTime", ""), DemoClock::day(-1, "%m-%d"))
+                    << "the wallet's yield is yesterday's";
+                auto cards = featured.value("vipList", Json::array());
+                ASSERT_EQ(cards.size(), 2u);
+                std::string ticker;
+                if (auto page = DemoFinance::contentPage("channelaUvNI6fYjIH"))
+                    ticker = page->dump();
+                for (const auto& card : cards) {
+                    auto packageNo = card.value("packageNo", "");
+                    SCOPED_TRACE(packageNo);
+                    auto listed
+                        = rowOf(finance({ { "reqType", "P800000002" }, { "packageType", card.value("packageType", "") },
+                                    { "vipType", "020" }, { "startIndex", "1" }, { "pageSize", "10" } }),
+                            "packageList", "packageNo", packageNo);
+                    ASSERT_TRUE(listed.is_object()) << card.dump();
+                    auto detail
+                        = finance({ { "reqType", card.value("packageType", "") == "020" ? "P200000002" : "P300000003" },
+                            { "packageNo", packageNo } });
+                    for (auto key : { "packageNm", "packageRate", "packagePeriod" })
+                        EXPECT_EQ(card.value(key, ""), listed.value(key, "")) << key;
+                    EXPECT_EQ(card.value("packageRate", ""), detail.value("packageRate", "")) << detail.dump();
+                    if (card.value("packageType", "") == "020")
+                        EXPECT_NE(
+                            ticker.find(card.value("packageNm", "") + "年化" + card.value("packageRate", "") + "%"),
+                            std::string::npos)
+                            << ticker;
+                }
+            } },
         { "a crowdfunding project's raised amount, supporters and progress move with the paid support, on its list "
           "and its detail, also after a restart",
             [&] {
@@ -797,7 +842,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 EXPECT_EQ(shown("ZC20260002"), "75/42");
                 EXPECT_EQ(operate("ZC20260002", "010").value("attentionCount", ""), "76");
                 EXPECT_EQ(operate("ZC20260002", "010").value("attentionCount", ""), "76") << "a second follow counts "
-                                                                                               "nothing";
+                                                                                             "nothing";
                 EXPECT_EQ(operate("ZC20260002", "020").value("clickCount", ""), "43");
                 EXPECT_EQ(operate("ZC20260005", "030").value("resDesc", ""), "已取消关注");
                 EXPECT_EQ(shown("ZC20260005"), "186/56") << "a project it never followed keeps its followers";
@@ -977,7 +1022,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     own(reqType, { { "packageNo", packageNo } });
                 for (auto [reqType, orderNo] : { std::pair { "P100000007", "PJO201612190001" },
                          std::pair { "P300000011", "GSO201612190001" }, std::pair { "P200000011", "JR201612190001" } })
-                    own(reqType, { { "orderNo", orderNo } });
+                    own(reqType, { { "orderNo", DemoFinance::seededNumber(orderNo) } });
                 for (auto reqType : { "10000001", "10000007", "10000017" })
                     replies.emplace_back(reqType, crowdfunding({ { "reqType", reqType }, { "startIndex", "1" } }));
                 replies.emplace_back(
@@ -1171,13 +1216,18 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                         qianHe({ { "reqType", "10000011" }, { "startIndex", page }, { "pageFlag", "Y" } })
                             .value("proList", Json::array()))
                         products[product.value("proNm", "")] = product;
-                for (const char* orderNo : { "QH2025110001", "QH2025100002", "QH2025120003" }) {
+                auto seeds = finance({ { "reqType", "P500000001" }, { "startIndex", "1" }, { "pageSize", "50" } })
+                                 .value("orderList", Json::array());
+                ASSERT_EQ(seeds.size(), 3u);
+                for (const auto& seed : seeds) {
+                    auto orderNo = seed.value("orderNo", "");
                     SCOPED_TRACE(orderNo);
                     auto order = qianHe({ { "reqType", "10000008" }, { "proOrderId", orderNo } });
                     auto name = order.value("proNm", "");
                     ASSERT_TRUE(products.contains(name)) << order.dump();
-                    auto page = qianHe({ { "reqType", "10000003" }, { "productId", products[name].value("productId", "") },
-                        { "skuId", products[name].value("skuId", "") } });
+                    auto page
+                        = qianHe({ { "reqType", "10000003" }, { "productId", products[name].value("productId", "") },
+                            { "skuId", products[name].value("skuId", "") } });
                     std::set<std::string> asked;
                     for (const auto& period : page.value("periodPeriodunit", Json::array()))
                         if (period.value("investPeriod", "") == order.value("investPeriod", ""))
@@ -1277,7 +1327,8 @@ TEST_F(DemoShopFinanceFiguresTest, EverySeededFinanceTradeAddsUpByTheRunsRule)
         { { "P300000010", "P300000011", "P300000009" },
             { { "GSO201612180002", "5000.00", "189.86", "5189.86", true },
                 { "GSO201612140004", "3000.00", "115.39", "3115.39", true } } },
-        { { "P200000010", "P200000011", "P200000009" }, { { "JR201612180002", "5000.00", "117.12", "5117.12", true } } },
+        { { "P200000010", "P200000011", "P200000009" },
+            { { "JR201612180002", "5000.00", "117.12", "5117.12", true } } },
     };
     auto page = [](const char* reqType) {
         return Json { { "reqType", reqType }, { "startIndex", "1" }, { "pageSize", "50" } };
@@ -1287,9 +1338,10 @@ TEST_F(DemoShopFinanceFiguresTest, EverySeededFinanceTradeAddsUpByTheRunsRule)
         auto holdings = finance(page(family.holdings));
         for (const auto& row : rows) {
             SCOPED_TRACE(row.orderNo);
-            auto trade = rowOf(trades, "orderList", "orderNo", row.orderNo);
-            auto holding = rowOf(holdings, "orderList", "orderNo", row.orderNo);
-            auto detail = finance({ { "reqType", family.detail }, { "orderNo", row.orderNo } });
+            auto orderNo = DemoFinance::seededNumber(row.orderNo);
+            auto trade = rowOf(trades, "orderList", "orderNo", orderNo);
+            auto holding = rowOf(holdings, "orderList", "orderNo", orderNo);
+            auto detail = finance({ { "reqType", family.detail }, { "orderNo", orderNo } });
             EXPECT_EQ(trade.value("orderAmount", ""), row.listed);
             EXPECT_EQ(holding.value("orderMoney", ""), row.listed);
             EXPECT_EQ(holding.value("userProfit", ""), row.earns);
@@ -1306,8 +1358,8 @@ TEST_F(DemoShopFinanceFiguresTest, EverySeededFinanceTradeAddsUpByTheRunsRule)
     }
 }
 
-// Every carrier's segment quotes each denomination, and the order, the cashier and the order's detail ask just that: the
-// quote's price less its activity, in fen on the top-up service and in yuan at the cashier (the 200元 item's price
+// Every carrier's segment quotes each denomination, and the order, the cashier and the order's detail ask just that:
+// the quote's price less its activity, in fen on the top-up service and in yuan at the cashier (the 200元 item's price
 // rises after its first quote, and its order asks the new quote's).
 TEST_F(DemoShopFinanceFiguresTest, EveryDenominationOfEveryCarrierIsAskedAsItWasQuoted)
 {
@@ -1519,6 +1571,75 @@ TEST_F(DemoShopFinanceFiguresTest, EachMembersFinanceRecordsAgreeWithTheirOwnFig
                         EXPECT_EQ(detail.value("packageRate", ""), listed.value("packageRate", "none"));
                     }
                 }
+            } },
+        { "each member that holds the seeds holds seeded trades of its own numbers in every family, the pending ones "
+          "too, each number dated by the day its trade was placed on the app's clock",
+            [&] {
+                struct Family {
+                    const char* prefix;
+                    const char* list;
+                    long long pending;
+                };
+                std::map<std::string, std::string> holders;
+                for (const char* user : { "buyer01", "tulo_demo", "tulo_frozen" }) {
+                    SCOPED_TRACE(user);
+                    logIn(user);
+                    for (auto family : { Family { "PJO", "P100000012", 1 }, Family { "GSO", "P300000010", 1 },
+                             Family { "JR", "P200000010", 2 }, Family { "QH", "P500000001", 1 } }) {
+                        SCOPED_TRACE(family.prefix);
+                        auto trades
+                            = finance({ { "reqType", family.list }, { "startIndex", "1" }, { "pageSize", "50" } })
+                                  .value("orderList", Json::array());
+                        long long pending = 0;
+                        for (const auto& trade : trades) {
+                            auto orderNo = trade.value("orderNo", "");
+                            auto day = trade.value("buyTime", "");
+                            day.erase(std::remove(day.begin(), day.end(), '-'), day.end());
+                            EXPECT_EQ(orderNo.substr(0, std::string(family.prefix).size() + 8),
+                                family.prefix + day.substr(0, 8))
+                                << trade.dump();
+                            EXPECT_TRUE(holders.emplace(orderNo, user).second)
+                                << orderNo << " is also " << holders[orderNo] << "'s";
+                            pending += trade.value("orderStat", "") == "B001" ? 1 : 0;
+                        }
+                        EXPECT_FALSE(trades.empty());
+                        EXPECT_EQ(pending, family.pending) << trades.dump();
+                        if (family.prefix == std::string("QH"))
+                            for (const auto& trade : trades)
+                                EXPECT_EQ(
+                                    qianHe({ { "reqType", "10000008" }, { "proOrderId", trade.value("orderNo", "") } })
+                                        .value("serviceTel", ""),
+                                    "400-820-0000");
+                    }
+                }
+            } },
+        { "an earlier state's seeded bill awaiting payment, adopted once for the whole store, stays the demo member's "
+          "under its number, and another member adopts its own",
+            [&] {
+                store->changeState([](DemoState& state) {
+                    auto& run = state.section("financeBill");
+                    run["tradesAsked"] = DemoClock::now();
+                    run["orders"]["PJO201612190001"] = { { "orderMoney", "2000.00" }, { "payMoney", "2000.00" },
+                        { "orderType", "26" }, { "packageNo", "PJ20260008" }, { "packageNm", "票据理财8期" },
+                        { "buyTime", DemoClock::text("%Y-%m-%d %H:%M:%S", -60) },
+                        { "deadline", DemoClock::now() + 600 }, { "payLimitNote", "请在30分钟内完成支付" },
+                        { "seed", true } };
+                });
+                start();
+                auto pendingOf = [&](const char* user) {
+                    logIn(user);
+                    std::vector<std::string> pending;
+                    for (const auto& trade :
+                        finance({ { "reqType", "P100000012" }, { "startIndex", "1" }, { "pageSize", "50" } })
+                            .value("orderList", Json::array()))
+                        if (trade.value("orderStat", "") == "B001")
+                            pending.push_back(trade.value("orderNo", ""));
+                    return pending;
+                };
+                EXPECT_EQ(pendingOf("tulo_demo"), std::vector<std::string> { "PJO201612190001" });
+                auto others = pendingOf("buyer01");
+                ASSERT_EQ(others.size(), 1u);
+                EXPECT_NE(others[0], "PJO201612190001");
             } },
         { "each member that holds the seeded prepaid cards holds cards of its own numbers, its electronic ones too",
             [&] {

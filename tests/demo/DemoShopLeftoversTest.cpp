@@ -473,7 +473,7 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                             return call("/profile/order/fightGroupPaySuccess.jsp", { { "pentityId", number } });
                         },
                         knownOnlyToOwner },
-                    { "a finance holding's repayments", [&] { number = "JR201612180001"; },
+                    { "a finance holding's repayments", [&] { number = DemoFinance::seededNumber("JR201612180001"); },
                         [&](bool) {
                             return opened(finance({ { "reqType", "P400000002" }, { "orderNo", number } }));
                         },
@@ -498,8 +498,9 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                         } },
                 };
                 // The other member is an account of its own, registered in the run.
-                store->changeState(
-                    [](DemoState& state) { state.section("registration")["accounts"]["tulo_second"] = Json::object(); });
+                store->changeState([](DemoState& state) {
+                    state.section("registration")["accounts"]["tulo_second"] = Json::object();
+                });
                 for (const auto& route : routes) {
                     SCOPED_TRACE(route.name);
                     route.prepare();
@@ -1215,7 +1216,8 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 EXPECT_EQ(grades["F1002"], "10");
                 EXPECT_EQ(grades["F1003"], "0");
             } },
-        { "a goods page counts the questions its question list holds, a member's questions are on their goods' lists and "
+        { "a goods page counts the questions its question list holds, a member's questions are on their goods' lists "
+          "and "
           "its message centre names their latest reply",
             [&] {
                 auto listOf = [&](const std::string& goodsNo) {
@@ -1261,8 +1263,9 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 EXPECT_EQ(centre.value("hasConsult", Json()), 1);
                 EXPECT_EQ(DemoJson::text(centre, "consultTime"), latest.substr(5, 11));
                 // A new account has asked nothing.
-                store->changeState(
-                    [](DemoState& state) { state.section("registration")["accounts"]["13700002473"] = Json::object(); });
+                store->changeState([](DemoState& state) {
+                    state.section("registration")["accounts"]["13700002473"] = Json::object();
+                });
                 logIn("13700002473");
                 EXPECT_TRUE(mine().empty());
                 EXPECT_EQ(call("/profile/userMsgCenter.jsp").value("hasConsult", Json()), 0);
@@ -1356,13 +1359,15 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                     auto expected = perPiece * Decimal::fromInteger(count);
                     if (expected > Decimal::fromInteger(800))
                         expected = Decimal::fromInteger(800);
-                    EXPECT_EQ(DemoJson::text(fill, "allowanceAmount"), DemoCatalogue::moneyText(expected)) << fill.dump();
+                    EXPECT_EQ(DemoJson::text(fill, "allowanceAmount"), DemoCatalogue::moneyText(expected))
+                        << fill.dump();
                 }
             } },
         { "a film's cinemas are those whose own films and showtimes name it, on the city's list and the nearby one",
             [&] {
                 std::vector<std::string> beijing;
-                for (const auto& site : cinema("cinema_getList", { { "cityRegionID", "2" } }).value("list", Json::array()))
+                for (const auto& site :
+                    cinema("cinema_getList", { { "cityRegionID", "2" } }).value("list", Json::array()))
                     beijing.push_back(DemoJson::text(site, "cinemaID"));
                 ASSERT_EQ(beijing.size(), 12u);
                 auto ids = [](const Json& data) {
@@ -1379,14 +1384,15 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                     EXPECT_EQ(listed.size(), cinemas);
                     for (const auto& cinemaID : beijing) {
                         bool hasShowtimes = false;
-                        for (const auto& day : cinema("foretell_getList", { { "cinemaID", cinemaID }, { "filmID", filmID } })
-                                                   .value("list", Json::array()))
+                        for (const auto& day :
+                            cinema("foretell_getList", { { "cinemaID", cinemaID }, { "filmID", filmID } })
+                                .value("list", Json::array()))
                             hasShowtimes = hasShowtimes || !day.value("foretellList", Json::array()).empty();
                         bool onItsPage = false;
                         for (const auto& film : cinema("film_getList",
                                  { { "cityRegionID", "2" }, { "filmShowStatus", "1" }, { "cinemaID", cinemaID },
-                                     { "pageSize", "50" } })
-                                 .value("list", Json::array()))
+                                     { "pageSize",
+                                         "50" } }).value("list", Json::array()))
                             onItsPage = onItsPage || DemoJson::text(film, "filmID") == filmID;
                         EXPECT_EQ(listed.contains(cinemaID), hasShowtimes) << cinemaID;
                         EXPECT_EQ(listed.contains(cinemaID), onItsPage) << cinemaID;
@@ -1402,14 +1408,16 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                     std::vector<std::string> found;
                     for (const auto& site : cinema("cinema_getOftenGoList",
                              { { "userID", profileID }, { "filmID", filmID }, { "pageSize", "2" } }, profileID)
-                                 .value("list", Json::array()))
+                                                .value("list", Json::array()))
                         found.push_back(DemoJson::text(site, "cinemaID"));
                     return found;
                 };
                 auto placeSeatOrder = [&](const std::string& profileID, const std::string& seat) {
-                    auto programme = cinema("foretell_getList", { { "cinemaID", "C204" }, { "filmID", "F1002" } }, profileID);
+                    auto programme
+                        = cinema("foretell_getList", { { "cinemaID", "C204" }, { "filmID", "F1002" } }, profileID);
                     auto foretellID = programme.value(Json::json_pointer("/list/2/foretellList/1/foretellID"), "");
-                    auto locked = cinema("foretell_lock", { { "foretellID", foretellID }, { "seatID", seat } }, profileID);
+                    auto locked
+                        = cinema("foretell_lock", { { "foretellID", foretellID }, { "seatID", seat } }, profileID);
                     auto number = locked.value("siteOrderNo", "");
                     ASSERT_FALSE(number.empty()) << locked.dump();
                     Json products = Json::array(
@@ -1429,8 +1437,9 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 EXPECT_EQ(often("D100000001", "F1020"), (std::vector<std::string> { "C204", "C201" }));
                 EXPECT_TRUE(often("D100000001", "F2001").empty());
 
-                store->changeState(
-                    [](DemoState& state) { state.section("registration")["accounts"]["13700002473"] = Json::object(); });
+                store->changeState([](DemoState& state) {
+                    state.section("registration")["accounts"]["13700002473"] = Json::object();
+                });
                 logIn("13700002473");
                 EXPECT_TRUE(often("R13700002473").empty());
                 placeSeatOrder("R13700002473", "S0303");
@@ -2321,8 +2330,8 @@ TEST_F(DemoShopLeftoversTest, TheOverseasCheckoutTakesTheCartItsMemberHasEvenUns
         { "the demo member's seeded cart", [] {}, 2 },
         { "goods added as a guest",
             [&] {
-                EXPECT_TRUE(succeeded(
-                    call("/haiwaigou/cart/cartAdd.jsp", { { "skuID", "3000001" }, { "number", 1 } })));
+                EXPECT_TRUE(
+                    succeeded(call("/haiwaigou/cart/cartAdd.jsp", { { "skuID", "3000001" }, { "number", 1 } })));
             },
             3 },
     };

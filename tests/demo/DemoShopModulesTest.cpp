@@ -11,6 +11,7 @@
 #include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/NSBundle.h"
 #include "platform/net/FormEncoding.h"
@@ -303,7 +304,14 @@ TEST_F(DemoShopModulesTest, ALotteryBetCostsWhatItsPageSaysAndItsPaidBetIsListed
     auto orderId = field("orderId");
     ASSERT_FALSE(orderId.empty());
     auto whole = std::atoi(field("pay").c_str()) + std::atoi(field("paied").c_str());
-    EXPECT_NE(betting.find("共" + std::to_string(whole) + "元"), std::string::npos) << betting;
+    // A 双色球 bet costs 2 yuan: the page's bets at that price, on the page, the order and its payment alike.
+    auto bets = std::atoi(field("num").c_str());
+    EXPECT_EQ(whole, bets * 2) << link;
+    EXPECT_NE(betting.find(std::to_string(bets) + "注 共" + std::to_string(whole) + "元"), std::string::npos)
+        << betting;
+    // Its payment asks what the balance left of that price.
+    EXPECT_EQ(call("/pay/alipay/alipayV12.jsp", { { "orderId", orderId }, { "payType", "4" } }).value("total_fee", ""),
+        field("pay") + ".00");
 
     auto mine = [&] { return page("https://m.tulo.example/index.php?ctl=lottery&act=myLottery"); };
     EXPECT_NE(mine().find(orderId + " 双色球 4注 应付金额 ¥" + field("pay") + ".00 待支付"), std::string::npos)
@@ -677,8 +685,9 @@ TEST_F(DemoShopModulesTest, EachSeededSeatOrderCostsWhatItsHallsShowtimesSell)
 {
     logIn();
     std::map<std::string, Json> byHall;
-    for (const auto& showtime : cinema("foretell_getList", { { "cinemaID", "C201" } })
-                                    .value(Json::json_pointer("/list/0/foretellList"), Json::array()))
+    for (const auto& showtime : cinema("foretell_getList",
+             { { "cinemaID",
+                 "C201" } }).value(Json::json_pointer("/list/0/foretellList"), Json::array()))
         byHall[showtime.value("hallID", "").substr(1) + "号厅"] = showtime;
     auto money = [](const Json& value) {
         return DemoCatalogue::moneyText(
@@ -724,8 +733,7 @@ TEST_F(DemoShopModulesTest, TheStoresSeededTicketsWentToTheMembersOwnPhoneAndAdd
             [&] {
                 for (const auto& order : seats) {
                     auto id = order.value("orderID", "");
-                    for (const auto& shown :
-                        { order, cinema("order_get", { { "orderID", id } }) }) {
+                    for (const auto& shown : { order, cinema("order_get", { { "orderID", id } }) }) {
                         auto mobile = shown.value("mobile", "");
                         EXPECT_TRUE(mobile.empty() || mobile == phone) << id << " " << mobile;
                     }
@@ -817,4 +825,128 @@ TEST_F(DemoShopModulesTest, AVoucherOrderIsOfItsVoucherAtThePanelsPrice)
                                              .multiply(Decimal::fromInteger(line.value("productQuantity", 0)))));
         }
     }
+}
+
+// A member's review names the member's level as its profile does, and every review a goods lists names a level of
+// the store's one ladder.
+TEST_F(DemoShopModulesTest, AReviewNamesItsWritersLevelOnTheStoresOneLadder)
+{
+    const std::set<std::string> ladder { "普通会员", "金卡会员", "白金会员" };
+    logIn();
+    auto level = call("/profile/userProfileA.jsp").value("gradeName", "");
+    ASSERT_TRUE(ladder.contains(level)) << level;
+    auto waiting = call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array());
+    ASSERT_FALSE(waiting.empty());
+    std::string goodsNo = waiting[0].value("goodsNo", "");
+    ASSERT_EQ(call("/product/userOrderGoodsComment.jsp",
+                  { { "userReviewId", waiting[0].value("userReviewId", "") }, { "goodsNo", goodsNo },
+                      { "summary", "很好用" }, { "score", 5 } })
+                  .value("isSuccess", ""),
+        "Y");
+    for (const auto& listed : { goodsNo, std::string("P1001"), std::string("P1011") }) {
+        SCOPED_TRACE(listed);
+        auto reviews = call("/product/goodsAppraise.jsp",
+            { { "goodsNo", listed }, { "appraiseType", 0 }, { "currentPage", 1 }, { "pageSize", 500 } })
+                           .value("appraiseArray", Json::array());
+        ASSERT_FALSE(reviews.empty());
+        for (const auto& review : reviews)
+            EXPECT_TRUE(ladder.contains(review.value("gradeName", ""))) << review.dump();
+        if (listed == goodsNo)
+            EXPECT_EQ(reviews[0].value("gradeName", ""), level) << "the member's own review, newest first";
+    }
+}
+
+// The daily sign-in gives what its page promises and the points show it: 5 闪星 once a day, 50 more on the seventh day
+// running, counted again after a day without one; a guest is asked to log in.
+TEST_F(DemoShopModulesTest, TheDailySignInGivesWhatItsPagePromisesToThePoints)
+{
+    const std::string signIn = "https://m.tulo.example/act/signin.html?sign=1";
+    EXPECT_NE(page(signIn).find("请先登录后签到"), std::string::npos);
+    struct Day {
+        double after; // Days after the one before.
+        long long got; // 闪星 the sign-in gives.
+        int streak;
+    };
+    const Day days[] = { { 0, 5, 1 }, { 0, 0, 1 }, { 1, 5, 2 }, { 1, 5, 3 }, { 1, 5, 4 }, { 1, 5, 5 }, { 1, 5, 6 },
+        { 1, 55, 7 }, { 1, 5, 8 }, { 2, 5, 1 } };
+    for (const char* member : { "tulo_demo", "tulo_fresh" }) {
+        SCOPED_TRACE(member);
+        logIn(member);
+        auto held = [&] { return std::atoll(call("/profile/userProfileA.jsp").value("shanxingAmount", "").c_str()); };
+        for (const auto& day : days) {
+            SCOPED_TRACE(day.streak);
+            Clock::advance(day.after * 86400);
+            auto before = held();
+            auto shown = page(signIn);
+            EXPECT_EQ(held(), before + day.got);
+            EXPECT_EQ(shown.find("签到成功") != std::string::npos, day.got > 0) << shown;
+            EXPECT_NE(shown.find("已连续签到" + std::to_string(day.streak) + "天，您当前共有" + std::to_string(held())
+                          + "闪星"),
+                std::string::npos)
+                << shown;
+            EXPECT_NE(page("https://m.tulo.example/act/shanxing.html").find(std::to_string(held()) + "闪星"),
+                std::string::npos);
+        }
+    }
+}
+
+// Every floor of the home and the mobile-exclusive pages opens a page of its own about what it shows: the floor's
+// name, and goods each named and priced as its goods page names and prices it.
+TEST_F(DemoShopModulesTest, EveryHomeFloorOpensAPageOfItsOwnGoodsAtTheirGoodsPagesPrices)
+{
+    struct Link {
+        std::string url;
+        std::string name; // What the floor calls it; "" when it shows a picture only.
+    };
+    std::vector<Link> links;
+    std::function<void(const Json&)> collect = [&](const Json& node) {
+        if (node.is_object())
+            for (const char* key : { "promsUrl", "menuLink" })
+                if (node.contains(key) && node[key].is_string()
+                    && node[key].get<std::string>().find("/act/") != std::string::npos) {
+                    std::string name;
+                    for (const char* named : { "promsName", "menuName", "channelTitle" })
+                        if (name.empty())
+                            name = node.value(named, "");
+                    links.push_back({ node[key].get<std::string>(), name });
+                }
+        if (node.is_structured())
+            for (const auto& child : node)
+                collect(child);
+    };
+    for (const char* key : { "homeAp2HmunFW6New", "channelVz8G5sR025z" })
+        collect(call("/promotion/promscms/promscms.jsp", { { "keyProms", key } }));
+    ASSERT_GE(links.size(), 21u);
+    std::set<std::string> floorPages;
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.url + " " + link.name);
+        EXPECT_EQ(link.url.find("/act/demo.html"), std::string::npos) << "a page of its own";
+        if (link.url.find("/act/floor/") == std::string::npos)
+            continue;
+        floorPages.insert(link.url);
+        auto shown = page(link.url);
+        if (!link.name.empty())
+            EXPECT_NE(shown.find("<h1>" + link.name + "</h1>"), std::string::npos) << shown;
+        int goods = 0;
+        for (auto at = shown.find("/product-"); at != std::string::npos; at = shown.find("/product-", at + 1)) {
+            auto code = shown.substr(at + 9, shown.find(".html", at) - at - 9);
+            auto goodsNo = code.substr(0, code.find('-'));
+            auto skuID = code.substr(code.find('-') + 1);
+            auto item = call("/product/newProductShow.jsp", { { "goodsNo", goodsNo }, { "skuID", skuID } })
+                            .value(Json::json_pointer("/data/itemInfo"), Json::object());
+            auto row = shown.substr(shown.find("\">", at) + 2, shown.find("</p>", at) - shown.find("\">", at) - 2);
+            auto price = Decimal::fromString(row.substr(row.find("</a> ¥") + std::string("</a> ¥").size()));
+            EXPECT_EQ(row.substr(0, row.find("</a>")), item.value("goodsName", "")) << goodsNo;
+            // The price the goods page shows: a presale's own while on presale, else the SKU's.
+            auto inventory = call("/product/newInventoryInquiry.jsp",
+                { { "goodsList", Json::array({ { { "goodsNo", goodsNo }, { "skuID", skuID } } }) } })
+                                 .value(Json::json_pointer("/data/itemInfo"), Json::object());
+            auto presale = inventory.value(Json::json_pointer("/preSellInfo/prePrice"), std::string());
+            EXPECT_EQ(price, Decimal::fromString(presale.empty() ? DemoJson::text(inventory, "skuPrice") : presale))
+                << goodsNo << " " << row;
+            ++goods;
+        }
+        EXPECT_GT(goods, 0) << shown;
+    }
+    EXPECT_GE(floorPages.size(), 12u) << "each floor its own page";
 }

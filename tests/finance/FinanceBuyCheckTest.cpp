@@ -2,6 +2,7 @@
 // finance requests whose envelope could not be built. The service is the demo store's, or a loopback one where a
 // reply the demo never gives is needed.
 
+#include "demo/store/routes/FinanceRoutes.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/centre/TLFJROrderCheckRequest.h"
 #include "src/finance/centre/TLJRBaseRequest.h"
@@ -167,11 +168,12 @@ TEST_F(FinanceBuyCheckTest, AFailureWithoutAReplyStillSaysWhy)
 TEST_F(FinanceBuyCheckTest, TheOrderCheckOpensTheCashierRequestInside)
 {
     struct Row {
-        const char* orderNo;
+        std::string orderNo;
         const char* failType;
         const char* orderMoney;
     };
-    for (auto row : std::vector<Row> { { "JR201612180001", "1", "1000.00" }, { "JR201612180002", "2", "500.00" } }) {
+    for (auto row : std::vector<Row> { { DemoFinance::seededNumber("JR201612180001"), "1", "1000.00" },
+             { DemoFinance::seededNumber("JR201612180002"), "2", "500.00" } }) {
         SCOPED_TRACE(row.orderNo);
         auto request = std::make_shared<TLFJROrderCheckRequest>();
         request->strOrderNo = row.orderNo;

@@ -1,6 +1,7 @@
 // The finance cashier: the order check, the cashier's pay order, the pay-mode rows, the wallet payment, quick pay,
 // adding a card and the card holder's first payment, against the demo store's finance and cashier services.
 
+#include "demo/store/routes/FinanceRoutes.h"
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/cashier/TLFYBPAddBankCardVC.h"
@@ -105,7 +106,7 @@ protected:
 
 TEST_F(CashierTest, APayableOrderShowsTheCashierAmountTheWalletAndTheCards)
 {
-    auto cashier = openCashier("JR201612180001", "31");
+    auto cashier = openCashier(DemoFinance::seededNumber("JR201612180001"), "31");
     ASSERT_TRUE(cashier->reqYBPOrder && cashier->reqYBPOrder->modelYBPOrder);
     auto order = cashier->reqYBPOrder->modelYBPOrder;
     EXPECT_EQ(cashier->strOrderAmount, "1000.00") << "the cashier's amount replaces the opener's";
@@ -130,14 +131,14 @@ TEST_F(CashierTest, APayableOrderShowsTheCashierAmountTheWalletAndTheCards)
 TEST_F(CashierTest, AnOrderOutOfTimeSaysSoAndAsksTheCashierNothing)
 {
     store->takeReceivedLines();
-    auto cashier = openCashier("JR201612180002", "26");
+    auto cashier = openCashier(DemoFinance::seededNumber("JR201612180002"), "26");
     EXPECT_TRUE(UIDriver::findByText(cashier->view(), "订单支付超时"));
     EXPECT_FALSE(cashier->reqYBPOrder);
 }
 
 TEST_F(CashierTest, TheWalletAsksAgainNeedsACodeAndPaysOnce)
 {
-    auto cashier = openCashier("JR201612180001", "31");
+    auto cashier = openCashier(DemoFinance::seededNumber("JR201612180001"), "31");
     cashier->tableViewDidSelectRowAtIndexPath(*cashier->sbTableView, NSIndexPath::indexPathForRow(0, 1));
     settle();
     auto popUp = cashier->viewWQDPassWord;
@@ -183,7 +184,7 @@ TEST(FinanceQuickPay, TheBankTextFollowsTheCardType)
 
 TEST_F(CashierTest, QuickPayNeedsTheCodeOfTheChosenCardAndSendsItWithoutSpaces)
 {
-    auto cashier = openCashier("JR201612180001", "31");
+    auto cashier = openCashier(DemoFinance::seededNumber("JR201612180001"), "31");
     cashier->tableViewDidSelectRowAtIndexPath(*cashier->sbTableView, NSIndexPath::indexPathForRow(1, 1));
     settle();
     auto quick = std::dynamic_pointer_cast<TLFYBPQuickPayVC>(nav->topViewController());
@@ -257,8 +258,8 @@ TEST(FinanceAddCard, TheNumberRegroupsInBlocksOfFourDigitsOnly)
 TEST_F(CashierTest, TheCheckedCardGoesToTheHolderScreenAsDigits)
 {
     auto add = std::make_shared<TLFYBPAddBankCardVC>();
-    add->strCashierNo = "JR201612180001";
-    add->strOrderNo = "JR201612180001";
+    add->strCashierNo = DemoFinance::seededNumber("JR201612180001");
+    add->strOrderNo = DemoFinance::seededNumber("JR201612180001");
     add->strOrderType = "31";
     add->strSiteAccount = "TULOJR0001";
     add->strMoney = "1000.00";
@@ -293,7 +294,8 @@ TEST_F(CashierTest, APaidOrderOpensItsFamilysSuccessScreenAndAnUnknownTypeNothin
     for (const auto& c : cases) {
         SCOPED_TRACE(c.orderType);
         auto before = nav->topViewController();
-        TLFYBPOrderMainVC::pushPaySuccess(nav, c.orderType, "JR201612180001", "", "1000.00", "支付流程:持卡人信息");
+        TLFYBPOrderMainVC::pushPaySuccess(
+            nav, c.orderType, DemoFinance::seededNumber("JR201612180001"), "", "1000.00", "支付流程:持卡人信息");
         auto success = std::dynamic_pointer_cast<TLFJRPaySuccessVC>(nav->topViewController());
         if (c.vcType < 0) {
             EXPECT_EQ(nav->topViewController(), before);
@@ -301,7 +303,7 @@ TEST_F(CashierTest, APaidOrderOpensItsFamilysSuccessScreenAndAnUnknownTypeNothin
         }
         ASSERT_TRUE(success);
         EXPECT_EQ(success->enumVCType, c.vcType);
-        EXPECT_EQ(success->strOrderNo, "JR201612180001");
+        EXPECT_EQ(success->strOrderNo, DemoFinance::seededNumber("JR201612180001"));
         EXPECT_EQ(success->prop27, "支付流程:持卡人信息");
     }
 }
@@ -328,8 +330,8 @@ Ref<TLFYBPCHolderInfoVC> makeHolder(bool holderKnown, const std::string& orderTy
     auto holder = std::make_shared<TLFYBPCHolderInfoVC>();
     holder->modelCheckCard = checkedCard(holderKnown);
     holder->strCardNo = holderKnown ? "6222000011112222333" : "6222000011114444";
-    holder->strCashierNo = "JR201612180001";
-    holder->strOrderNo = "JR201612180001";
+    holder->strCashierNo = DemoFinance::seededNumber("JR201612180001");
+    holder->strOrderNo = DemoFinance::seededNumber("JR201612180001");
     holder->strOrderType = orderType;
     holder->strSiteAccount = "TULOJR0001";
     holder->strMoney = "1000.00";
@@ -508,7 +510,7 @@ TEST_F(CashierTest, TheFirstCodeIsReusedUntilADetailChangesOrItsWaitEndsAndPaysO
     EXPECT_EQ(success->prop27, "支付流程:持卡人信息");
 
     // The first payment bound the card: the cashier now offers three cards.
-    auto cashier = openCashier("JR201612180001", "31");
+    auto cashier = openCashier(DemoFinance::seededNumber("JR201612180001"), "31");
     ASSERT_TRUE(cashier->reqYBPOrder && cashier->reqYBPOrder->modelYBPOrder);
     EXPECT_EQ(cashier->reqYBPOrder->modelYBPOrder->bindCard.size(), 3u);
 }

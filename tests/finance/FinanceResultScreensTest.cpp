@@ -1,6 +1,7 @@
 // The finance screens that show a result against the demo store's finance service: the pay-success page of a paid
 // order or a booking, a product's trade records and a holding's repayment schedule.
 
+#include "demo/store/routes/FinanceRoutes.h"
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/bookings/TLMJRBookSubmit.h"
@@ -129,7 +130,7 @@ TEST_F(FinanceResultScreensTest, TwelveRepaymentsShowOnTwelveCardsEachWithItsOwn
 {
     logInDemo();
     auto schedule = std::make_shared<TLFJRHuanKuanInfoVC>();
-    schedule->strOrderNo = "JR201612180001";
+    schedule->strOrderNo = DemoFinance::seededNumber("JR201612180001");
     schedule->strPackageNo = "P2P20260002";
     show(schedule);
     auto& table = *schedule->sbTableView;
@@ -172,15 +173,17 @@ TEST_F(FinanceResultScreensTest, ARepaymentCardShowsDashesForWhatIsMissing)
 TEST_F(FinanceResultScreensTest, AHoldingWithoutRepaymentsSaysSoAndUnsetNumbersStayOut)
 {
     auto request = std::make_shared<TLRJRHuanKuanInfoRequest>();
-    request->strOrderNo = "JR201612180002";
-    EXPECT_EQ(sentParameters(*request), (Json { { "reqType", "P400000002" }, { "orderNo", "JR201612180002" } }));
+    request->strOrderNo = DemoFinance::seededNumber("JR201612180002");
+    EXPECT_EQ(sentParameters(*request),
+        (Json { { "reqType", "P400000002" }, { "orderNo", DemoFinance::seededNumber("JR201612180002") } }));
 
     logInDemo();
     auto schedule = std::make_shared<TLFJRHuanKuanInfoVC>();
-    schedule->strOrderNo = "JR201612180002";
+    schedule->strOrderNo = DemoFinance::seededNumber("JR201612180002");
     show(schedule);
     EXPECT_EQ(sentParameters(*schedule->reqHKMX),
-        (Json { { "reqType", "P400000002" }, { "orderNo", "JR201612180002" }, { "userNo", "D100000001" } }));
+        (Json { { "reqType", "P400000002" }, { "orderNo", DemoFinance::seededNumber("JR201612180002") },
+            { "userNo", "D100000001" } }));
     EXPECT_EQ(schedule->numberOfSectionsInTableView(*schedule->sbTableView), 0);
     EXPECT_TRUE(UIDriver::findByText(schedule->view(), "暂无还款明细"));
 }
@@ -191,7 +194,7 @@ TEST_F(FinanceResultScreensTest, AFailedScheduleToastsTheServicesWordsAndNeverAn
     // The service refuses a member number that is not the caller's.
     TLFUserInfo::shared()->profileID = "D999";
     auto refused = std::make_shared<TLFJRHuanKuanInfoVC>();
-    refused->strOrderNo = "JR201612180001";
+    refused->strOrderNo = DemoFinance::seededNumber("JR201612180001");
     show(refused);
     EXPECT_GE(occurrences("请重新登录"), 1);
     nav->popToRootViewControllerAnimated(false);
@@ -200,7 +203,7 @@ TEST_F(FinanceResultScreensTest, AFailedScheduleToastsTheServicesWordsAndNeverAn
     // No reply at all: the pipeline's own words stand alone.
     store.reset();
     auto unreachable = std::make_shared<TLFJRHuanKuanInfoVC>();
-    unreachable->strOrderNo = "JR201612180001";
+    unreachable->strOrderNo = DemoFinance::seededNumber("JR201612180001");
     show(unreachable);
     Clock::advance(0.1);
     EXPECT_EQ(occurrences("网络请求失败,请检查你的网络"), 1);
@@ -302,7 +305,7 @@ TEST_F(FinanceResultScreensTest, APaidOrderShowsItsSummaryAndTheServicesNotice)
     logInDemo();
     auto success = std::make_shared<TLFJRPaySuccessVC>();
     success->enumVCType = 1;
-    success->strOrderNo = "JR201612180001";
+    success->strOrderNo = DemoFinance::seededNumber("JR201612180001");
     success->strMoney = "1000.00";
     success->prop27 = "聚金盒:支付";
     show(success);
@@ -312,14 +315,14 @@ TEST_F(FinanceResultScreensTest, APaidOrderShowsItsSummaryAndTheServicesNotice)
     EXPECT_DOUBLE_EQ(*success->tableViewHeightForRowAtIndexPath(table, NSIndexPath::indexPathForRow(0, 1)), 53);
     EXPECT_DOUBLE_EQ(*success->tableViewHeightForFooterInSection(table, 1), 30);
     EXPECT_EQ(success->viewBtn->labPrompt->text(), "温馨提示：聚金盒到期后本金和收益将自动转入您的稳钱袋");
-    EXPECT_EQ(occurrences("订单编号：JR201612180001"), 1);
+    EXPECT_EQ(occurrences(std::string("订单编号：") + DemoFinance::seededNumber("JR201612180001")), 1);
     EXPECT_EQ(occurrences("聚金盒30天第2期"), 1);
     EXPECT_EQ(success->viewBtn->btnMyJR->titleForState(UIControlState::Normal), "我的金融");
     EXPECT_EQ(success->viewBtn->btnMore->titleForState(UIControlState::Normal), "更多理财产品");
     auto views = RecordingAnalyticsKit::shared().calls();
     ASSERT_FALSE(views.empty());
     EXPECT_EQ(views.back().name, "途洛金融:购物流程:聚金盒理财:订单成功页");
-    EXPECT_EQ(views.back().data.at("eVar11"), "JR201612180001");
+    EXPECT_EQ(views.back().data.at("eVar11"), DemoFinance::seededNumber("JR201612180001"));
 }
 
 TEST_F(FinanceResultScreensTest, AFailedSummaryStillBuildsThePageWithTheDefaultNotice)
@@ -328,11 +331,11 @@ TEST_F(FinanceResultScreensTest, AFailedSummaryStillBuildsThePageWithTheDefaultN
     // A P2P order asked for as a bill order: the service refuses it.
     auto success = std::make_shared<TLFJRPaySuccessVC>();
     success->enumVCType = 0;
-    success->strOrderNo = "JR201612180001";
+    success->strOrderNo = DemoFinance::seededNumber("JR201612180001");
     show(success);
     EXPECT_EQ(sentParameters(*success->reqJRSuccess),
-        (Json { { "reqType", "P200000008" }, { "userNo", "D100000001" }, { "orderNo", "JR201612180001" },
-            { "queryType", "001" } }));
+        (Json { { "reqType", "P200000008" }, { "userNo", "D100000001" },
+            { "orderNo", DemoFinance::seededNumber("JR201612180001") }, { "queryType", "001" } }));
     ASSERT_TRUE(success->sbTableView);
     EXPECT_EQ(success->numberOfSectionsInTableView(*success->sbTableView), 1);
     EXPECT_EQ(success->viewBtn->labPrompt->text(), TLCJRPaySuccessJumpBtnView::defaultNotice);
@@ -452,7 +455,7 @@ TEST_F(FinanceResultScreensTest, MoreProductsPopsToTheFinanceHomeOrLeavesByTheHo
     UIApplication::sharedApplication()->setDelegate(bus);
     auto success = std::make_shared<TLFJRPaySuccessVC>();
     success->enumVCType = 1;
-    success->strOrderNo = "JR201612180001";
+    success->strOrderNo = DemoFinance::seededNumber("JR201612180001");
     show(success);
     success->paySuccessBtnClickActionWith(1);
     success->paySuccessBtnClickActionWith(0);

@@ -1,6 +1,7 @@
 // The wallet's reply models and its two pay requests in the quick-pay cashier's envelope, against the demo store's
 // cashier routes; the wallet pop-up and the quick-pay cashier's rows.
 
+#include "demo/store/routes/FinanceRoutes.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/cashier/TLFYBPPublicUnit.h"
 #include "src/finance/cashier/TLMYBPOrderModel.h"
@@ -198,8 +199,10 @@ TEST_F(WalletPayTest, PairsGoInOrderWithEmptyOnesLeftOutAndTheQueryStaysRaw)
 {
     auto sendCode = std::make_shared<TLFWQDPaySendCodeReq>();
     sendCode->strSiteAccount = "TULOJR0001";
-    sendCode->strCashierNo = "JR201612180002";
-    EXPECT_EQ(openedPairs(*sendCode), "version=0.1&siteAccount=TULOJR0001&cashierNo=JR201612180002&userNo=D100000001");
+    sendCode->strCashierNo = DemoFinance::seededNumber("JR201612180002");
+    EXPECT_EQ(openedPairs(*sendCode),
+        std::string("version=0.1&siteAccount=TULOJR0001&cashierNo=") + DemoFinance::seededNumber("JR201612180002")
+            + "&userNo=D100000001");
 
     auto pay = std::make_shared<TLFWQDPayReq>();
     pay->strSiteAccount = "S";
@@ -221,7 +224,7 @@ TEST_F(WalletPayTest, ACodeThenAPaymentDebitsTheWalletInDecimal)
 {
     auto sendCode = std::make_shared<TLFWQDPaySendCodeReq>();
     sendCode->strSiteAccount = "TULOJR0001";
-    sendCode->strCashierNo = "JR201612180001";
+    sendCode->strCashierNo = DemoFinance::seededNumber("JR201612180001");
     sendCode->strBankCode = "WQD0001";
     ASSERT_TRUE(sendAndWait(*sendCode));
     EXPECT_TRUE(sendCode->strFailReason.empty());
@@ -231,7 +234,7 @@ TEST_F(WalletPayTest, ACodeThenAPaymentDebitsTheWalletInDecimal)
 
     auto pay = std::make_shared<TLFWQDPayReq>();
     pay->strSiteAccount = "TULOJR0001";
-    pay->strCashierNo = "JR201612180001";
+    pay->strCashierNo = DemoFinance::seededNumber("JR201612180001");
     pay->strBankCode = "WQD0001";
     pay->strTransNo = sendCode->modWQDCheckCode->transNo;
     pay->strValidateCode = NSBundle::mainBundle()->setting("DemoStore.walletPayCode").get<std::string>();
@@ -258,7 +261,7 @@ TEST_F(WalletPayTest, ACodeThenAPaymentDebitsTheWalletInDecimal)
     EXPECT_EQ(walletBalance(*store), "11345.67");
 
     // The seeded order whose pay time is over is closed: the wallet does not pay it.
-    pay->strCashierNo = sendCode->strCashierNo = "JR201612180002";
+    pay->strCashierNo = sendCode->strCashierNo = DemoFinance::seededNumber("JR201612180002");
     ASSERT_TRUE(sendAndWait(*sendCode));
     pay->strTransNo = sendCode->modWQDCheckCode->transNo;
     EXPECT_FALSE(sendAndWait(*pay));

@@ -60,7 +60,7 @@ TEST(DemoStoreLottery, FromTheHallToThePaymentPageAndBack)
     auto page = orderPage();
     ASSERT_TRUE(page);
     page->view()->layoutIfNeeded();
-    for (const char* text : { "确认付款", "余额已付 : ¥2.00", "应付金额 : ¥8.00", "支付宝钱包支付", "微信支付",
+    for (const char* text : { "确认付款", "余额已付 : ¥2.00", "应付金额 : ¥6.00", "支付宝钱包支付", "微信支付",
              "银联在线支付", "百度钱包" }) {
         SCOPED_TRACE(text);
         EXPECT_TRUE(UIDriver::findByText(page->view(), text));

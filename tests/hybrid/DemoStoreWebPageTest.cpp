@@ -24,7 +24,7 @@ public:
     std::vector<int> failures;
 };
 
-TEST(DemoStoreWebPage, ActivityPageLinksToItsDetailAndBack)
+TEST(DemoStoreWebPage, ActivityPageLinksToThePicksAndBack)
 {
     DemoStore store(DemoStore::optionsFromSettings());
     ASSERT_TRUE(store.start());
@@ -44,8 +44,8 @@ TEST(DemoStoreWebPage, ActivityPageLinksToItsDetailAndBack)
     EXPECT_EQ(webView->stringByEvaluatingJavaScriptFromString("document.title"), "途洛促销");
     ASSERT_TRUE(UIDriver::tapText(webView, "去看看").ok());
     ASSERT_TRUE(TestSupport::runUntil([&] { return counter->finished == 2; }, 10));
-    EXPECT_EQ(webView->request().URL, "https://m.tulo.example/act/second.html");
-    EXPECT_TRUE(UIDriver::findByText(webView, "活动详情"));
+    EXPECT_EQ(webView->request().URL, "https://m.tulo.example/act/floor/selected.html");
+    EXPECT_TRUE(UIDriver::findByText(webView, "精选"));
     webView->goBack();
     ASSERT_TRUE(TestSupport::runUntil([&] { return counter->finished == 3; }, 10));
     EXPECT_EQ(webView->pageTitle(), "途洛促销");

@@ -107,20 +107,88 @@ Json& centreDemoShippingRead(DemoState& state)
     return read;
 }
 
+// The daily sign-in: 5 闪星 a day, and 50 more on each seventh day running.
+constexpr long long centreDemoSignInPoints = 5;
+constexpr long long centreDemoWeekBonus = 50;
+constexpr int centreDemoWeek = 7;
+
+std::string centreDemoPage(const std::string& title, const std::string& body)
+{
+    return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body>" + body
+        + "</body></html>\n";
+}
+
+// The member's sign-in record ("lastDay" as the app's day, "streak" the days running up to it); an empty one when it
+// never signed in.
+Json& centreDemoSignIns(DemoState& state, const std::string& user)
+{
+    auto& record = state.section("signIn")["members"][user];
+    if (!record.is_object())
+        record = Json::object();
+    return record;
+}
+
+// The days running the member has signed in up to today: broken by a day without one.
+int centreDemoStreak(const Json& record)
+{
+    auto last = DemoJson::string(record, "lastDay");
+    bool isRunning = last == DemoClock::day(0) || last == DemoClock::day(-1);
+    return isRunning ? DemoJson::integer(record, "streak", 0) : 0;
+}
+
+// Signs the member in for today, once a day, and gives its 闪星: what it got, 0 when it had signed in today already.
+long long centreDemoSignIn(DemoState& state, const std::string& user)
+{
+    auto& record = centreDemoSignIns(state, user);
+    if (DemoJson::string(record, "lastDay") == DemoClock::day(0))
+        return 0;
+    int streak = centreDemoStreak(record) + 1;
+    record["lastDay"] = DemoClock::day(0);
+    record["streak"] = streak;
+    auto points = centreDemoSignInPoints + (streak % centreDemoWeek == 0 ? centreDemoWeekBonus : 0);
+    auto& funds = DemoMember::funds(state, user);
+    funds["shanxing"] = std::to_string(DemoJson::number(funds, "shanxing", 0) + points);
+    return points;
+}
+
+DemoReply centreDemoSignInPage(const DemoCall& call, DemoState& state)
+{
+    std::string body = "<h1>每日签到</h1>";
+    if (call.user.empty()) {
+        body += "<p>请先登录后签到</p>";
+    } else {
+        long long got = call.field("sign") == "1" ? centreDemoSignIn(state, call.user) : 0;
+        const auto& record = centreDemoSignIns(state, call.user);
+        bool isSigned = DemoJson::string(record, "lastDay") == DemoClock::day(0);
+        if (got > 0)
+            body += "<p>签到成功，获得" + std::to_string(got) + "闪星</p>";
+        body += "<p>已连续签到" + std::to_string(centreDemoStreak(record)) + "天，您当前共有"
+            + std::to_string(DemoMember::shanxing(state, call.user)) + "闪星</p>";
+        body += isSigned ? "<p>今日已签到，明天再来</p>" : "<p><a href=\"/act/signin.html?sign=1\">立即签到</a></p>";
+    }
+    body += "<p>每天签到领" + std::to_string(centreDemoSignInPoints) + "闪星，连续签到" + std::to_string(centreDemoWeek)
+        + "天额外再送" + std::to_string(centreDemoWeekBonus)
+        + "闪星；中断一天后重新计算。</p>"
+          "<p>签到所得闪星可在下单时抵扣现金，100闪星抵1元。</p><p><a href=\"/act/shanxing.html\">我的闪星</a></p>";
+    return DemoReply { .contentType = "text/html; charset=utf-8", .body = centreDemoPage("每日签到", body) };
+}
+
 }
 
 DEMO_STORE_ROUTES(accountCentre)
 {
     using Access = DemoStore::Access;
-    // The member's share earnings, on the share host by the member's number or, on a first start, on the web host.
+    // The member's share page, on the share host by the member's number or, on a first start, on the web host. The
+    // store pays nothing for shares, so the page promises nothing: it says how to share a goods.
     auto shareEarnings = [](const DemoCall&, DemoState&) {
         return DemoReply { .contentType = "text/html; charset=utf-8",
-            .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>分享收益</title></head><body>"
-                    "<h1>分享收益</h1><p>把喜欢的商品分享给好友，好友通过您的链接下单并确认收货后，您可获得订单金额"
-                    "1%的闪星。</p><p>收益在好友确认收货7天后到账，可在“闪星”中查看明细。</p>"
-                    "<p><a href=\"/act/demo.html\">去挑选分享商品</a></p></body></html>\n" };
+            .body = centreDemoPage("分享收益",
+                "<h1>分享收益</h1><p>在商品页点“分享”，可把喜欢的商品发给微信好友、朋友圈或微博。</p>"
+                "<p>您当前没有分享收益，途洛暂未开展分享返闪星活动。</p>"
+                "<p><a href=\"/act/signin.html\">签到领闪星</a></p>") };
     };
     store.route("GET", "/ucenter/shareCharges", Access::Anyone, shareEarnings);
+    store.route("GET", "/act/signin.html", Access::Anyone, centreDemoSignInPage);
     // The account tab's "我的闪星": the member's own 闪星 and how an order spends them, by the rule the fill orders
     // apply (DemoMember::pointsOffer).
     store.route("GET", "/act/shanxing.html", Access::Anyone, [](const DemoCall& call, DemoState& state) {

@@ -6,6 +6,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoAppraise.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoReturns.h"
 #include "demo/store/routes/OrderListData.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -124,7 +125,8 @@ DemoReply appraiseSubmit(const DemoCall& call, DemoState& state)
     if (!written.is_array())
         written = Json::array();
     written.insert(written.begin(),
-        Json { { "appraiseId", 7000 + static_cast<long long>(written.size()) }, { "gradeName", "金牌会员" },
+        Json { { "appraiseId", 7000 + static_cast<long long>(written.size()) },
+            { "gradeName", DemoMember::gradeName(call, state) },
             { "gradeImage", std::string(appraisePictureHost) + "/pictures/product/level.png" },
             { "memberIcon", std::string(appraisePictureHost) + "/pictures/product/avatar.png" },
             { "appraiseName", DemoAppraise::shownName(call.user) }, { "title", "" }, { "appraiseAdvantage", "" },

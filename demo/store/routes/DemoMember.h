@@ -8,6 +8,7 @@
 #include <string>
 
 class DemoState;
+struct DemoCall;
 
 // The member's own figures, one record for each member read by every page that shows them: the account tab, the fill
 // orders, the balance and points pages and the payments that spend them; one member's spending never moves another's.
@@ -47,6 +48,9 @@ Json checkoutConsignee(DemoState& state, const std::string& user);
 // carry the picture captcha: the one count the login keeps by account, which the captcha check answers (defined with
 // the login routes).
 bool loginNeedsCaptcha(DemoState& state);
+
+// The call's member's level on the store's one ladder (普通会员 / 金卡会员 / 白金会员), as its profile names it.
+std::string gradeName(const DemoCall& call, DemoState& state);
 
 // Whether the user's funds and coupons start empty: an account registered during the run, a seeded account marked
 // fresh (tulo_fresh), or a guest. Any other member starts with the demo member's figures, as with its seeded orders.

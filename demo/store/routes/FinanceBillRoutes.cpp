@@ -187,8 +187,8 @@ DEMO_FINANCE_REQUEST(P100000007)
     auto orderNo = DemoJson::text(params, "orderNo");
     auto orders = state.section("financeBill").value("orders", Json());
     auto placed = orders.is_object() ? orders.value(orderNo, Json()) : Json();
-    auto detail = DemoFinance::tradeDetail(
-        billTable().trades(state, DemoFinance::callerLoginName()), orderNo, billTable().data(), placed);
+    auto detail = DemoFinance::tradeDetail(billTable().trades(state, DemoFinance::callerLoginName()), orderNo,
+        DemoFinance::ownedSeeds(billTable().data(), state, DemoFinance::callerLoginName()), placed);
     if (!detail)
         return { .resDesc = "订单不存在" };
     return { .data = *detail };

@@ -55,6 +55,23 @@ std::string DemoFinance::recordNumber(const std::string& prefix, long long seria
     return prefix + DemoClock::day(dayOffset, "%Y%m%d") + number;
 }
 
+long long DemoFinance::seedSeries(DemoState& state, const std::string& user)
+{
+    if (user == DemoMember::seedOwner)
+        return 0;
+    auto& series = state.section("financeSeeds")["series"];
+    if (!series.is_object())
+        series = Json::object();
+    if (!series.contains(user) || !series[user].is_number_integer())
+        series[user] = static_cast<long long>(series.size()) + 1;
+    return series[user].get<long long>();
+}
+
+std::string DemoFinance::seedNumber(const std::string& prefix, long long own, double dayOffset, long long series)
+{
+    return recordNumber(prefix, seedSerialBase + series * 100 + own, 4, dayOffset);
+}
+
 Decimal DemoFinance::moneyOf(const std::string& text)
 {
     std::string digits;
@@ -157,10 +174,10 @@ DEMO_FINANCE_REQUEST(P800000003)
 DEMO_FINANCE_REQUEST(P200000015)
 {
     auto data = financeCentreData();
-    auto orders = data.value("orders", Json::object());
     auto orderNo = DemoJson::text(params, "orderNo");
     // Only the member's own order: one of the run by its owner, a seeded one by the member who owns the seeds.
     auto user = DemoFinance::callerLoginName();
+    auto orders = DemoFinance::ownedSeeds(data.value("orders", Json::object()), state, user);
     auto placed = DemoFinance::membersRunOrder(state, orderNo, user);
     if (!placed && (!DemoFinance::ownsSeeds(state, user) || !orders.is_object() || !orders.contains(orderNo)))
         return { .resDesc = "订单不存在" };

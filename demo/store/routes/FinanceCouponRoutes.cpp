@@ -43,7 +43,9 @@ int financeCouponSeedAge(DemoState& state)
 // age with the app's clock as any coupon does.
 Json financeSeededCoupons(DemoState& state, const char* key)
 {
-    auto coupons = financeCouponData().value(key, Json::array());
+    // The orders they name are the caller's own seeds.
+    auto coupons
+        = DemoFinance::ownedSeeds(financeCouponData().value(key, Json::array()), state, DemoFinance::callerLoginName());
     auto age = financeCouponSeedAge(state);
     for (auto& coupon : coupons)
         for (auto field : { "startDate", "dueDate" })

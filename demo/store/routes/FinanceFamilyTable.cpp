@@ -1,11 +1,14 @@
 #include "demo/store/routes/FinanceFamilyTable.h"
 
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace {
 
@@ -83,10 +86,18 @@ Json FinanceFamilyTable::trades(DemoState& state, const std::string& user) const
 {
     auto& run = state.section(section);
     bool ownsSeeds = DemoFinance::ownsSeeds(state, user);
-    auto seeds = ownsSeeds ? data().value("trades", Json::array()) : Json::array();
+    auto seeds
+        = ownsSeeds ? DemoFinance::ownedSeeds(data().value("trades", Json::array()), state, user) : Json::array();
     auto now = DemoClock::now();
-    if (ownsSeeds && !run.contains("tradesAsked")) {
-        run["tradesAsked"] = now;
+    // Each owner's seeds awaiting payment become its orders on its own first ask (an earlier state file's one ask for
+    // the whole store was the demo member's).
+    auto& asked = run["seedsAsked"];
+    if (!asked.is_object())
+        asked = Json::object();
+    if (run.contains("tradesAsked") && !asked.contains(DemoMember::seedOwner))
+        asked[DemoMember::seedOwner] = run["tradesAsked"];
+    if (ownsSeeds && !asked.contains(user)) {
+        asked[user] = now;
         for (auto& seed : seeds) {
             if (!seed.contains("leftSeconds") || !seed["leftSeconds"].is_number())
                 continue;
@@ -95,9 +106,9 @@ Json FinanceFamilyTable::trades(DemoState& state, const std::string& user) const
             Json order { { "orderMoney", seed["orderAmount"] }, { "payMoney", seed["orderAmount"] },
                 { "orderType", orderType }, { "packageNo", seed["packageNo"] }, { "packageNm", seed["packageNm"] },
                 { "buyTime", DemoClock::textAt(deadline - paySeconds, "%Y-%m-%d %H:%M:%S") }, { "deadline", deadline },
-                { "payLimitNote", seedPayLimitNote }, { "seed", true } };
+                { "payLimitNote", seedPayLimitNote }, { "seed", true }, { "user", user } };
             order.update(seedOrderFields);
-            run["orders"][DemoJson::string(seed, "orderNo")] = order;
+            run["orders"][DemoFinance::seedNumberOn(DemoJson::string(seed, "orderNo"), deadline - paySeconds)] = order;
         }
     }
     Json trades = Json::array();
@@ -117,6 +128,10 @@ Json FinanceFamilyTable::trades(DemoState& state, const std::string& user) const
         trade.update(tradeFields);
         trades.insert(trades.begin(), trade);
     }
+    // Newest first by the time each was placed: an adopted seed's number no longer sorts it below the run's own.
+    std::stable_sort(trades.begin(), trades.end(), [](const Json& a, const Json& b) {
+        return DemoJson::string(a, "buyTime") > DemoJson::string(b, "buyTime");
+    });
     for (auto& trade : seeds)
         if (!trade.contains("leftSeconds"))
             trades.push_back(trade);
@@ -150,7 +165,7 @@ Json FinanceFamilyTable::holdings(DemoState& state, const std::string& user) con
                 { "isYuyueOrder", "010" } });
     }
     if (DemoFinance::ownsSeeds(state, user))
-        for (auto& holding : data().value("holdings", Json::array()))
+        for (auto& holding : DemoFinance::ownedSeeds(data().value("holdings", Json::array()), state, user))
             holdings.push_back(holding);
     return holdings;
 }

@@ -148,8 +148,8 @@ DEMO_FINANCE_REQUEST(P300000011)
     auto orderNo = DemoJson::text(params, "orderNo");
     auto orders = state.section("financeFixedIncome").value("orders", Json());
     auto placed = orders.is_object() ? orders.value(orderNo, Json()) : Json();
-    auto detail = DemoFinance::tradeDetail(
-        fixedIncomeTable().trades(state, DemoFinance::callerLoginName()), orderNo, fixedIncomeTable().data(), placed);
+    auto detail = DemoFinance::tradeDetail(fixedIncomeTable().trades(state, DemoFinance::callerLoginName()), orderNo,
+        DemoFinance::ownedSeeds(fixedIncomeTable().data(), state, DemoFinance::callerLoginName()), placed);
     if (!detail)
         return { .resDesc = "订单不存在" };
     return { .data = *detail };

@@ -11,6 +11,7 @@
 #include "demo/store/routes/FinanceRoutes.h"
 
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
@@ -319,16 +320,23 @@ Json p2pTrades(DemoState& state, const std::string& user)
     }
     if (!DemoFinance::ownsSeeds(state, user))
         return trades;
-    if (!run.contains("tradesAsked"))
-        run["tradesAsked"] = p2pNow();
-    auto asked = run["tradesAsked"].get<double>();
-    for (auto trade : p2pData().value("trades", Json::array())) {
+    // Each owner's unpaid seeds count down from its own first ask (an earlier state file's one ask for the whole
+    // store was the demo member's).
+    auto& seedsAsked = run["seedsAsked"];
+    if (!seedsAsked.is_object())
+        seedsAsked = Json::object();
+    if (run.contains("tradesAsked") && run["tradesAsked"].is_number() && !seedsAsked.contains(DemoMember::seedOwner))
+        seedsAsked[DemoMember::seedOwner] = run["tradesAsked"];
+    if (!seedsAsked.contains(user) || !seedsAsked[user].is_number())
+        seedsAsked[user] = p2pNow();
+    auto asked = seedsAsked[user].get<double>();
+    for (auto trade : DemoFinance::ownedSeeds(p2pData().value("trades", Json::array()), state, user)) {
         if (trade.contains("leftSeconds")) {
             // It was placed when its pay time began, counted from the first time the list was asked for.
             auto deadline = asked + trade["leftSeconds"].get<double>();
-            trade["buyTime"] = DemoClock::textAt(
-                deadline - DemoJson::integer(p2pSection(p2pData(), "fillOrder"), "payMinutes", 30) * 60.0,
-                "%Y-%m-%d %H:%M:%S");
+            auto placedAt = deadline - DemoJson::integer(p2pSection(p2pData(), "fillOrder"), "payMinutes", 30) * 60.0;
+            trade["buyTime"] = DemoClock::textAt(placedAt, "%Y-%m-%d %H:%M:%S");
+            trade["orderNo"] = DemoFinance::seedNumberOn(DemoJson::string(trade, "orderNo"), placedAt);
             auto left = std::max(0.0, trade["leftSeconds"].get<double>() - (p2pNow() - asked));
             trade["leftTime"] = std::to_string(static_cast<long long>(left));
             if (left <= 0) {
@@ -379,7 +387,7 @@ Json DemoFinance::p2pHoldings(DemoState& state, const std::string& user)
                 { "contractUrlWap", "/p2p" }, { "contractUrl", "/contract.html?orderNo=" + orderNo } });
     }
     if (ownsSeeds(state, user))
-        for (auto& holding : p2pData().value("holdings", Json::array()))
+        for (auto& holding : ownedSeeds(p2pData().value("holdings", Json::array()), state, user))
             holdings.push_back(holding);
     return holdings;
 }
@@ -422,7 +430,7 @@ DEMO_FINANCE_REQUEST(P200000011)
     auto trade = p2pTrade(state, orderNo);
     if (!trade)
         return { .resDesc = "订单不存在" };
-    auto data = p2pData();
+    auto data = DemoFinance::ownedSeeds(p2pData(), state, DemoFinance::callerLoginName());
     auto detail = p2pMerged(data.value("tradeDetail", Json::object()), *trade);
     detail = p2pMerged(detail, p2pSection(data, "tradeDetailsOf").value(orderNo, Json::object()));
     auto orders = state.section("financeP2P").value("orders", Json());

@@ -178,8 +178,17 @@ Json DemoFinance::familyProductOf(const std::string& packageNo, DemoState& state
 DEMO_FINANCE_REQUEST(P100000001)
 {
     auto featured = financeProductData().value("featured", Json::object());
-    for (auto key : { "vipList", "choicenessList" })
-        featured[key] = financeAllAsInTheRun(featured.value(key, Json::array()), state);
+    // A newcomer's card is the newcomer product its family lists, as its list row and detail show it (name, rate,
+    // term); a card naming no listed product is left out.
+    Json newcomers = Json::array();
+    for (auto& card : featured.value("vipList", Json::array()))
+        if (auto product = DemoFinance::familyProductOf(DemoJson::string(card, "packageNo"), state); product.is_object())
+            newcomers.push_back(product);
+    featured["vipList"] = newcomers;
+    featured["choicenessList"] = financeAllAsInTheRun(featured.value("choicenessList", Json::array()), state);
+    // The wallet's yield is the one published yesterday, on the app's clock.
+    if (featured.contains("wqdInfo") && featured["wqdInfo"].is_object())
+        featured["wqdInfo"]["lastTime"] = DemoClock::day(-1, "%m-%d");
     // The amount booked grows by the run's bookings while they are open.
     auto& booked = featured["orderFinaceInfo"];
     if (booked.is_object()) {

@@ -53,7 +53,7 @@ DEMO_FINANCE_REQUEST(P200000008)
     auto order = DemoFinance::membersRunOrder(state, orderNo, user).value_or(Json());
     if (!order.is_object() && DemoFinance::ownsSeeds(state, user)) {
         order = state.section("financeOrders").value(orderNo, Json());
-        auto orders = financeRecordData().value("orders", Json::object());
+        auto orders = DemoFinance::ownedSeeds(financeRecordData().value("orders", Json::object()), state, user);
         if (!order.is_object() && orders.is_object())
             order = orders.value(orderNo, Json());
     }
@@ -97,8 +97,9 @@ DEMO_FINANCE_REQUEST(P200000016)
 // holdings are the demo member's: another member asking by their numbers has none.
 DEMO_FINANCE_REQUEST(P400000002)
 {
-    auto repayments = DemoFinance::ownsSeeds(state, DemoFinance::callerLoginName())
-        ? financeRecordData().value("repayments", Json::object())
+    auto user = DemoFinance::callerLoginName();
+    auto repayments = DemoFinance::ownsSeeds(state, user)
+        ? DemoFinance::ownedSeeds(financeRecordData().value("repayments", Json::object()), state, user)
         : Json::object();
     auto holding = repayments.is_object() ? repayments.value(DemoJson::text(params, "orderNo"), Json()) : Json();
     if (holding.is_object() && params.contains("packageNo")

@@ -22,8 +22,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -235,12 +237,10 @@ Json rowsInState(const Json& rows, const char* key, const std::string& stat)
     return kept;
 }
 
-Json placed(Json data)
-{
-    // The day the finance files are written as of: their seeds were bought the day before it.
-    static constexpr const char* financeDataDay = "2016-12-20";
-    return DemoClock::placed(std::move(data), financeDataDay);
-}
+// The day the finance files are written as of: their seeds were bought the day before it.
+static constexpr const char* financeDataDay = "2016-12-20";
+
+Json placed(Json data) { return DemoClock::placed(std::move(data), financeDataDay); }
 
 // The number in a coupon's words ("加息0.5%" → 0.5); zero when it names none.
 static Decimal couponFigure(const Json& coupon, const char* key)
@@ -347,11 +347,99 @@ static Json withSeedFigures(Json data)
     return data;
 }
 
+// Each seeded record's number in a text, by `rewrite` (from the prefix, the eight digits of its day and its serial);
+// the number is one of the finance families' prefixes followed by twelve digits and no more, anywhere in the text
+// ("已用于订单JR201612180001").
+static std::string withSeedNumbers(
+    std::string text, const std::function<std::string(const std::string&, const std::string&, long long)>& rewrite)
+{
+    static const char* const prefixes[] = { "PJO", "GSO", "JR" };
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (size_t at = 0; at < text.size(); ++at) {
+        for (const char* prefix : prefixes) {
+            auto size = std::char_traits<char>::length(prefix);
+            if (text.compare(at, size, prefix) != 0
+                || (at > 0 && std::isupper(static_cast<unsigned char>(text[at - 1]))))
+                continue;
+            auto digits = at + size;
+            auto end = digits;
+            while (end < text.size() && isDigit(text[end]))
+                ++end;
+            if (end - digits != 12)
+                continue;
+            auto number = rewrite(prefix, text.substr(digits, 8), std::atoll(text.substr(digits + 8, 4).c_str()));
+            if (number.empty())
+                continue;
+            text.replace(at, end - at, number);
+            at += number.size() - 1;
+            break;
+        }
+    }
+    return text;
+}
+
+static Json withSeedNumbersIn(
+    const Json& data, const std::function<std::string(const std::string&, const std::string&, long long)>& rewrite)
+{
+    if (data.is_string())
+        return withSeedNumbers(data.get<std::string>(), rewrite);
+    if (data.is_array()) {
+        Json rewritten = Json::array();
+        for (const auto& item : data)
+            rewritten.push_back(withSeedNumbersIn(item, rewrite));
+        return rewritten;
+    }
+    if (data.is_object()) {
+        Json rewritten = Json::object();
+        for (const auto& [key, value] : data.items())
+            rewritten[withSeedNumbers(key, rewrite)] = withSeedNumbersIn(value, rewrite);
+        return rewritten;
+    }
+    return data;
+}
+
+// The data file's seeded numbers as the demo member's: each dated by its own day as the file's dates are placed on the
+// app's clock, with a seed's serial.
+static Json withPlacedSeedNumbers(const Json& data)
+{
+    auto writtenOn = DemoClock::dayStartOf(financeDataDay);
+    return withSeedNumbersIn(data, [writtenOn](const std::string& prefix, const std::string& day, long long serial) {
+        auto at = DemoClock::dayStartOf(day);
+        if (at < 0 || serial >= seedSerialBase)
+            return std::string();
+        return seedNumber(prefix, serial, std::round((at - writtenOn) / DemoClock::daySeconds), 0);
+    });
+}
+
+std::string seedNumberOn(const std::string& number, double at)
+{
+    auto digits = number.find_first_of("0123456789");
+    if (digits == std::string::npos || number.size() < digits + 8)
+        return number;
+    return number.substr(0, digits) + DemoClock::textAt(at, "%Y%m%d") + number.substr(digits + 8);
+}
+
+std::string seededNumber(const std::string& written) { return withPlacedSeedNumbers(Json(written)).get<std::string>(); }
+
+Json ownedSeeds(const Json& data, DemoState& state, const std::string& user)
+{
+    if (user.empty() || !ownsSeeds(state, user))
+        return data;
+    auto series = seedSeries(state, user);
+    if (series == 0)
+        return data;
+    return withSeedNumbersIn(data, [series](const std::string& prefix, const std::string& day, long long serial) {
+        if (serial <= seedSerialBase || serial >= seedSerialBase + 100)
+            return std::string();
+        return prefix + day + std::to_string(serial + series * 100);
+    });
+}
+
 Json dataFile(const char* name)
 {
     auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/finance/" + name + ".json");
     auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
-    return data.is_object() ? placed(withSeedFigures(std::move(data))) : Json::object();
+    return data.is_object() ? withPlacedSeedNumbers(placed(withSeedFigures(std::move(data)))) : Json::object();
 }
 
 Json familyData(const char* name) { return dataFile(name); }

@@ -141,6 +141,21 @@ Decimal moneyOf(const std::string& text);
 // the serial in `digits` digits, "PJO202601010001". A seeded record placed `dayOffset` days from today (negative:
 // before) is numbered by its own day.
 std::string recordNumber(const std::string& prefix, long long serial, int digits = 4, double dayOffset = 0);
+// A seeded record's number: each member that holds seeds numbers them in a series of its own (the demo member's is 0,
+// every other one's is given on its first ask and kept in the state), so that no two members hold a record of one
+// number; the number is dated by the record's own day on the app's clock (`dayOffset` days from today) and its serial
+// (`seedSerialBase` and on, above any count the run's own records reach in a day) keeps it apart from those.
+constexpr long long seedSerialBase = 9000;
+long long seedSeries(DemoState& state, const std::string& user);
+std::string seedNumber(const std::string& prefix, long long own, double dayOffset, long long series);
+// The data files' seeded records as the member's own: the numbers the data file gives them (the demo member's), each in
+// the member's series; the demo member's as they are.
+Json ownedSeeds(const Json& data, DemoState& state, const std::string& user);
+// A seeded record's number dated by the day of `at` (seconds since 1970): a seed awaiting payment is placed when its
+// pay time began, which its countdown counts from.
+std::string seedNumberOn(const std::string& number, double at);
+// The demo member's number of a seeded record the data files write ("JR201612180001"), dated on the app's clock today.
+std::string seededNumber(const std::string& written);
 // A record of the member's wallet trades ("tradeDetails.jsp"): its kind ("1" 冻结, "4" 支付, ...) and the kind's
 // name when it is not the kind's own ("解冻"), the signed amount (what leaves the available balance is negative),
 // what it belongs to ("稳钱袋", a booking's number) and when, on the app's clock.

@@ -191,7 +191,8 @@ Json cashierOrder(DemoState& state, const std::string& orderNo, const std::strin
         return *placed;
     if (DemoFinance::runOrder(state, orderNo) || !DemoFinance::ownsSeeds(state, user))
         return Json();
-    return DemoFinance::dataFile("centre").value("orders", Json::object()).value(orderNo, Json());
+    return DemoFinance::ownedSeeds(DemoFinance::dataFile("centre").value("orders", Json::object()), state, user)
+        .value(orderNo, Json());
 }
 
 // An order whose pay time is over is closed: no cashier takes its payment (its coupon and stock are free again).
@@ -338,15 +339,29 @@ DemoStore::Handler signedWalletCall(WalletHandler handler)
 
 std::string bindingTime();
 
-// The wallet's income records, newest first: the interest the demo member's wallet paid; a wallet opened in the run
-// has earned nothing yet, and a closed one has none.
+// The wallet's income per ten thousand yuan a day, as the finance home's wallet card shows it.
+Decimal walletIncomePerTenThousand()
+{
+    return DemoFinance::moneyOf(DemoJson::text(
+        DemoFinance::dataFile("products").value("featured", Json::object()).value("wqdInfo", Json::object()),
+        "wanRate"));
+}
+
+// The wallet's income records, newest first: the interest the demo member's wallet paid on the balance it started
+// with, at the 万份收益 the wallet card shows; a wallet opened in the run has earned nothing yet, and a closed one has
+// none.
 Json walletIncome(DemoState& state, const std::string& user)
 {
     Json income = Json::array();
-    if (walletOpen(state, user) && DemoFinance::walletStartingBalance(state, user))
+    auto balance = DemoFinance::walletStartingBalance(state, user);
+    auto perTenThousand = walletIncomePerTenThousand();
+    if (walletOpen(state, user) && balance && !perTenThousand.isNaN()) {
+        auto earned = (DemoFinance::moneyOf(*balance) * perTenThousand / Decimal::fromInteger(10000))
+                          .roundedToScale(2, RoundingMode::Plain);
         income.push_back({ { "tradeNo", "I0001" }, { "date", bindingTime().substr(0, 10) }, { "at", Clock::now() },
             { "tradeTypeCode", "6" }, { "tradeType", "收益" }, { "belongNoDesc", "稳钱袋收益" },
-            { "value", "+1.32" } });
+            { "value", "+" + DemoFinance::money(earned) } });
+    }
     return income;
 }
 

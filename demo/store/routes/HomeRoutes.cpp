@@ -158,7 +158,8 @@ void homeDemoFillShopCard(Json& card, DemoState& state)
     const auto* shop = DemoCatalogue::shopOf(shopId);
     card["visitCount"] = DemoShopHomes::visitsText(shop ? DemoShopHomes::visitsOf(state, shopId) : 0);
     Json goods = Json::array();
-    for (const auto* shown : shop ? DemoShopHomes::shownGoods(*shop) : std::vector<const DemoCatalogue::ShelfGoods*> {}) {
+    for (const auto* shown :
+        shop ? DemoShopHomes::shownGoods(*shop) : std::vector<const DemoCatalogue::ShelfGoods*> {}) {
         if (goods.size() == 3)
             break;
         const auto& sku = shown->skus[0];
@@ -176,10 +177,130 @@ void homeDemoFillShopCard(Json& card, DemoState& state)
     homeDemoShowGoodsPagePrices(card);
 }
 
+// The page a home floor's picture opens: that floor's own goods, from the catalogue at their goods pages' prices.
+// A floor either names its goods or picks them from the shelves (best selling first).
+struct HomeDemoFloor {
+    const char* slug; // "/act/floor/<slug>.html"
+    const char* title;
+    const char* blurb;
+    std::vector<std::string> goods;
+    bool (*picks)(const DemoCatalogue::ShelfGoods&) = nullptr;
+};
+
+bool homeDemoIsListed(const DemoCatalogue::ShelfGoods& goods) { return !goods.isRecommended && !goods.isCategoryOnly; }
+
+bool homeDemoIsOwnPhone(const DemoCatalogue::ShelfGoods& goods)
+{
+    return homeDemoIsListed(goods) && goods.catId == "c100" && goods.shop == "tulo";
+}
+
+const std::vector<std::string> homeDemoHomeGoods { "P2010", "P2008", "H1003", "P2005", "P2021", "P2009" };
+
+const std::vector<HomeDemoFloor>& homeDemoFloors()
+{
+    static const std::vector<HomeDemoFloor> floors {
+        { "selected", "精选", "途洛每日精选，卖得最好的商品都在这里。", {},
+            [](const DemoCatalogue::ShelfGoods& goods) { return homeDemoIsListed(goods) && !goods.isChannel; } },
+        { "winter", "冬季焕新", "换季添新空调，冷暖两用，一机过冬。", {},
+            [](const DemoCatalogue::ShelfGoods& goods) {
+                return homeDemoIsListed(goods) && goods.subCatId == "c202" && goods.shop == "tulo";
+            } },
+        { "fullcut", "满减", "", {},
+            [](const DemoCatalogue::ShelfGoods& goods) {
+                if (!homeDemoIsListed(goods) || goods.skus.empty())
+                    return false;
+                // Those whose goods page carries the store's promotion, as the cart applies it.
+                auto shown = DemoCatalogue::goodsPageSku(
+                    DemoJson::string(goods.entry, "goodsNo"), DemoJson::string(goods.skus[0], "skuID"));
+                for (const auto& promotion : shown.is_object() ? shown.value("promList", Json::array()) : Json::array())
+                    if (DemoJson::text(promotion, "promId") == DemoCatalogue::storePromotion().id)
+                        return true;
+                return false;
+            } },
+        { "mobile", "手机专享", "掌上更优惠：手机下单专享的好物。",
+            { "P2001", "P2002", "P2003", "P2007", "P2008", "P2011" } },
+        { "overseas", "海外购", "全球好物，途洛海外购直邮。", {},
+            [](const DemoCatalogue::ShelfGoods& goods) { return homeDemoIsListed(goods) && goods.isOverseas; } },
+        { "home", "家居", "居家好物，收纳、照明与洗浴用品。", homeDemoHomeGoods },
+        { "home-zone", "家居专场", "居家好物，收纳、照明与洗浴用品。", homeDemoHomeGoods },
+        { "digital", "数码", "手机与配件，途洛自营。", {}, homeDemoIsOwnPhone },
+        { "digital-zone", "数码专场", "手机与配件，途洛自营。", {}, homeDemoIsOwnPhone },
+        { "appliances", "家电", "冰箱、空调、电视、洗衣机，途洛自营。", {},
+            [](const DemoCatalogue::ShelfGoods& goods) {
+                return homeDemoIsListed(goods) && goods.catId == "c200" && goods.shop == "tulo";
+            } },
+        { "daily", "每日特价", "今日参加促销的商品。", {},
+            [](const DemoCatalogue::ShelfGoods& goods) { return homeDemoIsListed(goods) && goods.onPromotion; } },
+        { "tea", "茗茶特产", "名茶与坚果礼盒，走亲访友的好礼。", { "S3003", "S3004", "P2012" } },
+        { "cards", "礼品卡券", "途洛礼品卡，全场通用。", { "P1009", "P1010" } },
+        { "warm", "冬日暖心专题", "保温、保湿，冬天里的贴心小物。",
+            { "P2004", "P2020", "H1002", "P2011", "P2006", "P2022" } },
+        { "exclusive-1", "掌上专享 一", "手机专享价，掌上下单更划算。",
+            { "P2001", "P2002", "P2003", "P2004", "P2005", "P2006" } },
+        { "exclusive-2", "掌上专享 二", "手机专享价，掌上下单更划算。",
+            { "P2007", "P2008", "P2009", "P2010", "P2011", "P2012" } },
+    };
+    return floors;
+}
+
+constexpr size_t homeDemoFloorGoodsShown = 8;
+
+// The floor's goods as its page lists them: those it names, or the best selling of those it picks.
+std::vector<const DemoCatalogue::ShelfGoods*> homeDemoFloorGoods(const HomeDemoFloor& floor)
+{
+    std::vector<const DemoCatalogue::ShelfGoods*> goods;
+    for (const auto& shelf : DemoCatalogue::shelfGoods()) {
+        auto goodsNo = DemoJson::string(shelf.entry, "goodsNo");
+        bool isNamed = std::find(floor.goods.begin(), floor.goods.end(), goodsNo) != floor.goods.end();
+        if ((floor.picks ? floor.picks(shelf) : isNamed) && !shelf.skus.empty())
+            goods.push_back(&shelf);
+    }
+    auto rank = [&](const DemoCatalogue::ShelfGoods* goods) {
+        auto goodsNo = DemoJson::string(goods->entry, "goodsNo");
+        return floor.picks
+            ? static_cast<long>(-goods->sales)
+            : static_cast<long>(std::find(floor.goods.begin(), floor.goods.end(), goodsNo) - floor.goods.begin());
+    };
+    std::stable_sort(goods.begin(), goods.end(), [&](auto* a, auto* b) { return rank(a) < rank(b); });
+    if (goods.size() > homeDemoFloorGoodsShown)
+        goods.resize(homeDemoFloorGoodsShown);
+    return goods;
+}
+
+DemoReply homeDemoFloorPage(const DemoCall& call, DemoState&)
+{
+    auto slug = call.path.substr(call.path.rfind('/') + 1);
+    slug = slug.ends_with(".html") ? slug.substr(0, slug.size() - 5) : slug;
+    const auto& floors = homeDemoFloors();
+    auto floor = std::find_if(floors.begin(), floors.end(), [&](const auto& each) { return each.slug == slug; });
+    if (floor == floors.end())
+        return DemoReply { .status = 404, .contentType = "text/html; charset=utf-8", .body = "" };
+    // The full reduction's rule is the one the cart applies.
+    std::string blurb = std::string(floor->slug) == "fullcut"
+        ? std::string(DemoCatalogue::storePromotion().desc) + "，途洛自营商品参加，结算时自动减免。"
+        : floor->blurb;
+    // The store's running activities come first, as on every promotion page.
+    std::string body = "<h1>" + std::string(floor->title) + "</h1><p>" + blurb
+        + "</p><p>正在进行：<a href=\"/act/groupbuy.html\">团购抢购</a> <a href=\"/act/vouchers.html\">星酷券</a></p>";
+    for (const auto* goods : homeDemoFloorGoods(*floor)) {
+        auto goodsNo = DemoJson::string(goods->entry, "goodsNo");
+        auto skuID = DemoJson::string(goods->skus[0], "skuID");
+        auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+        auto price
+            = shown.is_object() ? DemoJson::string(shown, "shownPrice") : DemoJson::string(goods->skus[0], "price");
+        auto name = shown.is_object() ? DemoJson::string(shown, "name") : DemoJson::string(goods->entry, "goodsName");
+        body += "<p><a href=\"https://m.tulo.example/product-" + goodsNo + "-" + skuID + ".html\">" + name + "</a> ¥"
+            + price + "</p>";
+    }
+    return DemoReply { .contentType = "text/html; charset=utf-8",
+        .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + std::string(floor->title)
+            + "</title></head><body>" + body + "</body></html>\n" };
+}
 }
 
 DEMO_STORE_ROUTES(home)
 {
+    store.routeBelow("GET", "/act/floor/", DemoStore::Access::Anyone, homeDemoFloorPage);
     store.route("POST", "/mobile/promotion/promscms/promscms.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
             auto key = call.field("keyProms");

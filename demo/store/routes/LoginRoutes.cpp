@@ -314,6 +314,13 @@ DemoReply loginDemoClubPage(const DemoCall& call, DemoState& state)
 
 }
 
+std::string DemoMember::gradeName(const DemoCall& call, DemoState& state)
+{
+    Json reply;
+    loginDemoGrade(reply, call, state, loginDemoData());
+    return DemoJson::string(reply, "gradeName");
+}
+
 bool DemoMember::loginNeedsCaptcha(DemoState& state)
 {
     auto& login = state.section("login");

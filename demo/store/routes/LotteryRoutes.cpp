@@ -23,9 +23,23 @@
 
 namespace {
 
-// A bet of 4 at 2.50 (yuan), and what the member's balance pays of it.
-constexpr const char* lotteryDemoPrice = "10.00";
+// The betting page's bet: four 双色球 bets of 2 yuan each; the member's balance pays 2 yuan of it.
+constexpr int lotteryDemoBets = 4;
+constexpr const char* lotteryDemoBetPrice = "2.00";
 constexpr const char* lotteryDemoBalancePart = "2.00";
+
+// What a bet of that many costs: each bet at the lottery's one price.
+Decimal lotteryDemoPriceOf(int bets) { return Decimal::fromString(lotteryDemoBetPrice) * Decimal::fromInteger(bets); }
+
+// The bets an order was placed for (a bet of an earlier run recorded none: it was of four).
+int lotteryDemoBetsOf(const Json& order) { return DemoJson::integer(order, "bets", lotteryDemoBets); }
+
+// What the order costs as it was placed: what was left to pay and what the balance paid of it.
+std::string lotteryDemoWholeOf(const Json& order)
+{
+    return DemoCatalogue::moneyText(Decimal::fromString(DemoJson::string(order, "payAmount"))
+        + Decimal::fromString(DemoJson::string(order, "balancePaid")));
+}
 
 constexpr const char* lotteryDemoPickLink
     = "/index.php?ctl=lottery&act=pick&lott_id=1001&issue=2026145&AppTitle=%E5%8F%8C%E8%89%B2%E7%90%83";
@@ -75,12 +89,11 @@ std::string lotteryDemoOrdersOf(DemoState& state, const std::string& user)
     for (const auto& [orderId, order] : orders.items()) {
         if (user.empty() || DemoJson::string(order, "user") != user)
             continue;
-        auto row = lotteryDemoIsPaid(state, user, orderId, order)
-            ? "已付金额 ¥" + std::string(lotteryDemoPrice) + " 待开奖"
+        auto row = lotteryDemoIsPaid(state, user, orderId, order) ? "已付金额 ¥" + lotteryDemoWholeOf(order) + " 待开奖"
             : lotteryDemoHasLapsed(state, user, orderId, order)
             ? "应付金额 ¥" + DemoJson::string(order, "payAmount") + " 已取消"
             : "应付金额 ¥" + DemoJson::string(order, "payAmount") + " 待支付";
-        rows = "<p>" + orderId + " 双色球 4注 " + row + "</p>" + rows;
+        rows = "<p>" + orderId + " 双色球 " + std::to_string(lotteryDemoBetsOf(order)) + "注 " + row + "</p>" + rows;
     }
     return rows.empty() ? "<p>暂无投注记录</p>" : rows;
 }
@@ -95,7 +108,8 @@ std::string lotteryDemoOrderLink(const std::string& host, DemoState& state, cons
     static const auto valueAllowed = Text::AllowedCharacters::alphanumerics().adding("-._~");
     return "/order_success.html?skipType=2&gopay=1&pfrom=1&orderId=" + orderId
         + "&lotteryType="
-          "%E5%8F%8C%E8%89%B2%E7%90%83&num=4&times=1&payType=%E5%9C%A8%E7%BA%BF%E6%94%AF%E4%BB%98&pay="
+          "%E5%8F%8C%E8%89%B2%E7%90%83&num="
+        + std::to_string(lotteryDemoBetsOf(order)) + "&times=1&payType=%E5%9C%A8%E7%BA%BF%E6%94%AF%E4%BB%98&pay="
         + money(DemoJson::string(order, "payAmount")) + "&paied=" + money(DemoJson::string(order, "balancePaid"))
         + "&ReturnURL=" + Text::percentEscape(returnURL, valueAllowed);
 }
@@ -149,8 +163,9 @@ DEMO_STORE_ROUTES(lottery)
             // Showing the bet places nothing: its confirmation does. The bet's price is the one its order records and
             // its payment asks.
             page = lotteryDemoPage("投注确认",
-                "<p>4注 共" + lotteryDemoWholeYuan(lotteryDemoPrice) + "元</p><a href=\"" + lotteryDemoBetLink(state)
-                    + "\">确认投注</a>");
+                "<p>" + std::to_string(lotteryDemoBets) + "注 共"
+                    + lotteryDemoWholeYuan(DemoCatalogue::moneyText(lotteryDemoPriceOf(lotteryDemoBets)))
+                    + "元</p><a href=\"" + lotteryDemoBetLink(state) + "\">确认投注</a>");
         } else if (act == "placeBet") {
             // The confirmation places the bet and leads on to its order, which the app opens natively.
             auto orderId = lotteryDemoPlacedBet(state, call.user, call.field("bet").value_or(""));
@@ -179,9 +194,10 @@ std::string demoLotteryPlaceOrder(DemoState& state, const std::string& user)
     // The balance's part is taken when the bet is placed, as the betting page says it was.
     auto fromBalance = Decimal::fromString(lotteryDemoBalancePart);
     bool isBalancePaid = user.empty() || DemoMember::spend(state, user, fromBalance, 0, orderId);
-    auto price = Decimal::fromString(lotteryDemoPrice);
+    auto price = lotteryDemoPriceOf(lotteryDemoBets);
     section["orders"][orderId]
         = { { "payAmount", DemoCatalogue::moneyText(isBalancePaid ? price - fromBalance : price) },
+              { "bets", lotteryDemoBets },
               { "balancePaid", isBalancePaid ? std::string(lotteryDemoBalancePart) : std::string("0.00") },
               { "user", user }, { "deadline", DemoOrderList::payDeadline() } };
     // What a cancellation gives back.

@@ -5,8 +5,8 @@
 
 class DemoState;
 
-// The lottery orders of a run, placed by the betting pages: "CP", the app's day and a five-digit count. A bet
-// costs 10.00: the member's balance pays 2.00 of it when it holds that much, and the rest is paid online by the order's
+// The lottery orders of a run, placed by the betting pages: "CP", the app's day and a five-digit count. A bet of
+// four costs 8.00 (2.00 a bet): the member's balance pays 2.00 of it when it holds that much, and the rest is paid online by the order's
 // one deadline; unpaid by then, it is cancelled and the balance's part goes back to the member.
 std::string demoLotteryPlaceOrder(DemoState& state, const std::string& user = "");
 // The amount still to pay of the user's lottery order of the run; nothing for an order the run did not place or

@@ -377,39 +377,41 @@ void qianHeSeed(DemoState& state, const std::string& owner)
     if (seeded.is_object() && seeded.value(owner, false))
         return;
     seeded[owner] = true;
-    auto base = [&](const char* orderNo, const char* status, const char* name) {
+    // Each owner's seeds are numbered in its own series, each by the day it was placed on.
+    auto series = DemoFinance::seedSeries(state, owner);
+    auto base = [&](long long own, double dayOffset, const char* status, const char* name) {
         auto deposit = qianHeSeedDeposit(name, "12");
-        return Json { { "owner", owner }, { "proOrderId", orderNo }, { "orderId", std::string("G") + orderNo },
+        auto orderNo = DemoFinance::seedNumber("QH", own, dayOffset, series);
+        return Json { { "owner", owner }, { "proOrderId", orderNo }, { "orderId", "G" + orderNo },
             { "orderStatus", status }, { "proNm", name }, { "packageNm", std::string("千合·") + name },
             { "buyMoney", deposit }, { "orderMoney", deposit }, { "payMoney", deposit }, { "orderType", "38" },
             { "investPeriod", "12" }, { "investPeriodUnit", "个月" }, { "bankRate", "5.00%" }, { "consignee", "张三" },
             { "phone", "13812345678" }, { "address", "北京北京市朝阳区建外街道建国路1号" }, { "isInvoice", "020" },
             { "head", "" }, { "createTime", "2025-11-02 10:15:00" }, { "paid", true } };
     };
-    auto shipped = base("QH2025110001", "040", "纯棉休闲T恤");
+    // Written as of 2025-11-05, the day after the shipped order's last step.
+    auto shipped = base(1, -3, "040", "纯棉休闲T恤");
     shipped["histories"] = Json::array(
         { { { "statusCode", "02" }, { "statusDate", "2025-11-03 09:00:00" }, { "orderDescription", "商品已出库" } },
             { { "statusCode", "01" }, { "statusDate", "2025-11-02 10:20:00" },
                 { "orderDescription", "您的订单已支付成功" } },
             { { "statusCode", "03" }, { "statusDate", "2025-11-04 15:30:00" },
                 { "orderDescription", "快递员正在派送，请保持电话畅通" } } });
-    auto done = base("QH2025100002", "020", "纯棉休闲T恤");
+    auto done = base(2, -28, "020", "纯棉休闲T恤");
     done["isInvoice"] = "010";
     done["head"] = "途洛信息科技有限公司";
     done["createTime"] = "2025-10-08 20:05:00";
-    // Written as of the day after the shipped order's last step: placed on the app's clock when seeded.
+    // Placed on the app's clock when seeded.
     shipped = DemoClock::placed(std::move(shipped), "2025-11-05");
     done = DemoClock::placed(std::move(done), "2025-11-05");
-    auto unpaid = base("QH2025120003", "010", "纯棉休闲T恤");
+    auto unpaid = base(3, 0, "010", "纯棉休闲T恤");
     unpaid["paid"] = false;
     unpaid["createTime"] = qianHeNowText();
     unpaid["deadline"] = DemoClock::now() + qianHePaySeconds;
-    // An order number names one order: a member seeded later never takes another member's orders over.
     auto& orders = qianHeOrders(state);
-    for (auto& [orderNo, order] : { std::pair { "QH2025110001", shipped }, std::pair { "QH2025100002", done },
-             std::pair { "QH2025120003", unpaid } })
-        if (!orders.is_object() || !orders.contains(orderNo))
-            orders[orderNo] = order;
+    for (auto* order : { &shipped, &done, &unpaid })
+        if (!orders.is_object() || !orders.contains(DemoJson::string(*order, "proOrderId")))
+            orders[DemoJson::string(*order, "proOrderId")] = *order;
 }
 
 // The service's state of an order: "010" until paid, then "011"; seeded orders keep theirs.
@@ -526,7 +528,7 @@ DemoReply qianHeOrderDetail(const Json& order)
         { "phone", PersonalNumberMask::phone(DemoJson::text(order, "phone")) }, { "address", order["address"] },
         { "proNm", name }, { "mainProImages", Json::array({ product ? product->picture : std::string() }) },
         { "shopIcon", DemoCatalogue::shopLogo("") },
-        { "shopName", DemoCatalogue::ownShopName() }, { "serviceTel", "400-800-8888" },
+        { "shopName", DemoCatalogue::ownShopName() }, { "serviceTel", "400-820-0000" },
         { "isInvoice", order["isInvoice"] },
         { "invoiceType", DemoJson::string(order, "isInvoice") == "010" ? "普通发票" : "" }, { "head", order["head"] },
         { "invoiceContent", DemoJson::string(order, "isInvoice") == "010" ? "明细" : "" }, { "payExpireTime", "" } });

@@ -53,7 +53,7 @@ const Json& reviewCatalogue()
                 : index % 4 == 0                                  ? 4
                                                                   : 5;
             int pictures = index == 1 ? 6 : index > 0 && index < 36 && index % 3 == 0 ? 1 + index % 4 : 0;
-            list.push_back({ { "appraiseId", 5000 + index }, { "gradeName", index % 2 == 0 ? "金牌会员" : "银牌会员" },
+            list.push_back({ { "appraiseId", 5000 + index }, { "gradeName", index % 2 == 0 ? "金卡会员" : "普通会员" },
                 { "gradeImage", std::string(reviewPictureBase) + "level.png" },
                 { "memberIcon", std::string(reviewPictureBase) + "avatar.png" },
                 { "appraiseName", "t***" + std::to_string(index + 1) }, { "title", "" }, { "appraiseAdvantage", "" },
@@ -78,7 +78,7 @@ const Json* reviewWrittenOut(const std::string& goodsNo)
             Json shown = Json::array();
             for (const char* picture : pictures)
                 shown.push_back({ { "pictureUrl", std::string(reviewPictureBase) + picture } });
-            return Json { { "appraiseId", id }, { "gradeName", "金牌会员" },
+            return Json { { "appraiseId", id }, { "gradeName", "白金会员" },
                 { "gradeImage", std::string(reviewPictureBase) + "level.png" },
                 { "memberIcon", std::string(reviewPictureBase) + "avatar.png" }, { "appraiseName", name },
                 { "title", "" }, { "appraiseAdvantage", "" }, { "appraiseDisadvantage", "" }, { "summary", summary },
@@ -119,7 +119,7 @@ Json reviewGenerated(const std::string& goodsNo)
     Json list = Json::array();
     auto count = reviewStoreCount(goodsNo);
     for (long long index = 0; index < count; ++index) {
-        list.push_back({ { "appraiseId", 7000 + index }, { "gradeName", index % 2 == 0 ? "金牌会员" : "银牌会员" },
+        list.push_back({ { "appraiseId", 7000 + index }, { "gradeName", index % 2 == 0 ? "金卡会员" : "普通会员" },
             { "gradeImage", std::string(reviewPictureBase) + "level.png" },
             { "memberIcon", std::string(reviewPictureBase) + "avatar.png" },
             { "appraiseName", "u***" + std::to_string(index + 1) }, { "title", "" }, { "appraiseAdvantage", "" },
@@ -145,7 +145,8 @@ Reviews reviewsOf(DemoState& state, const std::string& goodsNo, long long filter
         for (const auto& review : list) {
             bool hasPictures = !review["showPicturesArray"].empty();
             if (filter == 0 || (filter == 4 && hasPictures)
-                || (filter >= 1 && filter <= 3 && reviewFilter(DemoJson::integer(review, "appraiseGrade", 0)) == filter))
+                || (filter >= 1 && filter <= 3
+                    && reviewFilter(DemoJson::integer(review, "appraiseGrade", 0)) == filter))
                 reviews.chosen.push_back(&review);
         }
     };

@@ -95,7 +95,7 @@ TEST_F(BillDemoOrdersTest, SeedsDetailAndHoldings)
     EXPECT_EQ(list->maryOrderState.size(), 4u);
 
     auto detail = std::make_shared<TLFPJOrderDetailVC>();
-    detail->strOrderNo = "PJO201612180002";
+    detail->strOrderNo = DemoFinance::seededNumber("PJO201612180002");
     detail->strPackageNo = "PJ20260006";
     show(detail);
     ASSERT_TRUE(detail->sbTableView && detail->modelOrderDetail);

@@ -1,6 +1,7 @@
 // The demo store's fixed-income trades, detail and holdings as the screens show them, with an order of the run that
 // awaits payment, is repaying once the cashier has paid it, and closes when its pay time is up.
 
+#include "demo/store/routes/FinanceRoutes.h"
 #include "tests/finance/p2p/P2PFixture.h"
 
 #include "src/finance/centre/TLFJRMineLiCaiVC.h"
@@ -83,7 +84,7 @@ TEST_F(FixedIncomeDemoOrdersTest, SeedsDetailAndHoldings)
     EXPECT_EQ(list->maryOrderList[3]->isYuyueOrder, "020");
 
     auto detail = std::make_shared<TLFGuShouOrderDetailVC>();
-    detail->strOrderNo = "GSO201612150003";
+    detail->strOrderNo = DemoFinance::seededNumber("GSO201612150003");
     detail->strPackageNo = "GS20260001";
     show(detail);
     ASSERT_TRUE(detail->sbTableView);

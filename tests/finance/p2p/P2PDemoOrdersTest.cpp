@@ -1,5 +1,6 @@
 // The demo store's P2P trades, trade detail and holdings as the three screens show them.
 
+#include "demo/store/routes/FinanceRoutes.h"
 #include "tests/finance/p2p/P2PFixture.h"
 
 #include "src/finance/centre/TLFJRMineLiCaiVC.h"
@@ -26,7 +27,7 @@ TEST_F(P2PTest, TheDemoTradesDetailAndHoldings)
     EXPECT_TRUE(trades->sbTableView->pullUpView->hasMore());
 
     auto detail = std::make_shared<TLFP2POrderDetailVC>();
-    detail->strOrderNo = "JR201612180002";
+    detail->strOrderNo = DemoFinance::seededNumber("JR201612180002");
     detail->strPackageNo = "P2P20260023";
     show(detail);
     ASSERT_TRUE(detail->sbTableView);
