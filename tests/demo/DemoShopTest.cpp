@@ -549,6 +549,14 @@ TEST_F(DemoShopTest, AGoodsDetailsAreItsOwn)
         for (const auto* cell : row.cells)
             EXPECT_NE(table.find(cell), std::string::npos) << cell << " not in " << table;
         EXPECT_NE(reply.value("packeList", "").find(row.packing), std::string::npos) << reply.value("packeList", "");
+        // The details and the goods page promise the same returns: an overseas goods none without a reason.
+        auto page = call("/product/newInventoryInquiry.jsp",
+            { { "goodsList", Json::array({ { { "goodsNo", row.goodsNo }, { "skuID", "" } } }) } });
+        auto services = page.value(Json::json_pointer("/data/expressInfo/supportService"), Json::array()).dump();
+        ASSERT_NE(services, "[]");
+        bool isReturned = reply.value("service", "").find("不支持") == std::string::npos;
+        EXPECT_EQ(services.find("不支持7天无理由退货") == std::string::npos, isReturned) << services;
+        EXPECT_EQ(isReturned, std::string(row.goodsNo) != "P1005" && std::string(row.goodsNo) != "S1007");
     }
     // Every goods the cart sells has an introduction and a table that name it.
     std::set<std::string> seen;

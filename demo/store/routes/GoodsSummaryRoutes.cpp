@@ -32,6 +32,13 @@ const DemoCatalogue::ShelfGoods* goodsSummaryShelf(const std::string& goodsNo)
     return nullptr;
 }
 
+// Whether the overseas shop sells the goods.
+bool goodsSummaryIsOverseas(const std::string& goodsNo, const DemoCatalogue::ShelfGoods* shelf)
+{
+    const auto* shop = DemoCatalogue::shopOf(DemoCatalogue::goodsPageShopId(goodsNo));
+    return (shop && std::string(shop->kind) == "haiwai") || (shelf && shelf->isOverseas);
+}
+
 // The country the overseas shop's goods of a category come from.
 std::string goodsSummaryCountry(const DemoCatalogue::ShelfGoods* shelf)
 {
@@ -81,9 +88,7 @@ std::vector<std::pair<std::string, std::string>> goodsSummaryParameters(const st
                 rows.push_back({ "品牌", brand.name });
         }
     }
-    const auto* shop = DemoCatalogue::shopOf(DemoCatalogue::goodsPageShopId(goodsNo));
-    bool isOverseas = (shop && std::string(shop->kind) == "haiwai") || (shelf && shelf->isOverseas);
-    rows.push_back({ "产地", isOverseas ? goodsSummaryCountry(shelf) : "中国" });
+    rows.push_back({ "产地", goodsSummaryIsOverseas(goodsNo, shelf) ? goodsSummaryCountry(shelf) : "中国" });
     auto catId = shelf ? shelf->catId : std::string();
     std::optional<std::pair<std::string, std::string>> measure;
     if (shelf && !shelf->skus.empty())
@@ -105,6 +110,15 @@ std::vector<std::pair<std::string, std::string>> goodsSummaryParameters(const st
     if (measure)
         rows.push_back(*measure);
     return rows;
+}
+
+// The after-sales service: an overseas goods, sent from abroad, is not returned without a reason, as its goods page
+// and fill order say.
+std::string goodsSummaryService(const std::string& goodsNo)
+{
+    if (goodsSummaryIsOverseas(goodsNo, goodsSummaryShelf(goodsNo)))
+        return "<p>本商品为海外直邮商品，不支持7天无理由退货。</p>";
+    return "<p>本商品支持7天无理由退换货，全国联保一年。</p>";
 }
 
 // What comes in the box: an appliance's or a digital goods' unit with its papers, any other goods itself.
@@ -163,7 +177,7 @@ DEMO_STORE_ROUTES(goodsSummary)
                 table += "<tr><td>" + label + "</td><td>" + value + "</td></tr>";
             Json reply = { { "isSuccess", "Y" }, { "goodsDesc", goodsSummaryIntroduction(goodsNo) },
                 { "specifications", table + "</table>" },
-                { "service", "<p>本商品支持7天无理由退换货，全国联保一年。</p>" } };
+                { "service", goodsSummaryService(goodsNo) } };
             if (goodsNo != "P1003")
                 reply["packeList"] = goodsSummaryPackingList(goodsNo);
             return DemoReply::json(reply);
