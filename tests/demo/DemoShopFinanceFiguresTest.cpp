@@ -1728,3 +1728,18 @@ TEST_F(DemoShopFinanceFiguresTest, EveryPendingTradeOfEveryFamilyOpensItsCashier
     for (const char* written : { "JR201612180001", "JR201612180090" })
         EXPECT_EQ(seen.count(DemoFinance::seededNumber(written)), 0u) << written;
 }
+
+TEST_F(DemoShopFinanceFiguresTest, AnEarlierStatesAskedPendingP2PSeedsPayOnTheirOwnCountdown)
+{
+    // A state file written before the pending seeds were orders: asked for a while ago, no order behind them.
+    store->changeState([](DemoState& state) { state.section("financeP2P")["tradesAsked"] = DemoClock::now() - 10; });
+    start();
+    logIn();
+    auto trades = finance({ { "reqType", "P200000010" }, { "startIndex", "1" }, { "pageSize", "50" } });
+    auto waiting = rowOf(trades, "orderList", "leftTime", "55");
+    ASSERT_TRUE(waiting.is_object()) << trades.dump();
+    auto check = finance(
+        { { "reqType", "P200000015" }, { "orderNo", waiting.value("orderNo", "") }, { "orderType", "31" } });
+    EXPECT_EQ(check.value("resDesc", ""), "") << check.dump();
+    EXPECT_EQ(check.value("leftTime", ""), "55");
+}
