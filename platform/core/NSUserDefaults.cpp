@@ -97,15 +97,16 @@ void writeLocked(Domain& domain)
     domain.needsWrite = !FileIO::writeFileAtomically(domain.filePath, text);
 }
 
-Json lookupLocked(const std::string& domainName, const std::string& key)
+const Json& lookupLocked(const std::string& domainName, const std::string& key)
 {
+    static const Json missing;
     auto& domain = loadedDomainLocked(domainName);
     if (auto found = domain.values.find(key); found != domain.values.end())
         return *found;
     auto& registration = store().registration;
     if (auto found = registration.find(key); found != registration.end())
         return *found;
-    return nullptr;
+    return missing;
 }
 
 std::string_view withoutLeadingSpace(const std::string& text)
@@ -190,6 +191,12 @@ Json NSUserDefaults::objectForKey(const std::string& key) const
 {
     std::lock_guard lock(store().mutex);
     return lookupLocked(_domain, key);
+}
+
+void NSUserDefaults::readObjectForKey(const std::string& key, const std::function<void(const Json&)>& read) const
+{
+    std::lock_guard lock(store().mutex);
+    read(lookupLocked(_domain, key));
 }
 
 void NSUserDefaults::setObject(const Json& value, const std::string& key)

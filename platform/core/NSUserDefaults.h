@@ -3,6 +3,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,9 @@ public:
 
     // JSON null when the key is missing.
     Json objectForKey(const std::string& key) const;
+    // Hands `read` the value as it lies (JSON null when the key is missing), for a reader that needs only a part
+    // of a large value. It runs under the defaults' lock: it must not use the defaults itself.
+    void readObjectForKey(const std::string& key, const std::function<void(const Json&)>& read) const;
     // Setting JSON null removes the key.
     void setObject(const Json& value, const std::string& key);
     void setBool(bool value, const std::string& key);

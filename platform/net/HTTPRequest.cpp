@@ -55,6 +55,7 @@ void HTTPRequest::buildRequestHeaders()
 
     std::vector<Ref<NSHTTPCookie>> cookies;
     if (const auto* parsed = requestCookies.empty() ? nullptr : parsedURL()) {
+        cookies.reserve(requestCookies.size());
         for (const auto& cookie : requestCookies) {
             if (cookie && cookie->matchesURL(*parsed))
                 cookies.push_back(cookie);
@@ -64,14 +65,8 @@ void HTTPRequest::buildRequestHeaders()
         for (auto& cookie : NSHTTPCookieStorage::sharedHTTPCookieStorage().cookiesForURL(url))
             cookies.push_back(std::move(cookie));
     }
-    // The field set from the one made for the cookies as it lies, not from a copy of it.
-    auto cookieFields = NSHTTPCookie::requestHeaderFieldsWithCookies(cookies);
-    for (const auto& [name, value] : cookieFields) {
-        if (HTTPHeaders::namesMatch(name, "Cookie")) {
-            _requestHeaders.set("Cookie", value);
-            break;
-        }
-    }
+    if (auto header = NSHTTPCookie::cookieHeaderValue(cookies); !header.empty())
+        _requestHeaders.set("Cookie", header);
 }
 
 const ParsedURL* HTTPRequest::parsedURL()
@@ -219,13 +214,23 @@ void HTTPRequest::startAsynchronous()
         return;
     }
     HTTPTransferHandlers handlers;
-    handlers.didReceiveRedirect = [protectedSelf](const NSHTTPURLResponse& hop) {
-        protectedSelf->receiveRedirect(hop.URL, hop.allHeaderFields);
+    // The completion keeps the request alive, and the engine drops every handler of a transfer together: while
+    // any other handler can run, the request is there. Each takes a hold of its own for its call, so that a
+    // cancel made inside it cannot free the request under it, and holds a bare pointer otherwise, which a
+    // handler stores and copies without allocating.
+    auto* request = this;
+    handlers.didReceiveRedirect = [request](const NSHTTPURLResponse& hop) {
+        auto held = request->self<HTTPRequest>();
+        held->receiveRedirect(hop.URL, hop.allHeaderFields);
     };
-    handlers.didReceiveResponse = [protectedSelf](NSHTTPURLResponse&& response) {
-        protectedSelf->receiveHead(response.URL, response.statusCode, std::move(response.allHeaderFields));
+    handlers.didReceiveResponse = [request](NSHTTPURLResponse&& response) {
+        auto held = request->self<HTTPRequest>();
+        held->receiveHead(response.URL, response.statusCode, std::move(response.allHeaderFields));
     };
-    handlers.didReceiveBytes = [protectedSelf](long long bytes) { protectedSelf->receiveBytes(bytes); };
+    handlers.didReceiveBytes = [request](long long bytes) {
+        auto held = request->self<HTTPRequest>();
+        held->receiveBytes(bytes);
+    };
     handlers.didComplete = [protectedSelf](HTTPTransferResult result) {
         protectedSelf->_transferID = 0;
         if (result.response.statusCode)

@@ -90,8 +90,8 @@ void HTTPRequestOperation::start(Completion completion)
     bool handlesCookies = _request.HTTPShouldHandleCookies;
     if (handlesCookies && !transfer.headers.contains("Cookie")) {
         auto cookies = NSHTTPCookieStorage::sharedHTTPCookieStorage().cookiesForURL(transfer.URL);
-        if (auto header = NSHTTPCookie::requestHeaderFieldsWithCookies(cookies).value("Cookie"))
-            transfer.headers.set("Cookie", *header);
+        if (auto header = NSHTTPCookie::cookieHeaderValue(cookies); !header.empty())
+            transfer.headers.set("Cookie", header);
     }
 
     auto protectedSelf = self<HTTPRequestOperation>();

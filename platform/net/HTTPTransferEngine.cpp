@@ -124,10 +124,11 @@ struct Delivery {
     std::recursive_mutex mutex; // Held while a handler runs, so cancel waits for one already running.
     bool isCancelled { false }; // guarded by mutex
     HTTPTransferHandlers handlers; // guarded by mutex
-    // Which head handlers the transfer was started with (set before it runs, then only read): a head no handler
-    // takes is not copied for the queue.
+    // Which head and byte handlers the transfer was started with (set before it runs, then only read): a head no
+    // handler takes is not copied for the queue, and byte counts no handler takes are not posted to it.
     bool takesRedirects { false };
     bool takesResponse { false };
+    bool takesBytes { false };
     std::atomic<long long> pendingBytes { 0 };
     // While a short reply's head is held (network thread only), the blocks for the queue wait here.
     bool isHolding { false };
@@ -165,7 +166,7 @@ void deliver(const std::shared_ptr<Delivery>& delivery, std::function<void(HTTPT
 
 void deliverBytes(const std::shared_ptr<Delivery>& delivery, long long bytes)
 {
-    if (bytes <= 0)
+    if (bytes <= 0 || !delivery->takesBytes)
         return;
     // One block in flight carries every byte count that arrives before it runs.
     if (delivery->pendingBytes.fetch_add(bytes) != 0)
@@ -1071,6 +1072,7 @@ HTTPTransferEngine::TransferID HTTPTransferEngine::start(
     delivery->queue = std::move(queue);
     delivery->takesRedirects = static_cast<bool>(handlers.didReceiveRedirect);
     delivery->takesResponse = static_cast<bool>(handlers.didReceiveResponse);
+    delivery->takesBytes = static_cast<bool>(handlers.didReceiveBytes);
     delivery->handlers = std::move(handlers);
     double deadline = transfer.timeoutSeconds > 0 ? Clock::monotonicNow() + transfer.timeoutSeconds
                                                   : std::numeric_limits<double>::infinity();

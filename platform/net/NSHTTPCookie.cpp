@@ -324,6 +324,14 @@ std::vector<Ref<NSHTTPCookie>> NSHTTPCookie::cookiesWithResponseHeaderFields(
 
 HTTPHeaders NSHTTPCookie::requestHeaderFieldsWithCookies(const std::vector<Ref<NSHTTPCookie>>& cookies)
 {
+    HTTPHeaders fields;
+    if (auto header = cookieHeaderValue(cookies); !header.empty())
+        fields.add("Cookie", header);
+    return fields;
+}
+
+std::string NSHTTPCookie::cookieHeaderValue(const std::vector<Ref<NSHTTPCookie>>& cookies)
+{
     // Sized at once: a signed-in request carries a dozen cookies or more, and the text would grow several times.
     size_t length = 0;
     for (const auto& cookie : cookies) {
@@ -339,10 +347,7 @@ HTTPHeaders NSHTTPCookie::requestHeaderFieldsWithCookies(const std::vector<Ref<N
             header += "; ";
         header.append(cookie->name()).append(1, '=').append(cookie->value());
     }
-    HTTPHeaders fields;
-    if (!header.empty())
-        fields.add("Cookie", header);
-    return fields;
+    return header;
 }
 
 std::optional<NSDate> NSHTTPCookie::expiresDate() const

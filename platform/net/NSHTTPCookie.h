@@ -39,6 +39,8 @@ public:
         const HTTPHeaders& headerFields, const std::string& URL);
     // One "Cookie" field with "name=value" of each cookie, joined by "; "; no field for no cookies.
     static HTTPHeaders requestHeaderFieldsWithCookies(const std::vector<Ref<NSHTTPCookie>>& cookies);
+    // The value of that "Cookie" field; empty when there is none.
+    static std::string cookieHeaderValue(const std::vector<Ref<NSHTTPCookie>>& cookies);
 
     // Use cookieWithProperties; public only so that std::make_shared can construct it.
     explicit NSHTTPCookie(Json properties);

@@ -315,7 +315,7 @@ void SBASIDataRequest::dispatchSemAsign()
         ++intSemNum_;
     }
     auto weakRequest = weakSelf<SBASIDataRequest>();
-    queue->async([weakRequest] {
+    serialQueue()->async([weakRequest] {
         if (auto request = weakRequest.lock())
             request->doReqHttpAll();
     });

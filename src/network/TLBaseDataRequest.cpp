@@ -20,13 +20,17 @@ bool isNonEmpty(const std::string& text) { return !text.empty(); }
 
 }
 
-TLBaseDataRequest::TLBaseDataRequest()
-    : queue(DispatchQueue::serial("RequestQueue"))
-{
-}
+TLBaseDataRequest::TLBaseDataRequest() = default;
 
 // A reply is most of what a request holds.
 TLBaseDataRequest::~TLBaseDataRequest() { JsonDescription::release(idHandleredResult); }
+
+const Ref<DispatchQueue>& TLBaseDataRequest::serialQueue()
+{
+    // Made at the first queued send: most requests send directly and never need one.
+    std::call_once(_queueMade, [this] { _queue = DispatchQueue::serial("RequestQueue"); });
+    return _queue;
+}
 
 void TLBaseDataRequest::onMainQueue(std::function<void()> block) { DispatchQueue::main()->async(std::move(block)); }
 
@@ -66,11 +70,11 @@ void TLBaseDataRequest::setDelegate(const WeakRef<TLBaseDataRequestDelegate>& de
 }
 
 Ref<TLFRequestParam> TLBaseDataRequest::newRecord(
-    const Json& params, long long mode, const Json& upLoadFileParam, bool isHTTPS, double timeOutSeconds) const
+    Json params, long long mode, const Json& upLoadFileParam, bool isHTTPS, double timeOutSeconds) const
 {
     auto record = std::make_shared<TLFRequestParam>();
     record->intReqTag = intReqTag;
-    record->dicParam = params;
+    record->dicParam = std::move(params);
     record->enumModeReq = mode;
     record->dicUpLoadFilemessage = upLoadFileParam;
     record->isHttpsReq = isHTTPS;
@@ -100,9 +104,10 @@ void TLBaseDataRequest::reqSuccess(RequestTagBlock success, RequestTagBlock fail
     if (url.empty())
         return;
     strRequestURL_ = url;
-    Json params = isReSetParam_ && !dicParam.is_null() ? dicParam : getDicParam();
+    // The parameters set for this send go to its record: they were for the next send only.
+    Json params = isReSetParam_ && !dicParam.is_null() ? std::move(dicParam) : getDicParam();
     isReSetParam_ = false;
-    dicParam = params;
+    dicParam = nullptr;
     // As keepCallbacks: the latest start's callbacks are the ones that report.
     blockRequestFinish_ = nullptr;
     blockRequestFailed_ = nullptr;
@@ -110,7 +115,7 @@ void TLBaseDataRequest::reqSuccess(RequestTagBlock success, RequestTagBlock fail
     blockRequestFailedNew_ = std::move(failed);
     blockRequestCancelNew_ = std::move(cancel);
 
-    auto record = newRecord(params, enumModeReq_, dicUpLoadFilemessage_, isHttpsReq_, timeinvSeconds_);
+    auto record = newRecord(std::move(params), enumModeReq_, dicUpLoadFilemessage_, isHttpsReq_, timeinvSeconds_);
     // The type goes in before the URL: the record's URL setter builds the query from both.
     record->enumTypeReq = enumTypeReq_;
     record->setStrRequestURL(url);
@@ -122,7 +127,7 @@ void TLBaseDataRequest::reqSuccess(RequestTagBlock success, RequestTagBlock fail
     }
     startRequestNotification();
     auto protectedSelf = self<TLBaseDataRequest>();
-    queue->async([protectedSelf] { protectedSelf->doReqHttpAll(); });
+    serialQueue()->async([protectedSelf] { protectedSelf->doReqHttpAll(); });
 }
 
 void TLBaseDataRequest::reqUploadFileViewIsOnlyFile(
@@ -284,7 +289,7 @@ void TLBaseDataRequest::startDirect(Start start, const Ref<UIView>& view, const 
     if (sendURL.empty())
         return;
     strRequestURL_ = sendURL;
-    dicParam = params.is_null() ? getDicParam() : params;
+    Json sendParams = params.is_null() ? getDicParam() : params;
     viewIndicator = view;
     strLoadingMsg = loadingMsg;
     keepCallbacks(std::move(success), std::move(failed));
@@ -292,7 +297,7 @@ void TLBaseDataRequest::startDirect(Start start, const Ref<UIView>& view, const 
 
     // The transport runs later on another thread, while the caller may already be preparing the next send on
     // this object: everything it needs is taken now. The URL goes in before the type, so that it stays as given.
-    auto send = newRecord(dicParam, mode, upLoadFileParam, isHTTPS, seconds);
+    auto send = newRecord(std::move(sendParams), mode, upLoadFileParam, isHTTPS, seconds);
     send->setStrRequestURL(sendURL);
     send->enumTypeReq = type;
 

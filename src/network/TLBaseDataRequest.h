@@ -188,7 +188,7 @@ public:
     std::string clsResult;
     Ref<NSObject> idResultModel;
     std::optional<std::string> dataHandleredResult;
-    Json dicParam; // Null: nothing.
+    Json dicParam; // What setReqParams gave the next queued send; null: nothing.
     Json dicHeadParam; // Null: nothing.
     Json aryResult;
     std::function<void()> blockHuiHuaGuoQi;
@@ -200,6 +200,8 @@ protected:
     virtual Ref<TLBaseDataRequestDelegate> ownDelegate() { return nullptr; }
     // Runs the block on the main queue (later, even from the main thread).
     static void onMainQueue(std::function<void()> block);
+    // The object's own serial queue, on which its queued sends go one at a time.
+    const Ref<DispatchQueue>& serialQueue();
 
     long long enumModeReq_ { 0 };
     long long enumTypeReq_ { 0 };
@@ -217,7 +219,6 @@ protected:
     RequestBlock blockRequestCancelNew_;
     RequestTagBlock blockRequestFinishNew_;
     RequestTagBlock blockRequestFailedNew_;
-    Ref<DispatchQueue> queue;
     std::string strRequestURL_;
     double timeinvSeconds_ { 10 };
     bool isReSetParam_ { false };
@@ -227,7 +228,7 @@ private:
     void keepCallbacks(RequestBlock success, RequestBlock failed);
     // The record of one send with the current tag; the caller adds the URL, the type and the rest.
     Ref<TLFRequestParam> newRecord(
-        const Json& params, long long mode, const Json& upLoadFileParam, bool isHTTPS, double timeOutSeconds) const;
+        Json params, long long mode, const Json& upLoadFileParam, bool isHTTPS, double timeOutSeconds) const;
     // The direct style's common start.
     enum class Start { Asynchronous, Synchronous };
     void startDirect(Start, const Ref<UIView>& view, const std::string& loadingMsg, bool isHTTPS, const Json& params,
@@ -240,4 +241,6 @@ private:
     mutable std::mutex _delegateMutex;
     WeakRef<TLBaseDataRequestDelegate> _delegate; // Guarded by _delegateMutex.
     bool _hasSetDelegate { false }; // Guarded by _delegateMutex.
+    std::once_flag _queueMade;
+    Ref<DispatchQueue> _queue; // Set once, by serialQueue.
 };

@@ -128,16 +128,17 @@ void TLFNetCookie::saveCookiesForUserDefaults()
 
 namespace {
 
-// The jar's cookies that may go to a parsed URL, as getCookiesSendReqForURL gives them.
-std::vector<Ref<NSHTTPCookie>> cookiesSendReqForParsedURL(const ParsedURL& url)
+// Appends the jar's cookies that may go to a parsed URL, as getCookiesSendReqForURL gives them.
+void appendCookiesSendReqForParsedURL(const ParsedURL& url, std::vector<Ref<NSHTTPCookie>>& cookies)
 {
     if (!url.isHTTP())
-        return {};
+        return;
     // The store's domain matters only for a cookie the URL does not match as it stands; most requests have none.
     std::optional<std::string> storeDomain;
     bool isStoreHost = false;
-    std::vector<Ref<NSHTTPCookie>> cookies;
-    for (const auto& cookie : TLFNetCookie::getAllCookiesSendReq()) {
+    auto all = TLFNetCookie::getAllCookiesSendReq();
+    cookies.reserve(cookies.size() + all.size());
+    for (const auto& cookie : all) {
         if (cookie->matchesURL(url)) {
             cookies.push_back(cookie);
             continue;
@@ -156,7 +157,6 @@ std::vector<Ref<NSHTTPCookie>> cookiesSendReqForParsedURL(const ParsedURL& url)
         if (widened && widened->matchesURL(url))
             cookies.push_back(std::move(widened));
     }
-    return cookies;
 }
 
 }
@@ -167,8 +167,7 @@ void TLFNetCookie::setCookiesWithRequest(HTTPRequest& request)
     const auto* url = request.parsedURL();
     if (!url)
         return;
-    for (auto& cookie : cookiesSendReqForParsedURL(*url))
-        request.requestCookies.push_back(std::move(cookie));
+    appendCookiesSendReqForParsedURL(*url, request.requestCookies);
 }
 
 std::vector<Ref<NSHTTPCookie>> TLFNetCookie::getAllCookiesSendReq()
@@ -176,6 +175,7 @@ std::vector<Ref<NSHTTPCookie>> TLFNetCookie::getAllCookiesSendReq()
     auto& theJar = jar();
     std::lock_guard lock(theJar.mutex);
     std::vector<Ref<NSHTTPCookie>> cookies;
+    cookies.reserve(theJar.cookies.size());
     for (const auto& [name, cookie] : theJar.cookies)
         cookies.push_back(cookie);
     return cookies;
@@ -183,8 +183,10 @@ std::vector<Ref<NSHTTPCookie>> TLFNetCookie::getAllCookiesSendReq()
 
 std::vector<Ref<NSHTTPCookie>> TLFNetCookie::getCookiesSendReqForURL(const std::string& url)
 {
-    auto parsed = ParsedURL::parse(url);
-    return parsed ? cookiesSendReqForParsedURL(*parsed) : std::vector<Ref<NSHTTPCookie>>();
+    std::vector<Ref<NSHTTPCookie>> cookies;
+    if (auto parsed = ParsedURL::parse(url))
+        appendCookiesSendReqForParsedURL(*parsed, cookies);
+    return cookies;
 }
 
 void TLFNetCookie::getReqCookDic(const std::vector<Ref<NSHTTPCookie>>& cookies)

@@ -97,22 +97,24 @@ Ref<HTTPRequestOperation> TLNetWorkBase::send(Method method, const std::optional
     const Json& parameters, TLNetMode mode, bool withBody, Success success, Failure failure)
 {
     std::string url = URL ? *URL : strURL.value_or("");
-    Json params = orFallback(parameters, dictParams);
+    // Read where they lie: only a signed GET makes parameters of its own.
+    const Json* params = &orFallback(parameters, dictParams);
     addHTTPHeaders(mode, url);
     std::optional<std::string> signedBody;
+    std::optional<Json> signedParameters;
     if (!isIgnoreCommentReqSign && mode != TLNetMode::JSON) {
         if (method == Method::GET) {
-            if (auto signedParameters = addSignCode4Get(url, withBody, params))
-                params = std::move(*signedParameters);
+            if ((signedParameters = addSignCode4Get(url, withBody, *params)))
+                params = &*signedParameters;
         } else if (withBody) {
-            signedBody = prettyText(params);
+            signedBody = prettyText(*params);
             storeBodySignature(*this, url, *signedBody);
         }
     }
     if (signedBody)
         storeBody(*this, std::move(*signedBody));
     else
-        parseParameters(withBody && mode != TLNetMode::JSON, params);
+        parseParameters(withBody && mode != TLNetMode::JSON, *params);
 
     auto serializer = serializerFor(mode);
     auto operation = method == Method::GET ? httpMrg->GET(url, mdictParams2Send, hidingSuccess(std::move(success)),
@@ -126,7 +128,7 @@ Ref<HTTPRequestOperation> TLNetWorkBase::POST(const std::optional<std::string>& 
     ConstructingBody constructingBody, Success success, Failure failure)
 {
     std::string url = URL ? *URL : strURL.value_or("");
-    Json params = orFallback(parameters, dictParams);
+    const Json& params = orFallback(parameters, dictParams);
     addHTTPHeaders(TLNetMode::Form, url);
     if (!isIgnoreCommentReqSign)
         url = addSignCode4URL(url, params);

@@ -95,7 +95,7 @@ public:
     static std::string encodeURL(const std::string& text);
 
     void setRequestURL(const std::optional<std::string>& URL) { strURL = URL; }
-    void setOverloadParameters(const Json& parameters) { dictParams = parameters; }
+    void setOverloadParameters(Json parameters) { dictParams = std::move(parameters); }
     void setViewIndicator(const Ref<UIView>& view);
     Ref<UIView> viewIndicator() const { return _viewIndicator.lock(); }
 

@@ -65,7 +65,7 @@ void TLNetWorking::prepare(const Ref<UIView>& view)
 void TLNetWorking::configeNetWorkFromOverload()
 {
     if (auto parameters = netWorkParameters())
-        netWorkBase->setOverloadParameters(*parameters);
+        netWorkBase->setOverloadParameters(std::move(*parameters));
     if (auto URL = netWorkURL())
         netWorkBase->setRequestURL(URL->is_string() ? URL->get<std::string>() : std::string());
 }

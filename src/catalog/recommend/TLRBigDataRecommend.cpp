@@ -80,14 +80,18 @@ struct TLRBigDataRecommend::PendingSend {
 
 std::string TLRBigDataRecommend::storedDistrictCode()
 {
-    auto area = TLLocationManager::getPrefrenceAddressDict();
-    if (!area.is_object())
-        return {};
-    auto district = area.find("districtDict");
-    if (district == area.end() || !district->is_object())
-        return {};
-    auto code = district->find("divisionCode");
-    return code != district->end() && code->is_string() ? code->get<std::string>() : std::string();
+    std::string code;
+    TLLocationManager::readPrefrenceAddressDict([&](const Json& area) {
+        if (!area.is_object())
+            return;
+        auto district = area.find("districtDict");
+        if (district == area.end() || !district->is_object())
+            return;
+        auto found = district->find("divisionCode");
+        if (found != district->end() && found->is_string())
+            code = found->get<std::string>();
+    });
+    return code;
 }
 
 std::optional<Json> TLRBigDataRecommend::netWorkParameters()

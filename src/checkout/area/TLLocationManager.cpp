@@ -11,6 +11,7 @@
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSDate.h"
 #include "platform/core/NSNotificationCenter.h"
+#include "platform/core/NSUserDefaults.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Value.h"
 #include "platform/kits/CLGeocoder.h"
@@ -172,23 +173,34 @@ TLLocationManager::~TLLocationManager()
 Ref<TLAddressModel> TLLocationManager::getPrefreceAddressModel()
 {
     auto address = std::make_shared<TLAddressModel>();
-    auto area = getPrefrenceAddressDict();
-    if (!area.is_object())
-        return address;
-    for (int level = 1; level <= 4; ++level) {
-        auto found = area.find(levelDictKeys[level - 1]);
-        if (found != area.end() && found->is_object())
-            address->setLevel(level, areaTextForKey(*found, "divisionCode"), areaTextForKey(*found, "divisionName"));
-    }
-    address->strAddressId = areaTextForKey(area, "addressId");
-    address->strAddress = areaTextForKey(area, "address");
+    readPrefrenceAddressDict([&](const Json& area) {
+        if (!area.is_object())
+            return;
+        for (int level = 1; level <= 4; ++level) {
+            auto found = area.find(levelDictKeys[level - 1]);
+            if (found != area.end() && found->is_object())
+                address->setLevel(
+                    level, areaTextForKey(*found, "divisionCode"), areaTextForKey(*found, "divisionName"));
+        }
+        address->strAddressId = areaTextForKey(area, "addressId");
+        address->strAddress = areaTextForKey(area, "address");
+    });
     return address;
 }
 
 Json TLLocationManager::getPrefrenceAddressDict()
 {
-    auto area = TLBTool::getNSUserDefaultsValueForKey(areaInfoKey);
-    return area.is_object() ? area : Json();
+    Json area;
+    readPrefrenceAddressDict([&](const Json& stored) { area = stored; });
+    return area;
+}
+
+void TLLocationManager::readPrefrenceAddressDict(const std::function<void(const Json& area)>& read)
+{
+    // Screens read one code of the stored address on every showing: nothing is copied for them.
+    static const Json none;
+    NSUserDefaults::standardUserDefaults()->readObjectForKey(
+        areaInfoKey, [&](const Json& area) { read(area.is_object() ? area : none); });
 }
 
 void TLLocationManager::addressSaveWithDict(const Json& dictionary, bool isPostNotice)

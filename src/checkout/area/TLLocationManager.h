@@ -36,6 +36,9 @@ public:
     static Ref<TLAddressModel> getPrefreceAddressModel();
     // The stored "areaInfo", or null.
     static Json getPrefrenceAddressDict();
+    // Hands `read` the stored "areaInfo" as it lies (null when it is not a dictionary), for a reader that takes
+    // only a part of it. It runs under the user defaults' lock: it must not use them itself.
+    static void readPrefrenceAddressDict(const std::function<void(const Json& area)>& read);
     // Saves only when the province, city and district ids and names are all non-empty texts; the town only with
     // both of its values.
     static void addressSaveWithDict(const Json& dictionary, bool isPostNotice);

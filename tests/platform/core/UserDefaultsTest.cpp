@@ -91,6 +91,25 @@ TEST(NSUserDefaults, RegisteredValuesAnswerMissingKeysButAreNeverWritten)
     EXPECT_FALSE(NSUserDefaults::standardUserDefaults()->boolForKey("isSupportedVoiceSearch"));
 }
 
+TEST(NSUserDefaults, AReaderIsHandedWhatObjectForKeyAnswers)
+{
+    auto defaults = NSUserDefaults::standardUserDefaults();
+    defaults->registerDefaults({ { "registeredOnly", "R" }, { "both", "registered" } });
+    defaults->setObject(Json { { "districtDict", { { "divisionCode", "110105" } } } }, "areaInfo");
+    defaults->setObject("own", "both");
+
+    for (const char* key : { "areaInfo", "registeredOnly", "both", "missing" }) {
+        SCOPED_TRACE(key);
+        Json read = "not read";
+        defaults->readObjectForKey(key, [&](const Json& value) { read = value; });
+        EXPECT_EQ(read, defaults->objectForKey(key));
+    }
+    Json missing = "not read";
+    defaults->readObjectForKey("missing", [&](const Json& value) { missing = value; });
+    EXPECT_TRUE(missing.is_null());
+    NSUserDefaults::resetForTesting();
+}
+
 TEST(NSUserDefaults, SuitesKeepTheirOwnFiles)
 {
     auto standard = NSUserDefaults::standardUserDefaults();
