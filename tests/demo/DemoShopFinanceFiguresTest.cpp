@@ -1664,3 +1664,82 @@ TEST_F(DemoShopFinanceFiguresTest, EachMembersFinanceRecordsAgreeWithTheirOwnFig
             } },
     });
 }
+
+TEST_F(DemoShopFinanceFiguresTest, EveryPendingTradeOfEveryFamilyOpensItsCashierAtItsOwnAmountAndPays)
+{
+    struct Family {
+        const char* name;
+        const char* list;
+        const char* detail; // "" where the family's detail is not a finance call.
+        const char* orderType;
+    };
+    const std::vector<Family> families { { "bills", "P100000012", "P100000007", "26" },
+        { "fixed income", "P300000010", "P300000011", "37" }, { "P2P", "P200000010", "P200000011", "31" },
+        { "千禾", "P500000001", "", "38" } };
+    start();
+    std::set<std::string> seen;
+    for (const char* user : { "tulo_demo", "buyer01" }) {
+        logIn(user);
+        // A trade the run made and left unpaid waits at the cashier beside the seeds.
+        auto placed = finance({ { "reqType", "P200000007" }, { "packageNo", "P2P20260002" }, { "orderAmount", "300" } })
+                          .value("orderNo", "");
+        ASSERT_FALSE(placed.empty());
+        for (const auto& family : families) {
+            SCOPED_TRACE(std::string(user) + " " + family.name);
+            auto listed = [&] {
+                return finance({ { "reqType", family.list }, { "startIndex", "1" }, { "pageSize", "50" } })
+                    .value("orderList", Json::array());
+            };
+            std::vector<Json> pending;
+            for (const auto& trade : listed())
+                if (trade.value("orderStat", "") == "B001")
+                    pending.push_back(trade);
+            ASSERT_FALSE(pending.empty());
+            for (const auto& trade : pending) {
+                auto orderNo = trade.value("orderNo", "");
+                auto amount = trade.value("orderAmount", "");
+                SCOPED_TRACE(orderNo + " " + amount);
+                auto check = finance({ { "reqType", "P200000015" }, { "orderNo", orderNo },
+                    { "orderType", family.orderType } });
+                ASSERT_EQ(check.value("resDesc", ""), "") << check.dump();
+                EXPECT_EQ(check.value("oderStat", ""), "B001");
+                // The cashier's request carries the trade's own amount.
+                auto opened = TLBCommonCrypto::aesDecrypt(check.value("reqInfo", ""),
+                    DemoFinance::cashierKey(session, "TLFYBPPublicUnit.aesKeyPositions"),
+                    TLBCommonCrypto::KeySize::AES256, TLBCommonCrypto::CipherEncoding::Base64)
+                                  .value_or("");
+                EXPECT_NE(opened.find("&orderMoney=" + amount + "&payMoney=" + amount + "&"), std::string::npos)
+                    << opened;
+                store->changeState([&](DemoState& state) { DemoFinance::markRunOrderPaid(state, orderNo, user); });
+                auto paid = rowOf(Json { { "orderList", listed() } }, "orderList", "orderNo", orderNo);
+                EXPECT_NE(paid.value("orderStat", "B001"), "B001") << paid.dump();
+                EXPECT_EQ(paid.value("orderAmount", ""), amount);
+                if (*family.detail) {
+                    auto detail = finance({ { "reqType", family.detail }, { "orderNo", orderNo } });
+                    EXPECT_EQ(detail.value("orderStat", ""), "B002") << detail.dump();
+                    EXPECT_EQ(detail.value("orderAmount", ""), amount);
+                }
+                EXPECT_TRUE(seen.insert(orderNo).second) << "one number, one trade";
+            }
+        }
+        EXPECT_EQ(seen.count(placed), 1u) << placed;
+    }
+    // The cashier's own seeded orders share no number with a trade.
+    for (const char* written : { "JR201612180001", "JR201612180090" })
+        EXPECT_EQ(seen.count(DemoFinance::seededNumber(written)), 0u) << written;
+}
+
+TEST_F(DemoShopFinanceFiguresTest, AnEarlierStatesAskedPendingP2PSeedsPayOnTheirOwnCountdown)
+{
+    // A state file written before the pending seeds were orders: asked for a while ago, no order behind them.
+    store->changeState([](DemoState& state) { state.section("financeP2P")["tradesAsked"] = DemoClock::now() - 10; });
+    start();
+    logIn();
+    auto trades = finance({ { "reqType", "P200000010" }, { "startIndex", "1" }, { "pageSize", "50" } });
+    auto waiting = rowOf(trades, "orderList", "leftTime", "55");
+    ASSERT_TRUE(waiting.is_object()) << trades.dump();
+    auto check = finance(
+        { { "reqType", "P200000015" }, { "orderNo", waiting.value("orderNo", "") }, { "orderType", "31" } });
+    EXPECT_EQ(check.value("resDesc", ""), "") << check.dump();
+    EXPECT_EQ(check.value("leftTime", ""), "55");
+}

@@ -521,6 +521,123 @@ TEST_F(DemoShopTest, EveryRecommendationIsAGoodsTheStoreSellsAndOpensItsPageAtIt
     }
 }
 
+// A goods' details page describes that goods: its introduction names it, whatever sells it (the cart's own demo goods
+// too), and its parameter table gives its own brand, origin and measure.
+TEST_F(DemoShopTest, AGoodsDetailsAreItsOwn)
+{
+    auto details = [&](const std::string& goodsNo) {
+        return call("/product/productSummaryInfo.jsp", { { "goodsNo", goodsNo } });
+    };
+    struct Row {
+        const char* goods;
+        const char* goodsNo;
+        std::vector<const char*> cells; // Each "label</td><td>value" the table must hold.
+        const char* packing;
+    };
+    const Row rows[] = {
+        { "the overseas milk powder", "P1005", { "产地</td><td>新西兰", "净含量</td><td>800g" }, "进口婴儿奶粉 800g ×1" },
+        { "a fridge", "S1002", { "品牌</td><td>星河", "产地</td><td>中国", "尺寸</td><td>595×650×1800毫米" }, "主机" },
+        { "an overseas air conditioner", "S1007", { "品牌</td><td>三木", "产地</td><td>日本" }, "主机" },
+        { "a tea by its first size", "S3003", { "品牌</td><td>明川", "净含量</td><td>250克" }, "明川 西湖龙井茶叶 ×1" },
+        { "a television by its name", "P1011", { "屏幕尺寸</td><td>65英寸" }, "主机" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.goods);
+        auto reply = details(row.goodsNo);
+        ASSERT_TRUE(succeeded(reply));
+        auto table = reply.value("specifications", "");
+        for (const auto* cell : row.cells)
+            EXPECT_NE(table.find(cell), std::string::npos) << cell << " not in " << table;
+        EXPECT_NE(reply.value("packeList", "").find(row.packing), std::string::npos) << reply.value("packeList", "");
+        // The details and the goods page promise the same returns: an overseas goods none without a reason.
+        auto page = call("/product/newInventoryInquiry.jsp",
+            { { "goodsList", Json::array({ { { "goodsNo", row.goodsNo }, { "skuID", "" } } }) } });
+        auto services = page.value(Json::json_pointer("/data/expressInfo/supportService"), Json::array()).dump();
+        ASSERT_NE(services, "[]");
+        bool isReturned = reply.value("service", "").find("不支持") == std::string::npos;
+        EXPECT_EQ(services.find("不支持7天无理由退货") == std::string::npos, isReturned) << services;
+        EXPECT_EQ(isReturned, std::string(row.goodsNo) != "P1005" && std::string(row.goodsNo) != "S1007");
+    }
+    // Every goods the cart sells has an introduction and a table that name it.
+    std::set<std::string> seen;
+    for (const auto& goods : DemoCatalogue::cartGoods()) {
+        auto goodsNo = goods.value("goodsNo", "");
+        if (goodsNo.empty() || !seen.insert(goodsNo).second)
+            continue;
+        SCOPED_TRACE(goodsNo);
+        auto name = DemoCatalogue::goodsPageName(goodsNo);
+        ASSERT_FALSE(name.empty());
+        auto reply = details(goodsNo);
+        EXPECT_NE(reply.value("goodsDesc", "").find(name + "："), std::string::npos);
+        EXPECT_NE(reply.value("specifications", "").find("商品名称</td><td>" + name + "<"), std::string::npos);
+    }
+}
+
+// An interest tag's page lists goods of that interest, each once over its pages; the last tag has none.
+TEST_F(DemoShopTest, AnInterestTagListsGoodsOfItsKind)
+{
+    struct Row {
+        const char* tag;
+        const char* includes; // A goods number the tag lists.
+        std::vector<std::string> excludes; // Categories none of its goods is of.
+    };
+    const Row rows[] = {
+        { "T1", "S1000", { "c400", "c500", "c201" } }, // 数码控: a phone, no tea, milk or fridge
+        { "T2", "S3003", { "c100", "c200", "c300", "c500" } }, // 吃货
+        { "T3", "P1014", { "c200", "c300", "c400", "c500", "c101" } }, // 运动达人
+        { "T4", "S3005", { "c100", "c200", "c300", "c400" } }, // 宝妈
+        { "T5", "S1002", { "c100", "c300", "c400", "c500" } }, // 家居控
+        { "T6", "", {} }, // 旅行家
+    };
+    std::set<std::set<std::string>> lists;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.tag);
+        std::set<std::string> listed;
+        int total = -1;
+        for (int page = 1; page <= 5; ++page) {
+            auto reply = post("https://rec.tulo.example/tulo/rec", { { "boxid", "box207" }, { "tag", row.tag },
+                { "pagesize", "10" }, { "currentpage", std::to_string(page) } });
+            total = std::atoi(reply.value("totalcount", "-1").c_str());
+            for (const auto& list : reply.value("lst", Json::array())) {
+                for (const auto& product : list.value("lst", Json::array())) {
+                    auto goodsNo = product.value("pid", "");
+                    EXPECT_TRUE(listed.insert(goodsNo).second) << goodsNo << " listed twice";
+                    if (const auto* shelf = DemoCatalogue::listedGoods(goodsNo)) {
+                        for (const auto& catId : row.excludes)
+                            EXPECT_TRUE(shelf->catId != catId && shelf->subCatId != catId) << goodsNo;
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(total, static_cast<int>(listed.size()));
+        if (*row.includes)
+            EXPECT_TRUE(listed.contains(row.includes));
+        else
+            EXPECT_TRUE(listed.empty());
+        EXPECT_TRUE(lists.insert(listed).second) << "the same list as another tag";
+    }
+}
+
+// The older cashier promises no offer that its payment does not take: Alipay charges the amount the cashier asks.
+TEST_F(DemoShopTest, TheOlderCashiersRowsPromiseNothingItsPaymentsDoNotTake)
+{
+    logIn();
+    store->changeState([&](DemoState& state) {
+        state.section("checkout")["tulo_demo"]
+            = { { "coupons", Json::array() }, { "lines", Json::array({ { { "skuID", "1011001" }, { "count", 1 } } }) } };
+    });
+    auto orderId = call("/order/checkout/submitOrder.jsp").value("orderId", "");
+    ASSERT_FALSE(orderId.empty());
+    auto desk = call("/cashier/queryCashierInfo.jsp", { { "orderIds", Json::array({ orderId }) } });
+    auto amount = at(desk, "/cashierHeadInfo/payAmount");
+    ASSERT_FALSE(amount.empty());
+    ASSERT_FALSE(desk.value("payList", Json::array()).empty());
+    for (const auto& row : desk.value("payList", Json::array()))
+        EXPECT_EQ(row.value("description", ""), "") << row.value("payName", "");
+    auto paid = call("/pay/alipay/alipayV12.jsp", { { "orderId", orderId } });
+    EXPECT_EQ(paid.value("total_fee", ""), amount);
+}
+
 // A goods goes into the cart at its goods page's price; a presale goods, bought by deposit and balance only, is
 // refused there and at the checkout, which a line kept in the cart from before reaches.
 TEST_F(DemoShopTest, AGoodsGoesToTheCartAtItsPagesPriceAndAPresaleOnlyThroughItsPresale)

@@ -28,6 +28,15 @@ protected:
                 { "returnReason", "R01" }, { "returnMethod", method }, { "returnType", "1" },
                 { "returnProdPhone", "138****5678" } });
     }
+    // Opens the application page of an order's goods and applies; answers the application's number.
+    static std::string appliedReturn(const std::string& orderId, const Json& goods, const std::string& method)
+    {
+        auto page = call("/profile/return/newGoApplyReturn.jsp",
+            { { "orderId", orderId }, { "skuID", goods.value("skuID", "") } });
+        auto submitted = applyForReturn(page, method);
+        EXPECT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
+        return submitted.value("returnRequestId", "");
+    }
 };
 
 // Every goods line of a reply, wherever it lies, with whether it offers an after-sales application.
@@ -662,11 +671,7 @@ TEST_F(ReturnsRoutesTest, TheProgressShowsTheWayItsGoodsGoBackAsAppliedFor)
         = { { "5200000301", 4, "1", "上门取货", "张三" }, { "5200000302", 8, "2", "快递至途洛", "途洛售后服务中心" } };
     std::vector<std::string> ids;
     for (const auto& row : rows) {
-        auto page = call("/profile/return/newGoApplyReturn.jsp",
-            { { "orderId", row.orderId }, { "skuID", goods.at(row.goods % goods.size()).value("skuID", "") } });
-        auto submitted = applyForReturn(page, row.method);
-        ASSERT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
-        ids.push_back(submitted.value("returnRequestId", ""));
+        ids.push_back(appliedReturn(row.orderId, goods.at(row.goods % goods.size()), row.method));
     }
     Clock::advance(2 * 3600);
     for (size_t index = 0; index < std::size(rows); ++index) {
@@ -808,11 +813,7 @@ TEST_F(ReturnsRoutesTest, OnlyGoodsTheMemberSendsBackAskForAWaybillAndAPostageCl
             ids.push_back(row.application);
             continue;
         }
-        auto page = call("/profile/return/newGoApplyReturn.jsp",
-            { { "orderId", row.orderId }, { "skuID", goods.at(row.goods % goods.size()).value("skuID", "") } });
-        auto submitted = applyForReturn(page, row.method);
-        ASSERT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
-        ids.push_back(submitted.value("returnRequestId", ""));
+        ids.push_back(appliedReturn(row.orderId, goods.at(row.goods % goods.size()), row.method));
     }
     Clock::advance(2 * 3600);
     auto list = call("/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } });

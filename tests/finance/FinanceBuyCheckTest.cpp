@@ -173,7 +173,7 @@ TEST_F(FinanceBuyCheckTest, TheOrderCheckOpensTheCashierRequestInside)
         const char* orderMoney;
     };
     for (auto row : std::vector<Row> { { DemoFinance::seededNumber("JR201612180001"), "1", "1000.00" },
-             { DemoFinance::seededNumber("JR201612180002"), "2", "500.00" } }) {
+             { DemoFinance::seededNumber("JR201612180090"), "2", "500.00" } }) {
         SCOPED_TRACE(row.orderNo);
         auto request = std::make_shared<TLFJROrderCheckRequest>();
         request->strOrderNo = row.orderNo;

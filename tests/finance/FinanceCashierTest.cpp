@@ -131,7 +131,7 @@ TEST_F(CashierTest, APayableOrderShowsTheCashierAmountTheWalletAndTheCards)
 TEST_F(CashierTest, AnOrderOutOfTimeSaysSoAndAsksTheCashierNothing)
 {
     store->takeReceivedLines();
-    auto cashier = openCashier(DemoFinance::seededNumber("JR201612180002"), "26");
+    auto cashier = openCashier(DemoFinance::seededNumber("JR201612180090"), "26");
     EXPECT_TRUE(UIDriver::findByText(cashier->view(), "订单支付超时"));
     EXPECT_FALSE(cashier->reqYBPOrder);
 }

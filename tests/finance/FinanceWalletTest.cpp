@@ -261,7 +261,7 @@ TEST_F(WalletPayTest, ACodeThenAPaymentDebitsTheWalletInDecimal)
     EXPECT_EQ(walletBalance(*store), "11345.67");
 
     // The seeded order whose pay time is over is closed: the wallet does not pay it.
-    pay->strCashierNo = sendCode->strCashierNo = DemoFinance::seededNumber("JR201612180002");
+    pay->strCashierNo = sendCode->strCashierNo = DemoFinance::seededNumber("JR201612180090");
     ASSERT_TRUE(sendAndWait(*sendCode));
     pay->strTransNo = sendCode->modWQDCheckCode->transNo;
     EXPECT_FALSE(sendAndWait(*pay));

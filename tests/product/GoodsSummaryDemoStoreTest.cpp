@@ -40,7 +40,7 @@ TEST_F(GoodsSummaryDemoStoreTest, EachCaseOfTheDetailsShows)
     EXPECT_NE(shirt[0].find("<head><meta name=\"viewport\""), std::string::npos);
     EXPECT_NE(shirt[0].find("了解品牌故事"), std::string::npos);
     EXPECT_NE(shirt[1].find("P1001"), std::string::npos);
-    EXPECT_NE(shirt[2].find("说明书"), std::string::npos);
+    EXPECT_NE(shirt[2].find("纯棉休闲T恤 ×1"), std::string::npos) << "the box holds the shirt itself";
 
     auto earphones = tabTexts("P1002");
     EXPECT_EQ(earphones[0].find("viewport"), std::string::npos) << "no head: shown as it came";

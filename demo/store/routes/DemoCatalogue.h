@@ -129,6 +129,9 @@ bool isPresaleSku(const std::string& skuID);
 // "" for the store's own shop, which has none, and for a goods the goods page does not know (defined with the
 // goods-page routes).
 std::string goodsPageShopId(const std::string& goodsNo);
+// The name the goods page gives the goods, every goods it sells (the shelves', the cart's own demo lines', its own); ""
+// for a goods it does not know (defined with the goods-page routes).
+std::string goodsPageName(const std::string& goodsNo);
 // The shop that sells a goods of `cartGoods`: the one its goods page names, else the one whose goods the cart groups
 // it with; null for the store's own shop.
 const Shop* shopSelling(const Json& goods);

@@ -101,14 +101,10 @@ Json FinanceFamilyTable::trades(DemoState& state, const std::string& user) const
         for (auto& seed : seeds) {
             if (!seed.contains("leftSeconds") || !seed["leftSeconds"].is_number())
                 continue;
-            // It was placed when its pay time began: the countdown and the time it was bought tell one story.
-            auto deadline = now + seed["leftSeconds"].get<double>();
-            Json order { { "orderMoney", seed["orderAmount"] }, { "payMoney", seed["orderAmount"] },
-                { "orderType", orderType }, { "packageNo", seed["packageNo"] }, { "packageNm", seed["packageNm"] },
-                { "buyTime", DemoClock::textAt(deadline - paySeconds, "%Y-%m-%d %H:%M:%S") }, { "deadline", deadline },
-                { "payLimitNote", seedPayLimitNote }, { "seed", true }, { "user", user } };
+            Json order { { "orderType", orderType }, { "payLimitNote", seedPayLimitNote } };
             order.update(seedOrderFields);
-            run["orders"][DemoFinance::seedNumberOn(DemoJson::string(seed, "orderNo"), deadline - paySeconds)] = order;
+            DemoFinance::adoptPendingSeed(
+                run["orders"], seed, user, now + seed["leftSeconds"].get<double>(), paySeconds, order);
         }
     }
     Json trades = Json::array();
@@ -168,6 +164,22 @@ Json FinanceFamilyTable::holdings(DemoState& state, const std::string& user) con
         for (auto& holding : DemoFinance::ownedSeeds(data().value("holdings", Json::array()), state, user))
             holdings.push_back(holding);
     return holdings;
+}
+
+std::string DemoFinance::adoptPendingSeed(
+    Json& orders, const Json& seed, const std::string& user, double deadline, double paySeconds, Json order)
+{
+    // It was placed when its pay time began: the countdown and the time it was bought tell one story.
+    auto placedAt = deadline - paySeconds;
+    auto orderNo = seedNumberOn(DemoJson::string(seed, "orderNo"), placedAt);
+    if (orders.is_object() && orders.contains(orderNo))
+        return orderNo;
+    order.update({ { "orderMoney", seed["orderAmount"] }, { "payMoney", seed["orderAmount"] },
+        { "packageNo", seed["packageNo"] }, { "packageNm", seed["packageNm"] },
+        { "buyTime", DemoClock::textAt(placedAt, "%Y-%m-%d %H:%M:%S") }, { "deadline", deadline }, { "seed", true },
+        { "user", user } });
+    orders[orderNo] = std::move(order);
+    return orderNo;
 }
 
 namespace DemoFinance {

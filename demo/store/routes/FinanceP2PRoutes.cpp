@@ -21,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -298,6 +299,32 @@ namespace {
 Json p2pTrades(DemoState& state, const std::string& user)
 {
     auto& run = state.section("financeP2P");
+    if (DemoFinance::ownsSeeds(state, user)) {
+        // Each owner's unpaid seeds count down from its own first ask (an earlier state file's one ask for the whole
+        // store was the demo member's), and are its orders of the run from then on, so that the cashier pays them.
+        // A state file whose seeds were asked for but not yet made orders makes them now, on the same countdown.
+        auto& seedsAsked = run["seedsAsked"];
+        if (!seedsAsked.is_object())
+            seedsAsked = Json::object();
+        if (run.contains("tradesAsked") && run["tradesAsked"].is_number()
+            && !seedsAsked.contains(DemoMember::seedOwner))
+            seedsAsked[DemoMember::seedOwner] = run["tradesAsked"];
+        if (!seedsAsked.contains(user) || !seedsAsked[user].is_number())
+            seedsAsked[user] = p2pNow();
+        auto asked = seedsAsked[user].get<double>();
+        auto paySeconds = DemoJson::integer(p2pSection(p2pData(), "fillOrder"), "payMinutes", 30) * 60.0;
+        for (const auto& seed : DemoFinance::ownedSeeds(p2pData().value("trades", Json::array()), state, user)) {
+            if (!seed.contains("leftSeconds") || !seed["leftSeconds"].is_number())
+                continue;
+            auto overview = p2pOverview(DemoJson::string(seed, "packageNo"), state);
+            Json order { { "orderType", "31" }, { "payLimitNote", "请在30分钟内完成支付" },
+                { "payNote", "温馨提示：聚金盒到期后本金和收益将自动转入您的稳钱袋" },
+                { "packageRate", overview.value("packageRate", Json("8.5")) },
+                { "packagePeriod", overview.value("packagePeriod", Json("")) } };
+            DemoFinance::adoptPendingSeed(
+                run["orders"], seed, user, asked + seed["leftSeconds"].get<double>(), paySeconds, order);
+        }
+    }
     Json trades = Json::array();
     auto orders = run.value("orders", Json::object());
     for (auto& [orderNo, order] : orders.items()) {
@@ -318,35 +345,15 @@ Json p2pTrades(DemoState& state, const std::string& user)
                 { "buyTime", DemoJson::string(order, "buyTime") },
                 { "leftTime", paid ? "0" : DemoJson::string(placed, "leftTime") }, { "isYuyueOrder", "010" } });
     }
+    // Newest first by the time each was placed: an adopted seed's number does not sort it among the run's own.
+    std::stable_sort(trades.begin(), trades.end(), [](const Json& a, const Json& b) {
+        return DemoJson::string(a, "buyTime") > DemoJson::string(b, "buyTime");
+    });
     if (!DemoFinance::ownsSeeds(state, user))
         return trades;
-    // Each owner's unpaid seeds count down from its own first ask (an earlier state file's one ask for the whole
-    // store was the demo member's).
-    auto& seedsAsked = run["seedsAsked"];
-    if (!seedsAsked.is_object())
-        seedsAsked = Json::object();
-    if (run.contains("tradesAsked") && run["tradesAsked"].is_number() && !seedsAsked.contains(DemoMember::seedOwner))
-        seedsAsked[DemoMember::seedOwner] = run["tradesAsked"];
-    if (!seedsAsked.contains(user) || !seedsAsked[user].is_number())
-        seedsAsked[user] = p2pNow();
-    auto asked = seedsAsked[user].get<double>();
-    for (auto trade : DemoFinance::ownedSeeds(p2pData().value("trades", Json::array()), state, user)) {
-        if (trade.contains("leftSeconds")) {
-            // It was placed when its pay time began, counted from the first time the list was asked for.
-            auto deadline = asked + trade["leftSeconds"].get<double>();
-            auto placedAt = deadline - DemoJson::integer(p2pSection(p2pData(), "fillOrder"), "payMinutes", 30) * 60.0;
-            trade["buyTime"] = DemoClock::textAt(placedAt, "%Y-%m-%d %H:%M:%S");
-            trade["orderNo"] = DemoFinance::seedNumberOn(DemoJson::string(trade, "orderNo"), placedAt);
-            auto left = std::max(0.0, trade["leftSeconds"].get<double>() - (p2pNow() - asked));
-            trade["leftTime"] = std::to_string(static_cast<long long>(left));
-            if (left <= 0) {
-                trade["orderStat"] = "B004";
-                trade["orderStatNm"] = "已取消";
-            }
-            trade.erase("leftSeconds");
-        }
-        trades.push_back(trade);
-    }
+    for (const auto& trade : DemoFinance::ownedSeeds(p2pData().value("trades", Json::array()), state, user))
+        if (!trade.contains("leftSeconds"))
+            trades.push_back(trade);
     return trades;
 }
 

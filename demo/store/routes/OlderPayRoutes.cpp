@@ -255,6 +255,7 @@ DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
     if (isOffline) {
         reply["payList"] = Json::array();
     } else {
+        // No row promises an offer: each of these payments charges the order's whole amount.
         // A payment a pay app answers lands on the store's result page of the order, as the newer cashier's do;
         // the two wallets go on to their own result pages, and a friend's payment is not the user's to see.
         Json result { { "successUrl", demoPayKitsResultAddress(call, state, orderId) },
@@ -264,7 +265,7 @@ DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
             return olderPayChannel(payId, name, extra);
         };
         reply["payList"]
-            = Json::array({ inApp("1", "支付宝", { { "description", "支付宝支付满50减5" } }), inApp("5", "微信支付"),
+            = Json::array({ inApp("1", "支付宝"), inApp("5", "微信支付"),
                 inApp("3", "银联在线支付"), olderPayChannel("4", "百度钱包"), olderPayChannel("6", "平安壹钱包"),
                 inApp("8", "支付宝(海外)"), olderPayChannel("9", "微信好友代付"), inApp("10", "翼支付") });
     }

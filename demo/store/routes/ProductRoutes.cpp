@@ -475,7 +475,10 @@ Json productInventoryData(const ProductDemoGoods& goods, const Json& sku)
             { "freightUH", "今日22点前下单" }, { "freightLH", "明日送达" },
             { "supportService",
                 Json::array({ Json { { "serviceType", 0 }, { "serviceName", "货到付款" }, { "serviceSort", 1 } },
-                    Json { { "serviceType", 6 }, { "serviceName", "七天无理由退换" }, { "serviceSort", 1 } } }) } };
+                    // An overseas goods is not returned without a reason, as its fill order says.
+                    goods.shop == "haiwai"
+                        ? Json { { "serviceType", 7 }, { "serviceName", "不支持7天无理由退货" }, { "serviceSort", 1 } }
+                        : Json { { "serviceType", 6 }, { "serviceName", "七天无理由退换" }, { "serviceSort", 1 } } }) } };
     }
     return data;
 }
@@ -586,6 +589,12 @@ std::string goodsPageShopId(const std::string& goodsNo)
                                         : DemoJson::string(productDemoShops()[product.shop], "bbcShopId");
     }
     return {};
+}
+
+std::string goodsPageName(const std::string& goodsNo)
+{
+    const auto* goods = productDemoGoods(goodsNo);
+    return goods ? goods->name : std::string();
 }
 
 Json goodsPageSku(const std::string& goodsNo, const std::string& skuID)

@@ -379,14 +379,16 @@ void qianHeSeed(DemoState& state, const std::string& owner)
     seeded[owner] = true;
     // Each owner's seeds are numbered in its own series, each by the day it was placed on.
     auto series = DemoFinance::seedSeries(state, owner);
+    // Sent to the address the owner's book starts with, as the store's other seeded orders are.
+    auto consignee = DemoCatalogue::seededConsignee();
     auto base = [&](long long own, double dayOffset, const char* status, const char* name) {
         auto deposit = qianHeSeedDeposit(name, "12");
         auto orderNo = DemoFinance::seedNumber("QH", own, dayOffset, series);
         return Json { { "owner", owner }, { "proOrderId", orderNo }, { "orderId", "G" + orderNo },
             { "orderStatus", status }, { "proNm", name }, { "packageNm", std::string("千合·") + name },
             { "buyMoney", deposit }, { "orderMoney", deposit }, { "payMoney", deposit }, { "orderType", "38" },
-            { "investPeriod", "12" }, { "investPeriodUnit", "个月" }, { "bankRate", "5.00%" }, { "consignee", "张三" },
-            { "phone", "13812345678" }, { "address", "北京北京市朝阳区建外街道建国路1号" }, { "isInvoice", "020" },
+            { "investPeriod", "12" }, { "investPeriodUnit", "个月" }, { "bankRate", "5.00%" }, { "consignee", consignee["name"] },
+            { "phone", consignee["mobile"] }, { "address", consignee["address"] }, { "isInvoice", "020" },
             { "head", "" }, { "createTime", "2025-11-02 10:15:00" }, { "paid", true } };
     };
     // Written as of 2025-11-05, the day after the shipped order's last step.

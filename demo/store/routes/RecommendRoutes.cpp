@@ -1,7 +1,8 @@
 // The store's guess-you-like service: "/tulo/rec" on the recommendation host answers every slot from the
 // catalogue's goods (50 places of its list), so a page size of 20 gives three pages ("box214", the goods list without search
 // result, among them). The similar-goods slots have fewer: 40 for "box212", 45 for "box217"; the order detail's
-// "box208" 30. The browsing history's "box206" answers each SKU it sends with three related goods.
+// "box208" 30. The browsing history's "box206" answers each SKU it sends with three related goods, and an interest tag's
+// "box207" the goods of its kind.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -32,8 +33,26 @@ constexpr int recommendDemoFavouriteStripCount = 8;
 constexpr int recommendDemoFavouriteLikeCount = 40;
 // The flash-sale goods page's guess you like.
 constexpr int recommendDemoFlashSaleCount = 7;
-constexpr int recommendDemoTagCount = 40;
-constexpr const char* recommendDemoEmptyTag = "T6";
+
+// The interest tags of the account centre and the goods of their kind: those of the categories named, and those whose
+// name holds one of the words (the floors' and the channel's goods have no category). The last tag has none.
+struct RecommendDemoTag {
+    const char* tagId;
+    std::vector<std::string> catIds;
+    std::vector<std::string> words;
+};
+const std::vector<RecommendDemoTag>& recommendDemoTags()
+{
+    static const std::vector<RecommendDemoTag> tags {
+        { "T1", { "c100", "c203", "c300" }, { "耳机", "手环", "移动电源", "充电宝", "鼠标", "电视" } }, // 数码控
+        { "T2", { "c400" }, { "坚果", "茶", "零食", "咖啡", "饼干" } }, // 吃货
+        { "T3", {}, { "运动", "跑步", "手环", "水壶" } }, // 运动达人
+        { "T4", { "c500" }, { "婴儿", "儿童", "宝宝", "奶粉", "绘本" } }, // 宝妈
+        { "T5", { "c200" }, { "毛巾", "浴巾", "方巾", "收纳", "台灯", "杯", "锅", "牙刷", "雨伞", "洗衣" } }, // 家居控
+        { "T6", {}, {} }, // 旅行家
+    };
+    return tags;
+}
 
 // The number a text starts with; the fallback when it starts with none or is not positive.
 int recommendDemoNumber(const Json& body, const char* key, int fallback)
@@ -49,6 +68,7 @@ struct RecommendDemoGoods {
     std::string skuID;
     std::string catId;
     std::string subCatId;
+    std::string name;
 };
 
 // The goods the service recommends: the catalogue's goods that its search and the home page's floors sell and that
@@ -71,7 +91,7 @@ const std::vector<RecommendDemoGoods>& recommendDemoGoods()
                 if (!page.is_object() || DemoJson::string(page, "isOnSale") != "Y"
                     || DemoJson::string(page, "isAvailable") != "Y" || !seen.insert(goodsNo).second)
                     continue;
-                found.push_back({ goodsNo, skuID, shelf.catId, shelf.subCatId });
+                found.push_back({ goodsNo, skuID, shelf.catId, shelf.subCatId, DemoJson::string(page, "name") });
             }
         }
         return found;
@@ -96,6 +116,28 @@ std::vector<const RecommendDemoGoods*> recommendDemoGoodsAround(const std::strin
     }
     std::stable_sort(found.begin(), found.end(),
         [&](const RecommendDemoGoods* a, const RecommendDemoGoods* b) { return closeness(*a) < closeness(*b); });
+    return found;
+}
+
+// The goods of the tag's kind, in the service's order; none for a tag the account centre does not give.
+std::vector<const RecommendDemoGoods*> recommendDemoTagGoods(const std::string& tagId)
+{
+    std::vector<const RecommendDemoGoods*> found;
+    for (const auto& tag : recommendDemoTags()) {
+        if (tagId != tag.tagId)
+            continue;
+        auto isOfKind = [&tag](const RecommendDemoGoods& goods) {
+            if (std::find(tag.catIds.begin(), tag.catIds.end(), goods.catId) != tag.catIds.end()
+                || std::find(tag.catIds.begin(), tag.catIds.end(), goods.subCatId) != tag.catIds.end())
+                return true;
+            return std::any_of(tag.words.begin(), tag.words.end(),
+                [&](const std::string& word) { return goods.name.find(word) != std::string::npos; });
+        };
+        for (const auto& goods : recommendDemoGoods()) {
+            if (isOfKind(goods))
+                found.push_back(&goods);
+        }
+    }
     return found;
 }
 
@@ -162,14 +204,17 @@ DEMO_STORE_ROUTES(recommend)
             : box == "box204"  ? recommendDemoFavouriteStripCount
             : box == "box220"  ? recommendDemoFavouriteLikeCount
             : box == "box221"  ? recommendDemoFlashSaleCount
-            // The interest tags' goods: none for the last demo tag.
-            : box == "box207" ? (DemoJson::text(body, "tag") == recommendDemoEmptyTag ? 0 : recommendDemoTagCount)
-                              : recommendDemoProductCount;
+                               : recommendDemoProductCount;
+        // A slot that names a goods recommends around it, an interest tag's the goods of its kind (each once); the
+        // others the service's list as it stands.
+        bool isTag = box == "box207";
+        auto goods = isTag ? recommendDemoTagGoods(DemoJson::text(body, "tag"))
+                           : recommendDemoGoodsAround(DemoJson::string(body, "pid"));
+        if (isTag)
+            count = static_cast<int>(goods.size());
         int size = isCartSlot ? count : recommendDemoNumber(body, "pagesize", recommendDemoDefaultPageSize);
         int page = isCartSlot ? 1 : recommendDemoNumber(body, "currentpage", 1);
         int totalPage = (count + size - 1) / size;
-        // A slot that names a goods recommends around it; the others the service's list as it stands.
-        auto goods = recommendDemoGoodsAround(DemoJson::string(body, "pid"));
         Json products = Json::array();
         for (int index = (page - 1) * size; index < std::min(page * size, count); ++index)
             products.push_back(recommendDemoProduct(isCartSlot && box == "box202" ? index + 20 : index, goods));

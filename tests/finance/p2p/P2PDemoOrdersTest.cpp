@@ -22,7 +22,7 @@ TEST_F(P2PTest, TheDemoTradesDetailAndHoldings)
     ASSERT_EQ(trades->maryOrderList.size(), 10u);
     auto first = std::dynamic_pointer_cast<TLFP2PJiaoYiDanCell>(
         trades->tableViewCellForRowAtIndexPath(*trades->sbTableView, NSIndexPath::indexPathForRow(0, 0)));
-    EXPECT_EQ(first->labRemainTime->text(), "00:01:05");
+    EXPECT_EQ(first->labRemainTime->text(), "00:25:00") << "the newest pending trade first";
     EXPECT_EQ(trades->maryOrderState.size(), 4u);
     EXPECT_TRUE(trades->sbTableView->pullUpView->hasMore());
 
