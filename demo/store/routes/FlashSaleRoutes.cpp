@@ -97,7 +97,7 @@ Json flashSaleDisplay(const std::string& id, DemoState& state)
     Json reply = { { "isSuccess", "Y" }, { "grouponActivityId", id }, { "isBbc", "N" },
         { "salesPropertyList", Json::array() },
         { "newestGoodAppraise",
-            { { "userName", "m***7" }, { "appraiseSummary", "抢到了，质量不错。" }, { "gradeName", "金牌会员" } } } };
+            { { "userName", "m***7" }, { "appraiseSummary", "抢到了，质量不错。" }, { "gradeName", "金卡会员" } } } };
     Json black;
     // A goods of the rush-buy channel is the goods its page lists: at the channel's price, with its limit and stock,
     // in its slot's state and counting down to its slot's start or end.

@@ -179,7 +179,7 @@ const Json& productPhotoAppraise()
     static const Json parsed = Json::parse(R"json({
     "appraiseNum": 1280, "goodAppraiseNum": 98, "showPicNum": 2, "questionNum": 36,
     "newestGoodAppraise": {"userName": "t***3", "appraiseSummary": "画面清晰，安装师傅很专业。", "appraiseGrade": 5,
-                           "gradeName": "金牌会员", "goodsAttr": "55英寸"},
+                           "gradeName": "金卡会员", "goodsAttr": "55英寸"},
     "showPictureList": [
         {"userName": "l***9", "appraiseSummary": "很满意", "appraiseGrade": "5", "goodsAttr": "55英寸",
          "imageUrl": ["https://m.tulo.example/pictures/product/review1.png", "https://m.tulo.example/pictures/product/review2.png"], "imageCount": 2},
