@@ -74,7 +74,7 @@ std::optional<std::pair<std::string, std::string>> goodsSummaryMeasure(const std
 
 // The goods' parameters as the details page's table lists them, each the goods' own: its number and name, its brand
 // when the catalogue names one, its origin (an overseas goods' country) and its weight or size, from its first
-// version's specification, else its name, else what goods of its category weigh or measure.
+// version's size or weight, else its name, else what goods of its category weigh or measure.
 std::vector<std::pair<std::string, std::string>> goodsSummaryParameters(const std::string& goodsNo)
 {
     const auto* shelf = goodsSummaryShelf(goodsNo);
