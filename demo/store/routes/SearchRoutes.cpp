@@ -2,6 +2,7 @@
 // with the filter lists of the result.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoActivityPages.h"
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
@@ -296,8 +297,35 @@ Json DemoCatalogue::listPromotionsOf(const std::string& goodsNo, const std::stri
     return list;
 }
 
+namespace {
+
+// The page a brand's banner on the search opens ("/act/brand/<id>.html"): its flagship shop's goods, the goods of
+// that brand the search lists, at their goods pages' prices.
+DemoReply searchBrandPage(const DemoCall& call, DemoState&)
+{
+    auto id = call.path.substr(call.path.rfind('/') + 1);
+    id = id.ends_with(".html") ? id.substr(0, id.size() - 5) : id;
+    for (const auto& brand : searchBrands()) {
+        if (id != brand.id)
+            continue;
+        auto title = std::string(brand.name) + "官方旗舰店";
+        std::string body = "<h1>" + title + "</h1><p>" + brand.name + "品牌正品，官方授权销售。</p>";
+        for (const auto& goods : DemoCatalogue::shelfGoods())
+            if (goods.brandId == id && !goods.isRecommended && !goods.isCategoryOnly && !goods.isChannel
+                && !goods.skus.empty())
+                body += DemoActivityPages::goodsRow(DemoJson::string(goods.entry, "goodsNo"),
+                    DemoJson::string(goods.skus[0], "skuID"), DemoJson::string(goods.entry, "goodsName"),
+                    DemoJson::string(goods.skus[0], "price"));
+        return DemoReply { .contentType = "text/html; charset=utf-8", .body = DemoActivityPages::page(title, body) };
+    }
+    return DemoReply { .status = 404, .contentType = "text/html; charset=utf-8", .body = "" };
+}
+
+}
+
 DEMO_STORE_ROUTES(search)
 {
+    store.routeBelow("GET", "/act/brand/", DemoStore::Access::Anyone, searchBrandPage);
     store.route(
         "POST", "/mobile/product/keywordsPrompt.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
             return DemoReply::json({ { "isSuccess", "Y" },
@@ -372,7 +400,7 @@ DEMO_STORE_ROUTES(search)
             if (!keyword.empty() && keyword == brand.name)
                 reply["banner"] = { { "logo", "https://m.tulo.example/pictures/search/brand.png" },
                     { "name", std::string(brand.name) + "官方旗舰店" },
-                    { "type", std::string(brand.id) == "b01" ? 1 : 2 }, { "appUrl", "m.tulo.example/act/demo.html" } };
+                    { "type", std::string(brand.id) == "b01" ? 1 : 2 }, { "appUrl", "m.tulo.example/act/brand/" + std::string(brand.id) + ".html" } };
         }
         return DemoReply::json(reply);
     });

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+// The store's own small pages of its activities, in one style: a title, the activity's dates and rules, and the goods
+// it names, each linked to its goods page at that page's price.
+namespace DemoActivityPages {
+
+// A whole page of that title around the body.
+std::string page(const std::string& title, const std::string& body);
+// A goods' row, its name (the goods page's, else the one given) linked to its goods page, at its goods page's price
+// (else the one given).
+std::string goodsRow(const std::string& goodsNo, const std::string& skuID, const std::string& name = {},
+    const std::string& price = {});
+// The rows of the goods an activity of the promotion pages lists ("A1", "A2", ...), all its pages, in its order.
+std::string activityGoodsRows(const std::string& activity);
+// The rules that activity's page writes, as paragraphs.
+std::string activityRules(const std::string& activity);
+
+}
