@@ -229,13 +229,13 @@ Json hotDealsPage(long long page)
 // rules, and for an activity of goods those its goods page lists.
 DemoReply brandSaleActivityPage(const DemoCall& call, DemoState& state)
 {
-    auto name = call.path.substr(call.path.rfind('/') + 1);
+    auto name = DemoActivityPages::nameOf(call.path);
     auto elapsed = brandSaleElapsed(state);
     for (long long page = 1; page <= 2; ++page) {
         for (const auto& activity : brandSaleActivities(page, elapsed)) {
             auto id = DemoJson::text(activity, "activityId");
             auto kind = DemoJson::integer(activity, "activityType", 0LL);
-            if (name != id + "-" + std::to_string(kind) + ".html")
+            if (name != id + "-" + std::to_string(kind))
                 continue;
             auto title = DemoJson::text(activity, "activityName");
             std::string body = "<h1>" + title + "</h1><p>活动时间：" + DemoJson::text(activity, "startDate") + " 至 "
@@ -249,11 +249,10 @@ DemoReply brandSaleActivityPage(const DemoCall& call, DemoState& state)
                 body += "<h3>活动规则</h3>" + rules;
             if (kind == 0)
                 body += DemoActivityPages::activityGoodsRows(id);
-            return DemoReply { .contentType = "text/html; charset=utf-8",
-                .body = DemoActivityPages::page(title, body) };
+            return DemoActivityPages::reply(title, body);
         }
     }
-    return DemoReply { .status = 404, .contentType = "text/html; charset=utf-8", .body = "" };
+    return DemoActivityPages::notFound();
 }
 
 }

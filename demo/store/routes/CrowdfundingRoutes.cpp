@@ -998,8 +998,7 @@ std::string crowdfundingProjectBlock(const Json& project)
 
 DemoReply crowdfundingWebPage(const DemoCall& call, DemoState& state)
 {
-    auto name = call.path.substr(call.path.rfind('/') + 1);
-    name = name.ends_with(".html") ? name.substr(0, name.size() - 5) : name;
+    auto name = DemoActivityPages::nameOf(call.path);
     std::string title;
     std::string body;
     if (name == "topic") {
@@ -1013,9 +1012,9 @@ DemoReply crowdfundingWebPage(const DemoCall& call, DemoState& state)
         body = "<h1>" + title + "</h1>" + crowdfundingProjectBlock(project) + "<p>"
             + DemoJson::string(project, "attentionCount") + "人关注</p><p>在途洛众筹支持项目，获得项目回报。</p>";
     } else {
-        return DemoReply { .status = 404, .contentType = "text/html; charset=utf-8", .body = "" };
+        return DemoActivityPages::notFound();
     }
-    return DemoReply { .contentType = "text/html; charset=utf-8", .body = DemoActivityPages::page(title, body) };
+    return DemoActivityPages::reply(title, body);
 }
 
 }

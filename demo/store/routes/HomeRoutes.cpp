@@ -270,12 +270,11 @@ std::vector<const DemoCatalogue::ShelfGoods*> homeDemoFloorGoods(const HomeDemoF
 
 DemoReply homeDemoFloorPage(const DemoCall& call, DemoState&)
 {
-    auto slug = call.path.substr(call.path.rfind('/') + 1);
-    slug = slug.ends_with(".html") ? slug.substr(0, slug.size() - 5) : slug;
+    auto slug = DemoActivityPages::nameOf(call.path);
     const auto& floors = homeDemoFloors();
     auto floor = std::find_if(floors.begin(), floors.end(), [&](const auto& each) { return each.slug == slug; });
     if (floor == floors.end())
-        return DemoReply { .status = 404, .contentType = "text/html; charset=utf-8", .body = "" };
+        return DemoActivityPages::notFound();
     // The full reduction's rule is the one the cart applies.
     std::string blurb = std::string(floor->slug) == "fullcut"
         ? std::string(DemoCatalogue::storePromotion().desc) + "，途洛自营商品参加，结算时自动减免。"
@@ -287,8 +286,7 @@ DemoReply homeDemoFloorPage(const DemoCall& call, DemoState&)
         body += DemoActivityPages::goodsRow(DemoJson::string(goods->entry, "goodsNo"),
             DemoJson::string(goods->skus[0], "skuID"), DemoJson::string(goods->entry, "goodsName"),
             DemoJson::string(goods->skus[0], "price"));
-    return DemoReply { .contentType = "text/html; charset=utf-8",
-        .body = DemoActivityPages::page(floor->title, body) };
+    return DemoActivityPages::reply(floor->title, body);
 }
 }
 

@@ -251,12 +251,11 @@ const std::vector<ActivityDemoPage>& activityDemoPages()
 
 DemoReply activityDemoPageRoute(const DemoCall& call, DemoState&)
 {
-    auto slug = call.path.substr(call.path.rfind('/') + 1);
-    slug = slug.ends_with(".html") ? slug.substr(0, slug.size() - 5) : slug;
+    auto slug = DemoActivityPages::nameOf(call.path);
     const auto& pages = activityDemoPages();
     auto page = std::find_if(pages.begin(), pages.end(), [&](const auto& each) { return each.slug == slug; });
     if (page == pages.end())
-        return DemoReply { .status = 404, .contentType = "text/html; charset=utf-8", .body = "" };
+        return DemoActivityPages::notFound();
     std::string body = "<h1>" + std::string(page->title) + "</h1>";
     if (page->startsInDays != page->endsInDays)
         body += "<p>活动时间：" + DemoClock::day(page->startsInDays) + " 至 " + DemoClock::day(page->endsInDays) + "</p>";
@@ -268,8 +267,7 @@ DemoReply activityDemoPageRoute(const DemoCall& call, DemoState&)
             body += DemoActivityPages::goodsRow(DemoJson::string(goods.entry, "goodsNo"),
                 DemoJson::string(goods.skus[0], "skuID"), DemoJson::string(goods.entry, "goodsName"),
                 DemoJson::string(goods.skus[0], "price"));
-    return DemoReply { .contentType = "text/html; charset=utf-8",
-        .body = DemoActivityPages::page(page->title, body) };
+    return DemoActivityPages::reply(page->title, body);
 }
 
 DemoReply activityDemoRoute(const DemoCall& call, DemoState&)
@@ -285,6 +283,22 @@ std::string DemoActivityPages::page(const std::string& title, const std::string&
 {
     return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body>" + body
         + "</body></html>\n";
+}
+
+DemoReply DemoActivityPages::reply(const std::string& title, const std::string& body)
+{
+    return DemoReply { .contentType = "text/html; charset=utf-8", .body = page(title, body) };
+}
+
+DemoReply DemoActivityPages::notFound()
+{
+    return DemoActivityPages::notFound();
+}
+
+std::string DemoActivityPages::nameOf(const std::string& path)
+{
+    auto name = path.substr(path.rfind('/') + 1);
+    return name.ends_with(".html") ? name.substr(0, name.size() - 5) : name;
 }
 
 std::string DemoActivityPages::goodsRow(

@@ -303,8 +303,7 @@ namespace {
 // that brand the search lists, at their goods pages' prices.
 DemoReply searchBrandPage(const DemoCall& call, DemoState&)
 {
-    auto id = call.path.substr(call.path.rfind('/') + 1);
-    id = id.ends_with(".html") ? id.substr(0, id.size() - 5) : id;
+    auto id = DemoActivityPages::nameOf(call.path);
     for (const auto& brand : searchBrands()) {
         if (id != brand.id)
             continue;
@@ -316,9 +315,9 @@ DemoReply searchBrandPage(const DemoCall& call, DemoState&)
                 body += DemoActivityPages::goodsRow(DemoJson::string(goods.entry, "goodsNo"),
                     DemoJson::string(goods.skus[0], "skuID"), DemoJson::string(goods.entry, "goodsName"),
                     DemoJson::string(goods.skus[0], "price"));
-        return DemoReply { .contentType = "text/html; charset=utf-8", .body = DemoActivityPages::page(title, body) };
+        return DemoActivityPages::reply(title, body);
     }
-    return DemoReply { .status = 404, .contentType = "text/html; charset=utf-8", .body = "" };
+    return DemoActivityPages::notFound();
 }
 
 }

@@ -199,11 +199,10 @@ namespace {
 // goods of the shop's home that carry it, at their goods pages' prices.
 DemoReply shopPromotionPage(const DemoCall& call, DemoState&)
 {
-    auto id = call.path.substr(call.path.rfind('/') + 1);
-    id = id.ends_with(".html") ? id.substr(0, id.size() - 5) : id;
+    auto id = DemoActivityPages::nameOf(call.path);
     const auto* shop = DemoCatalogue::shopOf(id);
     if (!shop)
-        return DemoReply { .status = 404, .contentType = "text/html; charset=utf-8", .body = "" };
+        return DemoActivityPages::notFound();
     auto title = std::string(shop->name) + "促销活动";
     std::string body = "<h1>" + title + "</h1>";
     auto goods = DemoShopHomes::shownGoods(*shop);
@@ -226,7 +225,7 @@ DemoReply shopPromotionPage(const DemoCall& call, DemoState&)
     }
     if (shown == 0)
         body += "<p>本店暂无促销活动</p>";
-    return DemoReply { .contentType = "text/html; charset=utf-8", .body = DemoActivityPages::page(title, body) };
+    return DemoActivityPages::reply(title, body);
 }
 
 }
