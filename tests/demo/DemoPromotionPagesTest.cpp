@@ -466,6 +466,8 @@ TEST_F(DemoPromotionPagesTest, EachBrandSelectionRushRowIsItsFlashSaleItemOnTheS
 TEST_F(DemoPromotionPagesTest, OnlyAGoodsUnderAReservationIsBookedAndItShowsBookedEverywhere)
 {
     logIn("tulo_demo");
+    // Off a whole minute, wherever the clock started.
+    Clock::advance(60 - static_cast<long long>(Clock::now()) % 60 + 9);
     struct Row {
         const char* name;
         const char* goodsNo;
@@ -514,6 +516,8 @@ TEST_F(DemoPromotionPagesTest, OnlyAGoodsUnderAReservationIsBookedAndItShowsBook
         ASSERT_EQ(reply.value("isSuccess", ""), "Y") << reply.dump();
         auto record = goodsPage(row.goodsNo, row.skuID).value(Json::json_pointer("/data/itemInfo/reserveInfo"), Json());
         EXPECT_EQ(reply.value("rushbuyStartTime", 0LL), record.value("reserveDelayEndTime", -1LL));
+        // The booking writes the rush's start to the second, the lists to the minute: it opens on a whole minute.
+        EXPECT_EQ(reply.value("rushbuyStartTime", 1LL) % 60, 0);
         EXPECT_EQ(pageState, Json(1));
         EXPECT_EQ(listed(row.skuID).substr(listed(row.skuID).find(' ')), " 1");
         EXPECT_TRUE(mine().contains(row.skuID));
