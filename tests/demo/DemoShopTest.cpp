@@ -3532,6 +3532,8 @@ TEST_F(DemoShopTest, AnActivitysPerPersonLimitCountsWhatTheMemberAlreadyOrdered)
         { "2", "TG2", "1001005", 3, 2, -1 },
         { "2", "TG1", "1001004", 3, 2, -1 },
         { "3", "QG1", "1001001", 5, 1, 3 },
+        // The home page's limited-time buy, whose rules sell one of each goods to a member.
+        { "3", "LB-2", "S-LB-2", 1, 1, -1 },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.activity);
@@ -3541,11 +3543,12 @@ TEST_F(DemoShopTest, AnActivitysPerPersonLimitCountsWhatTheMemberAlreadyOrdered)
                     { "salePromoItem", row.activity }, { "skuID", row.skuID } });
         };
         logIn();
-        if (row.left >= 0) {
+        if (std::string_view(row.type) == "3") {
             auto shown = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", row.activity } })
                              .value(Json::json_pointer("/skuList/0"), Json::object());
             EXPECT_EQ(shown.value("everyoneLimitBuyNum", 0LL), row.limit);
-            EXPECT_EQ(shown.value("totalNum", 0LL) - shown.value("boughtNum", 0LL), row.left);
+            if (row.left >= 0)
+                EXPECT_EQ(shown.value("totalNum", 0LL) - shown.value("boughtNum", 0LL), row.left);
         }
         ASSERT_TRUE(succeeded(add(row.ordered))) << add(row.ordered).dump();
         call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", row.type } });
@@ -3556,12 +3559,14 @@ TEST_F(DemoShopTest, AnActivitysPerPersonLimitCountsWhatTheMemberAlreadyOrdered)
         EXPECT_EQ(add(row.limit - row.ordered + 1).value("failReason", ""), refusal);
         if (row.left >= 0 && row.limit - row.ordered > row.left)
             EXPECT_EQ(add(row.limit - row.ordered).value("failReason", ""), "仅剩" + std::to_string(row.left) + "件");
-        EXPECT_TRUE(succeeded(add(1)));
+        if (row.ordered < row.limit)
+            EXPECT_TRUE(succeeded(add(1)));
+        auto more = std::min(2LL, row.limit);
         logIn("buyer01");
-        EXPECT_TRUE(succeeded(add(2)));
+        EXPECT_TRUE(succeeded(add(more)));
         logIn();
         ASSERT_TRUE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } })));
-        EXPECT_TRUE(succeeded(add(2)));
+        EXPECT_TRUE(succeeded(add(more)));
     }
 }
 

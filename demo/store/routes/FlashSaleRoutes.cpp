@@ -151,6 +151,8 @@ Json flashSaleDisplay(const std::string& id, DemoState& state)
         black["totalNum"] = DemoJson::integer(*listed, "limitNum", 0LL);
         black["boughtNum"] = DemoJson::integer(*listed, "limitNum", 0LL) - DemoJson::integer(*listed, "remainNum", 0LL);
         black["attributeList"] = Json::array();
+        if (auto limit = RushBuyDemo::activityPersonLimit(id))
+            black["everyoneLimitBuyNum"] = *limit;
         black["skuThumbImgUrl"] = picture;
         black["goodsImgUrlList"] = Json::array({ { { "thumbImgUrl", picture }, { "sourceImgUrl", picture } } });
         DemoAppraise::showReviewCount(state, black, "appraiseCount", DemoJson::string(black, "goodsNo"));
