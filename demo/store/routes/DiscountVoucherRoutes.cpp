@@ -111,7 +111,8 @@ Json voucherOrderReply(const Json& order, const std::string& status, const std::
             isUnpaid          ? "等待付款"
                 : isCancelled ? "已取消"
                               : "已完成" },
-        { "onlinePayAble", isUnpaid ? "Y" : "N" }, { "payModeName", "在线支付" }, { "orderPayPrice", paid.value_or(amount) },
+        { "onlinePayAble", isUnpaid ? "Y" : "N" }, { "payModeName", "在线支付" },
+        { "orderPayPrice", paid.value_or(amount) },
         { "discountSolutionId", DemoJson::string(order, "discountSolutionId") },
         { "shopCartInfoList",
             Json::array({ { { "shopGoodsList",
