@@ -679,7 +679,8 @@ TEST_F(DemoShopModulesTest, EveryShowtimeIsInAHallNumberedFromOneThatItsSeatPage
     }
 }
 
-// The store's own seat orders of the member cost what the programme sells a seat of their hall at their cinema for,
+// The store's own seat orders of the member are showings of their cinema's programme: a film the cinema shows, at the
+// time of day its pages list their hall's showtime (after the order was made), for what a seat of that hall sells,
 // in the list and the detail alike.
 TEST_F(DemoShopModulesTest, EachSeededSeatOrderCostsWhatItsHallsShowtimesSell)
 {
@@ -706,6 +707,15 @@ TEST_F(DemoShopModulesTest, EachSeededSeatOrderCostsWhatItsHallsShowtimesSell)
             EXPECT_EQ(money(line["productPrice"]), money(hall->second["foretellPrice"]));
             EXPECT_EQ(money(line["productMallPrice"]), money(hall->second["foretellMallPrice"]));
             EXPECT_EQ(money(line["productMarketPrice"]), money(hall->second["foretellMarketPrice"]));
+            auto shows = line.value("foretellShowDate", "");
+            ASSERT_EQ(shows.size(), 19u);
+            EXPECT_EQ(shows.substr(11), hall->second.value("foretellShowDate", "").substr(11));
+            EXPECT_GE(shows, shown.value("createDate", ""));
+            if (shown.contains("orderStatus") && line.contains("filmID")) {
+                auto listed = cinema("foretell_getList", { { "cinemaID", "C201" }, { "filmID", line["filmID"] } });
+                EXPECT_FALSE(listed.value(Json::json_pointer("/list/0/foretellList"), Json::array()).empty())
+                    << "the cinema shows the film";
+            }
             EXPECT_EQ(money(shown["total"]),
                 DemoCatalogue::moneyText(Decimal::fromString(money(line["productPrice"]))
                     * Decimal::fromInteger(line.value("productQuantity", 0))));

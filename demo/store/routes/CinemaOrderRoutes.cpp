@@ -273,8 +273,9 @@ Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, 
         { "productMallPrice", demoMoney(mallPrice) }, { "productPrice", demoMoney(price) }, { "productTotal", total },
         { "productQuantity", order.quantity }, { "productExtend", "" } };
     if (tickets) {
-        // Today's issued tickets show this evening; the others on the day they were bought.
-        line["foretellShowDate"] = demoTime(created + 3 * 3600);
+        // A ticket is for the hall's next showtime of the programme after it was bought, at the time of day the
+        // cinema's pages list that hall's showtime.
+        line["foretellShowDate"] = demoTime(DemoCinema::programmeStart(state, created, demoSeededHall));
         line["hallName"] = std::to_string(demoSeededHall) + "号厅";
         line["seatName"] = order.seats;
     } else {
@@ -883,8 +884,8 @@ std::vector<Json> demoOrdersOf(DemoState& state, const std::string& member, cons
     // A list card shows one amount, "productTotal": what the order comes to, its tickets at the price they were sold
     // at (the showtime's activity cut taken off). Coupons and the balance are ways it was paid, which its detail lists.
     for (auto& record : matching)
-        record["productTotal"] = demoMoneyText(
-            demoMoneyValue(DemoJson::text(record, "productTotal")) - demoMoneyValue(DemoJson::text(record, "discountTotal")));
+        record["productTotal"] = demoMoneyText(demoMoneyValue(DemoJson::text(record, "productTotal"))
+            - demoMoneyValue(DemoJson::text(record, "discountTotal")));
     // A list of every kind mixes them, the newest first.
     if (type == 0)
         std::stable_sort(matching.begin(), matching.end(), [](const Json& one, const Json& other) {
