@@ -723,6 +723,42 @@ TEST_F(DemoShopModulesTest, EachSeededSeatOrderCostsWhatItsHallsShowtimesSell)
     }
 }
 
+// A showtime the programme does not give (any more) has no seat map, no price and takes no order: it would be a
+// showing no list offers. The day after tomorrow has no showtimes on the day before, so a seat locked at midnight's
+// eve for a showtime of "后天" is one the programme no longer gives a few minutes later.
+TEST_F(DemoShopModulesTest, OnlyAShowtimeOfTheProgrammeHasSeatsAPriceAndOrders)
+{
+    logIn();
+    auto today = DemoClock::day(0);
+    for (const auto& [what, foretellID] : std::vector<std::pair<std::string, std::string>> {
+             { "another day's", "C201-" + DemoClock::day(-1) + "-2-F1001" },
+             { "a day without showtimes", "C201-" + DemoClock::day(1) + "-0-F1001" },
+             { "past the day's last", "C201-" + today + "-6-F1001" }, { "no programme's", "X1" } }) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(cinema("foretell_get", { { "foretellID", foretellID } }).is_null());
+        Json products
+            = Json::array({ { { "productID", foretellID }, { "productQuantity", "1" }, { "seatID", "S0305" } } });
+        EXPECT_TRUE(
+            cinema("user_order_getPrice", { { "orderType", "2" }, { "productList", products.dump() } }).is_null());
+    }
+    Clock::advance(DemoClock::dayStart(1) - DemoClock::now() - 300);
+    auto foretellID = cinema("foretell_getList", { { "cinemaID", "C202" }, { "filmID", "F1003" } })
+                          .value(Json::json_pointer("/list/2/foretellList/0/foretellID"), "");
+    ASSERT_FALSE(cinema("foretell_get", { { "foretellID", foretellID } }).is_null()) << foretellID;
+    auto number
+        = cinema("foretell_lock", { { "foretellID", foretellID }, { "seatID", "S0305" } }).value("siteOrderNo", "");
+    ASSERT_FALSE(number.empty());
+    Clock::advance(600);
+    Json products = Json::array({ { { "productID", foretellID }, { "productQuantity", "1" }, { "seatID", "S0305" } } });
+    EXPECT_TRUE(cinema("user_order_save",
+        { { "orderType", "2" }, { "siteOrderNo", number }, { "productList", products.dump() },
+            { "mobile", "13800138000" } })
+                    .is_null());
+    for (const auto& order :
+        cinema("order_getList", { { "orderType", "2" }, { "pageSize", "50" } }).value("list", Json::array()))
+        EXPECT_NE(order.value("siteOrderNo", ""), number) << "no order of a showtime no list gives";
+}
+
 // The store's own seat and air orders of a member were sent to that member: the ticket codes to its own phone, the
 // air contact at its own phone, a voucher posted to the address its book starts with.
 TEST_F(DemoShopModulesTest, TheStoresSeededTicketsWentToTheMembersOwnPhoneAndAddress)
