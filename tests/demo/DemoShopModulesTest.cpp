@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -284,6 +285,28 @@ TEST_F(DemoShopModulesTest, AGiftCostsWhatItsFillOrderSaysAndItsDetailReachesThe
     // A seeded gift split among friends has been received in part.
     EXPECT_EQ(
         call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", "GS1003" } }).value("orderProcess", 0), 3);
+}
+
+// The issue on sale is the next draw's (Tuesdays, Thursdays and Sundays) on the app's clock, numbered within its year:
+// the hall's link, the issue page and the betting page's confirmation name it.
+TEST_F(DemoShopModulesTest, TheLotterySellsTheIssueOfTheNextDrawOnTheAppsClock)
+{
+    logIn();
+    ASSERT_LE(DemoClock::day(0), "2026-01-01");
+    for (const auto& [day, issue] :
+        std::vector<std::pair<std::string, std::string>> { { "2026-01-01", "2026001" }, { "2026-01-03", "2026002" },
+            { "2026-01-06", "2026003" }, { "2026-12-31", "2026157" }, { "2027-01-01", "2027001" } }) {
+        SCOPED_TRACE(day);
+        Clock::advance(std::max(0.0, DemoClock::dayStartOf(day) + 10 * 3600 - DemoClock::now()));
+        EXPECT_NE(page("https://m.tulo.example/index.php?ctl=lottery&act=index").find("&issue=" + issue + "&"),
+            std::string::npos);
+        EXPECT_NE(
+            page("https://m.tulo.example/index.php?ctl=lottery&act=pick&lott_id=1001&pt=1").find("第" + issue + "期"),
+            std::string::npos);
+        EXPECT_NE(page("https://m.tulo.example/index.php?ctl=lottery&act=betting&lott_id=1001&nlg=1")
+                      .find("act=placeBet&lott_id=1001&issue=" + issue + "&"),
+            std::string::npos);
+    }
 }
 
 TEST_F(DemoShopModulesTest, ALotteryBetCostsWhatItsPageSaysAndItsPaidBetIsListed)
