@@ -686,6 +686,42 @@ TEST_F(ReturnsRoutesTest, TheProgressShowsTheWayItsGoodsGoBackAsAppliedFor)
     }
 }
 
+// The review's step names the after-sales team's line, in the form the progress page links, for every way an
+// application reaches it: the run's pick-up and courier returns, the store's own, and one an earlier run's file
+// wrote with the member's own phone.
+TEST_F(ReturnsRoutesTest, TheReviewsStepNamesTheServicesLineNotTheMembersPhone)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    const auto& goods = DemoCatalogue::cartGoods();
+    std::vector<std::string> ids { appliedReturn("5200000301", goods.at(4 % goods.size()), "1"),
+        appliedReturn("5200000302", goods.at(8 % goods.size()), "2"), "6200000101" };
+    call("/profile/return/newReturnRecordsList.jsp",
+        { { "duration", "0" }, { "returnRequestState", "0" }, { "currentPage", "1" } });
+    Clock::advance(2 * 3600);
+    store->changeState([&](DemoState& state) {
+        for (auto& application : state.section("returns")["tulo_demo"]["seedApplications"]) {
+            auto& history = application["history"];
+            if (history.is_array() && !history.empty())
+                history[0]["historyDes"] = "审核通过，请寄回商品并填写物流信息，客服电话13812345678";
+        }
+    });
+    for (const auto& id : ids) {
+        SCOPED_TRACE(id);
+        auto history = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", id } })
+                           .value("returnRequestHistoryList", Json::array());
+        int named = 0;
+        for (const auto& step : history) {
+            auto text = step.value("historyDes", "");
+            if (text.find("客服电话") == std::string::npos)
+                continue;
+            ++named;
+            EXPECT_NE(text.find("客服电话18600008200"), std::string::npos) << text;
+            EXPECT_EQ(text.find("13812345678"), std::string::npos) << text;
+        }
+        EXPECT_EQ(named, 1) << history.dump();
+    }
+}
+
 // The store's own applications are placed on the app's clock at the member's first look, their steps after their
 // order was placed and none ahead of now, and move on as the run's do: the approved return, sent by courier, waits
 // for its waybill and is refunded two hours after it is sent.
