@@ -1182,18 +1182,27 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 EXPECT_EQ(later.value("payRemainTime", ""), "3000");
                 EXPECT_EQ(later.value("fightGroupPayTip", ""), "还差1人成团，请在50分钟内支付");
             } },
-        { "a shared order's photos are of the goods it shares, as its goods page shows them",
+        { "a shared order's photos are its review's, as its goods page's buyers' show has them",
             [&] {
                 auto feed = call("/activities/jxpd/jxpdShareOrderList.jsp", { { "pageNo", 1 } });
                 size_t photos = 0;
                 for (const auto& post : feed.value(Json::json_pointer("/data/shareList"), Json::array())) {
-                    auto goods = DemoCatalogue::goodsPageSku(at(post, "/productId"), at(post, "/skuId"));
-                    ASSERT_TRUE(goods.is_object()) << post.dump();
-                    for (const char* kind : { "pictures", "bigPictures" })
-                        for (const auto& picture : post.value(kind, Json::array())) {
-                            EXPECT_EQ(picture, DemoJson::string(goods, "picture")) << at(post, "/shareId");
-                            ++photos;
-                        }
+                    ASSERT_TRUE(DemoCatalogue::goodsPageSku(at(post, "/productId"), at(post, "/skuId")).is_object())
+                        << post.dump();
+                    auto show = call("/product/orderShow.jsp",
+                        { { "goodsNo", at(post, "/productId") }, { "currentPage", 1 }, { "pageSize", 100 } });
+                    bool found = false;
+                    for (const auto& review : show.value("appraiseArray", Json::array())) {
+                        Json pictures = Json::array();
+                        for (const auto& picture : review.value("showPicturesArray", Json::array()))
+                            pictures.push_back(picture.value("pictureUrl", ""));
+                        found = found
+                            || (review.value("appraiseName", "") == at(post, "/userName")
+                                && pictures == post.value("pictures", Json::array()));
+                    }
+                    EXPECT_TRUE(found) << at(post, "/shareId");
+                    EXPECT_EQ(post.value("bigPictures", Json::array()), post.value("pictures", Json::array()));
+                    photos += post.value("pictures", Json::array()).size();
                 }
                 EXPECT_GT(photos, 0u);
             } },

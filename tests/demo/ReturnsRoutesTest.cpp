@@ -925,3 +925,74 @@ TEST_F(ReturnsRoutesTest, AMemberIsShownUnderOneNameOnItsReviewsAndItsQuestions)
     EXPECT_EQ(reviewed["appraiseArray"][0].value("appraiseName", ""), "t***o");
     EXPECT_EQ(asked["quesArray"][0].value("appraiseName", ""), "t***o");
 }
+
+// The shared-orders feed is the members' reviews with pictures: each goods' posts are what its goods page counts under
+// 有图, a review written in the run with a photo is on top under the writer's shown name with its goods and photo
+// (one without a photo is not a post), and each post's reply count is its reply list's.
+TEST_F(ReturnsRoutesTest, TheSharedOrdersFeedIsTheMembersReviewsWithPictures)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    auto feed = [] {
+        Json posts = Json::array();
+        for (long long page = 1, pages = 1; page <= pages; ++page) {
+            auto data = call("/activities/jxpd/jxpdShareOrderList.jsp", { { "pageNo", page } }).value("data", Json());
+            pages = data.value("totalPage", 0LL);
+            for (const auto& post : data.value("shareList", Json::array()))
+                posts.push_back(post);
+        }
+        return posts;
+    };
+    auto expectCountsAgree = [](const Json& posts) {
+        std::map<std::string, long long> byGoods;
+        for (const auto& post : posts)
+            ++byGoods[post.value("productId", "")];
+        for (const auto& [goodsNo, count] : byGoods)
+            EXPECT_EQ(count,
+                call("/product/orderShow.jsp", { { "goodsNo", goodsNo }, { "currentPage", 1 }, { "pageSize", 10 } })
+                    .value("count", -1LL))
+                << goodsNo;
+    };
+    auto before = feed();
+    ASSERT_GE(before.size(), 2u);
+    expectCountsAgree(before);
+    for (const auto& post : before) {
+        SCOPED_TRACE(post.value("shareId", ""));
+        EXPECT_FALSE(post.value("pictures", Json::array()).empty());
+        EXPECT_EQ(post.value("userName", "").find("晒客"), std::string::npos);
+        size_t replies = 0;
+        for (long long page = 1, pages = 1; page <= pages; ++page) {
+            auto data = call("/activities/jxpd/jxpdShareOrderReplyList.jsp",
+                { { "shareId", post.value("shareId", "") }, { "pageNo", page } })
+                            .value("data", Json());
+            pages = data.value("totalPage", 0LL);
+            replies += data.value("replyList", Json::array()).size();
+        }
+        EXPECT_EQ(std::to_string(replies), post.value("replyNum", ""));
+    }
+
+    auto waiting = call("/profile/unEvaluationPartsList.jsp", Json::object()).value("goodsList", Json::array());
+    ASSERT_GE(waiting.size(), 2u);
+    const std::string photo = "https://m.tulo.example/pictures/review/upload.jpg?id=1";
+    for (size_t index = 0; index < 2; ++index) {
+        Json review { { "userReviewId", waiting[index].value("userReviewId", "") },
+            { "goodsNo", waiting[index].value("goodsNo", "") }, { "summary", "收到了，和图片一样" }, { "score", 5 } };
+        if (index == 0)
+            review["sharePicturePath"] = photo;
+        ASSERT_EQ(call("/product/userOrderGoodsComment.jsp", review).value("isSuccess", ""), "Y");
+    }
+    auto after = feed();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    expectCountsAgree(after);
+    const auto& mine = after[0];
+    EXPECT_EQ(mine.value("userName", ""), "t***o");
+    EXPECT_EQ(mine.value("content", ""), "收到了，和图片一样");
+    EXPECT_EQ(mine.value("productId", ""), waiting[0].value("goodsNo", ""));
+    EXPECT_EQ(mine.value("skuId", ""), waiting[0].value("skuID", ""));
+    EXPECT_EQ(mine.value("pictures", Json::array()), Json::array({ photo }));
+    EXPECT_EQ(mine.value("replyNum", ""), "0");
+    ASSERT_EQ(call("/activities/jxpd/jxpdShareOrderPraise.jsp",
+                  { { "shareId", mine.value("shareId", "") }, { "isPraise", true } })
+                  .value("isSuccess", ""),
+        "Y");
+    EXPECT_EQ(feed()[0].value("mobileApproveNum", ""), "1");
+}

@@ -22,6 +22,9 @@ namespace {
 constexpr const char* appraiseSection = "appraise";
 constexpr const char* appraisePicturePath = "/pictures/review/upload.jpg";
 constexpr const char* appraisePictureHost = "https://m.tulo.example";
+// The first id of the reviews written in the run, beyond those of the store's own (earlier runs' files began at 7000,
+// among the store's short reviews of the same goods).
+constexpr long long appraiseWrittenIds = 90000;
 
 // The goods of a completed order wait from the order's last tracked step, its delivery; a marketplace shop's order
 // ("shopid") names its shop.
@@ -102,10 +105,10 @@ DemoReply appraiseSubmit(const DemoCall& call, DemoState& state)
     // Only a goods of the member's own completed orders that waits for its review, once: any other would add to the
     // grades every buyer sees.
     auto waiting = appraiseWaiting(call, state);
-    bool isWaiting = std::any_of(waiting.begin(), waiting.end(), [&](const Json& goods) {
+    auto reviewing = std::find_if(waiting.begin(), waiting.end(), [&](const Json& goods) {
         return goods.value("userReviewId", "") == id && goods.value("goodsNo", "") == goodsNo;
     });
-    if (!isWaiting)
+    if (reviewing == waiting.end())
         return DemoReply::failure("该商品不在您的待评价商品中");
     auto& mine = state.section(appraiseSection)[call.user];
     if (!mine["reviewed"].is_array())
@@ -125,7 +128,7 @@ DemoReply appraiseSubmit(const DemoCall& call, DemoState& state)
     if (!written.is_array())
         written = Json::array();
     written.insert(written.begin(),
-        Json { { "appraiseId", 7000 + static_cast<long long>(written.size()) },
+        Json { { "appraiseId", appraiseWrittenIds + static_cast<long long>(written.size()) },
             { "gradeName", DemoMember::gradeName(call, state) },
             { "gradeImage", std::string(appraisePictureHost) + "/pictures/product/level.png" },
             { "memberIcon", std::string(appraisePictureHost) + "/pictures/product/avatar.png" },
@@ -133,7 +136,7 @@ DemoReply appraiseSubmit(const DemoCall& call, DemoState& state)
             { "appraiseDisadvantage", "" }, { "summary", summary },
             { "appraiseTime", DemoClock::text("%Y-%m-%d %H:%M") }, { "appraiseGrade", grade }, { "goodsAttr", "" },
             { "showPictureId", pictures.empty() ? "" : "8" + std::to_string(written.size()) },
-            { "showPicturesArray", pictures } });
+            { "showPicturesArray", pictures }, { "skuID", reviewing->value("skuID", "") } });
     return DemoReply::json({ { "isSuccess", "Y" }, { "isComment", "Y" } });
 }
 
@@ -176,6 +179,17 @@ bool formIsSigned(const DemoCall& call)
 std::string shownName(const std::string& user)
 {
     return user.size() < 2 ? user + "***" : user.substr(0, 1) + "***" + user.substr(user.size() - 1);
+}
+
+std::vector<std::string> goodsWithWrittenReviews(DemoState& state)
+{
+    std::vector<std::string> goods;
+    auto& written = state.section(appraiseSection)["written"];
+    if (written.is_object())
+        for (const auto& [goodsNo, reviews] : written.items())
+            if (reviews.is_array() && !reviews.empty())
+                goods.push_back(goodsNo);
+    return goods;
 }
 
 Json writtenReviews(DemoState& state, const std::string& goodsNo)
