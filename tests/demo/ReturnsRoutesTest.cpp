@@ -722,6 +722,35 @@ TEST_F(ReturnsRoutesTest, TheReviewsStepNamesTheServicesLineNotTheMembersPhone)
     }
 }
 
+// A return refunded offers what every refunded return of the way it went back offers, the store's own as the run's,
+// also from an earlier run's file that gave one buttons the store has no road behind.
+TEST_F(ReturnsRoutesTest, EveryRefundedPickUpOffersItsProgressAlone)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    auto list = [] {
+        return call("/profile/return/newReturnRecordsList.jsp",
+            { { "duration", "0" }, { "returnRequestState", "0" }, { "currentPage", "1" } })
+            .value("returnRequestList", Json::array());
+    };
+    list();
+    store->changeState([](DemoState& state) {
+        for (auto& application : state.section("returns")["tulo_demo"]["seedApplications"])
+            if (application.value("returnRequestId", "") == "6200000103")
+                application["buttons"] = { "进度查询", "邮费返现", "查看物流", "联系客服", "再次申请" };
+    });
+    size_t refunded = 0;
+    for (const auto& record : list()) {
+        if (record.value("returnRequestState", "") != "退款成功")
+            continue;
+        ++refunded;
+        Json captions = Json::array();
+        for (const auto& button : record.value("requestButtonList", Json::array()))
+            captions.push_back(button.value("value", ""));
+        EXPECT_EQ(captions, Json::array({ "进度查询" })) << record.value("returnRequestId", "");
+    }
+    EXPECT_GE(refunded, 2u);
+}
+
 // The store's own applications are placed on the app's clock at the member's first look, their steps after their
 // order was placed and none ahead of now, and move on as the run's do: the approved return, sent by courier, waits
 // for its waybill and is refunded two hours after it is sent.

@@ -635,7 +635,7 @@ Json& applicationsOf(DemoState& state, const std::string& user)
         seeds = Json::array({ seed("6200000101", "1", "审核通过", "2026-11-22 10:12:00", { "进度查询", "邮费返现" }),
             seed("6200000102", "2", "待审核", "2026-11-21 16:40:00", { "进度查询", "取消申请" }),
             seed("6200000103", "1", returnsRefunded, "2026-11-05 09:00:00",
-                { "进度查询", "邮费返现", "查看物流", "联系客服", "再次申请" }) });
+                { "进度查询", "邮费返现" }) });
     }
     // The returns behind the store's own refunds, priced as their refunds were paid (a file of an earlier run kept
     // none of them).
@@ -704,10 +704,13 @@ DemoReply returnRecords(const DemoCall& call, DemoState& state)
     Json records = Json::array();
     auto add = [&records](const Json& application) {
         Json buttons = Json::array();
-        // Goods the store's courier collects cost the member no postage to claim back.
+        // Goods the store's courier collects cost the member no postage to claim back. The store offers only what
+        // it does (an earlier run's file gave a refunded return a waybill, a service chat and a second application
+        // it has none of, which the list showed as buttons that did nothing).
         bool isPickUp = returnsIsPickUp(application);
         for (const auto& caption : application.value("buttons", Json::array()))
-            if (!isPickUp || caption != "邮费返现")
+            if ((caption == "进度查询" || caption == "取消申请" || caption == "邮费返现")
+                && (!isPickUp || caption != "邮费返现"))
                 buttons.push_back({ { "name", caption }, { "value", caption } });
         records.push_back({ { "returnRequestId", application.value("returnRequestId", "") },
             { "returnRequestType", application.value("returnType", "") }, { "exchangeType", "" },
