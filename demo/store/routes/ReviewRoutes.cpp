@@ -171,6 +171,22 @@ Reviews reviewsOf(DemoState& state, const std::string& goodsNo, long long filter
     return reviews;
 }
 
+// The SKU among the goods page's that a review names by its attributes ("颜色：白色 尺码：M"): the one whose every
+// attribute the text holds, else the goods' first; "" for a goods of no SKUs.
+std::string reviewedSku(const Json& skus, const std::string& goodsAttr)
+{
+    for (const auto& sku : skus) {
+        const auto& attributes = sku.value("attributes", Json::array());
+        bool isNamed = !attributes.empty() && std::all_of(attributes.begin(), attributes.end(), [&](const Json& each) {
+            return goodsAttr.find(DemoJson::string(each, "name") + "：" + DemoJson::string(each, "value"))
+                != std::string::npos;
+        });
+        if (isNamed)
+            return DemoJson::string(sku, "skuID");
+    }
+    return skus.empty() ? std::string() : DemoJson::string(skus[0], "skuID");
+}
+
 // A review of the store's as shown: dated on the app's clock.
 Json reviewShown(Json review)
 {
@@ -261,18 +277,13 @@ Json sharedReviews(DemoState& state)
         // The run's reviews come first in the goods' list.
         auto written = std::count_if(withPictures.written.begin(), withPictures.written.end(),
             [](const Json& review) { return !review["showPicturesArray"].empty(); });
-        std::string firstSku;
+        auto skus = DemoCatalogue::goodsPageSkus(goodsNo);
         for (size_t index = 0; index < withPictures.chosen.size(); ++index) {
             auto post = reviewShown(*withPictures.chosen[index]);
             post["goodsNo"] = goodsNo;
             post["isWritten"] = static_cast<long long>(index) < written;
-            if (post.value("skuID", "").empty()) {
-                if (firstSku.empty()) {
-                    auto skus = DemoCatalogue::goodsPageSkus(goodsNo);
-                    firstSku = skus.is_array() && !skus.empty() ? DemoJson::string(skus[0], "skuID") : "";
-                }
-                post["skuID"] = firstSku;
-            }
+            if (post.value("skuID", "").empty())
+                post["skuID"] = reviewedSku(skus, DemoJson::string(post, "goodsAttr"));
             shared.push_back(std::move(post));
         }
     }
