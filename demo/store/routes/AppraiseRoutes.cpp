@@ -22,9 +22,6 @@ namespace {
 constexpr const char* appraiseSection = "appraise";
 constexpr const char* appraisePicturePath = "/pictures/review/upload.jpg";
 constexpr const char* appraisePictureHost = "https://m.tulo.example";
-// The first id of the reviews written in the run, beyond those of the store's own (earlier runs' files began at 7000,
-// among the store's short reviews of the same goods).
-constexpr long long appraiseWrittenIds = 90000;
 
 // The goods of a completed order wait from the order's last tracked step, its delivery; a marketplace shop's order
 // ("shopid") names its shop.
@@ -128,7 +125,7 @@ DemoReply appraiseSubmit(const DemoCall& call, DemoState& state)
     if (!written.is_array())
         written = Json::array();
     written.insert(written.begin(),
-        Json { { "appraiseId", appraiseWrittenIds + static_cast<long long>(written.size()) },
+        Json { { "appraiseId", 7000 + static_cast<long long>(written.size()) },
             { "gradeName", DemoMember::gradeName(call, state) },
             { "gradeImage", std::string(appraisePictureHost) + "/pictures/product/level.png" },
             { "memberIcon", std::string(appraisePictureHost) + "/pictures/product/avatar.png" },
