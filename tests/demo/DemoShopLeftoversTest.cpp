@@ -1182,18 +1182,41 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 EXPECT_EQ(later.value("payRemainTime", ""), "3000");
                 EXPECT_EQ(later.value("fightGroupPayTip", ""), "还差1人成团，请在50分钟内支付");
             } },
-        { "a shared order's photos are of the goods it shares, as its goods page shows them",
+        { "a shared order's photos are its review's, as its goods page's buyers' show has them, and its goods the "
+          "SKU reviewed",
             [&] {
                 auto feed = call("/activities/jxpd/jxpdShareOrderList.jsp", { { "pageNo", 1 } });
                 size_t photos = 0;
+                auto skuNamed = [](const std::string& goodsNo, const std::string& skuID, const std::string& goodsAttr) {
+                    for (const auto& sku : DemoCatalogue::goodsPageSkus(goodsNo))
+                        if (DemoJson::string(sku, "skuID") == skuID)
+                            return std::all_of(sku["attributes"].begin(), sku["attributes"].end(), [&](const Json& each) {
+                                return goodsAttr.find(DemoJson::string(each, "name") + "："
+                                           + DemoJson::string(each, "value"))
+                                    != std::string::npos;
+                            });
+                    return false;
+                };
                 for (const auto& post : feed.value(Json::json_pointer("/data/shareList"), Json::array())) {
-                    auto goods = DemoCatalogue::goodsPageSku(at(post, "/productId"), at(post, "/skuId"));
-                    ASSERT_TRUE(goods.is_object()) << post.dump();
-                    for (const char* kind : { "pictures", "bigPictures" })
-                        for (const auto& picture : post.value(kind, Json::array())) {
-                            EXPECT_EQ(picture, DemoJson::string(goods, "picture")) << at(post, "/shareId");
-                            ++photos;
-                        }
+                    ASSERT_TRUE(DemoCatalogue::goodsPageSku(at(post, "/productId"), at(post, "/skuId")).is_object())
+                        << post.dump();
+                    auto show = call("/product/orderShow.jsp",
+                        { { "goodsNo", at(post, "/productId") }, { "currentPage", 1 }, { "pageSize", 100 } });
+                    bool found = false;
+                    for (const auto& review : show.value("appraiseArray", Json::array())) {
+                        Json pictures = Json::array();
+                        for (const auto& picture : review.value("showPicturesArray", Json::array()))
+                            pictures.push_back(picture.value("pictureUrl", ""));
+                        found = found
+                            || (review.value("appraiseName", "") == at(post, "/userName")
+                                && pictures == post.value("pictures", Json::array())
+                                && (review.value("goodsAttr", "").empty()
+                                    || skuNamed(at(post, "/productId"), at(post, "/skuId"),
+                                        review.value("goodsAttr", ""))));
+                    }
+                    EXPECT_TRUE(found) << at(post, "/shareId");
+                    EXPECT_EQ(post.value("bigPictures", Json::array()), post.value("pictures", Json::array()));
+                    photos += post.value("pictures", Json::array()).size();
                 }
                 EXPECT_GT(photos, 0u);
             } },
