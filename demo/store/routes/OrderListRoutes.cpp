@@ -575,6 +575,45 @@ Json orderListShipPlan(const std::string& orderId, const Json& ships, const Json
     return plan;
 }
 
+// A shipped order (or shipment) the member did not confirm is received by itself once its confirm period is over on
+// the app's clock, the store's own orders as the run's. A shipment goes by its order's payment where it keeps none of
+// its own; the order is received with its last shipment. One paid on delivery or at a store is received only when it
+// is paid, by the member. Written to the record, so that every route reading the orders (after-sales, reviews, the
+// account's figures) finds it received.
+void orderListReceiveWhenDue(Json& record)
+{
+    if (DemoOrderList::isPaidAtStore(record))
+        return;
+    auto now = orderListNow();
+    auto completed = orderListStateNames[static_cast<size_t>(OrderListState::Completed)];
+    auto receive = [&](Json& holder, const Json& paidFrom) {
+        auto paidAt = paidFrom.find("paidAt");
+        if (holder.value("state", "") != "shipped" || paidAt == paidFrom.end() || !paidAt->is_number_integer())
+            return;
+        auto due = paidAt->get<long long>() + DemoOrderList::autoReceivedAfterSeconds;
+        if (now < due)
+            return;
+        holder["state"] = completed;
+        holder["autoReceivedAt"] = due;
+    };
+    auto ships = record.find("ships");
+    if (record.value("isShip", "N") != "Y" || ships == record.end() || !ships->is_array() || ships->empty()) {
+        receive(record, record);
+        return;
+    }
+    long long last = 0;
+    bool isAllReceived = true;
+    for (auto& ship : *ships) {
+        receive(ship, ship.contains("paidAt") ? ship : record);
+        isAllReceived = isAllReceived && ship.value("state", "") == "completed";
+        last = std::max({ last, DemoJson::integer(ship, "autoReceivedAt", 0LL), DemoJson::integer(ship, "receivedAt", 0LL) });
+    }
+    if (isAllReceived && record.value("state", "") == "shipped") {
+        record["state"] = completed;
+        record["autoReceivedAt"] = last;
+    }
+}
+
 bool orderListIsCancellable(const Json& order);
 
 // An order of goods of several shops is one order until it is paid and can no longer be called off whole: then each
@@ -760,6 +799,7 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
     for (auto& record : mine) {
         orderListSendOffline(record);
         orderListSplitWhenSent(record);
+        orderListReceiveWhenDue(record);
     }
     return mine;
 }
@@ -1021,6 +1061,8 @@ Json& olderListOwnOrders(const DemoCall& call, DemoState& state)
         mine = isSeedOwner ? olderListSeeds() : Json::array();
     else if (!isSeedOwner)
         orderListDropSeeds(mine, state.section("orders")[call.user]);
+    for (auto& record : mine)
+        orderListReceiveWhenDue(record);
     return mine;
 }
 
@@ -1659,6 +1701,15 @@ Json shippingHistory(const Json& record, const Json* order)
             receivedAt = DemoJson::integer(*holder, "receivedAt", receivedAt);
             break;
         }
+    // Received by itself: signed for when the courier came, then received when its confirm period ended.
+    long long autoReceivedAt = 0;
+    if (isReceived && !record.contains("receivedAt")) {
+        autoReceivedAt = DemoJson::integer(record, "autoReceivedAt", 0LL);
+        if (!autoReceivedAt && !whole.contains("receivedAt"))
+            autoReceivedAt = DemoJson::integer(whole, "autoReceivedAt", 0LL);
+    }
+    if (autoReceivedAt)
+        receivedAt = std::min(paid + receivedAfterSeconds, autoReceivedAt);
     auto until = isReceived ? receivedAt : now;
     auto written = [](long long at) { return DemoClock::textAt(static_cast<double>(at), "%Y-%m-%d %H:%M:%S"); };
     for (const auto& step : shippingSteps) {
@@ -1669,6 +1720,8 @@ Json shippingHistory(const Json& record, const Json* order)
     }
     if (isReceived)
         history.push_back({ { "orderHistoryInfo", signedText }, { "orderHistoryTime", written(receivedAt) } });
+    if (autoReceivedAt)
+        history.push_back({ { "orderHistoryInfo", autoReceivedText }, { "orderHistoryTime", written(autoReceivedAt) } });
     return history;
 }
 
