@@ -106,7 +106,7 @@ bool orderListPaidInTime(const Json& record, long long paidAt)
 std::string orderListStatusText(OrderListState state) { return orderListStatusTexts[static_cast<size_t>(state)]; }
 
 // The store's clock as its replies write it, in Beijing time.
-std::string orderListServerTime() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
+std::string orderListServerTime() { return DemoClock::fullTimeNow(); }
 
 Json orderListButton(const char* code)
 {
@@ -195,11 +195,11 @@ std::string orderListGoodsTotal(const Json& products)
     return DemoCatalogue::moneyText(total);
 }
 
-// The time the store's own orders were placed: two days before today on the app's clock, at ten.
-std::string orderListSeedTime() { return DemoClock::text("%Y-%m-%d 10:00:00", -2 * DemoClock::daySeconds); }
-
-// That time in seconds since 1970.
+// The time the store's own orders were placed: two days before today on the app's clock, at ten (seconds since 1970).
 long long orderListSeedPlacedAt() { return static_cast<long long>(std::floor(DemoClock::dayStart(-2))) + 10 * 3600; }
+
+// That time as the orders write it.
+std::string orderListSeedTime() { return DemoClock::fullTime(static_cast<double>(orderListSeedPlacedAt())); }
 
 // When the store's own paid orders were paid: ten minutes after they were placed (seconds since 1970).
 long long orderListSeedPaidAt() { return orderListSeedPlacedAt() + 600; }
@@ -269,7 +269,7 @@ Json orderListAfterSalesSeeds()
         if (!freight.isZero())
             record["freight"] = DemoCatalogue::moneyText(freight);
         auto placedAt = static_cast<long long>(std::floor(DemoClock::dayStart(seed.day))) + seed.secondsIntoDay;
-        record["submitTime"] = DemoClock::textAt(static_cast<double>(placedAt), "%Y-%m-%d %H:%M:%S");
+        record["submitTime"] = DemoClock::fullTime(static_cast<double>(placedAt));
         record["paidAt"] = placedAt + 600;
         // The two-goods order is the marketplace shop's, as the store's shop order.
         if (record.value("orderId", "") == "5200000301")
@@ -765,7 +765,7 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         }
         // Placed when its pay window opened, not when the list first showed it.
         auto placedAt = order.value("deadline", orderListNow() + orderListPaySeconds) - orderListPaySeconds;
-        record["submitTime"] = DemoClock::textAt(static_cast<double>(placedAt), "%Y-%m-%d %H:%M:%S");
+        record["submitTime"] = DemoClock::fullTime(static_cast<double>(placedAt));
         // A paid order shows what it cost the member.
         record["paidTotal"] = orderListPaidTotal(state, call.user, order, record.value("restAmmount", std::string()));
         if (isPaidInFull)
@@ -1533,7 +1533,7 @@ DEMO_CLOCK_SETTLEMENT(cancelledOrders)
         DemoMember::giveBack(state, user, orderId, order, static_cast<double>(cancelledAt));
         if (!online.isZero())
             DemoReturns::addCancellationRefund(state, user, orderId, DemoCatalogue::moneyText(online),
-                DemoClock::textAt(static_cast<double>(cancelledAt), "%Y-%m-%d %H:%M:%S"),
+                DemoClock::fullTime(static_cast<double>(cancelledAt)),
                 record->value("orderProducts", Json::array()));
     }
 }
@@ -1711,7 +1711,7 @@ Json shippingHistory(const Json& record, const Json* order)
     if (autoReceivedAt)
         receivedAt = std::min(paid + receivedAfterSeconds, autoReceivedAt);
     auto until = isReceived ? receivedAt : now;
-    auto written = [](long long at) { return DemoClock::textAt(static_cast<double>(at), "%Y-%m-%d %H:%M:%S"); };
+    auto written = [](long long at) { return DemoClock::fullTime(static_cast<double>(at)); };
     for (const auto& step : shippingSteps) {
         auto at = paid + step.afterPaidSeconds;
         if (at > until)
