@@ -374,4 +374,31 @@ TEST_F(DemoShopShipsTest, AShippedOrderNobodyConfirmsIsReceivedWhenItsConfirmPer
     EXPECT_EQ(stateOf(rows[0]), "已完成");
 }
 
+
+// The 闪星 an order gives are shared among its shipments' details, never given once per shipment.
+TEST_F(DemoShopShipsTest, TheShipmentsOfAnOrderGiveNoMoreStarsThanTheOrder)
+{
+    logIn();
+    auto line = [](const char* skuID) { return Json { { "skuID", skuID }, { "count", 1 }, { "selected", true } }; };
+    auto split = checkOut(Json::array({ line("1000004"), line("2000001") }), Json::object(), false, false).second;
+    pay(split);
+    Clock::advance(static_cast<double>(DemoOrderList::shippedAfterSeconds) + 60);
+    for (const auto* orderId : { "5100000104", "5100000201", split.c_str() }) {
+        SCOPED_TRACE(orderId);
+        auto order = listed(orderId);
+        if (order.is_null())
+            order = listed(orderId, "/profile/order/userOrderListView.jsp");
+        auto ships = order.value("ships", Json::array());
+        ASSERT_GE(ships.size(), 2u);
+        long long given = 0;
+        for (const auto& ship : ships) {
+            auto stars = detail(orderId, ship.value("shipId", ""))
+                             .value(Json::json_pointer("/headInfo/orderHeadInfo/tuloBeanSendCount"), -1LL);
+            EXPECT_GE(stars, 0);
+            given += stars;
+        }
+        EXPECT_EQ(given, std::atoll(order.value("orderTotalAmount", "").c_str()) / 10);
+    }
+}
+
 }
