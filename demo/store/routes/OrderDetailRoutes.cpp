@@ -346,7 +346,7 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     // What the user changed of the order this run.
     auto consignee = giftParcel ? order["consignee"] : DemoOrderChange::consigneeOf(call, state, orderId);
     auto deliveryIndex = static_cast<size_t>(DemoJson::integer(consignee, "deliveryIndex", 1LL));
-    const auto& options = DemoOrderChange::deliveryOptions();
+    auto options = DemoOrderChange::deliveryOptionsOf(&order);
     if (deliveryIndex < options.size())
         delivery["userDeliveryType"] = options[deliveryIndex]["label"];
     // The delivery the fill order showed (a shipment's own), unless the user changed its time since.
