@@ -312,3 +312,39 @@ TEST_F(DemoOrderStoriesTest, AnOrdersChangeStartsFromTheDeliveryDaysItsDetailSho
     EXPECT_EQ(selected(), "只工作日送货");
     EXPECT_EQ(options().back().value("label", ""), slot);
 }
+
+// A completed order whose goods went back stays completed in its lists and on its detail, and its detail says what
+// came back.
+TEST_F(DemoOrderStoriesTest, ARefundedOrdersDetailSaysWhatCameBack)
+{
+    logIn();
+    tracking("5200000302");
+    // One goods of two pieces back; an exchange pays nothing back.
+    store->changeState([&](DemoState& state) {
+        auto& applications = state.section("returns")["tulo_demo"]["applications"];
+        if (!applications.is_array())
+            applications = Json::array();
+        for (const auto& [id, type] : { std::pair { "6299999998", "1" }, std::pair { "6299999999", "2" } })
+            applications.push_back({ { "returnRequestId", id }, { "orderId", "5200000301" }, { "returnType", type },
+                { "state", "退款成功" }, { "checkedAt", Clock::now() - 60 },
+                { "refund", { { "refundAmount", "100.00" } } } });
+    });
+    const struct {
+        const char* orderId;
+        const char* tip;
+    } rows[] = {
+        { "5100000109", "已退款¥3299.00，详情请在“退款/售后”中查看" },
+        { "5100000106", "已退款¥499.00，详情请在“退款/售后”中查看" },
+        { "5100000112", "已退款¥99.00，详情请在“退款/售后”中查看" },
+        { "5200000301", "已退款¥100.00，详情请在“退款/售后”中查看" },
+        { "5200000302", "" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.orderId);
+        auto head = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", row.orderId } })
+                        .value(Json::json_pointer("/headInfo/orderHeadInfo"), Json::object());
+        // The detail keeps the state its screens read: completed.
+        EXPECT_EQ(head.value("state", ""), "已完成");
+        EXPECT_EQ(head.value("orderStatusTip", ""), row.tip);
+    }
+}

@@ -257,6 +257,8 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
 
 DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
 {
+    // Read before the order is found: the returns keep records of their own.
+    auto refunded = DemoReturns::returnedOf(call, state, DemoJson::text(call.body(), "orderId"));
     auto part = orderDetailFind(call, state);
     // A split gift's parcel, opened from the gift's detail, is read as an order of its own.
     auto giftParcel = part.order ? std::nullopt : DemoGifts::parcelOrder(call, state);
@@ -270,6 +272,9 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     auto orderType = orderId == "5100000112" ? std::string("82") : DemoJson::text(order, "ordertype");
     auto head = orderDetailHead(order, record, orderType);
     head["tuloBeanSendCount"] = orderDetailBeans(order, part.group);
+    // A completed order whose goods went back says what after-sales paid back, as its list row says it was refunded.
+    if (DemoJson::text(head, "state") == "已完成" && !part.group && refunded > Decimal::zero())
+        head["orderStatusTip"] = "已退款¥" + DemoCatalogue::moneyText(refunded) + "，详情请在“退款/售后”中查看";
     if (giftParcel) {
         // The parcel is on its way to the friend who claimed it: the sender follows it, the friend receives it.
         head.update({ { "state", DemoJson::text(order, "shippingState") }, { "orderConfirm", false },
