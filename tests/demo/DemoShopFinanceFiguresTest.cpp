@@ -1672,10 +1672,11 @@ TEST_F(DemoShopFinanceFiguresTest, EveryPendingTradeOfEveryFamilyOpensItsCashier
         const char* list;
         const char* detail; // "" where the family's detail is not a finance call.
         const char* orderType;
+        const char* queryType; // The pay result's summary of the family.
     };
-    const std::vector<Family> families { { "bills", "P100000012", "P100000007", "26" },
-        { "fixed income", "P300000010", "P300000011", "37" }, { "P2P", "P200000010", "P200000011", "31" },
-        { "千禾", "P500000001", "", "38" } };
+    const std::vector<Family> families { { "bills", "P100000012", "P100000007", "26", "001" },
+        { "fixed income", "P300000010", "P300000011", "37", "004" },
+        { "P2P", "P200000010", "P200000011", "31", "002" }, { "千禾", "P500000001", "", "38", "005" } };
     start();
     std::set<std::string> seen;
     for (const char* user : { "tulo_demo", "buyer01" }) {
@@ -1710,7 +1711,15 @@ TEST_F(DemoShopFinanceFiguresTest, EveryPendingTradeOfEveryFamilyOpensItsCashier
                                   .value_or("");
                 EXPECT_NE(opened.find("&orderMoney=" + amount + "&payMoney=" + amount + "&"), std::string::npos)
                     << opened;
+                auto summaryNote = [&] {
+                    return finance({ { "reqType", "P200000008" }, { "orderNo", orderNo },
+                                       { "queryType", family.queryType } })
+                        .value("note", "");
+                };
+                EXPECT_EQ(summaryNote().find("成功支付"), std::string::npos) << "not paid yet";
                 store->changeState([&](DemoState& state) { DemoFinance::markRunOrderPaid(state, orderNo, user); });
+                // The pay result's notice names what the cashier took.
+                EXPECT_EQ(summaryNote().rfind("您已成功支付" + amount + "元。", 0), 0u) << summaryNote();
                 auto paid = rowOf(Json { { "orderList", listed() } }, "orderList", "orderNo", orderNo);
                 EXPECT_NE(paid.value("orderStat", "B001"), "B001") << paid.dump();
                 EXPECT_EQ(paid.value("orderAmount", ""), amount);
