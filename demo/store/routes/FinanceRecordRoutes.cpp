@@ -68,7 +68,8 @@ DEMO_FINANCE_REQUEST(P200000008)
     bool isPaid = order.value("paid", false) || DemoJson::string(order, "oderStat") == "B002"
         || DemoFinance::walletPaidOrders(state, user).contains(orderNo);
     if (auto paid = DemoJson::text(order, "payMoney"); isPaid && !paid.empty())
-        note = "您已成功支付" + paid + "元。" + (note.empty() ? "温馨提示：到期后系统会自动将您的本金和利息转到您的银行卡" : note);
+        note = "您已成功支付" + paid + "元。"
+            + (note.empty() ? "温馨提示：到期后系统会自动将您的本金和利息转到您的银行卡" : note);
     if (!note.empty())
         summary["note"] = note;
     return { .data = summary };
