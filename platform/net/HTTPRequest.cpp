@@ -231,6 +231,8 @@ void HTTPRequest::startAsynchronous()
         auto held = request->self<HTTPRequest>();
         held->receiveBytes(bytes);
     };
+    // The head is read in full as it arrives; the end reads only its status.
+    handlers.completionReadsOnlyStatus = true;
     handlers.didComplete = [protectedSelf](HTTPTransferResult result) {
         protectedSelf->_transferID = 0;
         if (result.response.statusCode)

@@ -129,6 +129,7 @@ struct Delivery {
     bool takesRedirects { false };
     bool takesResponse { false };
     bool takesBytes { false };
+    bool completionReadsOnlyStatus { false };
     std::atomic<long long> pendingBytes { 0 };
     // While a short reply's head is held (network thread only), the blocks for the queue wait here.
     bool isHolding { false };
@@ -147,10 +148,11 @@ void releaseHeld(Delivery& delivery)
     });
 }
 
-// Runs the block on the delivery's queue unless the transfer was cancelled first.
-void deliver(const std::shared_ptr<Delivery>& delivery, std::function<void(HTTPTransferHandlers&)> block)
+// Runs the block on the delivery's queue unless the transfer was cancelled first. The block goes into the queue's
+// function as it is, not wrapped in a function of its own: one allocation a delivery rather than two.
+template <class Block> void deliver(const std::shared_ptr<Delivery>& delivery, Block block)
 {
-    auto run = [delivery, block = std::move(block)] {
+    auto run = [delivery, block = std::move(block)]() mutable {
         std::lock_guard lock(delivery->mutex);
         if (delivery->isCancelled)
             return;
@@ -182,12 +184,21 @@ void deliverBytes(const std::shared_ptr<Delivery>& delivery, long long bytes)
 
 using HeadHandler = std::function<void(NSHTTPURLResponse&&)> HTTPTransferHandlers::*;
 
-// A reply head to the handler that takes it: a followed redirect's or the final reply's.
-void deliverHead(const std::shared_ptr<Delivery>& delivery, const NSHTTPURLResponse& head, HeadHandler which)
+// The final head for its handler: a copy, or with `mayTake` the head itself, leaving only its status code behind.
+NSHTTPURLResponse headForHandler(NSHTTPURLResponse& head, bool mayTake)
 {
-    if (!(which == &HTTPTransferHandlers::didReceiveRedirect ? delivery->takesRedirects : delivery->takesResponse))
-        return;
-    deliver(delivery, [head = NSHTTPURLResponse(head), which](HTTPTransferHandlers& handlers) mutable {
+    if (!mayTake)
+        return head;
+    NSHTTPURLResponse taken = std::move(head);
+    head = {};
+    head.statusCode = taken.statusCode;
+    return taken;
+}
+
+// A reply head to its handler: a followed redirect's or the final reply's (the caller knows the transfer takes it).
+void deliverHead(const std::shared_ptr<Delivery>& delivery, NSHTTPURLResponse&& head, HeadHandler which)
+{
+    deliver(delivery, [head = std::move(head), which](HTTPTransferHandlers& handlers) mutable {
         if (!(handlers.*which))
             return;
         auto handler = handlers.*which;
@@ -195,9 +206,13 @@ void deliverHead(const std::shared_ptr<Delivery>& delivery, const NSHTTPURLRespo
     });
 }
 
-void deliverResponse(const std::shared_ptr<Delivery>& delivery, const NSHTTPURLResponse& response)
+// `mayTake`: nothing reads the final head after its handler but the completion, which reads only its status code.
+void deliverResponse(const std::shared_ptr<Delivery>& delivery, NSHTTPURLResponse& response, bool mayTake)
 {
-    deliverHead(delivery, response, &HTTPTransferHandlers::didReceiveResponse);
+    if (!delivery->takesResponse)
+        return;
+    deliverHead(delivery, headForHandler(response, mayTake && delivery->completionReadsOnlyStatus),
+        &HTTPTransferHandlers::didReceiveResponse);
 }
 
 void deliverCompletion(const std::shared_ptr<Delivery>& delivery, HTTPTransferResult result)
@@ -734,7 +749,7 @@ bool HTTPTransferEngine::Impl::serveFromCache(StartCommand& command)
     result.body = std::move(cached->data);
     result.bytesReceived = static_cast<long long>(result.body.size());
     result.isFromCache = true;
-    deliverResponse(command.delivery, result.response);
+    deliverResponse(command.delivery, result.response, true);
     deliverBytes(command.delivery, result.bytesReceived);
     deliverCompletion(command.delivery, std::move(result));
     forget(command.id);
@@ -871,7 +886,8 @@ void HTTPTransferEngine::Impl::headLine(Active& active, std::string_view line)
             curl().easyGetinfo(active.easy, CURLINFO_EFFECTIVE_URL, &hopURL);
             hop.URL = hopURL ? hopURL : active.transfer.URL;
             active.redirects.push_back(hop);
-            deliverHead(active.delivery, hop, &HTTPTransferHandlers::didReceiveRedirect);
+            if (active.delivery->takesRedirects)
+                deliverHead(active.delivery, NSHTTPURLResponse(hop), &HTTPTransferHandlers::didReceiveRedirect);
             return;
         }
         if (active.pendingStatus < 200 || active.hasFinalHead)
@@ -892,7 +908,8 @@ void HTTPTransferEngine::Impl::headLine(Active& active, std::string_view line)
             active.delivery->isHolding = true;
             active.headHeldSince = std::chrono::steady_clock::now();
         }
-        deliverResponse(active.delivery, active.response);
+        // A reply the URL cache keeps is read again at the end.
+        deliverResponse(active.delivery, active.response, !active.transfer.usesURLCache);
         return;
     }
     auto colon = line.find(':');
@@ -1073,6 +1090,7 @@ HTTPTransferEngine::TransferID HTTPTransferEngine::start(
     delivery->takesRedirects = static_cast<bool>(handlers.didReceiveRedirect);
     delivery->takesResponse = static_cast<bool>(handlers.didReceiveResponse);
     delivery->takesBytes = static_cast<bool>(handlers.didReceiveBytes);
+    delivery->completionReadsOnlyStatus = handlers.completionReadsOnlyStatus;
     delivery->handlers = std::move(handlers);
     double deadline = transfer.timeoutSeconds > 0 ? Clock::monotonicNow() + transfer.timeoutSeconds
                                                   : std::numeric_limits<double>::infinity();
@@ -1087,18 +1105,43 @@ HTTPTransferEngine::TransferID HTTPTransferEngine::start(
     if (responder) {
         if (auto result = (*responder)(transfer)) {
             describeBody(result->response);
-            deliverResponse(delivery, result->response);
-            deliverBytes(delivery, result->bytesReceived);
-            // The answer counts as running until its completion runs, so that a cancel made meanwhile (a screen
-            // that goes right after asking) still stops it, as it would stop a transfer on its way.
+            // The head, its bytes and the end go to the queue as one block, as a short reply from the network does,
+            // each step skipped once the transfer is cancelled (a handler may cancel it). The answer counts as
+            // running until its completion runs, so that a cancel made meanwhile (a screen that goes right after
+            // asking) still stops it, as it would stop a transfer on its way.
             auto* impl = _impl.get();
-            deliver(delivery, [impl, id, result = std::move(*result)](HTTPTransferHandlers& handlers) mutable {
+            auto answer = [impl, id, delivery, result = std::move(*result)]() mutable {
+                {
+                    std::lock_guard lock(delivery->mutex);
+                    if (delivery->isCancelled)
+                        return;
+                    if (auto& handler = delivery->handlers.didReceiveResponse) {
+                        auto held = handler;
+                        held(headForHandler(result.response, delivery->completionReadsOnlyStatus));
+                    }
+                }
+                {
+                    std::lock_guard lock(delivery->mutex);
+                    if (delivery->isCancelled)
+                        return;
+                    if (auto& handler = delivery->handlers.didReceiveBytes; handler && result.bytesReceived > 0) {
+                        auto held = handler;
+                        held(result.bytesReceived);
+                    }
+                }
+                std::lock_guard lock(delivery->mutex);
+                if (delivery->isCancelled)
+                    return;
                 impl->forget(id);
-                auto finished = std::move(handlers);
-                handlers = {};
+                auto finished = std::move(delivery->handlers);
+                delivery->handlers = {};
                 if (finished.didComplete)
                     finished.didComplete(std::move(result));
-            });
+            };
+            if (delivery->queue)
+                delivery->queue->async(std::move(answer));
+            else
+                answer();
             return id;
         }
     }

@@ -318,6 +318,62 @@ TEST_F(HTTPTransferEngineTest, AReplysHeadReachesItsHandlerAndItsResultAsSent)
     }
 }
 
+// An end that reads only the status lets the head go to its handler uncopied; any other end gets the head too.
+TEST_F(HTTPTransferEngineTest, TheEndSeesTheWholeHeadUnlessItReadsOnlyTheStatus)
+{
+    backEnd.route("GET", "/whole", FakeReply { .headers = { { "X-Kept", "a value longer than a short text" } } });
+    HTTPTransferEngine::shared().setLocalResponder(
+        [](const HTTPTransfer& transfer) -> std::optional<HTTPTransferResult> {
+            if (transfer.URL.find("/local") == std::string::npos)
+                return std::nullopt;
+            HTTPTransferResult result;
+            result.response.URL = transfer.URL;
+            result.response.statusCode = 200;
+            result.response.allHeaderFields.add("X-Kept", "a value longer than a short text");
+            result.body = "local";
+            result.bytesReceived = 5;
+            return result;
+        });
+    for (const char* path : { "/whole", "/local" }) {
+        for (bool readsOnlyStatus : { false, true }) {
+            SCOPED_TRACE(std::string(path) + (readsOnlyStatus ? " status only" : " whole head"));
+            std::optional<NSHTTPURLResponse> handed;
+            std::optional<HTTPTransferResult> outcome;
+            HTTPTransferHandlers handlers;
+            handlers.didReceiveResponse = [&](NSHTTPURLResponse&& response) { handed = std::move(response); };
+            handlers.didComplete = [&](HTTPTransferResult result) { outcome = std::move(result); };
+            handlers.completionReadsOnlyStatus = readsOnlyStatus;
+            HTTPTransferEngine::shared().start(get(url(path)), std::move(handlers), DispatchQueue::main());
+            ASSERT_TRUE(TestSupport::runUntil([&] { return outcome.has_value(); }));
+            ASSERT_TRUE(handed.has_value());
+            EXPECT_EQ(handed->allHeaderFields.value("X-Kept"), "a value longer than a short text");
+            EXPECT_NE(handed->URL.find(path), std::string::npos);
+            EXPECT_EQ(outcome->response.statusCode, 200);
+            if (!readsOnlyStatus) {
+                EXPECT_EQ(outcome->response.allHeaderFields.value("X-Kept"), "a value longer than a short text");
+                EXPECT_EQ(outcome->response.URL, handed->URL);
+            }
+        }
+    }
+    // A local answer cancelled by its head's handler goes no further, and stops counting as running.
+    std::vector<std::string> order;
+    HTTPTransferEngine::TransferID id = 0;
+    HTTPTransferHandlers handlers;
+    handlers.didReceiveResponse = [&](NSHTTPURLResponse&&) {
+        order.push_back("response");
+        HTTPTransferEngine::shared().cancel(id);
+    };
+    handlers.didReceiveBytes = [&](long long) { order.push_back("bytes"); };
+    handlers.didComplete = [&](HTTPTransferResult) { order.push_back("complete"); };
+    HTTPTransfer local = get(url("/local"));
+    id = HTTPTransferEngine::shared().start(std::move(local), std::move(handlers), DispatchQueue::main());
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !order.empty(); }));
+    NSRunLoop::mainRunLoop().runOnce();
+    EXPECT_EQ(order, std::vector<std::string> { "response" });
+    EXPECT_EQ(HTTPTransferEngine::shared().activeTransferCount(), 0u);
+    HTTPTransferEngine::shared().setLocalResponder({});
+}
+
 TEST_F(HTTPTransferEngineTest, AShortReplysHeadReachesItsHandlerWhileItsBodyIsLate)
 {
     std::atomic<bool> isHeadHandled { false };
