@@ -214,10 +214,11 @@ void HTTPRequest::startAsynchronous()
         return;
     }
     HTTPTransferHandlers handlers;
-    // The completion keeps the request alive, and the engine drops every handler of a transfer together: while
-    // any other handler can run, the request is there. Each takes a hold of its own for its call, so that a
-    // cancel made inside it cannot free the request under it, and holds a bare pointer otherwise, which a
-    // handler stores and copies without allocating.
+    // The handlers keep the request alive, and the engine drops them together: while any of them can run, the
+    // request is there. Each takes a hold of its own for its call, so that a cancel made inside it cannot free
+    // the request under it, and holds a bare pointer otherwise, which a handler stores and copies without
+    // allocating.
+    handlers.keepsAlive = protectedSelf;
     auto* request = this;
     handlers.didReceiveRedirect = [request](const NSHTTPURLResponse& hop) {
         auto held = request->self<HTTPRequest>();
@@ -233,11 +234,12 @@ void HTTPRequest::startAsynchronous()
     };
     // The head is read in full as it arrives; the end reads only its status.
     handlers.completionReadsOnlyStatus = true;
-    handlers.didComplete = [protectedSelf](HTTPTransferResult result) {
-        protectedSelf->_transferID = 0;
+    handlers.didComplete = [request](HTTPTransferResult result) {
+        auto held = request->self<HTTPRequest>();
+        held->_transferID = 0;
         if (result.response.statusCode)
-            protectedSelf->_responseStatusCode = result.response.statusCode;
-        protectedSelf->complete(std::move(result.error), std::move(result.body));
+            held->_responseStatusCode = result.response.statusCode;
+        held->complete(std::move(result.error), std::move(result.body));
     };
     _transferID = HTTPTransferEngine::shared().start(std::move(transfer), std::move(handlers), DispatchQueue::main());
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class HTTPRequest;
@@ -118,6 +119,8 @@ public:
     int responseStatusCode() const { return _responseStatusCode; }
     const HTTPHeaders& responseHeaders() const { return _responseHeaders; }
     const std::string& responseData() const { return _responseData; }
+    // The reply's body handed over to a delegate that keeps it as its own: responseData is empty after.
+    std::string takeResponseData() { return std::exchange(_responseData, {}); }
     const std::vector<Ref<NSHTTPCookie>>& responseCookies() const { return _responseCookies; }
     const std::optional<Error>& error() const { return _error; }
     // Bytes already in the temporary file when a resumed download started.
