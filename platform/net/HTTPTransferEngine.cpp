@@ -136,6 +136,38 @@ struct Delivery {
     std::vector<std::function<void()>> held;
 };
 
+// The deliveries of the transfers started and not yet ended. IDs are handed out in increasing order under the
+// engine's lock, so appending keeps the list sorted by them; the list's room serves the next transfers, where a map
+// would make a node for each.
+class DeliveryList {
+public:
+    void add(std::uint64_t id, std::shared_ptr<Delivery> delivery) { _entries.emplace_back(id, std::move(delivery)); }
+    // The delivery of that transfer, taken off the list; nullptr when it is not on it.
+    std::shared_ptr<Delivery> take(std::uint64_t id)
+    {
+        auto found = std::lower_bound(_entries.begin(), _entries.end(), id,
+            [](const Entry& entry, std::uint64_t wanted) { return entry.first < wanted; });
+        if (found == _entries.end() || found->first != id)
+            return nullptr;
+        auto delivery = std::move(found->second);
+        _entries.erase(found);
+        return delivery;
+    }
+    size_t size() const { return _entries.size(); }
+    std::vector<std::uint64_t> ids() const
+    {
+        std::vector<std::uint64_t> ids;
+        ids.reserve(_entries.size());
+        for (const auto& entry : _entries)
+            ids.push_back(entry.first);
+        return ids;
+    }
+
+private:
+    using Entry = std::pair<std::uint64_t, std::shared_ptr<Delivery>>;
+    std::vector<Entry> _entries;
+};
+
 // Posts the held blocks as one and stops holding.
 void releaseHeld(Delivery& delivery)
 {
@@ -418,7 +450,7 @@ struct HTTPTransferEngine::Impl {
     TransferID nextID { 1 }; // guarded by mutex
     std::deque<StartCommand> starts; // guarded by mutex
     std::vector<TransferID> cancels; // guarded by mutex
-    std::map<TransferID, std::shared_ptr<Delivery>> deliveries; // guarded by mutex; started, not yet ended
+    DeliveryList deliveries; // guarded by mutex; started, not yet ended
     std::string certificateAuthorityFile; // guarded by mutex
     std::string extraAuthoritiesPEM; // guarded by mutex
     // The base authorities and the extra ones in one PEM file, in a folder of this process's own; empty without
@@ -1051,7 +1083,7 @@ bool HTTPTransferEngine::Impl::needsRefusedLookup(const ParsedURL& url)
 void HTTPTransferEngine::Impl::forget(TransferID id)
 {
     std::lock_guard lock(mutex);
-    deliveries.erase(id);
+    deliveries.take(id);
 }
 
 HTTPTransferEngine& HTTPTransferEngine::shared()
@@ -1099,7 +1131,7 @@ HTTPTransferEngine::TransferID HTTPTransferEngine::start(
     {
         std::lock_guard lock(_impl->mutex);
         id = _impl->nextID++;
-        _impl->deliveries.emplace(id, delivery);
+        _impl->deliveries.add(id, delivery);
         responder = _impl->localResponder;
     }
     if (responder) {
@@ -1158,11 +1190,9 @@ void HTTPTransferEngine::cancel(TransferID transfer)
     std::shared_ptr<Delivery> delivery;
     {
         std::lock_guard lock(_impl->mutex);
-        auto found = _impl->deliveries.find(transfer);
-        if (found == _impl->deliveries.end())
+        delivery = _impl->deliveries.take(transfer);
+        if (!delivery)
             return;
-        delivery = found->second;
-        _impl->deliveries.erase(found);
         _impl->cancels.push_back(transfer);
     }
     HTTPTransferHandlers released;
@@ -1340,8 +1370,7 @@ void HTTPTransferEngine::resetForTesting()
     std::vector<TransferID> running;
     {
         std::lock_guard lock(_impl->mutex);
-        for (const auto& [id, delivery] : _impl->deliveries)
-            running.push_back(id);
+        running = _impl->deliveries.ids();
     }
     for (auto id : running)
         cancel(id);

@@ -371,6 +371,24 @@ TEST_F(HTTPTransferEngineTest, TheEndSeesTheWholeHeadUnlessItReadsOnlyTheStatus)
     NSRunLoop::mainRunLoop().runOnce();
     EXPECT_EQ(order, std::vector<std::string> { "response" });
     EXPECT_EQ(HTTPTransferEngine::shared().activeTransferCount(), 0u);
+
+    // Of several running, a cancel stops only the one it names.
+    std::vector<int> ended;
+    std::vector<HTTPTransferEngine::TransferID> ids;
+    for (int index = 0; index < 4; ++index) {
+        HTTPTransferHandlers counted;
+        counted.didComplete = [&ended, index](HTTPTransferResult) { ended.push_back(index); };
+        ids.push_back(HTTPTransferEngine::shared().start(get(url("/local")), std::move(counted), DispatchQueue::main()));
+    }
+    EXPECT_EQ(HTTPTransferEngine::shared().activeTransferCount(), 4u);
+    HTTPTransferEngine::shared().cancel(ids[2]);
+    HTTPTransferEngine::shared().cancel(ids[2]);
+    HTTPTransferEngine::shared().cancel(ids[0]);
+    EXPECT_EQ(HTTPTransferEngine::shared().activeTransferCount(), 2u);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return ended.size() == 2; }));
+    NSRunLoop::mainRunLoop().runOnce();
+    EXPECT_EQ(ended, (std::vector<int> { 1, 3 }));
+    EXPECT_EQ(HTTPTransferEngine::shared().activeTransferCount(), 0u);
     HTTPTransferEngine::shared().setLocalResponder({});
 }
 
