@@ -43,6 +43,11 @@ void HTTPRequest::addRequestHeader(const std::string& name, const std::string& v
     _requestHeaders.set(name, value);
 }
 
+void HTTPRequest::addRequestHeader(const std::string& name, std::string&& value)
+{
+    _requestHeaders.setTaking(name, std::move(value));
+}
+
 void HTTPRequest::buildRequestHeaders()
 {
     if (_hasBuiltHeaders)
@@ -66,7 +71,7 @@ void HTTPRequest::buildRequestHeaders()
             cookies.push_back(std::move(cookie));
     }
     if (auto header = NSHTTPCookie::cookieHeaderValue(cookies); !header.empty())
-        _requestHeaders.set("Cookie", header);
+        _requestHeaders.setTaking("Cookie", std::move(header));
 }
 
 const ParsedURL* HTTPRequest::parsedURL()

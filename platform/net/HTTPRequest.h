@@ -77,6 +77,7 @@ public:
 
     // Sets a header, replacing one of the same name.
     void addRequestHeader(const std::string& name, const std::string& value);
+    void addRequestHeader(const std::string& name, std::string&& value);
     // The headers as they will be sent: those added, and after buildRequestHeaders (or the start) the
     // "User-Agent", "Cookie", "Content-Type" and "Range" fields the request adds itself.
     const HTTPHeaders& requestHeaders() const { return _requestHeaders; }
