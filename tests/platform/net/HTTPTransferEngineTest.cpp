@@ -37,6 +37,23 @@ HTTPTransfer get(const std::string& URL)
     return transfer;
 }
 
+// Answers in process, with the body "local" and one header field, every transfer whose URL holds `path`.
+void answerLocally(std::string path, int statusCode, HTTPHeaders::Field field)
+{
+    HTTPTransferEngine::shared().setLocalResponder(
+        [=](const HTTPTransfer& transfer) -> std::optional<HTTPTransferResult> {
+            if (transfer.URL.find(path) == std::string::npos)
+                return std::nullopt;
+            HTTPTransferResult result;
+            result.response.URL = transfer.URL;
+            result.response.statusCode = statusCode;
+            result.response.allHeaderFields.add(field.first, field.second);
+            result.body = "local";
+            result.bytesReceived = 5;
+            return result;
+        });
+}
+
 // Counts what the engine asks of it, and serves one canned body for a known URL.
 class RecordingCache final : public NSURLCache {
 public:
@@ -322,18 +339,7 @@ TEST_F(HTTPTransferEngineTest, AReplysHeadReachesItsHandlerAndItsResultAsSent)
 TEST_F(HTTPTransferEngineTest, TheEndSeesTheWholeHeadUnlessItReadsOnlyTheStatus)
 {
     backEnd.route("GET", "/whole", FakeReply { .headers = { { "X-Kept", "a value longer than a short text" } } });
-    HTTPTransferEngine::shared().setLocalResponder(
-        [](const HTTPTransfer& transfer) -> std::optional<HTTPTransferResult> {
-            if (transfer.URL.find("/local") == std::string::npos)
-                return std::nullopt;
-            HTTPTransferResult result;
-            result.response.URL = transfer.URL;
-            result.response.statusCode = 200;
-            result.response.allHeaderFields.add("X-Kept", "a value longer than a short text");
-            result.body = "local";
-            result.bytesReceived = 5;
-            return result;
-        });
+    answerLocally("/local", 200, { "X-Kept", "a value longer than a short text" });
     for (const char* path : { "/whole", "/local" }) {
         for (bool readsOnlyStatus : { false, true }) {
             SCOPED_TRACE(std::string(path) + (readsOnlyStatus ? " status only" : " whole head"));
@@ -420,18 +426,7 @@ TEST_F(HTTPTransferEngineTest, AShortReplysHeadReachesItsHandlerWhileItsBodyIsLa
 TEST_F(HTTPTransferEngineTest, ALocalResponderAnswersInPlaceOfTheNetwork)
 {
     backEnd.route("GET", "/answered", FakeReply { .body = "from the network" });
-    HTTPTransferEngine::shared().setLocalResponder(
-        [](const HTTPTransfer& transfer) -> std::optional<HTTPTransferResult> {
-            if (transfer.URL.find("/answered") == std::string::npos)
-                return std::nullopt;
-            HTTPTransferResult result;
-            result.response.URL = transfer.URL;
-            result.response.statusCode = 201;
-            result.response.allHeaderFields.add("Content-Type", "text/plain; charset=UTF-8");
-            result.body = "local";
-            result.bytesReceived = 5;
-            return result;
-        });
+    answerLocally("/answered", 201, { "Content-Type", "text/plain; charset=UTF-8" });
     std::vector<std::string> order;
     HTTPTransferHandlers handlers;
     handlers.didReceiveResponse = [&](const NSHTTPURLResponse& response) {
