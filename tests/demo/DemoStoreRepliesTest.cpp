@@ -73,7 +73,7 @@ TEST_F(DemoStoreRepliesTest, EveryReachedPictureAndPageHasItsReply)
         { "/act/p2p.html", "聚金盒专场", "稳钱袋" },
         { "/act/p2p-new.html", "聚金盒新手", "立减10元" },
         { "/finance/act1.html", "新用户首投立减", "立减10元" },
-        { "/finance/pj_activity.html", "票据理财新客首投加息", "加息1%" },
+        { "/finance/pj_activity.html", "票据理财返现送券", "到期返现10元" },
         { "/finance/book_rule.html", "预约规则", "7天" },
         { "/hybrid/finance/bookhelp.html", "预约理财说明", "稳钱袋中冻结" },
         { "/wenqiandai_activity.html", "稳钱袋新客礼", "新客" },
