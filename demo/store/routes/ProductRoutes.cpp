@@ -7,6 +7,7 @@
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoFavourites.h"
+#include "demo/store/routes/GroupBuyChannelRoutes.h"
 #include "demo/store/routes/DemoOverseas.h"
 #include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/DemoQuestions.h"
@@ -483,6 +484,9 @@ Json productInventoryData(const ProductDemoGoods& goods, const Json& sku)
                 : Json { { "serviceType", 6 }, { "serviceName", "七天无理由退换" }, { "serviceSort", 1 } });
         data["expressInfo"] = { { "fee", DemoCatalogue::moneyText(fee) }, { "feeDesc", "满99元免运费" },
             { "freightUH", "今日22点前下单" }, { "freightLH", "明日送达" }, { "supportService", services } };
+        // A marketplace shop sends free unless its own delivery is chosen at the checkout, whatever the amount.
+        if (!isOverseas && !goods.shop.empty() && goods.shop != "tulo")
+            data["expressInfo"]["feeDesc"] = GroupBuyChannelDemo::shopDeliveryWords;
         // An overseas goods leaves from the bonded warehouse free of charge unless direct mail is chosen at its
         // checkout, and takes days, not the next day.
         if (isOverseas) {
