@@ -100,6 +100,19 @@ private:
     struct RunHold {
         Ref<CAAnimation> animation;
         WeakRef<CALayer> layer;
+        unsigned long long run { 0 };
+        // Set for a finite run, whose stop timer is what ends it: called as the last timer lets go of the hold,
+        // which for a run still going means the run loop dropped its stop unrun.
+        void (*whenDropped)(RunHold&) { nullptr };
+
+        RunHold() = default;
+        RunHold(const RunHold&) = delete;
+        RunHold& operator=(const RunHold&) = delete;
+        ~RunHold()
+        {
+            if (whenDropped)
+                whenDropped(*this);
+        }
     };
     std::weak_ptr<RunHold> _heldByTimers;
     // The current run's start and stop timers, called off when the run stops early: a spin of a thousand seconds
