@@ -196,6 +196,8 @@ void CALayer::addAnimation(const Ref<CAAnimation>& animation, const std::string&
         // Dropped as this call ends, after the layer has let the animation go.
         auto hook = std::move(animation->_stopHook);
         animation->_stopHook = nullptr;
+        auto keeps = std::move(animation->_stopHookKeeps);
+        animation->_stopHookKeeps = nullptr;
         if (auto layer = animation->_layer.lock())
             std::erase_if(layer->_animations, [&](auto& entry) { return entry.second == animation; });
     };
