@@ -391,6 +391,51 @@ TEST_F(DemoPromotionPagesTest, EveryRushListsDiscountIsItsPriceOverItsListPrice)
     }
 }
 
+// An activity page's rules state the per-person limit that each of its goods' pages shows (and the add refuses
+// beyond).
+TEST_F(DemoPromotionPagesTest, AnActivitysRulesStateTheLimitItsGoodsPagesShow)
+{
+    struct Row {
+        const char* activity;
+        std::string rules;
+        std::vector<std::pair<std::string, Json>> pages; // Each listed goods' item id and its page's entry.
+    };
+    auto limitBuy = call("/promotion/homepagelimitbuy/homePageLimitbuy.jsp");
+    auto flashPage = [&](const std::string& item) {
+        return call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", item } })
+            .value(Json::json_pointer("/skuList/0"), Json::object());
+    };
+    auto groupPage = [&](const std::string& item) {
+        return call("/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp", { { "salePromoItemId", item } })
+            .value(Json::json_pointer("/skuList/0"), Json::object());
+    };
+    std::vector<Row> rows;
+    Row limited { "the home's limited-time buy", at(limitBuy, "/activityInfo/activityDesc"), {} };
+    for (const auto& group : limitBuy.value("timeGroupList", Json::array()))
+        for (const auto& goods : group.value("rushBuyGoodsList", Json::array()))
+            if (auto item = goods.value("rushBuyItemId", ""); !item.empty())
+                limited.pages.emplace_back(item, flashPage(item));
+    rows.push_back(limited);
+    for (const char* activity : { "GB10", "GB11" }) {
+        auto page = call("/promotion/homepageactivities/activitygoods/groupOnActivityGoods.jsp",
+            { { "activityId", activity }, { "currentPage", 1 }, { "pageSize", 50 } });
+        Row row { activity, at(page, "/activityInfo/activityTextDesc"), {} };
+        for (const auto& goods : page.value("grouponBuyList", Json::array()))
+            row.pages.emplace_back(goods.value("salePromoItemId", ""), groupPage(goods.value("salePromoItemId", "")));
+        rows.push_back(row);
+    }
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.activity);
+        EXPECT_FALSE(row.pages.empty());
+        for (const auto& [item, page] : row.pages) {
+            SCOPED_TRACE(item);
+            auto limit = page.value("everyoneLimitBuyNum", 0LL);
+            ASSERT_GT(limit, 0);
+            EXPECT_NE(row.rules.find("限购" + std::to_string(limit) + "件"), std::string::npos) << row.rules;
+        }
+    }
+}
+
 // The reservation list holds only goods whose goods pages carry a reservation, each in the phase its page shows, at
 // every moment of the phases.
 TEST_F(DemoPromotionPagesTest, TheReservationListHoldsTheGoodsPagesReservationsInTheirPhases)
@@ -466,6 +511,8 @@ TEST_F(DemoPromotionPagesTest, EachBrandSelectionRushRowIsItsFlashSaleItemOnTheS
 TEST_F(DemoPromotionPagesTest, OnlyAGoodsUnderAReservationIsBookedAndItShowsBookedEverywhere)
 {
     logIn("tulo_demo");
+    // Off a whole minute, wherever the clock started.
+    Clock::advance(60 - static_cast<long long>(Clock::now()) % 60 + 9);
     struct Row {
         const char* name;
         const char* goodsNo;
@@ -514,6 +561,8 @@ TEST_F(DemoPromotionPagesTest, OnlyAGoodsUnderAReservationIsBookedAndItShowsBook
         ASSERT_EQ(reply.value("isSuccess", ""), "Y") << reply.dump();
         auto record = goodsPage(row.goodsNo, row.skuID).value(Json::json_pointer("/data/itemInfo/reserveInfo"), Json());
         EXPECT_EQ(reply.value("rushbuyStartTime", 0LL), record.value("reserveDelayEndTime", -1LL));
+        // The booking writes the rush's start to the second, the lists to the minute: it opens on a whole minute.
+        EXPECT_EQ(reply.value("rushbuyStartTime", 1LL) % 60, 0);
         EXPECT_EQ(pageState, Json(1));
         EXPECT_EQ(listed(row.skuID).substr(listed(row.skuID).find(' ')), " 1");
         EXPECT_TRUE(mine().contains(row.skuID));

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -1375,27 +1376,41 @@ TEST_F(DemoShopFinanceFiguresTest, EveryDenominationOfEveryCarrierIsAskedAsItWas
         std::snprintf(text, sizeof text, "%lld.%02lld", fen / 100, fen % 100);
         return std::string(text);
     };
-    for (auto number : { "13900001111", "13800001111", "18600001111", "18900001111", "13000001111", "13300001111",
-             "13700002471", "15900001111" }) {
-        auto saleable = get(std::string("/recharge/v3/app/saleable?rt=501&pn=") + number);
+    // The price range each denomination lists before a number is known ("29.94-30.00"), in fen.
+    std::map<long long, std::pair<long long, long long>> ranges;
+    for (auto rt : { "501", "601" })
+        for (const auto& item : get(std::string("/recharge/v3/app/presale?rt=") + rt)
+                                    .value(Json::json_pointer("/body/grps"), Json::array())) {
+            auto range = item.value("pri", "");
+            auto dash = range.find('-');
+            ASSERT_NE(dash, std::string::npos) << range;
+            auto fen = [](const std::string& yuan) { return std::llround(std::atof(yuan.c_str()) * 100); };
+            ranges[item.value("cid", 0LL)] = { fen(range.substr(0, dash)), fen(range.substr(dash + 1)) };
+        }
+    for (auto [number, rt] :
+        std::vector<std::pair<std::string, std::string>> { { "13900001111", "501" }, { "13800001111", "501" },
+            { "18600001111", "501" }, { "18900001111", "501" }, { "13000001111", "501" }, { "13300001111", "501" },
+            { "13700002471", "501" }, { "15900001111", "501" }, { "13800001111", "601" }, { "18600001111", "601" } }) {
+        auto saleable = get("/recharge/v3/app/saleable?rt=" + rt + "&pn=" + number);
         ASSERT_EQ(saleable.value("isSuccess", ""), "Y") << number;
         auto bid = saleable.value(Json::json_pointer("/body/bid"), 0LL);
         for (const auto& item : saleable.value(Json::json_pointer("/body/grps"), Json::array())) {
             auto cid = item.value("cid", 0LL);
-            SCOPED_TRACE(std::string(number) + " " + item.value("cnname", ""));
-            auto quote = get("/recharge/v3/app/tlprice?pn=" + std::string(number) + "&bid=" + std::to_string(bid)
+            SCOPED_TRACE(number + " " + rt + " " + item.value("cnname", ""));
+            ASSERT_TRUE(ranges.contains(cid));
+            auto quote = get("/recharge/v3/app/tlprice?pn=" + number + "&bid=" + std::to_string(bid)
                 + "&cid=" + std::to_string(cid));
             auto due = quote.value(Json::json_pointer("/body/osp"), -1LL);
             ASSERT_GT(due, 0) << quote.dump();
             EXPECT_EQ(due,
                 quote.value(Json::json_pointer("/body/sp"), 0LL) - quote.value(Json::json_pointer("/body/aamt"), 0LL));
-            Json order { { "cid", cid }, { "pn", std::atoll(number) }, { "pamt", due }, { "bid", bid } };
+            Json order { { "cid", cid }, { "pn", std::atoll(number.c_str()) }, { "pamt", due }, { "bid", bid } };
             auto created = topUp("/recharge/v3/app/crtorder", order);
             // The one price that rises after its first quote: the order names the new price, which a new quote
             // gives, and the order at that price is taken.
             if (created.value("rpco", 0LL) == 412) {
                 due = std::atoll(created.value("failReason", "").c_str());
-                auto again = get("/recharge/v3/app/tlprice?pn=" + std::string(number) + "&bid=" + std::to_string(bid)
+                auto again = get("/recharge/v3/app/tlprice?pn=" + number + "&bid=" + std::to_string(bid)
                     + "&cid=" + std::to_string(cid));
                 EXPECT_EQ(again.value(Json::json_pointer("/body/osp"), -1LL), due);
                 order["pamt"] = due;
@@ -1404,6 +1419,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryDenominationOfEveryCarrierIsAskedAsItWas
             auto oid = created.value(Json::json_pointer("/body/oid"), Json("")).get<std::string>();
             ASSERT_FALSE(oid.empty()) << created.dump();
             EXPECT_EQ(created.value(Json::json_pointer("/body/pp"), -1LL), due);
+            EXPECT_GE(due, ranges[cid].first) << "within the range the denomination lists";
+            EXPECT_LE(due, ranges[cid].second) << "within the range the denomination lists";
             auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", oid }, { "orderSource", "8" } });
             EXPECT_EQ(desk.dump().find("\"payAmount\":\"" + yuan(due) + "\"") != std::string::npos, true)
                 << desk.dump();

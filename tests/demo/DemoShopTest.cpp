@@ -3516,7 +3516,8 @@ TEST_F(DemoShopTest, WeChatsOfferIsTakenOnEveryActivityRoadWhoseCashierPromisesI
 }
 
 // An activity's per-person limit counts what the member already ordered of it, paid or still to pay, until that
-// order is cancelled; another member's orders take nothing from it.
+// order is cancelled; another member's orders take nothing from it. Where fewer are left than the limit allows, the
+// add within the limit is refused by what the page shows left.
 TEST_F(DemoShopTest, AnActivitysPerPersonLimitCountsWhatTheMemberAlreadyOrdered)
 {
     struct Row {
@@ -3524,8 +3525,16 @@ TEST_F(DemoShopTest, AnActivitysPerPersonLimitCountsWhatTheMemberAlreadyOrdered)
         const char* activity;
         const char* skuID;
         long long limit;
+        long long ordered; // The pieces of the member's first order.
+        long long left; // The pieces the flash-sale page shows left; -1 where the limit is below them.
     };
-    const Row rows[] = { { "2", "TG2", "1001005", 3 }, { "2", "TG1", "1001004", 3 } };
+    const Row rows[] = {
+        { "2", "TG2", "1001005", 3, 2, -1 },
+        { "2", "TG1", "1001004", 3, 2, -1 },
+        { "3", "QG1", "1001001", 5, 1, 3 },
+        // The home page's limited-time buy, whose rules sell one of each goods to a member.
+        { "3", "LB-2", "S-LB-2", 1, 1, -1 },
+    };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.activity);
         auto add = [&](long long count) {
@@ -3534,19 +3543,30 @@ TEST_F(DemoShopTest, AnActivitysPerPersonLimitCountsWhatTheMemberAlreadyOrdered)
                     { "salePromoItem", row.activity }, { "skuID", row.skuID } });
         };
         logIn();
-        ASSERT_TRUE(succeeded(add(row.limit - 1))) << add(row.limit - 1).dump();
+        if (std::string_view(row.type) == "3") {
+            auto shown = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", row.activity } })
+                             .value(Json::json_pointer("/skuList/0"), Json::object());
+            EXPECT_EQ(shown.value("everyoneLimitBuyNum", 0LL), row.limit);
+            if (row.left >= 0)
+                EXPECT_EQ(shown.value("totalNum", 0LL) - shown.value("boughtNum", 0LL), row.left);
+        }
+        ASSERT_TRUE(succeeded(add(row.ordered))) << add(row.ordered).dump();
         call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", row.type } });
         auto orderId = call("/order/checkout/submitOrder.jsp", { { "businessType", row.type }, { "captcha", "7364" } })
                            .value("orderId", "");
         ASSERT_FALSE(orderId.empty());
         auto refusal = "每人限购" + std::to_string(row.limit) + "件";
-        EXPECT_EQ(add(2).value("failReason", ""), refusal);
-        EXPECT_TRUE(succeeded(add(1)));
+        EXPECT_EQ(add(row.limit - row.ordered + 1).value("failReason", ""), refusal);
+        if (row.left >= 0 && row.limit - row.ordered > row.left)
+            EXPECT_EQ(add(row.limit - row.ordered).value("failReason", ""), "仅剩" + std::to_string(row.left) + "件");
+        if (row.ordered < row.limit)
+            EXPECT_TRUE(succeeded(add(1)));
+        auto more = std::min(2LL, row.limit);
         logIn("buyer01");
-        EXPECT_TRUE(succeeded(add(2)));
+        EXPECT_TRUE(succeeded(add(more)));
         logIn();
         ASSERT_TRUE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } })));
-        EXPECT_TRUE(succeeded(add(2)));
+        EXPECT_TRUE(succeeded(add(more)));
     }
 }
 

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr long long activityRushBuyCount = 14;
+// Each goods of the home page's limited-time buy sells this many to a member, as its rules say and its page counts.
+constexpr long long limitBuyPerPerson = 1;
 constexpr long long activityRushBuyPageSize = 10;
 
 long long activityRushBuyNow() { return static_cast<long long>(Clock::now()); }
@@ -92,6 +94,13 @@ std::optional<Json> RushBuyDemo::activityGoods(const std::string& itemId, DemoSt
     return activityRushBuyEntry(state, number, activityRushBuyAnchor(state), prefix);
 }
 
+std::optional<long long> RushBuyDemo::activityPersonLimit(const std::string& itemId)
+{
+    if (itemId.starts_with("LB-"))
+        return limitBuyPerPerson;
+    return std::nullopt;
+}
+
 DEMO_STORE_ROUTES(activityRushBuy)
 {
     for (const char* path : { "/mobile/activities/rushbuyActivityGoods.jsp",
@@ -118,7 +127,9 @@ DEMO_STORE_ROUTES(activityRushBuy)
             return DemoReply::json({ { "isSuccess", "Y" },
                 { "activityInfo",
                     { { "activityName", "限时抢购" },
-                        { "activityDesc", "<p>每个时段限量供应，售完即止。</p><p>每人每件限购1件。</p>" } } },
+                        { "activityDesc",
+                            "<p>每个时段限量供应，售完即止。</p><p>每人每件限购" + std::to_string(limitBuyPerPerson)
+                                + "件。</p>" } } },
                 { "timeGroupList", groups } });
         });
 }

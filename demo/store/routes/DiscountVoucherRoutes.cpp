@@ -6,13 +6,15 @@
 // account whose phone is not activated answers "201". An exchange takes the voucher's points from the member's
 // points (its "积分", which the blue coupons spend too) and is refused when it holds fewer. "mainOrder.jsp" reads a
 // voucher order with its history, "checkCancelAble.jsp" says whether an order may still be cancelled, and
-// "payPromos.jsp" lists the payment promotions. The vouchers of the run are kept in state.section("vouchers").
+// "payPromos.jsp" lists the payment promotions its channels take. The vouchers of the run are kept in
+// state.section("vouchers").
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/OrderListData.h"
+#include "demo/store/routes/PayKitRoutes.h"
 
 #include "platform/core/Clock.h"
 
@@ -83,8 +85,9 @@ std::string voucherUnpaidOrder(const DemoCall& call, DemoState& state)
 
 std::string voucherNowText() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
 
-// A voucher order as "mainOrder.jsp" answers it, its state read from the user's orders.
-Json voucherOrderReply(const Json& order, const std::string& status)
+// A voucher order as "mainOrder.jsp" answers it, its state read from the user's orders; what it was paid is what the
+// provider took (less WeChat's offer where WeChat paid it).
+Json voucherOrderReply(const Json& order, const std::string& status, const std::optional<std::string>& paid)
 {
     auto submitted = DemoJson::string(order, "submitTime");
     Json traces = Json::array({ { { "dealTime", submitted }, { "dealValue", "您提交了订单，请等待系统确认" } },
@@ -108,7 +111,8 @@ Json voucherOrderReply(const Json& order, const std::string& status)
             isUnpaid          ? "等待付款"
                 : isCancelled ? "已取消"
                               : "已完成" },
-        { "onlinePayAble", isUnpaid ? "Y" : "N" }, { "payModeName", "在线支付" }, { "orderPayPrice", amount },
+        { "onlinePayAble", isUnpaid ? "Y" : "N" }, { "payModeName", "在线支付" },
+        { "orderPayPrice", paid.value_or(amount) },
         { "discountSolutionId", DemoJson::string(order, "discountSolutionId") },
         { "shopCartInfoList",
             Json::array({ { { "shopGoodsList",
@@ -222,7 +226,7 @@ DEMO_STORE_ROUTES(discountVouchers)
                 status = "已取消";
                 break;
             }
-            return DemoReply::json(voucherOrderReply(order, status));
+            return DemoReply::json(voucherOrderReply(order, status, demoPayKitsPaidAmount(state, call.user, orderId)));
         });
     store.route("POST", "/mobile/order/orderprocessing/checkCancelAble.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
@@ -232,13 +236,9 @@ DEMO_STORE_ROUTES(discountVouchers)
             return DemoReply::json(
                 { { "isSuccess", "Y" }, { "result", voucherOrderUnpaid(call, state, orderId) ? "Y" : "N" } });
         });
+    // The page's channels pay a voucher order its whole amount (WeChat's offer is the newer cashier's, which this
+    // page does not pay through), so no channel is promised an offer its payment would not take.
     store.route("POST", "/mobile/pay/payPromos.jsp", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
-        auto promotion = [](const char* payId, const char* description) {
-            return Json { { "payId", payId }, { "description", description } };
-        };
-        return DemoReply::json({ { "isSuccess", "Y" },
-            { "activityList",
-                Json::array({ promotion("1", "支付宝支付满50减5"), promotion("3", "银联手机支付随机立减"),
-                    promotion("5", "微信支付满10减1"), promotion("5", "微信支付满9减2") }) } });
+        return DemoReply::json({ { "isSuccess", "Y" }, { "activityList", Json::array() } });
     });
 }

@@ -151,6 +151,8 @@ Json flashSaleDisplay(const std::string& id, DemoState& state)
         black["totalNum"] = DemoJson::integer(*listed, "limitNum", 0LL);
         black["boughtNum"] = DemoJson::integer(*listed, "limitNum", 0LL) - DemoJson::integer(*listed, "remainNum", 0LL);
         black["attributeList"] = Json::array();
+        if (auto limit = RushBuyDemo::activityPersonLimit(id))
+            black["everyoneLimitBuyNum"] = *limit;
         black["skuThumbImgUrl"] = picture;
         black["goodsImgUrlList"] = Json::array({ { { "thumbImgUrl", picture }, { "sourceImgUrl", picture } } });
         DemoAppraise::showReviewCount(state, black, "appraiseCount", DemoJson::string(black, "goodsNo"));
@@ -343,8 +345,11 @@ long long RushBuyDemo::reservationStart(const std::string& skuID, DemoState& sta
     auto& starts = record["starts"];
     if (!starts.is_object())
         starts = Json::object();
+    // A start taken now is the minute it falls in: the phases are whole hours from it, so the rush opens on a whole
+    // minute and the lists' "09:00" and the booking's "09:00:00" name one moment.
     if (!starts.contains(skuID))
-        starts[skuID] = DemoJson::integer(record, "anchor", flashSaleNow());
+        starts[skuID] = record.contains("anchor") ? DemoJson::integer(record, "anchor", flashSaleNow())
+                                                  : flashSaleNow() / 60 * 60;
     return DemoJson::integer(starts, skuID.c_str(), flashSaleNow());
 }
 

@@ -26,20 +26,23 @@ Json activityGoodsPage(DemoState& state, const std::string& activityId, long lon
             { "skuThumbImgUrl", activity.picture }, { "skuGrouponBuyPrice", activity.price },
             { "skuOriginalPrice", activity.regularPrice } });
     }
+    // The rules state the limit the goods pages show and the add refuses beyond; a coupon may still be used on a
+    // group buy's fill order, so the rules promise nothing about other offers.
+    auto limit = std::to_string(GroupBuyChannelDemo::perPersonLimit);
     Json info = { { "activityName", isWinter ? "冬日团购节" : "年货团购会" } };
     Json extend = Json::object();
     if (isWinter) {
         info["activityRuleTitle"] = "活动规则";
-        info["activityTextDesc"] = "1. 活动期间每人每件限购2件，超出部分按原价结算；\n2. 团购商品不与其他优惠同享。";
+        info["activityTextDesc"] = "1. 活动期间每人每件限购" + limit + "件；\n2. 团购价仅限活动期间有效。";
         extend = { { "bgColor", "c8283c" }, { "bgImgUrl", "https://m.tulo.example/pictures/groupbuy/activity-bg.png" },
             { "goodsBorderColor", "ffd200" }, { "goodsbgColor", "b41e32" }, { "skuNameColor", "ffffff" },
             { "skuOrgPriceColor", "ffc8c8" }, { "promPriceColor", "ffd200" } };
     } else if (isKnown) {
         info["activityRuleTitle"] = "年货规则";
-        info["activityTextDesc"] = "1. 活动时间：腊月初八至除夕；\n2. 每件商品每人限购一件；\n3. "
-                                   "团购价仅限活动期间有效；\n4. 商品售完即止；\n5. 支持七天无理由退货；\n6. "
-                                   "活动最终解释权归途洛所有。";
-        info["activityDesc"] = "<p>年货团购会：腊月初八至除夕，每件商品每人限购一件，售完即止。</p>";
+        info["activityTextDesc"] = "1. 活动时间：腊月初八至除夕；\n2. 每件商品每人限购" + limit
+            + "件；\n3. 团购价仅限活动期间有效；\n4. 商品售完即止；\n5. 支持七天无理由退货；\n6. "
+              "活动最终解释权归途洛所有。";
+        info["activityDesc"] = "<p>年货团购会：腊月初八至除夕，每件商品每人限购" + limit + "件，售完即止。</p>";
         extend = { { "bgColor", "not-a-colour" } };
     }
     return { { "isSuccess", "Y" }, { "activityInfo", info }, { "activityExtendAttr", extend },

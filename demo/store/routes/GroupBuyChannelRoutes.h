@@ -15,6 +15,10 @@ namespace GroupBuyChannelDemo {
 // delivery screen offers for any count.
 inline constexpr const char* shopDeliveryWords = "商家包邮";
 
+// How many pieces of an activity's goods a member buys, counted over its orders: what its goods page shows, its add
+// refuses beyond, and the activity pages' rules state.
+inline constexpr long long perPersonLimit = 3;
+
 // The channel page for its page key; nothing for any other key.
 std::optional<Json> contentPage(const std::string& keyProms, DemoState& state);
 

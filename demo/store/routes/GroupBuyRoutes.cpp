@@ -37,7 +37,7 @@ Json groupBuySku(DemoState& state, const GroupBuyChannelDemo::Activity& activity
     return { { "skuID", skuID }, { "goodsNo", goodsNo }, { "grouponActivityId", activityId },
         { "skuName", name + " " + colour + " " + size }, { "skuGrouponPriceDesc", std::string("¥") + price },
         { "skuGrouponBuyPrice", price }, { "skuOriginalPriceDesc", "¥" + regular }, { "skuPriceDesc", "¥" + regular },
-        { "saleState", saleState }, { "everyoneLimitBuyNum", 3 },
+        { "saleState", saleState }, { "everyoneLimitBuyNum", GroupBuyChannelDemo::perPersonLimit },
         { "boughtNum", GroupBuyChannelDemo::boughtCount(state, activityId) }, { "appraiseCount", 12 },
         { "highPraise", 97.6 }, { "toBeginTime", activity.toBeginSeconds },
         { "ramainTime", activity.remainingSeconds }, { "ad", "" },

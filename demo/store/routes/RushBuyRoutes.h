@@ -25,6 +25,9 @@ std::string goodsPicture(int number);
 // A goods of the activity rush-buy lists and the home page's limited-time buy by its item id ("AR-" or "LB-" and its
 // number), as those lists show it; nothing for any other id (defined with the activity rush-buy routes).
 std::optional<Json> activityGoods(const std::string& itemId, DemoState& state);
+// The per-person limit the rules of an activity list's goods state: the home page's limited-time buy's ("LB-");
+// nothing where the list states none, and its page's own limit holds.
+std::optional<long long> activityPersonLimit(const std::string& itemId);
 // The goods a flash-sale item's page sells ("QG1"...), as that page shows it: "goodsNo", "skuID", "skuName",
 // "skuThumbImgUrl", "skuGrouponBuyPrice", "skuOriginalPrice" ("¥" and its goods page's price) and "priceDiscount"
 // among them (defined with the flash-sale routes).

@@ -92,11 +92,18 @@ TEST_F(VoucherDemoStoreTest, AnUnpaidVoucherOrderIsCancelledThroughTheOrderList)
     EXPECT_EQ(exchange("ZKQ100", "G-ZKQ100")["isSuccess"], "Y");
 }
 
-TEST_F(VoucherDemoStoreTest, ThePaymentPromotionsNameTheirChannels)
+// The order-success page promises no channel an offer: each of its channels pays a voucher order its whole amount,
+// and the paid order shows what was taken.
+TEST_F(VoucherDemoStoreTest, ThePaymentPromotionsAreOnlyOffersThePaymentTakes)
 {
-    auto promotions = call("/pay/payPromos.jsp", Json::object())["activityList"];
-    std::vector<std::string> payIds;
-    for (const auto& promotion : promotions)
-        payIds.push_back(promotion["payId"]);
-    EXPECT_EQ(payIds, (std::vector<std::string> { "1", "3", "5", "5" }));
+    EXPECT_EQ(call("/pay/payPromos.jsp", Json::object())["activityList"], Json::array());
+    ASSERT_TRUE(logIn());
+    auto orderId = buy("ZKQ50", "G-ZKQ50")["orderId"].get<std::string>();
+    EXPECT_EQ(call("/pay/weixinpay/WeixinPay.jsp", { { "orderId", orderId }, { "payId", "5" }, { "payType", "1" } })
+                  .value("isSuccess", ""),
+        "Y");
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "buyer01", orderId); });
+    auto order = call("/order/details/mainOrder.jsp", { { "orderID", orderId } });
+    EXPECT_EQ(order["orderStatusDes"], "已完成");
+    EXPECT_EQ(order["orderPayPrice"], "9.00");
 }
