@@ -1985,6 +1985,51 @@ TEST_F(DemoShopTest, TheCouponCentreGivesEachCouponItListsOnceAndTheOrderDeducts
     EXPECT_TRUE(has(centre("LQ30"), "每人限领1张")) << "a used coupon stays taken";
 }
 
+// The coupon collecting activity gives the coupon it lists, in the state it lists it, once.
+TEST_F(DemoShopTest, TheCouponCollectingActivityGivesTheCouponItListsOnce)
+{
+    logIn();
+    auto listed = [&](const std::string& id) {
+        for (const auto& tag : call("/promotion/fetchcoupon/showCoupons.jsp").value("firstLevelTagList", Json::array()))
+            for (const auto& coupon : tag.value("couponList", Json::array()))
+                if (coupon.value("couponId", "") == id)
+                    return coupon;
+        return Json();
+    };
+    auto walletTicket = [&](const std::string& id) {
+        for (long page = 1;; ++page) {
+            auto reply = call("/profile/memberCouponlist.jsp", { { "status", 0 }, { "currentPage", page } });
+            for (const auto& ticket : reply.value("couponTicketList", Json::array()))
+                if (ticket.value("ticketID", "") == "FC" + id)
+                    return ticket;
+            if (page >= reply.value("totalPage", 0L))
+                return Json();
+        }
+    };
+    struct Row {
+        const char* id;
+        const char* refusal; // "" when it is given.
+    };
+    const Row rows[] = { { "C-1", "" }, { "C-6", "" }, { "C-1", "您已领取过该优惠券" }, { "C-2", "您已领取过该优惠券" },
+        { "C-3", "活动尚未开始" }, { "C-4", "此优惠券已领完，看看其他的吧" }, { "C-9", "优惠券不存在" } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        auto shown = listed(row.id);
+        auto before = std::atoll(memberFigures().walletCoupons.c_str());
+        auto reply = call("/profile/fetchCoupon.jsp", { { "couponId", row.id } });
+        EXPECT_EQ(reply.value("failReason", ""), row.refusal);
+        auto given = std::string(row.refusal).empty();
+        EXPECT_EQ(std::atoll(memberFigures().walletCoupons.c_str()), before + (given ? 1 : 0));
+        if (!given)
+            continue;
+        auto ticket = walletTicket(row.id);
+        ASSERT_TRUE(ticket.is_object());
+        EXPECT_EQ(ticket.value("ticketAmount", ""), shown.value("couponAmount", ""));
+        EXPECT_TRUE(ticket.value("ticketDesc", "").ends_with(shown.value("desc", "")));
+        EXPECT_EQ(listed(row.id).value("fetchState", ""), "2");
+    }
+}
+
 // Every chooser of a goods fill order offers the wallet's own unused coupons, and a coupon one order used leaves the
 // wallet's unused list, every chooser and every count.
 TEST_F(DemoShopTest, EveryCouponChooserOffersTheWalletsCouponsAndAnOrderUsesThemOnce)

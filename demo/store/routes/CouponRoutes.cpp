@@ -564,6 +564,21 @@ DEMO_STORE_ROUTES(coupons)
     store.route("POST", "/mobile/profile/fetchCoupon.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             auto id = DemoJson::text(call.body(), "couponId");
+            // The coupon the activity lists, in the state it lists it: one not started or all gone gives nothing.
+            Json listed;
+            for (const auto& tag : couponDemoCollectingTags())
+                for (const auto& coupon : tag["couponList"])
+                    if (coupon["couponId"] == id)
+                        listed = coupon;
+            if (listed.is_null())
+                return DemoReply::failure("优惠券不存在");
+            auto fetchState = DemoJson::text(listed, "fetchState");
+            if (fetchState == "0")
+                return DemoReply::failure("活动尚未开始");
+            if (fetchState == "3")
+                return DemoReply::failure("此优惠券已领完，看看其他的吧");
+            if (fetchState == "2")
+                return DemoReply::failure("您已领取过该优惠券", "E001");
             if (id == "C-5")
                 return DemoReply::failure("领取此券需先验证手机号", "E003");
             auto& taken = DemoMember::ownList(state.section("collecting"), "taken", call.user);
@@ -572,7 +587,11 @@ DEMO_STORE_ROUTES(coupons)
                     return DemoReply::failure("您已领取过该优惠券", "E001");
             }
             taken.push_back(id);
-            couponDemoAdd(state, call.user, couponDemoCoupon("0", "8", "红券", "领券中心所得，全场满80元可用"));
+            // The wallet holds the coupon listed: its amount and its rule, its own ticket.
+            auto coupon = couponDemoCoupon(
+                "0", DemoJson::text(listed, "couponAmount"), "红券", "领券中心所得，" + DemoJson::text(listed, "desc"));
+            coupon["ticketID"] = "FC" + id;
+            couponDemoAdd(state, call.user, std::move(coupon));
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
 
