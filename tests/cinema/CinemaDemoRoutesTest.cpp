@@ -162,8 +162,15 @@ TEST_F(CinemaDemoRoutesTest, TheHallsSeatsAndTheirLocks)
 {
     ASSERT_TRUE(logIn("tulo_demo"));
     TLFUserInfo::shared()->profileID = "D100000001";
+    // Only a showtime of the programme has a seat map.
     auto map = std::make_shared<TLZuoWeiListRequest>();
     map->foretellID = "C201-S1";
+    EXPECT_FALSE(send(*map));
+    auto days = programme("C201", "F1001");
+    ASSERT_TRUE(days);
+    ASSERT_FALSE(days->itemArray[2]->foretellList.empty());
+    auto showtime = days->itemArray[2]->foretellList[0];
+    map->foretellID = showtime->foretellID;
     ASSERT_TRUE(send(*map));
     auto hall = std::make_shared<TLZuoWeiListModel>();
     hall->initWithJSON(map->idHandleredResult);
@@ -171,7 +178,7 @@ TEST_F(CinemaDemoRoutesTest, TheHallsSeatsAndTheirLocks)
     EXPECT_EQ(hall->lieNums, 10);
     EXPECT_EQ(hall->itemArray.size(), 108u);
     ASSERT_TRUE(hall->paiqi);
-    EXPECT_EQ(hall->paiqi->foretellPrice, 35.5);
+    EXPECT_EQ(hall->paiqi->foretellPrice, showtime->foretellPrice);
     auto seat = [&](const std::string& id) {
         for (auto& item : hall->itemArray)
             if (item->seatID == id)
@@ -191,11 +198,6 @@ TEST_F(CinemaDemoRoutesTest, TheHallsSeatsAndTheirLocks)
     lock->foretellID = "C201-S1";
     lock->seatID = "S0302,S0303";
     EXPECT_FALSE(send(*lock) && TLLockSeatRequest::lockOrderNumber(lock->idHandleredResult));
-    auto days = programme("C201", "F1001");
-    ASSERT_TRUE(days);
-    ASSERT_FALSE(days->itemArray[2]->foretellList.empty());
-    map->foretellID = days->itemArray[2]->foretellList[0]->foretellID;
-    ASSERT_TRUE(send(*map));
     lock->foretellID = map->foretellID;
     ASSERT_TRUE(send(*lock));
     auto number = TLLockSeatRequest::lockOrderNumber(lock->idHandleredResult);

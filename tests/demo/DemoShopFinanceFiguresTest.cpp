@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -1375,27 +1376,41 @@ TEST_F(DemoShopFinanceFiguresTest, EveryDenominationOfEveryCarrierIsAskedAsItWas
         std::snprintf(text, sizeof text, "%lld.%02lld", fen / 100, fen % 100);
         return std::string(text);
     };
-    for (auto number : { "13900001111", "13800001111", "18600001111", "18900001111", "13000001111", "13300001111",
-             "13700002471", "15900001111" }) {
-        auto saleable = get(std::string("/recharge/v3/app/saleable?rt=501&pn=") + number);
+    // The price range each denomination lists before a number is known ("29.94-30.00"), in fen.
+    std::map<long long, std::pair<long long, long long>> ranges;
+    for (auto rt : { "501", "601" })
+        for (const auto& item : get(std::string("/recharge/v3/app/presale?rt=") + rt)
+                                    .value(Json::json_pointer("/body/grps"), Json::array())) {
+            auto range = item.value("pri", "");
+            auto dash = range.find('-');
+            ASSERT_NE(dash, std::string::npos) << range;
+            auto fen = [](const std::string& yuan) { return std::llround(std::atof(yuan.c_str()) * 100); };
+            ranges[item.value("cid", 0LL)] = { fen(range.substr(0, dash)), fen(range.substr(dash + 1)) };
+        }
+    for (auto [number, rt] :
+        std::vector<std::pair<std::string, std::string>> { { "13900001111", "501" }, { "13800001111", "501" },
+            { "18600001111", "501" }, { "18900001111", "501" }, { "13000001111", "501" }, { "13300001111", "501" },
+            { "13700002471", "501" }, { "15900001111", "501" }, { "13800001111", "601" }, { "18600001111", "601" } }) {
+        auto saleable = get("/recharge/v3/app/saleable?rt=" + rt + "&pn=" + number);
         ASSERT_EQ(saleable.value("isSuccess", ""), "Y") << number;
         auto bid = saleable.value(Json::json_pointer("/body/bid"), 0LL);
         for (const auto& item : saleable.value(Json::json_pointer("/body/grps"), Json::array())) {
             auto cid = item.value("cid", 0LL);
-            SCOPED_TRACE(std::string(number) + " " + item.value("cnname", ""));
-            auto quote = get("/recharge/v3/app/tlprice?pn=" + std::string(number) + "&bid=" + std::to_string(bid)
+            SCOPED_TRACE(number + " " + rt + " " + item.value("cnname", ""));
+            ASSERT_TRUE(ranges.contains(cid));
+            auto quote = get("/recharge/v3/app/tlprice?pn=" + number + "&bid=" + std::to_string(bid)
                 + "&cid=" + std::to_string(cid));
             auto due = quote.value(Json::json_pointer("/body/osp"), -1LL);
             ASSERT_GT(due, 0) << quote.dump();
             EXPECT_EQ(due,
                 quote.value(Json::json_pointer("/body/sp"), 0LL) - quote.value(Json::json_pointer("/body/aamt"), 0LL));
-            Json order { { "cid", cid }, { "pn", std::atoll(number) }, { "pamt", due }, { "bid", bid } };
+            Json order { { "cid", cid }, { "pn", std::atoll(number.c_str()) }, { "pamt", due }, { "bid", bid } };
             auto created = topUp("/recharge/v3/app/crtorder", order);
             // The one price that rises after its first quote: the order names the new price, which a new quote
             // gives, and the order at that price is taken.
             if (created.value("rpco", 0LL) == 412) {
                 due = std::atoll(created.value("failReason", "").c_str());
-                auto again = get("/recharge/v3/app/tlprice?pn=" + std::string(number) + "&bid=" + std::to_string(bid)
+                auto again = get("/recharge/v3/app/tlprice?pn=" + number + "&bid=" + std::to_string(bid)
                     + "&cid=" + std::to_string(cid));
                 EXPECT_EQ(again.value(Json::json_pointer("/body/osp"), -1LL), due);
                 order["pamt"] = due;
@@ -1404,6 +1419,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryDenominationOfEveryCarrierIsAskedAsItWas
             auto oid = created.value(Json::json_pointer("/body/oid"), Json("")).get<std::string>();
             ASSERT_FALSE(oid.empty()) << created.dump();
             EXPECT_EQ(created.value(Json::json_pointer("/body/pp"), -1LL), due);
+            EXPECT_GE(due, ranges[cid].first) << "within the range the denomination lists";
+            EXPECT_LE(due, ranges[cid].second) << "within the range the denomination lists";
             auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", oid }, { "orderSource", "8" } });
             EXPECT_EQ(desk.dump().find("\"payAmount\":\"" + yuan(due) + "\"") != std::string::npos, true)
                 << desk.dump();
@@ -1672,10 +1689,11 @@ TEST_F(DemoShopFinanceFiguresTest, EveryPendingTradeOfEveryFamilyOpensItsCashier
         const char* list;
         const char* detail; // "" where the family's detail is not a finance call.
         const char* orderType;
+        const char* queryType; // The pay result's summary of the family.
     };
-    const std::vector<Family> families { { "bills", "P100000012", "P100000007", "26" },
-        { "fixed income", "P300000010", "P300000011", "37" }, { "P2P", "P200000010", "P200000011", "31" },
-        { "千禾", "P500000001", "", "38" } };
+    const std::vector<Family> families { { "bills", "P100000012", "P100000007", "26", "001" },
+        { "fixed income", "P300000010", "P300000011", "37", "004" }, { "P2P", "P200000010", "P200000011", "31", "002" },
+        { "千禾", "P500000001", "", "38", "005" } };
     start();
     std::set<std::string> seen;
     for (const char* user : { "tulo_demo", "buyer01" }) {
@@ -1699,8 +1717,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryPendingTradeOfEveryFamilyOpensItsCashier
                 auto orderNo = trade.value("orderNo", "");
                 auto amount = trade.value("orderAmount", "");
                 SCOPED_TRACE(orderNo + " " + amount);
-                auto check = finance({ { "reqType", "P200000015" }, { "orderNo", orderNo },
-                    { "orderType", family.orderType } });
+                auto check = finance(
+                    { { "reqType", "P200000015" }, { "orderNo", orderNo }, { "orderType", family.orderType } });
                 ASSERT_EQ(check.value("resDesc", ""), "") << check.dump();
                 EXPECT_EQ(check.value("oderStat", ""), "B001");
                 // The cashier's request carries the trade's own amount.
@@ -1710,7 +1728,15 @@ TEST_F(DemoShopFinanceFiguresTest, EveryPendingTradeOfEveryFamilyOpensItsCashier
                                   .value_or("");
                 EXPECT_NE(opened.find("&orderMoney=" + amount + "&payMoney=" + amount + "&"), std::string::npos)
                     << opened;
+                auto summaryNote = [&] {
+                    return finance(
+                        { { "reqType", "P200000008" }, { "orderNo", orderNo }, { "queryType", family.queryType } })
+                        .value("note", "");
+                };
+                EXPECT_EQ(summaryNote().find("成功支付"), std::string::npos) << "not paid yet";
                 store->changeState([&](DemoState& state) { DemoFinance::markRunOrderPaid(state, orderNo, user); });
+                // The pay result's notice names what the cashier took.
+                EXPECT_EQ(summaryNote().rfind("您已成功支付" + amount + "元。", 0), 0u) << summaryNote();
                 auto paid = rowOf(Json { { "orderList", listed() } }, "orderList", "orderNo", orderNo);
                 EXPECT_NE(paid.value("orderStat", "B001"), "B001") << paid.dump();
                 EXPECT_EQ(paid.value("orderAmount", ""), amount);
@@ -1738,8 +1764,76 @@ TEST_F(DemoShopFinanceFiguresTest, AnEarlierStatesAskedPendingP2PSeedsPayOnTheir
     auto trades = finance({ { "reqType", "P200000010" }, { "startIndex", "1" }, { "pageSize", "50" } });
     auto waiting = rowOf(trades, "orderList", "leftTime", "55");
     ASSERT_TRUE(waiting.is_object()) << trades.dump();
-    auto check = finance(
-        { { "reqType", "P200000015" }, { "orderNo", waiting.value("orderNo", "") }, { "orderType", "31" } });
+    auto check
+        = finance({ { "reqType", "P200000015" }, { "orderNo", waiting.value("orderNo", "") }, { "orderType", "31" } });
     EXPECT_EQ(check.value("resDesc", ""), "") << check.dump();
     EXPECT_EQ(check.value("leftTime", ""), "55");
+}
+
+// The P2P package that promises "新用户首投立减10元" cuts a new member's first lending by ¥10 on the fill order's
+// amount to pay, the order, the cashier and the paid order's list row and notice; once only, and never for a member
+// with the store's history or a package that promises nothing.
+TEST_F(DemoShopFinanceFiguresTest, ANewMembersFirstLendingIsCutAsItsPackagePromisesFromFillOrderToPaidOrder)
+{
+    store->changeState([](DemoState& state) {
+        for (const char* account : { "13700002471", "13700002474" })
+            state.section("registration")["accounts"][account] = Json::object();
+    });
+    start();
+    struct Row {
+        const char* name;
+        const char* user;
+        const char* packageNo;
+        const char* amount;
+        const char* pay;
+    };
+    const Row rows[] = {
+        { "the demo member lent before", "tulo_demo", "P2P20260002", "1000", "1000.00" },
+        { "a package without the promise", "13700002474", "P2P20260001", "1000", "1000.00" },
+        { "a new member's first lending", "13700002471", "P2P20260002", "1000", "990.00" },
+        { "its second lending", "13700002471", "P2P20260002", "500", "500.00" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        logIn(row.user);
+        auto offer = finance({ { "reqType", "P600000002" }, { "packageNo", row.packageNo }, { "packageType", "020" },
+            { "buyAmount", row.amount }, { "isReqList", "0" } });
+        EXPECT_EQ(offer.value("payAmount", ""), row.pay) << offer.dump();
+        auto placed
+            = finance({ { "reqType", "P200000007" }, { "packageNo", row.packageNo }, { "orderAmount", row.amount } });
+        auto orderNo = placed.value("orderNo", "");
+        ASSERT_FALSE(orderNo.empty()) << placed.dump();
+        EXPECT_EQ(placed.value("orderAmount", ""), row.pay);
+        auto check = finance({ { "reqType", "P200000015" }, { "orderNo", orderNo }, { "orderType", "31" } });
+        auto cashier = TLBCommonCrypto::aesDecrypt(check.value("reqInfo", ""),
+            DemoFinance::cashierKey(session, "TLFYBPPublicUnit.aesKeyPositions"), TLBCommonCrypto::KeySize::AES256,
+            TLBCommonCrypto::CipherEncoding::Base64)
+                           .value_or("");
+        EXPECT_NE(cashier.find(std::string("&payMoney=") + row.pay + "&"), std::string::npos) << cashier;
+        store->changeState([&](DemoState& state) { DemoFinance::markRunOrderPaid(state, orderNo, row.user); });
+        auto trades = finance({ { "reqType", "P200000010" }, { "startIndex", "1" }, { "pageSize", "50" } });
+        EXPECT_EQ(rowOf(trades, "orderList", "orderNo", orderNo).value("orderAmount", ""), row.pay);
+        auto summary = finance({ { "reqType", "P200000008" }, { "orderNo", orderNo }, { "queryType", "002" } });
+        EXPECT_EQ(summary.value("note", "").rfind(std::string("您已成功支付") + row.pay + "元。", 0), 0u)
+            << summary.dump();
+    }
+}
+
+// A first lending that lapsed unpaid lent nothing: the next one is still the first.
+TEST_F(DemoShopFinanceFiguresTest, ALapsedFirstLendingLeavesTheNewMembersCutForTheNext)
+{
+    store->changeState(
+        [](DemoState& state) { state.section("registration")["accounts"]["13700002472"] = Json::object(); });
+    start();
+    logIn("13700002472");
+    auto first = finance({ { "reqType", "P200000007" }, { "packageNo", "P2P20260002" }, { "orderAmount", "1000" } });
+    EXPECT_EQ(first.value("orderAmount", ""), "990.00") << first.dump();
+    auto offer = [&] {
+        return finance({ { "reqType", "P600000002" }, { "packageNo", "P2P20260002" }, { "packageType", "020" },
+                           { "buyAmount", "1000" }, { "isReqList", "0" } })
+            .value("payAmount", "");
+    };
+    EXPECT_EQ(offer(), "1000.00") << "waiting for its payment, the first lending holds the cut";
+    Clock::advance(31 * 60);
+    EXPECT_EQ(offer(), "990.00");
 }

@@ -1182,18 +1182,41 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 EXPECT_EQ(later.value("payRemainTime", ""), "3000");
                 EXPECT_EQ(later.value("fightGroupPayTip", ""), "还差1人成团，请在50分钟内支付");
             } },
-        { "a shared order's photos are of the goods it shares, as its goods page shows them",
+        { "a shared order's photos are its review's, as its goods page's buyers' show has them, and its goods the "
+          "SKU reviewed",
             [&] {
                 auto feed = call("/activities/jxpd/jxpdShareOrderList.jsp", { { "pageNo", 1 } });
                 size_t photos = 0;
+                auto skuNamed = [](const std::string& goodsNo, const std::string& skuID, const std::string& goodsAttr) {
+                    for (const auto& sku : DemoCatalogue::goodsPageSkus(goodsNo))
+                        if (DemoJson::string(sku, "skuID") == skuID)
+                            return std::all_of(sku["attributes"].begin(), sku["attributes"].end(), [&](const Json& each) {
+                                return goodsAttr.find(DemoJson::string(each, "name") + "："
+                                           + DemoJson::string(each, "value"))
+                                    != std::string::npos;
+                            });
+                    return false;
+                };
                 for (const auto& post : feed.value(Json::json_pointer("/data/shareList"), Json::array())) {
-                    auto goods = DemoCatalogue::goodsPageSku(at(post, "/productId"), at(post, "/skuId"));
-                    ASSERT_TRUE(goods.is_object()) << post.dump();
-                    for (const char* kind : { "pictures", "bigPictures" })
-                        for (const auto& picture : post.value(kind, Json::array())) {
-                            EXPECT_EQ(picture, DemoJson::string(goods, "picture")) << at(post, "/shareId");
-                            ++photos;
-                        }
+                    ASSERT_TRUE(DemoCatalogue::goodsPageSku(at(post, "/productId"), at(post, "/skuId")).is_object())
+                        << post.dump();
+                    auto show = call("/product/orderShow.jsp",
+                        { { "goodsNo", at(post, "/productId") }, { "currentPage", 1 }, { "pageSize", 100 } });
+                    bool found = false;
+                    for (const auto& review : show.value("appraiseArray", Json::array())) {
+                        Json pictures = Json::array();
+                        for (const auto& picture : review.value("showPicturesArray", Json::array()))
+                            pictures.push_back(picture.value("pictureUrl", ""));
+                        found = found
+                            || (review.value("appraiseName", "") == at(post, "/userName")
+                                && pictures == post.value("pictures", Json::array())
+                                && (review.value("goodsAttr", "").empty()
+                                    || skuNamed(at(post, "/productId"), at(post, "/skuId"),
+                                        review.value("goodsAttr", ""))));
+                    }
+                    EXPECT_TRUE(found) << at(post, "/shareId");
+                    EXPECT_EQ(post.value("bigPictures", Json::array()), post.value("pictures", Json::array()));
+                    photos += post.value("pictures", Json::array()).size();
                 }
                 EXPECT_GT(photos, 0u);
             } },
@@ -2364,4 +2387,148 @@ TEST_F(DemoShopLeftoversTest, TheOverseasCheckoutTakesTheCartItsMemberHasEvenUns
                 << goods.dump();
         }
     }
+}
+
+// Every link of the catalogue's screens to a page of the store (the category tab, the search's brand banner, the
+// brand sale, the money rain, the promotion pages, a shop's home, crowdfunding and the cinema) opens a page of its
+// own headed by what the link named, its goods each at its goods page's price, its dates those the screen gave.
+TEST_F(DemoShopLeftoversTest, EveryCatalogueLinkOpensAPageOfItsOwnAtTheFiguresItsScreenShows)
+{
+    logIn();
+    struct Link {
+        std::string from;
+        std::string url;
+        std::string heading; // The page's <h1>.
+        std::vector<std::string> figures {}; // Texts the screen showed that the page writes too.
+        bool listsGoods = false;
+    };
+    std::vector<Link> links;
+    auto addressOf = [](std::string url) { return url.rfind("http", 0) == 0 ? url : "https://" + url; };
+
+    auto phones = call("/product/printCatalog.jsp", { { "catalogID", "c100" } });
+    auto first = phones.value(Json::json_pointer("/firstLevelCategories/0"), Json::object());
+    links.push_back({ "the phones' banner", first.value("activityHtmlUrl", ""), first.value("activityTitle", ""),
+        {}, true });
+    for (const auto& section : first.value("secondLevelCategories", Json::array()))
+        for (const auto& tile : section.value("goodsTypeList", Json::array()))
+            if (tile.value("goodsTypeId", "").rfind("http", 0) == 0)
+                links.push_back({ "the tile " + tile.value("goodsTypeName", ""), tile.value("goodsTypeId", ""),
+                    tile.value("goodsTypeName", ""), {}, true });
+
+    auto searched = post("https://search.tulo.example/p/wapSearch?from=searchEngineService",
+        { { "keyWord", DemoCatalogue::brands()[0].name }, { "pageSize", 20 } });
+    links.push_back({ "the search's brand banner", addressOf(at(searched, "/banner/appUrl")),
+        at(searched, "/banner/name"), {}, true });
+
+    for (int page = 1; page <= 2; ++page)
+        for (const auto& activity :
+            call("/activities/activitiesList.jsp", { { "currentPage", page } }).value("activityList", Json::array())) {
+            auto url = activity.value("activityHtmlUrl", "");
+            if (url.find("/act/sale/") == std::string::npos)
+                continue;
+            bool isOfGoods = activity.value("activityType", -1) == 0;
+            links.push_back({ "the brand sale's " + activity.value("activityName", ""), url,
+                activity.value("activityName", ""),
+                { activity.value("startDate", ""), activity.value("endDate", "") }, isOfGoods });
+        }
+
+    auto rain = post("https://mobile.tulo.example/promotion/luck/app/order/getActivityInfo.do", Json::object());
+    links.push_back({ "the money rain's rules", at(rain, "/resp/data/promExt/promUrl2"), "红包雨活动说明" });
+
+    for (const auto& service :
+        call("/promotion/moreservices/newMoreServices.jsp").value("moreServicesList", Json::array())) {
+        // The selection is the home's floor of the best selling goods; the headlines name activities.
+        bool isSelection = service.value("moreServiceTitle", "") == "途洛精选";
+        if (!service.value("moreServiceUrl", "").empty())
+            links.push_back({ "more services' " + service.value("moreServiceTitle", ""),
+                service.value("moreServiceUrl", ""), isSelection ? "精选" : service.value("moreServiceTitle", ""), {},
+                isSelection });
+    }
+    auto best = call("/promotion/homepageactivities/activitygoods/bestTuloActivityGoods.jsp", { { "currentPage", 1 } });
+    auto direction = at(best, "/activityExtendAttr/bannerDirection");
+    auto bestAt = direction.find("https://");
+    links.push_back({ "the brand selection's explanation",
+        direction.substr(bestAt, direction.find(' ', bestAt) - bestAt), "最途洛", {}, true });
+
+    const auto& shop = DemoCatalogue::shops()[0];
+    auto home = get(std::string("https://m.tulo.example/shop-") + shop.id + ".html");
+    auto shopLinkAt = home.find("/act/shop/");
+    ASSERT_NE(shopLinkAt, std::string::npos) << home;
+    auto shopLinkStart = home.rfind('"', shopLinkAt) + 1;
+    links.push_back({ "the shop's promotions", home.substr(shopLinkStart, home.find('"', shopLinkAt) - shopLinkStart),
+        std::string(shop.name) + "促销活动", {}, true });
+
+    auto described = crowdfunding({ { "reqType", "10000003" }, { "packageNo", "ZC20260001" } });
+    links.push_back({ "a project's share", described.value("packageWapUrl", ""), described.value("packageSnm", ""),
+        { described.value("supportCount", "") + "人支持", described.value("attentionCount", "") + "人关注",
+            "至 " + described.value("expireTm", "") } });
+    for (const auto& place : crowdfunding({ { "reqType", "10000013" } }).value("advertList", Json::array()))
+        for (const auto& advert : place.value("advertSubList", Json::array()))
+            if (advert.value("content", "").find("/act/") != std::string::npos)
+                links.push_back({ "a crowdfunding advert", addressOf(advert.value("content", "")), "众筹活动专题" });
+
+    for (const auto& ad : cinema("ad_getList", Json::object()).value("list", Json::array()))
+        links.push_back({ "the cinema's " + ad.value("adName", ""), ad.value("adUrl", ""), ad.value("adName", ""),
+            { ad.value("adStartDate", "").substr(0, 10), ad.value("adEndDate", "").substr(0, 10) } });
+
+    ASSERT_GE(links.size(), 20u);
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.from + ": " + link.url);
+        EXPECT_EQ(link.url.find("/act/demo.html"), std::string::npos) << "a page of its own";
+        ASSERT_FALSE(link.heading.empty());
+        auto shown = get(link.url);
+        EXPECT_NE(shown.find("<h1>" + link.heading + "</h1>"), std::string::npos) << shown;
+        for (const auto& figure : link.figures)
+            EXPECT_NE(shown.find(figure), std::string::npos) << figure << " in " << shown;
+        int goods = 0;
+        for (auto rowAt = shown.find("/product-"); rowAt != std::string::npos;
+             rowAt = shown.find("/product-", rowAt + 1), ++goods) {
+            auto code = shown.substr(rowAt + 9, shown.find(".html", rowAt) - rowAt - 9);
+            auto sku = DemoCatalogue::goodsPageSku(code.substr(0, code.find('-')), code.substr(code.find('-') + 1));
+            ASSERT_TRUE(sku.is_object()) << code << " has a goods page";
+            auto row = shown.substr(rowAt, shown.find("</p>", rowAt) - rowAt);
+            EXPECT_NE(row.find("\">" + DemoJson::string(sku, "name") + "</a> ¥"), std::string::npos) << row;
+            EXPECT_EQ(Decimal::fromString(row.substr(row.find("</a> ¥") + std::string("</a> ¥").size())),
+                Decimal::fromString(DemoJson::string(sku, "shownPrice")))
+                << row;
+        }
+        EXPECT_EQ(goods > 0, link.listsGoods) << shown;
+    }
+}
+
+// What a goods page promises, its details keep: each goods' after-sales terms are its kind's, an overseas goods is
+// offered only the payment its checkout takes, and every list writes its prices as one money text.
+TEST_F(DemoShopLeftoversTest, AGoodsPagePromisesWhatItsDetailsAndCheckoutKeep)
+{
+    struct Row {
+        const char* goodsNo;
+        const char* service; // In the details' after-sales text.
+        bool offersPayOnDelivery;
+    };
+    for (const auto& row : std::initializer_list<Row> { { "P1011", "全国联保一年", true },
+             { "S3003", "（未开封）", true }, { "P1001", "（吊牌完好", true }, { "P1009", "（未激活、未使用）", true },
+             { "P1005", "不支持7天无理由退货", false } }) {
+        SCOPED_TRACE(row.goodsNo);
+        auto details = call("/product/productSummaryInfo.jsp", { { "goodsNo", row.goodsNo } });
+        EXPECT_NE(details.value("service", "").find(row.service), std::string::npos) << details.value("service", "");
+        if (std::string(row.service) != "全国联保一年")
+            EXPECT_EQ(details.value("service", "").find("联保"), std::string::npos);
+        auto skus = DemoCatalogue::goodsPageSkus(row.goodsNo);
+        auto skuID = skus.empty() ? "SK" + std::string(row.goodsNo).substr(1) : DemoJson::string(skus[0], "skuID");
+        auto inventory = call("/product/newInventoryInquiry.jsp",
+            { { "goodsList", Json::array({ { { "goodsNo", row.goodsNo }, { "skuID", skuID } } }) } });
+        bool offers = false;
+        for (const auto& service :
+            inventory.value(Json::json_pointer("/data/expressInfo/supportService"), Json::array()))
+            offers = offers || service.value("serviceName", "") == "货到付款";
+        EXPECT_EQ(offers, row.offersPayOnDelivery) << inventory.dump();
+    }
+    auto listed = post("https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "pageSize", 200 } });
+    ASSERT_FALSE(listed.value("goodsList", Json::array()).empty());
+    for (const auto& goods : listed.value("goodsList", Json::array()))
+        for (const char* key : { "lowestSalePrice", "highestSalePrice" }) {
+            auto price = goods.value(key, Json());
+            EXPECT_TRUE(price.is_string() && std::regex_match(price.get<std::string>(), std::regex("[0-9]+\\.[0-9]{2}")))
+                << goods.value("goodsNo", "") << " " << key << " " << price.dump();
+        }
 }

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -284,6 +285,28 @@ TEST_F(DemoShopModulesTest, AGiftCostsWhatItsFillOrderSaysAndItsDetailReachesThe
     // A seeded gift split among friends has been received in part.
     EXPECT_EQ(
         call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", "GS1003" } }).value("orderProcess", 0), 3);
+}
+
+// The issue on sale is the next draw's (Tuesdays, Thursdays and Sundays) on the app's clock, numbered within its year:
+// the hall's link, the issue page and the betting page's confirmation name it.
+TEST_F(DemoShopModulesTest, TheLotterySellsTheIssueOfTheNextDrawOnTheAppsClock)
+{
+    logIn();
+    ASSERT_LE(DemoClock::day(0), "2026-01-01");
+    for (const auto& [day, issue] :
+        std::vector<std::pair<std::string, std::string>> { { "2026-01-01", "2026001" }, { "2026-01-03", "2026002" },
+            { "2026-01-06", "2026003" }, { "2026-12-31", "2026157" }, { "2027-01-01", "2027001" } }) {
+        SCOPED_TRACE(day);
+        Clock::advance(std::max(0.0, DemoClock::dayStartOf(day) + 10 * 3600 - DemoClock::now()));
+        EXPECT_NE(page("https://m.tulo.example/index.php?ctl=lottery&act=index").find("&issue=" + issue + "&"),
+            std::string::npos);
+        EXPECT_NE(
+            page("https://m.tulo.example/index.php?ctl=lottery&act=pick&lott_id=1001&pt=1").find("第" + issue + "期"),
+            std::string::npos);
+        EXPECT_NE(page("https://m.tulo.example/index.php?ctl=lottery&act=betting&lott_id=1001&nlg=1")
+                      .find("act=placeBet&lott_id=1001&issue=" + issue + "&"),
+            std::string::npos);
+    }
 }
 
 TEST_F(DemoShopModulesTest, ALotteryBetCostsWhatItsPageSaysAndItsPaidBetIsListed)
@@ -679,7 +702,8 @@ TEST_F(DemoShopModulesTest, EveryShowtimeIsInAHallNumberedFromOneThatItsSeatPage
     }
 }
 
-// The store's own seat orders of the member cost what the programme sells a seat of their hall at their cinema for,
+// The store's own seat orders of the member are showings of their cinema's programme: a film the cinema shows, at the
+// time of day its pages list their hall's showtime (after the order was made), for what a seat of that hall sells,
 // in the list and the detail alike.
 TEST_F(DemoShopModulesTest, EachSeededSeatOrderCostsWhatItsHallsShowtimesSell)
 {
@@ -706,11 +730,56 @@ TEST_F(DemoShopModulesTest, EachSeededSeatOrderCostsWhatItsHallsShowtimesSell)
             EXPECT_EQ(money(line["productPrice"]), money(hall->second["foretellPrice"]));
             EXPECT_EQ(money(line["productMallPrice"]), money(hall->second["foretellMallPrice"]));
             EXPECT_EQ(money(line["productMarketPrice"]), money(hall->second["foretellMarketPrice"]));
+            auto shows = line.value("foretellShowDate", "");
+            ASSERT_EQ(shows.size(), 19u);
+            EXPECT_EQ(shows.substr(11), hall->second.value("foretellShowDate", "").substr(11));
+            EXPECT_GE(shows, shown.value("createDate", ""));
+            if (shown.contains("orderStatus") && line.contains("filmID")) {
+                auto listed = cinema("foretell_getList", { { "cinemaID", "C201" }, { "filmID", line["filmID"] } });
+                EXPECT_FALSE(listed.value(Json::json_pointer("/list/0/foretellList"), Json::array()).empty())
+                    << "the cinema shows the film";
+            }
             EXPECT_EQ(money(shown["total"]),
                 DemoCatalogue::moneyText(Decimal::fromString(money(line["productPrice"]))
                     * Decimal::fromInteger(line.value("productQuantity", 0))));
         }
     }
+}
+
+// A showtime the programme does not give (any more) has no seat map, no price and takes no order: it would be a
+// showing no list offers. The day after tomorrow has no showtimes on the day before, so a seat locked at midnight's
+// eve for a showtime of "后天" is one the programme no longer gives a few minutes later.
+TEST_F(DemoShopModulesTest, OnlyAShowtimeOfTheProgrammeHasSeatsAPriceAndOrders)
+{
+    logIn();
+    auto today = DemoClock::day(0);
+    for (const auto& [what, foretellID] : std::vector<std::pair<std::string, std::string>> {
+             { "another day's", "C201-" + DemoClock::day(-1) + "-2-F1001" },
+             { "a day without showtimes", "C201-" + DemoClock::day(1) + "-0-F1001" },
+             { "past the day's last", "C201-" + today + "-6-F1001" }, { "no programme's", "X1" } }) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(cinema("foretell_get", { { "foretellID", foretellID } }).is_null());
+        Json products
+            = Json::array({ { { "productID", foretellID }, { "productQuantity", "1" }, { "seatID", "S0305" } } });
+        EXPECT_TRUE(
+            cinema("user_order_getPrice", { { "orderType", "2" }, { "productList", products.dump() } }).is_null());
+    }
+    Clock::advance(DemoClock::dayStart(1) - DemoClock::now() - 300);
+    auto foretellID = cinema("foretell_getList", { { "cinemaID", "C202" }, { "filmID", "F1003" } })
+                          .value(Json::json_pointer("/list/2/foretellList/0/foretellID"), "");
+    ASSERT_FALSE(cinema("foretell_get", { { "foretellID", foretellID } }).is_null()) << foretellID;
+    auto number
+        = cinema("foretell_lock", { { "foretellID", foretellID }, { "seatID", "S0305" } }).value("siteOrderNo", "");
+    ASSERT_FALSE(number.empty());
+    Clock::advance(600);
+    Json products = Json::array({ { { "productID", foretellID }, { "productQuantity", "1" }, { "seatID", "S0305" } } });
+    EXPECT_TRUE(cinema("user_order_save",
+        { { "orderType", "2" }, { "siteOrderNo", number }, { "productList", products.dump() },
+            { "mobile", "13800138000" } })
+                    .is_null());
+    for (const auto& order :
+        cinema("order_getList", { { "orderType", "2" }, { "pageSize", "50" } }).value("list", Json::array()))
+        EXPECT_NE(order.value("siteOrderNo", ""), number) << "no order of a showtime no list gives";
 }
 
 // The store's own seat and air orders of a member were sent to that member: the ticket codes to its own phone, the

@@ -686,6 +686,71 @@ TEST_F(ReturnsRoutesTest, TheProgressShowsTheWayItsGoodsGoBackAsAppliedFor)
     }
 }
 
+// The review's step names the after-sales team's line, in the form the progress page links, for every way an
+// application reaches it: the run's pick-up and courier returns, the store's own, and one an earlier run's file
+// wrote with the member's own phone.
+TEST_F(ReturnsRoutesTest, TheReviewsStepNamesTheServicesLineNotTheMembersPhone)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    const auto& goods = DemoCatalogue::cartGoods();
+    std::vector<std::string> ids { appliedReturn("5200000301", goods.at(4 % goods.size()), "1"),
+        appliedReturn("5200000302", goods.at(8 % goods.size()), "2"), "6200000101" };
+    call("/profile/return/newReturnRecordsList.jsp",
+        { { "duration", "0" }, { "returnRequestState", "0" }, { "currentPage", "1" } });
+    Clock::advance(2 * 3600);
+    store->changeState([&](DemoState& state) {
+        for (auto& application : state.section("returns")["tulo_demo"]["seedApplications"]) {
+            auto& history = application["history"];
+            if (history.is_array() && !history.empty())
+                history[0]["historyDes"] = "审核通过，请寄回商品并填写物流信息，客服电话13812345678";
+        }
+    });
+    for (const auto& id : ids) {
+        SCOPED_TRACE(id);
+        auto history = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", id } })
+                           .value("returnRequestHistoryList", Json::array());
+        int named = 0;
+        for (const auto& step : history) {
+            auto text = step.value("historyDes", "");
+            if (text.find("客服电话") == std::string::npos)
+                continue;
+            ++named;
+            EXPECT_NE(text.find("客服电话18600008200"), std::string::npos) << text;
+            EXPECT_EQ(text.find("13812345678"), std::string::npos) << text;
+        }
+        EXPECT_EQ(named, 1) << history.dump();
+    }
+}
+
+// A return refunded offers what every refunded return of the way it went back offers, the store's own as the run's,
+// also from an earlier run's file that gave one buttons the store has no road behind.
+TEST_F(ReturnsRoutesTest, EveryRefundedPickUpOffersItsProgressAlone)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    auto list = [] {
+        return call("/profile/return/newReturnRecordsList.jsp",
+            { { "duration", "0" }, { "returnRequestState", "0" }, { "currentPage", "1" } })
+            .value("returnRequestList", Json::array());
+    };
+    list();
+    store->changeState([](DemoState& state) {
+        for (auto& application : state.section("returns")["tulo_demo"]["seedApplications"])
+            if (application.value("returnRequestId", "") == "6200000103")
+                application["buttons"] = { "进度查询", "邮费返现", "查看物流", "联系客服", "再次申请" };
+    });
+    size_t refunded = 0;
+    for (const auto& record : list()) {
+        if (record.value("returnRequestState", "") != "退款成功")
+            continue;
+        ++refunded;
+        Json captions = Json::array();
+        for (const auto& button : record.value("requestButtonList", Json::array()))
+            captions.push_back(button.value("value", ""));
+        EXPECT_EQ(captions, Json::array({ "进度查询" })) << record.value("returnRequestId", "");
+    }
+    EXPECT_GE(refunded, 2u);
+}
+
 // The store's own applications are placed on the app's clock at the member's first look, their steps after their
 // order was placed and none ahead of now, and move on as the run's do: the approved return, sent by courier, waits
 // for its waybill and is refunded two hours after it is sent.
@@ -888,4 +953,75 @@ TEST_F(ReturnsRoutesTest, AMemberIsShownUnderOneNameOnItsReviewsAndItsQuestions)
     EXPECT_EQ(reviewed["appraiseArray"][0].value("summary", ""), "很好用");
     EXPECT_EQ(reviewed["appraiseArray"][0].value("appraiseName", ""), "t***o");
     EXPECT_EQ(asked["quesArray"][0].value("appraiseName", ""), "t***o");
+}
+
+// The shared-orders feed is the members' reviews with pictures: each goods' posts are what its goods page counts under
+// 有图, a review written in the run with a photo is on top under the writer's shown name with its goods and photo
+// (one without a photo is not a post), and each post's reply count is its reply list's.
+TEST_F(ReturnsRoutesTest, TheSharedOrdersFeedIsTheMembersReviewsWithPictures)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    auto feed = [] {
+        Json posts = Json::array();
+        for (long long page = 1, pages = 1; page <= pages; ++page) {
+            auto data = call("/activities/jxpd/jxpdShareOrderList.jsp", { { "pageNo", page } }).value("data", Json());
+            pages = data.value("totalPage", 0LL);
+            for (const auto& post : data.value("shareList", Json::array()))
+                posts.push_back(post);
+        }
+        return posts;
+    };
+    auto expectCountsAgree = [](const Json& posts) {
+        std::map<std::string, long long> byGoods;
+        for (const auto& post : posts)
+            ++byGoods[post.value("productId", "")];
+        for (const auto& [goodsNo, count] : byGoods)
+            EXPECT_EQ(count,
+                call("/product/orderShow.jsp", { { "goodsNo", goodsNo }, { "currentPage", 1 }, { "pageSize", 10 } })
+                    .value("count", -1LL))
+                << goodsNo;
+    };
+    auto before = feed();
+    ASSERT_GE(before.size(), 2u);
+    expectCountsAgree(before);
+    for (const auto& post : before) {
+        SCOPED_TRACE(post.value("shareId", ""));
+        EXPECT_FALSE(post.value("pictures", Json::array()).empty());
+        EXPECT_EQ(post.value("userName", "").find("晒客"), std::string::npos);
+        size_t replies = 0;
+        for (long long page = 1, pages = 1; page <= pages; ++page) {
+            auto data = call("/activities/jxpd/jxpdShareOrderReplyList.jsp",
+                { { "shareId", post.value("shareId", "") }, { "pageNo", page } })
+                            .value("data", Json());
+            pages = data.value("totalPage", 0LL);
+            replies += data.value("replyList", Json::array()).size();
+        }
+        EXPECT_EQ(std::to_string(replies), post.value("replyNum", ""));
+    }
+
+    auto waiting = call("/profile/unEvaluationPartsList.jsp", Json::object()).value("goodsList", Json::array());
+    ASSERT_GE(waiting.size(), 2u);
+    const std::string photo = "https://m.tulo.example/pictures/review/upload.jpg?id=1";
+    for (size_t index = 0; index < 2; ++index) {
+        Json review { { "userReviewId", waiting[index].value("userReviewId", "") },
+            { "goodsNo", waiting[index].value("goodsNo", "") }, { "summary", "收到了，和图片一样" }, { "score", 5 } };
+        if (index == 0)
+            review["sharePicturePath"] = photo;
+        ASSERT_EQ(call("/product/userOrderGoodsComment.jsp", review).value("isSuccess", ""), "Y");
+    }
+    auto after = feed();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    expectCountsAgree(after);
+    const auto& mine = after[0];
+    EXPECT_EQ(mine.value("userName", ""), "t***o");
+    EXPECT_EQ(mine.value("content", ""), "收到了，和图片一样");
+    EXPECT_EQ(mine.value("productId", ""), waiting[0].value("goodsNo", ""));
+    EXPECT_EQ(mine.value("skuId", ""), waiting[0].value("skuID", ""));
+    EXPECT_EQ(mine.value("pictures", Json::array()), Json::array({ photo }));
+    EXPECT_EQ(mine.value("replyNum", ""), "0");
+    ASSERT_EQ(call("/activities/jxpd/jxpdShareOrderPraise.jsp",
+                  { { "shareId", mine.value("shareId", "") }, { "isPraise", true } })
+                  .value("isSuccess", ""),
+        "Y");
+    EXPECT_EQ(feed()[0].value("mobileApproveNum", ""), "1");
 }

@@ -817,7 +817,7 @@ DEMO_STORE_ROUTES(airTickets)
         auto code = params.is_object() ? params.value("code", std::string()) : std::string();
         Json promotion { { "aid", 1 }, { "name", "春运特惠" },
             { "pul", "https://mobile.tulo.example/home/pictures/banner1.png" },
-            { "plk", "https://m.tulo.example/act/demo.html" } };
+            { "plk", "https://m.tulo.example/act/page/air-spring.html" } };
         if (code == "app_syjdt")
             return airSuccess(Json::array({ promotion,
                 { { "aid", 2 }, { "name", "会员专享" },

@@ -102,10 +102,10 @@ DemoReply appraiseSubmit(const DemoCall& call, DemoState& state)
     // Only a goods of the member's own completed orders that waits for its review, once: any other would add to the
     // grades every buyer sees.
     auto waiting = appraiseWaiting(call, state);
-    bool isWaiting = std::any_of(waiting.begin(), waiting.end(), [&](const Json& goods) {
+    auto reviewing = std::find_if(waiting.begin(), waiting.end(), [&](const Json& goods) {
         return goods.value("userReviewId", "") == id && goods.value("goodsNo", "") == goodsNo;
     });
-    if (!isWaiting)
+    if (reviewing == waiting.end())
         return DemoReply::failure("该商品不在您的待评价商品中");
     auto& mine = state.section(appraiseSection)[call.user];
     if (!mine["reviewed"].is_array())
@@ -133,7 +133,7 @@ DemoReply appraiseSubmit(const DemoCall& call, DemoState& state)
             { "appraiseDisadvantage", "" }, { "summary", summary },
             { "appraiseTime", DemoClock::text("%Y-%m-%d %H:%M") }, { "appraiseGrade", grade }, { "goodsAttr", "" },
             { "showPictureId", pictures.empty() ? "" : "8" + std::to_string(written.size()) },
-            { "showPicturesArray", pictures } });
+            { "showPicturesArray", pictures }, { "skuID", reviewing->value("skuID", "") } });
     return DemoReply::json({ { "isSuccess", "Y" }, { "isComment", "Y" } });
 }
 
@@ -176,6 +176,17 @@ bool formIsSigned(const DemoCall& call)
 std::string shownName(const std::string& user)
 {
     return user.size() < 2 ? user + "***" : user.substr(0, 1) + "***" + user.substr(user.size() - 1);
+}
+
+std::vector<std::string> goodsWithWrittenReviews(DemoState& state)
+{
+    std::vector<std::string> goods;
+    auto& written = state.section(appraiseSection)["written"];
+    if (written.is_object())
+        for (const auto& [goodsNo, reviews] : written.items())
+            if (reviews.is_array() && !reviews.empty())
+                goods.push_back(goodsNo);
+    return goods;
 }
 
 Json writtenReviews(DemoState& state, const std::string& goodsNo)

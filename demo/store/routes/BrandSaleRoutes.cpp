@@ -7,6 +7,7 @@
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoActivityPages.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
 #include "platform/core/Clock.h"
@@ -37,7 +38,7 @@ Json brandSaleActivity(const std::string& id, int kind, const std::string& name,
 {
     return { { "activityId", id }, { "activityType", kind }, { "activityName", name },
         { "activityImgUrl", std::string(brandSalePictures) + "P1002.png" },
-        { "activityHtmlUrl", "https://m.tulo.example/act/demo.html" },
+        { "activityHtmlUrl", "https://m.tulo.example/act/sale/" + id + "-" + std::to_string(kind) + ".html" },
         { "startDate", DemoClock::textAt(DemoClock::dayStart(-3) - elapsed, "%Y-%m-%d %H:%M:%S") },
         { "endDate", DemoClock::textAt(DemoClock::now() - elapsed + static_cast<double>(endsIn), "%Y-%m-%d %H:%M:%S") },
         { "shareDesc", name + "，好物限时特惠" },
@@ -68,12 +69,15 @@ Json brandSaleActivities(long long page, double elapsed)
     }
     if (page == 2) {
         list.push_back(brandSaleActivity("W17", 16, "冬季专题", week, elapsed));
-        list[0]["activityHtmlUrl"] = "https://m.tulo.example/act/demo.html?from=app";
+        // The winter topic is the home's winter floor.
+        list[0]["activityHtmlUrl"] = "https://m.tulo.example/act/floor/winter.html?from=app";
         list.push_back(brandSaleActivity("H1", 0, "途洛精选", week, elapsed));
         list[1]["plugId"] = "tulo_demo";
         list.push_back(brandSaleActivity("80001", 49, "云川数码旗舰店", 0, elapsed));
         list.push_back(brandSaleActivity("W50", 50, "品牌故事", 0, elapsed));
+        list.back()["activityHtmlUrl"] = "https://m.tulo.example/brand/story.html";
         list.push_back(brandSaleActivity("GB10", 10, "冬日团购节", week, elapsed));
+        list.back()["activityHtmlUrl"] = "https://m.tulo.example/act/groupbuy.html";
     }
     return list;
 }
@@ -221,10 +225,41 @@ Json hotDealsPage(long long page)
     return list;
 }
 
+// An activity's own page ("/act/sale/<id>-<kind>.html"): its name, its dates as the list gives them, its tag and
+// rules, and for an activity of goods those its goods page lists.
+DemoReply brandSaleActivityPage(const DemoCall& call, DemoState& state)
+{
+    auto name = DemoActivityPages::nameOf(call.path);
+    auto elapsed = brandSaleElapsed(state);
+    for (long long page = 1; page <= 2; ++page) {
+        for (const auto& activity : brandSaleActivities(page, elapsed)) {
+            auto id = DemoJson::text(activity, "activityId");
+            auto kind = DemoJson::integer(activity, "activityType", 0LL);
+            if (name != id + "-" + std::to_string(kind))
+                continue;
+            auto title = DemoJson::text(activity, "activityName");
+            std::string body = "<h1>" + title + "</h1><p>活动时间：" + DemoJson::text(activity, "startDate") + " 至 "
+                + DemoJson::text(activity, "endDate") + "</p>";
+            if (DemoJson::integer(activity, "delayEndTime", 0LL) <= 0)
+                body += "<p>活动已结束</p>";
+            if (auto tag = DemoJson::text(activity, "activityTag"); !tag.empty())
+                body += "<p>" + tag + "</p>";
+            body += "<p>" + DemoJson::text(activity, "shareDesc") + "</p>";
+            if (auto rules = kind == 0 ? DemoActivityPages::activityRules(id) : std::string(); !rules.empty())
+                body += "<h3>活动规则</h3>" + rules;
+            if (kind == 0)
+                body += DemoActivityPages::activityGoodsRows(id);
+            return DemoActivityPages::reply(title, body);
+        }
+    }
+    return DemoActivityPages::notFound();
+}
+
 }
 
 DEMO_STORE_ROUTES(brandSale)
 {
+    store.routeBelow("GET", "/act/sale/", DemoStore::Access::Anyone, brandSaleActivityPage);
     store.route("POST", "/mobile/activities/activitiesList.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
             auto page = std::max(1LL, DemoJson::number(call.body(), "currentPage", 1));

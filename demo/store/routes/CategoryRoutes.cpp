@@ -109,7 +109,7 @@ Json catalogueSections(const CatalogueCategory& category)
         Json tiles = Json::array({
             catalogueTile("c101", "手机", "Y"),
             catalogueTile("c102", "手机配件", "Y"),
-            catalogueTile("https://m.tulo.example/act/demo.html", "新品首发", "Y"),
+            catalogueTile("https://m.tulo.example/act/page/new-phones.html", "新品首发", "Y"),
             catalogueTile("", "充电宝"),
             catalogueTile("c102", "蓝牙耳机与音箱配件", "N"),
         });
@@ -146,8 +146,8 @@ Json catalogueFirstLevel(const CatalogueCategory& category)
         { "goodsTypeLongName", category.longName },
         { "imageUrl", hasBanner ? "https://m.tulo.example/pictures/search/promotion.png" : "" },
         { "shareDesc", hasBanner ? "途洛手机节，好货低价" : "" },
-        { "activityHtmlUrl", hasBanner ? "https://m.tulo.example/act/demo.html" : "" },
-        { "activityTitle", hasBanner ? "途洛促销" : "" } };
+        { "activityHtmlUrl", hasBanner ? "https://m.tulo.example/act/page/phone-festival.html" : "" },
+        { "activityTitle", hasBanner ? "途洛手机节" : "" } };
 }
 
 }

@@ -245,6 +245,14 @@ double demoProgrammeTimeOfDay(DemoState& state)
     return base - DemoClock::dayStartOf(DemoClock::textAt(base, "%Y-%m-%d"));
 }
 
+// When the showtime `index` of the day `dayIndex` days from today starts: today's first has just begun, the others
+// follow two and a half hours apart.
+double demoProgrammeStart(DemoState& state, double dayIndex, int index)
+{
+    return DemoClock::dayStart(dayIndex) + demoProgrammeTimeOfDay(state)
+        + (index == 0 && dayIndex == 0 ? -0.5 : 1.0 + 2.5 * index) * demoHour;
+}
+
 // The showtime `index` of day `dayIndex` of the cinema, for the film: its id names all four, so that every route
 // that is handed the id finds the same showtime.
 Json demoProgrammeShowtime(
@@ -252,8 +260,7 @@ Json demoProgrammeShowtime(
 {
     auto id
         = cinema + "-" + demoProgrammeDate(dayIndex) + "-" + std::to_string(index) + (film.empty() ? "" : "-" + film);
-    double start = DemoClock::dayStart(double(dayIndex)) + demoProgrammeTimeOfDay(state)
-        + (index == 0 && dayIndex == 0 ? -0.5 : 1.0 + 2.5 * index) * demoHour;
+    double start = demoProgrammeStart(state, double(dayIndex), index);
     // A showtime stops selling a quarter of an hour before it starts.
     auto saleEnd = DemoClock::textAt(start - 0.25 * demoHour, "%Y-%m-%d %H:%M:%S");
     auto startText = DemoClock::textAt(start, "%Y-%m-%d %H:%M:%S");
@@ -267,6 +274,15 @@ Json demoProgrammeShowtime(
 double DemoCinema::programmePrice(int hall)
 {
     return demoProgrammePrices[static_cast<size_t>(std::max(hall - 1, 0)) % std::size(demoProgrammePrices)];
+}
+
+double DemoCinema::programmeStart(DemoState& state, double after, int hall)
+{
+    int index = std::max(hall - 1, 0);
+    double day = std::round(
+        (DemoClock::dayStartOf(DemoClock::textAt(after, "%Y-%m-%d")) - DemoClock::dayStart()) / demoHour / 24);
+    double start = demoProgrammeStart(state, day, index);
+    return start >= after ? start : demoProgrammeStart(state, day + 1, index);
 }
 
 DEMO_CINEMA_METHOD(foretell_getList)

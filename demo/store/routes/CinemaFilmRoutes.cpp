@@ -208,15 +208,15 @@ constexpr DemoAd demoAds[] = { { "A1", "周末观影季" }, { "A2", "新片抢�
 Json demoAd(size_t index, bool withDescription)
 {
     Json ad { { "adID", demoAds[index].id }, { "siteID", "3" }, { "adName", demoAds[index].name },
-        { "adPlatform", { "APP" } }, { "adType", { "1" } }, { "adUrl", "https://m.tulo.example/act/demo.html" },
+        { "adPlatform", { "APP" } }, { "adType", { "1" } }, { "adUrl", std::string("https://m.tulo.example/act/page/cinema-") + demoAds[index].id + ".html" },
         { "adSmallImage", demoPicture("banner" + std::to_string(index + 1) + ".png") },
         { "adMiddleImage", demoPicture("banner" + std::to_string(index + 1) + ".png") },
         { "adLargeImage", demoPicture("adlarge.png") }, { "adStartDate", DemoClock::day(-7) },
         { "adEndDate", DemoClock::day(30) }, { "adExtend", "" } };
     if (withDescription)
         ad["adDescription"] = std::string("<p>") + demoAds[index].name
-            + "：活动期间在途洛在线购买电影票，每单立减5元。</p><p><a href=\"https://m.tulo.example/act/demo.html\">"
-              "查看活动规则</a></p>";
+            + "：活动期间在途洛在线购买电影票，每单立减5元。</p><p><a href=\"https://m.tulo.example/act/page/cinema-" + demoAds[index].id
+            + ".html\">查看活动规则</a></p>";
     return ad;
 }
 

@@ -273,8 +273,9 @@ Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, 
         { "productMallPrice", demoMoney(mallPrice) }, { "productPrice", demoMoney(price) }, { "productTotal", total },
         { "productQuantity", order.quantity }, { "productExtend", "" } };
     if (tickets) {
-        // Today's issued tickets show this evening; the others on the day they were bought.
-        line["foretellShowDate"] = demoTime(created + 3 * 3600);
+        // A ticket is for the hall's next showtime of the programme after it was bought, at the time of day the
+        // cinema's pages list that hall's showtime.
+        line["foretellShowDate"] = demoTime(DemoCinema::programmeStart(state, created, demoSeededHall));
         line["hallName"] = std::to_string(demoSeededHall) + "号厅";
         line["seatName"] = order.seats;
     } else {
@@ -624,8 +625,9 @@ Json demoSavedRecord(DemoState& state, Json& order)
 
 DEMO_CINEMA_METHOD(foretell_get)
 {
+    // Only a showtime of the programme has a seat map: any other id would show a showing no list offers.
     auto foretellID = DemoJson::text(params, "foretellID");
-    if (foretellID.empty())
+    if (foretellID.empty() || !DemoCinema::showtime(state, foretellID))
         return { .failReason = "排期不存在" };
     double now = demoNow();
     Json seats = Json::array();
@@ -647,9 +649,8 @@ DEMO_CINEMA_METHOD(foretell_get)
         locks["list"].push_back({ { "no", "X" + foretellID }, { "foretellID", foretellID },
             { "seats", { demoSeatID(1, 8) } }, { "member", otherBuyer }, { "until", now + lockSeconds } });
     }
-    // The showtime the list gave, or the demo hall's own for any other id.
+    // The showtime the list gave, in its own formats.
     auto showing = demoShowingOf(state, foretellID, now + 3 * 3600);
-    // The showtime's own formats; the demo hall's 3D for an id the programme does not give.
     auto shown = DemoCinema::showtime(state, foretellID);
     Json formats = shown ? shown->value("foretellDimensional", Json::array()) : Json::array({ "3" });
     return { .data
@@ -720,6 +721,8 @@ DEMO_CINEMA_METHOD(user_order_getPrice)
     bool vouchers = DemoJson::number(params, "orderType", 2) == 3;
     if (vouchers && !DemoCinema::voucherPrice(DemoJson::text(products[0], "productID")))
         return { .failReason = "兑换券不存在" };
+    if (!vouchers && !DemoCinema::showtime(state, DemoJson::text(products[0], "productID")))
+        return { .failReason = "该场次已停止售票" };
     auto price = demoPriceOf(state, products[0], coupons.is_array() ? coupons : Json::array(),
         DemoJson::number(params, "isUseBanlance", 0) == 1, vouchers);
     return { .data = price.reply };
@@ -738,6 +741,10 @@ DEMO_CINEMA_METHOD(user_order_save)
             lock = &held;
     if (!lock && !vouchers)
         return { .failReason = "锁座已失效，请重新选座" };
+    // A lock outlives its showtime's place in the programme when the day turns: the order is priced and recorded
+    // by the programme's showtime, so none is placed for one it no longer gives.
+    if (lock && !DemoCinema::showtime(state, DemoJson::text(*lock, "foretellID")))
+        return { .failReason = "该场次已停止售票" };
     auto mobile = DemoJson::text(params, "mobile");
     if (mobile.size() != 11 || mobile[0] != '1'
         || !std::all_of(mobile.begin(), mobile.end(), [](char c) { return c >= '0' && c <= '9'; }))
@@ -883,8 +890,8 @@ std::vector<Json> demoOrdersOf(DemoState& state, const std::string& member, cons
     // A list card shows one amount, "productTotal": what the order comes to, its tickets at the price they were sold
     // at (the showtime's activity cut taken off). Coupons and the balance are ways it was paid, which its detail lists.
     for (auto& record : matching)
-        record["productTotal"] = demoMoneyText(
-            demoMoneyValue(DemoJson::text(record, "productTotal")) - demoMoneyValue(DemoJson::text(record, "discountTotal")));
+        record["productTotal"] = demoMoneyText(demoMoneyValue(DemoJson::text(record, "productTotal"))
+            - demoMoneyValue(DemoJson::text(record, "discountTotal")));
     // A list of every kind mixes them, the newest first.
     if (type == 0)
         std::stable_sort(matching.begin(), matching.end(), [](const Json& one, const Json& other) {

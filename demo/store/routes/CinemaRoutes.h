@@ -50,6 +50,9 @@ std::optional<Json> showtime(DemoState& state, const std::string& foretellID);
 // What a seat of the programme's showtimes in hall `hall` (from 1) costs, in yuan: the programme puts a day's
 // showtimes in the halls one after another, each at its place's price.
 double programmePrice(int hall);
+// When the programme's showtime in hall `hall` starts on the day of `after`, or on the next day when that one starts
+// before `after`: the time of day every cinema's showtime in that hall keeps, whichever day it is.
+double programmeStart(DemoState& state, double after, int hall);
 // The name of a film of the demo cinema; "" for an unknown id.
 std::string filmName(const std::string& filmID);
 // The formats a showtime of the film is shown in, as its film lists mark them ("3" 3D, "4" IMAX; none for 2D), and

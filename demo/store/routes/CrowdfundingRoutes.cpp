@@ -11,6 +11,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoActivityPages.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
@@ -603,10 +604,10 @@ DEMO_CROWDFUNDING_REQUEST(10000013)
     }
     return { .data = { { "advertList",
                  { { { "location", "050" },
-                       { "advertSubList", { item(3, "050", "m.tulo.example/act/demo.html", "活动专题") } } },
+                       { "advertSubList", { item(3, "050", "m.tulo.example/act/zc/topic.html", "活动专题") } } },
                      { { "location", "010" },
                          { "advertSubList",
-                             { item(1, "010", "ZC20260001"), item(2, "020", "m.tulo.example/act/demo.html"),
+                             { item(1, "010", "ZC20260001"), item(2, "020", "m.tulo.example/act/zc/topic.html"),
                                  item(3, "030", "ZCT02") } } },
                      { { "location", "030" }, { "advertSubList", { item(2, "010", "ZC20260003", "公益专场") } } },
                      { { "location", "020" }, { "advertSubList", grid } },
@@ -707,7 +708,7 @@ DEMO_CROWDFUNDING_REQUEST(10000003)
     auto number = std::stoi(packageNo.substr(6));
     return { .data
         = { { "packageNo", packageNo }, { "packageSnm", project["packageSnm"] },
-            { "packageWapUrl", "https://m.tulo.example/act/demo.html" }, { "supportCount", project["supportCount"] },
+            { "packageWapUrl", "https://m.tulo.example/act/zc/" + packageNo + ".html" }, { "supportCount", project["supportCount"] },
             { "attentionCount", project["attentionCount"] },
             { "clickCount", std::to_string(crowdfundingLikes(state, number)) }, { "beginTm", project["beginTm"] }, { "expireTm", project["expireTm"] },
             { "companyInfo",
@@ -980,4 +981,45 @@ DEMO_CROWDFUNDING_REQUEST(10000022)
                      { "statusHistories", DemoClock::placed(std::move(histories), "2026-12-19") } } };
     }
     return { .data = Json::object(), .resDesc = "订单不存在" };
+}
+
+// The crowdfunding pages of the store's web site: the topic of the projects being funded and each project's own
+// page (the one its share sends), with the figures its list and detail show.
+namespace {
+
+std::string crowdfundingProjectBlock(const Json& project)
+{
+    return "<p>" + DemoJson::string(project, "packageSnm") + "（" + DemoJson::string(project, "packageStatNm")
+        + "）：已筹¥" + DemoJson::string(project, "packageFinishAmount") + "，已达"
+        + DemoJson::string(project, "packagePro") + "%，" + DemoJson::string(project, "supportCount")
+        + "人支持，众筹时间 " + DemoJson::string(project, "beginTm") + " 至 " + DemoJson::string(project, "expireTm")
+        + "</p>";
+}
+
+DemoReply crowdfundingWebPage(const DemoCall& call, DemoState& state)
+{
+    auto name = DemoActivityPages::nameOf(call.path);
+    std::string title;
+    std::string body;
+    if (name == "topic") {
+        title = "众筹活动专题";
+        body = "<h1>" + title + "</h1><p>好创意，等你来支持：正在众筹的项目。</p>";
+        for (const auto& project : crowdfundingProjects(state))
+            if (DemoJson::string(project, "packageStat") == "030")
+                body += crowdfundingProjectBlock(project);
+    } else if (auto project = crowdfundingProject(name, state); project.is_object()) {
+        title = DemoJson::string(project, "packageSnm");
+        body = "<h1>" + title + "</h1>" + crowdfundingProjectBlock(project) + "<p>"
+            + DemoJson::string(project, "attentionCount") + "人关注</p><p>在途洛众筹支持项目，获得项目回报。</p>";
+    } else {
+        return DemoActivityPages::notFound();
+    }
+    return DemoActivityPages::reply(title, body);
+}
+
+}
+
+DEMO_STORE_ROUTES(crowdfundingPages)
+{
+    store.routeBelow("GET", "/act/zc/", DemoStore::Access::Anyone, crowdfundingWebPage);
 }

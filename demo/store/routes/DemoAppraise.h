@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 // The reviews the run's members wrote, for the goods' review list, and the picture uploaders' form check.
 namespace DemoAppraise {
@@ -26,6 +27,14 @@ std::string shownName(const std::string& user);
 
 // The goods' reviews of this run, newest first, in the review list's shape.
 Json writtenReviews(DemoState& state, const std::string& goodsNo);
+// The goods that the run's members reviewed.
+std::vector<std::string> goodsWithWrittenReviews(DemoState& state);
+
+// Every goods' reviews with pictures, the store's and the run's, newest first: each as its goods' review list shows it
+// under the 有图 filter ("appraiseId", "appraiseName", "memberIcon", "summary", "appraiseTime", "showPicturesArray"...)
+// with its "goodsNo", the "skuID" reviewed (the goods' first where the review kept none) and "isWritten" (true for
+// one of the run's). What the shared-orders feed shows, a post a review.
+Json sharedReviews(DemoState& state);
 
 // How many reviews the goods' review list holds (the store's and this run's): the one count that the goods lists,
 // the goods page and the channels show.

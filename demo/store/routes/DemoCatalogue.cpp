@@ -94,15 +94,11 @@ DemoCatalogue::ShelfGoods shelfGeneratedGoods(int index)
                               : Json() } };
     std::string lowestText = shelfPriceText(lowest);
     std::string highestText = shelfPriceText(index % 3 == 0 ? lowest : lowest + larger);
-    // Equal prices on every third goods, and prices as text with the digits the service writes.
-    if (index % 10 == 4) {
-        entry["lowestSalePrice"] = lowestText;
-        entry["highestSalePrice"] = lowestText;
+    // Equal prices on every third goods and every tenth; a list writes every price as the one money text.
+    if (index % 10 == 4)
         highestText = lowestText;
-    } else {
-        entry["lowestSalePrice"] = lowest;
-        entry["highestSalePrice"] = index % 3 == 0 ? lowest : lowest + larger;
-    }
+    entry["lowestSalePrice"] = lowestText;
+    entry["highestSalePrice"] = highestText;
     if (item.isOverseas)
         entry["marketTag"] = index % 20 == 7 ? Json(1) : Json("1");
     if (index % 12 == 0)

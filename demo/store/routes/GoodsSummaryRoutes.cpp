@@ -113,12 +113,20 @@ std::vector<std::pair<std::string, std::string>> goodsSummaryParameters(const st
 }
 
 // The after-sales service: an overseas goods, sent from abroad, is not returned without a reason, as its goods page
-// and fill order say.
+// and fill order say; any other goods is, on its kind's terms: only a machine has a warranty, food and baby food
+// come back unopened, clothes unworn, a gift card unused.
 std::string goodsSummaryService(const std::string& goodsNo)
 {
-    if (goodsSummaryIsOverseas(goodsNo, goodsSummaryShelf(goodsNo)))
+    const auto* shelf = goodsSummaryShelf(goodsNo);
+    if (goodsSummaryIsOverseas(goodsNo, shelf))
         return "<p>本商品为海外直邮商品，不支持7天无理由退货。</p>";
-    return "<p>本商品支持7天无理由退换货，全国联保一年。</p>";
+    auto catId = shelf ? shelf->catId : std::string();
+    std::string terms = catId == "c100" || catId == "c200" || catId == "c300" ? "，全国联保一年"
+        : catId == "c400" || catId == "c500" ? "（未开封），保质期内出现质量问题可退换"
+        : catId == "c700" ? "（吊牌完好、未穿着洗涤）"
+        : catId == "c800" ? "（未激活、未使用）"
+                          : "";
+    return "<p>本商品支持7天无理由退换货" + terms + "。</p>";
 }
 
 // What comes in the box: an appliance's or a digital goods' unit with its papers, any other goods itself.

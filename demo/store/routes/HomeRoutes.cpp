@@ -6,6 +6,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/DemoZip.h"
+#include "demo/store/routes/DemoActivityPages.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoShopHomes.h"
 #include "demo/store/routes/DemoTopUp.h"
@@ -269,12 +270,11 @@ std::vector<const DemoCatalogue::ShelfGoods*> homeDemoFloorGoods(const HomeDemoF
 
 DemoReply homeDemoFloorPage(const DemoCall& call, DemoState&)
 {
-    auto slug = call.path.substr(call.path.rfind('/') + 1);
-    slug = slug.ends_with(".html") ? slug.substr(0, slug.size() - 5) : slug;
+    auto slug = DemoActivityPages::nameOf(call.path);
     const auto& floors = homeDemoFloors();
     auto floor = std::find_if(floors.begin(), floors.end(), [&](const auto& each) { return each.slug == slug; });
     if (floor == floors.end())
-        return DemoReply { .status = 404, .contentType = "text/html; charset=utf-8", .body = "" };
+        return DemoActivityPages::notFound();
     // The full reduction's rule is the one the cart applies.
     std::string blurb = std::string(floor->slug) == "fullcut"
         ? std::string(DemoCatalogue::storePromotion().desc) + "，途洛自营商品参加，结算时自动减免。"
@@ -282,19 +282,11 @@ DemoReply homeDemoFloorPage(const DemoCall& call, DemoState&)
     // The store's running activities come first, as on every promotion page.
     std::string body = "<h1>" + std::string(floor->title) + "</h1><p>" + blurb
         + "</p><p>正在进行：<a href=\"/act/groupbuy.html\">团购抢购</a> <a href=\"/act/vouchers.html\">星酷券</a></p>";
-    for (const auto* goods : homeDemoFloorGoods(*floor)) {
-        auto goodsNo = DemoJson::string(goods->entry, "goodsNo");
-        auto skuID = DemoJson::string(goods->skus[0], "skuID");
-        auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
-        auto price
-            = shown.is_object() ? DemoJson::string(shown, "shownPrice") : DemoJson::string(goods->skus[0], "price");
-        auto name = shown.is_object() ? DemoJson::string(shown, "name") : DemoJson::string(goods->entry, "goodsName");
-        body += "<p><a href=\"https://m.tulo.example/product-" + goodsNo + "-" + skuID + ".html\">" + name + "</a> ¥"
-            + price + "</p>";
-    }
-    return DemoReply { .contentType = "text/html; charset=utf-8",
-        .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + std::string(floor->title)
-            + "</title></head><body>" + body + "</body></html>\n" };
+    for (const auto* goods : homeDemoFloorGoods(*floor))
+        body += DemoActivityPages::goodsRow(DemoJson::string(goods->entry, "goodsNo"),
+            DemoJson::string(goods->skus[0], "skuID"), DemoJson::string(goods->entry, "goodsName"),
+            DemoJson::string(goods->skus[0], "price"));
+    return DemoActivityPages::reply(floor->title, body);
 }
 }
 

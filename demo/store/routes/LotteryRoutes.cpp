@@ -10,6 +10,7 @@
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
 #include "platform/core/Clock.h"
@@ -19,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -41,8 +43,31 @@ std::string lotteryDemoWholeOf(const Json& order)
         + Decimal::fromString(DemoJson::string(order, "balancePaid")));
 }
 
-constexpr const char* lotteryDemoPickLink
-    = "/index.php?ctl=lottery&act=pick&lott_id=1001&issue=2026145&AppTitle=%E5%8F%8C%E8%89%B2%E7%90%83";
+// The issue now on sale, on the app's clock: the next draw (each Tuesday, Thursday and Sunday; today's when today
+// has one) numbered by its place among its year's draws, "2026001" for the first of 2026.
+std::string lotteryDemoIssue()
+{
+    auto isDrawDay = [](double day) {
+        auto weekday = DemoClock::textAt(day, "%w");
+        return weekday == "0" || weekday == "2" || weekday == "4";
+    };
+    auto draw = DemoClock::dayStart();
+    while (!isDrawDay(draw))
+        draw += DemoClock::daySeconds;
+    auto year = DemoClock::textAt(draw, "%Y");
+    int place = 0;
+    for (double day = DemoClock::dayStartOf(year + "-01-01"); day <= draw; day += DemoClock::daySeconds)
+        place += isDrawDay(day) ? 1 : 0;
+    char text[16];
+    std::snprintf(text, sizeof text, "%s%03d", year.c_str(), place);
+    return text;
+}
+
+std::string lotteryDemoPickLink()
+{
+    return "/index.php?ctl=lottery&act=pick&lott_id=1001&issue=" + lotteryDemoIssue()
+        + "&AppTitle=%E5%8F%8C%E8%89%B2%E7%90%83";
+}
 
 std::string lotteryDemoPage(const std::string& title, const std::string& body)
 {
@@ -118,7 +143,8 @@ std::string lotteryDemoOrderLink(const std::string& host, DemoState& state, cons
 std::string lotteryDemoBetLink(DemoState& state)
 {
     auto next = DemoJson::integer(state.section("lottery"), "orderCount", 0LL) + 1;
-    return "/index.php?ctl=lottery&act=placeBet&lott_id=1001&issue=2026145&bet=" + std::to_string(next);
+    return "/index.php?ctl=lottery&act=placeBet&lott_id=1001&issue=" + lotteryDemoIssue()
+        + "&bet=" + std::to_string(next);
 }
 
 // The order a confirmation places. A confirmation sent again (a reload, a second tap) names a bet already placed
@@ -148,14 +174,15 @@ DEMO_STORE_ROUTES(lottery)
         std::string page;
         if (act == "index") {
             page = lotteryDemoPage("彩票大厅",
-                "<h1>彩票大厅</h1><a href=\"" + std::string(lotteryDemoPickLink)
-                    + "\">双色球</a><p>每周二、四、日开奖</p>");
+                "<h1>彩票大厅</h1><a href=\"" + lotteryDemoPickLink() + "\">双色球</a><p>每周二、四、日开奖</p>");
         } else if (act == "pick") {
             page = call.field("pt")
-                ? lotteryDemoPage(call.field("pt") == "1" ? "近期开奖" : "玩法介绍", "<p>第2026145期</p>")
+                ? lotteryDemoPage(
+                    call.field("pt") == "1" ? "近期开奖" : "玩法介绍", "<p>第" + lotteryDemoIssue() + "期</p>")
                 : lotteryDemoPage("双色球选号",
                     "<p>红球 03 08 15 21 27 33 蓝球 09</p><a href=\"/index.php?ctl=lottery&act=betting&lott_id=1001"
-                    "&issue=2026145&nlg=1\">去投注</a>");
+                    "&issue="
+                        + lotteryDemoIssue() + "&nlg=1\">去投注</a>");
         } else if ((act == "betting" || act == "placeBet") && call.user.empty()) {
             // A bet is paid from the person's balance: a guest places no order.
             page = lotteryDemoPage("投注确认", "<p>请先登录后再投注</p>");

@@ -61,7 +61,7 @@ DEMO_STORE_ROUTES(moneyRain)
         [](const DemoCall&, DemoState&) {
             return DemoReply::json({ { "isSuccess", "Y" },
                 { "resp",
-                    { { "data", { { "promExt", { { "promUrl2", "https://m.tulo.example/act/demo.html" } } } } } } } });
+                    { { "data", { { "promExt", { { "promUrl2", "https://m.tulo.example/act/page/money-rain.html" } } } } } } } });
         });
     store.route("POST", "/promotion/luck/app/normal/getUserGoodLuckNum.do", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {

@@ -471,14 +471,17 @@ Json productInventoryData(const ProductDemoGoods& goods, const Json& sku)
         auto fee = goods.shop.empty() || goods.shop == "tulo"
             ? DemoCatalogue::freightOf(Decimal::fromString(DemoJson::text(sku, "price")))
             : Decimal::fromInteger(0);
+        // An overseas goods is paid online only, as its checkout takes it, and is not returned without a reason, as
+        // its fill order says.
+        bool isOverseas = goods.shop == "haiwai";
+        Json services = Json::array();
+        if (!isOverseas)
+            services.push_back({ { "serviceType", 0 }, { "serviceName", "货到付款" }, { "serviceSort", 1 } });
+        services.push_back(isOverseas
+                ? Json { { "serviceType", 7 }, { "serviceName", "不支持7天无理由退货" }, { "serviceSort", 1 } }
+                : Json { { "serviceType", 6 }, { "serviceName", "七天无理由退换" }, { "serviceSort", 1 } });
         data["expressInfo"] = { { "fee", DemoCatalogue::moneyText(fee) }, { "feeDesc", "满99元免运费" },
-            { "freightUH", "今日22点前下单" }, { "freightLH", "明日送达" },
-            { "supportService",
-                Json::array({ Json { { "serviceType", 0 }, { "serviceName", "货到付款" }, { "serviceSort", 1 } },
-                    // An overseas goods is not returned without a reason, as its fill order says.
-                    goods.shop == "haiwai"
-                        ? Json { { "serviceType", 7 }, { "serviceName", "不支持7天无理由退货" }, { "serviceSort", 1 } }
-                        : Json { { "serviceType", 6 }, { "serviceName", "七天无理由退换" }, { "serviceSort", 1 } } }) } };
+            { "freightUH", "今日22点前下单" }, { "freightLH", "明日送达" }, { "supportService", services } };
     }
     return data;
 }

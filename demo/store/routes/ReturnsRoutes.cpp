@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <random>
 
@@ -37,6 +38,12 @@ constexpr const char* returnsSection = "returns";
 // The uploaded photos, each served back at this path by a key of its own ("?n=" 32 hex digits), from the bytes kept
 // in the state: a picture loader sends no session, and a member's photos of a return are not for anyone who counts.
 constexpr const char* returnsUploadPath = "/pictures/returns/upload.jpg";
+// The after-sales team's line that the review's steps name. A mobile line, the only kind the progress page makes a
+// dialling link of; it must never be a member's own number (earlier runs' files wrote the address book's phone).
+constexpr const char* returnsServiceLine = "18600008200";
+constexpr const char* returnsOlderServiceText = "客服电话13812345678";
+
+std::string returnsServiceText(const char* text) { return std::string(text) + "，客服电话" + returnsServiceLine; }
 
 std::string returnsUploadKey()
 {
@@ -401,8 +408,8 @@ bool returnsIsPickUp(const Json& application) { return returnsMethodOf(applicati
 // The review's step on the progress page: a pick-up waits for the courier, goods sent by courier for their waybill.
 std::string returnsApprovalText(const Json& application)
 {
-    return returnsIsPickUp(application) ? "审核通过，快递员将上门取回商品，客服电话13812345678"
-                                        : "审核通过，请寄回商品并填写物流信息，客服电话13812345678";
+    return returnsServiceText(
+        returnsIsPickUp(application) ? "审核通过，快递员将上门取回商品" : "审核通过，请寄回商品并填写物流信息");
 }
 
 // When the goods of an approved application left the member: as the return shipment was set, else, for a pick-up,
@@ -587,7 +594,7 @@ void seedApplicationsPlace(DemoState& state, const std::string& user, Json& seed
                     { "historyDateTimeStr", returnsTimeText(at) } };
             };
             application["history"]
-                = Json::array({ step("审核通过", "审核通过，请寄回商品并填写物流信息，客服电话13812345678", approved),
+                = Json::array({ step("审核通过", returnsServiceText("审核通过，请寄回商品并填写物流信息").c_str(), approved),
                     step("客服联系", "客服已与您电话联系", submitted + returnsReviewSeconds * 2 / 3),
                     step("商品检测", "售后人员已确认问题", submitted + returnsReviewSeconds / 3),
                     step("提交申请", "您的售后申请已提交，等待审核", submitted) });
@@ -628,7 +635,7 @@ Json& applicationsOf(DemoState& state, const std::string& user)
         seeds = Json::array({ seed("6200000101", "1", "审核通过", "2026-11-22 10:12:00", { "进度查询", "邮费返现" }),
             seed("6200000102", "2", "待审核", "2026-11-21 16:40:00", { "进度查询", "取消申请" }),
             seed("6200000103", "1", returnsRefunded, "2026-11-05 09:00:00",
-                { "进度查询", "邮费返现", "查看物流", "联系客服", "再次申请" }) });
+                { "进度查询", "邮费返现" }) });
     }
     // The returns behind the store's own refunds, priced as their refunds were paid (a file of an earlier run kept
     // none of them).
@@ -697,10 +704,13 @@ DemoReply returnRecords(const DemoCall& call, DemoState& state)
     Json records = Json::array();
     auto add = [&records](const Json& application) {
         Json buttons = Json::array();
-        // Goods the store's courier collects cost the member no postage to claim back.
+        // Goods the store's courier collects cost the member no postage to claim back. The store offers only what
+        // it does (an earlier run's file gave a refunded return a waybill, a service chat and a second application
+        // it has none of, which the list showed as buttons that did nothing).
         bool isPickUp = returnsIsPickUp(application);
         for (const auto& caption : application.value("buttons", Json::array()))
-            if (!isPickUp || caption != "邮费返现")
+            if ((caption == "进度查询" || caption == "取消申请" || caption == "邮费返现")
+                && (!isPickUp || caption != "邮费返现"))
                 buttons.push_back({ { "name", caption }, { "value", caption } });
         records.push_back({ { "returnRequestId", application.value("returnRequestId", "") },
             { "returnRequestType", application.value("returnType", "") }, { "exchangeType", "" },
@@ -1080,15 +1090,22 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
     };
     Json history
         = Json::array({ step("提交申请", "您的售后申请已提交，等待审核", application->value("time", "").c_str()) });
-    if (approved && application->contains("history") && (*application)["history"].is_array())
+    if (approved && application->contains("history") && (*application)["history"].is_array()) {
         history = (*application)["history"];
+        for (auto& entry : history) {
+            auto text = DemoJson::string(entry, "historyDes");
+            if (auto at = text.find(returnsOlderServiceText); at != std::string::npos)
+                entry["historyDes"] = text.replace(
+                    at, std::strlen(returnsOlderServiceText), std::string("客服电话") + returnsServiceLine);
+        }
+    }
     else if (approved && application->contains("approvedTime"))
         history = Json::array({ step("审核通过", returnsApprovalText(*application).c_str(),
                                     application->value("approvedTime", "").c_str()),
             step("提交申请", "您的售后申请已提交，等待审核", application->value("time", "").c_str()) });
     else if (approved)
         history = Json::array(
-            { step("审核通过", "审核通过，请寄回商品并填写物流信息，客服电话13812345678", "2026-11-23 09:15:00"),
+            { step("审核通过", returnsServiceText("审核通过，请寄回商品并填写物流信息").c_str(), "2026-11-23 09:15:00"),
                 step("客服联系", "客服已与您电话联系", "2026-11-22 16:30:00"),
                 step("商品检测", "售后人员已确认问题", "2026-11-22 14:02:00"),
                 step("提交申请", "您的售后申请已提交，等待审核", "2026-11-22 10:12:00") });

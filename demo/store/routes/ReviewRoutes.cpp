@@ -68,9 +68,9 @@ const Json& reviewCatalogue()
     return reviews;
 }
 
-// The store's reviews of the goods that have reviews of their own written out (the television's buyers' photos),
-// newest first; null for every other goods.
-const Json* reviewWrittenOut(const std::string& goodsNo)
+// The store's reviews of the goods that have reviews of their own written out (the television's buyers' photos), by
+// goods number, each newest first.
+const Json& reviewWrittenOutAll()
 {
     static const Json reviews = [] {
         auto review = [](long long id, const char* name, const char* summary, int grade, long long ageDays,
@@ -90,6 +90,13 @@ const Json* reviewWrittenOut(const std::string& goodsNo)
                 review(6002, "l***9", "很满意", 5, 5, { "review1.png", "review2.png" }),
                 review(6003, "w***1", "物流很快", 4, 9, { "review1.png" }) }) } };
     }();
+    return reviews;
+}
+
+// Those of one goods; null for every other goods.
+const Json* reviewWrittenOut(const std::string& goodsNo)
+{
+    const auto& reviews = reviewWrittenOutAll();
     auto found = reviews.find(goodsNo);
     return found == reviews.end() ? nullptr : &*found;
 }
@@ -164,6 +171,32 @@ Reviews reviewsOf(DemoState& state, const std::string& goodsNo, long long filter
     return reviews;
 }
 
+// The SKU among the goods page's that a review names by its attributes ("颜色：白色 尺码：M"): the one whose every
+// attribute the text holds, else the goods' first; "" for a goods of no SKUs.
+std::string reviewedSku(const Json& skus, const std::string& goodsAttr)
+{
+    for (const auto& sku : skus) {
+        const auto& attributes = sku.value("attributes", Json::array());
+        bool isNamed = !attributes.empty() && std::all_of(attributes.begin(), attributes.end(), [&](const Json& each) {
+            return goodsAttr.find(DemoJson::string(each, "name") + "：" + DemoJson::string(each, "value"))
+                != std::string::npos;
+        });
+        if (isNamed)
+            return DemoJson::string(sku, "skuID");
+    }
+    return skus.empty() ? std::string() : DemoJson::string(skus[0], "skuID");
+}
+
+// A review of the store's as shown: dated on the app's clock.
+Json reviewShown(Json review)
+{
+    if (review.contains("ageDays")) {
+        review["appraiseTime"] = reviewTime(DemoJson::integer(review, "ageDays", 1LL));
+        review.erase("ageDays");
+    }
+    return review;
+}
+
 // The page asked for: "currentPage" from 1 and "pageSize".
 Json reviewPage(const std::vector<const Json*>& all, const Json& body, long long& pages)
 {
@@ -172,14 +205,8 @@ Json reviewPage(const std::vector<const Json*>& all, const Json& body, long long
     auto count = static_cast<long long>(all.size());
     pages = (count + pageSize - 1) / pageSize;
     Json shown = Json::array();
-    for (auto index = (page - 1) * pageSize; index < std::min(count, page * pageSize); ++index) {
-        auto review = *all[static_cast<size_t>(index)];
-        if (review.contains("ageDays")) {
-            review["appraiseTime"] = reviewTime(DemoJson::integer(review, "ageDays", 1LL));
-            review.erase("ageDays");
-        }
-        shown.push_back(std::move(review));
-    }
+    for (auto index = (page - 1) * pageSize; index < std::min(count, page * pageSize); ++index)
+        shown.push_back(reviewShown(*all[static_cast<size_t>(index)]));
     return shown;
 }
 
@@ -233,6 +260,37 @@ Digest digest(DemoState& state, const std::string& goodsNo)
         digest.badShare = 100 - digest.goodShare - digest.mediumShare;
     }
     return digest;
+}
+
+Json sharedReviews(DemoState& state)
+{
+    std::vector<std::string> goods { reviewedGoods };
+    for (const auto& [goodsNo, reviews] : reviewWrittenOutAll().items())
+        goods.push_back(goodsNo);
+    for (auto& goodsNo : goodsWithWrittenReviews(state))
+        if (std::find(goods.begin(), goods.end(), goodsNo) == goods.end())
+            goods.push_back(std::move(goodsNo));
+    Json shared = Json::array();
+    for (const auto& goodsNo : goods) {
+        // The goods' own 有图 filter, so that the feed holds what each goods page counts.
+        auto withPictures = reviewsOf(state, goodsNo, 4);
+        // The run's reviews come first in the goods' list.
+        auto written = std::count_if(withPictures.written.begin(), withPictures.written.end(),
+            [](const Json& review) { return !review["showPicturesArray"].empty(); });
+        auto skus = DemoCatalogue::goodsPageSkus(goodsNo);
+        for (size_t index = 0; index < withPictures.chosen.size(); ++index) {
+            auto post = reviewShown(*withPictures.chosen[index]);
+            post["goodsNo"] = goodsNo;
+            post["isWritten"] = static_cast<long long>(index) < written;
+            if (post.value("skuID", "").empty())
+                post["skuID"] = reviewedSku(skus, DemoJson::string(post, "goodsAttr"));
+            shared.push_back(std::move(post));
+        }
+    }
+    std::stable_sort(shared.begin(), shared.end(), [](const Json& left, const Json& right) {
+        return left.value("appraiseTime", "") > right.value("appraiseTime", "");
+    });
+    return shared;
 }
 
 void showChannelReviews(DemoState& state, Json& reply)

@@ -2,6 +2,7 @@
 // with the filter lists of the result.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoActivityPages.h"
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
@@ -296,8 +297,34 @@ Json DemoCatalogue::listPromotionsOf(const std::string& goodsNo, const std::stri
     return list;
 }
 
+namespace {
+
+// The page a brand's banner on the search opens ("/act/brand/<id>.html"): its flagship shop's goods, the goods of
+// that brand the search lists, at their goods pages' prices.
+DemoReply searchBrandPage(const DemoCall& call, DemoState&)
+{
+    auto id = DemoActivityPages::nameOf(call.path);
+    for (const auto& brand : searchBrands()) {
+        if (id != brand.id)
+            continue;
+        auto title = std::string(brand.name) + "官方旗舰店";
+        std::string body = "<h1>" + title + "</h1><p>" + brand.name + "品牌正品，官方授权销售。</p>";
+        for (const auto& goods : DemoCatalogue::shelfGoods())
+            if (goods.brandId == id && !goods.isRecommended && !goods.isCategoryOnly && !goods.isChannel
+                && !goods.skus.empty())
+                body += DemoActivityPages::goodsRow(DemoJson::string(goods.entry, "goodsNo"),
+                    DemoJson::string(goods.skus[0], "skuID"), DemoJson::string(goods.entry, "goodsName"),
+                    DemoJson::string(goods.skus[0], "price"));
+        return DemoActivityPages::reply(title, body);
+    }
+    return DemoActivityPages::notFound();
+}
+
+}
+
 DEMO_STORE_ROUTES(search)
 {
+    store.routeBelow("GET", "/act/brand/", DemoStore::Access::Anyone, searchBrandPage);
     store.route(
         "POST", "/mobile/product/keywordsPrompt.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
             return DemoReply::json({ { "isSuccess", "Y" },
@@ -372,7 +399,7 @@ DEMO_STORE_ROUTES(search)
             if (!keyword.empty() && keyword == brand.name)
                 reply["banner"] = { { "logo", "https://m.tulo.example/pictures/search/brand.png" },
                     { "name", std::string(brand.name) + "官方旗舰店" },
-                    { "type", std::string(brand.id) == "b01" ? 1 : 2 }, { "appUrl", "m.tulo.example/act/demo.html" } };
+                    { "type", std::string(brand.id) == "b01" ? 1 : 2 }, { "appUrl", "m.tulo.example/act/brand/" + std::string(brand.id) + ".html" } };
         }
         return DemoReply::json(reply);
     });

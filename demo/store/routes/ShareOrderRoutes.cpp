@@ -1,11 +1,11 @@
-// The shared-orders feed of the discovery tab: 24 posts, ten to a page ("totalPage" 3), with 1, 0, 2, 4 and 9
-// pictures in turn (small and large addresses of pictures the store serves), a six-line text on the second post,
-// and reply counts of 12 and 0 in turn (12 replies on two pages). Praises are kept per user and counted; replies
-// are kept pending, as the review would, and never listed.
+// The shared-orders feed of the discovery tab: the members' reviews with pictures, the store's and those written in
+// the run, newest first, ten to a page, each under the name its goods page shows, with its goods and its own photos.
+// The feed holds what each goods page counts under 有图. Praises are kept per user and counted; replies are kept
+// pending, as the review would, and never listed; the store's reviews carry the replies other buyers wrote.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
-#include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoAppraise.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,42 +13,40 @@
 
 namespace {
 
-constexpr int shareDemoPostCount = 24;
 constexpr int shareDemoPageSize = 10;
 constexpr int shareDemoReplyCount = 12;
 constexpr const char* shareDemoSection = "shareOrder";
 
-std::string shareDemoId(int number) { return "S" + std::to_string(number); }
-
-// The post's number from its id; 0 for none of the feed's.
-int shareDemoNumber(const std::string& shareId)
+// A post's id: its review's within its goods.
+std::string shareDemoId(const Json& review)
 {
-    if (shareId.size() < 2 || shareId[0] != 'S' || shareId.size() > 4)
-        return 0;
-    int number = 0;
-    for (size_t index = 1; index < shareId.size(); ++index) {
-        if (shareId[index] < '0' || shareId[index] > '9')
-            return 0;
-        number = number * 10 + (shareId[index] - '0');
-    }
-    return number >= 1 && number <= shareDemoPostCount ? number : 0;
+    return "S" + DemoJson::string(review, "goodsNo") + "-" + std::to_string(DemoJson::integer(review, "appraiseId", 0LL));
 }
 
-int shareDemoReplies(int number) { return number % 2 == 1 ? shareDemoReplyCount : 0; }
-
-// Praises other users gave: none on every third post.
-int shareDemoBasePraises(int number) { return number % 3 == 1 ? 0 : number * 3; }
-
-const Json& shareDemoGoods()
+// The review a post shows, by the post's id; null for none of the feed's.
+Json shareDemoReview(DemoState& state, const std::string& shareId)
 {
-    static const Json goods = [] {
-        for (const auto& shelf : DemoCatalogue::shelfGoods()) {
-            if (!shelf.isRecommended && !shelf.isChannel && !shelf.isCategoryOnly)
-                return shelf.entry;
-        }
-        return Json::object();
-    }();
-    return goods;
+    for (auto& review : DemoAppraise::sharedReviews(state))
+        if (shareDemoId(review) == shareId)
+            return review;
+    return nullptr;
+}
+
+// Other buyers replied to every other review of the store's; nobody yet to the run's.
+int shareDemoReplies(const Json& review)
+{
+    if (!review.is_object() || review.value("isWritten", false))
+        return 0;
+    return DemoJson::integer(review, "appraiseId", 0LL) % 2 == 1 ? shareDemoReplyCount : 0;
+}
+
+// Praises other users gave a review of the store's: none on every third.
+int shareDemoBasePraises(const Json& review)
+{
+    if (review.value("isWritten", false))
+        return 0;
+    auto id = DemoJson::integer(review, "appraiseId", 0LL);
+    return id % 3 == 1 ? 0 : static_cast<int>(id % 10 + 1) * 3;
 }
 
 Json& shareDemoPraisers(DemoState& state, const std::string& shareId)
@@ -62,31 +60,24 @@ Json& shareDemoPraisers(DemoState& state, const std::string& shareId)
     return users;
 }
 
-Json shareDemoPost(int number, const std::string& user, DemoState& state)
+Json shareDemoPost(const Json& review, const std::string& user, DemoState& state)
 {
-    auto id = shareDemoId(number);
+    auto id = shareDemoId(review);
     auto& praisers = shareDemoPraisers(state, id);
     bool praised = !user.empty() && std::find(praisers.begin(), praisers.end(), Json(user)) != praisers.end();
-    static const int pictureCounts[] = { 1, 0, 2, 4, 9 };
-    int pictures = pictureCounts[(number - 1) % 5];
-    // The buyer's photos are of the goods it shares: its own picture, small and large.
-    auto& goods = shareDemoGoods();
-    auto picture = DemoJson::string(goods, "productImgURL");
-    Json small = Json::array();
-    Json big = Json::array();
-    for (int index = 0; index < pictures; ++index) {
-        small.push_back(picture);
-        big.push_back(picture);
-    }
-    std::string content = number == 2
-        ? "收到了，包装很仔细。\n第二天就送到了。\n屏幕比想象的好。\n拍照也很清楚。\n续航能撑一整天。\n推荐给大家！"
-        : "晒一下新买的宝贝，很满意。";
-    return { { "userPic", "" }, { "userName", "晒客" + std::to_string(number) }, { "shareId", id },
-        { "postTime", DemoClock::day(-1 - (number - 1) / 8, "%m-%d") }, { "content", content },
-        { "mobileApproveNum", std::to_string(shareDemoBasePraises(number) + static_cast<int>(praisers.size())) },
-        { "replyNum", std::to_string(shareDemoReplies(number)) }, { "isPraised", praised ? "Y" : "N" },
-        { "productId", goods.value("goodsNo", "") }, { "skuId", goods.value("skuID", "") }, { "pictures", small },
-        { "bigPictures", big } };
+    // The review's own photos; the store keeps one size of them.
+    Json pictures = Json::array();
+    for (const auto& picture : review.value("showPicturesArray", Json::array()))
+        pictures.push_back(DemoJson::string(picture, "pictureUrl"));
+    // Shown as the month and day of its writing.
+    auto time = DemoJson::string(review, "appraiseTime");
+    return { { "userPic", DemoJson::string(review, "memberIcon") },
+        { "userName", DemoJson::string(review, "appraiseName") }, { "shareId", id },
+        { "postTime", time.size() >= 10 ? time.substr(5, 5) : time }, { "content", DemoJson::string(review, "summary") },
+        { "mobileApproveNum", std::to_string(shareDemoBasePraises(review) + static_cast<int>(praisers.size())) },
+        { "replyNum", std::to_string(shareDemoReplies(review)) }, { "isPraised", praised ? "Y" : "N" },
+        { "productId", DemoJson::string(review, "goodsNo") }, { "skuId", DemoJson::string(review, "skuID") },
+        { "pictures", pictures }, { "bigPictures", pictures } };
 }
 
 }
@@ -96,19 +87,25 @@ DEMO_STORE_ROUTES(shareOrder)
     using Access = DemoStore::Access;
     store.route("POST", "/mobile/activities/jxpd/jxpdShareOrderList.jsp", Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
-            int pages = (shareDemoPostCount + shareDemoPageSize - 1) / shareDemoPageSize;
+            auto reviews = DemoAppraise::sharedReviews(state);
+            auto count = static_cast<int>(reviews.size());
+            int pages = (count + shareDemoPageSize - 1) / shareDemoPageSize;
             auto page = static_cast<int>(std::clamp<long long>(DemoJson::number(call.body(), "pageNo", 1), 1, 1000));
             Json posts = Json::array();
-            for (int number = (page - 1) * shareDemoPageSize + 1;
-                 number <= std::min(page * shareDemoPageSize, shareDemoPostCount); ++number)
-                posts.push_back(shareDemoPost(number, call.user, state));
+            for (int index = (page - 1) * shareDemoPageSize; index < std::min(page * shareDemoPageSize, count); ++index)
+                posts.push_back(shareDemoPost(reviews[static_cast<size_t>(index)], call.user, state));
             return DemoReply::json(
                 { { "isSuccess", "Y" }, { "data", { { "totalPage", pages }, { "shareList", posts } } } });
         });
     store.route("POST", "/mobile/activities/jxpd/jxpdShareOrderReplyList.jsp", Access::Anyone,
-        [](const DemoCall& call, DemoState&) {
+        [](const DemoCall& call, DemoState& state) {
             auto body = call.body();
-            int count = shareDemoReplies(shareDemoNumber(DemoJson::text(body, "shareId")));
+            auto review = shareDemoReview(state, DemoJson::text(body, "shareId"));
+            int count = shareDemoReplies(review);
+            // The other buyers replied the morning after the review (the store's reviews with photos are older).
+            auto repliedFrom = count > 0
+                ? DemoClock::dayStartOf(DemoJson::string(review, "appraiseTime")) + DemoClock::daySeconds + 9 * 3600.0
+                : 0.0;
             int pages = (count + shareDemoPageSize - 1) / shareDemoPageSize;
             auto page = static_cast<int>(std::clamp<long long>(DemoJson::number(body, "pageNo", 1), 1, 1000));
             Json replies = Json::array();
@@ -116,7 +113,7 @@ DEMO_STORE_ROUTES(shareOrder)
                  ++number)
                 replies.push_back({ { "userName", "回复者" + std::to_string(number) },
                     { "content", "第" + std::to_string(number) + "条回复：看起来不错。" },
-                    { "replyTime", DemoClock::day(-1, "%m-%d 09:") + std::to_string(10 + number) } });
+                    { "replyTime", DemoClock::textAt(repliedFrom + (10 + number) * 60.0, "%m-%d %H:%M") } });
             return DemoReply::json(
                 { { "isSuccess", "Y" }, { "data", { { "totalPage", pages }, { "replyList", replies } } } });
         });
@@ -124,7 +121,7 @@ DEMO_STORE_ROUTES(shareOrder)
         [](const DemoCall& call, DemoState& state) {
             auto body = call.body();
             auto id = DemoJson::text(body, "shareId");
-            if (!shareDemoNumber(id))
+            if (shareDemoReview(state, id).is_null())
                 return DemoReply::failure("晒单不存在");
             bool isPraise = body.is_object() && body.value("isPraise", false);
             auto& praisers = shareDemoPraisers(state, id);
@@ -140,7 +137,7 @@ DEMO_STORE_ROUTES(shareOrder)
             auto body = call.body();
             auto id = DemoJson::text(body, "shareId");
             auto content = DemoJson::text(body, "content");
-            if (!shareDemoNumber(id) || content.empty())
+            if (shareDemoReview(state, id).is_null() || content.empty())
                 return DemoReply::failure("评论失败");
             auto& pending = state.section(shareDemoSection)["pendingReplies"];
             if (!pending.is_array())

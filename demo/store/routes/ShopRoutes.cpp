@@ -6,6 +6,7 @@
 // show their goods of the shelves.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoActivityPages.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoFavourites.h"
 #include "demo/store/routes/DemoMember.h"
@@ -125,7 +126,7 @@ DemoReply shopHomePage(const DemoShop& shop, DemoState& state, const std::string
             }
         }
     }
-    body += shopCouponsBlock(state, user, shop) + pageLink(base + "/act/demo.html?skipType=4", "店铺促销活动")
+    body += shopCouponsBlock(state, user, shop) + pageLink(base + "/act/shop/" + id + ".html?skipType=4", "店铺促销活动")
         + "<script type=\"application/x-bridge-messages\">" + messages.dump() + "</script>";
     return htmlPage(name, body);
 }
@@ -192,8 +193,46 @@ std::string visitsText(long long visits)
 
 }
 
+namespace {
+
+// A shop's promotion page ("/act/shop/<id>.html"): the promotions of the shop's own set, each with its rule and the
+// goods of the shop's home that carry it, at their goods pages' prices.
+DemoReply shopPromotionPage(const DemoCall& call, DemoState&)
+{
+    auto id = DemoActivityPages::nameOf(call.path);
+    const auto* shop = DemoCatalogue::shopOf(id);
+    if (!shop)
+        return DemoActivityPages::notFound();
+    auto title = std::string(shop->name) + "促销活动";
+    std::string body = "<h1>" + title + "</h1>";
+    auto goods = DemoShopHomes::shownGoods(*shop);
+    size_t shown = 0;
+    for (const auto& promotion : DemoCatalogue::promotions()) {
+        if (promotion.shop != std::string(shop->kind))
+            continue;
+        std::string rows;
+        for (const auto* listed : goods) {
+            auto goodsNo = DemoJson::string(listed->entry, "goodsNo");
+            auto skuID = listed->skus.empty() ? std::string() : DemoJson::string(listed->skus[0], "skuID");
+            for (const auto& carried : DemoCatalogue::listPromotionsOf(goodsNo, skuID))
+                if (DemoJson::text(carried, "promId") == promotion.id)
+                    rows += DemoActivityPages::goodsRow(goodsNo, skuID, DemoJson::string(listed->entry, "goodsName"));
+        }
+        if (rows.empty())
+            continue;
+        body += "<h3>" + std::string(promotion.label) + "：" + promotion.desc + "</h3>" + rows;
+        ++shown;
+    }
+    if (shown == 0)
+        body += "<p>本店暂无促销活动</p>";
+    return DemoActivityPages::reply(title, body);
+}
+
+}
+
 DEMO_STORE_ROUTES(shops)
 {
+    store.routeBelow("GET", "/act/shop/", DemoStore::Access::Anyone, shopPromotionPage);
     store.route("GET", "/shop/self.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
         const auto& name = DemoCatalogue::ownShopName();
         return shelfShopPage("tulo", DemoCatalogue::shopLogo(""), name, name + "正品，满99元免运费，全国联保，7天无理由退货。");
