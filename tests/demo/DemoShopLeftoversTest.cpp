@@ -2166,8 +2166,7 @@ TEST_F(DemoShopLeftoversTest, EveryGroupBuyListShowsWhatItsActivitysGoodsPageSho
         auto sku = page(shown.item);
         if (sku.is_null())
             return;
-        EXPECT_TRUE(sku.value("skuName", "").starts_with(shown.name))
-            << sku.value("skuName", "") << " / " << shown.name;
+        EXPECT_EQ(shown.name, sku.value("skuName", "")) << "a list names the SKU its goods page sells";
         EXPECT_EQ(sku.value("skuGrouponBuyPrice", ""), shown.price);
         if (!shown.state.empty())
             EXPECT_EQ(std::to_string(sku.value("saleState", -1LL)), shown.state);
@@ -2245,7 +2244,7 @@ TEST_F(DemoShopLeftoversTest, EveryGroupBuyListShowsWhatItsActivitysGoodsPageSho
     for (const char* item : { "TG1", "TG2" }) {
         auto sku = page(item);
         auto regular = sku.value("skuPriceDesc", "");
-        auto line = sku.value("skuName", "").substr(0, sku.value("skuName", "").find(' ')) + " 拼团价￥"
+        auto line = sku.value("skuName", "") + " 拼团价￥"
             + sku.value("skuGrouponBuyPrice", "") + "，单买价￥" + regular.substr(regular.find("¥") + 2) + "，"
             + std::to_string(sku.value("boughtNum", -1LL))
             + "人已参团。<a href=\"https://m.tulo.example/groupon_detail-" + item + ".html\"";
@@ -2388,6 +2387,40 @@ TEST_F(DemoShopLeftoversTest, TheOverseasCheckoutTakesTheCartItsMemberHasEvenUns
                 << goods.dump();
         }
     }
+}
+
+// An overseas goods page promises the freight and the delivery its checkout gives: the fee the fill order charges for
+// the delivery it starts with, each way of the delivery screen at its own freight, and the arrival its delivery row
+// names rather than the store's next day.
+TEST_F(DemoShopLeftoversTest, AnOverseasGoodsPageSaysWhatItsCheckoutChargesAndWhenItsGoodsArrive)
+{
+    logIn();
+    auto inventory = call("/product/newInventoryInquiry.jsp",
+        { { "goodsList", Json::array({ { { "goodsNo", "H3000001" }, { "skuID", "3000001" } } }) } });
+    auto express = inventory.value(Json::json_pointer("/data/expressInfo"), Json::object());
+    ASSERT_FALSE(express.empty()) << inventory.dump();
+    auto tariff = call("/product/getHwgTariffDesc.jsp", { { "prodId", "H3000001" }, { "skuId", "3000001" } });
+    EXPECT_EQ(express.value("freightLH", ""), tariff.value("arrivalTime", ""));
+    EXPECT_EQ(express.value("freightUH", ""), "") << "no cut-off of a next-day delivery";
+    EXPECT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
+    ASSERT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } })));
+    auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "7" } });
+    EXPECT_EQ(detail.value("freight", ""), express.value("fee", "")) << detail.dump();
+    auto feeText = express.value("feeDesc", "");
+    EXPECT_EQ(feeText.find("满99元"), std::string::npos) << feeText;
+    auto shipping = call("/order/checkout/orderShippingInfo.jsp", { { "businessType", "7" } });
+    int ways = 0;
+    for (const auto& group : shipping.value("shopCartDeliverInfoList", Json::array()))
+        for (const auto& way : group.value("shippingMethodArray", Json::array())) {
+            auto name = way.value("shippingMethodName", "");
+            auto freight = way.value("shippingFreight", "");
+            SCOPED_TRACE(name + " " + freight);
+            ++ways;
+            EXPECT_NE(feeText.find(Decimal::fromString(freight).isZero() ? name + "免运费" : name + "运费" + freight + "元"),
+                std::string::npos)
+                << feeText;
+        }
+    EXPECT_EQ(ways, 2) << shipping.dump();
 }
 
 // Every link of the catalogue's screens to a page of the store (the category tab, the search's brand banner, the
