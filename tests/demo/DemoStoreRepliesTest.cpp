@@ -51,7 +51,7 @@ TEST_F(DemoStoreRepliesTest, EveryReachedPictureAndPageHasItsReply)
         { "/digital-winter2026.html", "冬季焕新", "一级能效变频空调 ￥3299.00" },
         { "/hybrid/finance/bookprotocol.html", "预约理财服务协议", "稳钱袋中冻结" },
         { "/p2p_user_agreement.html", "用户协议", "风险" },
-        { "/finance/gs_activity.html", "固收理财新手活动", "20元理财券" },
+        { "/finance/gs_activity.html", "固收理财到期返现", "到期返现10元" },
         { "/act/bill.html", "票据理财", "银行承兑" },
         { "/fraud_prevention.html", "谨防诈骗", "原路退回" },
         { "/recharge/game_recharge_coupon_list-7-2.html", "领取优惠券", "魔兽世界（战网）" },

@@ -63,7 +63,7 @@ Json billDetail(const Json& product, DemoState& state)
         if (!detail["packageActivityExplain"].is_array())
             detail["packageActivityExplain"] = Json::array();
         detail["packageActivityExplain"].insert(detail["packageActivityExplain"].begin(),
-            { { "aeName", "notice1" }, { "aeShortName", "票据理财返现送券" },
+            Json { { "aeName", "notice1" }, { "aeShortName", "票据理财返现送券" },
                 { "linkSite", "https://m.tulo.example/finance/pj_activity.html" } });
         detail["activityPackageTitle"] = offers;
     }

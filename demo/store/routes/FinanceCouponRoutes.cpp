@@ -412,6 +412,7 @@ void DemoFinance::giveOfferCoupon(DemoState& state, const std::string& orderNo, 
     auto product = familyProductOf(DemoJson::string(order, "packageNo"), state);
     auto packageType = DemoJson::string(product, "packageType");
     auto family = packageType == "010" ? "票据理财" : packageType == "020" ? "聚金盒" : "固收理财";
+    auto name = packageType == "010" ? "票据理财券" : packageType == "020" ? "聚金盒理财券" : "固收理财券";
     // It serves the family's next purchase of the size the offer asked for.
     std::string from;
     for (auto& offer : offersOf(packageType))
@@ -419,7 +420,7 @@ void DemoFinance::giveOfferCoupon(DemoState& state, const std::string& orderNo, 
             from = money(Decimal::fromString(offer.from));
     auto whole = value.substr(0, value.find('.'));
     Json coupon { { "couponId", "FXO" + orderNo }, { "couponNo", "FX" + orderNo }, { "packageTypes", { packageType } },
-        { "title", std::string(family) + "理财券 抵扣" + whole + "元" }, { "resultValue", whole + "元" },
+        { "title", std::string(name) + " 抵扣" + whole + "元" }, { "resultValue", whole + "元" },
         { "useState", "010" }, { "useStateNm", "未使用" }, { "startDate", DemoClock::day(0) },
         { "dueDate", DemoClock::day(30) }, { "couponDesc", "抵扣" + value + "元" },
         { "profitDesc", "立减" + value + "元" }, { "maxValue", from },
