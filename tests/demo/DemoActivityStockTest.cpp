@@ -175,7 +175,8 @@ TEST_F(DemoActivityStockTest, AnOrderTakesTheActivitysPiecesEverywhereUntilItIsC
 
 // Two members each put the last pieces in their single carts: the first order takes them, the second is refused with
 // the store's words and leaves the second member's state as it was; once the first is cancelled the second goes
-// through. A SKU the activity has none of is sold out on its page, its stock and its cart alike.
+// through. A SKU the activity has none of is sold out on its page, its stock and its cart alike, and so is a group
+// buy's SKU once the members' orders took its last pieces.
 TEST_F(DemoActivityStockTest, TwoMembersCannotBothOrderTheLastPieces)
 {
     logIn("tulo_second");
@@ -203,4 +204,21 @@ TEST_F(DemoActivityStockTest, TwoMembersCannotBothOrderTheLastPieces)
                   { { "activityId", "QG1W" }, { "goodsNo", "P1001" }, { "skuID", "1001005" }, { "itemFlag", 4 } }),
         "0 无货");
     EXPECT_EQ(refusalOf(add("3", "QG1W", "1001005", 1)), "该商品已抢光");
+
+    // Twenty pieces of the group buy, three a member.
+    for (int member = 0; member < 7; ++member) {
+        logIn("stock_buyer" + std::to_string(member));
+        ASSERT_FALSE(order("2", "TG1", "1001004", member < 6 ? 3 : 2).empty()) << member;
+    }
+    auto page = call(
+        "/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp", { { "salePromoItemId", "TG1" } });
+    long long saleState = -1;
+    for (const auto& sku : page.value("skuList", Json::array()))
+        if (sku.value("skuID", "") == "1001004")
+            saleState = sku.value("saleState", -1LL);
+    EXPECT_EQ(saleState, 2);
+    EXPECT_EQ(stockOf("/product/newInventoryInquiry.jsp",
+                  { { "activityId", "TG1" }, { "goodsNo", "P1001" }, { "skuID", "1001004" }, { "itemFlag", 3 } }),
+        "0 无货");
+    EXPECT_EQ(refusalOf(add("2", "TG1", "1001004", 1)), "该商品已抢光");
 }

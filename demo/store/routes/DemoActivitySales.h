@@ -32,6 +32,9 @@ long long takenOf(DemoState& state, const std::string& activityId);
 // the single cart: "2" group buy, "3" flash sale.
 std::optional<long long> piecesLeft(
     DemoState& state, const std::string& type, const std::string& activityId, const std::string& skuID);
+// The pieces the store's offer of the SKU has left under the activity, its orders taken off, before any page of the
+// activity is read: what the group-buy page marks a SKU sold out by.
+long long offerLeft(DemoState& state, const std::string& type, const std::string& activityId, const std::string& skuID);
 // The pieces the member's orders of the activity hold that were not cancelled, paid or still to pay: what its
 // per-person limit ("每人限购3件") already counts of that member.
 long long heldBy(const DemoCall& call, DemoState& state, const std::string& activityId);

@@ -21,12 +21,13 @@
 namespace {
 
 constexpr const char* groupBuyPictures = "https://m.tulo.example/pictures/product/";
-// The catalogue's goods of the SKU at the activity's price, sale state, time left and per-person limit; a sold-out SKU
-// of an activity on sale is sold out.
+// The catalogue's goods of the SKU at the activity's price, sale state, time left and per-person limit; a SKU of an
+// activity on sale with no pieces left is sold out.
 Json groupBuySku(DemoState& state, const GroupBuyChannelDemo::Activity& activity, const char* skuID,
-    const char* colour, const char* size, const char* price, bool isSoldOut = false)
+    const char* colour, const char* size, const char* price)
 {
     const auto& activityId = activity.itemId;
+    bool isSoldOut = DemoActivitySales::offerLeft(state, "2", activityId, skuID) == 0;
     int saleState = isSoldOut && activity.saleState == 1 ? 2 : activity.saleState;
     const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
     std::string name = goods ? DemoJson::text(*goods, "skuName") : "团购商品";
@@ -87,7 +88,7 @@ Json groupBuyDetail(const std::string& activityId, DemoState& state)
         first["ad"] = "<b>纯棉舒适</b>&nbsp;夏日必备";
         first["promWords"] = GroupBuyChannelDemo::deliveryWords(activity);
         first["skuOriginalPriceDesc"] = "¥ 0 ";
-        auto soldOut = groupBuySku(state, *activity, "1001002", "黑色", "L", "79.00", true);
+        auto soldOut = groupBuySku(state, *activity, "1001002", "黑色", "L", "79.00");
         auto white = groupBuySku(state, *activity, "1001004", "白色", "M", "69.00");
         white["skuOriginalPriceDesc"] = "¥0.00";
         // By activity the last entry is shown first.

@@ -174,7 +174,7 @@ std::optional<SingleSold> singleSold(
         .goods = *goods,
         .price = singleDecimal(offer->price),
         .limit = offer->limit,
-        .left = std::max(0LL, offer->left - DemoActivitySales::takenOf(state, activity)),
+        .left = DemoActivitySales::offerLeft(state, type, activity, offer->skuID),
         .shopName = shop ? shop->name : DemoCatalogue::ownShopName() };
     if (activity.empty())
         return sold;
@@ -607,6 +607,12 @@ long long heldBy(const DemoCall& call, DemoState& state, const std::string& acti
 }
 
 long long takenOf(DemoState& state, const std::string& activityId) { return piecesHeld(state, activityId, nullptr); }
+
+long long offerLeft(DemoState& state, const std::string& type, const std::string& activityId, const std::string& skuID)
+{
+    const auto* offer = singleOffer(type, skuID);
+    return offer ? std::max(0LL, offer->left - takenOf(state, activityId)) : 0;
+}
 
 std::optional<long long> piecesLeft(
     DemoState& state, const std::string& type, const std::string& activityId, const std::string& skuID)
