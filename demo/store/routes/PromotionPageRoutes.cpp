@@ -292,7 +292,7 @@ DemoReply DemoActivityPages::reply(const std::string& title, const std::string& 
 
 DemoReply DemoActivityPages::notFound()
 {
-    return DemoActivityPages::notFound();
+    return DemoReply { .status = 404, .contentType = "text/html; charset=utf-8", .body = "" };
 }
 
 std::string DemoActivityPages::nameOf(const std::string& path)
