@@ -953,8 +953,9 @@ TEST_F(DemoShopModulesTest, TheDailySignInGivesWhatItsPagePromisesToThePoints)
                           + "闪星"),
                 std::string::npos)
                 << shown;
-            EXPECT_NE(page("https://m.tulo.example/act/shanxing.html").find(std::to_string(held()) + "闪星"),
-                std::string::npos);
+            // 我的闪星 and the points mall show the account tab's figure.
+            for (const char* shown : { "https://m.tulo.example/act/shanxing.html", "https://m.tulo.example/beans/mall.html" })
+                EXPECT_NE(page(shown).find("您当前共有" + std::to_string(held()) + "闪星"), std::string::npos) << shown;
         }
     }
 }
@@ -1018,4 +1019,8 @@ TEST_F(DemoShopModulesTest, EveryHomeFloorOpensAPageOfItsOwnGoodsAtTheirGoodsPag
         EXPECT_GT(goods, 0) << shown;
     }
     EXPECT_GE(floorPages.size(), 12u) << "each floor its own page";
+    // A floor the home does not have is not found, as every other unknown page of the store.
+    auto missing = HTTPTransferEngine::shared().performSynchronously(
+        HTTPTransfer { .URL = "https://m.tulo.example/act/floor/none.html", .method = "GET" });
+    EXPECT_EQ(missing.response.statusCode, 404);
 }
