@@ -282,6 +282,15 @@ TEST_F(DemoShopModulesTest, AGiftCostsWhatItsFillOrderSaysAndItsDetailReachesThe
     EXPECT_EQ(shown(), "待支付 " + amount + " | " + amount + " 待支付 1");
     providerPays(orderId);
     EXPECT_EQ(shown(), "待领取 " + amount + " | " + amount + " 待领取 2");
+    // The pay result and the detail share one link, which opens, and one message with it.
+    auto paidShare = call("/profile/sendgift/giftOrderPaySucess.jsp", { { "pentityId", orderId } });
+    auto detailShare = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", orderId } });
+    for (const char* key : { "sendGiftUrl", "memo", "greetingWords" })
+        EXPECT_EQ(detailShare.value(key, "detail's"), paidShare.value(key, "pay result's")) << key;
+    EXPECT_EQ(HTTPTransferEngine::shared()
+                  .performSynchronously(HTTPTransfer { .URL = detailShare.value("sendGiftUrl", ""), .method = "GET" })
+                  .response.statusCode,
+        200);
     // A seeded gift split among friends has been received in part.
     EXPECT_EQ(
         call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", "GS1003" } }).value("orderProcess", 0), 3);
