@@ -143,6 +143,14 @@ std::string textAt(double seconds, const char* format)
 
 std::string text(const char* format, double offsetSeconds) { return textAt(now() + offsetSeconds, format); }
 
+std::string fullTime(double seconds) { return textAt(seconds, "%Y-%m-%d %H:%M:%S"); }
+
+std::string minuteTime(double seconds) { return textAt(seconds, "%Y-%m-%d %H:%M"); }
+
+std::string slashDay(double seconds) { return textAt(seconds, "%Y/%m/%d"); }
+
+std::string fullTimeNow() { return fullTime(now()); }
+
 std::string day(double offsetDays, const char* format) { return text(format, offsetDays * daySeconds); }
 
 nlohmann::json placed(nlohmann::json data, const char* writtenOn)

@@ -16,6 +16,14 @@ double now();
 std::string textAt(double seconds, const char* format);
 // The time `offsetSeconds` from now written so.
 std::string text(const char* format, double offsetSeconds = 0);
+// The kinds of time text the store's replies give, each written one way, of a moment (seconds since 1970):
+// a full time "2026-12-31 09:00:05" (an order's placing, a step of its way, the service's clock), a time to the minute
+// "2026-12-31 09:00", and a day as a record of money writes it, "2026/12/31".
+std::string fullTime(double seconds);
+std::string minuteTime(double seconds);
+std::string slashDay(double seconds);
+// The full time of now on the app's clock.
+std::string fullTimeNow();
 // The day `offsetDays` from today written with the strftime format: the start and end of a validity or sale window.
 std::string day(double offsetDays, const char* format = "%Y-%m-%d");
 // Data written as of the day `writtenOn` ("2016-12-20") placed on the app's clock: every text in it that is a date

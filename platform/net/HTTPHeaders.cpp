@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <strings.h>
 #include <tuple>
+#include <utility>
 
 HTTPHeaders::HTTPHeaders(std::initializer_list<Field> fields)
     : _fields(fields)
@@ -55,15 +56,15 @@ bool HTTPHeaders::contains(std::string_view name) const
         _fields.begin(), _fields.end(), [&](const Field& field) { return namesMatch(field.first, name); });
 }
 
-void HTTPHeaders::set(std::string_view name, std::string_view value)
+template <class Value> void HTTPHeaders::place(std::string_view name, Value&& value)
 {
     auto first = std::find_if(
         _fields.begin(), _fields.end(), [&](const Field& field) { return namesMatch(field.first, name); });
     if (first == _fields.end()) {
-        add(name, value);
+        append(name, std::forward<Value>(value));
         return;
     }
-    first->second.assign(value);
+    first->second = std::forward<Value>(value);
     auto firstIndex = first - _fields.begin();
     auto next = _fields.begin() + firstIndex + 1;
     _fields.erase(
@@ -71,14 +72,21 @@ void HTTPHeaders::set(std::string_view name, std::string_view value)
         _fields.end());
 }
 
-void HTTPHeaders::add(std::string_view name, std::string_view value)
+template <class Value> void HTTPHeaders::append(std::string_view name, Value&& value)
 {
     // A request's head has about ten fields: room for them at once, not a move of every field at each growth.
     constexpr size_t usualFieldCount = 12;
     if (_fields.capacity() == 0)
         _fields.reserve(usualFieldCount);
-    _fields.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(value));
+    _fields.emplace_back(
+        std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(std::forward<Value>(value)));
 }
+
+void HTTPHeaders::set(std::string_view name, std::string_view value) { place(name, value); }
+
+void HTTPHeaders::setTaking(std::string_view name, std::string&& value) { place(name, std::move(value)); }
+
+void HTTPHeaders::add(std::string_view name, std::string_view value) { append(name, value); }
 
 void HTTPHeaders::remove(std::string_view name)
 {

@@ -26,6 +26,8 @@ public:
 
     // Replaces every field of that name by one field, at the place of the first one (at the end when new).
     void set(std::string_view name, std::string_view value);
+    // The same for a value made for the field: its text moves in rather than being copied.
+    void setTaking(std::string_view name, std::string&& value);
     // Appends a field, keeping any others of that name.
     void add(std::string_view name, std::string_view value);
     void remove(std::string_view name);
@@ -46,5 +48,8 @@ public:
     static std::string_view trimmedWhitespace(std::string_view text);
 
 private:
+    template <class Value> void place(std::string_view name, Value&& value);
+    template <class Value> void append(std::string_view name, Value&& value);
+
     std::vector<Field> _fields;
 };

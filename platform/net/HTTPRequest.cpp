@@ -43,6 +43,11 @@ void HTTPRequest::addRequestHeader(const std::string& name, const std::string& v
     _requestHeaders.set(name, value);
 }
 
+void HTTPRequest::addRequestHeader(const std::string& name, std::string&& value)
+{
+    _requestHeaders.setTaking(name, std::move(value));
+}
+
 void HTTPRequest::buildRequestHeaders()
 {
     if (_hasBuiltHeaders)
@@ -66,7 +71,7 @@ void HTTPRequest::buildRequestHeaders()
             cookies.push_back(std::move(cookie));
     }
     if (auto header = NSHTTPCookie::cookieHeaderValue(cookies); !header.empty())
-        _requestHeaders.set("Cookie", header);
+        _requestHeaders.setTaking("Cookie", std::move(header));
 }
 
 const ParsedURL* HTTPRequest::parsedURL()
@@ -214,10 +219,11 @@ void HTTPRequest::startAsynchronous()
         return;
     }
     HTTPTransferHandlers handlers;
-    // The completion keeps the request alive, and the engine drops every handler of a transfer together: while
-    // any other handler can run, the request is there. Each takes a hold of its own for its call, so that a
-    // cancel made inside it cannot free the request under it, and holds a bare pointer otherwise, which a
-    // handler stores and copies without allocating.
+    // The handlers keep the request alive, and the engine drops them together: while any of them can run, the
+    // request is there. Each takes a hold of its own for its call, so that a cancel made inside it cannot free
+    // the request under it, and holds a bare pointer otherwise, which a handler stores and copies without
+    // allocating.
+    handlers.keepsAlive = protectedSelf;
     auto* request = this;
     handlers.didReceiveRedirect = [request](const NSHTTPURLResponse& hop) {
         auto held = request->self<HTTPRequest>();
@@ -231,11 +237,14 @@ void HTTPRequest::startAsynchronous()
         auto held = request->self<HTTPRequest>();
         held->receiveBytes(bytes);
     };
-    handlers.didComplete = [protectedSelf](HTTPTransferResult result) {
-        protectedSelf->_transferID = 0;
+    // The head is read in full as it arrives; the end reads only its status.
+    handlers.completionReadsOnlyStatus = true;
+    handlers.didComplete = [request](HTTPTransferResult result) {
+        auto held = request->self<HTTPRequest>();
+        held->_transferID = 0;
         if (result.response.statusCode)
-            protectedSelf->_responseStatusCode = result.response.statusCode;
-        protectedSelf->complete(std::move(result.error), std::move(result.body));
+            held->_responseStatusCode = result.response.statusCode;
+        held->complete(std::move(result.error), std::move(result.body));
     };
     _transferID = HTTPTransferEngine::shared().start(std::move(transfer), std::move(handlers), DispatchQueue::main());
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class HTTPRequest;
@@ -76,6 +77,7 @@ public:
 
     // Sets a header, replacing one of the same name.
     void addRequestHeader(const std::string& name, const std::string& value);
+    void addRequestHeader(const std::string& name, std::string&& value);
     // The headers as they will be sent: those added, and after buildRequestHeaders (or the start) the
     // "User-Agent", "Cookie", "Content-Type" and "Range" fields the request adds itself.
     const HTTPHeaders& requestHeaders() const { return _requestHeaders; }
@@ -118,6 +120,8 @@ public:
     int responseStatusCode() const { return _responseStatusCode; }
     const HTTPHeaders& responseHeaders() const { return _responseHeaders; }
     const std::string& responseData() const { return _responseData; }
+    // The reply's body handed over to a delegate that keeps it as its own: responseData is empty after.
+    std::string takeResponseData() { return std::exchange(_responseData, {}); }
     const std::vector<Ref<NSHTTPCookie>>& responseCookies() const { return _responseCookies; }
     const std::optional<Error>& error() const { return _error; }
     // Bytes already in the temporary file when a resumed download started.

@@ -129,10 +129,43 @@ struct Delivery {
     bool takesRedirects { false };
     bool takesResponse { false };
     bool takesBytes { false };
+    bool completionReadsOnlyStatus { false };
     std::atomic<long long> pendingBytes { 0 };
     // While a short reply's head is held (network thread only), the blocks for the queue wait here.
     bool isHolding { false };
     std::vector<std::function<void()>> held;
+};
+
+// The deliveries of the transfers started and not yet ended. IDs are handed out in increasing order under the
+// engine's lock, so appending keeps the list sorted by them; the list's room serves the next transfers, where a map
+// would make a node for each.
+class DeliveryList {
+public:
+    void add(std::uint64_t id, std::shared_ptr<Delivery> delivery) { _entries.emplace_back(id, std::move(delivery)); }
+    // The delivery of that transfer, taken off the list; nullptr when it is not on it.
+    std::shared_ptr<Delivery> take(std::uint64_t id)
+    {
+        auto found = std::lower_bound(_entries.begin(), _entries.end(), id,
+            [](const Entry& entry, std::uint64_t wanted) { return entry.first < wanted; });
+        if (found == _entries.end() || found->first != id)
+            return nullptr;
+        auto delivery = std::move(found->second);
+        _entries.erase(found);
+        return delivery;
+    }
+    size_t size() const { return _entries.size(); }
+    std::vector<std::uint64_t> ids() const
+    {
+        std::vector<std::uint64_t> ids;
+        ids.reserve(_entries.size());
+        for (const auto& entry : _entries)
+            ids.push_back(entry.first);
+        return ids;
+    }
+
+private:
+    using Entry = std::pair<std::uint64_t, std::shared_ptr<Delivery>>;
+    std::vector<Entry> _entries;
 };
 
 // Posts the held blocks as one and stops holding.
@@ -147,10 +180,11 @@ void releaseHeld(Delivery& delivery)
     });
 }
 
-// Runs the block on the delivery's queue unless the transfer was cancelled first.
-void deliver(const std::shared_ptr<Delivery>& delivery, std::function<void(HTTPTransferHandlers&)> block)
+// Runs the block on the delivery's queue unless the transfer was cancelled first. The block goes into the queue's
+// function as it is, not wrapped in a function of its own: one allocation a delivery rather than two.
+template <class Block> void deliver(const std::shared_ptr<Delivery>& delivery, Block block)
 {
-    auto run = [delivery, block = std::move(block)] {
+    auto run = [delivery, block = std::move(block)]() mutable {
         std::lock_guard lock(delivery->mutex);
         if (delivery->isCancelled)
             return;
@@ -182,12 +216,21 @@ void deliverBytes(const std::shared_ptr<Delivery>& delivery, long long bytes)
 
 using HeadHandler = std::function<void(NSHTTPURLResponse&&)> HTTPTransferHandlers::*;
 
-// A reply head to the handler that takes it: a followed redirect's or the final reply's.
-void deliverHead(const std::shared_ptr<Delivery>& delivery, const NSHTTPURLResponse& head, HeadHandler which)
+// The final head for its handler: a copy, or with `mayTake` the head itself, leaving only its status code behind.
+NSHTTPURLResponse headForHandler(NSHTTPURLResponse& head, bool mayTake)
 {
-    if (!(which == &HTTPTransferHandlers::didReceiveRedirect ? delivery->takesRedirects : delivery->takesResponse))
-        return;
-    deliver(delivery, [head = NSHTTPURLResponse(head), which](HTTPTransferHandlers& handlers) mutable {
+    if (!mayTake)
+        return head;
+    NSHTTPURLResponse taken = std::move(head);
+    head = {};
+    head.statusCode = taken.statusCode;
+    return taken;
+}
+
+// A reply head to its handler: a followed redirect's or the final reply's (the caller knows the transfer takes it).
+void deliverHead(const std::shared_ptr<Delivery>& delivery, NSHTTPURLResponse&& head, HeadHandler which)
+{
+    deliver(delivery, [head = std::move(head), which](HTTPTransferHandlers& handlers) mutable {
         if (!(handlers.*which))
             return;
         auto handler = handlers.*which;
@@ -195,9 +238,13 @@ void deliverHead(const std::shared_ptr<Delivery>& delivery, const NSHTTPURLRespo
     });
 }
 
-void deliverResponse(const std::shared_ptr<Delivery>& delivery, const NSHTTPURLResponse& response)
+// `mayTake`: nothing reads the final head after its handler but the completion, which reads only its status code.
+void deliverResponse(const std::shared_ptr<Delivery>& delivery, NSHTTPURLResponse& response, bool mayTake)
 {
-    deliverHead(delivery, response, &HTTPTransferHandlers::didReceiveResponse);
+    if (!delivery->takesResponse)
+        return;
+    deliverHead(delivery, headForHandler(response, mayTake && delivery->completionReadsOnlyStatus),
+        &HTTPTransferHandlers::didReceiveResponse);
 }
 
 void deliverCompletion(const std::shared_ptr<Delivery>& delivery, HTTPTransferResult result)
@@ -403,7 +450,7 @@ struct HTTPTransferEngine::Impl {
     TransferID nextID { 1 }; // guarded by mutex
     std::deque<StartCommand> starts; // guarded by mutex
     std::vector<TransferID> cancels; // guarded by mutex
-    std::map<TransferID, std::shared_ptr<Delivery>> deliveries; // guarded by mutex; started, not yet ended
+    DeliveryList deliveries; // guarded by mutex; started, not yet ended
     std::string certificateAuthorityFile; // guarded by mutex
     std::string extraAuthoritiesPEM; // guarded by mutex
     // The base authorities and the extra ones in one PEM file, in a folder of this process's own; empty without
@@ -734,7 +781,7 @@ bool HTTPTransferEngine::Impl::serveFromCache(StartCommand& command)
     result.body = std::move(cached->data);
     result.bytesReceived = static_cast<long long>(result.body.size());
     result.isFromCache = true;
-    deliverResponse(command.delivery, result.response);
+    deliverResponse(command.delivery, result.response, true);
     deliverBytes(command.delivery, result.bytesReceived);
     deliverCompletion(command.delivery, std::move(result));
     forget(command.id);
@@ -871,7 +918,8 @@ void HTTPTransferEngine::Impl::headLine(Active& active, std::string_view line)
             curl().easyGetinfo(active.easy, CURLINFO_EFFECTIVE_URL, &hopURL);
             hop.URL = hopURL ? hopURL : active.transfer.URL;
             active.redirects.push_back(hop);
-            deliverHead(active.delivery, hop, &HTTPTransferHandlers::didReceiveRedirect);
+            if (active.delivery->takesRedirects)
+                deliverHead(active.delivery, NSHTTPURLResponse(hop), &HTTPTransferHandlers::didReceiveRedirect);
             return;
         }
         if (active.pendingStatus < 200 || active.hasFinalHead)
@@ -892,7 +940,8 @@ void HTTPTransferEngine::Impl::headLine(Active& active, std::string_view line)
             active.delivery->isHolding = true;
             active.headHeldSince = std::chrono::steady_clock::now();
         }
-        deliverResponse(active.delivery, active.response);
+        // A reply the URL cache keeps is read again at the end.
+        deliverResponse(active.delivery, active.response, !active.transfer.usesURLCache);
         return;
     }
     auto colon = line.find(':');
@@ -1034,7 +1083,7 @@ bool HTTPTransferEngine::Impl::needsRefusedLookup(const ParsedURL& url)
 void HTTPTransferEngine::Impl::forget(TransferID id)
 {
     std::lock_guard lock(mutex);
-    deliveries.erase(id);
+    deliveries.take(id);
 }
 
 HTTPTransferEngine& HTTPTransferEngine::shared()
@@ -1073,6 +1122,7 @@ HTTPTransferEngine::TransferID HTTPTransferEngine::start(
     delivery->takesRedirects = static_cast<bool>(handlers.didReceiveRedirect);
     delivery->takesResponse = static_cast<bool>(handlers.didReceiveResponse);
     delivery->takesBytes = static_cast<bool>(handlers.didReceiveBytes);
+    delivery->completionReadsOnlyStatus = handlers.completionReadsOnlyStatus;
     delivery->handlers = std::move(handlers);
     double deadline = transfer.timeoutSeconds > 0 ? Clock::monotonicNow() + transfer.timeoutSeconds
                                                   : std::numeric_limits<double>::infinity();
@@ -1081,24 +1131,49 @@ HTTPTransferEngine::TransferID HTTPTransferEngine::start(
     {
         std::lock_guard lock(_impl->mutex);
         id = _impl->nextID++;
-        _impl->deliveries.emplace(id, delivery);
+        _impl->deliveries.add(id, delivery);
         responder = _impl->localResponder;
     }
     if (responder) {
         if (auto result = (*responder)(transfer)) {
             describeBody(result->response);
-            deliverResponse(delivery, result->response);
-            deliverBytes(delivery, result->bytesReceived);
-            // The answer counts as running until its completion runs, so that a cancel made meanwhile (a screen
-            // that goes right after asking) still stops it, as it would stop a transfer on its way.
+            // The head, its bytes and the end go to the queue as one block, as a short reply from the network does,
+            // each step skipped once the transfer is cancelled (a handler may cancel it). The answer counts as
+            // running until its completion runs, so that a cancel made meanwhile (a screen that goes right after
+            // asking) still stops it, as it would stop a transfer on its way.
             auto* impl = _impl.get();
-            deliver(delivery, [impl, id, result = std::move(*result)](HTTPTransferHandlers& handlers) mutable {
+            auto answer = [impl, id, delivery, result = std::move(*result)]() mutable {
+                {
+                    std::lock_guard lock(delivery->mutex);
+                    if (delivery->isCancelled)
+                        return;
+                    if (auto& handler = delivery->handlers.didReceiveResponse) {
+                        auto held = handler;
+                        held(headForHandler(result.response, delivery->completionReadsOnlyStatus));
+                    }
+                }
+                {
+                    std::lock_guard lock(delivery->mutex);
+                    if (delivery->isCancelled)
+                        return;
+                    if (auto& handler = delivery->handlers.didReceiveBytes; handler && result.bytesReceived > 0) {
+                        auto held = handler;
+                        held(result.bytesReceived);
+                    }
+                }
+                std::lock_guard lock(delivery->mutex);
+                if (delivery->isCancelled)
+                    return;
                 impl->forget(id);
-                auto finished = std::move(handlers);
-                handlers = {};
+                auto finished = std::move(delivery->handlers);
+                delivery->handlers = {};
                 if (finished.didComplete)
                     finished.didComplete(std::move(result));
-            });
+            };
+            if (delivery->queue)
+                delivery->queue->async(std::move(answer));
+            else
+                answer();
             return id;
         }
     }
@@ -1115,11 +1190,9 @@ void HTTPTransferEngine::cancel(TransferID transfer)
     std::shared_ptr<Delivery> delivery;
     {
         std::lock_guard lock(_impl->mutex);
-        auto found = _impl->deliveries.find(transfer);
-        if (found == _impl->deliveries.end())
+        delivery = _impl->deliveries.take(transfer);
+        if (!delivery)
             return;
-        delivery = found->second;
-        _impl->deliveries.erase(found);
         _impl->cancels.push_back(transfer);
     }
     HTTPTransferHandlers released;
@@ -1297,8 +1370,7 @@ void HTTPTransferEngine::resetForTesting()
     std::vector<TransferID> running;
     {
         std::lock_guard lock(_impl->mutex);
-        for (const auto& [id, delivery] : _impl->deliveries)
-            running.push_back(id);
+        running = _impl->deliveries.ids();
     }
     for (auto id : running)
         cancel(id);

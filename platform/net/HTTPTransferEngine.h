@@ -57,6 +57,12 @@ struct HTTPTransferHandlers {
     std::function<void(NSHTTPURLResponse&&)> didReceiveResponse {};
     std::function<void(long long bytes)> didReceiveBytes {};
     std::function<void(HTTPTransferResult)> didComplete {};
+    // Set when didComplete reads nothing of the final reply's head but its status code: the head then goes to
+    // didReceiveResponse as it is rather than as a copy, and the result's response carries only the status code.
+    bool completionReadsOnlyStatus { false };
+    // Kept alive with the handlers and released with them (after the completion, or at a cancel): a hold that
+    // every handler would otherwise capture for itself.
+    std::shared_ptr<const void> keepsAlive {};
 };
 
 // One line of the engine's resolve table: connections meant for host:port go to address:connectPort instead, as

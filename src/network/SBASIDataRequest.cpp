@@ -756,7 +756,8 @@ void SBASIDataRequest::requestFinished(HTTPRequest& request)
     if (!holdsGate)
         return;
     responseStatusCode = request.responseStatusCode();
-    responseData = request.responseData();
+    // A registered transfer is this object's own, read by nothing once it has ended: its body moves over.
+    responseData = request.takeResponseData();
     auto reply = tlDataJSONSerializationToObject(responseData);
     if (judgeIsImageFile(responseData) || Text::hasSuffix(request.url, ".html")) {
         dataHandleredResult = responseData;

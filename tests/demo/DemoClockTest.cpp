@@ -73,6 +73,12 @@ TEST(DemoClock, DaysAreThoseOfTheStoresZoneAndMonthsKeepTheirDay)
     Clock::advance(1);
     EXPECT_EQ(DemoClock::day(0), "2026-01-02");
     EXPECT_EQ(DemoClock::shownDay(0), "1月2日 周五");
+    // Each kind of time text, in the store's zone.
+    auto moment = Clock::now() + 5;
+    EXPECT_EQ(DemoClock::fullTime(moment), "2026-01-02 00:00:05");
+    EXPECT_EQ(DemoClock::minuteTime(moment), "2026-01-02 00:00");
+    EXPECT_EQ(DemoClock::slashDay(moment), "2026/01/02");
+    EXPECT_EQ(DemoClock::fullTimeNow(), "2026-01-02 00:00:00");
     struct Case {
         const char* written;
         int months;

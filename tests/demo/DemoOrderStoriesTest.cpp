@@ -7,6 +7,8 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/OrderListData.h"
 
+#include "src/foundation/TLBCommonCrypto.h"
+
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
 #include "platform/net/FormEncoding.h"
@@ -272,18 +274,77 @@ TEST_F(DemoOrderStoriesTest, AnOrdersChangeStartsFromTheDeliveryDaysItsDetailSho
 {
     logIn();
     tracking("5100000103");
-    for (const char* chosen : { "", "只工作日送货", "工作日、双休日与节假日均可送货" }) {
+    auto shown = [&] {
+        return call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", "5100000103" } })
+            .value(Json::json_pointer("/deliveryInfo/userDeliveryType"), "");
+    };
+    auto options = [&] {
+        return call("/profile/order/queryOrderForModify.jsp", { { "orderId", "5100000103" } })
+            .value(Json::json_pointer("/orderEditInfo/deliverTimeOptions"), Json::array());
+    };
+    auto selected = [&] {
+        std::string label;
+        for (const auto& option : options())
+            if (option.value("selected", false))
+                label = option.value("label", "");
+        return label;
+    };
+    // A dated slot of same-day delivery is one of the page's options too.
+    auto slot = DemoClock::shownDay(1) + " 09:00-15:00";
+    for (std::string chosen : { std::string(), std::string("只工作日送货"), std::string("工作日、双休日与节假日均可送货"), slot }) {
         SCOPED_TRACE(chosen);
         changeOrder("5100000103", [&](Json& order) { order["delivery"] = { { "time", chosen } }; });
-        auto shown = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", "5100000103" } })
-                         .value(Json::json_pointer("/deliveryInfo/userDeliveryType"), "");
-        if (*chosen)
-            EXPECT_EQ(shown, chosen);
-        std::string selected;
-        for (const auto& option : call("/profile/order/queryOrderForModify.jsp", { { "orderId", "5100000103" } })
-                 .value(Json::json_pointer("/orderEditInfo/deliverTimeOptions"), Json::array()))
-            if (option.value("selected", false))
-                selected = option.value("label", "");
-        EXPECT_EQ(selected, shown);
+        if (!chosen.empty())
+            EXPECT_EQ(shown(), chosen);
+        EXPECT_EQ(selected(), shown());
+    }
+    // Changed to a kind of days, the detail shows the change, and the page still offers the slot chosen first.
+    auto info = call("/profile/order/queryOrderForModify.jsp", { { "orderId", "5100000103" } })
+                    .value("orderEditInfo", Json::object());
+    auto mobile
+        = TLBCommonCrypto::desEncrypt(info.value("mobileNumber", ""), TLBCommonCrypto::keyOfPhone()).value_or("");
+    ASSERT_EQ(call("/profile/order/orderModify.jsp",
+                  { { "orderId", "5100000103" }, { "name", info.value("name", "") }, { "mobileNumber", mobile },
+                      { "address", info.value("address", "") }, { "needInvoice", "Y" }, { "deliverTimeOption", "3" } })
+                  .value("isSuccess", ""),
+        "Y");
+    EXPECT_EQ(shown(), "只工作日送货");
+    EXPECT_EQ(selected(), "只工作日送货");
+    EXPECT_EQ(options().back().value("label", ""), slot);
+}
+
+// A completed order whose goods went back stays completed in its lists and on its detail, and its detail says what
+// came back.
+TEST_F(DemoOrderStoriesTest, ARefundedOrdersDetailSaysWhatCameBack)
+{
+    logIn();
+    tracking("5200000302");
+    // One goods of two pieces back; an exchange pays nothing back.
+    store->changeState([&](DemoState& state) {
+        auto& applications = state.section("returns")["tulo_demo"]["applications"];
+        if (!applications.is_array())
+            applications = Json::array();
+        for (const auto& [id, type] : { std::pair { "6299999998", "1" }, std::pair { "6299999999", "2" } })
+            applications.push_back({ { "returnRequestId", id }, { "orderId", "5200000301" }, { "returnType", type },
+                { "state", "退款成功" }, { "checkedAt", Clock::now() - 60 },
+                { "refund", { { "refundAmount", "100.00" } } } });
+    });
+    const struct {
+        const char* orderId;
+        const char* tip;
+    } rows[] = {
+        { "5100000109", "已退款¥3299.00，详情请在“退款/售后”中查看" },
+        { "5100000106", "已退款¥499.00，详情请在“退款/售后”中查看" },
+        { "5100000112", "已退款¥99.00，详情请在“退款/售后”中查看" },
+        { "5200000301", "已退款¥100.00，详情请在“退款/售后”中查看" },
+        { "5200000302", "" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.orderId);
+        auto head = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", row.orderId } })
+                        .value(Json::json_pointer("/headInfo/orderHeadInfo"), Json::object());
+        // The detail keeps the state its screens read: completed.
+        EXPECT_EQ(head.value("state", ""), "已完成");
+        EXPECT_EQ(head.value("orderStatusTip", ""), row.tip);
     }
 }

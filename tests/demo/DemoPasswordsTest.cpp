@@ -169,3 +169,38 @@ TEST_F(DemoPasswordsTest, TheCaptchaCheckAnswersWhatTheNextLoginAsks)
 }
 
 }
+
+// Every member a person can try logs in with its password through the login sheet's call and is its own member:
+// its profile's name and phone, and money only for a member given the demo's history.
+TEST_F(DemoPasswordsTest, EachDemoMemberLogsInWithItsPasswordAsItsOwnMember)
+{
+    struct Row {
+        const char* name;
+        const char* password;
+        const char* isSuccess;
+        const char* nickName;
+        const char* mobile;
+        bool hasMoney;
+    };
+    const Row rows[] = {
+        { "tulo_demo", "Tulo2026", "Y", "途洛小演", "13800001234", true },
+        { "buyer01", "Tulo2026", "Y", "途洛买家", "13800002345", true },
+        { "tulo_fresh", "Tulo2026", "Y", "途洛新人", "13800005678", false },
+        { "tulo_frozen", "Tulo2026", "F", "", "", false },
+        { "buyer01", "tulo2026", "N", "", "", false },
+        { "buyer02", "Tulo2026", "N", "", "", false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + " / " + row.password);
+        TLFNetCookie::resetForTesting();
+        ASSERT_EQ(logInWith(row.name, row.password), row.isSuccess);
+        if (std::string(row.isSuccess) != "Y")
+            continue;
+        auto profile = call("/profile/userAutoLogin.jsp", Json::object());
+        EXPECT_EQ(profile.value("loginName", ""), row.name);
+        EXPECT_EQ(profile.value("userNikeName", ""), row.nickName);
+        EXPECT_EQ(profile.value("mobile", ""), row.mobile);
+        auto figures = call("/profile/userProfileA.jsp", Json::object());
+        EXPECT_EQ(figures.value("balance", "") != "0.00", row.hasMoney) << figures.value("balance", "");
+    }
+}

@@ -1689,10 +1689,11 @@ TEST_F(DemoShopFinanceFiguresTest, EveryPendingTradeOfEveryFamilyOpensItsCashier
         const char* list;
         const char* detail; // "" where the family's detail is not a finance call.
         const char* orderType;
+        const char* queryType; // The pay result's summary of the family.
     };
-    const std::vector<Family> families { { "bills", "P100000012", "P100000007", "26" },
-        { "fixed income", "P300000010", "P300000011", "37" }, { "P2P", "P200000010", "P200000011", "31" },
-        { "千禾", "P500000001", "", "38" } };
+    const std::vector<Family> families { { "bills", "P100000012", "P100000007", "26", "001" },
+        { "fixed income", "P300000010", "P300000011", "37", "004" }, { "P2P", "P200000010", "P200000011", "31", "002" },
+        { "千禾", "P500000001", "", "38", "005" } };
     start();
     std::set<std::string> seen;
     for (const char* user : { "tulo_demo", "buyer01" }) {
@@ -1716,8 +1717,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryPendingTradeOfEveryFamilyOpensItsCashier
                 auto orderNo = trade.value("orderNo", "");
                 auto amount = trade.value("orderAmount", "");
                 SCOPED_TRACE(orderNo + " " + amount);
-                auto check = finance({ { "reqType", "P200000015" }, { "orderNo", orderNo },
-                    { "orderType", family.orderType } });
+                auto check = finance(
+                    { { "reqType", "P200000015" }, { "orderNo", orderNo }, { "orderType", family.orderType } });
                 ASSERT_EQ(check.value("resDesc", ""), "") << check.dump();
                 EXPECT_EQ(check.value("oderStat", ""), "B001");
                 // The cashier's request carries the trade's own amount.
@@ -1727,7 +1728,15 @@ TEST_F(DemoShopFinanceFiguresTest, EveryPendingTradeOfEveryFamilyOpensItsCashier
                                   .value_or("");
                 EXPECT_NE(opened.find("&orderMoney=" + amount + "&payMoney=" + amount + "&"), std::string::npos)
                     << opened;
+                auto summaryNote = [&] {
+                    return finance(
+                        { { "reqType", "P200000008" }, { "orderNo", orderNo }, { "queryType", family.queryType } })
+                        .value("note", "");
+                };
+                EXPECT_EQ(summaryNote().find("成功支付"), std::string::npos) << "not paid yet";
                 store->changeState([&](DemoState& state) { DemoFinance::markRunOrderPaid(state, orderNo, user); });
+                // The pay result's notice names what the cashier took.
+                EXPECT_EQ(summaryNote().rfind("您已成功支付" + amount + "元。", 0), 0u) << summaryNote();
                 auto paid = rowOf(Json { { "orderList", listed() } }, "orderList", "orderNo", orderNo);
                 EXPECT_NE(paid.value("orderStat", "B001"), "B001") << paid.dump();
                 EXPECT_EQ(paid.value("orderAmount", ""), amount);
@@ -1755,8 +1764,76 @@ TEST_F(DemoShopFinanceFiguresTest, AnEarlierStatesAskedPendingP2PSeedsPayOnTheir
     auto trades = finance({ { "reqType", "P200000010" }, { "startIndex", "1" }, { "pageSize", "50" } });
     auto waiting = rowOf(trades, "orderList", "leftTime", "55");
     ASSERT_TRUE(waiting.is_object()) << trades.dump();
-    auto check = finance(
-        { { "reqType", "P200000015" }, { "orderNo", waiting.value("orderNo", "") }, { "orderType", "31" } });
+    auto check
+        = finance({ { "reqType", "P200000015" }, { "orderNo", waiting.value("orderNo", "") }, { "orderType", "31" } });
     EXPECT_EQ(check.value("resDesc", ""), "") << check.dump();
     EXPECT_EQ(check.value("leftTime", ""), "55");
+}
+
+// The P2P package that promises "新用户首投立减10元" cuts a new member's first lending by ¥10 on the fill order's
+// amount to pay, the order, the cashier and the paid order's list row and notice; once only, and never for a member
+// with the store's history or a package that promises nothing.
+TEST_F(DemoShopFinanceFiguresTest, ANewMembersFirstLendingIsCutAsItsPackagePromisesFromFillOrderToPaidOrder)
+{
+    store->changeState([](DemoState& state) {
+        for (const char* account : { "13700002471", "13700002474" })
+            state.section("registration")["accounts"][account] = Json::object();
+    });
+    start();
+    struct Row {
+        const char* name;
+        const char* user;
+        const char* packageNo;
+        const char* amount;
+        const char* pay;
+    };
+    const Row rows[] = {
+        { "the demo member lent before", "tulo_demo", "P2P20260002", "1000", "1000.00" },
+        { "a package without the promise", "13700002474", "P2P20260001", "1000", "1000.00" },
+        { "a new member's first lending", "13700002471", "P2P20260002", "1000", "990.00" },
+        { "its second lending", "13700002471", "P2P20260002", "500", "500.00" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        logIn(row.user);
+        auto offer = finance({ { "reqType", "P600000002" }, { "packageNo", row.packageNo }, { "packageType", "020" },
+            { "buyAmount", row.amount }, { "isReqList", "0" } });
+        EXPECT_EQ(offer.value("payAmount", ""), row.pay) << offer.dump();
+        auto placed
+            = finance({ { "reqType", "P200000007" }, { "packageNo", row.packageNo }, { "orderAmount", row.amount } });
+        auto orderNo = placed.value("orderNo", "");
+        ASSERT_FALSE(orderNo.empty()) << placed.dump();
+        EXPECT_EQ(placed.value("orderAmount", ""), row.pay);
+        auto check = finance({ { "reqType", "P200000015" }, { "orderNo", orderNo }, { "orderType", "31" } });
+        auto cashier = TLBCommonCrypto::aesDecrypt(check.value("reqInfo", ""),
+            DemoFinance::cashierKey(session, "TLFYBPPublicUnit.aesKeyPositions"), TLBCommonCrypto::KeySize::AES256,
+            TLBCommonCrypto::CipherEncoding::Base64)
+                           .value_or("");
+        EXPECT_NE(cashier.find(std::string("&payMoney=") + row.pay + "&"), std::string::npos) << cashier;
+        store->changeState([&](DemoState& state) { DemoFinance::markRunOrderPaid(state, orderNo, row.user); });
+        auto trades = finance({ { "reqType", "P200000010" }, { "startIndex", "1" }, { "pageSize", "50" } });
+        EXPECT_EQ(rowOf(trades, "orderList", "orderNo", orderNo).value("orderAmount", ""), row.pay);
+        auto summary = finance({ { "reqType", "P200000008" }, { "orderNo", orderNo }, { "queryType", "002" } });
+        EXPECT_EQ(summary.value("note", "").rfind(std::string("您已成功支付") + row.pay + "元。", 0), 0u)
+            << summary.dump();
+    }
+}
+
+// A first lending that lapsed unpaid lent nothing: the next one is still the first.
+TEST_F(DemoShopFinanceFiguresTest, ALapsedFirstLendingLeavesTheNewMembersCutForTheNext)
+{
+    store->changeState(
+        [](DemoState& state) { state.section("registration")["accounts"]["13700002472"] = Json::object(); });
+    start();
+    logIn("13700002472");
+    auto first = finance({ { "reqType", "P200000007" }, { "packageNo", "P2P20260002" }, { "orderAmount", "1000" } });
+    EXPECT_EQ(first.value("orderAmount", ""), "990.00") << first.dump();
+    auto offer = [&] {
+        return finance({ { "reqType", "P600000002" }, { "packageNo", "P2P20260002" }, { "packageType", "020" },
+                           { "buyAmount", "1000" }, { "isReqList", "0" } })
+            .value("payAmount", "");
+    };
+    EXPECT_EQ(offer(), "1000.00") << "waiting for its payment, the first lending holds the cut";
+    Clock::advance(31 * 60);
+    EXPECT_EQ(offer(), "990.00");
 }

@@ -2423,6 +2423,40 @@ TEST_F(DemoShopLeftoversTest, TheOverseasCheckoutTakesTheCartItsMemberHasEvenUns
     }
 }
 
+// An overseas goods page promises the freight and the delivery its checkout gives: the fee the fill order charges for
+// the delivery it starts with, each way of the delivery screen at its own freight, and the arrival its delivery row
+// names rather than the store's next day.
+TEST_F(DemoShopLeftoversTest, AnOverseasGoodsPageSaysWhatItsCheckoutChargesAndWhenItsGoodsArrive)
+{
+    logIn();
+    auto inventory = call("/product/newInventoryInquiry.jsp",
+        { { "goodsList", Json::array({ { { "goodsNo", "H3000001" }, { "skuID", "3000001" } } }) } });
+    auto express = inventory.value(Json::json_pointer("/data/expressInfo"), Json::object());
+    ASSERT_FALSE(express.empty()) << inventory.dump();
+    auto tariff = call("/product/getHwgTariffDesc.jsp", { { "prodId", "H3000001" }, { "skuId", "3000001" } });
+    EXPECT_EQ(express.value("freightLH", ""), tariff.value("arrivalTime", ""));
+    EXPECT_EQ(express.value("freightUH", ""), "") << "no cut-off of a next-day delivery";
+    EXPECT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
+    ASSERT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } })));
+    auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "7" } });
+    EXPECT_EQ(detail.value("freight", ""), express.value("fee", "")) << detail.dump();
+    auto feeText = express.value("feeDesc", "");
+    EXPECT_EQ(feeText.find("满99元"), std::string::npos) << feeText;
+    auto shipping = call("/order/checkout/orderShippingInfo.jsp", { { "businessType", "7" } });
+    int ways = 0;
+    for (const auto& group : shipping.value("shopCartDeliverInfoList", Json::array()))
+        for (const auto& way : group.value("shippingMethodArray", Json::array())) {
+            auto name = way.value("shippingMethodName", "");
+            auto freight = way.value("shippingFreight", "");
+            SCOPED_TRACE(name + " " + freight);
+            ++ways;
+            EXPECT_NE(feeText.find(Decimal::fromString(freight).isZero() ? name + "免运费" : name + "运费" + freight + "元"),
+                std::string::npos)
+                << feeText;
+        }
+    EXPECT_EQ(ways, 2) << shipping.dump();
+}
+
 // Every link of the catalogue's screens to a page of the store (the category tab, the search's brand banner, the
 // brand sale, the money rain, the promotion pages, a shop's home, crowdfunding and the cinema) opens a page of its
 // own headed by what the link named, its goods each at its goods page's price, its dates those the screen gave.

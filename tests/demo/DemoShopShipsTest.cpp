@@ -2,6 +2,7 @@
 // each with its goods, its freight and its share of what came off and of what was paid, the shares adding up to the
 // order; an order of one shop's goods ships whole as before.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/OrderListData.h"
@@ -271,6 +272,133 @@ TEST_F(DemoShopShipsTest, AnUnpaidOrderOfTwoShopsGoodsIsCancelledWhole)
     EXPECT_EQ(order.value("orderStatus", ""), "已取消");
     EXPECT_EQ(order.value("orderProducts", Json::array()).size(), 2u);
     EXPECT_EQ(detail(orderId).value(Json::json_pointer("/headInfo/orderHeadInfo/state"), Json("")), "已取消");
+}
+
+
+// A shipped order nobody confirms is received by itself when its confirm period ends on the app's clock: the store's
+// own orders and the run's, whole or per shipment, in the list, its detail and its tracking alike.
+TEST_F(DemoShopShipsTest, AShippedOrderNobodyConfirmsIsReceivedWhenItsConfirmPeriodEnds)
+{
+    logIn();
+    auto line = [](const char* skuID) { return Json { { "skuID", skuID }, { "count", 1 }, { "selected", true } }; };
+    auto own = checkOut(Json::array({ line("1000004") }), Json::object(), false, false).second;
+    auto split = checkOut(Json::array({ line("1000004"), line("2000001") }), Json::object(), false, false).second;
+    ASSERT_FALSE(own.empty());
+    ASSERT_FALSE(split.empty());
+    pay(own);
+    pay(split);
+    const auto period = static_cast<double>(DemoOrderList::autoReceivedAfterSeconds);
+    struct Row {
+        std::string orderId;
+        std::string shipId; // Empty: the whole order.
+        bool isSeed;
+    };
+    std::vector<Row> rows = { { "5100000111", "", true }, { "5100000107", "", true },
+        { "5100000104", "6100000104", true }, { "5100000104", "6100000105", true },
+        { "5100000201", "6100000202", true }, { own, "", false } };
+    for (const auto& ship : listed(split).value("ships", Json::array()))
+        rows.push_back({ split, ship.value("shipId", ""), false });
+    ASSERT_EQ(rows.size(), 8u);
+    auto paidAt = [&](const Row& row) {
+        double paid = 0;
+        store->changeState([&](DemoState& state) {
+            for (const auto* section : { "orderlist", "olderorderlist" })
+                for (const auto& order : state.section(section)["tulo_demo"])
+                    if (order.value("orderId", "") == row.orderId)
+                        paid = static_cast<double>(DemoJson::integer(order, "paidAt", 0LL));
+        });
+        return paid;
+    };
+    auto stateOf = [&](const Row& row) {
+        return at(detail(row.orderId, row.shipId), "/headInfo/orderHeadInfo/state");
+    };
+    auto tracking = [&](const Row& row) {
+        return call("/profile/order/mainOrderViewShipping.jsp",
+            { { "orderId", row.orderId }, { "shippingGroupId", row.shipId } })
+            .value("orderHistories", Json::array());
+    };
+    listed(own);
+    // The store's orders were paid days before the run's: each comes due in turn.
+    auto seedDue = paidAt(rows[0]) + period;
+    auto runDue = paidAt(rows[5]) + period;
+    ASSERT_LT(seedDue, runDue);
+    auto check = [&](const char* moment, bool isSeedDue, bool isRunDue) {
+        SCOPED_TRACE(moment);
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.orderId + " " + row.shipId);
+            bool isReceived = row.isSeed ? isSeedDue : isRunDue;
+            EXPECT_EQ(stateOf(row), isReceived ? "已完成" : "已出库");
+            // The older list's own orders are in that list alone; it offers receipt by a flag.
+            auto order = listed(row.orderId);
+            bool isOlder = order.is_null();
+            if (isOlder)
+                order = listed(row.orderId, "/profile/order/userOrderListView.jsp");
+            ASSERT_TRUE(order.is_object());
+            std::string listedState = order.value("orderStatus", "");
+            auto buttons = order.value("orderButtons", Json::array()).dump();
+            for (const auto& ship : order.value("ships", Json::array()))
+                if (ship.value("shipId", "") == row.shipId) {
+                    listedState = ship.value("shipStatus", "");
+                    buttons = isOlder ? ship.value("isShowConfirmOrderButton", "") == "Y" ? "btn_cfm" : ""
+                                      : ship.value("shipButtons", Json::array()).dump();
+                }
+            EXPECT_EQ(listedState, isReceived ? "已完成" : "已出库");
+            EXPECT_EQ(buttons.find("btn_cfm") != std::string::npos, !isReceived) << buttons;
+            auto steps = tracking(row);
+            ASSERT_FALSE(steps.empty());
+            EXPECT_EQ(steps.back().value("orderHistoryInfo", "") == DemoOrderList::autoReceivedText, isReceived);
+            if (isReceived)
+                EXPECT_EQ(steps.back().value("orderHistoryTime", ""),
+                    DemoClock::textAt(row.isSeed ? seedDue : runDue, "%Y-%m-%d %H:%M:%S"));
+        }
+    };
+    Clock::advance(seedDue - 60 - Clock::now());
+    check("a minute before the store's orders are due", false, false);
+    Clock::advance(120);
+    check("a minute after", true, false);
+    // Received, it can no longer be confirmed.
+    EXPECT_EQ(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", "5100000111" } })
+                  .value("isSuccess", ""),
+        "N");
+    Clock::advance(runDue + 60 - Clock::now());
+    check("a minute after the run's orders are due", true, true);
+    // Nothing is left to receive, and a restart keeps them received.
+    auto toReceive = [&] {
+        return call("/profile/order/newUserOrderListView.jsp", { { "orderStatus", 3 }, { "pageSize", 100 } })
+            .value(Json::json_pointer("/pageInfo/totalRecords"), -1);
+    };
+    EXPECT_EQ(toReceive(), 0);
+    start();
+    logIn();
+    EXPECT_EQ(toReceive(), 0);
+    EXPECT_EQ(stateOf(rows[0]), "已完成");
+}
+
+
+// The 闪星 an order gives are shared among its shipments' details, never given once per shipment.
+TEST_F(DemoShopShipsTest, TheShipmentsOfAnOrderGiveNoMoreStarsThanTheOrder)
+{
+    logIn();
+    auto line = [](const char* skuID) { return Json { { "skuID", skuID }, { "count", 1 }, { "selected", true } }; };
+    auto split = checkOut(Json::array({ line("1000004"), line("2000001") }), Json::object(), false, false).second;
+    pay(split);
+    Clock::advance(static_cast<double>(DemoOrderList::shippedAfterSeconds) + 60);
+    for (const auto* orderId : { "5100000104", "5100000201", split.c_str() }) {
+        SCOPED_TRACE(orderId);
+        auto order = listed(orderId);
+        if (order.is_null())
+            order = listed(orderId, "/profile/order/userOrderListView.jsp");
+        auto ships = order.value("ships", Json::array());
+        ASSERT_GE(ships.size(), 2u);
+        long long given = 0;
+        for (const auto& ship : ships) {
+            auto stars = detail(orderId, ship.value("shipId", ""))
+                             .value(Json::json_pointer("/headInfo/orderHeadInfo/tuloBeanSendCount"), -1LL);
+            EXPECT_GE(stars, 0);
+            given += stars;
+        }
+        EXPECT_EQ(given, std::atoll(order.value("orderTotalAmount", "").c_str()) / 10);
+    }
 }
 
 }

@@ -239,6 +239,23 @@ void DemoFinance::spendOrderCoupon(DemoState& state, const Json& params, const s
         state.section("financeCoupons")["spent"][couponId] = orderNo;
 }
 
+namespace {
+
+// A P2P purchase's cut for a new member's first lending, as its order will take it.
+Decimal financeFirstLendingOff(DemoState& state, const Json& params)
+{
+    // The coupon check names only the package: its family is the list's.
+    auto packageNo = DemoJson::text(params, "packageNo");
+    auto packageType = DemoJson::text(params, "packageType");
+    if (packageType.empty())
+        packageType = DemoJson::text(DemoFinance::familyProductOf(packageNo, state), "packageType");
+    if (packageType != "020")
+        return Decimal::zero();
+    return DemoFinance::firstLendingOff(state, packageNo, DemoFinance::callerLoginName());
+}
+
+}
+
 // The check of a coupon against a purchase.
 DEMO_FINANCE_REQUEST(P600000001)
 {
@@ -248,7 +265,7 @@ DEMO_FINANCE_REQUEST(P600000001)
             continue;
         if (!financeCouponUsable(coupon, amount, DemoJson::text(params, "packageType")))
             return { .resDesc = "该理财券不满足使用条件" };
-        auto pay = amount.subtract(financeCouponValue(coupon));
+        auto pay = amount.subtract(financeCouponValue(coupon)).subtract(financeFirstLendingOff(state, params));
         return { .data = { { "orderAmount", DemoFinance::money(amount) }, { "payAmount", DemoFinance::money(pay) } } };
     }
     return { .resDesc = "理财券不存在" };
@@ -273,7 +290,9 @@ DEMO_FINANCE_REQUEST(P600000002)
             best = coupon;
     }
     Json reply { { "avilableCount", std::to_string(usable.size()) },
-        { "payAmount", DemoFinance::money(best.is_null() ? amount : amount.subtract(financeCouponValue(best))) },
+        { "payAmount",
+            DemoFinance::money((best.is_null() ? amount : amount.subtract(financeCouponValue(best)))
+                                   .subtract(financeFirstLendingOff(state, params))) },
         { "descWapUrl", financeCouponSetting("TLComUtil.host.wap.production") + "/finance_help.html" } };
     if (!best.is_null())
         reply["couponInfo"] = best;

@@ -134,6 +134,29 @@ std::optional<Json> DemoFinance::runOrder(DemoState& state, const std::string& o
     return order;
 }
 
+Decimal DemoFinance::firstLendingOff(DemoState& state, const std::string& packageNo, const std::string& user)
+{
+    // A member with the store's history lent before; so has one with a P2P order paid or still waiting for payment
+    // (an order that lapsed unpaid lent nothing).
+    if (user.empty() || ownsSeeds(state, user))
+        return Decimal::zero();
+    auto off = Decimal::zero();
+    for (const auto& explain : p2pOverview(packageNo, state).value("packageActivityExplain", Json::array()))
+        if (DemoJson::string(explain, "aeName") == "新用户首投立减")
+            off = Decimal::fromString(DemoJson::text(explain, "reduce"));
+    if (off.isNaN() || off.isZero())
+        return Decimal::zero();
+    const auto& run = state.section("financeP2P");
+    auto orders = run.contains("orders") ? run["orders"] : Json();
+    if (orders.is_object())
+        for (const auto& [orderNo, order] : orders.items())
+            if (orderOwner(order) == user
+                && (order.value("paid", false)
+                    || (!order.value("closed", false) && order.value("deadline", 0.0) > p2pNow())))
+                return Decimal::zero();
+    return off;
+}
+
 std::optional<Json> DemoFinance::membersRunOrder(DemoState& state, const std::string& orderNo, const std::string& user)
 {
     auto order = runOrder(state, orderNo);
@@ -265,7 +288,9 @@ DEMO_FINANCE_REQUEST(P200000007)
     auto withCoupon = DemoFinance::orderPayAmount(state, params, DemoFinance::money(amount), "020");
     if (!withCoupon)
         return p2pRefusal("该理财券不满足使用条件", packageNo, state);
-    auto pay = *withCoupon;
+    // A new member's first lending is cut as the package's activity promises, on top of any coupon.
+    auto firstOff = DemoFinance::firstLendingOff(state, packageNo, DemoFinance::callerLoginName());
+    auto pay = DemoFinance::money(Decimal::fromString(*withCoupon).subtract(firstOff));
     auto& run = state.section("financeP2P");
     auto& taken = run["taken"];
     auto already = taken.is_object() && taken.contains(packageNo) && taken[packageNo].is_string()
@@ -346,9 +371,8 @@ Json p2pTrades(DemoState& state, const std::string& user)
                 { "leftTime", paid ? "0" : DemoJson::string(placed, "leftTime") }, { "isYuyueOrder", "010" } });
     }
     // Newest first by the time each was placed: an adopted seed's number does not sort it among the run's own.
-    std::stable_sort(trades.begin(), trades.end(), [](const Json& a, const Json& b) {
-        return DemoJson::string(a, "buyTime") > DemoJson::string(b, "buyTime");
-    });
+    std::stable_sort(trades.begin(), trades.end(),
+        [](const Json& a, const Json& b) { return DemoJson::string(a, "buyTime") > DemoJson::string(b, "buyTime"); });
     if (!DemoFinance::ownsSeeds(state, user))
         return trades;
     for (const auto& trade : DemoFinance::ownedSeeds(p2pData().value("trades", Json::array()), state, user))

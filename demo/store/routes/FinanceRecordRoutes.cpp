@@ -62,8 +62,16 @@ DEMO_FINANCE_REQUEST(P200000008)
         return { .resDesc = "订单不存在" };
     Json summary { { "orderNo", orderNo }, { "packageNm", DemoJson::string(order, "packageNm") },
         { "descList", Json::array() } };
-    if (order.contains("payNote"))
-        summary["note"] = DemoJson::string(order, "payNote");
+    auto note = order.contains("payNote") ? DemoJson::string(order, "payNote") : std::string();
+    // The result page shows the order's number and name, and the store's notice: a paid order's notice says what
+    // was paid, as its cashier asked and its list and detail show.
+    bool isPaid = order.value("paid", false) || DemoJson::string(order, "oderStat") == "B002"
+        || DemoFinance::walletPaidOrders(state, user).contains(orderNo);
+    if (auto paid = DemoJson::text(order, "payMoney"); isPaid && !paid.empty())
+        note = "您已成功支付" + paid + "元。"
+            + (note.empty() ? "温馨提示：到期后系统会自动将您的本金和利息转到您的银行卡" : note);
+    if (!note.empty())
+        summary["note"] = note;
     return { .data = summary };
 }
 

@@ -69,13 +69,16 @@ void spendOrderCoupon(DemoState& state, const Json& params, const std::string& o
 // An order placed during the run ("B001" P2P orders): its amounts and whether it can still be paid ("failType" "1"
 // until its pay time is over, then "2"); nothing for any other order.
 std::optional<Json> runOrder(DemoState& state, const std::string& orderNo);
+// What a P2P package's "新用户首投立减" activity takes off the member's first lending: its "reduce" for a member that
+// has not lent before (no seeded history, no P2P order paid or waiting for payment); zero otherwise.
+Decimal firstLendingOff(DemoState& state, const std::string& packageNo, const std::string& user);
 // `runOrder` when the order is the member's own; nothing for another member's, as for a number no order has.
 std::optional<Json> membersRunOrder(DemoState& state, const std::string& orderNo, const std::string& user);
 // A seed awaiting its owner's payment made the owner's order of the run under the number its trade shows (dated by
 // when its pay time began, `deadline` less `paySeconds`), so that the cashier finds and pays it at the seed's amount;
 // `order` holds the family's own fields. A seed already made an order stays as it is. Its number.
-std::string adoptPendingSeed(Json& orders, const Json& seed, const std::string& user, double deadline,
-    double paySeconds, Json order);
+std::string adoptPendingSeed(
+    Json& orders, const Json& seed, const std::string& user, double deadline, double paySeconds, Json order);
 // An order of the run whose pay time passed unpaid is closed: what it took of its product's stock is on sale again
 // (its coupon is free again by its state). Each family's stock reads after this; every finance call starts with it.
 void closeLapsedOrders(DemoState& state);

@@ -20,8 +20,9 @@ Json consigneeOf(const DemoCall& call, DemoState& state, const std::string& orde
 // "bankName", "bankAccount", "shippingName", "shippingPhone", "shippingAddress"). Null for an order that recorded
 // none (the store's own, or one placed before orders kept their invoice).
 Json invoiceOf(const Json& order);
-// The three delivery-time options.
-const Json& deliveryOptions();
+// The delivery-time options of the order: the three kinds of days, and after them the dated slot its fill order
+// chose ("1月2日 周五 09:00-15:00", code "4"), so that the change page offers and marks what its detail shows.
+Json deliveryOptionsOf(const Json* order);
 // "139****1111" for "13900001111".
 std::string masked(const std::string& mobile);
 

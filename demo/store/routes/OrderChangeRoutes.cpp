@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -111,7 +112,7 @@ DemoReply orderChangeQuery(const DemoCall& call, DemoState& state)
     if (!order || DemoOrderList::statusText(*order) != "待支付")
         return DemoReply::failure("该订单不能修改");
     auto consignee = DemoOrderChange::consigneeOf(call, state, orderId);
-    Json options = DemoOrderChange::deliveryOptions();
+    auto options = DemoOrderChange::deliveryOptionsOf(order);
     auto chosen = DemoJson::integer(consignee, "deliveryIndex", 1LL);
     for (size_t index = 0; index < options.size(); ++index)
         options[index]["selected"] = static_cast<long long>(index) == chosen;
@@ -167,7 +168,7 @@ DemoReply orderChangeSave(const DemoCall& call, DemoState& state)
     if (auto phone = DemoJson::text(body, "shippingPhone"); !phone.empty() && !orderChangeMobile(phone, "13700002222"))
         return DemoReply::failure("请输入正确的发票接收人手机号");
     long long deliveryIndex = DemoJson::integer(consignee, "deliveryIndex", 1LL);
-    const auto& options = DemoOrderChange::deliveryOptions();
+    auto options = DemoOrderChange::deliveryOptionsOf(order);
     auto code = DemoJson::text(body, "deliverTimeOption");
     for (size_t index = 0; index < options.size(); ++index)
         if (options[index].value("code", "") == code)
@@ -241,7 +242,7 @@ Json consigneeOf(const DemoCall& call, DemoState& state, const std::string& orde
     // The delivery days its fill order chose are where the order's change starts from, as its detail shows them.
     if (const auto* order = orderChangeFind(call, state, orderId)) {
         auto time = DemoJson::text(order->value("delivery", Json::object()), "time");
-        const auto& options = deliveryOptions();
+        auto options = deliveryOptionsOf(order);
         for (size_t index = 0; index < options.size(); ++index)
             if (!time.empty() && DemoJson::text(options[index], "label") == time)
                 consignee["deliveryIndex"] = static_cast<long long>(index);
@@ -299,10 +300,15 @@ Json invoiceOf(const Json& order)
     return invoice;
 }
 
-const Json& deliveryOptions()
+Json deliveryOptionsOf(const Json* order)
 {
-    static const Json options = Json::array({ { { "code", "1" }, { "label", "工作日、双休日与节假日均可送货" } },
+    auto options = Json::array({ { { "code", "1" }, { "label", "工作日、双休日与节假日均可送货" } },
         { { "code", "2" }, { "label", "只双休日、节假日送货" } }, { { "code", "3" }, { "label", "只工作日送货" } } });
+    auto time = order ? DemoJson::text(order->value("delivery", Json::object()), "time") : std::string();
+    bool isKind = std::any_of(
+        options.begin(), options.end(), [&](const Json& option) { return DemoJson::text(option, "label") == time; });
+    if (!time.empty() && !isKind)
+        options.push_back({ { "code", "4" }, { "label", time } });
     return options;
 }
 

@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -131,6 +132,41 @@ Json orderDetailAmounts(const Json& order, const Json* group, const Json& goods,
     return amounts;
 }
 
+// The 闪星 the order gives (one for each whole ten yuan of its amount) and, for one shipment of an order shipped in
+// several, that shipment's part of them by what it cost, the last taking what the rounding left: the shipments' details
+// never add up to more than the order gives.
+long long orderDetailBeans(const Json& order, const Json* group)
+{
+    auto total = std::atoll(DemoJson::text(order, "orderTotalAmount").c_str()) / 10;
+    auto found = order.find("ships");
+    if (!group || found == order.end() || !found->is_array() || found->size() < 2)
+        return total;
+    const auto& ships = *found;
+    std::vector<Decimal> weights;
+    size_t mine = ships.size();
+    for (size_t index = 0; index < ships.size(); ++index) {
+        auto cost = Decimal::fromString(DemoJson::text(ships[index], "shipamout"));
+        weights.push_back(cost.isNaN() ? Decimal::zero() : cost);
+        if (&ships[index] == group)
+            mine = index;
+    }
+    auto sum = Decimal::zero();
+    for (const auto& weight : weights)
+        sum = sum + weight;
+    long long given = 0;
+    for (size_t index = 0; index + 1 < ships.size(); ++index) {
+        auto part = sum.isZero() ? 0LL
+                                 : std::atoll((Decimal::fromInteger(total) * weights[index] / sum)
+                                           .roundedToScale(0, RoundingMode::Down)
+                                           .toString()
+                                           .c_str());
+        if (index == mine)
+            return part;
+        given += part;
+    }
+    return mine == ships.size() - 1 ? total - given : 0;
+}
+
 // The order or its group the call names: the group whose id it gives, else the whole order.
 struct OrderDetailPart {
     const Json* order { nullptr };
@@ -212,7 +248,7 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
         { "isShowRecoverOrder", inBin ? "Y" : "N" }, { "isShowDeleteForever", inBin ? "Y" : "N" },
         { "isHaveAuthentication", order.value("isHaveAuthentication", "Y") },
         { "submittedTime", DemoJson::text(order, "submitTime") },
-        { "tuloBeanSendCount", std::atoll(amount.c_str()) / 10 }, { "orderStatusTip", tip },
+        { "orderStatusTip", tip },
         { "activation", record.value("hasActivation", false) },
         { "activationUrl", DemoJson::text(record, "activationUrl") }, { "showDecipheringCode", "N" },
         { "decipheringCode", "" } };
@@ -221,6 +257,8 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
 
 DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
 {
+    // Read before the order is found: the returns keep records of their own.
+    auto refunded = DemoReturns::returnedOf(call, state, DemoJson::text(call.body(), "orderId"));
     auto part = orderDetailFind(call, state);
     // A split gift's parcel, opened from the gift's detail, is read as an order of its own.
     auto giftParcel = part.order ? std::nullopt : DemoGifts::parcelOrder(call, state);
@@ -233,6 +271,10 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     auto orderId = DemoJson::text(order, "orderId");
     auto orderType = orderId == "5100000112" ? std::string("82") : DemoJson::text(order, "ordertype");
     auto head = orderDetailHead(order, record, orderType);
+    head["tuloBeanSendCount"] = orderDetailBeans(order, part.group);
+    // A completed order whose goods went back says what after-sales paid back, as its list row says it was refunded.
+    if (DemoJson::text(head, "state") == "已完成" && !part.group && refunded > Decimal::zero())
+        head["orderStatusTip"] = "已退款¥" + DemoCatalogue::moneyText(refunded) + "，详情请在“退款/售后”中查看";
     if (giftParcel) {
         // The parcel is on its way to the friend who claimed it: the sender follows it, the friend receives it.
         head.update({ { "state", DemoJson::text(order, "shippingState") }, { "orderConfirm", false },
@@ -309,7 +351,7 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     // What the user changed of the order this run.
     auto consignee = giftParcel ? order["consignee"] : DemoOrderChange::consigneeOf(call, state, orderId);
     auto deliveryIndex = static_cast<size_t>(DemoJson::integer(consignee, "deliveryIndex", 1LL));
-    const auto& options = DemoOrderChange::deliveryOptions();
+    auto options = DemoOrderChange::deliveryOptionsOf(&order);
     if (deliveryIndex < options.size())
         delivery["userDeliveryType"] = options[deliveryIndex]["label"];
     // The delivery the fill order showed (a shipment's own), unless the user changed its time since.

@@ -45,10 +45,16 @@ constexpr long long receivedAfterSeconds = 22 * 3600;
 inline constexpr const char* pickUpArrivedText = "商品已到达自提门店，请凭短信或电子签收码到门店提货";
 inline constexpr const char* pickedUpText = "您已在门店提货，感谢您对途洛的支持，欢迎再次光临";
 inline constexpr const char* signedForText = "您的订单已签收，感谢您对途洛的支持，欢迎再次光临";
+// A shipped order whose receipt the member never confirmed is received by itself this long after its payment: ten
+// days after its goods left the warehouse, as the help centre states. Its tracking then ends with this step.
+constexpr long long autoReceiptDays = 10;
+constexpr long long autoReceivedAfterSeconds = shippedAfterSeconds + autoReceiptDays * 86400;
+inline constexpr const char* autoReceivedText = "您在商品出库后10天内未确认收货，系统已自动为您确认收货";
 
 // The tracking's history of the order or shipping group ("orderHistoryInfo", "orderHistoryTime"), oldest first,
 // told by its own state on the app's clock: a paid record's steps reached by now, a received one's up to its receipt
-// and then its signing ("receivedAt", else `receivedAfterSeconds` after the payment), a pick-up order's at the store.
+// and then its signing ("receivedAt", else `receivedAfterSeconds` after the payment), a pick-up order's at the store;
+// one received by itself ("autoReceivedAt") is signed for and then received at that moment.
 // A group reads its order's payment and delivery (`order`). An order without "paidAt" has gone every step at its
 // submission; a virtual one ("isVirtual", a voucher), one unpaid and one cancelled have none.
 Json shippingHistory(const Json& record, const Json* order = nullptr);

@@ -106,7 +106,7 @@ bool orderListPaidInTime(const Json& record, long long paidAt)
 std::string orderListStatusText(OrderListState state) { return orderListStatusTexts[static_cast<size_t>(state)]; }
 
 // The store's clock as its replies write it, in Beijing time.
-std::string orderListServerTime() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
+std::string orderListServerTime() { return DemoClock::fullTimeNow(); }
 
 Json orderListButton(const char* code)
 {
@@ -195,11 +195,11 @@ std::string orderListGoodsTotal(const Json& products)
     return DemoCatalogue::moneyText(total);
 }
 
-// The time the store's own orders were placed: two days before today on the app's clock, at ten.
-std::string orderListSeedTime() { return DemoClock::text("%Y-%m-%d 10:00:00", -2 * DemoClock::daySeconds); }
-
-// That time in seconds since 1970.
+// The time the store's own orders were placed: two days before today on the app's clock, at ten (seconds since 1970).
 long long orderListSeedPlacedAt() { return static_cast<long long>(std::floor(DemoClock::dayStart(-2))) + 10 * 3600; }
+
+// That time as the orders write it.
+std::string orderListSeedTime() { return DemoClock::fullTime(static_cast<double>(orderListSeedPlacedAt())); }
 
 // When the store's own paid orders were paid: ten minutes after they were placed (seconds since 1970).
 long long orderListSeedPaidAt() { return orderListSeedPlacedAt() + 600; }
@@ -269,7 +269,7 @@ Json orderListAfterSalesSeeds()
         if (!freight.isZero())
             record["freight"] = DemoCatalogue::moneyText(freight);
         auto placedAt = static_cast<long long>(std::floor(DemoClock::dayStart(seed.day))) + seed.secondsIntoDay;
-        record["submitTime"] = DemoClock::textAt(static_cast<double>(placedAt), "%Y-%m-%d %H:%M:%S");
+        record["submitTime"] = DemoClock::fullTime(static_cast<double>(placedAt));
         record["paidAt"] = placedAt + 600;
         // The two-goods order is the marketplace shop's, as the store's shop order.
         if (record.value("orderId", "") == "5200000301")
@@ -575,6 +575,45 @@ Json orderListShipPlan(const std::string& orderId, const Json& ships, const Json
     return plan;
 }
 
+// A shipped order (or shipment) the member did not confirm is received by itself once its confirm period is over on
+// the app's clock, the store's own orders as the run's. A shipment goes by its order's payment where it keeps none of
+// its own; the order is received with its last shipment. One paid on delivery or at a store is received only when it
+// is paid, by the member. Written to the record, so that every route reading the orders (after-sales, reviews, the
+// account's figures) finds it received.
+void orderListReceiveWhenDue(Json& record)
+{
+    if (DemoOrderList::isPaidAtStore(record))
+        return;
+    auto now = orderListNow();
+    auto completed = orderListStateNames[static_cast<size_t>(OrderListState::Completed)];
+    auto receive = [&](Json& holder, const Json& paidFrom) {
+        auto paidAt = paidFrom.find("paidAt");
+        if (holder.value("state", "") != "shipped" || paidAt == paidFrom.end() || !paidAt->is_number_integer())
+            return;
+        auto due = paidAt->get<long long>() + DemoOrderList::autoReceivedAfterSeconds;
+        if (now < due)
+            return;
+        holder["state"] = completed;
+        holder["autoReceivedAt"] = due;
+    };
+    auto ships = record.find("ships");
+    if (record.value("isShip", "N") != "Y" || ships == record.end() || !ships->is_array() || ships->empty()) {
+        receive(record, record);
+        return;
+    }
+    long long last = 0;
+    bool isAllReceived = true;
+    for (auto& ship : *ships) {
+        receive(ship, ship.contains("paidAt") ? ship : record);
+        isAllReceived = isAllReceived && ship.value("state", "") == "completed";
+        last = std::max({ last, DemoJson::integer(ship, "autoReceivedAt", 0LL), DemoJson::integer(ship, "receivedAt", 0LL) });
+    }
+    if (isAllReceived && record.value("state", "") == "shipped") {
+        record["state"] = completed;
+        record["autoReceivedAt"] = last;
+    }
+}
+
 bool orderListIsCancellable(const Json& order);
 
 // An order of goods of several shops is one order until it is paid and can no longer be called off whole: then each
@@ -726,7 +765,7 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         }
         // Placed when its pay window opened, not when the list first showed it.
         auto placedAt = order.value("deadline", orderListNow() + orderListPaySeconds) - orderListPaySeconds;
-        record["submitTime"] = DemoClock::textAt(static_cast<double>(placedAt), "%Y-%m-%d %H:%M:%S");
+        record["submitTime"] = DemoClock::fullTime(static_cast<double>(placedAt));
         // A paid order shows what it cost the member.
         record["paidTotal"] = orderListPaidTotal(state, call.user, order, record.value("restAmmount", std::string()));
         if (isPaidInFull)
@@ -760,6 +799,7 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
     for (auto& record : mine) {
         orderListSendOffline(record);
         orderListSplitWhenSent(record);
+        orderListReceiveWhenDue(record);
     }
     return mine;
 }
@@ -1021,6 +1061,8 @@ Json& olderListOwnOrders(const DemoCall& call, DemoState& state)
         mine = isSeedOwner ? olderListSeeds() : Json::array();
     else if (!isSeedOwner)
         orderListDropSeeds(mine, state.section("orders")[call.user]);
+    for (auto& record : mine)
+        orderListReceiveWhenDue(record);
     return mine;
 }
 
@@ -1491,7 +1533,7 @@ DEMO_CLOCK_SETTLEMENT(cancelledOrders)
         DemoMember::giveBack(state, user, orderId, order, static_cast<double>(cancelledAt));
         if (!online.isZero())
             DemoReturns::addCancellationRefund(state, user, orderId, DemoCatalogue::moneyText(online),
-                DemoClock::textAt(static_cast<double>(cancelledAt), "%Y-%m-%d %H:%M:%S"),
+                DemoClock::fullTime(static_cast<double>(cancelledAt)),
                 record->value("orderProducts", Json::array()));
     }
 }
@@ -1659,8 +1701,17 @@ Json shippingHistory(const Json& record, const Json* order)
             receivedAt = DemoJson::integer(*holder, "receivedAt", receivedAt);
             break;
         }
+    // Received by itself: signed for when the courier came, then received when its confirm period ended.
+    long long autoReceivedAt = 0;
+    if (isReceived && !record.contains("receivedAt")) {
+        autoReceivedAt = DemoJson::integer(record, "autoReceivedAt", 0LL);
+        if (!autoReceivedAt && !whole.contains("receivedAt"))
+            autoReceivedAt = DemoJson::integer(whole, "autoReceivedAt", 0LL);
+    }
+    if (autoReceivedAt)
+        receivedAt = std::min(paid + receivedAfterSeconds, autoReceivedAt);
     auto until = isReceived ? receivedAt : now;
-    auto written = [](long long at) { return DemoClock::textAt(static_cast<double>(at), "%Y-%m-%d %H:%M:%S"); };
+    auto written = [](long long at) { return DemoClock::fullTime(static_cast<double>(at)); };
     for (const auto& step : shippingSteps) {
         auto at = paid + step.afterPaidSeconds;
         if (at > until)
@@ -1669,6 +1720,8 @@ Json shippingHistory(const Json& record, const Json* order)
     }
     if (isReceived)
         history.push_back({ { "orderHistoryInfo", signedText }, { "orderHistoryTime", written(receivedAt) } });
+    if (autoReceivedAt)
+        history.push_back({ { "orderHistoryInfo", autoReceivedText }, { "orderHistoryTime", written(autoReceivedAt) } });
     return history;
 }
 

@@ -364,6 +364,31 @@ TEST_F(HTTPRequestTest, DroppedConnectionFailsAsTransport)
     EXPECT_EQ(delegate->log.back(), "failed Transport");
 }
 
+TEST_F(HTTPRequestTest, ARequestLeftAloneLivesToItsEndAndNoLonger)
+{
+    backEnd.route("GET", "/alone", FakeReply { .body = "{}", .delayMilliseconds = 50 });
+    auto request = makeRequest("/alone");
+    WeakRef<HTTPRequest> weakRequest = request;
+    request->startAsynchronous();
+    request = nullptr;
+    EXPECT_FALSE(weakRequest.expired());
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(delegate->log, (std::vector<std::string> { "cookies", "head 2", "finished 200" }));
+    EXPECT_TRUE(weakRequest.expired());
+}
+
+TEST_F(HTTPRequestTest, AHeaderMadeForTheRequestReplacesEveryFieldOfItsNameAtTheFirstsPlace)
+{
+    auto request = makeRequest("/fields");
+    request->addRequestHeader("X-First", "one");
+    request->addRequestHeader("X-Made", std::string("a value made for this field alone"));
+    request->addRequestHeader("X-Last", "two");
+    request->addRequestHeader("x-made", std::string("its replacement, made for it too"));
+    EXPECT_EQ(request->requestHeaders().fields(),
+        (std::vector<HTTPHeaders::Field> {
+            { "X-First", "one" }, { "X-Made", "its replacement, made for it too" }, { "X-Last", "two" } }));
+}
+
 TEST_F(HTTPRequestTest, CancelledRequestCallsNothingAndIsReleased)
 {
     std::promise<void> release;

@@ -37,6 +37,23 @@ HTTPTransfer get(const std::string& URL)
     return transfer;
 }
 
+// Answers in process, with the body "local" and one header field, every transfer whose URL holds `path`.
+void answerLocally(std::string path, int statusCode, HTTPHeaders::Field field)
+{
+    HTTPTransferEngine::shared().setLocalResponder(
+        [=](const HTTPTransfer& transfer) -> std::optional<HTTPTransferResult> {
+            if (transfer.URL.find(path) == std::string::npos)
+                return std::nullopt;
+            HTTPTransferResult result;
+            result.response.URL = transfer.URL;
+            result.response.statusCode = statusCode;
+            result.response.allHeaderFields.add(field.first, field.second);
+            result.body = "local";
+            result.bytesReceived = 5;
+            return result;
+        });
+}
+
 // Counts what the engine asks of it, and serves one canned body for a known URL.
 class RecordingCache final : public NSURLCache {
 public:
@@ -318,6 +335,69 @@ TEST_F(HTTPTransferEngineTest, AReplysHeadReachesItsHandlerAndItsResultAsSent)
     }
 }
 
+// An end that reads only the status lets the head go to its handler uncopied; any other end gets the head too.
+TEST_F(HTTPTransferEngineTest, TheEndSeesTheWholeHeadUnlessItReadsOnlyTheStatus)
+{
+    backEnd.route("GET", "/whole", FakeReply { .headers = { { "X-Kept", "a value longer than a short text" } } });
+    answerLocally("/local", 200, { "X-Kept", "a value longer than a short text" });
+    for (const char* path : { "/whole", "/local" }) {
+        for (bool readsOnlyStatus : { false, true }) {
+            SCOPED_TRACE(std::string(path) + (readsOnlyStatus ? " status only" : " whole head"));
+            std::optional<NSHTTPURLResponse> handed;
+            std::optional<HTTPTransferResult> outcome;
+            HTTPTransferHandlers handlers;
+            handlers.didReceiveResponse = [&](NSHTTPURLResponse&& response) { handed = std::move(response); };
+            handlers.didComplete = [&](HTTPTransferResult result) { outcome = std::move(result); };
+            handlers.completionReadsOnlyStatus = readsOnlyStatus;
+            HTTPTransferEngine::shared().start(get(url(path)), std::move(handlers), DispatchQueue::main());
+            ASSERT_TRUE(TestSupport::runUntil([&] { return outcome.has_value(); }));
+            ASSERT_TRUE(handed.has_value());
+            EXPECT_EQ(handed->allHeaderFields.value("X-Kept"), "a value longer than a short text");
+            EXPECT_NE(handed->URL.find(path), std::string::npos);
+            EXPECT_EQ(outcome->response.statusCode, 200);
+            if (!readsOnlyStatus) {
+                EXPECT_EQ(outcome->response.allHeaderFields.value("X-Kept"), "a value longer than a short text");
+                EXPECT_EQ(outcome->response.URL, handed->URL);
+            }
+        }
+    }
+    // A local answer cancelled by its head's handler goes no further, and stops counting as running.
+    std::vector<std::string> order;
+    HTTPTransferEngine::TransferID id = 0;
+    HTTPTransferHandlers handlers;
+    handlers.didReceiveResponse = [&](NSHTTPURLResponse&&) {
+        order.push_back("response");
+        HTTPTransferEngine::shared().cancel(id);
+    };
+    handlers.didReceiveBytes = [&](long long) { order.push_back("bytes"); };
+    handlers.didComplete = [&](HTTPTransferResult) { order.push_back("complete"); };
+    HTTPTransfer local = get(url("/local"));
+    id = HTTPTransferEngine::shared().start(std::move(local), std::move(handlers), DispatchQueue::main());
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !order.empty(); }));
+    NSRunLoop::mainRunLoop().runOnce();
+    EXPECT_EQ(order, std::vector<std::string> { "response" });
+    EXPECT_EQ(HTTPTransferEngine::shared().activeTransferCount(), 0u);
+
+    // Of several running, a cancel stops only the one it names.
+    std::vector<int> ended;
+    std::vector<HTTPTransferEngine::TransferID> ids;
+    for (int index = 0; index < 4; ++index) {
+        HTTPTransferHandlers counted;
+        counted.didComplete = [&ended, index](HTTPTransferResult) { ended.push_back(index); };
+        ids.push_back(HTTPTransferEngine::shared().start(get(url("/local")), std::move(counted), DispatchQueue::main()));
+    }
+    EXPECT_EQ(HTTPTransferEngine::shared().activeTransferCount(), 4u);
+    HTTPTransferEngine::shared().cancel(ids[2]);
+    HTTPTransferEngine::shared().cancel(ids[2]);
+    HTTPTransferEngine::shared().cancel(ids[0]);
+    EXPECT_EQ(HTTPTransferEngine::shared().activeTransferCount(), 2u);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return ended.size() == 2; }));
+    NSRunLoop::mainRunLoop().runOnce();
+    EXPECT_EQ(ended, (std::vector<int> { 1, 3 }));
+    EXPECT_EQ(HTTPTransferEngine::shared().activeTransferCount(), 0u);
+    HTTPTransferEngine::shared().setLocalResponder({});
+}
+
 TEST_F(HTTPTransferEngineTest, AShortReplysHeadReachesItsHandlerWhileItsBodyIsLate)
 {
     std::atomic<bool> isHeadHandled { false };
@@ -346,18 +426,7 @@ TEST_F(HTTPTransferEngineTest, AShortReplysHeadReachesItsHandlerWhileItsBodyIsLa
 TEST_F(HTTPTransferEngineTest, ALocalResponderAnswersInPlaceOfTheNetwork)
 {
     backEnd.route("GET", "/answered", FakeReply { .body = "from the network" });
-    HTTPTransferEngine::shared().setLocalResponder(
-        [](const HTTPTransfer& transfer) -> std::optional<HTTPTransferResult> {
-            if (transfer.URL.find("/answered") == std::string::npos)
-                return std::nullopt;
-            HTTPTransferResult result;
-            result.response.URL = transfer.URL;
-            result.response.statusCode = 201;
-            result.response.allHeaderFields.add("Content-Type", "text/plain; charset=UTF-8");
-            result.body = "local";
-            result.bytesReceived = 5;
-            return result;
-        });
+    answerLocally("/answered", 201, { "Content-Type", "text/plain; charset=UTF-8" });
     std::vector<std::string> order;
     HTTPTransferHandlers handlers;
     handlers.didReceiveResponse = [&](const NSHTTPURLResponse& response) {
