@@ -301,13 +301,15 @@ CGRect shownPartInWindow(const Ref<UIView>& view)
 }
 
 // Where a finger presses a view: its centre, or the centre of the part in sight when a list has scrolled the
-// centre out beneath its edge (a finger there would press the bar below the list instead).
+// centre out beneath its edge (a finger there would press the bar below the list instead). A sliver thinner than a
+// fingertip is no place to press: its centre stands, and whatever lies over it takes the touch.
 CGPoint aimInWindow(const Ref<UIView>& view)
 {
+    constexpr double fingertip = 10; // Points.
     auto bounds = view->bounds();
     auto centre = view->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
     auto shown = shownPartInWindow(view);
-    if (CGRectIsEmpty(shown) || CGRectContainsPoint(shown, centre))
+    if (CGRectGetWidth(shown) < fingertip || CGRectGetHeight(shown) < fingertip || CGRectContainsPoint(shown, centre))
         return centre;
     return CGPointMake(CGRectGetMidX(shown), CGRectGetMidY(shown));
 }

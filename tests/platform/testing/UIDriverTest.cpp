@@ -283,9 +283,13 @@ TEST_F(UIDriverTest, ARowHalfScrolledOutOfItsListIsPressedInThePartInSight)
     EXPECT_EQ(rowTaps, 4);
     EXPECT_EQ(barTaps, 0);
 
-    list->setContentOffset(CGPointMake(0, 300), false);
-    EXPECT_FALSE(UIDriver::tap(row));
+    // Out of sight, or a 5-point sliver above the bar: no finger reaches the row, and none presses the bar for it.
+    for (double offset : { 300.0, 433.0 }) {
+        list->setContentOffset(CGPointMake(0, offset), false);
+        EXPECT_FALSE(UIDriver::tap(row)) << offset;
+    }
     EXPECT_EQ(rowTaps, 4);
+    EXPECT_EQ(barTaps, 0);
 }
 
 TEST_F(UIDriverTest, VisibleTextsSkipHiddenTransparentClippedAndEmptyViews)
