@@ -2199,8 +2199,7 @@ TEST_F(DemoShopLeftoversTest, EveryGroupBuyListShowsWhatItsActivitysGoodsPageSho
         auto sku = page(shown.item);
         if (sku.is_null())
             return;
-        EXPECT_TRUE(sku.value("skuName", "").starts_with(shown.name))
-            << sku.value("skuName", "") << " / " << shown.name;
+        EXPECT_EQ(shown.name, sku.value("skuName", "")) << "a list names the SKU its goods page sells";
         EXPECT_EQ(sku.value("skuGrouponBuyPrice", ""), shown.price);
         if (!shown.state.empty())
             EXPECT_EQ(std::to_string(sku.value("saleState", -1LL)), shown.state);
@@ -2278,7 +2277,7 @@ TEST_F(DemoShopLeftoversTest, EveryGroupBuyListShowsWhatItsActivitysGoodsPageSho
     for (const char* item : { "TG1", "TG2" }) {
         auto sku = page(item);
         auto regular = sku.value("skuPriceDesc", "");
-        auto line = sku.value("skuName", "").substr(0, sku.value("skuName", "").find(' ')) + " 拼团价￥"
+        auto line = sku.value("skuName", "") + " 拼团价￥"
             + sku.value("skuGrouponBuyPrice", "") + "，单买价￥" + regular.substr(regular.find("¥") + 2) + "，"
             + std::to_string(sku.value("boughtNum", -1LL))
             + "人已参团。<a href=\"https://m.tulo.example/groupon_detail-" + item + ".html\"";
