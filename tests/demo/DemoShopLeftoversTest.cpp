@@ -1322,6 +1322,39 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 ask("/api//photo/like", { { "photoId", photoId } });
                 agree();
             } },
+        { "a trend post's likes count every member's, so two members see one figure", [&] {
+             auto ask = [&](const char* path, const Json& raw, const char* user) {
+                 Json reply;
+                 auto handler = store->routeHandler("POST", path);
+                 EXPECT_TRUE(handler) << path;
+                 store->changeState([&](DemoState& state) {
+                     DemoCall each { .method = "POST", .path = path, .rawJSON = raw, .user = user };
+                     reply = Json::parse(handler(each, state).body, nullptr, false);
+                 });
+                 return reply;
+             };
+             auto likes = [&](const char* user) {
+                 return ask("/api//photo/getList", Json::object(), user)
+                     .value(Json::json_pointer("/data/rows/1/likeCount"), -1);
+             };
+             auto photoId = ask("/api//photo/getList", Json::object(), "tulo_demo")
+                                .value(Json::json_pointer("/data/rows/1/photoId"), std::string());
+             ASSERT_FALSE(photoId.empty());
+             auto base = likes("tulo_demo");
+             struct Step {
+                 const char* path;
+                 const char* user;
+                 int shown; // Above the post's own count, as either member sees it.
+             };
+             for (const auto& step : { Step { "/api//photo/like", "tulo_demo", 1 },
+                      Step { "/api//photo/like", "tulo_fresh", 2 }, Step { "/api//photo/like", "tulo_fresh", 2 },
+                      Step { "/api//photo/unlike", "tulo_demo", 1 } }) {
+                 SCOPED_TRACE(std::string(step.path) + " " + step.user);
+                 ask(step.path, { { "photoId", photoId } }, step.user);
+                 EXPECT_EQ(likes("tulo_demo"), base + step.shown);
+                 EXPECT_EQ(likes("tulo_fresh"), base + step.shown);
+             }
+         } },
         { "a trend shop comment names its member as the member's own pages do: its profile id and its nickname",
             [&] {
                 store->changeState([](DemoState& state) {
