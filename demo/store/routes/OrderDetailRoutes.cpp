@@ -275,6 +275,9 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     // A completed order whose goods went back says what after-sales paid back, as its list row says it was refunded.
     if (DemoJson::text(head, "state") == "已完成" && !part.group && refunded > Decimal::zero())
         head["orderStatusTip"] = "已退款¥" + DemoCatalogue::moneyText(refunded) + "，详情请在“退款/售后”中查看";
+    if (record.value("isUncollected", false))
+        head["orderStatusTip"] = "商品在门店保留" + std::to_string(DemoOrderList::pickUpKeptDays) + "天未提货，订单已取消"
+            + (DemoOrderList::isPaidAtStore(order) ? "" : "，已付款项已原路退回");
     if (giftParcel) {
         // The parcel is on its way to the friend who claimed it: the sender follows it, the friend receives it.
         head.update({ { "state", DemoJson::text(order, "shippingState") }, { "orderConfirm", false },

@@ -590,6 +590,9 @@ void orderListReceiveWhenDue(Json& record)
         auto paidAt = paidFrom.find("paidAt");
         if (holder.value("state", "") != "shipped" || paidAt == paidFrom.end() || !paidAt->is_number_integer())
             return;
+        // Goods waiting at a pick-up store are received when the member collects them, never by the calendar.
+        if (DemoOrderList::isPickUp(holder, record))
+            return;
         auto due = paidAt->get<long long>() + DemoOrderList::autoReceivedAfterSeconds;
         if (now < due)
             return;
@@ -615,6 +618,51 @@ void orderListReceiveWhenDue(Json& record)
 }
 
 bool orderListIsCancellable(const Json& order);
+
+// A pick-up order whose goods waited at the store their whole keeping time uncollected is called off by the store
+// then: what the order took of the member's goes back, and what it was paid online is refunded the way it came, as
+// a cancellation's. Only a whole order (a split order's parcels wait apart).
+void orderListReleaseUncollected(DemoState& state, const std::string& user, Json& record)
+{
+    auto paidAt = record.find("paidAt");
+    if (record.value("state", "") != "shipped" || record.value("isShip", "N") == "Y" || paidAt == record.end()
+        || !paidAt->is_number_integer() || !DemoOrderList::isPickUp(record))
+        return;
+    auto due = paidAt->get<long long>() + DemoOrderList::pickUpArrivedAfterSeconds
+        + DemoOrderList::pickUpKeptDays * 86400;
+    if (orderListNow() < due)
+        return;
+    record["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Cancelled)];
+    record["cancelledAt"] = due;
+    record["isUncollected"] = true;
+    auto orderId = DemoJson::text(record, "orderId");
+    auto& everyone = state.section("orders");
+    auto placed = everyone.is_object() ? everyone.find(user) : everyone.end();
+    const Json* submitted = nullptr;
+    for (auto& order : placed != everyone.end() && placed->is_array() ? *placed : Json::array()) {
+        if (DemoJson::text(order, "orderId") != orderId)
+            continue;
+        // Marked settled, so that the cancellations' settlement gives nothing back a second time.
+        order["isSettled"] = true;
+        order["returnedAt"] = due;
+        DemoMember::giveBack(state, user, orderId, order, static_cast<double>(due));
+        submitted = &order;
+        break;
+    }
+    if (DemoOrderList::isPaidAtStore(record))
+        return;
+    // What went online: what it cost, less the parts the balance, the wallet and the prepaid cards paid.
+    auto money = [](const Json& from, const char* key) {
+        auto value = Decimal::fromString(DemoJson::text(from, key));
+        return value.isNaN() ? Decimal::zero() : value;
+    };
+    auto online = money(record, record.contains("paidTotal") ? "paidTotal" : "orderTotalAmount");
+    for (const auto* key : { "payBalance", "usedWqdAmount", "prepaidCardAomount" })
+        online = online - money(submitted ? *submitted : record, key);
+    if (online > Decimal::zero())
+        DemoReturns::addCancellationRefund(state, user, orderId, DemoCatalogue::moneyText(online),
+            DemoClock::fullTime(static_cast<double>(due)), record.value("orderProducts", Json::array()));
+}
 
 // An order of goods of several shops is one order until it is paid and can no longer be called off whole: then each
 // shop's goods go apart, each shipment its own state from the order's payment on. A payment channel's offer that
@@ -800,6 +848,7 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         orderListSendOffline(record);
         orderListSplitWhenSent(record);
         orderListReceiveWhenDue(record);
+        orderListReleaseUncollected(state, call.user, record);
     }
     return mine;
 }
@@ -1670,8 +1719,7 @@ Json shippingHistory(const Json& record, const Json* order)
         || (state != OrderListState::Paid && state != OrderListState::Shipped && state != OrderListState::Completed))
         return history;
     bool isReceived = state == OrderListState::Completed;
-    bool isPickUp
-        = DemoJson::text(record.value("delivery", whole.value("delivery", Json::object())), "method") == "门店自提";
+    bool isPickUp = DemoOrderList::isPickUp(record, whole);
     auto textOf = [&](const ShippingStep& step) {
         return isPickUp && &step == &shippingSteps[std::size(shippingSteps) - 1] ? pickUpArrivedText : step.text;
     };
@@ -1756,6 +1804,14 @@ Json chosenInvoice(DemoState& state, const std::string& user, const std::string&
 }
 
 bool isPaidAtStore(const Json& record) { return record.value("isPaidAtStore", false); }
+
+bool isPickUp(const Json& record, const Json& order)
+{
+    const auto& delivery = record.contains("delivery") ? record["delivery"] : order.value("delivery", Json::object());
+    return DemoJson::text(delivery, "method") == "门店自提";
+}
+
+bool isPickUp(const Json& record) { return isPickUp(record, record); }
 
 long long payRemaining(const Json& record)
 {
