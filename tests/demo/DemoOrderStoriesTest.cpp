@@ -6,6 +6,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/OrderListData.h"
+#include "demo/store/routes/PayKitRoutes.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -412,4 +413,46 @@ TEST_F(DemoOrderStoriesTest, APickUpOrderWaitsAtItsStoreUntilCollectedOrItsKeepi
     EXPECT_EQ(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", "5100000107" } })
                   .value(Json::json_pointer("/headInfo/orderHeadInfo/orderStatusTip"), ""),
         "商品在门店保留7天未提货，订单已取消，已付款项已原路退回");
+}
+
+// A run's order gives the 闪星 its detail promises once it is received, by the member or by itself, and only once; one
+// cancelled gives none. The account tab's figure moves by exactly that.
+TEST_F(DemoOrderStoriesTest, AReceivedOrderGivesTheMemberThePointsItsDetailPromised)
+{
+    logIn();
+    auto placeOrder = [&](const char* skuID, bool isPaid) {
+        store->changeState([&](DemoState& state) {
+            state.section("cart")["users"]["tulo_demo"]
+                = { { "lines", Json::array({ { { "skuID", skuID }, { "count", 1 }, { "selected", true } } }) } };
+            state.section("checkout").erase("tulo_demo");
+        });
+        EXPECT_EQ(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("isSuccess", ""), "Y");
+        auto orderId = call("/order/checkout/submitOrder.jsp").value("orderId", "");
+        EXPECT_FALSE(orderId.empty());
+        if (isPaid)
+            store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
+        return orderId;
+    };
+    auto points = [&] { return std::atoll(call("/profile/userProfileA.jsp").value("shanxingAmount", "0").c_str()); };
+    auto promised = [&](const std::string& orderId) {
+        return call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } })
+            .value(Json::json_pointer("/headInfo/orderHeadInfo/tuloBeanSendCount"), 0LL);
+    };
+    auto confirmed = placeOrder("1000004", true);
+    auto byItself = placeOrder("2000001", true);
+    auto cancelled = placeOrder("1000004", false);
+    ASSERT_EQ(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", cancelled } }).value("isSuccess", ""), "Y");
+    auto held = points();
+    ASSERT_GT(promised(confirmed), 0);
+    ASSERT_GT(promised(byItself), 0);
+    Clock::advance(static_cast<double>(DemoOrderList::shippedAfterSeconds) + 60);
+    EXPECT_EQ(points(), held) << "nothing is given while the goods are on their way";
+    ASSERT_EQ(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", confirmed } })
+                  .value("isSuccess", ""),
+        "Y");
+    EXPECT_EQ(points(), held + promised(confirmed));
+    Clock::advance(static_cast<double>(DemoOrderList::autoReceivedAfterSeconds));
+    EXPECT_EQ(stateOf(byItself), "已完成");
+    EXPECT_EQ(points(), held + promised(confirmed) + promised(byItself));
+    EXPECT_EQ(points(), held + promised(confirmed) + promised(byItself)) << "given once";
 }

@@ -137,7 +137,7 @@ Json orderDetailAmounts(const Json& order, const Json* group, const Json& goods,
 // never add up to more than the order gives.
 long long orderDetailBeans(const Json& order, const Json* group)
 {
-    auto total = std::atoll(DemoJson::text(order, "orderTotalAmount").c_str()) / 10;
+    auto total = DemoOrderList::pointsGiven(order);
     auto found = order.find("ships");
     if (!group || found == order.end() || !found->is_array() || found->size() < 2)
         return total;

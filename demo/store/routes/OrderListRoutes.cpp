@@ -1587,6 +1587,42 @@ DEMO_CLOCK_SETTLEMENT(cancelledOrders)
     }
 }
 
+// A run's order gives the member the 闪星 its detail promises once it is received (by the member or by itself), once.
+// One cancelled gives none.
+DEMO_CLOCK_SETTLEMENT(receivedOrderPoints)
+{
+    const auto& placed = state.section("orders");
+    auto mine = placed.find(user);
+    if (mine == placed.end() || !mine->is_array()
+        || std::all_of(mine->begin(), mine->end(),
+            [](const Json& order) { return order.value("isPointsSettled", false); }))
+        return;
+    DemoCall call;
+    call.user = user;
+    const auto& records = orderListOrders(call, state);
+    for (auto& order : state.section("orders")[user]) {
+        if (order.value("isPointsSettled", false))
+            continue;
+        auto orderId = DemoJson::text(order, "orderId");
+        auto record = std::find_if(
+            records.begin(), records.end(), [&](const Json& each) { return each.value("orderId", "") == orderId; });
+        if (record == records.end())
+            continue;
+        auto current = orderListStateOf(*record);
+        if (current == OrderListState::Cancelled) {
+            order["isPointsSettled"] = true;
+            continue;
+        }
+        if (current != OrderListState::Completed)
+            continue;
+        order["isPointsSettled"] = true;
+        if (auto points = DemoOrderList::pointsGiven(*record); points > 0) {
+            auto& funds = DemoMember::funds(state, user);
+            funds["shanxing"] = std::to_string(DemoJson::number(funds, "shanxing", 0) + points);
+        }
+    }
+}
+
 DEMO_STORE_ROUTES(orderlist)
 {
     using Access = DemoStore::Access;
@@ -1804,6 +1840,8 @@ Json chosenInvoice(DemoState& state, const std::string& user, const std::string&
 }
 
 bool isPaidAtStore(const Json& record) { return record.value("isPaidAtStore", false); }
+
+long long pointsGiven(const Json& order) { return std::atoll(DemoJson::text(order, "orderTotalAmount").c_str()) / 10; }
 
 bool isPickUp(const Json& record, const Json& order)
 {
