@@ -75,8 +75,10 @@ void CAAnimation::didStopRun(bool finished)
         _runTimers = std::move(timers);
     }
     // The hook and the delegate may start new animations on the same layer; they see this run as over.
-    if (auto hook = _stopHook) {
+    if (auto hook = std::move(_stopHook)) {
         _stopHook = nullptr;
+        auto keeps = std::move(_stopHookKeeps);
+        _stopHookKeeps = nullptr;
         hook(finished);
     }
     if (auto strongDelegate = delegate.lock())

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -92,14 +93,29 @@ private:
     bool _didFinish { false };
     // Changes on every add and removal, so that a timer of an earlier run does nothing.
     unsigned long long _run { 0 };
-    // View animations hear the stop of their records through this.
+    // View animations hear the stop of their records through this; what the hook reaches is kept by _stopHookKeeps,
+    // so that the hook itself is a plain pointer's call and needs no storage of its own.
     std::function<void(bool finished)> _stopHook;
+    std::shared_ptr<void> _stopHookKeeps;
     // What the current run's timers reach the animation and its layer through: emptied when the run stops, so that
     // an animation removed long before its planned end (a loading indicator's thousand-second spin) is not kept
     // alive by them, nor its layer's storage.
     struct RunHold {
         Ref<CAAnimation> animation;
         WeakRef<CALayer> layer;
+        unsigned long long run { 0 };
+        // Set for a finite run, whose stop timer is what ends it: called as the last timer lets go of the hold,
+        // which for a run still going means the run loop dropped its stop unrun.
+        void (*whenDropped)(RunHold&) { nullptr };
+
+        RunHold() = default;
+        RunHold(const RunHold&) = delete;
+        RunHold& operator=(const RunHold&) = delete;
+        ~RunHold()
+        {
+            if (whenDropped)
+                whenDropped(*this);
+        }
     };
     std::weak_ptr<RunHold> _heldByTimers;
     // The current run's start and stop timers, called off when the run stops early: a spin of a thousand seconds

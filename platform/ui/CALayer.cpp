@@ -162,7 +162,10 @@ void CALayer::addAnimation(const Ref<CAAnimation>& animation, const std::string&
 
     // The timers hold the animation (not the layer) while its run lasts: a layer that goes away still lets its
     // runs end. A run that stops early (removed, replaced) lets go of it at once.
-    auto held = std::make_shared<CAAnimation::RunHold>(CAAnimation::RunHold { animation, self<CALayer>() });
+    auto held = std::make_shared<CAAnimation::RunHold>();
+    held->animation = animation;
+    held->layer = self<CALayer>();
+    held->run = run;
     animation->_heldByTimers = held;
     auto main = DispatchQueue::main();
     animation->_runTimers.clear();
@@ -182,20 +185,23 @@ void CALayer::addAnimation(const Ref<CAAnimation>& animation, const std::string&
         return;
     // The stop timer is all that ends a finite run. When the run loop drops it unrun (a test's reset, the end of
     // the process), the run is let go: a completion that holds the animated view would otherwise keep the view,
-    // this layer and the animation alive in a cycle. A timer that has fired finds its run over already.
-    auto endsUnrun = std::shared_ptr<void>(nullptr, [held, run](void*) {
-        auto animation = held->animation;
-        if (!animation || animation->_run != run || !animation->_isRunning)
+    // this layer and the animation alive in a cycle. A timer that has fired finds its run over already. The stop
+    // timer is the last to let go of the hold (a start timer fires no later), so the hold's end is the timer's.
+    held->whenDropped = [](CAAnimation::RunHold& hold) {
+        auto animation = hold.animation;
+        if (!animation || animation->_run != hold.run || !animation->_isRunning)
             return;
         animation->_isRunning = false;
         ++animation->_run;
-        // Dropped as this block ends, after the layer has let the animation go.
+        // Dropped as this call ends, after the layer has let the animation go.
         auto hook = std::move(animation->_stopHook);
         animation->_stopHook = nullptr;
+        auto keeps = std::move(animation->_stopHookKeeps);
+        animation->_stopHookKeeps = nullptr;
         if (auto layer = animation->_layer.lock())
             std::erase_if(layer->_animations, [&](auto& entry) { return entry.second == animation; });
-    });
-    animation->_runTimers.push_back(main->afterCancellable(animation->_stopTime - now, [held, run, endsUnrun] {
+    };
+    animation->_runTimers.push_back(main->afterCancellable(animation->_stopTime - now, [held, run] {
         auto animation = held->animation;
         if (!animation || animation->_run != run || !animation->_isRunning)
             return;

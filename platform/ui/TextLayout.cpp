@@ -143,6 +143,8 @@ void Typesetter::buildClusters()
     };
     auto runDelegate = delegateOfRun();
 
+    // A cluster is at least one code unit: the list never grows past this.
+    _clusters.reserve(text.size());
     size_t index = 0;
     while (index < text.size()) {
         while (runIndex < runs.size() && index >= runEnd) {
@@ -241,6 +243,7 @@ void Typesetter::wrap(const Paragraph& paragraph, size_t paragraphIndex, std::ve
         draft.begin = begin;
         draft.end = end;
         draft.isFirstOfParagraph = first;
+        draft.items.reserve(end - begin);
         for (size_t i = begin; i < end; ++i)
             draft.items.push_back(i);
         drafts.push_back(std::move(draft));
@@ -314,6 +317,7 @@ void Typesetter::truncate(Draft& draft, size_t end, NSLineBreakMode mode, bool m
     size_t begin = draft.begin;
     double available = _availableWidth - indentOf(draft);
     std::vector<size_t> all;
+    all.reserve(end > begin ? end - begin : 0);
     for (size_t i = begin; i < end; ++i)
         all.push_back(i);
     Draft probe = draft;
@@ -417,15 +421,22 @@ double Typesetter::lineHeightOf(const Draft& draft, double* ascent, double* desc
 
 std::string Typesetter::textOf(const Draft& draft) const
 {
-    std::vector<size_t> items = draft.items;
-    while (!items.empty() && items.back() != ellipsisItem && _clusters[items.back()].isSpace)
-        items.pop_back();
+    // The line's trailing spaces are not shown.
+    auto& items = draft.items;
+    size_t count = items.size();
+    while (count > 0 && items[count - 1] != ellipsisItem && _clusters[items[count - 1]].isSpace)
+        --count;
+    const std::u16string& text = _text.utf16();
+    size_t units = 0;
+    for (size_t i = 0; i < count; ++i)
+        units += items[i] == ellipsisItem ? 1 : _clusters[items[i]].length;
     std::u16string shown;
-    for (size_t item : items) {
-        if (item == ellipsisItem)
-            shown += u"\u2026";
+    shown.reserve(units);
+    for (size_t i = 0; i < count; ++i) {
+        if (items[i] == ellipsisItem)
+            shown += u'\u2026';
         else
-            shown += _text.utf16().substr(_clusters[item].location, _clusters[item].length);
+            shown.append(text, _clusters[items[i]].location, _clusters[items[i]].length);
     }
     return Text::fromUtf16(shown);
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 TULO_REGISTER_CLASS(UILabel)
@@ -40,8 +41,30 @@ Ref<NSAttributedString> withLabelParagraphStyleChange(
 
 // Sizes of plain texts laid out as a label lays them out, by everything such a size depends on: buttons and cells
 // measure the same titles on every layout pass, and a layout costs many times a lookup. A font's metrics follow
-// from its name and size alone, so an entry never goes stale.
-using LabelSizeKey = std::tuple<std::string, std::string, double, double, double, long, int, int>;
+// from its name and size alone, so an entry never goes stale. The key holds its texts; a lookup compares views of
+// the caller's, so that only a size not yet kept copies them.
+template <class Text> struct LabelSizeFields {
+    Text text;
+    Text fontName;
+    double pointSize;
+    double width;
+    double height;
+    long lines;
+    int mode;
+    int alignment;
+
+    auto viewed() const
+    {
+        return std::tuple<std::string_view, std::string_view, double, double, double, long, int, int> { text, fontName,
+            pointSize, width, height, lines, mode, alignment };
+    }
+};
+template <class A, class B> bool operator<(const LabelSizeFields<A>& a, const LabelSizeFields<B>& b)
+{
+    return a.viewed() < b.viewed();
+}
+using LabelSizeKey = LabelSizeFields<std::string>;
+using LabelSizeProbe = LabelSizeFields<std::string_view>;
 
 BoundedMemo<LabelSizeKey, CGSize>& labelSizes()
 {
@@ -49,19 +72,22 @@ BoundedMemo<LabelSizeKey, CGSize>& labelSizes()
     return *sizes;
 }
 
-// The size `measure` gives, kept for a plain text; a text with attributes of its own, or a box or font size that is
-// not a number (which orders nothing), is measured every time.
-CGSize keptLabelSize(const std::string& text, bool isPlain, const Ref<UIFont>& font, double width, double height,
-    long lines, NSLineBreakMode mode, NSTextAlignment alignment, const std::function<CGSize()>& measure)
+// The size `measure` gives, kept for a plain text; a box or font size that is not a number (which orders nothing) is
+// measured every time. The measure is called in place, not boxed: a lookup that finds the size allocates nothing.
+template <class Measure>
+CGSize keptLabelSize(const std::string& text, const Ref<UIFont>& font, double width, double height, long lines,
+    NSLineBreakMode mode, NSTextAlignment alignment, const Measure& measure)
 {
-    if (!isPlain || !font || std::isnan(width) || std::isnan(height) || std::isnan(font->pointSize()))
+    if (!font || std::isnan(width) || std::isnan(height) || std::isnan(font->pointSize()))
         return measure();
-    LabelSizeKey key { text, font->fontName(), font->pointSize(), width, height, lines, static_cast<int>(mode),
+    LabelSizeProbe probe { text, font->fontName(), font->pointSize(), width, height, lines, static_cast<int>(mode),
         static_cast<int>(alignment) };
-    if (auto known = labelSizes().find(key))
+    if (auto known = labelSizes().find(probe))
         return *known;
     auto size = measure();
-    labelSizes().keep(std::move(key), size);
+    labelSizes().keep(LabelSizeKey { text, font->fontName(), font->pointSize(), width, height, lines,
+                          static_cast<int>(mode), static_cast<int>(alignment) },
+        size);
     return size;
 }
 }
@@ -219,9 +245,7 @@ CGRect UILabel::textRectForBounds(const CGRect& bounds, long numberOfLines) cons
     if (_text.empty())
         return { bounds.origin, CGSizeZero };
     auto font = displayedFont();
-    CGSize size = keptLabelSize(_text, !_hasAttributedText, font, bounds.size.width, bounds.size.height, numberOfLines,
-        _lineBreakMode, _textAlignment,
-        [&] { return layoutFor(bounds.size.width, bounds.size.height, numberOfLines, font).size(); });
+    CGSize size = measuredSize(bounds.size.width, bounds.size.height, numberOfLines, font);
     double width = std::ceil(size.width);
     if (bounds.size.width > 0)
         width = std::min(width, bounds.size.width);
@@ -235,9 +259,28 @@ CGSize UILabel::sizeThatFits(CGSize size) const
     // A size of zero in a dimension leaves it open.
     double width = size.width > 0 ? size.width : 0;
     double height = size.height > 0 ? size.height : 0;
-    auto measured = keptLabelSize(_text, !_hasAttributedText, _font, width, height, numberOfLines, _lineBreakMode,
-        _textAlignment, [&] { return layoutFor(width, height, numberOfLines, _font).size(); });
+    auto measured = measuredSize(width, height, numberOfLines, _font);
     return { std::ceil(measured.width), std::ceil(measured.height) };
+}
+
+CGSize UILabel::measuredSize(double width, double height, long lines, const Ref<UIFont>& font) const
+{
+    auto measure = [&] { return layoutFor(width, height, lines, font).size(); };
+    if (!_hasAttributedText)
+        return keptLabelSize(_text, font, width, height, lines, _lineBreakMode, _textAlignment, measure);
+    if (!_attributedText || !font)
+        return measure();
+    // Buttons with attributed titles measure them on every layout pass.
+    auto& last = _attributedMeasure;
+    bool isSame = last.text == _attributedText && last.fontName == font->fontName()
+        && last.pointSize == font->pointSize() && last.width == width && last.height == height && last.lines == lines
+        && last.lineBreakMode == _lineBreakMode && last.alignment == _textAlignment;
+    if (isSame)
+        return last.size;
+    auto size = measure();
+    last = { _attributedText, font->fontName(), font->pointSize(), width, height, lines, _lineBreakMode, _textAlignment,
+        size };
+    return size;
 }
 
 void UILabel::sizeToFit()

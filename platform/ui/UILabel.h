@@ -76,6 +76,23 @@ private:
     void rebuildAttributedText();
     TextLayout layoutFor(double width, double height, long lines, const Ref<UIFont>& font) const;
     Ref<NSAttributedString> displayString(const Ref<UIFont>& font) const;
+    // The size of the text laid out in the box: plain texts from the shared kept sizes, an attributed text from
+    // this label's last measure of it when nothing it depends on has changed since.
+    CGSize measuredSize(double width, double height, long lines, const Ref<UIFont>& font) const;
+
+    // The last measure of the attributed text. The text is held, so a new text is never taken for it: the label
+    // replaces its attributed text on every change and never changes it in place.
+    struct AttributedMeasure {
+        Ref<NSAttributedString> text;
+        std::string fontName;
+        double pointSize { 0 };
+        double width { 0 };
+        double height { 0 };
+        long lines { 0 };
+        NSLineBreakMode lineBreakMode { NSLineBreakMode::ByTruncatingTail };
+        NSTextAlignment alignment { NSTextAlignment::Left };
+        CGSize size;
+    };
 
     std::string _text;
     // Without _hasAttributedText, made from the text and the attributes when next asked for while stale.
@@ -86,4 +103,5 @@ private:
     NSTextAlignment _textAlignment { NSTextAlignment::Left };
     NSLineBreakMode _lineBreakMode { NSLineBreakMode::ByTruncatingTail };
     bool _hasAttributedText { false };
+    mutable AttributedMeasure _attributedMeasure;
 };

@@ -723,6 +723,9 @@ void UIView::noteAnimatedChange(const char* keyPath)
         if (layer == _layer.get() && key == keyPath)
             return;
     }
+    // A frame records its position and its bounds.
+    if (context->recorded.empty())
+        context->recorded.reserve(2);
     context->recorded.emplace_back(_layer.get(), keyPath);
 
     auto record = CABasicAnimation::animationWithKeyPath(keyPath);
@@ -734,7 +737,8 @@ void UIView::noteAnimatedChange(const char* keyPath)
     record->autoreverses = context->options & UIViewAnimationOptionAutoreverse;
     record->timingFunction = timingFunctionForOptions(context->options);
     ++context->pending;
-    record->_stopHook = [context](bool finished) { context->recordDidStop(finished); };
+    record->_stopHookKeeps = context;
+    record->_stopHook = [context = context.get()](bool finished) { context->recordDidStop(finished); };
     _layer->addAnimation(record, keyPath);
 }
 

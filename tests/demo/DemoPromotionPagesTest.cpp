@@ -626,7 +626,7 @@ TEST_F(DemoPromotionPagesTest, EachSearchFilterCountsTheGoodsItsChoiceLists)
 }
 
 // The freight a goods page shows for one piece is what the fill order of that piece alone charges: the store's one
-// rule for its own goods, nothing for a marketplace shop's until a delivery is chosen.
+// rule for its own goods, nothing for a marketplace shop's until a delivery is chosen, as the page's words say.
 TEST_F(DemoPromotionPagesTest, AGoodsPagesFreightIsWhatItsFillOrderCharges)
 {
     struct Row {
@@ -634,11 +634,12 @@ TEST_F(DemoPromotionPagesTest, AGoodsPagesFreightIsWhatItsFillOrderCharges)
         const char* goodsNo;
         const char* skuID;
         const char* freight;
+        bool byShop; // Sent by a marketplace shop.
     };
     const Row rows[] = {
-        { "the store's own, below the free mark", "P1500", "1500001", "10.00" },
-        { "the store's own, above it", "P1501", "1501001", "0.00" },
-        { "a marketplace shop's, below it", "P1502", "1502001", "0.00" },
+        { "the store's own, below the free mark", "P1500", "1500001", "10.00", false },
+        { "the store's own, above it", "P1501", "1501001", "0.00", false },
+        { "a marketplace shop's, below it", "P1502", "1502001", "0.00", true },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -650,6 +651,18 @@ TEST_F(DemoPromotionPagesTest, AGoodsPagesFreightIsWhatItsFillOrderCharges)
         auto added = call("/order/cart/cartAdd.jsp", { { "skuID", row.skuID }, { "number", 1 } });
         ASSERT_EQ(added.value("isSuccess", ""), "Y") << added.dump();
         EXPECT_EQ(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp").value("freight", ""), shown);
+        // The page's freight words name the marketplace shop's delivery its fill order starts with, not the store's
+        // threshold.
+        auto words = goodsPage(row.goodsNo, row.skuID).value(Json::json_pointer("/data/expressInfo/feeDesc"), "");
+        int shopWays = 0;
+        for (const auto& group :
+            call("/order/checkout/orderShippingInfo.jsp").value("shopCartDeliverInfoList", Json::array()))
+            for (const auto& way : group.value("shippingMethodArray", Json::array()))
+                if (group.value("isTulo", "") == "N" && way.value("selected", "") == "Y") {
+                    ++shopWays;
+                    EXPECT_EQ(words, way.value("shippingMethodName", ""));
+                }
+        EXPECT_EQ(shopWays, row.byShop ? 1 : 0);
     }
 }
 

@@ -282,6 +282,15 @@ TEST_F(DemoShopModulesTest, AGiftCostsWhatItsFillOrderSaysAndItsDetailReachesThe
     EXPECT_EQ(shown(), "待支付 " + amount + " | " + amount + " 待支付 1");
     providerPays(orderId);
     EXPECT_EQ(shown(), "待领取 " + amount + " | " + amount + " 待领取 2");
+    // The pay result and the detail share one link, which opens, and one message with it.
+    auto paidShare = call("/profile/sendgift/giftOrderPaySucess.jsp", { { "pentityId", orderId } });
+    auto detailShare = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", orderId } });
+    for (const char* key : { "sendGiftUrl", "memo", "greetingWords" })
+        EXPECT_EQ(detailShare.value(key, "detail's"), paidShare.value(key, "pay result's")) << key;
+    EXPECT_EQ(HTTPTransferEngine::shared()
+                  .performSynchronously(HTTPTransfer { .URL = detailShare.value("sendGiftUrl", ""), .method = "GET" })
+                  .response.statusCode,
+        200);
     // A seeded gift split among friends has been received in part.
     EXPECT_EQ(
         call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", "GS1003" } }).value("orderProcess", 0), 3);
@@ -953,8 +962,9 @@ TEST_F(DemoShopModulesTest, TheDailySignInGivesWhatItsPagePromisesToThePoints)
                           + "闪星"),
                 std::string::npos)
                 << shown;
-            EXPECT_NE(page("https://m.tulo.example/act/shanxing.html").find(std::to_string(held()) + "闪星"),
-                std::string::npos);
+            // 我的闪星 and the points mall show the account tab's figure.
+            for (const char* shown : { "https://m.tulo.example/act/shanxing.html", "https://m.tulo.example/beans/mall.html" })
+                EXPECT_NE(page(shown).find("您当前共有" + std::to_string(held()) + "闪星"), std::string::npos) << shown;
         }
     }
 }
@@ -1018,4 +1028,57 @@ TEST_F(DemoShopModulesTest, EveryHomeFloorOpensAPageOfItsOwnGoodsAtTheirGoodsPag
         EXPECT_GT(goods, 0) << shown;
     }
     EXPECT_GE(floorPages.size(), 12u) << "each floor its own page";
+    // A floor the home does not have is not found, as every other unknown page of the store.
+    auto missing = HTTPTransferEngine::shared().performSynchronously(
+        HTTPTransfer { .URL = "https://m.tulo.example/act/floor/none.html", .method = "GET" });
+    EXPECT_EQ(missing.response.statusCode, 404);
+}
+
+// The cinema's activity is one rule: its adverts and its page promise the cut per ticket of a showtime marked "降"
+// that the fill order takes, and the order records what the fill order computed; a showtime without the mark takes none.
+TEST_F(DemoShopModulesTest, TheCinemasActivityCutIsWhatItsAdvertsPromiseAndItsOrdersTake)
+{
+    logIn();
+    auto money = [](const Json& reply, const char* key) { return Decimal::fromString(reply.value(key, "0")); };
+    auto day = cinema("foretell_getList", { { "cinemaID", "C203" }, { "filmID", "F1001" } })
+                   .value(Json::json_pointer("/list/2/foretellList"), Json::array());
+    ASSERT_GE(day.size(), 3u) << "the day after tomorrow, every showtime still on sale";
+    std::string promised;
+    for (const auto& showtime : day) {
+        auto foretellID = showtime.value("foretellID", "");
+        bool marked = showtime.value("isPromotion", "") == "1";
+        SCOPED_TRACE(foretellID + (marked ? " 降" : ""));
+        Json products = Json::array(
+            { { { "productID", foretellID }, { "productQuantity", "2" }, { "seatID", "S0305,S0306" } } });
+        auto fill = cinema("user_order_getPrice", { { "orderType", "2" }, { "productList", products.dump() } });
+        ASSERT_TRUE(fill.is_object());
+        auto cut = money(fill, "discountTotal");
+        EXPECT_EQ(cut.isZero(), !marked) << fill.dump();
+        EXPECT_EQ(money(fill, "total"), money(fill, "productTotal") - cut);
+        if (marked) {
+            auto perTicket = (cut / Decimal::fromInteger(2)).toString();
+            promised = "每张票立减" + perTicket.substr(0, perTicket.find(".00")) + "元";
+        }
+        auto number = cinema("foretell_lock", { { "foretellID", foretellID }, { "seatID", "S0305,S0306" } })
+                          .value("siteOrderNo", "");
+        ASSERT_FALSE(number.empty());
+        auto orderID = cinema("user_order_save",
+            { { "orderType", "2" }, { "siteOrderNo", number }, { "productList", products.dump() },
+                { "mobile", "13800138000" } })
+                           .value("orderID", "");
+        ASSERT_FALSE(orderID.empty());
+        auto detail = cinema("order_get", { { "orderID", orderID } });
+        for (const char* key : { "productTotal", "discountTotal", "total" })
+            EXPECT_EQ(money(detail, key), money(fill, key)) << key;
+    }
+    ASSERT_FALSE(promised.empty()) << "a day has a marked showtime";
+    for (const char* ad : { "A1", "A2", "A3" }) {
+        SCOPED_TRACE(ad);
+        auto advert = cinema("ad_get", { { "adID", ad } }).value("adDescription", "");
+        EXPECT_NE(advert.find(promised), std::string::npos) << advert;
+        EXPECT_NE(page(std::string("https://m.tulo.example/act/page/cinema-") + ad + ".html").find(promised),
+            std::string::npos);
+    }
+    HTTPTransfer unknown { .URL = "https://m.tulo.example/act/page/cinema-A9.html", .method = "GET" };
+    EXPECT_EQ(HTTPTransferEngine::shared().performSynchronously(unknown).response.statusCode, 404) << "an advert the store has not";
 }

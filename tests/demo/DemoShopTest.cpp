@@ -1871,6 +1871,165 @@ TEST_F(DemoShopTest, TheCouponChooserOffersTheWalletsUnusedCouponsAndAnOrderUses
         { { "couponType", "1" }, { "operationType", "1" }, { "couponIds", Json::array({ chosen }) } })));
 }
 
+// The coupon centre gives each coupon it lists once to the member who asks, as a wallet coupon of the rule the page
+// states: the wallet, the account tab and the fill order count it, and the order deducts it. A guest is asked to log
+// in, a second take is refused, a registered account starts from its own empty wallet, and a restart keeps it all.
+TEST_F(DemoShopTest, TheCouponCentreGivesEachCouponItListsOnceAndTheOrderDeductsIt)
+{
+    auto centre = [&](const std::string& take) {
+        return transfer("https://m.tulo.example/coupons_center.html" + (take.empty() ? "" : "?take=" + take), "GET",
+            Json())
+            .body;
+    };
+    auto has = [](const std::string& page, const std::string& text) { return page.find(text) != std::string::npos; };
+    auto unusedTicket = [&](const std::string& id) {
+        for (long page = 1;; ++page) {
+            auto reply = call("/profile/memberCouponlist.jsp", { { "status", 0 }, { "currentPage", page } });
+            for (const auto& ticket : reply.value("couponTicketList", Json::array()))
+                if (ticket.value("ticketID", "") == id)
+                    return ticket;
+            if (page >= reply.value("totalPage", 0L))
+                return Json();
+        }
+    };
+    struct Offer {
+        const char* id;
+        const char* title;
+        const char* rule;
+        const char* amount;
+        const char* desc;
+    };
+    const Offer offers[] = { { "LQ30", "全场通用券", "满199减30", "30", "全场满199元可用" },
+        { "LQ100", "家电品类券", "满2000减100", "100", "家电满2000元可用" },
+        { "LQ31", "数码品类券", "满500减30", "30", "数码商品满500元可用" } };
+    const auto link = [](const Offer& offer) { return std::string("?take=") + offer.id + "\">领取</a>"; };
+
+    // A guest sees every coupon with its way to take it, and is asked to log in when it takes one.
+    auto guestPage = centre("");
+    for (const auto& offer : offers) {
+        SCOPED_TRACE(offer.id);
+        EXPECT_TRUE(has(guestPage, std::string(offer.title) + "：" + offer.rule)) << guestPage;
+        EXPECT_TRUE(has(guestPage, link(offer)));
+        EXPECT_TRUE(has(centre(offer.id), "请先登录后领取优惠券"));
+    }
+    EXPECT_TRUE(has(centre("LQ99"), "优惠券不存在"));
+
+    for (const std::string member : { "tulo_demo", "13700002470" }) {
+        SCOPED_TRACE(member);
+        if (member == "tulo_demo")
+            logIn();
+        else
+            registerAccount(member);
+        auto before = std::atoll(memberFigures().tabCoupons.c_str());
+        if (member != "tulo_demo")
+            EXPECT_EQ(before, 0) << "a new account's wallet is its own";
+        long long taken = 0;
+        for (const auto& offer : offers) {
+            SCOPED_TRACE(offer.id);
+            auto page = centre(offer.id);
+            EXPECT_TRUE(has(page, "领取成功")) << page;
+            EXPECT_FALSE(has(page, link(offer))) << "shown taken";
+            ++taken;
+            auto ticket = unusedTicket(offer.id);
+            ASSERT_TRUE(ticket.is_object());
+            EXPECT_EQ(ticket.value("ticketAmount", ""), offer.amount);
+            EXPECT_EQ(ticket.value("ticketDesc", ""), offer.desc);
+            EXPECT_EQ(ticket.value("startDate", ""), DemoClock::text("%Y-%m-%d 00:00:00"));
+            EXPECT_EQ(ticket.value("endDate", ""), DemoClock::text("%Y-%m-%d 23:59:59", 30 * DemoClock::daySeconds));
+            // A second take gives nothing.
+            EXPECT_TRUE(has(centre(offer.id), "每人限领1张"));
+            auto figures = memberFigures();
+            EXPECT_EQ(std::atoll(figures.tabCoupons.c_str()), before + taken);
+            EXPECT_EQ(figures.walletCoupons, figures.tabCoupons);
+        }
+    }
+    // Another member's takes are not the demo member's, and a restart keeps them taken.
+    start();
+    logIn();
+    auto kept = centre("");
+    for (const auto& offer : offers) {
+        EXPECT_FALSE(has(kept, link(offer))) << offer.id;
+        EXPECT_TRUE(has(centre(offer.id), "每人限领1张")) << offer.id;
+    }
+
+    // The fill order offers the taken coupon where its rule applies, and the order and its cashier deduct it.
+    ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 1 } })));
+    ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+    auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+    auto goodsAmount = Decimal::fromString(fill.value("orderAmount", ""));
+    auto blue = call("/order/checkoutV2/availableCoupon.jsp", { { "businessType", "1" } })
+                    .value("blueCouponList", Json::array());
+    for (const auto& offer : offers) {
+        SCOPED_TRACE(offer.id);
+        auto entry = std::find_if(
+            blue.begin(), blue.end(), [&](const Json& coupon) { return coupon.value("couponId", "") == offer.id; });
+        ASSERT_NE(entry, blue.end());
+        auto threshold = std::string(offer.desc).find("2000") != std::string::npos ? 2000
+            : std::string(offer.desc).find("500") != std::string::npos             ? 500
+                                                                                   : 199;
+        EXPECT_EQ(entry->value("available", ""), goodsAmount < Decimal::fromInteger(threshold) ? "N" : "Y")
+            << goodsAmount.toString();
+    }
+    ASSERT_FALSE(goodsAmount < Decimal::fromInteger(199)) << goodsAmount.toString();
+    ASSERT_TRUE(succeeded(call("/order/checkoutV2/applyCouponV2.jsp",
+        { { "couponType", "1" }, { "operationType", "1" }, { "couponIds", Json::array({ "LQ30" }) } })));
+    auto applied = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+    EXPECT_EQ(Decimal::fromString(applied.value("payAmount", "")),
+        Decimal::fromString(fill.value("payAmount", "")) - Decimal::fromInteger(30));
+    auto orderId = call("/order/checkout/submitOrder.jsp").value("orderId", "");
+    ASSERT_FALSE(orderId.empty());
+    auto desk = call("/cashier/queryCashierInfo.jsp", { { "orderIds", Json::array({ orderId }) } });
+    EXPECT_EQ(Decimal::fromString(at(desk, "/cashierHeadInfo/payAmount")),
+        Decimal::fromString(applied.value("payAmount", "")));
+    EXPECT_TRUE(unusedTicket("LQ30").is_null()) << "the order used it";
+    EXPECT_TRUE(has(centre("LQ30"), "每人限领1张")) << "a used coupon stays taken";
+}
+
+// The coupon collecting activity gives the coupon it lists, in the state it lists it, once.
+TEST_F(DemoShopTest, TheCouponCollectingActivityGivesTheCouponItListsOnce)
+{
+    logIn();
+    auto listed = [&](const std::string& id) {
+        for (const auto& tag : call("/promotion/fetchcoupon/showCoupons.jsp").value("firstLevelTagList", Json::array()))
+            for (const auto& coupon : tag.value("couponList", Json::array()))
+                if (coupon.value("couponId", "") == id)
+                    return coupon;
+        return Json();
+    };
+    auto walletTicket = [&](const std::string& id) {
+        for (long page = 1;; ++page) {
+            auto reply = call("/profile/memberCouponlist.jsp", { { "status", 0 }, { "currentPage", page } });
+            for (const auto& ticket : reply.value("couponTicketList", Json::array()))
+                if (ticket.value("ticketID", "") == "FC" + id)
+                    return ticket;
+            if (page >= reply.value("totalPage", 0L))
+                return Json();
+        }
+    };
+    struct Row {
+        const char* id;
+        const char* refusal; // "" when it is given.
+    };
+    const Row rows[] = { { "C-1", "" }, { "C-6", "" }, { "C-1", "您已领取过该优惠券" }, { "C-2", "您已领取过该优惠券" },
+        { "C-3", "活动尚未开始" }, { "C-4", "此优惠券已领完，看看其他的吧" }, { "C-9", "优惠券不存在" } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        auto shown = listed(row.id);
+        auto before = std::atoll(memberFigures().walletCoupons.c_str());
+        auto reply = call("/profile/fetchCoupon.jsp", { { "couponId", row.id } });
+        EXPECT_EQ(reply.value("failReason", ""), row.refusal);
+        auto given = std::string(row.refusal).empty();
+        EXPECT_EQ(std::atoll(memberFigures().walletCoupons.c_str()), before + (given ? 1 : 0));
+        if (!given)
+            continue;
+        auto ticket = walletTicket(row.id);
+        ASSERT_TRUE(ticket.is_object());
+        EXPECT_EQ(ticket.value("ticketAmount", ""), shown.value("couponAmount", ""));
+        EXPECT_TRUE(ticket.value("ticketDesc", "").ends_with(shown.value("desc", "")));
+        EXPECT_EQ(listed(row.id).value("fetchState", ""), "2");
+    }
+}
+
 // Every chooser of a goods fill order offers the wallet's own unused coupons, and a coupon one order used leaves the
 // wallet's unused list, every chooser and every count.
 TEST_F(DemoShopTest, EveryCouponChooserOffersTheWalletsCouponsAndAnOrderUsesThemOnce)
@@ -3337,7 +3496,7 @@ TEST_F(DemoShopTest, ASingleItemFillOrderDescribesItsGoodsAsItsGoodsPageDoes)
         { "3", "2000001", "", "云川数码旗舰店", "399.00", "每人限购1件" },
         { "2", "1001001", "TG1", "途洛自营", "79.00", "每人限购3件" },
         { "2", "1001005", "TG2", "途洛自营", "59.00", "每人限购3件" },
-        { "3", "1001005", "QG1W", "途洛自营", "69.90", "每人限购5件" },
+        { "3", "1001001", "QG1", "途洛自营", "69.90", "每人限购5件" },
         { "3", "1001001", "QG5", "途洛自营", "69.90", "每人限购5件" },
         // The activity that opens a while after the channel was first shown sells at its own price.
         { "2", "1001001", "TG3", "途洛自营", "75.00", "每人限购3件" } };
@@ -3557,8 +3716,10 @@ TEST_F(DemoShopTest, AnActivitysPerPersonLimitCountsWhatTheMemberAlreadyOrdered)
         ASSERT_FALSE(orderId.empty());
         auto refusal = "每人限购" + std::to_string(row.limit) + "件";
         EXPECT_EQ(add(row.limit - row.ordered + 1).value("failReason", ""), refusal);
-        if (row.left >= 0 && row.limit - row.ordered > row.left)
-            EXPECT_EQ(add(row.limit - row.ordered).value("failReason", ""), "仅剩" + std::to_string(row.left) + "件");
+        // The first order, unpaid, took its pieces off what is left.
+        if (row.left >= 0 && row.limit - row.ordered > row.left - row.ordered)
+            EXPECT_EQ(add(row.limit - row.ordered).value("failReason", ""),
+                "仅剩" + std::to_string(row.left - row.ordered) + "件");
         if (row.ordered < row.limit)
             EXPECT_TRUE(succeeded(add(1)));
         auto more = std::min(2LL, row.limit);

@@ -215,7 +215,7 @@ Json demoAd(size_t index, bool withDescription)
         { "adEndDate", DemoClock::day(30) }, { "adExtend", "" } };
     if (withDescription)
         ad["adDescription"] = std::string("<p>") + demoAds[index].name
-            + "：活动期间在途洛在线购买电影票，每单立减5元。</p><p><a href=\"https://m.tulo.example/act/page/cinema-" + demoAds[index].id
+            + "：活动期间在途洛在线选座购票，" + DemoCinema::promotionRule() + "。</p><p><a href=\"https://m.tulo.example/act/page/cinema-" + demoAds[index].id
             + ".html\">查看活动规则</a></p>";
     return ad;
 }

@@ -318,7 +318,6 @@ Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, 
 // MARK: - Pricing and the orders the run makes
 
 constexpr const char* demoTicketPrice = "35.50";
-constexpr const char* demoPromotionCut = "2.00";
 
 Json& demoSavedSection(DemoState& state)
 {
@@ -485,7 +484,7 @@ DemoPrice demoPriceOf(
     auto unitPrice = vouchers ? demoVoucherPriceText(foretellID) : showing.price;
     auto productTotal = demoMoneyValue(unitPrice) * count;
     auto discount
-        = !vouchers && demoIsPromotion(state, foretellID) ? demoMoneyValue(demoPromotionCut) * count : Decimal::zero();
+        = !vouchers && demoIsPromotion(state, foretellID) ? demoMoneyValue(DemoCinema::promotionCut) * count : Decimal::zero();
     auto payable = productTotal - discount;
     std::vector<std::string> wanted;
     for (auto& coupon : sentCoupons)
@@ -810,6 +809,16 @@ DEMO_CINEMA_METHOD(user_order_save)
     if (lock)
         (*lock)["until"] = demoNow() + lockSeconds;
     return { .data = { { "orderID", orderID }, { "payStatus", paid ? 1 : 0 }, { "siteOrderNo", siteOrderNo } } };
+}
+
+std::string DemoCinema::promotionRule()
+{
+    auto cut = demoMoneyText(demoMoneyValue(promotionCut));
+    while (cut.back() == '0')
+        cut.pop_back();
+    if (cut.back() == '.')
+        cut.pop_back();
+    return "每天标“降”的场次每张票立减" + cut + "元";
 }
 
 std::optional<std::string> DemoCinema::seatOrderAmount(

@@ -53,6 +53,12 @@ double programmePrice(int hall);
 // When the programme's showtime in hall `hall` starts on the day of `after`, or on the next day when that one starts
 // before `after`: the time of day every cinema's showtime in that hall keeps, whichever day it is.
 double programmeStart(DemoState& state, double after, int hall);
+// The cinema's one activity: each ticket of a showtime marked "降" (its "isPromotion") costs this much less on the
+// fill order and the order; the adverts and the activity's page word it with promotionRule(), so that what they
+// promise is what the order takes.
+constexpr const char* promotionCut = "2.00";
+// "每天标“降”的场次每张票立减2元": the rule in the words of a page.
+std::string promotionRule();
 // The name of a film of the demo cinema; "" for an unknown id.
 std::string filmName(const std::string& filmID);
 // The formats a showtime of the film is shown in, as its film lists mark them ("3" 3D, "4" IMAX; none for 2D), and

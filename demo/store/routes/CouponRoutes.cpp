@@ -1,6 +1,6 @@
 // The member's coupons and the ways to get more: the wallet's three lists and their counts, activation by number,
-// code and picture captcha, the goods page's coupon sheet taking a coupon, the coupon collecting activity and the
-// shake game with its draws, take-up and rules. Each member's wallet is its own, kept in the "coupons" section; the
+// code and picture captcha, the goods page's coupon sheet taking a coupon, the coupon centre's page giving each of
+// its coupons once, the coupon collecting activity and the shake game with its draws, take-up and rules. Each member's wallet is its own, kept in the "coupons" section; the
 // shake game's draws are each member's (a guest's, its device's) of the day on the app's clock.
 
 #include "demo/store/DemoClock.h"
@@ -299,6 +299,86 @@ Json couponDemoCollectingTags()
     });
 }
 
+
+// The coupon centre's coupons, each a wallet coupon a member takes once: its rule is the one the fill order's chooser
+// reads from its description ("满N元"), and it is valid from the day it is taken for `couponDemoCentreDays` days on
+// the app's clock.
+struct CouponDemoCentreOffer {
+    const char* id; // The ticket id the taken coupon has in the wallet.
+    const char* title;
+    const char* amount;
+    const char* desc;
+    const char* rule; // As the page states it.
+};
+constexpr CouponDemoCentreOffer couponDemoCentreOffers[] = {
+    { "LQ30", "全场通用券", "30", "全场满199元可用", "满199减30" },
+    { "LQ100", "家电品类券", "100", "家电满2000元可用", "满2000减100" },
+    { "LQ31", "数码品类券", "30", "数码商品满500元可用", "满500减30" },
+};
+constexpr int couponDemoCentreDays = 30;
+
+const CouponDemoCentreOffer* couponDemoCentreOffer(const std::string& id)
+{
+    for (const auto& offer : couponDemoCentreOffers)
+        if (id == offer.id)
+            return &offer;
+    return nullptr;
+}
+
+// Whether the member took the coupon: it is in its wallet, unused, used or lapsed, by its ticket id.
+bool couponDemoCentreTaken(DemoState& state, const std::string& user, const CouponDemoCentreOffer& offer)
+{
+    if (user.empty())
+        return false;
+    auto& wallet = couponDemoWallet(state, user);
+    Json coupon { { "ticketID", offer.id } };
+    return couponDemoWasUsed(wallet["added"], coupon) || couponDemoWasUsed(wallet["used"], coupon);
+}
+
+DemoReply couponDemoCentrePage(DemoState& state, const std::string& user, const std::string& notice)
+{
+    std::string body = "<h1>领券中心</h1>";
+    if (!notice.empty())
+        body += "<p>" + notice + "</p>";
+    for (const auto& offer : couponDemoCentreOffers) {
+        body += std::string("<p>") + offer.title + "：" + offer.rule + "，" + offer.desc + "，领取后"
+            + std::to_string(couponDemoCentreDays) + "天内有效，每人限领1张。";
+        body += couponDemoCentreTaken(state, user, offer)
+            ? std::string("已领取")
+            : std::string("<a href=\"/coupons_center.html?take=") + offer.id + "\">领取</a>";
+        body += "</p>";
+    }
+    if (user.empty())
+        body += "<p>请先登录后领取优惠券。</p>";
+    body += "<p>领到的券在“我的优惠券”中查看，提交订单时在“优惠券”中选用。</p>";
+    return DemoReply { .contentType = "text/html; charset=utf-8",
+        .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>领券中心</title></head><body>" + body
+            + "</body></html>\n" };
+}
+
+// The coupon centre, and a coupon taken from it ("take"): once to a member, a guest is asked to log in first.
+DemoReply couponDemoCentre(const DemoCall& call, DemoState& state)
+{
+    auto id = call.field("take");
+    if (!id)
+        return couponDemoCentrePage(state, call.user, "");
+    const auto* offer = couponDemoCentreOffer(*id);
+    if (!offer)
+        return couponDemoCentrePage(state, call.user, "优惠券不存在");
+    if (call.user.empty())
+        return couponDemoCentrePage(state, call.user, "请先登录后领取优惠券");
+    if (couponDemoCentreTaken(state, call.user, *offer))
+        return couponDemoCentrePage(state, call.user, std::string("您已领取过") + offer->title + "，每人限领1张");
+    auto coupon = couponDemoCoupon("1", offer->amount, "蓝券", offer->desc, couponDemoDayStart(0),
+        couponDemoDayEnd(couponDemoCentreDays));
+    coupon["ticketID"] = offer->id;
+    coupon["source"] = "领券中心";
+    coupon["isNew"] = "Y";
+    couponDemoAdd(state, call.user, std::move(coupon));
+    return couponDemoCentrePage(
+        state, call.user, std::string("领取成功：") + offer->title + offer->rule + "，已放入“我的优惠券”");
+}
+
 }
 
 long long DemoMember::couponCount(DemoState& state, const std::string& user)
@@ -454,6 +534,9 @@ DEMO_STORE_ROUTES(coupons)
                 { "isAgain", "N" } });
         });
 
+    // The coupon centre's page.
+    store.route("GET", "/coupons_center.html", DemoStore::Access::Anyone, couponDemoCentre);
+
     // The coupon collecting activity.
     store.route("POST", "/mobile/promotion/fetchcoupon/showCoupons.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
@@ -481,6 +564,21 @@ DEMO_STORE_ROUTES(coupons)
     store.route("POST", "/mobile/profile/fetchCoupon.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             auto id = DemoJson::text(call.body(), "couponId");
+            // The coupon the activity lists, in the state it lists it: one not started or all gone gives nothing.
+            Json listed;
+            for (const auto& tag : couponDemoCollectingTags())
+                for (const auto& coupon : tag["couponList"])
+                    if (coupon["couponId"] == id)
+                        listed = coupon;
+            if (listed.is_null())
+                return DemoReply::failure("优惠券不存在");
+            auto fetchState = DemoJson::text(listed, "fetchState");
+            if (fetchState == "0")
+                return DemoReply::failure("活动尚未开始");
+            if (fetchState == "3")
+                return DemoReply::failure("此优惠券已领完，看看其他的吧");
+            if (fetchState == "2")
+                return DemoReply::failure("您已领取过该优惠券", "E001");
             if (id == "C-5")
                 return DemoReply::failure("领取此券需先验证手机号", "E003");
             auto& taken = DemoMember::ownList(state.section("collecting"), "taken", call.user);
@@ -489,7 +587,11 @@ DEMO_STORE_ROUTES(coupons)
                     return DemoReply::failure("您已领取过该优惠券", "E001");
             }
             taken.push_back(id);
-            couponDemoAdd(state, call.user, couponDemoCoupon("0", "8", "红券", "领券中心所得，全场满80元可用"));
+            // The wallet holds the coupon listed: its amount and its rule, its own ticket.
+            auto coupon = couponDemoCoupon(
+                "0", DemoJson::text(listed, "couponAmount"), "红券", "领券中心所得，" + DemoJson::text(listed, "desc"));
+            coupon["ticketID"] = "FC" + id;
+            couponDemoAdd(state, call.user, std::move(coupon));
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
 

@@ -22,8 +22,9 @@ inline constexpr long long perPersonLimit = 3;
 // The channel page for its page key; nothing for any other key.
 std::optional<Json> contentPage(const std::string& keyProms, DemoState& state);
 
-// A group-buy activity as every page of it shows it: the SKU its lists show first, that goods' name, picture address
-// and its own price, the group price, and the sale state on the app's clock (0 not started, 1 on sale, 3 ended) with
+// A group-buy activity as every page of it shows it: the SKU its lists show first, that SKU's name as its goods page
+// gives it (the goods' name, colour and size: two SKUs of one goods are never listed alike), picture address and its
+// own price, the group price, and the sale state on the app's clock (0 not started, 1 on sale, 3 ended) with
 // the seconds left to its start and to its end (for one not started, its first round); whether the store sells it
 // itself, not a marketplace shop.
 struct Activity {

@@ -10,6 +10,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoCouponChooser.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoOverseas.h"
 #include "demo/store/routes/OrderListData.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
@@ -184,10 +185,11 @@ Json overseasShippingInfo(const Json& record, const Json& goodsList, const Json&
         groups.push_back({ { "shippingGroupId", "HW2" }, { "isTulo", "N" }, { "shopName", byShop.shop->name },
             { "goodsCount", pieces }, { "shopGoodsList", thumbs },
             { "shippingMethodArray",
-                Json::array({ { { "shippingMethod", "HW_DIRECT" }, { "shippingMethodName", "海外直邮" },
-                                  { "shippingFreight", "12.50" }, { "selected", "N" } },
-                    { { "shippingMethod", "HW_FREE" }, { "shippingMethodName", "保税仓发货" },
-                        { "shippingFreight", "0.00" }, { "selected", "Y" } } }) } });
+                Json::array({ { { "shippingMethod", DemoOverseas::directMethod },
+                                  { "shippingMethodName", DemoOverseas::directName },
+                                  { "shippingFreight", DemoOverseas::directFreight }, { "selected", "N" } },
+                    { { "shippingMethod", DemoOverseas::bondedMethod }, { "shippingMethodName", DemoOverseas::bondedName },
+                        { "shippingFreight", DemoOverseas::bondedFreight }, { "selected", "Y" } } }) } });
     }
     Json ordinary = Json::array({ overseasOption("WORKDAY", "只工作日送货", true),
         overseasOption("ANYDAY", "工作日、双休日与节假日均可送货", false), overseasOption("SLOT", "指定时间", false) });

@@ -7,6 +7,8 @@
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoFavourites.h"
+#include "demo/store/routes/GroupBuyChannelRoutes.h"
+#include "demo/store/routes/DemoOverseas.h"
 #include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/DemoQuestions.h"
 #include "demo/store/routes/DemoSubsidy.h"
@@ -482,6 +484,17 @@ Json productInventoryData(const ProductDemoGoods& goods, const Json& sku)
                 : Json { { "serviceType", 6 }, { "serviceName", "七天无理由退换" }, { "serviceSort", 1 } });
         data["expressInfo"] = { { "fee", DemoCatalogue::moneyText(fee) }, { "feeDesc", "满99元免运费" },
             { "freightUH", "今日22点前下单" }, { "freightLH", "明日送达" }, { "supportService", services } };
+        // A marketplace shop sends free unless its own delivery is chosen at the checkout, whatever the amount.
+        if (!isOverseas && !goods.shop.empty() && goods.shop != "tulo")
+            data["expressInfo"]["feeDesc"] = GroupBuyChannelDemo::shopDeliveryWords;
+        // An overseas goods leaves from the bonded warehouse free of charge unless direct mail is chosen at its
+        // checkout, and takes days, not the next day.
+        if (isOverseas) {
+            data["expressInfo"]["feeDesc"] = std::string(DemoOverseas::bondedName) + "免运费；选" + DemoOverseas::directName
+                + "运费" + DemoOverseas::directFreight + "元";
+            data["expressInfo"]["freightUH"] = "";
+            data["expressInfo"]["freightLH"] = DemoOverseas::arrivalTime;
+        }
     }
     return data;
 }
@@ -692,8 +705,8 @@ DEMO_STORE_ROUTES(product)
         "POST", "/mobile/product/getHwgTariffDesc.jsp", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
             return DemoReply::json({ { "isSuccess", "Y" },
                 { "desc", "跨境电商综合税 = (关税 × 0 + 增值税 × 70% + 消费税 × 70%)，单次交易限值 5000 元。" },
-                { "sTariffDesc", "税费 11.9%，以结算页为准" }, { "shipAddress", "香港保税仓发货" },
-                { "arrivalTime", "预计5-7个工作日送达" } });
+                { "sTariffDesc", "税费 11.9%，以结算页为准" }, { "shipAddress", DemoOverseas::shipAddress },
+                { "arrivalTime", DemoOverseas::arrivalTime } });
         });
     store.route("POST", "/mobile/product/productEvaluate.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) {

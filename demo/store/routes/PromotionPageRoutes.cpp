@@ -8,6 +8,7 @@
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/CinemaRoutes.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/RushBuyRoutes.h"
 
@@ -186,8 +187,8 @@ bool activityDemoIsListed(const DemoCatalogue::ShelfGoods& goods)
 
 std::string activityDemoCinemaRules()
 {
-    return "<p>活动期间在途洛在线选座购票，每天标“降”的场次按活动价售票，票价以选座页所示为准。</p>"
-           "<p>电影票一经售出不退不换。</p>";
+    return "<p>活动期间在途洛在线选座购票，" + DemoCinema::promotionRule()
+        + "，以确认订单所示为准。</p><p>电影票一经售出不退不换。</p>";
 }
 
 const std::vector<ActivityDemoPage>& activityDemoPages()
@@ -292,7 +293,7 @@ DemoReply DemoActivityPages::reply(const std::string& title, const std::string& 
 
 DemoReply DemoActivityPages::notFound()
 {
-    return DemoActivityPages::notFound();
+    return DemoReply { .status = 404, .contentType = "text/html; charset=utf-8", .body = "" };
 }
 
 std::string DemoActivityPages::nameOf(const std::string& path)

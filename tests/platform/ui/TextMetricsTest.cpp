@@ -1,4 +1,5 @@
 #include "platform/ui/TextMetrics.h"
+#include "platform/ui/NSAttributedString.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
@@ -219,6 +220,33 @@ TEST(TextMetrics, LabelSizing)
     EXPECT_EQ(shrinking->displayedLines(), std::vector<std::string> { "aaaaaaaa" });
     shrinking->minimumScaleFactor = 0.75;
     EXPECT_EQ(shrinking->displayedFont()->pointSize(), 12);
+}
+
+// An attributed text's size is kept by its label between layout passes: every change that moves the size is seen.
+TEST(TextMetrics, AnAttributedLabelsSizeFollowsEveryChange)
+{
+    auto label = makeLabel("", CGRectMake(0, 0, 50, 100), 0);
+    auto attributed = [](const std::string& text) {
+        return NSAttributedString::create(text, { { NSFontAttributeName, Value(font16()) } });
+    };
+    label->setAttributedText(attributed("hello world"));
+    EXPECT_EQ(label->sizeThatFits({ 50, 0 }), CGSizeMake(37, 38));
+    EXPECT_EQ(label->sizeThatFits({ 50, 0 }), CGSizeMake(37, 38)) << "measured again";
+    label->setAttributedText(attributed("hi"));
+    EXPECT_EQ(label->sizeThatFits({ 50, 0 }), CGSizeMake(12, 19)) << "text";
+    label->setAttributedText(attributed("hello world"));
+    EXPECT_EQ(label->sizeThatFits({ 0, 0 }), CGSizeMake(73, 19)) << "width";
+    EXPECT_EQ(label->sizeThatFits({ 50, 0 }), CGSizeMake(37, 38));
+    label->numberOfLines = 1;
+    EXPECT_EQ(label->sizeThatFits({ 50, 0 }), CGSizeMake(48, 19)) << "lines";
+    label->setLineBreakMode(NSLineBreakMode::ByClipping);
+    EXPECT_EQ(label->sizeThatFits({ 50, 0 }), CGSizeMake(32, 19)) << "mode";
+    label->setAttributedText(NSAttributedString::create("hello world"));
+    EXPECT_EQ(label->sizeThatFits({ 50, 0 }), CGSizeMake(32, 19)) << "a text without a font takes the label's";
+    label->setFont(UIFont::systemFontOfSize(8));
+    EXPECT_EQ(label->sizeThatFits({ 50, 0 }), CGSizeMake(37, 10)) << "font";
+    label->setText("hi");
+    EXPECT_EQ(label->sizeThatFits({ 50, 0 }), CGSizeMake(6, 10)) << "a plain text";
 }
 
 TEST(TextLayout, LinesGiveCharacterIndexesAtPoints)
