@@ -1533,6 +1533,14 @@ DEMO_STATE_MEND(orders)
     return isMended ? std::vector<std::string> { "orders" } : std::vector<std::string> {};
 }
 
+// The order list's record of that order, or nothing.
+const Json* orderListRecordOf(const Json& records, const std::string& orderId)
+{
+    auto found = std::find_if(
+        records.begin(), records.end(), [&](const Json& each) { return each.value("orderId", "") == orderId; });
+    return found == records.end() ? nullptr : &*found;
+}
+
 // What a cancelled order took from the member goes back to the member, once: all its fill order took of the member's
 // own (the balance, the 闪星, the store points, the coupons, the prepaid cards, the wallet), each where it came from,
 // and a presale order's deposit paid online, the way it was paid. All are dated by the cancellation: the buyer's, the
@@ -1561,9 +1569,8 @@ DEMO_CLOCK_SETTLEMENT(cancelledOrders)
         if (order.value("isSettled", false) || (!DemoMember::tookAny(order) && online.isZero()))
             continue;
         auto orderId = DemoJson::text(order, "orderId");
-        auto record = std::find_if(
-            records.begin(), records.end(), [&](const Json& each) { return each.value("orderId", "") == orderId; });
-        if (record == records.end())
+        const auto* record = orderListRecordOf(records, orderId);
+        if (!record)
             continue;
         auto current = orderListStateOf(*record);
         // One that can still be called off may still give back what it took.
@@ -1603,10 +1610,8 @@ DEMO_CLOCK_SETTLEMENT(receivedOrderPoints)
     for (auto& order : state.section("orders")[user]) {
         if (order.value("isPointsSettled", false))
             continue;
-        auto orderId = DemoJson::text(order, "orderId");
-        auto record = std::find_if(
-            records.begin(), records.end(), [&](const Json& each) { return each.value("orderId", "") == orderId; });
-        if (record == records.end())
+        const auto* record = orderListRecordOf(records, DemoJson::text(order, "orderId"));
+        if (!record)
             continue;
         auto current = orderListStateOf(*record);
         if (current == OrderListState::Cancelled) {
