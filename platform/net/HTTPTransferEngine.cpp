@@ -938,6 +938,8 @@ void HTTPTransferEngine::Impl::headLine(Active& active, std::string_view line)
         auto length = active.response.expectedContentLength;
         if (active.delivery->queue && !active.file && length >= 0 && length <= shortReplyBytes) {
             active.delivery->isHolding = true;
+            // The head, a byte count and the end: room for the three at once.
+            active.delivery->held.reserve(3);
             active.headHeldSince = std::chrono::steady_clock::now();
         }
         // A reply the URL cache keeps is read again at the end.
