@@ -869,6 +869,11 @@ void HTTPTransferEngine::Impl::configure(Active& active)
     // The lines first, then the nodes: the text's room may move while it grows.
     auto& text = active.headerText;
     text.clear();
+    // Room for every line at once (": " and the NUL each), and for the two of curl's it turns off.
+    size_t room = sizeof("Expect:") + sizeof("Content-Type:");
+    for (const auto& [name, value] : transfer.headers)
+        room += name.size() + value.size() + 3;
+    text.reserve(room);
     size_t lines = 0;
     for (const auto& [name, value] : transfer.headers) {
         if (!isValidHeaderField(name, value)) {
