@@ -144,7 +144,7 @@ TEST_F(CartDemoStoreTest, AddingRaisesOrAppendsALineAndEveryUserHasItsOwnCart)
     auto cart = query();
     EXPECT_EQ(lineOf(*cart, "1000002")->goodsCount, 3);
     EXPECT_EQ(lineOf(*cart, "1000002")->totalPrice, "479.70");
-    EXPECT_EQ(cart->haiwaiCartAmount, "798.97") << "3 × 238 and 84.97 tariff (84.966)";
+    EXPECT_EQ(cart->haiwaiCartAmount, "798.96") << "3 × 238 and 3 × 28.32 tariff (a piece taxed to the cent)";
 
     // A logged-in user starts from the demo lines, joined by what the guest added on this device; the guest's
     // cart starts again.

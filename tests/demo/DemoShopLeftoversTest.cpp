@@ -2222,7 +2222,7 @@ TEST_F(DemoShopLeftoversTest, EveryGroupBuyListShowsWhatItsActivitysGoodsPageSho
     EXPECT_TRUE(page("TG5").is_null());
     // What its page cannot sell is not sold either.
     EXPECT_EQ(call("/order/cart/cartSingleAdd.jsp",
-                  { { "businessType", "2" }, { "skuID", "1001001" }, { "buyCount", 1 }, { "salePromoItem", "TG4" } })
+                  { { "businessType", "2" }, { "skuID", "1001002" }, { "buyCount", 1 }, { "salePromoItem", "TG4" } })
                   .value("failReason", ""),
         "该商品不在活动中");
     for (const char* words : { "T恤", "手机" }) {

@@ -3499,7 +3499,7 @@ TEST_F(DemoShopTest, ASingleItemFillOrderDescribesItsGoodsAsItsGoodsPageDoes)
         { "3", "1001001", "QG1", "途洛自营", "69.90", "每人限购5件" },
         { "3", "1001001", "QG5", "途洛自营", "69.90", "每人限购5件" },
         // The activity that opens a while after the channel was first shown sells at its own price.
-        { "2", "1001001", "TG3", "途洛自营", "75.00", "每人限购3件" } };
+        { "2", "1001004", "TG3", "途洛自营", "75.00", "每人限购3件" } };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.type) + " " + row.skuID + " " + row.activity);
         if (std::string(row.activity) == "TG3")

@@ -12,6 +12,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoOverseas.h"
 #include "src/foundation/TLBMoneyCompute.h"
 
 #include <nlohmann/json.hpp>
@@ -346,7 +347,7 @@ Json cartLineReply(const Json& goods, const Json& line, Decimal& total, Decimal&
         { "isHaiWaiGoods", isOverseas ? "Y" : "N" },
     };
     if (goods.contains("appliedRate")) {
-        tariff = (total * cartDecimal(goods["appliedRate"])).roundedToScale(2, RoundingMode::Plain);
+        tariff = DemoOverseas::tariffOf(price, cartDecimal(goods["appliedRate"]), count);
         reply["appliedRate"] = goods["appliedRate"];
         reply["tariff"] = DemoCatalogue::moneyText(tariff);
     } else {
@@ -354,6 +355,9 @@ Json cartLineReply(const Json& goods, const Json& line, Decimal& total, Decimal&
     }
     if (goods.contains("line"))
         reply.update(goods["line"]);
+    // The line's tax is the figure its fill order charges, not a promise to be settled later.
+    if (goods.contains("appliedRate"))
+        reply["tariffDesc"] = DemoOverseas::tariffText(tariff, cartDecimal(goods["appliedRate"]));
     if (reply.contains("peijianGoodsList")) {
         for (auto& accessory : reply["peijianGoodsList"])
             accessory["skuThumbImgUrl"] = DemoCatalogue::pictureOf(accessory);

@@ -187,13 +187,14 @@ std::vector<Activity> activities(DemoState& state)
     struct Row {
         const char* itemId;
         const char* skuID;
-        const char* spec; // The SKU's colour and size, which its goods page names it by.
+        const char* colour; // The SKU's colour and size, which its goods page names it by.
+        const char* size;
         const char* price;
     };
     // The third opens a while after the store first showed the channel, the fourth had ended before. Each is sold by
-    // the shop its goods' page names.
-    static const Row rows[] = { { "TG1", "1001001", "黑色 M", "79.00" }, { "TG2", "1001005", "白色 L", "59.00" },
-        { "TG3", "1001001", "黑色 M", "75.00" }, { "TG4", "1001001", "黑色 M", "75.00" } };
+    // the shop its goods' page names; each sells a SKU of its own, so that no two rows of a list read alike.
+    static const Row rows[] = { { "TG1", "1001001", "黑色", "M", "79.00" }, { "TG2", "1001005", "白色", "L", "59.00" },
+        { "TG3", "1001004", "白色", "M", "75.00" }, { "TG4", "1001002", "黑色", "L", "75.00" } };
     // The calendar runs from the store's first showing, kept across a restart; a store kept before it had one started
     // its third activity's delay at that showing.
     auto& section = state.section("groupBuy");
@@ -209,7 +210,10 @@ std::vector<Activity> activities(DemoState& state)
         const auto* goods = DemoCatalogue::cartGoodsOfSku(row.skuID);
         Activity activity { .itemId = row.itemId,
             .skuID = row.skuID,
-            .name = (goods ? DemoJson::text(*goods, "skuName") : std::string("团购商品")) + " " + row.spec,
+            .name
+            = (goods ? DemoJson::text(*goods, "skuName") : std::string("团购商品")) + " " + row.colour + " " + row.size,
+            .colour = row.colour,
+            .size = row.size,
             .picture = std::string(channelPictures) + channelPicture(row.skuID),
             .regularPrice = goods ? DemoJson::text(*goods, "price") : "",
             .price = row.price,

@@ -23,7 +23,8 @@ inline constexpr long long perPersonLimit = 3;
 std::optional<Json> contentPage(const std::string& keyProms, DemoState& state);
 
 // A group-buy activity as every page of it shows it: the SKU its lists show first, that SKU's name as its goods page
-// gives it (the goods' name, colour and size: two SKUs of one goods are never listed alike), picture address and its
+// gives it (the goods' name, colour and size: two SKUs of one goods are never listed alike), that colour and size,
+// picture address and its
 // own price, the group price, and the sale state on the app's clock (0 not started, 1 on sale, 3 ended) with
 // the seconds left to its start and to its end (for one not started, its first round); whether the store sells it
 // itself, not a marketplace shop.
@@ -31,6 +32,8 @@ struct Activity {
     std::string itemId;
     std::string skuID;
     std::string name;
+    std::string colour;
+    std::string size;
     std::string picture;
     std::string regularPrice;
     std::string price;

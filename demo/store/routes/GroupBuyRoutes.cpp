@@ -99,7 +99,8 @@ Json groupBuyDetail(const std::string& activityId, DemoState& state)
         reply["skuList"] = Json::array({ groupBuySku(state, *activity, "1001005", "白色", "L", "59.00") });
         reply["salesPropertyList"] = groupBuyProperties("白色", "L");
     } else {
-        reply["skuList"] = Json::array({ groupBuySku(state, *activity, "1001001", "黑色", "M", "75.00") });
+        reply["skuList"] = Json::array({ groupBuySku(state, *activity, activity->skuID.c_str(),
+            activity->colour.c_str(), activity->size.c_str(), activity->price.c_str()) });
     }
     DemoActivitySales::markShopOfSku(reply, activity->skuID);
     // The goods' own review count and grades, as its goods page and lists show them.

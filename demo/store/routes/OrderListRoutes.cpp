@@ -835,10 +835,10 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             record["isPaidAtStore"] = true;
             record["isShowPayExpiryTime"] = "N";
         }
-        // An overseas order keeps its kind and whether customs has the buyer's identity; every order the freight and
-        // the balance its fill order charged.
-        for (const auto* key :
-            { "ordertype", "isHaveAuthentication", "freight", "payBalance", "delivery", "isVirtual", "invoice" }) {
+        // An overseas order keeps its kind, its import tax and whether customs has the buyer's identity; every order
+        // the freight and the balance its fill order charged.
+        for (const auto* key : { "ordertype", "tax", "isHaveAuthentication", "freight", "payBalance", "delivery",
+                 "isVirtual", "invoice" }) {
             if (order.contains(key))
                 record[key] = order[key];
         }

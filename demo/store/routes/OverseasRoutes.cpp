@@ -301,7 +301,7 @@ Json overseasDetail(const DemoCall& call, DemoState& state)
         auto pieces = DemoJson::integer(line, "count", 1LL);
         auto price = overseasDecimal(DemoJson::text(*goods, "price"));
         auto lineAmount = price * Decimal::fromInteger(pieces);
-        auto lineTax = lineAmount * overseasDecimal(DemoJson::text(*goods, "appliedRate"));
+        auto lineTax = DemoOverseas::tariffOf(price, overseasDecimal(DemoJson::text(*goods, "appliedRate")), pieces);
         amount = amount + lineAmount;
         tax = tax + lineTax;
         count += pieces;
@@ -361,6 +361,10 @@ DemoReply overseasSubmit(const DemoCall& call, DemoState& state)
     auto detail = overseasDetail(call, state);
     if (detail["shopGoodsList"].empty())
         return DemoReply::failure("结算商品已失效，请返回购物车");
+    auto declared
+        = overseasDecimal(DemoJson::text(detail, "orderAmount")) + overseasDecimal(DemoJson::text(detail, "freight"));
+    if (declared > Decimal::fromString(DemoOverseas::transactionLimit))
+        return DemoReply::failure(DemoOverseas::overLimitRefusal);
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(overseasBody(call), "payPassword");
         auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
@@ -388,8 +392,9 @@ DemoReply overseasSubmit(const DemoCall& call, DemoState& state)
     orders.push_back({ { "orderId", orderId }, { "deadline", DemoOrderList::payDeadline() },
         { "isPaid", overseasDecimal(DemoJson::text(detail, "payAmount")).isZero() },
         { "orderAmount", detail["orderAmount"] }, { "payAmount", detail["payAmount"] },
-        { "freight", detail["freight"] }, { "payBalance", "0.00" }, { "goods", detail["shopGoodsList"] },
-        { "address", detail["address"] }, { "consignee", DemoCatalogue::orderConsignee(call.user, state, detail) },
+        { "freight", detail["freight"] }, { "tax", detail["rateAmount"] }, { "payBalance", "0.00" },
+        { "goods", detail["shopGoodsList"] }, { "address", detail["address"] },
+        { "consignee", DemoCatalogue::orderConsignee(call.user, state, detail) },
         { "paymentMethodDesc", detail["paymentMethodDesc"] },
         { "delivery",
             { { "method", detail["shippingMethod"] },

@@ -485,8 +485,13 @@ Json productInventoryData(const ProductDemoGoods& goods, const Json& sku)
         data["expressInfo"] = { { "fee", DemoCatalogue::moneyText(fee) }, { "feeDesc", "满99元免运费" },
             { "freightUH", "今日22点前下单" }, { "freightLH", "明日送达" }, { "supportService", services } };
         // A marketplace shop sends free unless its own delivery is chosen at the checkout, whatever the amount.
-        if (!isOverseas && !goods.shop.empty() && goods.shop != "tulo")
+        // It sends them itself, and its fill order's delivery names no day: nor does its page, which says who sends.
+        if (!isOverseas && !goods.shop.empty() && goods.shop != "tulo") {
             data["expressInfo"]["feeDesc"] = GroupBuyChannelDemo::shopDeliveryWords;
+            data["expressInfo"]["freightUH"] = "";
+            data["expressInfo"]["freightLH"]
+                = "由" + DemoJson::text(productDemoShops().value(goods.shop, Json::object()), "bbcShopName") + "发货";
+        }
         // An overseas goods leaves from the bonded warehouse free of charge unless direct mail is chosen at its
         // checkout, and takes days, not the next day.
         if (isOverseas) {
@@ -648,7 +653,7 @@ Json productCartGoods()
             Json entry = { { "skuID", sku["skuID"] }, { "goodsNo", product.goodsNo }, { "skuName", product.name },
                 { "price", sku["price"] }, { "shop", product.shop }, { "picture", productPictureOf(product, sku) } };
             if (product.shop == "haiwai")
-                entry["appliedRate"] = "0.119";
+                entry["appliedRate"] = DemoOverseas::defaultRate;
             if (sku["item"].value("onSale", "Y") == "N")
                 entry["refuse"] = "该商品已下架，无法加入购物车";
             goods.push_back(std::move(entry));
@@ -701,11 +706,28 @@ DEMO_STORE_ROUTES(product)
             bool isGift = productBodyText(call.body(), "modelId") == productDemoGiftModelId;
             return DemoReply::json({ { "isSuccess", "Y" }, { "isGiftProduct", isGift ? "Y" : "N" } });
         });
-    store.route(
-        "POST", "/mobile/product/getHwgTariffDesc.jsp", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+    store.route("POST", "/mobile/product/getHwgTariffDesc.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState&) {
+            // The tax of one piece of the SKU at its goods' rate, by the rule its cart line and fill order tax it.
+            // A call naming the goods alone asks for its first SKU, the one its page opens with.
+            auto skuId = productBodyText(call.body(), "skuId");
+            if (const auto* product = productDemoGoods(productBodyText(call.body(), "prodId"));
+                skuId.empty() && product && !product->skus.empty())
+                skuId = DemoJson::text(product->skus[0], "skuID");
+            // A goods of the shelves the cart does not sell states only the rate.
+            const auto* goods = DemoCatalogue::cartGoodsOfSku(skuId);
+            bool isSold = goods && goods->contains("appliedRate");
+            auto rate = Decimal::fromString(isSold ? DemoJson::text(*goods, "appliedRate") : DemoOverseas::defaultRate);
+            auto line = isSold
+                ? DemoOverseas::tariffText(
+                      DemoOverseas::tariffOf(Decimal::fromString(DemoJson::text(*goods, "price")), rate), rate)
+                    + "/件"
+                : DemoOverseas::rateText(rate);
             return DemoReply::json({ { "isSuccess", "Y" },
-                { "desc", "跨境电商综合税 = (关税 × 0 + 增值税 × 70% + 消费税 × 70%)，单次交易限值 5000 元。" },
-                { "sTariffDesc", "税费 11.9%，以结算页为准" }, { "shipAddress", DemoOverseas::shipAddress },
+                { "desc",
+                    "跨境电商综合税 = (关税 × 0 + 增值税 × 70% + 消费税 × 70%)，"
+                    "每件按商品单价计算，精确到分，再乘以件数。单次交易限值 5000 元（商品金额加运费），超出请分开下单。" },
+                { "sTariffDesc", "税费 " + line }, { "shipAddress", DemoOverseas::shipAddress },
                 { "arrivalTime", DemoOverseas::arrivalTime } });
         });
     store.route("POST", "/mobile/product/productEvaluate.jsp", DemoStore::Access::Anyone,

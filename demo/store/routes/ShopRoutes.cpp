@@ -10,6 +10,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoFavourites.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoOverseas.h"
 #include "demo/store/routes/DemoShopHomes.h"
 
 #include <nlohmann/json.hpp>
@@ -147,6 +148,15 @@ std::vector<const DemoCatalogue::ShelfGoods*> shelfShopGoods(const std::string& 
     return found;
 }
 
+// What the overseas shop's home says of its goods: the ways its checkout sends them, at their freight, the tax and
+// limit its orders keep, and no return without a reason.
+std::string overseasShopWords()
+{
+    return std::string("海外品牌正品，默认") + DemoOverseas::shipAddress + "，免运费；可选" + DemoOverseas::directName
+        + "（运费" + DemoOverseas::directFreight + "元）；" + DemoOverseas::arrivalTime
+        + "；税费按商品页所示计，单次交易限值" + DemoOverseas::transactionLimit + "元；跨境商品不支持7天无理由退货。";
+}
+
 // The home page of a shop of the shelves: its words and its first goods, each at its shown SKU's price and opening
 // its goods page.
 DemoReply shelfShopPage(
@@ -247,8 +257,8 @@ DEMO_STORE_ROUTES(shops)
                     auto& visits = state.section("shopVisits");
                     visits[shop.id] = DemoJson::integer(visits, shop.id, 0LL) + 1;
                     if (shop.kind == std::string("haiwai"))
-                        return shelfShopPage("haiwai", DemoCatalogue::shopLogo(shop.id), shop.name,
-                            "海外品牌正品直邮，税费以结算页为准，跨境商品不支持7天无理由退货。");
+                        return shelfShopPage(
+                            "haiwai", DemoCatalogue::shopLogo(shop.id), shop.name, overseasShopWords());
                     return shopHomePage(shop, state, call.user);
                 });
         }
