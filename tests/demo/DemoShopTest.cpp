@@ -3872,6 +3872,68 @@ TEST_F(DemoShopTest, TheFillOrderSendsToTheAddressBookAsItNowReads)
     EXPECT_EQ(fillOrder(), "赵六 光华路9号") << "the new account's first address";
 }
 
+// Every road that asks where an order goes answers the one consignee: the fill order, the checkout's address list, the
+// subsidy order's address and the book's default card agree after each change of the book, for each kind of member.
+TEST_F(DemoShopTest, EveryRoadOffersTheBooksDefaultFirstAfterEachChangeOfTheBook)
+{
+    auto save = [&](const char* id, const char* name, const char* street) {
+        Json body { { "consignee", name }, { "districtId", "310104" }, { "address", street },
+            { "mobile", TLBCommonCrypto::desEncrypt("13911112222", TLBCommonCrypto::keyOfPhone()).value_or("") } };
+        if (*id)
+            body["id"] = id;
+        auto reply = call("/profile/saveAddress.jsp", body);
+        EXPECT_TRUE(succeeded(reply)) << reply.dump();
+        return reply.value("id", "");
+    };
+    auto setDefault = [&](const std::string& id) {
+        auto sent = FormEncoding::urlEncoded({ { "body", Json { { "nikename", id } }.dump() } });
+        auto reply = transfer(std::string(mobileHost) + "/profile/saveDefaultAddress.jsp?" + sent, "GET", Json());
+        EXPECT_TRUE(succeeded(Json::parse(reply.body, nullptr, false)));
+    };
+    auto named = [](const Json& address) {
+        return address.is_object() && !address.empty() ? address.value("name", "") + " " + address.value("address", "")
+                                                       : std::string("none");
+    };
+    // Each road's consignee, in one line: fill order | checkout list | subsidy address | the book's default card.
+    auto roads = [&] {
+        call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 1 } });
+        call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+        std::string line = named(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp").value("address", Json()));
+        line += " | " + named(call("/order/checkout/addressList.jsp").value("currentAddress", Json()));
+        line += " | " + named(call("/order/checkoutV2/allowance/addressInfo.jsp").value("address", Json()));
+        std::string book = "none";
+        for (const auto& address : call("/profile/addressList.jsp").value("addressList", Json::array()))
+            if (address.value("isDefault", "") == "true")
+                book = named(address);
+        return line + " | " + book;
+    };
+    auto all = [](const std::string& fillOrder, const std::string& book) {
+        return fillOrder + " | " + fillOrder + " | " + fillOrder + " | " + book;
+    };
+    for (const char* member : { "tulo_demo", "buyer01" }) {
+        SCOPED_TRACE(member);
+        logIn(member);
+        EXPECT_EQ(roads(), all("张三 建国路1号", "张三 建国路1号")) << "as the store seeded it";
+        setDefault("3");
+        EXPECT_EQ(roads(), all("王五 漕溪北路88号", "王五 漕溪北路88号")) << "a new default";
+        save("3", "王五", "漕溪北路90号");
+        EXPECT_EQ(roads(), all("王五 漕溪北路90号", "王五 漕溪北路90号")) << "the default edited";
+        EXPECT_TRUE(succeeded(call("/profile/removeAddress.jsp", { { "id", "3" } })));
+        EXPECT_EQ(roads(), all("张三 建国路1号", "none")) << "the default deleted";
+        start();
+        logIn(member);
+        EXPECT_EQ(roads(), all("张三 建国路1号", "none")) << "after a restart";
+    }
+    registerAccount("13700002476");
+    EXPECT_EQ(roads(), "none | none | none | none") << "a new account";
+    auto first = save("", "赵六", "光华路9号");
+    auto second = save("", "钱七", "光华路11号");
+    EXPECT_EQ(roads(), all("赵六 光华路9号", "none")) << "its first address";
+    setDefault(second);
+    EXPECT_EQ(roads(), all("钱七 光华路11号", "钱七 光华路11号")) << "its second made the default";
+    EXPECT_FALSE(first.empty());
+}
+
 // A discount voucher exchanged for points takes them from the member's points, which the account's figure then shows;
 // a member holding fewer is refused and keeps them.
 TEST_F(DemoShopTest, AVoucherExchangeSpendsTheMembersOwnPoints)

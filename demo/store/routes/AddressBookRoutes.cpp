@@ -317,6 +317,8 @@ DEMO_STORE_ROUTES(addressBook)
                 return DemoReply::failure("地址不存在");
             for (auto& record : book["addresses"])
                 record["isDefault"] = record.value("id", "") == id ? "true" : "false";
+            // The next fill order starts from the new default, as the book now shows it.
+            book.erase("checkout");
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
     store.route("POST", "/mobile/profile/saveAddress.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
@@ -341,8 +343,9 @@ DEMO_STORE_ROUTES(addressBook)
         });
     store.route("POST", "/mobile/order/checkoutV2/allowance/addressInfo.jsp", Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
-            auto& book = addressBookOf(call.user, state);
+            // The subsidy order sends where every other fill order sends: the kept consignee, else the default.
+            auto address = addressBookCheckout(addressBookOf(call.user, state));
             return DemoReply::json({ { "isSuccess", "Y" },
-                { "address", addressBookShown(book["addresses"].empty() ? Json::object() : book["addresses"][0]) } });
+                { "address", address.is_object() ? addressBookShown(address) : Json::object() } });
         });
 }
