@@ -3812,6 +3812,57 @@ TEST_F(DemoShopTest, EveryPayPasswordCheckReadsTheMembersOwn)
     }
 }
 
+// The account security page's level and password strength are the member's own: the level counts the password, a
+// bound phone and a pay password, and the strength grades the password the member logs in with, as set last (the
+// account file's, a registration's, a change's), on the next start too.
+TEST_F(DemoShopTest, TheSecurityLevelAndPasswordStrengthFollowWhatTheMemberSet)
+{
+    auto loginCipher = [](const char* text) {
+        return TLBCommonCrypto::desEncrypt(text, TLBCommonCrypto::keyOfLogin()).value_or("");
+    };
+    auto figures = [&] {
+        auto profile = call("/profile/userProfileA.jsp");
+        return profile.value("profileCecurityLevel", "") + " " + profile.value("passwordStrength", "");
+    };
+    auto setPayPassword = [&] {
+        ASSERT_TRUE(succeeded(call("/profile/vaccount/validateVerifyCode.jsp", { { "verifyCode", "246810" } })));
+        ASSERT_TRUE(succeeded(call("/profile/vaccount/setOrChangeVirtualAccountPwd.jsp",
+            { { "payPassWord", loginCipher("pay2468") }, { "confirmPayPassWord", loginCipher("pay2468") } })));
+    };
+    auto changePassword = [&](const char* old, const char* next) {
+        ASSERT_TRUE(succeeded(call("/profile/wap/changePassword.jsp",
+            { { "oldPassword", loginCipher(old) }, { "newPassword", loginCipher(next) } })));
+    };
+    struct Row {
+        const char* member; // A phone number registers a new account (its password abc123).
+        const char* before;
+        const char* afterPayPassword;
+        const char* newPassword;
+        const char* afterChange;
+    };
+    const Row rows[] = {
+        { "tulo_demo", "3 3", "3 3", "abcdef", "3 1" },
+        { "tulo_fresh", "2 3", "3 3", "abc12", "3 0" },
+        { "13700002477", "2 2", "3 2", "Abc_12345", "3 3" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.member);
+        bool isNew = std::string(row.member).starts_with("137");
+        if (isNew)
+            registerAccount(row.member);
+        else
+            logIn(row.member);
+        EXPECT_EQ(figures(), row.before);
+        setPayPassword();
+        EXPECT_EQ(figures(), row.afterPayPassword) << "a pay password set";
+        changePassword(isNew ? "abc123" : "Tulo2026", row.newPassword);
+        EXPECT_EQ(figures(), row.afterChange) << "the password changed";
+        start();
+        logIn(row.member);
+        EXPECT_EQ(figures(), row.afterChange) << "after a restart";
+    }
+}
+
 // The message centre's shipping row is unread until its member reads the shipping list, on the next start too; another
 // member's reading leaves it unread, and an account with no orders has no shipping row.
 TEST_F(DemoShopTest, TheShippingRowOfTheMessageCentreIsReadOnceItsListIsRead)
