@@ -3970,19 +3970,22 @@ TEST_F(DemoShopTest, EveryRoadOffersTheBooksDefaultFirstAfterEachChangeOfTheBook
         save("3", "王五", "漕溪北路90号");
         EXPECT_EQ(roads(), all("王五 漕溪北路90号", "王五 漕溪北路90号")) << "the default edited";
         EXPECT_TRUE(succeeded(call("/profile/removeAddress.jsp", { { "id", "3" } })));
-        EXPECT_EQ(roads(), all("张三 建国路1号", "none")) << "the default deleted";
+        EXPECT_EQ(roads(), all("张三 建国路1号", "张三 建国路1号")) << "the default deleted: the first is the default";
         start();
         logIn(member);
-        EXPECT_EQ(roads(), all("张三 建国路1号", "none")) << "after a restart";
+        EXPECT_EQ(roads(), all("张三 建国路1号", "张三 建国路1号")) << "after a restart";
     }
     registerAccount("13700002476");
     EXPECT_EQ(roads(), "none | none | none | none") << "a new account";
     auto first = save("", "赵六", "光华路9号");
     auto second = save("", "钱七", "光华路11号");
-    EXPECT_EQ(roads(), all("赵六 光华路9号", "none")) << "its first address";
+    EXPECT_EQ(roads(), all("赵六 光华路9号", "赵六 光华路9号")) << "its first address, its default";
     setDefault(second);
     EXPECT_EQ(roads(), all("钱七 光华路11号", "钱七 光华路11号")) << "its second made the default";
-    EXPECT_FALSE(first.empty());
+    EXPECT_TRUE(succeeded(call("/profile/removeAddress.jsp", { { "id", second } })));
+    EXPECT_EQ(roads(), all("赵六 光华路9号", "赵六 光华路9号")) << "that default deleted";
+    EXPECT_TRUE(succeeded(call("/profile/removeAddress.jsp", { { "id", first } })));
+    EXPECT_EQ(roads(), "none | none | none | none") << "the book emptied";
 }
 
 // A discount voucher exchanged for points takes them from the member's points, which the account's figure then shows;

@@ -193,6 +193,18 @@ std::variant<Json, std::string> addressBookRecordOf(const Json& body, const Json
     return record;
 }
 
+// A book that holds addresses has a default one: the first, when the member saved none as default or deleted its
+// default, which is the address the fill orders then start from (addressBookCheckout).
+void addressBookKeepADefault(Json& book)
+{
+    auto& list = book["addresses"];
+    for (const auto& record : list)
+        if (record.value("isDefault", "") == "true")
+            return;
+    if (!list.empty())
+        list[0]["isDefault"] = "true";
+}
+
 DemoReply addressBookSaveInto(Json& book, const Json& body, bool asDefault)
 {
     std::string id = DemoJson::text(body, "id");
@@ -219,6 +231,7 @@ DemoReply addressBookSaveInto(Json& book, const Json& body, bool asDefault)
     if (asDefault)
         for (auto& other : book["addresses"])
             other["isDefault"] = other["id"] == record["id"] ? "true" : "false";
+    addressBookKeepADefault(book);
     return DemoReply::json({ { "isSuccess", "Y" }, { "id", record["id"] } });
 }
 
@@ -304,6 +317,7 @@ DEMO_STORE_ROUTES(addressBook)
                     // default again (addressBookCheckout).
                     if (book.contains("checkout") && DemoJson::text(book["checkout"], "id") == id)
                         book.erase("checkout");
+                    addressBookKeepADefault(book);
                     return DemoReply::json({ { "isSuccess", "Y" } });
                 }
             }
