@@ -3971,6 +3971,14 @@ TEST_F(DemoShopTest, EveryRoadOffersTheBooksDefaultFirstAfterEachChangeOfTheBook
         EXPECT_EQ(roads(), all("王五 漕溪北路90号", "王五 漕溪北路90号")) << "the default edited";
         EXPECT_TRUE(succeeded(call("/profile/removeAddress.jsp", { { "id", "3" } })));
         EXPECT_EQ(roads(), all("张三 建国路1号", "张三 建国路1号")) << "the default deleted: the first is the default";
+        auto edited = call("/order/checkout/modAddress.jsp",
+            { { "id", "2" }, { "consignee", "李四" }, { "districtId", "110105" }, { "townId", "110105002" },
+                { "address", "东三环中路9号" }, { "addToUsedAddresses", "Y" }, { "businessType", 1 },
+                { "isDefault", true },
+                { "mobile", TLBCommonCrypto::desEncrypt("13987654321", TLBCommonCrypto::keyOfPhone()).value_or("") } });
+        EXPECT_TRUE(succeeded(edited)) << edited.dump();
+        EXPECT_EQ(roads(), all("李四 东三环中路9号", "李四 东三环中路9号")) << "edited on the fill order as the default";
+        setDefault("1");
         start();
         logIn(member);
         EXPECT_EQ(roads(), all("张三 建国路1号", "张三 建国路1号")) << "after a restart";

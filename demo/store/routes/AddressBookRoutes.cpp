@@ -252,8 +252,15 @@ DemoReply addressBookModAddress(const DemoCall& call, DemoState& state)
     auto record = std::get<Json>(made);
     if (stored) {
         record["id"] = id;
-        if (DemoJson::text(body, "addToUsedAddresses") == "Y")
+        if (DemoJson::text(body, "addToUsedAddresses") == "Y") {
+            // The editor's "设为默认地址" switch, shown for an address that is not the default yet.
+            if (body.value("isDefault", false) == true) {
+                for (auto& other : book["addresses"])
+                    other["isDefault"] = "false";
+                record["isDefault"] = "true";
+            }
             *stored = record;
+        }
     } else if (DemoJson::text(body, "addToUsedAddresses") == "Y") {
         auto saved = addressBookSaveInto(book, body, body.value("isDefault", false) == true);
         if (saved.body.find("\"Y\"") == std::string::npos)
