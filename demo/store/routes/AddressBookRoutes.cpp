@@ -193,6 +193,13 @@ std::variant<Json, std::string> addressBookRecordOf(const Json& body, const Json
     return record;
 }
 
+// The address of the id becomes the book's one default.
+void addressBookMakeDefault(Json& book, const Json& id)
+{
+    for (auto& record : book["addresses"])
+        record["isDefault"] = record["id"] == id ? "true" : "false";
+}
+
 // A book that holds addresses has a default one: the first, when the member saved none as default or deleted its
 // default, which is the address the fill orders then start from (addressBookCheckout).
 void addressBookKeepADefault(Json& book)
@@ -229,8 +236,7 @@ DemoReply addressBookSaveInto(Json& book, const Json& body, bool asDefault)
         book["addresses"].push_back(record);
     }
     if (asDefault)
-        for (auto& other : book["addresses"])
-            other["isDefault"] = other["id"] == record["id"] ? "true" : "false";
+        addressBookMakeDefault(book, record["id"]);
     addressBookKeepADefault(book);
     return DemoReply::json({ { "isSuccess", "Y" }, { "id", record["id"] } });
 }
@@ -253,13 +259,11 @@ DemoReply addressBookModAddress(const DemoCall& call, DemoState& state)
     if (stored) {
         record["id"] = id;
         if (DemoJson::text(body, "addToUsedAddresses") == "Y") {
-            // The editor's "设为默认地址" switch, shown for an address that is not the default yet.
-            if (body.value("isDefault", false) == true) {
-                for (auto& other : book["addresses"])
-                    other["isDefault"] = "false";
-                record["isDefault"] = "true";
-            }
             *stored = record;
+            // The editor's "设为默认地址" switch, shown for an address that is not the default yet.
+            if (body.value("isDefault", false) == true)
+                addressBookMakeDefault(book, record["id"]);
+            record = *stored;
         }
     } else if (DemoJson::text(body, "addToUsedAddresses") == "Y") {
         auto saved = addressBookSaveInto(book, body, body.value("isDefault", false) == true);
@@ -336,8 +340,7 @@ DEMO_STORE_ROUTES(addressBook)
             std::string id = DemoJson::text(call.body(), "nikename");
             if (!addressBookFind(book, id))
                 return DemoReply::failure("地址不存在");
-            for (auto& record : book["addresses"])
-                record["isDefault"] = record.value("id", "") == id ? "true" : "false";
+            addressBookMakeDefault(book, Json(id));
             // The next fill order starts from the new default, as the book now shows it.
             book.erase("checkout");
             return DemoReply::json({ { "isSuccess", "Y" } });
