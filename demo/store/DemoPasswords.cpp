@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace {
@@ -88,6 +90,20 @@ bool matches(const std::string& kept, const std::string& password)
     return digest && crypto().cryptoMemcmp(digest->data(), parsed->digest.data(), hashBytes) == 0;
 }
 
+std::string strength(const std::string& password)
+{
+    if (password.size() < 6)
+        return "0";
+    bool digit = false, lower = false, upper = false, other = false;
+    for (unsigned char each : password) {
+        digit |= std::isdigit(each) != 0;
+        lower |= std::islower(each) != 0;
+        upper |= std::isupper(each) != 0;
+        other |= std::isalnum(each) == 0;
+    }
+    return std::to_string(std::min(3, int(digit) + int(lower) + int(upper) + int(other)));
+}
+
 std::vector<std::string> hashClearPasswords(std::map<std::string, Json>& sections)
 {
     std::vector<std::string> changed;
@@ -111,6 +127,7 @@ std::vector<std::string> hashClearPasswords(std::map<std::string, Json>& section
             auto hashed = hash(password->get<std::string>());
             if (hashed.empty())
                 continue;
+            record["passwordStrength"] = strength(password->get<std::string>());
             *password = hashed;
             isChanged = true;
         }

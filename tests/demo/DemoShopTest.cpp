@@ -3812,6 +3812,57 @@ TEST_F(DemoShopTest, EveryPayPasswordCheckReadsTheMembersOwn)
     }
 }
 
+// The account security page's level and password strength are the member's own: the level counts the password, a
+// bound phone and a pay password, and the strength grades the password the member logs in with, as set last (the
+// account file's, a registration's, a change's), on the next start too.
+TEST_F(DemoShopTest, TheSecurityLevelAndPasswordStrengthFollowWhatTheMemberSet)
+{
+    auto loginCipher = [](const char* text) {
+        return TLBCommonCrypto::desEncrypt(text, TLBCommonCrypto::keyOfLogin()).value_or("");
+    };
+    auto figures = [&] {
+        auto profile = call("/profile/userProfileA.jsp");
+        return profile.value("profileCecurityLevel", "") + " " + profile.value("passwordStrength", "");
+    };
+    auto setPayPassword = [&] {
+        ASSERT_TRUE(succeeded(call("/profile/vaccount/validateVerifyCode.jsp", { { "verifyCode", "246810" } })));
+        ASSERT_TRUE(succeeded(call("/profile/vaccount/setOrChangeVirtualAccountPwd.jsp",
+            { { "payPassWord", loginCipher("pay2468") }, { "confirmPayPassWord", loginCipher("pay2468") } })));
+    };
+    auto changePassword = [&](const char* old, const char* next) {
+        ASSERT_TRUE(succeeded(call("/profile/wap/changePassword.jsp",
+            { { "oldPassword", loginCipher(old) }, { "newPassword", loginCipher(next) } })));
+    };
+    struct Row {
+        const char* member; // A phone number registers a new account (its password abc123).
+        const char* before;
+        const char* afterPayPassword;
+        const char* newPassword;
+        const char* afterChange;
+    };
+    const Row rows[] = {
+        { "tulo_demo", "3 3", "3 3", "abcdef", "3 1" },
+        { "tulo_fresh", "2 3", "3 3", "abc12", "3 0" },
+        { "13700002477", "2 2", "3 2", "Abc_12345", "3 3" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.member);
+        bool isNew = std::string(row.member).starts_with("137");
+        if (isNew)
+            registerAccount(row.member);
+        else
+            logIn(row.member);
+        EXPECT_EQ(figures(), row.before);
+        setPayPassword();
+        EXPECT_EQ(figures(), row.afterPayPassword) << "a pay password set";
+        changePassword(isNew ? "abc123" : "Tulo2026", row.newPassword);
+        EXPECT_EQ(figures(), row.afterChange) << "the password changed";
+        start();
+        logIn(row.member);
+        EXPECT_EQ(figures(), row.afterChange) << "after a restart";
+    }
+}
+
 // The message centre's shipping row is unread until its member reads the shipping list, on the next start too; another
 // member's reading leaves it unread, and an account with no orders has no shipping row.
 TEST_F(DemoShopTest, TheShippingRowOfTheMessageCentreIsReadOnceItsListIsRead)
@@ -3870,6 +3921,79 @@ TEST_F(DemoShopTest, TheFillOrderSendsToTheAddressBookAsItNowReads)
     EXPECT_EQ(fillOrder(), "none");
     save("", "赵六", "光华路9号");
     EXPECT_EQ(fillOrder(), "赵六 光华路9号") << "the new account's first address";
+}
+
+// Every road that asks where an order goes answers the one consignee: the fill order, the checkout's address list, the
+// subsidy order's address and the book's default card agree after each change of the book, for each kind of member.
+TEST_F(DemoShopTest, EveryRoadOffersTheBooksDefaultFirstAfterEachChangeOfTheBook)
+{
+    auto save = [&](const char* id, const char* name, const char* street) {
+        Json body { { "consignee", name }, { "districtId", "310104" }, { "address", street },
+            { "mobile", TLBCommonCrypto::desEncrypt("13911112222", TLBCommonCrypto::keyOfPhone()).value_or("") } };
+        if (*id)
+            body["id"] = id;
+        auto reply = call("/profile/saveAddress.jsp", body);
+        EXPECT_TRUE(succeeded(reply)) << reply.dump();
+        return reply.value("id", "");
+    };
+    auto setDefault = [&](const std::string& id) {
+        auto sent = FormEncoding::urlEncoded({ { "body", Json { { "nikename", id } }.dump() } });
+        auto reply = transfer(std::string(mobileHost) + "/profile/saveDefaultAddress.jsp?" + sent, "GET", Json());
+        EXPECT_TRUE(succeeded(Json::parse(reply.body, nullptr, false)));
+    };
+    auto named = [](const Json& address) {
+        return address.is_object() && !address.empty() ? address.value("name", "") + " " + address.value("address", "")
+                                                       : std::string("none");
+    };
+    // Each road's consignee, in one line: fill order | checkout list | subsidy address | the book's default card.
+    auto roads = [&] {
+        call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 1 } });
+        call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+        std::string line = named(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp").value("address", Json()));
+        line += " | " + named(call("/order/checkout/addressList.jsp").value("currentAddress", Json()));
+        line += " | " + named(call("/order/checkoutV2/allowance/addressInfo.jsp").value("address", Json()));
+        std::string book = "none";
+        for (const auto& address : call("/profile/addressList.jsp").value("addressList", Json::array()))
+            if (address.value("isDefault", "") == "true")
+                book = named(address);
+        return line + " | " + book;
+    };
+    auto all = [](const std::string& fillOrder, const std::string& book) {
+        return fillOrder + " | " + fillOrder + " | " + fillOrder + " | " + book;
+    };
+    for (const char* member : { "tulo_demo", "buyer01" }) {
+        SCOPED_TRACE(member);
+        logIn(member);
+        EXPECT_EQ(roads(), all("张三 建国路1号", "张三 建国路1号")) << "as the store seeded it";
+        setDefault("3");
+        EXPECT_EQ(roads(), all("王五 漕溪北路88号", "王五 漕溪北路88号")) << "a new default";
+        save("3", "王五", "漕溪北路90号");
+        EXPECT_EQ(roads(), all("王五 漕溪北路90号", "王五 漕溪北路90号")) << "the default edited";
+        EXPECT_TRUE(succeeded(call("/profile/removeAddress.jsp", { { "id", "3" } })));
+        EXPECT_EQ(roads(), all("张三 建国路1号", "张三 建国路1号")) << "the default deleted: the first is the default";
+        auto edited = call("/order/checkout/modAddress.jsp",
+            { { "id", "2" }, { "consignee", "李四" }, { "districtId", "110105" }, { "townId", "110105002" },
+                { "address", "东三环中路9号" }, { "addToUsedAddresses", "Y" }, { "businessType", 1 },
+                { "isDefault", true },
+                { "mobile", TLBCommonCrypto::desEncrypt("13987654321", TLBCommonCrypto::keyOfPhone()).value_or("") } });
+        EXPECT_TRUE(succeeded(edited)) << edited.dump();
+        EXPECT_EQ(roads(), all("李四 东三环中路9号", "李四 东三环中路9号")) << "edited on the fill order as the default";
+        setDefault("1");
+        start();
+        logIn(member);
+        EXPECT_EQ(roads(), all("张三 建国路1号", "张三 建国路1号")) << "after a restart";
+    }
+    registerAccount("13700002476");
+    EXPECT_EQ(roads(), "none | none | none | none") << "a new account";
+    auto first = save("", "赵六", "光华路9号");
+    auto second = save("", "钱七", "光华路11号");
+    EXPECT_EQ(roads(), all("赵六 光华路9号", "赵六 光华路9号")) << "its first address, its default";
+    setDefault(second);
+    EXPECT_EQ(roads(), all("钱七 光华路11号", "钱七 光华路11号")) << "its second made the default";
+    EXPECT_TRUE(succeeded(call("/profile/removeAddress.jsp", { { "id", second } })));
+    EXPECT_EQ(roads(), all("赵六 光华路9号", "赵六 光华路9号")) << "that default deleted";
+    EXPECT_TRUE(succeeded(call("/profile/removeAddress.jsp", { { "id", first } })));
+    EXPECT_EQ(roads(), "none | none | none | none") << "the book emptied";
 }
 
 // A discount voucher exchanged for points takes them from the member's points, which the account's figure then shows;

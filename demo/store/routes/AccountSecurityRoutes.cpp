@@ -210,6 +210,7 @@ DemoReply securityDemoFindBackPassword(const DemoCall& call, DemoState& state)
     if (hashed.empty())
         return DemoReply::failure("参数错误");
     securityDemoUser(state, name)["password"] = hashed;
+    securityDemoUser(state, name)["passwordStrength"] = DemoPasswords::strength(*password);
     recovery = Json::object();
     return securityDemoSuccess();
 }
@@ -226,6 +227,7 @@ DemoReply securityDemoChangePassword(const DemoCall& call, DemoState& state)
     if (hashed.empty())
         return DemoReply::failure("参数错误");
     record["password"] = hashed;
+    record["passwordStrength"] = DemoPasswords::strength(*password);
     return securityDemoSuccess();
 }
 

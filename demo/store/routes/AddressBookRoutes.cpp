@@ -193,6 +193,25 @@ std::variant<Json, std::string> addressBookRecordOf(const Json& body, const Json
     return record;
 }
 
+// The address of the id becomes the book's one default.
+void addressBookMakeDefault(Json& book, const Json& id)
+{
+    for (auto& record : book["addresses"])
+        record["isDefault"] = record["id"] == id ? "true" : "false";
+}
+
+// A book that holds addresses has a default one: the first, when the member saved none as default or deleted its
+// default, which is the address the fill orders then start from (addressBookCheckout).
+void addressBookKeepADefault(Json& book)
+{
+    auto& list = book["addresses"];
+    for (const auto& record : list)
+        if (record.value("isDefault", "") == "true")
+            return;
+    if (!list.empty())
+        list[0]["isDefault"] = "true";
+}
+
 DemoReply addressBookSaveInto(Json& book, const Json& body, bool asDefault)
 {
     std::string id = DemoJson::text(body, "id");
@@ -217,8 +236,8 @@ DemoReply addressBookSaveInto(Json& book, const Json& body, bool asDefault)
         book["addresses"].push_back(record);
     }
     if (asDefault)
-        for (auto& other : book["addresses"])
-            other["isDefault"] = other["id"] == record["id"] ? "true" : "false";
+        addressBookMakeDefault(book, record["id"]);
+    addressBookKeepADefault(book);
     return DemoReply::json({ { "isSuccess", "Y" }, { "id", record["id"] } });
 }
 
@@ -239,8 +258,13 @@ DemoReply addressBookModAddress(const DemoCall& call, DemoState& state)
     auto record = std::get<Json>(made);
     if (stored) {
         record["id"] = id;
-        if (DemoJson::text(body, "addToUsedAddresses") == "Y")
+        if (DemoJson::text(body, "addToUsedAddresses") == "Y") {
             *stored = record;
+            // The editor's "设为默认地址" switch, shown for an address that is not the default yet.
+            if (body.value("isDefault", false) == true)
+                addressBookMakeDefault(book, record["id"]);
+            record = *stored;
+        }
     } else if (DemoJson::text(body, "addToUsedAddresses") == "Y") {
         auto saved = addressBookSaveInto(book, body, body.value("isDefault", false) == true);
         if (saved.body.find("\"Y\"") == std::string::npos)
@@ -304,6 +328,7 @@ DEMO_STORE_ROUTES(addressBook)
                     // default again (addressBookCheckout).
                     if (book.contains("checkout") && DemoJson::text(book["checkout"], "id") == id)
                         book.erase("checkout");
+                    addressBookKeepADefault(book);
                     return DemoReply::json({ { "isSuccess", "Y" } });
                 }
             }
@@ -315,8 +340,9 @@ DEMO_STORE_ROUTES(addressBook)
             std::string id = DemoJson::text(call.body(), "nikename");
             if (!addressBookFind(book, id))
                 return DemoReply::failure("地址不存在");
-            for (auto& record : book["addresses"])
-                record["isDefault"] = record.value("id", "") == id ? "true" : "false";
+            addressBookMakeDefault(book, Json(id));
+            // The next fill order starts from the new default, as the book now shows it.
+            book.erase("checkout");
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
     store.route("POST", "/mobile/profile/saveAddress.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
@@ -341,8 +367,9 @@ DEMO_STORE_ROUTES(addressBook)
         });
     store.route("POST", "/mobile/order/checkoutV2/allowance/addressInfo.jsp", Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
-            auto& book = addressBookOf(call.user, state);
+            // The subsidy order sends where every other fill order sends: the kept consignee, else the default.
+            auto address = addressBookCheckout(addressBookOf(call.user, state));
             return DemoReply::json({ { "isSuccess", "Y" },
-                { "address", addressBookShown(book["addresses"].empty() ? Json::object() : book["addresses"][0]) } });
+                { "address", address.is_object() ? addressBookShown(address) : Json::object() } });
         });
 }

@@ -213,6 +213,19 @@ DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)
     return answer;
 }
 
+// The strength of the password the account logs in with: graded when the run set it (a change, a recovery, a
+// registration), else from the account file's; empty when neither tells (an older file's registered account).
+std::string loginDemoPasswordStrength(DemoState& state, const std::string& user, const Json& account)
+{
+    if (auto kept = DemoJson::string(loginDemoKept(state, user), "passwordStrength"); !kept.empty())
+        return kept;
+    auto& registered = state.section("registration")["accounts"];
+    if (registered.is_object() && registered.contains(user) && registered[user].is_object())
+        return DemoJson::string(registered[user], "passwordStrength");
+    auto password = account.is_object() ? DemoJson::string(account, "password") : std::string();
+    return password.empty() ? std::string() : DemoPasswords::strength(password);
+}
+
 // The logged-in user's profile, or one part of it. Its figures are the member's own records: the funds record's
 // balance and points, the coupon list's count and the order list's counts; an account registered during the run or
 // marked fresh starts at nothing and as an ordinary member.
@@ -252,6 +265,11 @@ DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* p
         reply["shanxingAmount"] = std::to_string(DemoMember::shanxing(state, call.user));
         reply["points"] = DemoJson::text(funds, "bluePoints");
         reply["storePoints"] = DemoJson::text(funds, "storePoints");
+        // The security level counts what guards the account now: its password, a bound phone, a pay password.
+        reply["profileCecurityLevel"] = std::to_string(1 + int(!DemoMember::phone(state, call.user).empty())
+            + int(DemoMember::hasPayPassword(state, call.user)));
+        if (auto strength = loginDemoPasswordStrength(state, call.user, account); !strength.empty())
+            reply["passwordStrength"] = strength;
         // The profile changes of the run (ProfileRoutes.cpp).
         auto& users = state.section("profile")["users"];
         if (users.is_object() && users.contains(call.user) && users[call.user].is_object())

@@ -104,7 +104,8 @@ DemoReply registerDemoNewAccount(const DemoCall& call, DemoState& state)
     auto hashed = DemoPasswords::hash(password);
     if (hashed.empty())
         return DemoReply::failure("参数错误");
-    registerDemoSection(state, "accounts")[mobile] = { { "password", hashed } };
+    registerDemoSection(state, "accounts")[mobile]
+        = { { "password", hashed }, { "passwordStrength", DemoPasswords::strength(password) } };
     return registerDemoLoggedIn(state, mobile, registerDemoProfile(mobile, mobile, "Y"));
 }
 
