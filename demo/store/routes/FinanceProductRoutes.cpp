@@ -176,6 +176,13 @@ Json DemoFinance::familyProductOf(const std::string& packageNo, DemoState& state
     return Json();
 }
 
+bool DemoFinance::isNewcomerProduct(const Json& product)
+{
+    // Their numbers run from 8001, as `familyProduct` numbers them.
+    auto packageNo = DemoJson::string(product, "packageNo");
+    return packageNo.size() > 4 && packageNo[packageNo.size() - 4] == '8';
+}
+
 // The finance home's featured list.
 DEMO_FINANCE_REQUEST(P100000001)
 {

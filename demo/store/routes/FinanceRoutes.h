@@ -113,6 +113,9 @@ void markRunOrderPaid(
 Json& walletPaidOrders(DemoState& state, const std::string& user);
 // The finance service's clock, "yyyyMMddHHmmss", as its screens count from it.
 std::string serverTime();
+// Whether a product of a family's list is one of its newcomer products ("新手专区", "GS20268001"): only those are
+// tagged "新手".
+bool isNewcomerProduct(const Json& product);
 // A product of a family's list ("GS20260012") as the run has left it; null for a number no list holds.
 Json familyProductOf(const std::string& packageNo, DemoState& state);
 // What the run's P2P orders took of the package.
