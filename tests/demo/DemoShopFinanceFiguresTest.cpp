@@ -1986,14 +1986,19 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinancePageAndTagPromisesOnlyWhatAnOrder
                 EXPECT_FALSE(rateCoupons(product.value("packageNo", ""), family).empty()) << product.dump();
             }
     EXPECT_GT(tagged, 0u);
-    // A detail tags "新手" a newcomer product only, as its name and the list's 新手专区 say.
-    for (auto [packageNo, detailReq] : { std::pair { "PJ20260002", "P100000003" }, { "PJ20268001", "P100000003" },
-             { "GS20260002", "P300000003" }, { "GS20268001", "P300000003" } }) {
+    // A detail tags "新手" a newcomer product only, as its name and the list's 新手专区 say, and each activity it names
+    // links the page of its rules, one of those above.
+    for (auto [packageNo, detailReq] : { std::pair { "PJ20260001", "P100000003" }, { "PJ20260002", "P100000003" },
+             { "PJ20268001", "P100000003" }, { "GS20260002", "P300000003" }, { "GS20268001", "P300000003" } }) {
         SCOPED_TRACE(packageNo);
         auto detail = finance({ { "reqType", detailReq }, { "packageNo", packageNo } });
         auto tags = detail.value("packageAttr", Json::array());
         EXPECT_EQ(std::find(tags.begin(), tags.end(), Json("新手")) != tags.end(),
             detail.value("packageNm", "").find("新手") != std::string::npos)
             << detail.dump();
+        for (auto& explain : detail.value("packageActivityExplain", Json::array()))
+            EXPECT_TRUE(std::any_of(std::begin(pages), std::end(pages), [&](const Page& page) {
+                return explain.value("linkSite", "") == std::string("https://m.tulo.example") + page.path;
+            })) << explain.dump();
     }
 }
