@@ -32,6 +32,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -1897,5 +1898,107 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFamilysCampaignOfferIsKeptByTheOrderItsD
                     given = coupon;
         });
         EXPECT_EQ(given.is_object() ? given.value("resultValue", "") : "", row.coupon) << given.dump();
+    }
+}
+
+// A finance page or list tag promises only what an order keeps: every cash back, coupon, first-lending cut or added
+// rate a banner or activity page names is one its family's offers, the first lending or a rate coupon gives, a
+// family's banner page says each offer of its table in the detail's words, and a list tags "加息" only a product some
+// rate coupon of the member serves.
+TEST_F(DemoShopFinanceFiguresTest, EveryFinancePageAndTagPromisesOnlyWhatAnOrderKeeps)
+{
+    start();
+    logIn();
+    const std::vector<std::string> everyFamily { "010", "020", "040" };
+    auto rateCoupons = [&](const std::string& packageNo, const std::string& packageType) {
+        std::set<std::string> rates;
+        auto reply = finance({ { "reqType", "P600000002" }, { "packageNo", packageNo },
+            { "packageType", packageType }, { "buyAmount", "5000" }, { "isReqList", "1" } });
+        for (auto& coupon : reply.value("avaliableList", Json::array()))
+            if (auto value = coupon.value("resultValue", ""); value.starts_with("+"))
+                rates.insert(value.substr(1));
+        return rates;
+    };
+    Decimal firstLending;
+    store->changeState(
+        [&](DemoState& state) { firstLending = DemoFinance::firstLendingOff(state, "P2P20260002", "tulo_fresh"); });
+    struct Page {
+        const char* path;
+        std::vector<std::string> families;
+        bool wordsTheTable;
+    };
+    const Page pages[] = {
+        { "/act/pj-new.html", { "010" }, true },
+        { "/act/gs-new.html", { "040" }, true },
+        { "/act/p2p-new.html", { "020" }, false },
+        { "/act/pj.html", { "010" }, false },
+        { "/act/gs.html", { "040" }, false },
+        { "/act/p2p.html", { "020" }, false },
+        { "/act/bill.html", { "010" }, false },
+        { "/act/wqd.html", everyFamily, false },
+        { "/act/finance.html", everyFamily, false },
+        { "/act/licai.html", everyFamily, false },
+        { "/act/newcomer.html", everyFamily, false },
+        { "/finance/pj_activity.html", { "010" }, false },
+        { "/finance/gs_activity.html", { "040" }, false },
+        { "/finance/act1.html", { "020" }, false },
+    };
+    const std::regex promise(R"((返现|送|立减|加息)([0-9]+(\.[0-9]+)?)(元|%))");
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.path);
+        HTTPTransfer transfer { .URL = std::string("https://m.tulo.example") + page.path, .method = "GET" };
+        auto reply = HTTPTransferEngine::shared().performSynchronously(transfer);
+        ASSERT_EQ(reply.response.statusCode, 200);
+        const auto& body = reply.body;
+        for (auto& family : page.families)
+            for (auto& offer : DemoFinance::offersOf(family))
+                if (page.wordsTheTable)
+                    EXPECT_NE(body.find(offer.title), std::string::npos) << offer.title << "\n" << body;
+        for (std::sregex_iterator match(body.begin(), body.end(), promise), end; match != end; ++match) {
+            auto kind = (*match)[1].str();
+            auto figure = Decimal::fromString((*match)[2].str());
+            bool kept = false;
+            for (auto& family : page.families) {
+                for (auto& offer : DemoFinance::offersOf(family))
+                    kept |= (kind == "返现" && !offer.isCoupon || kind == "送" && offer.isCoupon)
+                        && Decimal::fromString(offer.value).compare(figure) == 0;
+                kept |= kind == "立减" && family == "020" && firstLending.compare(figure) == 0;
+                if (kind == "加息")
+                    for (auto& rate : rateCoupons(family == "010" ? "PJ20260002" : family == "020" ? "P2P20260002"
+                                                                                           : "GS20260002",
+                             family))
+                        kept |= rate == (*match)[2].str() + "%";
+            }
+            EXPECT_TRUE(kept) << match->str() << "\n" << body;
+        }
+    }
+    // The lists' "加息" tags.
+    size_t tagged = 0;
+    for (auto& family : everyFamily)
+        for (auto page : { "1", "2" })
+            for (auto& product : finance({ { "reqType", "P800000002" }, { "packageType", family },
+                                               { "vipType", "010" }, { "startIndex", page }, { "pageSize", "10" } })
+                                     .value("packageList", Json::array())) {
+                auto tags = product.value("packageAttr", Json::array());
+                if (std::find(tags.begin(), tags.end(), Json("加息")) == tags.end())
+                    continue;
+                ++tagged;
+                EXPECT_FALSE(rateCoupons(product.value("packageNo", ""), family).empty()) << product.dump();
+            }
+    EXPECT_GT(tagged, 0u);
+    // A detail tags "新手" a newcomer product only, as its name and the list's 新手专区 say, and each activity it names
+    // links the page of its rules, one of those above.
+    for (auto [packageNo, detailReq] : { std::pair { "PJ20260001", "P100000003" }, { "PJ20260002", "P100000003" },
+             { "PJ20268001", "P100000003" }, { "GS20260002", "P300000003" }, { "GS20268001", "P300000003" } }) {
+        SCOPED_TRACE(packageNo);
+        auto detail = finance({ { "reqType", detailReq }, { "packageNo", packageNo } });
+        auto tags = detail.value("packageAttr", Json::array());
+        EXPECT_EQ(std::find(tags.begin(), tags.end(), Json("新手")) != tags.end(),
+            detail.value("packageNm", "").find("新手") != std::string::npos)
+            << detail.dump();
+        for (auto& explain : detail.value("packageActivityExplain", Json::array()))
+            EXPECT_TRUE(std::any_of(std::begin(pages), std::end(pages), [&](const Page& page) {
+                return explain.value("linkSite", "") == std::string("https://m.tulo.example") + page.path;
+            })) << explain.dump();
     }
 }

@@ -55,16 +55,14 @@ Json billDetail(const Json& product, DemoState& state)
         { "shareDetailHref", "https://m.tulo.example/finance/pj/" + packageNo + ".html" },
         { "serverTime", DemoFinance::serverTime() } };
     if (packageStat == "05") {
-        detail["packageAttr"] = Json::array({ "银行承兑", "短期", "新手" });
-        detail["packageActivityExplain"] = Json::array({ { { "aeName", "notice2" }, { "aeShortName", "每周三票据理财日" } } });
+        detail["packageAttr"] = Json::array({ "银行承兑", "短期" });
+        if (DemoFinance::isNewcomerProduct(product))
+            detail["packageAttr"].push_back("新手");
     }
     // What the product promises is its campaign's, as its list row tags it and its orders keep it.
     if (auto offers = DemoFinance::offerTitles(product); !offers.empty()) {
-        if (!detail["packageActivityExplain"].is_array())
-            detail["packageActivityExplain"] = Json::array();
-        detail["packageActivityExplain"].insert(detail["packageActivityExplain"].begin(),
-            Json { { "aeName", "notice1" }, { "aeShortName", "票据理财返现送券" },
-                { "linkSite", "https://m.tulo.example/finance/pj_activity.html" } });
+        detail["packageActivityExplain"] = Json::array({ { { "aeName", "notice1" }, { "aeShortName", "票据理财返现送券" },
+            { "linkSite", "https://m.tulo.example/finance/pj_activity.html" } } });
         detail["activityPackageTitle"] = offers;
     }
     return detail;

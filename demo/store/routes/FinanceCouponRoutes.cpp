@@ -182,6 +182,18 @@ std::optional<std::string> DemoFinance::couponPayAmount(
     return std::nullopt;
 }
 
+bool DemoFinance::rateCouponServes(const std::string& packageType)
+{
+    for (auto& coupon : financeCouponData().value("coupons", Json::array())) {
+        auto value = DemoJson::string(coupon, "resultValue");
+        auto families = coupon.value("packageTypes", Json::array());
+        if (!value.empty() && value.front() == '+' && families.is_array()
+            && std::find(families.begin(), families.end(), Json(packageType)) != families.end())
+            return true;
+    }
+    return false;
+}
+
 std::string DemoFinance::couponCountFor(DemoState& state, const std::string& packageType)
 {
     // Any amount: the fill order counts them before an amount is typed, and the offer then says which the amount meets.

@@ -55,8 +55,11 @@ Json fixedIncomeOverview(const Json& product, DemoState& state)
         { "packageAttr", product.value("packageAttr", Json::array()) }, { "shareDesc", product["packageNm"] },
         { "shareDetailHref", "https://m.tulo.example/finance/gs/" + DemoJson::string(product, "packageNo") + ".html" },
         { "serverTime", DemoFinance::serverTime() } };
-    if (packageStat == "05")
-        overview["packageAttr"] = Json::array({ "热销", "稳健", "新手" });
+    if (packageStat == "05") {
+        overview["packageAttr"] = Json::array({ "热销", "稳健" });
+        if (DemoFinance::isNewcomerProduct(product))
+            overview["packageAttr"].push_back("新手");
+    }
     // What the product promises is its campaign's, as its list row tags it and its orders keep it.
     if (auto offers = DemoFinance::offerTitles(product); !offers.empty()) {
         overview["packageActivityExplain"]

@@ -99,8 +99,10 @@ Json familyProduct(const std::string& packageType, const Json& family, const std
         { "leftAmountUnit", "元" }, { "soldPro", std::to_string(sold) }, { "soldProUnit", "%" },
         { "accOrgNm", DemoJson::string(family, "org") }, { "coopPartner", DemoJson::string(family, "partner") },
         { "startOverTime", number == 12 ? DemoJson::string(family, "startsAfterSeconds") : "0" } };
-    if (number % 4 == 1) {
-        product["packageAttr"] = Json::array({ number == 1 ? "热销" : "加息" });
+    // "加息" only where a rate coupon of the store serves the family: the tag says what that coupon adds.
+    if (auto tag = number == 1 ? "热销" : DemoFinance::rateCouponServes(packageType) ? "加息" : "";
+        number % 4 == 1 && *tag) {
+        product["packageAttr"] = Json::array({ tag });
         product["packageFsAttrColor"] = Json::array({ "FF5E5E" });
     }
     if (number % 5 == 2)
@@ -172,6 +174,13 @@ Json DemoFinance::familyProductOf(const std::string& packageNo, DemoState& state
         return financeAsInTheRun(familyProduct(packageType, family, vipType, number), state);
     }
     return Json();
+}
+
+bool DemoFinance::isNewcomerProduct(const Json& product)
+{
+    // Their numbers run from 8001, as `familyProduct` numbers them.
+    auto packageNo = DemoJson::string(product, "packageNo");
+    return packageNo.size() > 4 && packageNo[packageNo.size() - 4] == '8';
 }
 
 // The finance home's featured list.

@@ -53,6 +53,9 @@ std::optional<std::string> crowdfundingTradeAmount(
 // the member does not hold, has spent, or that this purchase cannot use (too small, another family's product).
 std::optional<std::string> couponPayAmount(
     DemoState& state, const std::string& couponId, const std::string& amount, const std::string& packageType);
+// Whether the store gives rate coupons ("+1.0%") that serve products of `packageType`: only then may a product of the
+// family be tagged "加息".
+bool rateCouponServes(const std::string& packageType);
 // How many of the calling member's coupons a purchase of a product of `packageType` can use at some amount, as the
 // fill order counts them ("2"): unused or about to expire, serving that family.
 std::string couponCountFor(DemoState& state, const std::string& packageType);
@@ -110,6 +113,9 @@ void markRunOrderPaid(
 Json& walletPaidOrders(DemoState& state, const std::string& user);
 // The finance service's clock, "yyyyMMddHHmmss", as its screens count from it.
 std::string serverTime();
+// Whether a product of a family's list is one of its newcomer products ("新手专区", "GS20268001"): only those are
+// tagged "新手".
+bool isNewcomerProduct(const Json& product);
 // A product of a family's list ("GS20260012") as the run has left it; null for a number no list holds.
 Json familyProductOf(const std::string& packageNo, DemoState& state);
 // What the run's P2P orders took of the package.
