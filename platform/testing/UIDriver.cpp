@@ -285,6 +285,37 @@ Ref<UIView> UIDriver::findByClass(const Ref<UIView>& root, std::string_view clas
     return found.empty() ? nullptr : found.front();
 }
 
+namespace {
+
+// The part of the view its clipping ancestors leave in sight, in window coordinates; empty when it is hidden.
+CGRect shownPartInWindow(const Ref<UIView>& view)
+{
+    auto shown = rectInWindow(*view);
+    for (auto ancestor = view; ancestor; ancestor = ancestor->superview()) {
+        if (ancestor->isHidden() || ancestor->alpha() < invisibleAlpha)
+            return CGRectZero;
+        if (ancestor != view && ancestor->clipsToBounds())
+            shown = CGRectIntersection(shown, rectInWindow(*ancestor));
+    }
+    return shown;
+}
+
+// Where a finger presses a view: its centre, or the centre of the part in sight when a list has scrolled the
+// centre out beneath its edge (a finger there would press the bar below the list instead). A sliver thinner than a
+// fingertip is no place to press: its centre stands, and whatever lies over it takes the touch.
+CGPoint aimInWindow(const Ref<UIView>& view)
+{
+    constexpr double fingertip = 10; // Points.
+    auto bounds = view->bounds();
+    auto centre = view->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
+    auto shown = shownPartInWindow(view);
+    if (CGRectGetWidth(shown) < fingertip || CGRectGetHeight(shown) < fingertip || CGRectContainsPoint(shown, centre))
+        return centre;
+    return CGPointMake(CGRectGetMidX(shown), CGRectGetMidY(shown));
+}
+
+}
+
 bool UIDriver::isVisible(const Ref<UIView>& view)
 {
     if (!view)
@@ -293,14 +324,7 @@ bool UIDriver::isVisible(const Ref<UIView>& view)
     if (!window)
         return false;
     window->layoutIfNeeded();
-    auto shown = rectInWindow(*view);
-    for (auto ancestor = view; ancestor; ancestor = ancestor->superview()) {
-        if (ancestor->isHidden() || ancestor->alpha() < invisibleAlpha)
-            return false;
-        if (ancestor != view && ancestor->clipsToBounds())
-            shown = CGRectIntersection(shown, rectInWindow(*ancestor));
-    }
-    return !CGRectIsEmpty(shown);
+    return !CGRectIsEmpty(shownPartInWindow(view));
 }
 
 namespace {
@@ -308,7 +332,7 @@ namespace {
 struct TapTarget {
     Ref<UIWindow> window;
     Ref<UIView> hit;
-    // The view's centre in window coordinates.
+    // Where the finger presses, in window coordinates.
     CGPoint location;
 };
 
@@ -328,11 +352,9 @@ std::variant<TapTarget, Status> touchTargetOf(const Ref<UIView>& view, std::opti
         return Status(failure(std::string(view->className()) + " is in no window"));
     if (!UIDriver::isVisible(view))
         return Status(failure(std::string(view->className()) + " cannot be seen"));
-    auto bounds = view->bounds();
-    auto where = point.value_or(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)));
-    if (point && !view->pointInside(where, nullptr))
+    if (point && !view->pointInside(*point, nullptr))
         return Status(failure("the point lies outside " + std::string(view->className())));
-    auto location = view->convertPointToView(where, nullptr);
+    auto location = point ? view->convertPointToView(*point, nullptr) : aimInWindow(view);
     auto hit = window->hitTest(location, nullptr);
     if (!hit)
         return Status(failure("nothing takes touches at the point of " + std::string(view->className())));
@@ -553,8 +575,7 @@ Status UIDriver::tapThrough(const Ref<UIView>& view)
         return failure(std::string(view->className()) + " is in no window");
     if (!isVisible(view))
         return failure(std::string(view->className()) + " cannot be seen");
-    auto bounds = view->bounds();
-    auto location = view->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
+    auto location = aimInWindow(view);
     auto hit = window->hitTest(location, nullptr);
     if (!hit || !receiverOfHit(hit))
         return failure(std::string(hit ? hit->className() : "nothing") + " over " + view->className()

@@ -198,7 +198,7 @@ TEST_F(DemoAccountSideTest, EveryStorePageComesInTheStoresOneLook)
     };
     for (const char* path : { "/freight_note.html", "/g3pp_help.html?", "/my_coupons_help.html", "/tulo_card_rules.html",
              "/order_fill/instructions", "/member/club.html", "/act/shanxing.html", "/coupons_center.html",
-             "/help.html" }) {
+             "/help.html", "/beans/mall.html" }) {
         SCOPED_TRACE(path);
         auto reply = page(std::string("https://m.tulo.example") + path);
         ASSERT_EQ(reply.response.statusCode, 200);

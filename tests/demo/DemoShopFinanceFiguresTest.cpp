@@ -1837,3 +1837,65 @@ TEST_F(DemoShopFinanceFiguresTest, ALapsedFirstLendingLeavesTheNewMembersCutForT
     Clock::advance(31 * 60);
     EXPECT_EQ(offer(), "990.00");
 }
+
+// What a product's detail promises its order keeps, by one rule for every family: a product its list tags "返现" lists
+// its family's offers, an order lending enough of it matures with its cash back and, once paid, gives the member its
+// coupon; a product outside the campaign, or too small an order, promises and gets nothing.
+TEST_F(DemoShopFinanceFiguresTest, EveryFamilysCampaignOfferIsKeptByTheOrderItsDetailPromised)
+{
+    start();
+    logIn();
+    struct Row {
+        const char* name;
+        const char* packageNo;
+        const char* detailReq;
+        const char* placeReq;
+        const char* tradeReq;
+        const char* amount;
+        size_t offersShown;
+        const char* cashBack;
+        const char* coupon;
+    };
+    const Row rows[] = {
+        { "a bill lending 5000", "PJ20260002", "P100000003", "P100000005", "P100000007", "5000", 2, "10.00", "50元" },
+        { "a bill lending 1000", "PJ20260007", "P100000003", "P100000005", "P100000007", "1000", 2, "10.00", "" },
+        { "a bill outside the campaign", "PJ20260001", "P100000003", "P100000005", "P100000007", "5000", 0, "", "" },
+        { "a fixed income lending 1000", "GS20260002", "P300000003", "P300000007", "P300000011", "1000", 1, "10.00",
+            "" },
+        { "a fixed income lending 500", "GS20260002", "P300000003", "P300000007", "P300000011", "500", 1, "", "" },
+        { "a P2P lending 5000", "P2P20260002", "P200000002", "P200000007", "P200000011", "5000", 2, "20.00", "10元" },
+        { "a P2P lending 1000", "P2P20260007", "P200000002", "P200000007", "P200000011", "1000", 2, "", "10元" },
+        { "a P2P outside the campaign", "P2P20260001", "P200000002", "P200000007", "P200000011", "5000", 0, "", "" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto detail = finance({ { "reqType", row.detailReq }, { "packageNo", row.packageNo } });
+        size_t shown = 0;
+        for (auto& title : detail.value("activityPackageTitle", Json::array())) {
+            auto kind = title.value("atShortName", "");
+            shown += kind == "返现" || kind == "送券";
+        }
+        EXPECT_EQ(shown, row.offersShown) << detail.dump();
+        auto placed = finance({ { "reqType", row.placeReq }, { "packageNo", row.packageNo },
+            { "orderAmount", row.amount } });
+        auto orderNo = placed.value("orderNo", "");
+        ASSERT_FALSE(orderNo.empty()) << placed.dump();
+        store->changeState([&](DemoState& state) { DemoFinance::markRunOrderPaid(state, orderNo, "tulo_demo"); });
+        auto trade = finance({ { "reqType", row.tradeReq }, { "orderNo", orderNo } });
+        auto plain = DemoFinance::tradeFigures(Decimal::fromString(row.amount), trade.value("packageRate", ""),
+            trade.value("packagePeriod", ""), Json::object())
+                         .total;
+        auto cashBack = std::string(row.cashBack).empty() ? Decimal::zero() : Decimal::fromString(row.cashBack);
+        EXPECT_EQ(trade.value("totalAmount", ""), DemoFinance::money(plain.add(cashBack))) << trade.dump();
+        EXPECT_EQ(trade.dump().find(std::string("到期返现") + row.cashBack + "元") != std::string::npos,
+            !cashBack.isZero())
+            << trade.dump();
+        Json given;
+        store->changeState([&](DemoState& state) {
+            for (auto& coupon : state.section("financeCoupons").value("activated", Json::array()))
+                if (coupon.value("couponId", "") == "FXO" + orderNo)
+                    given = coupon;
+        });
+        EXPECT_EQ(given.is_object() ? given.value("resultValue", "") : "", row.coupon) << given.dump();
+    }
+}

@@ -1322,6 +1322,39 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 ask("/api//photo/like", { { "photoId", photoId } });
                 agree();
             } },
+        { "a trend post's likes count every member's, so two members see one figure", [&] {
+             auto ask = [&](const char* path, const Json& raw, const char* user) {
+                 Json reply;
+                 auto handler = store->routeHandler("POST", path);
+                 EXPECT_TRUE(handler) << path;
+                 store->changeState([&](DemoState& state) {
+                     DemoCall each { .method = "POST", .path = path, .rawJSON = raw, .user = user };
+                     reply = Json::parse(handler(each, state).body, nullptr, false);
+                 });
+                 return reply;
+             };
+             auto likes = [&](const char* user) {
+                 return ask("/api//photo/getList", Json::object(), user)
+                     .value(Json::json_pointer("/data/rows/1/likeCount"), -1);
+             };
+             auto photoId = ask("/api//photo/getList", Json::object(), "tulo_demo")
+                                .value(Json::json_pointer("/data/rows/1/photoId"), std::string());
+             ASSERT_FALSE(photoId.empty());
+             auto base = likes("tulo_demo");
+             struct Step {
+                 const char* path;
+                 const char* user;
+                 int shown; // Above the post's own count, as either member sees it.
+             };
+             for (const auto& step : { Step { "/api//photo/like", "tulo_demo", 1 },
+                      Step { "/api//photo/like", "tulo_fresh", 2 }, Step { "/api//photo/like", "tulo_fresh", 2 },
+                      Step { "/api//photo/unlike", "tulo_demo", 1 } }) {
+                 SCOPED_TRACE(std::string(step.path) + " " + step.user);
+                 ask(step.path, { { "photoId", photoId } }, step.user);
+                 EXPECT_EQ(likes("tulo_demo"), base + step.shown);
+                 EXPECT_EQ(likes("tulo_fresh"), base + step.shown);
+             }
+         } },
         { "a trend shop comment names its member as the member's own pages do: its profile id and its nickname",
             [&] {
                 store->changeState([](DemoState& state) {
@@ -1618,8 +1651,8 @@ TEST_F(DemoShopLeftoversTest, ACancelledOrderOfEveryModuleIsToldCancelledAndPaid
 
 // What an activity's pages count moves with what the members of the run paid, and stays after a restart: a group
 // buy's joined count (one figure on its list, its channel, its brand page and its goods page) by each member once its
-// join is paid, a second join counting no more; a flash sale's bought pieces by each paid piece, which are no longer
-// left to buy, the last one selling it out; a presale's bookings by each member once a deposit is paid.
+// join is paid, a second join counting no more; a presale's bookings by each member once a deposit is paid. (An
+// activity's stock moves with every order made, paid or not: DemoActivityStockTest.)
 TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStayAfterARestart)
 {
     auto groupBuyCounts = [&] {
@@ -1643,16 +1676,6 @@ TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStay
         auto begin = page.rfind("<p>", end);
         if (end != std::string::npos && begin != std::string::npos)
             seen.insert("brand " + page.substr(begin + 3, end - begin - 3));
-        return seen;
-    };
-    auto flashSaleCounts = [&] {
-        std::set<std::string> seen;
-        auto display = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "QG1" } });
-        for (const auto& sku : display.value("skuList", Json::array()))
-            if (sku.value("grouponActivityId", "") == "QG1")
-                seen.insert("bought " + std::to_string(sku.value("boughtNum", -1LL)) + " of "
-                    + std::to_string(sku.value("totalNum", -1LL)) + ", state "
-                    + std::to_string(sku.value("saleState", -1LL)));
         return seen;
     };
     // An order of one piece under the activity, submitted; paid online when asked. False when the add was refused.
@@ -1702,7 +1725,6 @@ TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStay
         // What the pages show at the start, after an unpaid order, a paid one, another paid by the same member, one
         // paid by a second member, and after a restart.
         std::vector<std::set<std::string>> shown;
-        bool isLastRefused; // A further purchase after the restart is refused: nothing is left.
     };
     auto joined = [](long long count) {
         auto text = std::to_string(count);
@@ -1711,16 +1733,10 @@ TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStay
     auto bought = [](const char* shown) { return std::set<std::string> { shown }; };
     const Row rows[] = {
         { "the group buy's joined count", groupBuyCounts, [&](bool pays) { return buy(2, "TG1", "1001004", pays); },
-            { joined(27), joined(27), joined(28), joined(28), joined(29), joined(29) }, false },
-        { "the flash sale's bought pieces", flashSaleCounts, [&](bool pays) { return buy(3, "QG1", "1001001", pays); },
-            { bought("bought 47 of 50, state 1"), bought("bought 47 of 50, state 1"),
-                bought("bought 48 of 50, state 1"), bought("bought 49 of 50, state 1"),
-                bought("bought 50 of 50, state 2"), bought("bought 50 of 50, state 2") },
-            true },
+            { joined(27), joined(27), joined(28), joined(28), joined(29), joined(29) } },
         { "the presale's bookings", presaleBookings, book,
             { bought("booked 180"), bought("booked 180"), bought("booked 181"), bought("booked 181"),
-                bought("booked 182"), bought("booked 182") },
-            false },
+                bought("booked 182"), bought("booked 182") } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1737,7 +1753,7 @@ TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStay
         EXPECT_EQ(row.counts(), row.shown[4]);
         start();
         EXPECT_EQ(row.counts(), row.shown[5]);
-        EXPECT_EQ(row.buy(false), !row.isLastRefused);
+        EXPECT_TRUE(row.buy(false));
     }
 }
 

@@ -282,6 +282,15 @@ TEST_F(DemoShopModulesTest, AGiftCostsWhatItsFillOrderSaysAndItsDetailReachesThe
     EXPECT_EQ(shown(), "待支付 " + amount + " | " + amount + " 待支付 1");
     providerPays(orderId);
     EXPECT_EQ(shown(), "待领取 " + amount + " | " + amount + " 待领取 2");
+    // The pay result and the detail share one link, which opens, and one message with it.
+    auto paidShare = call("/profile/sendgift/giftOrderPaySucess.jsp", { { "pentityId", orderId } });
+    auto detailShare = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", orderId } });
+    for (const char* key : { "sendGiftUrl", "memo", "greetingWords" })
+        EXPECT_EQ(detailShare.value(key, "detail's"), paidShare.value(key, "pay result's")) << key;
+    EXPECT_EQ(HTTPTransferEngine::shared()
+                  .performSynchronously(HTTPTransfer { .URL = detailShare.value("sendGiftUrl", ""), .method = "GET" })
+                  .response.statusCode,
+        200);
     // A seeded gift split among friends has been received in part.
     EXPECT_EQ(
         call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", "GS1003" } }).value("orderProcess", 0), 3);
@@ -953,8 +962,9 @@ TEST_F(DemoShopModulesTest, TheDailySignInGivesWhatItsPagePromisesToThePoints)
                           + "闪星"),
                 std::string::npos)
                 << shown;
-            EXPECT_NE(page("https://m.tulo.example/act/shanxing.html").find(std::to_string(held()) + "闪星"),
-                std::string::npos);
+            // 我的闪星 and the points mall show the account tab's figure.
+            for (const char* shown : { "https://m.tulo.example/act/shanxing.html", "https://m.tulo.example/beans/mall.html" })
+                EXPECT_NE(page(shown).find("您当前共有" + std::to_string(held()) + "闪星"), std::string::npos) << shown;
         }
     }
 }
@@ -1018,6 +1028,10 @@ TEST_F(DemoShopModulesTest, EveryHomeFloorOpensAPageOfItsOwnGoodsAtTheirGoodsPag
         EXPECT_GT(goods, 0) << shown;
     }
     EXPECT_GE(floorPages.size(), 12u) << "each floor its own page";
+    // A floor the home does not have is not found, as every other unknown page of the store.
+    auto missing = HTTPTransferEngine::shared().performSynchronously(
+        HTTPTransfer { .URL = "https://m.tulo.example/act/floor/none.html", .method = "GET" });
+    EXPECT_EQ(missing.response.statusCode, 404);
 }
 
 // The cinema's activity is one rule: its adverts and its page promise the cut per ticket of a showtime marked "降"

@@ -3501,7 +3501,7 @@ TEST_F(DemoShopTest, ASingleItemFillOrderDescribesItsGoodsAsItsGoodsPageDoes)
         { "3", "2000001", "", "云川数码旗舰店", "399.00", "每人限购1件" },
         { "2", "1001001", "TG1", "途洛自营", "79.00", "每人限购3件" },
         { "2", "1001005", "TG2", "途洛自营", "59.00", "每人限购3件" },
-        { "3", "1001005", "QG1W", "途洛自营", "69.90", "每人限购5件" },
+        { "3", "1001001", "QG1", "途洛自营", "69.90", "每人限购5件" },
         { "3", "1001001", "QG5", "途洛自营", "69.90", "每人限购5件" },
         // The activity that opens a while after the channel was first shown sells at its own price.
         { "2", "1001001", "TG3", "途洛自营", "75.00", "每人限购3件" } };
@@ -3721,8 +3721,10 @@ TEST_F(DemoShopTest, AnActivitysPerPersonLimitCountsWhatTheMemberAlreadyOrdered)
         ASSERT_FALSE(orderId.empty());
         auto refusal = "每人限购" + std::to_string(row.limit) + "件";
         EXPECT_EQ(add(row.limit - row.ordered + 1).value("failReason", ""), refusal);
-        if (row.left >= 0 && row.limit - row.ordered > row.left)
-            EXPECT_EQ(add(row.limit - row.ordered).value("failReason", ""), "仅剩" + std::to_string(row.left) + "件");
+        // The first order, unpaid, took its pieces off what is left.
+        if (row.left >= 0 && row.limit - row.ordered > row.left - row.ordered)
+            EXPECT_EQ(add(row.limit - row.ordered).value("failReason", ""),
+                "仅剩" + std::to_string(row.left - row.ordered) + "件");
         if (row.ordered < row.limit)
             EXPECT_TRUE(succeeded(add(1)));
         auto more = std::min(2LL, row.limit);

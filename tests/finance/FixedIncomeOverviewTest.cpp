@@ -26,6 +26,7 @@
 #include "tests/demo/DemoStoreRun.h"
 #include "tests/finance/FinanceRecordingBus.h"
 #include "tests/finance/FinanceStandIns.h"
+#include "tests/finance/p2p/P2PFixture.h"
 
 #include "platform/core/Clock.h"
 #include "platform/testing/ScreenStandIns.h"
@@ -64,34 +65,53 @@ Ref<TLMGuShouGaiShuModel> overviewModel(const Json& reply)
     return model;
 }
 
-class FixedIncomeTest : public DemoStoreRunTest {
+// The fixed-income screens against the demo store, or a loopback finance service answering as the test says.
+class FixedIncomeTest : public P2PTest {
 protected:
     void SetUp() override
     {
-        DemoStoreRunTest::SetUp();
+        P2PTest::SetUp();
         FinanceStandIns::registerNeighbours();
         ScreenStandIns::replaceScreen("TLFGSFillOrderVC", { "strPackageNo", "prop27", "strJYRUserNo" });
         ScreenStandIns::reset();
         UIApplication::sharedApplication()->setDelegate(bus);
-        window->initWithFrame(UIScreen::mainScreen()->bounds());
-        window->makeKeyAndVisible();
-        nav->initWithRootViewController(std::make_shared<SBViewController>());
-        window->setRootViewController(nav);
     }
     void TearDown() override
     {
-        ScreenStandIns::restoreReplaced();
         UIApplication::sharedApplication()->setDelegate(nullptr);
-        window->setHidden(true);
-        TLFBaseUserInfo::shared()->isLogined = false;
-        TLFUserInfo::shared()->profileID.clear();
-        DemoStoreRunTest::TearDown();
+        P2PTest::TearDown();
     }
-    void logInAsDemo()
+    // An overview reply of a product in `packageStat` with the activities given: three, the last a long one, fold
+    // behind their count.
+    static Json overviewReply(const std::string& packageStat, Json activities = Json::array())
     {
-        ASSERT_TRUE(logIn("tulo_demo"));
-        TLFUserInfo::shared()->profileID = "D100000001";
-        TLFBaseUserInfo::shared()->isLogined = true;
+        Json reply { { "packageNo", "GS20260001" }, { "packageNm", "固收理财1期" }, { "packageStat", packageStat },
+            { "packageType", "固定收益" }, { "coopPartner", "途洛资管" }, { "coopPartnerDesc", "专业资产管理机构" },
+            { "packageExc", "期限短，收益稳定" }, { "pacakgeInfo", "由途洛资管发行的固定收益类理财产品。" },
+            { "unitAmount", "100" }, { "unitAmountUnit", "元" }, { "limitPerTxn", "50000" },
+            { "limitPerTxnUnit", "元" }, { "buyTime", "募集期内随时购买" }, { "rateDate", "成立次日起息" },
+            { "note", "到期后3个工作日内" }, { "payType", "到期还本付息" }, { "buyRule", "100元起投，按100元递增" },
+            { "purpose", "补充流动资金" }, { "packageIssueVal", "100000.00" }, { "packageIssueValUnit", "元" },
+            { "buyCount", "18" }, { "buyCountUnit", "人" }, { "totalAmount", "103550.68" },
+            { "totalAmountUnit", "元" }, { "soldPro", packageStat == "06" ? "100" : "18" }, { "soldProUnit", "%" },
+            { "packageRate", "7.2" }, { "packageRateUnit", "%" }, { "startOverTime", "0" }, { "endOverTime", "0" },
+            { "leftAmount", packageStat == "06" ? "0.00" : "82000.00" }, { "leftAmountUnit", "元" },
+            { "packagePeriod", "180" }, { "packagePeriodUnit", "天" }, { "packageAttr", { "热销", "稳健" } },
+            { "shareDesc", "固收理财1期" }, { "shareDetailHref", "https://m.tulo.example/finance/gs/GS20260001.html" },
+            { "serverTime", "20260101120000" } };
+        if (!activities.empty()) {
+            reply["activityPackageTitle"] = activities;
+            reply["packageActivityExplain"] = Json::array({ { { "aeName", "notice1" }, { "aeShortName", "固收理财到期返现" },
+                { "linkSite", "https://m.tulo.example/finance/gs_activity.html" } } });
+        }
+        return reply;
+    }
+    static Json threeActivities()
+    {
+        return Json::array({ { { "atName", "投资满1000元到期返现10元" }, { "atShortName", "返现" }, { "atColor", "#FF9900" } },
+            { { "atName", "投资满5000元送50元理财券" }, { "atShortName", "送券" }, { "atColor", "#3399FF" } },
+            { { "atName", "活动期间累计投资满10000元，赠送100积分" }, { "atShortName", "积分好礼限时加赠百分百" },
+                { "atColor", "#9966CC" } } });
     }
     static void settle()
     {
@@ -118,8 +138,6 @@ protected:
         return found;
     }
 
-    Ref<UIWindow> window { std::make_shared<UIWindow>() };
-    Ref<SBNavigationController> nav { std::make_shared<SBNavigationController>() };
     Ref<FinanceRecordingBus> bus { std::make_shared<FinanceRecordingBus>() };
 };
 
@@ -226,6 +244,8 @@ TEST(TLMGuShouGaiShuModel, AnEmptyValueIsOneLineOfDashes)
 // The reply handler maps, composes and measures on the pipeline's queue; the sanitizer run watches it there.
 TEST_F(FixedIncomeTest, TheOverviewReplyIsMappedAndMeasuredBeforeTheScreenSeesIt)
 {
+    useLoopbackService();
+    answer("P300000003", overviewReply("05", threeActivities()), { { "serverTime", "20260101120000" } });
     auto request = std::make_shared<TLRGuShouGaiShuRequest>();
     request->strPackageNo = "GS20260001";
     std::optional<bool> succeeded;
@@ -242,9 +262,9 @@ TEST_F(FixedIncomeTest, TheOverviewReplyIsMappedAndMeasuredBeforeTheScreenSeesIt
     EXPECT_GT(model->activityPackageTitle[2]->fltHeight, model->activityPackageTitle[0]->fltHeight);
     EXPECT_EQ(model->dicCellHeight.size(), 7u);
     EXPECT_EQ(model->cellHeight(3, 2), TLMGuShouGaiShuModel::getHeightWithString(model->strCoopPartner));
-    auto sent = financeCalls("P300000003");
+    auto sent = sentOf("P300000003");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_NE(sent[0].find(R"("packageNo":"GS20260001")"), std::string::npos) << sent[0];
+    EXPECT_EQ(sent[0].value("packageNo", ""), "GS20260001") << sent[0].dump();
 }
 
 // MARK: - Head and buy bar
@@ -338,6 +358,8 @@ TEST(TLCGSGaiShuHeaderView, CaptionsFooterTagsAndTheRefreshFollowTheState)
 
 TEST_F(FixedIncomeTest, OnSaleTheCountRowsGiveWayToTheFooterAndTheActivitiesFold)
 {
+    useLoopbackService();
+    answer("P300000003", overviewReply("05", threeActivities()), { { "serverTime", "20260101120000" } });
     auto screen = showOverview("GS20260001");
     ASSERT_TRUE(screen->sbTableView);
     auto& table = *screen->sbTableView;
@@ -355,6 +377,7 @@ TEST_F(FixedIncomeTest, OnSaleTheCountRowsGiveWayToTheFooterAndTheActivitiesFold
     EXPECT_EQ(UIDriver::findAllByClass(activities, "TLCJRActiveMessageView").size(), 3u);
     EXPECT_GT(*screen->tableViewHeightForRowAtIndexPath(table, NSIndexPath::indexPathForRow(1, 0)), collapsed);
 
+    answer("P300000003", overviewReply("06"), { { "serverTime", "20260101120000" } });
     auto soldOut = showOverview("GS20260008");
     auto& soldOutTable = *soldOut->sbTableView;
     EXPECT_EQ(soldOut->tableViewNumberOfRowsInSection(soldOutTable, 1), 2);

@@ -151,6 +151,28 @@ long long centreDemoSignIn(DemoState& state, const std::string& user)
     return points;
 }
 
+// The member's own 闪星 and how an order spends them, by the rule the fill orders apply (DemoMember::pointsOffer).
+DemoReply centreDemoPointsPage(const DemoCall& call, DemoState& state, const std::string& title)
+{
+    std::string body = "<h1>" + title + "</h1>";
+    if (call.user.empty()) {
+        body += "<p>请先登录后查看您的闪星</p>";
+    } else {
+        auto offer = DemoMember::pointsOffer(state, call.user);
+        body += "<p>您当前共有" + std::to_string(offer.held) + "闪星";
+        body += offer.usable > 0 ? "，下单时最多可用" + std::to_string(offer.usable) + "闪星抵¥"
+                + DemoCatalogue::moneyText(offer.value) + "。</p>"
+                                 : "。</p>";
+    }
+    body += "<p>100闪星抵1元，在填写订单页使用，每单最多使用500闪星；订单取消后，所用闪星退回。</p><p>";
+    if (title != "闪星商城")
+        body += "<a href=\"/beans/mall.html\">闪星商城</a> ";
+    body += "<a href=\"/act/signin.html\">签到领闪星</a></p>";
+    return DemoReply { .contentType = "text/html; charset=utf-8",
+        .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body>" + body
+            + "</body></html>\n" };
+}
+
 DemoReply centreDemoSignInPage(const DemoCall& call, DemoState& state)
 {
     std::string body = "<h1>每日签到</h1>";
@@ -189,25 +211,11 @@ DEMO_STORE_ROUTES(accountCentre)
     };
     store.route("GET", "/ucenter/shareCharges", Access::Anyone, shareEarnings);
     store.route("GET", "/act/signin.html", Access::Anyone, centreDemoSignInPage);
-    // The account tab's "我的闪星": the member's own 闪星 and how an order spends them, by the rule the fill orders
-    // apply (DemoMember::pointsOffer).
-    store.route("GET", "/act/shanxing.html", Access::Anyone, [](const DemoCall& call, DemoState& state) {
-        std::string body = "<h1>我的闪星</h1>";
-        if (call.user.empty()) {
-            body += "<p>请先登录后查看您的闪星</p>";
-        } else {
-            auto offer = DemoMember::pointsOffer(state, call.user);
-            body += "<p>您当前共有" + std::to_string(offer.held) + "闪星";
-            body += offer.usable > 0 ? "，下单时最多可用" + std::to_string(offer.usable) + "闪星抵¥"
-                    + DemoCatalogue::moneyText(offer.value) + "。</p>"
-                                     : "。</p>";
-        }
-        body += "<p>100闪星抵1元，在填写订单页使用，每单最多使用500闪星；订单取消后，所用闪星退回。</p>"
-                "<p><a href=\"/beans/mall.html\">闪星商城</a> <a href=\"/act/signin.html\">签到领闪星</a></p>";
-        return DemoReply { .contentType = "text/html; charset=utf-8",
-            .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>我的闪星</title></head><body>" + body
-                + "</body></html>\n" };
-    });
+    store.route("GET", "/act/shanxing.html", Access::Anyone,
+        [](const DemoCall& call, DemoState& state) { return centreDemoPointsPage(call, state, "我的闪星"); });
+    // The store exchanges nothing for points beyond what a fill order takes off, so its points mall is that offer.
+    store.route("GET", "/beans/mall.html", Access::Anyone,
+        [](const DemoCall& call, DemoState& state) { return centreDemoPointsPage(call, state, "闪星商城"); });
     // Every member's page, one registered in the run too (its profile id is made then).
     store.routeBelow("GET", "/wap/index/", Access::Anyone, shareEarnings);
     store.route("POST", "/mobile/profile/memberNewRequire/getPrepaidCardNum.jsp", Access::LoggedIn,

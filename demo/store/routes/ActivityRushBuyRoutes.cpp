@@ -33,7 +33,7 @@ long long activityRushBuyAnchor(DemoState& state)
     return DemoJson::integer(section, "anchor", activityRushBuyNow());
 }
 
-// What the run's members paid of a goods is sold too: at the last piece a goods on sale is sold out.
+// What the run's members' orders hold of a goods is sold too: at the last piece a goods on sale is sold out.
 Json activityRushBuyEntry(DemoState& store, long long number, long long anchor, const std::string& prefix)
 {
     const long long delays[] = { 65, 3600, 500000 };
@@ -51,7 +51,7 @@ Json activityRushBuyEntry(DemoState& store, long long number, long long anchor, 
         discount.erase(discount.size() - std::string("折").size());
     auto itemId = prefix + std::to_string(number + 1);
     long long remain
-        = std::max(0LL, (state == 2 ? 0 : limit - number) - DemoActivitySales::paidOf(store, itemId).pieces);
+        = std::max(0LL, (state == 2 ? 0 : limit - number) - DemoActivitySales::takenOf(store, itemId));
     if (remain == 0 && state == 1)
         state = 2;
     Json entry = { { "rushBuyItemId", itemId }, { "skuName", "抢购好货" + std::to_string(number + 1) + "号" },

@@ -201,8 +201,8 @@ DEMO_STORE_ROUTES(cashier)
             if (orderId == "E002"
                 || (switched != DemoOrderStates::State::AsStored && switched != DemoOrderStates::State::Paid))
                 return DemoReply::json({ { "isSuccess", "Y" }, { "failCode", "E002" } });
-            return DemoReply::json({ { "isSuccess", "Y" },
-                { "sendGiftUrl", "https://m.tulo.example/gift/receive.html?orderId=" + orderId },
-                { "memo", "我在途洛给你挑了一份礼物，快来领取吧" }, { "greetingWords", "送你一份心意" } });
+            auto reply = DemoGifts::shared(orderId);
+            reply["isSuccess"] = "Y";
+            return DemoReply::json(reply);
         });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Json.h"
 
+#include <optional>
 #include <string>
 
 class DemoState;
@@ -12,16 +13,28 @@ struct Shop;
 }
 
 // What the run's members bought of a group-buy or flash-sale activity, which its pages count with what the store sold
-// before the run. A single-item order keeps the activity it was placed under; it counts once its fill order paid it
-// in full or the payment provider was paid for it.
+// before the run. A single-item order keeps the activity it was placed under. Its pieces leave the activity's stock
+// when the order is made and come back when it is cancelled or its time to pay runs out, so two members never both
+// order the last pieces; its member counts among the buyers once its fill order paid it in full or the payment
+// provider was paid for it.
 namespace DemoActivitySales {
 
 struct Paid {
     long long members { 0 }; // Each member with at least one paid order of the activity, once.
-    long long pieces { 0 }; // The pieces of those orders.
 };
 
 Paid paidOf(DemoState& state, const std::string& activityId);
+// The pieces every member's orders of the activity hold that were not cancelled, paid or still to pay: what its
+// stock no longer has.
+long long takenOf(DemoState& state, const std::string& activityId);
+// The pieces of the SKU the activity has left, the one figure its page, its area stock, its SKU sheet, the single
+// cart and the fill order read; nothing where the activity does not sell that SKU. `type` is the business type of
+// the single cart: "2" group buy, "3" flash sale.
+std::optional<long long> piecesLeft(
+    DemoState& state, const std::string& type, const std::string& activityId, const std::string& skuID);
+// The pieces the store's offer of the SKU has left under the activity, its orders taken off, before any page of the
+// activity is read: what the group-buy page marks a SKU sold out by.
+long long offerLeft(DemoState& state, const std::string& type, const std::string& activityId, const std::string& skuID);
 // The pieces the member's orders of the activity hold that were not cancelled, paid or still to pay: what its
 // per-person limit ("每人限购3件") already counts of that member.
 long long heldBy(const DemoCall& call, DemoState& state, const std::string& activityId);

@@ -212,6 +212,15 @@ bool trendDemoLikes(DemoState& state, const std::string& user, const std::string
     return std::find(list.begin(), list.end(), Json(photoId)) != list.end();
 }
 
+// The members who like the post: every member sees their likes counted, its own among them.
+long long trendDemoLikers(DemoState& state, const std::string& photoId)
+{
+    long long likers = 0;
+    for (const auto& [member, list] : trendDemoState(state)["likes"].items())
+        likers += list.is_array() && std::find(list.begin(), list.end(), Json(photoId)) != list.end() ? 1 : 0;
+    return likers;
+}
+
 Json trendDemoPost(int number, const std::string& user, DemoState& state)
 {
     auto photoId = trendDemoPhotoId(number);
@@ -226,7 +235,7 @@ Json trendDemoPost(int number, const std::string& user, DemoState& state)
                              : "第" + std::to_string(number) + "组潮电晒图：好物推荐给大家。";
     auto poster = number == 1 ? std::string("潮人小周") : number == 5 ? std::string() : "潮人" + std::to_string(number);
     return { { "photoId", photoId }, { "intro", intro }, { "photoUrl", "" },
-        { "likeCount", (number % 3 == 1 ? 0 : number) + (isLiked ? 1 : 0) }, { "isLike", isLiked ? "Y" : "N" },
+        { "likeCount", (number % 3 == 1 ? 0 : number) + trendDemoLikers(state, photoId) }, { "isLike", isLiked ? "Y" : "N" },
         { "width", "640" }, { "height", "640" }, { "color", "#f2f2f2" },
         { "postUser", trendDemoUser("demo-p" + std::to_string(number), poster) },
         { "timeCreated", DemoClock::day(-1 - number % 10) }, { "commentCount", comments.size() }, { "comments", shown },

@@ -56,18 +56,16 @@ Json billDetail(const Json& product, DemoState& state)
         { "serverTime", DemoFinance::serverTime() } };
     if (packageStat == "05") {
         detail["packageAttr"] = Json::array({ "银行承兑", "短期", "新手" });
-        detail["packageActivityExplain"]
-            = Json::array({ { { "aeName", "notice1" }, { "aeShortName", "票据理财新客首投加息1%" },
-                                { "linkSite", "https://m.tulo.example/finance/pj_activity.html" } },
-                { { "aeName", "notice2" }, { "aeShortName", "每周三票据理财日" } } });
-        detail["activityPackageTitle"] = Json::array({
-            { { "atName", "投资满1000元返现10元" }, { "atShortName", "返现" }, { "atColor", "#FF9900" } },
-            { { "atName", "首次投资加息1%" }, { "atShortName", "加息" }, { "atColor", "#FF5E5E" } },
-            { { "atName", "投资满5000元送50元理财券" }, { "atShortName", "送券" }, { "atColor", "#3399FF" } },
-            { { "atName", "邀请好友投资各得20元" }, { "atShortName", "邀请" }, { "atColor", "#33AA66" } },
-            { { "atName", "活动期间累计投资满10000元，赠送100积分" }, { "atShortName", "积分好礼限时加赠百分百" },
-                { "atColor", "#9966CC" } },
-        });
+        detail["packageActivityExplain"] = Json::array({ { { "aeName", "notice2" }, { "aeShortName", "每周三票据理财日" } } });
+    }
+    // What the product promises is its campaign's, as its list row tags it and its orders keep it.
+    if (auto offers = DemoFinance::offerTitles(product); !offers.empty()) {
+        if (!detail["packageActivityExplain"].is_array())
+            detail["packageActivityExplain"] = Json::array();
+        detail["packageActivityExplain"].insert(detail["packageActivityExplain"].begin(),
+            Json { { "aeName", "notice1" }, { "aeShortName", "票据理财返现送券" },
+                { "linkSite", "https://m.tulo.example/finance/pj_activity.html" } });
+        detail["activityPackageTitle"] = offers;
     }
     return detail;
 }

@@ -359,3 +359,78 @@ DEMO_FINANCE_REQUEST(P600000005)
     }
     return { .data = financeCouponData().value("note", Json::object()) };
 }
+
+const std::vector<DemoFinance::Offer>& DemoFinance::offersOf(const std::string& packageType)
+{
+    static const std::vector<Offer> bills { { false, "1000", "10", "投资满1000元到期返现10元" },
+        { true, "5000", "50", "投资满5000元送50元理财券" } };
+    static const std::vector<Offer> p2p { { false, "5000", "20", "投资满5000元返现20元，到期后发放至稳钱袋" },
+        { true, "1000", "10", "投资满1000元送10元理财券" } };
+    static const std::vector<Offer> fixedIncome { { false, "1000", "10", "投资满1000元到期返现10元" } };
+    static const std::vector<Offer> none;
+    return packageType == "010" ? bills : packageType == "020" ? p2p : packageType == "040" ? fixedIncome : none;
+}
+
+bool DemoFinance::inCampaign(const Json& product)
+{
+    for (auto& tag : product.value("activityPackageTitle", Json::array()))
+        if (DemoJson::string(tag, "atShortName") == "返现")
+            return true;
+    return false;
+}
+
+Json DemoFinance::offerTitles(const Json& product)
+{
+    Json titles = Json::array();
+    if (!inCampaign(product))
+        return titles;
+    for (auto& offer : offersOf(DemoJson::string(product, "packageType")))
+        titles.push_back({ { "atName", offer.title }, { "atShortName", offer.isCoupon ? "送券" : "返现" },
+            { "atColor", offer.isCoupon ? "#3399FF" : "#FF9900" } });
+    return titles;
+}
+
+void DemoFinance::recordOffers(Json& order, const Json& product)
+{
+    if (!inCampaign(product))
+        return;
+    auto lent = moneyOf(DemoJson::string(order, "orderMoney"));
+    Json offers = Json::object();
+    for (auto& offer : offersOf(DemoJson::string(product, "packageType")))
+        if (!lent.isNaN() && lent.compare(Decimal::fromString(offer.from)) >= 0)
+            offers[offer.isCoupon ? "coupon" : "cashBack"] = money(Decimal::fromString(offer.value));
+    if (!offers.empty())
+        order["offers"] = offers;
+}
+
+void DemoFinance::giveOfferCoupon(DemoState& state, const std::string& orderNo, const Json& order)
+{
+    auto value = DemoJson::string(order.value("offers", Json::object()), "coupon");
+    auto owner = orderOwner(order);
+    if (value.empty() || owner.empty())
+        return;
+    auto product = familyProductOf(DemoJson::string(order, "packageNo"), state);
+    auto packageType = DemoJson::string(product, "packageType");
+    auto family = packageType == "010" ? "票据理财" : packageType == "020" ? "聚金盒" : "固收理财";
+    auto name = packageType == "010" ? "票据理财券" : packageType == "020" ? "聚金盒理财券" : "固收理财券";
+    // It serves the family's next purchase of the size the offer asked for.
+    std::string from;
+    for (auto& offer : offersOf(packageType))
+        if (offer.isCoupon)
+            from = money(Decimal::fromString(offer.from));
+    auto whole = value.substr(0, value.find('.'));
+    Json coupon { { "couponId", "FXO" + orderNo }, { "couponNo", "FX" + orderNo }, { "packageTypes", { packageType } },
+        { "title", std::string(name) + " 抵扣" + whole + "元" }, { "resultValue", whole + "元" },
+        { "useState", "010" }, { "useStateNm", "未使用" }, { "startDate", DemoClock::day(0) },
+        { "dueDate", DemoClock::day(30) }, { "couponDesc", "抵扣" + value + "元" },
+        { "profitDesc", "立减" + value + "元" }, { "maxValue", from },
+        { "extendInfo", { std::string("适用产品：") + family, "投资满" + from + "元可用", "投资订单" + orderNo + "赠送" } },
+        { "user", owner } };
+    auto& activated = state.section("financeCoupons")["activated"];
+    if (!activated.is_array())
+        activated = Json::array();
+    for (auto& held : activated)
+        if (DemoJson::string(held, "couponId") == DemoJson::string(coupon, "couponId"))
+            return;
+    activated.insert(activated.begin(), coupon);
+}

@@ -77,6 +77,7 @@ FinanceFamilyTable::Placed FinanceFamilyTable::placeOrder(
     order["packagePeriod"] = product["packagePeriod"];
     if (auto coupon = DemoFinance::orderCouponInfo(state, params); !coupon.empty())
         order["couponInfo"] = coupon;
+    DemoFinance::recordOffers(order, product);
     run["orders"][orderNo] = order;
     DemoFinance::spendOrderCoupon(state, params, orderNo);
     return { .orderNo = orderNo, .pay = *pay, .remaining = remaining };

@@ -55,18 +55,14 @@ Json fixedIncomeOverview(const Json& product, DemoState& state)
         { "packageAttr", product.value("packageAttr", Json::array()) }, { "shareDesc", product["packageNm"] },
         { "shareDetailHref", "https://m.tulo.example/finance/gs/" + DemoJson::string(product, "packageNo") + ".html" },
         { "serverTime", DemoFinance::serverTime() } };
-    if (packageStat == "05") {
+    if (packageStat == "05")
         overview["packageAttr"] = Json::array({ "热销", "稳健", "新手" });
+    // What the product promises is its campaign's, as its list row tags it and its orders keep it.
+    if (auto offers = DemoFinance::offerTitles(product); !offers.empty()) {
         overview["packageActivityExplain"]
-            = Json::array({ { { "aeName", "notice1" }, { "aeShortName", "新用户首投送20元理财券" },
-                                { "linkSite", "https://m.tulo.example/finance/gs_activity.html" } },
-                { { "aeName", "notice2" }, { "aeShortName", "每周五理财日加息0.5%" } } });
-        overview["activityPackageTitle"] = Json::array({
-            { { "atName", "投资满1000元返现10元" }, { "atShortName", "返现" }, { "atColor", "#FF9900" } },
-            { { "atName", "首次投资加息0.5%" }, { "atShortName", "加息" }, { "atColor", "#FF5E5E" } },
-            { { "atName", "活动期间累计投资满10000元，赠送100积分" }, { "atShortName", "积分好礼限时加赠百分百" },
-                { "atColor", "#3399FF" } },
-        });
+            = Json::array({ { { "aeName", "notice1" }, { "aeShortName", "固收理财到期返现" },
+                { "linkSite", "https://m.tulo.example/finance/gs_activity.html" } } });
+        overview["activityPackageTitle"] = offers;
     }
     return overview;
 }

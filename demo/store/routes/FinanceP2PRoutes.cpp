@@ -78,6 +78,13 @@ Json p2pOverview(const std::string& packageNo, DemoState& state)
     // Its name is the one its list row gives it ("聚金盒新手1期"), unless the package names itself.
     if (listed.is_object() && !own.contains("packageNm"))
         overview["packageNm"] = listed["packageNm"];
+    // What the package promises is its campaign's, as its list row tags it and its orders keep it.
+    if (listed.is_object() && DemoFinance::inCampaign(listed)) {
+        auto titles = DemoFinance::offerTitles(listed);
+        for (auto& title : overview.value("activityPackageTitle", Json::array()))
+            titles.push_back(title);
+        overview["activityPackageTitle"] = titles;
+    }
     if (listed.is_object() && DemoJson::string(own, "packageStat") == "04") {
         overview["packageStat"] = listed["packageStat"];
         overview["startOverTime"] = listed["startOverTime"];
@@ -207,6 +214,8 @@ void DemoFinance::markRunOrderPaid(
         if (!run.contains("orders") || !run["orders"].is_object() || !run["orders"].contains(orderNo))
             continue;
         auto& order = run["orders"][orderNo];
+        if (!order.value("paid", false))
+            giveOfferCoupon(state, orderNo, order);
         if (!order.value("paid", false) && !payer.empty())
             order["paidBy"] = payer;
         if (!order.value("paid", false) && !channel.empty())
@@ -310,6 +319,7 @@ DEMO_FINANCE_REQUEST(P200000007)
         { "user", DemoFinance::callerLoginName() } };
     if (auto coupon = DemoFinance::orderCouponInfo(state, params); !coupon.empty())
         run["orders"][orderNo]["couponInfo"] = coupon;
+    DemoFinance::recordOffers(run["orders"][orderNo], DemoFinance::familyProductOf(packageNo, state));
     DemoFinance::spendOrderCoupon(state, params, orderNo);
     return { .data = { { "orderNo", orderNo }, { "packageNo", packageNo }, { "orderAmount", pay },
                  { "orderAmountUnit", "元" }, { "packageLeftAmount", DemoFinance::money(open.subtract(amount)) },

@@ -484,14 +484,28 @@ void placedOrderTerms(Json& detail, const Json& order, bool isPaid)
         auto coupon = order.value("couponInfo", Json::object());
         auto figures
             = tradeFigures(lent, DemoJson::text(order, "packageRate"), DemoJson::text(order, "packagePeriod"), coupon);
-        detail["totalAmount"] = money(figures.total);
+        // A campaign's cash back comes with the principal when the order matures.
+        auto cashBack = moneyOf(DemoJson::string(order.value("offers", Json::object()), "cashBack"));
+        if (cashBack.isNaN())
+            cashBack = Decimal::zero();
+        detail["totalAmount"] = money(figures.total.add(cashBack));
         detail["totalAmountUnit"] = "元";
+        if (!cashBack.isZero()) {
+            if (!coupon.is_object())
+                coupon = Json::object();
+            auto& lines = coupon["couponListDelay"];
+            if (!lines.is_array())
+                lines = Json::array();
+            lines.push_back({ { "couponDesc", "活动返现" }, { "amountDesc", "到期返现" + money(cashBack) + "元" } });
+        }
         // The coupon the order was placed with, and what an added rate earns it.
         if (coupon.is_object() && !coupon.empty()) {
             writeAddedInterest(coupon, figures.addedInterest);
             detail["couponInfo"] = coupon;
             if (!figures.addedInterest.isZero())
-                detail["totalAmountDesc"] = "(含加息)";
+                detail["totalAmountDesc"] = cashBack.isZero() ? "(含加息)" : "(含加息及返现)";
+            else if (!cashBack.isZero())
+                detail["totalAmountDesc"] = "(含返现)";
         }
     }
 }

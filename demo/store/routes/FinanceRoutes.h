@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class DemoState;
 
@@ -66,6 +67,24 @@ Json orderCouponInfo(DemoState& state, const Json& params);
 // The coupon an order placed with was spent on it: from now on it is "使用中" for that order and no other purchase
 // can use it. Nothing for an order placed without one.
 void spendOrderCoupon(DemoState& state, const Json& params, const std::string& orderNo);
+// The offers of a family's campaign, one rule for every family: the products its list tags "返现" promise them on
+// their detail ("activityPackageTitle"), and an order of such a product lending at least an offer's `from` gets the
+// offer: a cash back paid with the principal when the order matures (its 本息合计 and its detail's coupon lines count
+// it), or a finance coupon of `value` yuan given to the member when the order is first paid.
+struct Offer {
+    bool isCoupon;
+    const char* from;
+    const char* value;
+    const char* title;
+};
+const std::vector<Offer>& offersOf(const std::string& packageType);
+bool inCampaign(const Json& product);
+// The detail's rows of the family's campaign; empty for a product outside it.
+Json offerTitles(const Json& product);
+// Writes on a new order of the product what the campaign gives it ("offers": "cashBack", "coupon", in yuan).
+void recordOffers(Json& order, const Json& product);
+// The coupon an order's campaign gives, into the member's finance coupons; once, on its first payment.
+void giveOfferCoupon(DemoState& state, const std::string& orderNo, const Json& order);
 // An order placed during the run ("B001" P2P orders): its amounts and whether it can still be paid ("failType" "1"
 // until its pay time is over, then "2"); nothing for any other order.
 std::optional<Json> runOrder(DemoState& state, const std::string& orderNo);

@@ -76,13 +76,11 @@ Json flashSaleColours(const std::string& chosen)
     return Json::array({ { { "attrName", "颜色" }, { "attrList", values } } });
 }
 
-// The pieces the run's members paid of the entry's activity are bought too, and no longer left: at the last one the
-// entry is sold out.
+// The pieces the run's members' orders of the entry's activity hold are bought too, and no longer left: at the last
+// one the entry is sold out.
 void flashSaleCountSold(DemoState& state, Json& entry)
 {
-    auto pieces = DemoActivitySales::paidOf(state, DemoJson::string(entry, "grouponActivityId")).pieces;
-    if (pieces == 0)
-        return;
+    auto pieces = DemoActivitySales::takenOf(state, DemoJson::string(entry, "grouponActivityId"));
     auto total = DemoJson::integer(entry, "totalNum", 0LL);
     auto bought = std::min(total, DemoJson::integer(entry, "boughtNum", 0LL) + pieces);
     entry["boughtNum"] = bought;
@@ -176,7 +174,9 @@ Json flashSaleDisplay(const std::string& id, DemoState& state)
     }
     Json entries = Json::array({ black });
     if (id == "QG1" || id == "QG1W") {
+        // The white one is sold out.
         auto white = flashSaleEntry("QG1W", "1001005", "白色", black["saleState"], 0, black["ramainTime"]);
+        white["boughtNum"] = white["totalNum"];
         entries.push_back(white);
         reply["salesPropertyList"] = flashSaleColours(id == "QG1W" ? "白色" : "黑色");
     }
@@ -199,16 +199,17 @@ Json DemoActivitySales::flashSalePageSku(DemoState& state, const std::string& it
 
 namespace {
 
-// Stock of a flash-sale goods ("itemFlag" 4) for any area, the white T-shirt none. It promises no free delivery: the
-// fill order charges the store's one freight rule, free only from ¥99.
-Json flashSaleStock(const Json& asked)
+// Stock of a flash-sale goods ("itemFlag" 4) for any area: the pieces its activity has left of the SKU, as its page
+// counts them and its single cart sells them. It promises no free delivery: the fill order charges the store's one
+// freight rule, free only from ¥99.
+Json flashSaleStock(DemoState& state, const Json& asked)
 {
     auto sku = DemoJson::text(asked, "skuID");
-    bool isNone = sku == "1001005";
+    auto left = DemoActivitySales::piecesLeft(state, "3", DemoJson::text(asked, "activityId"), sku).value_or(0);
     return { { "isSuccess", "Y" },
         { "stockList",
-            Json::array({ { { "skuID", sku }, { "stockNum", isNone ? "0" : "99" },
-                { "stockStateDesc", isNone ? "无货" : "有货" }, { "freightLH", "" }, { "freightUH", "" },
+            Json::array({ { { "skuID", sku }, { "stockNum", std::to_string(left) },
+                { "stockStateDesc", left > 0 ? "有货" : "无货" }, { "freightLH", "" }, { "freightUH", "" },
                 { "supportService", Json::array() } } }) } };
 }
 
@@ -421,7 +422,7 @@ DEMO_STORE_ROUTES(flashSale)
                 ? body["goodsList"][0]
                 : Json::object();
             if (DemoJson::number(asked, "itemFlag", 0) == 4)
-                return DemoReply::json(flashSaleStock(asked));
+                return DemoReply::json(flashSaleStock(state, asked));
             return ordinaryStock ? ordinaryStock(call, state) : DemoReply::failure("未查询到相关价格");
         });
     store.route("POST", "/mobile/promotion/homepageactivities/activitygoods/reserveActivityGoods.jsp",

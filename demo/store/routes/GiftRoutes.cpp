@@ -530,7 +530,7 @@ Json giftDetail(const Json& order)
     // its friends, a split one has been received in part.
     auto orderState = DemoJson::string(order, "orderState");
     int reached = orderState == "待支付" || orderState == "已取消" ? 1 : orderState == "已完成" ? 4 : isSplit ? 3 : 2;
-    return { { "isSuccess", "Y" }, { "orderId", orderId }, { "orderType", "6" },
+    Json detail { { "isSuccess", "Y" }, { "orderId", orderId }, { "orderType", "6" },
         { "orderstate", DemoJson::string(order, "orderState") },
         { "orderAmount", DemoJson::string(order, "orderAmount") },
         { "needPayAmount", isUnpaid ? DemoJson::string(order, "orderAmount") : "0.00" },
@@ -543,15 +543,21 @@ Json giftDetail(const Json& order)
         { "remainingPayTime", DemoJson::string(order, "payExpiryTime") }, { "isSplit", isSplit ? "Y" : "N" },
         { "isShowCancelOrderButton", DemoJson::string(order, "isShowCancelOrderButton") },
         { "isShowPayButton", isUnpaid ? "Y" : "N" }, { "isCanBedelete", "N" }, { "batchId", "B" + orderId },
-        { "memo", "我在途洛给你准备了一份礼物，快来领取吧！" },
-        { "sendGiftUrl", "https://m.tulo.example/gift/receive?orderId=" + orderId }, { "orderProcess", reached },
-        { "totalAmount", DemoJson::string(order, "totalAmount") }, { "groupnodes", steps },
-        { "shippingInfoModel", parcels }, { "greetingWords", "愿这份小礼物，带给你满满的好心情！" } };
+        { "orderProcess", reached }, { "totalAmount", DemoJson::string(order, "totalAmount") },
+        { "groupnodes", steps }, { "shippingInfoModel", parcels } };
+    detail.update(DemoGifts::shared(orderId));
+    return detail;
 }
 
 }
 
 namespace DemoGifts {
+
+Json shared(const std::string& orderId)
+{
+    return { { "sendGiftUrl", "https://m.tulo.example/gift/receive.html?orderId=" + orderId },
+        { "memo", "我在途洛给你挑了一份礼物，快来领取吧" }, { "greetingWords", "送你一份心意" } };
+}
 
 bool isSentOrder(const DemoCall& call, DemoState& state, const std::string& orderId)
 {

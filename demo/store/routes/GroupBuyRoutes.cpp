@@ -21,12 +21,13 @@
 namespace {
 
 constexpr const char* groupBuyPictures = "https://m.tulo.example/pictures/product/";
-// The catalogue's goods of the SKU at the activity's price, sale state, time left and per-person limit; a sold-out SKU
-// of an activity on sale is sold out.
+// The catalogue's goods of the SKU at the activity's price, sale state, time left and per-person limit; a SKU of an
+// activity on sale with no pieces left is sold out.
 Json groupBuySku(DemoState& state, const GroupBuyChannelDemo::Activity& activity, const char* skuID,
-    const char* colour, const char* size, const char* price, bool isSoldOut = false)
+    const char* colour, const char* size, const char* price)
 {
     const auto& activityId = activity.itemId;
+    bool isSoldOut = DemoActivitySales::offerLeft(state, "2", activityId, skuID) == 0;
     int saleState = isSoldOut && activity.saleState == 1 ? 2 : activity.saleState;
     const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
     std::string name = goods ? DemoJson::text(*goods, "skuName") : "团购商品";
@@ -87,7 +88,7 @@ Json groupBuyDetail(const std::string& activityId, DemoState& state)
         first["ad"] = "<b>纯棉舒适</b>&nbsp;夏日必备";
         first["promWords"] = GroupBuyChannelDemo::deliveryWords(activity);
         first["skuOriginalPriceDesc"] = "¥ 0 ";
-        auto soldOut = groupBuySku(state, *activity, "1001002", "黑色", "L", "79.00", true);
+        auto soldOut = groupBuySku(state, *activity, "1001002", "黑色", "L", "79.00");
         auto white = groupBuySku(state, *activity, "1001004", "白色", "M", "69.00");
         white["skuOriginalPriceDesc"] = "¥0.00";
         // By activity the last entry is shown first.
@@ -118,17 +119,24 @@ Json groupBuyAsked(const Json& body)
     return list.is_array() && !list.empty() && list[0].is_object() ? list[0] : Json::object();
 }
 
-// The stock of a group-buy SKU in any area: five left, delivered tomorrow, every service, sent by the shop that
-// sells it under that shop's freight rule.
-Json groupBuyStock(const std::string& skuID)
+// The stock of a group-buy SKU in any area: the pieces its activity has left, as its single cart sells them,
+// delivered tomorrow, every service, sent by the shop that sells it under that shop's freight rule.
+Json groupBuyStock(DemoState& state, const Json& asked)
 {
+    // The page names its activity "activityId", its SKU sheet "grouponActivityId".
+    auto activityId = DemoJson::text(asked, "activityId");
+    if (activityId.empty())
+        activityId = DemoJson::text(asked, "grouponActivityId");
+    auto skuID = DemoJson::text(asked, "skuID");
+    auto left = DemoActivitySales::piecesLeft(state, "2", activityId, skuID).value_or(0);
     const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
     const auto* shop = DemoActivitySales::shopOfSku(skuID);
     auto freight = shop
         ? "由" + std::string(shop->name) + "发货并提供售后服务，" + GroupBuyChannelDemo::shopDeliveryWords
         : std::string("由Tulo发货并提供售后服务，满99元免运费");
-    return { { "skuID", skuID }, { "goodsNo", goods ? DemoJson::text(*goods, "goodsNo") : "" }, { "stockState", "Y" },
-        { "stockStateDesc", "有货" }, { "stockNum", "5" }, { "stockNumDesc", "库存5件" },
+    return { { "skuID", skuID }, { "goodsNo", goods ? DemoJson::text(*goods, "goodsNo") : "" }, { "stockState", left > 0 ? "Y" : "N" },
+        { "stockStateDesc", left > 0 ? "有货" : "无货" }, { "stockNum", std::to_string(left) },
+        { "stockNumDesc", "库存" + std::to_string(left) + "件" },
         { "expDeliveryTime", "明天送达" }, { "isPreSell", "N" }, { "freightLH", freight },
         { "supportService",
             Json::array({ { { "serviceType", 0 } }, { { "serviceType", 1 } }, { { "serviceType", 2 } } }) },
@@ -202,13 +210,13 @@ DEMO_STORE_ROUTES(groupBuy)
         if (DemoJson::text(asked, "itemFlag") != "3")
             return goodsPageStock ? goodsPageStock(call, state) : DemoReply::failure("未查询到相关价格");
         return DemoReply::json(
-            { { "isSuccess", "Y" }, { "stockList", Json::array({ groupBuyStock(DemoJson::text(asked, "skuID")) }) } });
+            { { "isSuccess", "Y" }, { "stockList", Json::array({ groupBuyStock(state, asked) }) } });
     });
     store.route("POST", "/mobile/product/inventoryInquiry.jsp", DemoStore::Access::Anyone,
-        [](const DemoCall& call, DemoState&) {
+        [](const DemoCall& call, DemoState& state) {
             auto asked = groupBuyAsked(groupBuyBody(call));
             return DemoReply::json({ { "isSuccess", "Y" },
-                { "stockList", Json::array({ groupBuyStock(DemoJson::text(asked, "skuID")) }) } });
+                { "stockList", Json::array({ groupBuyStock(state, asked) }) } });
         });
     const std::string addPath = "/mobile/order/cart/cartSingleAdd.jsp";
     auto singleAdd = store.routeHandler("POST", addPath);

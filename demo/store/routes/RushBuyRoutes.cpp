@@ -66,13 +66,13 @@ long long rushBuySlotState(const RushBuySlot& slot)
 }
 
 // A channel goods: its id ends in its number ("-g3", "-t1"), which its goods page reads its name and price from.
-// What the run's members paid of it is sold too: at the last piece a goods on sale is sold out. Every one is sold by
+// What the run's members' orders hold of it is sold too: at the last piece a goods on sale is sold out. Every one is sold by
 // the store's own shop, as its goods page, fill order and order name it, so no list marks it a marketplace shop's.
 Json rushBuyGoods(DemoState& store, const std::string& id, int number, long long state, const RushBuySlot& slot)
 {
     long long total = 50 + number * 5;
     long long remain = state == 2 ? 0 : total - number * 3 % total;
-    remain = std::max(0LL, remain - DemoActivitySales::paidOf(store, "R-" + id).pieces);
+    remain = std::max(0LL, remain - DemoActivitySales::takenOf(store, "R-" + id));
     if (remain == 0 && state == 1)
         state = 2;
     return { { "goodsId", id }, { "itemId", "I-" + id }, { "isBBC", "N" },

@@ -44,9 +44,10 @@ constexpr SingleOffer singleOffers[] = {
     { "2", "1000002", "129.00", 5, 20 },
     { "3", "2000001", "399.00", 1, 3 },
     { "3", "1000004", "69.00", 1, 0 },
-    // The flash-sale goods page's T-shirt in its two colours, below the prices its goods page sells them at.
+    // The flash-sale goods page's T-shirt in its two colours, below the prices its goods page sells them at; the white
+    // one is sold out.
     { "3", "1001001", "69.90", 5, 3 },
-    { "3", "1001005", "69.90", 5, 3 },
+    { "3", "1001005", "69.90", 5, 0 },
     // The group-buy goods page's T-shirt activities.
     { "2", "1001001", "79.00", 3, 20 },
     { "2", "1001002", "79.00", 3, 0 },
@@ -117,7 +118,7 @@ struct SingleSold {
     Json goods; // Its cart record: "goodsNo", "skuName", the picture.
     Decimal price;
     long long limit { 0 };
-    long long left { 0 }; // Pieces left, what the activity's paid orders took already off.
+    long long left { 0 }; // Pieces left, what the activity's orders not cancelled took already off.
     long long saleState { 1 }; // As the flash-sale page shows it: 0 coming, 1 on sale, 2 sold out, 3 ended.
     std::string shopName;
 };
@@ -173,7 +174,7 @@ std::optional<SingleSold> singleSold(
         .goods = *goods,
         .price = singleDecimal(offer->price),
         .limit = offer->limit,
-        .left = std::max(0LL, offer->left - DemoActivitySales::paidOf(state, activity).pieces),
+        .left = DemoActivitySales::offerLeft(state, type, activity, offer->skuID),
         .shopName = shop ? shop->name : DemoCatalogue::ownShopName() };
     if (activity.empty())
         return sold;
@@ -186,8 +187,11 @@ std::optional<SingleSold> singleSold(
     if (auto price = Decimal::fromString(DemoJson::text(page, "skuGrouponBuyPrice")); !price.isNaN())
         sold.price = price;
     sold.limit = std::max(0LL, DemoJson::integer(page, "everyoneLimitBuyNum", 0LL));
-    if (type == "3")
+    // The flash-sale page counts what is left of its SKU, the orders of the activity taken off already.
+    if (type == "3") {
         sold.saleState = DemoJson::integer(page, "saleState", 1LL);
+        sold.left = std::max(0LL, DemoJson::integer(page, "totalNum", 0LL) - DemoJson::integer(page, "boughtNum", 0LL));
+    }
     if (auto name = DemoJson::text(page, "shopName"); !name.empty())
         sold.shopName = name;
     else
@@ -402,10 +406,16 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
     auto detail = singleDetail(call, state, type);
     if (detail["shopGoodsList"].empty())
         return DemoReply::failure("结算商品已失效，请返回重新购买");
-    // A rush that ended (or sold out) while the fill order was open sells no more at its price.
-    if (auto sold = singleSoldOf(state, type, singleOf(call, state, type).value("line", Json()))) {
+    // A rush that ended (or sold out) while the fill order was open sells no more at its price, nor more pieces
+    // than other members' orders left meanwhile.
+    auto line = singleOf(call, state, type).value("line", Json());
+    if (auto sold = singleSoldOf(state, type, line)) {
         if (auto refusal = singleNotOnSale(*sold); !refusal.empty())
             return DemoReply::failure(refusal);
+        if (sold->left == 0)
+            return DemoReply::failure("该商品已抢光");
+        if (DemoJson::integer(line, "count", 1LL) > sold->left)
+            return DemoReply::failure("仅剩" + std::to_string(sold->left) + "件");
     }
     if (DemoJson::text(detail, "isShowPicCaptcha") == "Y"
         && DemoJson::text(body, "captcha") != singleSetting("DemoStore.couponCaptcha"))
@@ -567,28 +577,62 @@ Json pageSku(const Json& page, const std::string& skuID)
     return nullptr;
 }
 
-long long heldBy(const DemoCall& call, DemoState& state, const std::string& activityId)
+// The pieces the orders of the activity hold that were not cancelled: of that member's orders only, or of every
+// member's where `onlyUser` is null.
+long long piecesHeld(DemoState& state, const std::string& activityId, const std::string* onlyUser)
 {
-    const auto& all = state.section("orders");
-    auto mine = all.find(call.user);
-    if (activityId.empty() || mine == all.end() || !mine->is_array())
+    if (activityId.empty())
         return 0;
     // Copied first: whether an order is cancelled is read through the order lists, which may bring the records up
     // to date.
-    std::vector<std::pair<std::string, long long>> held;
-    for (const auto& order : *mine) {
-        if (DemoJson::string(order, "grouponActivityId") != activityId)
+    struct Held {
+        std::string user;
+        std::string orderId;
+        long long pieces;
+    };
+    std::vector<Held> held;
+    for (const auto& [user, orders] : state.section("orders").items()) {
+        if ((onlyUser && user != *onlyUser) || !orders.is_array())
             continue;
-        long long pieces = 0;
-        for (const auto& line : order.value("goods", Json::array()))
-            pieces += std::max(1LL, DemoJson::integer(line, "goodsCount", 1LL));
-        held.emplace_back(DemoJson::string(order, "orderId"), pieces);
+        for (const auto& order : orders) {
+            if (DemoJson::string(order, "grouponActivityId") != activityId)
+                continue;
+            long long pieces = 0;
+            for (const auto& line : order.value("goods", Json::array()))
+                pieces += std::max(1LL, DemoJson::integer(line, "goodsCount", 1LL));
+            held.push_back({ user, DemoJson::string(order, "orderId"), pieces });
+        }
     }
     long long pieces = 0;
-    for (const auto& [orderId, count] : held)
-        if (!DemoOrderList::isCancelled(call, state, orderId))
-            pieces += count;
+    for (const auto& entry : held) {
+        DemoCall owner;
+        owner.user = entry.user;
+        if (!DemoOrderList::isCancelled(owner, state, entry.orderId))
+            pieces += entry.pieces;
+    }
     return pieces;
+}
+
+long long heldBy(const DemoCall& call, DemoState& state, const std::string& activityId)
+{
+    return call.user.empty() ? 0 : piecesHeld(state, activityId, &call.user);
+}
+
+long long takenOf(DemoState& state, const std::string& activityId) { return piecesHeld(state, activityId, nullptr); }
+
+long long offerLeft(DemoState& state, const std::string& type, const std::string& activityId, const std::string& skuID)
+{
+    const auto* offer = singleOffer(type, skuID);
+    return offer ? std::max(0LL, offer->left - takenOf(state, activityId)) : 0;
+}
+
+std::optional<long long> piecesLeft(
+    DemoState& state, const std::string& type, const std::string& activityId, const std::string& skuID)
+{
+    auto sold = singleSold(state, type, skuID, activityId);
+    if (!sold)
+        return std::nullopt;
+    return sold->left;
 }
 
 Paid paidOf(DemoState& state, const std::string& activityId)
@@ -600,15 +644,11 @@ Paid paidOf(DemoState& state, const std::string& activityId)
         if (!orders.is_array())
             continue;
         bool hasPaid = false;
-        for (const auto& order : orders) {
-            if (DemoJson::string(order, "grouponActivityId") != activityId
-                || !(
-                    order.value("isPaid", false) || demoPayKitsIsPaid(state, user, DemoJson::string(order, "orderId"))))
-                continue;
-            hasPaid = true;
-            for (const auto& line : order.value("goods", Json::array()))
-                paid.pieces += std::max(1LL, DemoJson::integer(line, "goodsCount", 1LL));
-        }
+        for (const auto& order : orders)
+            hasPaid = hasPaid
+                || (DemoJson::string(order, "grouponActivityId") == activityId
+                    && (order.value("isPaid", false)
+                        || demoPayKitsIsPaid(state, user, DemoJson::string(order, "orderId"))));
         paid.members += hasPaid ? 1 : 0;
     }
     return paid;

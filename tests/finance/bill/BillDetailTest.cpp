@@ -80,6 +80,17 @@ protected:
 
 TEST_F(BillDetailTest, FivePromotionsShowTwoBehindTheirCountAndUnfoldOnATap)
 {
+    useLoopbackService();
+    answer("P100000003",
+        { { "packageNo", "PJ20260001" }, { "packageNm", "票据理财1期" }, { "packageStat", "05" },
+            { "packageTypeNm", "银行承兑汇票" }, { "accOrgNm", "途洛银行" }, { "unitAmount", "1000" },
+            { "limitPerTxn", "50000" }, { "packagePeriod", "90" }, { "packagePeriodUnit", "天" },
+            { "packageRate", "7.8" }, { "packageRateUnit", "%" }, { "packageIssueVal", "100000.00" },
+            { "leftAmount", "82000.00" }, { "leftAmountUnit", "元" }, { "soldPro", "18" }, { "soldProUnit", "%" },
+            { "buyCount", "18" }, { "buyCountUnit", "人" }, { "startOverTime", "0" }, { "endOverTime", "0" },
+            { "serverTime", "20260101120000" }, { "packageAttr", Json::array({ "银行承兑", "短期" }) },
+            { "packageActivityExplain", Json::array({ { { "aeShortName", "每周三票据理财日" } } }) },
+            { "activityPackageTitle", entries(5) } });
     auto screen = detail("PJ20260001");
     ASSERT_TRUE(screen->sbTableView);
     auto& table = *screen->sbTableView;

@@ -252,6 +252,46 @@ TEST_F(UIDriverTest, NoTapReachesABarOverContentScrolledBeneathIt)
     EXPECT_EQ(entryTaps, 1);
 }
 
+// A list that ends above a bar of its own screen (a goods page over its buy bar): a row scrolled half out of the
+// list is pressed in the part that is still in sight, never through to the bar beneath its hidden half.
+TEST_F(UIDriverTest, ARowHalfScrolledOutOfItsListIsPressedInThePartInSight)
+{
+    auto list = std::make_shared<UIScrollView>();
+    list->initWithFrame(CGRectMake(0, 64, 320, 451));
+    list->setContentSize(CGSizeMake(320, 1200));
+    window->addSubview(list);
+    int rowTaps = 0;
+    auto row = UIButton::buttonWithType(UIButtonType::Custom);
+    row->setFrame(CGRectMake(160, 879, 160, 45));
+    row->setTitle("row", UIControlState::Normal);
+    row->addTarget(
+        WeakRef<NSObject> {}, [&rowTaps](UIControl&) { ++rowTaps; }, UIControlEvents::TouchUpInside);
+    list->addSubview(row);
+    int barTaps = 0;
+    auto bar = UIButton::buttonWithType(UIButtonType::Custom);
+    bar->setFrame(CGRectMake(140, 515, 180, 53));
+    bar->addTarget(
+        WeakRef<NSObject> {}, [&barTaps](UIControl&) { ++barTaps; }, UIControlEvents::TouchUpInside);
+    window->addSubview(bar);
+
+    // 12 points of the row's top in sight above the bar, then 12 of its bottom at the list's top edge.
+    for (double offset : { 440.0, 912.0 }) {
+        list->setContentOffset(CGPointMake(0, offset), false);
+        EXPECT_TRUE(UIDriver::tap(row)) << offset;
+        EXPECT_TRUE(UIDriver::tapThrough(row)) << offset;
+    }
+    EXPECT_EQ(rowTaps, 4);
+    EXPECT_EQ(barTaps, 0);
+
+    // Out of sight, or a 5-point sliver above the bar: no finger reaches the row, and none presses the bar for it.
+    for (double offset : { 300.0, 433.0 }) {
+        list->setContentOffset(CGPointMake(0, offset), false);
+        EXPECT_FALSE(UIDriver::tap(row)) << offset;
+    }
+    EXPECT_EQ(rowTaps, 4);
+    EXPECT_EQ(barTaps, 0);
+}
+
 TEST_F(UIDriverTest, VisibleTextsSkipHiddenTransparentClippedAndEmptyViews)
 {
     auto hiddenParent = makeView(CGRectMake(0, 60, 320, 40));

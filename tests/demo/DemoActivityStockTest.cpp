@@ -1,0 +1,224 @@
+// An activity's stock is one figure that its page, its lists, its area stock and its single cart read: an order takes
+// its pieces when it is made, paid or not, and gives them back when it is cancelled or its time to pay runs out, so
+// two members never both order the last pieces; a restart keeps what the orders took.
+
+#include "demo/store/DemoStore.h"
+#include "tests/demo/DemoShopFixture.h"
+
+#include "platform/core/Clock.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr const char* stockMobileHost = "https://mobile.tulo.example/mobile";
+
+class DemoActivityStockTest : public DemoShopFixture {
+protected:
+    DemoActivityStockTest()
+        : DemoShopFixture("demo-activity-stock.sqlite3")
+    {
+    }
+
+    Json call(const std::string& path, const Json& body = Json::object())
+    {
+        return postForm(stockMobileHost + path, body, session);
+    }
+    void logIn(const std::string& user)
+    {
+        session = call("/test/login.jsp", { { "loginName", user } }).value("session", "");
+        ASSERT_FALSE(session.empty());
+    }
+    static bool succeeded(const Json& reply) { return reply.value("isSuccess", "") == "Y"; }
+    static std::string refusalOf(const Json& reply) { return reply.value("failReason", reply.dump()); }
+
+    // The pieces an activity page shows left of the SKU.
+    std::string pageLeft(const std::string& activity, const std::string& skuID)
+    {
+        auto page = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", activity } });
+        for (const auto& sku : page.value("skuList", Json::array()))
+            if (sku.value("skuID", "") == skuID)
+                return std::to_string(sku.value("totalNum", 0LL) - sku.value("boughtNum", 0LL));
+        return "none";
+    }
+    // The area stock of the SKU as the activity's page (or its SKU sheet) asks for it.
+    std::string stockOf(const std::string& path, const Json& asked)
+    {
+        auto reply = call(path, { { "provinceId", "11" }, { "cityId", "1101" }, { "districtId", "110105" },
+                                    { "goodsList", Json::array({ asked }) } });
+        auto entry = reply.value(Json::json_pointer("/stockList/0"), Json::object());
+        return entry.value("stockNum", "none") + " " + entry.value("stockStateDesc", "");
+    }
+    // The "remainNum" a list gives the rush item, however deep it nests it.
+    static std::string listLeft(const Json& list, const std::string& item)
+    {
+        std::string found = "none";
+        std::function<void(const Json&)> walk = [&](const Json& node) {
+            if (node.is_object() && node.value("rushBuyItemId", "") == item && node.contains("remainNum"))
+                found = std::to_string(node["remainNum"].get<long long>());
+            if (node.is_structured())
+                for (const auto& child : node)
+                    walk(child);
+        };
+        walk(list);
+        return found;
+    }
+
+    // The member's order of the activity's SKU, submitted unpaid; its number, "" when refused.
+    std::string order(const char* type, const char* activity, const char* skuID, long long count)
+    {
+        if (!succeeded(add(type, activity, skuID, count)))
+            return "";
+        return submit(type).value("orderId", "");
+    }
+    Json add(const char* type, const char* activity, const char* skuID, long long count)
+    {
+        return call("/order/cart/cartSingleAdd.jsp",
+            { { "businessType", type }, { "buyCount", count }, { "salePromoItem", activity }, { "skuID", skuID } });
+    }
+    Json submit(const char* type)
+    {
+        call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", type } });
+        return call("/order/checkout/submitOrder.jsp", { { "businessType", type }, { "captcha", "7364" } });
+    }
+    bool cancel(const std::string& orderId)
+    {
+        return succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }));
+    }
+
+    std::string session;
+};
+
+}
+
+TEST_F(DemoActivityStockTest, AnOrderTakesTheActivitysPiecesEverywhereUntilItIsCancelledOrRunsOutOfTime)
+{
+    struct Row {
+        const char* name;
+        const char* type;
+        const char* activity;
+        const char* skuID;
+        long long start; // The pieces left before the run's orders.
+        long long count; // The pieces of one order, within the per-person limit.
+        // Every figure of the pieces left, by the page or list that shows it.
+        std::function<std::set<std::string>()> figures;
+    };
+    auto flashSale = [&] {
+        auto stock = stockOf("/product/newInventoryInquiry.jsp",
+            { { "activityId", "QG1" }, { "goodsNo", "P1001" }, { "skuID", "1001001" }, { "itemFlag", 4 } });
+        return std::set<std::string> { "page " + pageLeft("QG1", "1001001"), "stock " + stock.substr(0, stock.find(' ')) };
+    };
+    auto groupBuy = [&] {
+        auto page = stockOf("/product/newInventoryInquiry.jsp",
+            { { "activityId", "TG1" }, { "goodsNo", "P1001" }, { "skuID", "1001004" }, { "itemFlag", 3 } });
+        auto sheet = stockOf("/product/inventoryInquiry.jsp",
+            { { "grouponActivityId", "TG1" }, { "goodsNo", "P1001" }, { "skuID", "1001004" }, { "itemFlag", "Y" } });
+        return std::set<std::string> { "stock " + page.substr(0, page.find(' ')),
+            "sheet " + sheet.substr(0, sheet.find(' ')) };
+    };
+    auto channelRush = [&] {
+        auto channel = call("/promotion/promscms/promscms.jsp", { { "keyProms", "qgSlot1" } });
+        auto page = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "R-qgSlot1-g3" } });
+        auto sku = page.value(Json::json_pointer("/skuList/0"), Json::object());
+        return std::set<std::string> { "list " + listLeft(channel, "R-qgSlot1-g3"),
+            "page " + std::to_string(sku.value("totalNum", 0LL) - sku.value("boughtNum", 0LL)) };
+    };
+    auto activityRush = [&] {
+        auto list = call("/activities/rushbuyActivityGoods.jsp", { { "currentPage", 1 } });
+        auto page = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "AR-2" } });
+        auto sku = page.value(Json::json_pointer("/skuList/0"), Json::object());
+        return std::set<std::string> { "list " + listLeft(list, "AR-2"),
+            "page " + std::to_string(sku.value("totalNum", 0LL) - sku.value("boughtNum", 0LL)) };
+    };
+    const Row rows[] = {
+        { "flash sale", "3", "QG1", "1001001", 3, 2, flashSale },
+        { "group buy", "2", "TG1", "1001004", 20, 2, groupBuy },
+        { "rush-buy channel", "3", "R-qgSlot1-g3", "S-qgSlot1-g3", 56, 2, channelRush },
+        { "activity rush buy", "3", "AR-2", "S-AR-2", 24, 2, activityRush },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        logIn("tulo_demo");
+        auto names = [&] {
+            std::set<std::string> where;
+            for (const auto& figure : row.figures())
+                where.insert(figure.substr(0, figure.find(' ')));
+            return where;
+        }();
+        auto shows = [&](long long left) {
+            std::set<std::string> expected;
+            for (const auto& name : names)
+                expected.insert(name + " " + std::to_string(left));
+            return expected;
+        };
+        ASSERT_EQ(row.figures(), shows(row.start));
+        auto first = order(row.type, row.activity, row.skuID, row.count);
+        ASSERT_FALSE(first.empty());
+        EXPECT_EQ(row.figures(), shows(row.start - row.count)) << "an unpaid order takes its pieces";
+        start();
+        logIn("tulo_demo");
+        EXPECT_EQ(row.figures(), shows(row.start - row.count)) << "after a restart";
+        ASSERT_TRUE(cancel(first));
+        EXPECT_EQ(row.figures(), shows(row.start)) << "a cancelled order gives its pieces back";
+        auto unpaid = order(row.type, row.activity, row.skuID, row.count);
+        ASSERT_FALSE(unpaid.empty());
+        Clock::advance(3601);
+        EXPECT_EQ(row.figures(), shows(row.start)) << "an order whose time to pay ran out gives its pieces back";
+    }
+}
+
+// Two members each put the last pieces in their single carts: the first order takes them, the second is refused with
+// the store's words and leaves the second member's state as it was; once the first is cancelled the second goes
+// through. A SKU the activity has none of is sold out on its page, its stock and its cart alike, and so is a group
+// buy's SKU once the members' orders took its last pieces.
+TEST_F(DemoActivityStockTest, TwoMembersCannotBothOrderTheLastPieces)
+{
+    logIn("tulo_second");
+    ASSERT_TRUE(succeeded(add("3", "QG1", "1001001", 3))) << "the cart takes no stock yet";
+    auto secondsFill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "3" } });
+    logIn("tulo_demo");
+    auto first = order("3", "QG1", "1001001", 3);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(pageLeft("QG1", "1001001"), "0");
+    EXPECT_EQ(refusalOf(add("3", "QG1", "1001001", 1)), "该商品已抢光");
+
+    logIn("tulo_second");
+    EXPECT_EQ(refusalOf(submit("3")), "该商品已抢光");
+    EXPECT_EQ(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "3" } }), secondsFill)
+        << "the refused submission left its fill order as it was";
+    logIn("tulo_demo");
+    ASSERT_TRUE(cancel(first));
+    logIn("tulo_second");
+    EXPECT_TRUE(succeeded(submit("3")));
+    EXPECT_EQ(pageLeft("QG1", "1001001"), "0");
+
+    // The white T-shirt of the same page.
+    EXPECT_EQ(pageLeft("QG1W", "1001005"), "0");
+    EXPECT_EQ(stockOf("/product/newInventoryInquiry.jsp",
+                  { { "activityId", "QG1W" }, { "goodsNo", "P1001" }, { "skuID", "1001005" }, { "itemFlag", 4 } }),
+        "0 无货");
+    EXPECT_EQ(refusalOf(add("3", "QG1W", "1001005", 1)), "该商品已抢光");
+
+    // Twenty pieces of the group buy, three a member.
+    for (int member = 0; member < 7; ++member) {
+        logIn("stock_buyer" + std::to_string(member));
+        ASSERT_FALSE(order("2", "TG1", "1001004", member < 6 ? 3 : 2).empty()) << member;
+    }
+    auto page = call(
+        "/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp", { { "salePromoItemId", "TG1" } });
+    long long saleState = -1;
+    for (const auto& sku : page.value("skuList", Json::array()))
+        if (sku.value("skuID", "") == "1001004")
+            saleState = sku.value("saleState", -1LL);
+    EXPECT_EQ(saleState, 2);
+    EXPECT_EQ(stockOf("/product/newInventoryInquiry.jsp",
+                  { { "activityId", "TG1" }, { "goodsNo", "P1001" }, { "skuID", "1001004" }, { "itemFlag", 3 } }),
+        "0 无货");
+    EXPECT_EQ(refusalOf(add("2", "TG1", "1001004", 1)), "该商品已抢光");
+}
