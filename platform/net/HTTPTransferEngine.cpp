@@ -21,6 +21,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <limits>
@@ -384,7 +385,10 @@ struct HTTPTransferEngine::Impl {
         std::shared_ptr<Delivery> delivery;
         double deadline { std::numeric_limits<double>::infinity() }; // Platform clock, monotonic seconds.
         CURL* easy { nullptr };
-        curl_slist* headerList { nullptr };
+        // The request's head lines for curl, which only reads them: every line in one text, each ended by its NUL,
+        // and the list's nodes in one block pointing into it, where curl_slist_append would make two blocks a line.
+        std::string headerText;
+        std::vector<curl_slist> headerList;
         std::shared_ptr<curl_slist> connectTo; // The resolve table's lines when it started.
         std::shared_ptr<Share> share; // The TLS sessions it may resume.
         unsigned generation { 0 }; // Of the settings it started under.
@@ -862,26 +866,46 @@ void HTTPTransferEngine::Impl::configure(Active& active)
         }
     }
 
-    // One buffer for every line: curl copies each.
-    std::string line;
+    // The lines first, then the nodes: the text's room may move while it grows.
+    auto& text = active.headerText;
+    text.clear();
+    // Room for every line at once (": " and the NUL each), and for the two of curl's it turns off.
+    size_t room = sizeof("Expect:") + sizeof("Content-Type:");
+    for (const auto& [name, value] : transfer.headers)
+        room += name.size() + value.size() + 3;
+    text.reserve(room);
+    size_t lines = 0;
     for (const auto& [name, value] : transfer.headers) {
         if (!isValidHeaderField(name, value)) {
             Log::warning("Dropped a request header field that would break the request: " + name.substr(0, 64));
             continue;
         }
         // "Name;" is how curl sends a field with an empty value.
-        line.assign(name);
+        text.append(name);
         if (value.empty())
-            line.append(";");
+            text.append(";");
         else
-            line.append(": ").append(value);
-        active.headerList = library.slistAppend(active.headerList, line.c_str());
+            text.append(": ").append(value);
+        text.push_back('\0');
+        ++lines;
     }
     // No "Expect: 100-continue" round trip before a large body.
-    active.headerList = library.slistAppend(active.headerList, "Expect:");
-    if (!transfer.headers.contains("Content-Type"))
-        active.headerList = library.slistAppend(active.headerList, "Content-Type:");
-    library.easySetopt(easy, CURLOPT_HTTPHEADER, active.headerList);
+    text.append("Expect:").push_back('\0');
+    ++lines;
+    if (!transfer.headers.contains("Content-Type")) {
+        text.append("Content-Type:").push_back('\0');
+        ++lines;
+    }
+    // A valid field holds no NUL, so each line ends at the first one after its start.
+    auto& list = active.headerList;
+    list.assign(lines, curl_slist {});
+    char* line = text.data();
+    for (size_t index = 0; index < lines; ++index) {
+        list[index].data = line;
+        list[index].next = index + 1 < lines ? &list[index + 1] : nullptr;
+        line += std::strlen(line) + 1;
+    }
+    library.easySetopt(easy, CURLOPT_HTTPHEADER, list.data());
 }
 
 size_t HTTPTransferEngine::Impl::onHeader(char* data, size_t size, size_t count, void* context)
@@ -938,6 +962,8 @@ void HTTPTransferEngine::Impl::headLine(Active& active, std::string_view line)
         auto length = active.response.expectedContentLength;
         if (active.delivery->queue && !active.file && length >= 0 && length <= shortReplyBytes) {
             active.delivery->isHolding = true;
+            // The head, a byte count and the end: room for the three at once.
+            active.delivery->held.reserve(3);
             active.headHeldSince = std::chrono::steady_clock::now();
         }
         // A reply the URL cache keeps is read again at the end.
@@ -1060,10 +1086,9 @@ void HTTPTransferEngine::Impl::discard(Active& active)
         }
         active.easy = nullptr;
     }
-    if (active.headerList) {
-        curl().slistFreeAll(active.headerList);
-        active.headerList = nullptr;
-    }
+    // No handle points at the lines any more.
+    active.headerList.clear();
+    active.headerText.clear();
     active.connectTo.reset();
     active.share.reset();
 }

@@ -30,7 +30,8 @@ constexpr double toastSeconds = 1.5;
 bool isTextEqual(const Json& dictionary, const char* key, const char* text)
 {
     auto found = dictionary.find(key);
-    return found != dictionary.end() && found->is_string() && found->get<std::string>() == text;
+    // Compared where it lies: every reply is read for two such flags.
+    return found != dictionary.end() && found->is_string() && found->get_ref<const std::string&>() == text;
 }
 
 }

@@ -307,9 +307,12 @@ void TLBaseDataRequest::startDirect(Start start, const Ref<UIView>& view, const 
         return;
     }
     auto protectedSelf = self<TLBaseDataRequest>();
-    DispatchQueue::global()->async([protectedSelf, mode, type, isHTTPS, seconds, upLoadFileParam, send] {
-        protectedSelf->doReqWithReqMode(mode, type, isHTTPS, seconds, upLoadFileParam, send);
-    });
+    // The record moves to the send, so that it is let go there once the transfer is on its way rather than by
+    // this thread, which the send's reply comes back to.
+    DispatchQueue::global()->async(
+        [protectedSelf, mode, type, isHTTPS, seconds, upLoadFileParam, send = std::move(send)] {
+            protectedSelf->doReqWithReqMode(mode, type, isHTTPS, seconds, upLoadFileParam, send);
+        });
 }
 
 // Reporting.

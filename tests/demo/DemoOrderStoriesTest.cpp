@@ -6,6 +6,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/OrderListData.h"
+#include "demo/store/routes/PayKitRoutes.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -347,4 +348,111 @@ TEST_F(DemoOrderStoriesTest, ARefundedOrdersDetailSaysWhatCameBack)
         EXPECT_EQ(head.value("state", ""), "已完成");
         EXPECT_EQ(head.value("orderStatusTip", ""), row.tip);
     }
+}
+
+// Goods for a pick-up wait at their store until the member collects them, whatever the courier's calendar says: one
+// collected is picked up when the member says so, one left there past the store's keeping time is cancelled by the
+// store and what it was paid online comes back as a cancellation's refund.
+TEST_F(DemoOrderStoriesTest, APickUpOrderWaitsAtItsStoreUntilCollectedOrItsKeepingTimeEnds)
+{
+    logIn();
+    tracking("5100000107");
+    auto paidAt = static_cast<long long>(Clock::now()) - 3 * 3600;
+    for (const char* orderId : { "5100000107", "5100000111" })
+        changeOrder(orderId, [&](Json& order) {
+            order["delivery"] = { { "method", "门店自提" } };
+            order["state"] = "shipped";
+            order["paidAt"] = paidAt;
+        });
+    auto refundOf = [&](const char* orderId) {
+        std::string amount;
+        for (const auto& record : call("/profile/return/newRefundRecordList.jsp", { { "currentPage", "1" } })
+                 .value("refundOrderResult", Json::array()))
+            if (record.value("associatedOrderId", "") == orderId)
+                amount += record["refundOrderHistory"].value("refundType", "") + " "
+                    + record["refundOrderHistory"].value("refundAmmount", "");
+        return amount;
+    };
+    // Three days on, the member collects one of them.
+    Clock::advance(3 * 86400.0);
+    ASSERT_EQ(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", "5100000111" } })
+                  .value("isSuccess", ""),
+        "Y");
+    auto collectedAt = DemoClock::text("%Y-%m-%d %H:%M:%S");
+    struct Row {
+        const char* moment;
+        double after; // Seconds since the payment.
+        const char* orderId;
+        const char* state;
+        std::string lastStep;
+        std::string refund;
+    };
+    const auto keptUntil = static_cast<double>(
+        DemoOrderList::pickUpArrivedAfterSeconds + DemoOrderList::pickUpKeptDays * 86400);
+    const auto received = static_cast<double>(DemoOrderList::autoReceivedAfterSeconds);
+    const Row rows[] = {
+        { "uncollected, a minute before the store's keeping time ends", keptUntil - 60, "5100000107", "已出库",
+            DemoOrderList::pickUpArrivedText, "" },
+        { "collected", keptUntil - 60, "5100000111", "已完成", DemoOrderList::pickedUpText, "" },
+        { "uncollected, a minute after", keptUntil + 60, "5100000107", "已取消", "", "取消订单退款 159.90" },
+        { "collected, past the courier's confirm period", received + 60, "5100000111", "已完成",
+            DemoOrderList::pickedUpText, "" },
+        { "uncollected, past the courier's confirm period", received + 60, "5100000107", "已取消", "",
+            "取消订单退款 159.90" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.moment) + " " + row.orderId);
+        Clock::advance(std::max(0.0, static_cast<double>(paidAt) + row.after - Clock::now()));
+        EXPECT_EQ(stateOf(row.orderId), row.state);
+        auto steps = tracking(row.orderId);
+        EXPECT_EQ(steps.empty() ? std::string() : steps.back().value("orderHistoryInfo", ""), row.lastStep);
+        if (row.orderId == std::string("5100000111"))
+            EXPECT_EQ(steps.back().value("orderHistoryTime", ""), collectedAt);
+        EXPECT_EQ(refundOf(row.orderId), row.refund);
+    }
+    EXPECT_EQ(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", "5100000107" } })
+                  .value(Json::json_pointer("/headInfo/orderHeadInfo/orderStatusTip"), ""),
+        "商品在门店保留7天未提货，订单已取消，已付款项已原路退回");
+}
+
+// A run's order gives the 闪星 its detail promises once it is received, by the member or by itself, and only once; one
+// cancelled gives none. The account tab's figure moves by exactly that.
+TEST_F(DemoOrderStoriesTest, AReceivedOrderGivesTheMemberThePointsItsDetailPromised)
+{
+    logIn();
+    auto placeOrder = [&](const char* skuID, bool isPaid) {
+        store->changeState([&](DemoState& state) {
+            state.section("cart")["users"]["tulo_demo"]
+                = { { "lines", Json::array({ { { "skuID", skuID }, { "count", 1 }, { "selected", true } } }) } };
+            state.section("checkout").erase("tulo_demo");
+        });
+        EXPECT_EQ(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("isSuccess", ""), "Y");
+        auto orderId = call("/order/checkout/submitOrder.jsp").value("orderId", "");
+        EXPECT_FALSE(orderId.empty());
+        if (isPaid)
+            store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
+        return orderId;
+    };
+    auto points = [&] { return std::atoll(call("/profile/userProfileA.jsp").value("shanxingAmount", "0").c_str()); };
+    auto promised = [&](const std::string& orderId) {
+        return call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } })
+            .value(Json::json_pointer("/headInfo/orderHeadInfo/tuloBeanSendCount"), 0LL);
+    };
+    auto confirmed = placeOrder("1000004", true);
+    auto byItself = placeOrder("2000001", true);
+    auto cancelled = placeOrder("1000004", false);
+    ASSERT_EQ(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", cancelled } }).value("isSuccess", ""), "Y");
+    auto held = points();
+    ASSERT_GT(promised(confirmed), 0);
+    ASSERT_GT(promised(byItself), 0);
+    Clock::advance(static_cast<double>(DemoOrderList::shippedAfterSeconds) + 60);
+    EXPECT_EQ(points(), held) << "nothing is given while the goods are on their way";
+    ASSERT_EQ(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", confirmed } })
+                  .value("isSuccess", ""),
+        "Y");
+    EXPECT_EQ(points(), held + promised(confirmed));
+    Clock::advance(static_cast<double>(DemoOrderList::autoReceivedAfterSeconds));
+    EXPECT_EQ(stateOf(byItself), "已完成");
+    EXPECT_EQ(points(), held + promised(confirmed) + promised(byItself));
+    EXPECT_EQ(points(), held + promised(confirmed) + promised(byItself)) << "given once";
 }

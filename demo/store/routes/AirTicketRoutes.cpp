@@ -577,7 +577,7 @@ Json airRules(const std::string& cabin)
 // Seconds of the store's clock as "yyyy-MM-dd HH:mm" in Beijing time.
 std::string airClockText(long long seconds)
 {
-    return DemoClock::textAt(static_cast<double>(seconds), "%Y-%m-%d %H:%M");
+    return DemoClock::minuteTime(static_cast<double>(seconds));
 }
 
 // The facts of one leg of an order, as the fill order sent it or a seed has it, completed from the flights on

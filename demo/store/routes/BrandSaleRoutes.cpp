@@ -39,8 +39,8 @@ Json brandSaleActivity(const std::string& id, int kind, const std::string& name,
     return { { "activityId", id }, { "activityType", kind }, { "activityName", name },
         { "activityImgUrl", std::string(brandSalePictures) + "P1002.png" },
         { "activityHtmlUrl", "https://m.tulo.example/act/sale/" + id + "-" + std::to_string(kind) + ".html" },
-        { "startDate", DemoClock::textAt(DemoClock::dayStart(-3) - elapsed, "%Y-%m-%d %H:%M:%S") },
-        { "endDate", DemoClock::textAt(DemoClock::now() - elapsed + static_cast<double>(endsIn), "%Y-%m-%d %H:%M:%S") },
+        { "startDate", DemoClock::fullTime(DemoClock::dayStart(-3) - elapsed) },
+        { "endDate", DemoClock::fullTime(DemoClock::now() - elapsed + static_cast<double>(endsIn)) },
         { "shareDesc", name + "，好物限时特惠" },
         { "delayEndTime", std::max(0LL, endsIn - static_cast<long long>(elapsed)) } };
 }

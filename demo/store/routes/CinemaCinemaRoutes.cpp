@@ -262,8 +262,8 @@ Json demoProgrammeShowtime(
         = cinema + "-" + demoProgrammeDate(dayIndex) + "-" + std::to_string(index) + (film.empty() ? "" : "-" + film);
     double start = demoProgrammeStart(state, double(dayIndex), index);
     // A showtime stops selling a quarter of an hour before it starts.
-    auto saleEnd = DemoClock::textAt(start - 0.25 * demoHour, "%Y-%m-%d %H:%M:%S");
-    auto startText = DemoClock::textAt(start, "%Y-%m-%d %H:%M:%S");
+    auto saleEnd = DemoClock::fullTime(start - 0.25 * demoHour);
+    auto startText = DemoClock::fullTime(start);
     // A day's showtimes are in the halls one after the other, whichever film they show.
     return demoShowtime(
         id, index + 1, *demoSite(cinema), film, startText, saleEnd, demoProgrammePrices[index % 3], index == 1);

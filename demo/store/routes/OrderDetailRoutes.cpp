@@ -137,7 +137,7 @@ Json orderDetailAmounts(const Json& order, const Json* group, const Json& goods,
 // never add up to more than the order gives.
 long long orderDetailBeans(const Json& order, const Json* group)
 {
-    auto total = std::atoll(DemoJson::text(order, "orderTotalAmount").c_str()) / 10;
+    auto total = DemoOrderList::pointsGiven(order);
     auto found = order.find("ships");
     if (!group || found == order.end() || !found->is_array() || found->size() < 2)
         return total;
@@ -275,6 +275,9 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     // A completed order whose goods went back says what after-sales paid back, as its list row says it was refunded.
     if (DemoJson::text(head, "state") == "已完成" && !part.group && refunded > Decimal::zero())
         head["orderStatusTip"] = "已退款¥" + DemoCatalogue::moneyText(refunded) + "，详情请在“退款/售后”中查看";
+    if (record.value("isUncollected", false))
+        head["orderStatusTip"] = "商品在门店保留" + std::to_string(DemoOrderList::pickUpKeptDays) + "天未提货，订单已取消"
+            + (DemoOrderList::isPaidAtStore(order) ? "" : "，已付款项已原路退回");
     if (giftParcel) {
         // The parcel is on its way to the friend who claimed it: the sender follows it, the friend receives it.
         head.update({ { "state", DemoJson::text(order, "shippingState") }, { "orderConfirm", false },

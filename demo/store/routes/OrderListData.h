@@ -5,6 +5,7 @@
 #include "platform/core/Decimal.h"
 #include "platform/core/Json.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ constexpr long long receivedAfterSeconds = 22 * 3600;
 // The last step of goods collected at a pick-up store in place of the courier's: they wait at the store, then the
 // member collects them.
 inline constexpr const char* pickUpArrivedText = "商品已到达自提门店，请凭短信或电子签收码到门店提货";
+// Goods for a pick-up reach the store at the courier's last step, and the store keeps them this many days: an order
+// still uncollected then is cancelled, what it was paid given back.
+constexpr long long pickUpArrivedAfterSeconds = std::size(shippingSteps) > 0 ? shippingSteps[std::size(shippingSteps) - 1].afterPaidSeconds : 0;
+constexpr long long pickUpKeptDays = 7;
 inline constexpr const char* pickedUpText = "您已在门店提货，感谢您对途洛的支持，欢迎再次光临";
 inline constexpr const char* signedForText = "您的订单已签收，感谢您对途洛的支持，欢迎再次光临";
 // A shipped order whose receipt the member never confirmed is received by itself this long after its payment: ten
@@ -92,6 +97,12 @@ bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orde
 // Whether the record's order is paid at a store (its fill order chose the pay store or paying on pick-up): it waits
 // for no online payment and has no time to pay in.
 bool isPaidAtStore(const Json& record);
+// The 闪星 an order gives once received, one for each whole ten yuan of its amount: what its detail promises.
+long long pointsGiven(const Json& order);
+// Whether the record's goods are collected at a pick-up store (its delivery's method, a shipment's own or else its
+// order's): received only when the member collects them.
+bool isPickUp(const Json& record, const Json& order);
+bool isPickUp(const Json& record);
 // Whole seconds left to pay an unpaid record online; 0 for any other.
 long long payRemaining(const Json& record);
 // The moment by which an order placed now must be paid, on the app's clock (seconds since 1970): every order's

@@ -590,6 +590,9 @@ void orderListReceiveWhenDue(Json& record)
         auto paidAt = paidFrom.find("paidAt");
         if (holder.value("state", "") != "shipped" || paidAt == paidFrom.end() || !paidAt->is_number_integer())
             return;
+        // Goods waiting at a pick-up store are received when the member collects them, never by the calendar.
+        if (DemoOrderList::isPickUp(holder, record))
+            return;
         auto due = paidAt->get<long long>() + DemoOrderList::autoReceivedAfterSeconds;
         if (now < due)
             return;
@@ -615,6 +618,51 @@ void orderListReceiveWhenDue(Json& record)
 }
 
 bool orderListIsCancellable(const Json& order);
+
+// A pick-up order whose goods waited at the store their whole keeping time uncollected is called off by the store
+// then: what the order took of the member's goes back, and what it was paid online is refunded the way it came, as
+// a cancellation's. Only a whole order (a split order's parcels wait apart).
+void orderListReleaseUncollected(DemoState& state, const std::string& user, Json& record)
+{
+    auto paidAt = record.find("paidAt");
+    if (record.value("state", "") != "shipped" || record.value("isShip", "N") == "Y" || paidAt == record.end()
+        || !paidAt->is_number_integer() || !DemoOrderList::isPickUp(record))
+        return;
+    auto due = paidAt->get<long long>() + DemoOrderList::pickUpArrivedAfterSeconds
+        + DemoOrderList::pickUpKeptDays * 86400;
+    if (orderListNow() < due)
+        return;
+    record["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Cancelled)];
+    record["cancelledAt"] = due;
+    record["isUncollected"] = true;
+    auto orderId = DemoJson::text(record, "orderId");
+    auto& everyone = state.section("orders");
+    auto placed = everyone.is_object() ? everyone.find(user) : everyone.end();
+    const Json* submitted = nullptr;
+    for (auto& order : placed != everyone.end() && placed->is_array() ? *placed : Json::array()) {
+        if (DemoJson::text(order, "orderId") != orderId)
+            continue;
+        // Marked settled, so that the cancellations' settlement gives nothing back a second time.
+        order["isSettled"] = true;
+        order["returnedAt"] = due;
+        DemoMember::giveBack(state, user, orderId, order, static_cast<double>(due));
+        submitted = &order;
+        break;
+    }
+    if (DemoOrderList::isPaidAtStore(record))
+        return;
+    // What went online: what it cost, less the parts the balance, the wallet and the prepaid cards paid.
+    auto money = [](const Json& from, const char* key) {
+        auto value = Decimal::fromString(DemoJson::text(from, key));
+        return value.isNaN() ? Decimal::zero() : value;
+    };
+    auto online = money(record, record.contains("paidTotal") ? "paidTotal" : "orderTotalAmount");
+    for (const auto* key : { "payBalance", "usedWqdAmount", "prepaidCardAomount" })
+        online = online - money(submitted ? *submitted : record, key);
+    if (online > Decimal::zero())
+        DemoReturns::addCancellationRefund(state, user, orderId, DemoCatalogue::moneyText(online),
+            DemoClock::fullTime(static_cast<double>(due)), record.value("orderProducts", Json::array()));
+}
 
 // An order of goods of several shops is one order until it is paid and can no longer be called off whole: then each
 // shop's goods go apart, each shipment its own state from the order's payment on. A payment channel's offer that
@@ -800,6 +848,7 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         orderListSendOffline(record);
         orderListSplitWhenSent(record);
         orderListReceiveWhenDue(record);
+        orderListReleaseUncollected(state, call.user, record);
     }
     return mine;
 }
@@ -1484,6 +1533,14 @@ DEMO_STATE_MEND(orders)
     return isMended ? std::vector<std::string> { "orders" } : std::vector<std::string> {};
 }
 
+// The order list's record of that order, or nothing.
+const Json* orderListRecordOf(const Json& records, const std::string& orderId)
+{
+    auto found = std::find_if(
+        records.begin(), records.end(), [&](const Json& each) { return each.value("orderId", "") == orderId; });
+    return found == records.end() ? nullptr : &*found;
+}
+
 // What a cancelled order took from the member goes back to the member, once: all its fill order took of the member's
 // own (the balance, the 闪星, the store points, the coupons, the prepaid cards, the wallet), each where it came from,
 // and a presale order's deposit paid online, the way it was paid. All are dated by the cancellation: the buyer's, the
@@ -1512,9 +1569,8 @@ DEMO_CLOCK_SETTLEMENT(cancelledOrders)
         if (order.value("isSettled", false) || (!DemoMember::tookAny(order) && online.isZero()))
             continue;
         auto orderId = DemoJson::text(order, "orderId");
-        auto record = std::find_if(
-            records.begin(), records.end(), [&](const Json& each) { return each.value("orderId", "") == orderId; });
-        if (record == records.end())
+        const auto* record = orderListRecordOf(records, orderId);
+        if (!record)
             continue;
         auto current = orderListStateOf(*record);
         // One that can still be called off may still give back what it took.
@@ -1535,6 +1591,40 @@ DEMO_CLOCK_SETTLEMENT(cancelledOrders)
             DemoReturns::addCancellationRefund(state, user, orderId, DemoCatalogue::moneyText(online),
                 DemoClock::fullTime(static_cast<double>(cancelledAt)),
                 record->value("orderProducts", Json::array()));
+    }
+}
+
+// A run's order gives the member the 闪星 its detail promises once it is received (by the member or by itself), once.
+// One cancelled gives none.
+DEMO_CLOCK_SETTLEMENT(receivedOrderPoints)
+{
+    const auto& placed = state.section("orders");
+    auto mine = placed.find(user);
+    if (mine == placed.end() || !mine->is_array()
+        || std::all_of(mine->begin(), mine->end(),
+            [](const Json& order) { return order.value("isPointsSettled", false); }))
+        return;
+    DemoCall call;
+    call.user = user;
+    const auto& records = orderListOrders(call, state);
+    for (auto& order : state.section("orders")[user]) {
+        if (order.value("isPointsSettled", false))
+            continue;
+        const auto* record = orderListRecordOf(records, DemoJson::text(order, "orderId"));
+        if (!record)
+            continue;
+        auto current = orderListStateOf(*record);
+        if (current == OrderListState::Cancelled) {
+            order["isPointsSettled"] = true;
+            continue;
+        }
+        if (current != OrderListState::Completed)
+            continue;
+        order["isPointsSettled"] = true;
+        if (auto points = DemoOrderList::pointsGiven(*record); points > 0) {
+            auto& funds = DemoMember::funds(state, user);
+            funds["shanxing"] = std::to_string(DemoJson::number(funds, "shanxing", 0) + points);
+        }
     }
 }
 
@@ -1670,8 +1760,7 @@ Json shippingHistory(const Json& record, const Json* order)
         || (state != OrderListState::Paid && state != OrderListState::Shipped && state != OrderListState::Completed))
         return history;
     bool isReceived = state == OrderListState::Completed;
-    bool isPickUp
-        = DemoJson::text(record.value("delivery", whole.value("delivery", Json::object())), "method") == "门店自提";
+    bool isPickUp = DemoOrderList::isPickUp(record, whole);
     auto textOf = [&](const ShippingStep& step) {
         return isPickUp && &step == &shippingSteps[std::size(shippingSteps) - 1] ? pickUpArrivedText : step.text;
     };
@@ -1756,6 +1845,16 @@ Json chosenInvoice(DemoState& state, const std::string& user, const std::string&
 }
 
 bool isPaidAtStore(const Json& record) { return record.value("isPaidAtStore", false); }
+
+long long pointsGiven(const Json& order) { return std::atoll(DemoJson::text(order, "orderTotalAmount").c_str()) / 10; }
+
+bool isPickUp(const Json& record, const Json& order)
+{
+    const auto& delivery = record.contains("delivery") ? record["delivery"] : order.value("delivery", Json::object());
+    return DemoJson::text(delivery, "method") == "门店自提";
+}
+
+bool isPickUp(const Json& record) { return isPickUp(record, record); }
 
 long long payRemaining(const Json& record)
 {

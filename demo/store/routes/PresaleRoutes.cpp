@@ -328,7 +328,7 @@ long long balanceRemaining(const Json& record)
 std::string balanceTip(const Json& record)
 {
     auto written = [&](const char* key) {
-        return DemoClock::textAt(static_cast<double>(DemoJson::integer(record, key, 0LL)), "%Y-%m-%d %H:%M");
+        return DemoClock::minuteTime(static_cast<double>(DemoJson::integer(record, key, 0LL)));
     };
     switch (balanceOf(record)) {
     case Balance::NotOpen:

@@ -502,10 +502,10 @@ void returnsAdvance(DemoState& state, const std::string& user, Json& mine)
     }
 }
 
-// The store's own refunds of the member's returned goods, each of the only goods of one of the order list's completed
-// orders placed two days before today (its catalogue position), and the return behind it: checked at the time the
-// refund was written (as of the store's data day), paid back online or to the balance. The pending one to the balance
-// completes as `balanceRefundsOf` has it.
+// The store's own refunds of the member's returned goods, each of one goods of one of the order list's completed
+// orders (its catalogue position: the only goods of one placed two days before today, or one of the oldest order's),
+// and the return behind it: checked at the time the refund was written (as of the store's data day), paid back online
+// or to the balance. The pending one to the balance completes as `balanceRefundsOf` has it.
 struct SeedRefund {
     const char* refundId;
     const char* applicationId;
@@ -520,7 +520,18 @@ constexpr SeedRefund seedRefunds[] = {
     { "7100000102", "6200000105", "5100000112", 3, "99.00", true, "2026-11-25 11:00:00" },
     // The shop's order had no freight to refund: its returned goods, to the account's balance.
     { "7100000103", "6200000106", "5100000106", 4, "499.00", true, "2026-11-25 09:45:00" },
+    // The completed return of one of the three goods of the member's oldest order, three weeks before.
+    { "7100000104", "6200000103", "5200000303", 9, "99.00", false, "2026-11-05 13:00:00" },
 };
+
+// What the return behind one of the store's refunds pays back, the one way its refund went.
+Json seedRefundPriced(const SeedRefund& refund)
+{
+    return { { "freight", "0.00" }, { "refundAmount", refund.amount },
+        { "payMethodList",
+            Json::array({ { { "payMethodName", refund.isToBalance ? "余额" : "在线支付" },
+                { "payAmount", refund.amount } } }) } };
+}
 
 // The store's refund to the balance still under way as the member first looks at its refunds, and how long after that
 // it completes.
@@ -649,11 +660,7 @@ Json& applicationsOf(DemoState& state, const std::string& user)
         seeds.push_back({ { "returnRequestId", refund.applicationId }, { "returnType", "1" },
             { "state", isPending ? returnsRefunding : returnsRefunded }, { "buttons", Json::array({ "进度查询" }) },
             { "refundRecordId", refund.refundId }, { "quantity", 1 }, { "balanceOwed", true },
-            { "refund",
-                { { "freight", "0.00" }, { "refundAmount", refund.amount },
-                    { "payMethodList",
-                        Json::array({ { { "payMethodName", refund.isToBalance ? "余额" : "在线支付" },
-                            { "payAmount", refund.amount } } }) } } } });
+            { "refund", seedRefundPriced(refund) } });
     }
     // Each names its goods of the member's order as the order list keeps it; a file of an earlier run named goods of
     // another order, and is read the same way.
@@ -674,8 +681,17 @@ Json& applicationsOf(DemoState& state, const std::string& user)
             if (id == seedId)
                 name(application, seedApplicationOrder, goods);
         for (const auto& refund : seedRefunds)
-            if (id == refund.applicationId)
+            if (id == refund.applicationId) {
                 name(application, refund.orderId, refund.goods);
+                // Priced and recorded by its refund from the start, so that its order counts it before anyone
+                // looked at the records (an earlier run's file priced the completed return on that look).
+                if (!application.contains("refundRecordId")) {
+                    application["refundRecordId"] = refund.refundId;
+                    application["quantity"] = 1;
+                    application["balanceOwed"] = true;
+                    application["refund"] = seedRefundPriced(refund);
+                }
+            }
     }
     seedApplicationsPlace(state, user, seeds);
     auto& own = mine["applications"];

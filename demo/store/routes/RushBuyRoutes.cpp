@@ -29,7 +29,7 @@ constexpr int rushBuyGoodsCount = 26;
 // China's wall clock, which the store writes its times in.
 std::string rushBuyTime(long long seconds)
 {
-    return DemoClock::textAt(static_cast<double>(seconds), "%Y-%m-%d %H:%M:%S");
+    return DemoClock::fullTime(static_cast<double>(seconds));
 }
 
 long long rushBuyNow() { return static_cast<long long>(Clock::now()); }

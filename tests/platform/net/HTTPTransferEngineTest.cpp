@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -476,6 +477,46 @@ TEST_F(HTTPTransferEngineTest, BadInputNeverReachesTheWire)
         EXPECT_EQ(received.header("X-Good"), padding);
         EXPECT_EQ(received.header("X-Bad"), std::nullopt);
         EXPECT_EQ(received.header("X-Injected"), std::nullopt);
+    }
+}
+
+// One after another on the kept handles: each transfer sends its own fields and no other, a dropped field between
+// good ones breaks no line around it, and only a transfer without a content type has curl's own left out.
+TEST_F(HTTPTransferEngineTest, EachTransferSendsItsOwnFieldsWholeAroundADroppedOne)
+{
+    backEnd.route("POST", "/f", FakeReply { .body = "{}" });
+    const std::string longValue(300, 'v');
+    struct Case {
+        const char* name;
+        std::vector<HTTPHeaders::Field> fields;
+        std::vector<HTTPHeaders::Field> expected; // And every other name of any case's fields absent.
+    };
+    const std::vector<Case> cases = {
+        { "several", { { "X-A", "1" }, { "X-Short", "s" }, { "X-Long", longValue } },
+            { { "X-A", "1" }, { "X-Short", "s" }, { "X-Long", longValue } } },
+        { "a bad one between", { { "X-B", "2" }, { "X-Bad", "a\r\nX-Injected: yes" }, { "X-C", "3" } },
+            { { "X-B", "2" }, { "X-C", "3" } } },
+        { "its own content type", { { "Content-Type", "text/plain" } }, { { "Content-Type", "text/plain" } } },
+        { "none", {}, {} },
+    };
+    const char* names[]
+        = { "X-A", "X-Short", "X-Long", "X-B", "X-Bad", "X-C", "X-Injected", "Expect", "Content-Type" };
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const auto& [name, fields, expected] = cases[index];
+        SCOPED_TRACE(name);
+        HTTPTransfer transfer { .URL = url("/f"), .method = "POST", .body = "the body" };
+        for (const auto& [field, value] : fields)
+            transfer.headers.add(field, value);
+        ASSERT_FALSE(transferToEnd(transfer).error);
+        auto received = backEnd.requests().at(index);
+        EXPECT_EQ(received.body, "the body");
+        for (const char* other : names) {
+            auto wanted = std::find_if(
+                expected.begin(), expected.end(), [&](const auto& field) { return field.first == other; });
+            EXPECT_EQ(received.header(other), wanted == expected.end() ? std::nullopt
+                                                                      : std::optional<std::string>(wanted->second))
+                << other;
+        }
     }
 }
 
