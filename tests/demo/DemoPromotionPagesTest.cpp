@@ -730,25 +730,42 @@ TEST_F(DemoPromotionPagesTest, ASearchFindsTheGoodsTheHomesFloorsSell)
     }
 }
 
-// A goods page's price comparison saves what each other site's price is above the goods page's own.
-TEST_F(DemoPromotionPagesTest, APriceComparisonSavesWhatTheOtherSitesPriceIsAboveTheGoodsPages)
+// A goods page's price comparison saves what each other site's price is above the goods page's own, and that saving
+// is the site's share of the goods' own price: a cable saves cents where a television saves tens of yuan. A
+// marketplace goods has no comparison.
+TEST_F(DemoPromotionPagesTest, APriceComparisonSavesEachSitesShareOfTheGoodsOwnPrice)
 {
-    size_t compared = 0;
-    for (const auto& [goodsNo, skuID] :
-        { std::pair { "P1001", "1001001" }, std::pair { "H1002", "HS1002" }, std::pair { "P1500", "1500001" } }) {
-        SCOPED_TRACE(goodsNo);
+    struct Row {
+        const char* goodsNo;
+        const char* skuID;
+        std::vector<const char*> shares; // Per compared site, its share of the price.
+    };
+    const Row rows[] = {
+        { "P1001", "1001001", { "0.05", "0.03" } },
+        { "P1011", "1011001", { "0.05", "0.03" } },
+        { "P1518", "1518001", { "0.05", "0.03" } },
+        { "H1002", "HS1002", { "0.05", "0.03" } },
+        { "P1002", "1002001", {} },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.goodsNo);
         auto price = Decimal::fromString(
-            goodsPage(goodsNo, skuID).value(Json::json_pointer("/data/itemInfo/skuPrice"), std::string("?")));
+            goodsPage(row.goodsNo, row.skuID).value(Json::json_pointer("/data/itemInfo/skuPrice"), std::string("?")));
         ASSERT_FALSE(price.isNaN());
-        for (const auto& site :
-            call("/product/smartBuy.jsp", { { "skuID", skuID } }).value("smartBuyList", Json::array())) {
-            EXPECT_EQ(Decimal::fromString(site.value("sbOriginPrice", "")) - price,
-                Decimal::fromString(site.value("sbReducePrice", "")))
+        auto sites = call("/product/smartBuy.jsp", { { "skuID", row.skuID } }).value("smartBuyList", Json::array());
+        ASSERT_EQ(sites.size(), row.shares.size()) << sites.dump();
+        std::set<std::string> savings;
+        for (size_t index = 0; index < sites.size(); ++index) {
+            const auto& site = sites[index];
+            auto saving = Decimal::fromString(site.value("sbReducePrice", ""));
+            EXPECT_EQ(Decimal::fromString(site.value("sbOriginPrice", "")) - price, saving) << site.dump();
+            EXPECT_EQ((price * Decimal::fromString(row.shares[index])).roundedToScale(2, RoundingMode::Down), saving)
                 << site.dump();
-            ++compared;
+            EXPECT_EQ(site.value("sbReducePriceDesc", ""), "￥" + site.value("sbReducePrice", ""));
+            savings.insert(site.value("sbReducePrice", ""));
         }
+        EXPECT_EQ(savings.count("10.00") + savings.count("5.50"), 0u) << "a fixed pair whatever the price";
     }
-    EXPECT_EQ(compared, 6u);
 }
 
 // Every promotion is one of the store's set: each goods page lists the promotions of its goods and no other, the cart

@@ -2582,3 +2582,63 @@ TEST_F(DemoShopLeftoversTest, AGoodsPagePromisesWhatItsDetailsAndCheckoutKeep)
                 << goods.value("goodsNo", "") << " " << key << " " << price.dump();
         }
 }
+
+// The page a gift's friend opens names the gift's goods and picture and its giver, and tells where the gift stands
+// as the giver's list does: waiting for its payment, waiting for its friends, claimed in part, and a week after its
+// payment refunded; a number no member sent is not found.
+TEST_F(DemoShopLeftoversTest, AGiftsReceivePageNamesItsGoodsItsGiverAndWhereItStands)
+{
+    logIn("tulo_demo");
+    auto sent = [&] {
+        std::map<std::string, Json> orders;
+        for (const auto& order :
+            call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 50 } }).value("sendGiftList", Json::array()))
+            orders[order.value("orderId", "")] = order;
+        return orders;
+    };
+    auto seeds = sent();
+    ASSERT_TRUE(succeeded(call("/gift/checkout/sendGiftCheck.jsp",
+        { { "goodsNo", "P1001" }, { "skuID", "1001001" }, { "buyCount", "1" } })));
+    auto orderId = call("/gift/order/submitOrder.jsp", { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
+                       .value("orderId", "");
+    ASSERT_FALSE(orderId.empty());
+    providerPays(orderId);
+    auto split = seeds["GS1003"];
+    auto left = split.value("remainAmount", "");
+    auto claimed = std::to_string(std::atoi(split.value("totalAmount", "0").c_str()) - std::atoi(left.c_str()));
+    auto page = [&](const std::string& number) {
+        return get("https://m.tulo.example/gift/receive.html?orderId=" + number);
+    };
+    session.clear();
+
+    struct Row {
+        std::string orderId;
+        std::vector<std::string> shows; // Empty: not found.
+    };
+    const std::string giver = "途洛小演 在途洛送你一份礼物";
+    auto picture = [](const char* goodsNo, const char* skuID) {
+        return DemoCatalogue::pictureOf({ { "goodsNo", goodsNo }, { "skuID", skuID } });
+    };
+    const Row rows[] = {
+        { orderId, { giver, "纯棉休闲T恤 ×1", picture("P1001", "1001001"), "礼物等待领取" } },
+        { "GS1001", { giver, "降噪蓝牙耳机 ×1", picture("P1002", "1002001"), "送礼人付款后，礼物即可领取。" } },
+        { "GS1003", { giver, "降噪蓝牙耳机", "已有" + claimed + "位好友领取，还剩" + left + "份待领取。" } },
+        { "GS9999999", {} },
+        { "", {} },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.orderId);
+        auto shown = page(row.orderId);
+        if (row.shows.empty())
+            EXPECT_EQ(shown.find("送你一份心意"), std::string::npos) << shown;
+        for (const auto& text : row.shows)
+            EXPECT_NE(shown.find(text), std::string::npos) << text << "\n" << shown;
+    }
+
+    // A week after its payment, what no friend claimed is refunded, on the page and in the giver's list alike.
+    Clock::advance(7 * DemoClock::daySeconds + 60);
+    EXPECT_NE(page(orderId).find("礼物7天内未被领取，已退款给送礼人。"), std::string::npos) << page(orderId);
+    logIn("tulo_demo");
+    EXPECT_EQ(sent()[orderId].value("orderState", ""), "已退款");
+    EXPECT_EQ(sent()["GS1004"].value("orderState", ""), seeds["GS1004"].value("orderState", ""));
+}

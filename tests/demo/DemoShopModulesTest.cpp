@@ -970,14 +970,25 @@ TEST_F(DemoShopModulesTest, TheDailySignInGivesWhatItsPagePromisesToThePoints)
 }
 
 // Every floor of the home and the mobile-exclusive pages opens a page of its own about what it shows: the floor's
-// name, and goods each named and priced as its goods page names and prices it.
+// name, and goods each named and priced as its goods page names and prices it; the goods a floor's tiles show are
+// goods its page lists.
 TEST_F(DemoShopModulesTest, EveryHomeFloorOpensAPageOfItsOwnGoodsAtTheirGoodsPagesPrices)
 {
     struct Link {
         std::string url;
         std::string name; // What the floor calls it; "" when it shows a picture only.
+        std::vector<std::string> tiles; // The goods its tiles show: "<goods number>-<SKU>.html\"><name>".
     };
     std::vector<Link> links;
+    std::function<void(const Json&, std::vector<std::string>&)> tilesOf = [&](const Json& node, auto& tiles) {
+        if (node.is_object() && node.contains("productID") && node["productID"].is_string()
+            && !node["productID"].get<std::string>().empty())
+            tiles.push_back(node["productID"].get<std::string>() + "-" + node.value("skuID", "") + ".html\">"
+                + node.value("skuName", ""));
+        if (node.is_structured())
+            for (const auto& child : node)
+                tilesOf(child, tiles);
+    };
     std::function<void(const Json&)> collect = [&](const Json& node) {
         if (node.is_object())
             for (const char* key : { "promsUrl", "menuLink" })
@@ -987,7 +998,9 @@ TEST_F(DemoShopModulesTest, EveryHomeFloorOpensAPageOfItsOwnGoodsAtTheirGoodsPag
                     for (const char* named : { "promsName", "menuName", "channelTitle" })
                         if (name.empty())
                             name = node.value(named, "");
-                    links.push_back({ node[key].get<std::string>(), name });
+                    std::vector<std::string> tiles;
+                    tilesOf(node, tiles);
+                    links.push_back({ node[key].get<std::string>(), name, std::move(tiles) });
                 }
         if (node.is_structured())
             for (const auto& child : node)
@@ -1026,6 +1039,8 @@ TEST_F(DemoShopModulesTest, EveryHomeFloorOpensAPageOfItsOwnGoodsAtTheirGoodsPag
             ++goods;
         }
         EXPECT_GT(goods, 0) << shown;
+        for (const auto& tile : link.tiles)
+            EXPECT_NE(shown.find("/product-" + tile), std::string::npos) << "the tile's " << tile << " " << shown;
     }
     EXPECT_GE(floorPages.size(), 12u) << "each floor its own page";
     // A floor the home does not have is not found, as every other unknown page of the store.

@@ -2,6 +2,7 @@
 // component, the signed list, the archive of the plug-in "demo", and its page as the home shortcut opens it.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/hybrid/bus/TLFHybridAppPodManager.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -85,6 +87,19 @@ TEST_F(DemoStorePlugInTest, FirstStartInstallsTheCoreAndOpeningDemoFetchesIt)
     EXPECT_EQ(isInstalled, true);
     auto page = FileIO::readFile(TLFGetwwwPath::getBoxChajianIndexPathWithPlugId("demo")).value_or("");
     EXPECT_NE(page.find("途洛精选"), std::string::npos);
+    // Today's picks are the catalogue's goods, each linked to its goods page and priced as that page prices it.
+    for (const auto& [goodsNo, skuID, name] : { std::tuple { "P1001", "1001001", "纯棉休闲T恤" },
+             std::tuple { "P1002", "1002001", "降噪蓝牙耳机" }, std::tuple { "P1011", "1011001", "65英寸4K智能电视" } }) {
+        SCOPED_TRACE(goodsNo);
+        auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+        ASSERT_TRUE(shown.is_object());
+        auto link = std::string("product-") + goodsNo + "-" + skuID + ".html\">";
+        auto at = page.find(link);
+        ASSERT_NE(at, std::string::npos) << page;
+        auto row = page.substr(at, page.find("</p>", at) - at);
+        EXPECT_NE(row.find(name), std::string::npos) << row;
+        EXPECT_NE(row.find("¥" + shown.value("shownPrice", std::string("?"))), std::string::npos) << row;
+    }
     EXPECT_TRUE(manager->getPlugisLocal("demo"));
 }
 

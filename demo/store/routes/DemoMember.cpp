@@ -98,6 +98,19 @@ bool startsEmpty(DemoState& state, const std::string& user)
     return false;
 }
 
+std::string nickname(DemoState& state, const std::string& user)
+{
+    std::string name;
+    auto& users = state.section("profile")["users"];
+    if (users.is_object() && users.contains(user))
+        name = DemoJson::text(users[user], "userNikeName");
+    if (name.empty())
+        for (const auto& account : DemoJson::dataFile("/account/demoAccount.json").value("accounts", Json::array()))
+            if (DemoJson::string(account, "loginName") == user)
+                name = DemoJson::text(account.value("profile", Json::object()), "nikeName");
+    return name.empty() ? user : name;
+}
+
 bool dropsEarlierSeedsNow(DemoState& state, Json& marks, const std::string& user)
 {
     if (!startsEmpty(state, user))

@@ -49,6 +49,9 @@ Json checkoutConsignee(DemoState& state, const std::string& user);
 // the login routes).
 bool loginNeedsCaptcha(DemoState& state);
 
+// The member's nickname as its own pages show it: the one it chose in the run, else its account's, else its login name.
+std::string nickname(DemoState& state, const std::string& user);
+
 // The call's member's level on the store's one ladder (普通会员 / 金卡会员 / 白金会员), as its profile names it.
 std::string gradeName(const DemoCall& call, DemoState& state);
 

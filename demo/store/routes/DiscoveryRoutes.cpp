@@ -8,10 +8,10 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/CinemaRoutes.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
-#include "platform/core/NSFileManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -254,19 +254,8 @@ std::string trendDemoParameter(const DemoCall& call, const char* key) { return D
 // nickname, the one it chose in the run, else its account's, else its login name.
 std::pair<std::string, std::string> trendDemoProfile(DemoState& state, const std::string& loginName)
 {
-    std::string name;
-    auto& users = state.section("profile")["users"];
-    if (users.is_object() && users.contains(loginName))
-        name = DemoJson::text(users[loginName], "userNikeName");
-    if (name.empty()) {
-        auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/account/demoAccount.json");
-        auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
-        for (auto& account : data.is_object() ? data.value("accounts", Json::array()) : Json::array())
-            if (account.is_object() && account.value("loginName", "") == loginName)
-                name = DemoJson::text(account.value("profile", Json::object()), "nikeName");
-    }
     auto profileID = DemoCinema::profileIDOf(loginName);
-    return { profileID.empty() ? loginName : profileID, name.empty() ? loginName : name };
+    return { profileID.empty() ? loginName : profileID, DemoMember::nickname(state, loginName) };
 }
 
 Json trendDemoPage(const Json& all, const std::string& startId, size_t limit, const char* idKey)

@@ -9,6 +9,7 @@
 // received.
 
 #include "demo/store/DemoClock.h"
+#include "demo/store/routes/DemoActivityPages.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoGifts.h"
 #include "demo/store/routes/DemoMember.h"
@@ -220,6 +221,28 @@ Json giftCashierOrder(const Json& sent)
         { "paymentMethodDesc", "在线支付" }, { "isGift", true } };
 }
 
+// How long a paid gift waits for its friends: what none claimed by then goes back to its giver.
+constexpr double giftKeptSeconds = 7 * DemoClock::daySeconds;
+
+// When a sent gift was paid: the payment the run recorded, else (a seed sent paid) when it was sent.
+double giftPaidAt(DemoState& state, const std::string& giver, const Json& order)
+{
+    if (auto paidAt = demoPayKitsPaidAt(state, giver, DemoJson::string(order, "orderId")))
+        return static_cast<double>(*paidAt);
+    return DemoClock::dayStartOf(DemoJson::string(order, "submitTime"));
+}
+
+// Whether a paid gift's unclaimed portions have gone back to its giver, its week of waiting over.
+bool giftIsReturned(DemoState& state, const std::string& giver, const Json& order)
+{
+    auto orderState = DemoJson::string(order, "orderState");
+    if (orderState == "待支付" || orderState == "已取消" || orderState == "已完成"
+        || std::atoi(DemoJson::string(order, "remainAmount").c_str()) <= 0)
+        return false;
+    auto paidAt = giftPaidAt(state, giver, order);
+    return paidAt >= 0 && DemoClock::now() >= paidAt + giftKeptSeconds;
+}
+
 // The run's own orders first, then the seeds; a paid or cancelled order answers its new state.
 Json giftSentOrders(const DemoCall& call, DemoState& state)
 {
@@ -249,6 +272,9 @@ Json giftSentOrders(const DemoCall& call, DemoState& state)
             for (auto key : { "isShowPayButton", "isShowCancelOrderButton", "isShowPayExpiryTime" })
                 order[key] = "N";
         }
+        // Unclaimed a week after its payment, a whole gift is refunded (a split one keeps what its friends claimed).
+        if (DemoJson::string(order, "isSplit") != "Y" && giftIsReturned(state, call.user, order))
+            order["orderState"] = "已退款";
         auto deadline = DemoJson::integer(order, "deadline", 0LL);
         bool isUnpaid = !isPaid && deadline > 0;
         order["payExpiryTime"] = std::to_string(isUnpaid ? DemoOrderList::secondsUntil(deadline) : 0);
@@ -549,6 +575,72 @@ Json giftDetail(const Json& order)
     return detail;
 }
 
+// Who sent the gift of that number and the gift as its giver's list shows it now: the caller's own (a giver opening
+// its own link), else the run's gift of whichever member sent it, else the store's seed of a member who has seen its
+// seeds. Nothing for a number no member sent; a member's seeds are not started by a stranger's asking.
+std::optional<std::pair<std::string, Json>> giftOfReceivePage(
+    const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    if (orderId.empty())
+        return std::nullopt;
+    bool isSeed = orderId.starts_with("GS10") && orderId.size() == 6;
+    auto sent = [&](const Json& user, bool isOwn) {
+        if (!user.is_object())
+            return isOwn && isSeed;
+        for (const auto& order : user.value("sent", Json::array()))
+            if (DemoJson::string(order, "orderId") == orderId)
+                return true;
+        return isSeed && (isOwn || user.contains("seededAt"));
+    };
+    const auto& everyone = state.section(giftSection);
+    std::vector<std::string> givers;
+    auto own = call.user.empty() ? everyone.end() : everyone.find(call.user);
+    if (!call.user.empty() && sent(own == everyone.end() ? Json() : *own, true))
+        givers.push_back(call.user);
+    for (const auto& [member, user] : everyone.items())
+        if (member != call.user && sent(user, false))
+            givers.push_back(member);
+    for (const auto& giver : givers) {
+        DemoCall asGiver = call;
+        asGiver.user = giver;
+        if (auto order = giftSentOrder(asGiver, state, orderId))
+            return std::pair { giver, std::move(*order) };
+    }
+    return std::nullopt;
+}
+
+// The page a gift's friend opens: the gift's goods and picture, who sent it, and where the gift stands.
+DemoReply giftReceivePage(const DemoCall& call, DemoState& state)
+{
+    auto found = giftOfReceivePage(call, state, call.field("orderId").value_or(""));
+    if (!found)
+        return DemoActivityPages::notFound();
+    const auto& [giver, order] = *found;
+    std::string body = "<h1>送你一份心意</h1><p>" + DemoMember::nickname(state, giver) + " 在途洛送你一份礼物："
+        + DemoJson::string(DemoGifts::shared(DemoJson::string(order, "orderId")), "greetingWords") + "</p>";
+    for (const auto& product : order.value("productInfos", Json::array()))
+        body += "<p><img src=\"" + DemoJson::text(product, "imgUrl") + "\" width=\"120\"></p><p>"
+            + DemoJson::text(product, "name") + " ×" + DemoJson::text(product, "quantity") + "</p>";
+    auto orderState = DemoJson::string(order, "orderState");
+    auto total = std::atoi(DemoJson::string(order, "totalAmount").c_str());
+    auto left = std::atoi(DemoJson::string(order, "remainAmount").c_str());
+    std::string standing;
+    if (orderState == "待支付")
+        standing = "送礼人付款后，礼物即可领取。";
+    else if (orderState == "已取消")
+        standing = "这份礼物已取消。";
+    else if (orderState == "已完成" || left <= 0)
+        standing = "礼物已被领取。";
+    else if (giftIsReturned(state, giver, order))
+        standing = "礼物7天内未被领取，已退款给送礼人。";
+    else if (left < total)
+        standing = "已有" + std::to_string(total - left) + "位好友领取，还剩" + std::to_string(left) + "份待领取。";
+    else
+        standing = "礼物等待领取，填写收货地址后即为你发货。";
+    body += "<p class=\"figure\">" + standing + "</p><p class=\"note\">礼物7天内未领取，将退款给送礼人。</p>";
+    return DemoActivityPages::reply("领取礼物", body);
+}
+
 }
 
 namespace DemoGifts {
@@ -807,6 +899,7 @@ DEMO_STORE_ROUTES(gifts)
         [](const DemoCall& call, DemoState& state) {
             return giftPage(call, giftReceivedOrders(call, state), "receiveGiftList", false);
         });
+    store.route("GET", "/gift/receive.html", Access::Anyone, giftReceivePage);
     store.route("POST", "/mobile/profile/sendgift/giftOrderDetailInfo.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             auto order = giftSentOrder(call, state, DemoJson::text(call.body(), "orderId"));

@@ -89,21 +89,24 @@ DEMO_STORE_ROUTES(goodsSide)
             auto skuID = DemoJson::string(call.body(), "skuID");
             const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
             Json list = Json::array();
-            // Each other site's price is the goods page's price and the saving it shows over it.
+            // Each other site sells the goods dearer by its own share of the goods page's price, so a comparison
+            // saves in proportion to what the goods costs; a saving below a cent is no comparison and is not listed.
             auto price = goods ? Decimal::fromString(DemoJson::text(
                              DemoCatalogue::goodsPageSku(DemoJson::text(*goods, "goodsNo"), skuID), "shownPrice"))
                                : Decimal::notANumber();
             if (goods && goods->value("shop", "") == "tulo" && !price.isNaN()) {
-                const std::pair<const char*, const char*> sites[] = { { "云购网", "10.00" }, { "优品汇", "5.50" } };
+                const std::pair<const char*, const char*> sites[] = { { "云购网", "0.05" }, { "优品汇", "0.03" } };
                 const char* seenAt[] = { "2026-12-16 20:15:32", "2026-12-17 08:02:09" };
                 for (size_t index = 0; index < std::size(sites); ++index) {
-                    auto saving = Decimal::fromString(sites[index].second);
+                    auto saving = (price * Decimal::fromString(sites[index].second)).roundedToScale(2, RoundingMode::Down);
+                    if (saving < Decimal::fromString("0.01"))
+                        continue;
+                    auto reduce = DemoCatalogue::moneyText(saving);
                     auto origin = DemoCatalogue::moneyText(price + saving);
                     list.push_back({ { "productID", goods->value("goodsNo", "") }, { "skuID", skuID },
                         { "sbOriginName", sites[index].first }, { "sbOriginPrice", origin },
-                        { "sbReducePrice", sites[index].second }, { "sbOriginPriceDesc", "￥" + origin },
-                        { "sbReducePriceDesc", std::string("￥") + sites[index].second },
-                        { "sbTime", seenAt[index] } });
+                        { "sbReducePrice", reduce }, { "sbOriginPriceDesc", "￥" + origin },
+                        { "sbReducePriceDesc", "￥" + reduce }, { "sbTime", seenAt[index] } });
                 }
             }
             // The prices were seen on the two days before today.

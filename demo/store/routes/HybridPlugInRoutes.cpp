@@ -3,6 +3,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/DemoZip.h"
+#include "demo/store/routes/DemoActivityPages.h"
 
 #include "platform/core/CryptoLibrary.h"
 #include "platform/core/Encoding.h"
@@ -18,6 +19,10 @@ namespace {
 
 // Where the archives lie: "<base>3/<id>/<version>/<id>-<version>.zip".
 constexpr const char* hybridDemoArchiveFolder = "/plug/";
+
+// The selection page's picks of the day (goods number, SKU).
+constexpr std::pair<const char*, const char*> hybridDemoPicks[] = { { "P1001", "1001001" }, { "P1002", "1002001" },
+    { "P1011", "1011001" } };
 
 struct HybridDemoFile {
     const char* name;
@@ -56,17 +61,21 @@ std::vector<HybridDemoFile> hybridDuobaoPackage()
 // The plug-in "demo" (the selection page and its rules page) and the core component it needs.
 std::vector<HybridDemoFile> hybridDemoPackage(const std::string& plugId)
 {
-    if (plugId == "demo")
+    if (plugId == "demo") {
+        // Today's picks are goods the catalogue sells, each linked to its goods page at that page's price.
+        std::string picks;
+        for (const auto& [goodsNo, skuID] : hybridDemoPicks)
+            picks += DemoActivityPages::goodsRow(goodsNo, skuID);
         return { { "config.json", hybridDemoConfig("1.0") },
             { "src/index.html",
                 "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>途洛精选</title></head>\n"
-                "<body><h1>途洛精选</h1><p>每日为你挑选的好物，每天10点上新。</p>"
-                "<p>今日推荐：纯棉休闲T恤、降噪蓝牙耳机、65英寸4K智能电视。</p>"
-                "<p>精选商品由途洛自营发货，支持7天无理由退货。</p><a href=\"rule.html\">规则</a></body></html>\n" },
+                "<body><h1>途洛精选</h1><p>每日为你挑选的好物，每天10点上新。</p><p>今日推荐：</p>"
+                + picks + "<p>精选商品由途洛自营及入驻商家发货，支持7天无理由退货。</p><a href=\"rule.html\">规则</a></body></html>\n" },
             { "src/rule.html",
                 "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>活动规则</title></head>\n"
                 "<body><h1>活动规则</h1><p>活动商品数量有限，售完即止。</p>"
                 "<p>精选价以商品页为准，每人每日限购5件。</p></body></html>\n" } };
+    }
     if (plugId == "duobao")
         return hybridDuobaoPackage();
     return { { "config.json", hybridDemoConfig("1.0") },
