@@ -696,7 +696,7 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                     { "the balance, points and coupons an order spends", nothing,
                         [&] {
                             store->changeState([&](DemoState& state) {
-                                state.section("checkout")[member] = { { "coupons", Json::array({ "P200" }) },
+                                state.section("checkout")[member] = { { "coupons", Json::array({ "D300" }) },
                                     { "lines", Json::array({ { { "skuID", "1000004" }, { "count", 1 } } }) } };
                             });
                             ASSERT_TRUE(

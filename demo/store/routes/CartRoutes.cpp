@@ -91,7 +91,7 @@ const Json& cartDemoGoods()
 {
     static const Json parsed = Json::parse(R"json([
     {"skuID": "1000001", "goodsNo": "A1000001", "skuName": "55英寸4K智能电视", "price": "3299.00", "shop": "tulo",
-     "group": "huangou", "seed": 1,
+     "catId": "c200", "group": "huangou", "seed": 1,
      "line": {
         "hasBuyWarranty": "Y",
         "attributes": [{"name": "尺寸", "value": "55英寸"}],
@@ -103,19 +103,19 @@ const Json& cartDemoGoods()
         ]
      }},
     {"skuID": "1000002", "goodsNo": "A1000002", "skuName": "无线路由器", "price": "159.90", "shop": "tulo",
-     "group": "plain", "seed": 2,
+     "catId": "c300", "group": "plain", "seed": 2,
      "line": {
         "peijianGoodsList": [{"skuID": "1000012", "goodsNo": "A1000012", "skuName": "千兆网线 3米",
             "goodsCount": 1, "originalPrice": "15.00", "totalPrice": "15.00", "type": "peijianItem"}]
      }},
     {"skuID": "1000003", "goodsNo": "A1000003", "skuName": "新款智能手机 预约款", "price": "2999.00", "shop": "tulo",
-     "group": "plain", "seed": 1,
+     "catId": "c100", "group": "plain", "seed": 1,
      "line": {"reserveState": "qianggou", "reserveStateDesc": "抢购中"}},
     {"skuID": "1000004", "goodsNo": "A1000004", "skuName": "电热水壶", "price": "89.00", "shop": "tulo",
-     "group": "plain", "seed": 1,
+     "catId": "c200", "group": "plain", "seed": 1,
      "line": {"goodsStatusCode": "3", "goodsStatusDesc": "无货", "canSelect": "N"}},
     {"skuID": "2000001", "goodsNo": "B2000001", "skuName": "真无线蓝牙耳机", "price": "499.00", "shop": "bbc",
-     "seed": 1,
+     "catId": "c100", "seed": 1,
      "line": {
         "isBbc": "Y",
         "canSelectPromList": [
@@ -124,7 +124,7 @@ const Json& cartDemoGoods()
         ]
      }},
     {"skuID": "3000001", "goodsNo": "H3000001", "skuName": "进口婴儿奶粉 2段 800g", "price": "238.00", "shop": "haiwai",
-     "seed": 2, "appliedRate": "0.119",
+     "catId": "c500", "seed": 2, "appliedRate": "0.119",
      "line": {"tariffDesc": "税费以结算页为准"}}
 ])json");
     return parsed;

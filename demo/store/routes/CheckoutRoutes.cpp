@@ -89,9 +89,15 @@ Decimal checkoutGoodsAmount(const DemoCall& call, DemoState& state)
     return amount;
 }
 
+// The goods of the lines moved to checkout as the coupons' rules measure them.
+DemoCouponChooser::OrderGoods checkoutGoods(const DemoCall& call, DemoState& state)
+{
+    return DemoCouponChooser::orderGoodsOf(checkoutLines(call, state));
+}
+
 long long checkoutUsableCouponCount(const DemoCall& call, DemoState& state)
 {
-    return DemoCouponChooser::usableCount(checkoutWalletCoupons(call, state), checkoutGoodsAmount(call, state));
+    return DemoCouponChooser::usableCount(checkoutWalletCoupons(call, state), checkoutGoods(call, state));
 }
 
 // The checkout detail, recomputed from the cart lines and every saved choice.
@@ -167,7 +173,8 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         return taken;
     };
     auto promotion = deduct(DemoCatalogue::promotionDeductionOf(lines));
-    auto coupons = deduct(DemoCouponChooser::amountOf(checkoutWalletCoupons(call, state), record["coupons"]));
+    auto coupons = deduct(DemoCouponChooser::amountOf(
+        checkoutWalletCoupons(call, state), record["coupons"], checkoutGoods(call, state)));
     // The member's own points and balance.
     auto pointsOffer = DemoMember::pointsOffer(state, call.user);
     auto points = deduct(record.value("points", false) ? pointsOffer.value : Decimal::zero());
@@ -224,25 +231,25 @@ DemoReply checkoutAvailableCoupons(const DemoCall& call, DemoState& state)
 {
     return DemoReply::json(
         DemoCouponChooser::availableReply(checkoutWalletCoupons(call, state), checkoutOf(call, state)["coupons"],
-            checkoutGoodsAmount(call, state), { DemoCatalogue::ownShopName(), "云川数码旗舰店" }));
+            checkoutGoods(call, state), { DemoCatalogue::ownShopName(), "云川数码旗舰店" }));
 }
 
 DemoReply checkoutApplyCoupon(const DemoCall& call, DemoState& state)
 {
     return DemoCouponChooser::apply(checkoutWalletCoupons(call, state), checkoutOf(call, state)["coupons"],
-        checkoutBody(call), checkoutGoodsAmount(call, state));
+        checkoutBody(call), checkoutGoods(call, state));
 }
 
 DemoReply checkoutListRedTickets(const DemoCall& call, DemoState& state)
 {
     return DemoReply::json(DemoCouponChooser::redTicketReply(
-        checkoutWalletCoupons(call, state), checkoutOf(call, state)["coupons"], checkoutGoodsAmount(call, state)));
+        checkoutWalletCoupons(call, state), checkoutOf(call, state)["coupons"], checkoutGoods(call, state)));
 }
 
 DemoReply checkoutApplyRedTickets(const DemoCall& call, DemoState& state)
 {
     return DemoCouponChooser::applyRedTickets(checkoutWalletCoupons(call, state), checkoutOf(call, state)["coupons"],
-        checkoutBody(call), checkoutGoodsAmount(call, state));
+        checkoutBody(call), checkoutGoods(call, state));
 }
 
 // The refusal of a line the checkout does not take: a rush that has not started or the member did not reserve, a

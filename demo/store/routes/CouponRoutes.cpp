@@ -275,28 +275,84 @@ long couponDemoDrawsLeft(DemoState& state, const DemoCall& call)
     return couponDemoDrawsPerDay - DemoJson::number(couponDemoShaker(state, call), "drawn", 0);
 }
 
+// The activity's coupon only a member who has not yet paid an order takes.
+constexpr const char* couponDemoNewcomerId = "C-2";
+
+// The activity's coupons as the activity gives them, before what the member took: each its amount and its rule, the
+// rule the wallet's coupon keeps.
 Json couponDemoCollectingTags()
 {
     auto coupon = [](const std::string& id, const std::string& name, const std::string& amount,
-                      const std::string& state, const std::string& colour) {
-        Json made { { "couponId", id }, { "promoId", "PR-" + id }, { "couponType", "1" }, { "couponName", name },
-            { "desc", "全场满" + std::to_string(std::stoi(amount) * 10) + "元可用" }, { "couponAmount", amount },
+                      const std::string& state, const std::string& colour, const std::string& covered = "全场") {
+        return Json { { "couponId", id }, { "promoId", "PR-" + id }, { "couponType", "1" }, { "couponName", name },
+            { "desc", covered + "满" + std::to_string(std::stoi(amount) * 10) + "元可用" }, { "couponAmount", amount },
             { "fetchState", state }, { "couponBgColor", colour }, { "fetchFontColor", "#FFFFFF" } };
-        if (state == "2")
-            made["fetchDate"] = DemoClock::text("%Y-%m-%d", -2 * DemoClock::daySeconds);
-        return made;
     };
     return Json::array({
         { { "tagName", "全场券" },
             { "couponList",
                 Json::array({ coupon("C-1", "全场通用券", "8", "1", "#F25051"),
-                    coupon("C-2", "新人专享券", "20", "2", "#F25051"), coupon("C-3", "会员日券", "50", "0", "#4DADFF"),
-                    coupon("C-4", "限量抢券", "100", "3", "#70C823"),
+                    coupon(couponDemoNewcomerId, "新人专享券", "20", "1", "#F25051"),
+                    coupon("C-3", "会员日券", "50", "0", "#4DADFF"), coupon("C-4", "限量抢券", "100", "3", "#70C823"),
                     coupon("C-5", "手机认证专享券", "15", "1", "#F243A2") }) } },
         { { "tagName", "品类券" },
-            { "couponList", Json::array({ coupon("C-6", "数码品类券", "30", "1", "#4DADFF") }) } },
+            { "couponList", Json::array({ coupon("C-6", "数码品类券", "30", "1", "#4DADFF", "数码商品") }) } },
         { { "tagName", "店铺券" }, { "couponList", Json::array() } },
     });
+}
+
+// The wallet's coupon the activity gave for one of its coupons, unused or used; null when the wallet holds none.
+Json couponDemoCollected(DemoState& state, const std::string& user, const std::string& couponId)
+{
+    if (user.empty())
+        return Json();
+    auto& wallet = couponDemoWallet(state, user);
+    for (const char* list : { "added", "used" })
+        for (const auto& coupon : wallet[list])
+            if (DemoJson::text(coupon, "ticketID") == "FC" + couponId)
+                return coupon;
+    return Json();
+}
+
+// Whether the member has paid an order: the demo's members have, with their seeded orders; a new account once the
+// cashier or its own deductions paid one.
+bool couponDemoHasPaidOrder(DemoState& state, const std::string& user)
+{
+    if (!DemoMember::startsEmpty(state, user))
+        return true;
+    const auto& orders = state.section("orders");
+    if (orders.is_object() && orders.contains(user) && orders[user].is_array())
+        for (const auto& order : orders[user])
+            if (order.is_object() && order.value("isPaid", false))
+                return true;
+    auto paid = state.section("payKits").value(Json::json_pointer("/members/" + user + "/paid"), Json());
+    return paid.is_object() && !paid.empty();
+}
+
+// The activity's coupons as this member sees them: taken exactly when its wallet holds the coupon, and the newcomer's
+// coupon only for one who has paid no order (a guest sees it, and logs in to take it).
+Json couponDemoCollectingTagsFor(DemoState& state, const std::string& user)
+{
+    auto tags = couponDemoCollectingTags();
+    bool isNewcomer = user.empty() || !couponDemoHasPaidOrder(state, user);
+    for (auto& tag : tags) {
+        auto& list = tag["couponList"];
+        list.erase(std::remove_if(list.begin(), list.end(),
+                       [&](const Json& coupon) {
+                           return !isNewcomer && DemoJson::text(coupon, "couponId") == couponDemoNewcomerId
+                               && couponDemoCollected(state, user, couponDemoNewcomerId).is_null();
+                       }),
+            list.end());
+        for (auto& coupon : list) {
+            auto collected = couponDemoCollected(state, user, DemoJson::text(coupon, "couponId"));
+            if (collected.is_null())
+                continue;
+            coupon["fetchState"] = "2";
+            auto start = DemoJson::text(collected, "fetchDate");
+            coupon["fetchDate"] = start.empty() ? DemoClock::text("%Y-%m-%d") : start;
+        }
+    }
+    return tags;
 }
 
 
@@ -540,20 +596,7 @@ DEMO_STORE_ROUTES(coupons)
     // The coupon collecting activity.
     store.route("POST", "/mobile/promotion/fetchcoupon/showCoupons.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
-            auto tags = couponDemoCollectingTags();
-            // What the member took; a guest took nothing.
-            auto taken = call.user.empty() ? Json::array()
-                                           : DemoMember::ownList(state.section("collecting"), "taken", call.user);
-            for (auto& tag : tags) {
-                for (auto& coupon : tag["couponList"]) {
-                    for (auto& id : taken) {
-                        if (coupon["couponId"] == id) {
-                            coupon["fetchState"] = "2";
-                            coupon["fetchDate"] = DemoClock::text("%Y-%m-%d");
-                        }
-                    }
-                }
-            }
+            auto tags = couponDemoCollectingTagsFor(state, call.user);
             return DemoReply::json({ { "isSuccess", "Y" },
                 { "activityInfo",
                     { { "activityName", "双旦领券节" },
@@ -564,14 +607,16 @@ DEMO_STORE_ROUTES(coupons)
     store.route("POST", "/mobile/profile/fetchCoupon.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             auto id = DemoJson::text(call.body(), "couponId");
-            // The coupon the activity lists, in the state it lists it: one not started or all gone gives nothing.
+            // The coupon the activity lists, in the state it lists it to this member: one not started, all gone or
+            // already in its wallet gives nothing.
             Json listed;
-            for (const auto& tag : couponDemoCollectingTags())
+            for (const auto& tag : couponDemoCollectingTagsFor(state, call.user))
                 for (const auto& coupon : tag["couponList"])
                     if (coupon["couponId"] == id)
                         listed = coupon;
             if (listed.is_null())
-                return DemoReply::failure("优惠券不存在");
+                return id == couponDemoNewcomerId ? DemoReply::failure("该券仅限未下单的新用户领取")
+                                                  : DemoReply::failure("优惠券不存在");
             auto fetchState = DemoJson::text(listed, "fetchState");
             if (fetchState == "0")
                 return DemoReply::failure("活动尚未开始");
@@ -581,16 +626,13 @@ DEMO_STORE_ROUTES(coupons)
                 return DemoReply::failure("您已领取过该优惠券", "E001");
             if (id == "C-5")
                 return DemoReply::failure("领取此券需先验证手机号", "E003");
-            auto& taken = DemoMember::ownList(state.section("collecting"), "taken", call.user);
-            for (auto& done : taken) {
-                if (done == id)
-                    return DemoReply::failure("您已领取过该优惠券", "E001");
-            }
-            taken.push_back(id);
+            // Kept as earlier runs kept it; the wallet is what says it was taken.
+            DemoMember::ownList(state.section("collecting"), "taken", call.user).push_back(id);
             // The wallet holds the coupon listed: its amount and its rule, its own ticket.
             auto coupon = couponDemoCoupon(
                 "0", DemoJson::text(listed, "couponAmount"), "红券", "领券中心所得，" + DemoJson::text(listed, "desc"));
             coupon["ticketID"] = "FC" + id;
+            coupon["fetchDate"] = DemoClock::text("%Y-%m-%d");
             couponDemoAdd(state, call.user, std::move(coupon));
             return DemoReply::json({ { "isSuccess", "Y" } });
         });

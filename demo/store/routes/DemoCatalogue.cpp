@@ -223,15 +223,21 @@ void shelfCollectChannelGoods(const Json& value, std::map<std::string, Json>& fo
 
 // The goods of the home page's floors and of the mobile-exclusive channel, which their pages (demo/data/home) show:
 // each at the mobile price its page shows; a goods shown without a price costs 25.00.
-std::vector<DemoCatalogue::ShelfGoods> shelfChannelGoods()
+// The goods the files of the home page's folder show, by number.
+std::map<std::string, Json> shelfChannelFilesGoods(std::initializer_list<const char*> names)
 {
     std::map<std::string, Json> found;
     auto folder = DemoStore::optionsFromSettings().dataFolder + "/home/";
-    for (const char* name :
-        { "promscms.json", "exclusive/promscms.json", "exclusive/pagePromscms.json" }) {
+    for (const char* name : names) {
         auto bytes = FileIO::readFile(folder + name);
         shelfCollectChannelGoods(bytes ? Json::parse(*bytes, nullptr, false) : Json(), found);
     }
+    return found;
+}
+
+std::vector<DemoCatalogue::ShelfGoods> shelfChannelGoods()
+{
+    auto found = shelfChannelFilesGoods({ "promscms.json", "exclusive/promscms.json", "exclusive/pagePromscms.json" });
     std::vector<DemoCatalogue::ShelfGoods> goods;
     for (auto& [goodsNo, seen] : found) {
         DemoCatalogue::ShelfGoods item;
@@ -414,6 +420,22 @@ void shelfTakeGoodsPagePrices(ShelfGoods& goods)
     goods.entry["lowestSalePrice"] = moneyText(*lowest);
     goods.entry["highestSalePrice"] = moneyText(*highest);
     goods.lowestPrice = std::stod(moneyText(*lowest));
+}
+
+std::string goodsCategoryOf(const std::string& goodsNo, const std::string& skuID)
+{
+    for (const auto& goods : shelfGoods()) {
+        if (!goods.catId.empty() && DemoJson::string(goods.entry, goods.isRecommended ? "pid" : "goodsNo") == goodsNo)
+            return goods.catId;
+    }
+    const auto* goods = cartGoodsOfSku(skuID);
+    return goods ? DemoJson::string(*goods, "catId") : std::string();
+}
+
+bool isExclusiveChannelGoods(const std::string& goodsNo)
+{
+    static const auto found = shelfChannelFilesGoods({ "exclusive/promscms.json", "exclusive/pagePromscms.json" });
+    return found.contains(goodsNo);
 }
 
 const std::vector<ShelfGoods>& shelfGoods()

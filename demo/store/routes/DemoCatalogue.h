@@ -91,6 +91,12 @@ const std::string& ownShopName();
 // the store's own logo for the store's own shop ("").
 std::string shopLogo(const std::string& shopId);
 
+// The first-level category of a goods: the one of the shelves that lists it, else the one its cart line names ("catId"
+// of the cart's own demo lines); "" for a goods of no category.
+std::string goodsCategoryOf(const std::string& goodsNo, const std::string& skuID);
+// Whether the mobile-exclusive channel's pages show the goods.
+bool isExclusiveChannelGoods(const std::string& goodsNo);
+
 // The goods of the shelves, in a fixed order: the search's goods first (the shops take their places), then the
 // recommendation service's, then the home page's and the mobile-exclusive channel's.
 const std::vector<ShelfGoods>& shelfGoods();

@@ -4,6 +4,7 @@
 #include "demo/store/routes/DemoCouponChooser.h"
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 
 #include <nlohmann/json.hpp>
@@ -60,6 +61,33 @@ Decimal chooserThreshold(const Json& coupon)
     return chooserDecimal(digits.substr(0, end));
 }
 
+// The shop a shop's name in a coupon's words names: the marketplace shop's or the store's own.
+std::string chooserShopNamed(const std::string& desc)
+{
+    if (desc.find("云川数码旗舰店") != std::string::npos)
+        return "bbc";
+    if (desc.find(DemoCatalogue::ownShopName()) != std::string::npos)
+        return "tulo";
+    return {};
+}
+
+bool chooserCovers(const DemoCouponChooser::Rule& rule, const DemoCouponChooser::OrderLine& line)
+{
+    using Covers = DemoCouponChooser::Rule::Covers;
+    switch (rule.covers) {
+    case Covers::Everything:
+        return true;
+    case Covers::Shop:
+        return line.shop == rule.shop;
+    case Covers::ExclusiveChannel:
+        return !line.goodsNo.empty() && DemoCatalogue::isExclusiveChannelGoods(line.goodsNo);
+    case Covers::Categories:
+        auto category = line.goodsNo.empty() ? std::string() : DemoCatalogue::goodsCategoryOf(line.goodsNo, line.skuID);
+        return std::find(rule.categories.begin(), rule.categories.end(), category) != rule.categories.end();
+    }
+    return false;
+}
+
 const DemoCouponChooser::Offered* chooserFind(const std::vector<DemoCouponChooser::Offered>& offered, const Json& id)
 {
     for (const auto& entry : offered) {
@@ -101,30 +129,108 @@ Json cinemaCoupons(DemoState& state, const std::string& user)
     return found;
 }
 
+OrderGoods orderGoodsOf(const Json& lines)
+{
+    OrderGoods goods;
+    for (const auto& line : lines.is_array() ? lines : Json::array()) {
+        const auto* known = DemoCatalogue::cartGoodsOfSku(DemoJson::text(line, "skuID"));
+        if (!known)
+            continue;
+        auto price = chooserDecimal(DemoJson::text(line.contains("price") ? line : *known, "price"));
+        goods.push_back({ DemoJson::text(*known, "goodsNo"), DemoJson::text(*known, "skuID"),
+            DemoJson::text(*known, "shop"), price * Decimal::fromInteger(DemoJson::integer(line, "count", 0LL)) });
+    }
+    return goods;
+}
+
+OrderGoods wholeOrder(const Decimal& amount) { return { { "", "", "", amount } }; }
+
+Rule ruleOf(const Json& coupon)
+{
+    auto desc = DemoJson::text(coupon, "ticketDesc");
+    Rule rule;
+    rule.threshold = chooserThreshold(coupon);
+    rule.coveredName = "订单商品";
+    auto has = [&](const char* words) { return desc.find(words) != std::string::npos; };
+    // A shop's name first: the marketplace shop's name has "数码" in it.
+    if (auto shop = chooserShopNamed(desc); !shop.empty()) {
+        rule.covers = Rule::Covers::Shop;
+        rule.shop = shop;
+        rule.coveredName = (shop == "bbc" ? std::string("云川数码旗舰店") : DemoCatalogue::ownShopName()) + "商品";
+    } else if (has("手机专享频道")) {
+        rule.covers = Rule::Covers::ExclusiveChannel;
+        rule.coveredName = "手机专享频道商品";
+    } else if (has("家电")) {
+        rule.covers = Rule::Covers::Categories;
+        rule.categories = { "c200" };
+        rule.coveredName = "家电商品";
+    } else if (has("数码")) {
+        // The phones and the computers with their accessories.
+        rule.covers = Rule::Covers::Categories;
+        rule.categories = { "c100", "c300" };
+        rule.coveredName = "数码商品";
+    }
+    return rule;
+}
+
+Decimal coveredAmount(const Json& coupon, const OrderGoods& goods)
+{
+    auto rule = ruleOf(coupon);
+    Decimal total;
+    for (const auto& line : goods)
+        if (chooserCovers(rule, line))
+            total = total + line.amount;
+    return total;
+}
+
+std::optional<std::string> refusalOf(const Json& coupon, const OrderGoods& goods)
+{
+    if (DemoJson::text(coupon, "isOn") == "N")
+        return std::string("店铺暂停营业，该券不可用");
+    auto rule = ruleOf(coupon);
+    auto covered = coveredAmount(coupon, goods);
+    if (rule.covers != Rule::Covers::Everything && covered.isZero())
+        return "该券仅限" + rule.coveredName + "使用";
+    if (covered < rule.threshold)
+        return rule.coveredName + "未满" + rule.threshold.toString() + "元，不可使用该券";
+    return std::nullopt;
+}
+
+bool isUsable(const Json& coupon, const OrderGoods& goods) { return !refusalOf(coupon, goods); }
+
 bool isUsable(const Json& coupon, const Decimal& goodsAmount)
 {
     return DemoJson::text(coupon, "isOn") != "N" && !(goodsAmount < chooserThreshold(coupon));
 }
 
-long long usableCount(const std::vector<Offered>& offered, const Decimal& goodsAmount)
+long long usableCount(const std::vector<Offered>& offered, const OrderGoods& goods)
 {
     return std::count_if(
-        offered.begin(), offered.end(), [&](const Offered& entry) { return isUsable(entry.coupon, goodsAmount); });
+        offered.begin(), offered.end(), [&](const Offered& entry) { return isUsable(entry.coupon, goods); });
 }
 
-Decimal amountOf(const std::vector<Offered>& offered, const Json& chosen)
+Decimal amountOf(const std::vector<Offered>& offered, const Json& chosen, const OrderGoods& goods)
 {
     Decimal total;
     for (const auto& entry : offered) {
-        if (chooserHas(chosen, DemoJson::text(entry.coupon, "ticketID")))
-            total = total + chooserDecimal(DemoJson::text(entry.coupon, "ticketAmount"));
+        if (!chooserHas(chosen, DemoJson::text(entry.coupon, "ticketID")) || !isUsable(entry.coupon, goods))
+            continue;
+        auto face = chooserDecimal(DemoJson::text(entry.coupon, "ticketAmount"));
+        auto covered = coveredAmount(entry.coupon, goods);
+        total = total + (face > covered ? covered : face);
     }
     return total;
 }
 
-int shopOf(const Json& coupon) { return DemoJson::text(coupon, "id").empty() ? 0 : 1; }
+int shopOf(const Json& coupon)
+{
+    auto shop = chooserShopNamed(DemoJson::text(coupon, "ticketDesc"));
+    if (!shop.empty())
+        return shop == "bbc" ? 1 : 0;
+    return DemoJson::text(coupon, "id").empty() ? 0 : 1;
+}
 
-Json availableReply(const std::vector<Offered>& offered, const Json& chosen, const Decimal& goodsAmount,
+Json availableReply(const std::vector<Offered>& offered, const Json& chosen, const OrderGoods& goods,
     const std::vector<std::string>& shopNames)
 {
     static const char* const shippingIds[] = { "G-tulo", "G-bbc" };
@@ -138,7 +244,7 @@ Json availableReply(const std::vector<Offered>& offered, const Json& chosen, con
         Json entry { { "couponId", id }, { "couponAmount", coupon["ticketAmount"] },
             { "couponDesc", coupon["ticketDesc"] }, { "expirationDate", coupon["endDate"] },
             { "startDate", coupon["startDate"] }, { "selected", chooserHas(chosen, id) ? "Y" : "N" },
-            { "available", isUsable(coupon, goodsAmount) ? "Y" : "N" } };
+            { "available", isUsable(coupon, goods) ? "Y" : "N" } };
         if (list == "shopCouponList") {
             auto shop = static_cast<size_t>(shopOf(coupon));
             if (shop < shops.size())
@@ -153,19 +259,22 @@ Json availableReply(const std::vector<Offered>& offered, const Json& chosen, con
     return reply;
 }
 
-DemoReply apply(const std::vector<Offered>& offered, Json& chosen, const Json& body, const Decimal& goodsAmount)
+DemoReply apply(const std::vector<Offered>& offered, Json& chosen, const Json& body, const OrderGoods& goods)
 {
     auto ids = body.value("couponIds", Json::array());
     auto id = ids.is_array() && !ids.empty() ? ids[0] : Json();
     const auto* found = chooserFind(offered, id);
-    if (!found || !isUsable(found->coupon, goodsAmount))
+    if (!found)
         return DemoReply::failure("该优惠券不可用");
     if (!chosen.is_array())
         chosen = Json::array();
+    // Taking a coupon off is always allowed, also one the goods no longer reach.
     if (DemoJson::text(body, "operationType") == "2") {
         chooserErase(chosen, id);
         return DemoReply::json({ { "isSuccess", "Y" } });
     }
+    if (auto refusal = refusalOf(found->coupon, goods))
+        return DemoReply::failure(*refusal);
     if (DemoJson::text(found->coupon, "ticketDesc").find("不与店铺满减同享") != std::string::npos
         && DemoJson::text(body, "giveUpOtherProm") != "Y")
         return DemoReply::failure("使用该券将放弃订单中的店铺满减优惠，是否继续？", id.get<std::string>());
@@ -179,7 +288,7 @@ DemoReply apply(const std::vector<Offered>& offered, Json& chosen, const Json& b
     return DemoReply::json({ { "isSuccess", "Y" } });
 }
 
-Json redTicketReply(const std::vector<Offered>& offered, const Json& chosen, const Decimal& goodsAmount)
+Json redTicketReply(const std::vector<Offered>& offered, const Json& chosen, const OrderGoods& goods)
 {
     Json usable = Json::array();
     Json unusable = Json::array();
@@ -190,13 +299,13 @@ Json redTicketReply(const std::vector<Offered>& offered, const Json& chosen, con
         Json entry { { "redTicketID", id }, { "redTicketAmount", coupon["ticketAmount"] },
             { "redTicketDesc", coupon["ticketDesc"] }, { "redTicketStartDate", coupon["startDate"] },
             { "redTicketExpirationDate", coupon["endDate"] }, { "isChecked", chooserHas(chosen, id) } };
-        (isUsable(coupon, goodsAmount) ? usable : unusable).push_back(entry);
+        (isUsable(coupon, goods) ? usable : unusable).push_back(entry);
     }
     return { { "isSuccess", "Y" }, { "redTicketList", usable }, { "unAvailableRedTicketList", unusable } };
 }
 
 DemoReply applyRedTickets(
-    const std::vector<Offered>& offered, Json& chosen, const Json& body, const Decimal& goodsAmount)
+    const std::vector<Offered>& offered, Json& chosen, const Json& body, const OrderGoods& goods)
 {
     auto ids = body.value("redCouponIds", Json::array());
     if (!ids.is_array())
@@ -205,8 +314,10 @@ DemoReply applyRedTickets(
         return DemoReply::failure("单张订单最多使用2张红券");
     for (const auto& id : ids) {
         const auto* found = chooserFind(offered, id);
-        if (!found || found->list != "redTicketList" || !isUsable(found->coupon, goodsAmount))
+        if (!found || found->list != "redTicketList")
             return DemoReply::failure("该红券不可用");
+        if (auto refusal = refusalOf(found->coupon, goods))
+            return DemoReply::failure(*refusal);
     }
     if (!chosen.is_array())
         chosen = Json::array();

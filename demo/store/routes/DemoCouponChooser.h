@@ -3,6 +3,7 @@
 #include "platform/core/Decimal.h"
 #include "platform/core/Json.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,45 @@ struct Offered {
 std::vector<Offered> offered(DemoState& state, const std::string& user, OrderKind kind);
 // The wallet's unused coupons of the store's cinema ("applySite" "64"), which a ticket order offers and spends.
 Json cinemaCoupons(DemoState& state, const std::string& user);
-// Whether an order of these goods can take the coupon: its shop is open and the goods reach its "满N元".
+
+// A line of an order's goods as a coupon's rule measures it: the goods, its shop ("tulo", "bbc", "haiwai") and what
+// the line comes to before any discount.
+struct OrderLine {
+    std::string goodsNo;
+    std::string skuID;
+    std::string shop;
+    Decimal amount;
+};
+using OrderGoods = std::vector<OrderLine>;
+// The goods of lines {"skuID", "count", optionally "price"} of goods the cart knows, at the price the line names,
+// else the goods' own.
+OrderGoods orderGoodsOf(const Json& lines);
+// An order measured by its amount alone (a presale's deposit), which only a coupon of no goods' kind covers.
+OrderGoods wholeOrder(const Decimal& amount);
+
+// A coupon's rule, read from its words: the goods it covers (every goods, a category's, a shop's or the
+// mobile-exclusive channel's) and the least those goods must come to ("满N元").
+struct Rule {
+    enum class Covers { Everything, Categories, Shop, ExclusiveChannel };
+    Covers covers { Covers::Everything };
+    std::vector<std::string> categories; // First-level category ids.
+    std::string shop; // The goods' "shop".
+    std::string coveredName; // "家电商品", "数码商品"...: the goods it covers, as the store's refusals name them.
+    Decimal threshold;
+};
+Rule ruleOf(const Json& coupon);
+// What the goods the coupon covers come to.
+Decimal coveredAmount(const Json& coupon, const OrderGoods& goods);
+// Why an order of these goods cannot take the coupon, in the store's words; nothing when it can.
+std::optional<std::string> refusalOf(const Json& coupon, const OrderGoods& goods);
+bool isUsable(const Json& coupon, const OrderGoods& goods);
+// Whether an order of that amount, every goods of it covered, reaches the coupon's "满N元" (a ticket or a top-up).
 bool isUsable(const Json& coupon, const Decimal& goodsAmount);
-long long usableCount(const std::vector<Offered>& offered, const Decimal& goodsAmount);
+long long usableCount(const std::vector<Offered>& offered, const OrderGoods& goods);
+// What the chosen ids among the offered coupons take off an order of these goods: each coupon its face value, no
+// more than its covered goods come to, and nothing for one the goods no longer reach (an id counts once, however it
+// was chosen).
+Decimal amountOf(const std::vector<Offered>& offered, const Json& chosen, const OrderGoods& goods);
 // The face value of the chosen ids among the offered coupons (an id counts once, however it was chosen).
 Decimal amountOf(const std::vector<Offered>& offered, const Json& chosen);
 // The shop of a shop coupon: 0 the store's own, 1 the marketplace shop it names.
@@ -41,17 +78,17 @@ int shopOf(const Json& coupon);
 
 // The available-coupon reply ("availableCoupon.jsp"): the lists, and "shopList" with one entry per shop named (in
 // the order of `shopOf`); a shop coupon of a shop not named is left out.
-Json availableReply(const std::vector<Offered>& offered, const Json& chosen, const Decimal& goodsAmount,
+Json availableReply(const std::vector<Offered>& offered, const Json& chosen, const OrderGoods& goods,
     const std::vector<std::string>& shopNames);
 // The choice of one coupon ("applyCouponV2.jsp"): one of each kind (of each shop), a coupon that gives up the shop's
 // own discount asks first, "operationType" "2" takes it off again.
-DemoReply apply(const std::vector<Offered>& offered, Json& chosen, const Json& body, const Decimal& goodsAmount);
+DemoReply apply(const std::vector<Offered>& offered, Json& chosen, const Json& body, const OrderGoods& goods);
 
 // The red-coupon chooser's list ("listCartCoupon.jsp"): the usable and the not usable red coupons.
-Json redTicketReply(const std::vector<Offered>& offered, const Json& chosen, const Decimal& goodsAmount);
+Json redTicketReply(const std::vector<Offered>& offered, const Json& chosen, const OrderGoods& goods);
 // The red-coupon chooser's choice ("applyCoupon.jsp"): the red coupons "redCouponIds" names, two at most, replace
 // the red ones chosen before.
 DemoReply applyRedTickets(
-    const std::vector<Offered>& offered, Json& chosen, const Json& body, const Decimal& goodsAmount);
+    const std::vector<Offered>& offered, Json& chosen, const Json& body, const OrderGoods& goods);
 
 }

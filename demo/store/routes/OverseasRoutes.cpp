@@ -53,16 +53,10 @@ std::vector<DemoCouponChooser::Offered> overseasCoupons(const DemoCall& call, De
     return DemoCouponChooser::offered(state, call.user, DemoCouponChooser::OrderKind::Ordinary);
 }
 
-// The goods amount of the order's lines, before tax and coupons.
-Decimal overseasGoodsAmount(const Json& record)
+// The order's goods as its coupons' rules measure them.
+DemoCouponChooser::OrderGoods overseasGoods(const Json& record)
 {
-    auto amount = Decimal::zero();
-    for (const auto& line : record.value("lines", Json::array()))
-        if (const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", "")))
-            amount = amount
-                + overseasDecimal(DemoJson::text(*goods, "price"))
-                    * Decimal::fromInteger(DemoJson::integer(line, "count", 1LL));
-    return amount;
+    return DemoCouponChooser::orderGoodsOf(record.value("lines", Json::array()));
 }
 
 // The selected overseas lines of the user's cart, each {"skuID", "count"}, read as the cart reads them (a cart
@@ -322,7 +316,7 @@ Json overseasDetail(const DemoCall& call, DemoState& state)
     // The chosen wallet coupons, never beyond what is left to pay.
     auto offered = overseasCoupons(call, state);
     auto chosen = record.value("coupons", Json::array());
-    auto couponAmount = DemoCouponChooser::amountOf(offered, chosen);
+    auto couponAmount = DemoCouponChooser::amountOf(offered, chosen, overseasGoods(record));
     if (couponAmount > amount + tax + freight)
         couponAmount = amount + tax + freight;
     bool hasCoupon = !couponAmount.isZero();
@@ -332,7 +326,8 @@ Json overseasDetail(const DemoCall& call, DemoState& state)
         { "orderAmount", DemoCatalogue::moneyText(amount) }, { "freight", DemoCatalogue::moneyText(freight) },
         { "paymentMethodDesc", "在线支付" }, { "shippingMethod", delivery["shippingMethod"] },
         { "shippingTimeG3pp", delivery["shippingTimeG3pp"] }, { "shippingTimeSmi", delivery["shippingTimeSmi"] },
-        { "availableTicketCount", std::to_string(DemoCouponChooser::usableCount(offered, amount)) },
+        { "availableTicketCount", std::to_string(DemoCouponChooser::usableCount(
+                                                  offered, overseasGoods(record))) },
         { "usedTicketAmount", DemoCatalogue::moneyText(couponAmount) }, { "rateAmount", DemoCatalogue::moneyText(tax) },
         { "declareInfos", Json::array({ { { "key", "tariffDesc" }, { "value", "跨境综合税" } } }) },
         { "payAmount", DemoCatalogue::moneyText(payAmount) }, { "isNeedPayPassword", hasCoupon ? "Y" : "N" },
@@ -451,15 +446,14 @@ DEMO_STORE_ROUTES(overseas)
         overseasOrOrdinary(store, couponsPath, [](const DemoCall& call, DemoState& state) {
             auto& record = overseasOf(call, state);
             return DemoReply::json(DemoCouponChooser::availableReply(overseasCoupons(call, state),
-                record.value("coupons", Json::array()), overseasGoodsAmount(record), { "途洛海外购" }));
+                record.value("coupons", Json::array()), overseasGoods(record), { "途洛海外购" }));
         }));
     const std::string applyPath = "/mobile/order/checkoutV2/applyCouponV2.jsp";
     store.route("POST", applyPath, Access::LoggedIn,
         overseasOrOrdinary(store, applyPath, [](const DemoCall& call, DemoState& state) {
             auto& record = overseasOf(call, state);
             auto offered = overseasCoupons(call, state);
-            auto amount = overseasGoodsAmount(record);
-            return DemoCouponChooser::apply(offered, record["coupons"], overseasBody(call), amount);
+            return DemoCouponChooser::apply(offered, record["coupons"], overseasBody(call), overseasGoods(record));
         }));
     const std::string shippingPath = "/mobile/order/checkout/orderShippingInfo.jsp";
     store.route("POST", shippingPath, Access::LoggedIn,

@@ -136,13 +136,13 @@ Json presaleDetail(const DemoCall& call, DemoState& state)
         return taken;
     };
     auto tickets = presaleRedTickets(call, state);
-    auto usableCount = DemoCouponChooser::usableCount(tickets, deposit);
+    auto usableCount = DemoCouponChooser::usableCount(tickets, DemoCouponChooser::wholeOrder(deposit));
     long long usedCount = 0;
     for (const auto& ticket : tickets) {
         const auto& chosen = record["redCoupons"];
         usedCount += std::count(chosen.begin(), chosen.end(), ticket.coupon["ticketID"]);
     }
-    auto red = deduct(DemoCouponChooser::amountOf(tickets, record["redCoupons"]));
+    auto red = deduct(DemoCouponChooser::amountOf(tickets, record["redCoupons"], DemoCouponChooser::wholeOrder(deposit)));
     bool usesBalance = record.value("balance", false);
     // The member's one balance; the app names the amount it applies, never more than the member holds.
     auto balanceAvailable = DemoMember::balance(state, call.user);
@@ -188,14 +188,15 @@ DemoReply presaleListRedTickets(const DemoCall& call, DemoState& state)
 {
     auto& record = presaleOf(call, state);
     return DemoReply::json(DemoCouponChooser::redTicketReply(
-        presaleRedTickets(call, state), record["redCoupons"], presaleDepositOf(record)));
+        presaleRedTickets(call, state), record["redCoupons"], DemoCouponChooser::wholeOrder(presaleDepositOf(record))));
 }
 
 DemoReply presaleApplyRedTickets(const DemoCall& call, DemoState& state)
 {
     auto& record = presaleOf(call, state);
     return DemoCouponChooser::applyRedTickets(
-        presaleRedTickets(call, state), record["redCoupons"], presaleBody(call), presaleDepositOf(record));
+        presaleRedTickets(call, state), record["redCoupons"], presaleBody(call),
+        DemoCouponChooser::wholeOrder(presaleDepositOf(record)));
 }
 
 DemoReply presaleSubmit(const DemoCall& call, DemoState& state)

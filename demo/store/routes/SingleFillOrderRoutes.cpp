@@ -243,6 +243,18 @@ Decimal singleGoodsAmount(const DemoCall& call, DemoState& state, const std::str
     return sold ? sold->price * Decimal::fromInteger(DemoJson::integer(line, "count", 1LL)) : Decimal::zero();
 }
 
+// The order's goods as its coupons' rules measure them: its one line at the price it is sold at.
+DemoCouponChooser::OrderGoods singleGoods(const DemoCall& call, DemoState& state, const std::string& type)
+{
+    auto line = singleOf(call, state, type).value("line", Json());
+    auto sold = singleSoldOf(state, type, line);
+    if (!sold)
+        return {};
+    auto shop = singleShopName(call, state, type) == DemoCatalogue::ownShopName() ? "tulo" : "bbc";
+    return { { DemoJson::text(sold->goods, "goodsNo"), DemoJson::text(sold->goods, "skuID"), shop,
+        sold->price * Decimal::fromInteger(DemoJson::integer(line, "count", 1LL)) } };
+}
+
 // The colour and size (or version) of the SKU as its goods page sells it; none for goods whose page names none, so
 // the fill order describes no choice the goods page never offered.
 Json singleAttributes(const Json& goods, const std::string& skuID)
@@ -309,7 +321,7 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
         return taken;
     };
     auto offeredCoupons = singleCoupons(call, state, type);
-    auto coupons = deduct(DemoCouponChooser::amountOf(offeredCoupons, record["coupons"])
+    auto coupons = deduct(DemoCouponChooser::amountOf(offeredCoupons, record["coupons"], singleGoods(call, state, type))
         + singleDecimal(DemoJson::text(record, "storeCoupon")));
     bool isUsingPoints = record.value("points", false);
     // The member's own points and balance.
@@ -329,7 +341,7 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
         { "payBalance", DemoCatalogue::moneyText(balance) },
         { "usedWqdAmount", DemoCatalogue::moneyText(wallet) },
         { "payAmount", DemoCatalogue::moneyText(left) },
-        { "availableTicketCount", DemoCouponChooser::usableCount(offeredCoupons, orderAmount) },
+        { "availableTicketCount", DemoCouponChooser::usableCount(offeredCoupons, singleGoods(call, state, type)) },
         { "points", pointsOffer.text() },
         { "availablePoint", std::to_string(pointsOffer.usable / 100) },
         { "usedPoint", std::to_string(points.isZero() ? 0 : pointsOffer.usable) },
@@ -477,13 +489,13 @@ DemoReply singleCouponList(const DemoCall& call, DemoState& state, const std::st
 {
     return DemoReply::json(
         DemoCouponChooser::availableReply(singleCoupons(call, state, type), singleOf(call, state, type)["coupons"],
-            singleGoodsAmount(call, state, type), singleCouponShops(call, state, type)));
+            singleGoods(call, state, type), singleCouponShops(call, state, type)));
 }
 
 DemoReply singleCouponApply(const DemoCall& call, DemoState& state, const std::string& type)
 {
     return DemoCouponChooser::apply(singleCoupons(call, state, type), singleOf(call, state, type)["coupons"],
-        singleBody(call), singleGoodsAmount(call, state, type));
+        singleBody(call), singleGoods(call, state, type));
 }
 
 DemoReply singleConvert(const DemoCall& call, DemoState& state, const std::string& type)

@@ -1,0 +1,225 @@
+// A coupon applies to the goods its words name: a category's, a shop's or the mobile-exclusive channel's coupon is
+// offered, greyed with the store's reason and deducted by the goods it covers, its "满N元" over those goods alone, on
+// the ordinary, the single-item and the overseas fill orders alike; the order charges what its fill order showed. The
+// coupon collecting activity lists each coupon as the member's wallet holds it, with the rule the wallet keeps.
+
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/Decimal.h"
+#include "tests/demo/DemoShopFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class DemoCouponRulesTest : public DemoShopFixture {
+protected:
+    DemoCouponRulesTest()
+        : DemoShopFixture("demo-coupon-rules.sqlite3")
+    {
+    }
+
+    Json call(const std::string& path, const Json& body = Json::object())
+    {
+        return postForm("https://mobile.tulo.example/mobile" + path, body, session);
+    }
+    void logIn(const std::string& user)
+    {
+        session = call("/test/login.jsp", { { "loginName", user } }).value("session", "");
+        ASSERT_FALSE(session.empty());
+    }
+    static bool succeeded(const Json& reply) { return reply.value("isSuccess", "") == "Y"; }
+    static Decimal money(const Json& reply, const char* key)
+    {
+        return Decimal::fromString(reply.value(key, std::string("0")));
+    }
+
+    // The member's cart holds these lines alone ({"skuID", count}), moved to the ordinary checkout when `isMoved`.
+    void checkOut(const std::vector<std::pair<const char*, int>>& lines, bool isMoved = true)
+    {
+        Json all = Json::array();
+        for (const char* known :
+            { "1000001", "1000002", "1000003", "1000004", "2000001", "3000001", "SK3001", "SK3003", "SK3007", "S2001" })
+            all.push_back({ { "commerceItemID", std::string("ci") + known } });
+        call("/order/cart/cartDel.jsp", { { "cartDelList", all } });
+        for (const auto& [skuID, count] : lines)
+            ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", skuID }, { "number", count } })))
+                << skuID;
+        if (isMoved)
+            ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+    }
+
+    // The chooser's entry of the coupon, among its lists and its shops'; null when it is not offered.
+    static Json offeredEntry(const Json& reply, const std::string& id)
+    {
+        auto find = [&](const Json& list) {
+            for (const auto& entry : list)
+                if (entry.value("couponId", "") == id)
+                    return entry;
+            return Json();
+        };
+        for (const char* list : { "blueCouponList", "brandCouponList", "discountCoupnList", "redTicketList" })
+            if (auto found = find(reply.value(list, Json::array())); !found.is_null())
+                return found;
+        for (const auto& shop : reply.value("shopList", Json::array()))
+            if (auto found = find(shop.value("shopCouponList", Json::array())); !found.is_null())
+                return found;
+        return Json();
+    }
+
+    std::string session;
+};
+
+}
+
+TEST_F(DemoCouponRulesTest, ACouponIsOfferedGreyedAndDeductedByTheGoodsItsRuleCovers)
+{
+    // The seeded wallet's coupons, by ticket id.
+    const std::string appliance = "T1100蓝"; // ¥100, 家电满2000元可用
+    const std::string digital = "T150蓝"; // ¥50, 指定数码商品满199元可用
+    const std::string exclusive = "T010红"; // ¥10, 手机专享频道商品可用
+    const std::string marketplace = "T220店"; // ¥20, 云川数码旗舰店满299元可用
+    const std::string ownShop = "S400"; // ¥15, 途洛自营满150元可用
+    const std::string wholeOrder = "E001"; // ¥30, 满300元可用
+    struct Row {
+        const char* name;
+        std::function<void()> open;
+        const char* businessType;
+        std::string coupon;
+        const char* refusal; // "" when the coupon is usable.
+        const char* deduction;
+    };
+    auto ordinary = [&](std::vector<std::pair<const char*, int>> lines) { return [this, lines] { checkOut(lines); }; };
+    auto groupBuy = [&] {
+        ASSERT_TRUE(succeeded(call(
+            "/order/cart/cartSingleAdd.jsp", { { "businessType", "2" }, { "skuID", "1000002" }, { "buyCount", 2 } })));
+    };
+    auto overseas = [&] {
+        checkOut({ { "3000001", 2 } }, false);
+        ASSERT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
+        ASSERT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } })));
+    };
+    const Row rows[] = {
+        // A television (家电, ¥3299) reaches the appliance coupon; a laptop (数码, ¥4299) is not an appliance.
+        { "appliance coupon, appliance goods", ordinary({ { "1000001", 1 } }), "1", appliance, "", "100" },
+        { "appliance coupon, other goods", ordinary({ { "SK3001", 1 } }), "1", appliance, "该券仅限家电商品使用", "0" },
+        // A power bank (数码, ¥149) with tea (¥168): the order is above ¥199, its digital goods are not.
+        { "digital coupon, digital goods below", ordinary({ { "SK3007", 1 }, { "SK3003", 1 } }), "1", digital,
+            "数码商品未满199元，不可使用该券", "0" },
+        { "digital coupon, digital goods at", ordinary({ { "SK3007", 2 } }), "1", digital, "", "50" },
+        { "channel coupon, channel goods", ordinary({ { "S2001", 1 } }), "1", exclusive, "", "10" },
+        { "channel coupon, other goods", ordinary({ { "SK3003", 1 } }), "1", exclusive,
+            "该券仅限手机专享频道商品使用", "0" },
+        // The marketplace shop's earphones (¥499) beside the store's own television.
+        { "marketplace coupon, its goods", ordinary({ { "2000001", 1 }, { "1000001", 1 } }), "1", marketplace, "",
+            "20" },
+        { "marketplace coupon, own goods", ordinary({ { "1000001", 1 } }), "1", marketplace,
+            "该券仅限云川数码旗舰店商品使用", "0" },
+        { "own-shop coupon, marketplace goods", ordinary({ { "2000001", 1 } }), "1", ownShop,
+            "该券仅限途洛自营商品使用", "0" },
+        { "whole-order coupon, below", ordinary({ { "SK3003", 1 } }), "1", wholeOrder,
+            "订单商品未满300元，不可使用该券", "0" },
+        { "whole-order coupon, above", ordinary({ { "SK3003", 2 } }), "1", wholeOrder, "", "30" },
+        // Two routers (数码, ¥319.80) of the group buy.
+        { "group buy, digital coupon", groupBuy, "2", digital, "", "50" },
+        { "group buy, appliance coupon", groupBuy, "2", appliance, "该券仅限家电商品使用", "0" },
+        // Two tins of milk powder (¥476) from the overseas shop.
+        { "overseas, digital coupon", overseas, "7", digital, "该券仅限数码商品使用", "0" },
+        { "overseas, whole-order coupon", overseas, "7", wholeOrder, "", "30" },
+    };
+    int member = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        logIn("coupon_rules_" + std::to_string(++member));
+        row.open();
+        Json type { { "businessType", row.businessType } };
+        auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", type);
+        auto entry = offeredEntry(call("/order/checkoutV2/availableCoupon.jsp", type), row.coupon);
+        ASSERT_TRUE(entry.is_object()) << "offered";
+        bool isUsable = std::string(row.refusal).empty();
+        EXPECT_EQ(entry.value("available", ""), isUsable ? "Y" : "N");
+        Json choice = type;
+        choice.update({ { "couponType", "1" }, { "operationType", "1" }, { "couponIds", Json::array({ row.coupon }) },
+            { "giveUpOtherProm", "Y" } });
+        auto applied = call("/order/checkoutV2/applyCouponV2.jsp", choice);
+        EXPECT_EQ(succeeded(applied), isUsable);
+        EXPECT_EQ(applied.value("failReason", ""), row.refusal);
+        auto after = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", type);
+        EXPECT_EQ(money(after, "usedTicketAmount"), Decimal::fromString(row.deduction));
+        EXPECT_EQ(money(after, "payAmount"), money(fill, "payAmount") - Decimal::fromString(row.deduction));
+        if (!isUsable)
+            continue;
+        // The order charges what its fill order showed, the coupon taken.
+        Json submission = type;
+        submission["payPassword"] = TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("");
+        auto submitted = call("/order/checkout/submitOrder.jsp", submission);
+        ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+        auto desk = call("/cashier/queryCashierInfo.jsp",
+            { { "orderIds", Json::array({ submitted.value("orderId", "") }) } });
+        EXPECT_EQ(Decimal::fromString(desk.value(Json::json_pointer("/cashierHeadInfo/payAmount"), "")),
+            money(after, "payAmount"));
+    }
+}
+
+// A chosen coupon the goods no longer reach takes nothing off, and the chooser greys it.
+TEST_F(DemoCouponRulesTest, ACouponChosenBeforeTheGoodsChangedTakesNothingTheyDoNotReach)
+{
+    logIn("coupon_rules_changed");
+    checkOut({ { "SK3007", 2 } });
+    ASSERT_TRUE(succeeded(call("/order/checkoutV2/applyCouponV2.jsp",
+        { { "couponType", "1" }, { "operationType", "1" }, { "couponIds", Json::array({ "T150蓝" }) } })));
+    EXPECT_EQ(money(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp"), "usedTicketAmount"),
+        Decimal::fromInteger(50));
+    checkOut({ { "SK3007", 1 }, { "SK3003", 1 } });
+    EXPECT_EQ(money(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp"), "usedTicketAmount"), Decimal::zero());
+    EXPECT_EQ(offeredEntry(call("/order/checkoutV2/availableCoupon.jsp", { { "businessType", "1" } }), "T150蓝")
+                  .value("available", ""),
+        "N");
+}
+
+// The activity lists a coupon taken exactly when the member's wallet holds it, and its newcomer coupon only to one who
+// has paid no order; each coupon's words are the rule its wallet coupon keeps.
+TEST_F(DemoCouponRulesTest, TheCollectingActivityListsWhatTheWalletHoldsAndTheNewcomerCouponToNewcomers)
+{
+    auto listed = [&](const std::string& id) {
+        for (const auto& tag : call("/promotion/fetchcoupon/showCoupons.jsp").value("firstLevelTagList", Json::array()))
+            for (const auto& coupon : tag.value("couponList", Json::array()))
+                if (coupon.value("couponId", "") == id)
+                    return coupon;
+        return Json::object();
+    };
+    struct Row {
+        const char* who; // "" a guest.
+        const char* newcomerState; // The newcomer coupon's "fetchState"; "" when it is not listed.
+        const char* refusal; // Of taking it; "" when it is given.
+    };
+    const Row rows[] = {
+        { "", "1", "" },
+        { "tulo_fresh", "1", "" },
+        { "tulo_demo", "", "该券仅限未下单的新用户领取" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.who);
+        session.clear();
+        if (*row.who)
+            logIn(row.who);
+        EXPECT_EQ(listed("C-2").value("fetchState", ""), row.newcomerState);
+        EXPECT_EQ(listed("C-6").value("desc", ""), "数码商品满300元可用");
+        EXPECT_EQ(listed("C-1").value("fetchState", ""), "1");
+        if (!*row.who)
+            continue;
+        auto reply = call("/profile/fetchCoupon.jsp", { { "couponId", "C-2" } });
+        EXPECT_EQ(reply.value("failReason", ""), row.refusal);
+        if (!std::string(row.refusal).empty())
+            continue;
+        EXPECT_EQ(listed("C-2").value("fetchState", ""), "2");
+        EXPECT_EQ(call("/profile/fetchCoupon.jsp", { { "couponId", "C-2" } }).value("failReason", ""),
+            "您已领取过该优惠券");
+    }
+}
