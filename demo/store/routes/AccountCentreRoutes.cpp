@@ -4,6 +4,7 @@
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPrepaid.h"
@@ -146,9 +147,7 @@ long long centreDemoSignIn(DemoState& state, const std::string& user)
     record["lastDay"] = DemoClock::day(0);
     record["streak"] = streak;
     auto points = centreDemoSignInPoints + (streak % centreDemoWeek == 0 ? centreDemoWeekBonus : 0);
-    auto& funds = DemoMember::funds(state, user);
-    funds["shanxing"] = std::to_string(DemoJson::number(funds, "shanxing", 0) + points);
-    return points;
+    return DemoMember::moveShanxing(state, user, "每日签到", points, DemoClock::now());
 }
 
 // The member's own 闪星 and how an order spends them, by the rule the fill orders apply (DemoMember::pointsOffer).
@@ -163,8 +162,19 @@ DemoReply centreDemoPointsPage(const DemoCall& call, DemoState& state, const std
         body += offer.usable > 0 ? "，下单时最多可用" + std::to_string(offer.usable) + "闪星抵¥"
                 + DemoCatalogue::moneyText(offer.value) + "。</p>"
                                  : "。</p>";
+        auto records = DemoMember::shanxingRecords(state, call.user);
+        if (!records.empty()) {
+            body += "<h2>闪星明细</h2><ul>";
+            for (const auto& record : records)
+                body += "<li>" + DemoJson::string(record, "date") + " " + DemoJson::string(record, "source") + " "
+                    + DemoJson::string(record, "points") + "</li>";
+            body += "</ul>";
+        }
     }
-    body += "<p>100闪星抵1元，在填写订单页使用，每单最多使用500闪星；订单取消后，所用闪星退回。</p><p>";
+    body += "<p>100闪星抵1元，在填写订单页使用，每单最多使用500闪星；订单取消后，所用闪星退回。</p>"
+            "<p>获得闪星：每日签到；订单确认收货后每满10元赠1闪星；每件商品评价成功奖励"
+        + std::to_string(DemoAppraise::reviewPoints)
+        + "闪星。</p><p>退货退款后，扣回退回商品所得的闪星（每满10元1闪星）；闪星已使用的，扣至0为止，不再另行追扣。</p><p>";
     if (title != "闪星商城")
         body += "<a href=\"/beans/mall.html\">闪星商城</a> ";
     body += "<a href=\"/act/signin.html\">签到领闪星</a></p>";

@@ -134,7 +134,10 @@ DemoReply appraiseSubmit(const DemoCall& call, DemoState& state)
             { "appraiseTime", DemoClock::text("%Y-%m-%d %H:%M") }, { "appraiseGrade", grade }, { "goodsAttr", "" },
             { "showPictureId", pictures.empty() ? "" : "8" + std::to_string(written.size()) },
             { "showPicturesArray", pictures }, { "skuID", reviewing->value("skuID", "") } });
-    return DemoReply::json({ { "isSuccess", "Y" }, { "isComment", "Y" } });
+    auto given = DemoMember::moveShanxing(
+        state, call.user, "评价奖励", DemoAppraise::reviewPoints, DemoClock::now(), reviewing->value("orderID", ""));
+    return DemoReply::json({ { "isSuccess", "Y" }, { "isComment", "Y" }, { "shanxingGiven", given },
+        { "message", "评价成功，获得" + std::to_string(given) + "闪星" } });
 }
 
 }

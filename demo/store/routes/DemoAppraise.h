@@ -11,6 +11,10 @@
 // The reviews the run's members wrote, for the goods' review list, and the picture uploaders' form check.
 namespace DemoAppraise {
 
+// The 闪星 a review gives its writer, once for each goods line of its orders: what the review form promises and the
+// points page states.
+constexpr long long reviewPoints = 10;
+
 // An upload form's check as the picture uploaders make it: "sn" in the query and "key", the MD5 of the other text
 // fields.
 bool formIsSigned(const DemoCall& call);

@@ -268,7 +268,7 @@ bool spend(
                 { "orderId", orderId } });
     }
     if (points > 0)
-        record["shanxing"] = std::to_string(heldPoints - points);
+        moveShanxing(state, user, "订单抵扣", -points, Clock::now(), orderId);
     return true;
 }
 
@@ -329,8 +329,7 @@ void giveBack(DemoState& state, const std::string& user, const std::string& orde
     auto taken = demoMemberTakenOf(order);
     refund(state, user, taken.balance, orderId, DemoClock::textAt(at, "%Y/%m/%d"));
     auto& record = funds(state, user);
-    if (taken.shanxing > 0)
-        record["shanxing"] = std::to_string(DemoJson::number(record, "shanxing", 0) + taken.shanxing);
+    moveShanxing(state, user, "订单取消退回", taken.shanxing, at, orderId);
     if (taken.storePoints > 0) {
         record["storePoints"] = std::to_string(DemoJson::number(record, "storePoints", 0) + taken.storePoints);
         addPointRecord(state, user, "订单取消退回积分", taken.storePoints, at);
@@ -339,6 +338,34 @@ void giveBack(DemoState& state, const std::string& user, const std::string& orde
     DemoPrepaid::giveBack(user, state, taken.prepaidCards);
     if (!taken.wallet.isZero() && !taken.wallet.isNegative())
         DemoFinance::walletRefund(state, user, taken.wallet, at);
+}
+
+long long moveShanxing(DemoState& state, const std::string& user, const std::string& source, long long signedPoints,
+    double at, const std::string& orderId)
+{
+    if (user.empty() || signedPoints == 0)
+        return 0;
+    auto& record = funds(state, user);
+    auto held = std::max<long long>(0, DemoJson::number(record, "shanxing", 0));
+    auto moved = std::max(signedPoints, -held);
+    if (moved == 0)
+        return 0;
+    record["shanxing"] = std::to_string(held + moved);
+    auto& records = record["shanxingRecords"];
+    if (!records.is_array())
+        records = Json::array();
+    records.insert(records.begin(),
+        Json { { "source", source }, { "date", DemoClock::textAt(at, "%Y-%m-%d") },
+            { "points", (moved > 0 ? "+" : "") + std::to_string(moved) }, { "orderId", orderId } });
+    return moved;
+}
+
+Json shanxingRecords(DemoState& state, const std::string& user)
+{
+    if (user.empty())
+        return Json::array();
+    auto records = funds(state, user).value("shanxingRecords", Json::array());
+    return records.is_array() ? records : Json::array();
 }
 
 Json& pointRecords(DemoState& state, const std::string& user)

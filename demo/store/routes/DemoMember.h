@@ -72,6 +72,14 @@ Decimal balance(DemoState& state, const std::string& user);
 // The store's points ("闪星") the user holds; 100 of them are worth ¥1 on an order.
 long long shanxing(DemoState& state, const std::string& user);
 
+// Moves the user's 闪星 by `signedPoints`, with a record of the movement as 我的闪星 lists it ("source", "date",
+// "points" signed, "orderId"), dated `at` (seconds since 1970). A take stops at zero: points the member has spent
+// meanwhile are not owed back. What it moved, signed; nothing for a guest.
+long long moveShanxing(DemoState& state, const std::string& user, const std::string& source, long long signedPoints,
+    double at, const std::string& orderId = {});
+// The user's 闪星 movements of the run, newest first.
+Json shanxingRecords(DemoState& state, const std::string& user);
+
 // The store points ("门店积分") the user holds: the account tab's and the store-points page's figure, which the fill
 // orders offer and their conversion to red coupons spends.
 long long storePoints(DemoState& state, const std::string& user);

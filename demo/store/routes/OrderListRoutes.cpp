@@ -1594,6 +1594,13 @@ DEMO_CLOCK_SETTLEMENT(cancelledOrders)
     }
 }
 
+// When the order was received, by the member or by itself; now where it kept no time.
+long long orderListReceivedAt(const Json& record)
+{
+    auto at = std::max(DemoJson::integer(record, "receivedAt", 0LL), DemoJson::integer(record, "autoReceivedAt", 0LL));
+    return at > 0 ? std::min(at, orderListNow()) : orderListNow();
+}
+
 // A run's order gives the member the 闪星 its detail promises once it is received (by the member or by itself), once.
 // One cancelled gives none.
 DEMO_CLOCK_SETTLEMENT(receivedOrderPoints)
@@ -1621,10 +1628,10 @@ DEMO_CLOCK_SETTLEMENT(receivedOrderPoints)
         if (current != OrderListState::Completed)
             continue;
         order["isPointsSettled"] = true;
-        if (auto points = DemoOrderList::pointsGiven(*record); points > 0) {
-            auto& funds = DemoMember::funds(state, user);
-            funds["shanxing"] = std::to_string(DemoJson::number(funds, "shanxing", 0) + points);
-        }
+        // What it gave stays on the order, for a refund of its goods to take back.
+        order["pointsGiven"] = DemoMember::moveShanxing(state, user, "订单赠送", DemoOrderList::pointsGiven(*record),
+            static_cast<double>(orderListReceivedAt(*record)),
+            DemoJson::text(order, "orderId"));
     }
 }
 

@@ -430,6 +430,39 @@ double returnsSentAt(Json& application)
     return method == "1" && approved > 0 ? approved + returnsPickUpSeconds : 0;
 }
 
+// A refunded return takes back the 闪星 its order gave for the goods that came back, one for each whole ten yuan
+// refunded, never more than the order gave and never below what the member still holds; once, after its order gave
+// them (an order that has not given them yet gives them first, then loses them here).
+void returnsTakeBackPoints(DemoState& state, const std::string& user, Json& application)
+{
+    if (application.value("isPointsTakenBack", false) || !application.contains("refund"))
+        return;
+    auto placed = state.section("orders").find(user);
+    if (placed == state.section("orders").end() || !placed->is_array())
+        return;
+    auto orderId = DemoJson::text(application, "orderId");
+    auto order = std::find_if(placed->begin(), placed->end(),
+        [&](const Json& each) { return DemoJson::text(each, "orderId") == orderId; });
+    // The store's own orders gave their points before the run: their refunds settled them then.
+    if (order == placed->end()) {
+        application["isPointsTakenBack"] = true;
+        return;
+    }
+    if (!order->value("isPointsSettled", false))
+        return;
+    application["isPointsTakenBack"] = true;
+    auto refunded = std::atoll(DemoJson::text(application["refund"], "refundAmount").c_str()) / 10;
+    auto left = DemoJson::number(*order, "pointsGiven", 0) - DemoJson::number(*order, "pointsTakenBack", 0);
+    auto points = std::min(refunded, left);
+    if (points <= 0)
+        return;
+    auto at = std::min(application.value("doneAt", DemoClock::now()), DemoClock::now());
+    auto taken = -DemoMember::moveShanxing(state, user, "退货扣回", -points, at, orderId);
+    // What the order gave counts as taken back even where the member had spent it.
+    (*order)["pointsTakenBack"] = DemoJson::number(*order, "pointsTakenBack", 0) + points;
+    application["shanxingTakenBack"] = taken;
+}
+
 // Moves each of the member's applications on by the steps due on the app's clock, each stamped when it fell due, so
 // that a long absence catches up on all of them. A return's refund starts once its goods are checked: its balance
 // part is then owed to the balance (the refund records of `balanceRefundsMade`), paid in as the refund completes.
@@ -487,6 +520,8 @@ void returnsAdvance(DemoState& state, const std::string& user, Json& mine)
                     isMoved = false;
                 }
             }
+            if (!isExchange && application.value("state", "") == returnsRefunded)
+                returnsTakeBackPoints(state, user, application);
             // Once, and only for a refund priced: an application not yet priced is owed when it is.
             auto part = returnsBalancePart(application);
             if (isExchange || !application.contains("checkedAt") || application.value("balanceOwed", false)

@@ -416,6 +416,13 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
             return DemoReply::failure("该商品已抢光");
         if (DemoJson::integer(line, "count", 1LL) > sold->left)
             return DemoReply::failure("仅剩" + std::to_string(sold->left) + "件");
+        // Orders of the activity placed since the add (another fill order of the same member) count against its
+        // per-person limit too.
+        if (sold->limit > 0
+            && DemoJson::integer(line, "count", 1LL)
+                    + DemoActivitySales::heldBy(call, state, DemoJson::text(line, "salePromoItem"))
+                > sold->limit)
+            return DemoReply::failure("每人限购" + std::to_string(sold->limit) + "件");
     }
     if (DemoJson::text(detail, "isShowPicCaptcha") == "Y"
         && DemoJson::text(body, "captcha") != singleSetting("DemoStore.couponCaptcha"))
