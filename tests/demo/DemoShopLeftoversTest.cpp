@@ -1855,6 +1855,80 @@ TEST_F(DemoShopLeftoversTest, AFinanceOrderThatClosedUnpaidGivesItsCouponAndStoc
     }
 }
 
+// A deposit keeps to its card's limits (5万 a deposit, 10万 a day on the app's clock for the demo member's first
+// card): a refused one moves nothing and leaves no trade.
+TEST_F(DemoShopLeftoversTest, ADepositKeepsToItsCardsSingleAndDailyLimits)
+{
+    startAfresh();
+    auto sealed = [](const std::string& text) {
+        return TLBCommonCrypto::desEncrypt(text, TLBCommonCrypto::keyOfWQD()).value_or("");
+    };
+    auto balance = [&] { return wallet("myRichAccount.jsp").value("availableAmount", ""); };
+    auto deposits = [&] {
+        return wallet("tradeDetails.jsp", { { "currentPage", "1" }, { "dateRangeType", "0" }, { "tradeType", "2" } })
+            .value("tradeDetailList", Json::array())
+            .size();
+    };
+    auto deposit = [&](const char* amount) {
+        EXPECT_TRUE(succeeded(wallet("sendVerifyCode.jsp", { { "type", "009" }, { "cardId", sealed("C0001") } })));
+        auto code = NSBundle::mainBundle()->setting("DemoStore.walletBindCode").get<std::string>();
+        return wallet("deposit.jsp",
+            { { "bankCardId", sealed("C0001") }, { "amount", amount }, { "verifyCode", code },
+                { "password", sealed("135790") } });
+    };
+    struct Row {
+        const char* name;
+        double daysLater;
+        const char* amount;
+        const char* refusal; // Null: the deposit goes through.
+    };
+    const Row rows[] = {
+        { "at the single limit", 0, "50000", nullptr },
+        { "above the single limit", 0, "50000.01", "超过该银行卡单笔限额5万元" },
+        { "the day's second, reaching its limit", 0, "50000.00", nullptr },
+        { "past the day's limit", 0, "0.01", "超过该银行卡单日限额10万元，今日还可存入0.00元" },
+        { "the next day, its own limit again", 1, "50000", nullptr },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.daysLater > 0)
+            Clock::advance(row.daysLater * DemoClock::daySeconds);
+        auto before = balance();
+        auto trades = deposits();
+        auto reply = deposit(row.amount);
+        if (row.refusal) {
+            EXPECT_FALSE(succeeded(reply));
+            EXPECT_EQ(reply.value("failReason", reply.dump()), row.refusal);
+            EXPECT_EQ(balance(), before);
+            EXPECT_EQ(deposits(), trades);
+        } else {
+            ASSERT_TRUE(succeeded(reply)) << reply.dump();
+            EXPECT_EQ(Decimal::fromString(balance()), Decimal::fromString(before) + Decimal::fromString(row.amount));
+            EXPECT_EQ(deposits(), trades + 1);
+        }
+    }
+}
+
+// The wallet page's newcomer banner goes to a member with no wallet history only.
+TEST_F(DemoShopLeftoversTest, TheNewcomerBannerGoesOnlyToAMemberWithoutAWallet)
+{
+    startAfresh();
+    struct Row {
+        const char* member;
+        bool banner;
+    };
+    for (const auto& row : { Row { "tulo_demo", false }, Row { "buyer01", false }, Row { "tulo_fresh", true } }) {
+        SCOPED_TRACE(row.member);
+        logIn(row.member);
+        auto banners = wallet("myRichAccount.jsp").value("picSorll", Json::array());
+        EXPECT_EQ(!banners.empty(), row.banner) << banners.dump();
+        if (row.banner) {
+            auto page = get(banners[0].value("relUrl", ""));
+            EXPECT_NE(page.find("稳钱袋新客礼"), std::string::npos) << page;
+        }
+    }
+}
+
 TEST_F(DemoShopLeftoversTest, ABookingFreezesItsAmountWithAWalletTradeAndItsEndUnfreezesIt)
 {
     startAfresh();
