@@ -22,6 +22,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/NSBundle.h"
+#include "platform/core/Text.h"
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "tests/demo/DemoShopFixture.h"
@@ -1906,6 +1907,77 @@ TEST_F(DemoShopLeftoversTest, ADepositKeepsToItsCardsSingleAndDailyLimits)
             EXPECT_EQ(Decimal::fromString(balance()), Decimal::fromString(before) + Decimal::fromString(row.amount));
             EXPECT_EQ(deposits(), trades + 1);
         }
+    }
+}
+
+// A quick payment keeps to its card's limits too (江南银行's card: 2万 a payment, 5万 a day): a refused one leaves
+// its order waiting for payment.
+TEST_F(DemoShopLeftoversTest, ACardPaymentKeepsToItsCardsSingleAndDailyLimits)
+{
+    startAfresh();
+    auto aes = DemoFinance::cashierKey(session, "TLFYBPPublicUnit.aesKeyPositions");
+    auto md5 = DemoFinance::cashierKey(session, "TLFYBPPublicUnit.md5KeyPositions");
+    // A call of the quick-pay cashier in its sealed, signed envelope; its "isSuccess" and "resDesc", and the pairs
+    // of its "rspInfo".
+    auto cashier = [&](const std::string& path, const std::vector<std::pair<std::string, std::string>>& pairs) {
+        std::string text;
+        for (const auto& [name, value] : pairs)
+            text += (text.empty() ? "" : "&") + name + "=" + value;
+        text += "&securitySign=" + TLBCommonCrypto::md5Encrypt(text + "&key=" + md5).value_or("");
+        auto sealed = TLBCommonCrypto::aesEncrypt(
+            text, aes, TLBCommonCrypto::KeySize::AES256, TLBCommonCrypto::CipherEncoding::Base64)
+                          .value_or("");
+        auto reply = Json::parse(get("https://cashier.tulo.example" + path + "?reqInfo=" + sealed), nullptr, false);
+        auto opened = TLBCommonCrypto::aesDecrypt(
+            reply.value("rspInfo", ""), aes, TLBCommonCrypto::KeySize::AES256, TLBCommonCrypto::CipherEncoding::Base64)
+                          .value_or("");
+        std::map<std::string, std::string> fields;
+        for (const auto& pair : Text::componentsSeparatedByString(opened, "&"))
+            if (auto equals = pair.find('='); equals != std::string::npos)
+                fields[pair.substr(0, equals)] = pair.substr(equals + 1);
+        fields["isSuccess"] = reply.value("isSuccess", "");
+        fields["resDesc"] = reply.value("resDesc", "");
+        return fields;
+    };
+    int placed = 0;
+    auto pay = [&](const char* amount) {
+        auto orderNo = "LIMIT" + std::to_string(++placed);
+        store->changeState([&](DemoState& state) {
+            state.section("financeBill")["orders"][orderNo] = { { "payMoney", amount }, { "orderMoney", amount },
+                { "user", "tulo_demo" }, { "deadline", Clock::now() + 1800 } };
+        });
+        auto code
+            = cashier("/sendvalidatecode/secondsend.dhtml", { { "cashierNo", orderNo }, { "cardSerial", "QP0002" } });
+        EXPECT_EQ(code["isSuccess"], "Y") << code["resDesc"];
+        auto paid = cashier("/secondpayapi/secondpay.dhtml",
+            { { "cashierNo", orderNo }, { "cardSerial", "QP0002" }, { "transNo", code["transNo"] },
+                { "validateCode", NSBundle::mainBundle()->setting("DemoStore.walletPayCode").get<std::string>() } });
+        std::optional<Json> order;
+        store->changeState([&](DemoState& state) { order = DemoFinance::runOrder(state, orderNo); });
+        return std::make_pair(paid, order ? DemoJson::string(*order, "oderStat") : std::string());
+    };
+    struct Row {
+        const char* name;
+        double daysLater;
+        const char* amount;
+        const char* refusal; // Null: the payment goes through.
+    };
+    const Row rows[] = {
+        { "at the single limit", 0, "20000.00", nullptr },
+        { "above the single limit", 0, "20000.01", "超过该银行卡单笔限额2万元" },
+        { "the day's second", 0, "20000.00", nullptr },
+        { "past the day's limit with what the card paid", 0, "10000.01",
+            "超过该银行卡单日限额5万元，今日还可支付10000.00元" },
+        { "the next day", 1, "20000.00", nullptr },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.daysLater > 0)
+            Clock::advance(row.daysLater * DemoClock::daySeconds);
+        auto [reply, state] = pay(row.amount);
+        EXPECT_EQ(reply["isSuccess"], row.refusal ? "N" : "Y") << reply["resDesc"];
+        EXPECT_EQ(reply["resDesc"], row.refusal ? row.refusal : "");
+        EXPECT_EQ(state, row.refusal ? "B001" : "B002");
     }
 }
 
