@@ -22,7 +22,9 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/NSBundle.h"
+#include "platform/core/NSFileManager.h"
 #include "platform/core/Text.h"
+#include "platform/core/ZipArchive.h"
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "tests/demo/DemoShopFixture.h"
@@ -1978,6 +1980,42 @@ TEST_F(DemoShopLeftoversTest, ACardPaymentKeepsToItsCardsSingleAndDailyLimits)
         EXPECT_EQ(reply["isSuccess"], row.refusal ? "N" : "Y") << reply["resDesc"];
         EXPECT_EQ(reply["resDesc"], row.refusal ? row.refusal : "");
         EXPECT_EQ(state, row.refusal ? "B001" : "B002");
+    }
+}
+
+// The draw order waiting at the cashier is numbered by the day it was placed on the app's clock and keeps its number
+// as the clock moves; the plug-in's pages link that number. A state whose payment records name the fixed number it
+// had before keeps that one, paid.
+TEST_F(DemoShopLeftoversTest, TheDrawOrderIsNumberedOnTheAppsClockAndKeepsItsNumber)
+{
+    struct Row {
+        const char* name;
+        bool paidBefore;
+    };
+    for (const auto& row : { Row { "a new state", false }, Row { "a state that paid the fixed number", true } }) {
+        SCOPED_TRACE(row.name);
+        startAfresh();
+        if (row.paidBefore)
+            store->changeState([](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", "DB20261219001"); });
+        auto expected = row.paidBefore ? std::string("DB20261219001") : "DB" + DemoClock::day(-1, "%Y%m%d") + "001";
+        auto folder = TestSupport::sandboxRoot() / (std::string("duobao-") + (row.paidBefore ? "paid" : "new"));
+        auto archive = folder.string() + ".zip";
+        ASSERT_TRUE(
+            FileIO::writeFileAtomically(archive, get("https://mobile.tulo.example/plug/3/duobao/1.0/duobao-1.0.zip")));
+        ASSERT_TRUE(ZipArchive::unzipFileAtPath(archive, folder.string()));
+        auto myDraws = FileIO::readFile((folder / "src/my.html").string()).value_or("");
+        EXPECT_NE(myDraws.find("duobao_cashierdesk-" + expected + "-5.html"), std::string::npos) << myDraws;
+        EXPECT_NE(myDraws.find("夺宝订单 " + expected), std::string::npos) << myDraws;
+        Clock::advance(2 * DemoClock::daySeconds);
+        std::string later;
+        Json order;
+        store->changeState([&](DemoState& state) {
+            later = DemoFinance::drawOrderNo(state);
+            order = DemoFinance::drawCashierOrder(state, "tulo_demo", expected);
+        });
+        EXPECT_EQ(later, expected) << "kept as the clock moves";
+        EXPECT_EQ(order.value("payAmount", ""), "12.00");
+        EXPECT_EQ(order.value("isPaid", false), row.paidBefore);
     }
 }
 
