@@ -220,8 +220,9 @@ const std::vector<HomeDemoFloor>& homeDemoFloors()
             } },
         { "mobile", "手机专享", "掌上更优惠：手机下单专享的好物。",
             { "P2001", "P2002", "P2003", "P2007", "P2008", "P2011" } },
+        // Every goods the overseas shop sells, the milk powder its category lists too.
         { "overseas", "海外购", "全球好物，途洛海外购直邮。", {},
-            [](const DemoCatalogue::ShelfGoods& goods) { return homeDemoIsListed(goods) && goods.isOverseas; } },
+            [](const DemoCatalogue::ShelfGoods& goods) { return !goods.isRecommended && goods.isOverseas; } },
         { "home", "家居", "居家好物，收纳、照明与洗浴用品。", homeDemoHomeGoods },
         { "home-zone", "家居专场", "居家好物，收纳、照明与洗浴用品。", homeDemoHomeGoods },
         { "digital", "数码", "手机与配件，途洛自营。", {}, homeDemoIsOwnPhone },

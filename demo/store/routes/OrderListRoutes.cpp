@@ -13,6 +13,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoGifts.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoOverseas.h"
 #include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/DemoReturns.h"
 #include "demo/store/routes/DemoTopUp.h"
@@ -28,6 +29,7 @@
 #include <cmath>
 #include <ctime>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -195,6 +197,42 @@ std::string orderListGoodsTotal(const Json& products)
     return DemoCatalogue::moneyText(total);
 }
 
+// The store's own unpaid overseas order: its goods (the catalogue's goods at position 5, one piece) and its import tax
+// by the rule every overseas order is taxed by, and what the two come to (there is no freight from the bonded
+// warehouse).
+constexpr const char* orderListOverseasSeed = "5100000108";
+std::pair<std::string, std::string> orderListOverseasSeedFigures()
+{
+    const auto& goods = DemoCatalogue::cartGoods().at(5);
+    auto price = Decimal::fromString(DemoJson::text(goods, "price"));
+    auto tax = DemoOverseas::tariffOf(price, Decimal::fromString(DemoJson::text(goods, "appliedRate")));
+    return { DemoCatalogue::moneyText(tax), DemoCatalogue::moneyText(price + tax) };
+}
+
+// A file of an earlier run taxed that order at a flat 30.00 (268.00 in all): while it waits unpaid, it and its cashier
+// entry take the rule's figures, which is what its payment will then charge. A paid one keeps what it was paid.
+void orderListMendOverseasSeed(Json& list, Json& placed, bool isPaid)
+{
+    auto [tax, total] = orderListOverseasSeedFigures();
+    for (auto& record : list) {
+        if (DemoJson::text(record, "orderId") != orderListOverseasSeed || DemoJson::text(record, "tax") != "30.00"
+            || DemoJson::text(record, "state") != "unpaid" || isPaid)
+            continue;
+        record["tax"] = tax;
+        record["orderTotalAmount"] = total;
+        record["restAmmount"] = total;
+        if (!placed.is_array())
+            continue;
+        for (auto& order : placed) {
+            if (DemoJson::text(order, "orderId") == orderListOverseasSeed
+                && DemoJson::text(order, "payAmount") == "268.00") {
+                order["orderAmount"] = total;
+                order["payAmount"] = total;
+            }
+        }
+    }
+}
+
 // The time the store's own orders were placed: two days before today on the app's clock, at ten (seconds since 1970).
 long long orderListSeedPlacedAt() { return static_cast<long long>(std::floor(DemoClock::dayStart(-2))) + 10 * 3600; }
 
@@ -338,12 +376,12 @@ Json orderListSeeds()
         "5100000107", OrderListState::Shipped, Json::array({ orderListGoods(1, 1), orderListGift(4) }), "159.90");
     orders.push_back(gift);
 
-    auto overseas
-        = orderListRecord("5100000108", OrderListState::Unpaid, Json::array({ orderListGoods(5, 1) }), "268.00");
+    auto [overseasTax, overseasTotal] = orderListOverseasSeedFigures();
+    auto overseas = orderListRecord(
+        orderListOverseasSeed, OrderListState::Unpaid, Json::array({ orderListGoods(5, 1) }), overseasTotal);
     overseas["ordertype"] = "14";
     overseas["isHaveAuthentication"] = "N";
-    // Its goods and the import tax on them.
-    overseas["tax"] = "30.00";
+    overseas["tax"] = overseasTax;
     overseas["deadline"] = now + orderListPaySeconds;
     orders.push_back(overseas);
 
@@ -725,6 +763,8 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
     // The store's own unpaid orders wait at the cashier as a checkout's order would, so that the pay button the list
     // offers leads to a cashier that knows them (also for a list kept before they did).
     orderListPlaceSeeds(mine, placed);
+    if (isSeedOwner)
+        orderListMendOverseasSeed(mine, placed, demoPayKitsIsPaid(state, call.user, orderListOverseasSeed));
     // A list kept before the member's older completed orders were in it gains them at its end.
     if (isSeedOwner) {
         auto older = orderListAfterSalesSeeds();

@@ -1,0 +1,181 @@
+// The overseas shop's goods are goods a person can buy: each goods the store lists as overseas (the home's 海外购
+// floor and tile, the overseas search) opens its goods page at the listed price and goes through the overseas cart
+// and checkout to an order, the goods page's tax, the cart's, the fill order's and the order's one figure by the one
+// rule; and the store's own overseas order is taxed by that rule too.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoOverseas.h"
+#include "tests/demo/DemoShopFixture.h"
+
+#include "platform/core/Decimal.h"
+#include "platform/net/HTTPTransferEngine.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <regex>
+#include <string>
+
+namespace {
+
+constexpr const char* overseasMobileHost = "https://mobile.tulo.example/mobile";
+
+class DemoShopOverseasTest : public DemoShopFixture {
+protected:
+    Json call(const std::string& path, const Json& body = Json::object())
+    {
+        return postForm(overseasMobileHost + path, body, session);
+    }
+    std::string page(const std::string& url)
+    {
+        HTTPTransfer transfer { .URL = url, .method = "GET" };
+        return HTTPTransferEngine::shared().performSynchronously(transfer).body;
+    }
+    void logIn()
+    {
+        session = call("/test/login.jsp", { { "loginName", "tulo_demo" } }).value("session", "");
+        ASSERT_FALSE(session.empty());
+    }
+    static bool succeeded(const Json& reply) { return reply.value("isSuccess", "") == "Y"; }
+    static std::string at(const Json& reply, const char* pointer)
+    {
+        auto value = reply.value(Json::json_pointer(pointer), Json());
+        return value.is_string() ? value.get<std::string>() : std::string();
+    }
+    void emptyCart()
+    {
+        store->changeState([](DemoState& state) {
+            state.section("cart")["users"]["tulo_demo"]["lines"] = Json::array();
+        });
+    }
+
+    // A listed goods: where it was listed, its SKU and the price its list shows.
+    struct Listed {
+        std::string where;
+        std::string skuID;
+        std::string price;
+    };
+    // Every goods the store lists as overseas, by its goods number.
+    std::map<std::string, Listed> listedOverseas()
+    {
+        std::map<std::string, Listed> listed;
+        // The 海外购 floor's page: "<a href=".../product-GOODS-SKU.html">name</a> ¥price".
+        auto floor = page("https://m.tulo.example/act/floor/overseas.html");
+        std::regex row(R"re(product-([A-Z0-9]+)-([A-Za-z0-9]+)\.html">[^<]*</a> ¥([0-9.]+))re");
+        for (std::sregex_iterator it(floor.begin(), floor.end(), row), end; it != end; ++it)
+            listed[(*it)[1]] = { "the floor", (*it)[2], (*it)[3] };
+        // The home's 海外购 tile.
+        auto home = call("/promotion/promscms/promscms.jsp", { { "keyProms", "homeAp2HmunFW6New" } });
+        std::function<void(const Json&, bool)> walk = [&](const Json& node, bool inOverseas) {
+            if (node.is_object()) {
+                inOverseas = inOverseas || node.value("channelTitle", Json()) == "海外购";
+                if (inOverseas && node.contains("goodsBean"))
+                    listed.try_emplace(at(node, "/goodsBean/productID"),
+                        Listed { "the home's tile", at(node, "/goodsBean/skuID"),
+                            at(node, "/goodsBean/priceBean/skuPrice") });
+            }
+            if (node.is_structured())
+                for (const auto& child : node)
+                    walk(child, inOverseas);
+        };
+        walk(home, false);
+        // The overseas search.
+        HTTPTransfer search { .URL = "https://search.tulo.example/p/wapSearch?from=searchEngineService", .method = "POST" };
+        search.headers.set("Content-Type", "application/x-www-form-urlencoded");
+        search.body = FormEncoding::urlEncoded({ { "body", Json { { "market", "21" }, { "pageSize", 100 } }.dump() } });
+        auto found = Json::parse(HTTPTransferEngine::shared().performSynchronously(search).body, nullptr, false);
+        for (const auto& goods : found.is_object() ? found.value("goodsList", Json::array()) : Json::array()) {
+            listed.try_emplace(goods.value("goodsNo", ""),
+                Listed { "the search", goods.value("skuID", ""), goods.value("lowestSalePrice", "") });
+        }
+        return listed;
+    }
+
+    std::string session;
+};
+
+TEST_F(DemoShopOverseasTest, EveryListedOverseasGoodsIsBoughtAtItsPriceAndOneTax)
+{
+    logIn();
+    auto listed = listedOverseas();
+    ASSERT_TRUE(listed.contains("P1005")) << "the milk powder is on the overseas floor";
+    EXPECT_EQ(listed["P1005"].where, "the floor");
+    for (const auto& [goodsNo, goods] : listed) {
+        SCOPED_TRACE(goods.where + " " + goodsNo + " " + goods.skuID);
+        auto inventory = call("/product/newInventoryInquiry.jsp",
+            { { "goodsList", Json::array({ { { "goodsNo", goodsNo }, { "skuID", goods.skuID } } }) } });
+        auto skuID = at(inventory, "/data/itemInfo/skuID");
+        auto price = at(inventory, "/data/itemInfo/skuPrice");
+        ASSERT_FALSE(price.empty()) << inventory.dump();
+        if (!goods.price.empty())
+            EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(goods.price)), price);
+        auto rate = Decimal::fromString(DemoOverseas::defaultRate);
+        auto tax = DemoOverseas::tariffOf(Decimal::fromString(price), rate);
+        auto tariff = call("/product/getHwgTariffDesc.jsp", { { "prodId", goodsNo }, { "skuId", skuID } });
+        EXPECT_NE(tariff.value("sTariffDesc", "").find(DemoOverseas::tariffText(tax, rate)), std::string::npos)
+            << tariff.dump();
+
+        emptyCart();
+        auto added = call("/haiwaigou/cart/cartAdd.jsp", { { "skuID", skuID }, { "number", 1 } });
+        ASSERT_TRUE(succeeded(added) && added.value("isSubmit", "Y") != "N") << added.dump();
+        EXPECT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
+        auto moved = call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } });
+        ASSERT_TRUE(succeeded(moved)) << moved.dump();
+        auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "7" } });
+        EXPECT_EQ(detail.value("orderAmount", ""), price) << detail.dump();
+        EXPECT_EQ(detail.value("rateAmount", ""), DemoCatalogue::moneyText(tax));
+        auto payAmount = detail.value("payAmount", "");
+        EXPECT_EQ(Decimal::fromString(payAmount),
+            Decimal::fromString(price) + tax + Decimal::fromString(detail.value("freight", "")));
+        auto submitted = call("/order/checkout/submitOrder.jsp", { { "businessType", "7" } });
+        ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+        auto orderId = submitted.value("orderId", "");
+        EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount"),
+            payAmount);
+        auto orderDetail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
+        EXPECT_EQ(at(orderDetail, "/headInfo/orderHeadInfo/total"), payAmount) << orderDetail.dump();
+    }
+}
+
+// The store's own unpaid overseas order is taxed as every overseas order is: its goods' price by the rule, also in a
+// state file kept while it was taxed otherwise.
+TEST_F(DemoShopOverseasTest, TheStoresOwnOverseasOrderIsTaxedByTheRule)
+{
+    const auto* goods = DemoCatalogue::cartGoodsOfSku("3000001");
+    ASSERT_NE(goods, nullptr);
+    auto price = Decimal::fromString(goods->value("price", ""));
+    auto tax = DemoOverseas::tariffOf(price, Decimal::fromString(goods->value("appliedRate", "")));
+    auto total = DemoCatalogue::moneyText(price + tax);
+    for (bool isOlderFile : { false, true }) {
+        SCOPED_TRACE(isOlderFile ? "a file of an earlier run" : "a new file");
+        logIn();
+        if (isOlderFile) {
+            call("/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 50 } });
+            store->changeState([](DemoState& state) {
+                for (auto& order : state.section("orderlist")["tulo_demo"])
+                    if (order.value("orderId", "") == "5100000108") {
+                        order["tax"] = "30.00";
+                        order["orderTotalAmount"] = "268.00";
+                        order["restAmmount"] = "268.00";
+                    }
+                for (auto& order : state.section("orders")["tulo_demo"])
+                    if (order.value("orderId", "") == "5100000108")
+                        order["payAmount"] = order["orderAmount"] = "268.00";
+            });
+            start();
+            logIn();
+        }
+        auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", "5100000108" } });
+        EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/total"), total) << detail.dump();
+        EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", "5100000108" } }),
+                      "/cashierHeadInfo/payAmount"),
+            total);
+        EXPECT_NE(detail.dump().find(DemoCatalogue::moneyText(tax)), std::string::npos) << detail.dump();
+    }
+}
+
+}
