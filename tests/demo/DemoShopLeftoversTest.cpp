@@ -22,6 +22,9 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/NSBundle.h"
+#include "platform/core/NSFileManager.h"
+#include "platform/core/Text.h"
+#include "platform/core/ZipArchive.h"
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "tests/demo/DemoShopFixture.h"
@@ -1852,6 +1855,187 @@ TEST_F(DemoShopLeftoversTest, AFinanceOrderThatClosedUnpaidGivesItsCouponAndStoc
         EXPECT_FALSE(offers(offered("2000")));
         EXPECT_EQ(DemoFinance::moneyOf(fillOrder().value("packageLeftAmount", "")),
             DemoFinance::moneyOf(before.value("packageLeftAmount", "")) - Decimal::fromInteger(2000));
+    }
+}
+
+// A deposit keeps to its card's limits (5万 a deposit, 10万 a day on the app's clock for the demo member's first
+// card): a refused one moves nothing and leaves no trade.
+TEST_F(DemoShopLeftoversTest, ADepositKeepsToItsCardsSingleAndDailyLimits)
+{
+    startAfresh();
+    auto sealed = [](const std::string& text) {
+        return TLBCommonCrypto::desEncrypt(text, TLBCommonCrypto::keyOfWQD()).value_or("");
+    };
+    auto balance = [&] { return wallet("myRichAccount.jsp").value("availableAmount", ""); };
+    auto deposits = [&] {
+        return wallet("tradeDetails.jsp", { { "currentPage", "1" }, { "dateRangeType", "0" }, { "tradeType", "2" } })
+            .value("tradeDetailList", Json::array())
+            .size();
+    };
+    auto deposit = [&](const char* amount) {
+        EXPECT_TRUE(succeeded(wallet("sendVerifyCode.jsp", { { "type", "009" }, { "cardId", sealed("C0001") } })));
+        auto code = NSBundle::mainBundle()->setting("DemoStore.walletBindCode").get<std::string>();
+        return wallet("deposit.jsp",
+            { { "bankCardId", sealed("C0001") }, { "amount", amount }, { "verifyCode", code },
+                { "password", sealed("135790") } });
+    };
+    struct Row {
+        const char* name;
+        double daysLater;
+        const char* amount;
+        const char* refusal; // Null: the deposit goes through.
+    };
+    const Row rows[] = {
+        { "at the single limit", 0, "50000", nullptr },
+        { "above the single limit", 0, "50000.01", "超过该银行卡单笔限额5万元" },
+        { "the day's second, reaching its limit", 0, "50000.00", nullptr },
+        { "past the day's limit", 0, "0.01", "超过该银行卡单日限额10万元，今日还可存入0.00元" },
+        { "the next day, its own limit again", 1, "50000", nullptr },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.daysLater > 0)
+            Clock::advance(row.daysLater * DemoClock::daySeconds);
+        auto before = balance();
+        auto trades = deposits();
+        auto reply = deposit(row.amount);
+        if (row.refusal) {
+            EXPECT_FALSE(succeeded(reply));
+            EXPECT_EQ(reply.value("failReason", reply.dump()), row.refusal);
+            EXPECT_EQ(balance(), before);
+            EXPECT_EQ(deposits(), trades);
+        } else {
+            ASSERT_TRUE(succeeded(reply)) << reply.dump();
+            EXPECT_EQ(Decimal::fromString(balance()), Decimal::fromString(before) + Decimal::fromString(row.amount));
+            EXPECT_EQ(deposits(), trades + 1);
+        }
+    }
+}
+
+// A quick payment keeps to its card's limits too (江南银行's card: 2万 a payment, 5万 a day): a refused one leaves
+// its order waiting for payment.
+TEST_F(DemoShopLeftoversTest, ACardPaymentKeepsToItsCardsSingleAndDailyLimits)
+{
+    startAfresh();
+    auto aes = DemoFinance::cashierKey(session, "TLFYBPPublicUnit.aesKeyPositions");
+    auto md5 = DemoFinance::cashierKey(session, "TLFYBPPublicUnit.md5KeyPositions");
+    // A call of the quick-pay cashier in its sealed, signed envelope; its "isSuccess" and "resDesc", and the pairs
+    // of its "rspInfo".
+    auto cashier = [&](const std::string& path, const std::vector<std::pair<std::string, std::string>>& pairs) {
+        std::string text;
+        for (const auto& [name, value] : pairs)
+            text += (text.empty() ? "" : "&") + name + "=" + value;
+        text += "&securitySign=" + TLBCommonCrypto::md5Encrypt(text + "&key=" + md5).value_or("");
+        auto sealed = TLBCommonCrypto::aesEncrypt(
+            text, aes, TLBCommonCrypto::KeySize::AES256, TLBCommonCrypto::CipherEncoding::Base64)
+                          .value_or("");
+        auto reply = Json::parse(get("https://cashier.tulo.example" + path + "?reqInfo=" + sealed), nullptr, false);
+        auto opened = TLBCommonCrypto::aesDecrypt(
+            reply.value("rspInfo", ""), aes, TLBCommonCrypto::KeySize::AES256, TLBCommonCrypto::CipherEncoding::Base64)
+                          .value_or("");
+        std::map<std::string, std::string> fields;
+        for (const auto& pair : Text::componentsSeparatedByString(opened, "&"))
+            if (auto equals = pair.find('='); equals != std::string::npos)
+                fields[pair.substr(0, equals)] = pair.substr(equals + 1);
+        fields["isSuccess"] = reply.value("isSuccess", "");
+        fields["resDesc"] = reply.value("resDesc", "");
+        return fields;
+    };
+    int placed = 0;
+    auto pay = [&](const char* amount) {
+        auto orderNo = "LIMIT" + std::to_string(++placed);
+        store->changeState([&](DemoState& state) {
+            state.section("financeBill")["orders"][orderNo] = { { "payMoney", amount }, { "orderMoney", amount },
+                { "user", "tulo_demo" }, { "deadline", Clock::now() + 1800 } };
+        });
+        auto code
+            = cashier("/sendvalidatecode/secondsend.dhtml", { { "cashierNo", orderNo }, { "cardSerial", "QP0002" } });
+        EXPECT_EQ(code["isSuccess"], "Y") << code["resDesc"];
+        auto paid = cashier("/secondpayapi/secondpay.dhtml",
+            { { "cashierNo", orderNo }, { "cardSerial", "QP0002" }, { "transNo", code["transNo"] },
+                { "validateCode", NSBundle::mainBundle()->setting("DemoStore.walletPayCode").get<std::string>() } });
+        std::optional<Json> order;
+        store->changeState([&](DemoState& state) { order = DemoFinance::runOrder(state, orderNo); });
+        return std::make_pair(paid, order ? DemoJson::string(*order, "oderStat") : std::string());
+    };
+    struct Row {
+        const char* name;
+        double daysLater;
+        const char* amount;
+        const char* refusal; // Null: the payment goes through.
+    };
+    const Row rows[] = {
+        { "at the single limit", 0, "20000.00", nullptr },
+        { "above the single limit", 0, "20000.01", "超过该银行卡单笔限额2万元" },
+        { "the day's second", 0, "20000.00", nullptr },
+        { "past the day's limit with what the card paid", 0, "10000.01",
+            "超过该银行卡单日限额5万元，今日还可支付10000.00元" },
+        { "the next day", 1, "20000.00", nullptr },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.daysLater > 0)
+            Clock::advance(row.daysLater * DemoClock::daySeconds);
+        auto [reply, state] = pay(row.amount);
+        EXPECT_EQ(reply["isSuccess"], row.refusal ? "N" : "Y") << reply["resDesc"];
+        EXPECT_EQ(reply["resDesc"], row.refusal ? row.refusal : "");
+        EXPECT_EQ(state, row.refusal ? "B001" : "B002");
+    }
+}
+
+// The draw order waiting at the cashier is numbered by the day it was placed on the app's clock and keeps its number
+// as the clock moves; the plug-in's pages link that number. A state whose payment records name the fixed number it
+// had before keeps that one, paid.
+TEST_F(DemoShopLeftoversTest, TheDrawOrderIsNumberedOnTheAppsClockAndKeepsItsNumber)
+{
+    struct Row {
+        const char* name;
+        bool paidBefore;
+    };
+    for (const auto& row : { Row { "a new state", false }, Row { "a state that paid the fixed number", true } }) {
+        SCOPED_TRACE(row.name);
+        startAfresh();
+        if (row.paidBefore)
+            store->changeState([](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", "DB20261219001"); });
+        auto expected = row.paidBefore ? std::string("DB20261219001") : "DB" + DemoClock::day(-1, "%Y%m%d") + "001";
+        auto folder = TestSupport::sandboxRoot() / (std::string("duobao-") + (row.paidBefore ? "paid" : "new"));
+        auto archive = folder.string() + ".zip";
+        ASSERT_TRUE(
+            FileIO::writeFileAtomically(archive, get("https://mobile.tulo.example/plug/3/duobao/1.0/duobao-1.0.zip")));
+        ASSERT_TRUE(ZipArchive::unzipFileAtPath(archive, folder.string()));
+        auto myDraws = FileIO::readFile((folder / "src/my.html").string()).value_or("");
+        EXPECT_NE(myDraws.find("duobao_cashierdesk-" + expected + "-5.html"), std::string::npos) << myDraws;
+        EXPECT_NE(myDraws.find("夺宝订单 " + expected), std::string::npos) << myDraws;
+        Clock::advance(2 * DemoClock::daySeconds);
+        std::string later;
+        Json order;
+        store->changeState([&](DemoState& state) {
+            later = DemoFinance::drawOrderNo(state);
+            order = DemoFinance::drawCashierOrder(state, "tulo_demo", expected);
+        });
+        EXPECT_EQ(later, expected) << "kept as the clock moves";
+        EXPECT_EQ(order.value("payAmount", ""), "12.00");
+        EXPECT_EQ(order.value("isPaid", false), row.paidBefore);
+    }
+}
+
+// The wallet page's newcomer banner goes to a member with no wallet history only.
+TEST_F(DemoShopLeftoversTest, TheNewcomerBannerGoesOnlyToAMemberWithoutAWallet)
+{
+    startAfresh();
+    struct Row {
+        const char* member;
+        bool banner;
+    };
+    for (const auto& row : { Row { "tulo_demo", false }, Row { "buyer01", false }, Row { "tulo_fresh", true } }) {
+        SCOPED_TRACE(row.member);
+        logIn(row.member);
+        auto banners = wallet("myRichAccount.jsp").value("picSorll", Json::array());
+        EXPECT_EQ(!banners.empty(), row.banner) << banners.dump();
+        if (row.banner) {
+            auto page = get(banners[0].value("relUrl", ""));
+            EXPECT_NE(page.find("稳钱袋新客礼"), std::string::npos) << page;
+        }
     }
 }
 

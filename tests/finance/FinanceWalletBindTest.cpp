@@ -388,7 +388,7 @@ protected:
 
 }
 
-TEST_F(WalletHomeTest, AnOpenWalletShowsItsEarningsBannerAndOneBottomBar)
+TEST_F(WalletHomeTest, AnOpenWalletShowsItsEarningsWithoutTheNewcomerBannerAndOneBottomBar)
 {
     auto home = openHome("tulo_demo", "D100000001");
     ASSERT_TRUE(home->sbTableView);
@@ -406,10 +406,8 @@ TEST_F(WalletHomeTest, AnOpenWalletShowsItsEarningsBannerAndOneBottomBar)
         EXPECT_DOUBLE_EQ(rowHeight(*home, 0), 170) << frozen;
     }
 
-    ASSERT_TRUE(home->sbTableView->tableHeaderView());
+    EXPECT_FALSE(home->sbTableView->tableHeaderView()) << "no newcomer banner for a member with a wallet";
     UIControl sender;
-    home->btnCloseAdViews(sender);
-    EXPECT_FALSE(home->sbTableView->tableHeaderView());
 
     home->didBeginLoadData(*home->sbTableView->pullDownView);
     settle();
@@ -417,7 +415,6 @@ TEST_F(WalletHomeTest, AnOpenWalletShowsItsEarningsBannerAndOneBottomBar)
     settle();
     EXPECT_EQ(UIDriver::findAllByClass(home->view(), "TLCWQDBottomView").size(), 1u);
     EXPECT_TRUE(UIDriver::findByText(home->viewBottom, "存入"));
-    EXPECT_TRUE(home->sbTableView->tableHeaderView()) << "the next reply brings the banner back";
 
     // The demo member's holder is known to the wallet: the bind form takes any identity number.
     home->btnKaiHuClick(sender);
@@ -443,7 +440,14 @@ TEST_F(WalletHomeTest, WithoutAWalletTheHeadlineAndTheInvitationToOpen)
     auto home = openHome("tulo_fresh", "D100000002");
     EXPECT_FALSE(home->isOpen());
     EXPECT_DOUBLE_EQ(rowHeight(*home, 0), 185);
+    // The newcomer banner: closed, it stays closed until the next reply brings it back.
+    ASSERT_TRUE(home->sbTableView->tableHeaderView());
+    UIControl close;
+    home->btnCloseAdViews(close);
     EXPECT_FALSE(home->sbTableView->tableHeaderView());
+    home->didBeginLoadData(*home->sbTableView->pullDownView);
+    settle();
+    EXPECT_TRUE(home->sbTableView->tableHeaderView()) << "the next reply brings the banner back";
     EXPECT_TRUE(UIDriver::findByText(home->viewBottom, "开始赚钱"));
     EXPECT_FALSE(UIDriver::findByText(home->viewBottom, "存入"));
     auto earnings = std::dynamic_pointer_cast<TLCWQDSYCell>(

@@ -273,7 +273,7 @@ TEST_F(WalletCardsTest, TheDetailShowsItsLimitsAndOneUnbindingTakesTheCardOffThe
     tap(list, 1);
     auto detail = std::dynamic_pointer_cast<TLFWQDBankCardDetailVC>(nav->topViewController());
     ASSERT_TRUE(detail && detail->modelCardDetail);
-    EXPECT_EQ(detail->strLimit, "单笔限额5.00万元，单日限额20.00万元");
+    EXPECT_EQ(detail->strLimit, "单笔限额5.00万元，单日限额10.00万元");
     EXPECT_EQ(detail->viewHeader->labBankLastNum->text(), "储蓄卡(2222)");
     auto holder = std::dynamic_pointer_cast<TLCWQDCardDetailCell>(
         detail->tableViewCellForRowAtIndexPath(*detail->sbTableView, NSIndexPath::indexPathForRow(0, 0)));

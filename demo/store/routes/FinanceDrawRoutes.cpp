@@ -22,7 +22,9 @@
 
 namespace {
 
-constexpr const char* drawSeededOrder = "DB20261219001";
+// The draw order's number before numbers were dated: a state file that recorded draws then keeps it, and a plug-in
+// installed then still links it.
+constexpr const char* drawFixedOrderNo = "DB20261219001";
 constexpr const char* drawRevealing = "DB002";
 constexpr double drawRevealSeconds = 5;
 constexpr long long drawPageSize = 10;
@@ -79,6 +81,13 @@ double drawRevealAt(DemoState& state)
 
 Json drawOrderOf(DemoState& state, const std::string& user);
 
+// Whether the member's draw order was paid, under either of its numbers.
+bool drawOrderPaid(DemoState& state, const std::string& user)
+{
+    return demoPayKitsIsPaid(state, user, DemoFinance::drawOrderNo(state))
+        || demoPayKitsIsPaid(state, user, drawFixedOrderNo);
+}
+
 // The chances left of a draw: its own count less the chances of every member's paid draw order of it.
 long long drawLeft(const DemoDraw& draw, DemoState& state)
 {
@@ -92,8 +101,7 @@ long long drawLeft(const DemoDraw& draw, DemoState& state)
         members.emplace_back(DemoMember::seedOwner);
     for (const auto& user : members) {
         auto order = drawOrderOf(state, user);
-        if (order.is_object() && DemoJson::string(order, "packageNo") == draw.packageNo
-            && demoPayKitsIsPaid(state, user, drawSeededOrder))
+        if (order.is_object() && DemoJson::string(order, "packageNo") == draw.packageNo && drawOrderPaid(state, user))
             left -= std::atoll(DemoJson::string(order, "times").c_str());
     }
     return std::max(0LL, left);
@@ -147,21 +155,38 @@ Json drawOrderOf(DemoState& state, const std::string& user)
 
 bool drawOrderIsTheMembers(DemoState& state, const std::string& orderNo)
 {
-    return orderNo == drawSeededOrder && !drawOrderOf(state, DemoFinance::callerLoginName()).is_null();
+    return (orderNo == DemoFinance::drawOrderNo(state) || orderNo == drawFixedOrderNo)
+        && !drawOrderOf(state, DemoFinance::callerLoginName()).is_null();
 }
 
 }
 
 namespace DemoFinance {
 
+std::string drawOrderNo(DemoState& state)
+{
+    auto& run = state.section("financeDraws");
+    if (!run.value("orderNo", Json()).is_string()) {
+        // A state whose payment records name the fixed number keeps it, so that its paid order keeps its number.
+        std::vector<std::string> members { DemoMember::seedOwner };
+        if (auto orders = run.value("orders", Json()); orders.is_object())
+            for (const auto& [user, order] : orders.items())
+                members.push_back(user);
+        bool paidBefore = std::any_of(members.begin(), members.end(),
+            [&](const std::string& user) { return demoPayKitsIsPaid(state, user, drawFixedOrderNo); });
+        run["orderNo"] = paidBefore ? std::string(drawFixedOrderNo) : "DB" + DemoClock::day(-1, "%Y%m%d") + "001";
+    }
+    return run["orderNo"].get<std::string>();
+}
+
 Json drawCashierOrder(DemoState& state, const std::string& user, const std::string& orderId)
 {
     auto order = drawOrderOf(state, user);
-    if (orderId != drawSeededOrder || order.is_null())
+    if ((orderId != drawOrderNo(state) && orderId != drawFixedOrderNo) || order.is_null())
         return Json();
     // Paid, it is confirmed at the desk and asks nothing more.
     return { { "orderId", orderId }, { "payAmount", order["amount"] }, { "orderType", "5" },
-        { "paymentMethodDesc", "在线支付" }, { "isPaid", demoPayKitsIsPaid(state, user, orderId) } };
+        { "paymentMethodDesc", "在线支付" }, { "isPaid", drawOrderPaid(state, user) } };
 }
 
 }
@@ -210,7 +235,7 @@ DEMO_FINANCE_REQUEST(P1000000008)
     auto user = DemoFinance::callerLoginName();
     if (times > 0 && user.empty())
         return { .data = { { "enablePlaceOrder", "0" }, { "packageInfo", goods } }, .resDesc = "请先登录" };
-    if (times > 0 && demoPayKitsIsPaid(state, user, drawSeededOrder))
+    if (times > 0 && drawOrderPaid(state, user))
         return { .data = { { "enablePlaceOrder", "0" }, { "packageInfo", goods } },
             .resDesc = "您有一笔已支付的夺宝订单，请等待揭晓后再参与" };
     if (times > 0)
@@ -242,7 +267,7 @@ DEMO_FINANCE_REQUEST(P1000000016)
     // A walk's switch answers the order as it says.
     switch (DemoOrderStates::of(state, "draws")) {
     case DemoOrderStates::State::AsStored:
-        if (!demoPayKitsIsPaid(state, DemoFinance::callerLoginName(), orderNo))
+        if (!drawOrderPaid(state, DemoFinance::callerLoginName()))
             return { .resDesc = "订单尚未支付" };
         break;
     case DemoOrderStates::State::Paid:
@@ -261,7 +286,9 @@ DEMO_FINANCE_REQUEST(P1000000016)
     auto goods = drawOf(*draw, state);
     auto times = DemoJson::string(order, "times");
     // The order's time is when it was paid, as the pay provider told the store.
-    auto paidAt = demoPayKitsPaidAt(state, DemoFinance::callerLoginName(), orderNo);
+    auto paidAt = demoPayKitsPaidAt(state, DemoFinance::callerLoginName(), DemoFinance::drawOrderNo(state));
+    if (!paidAt)
+        paidAt = demoPayKitsPaidAt(state, DemoFinance::callerLoginName(), drawFixedOrderNo);
     auto orderTime = paidAt ? DemoClock::textAt(static_cast<double>(*paidAt), "%Y-%m-%d %H:%M:%S")
                             : DemoClock::text("%Y-%m-%d %H:%M:%S");
     goods["lotteryInfo"] = { { "orderNo", orderNo }, { "totalBuyLotteryTimes", times }, { "orderTime", orderTime } };

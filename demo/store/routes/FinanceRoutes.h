@@ -213,6 +213,9 @@ void walletRefund(DemoState& state, const std::string& user, const Decimal& amou
 // The run's one-yuan draw order of the member waiting at the host cashier ("orderId", "payAmount", ...); null for
 // any other order.
 Json drawCashierOrder(DemoState& state, const std::string& user, const std::string& orderId);
+// The number of the draw order waiting at the cashier, as the draw plug-in's pages link it: "DB", the day before the
+// run first asked for it on the app's clock, "001"; kept from then on.
+std::string drawOrderNo(DemoState& state);
 // The content page of a finance page key (demo/data/finance/pages/KEY.json); nothing for any other key.
 std::optional<Json> contentPage(const std::string& keyProms);
 // One page of a family's list of the member's rows ("startIndex" from 1, "pageSize" rows): "orderList" with

@@ -48,6 +48,7 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -373,6 +374,14 @@ std::string walletSevenDayRate()
         "revenueRate");
 }
 
+// The wallet page's banners: the newcomers' only to a member with no wallet history (never opened, no trade).
+Json walletBanners(DemoState& state, const std::string& user)
+{
+    auto banners = walletData().value("banners", Json::object());
+    bool newcomer = !walletOpen(state, user) && DemoFinance::walletTrades(state, user).empty();
+    return banners.value(newcomer ? "newcomers" : "members", Json::array());
+}
+
 DemoReply richAccount(const DemoCall& call, DemoState& state, const Json&)
 {
     // A booking that ended by itself gave its part back to the balance before the balance is read.
@@ -386,8 +395,7 @@ DemoReply richAccount(const DemoCall& call, DemoState& state, const Json&)
         { "isBindingIDCard", holder.contains("idCardNo") ? "Y" : "N" }, { "name", DemoJson::string(holder, "name") },
         { "idCardNo", PersonalNumberMask::identity(DemoJson::string(holder, "idCardNo")) }, { "smsFlag", "1" },
         { "bankCardNumber", static_cast<int>(walletCards(state, call.user).size()) },
-        { "picSorll",
-            walletData().value("banners", Json::object()).value(walletSeedKey(state, call.user), Json::array()) } };
+        { "picSorll", walletBanners(state, call.user) } };
     if (open) {
         auto wallet = walletRecord(state, call.user)["wallets"][call.user];
         auto available = Decimal::fromString(DemoJson::string(wallet, "balance"));
@@ -495,6 +503,8 @@ DemoReply bindCard(const DemoCall& call, DemoState& state, const Json& body)
         { "bankCardId", "C" + std::to_string(static_cast<long long>(Clock::now() * 1000)) },
         { "tailNo", card.substr(card.size() - 4) }, { "bankIcon", DemoJson::string(bank, "bankIcon") },
         { "avaliableAmount", "0.00" }, { "depositFreeze", "N" }, { "redeemFreeze", "N" },
+        { "timesLimitedAmount", DemoJson::string(bank, "timesLimitedAmount") },
+        { "dayLimitedAmount", DemoJson::string(bank, "dayLimitedAmount") },
         { "bundingDate", DemoClock::text("%Y-%m-%d %H:%M:%S") } });
     if (!walletOpen(state, call.user)) {
         record["wallets"][call.user] = { { "isOpen", "Y" }, { "balance", "0.00" }, { "bankCode", "WQD0002" },
@@ -656,6 +666,82 @@ DemoReply tradeDetail(const DemoCall& call, DemoState& state, const Json& body)
     return DemoReply::failure("交易记录不存在");
 }
 
+// MARK: - Card limits
+
+// A card's limit in yuan from its text in units of 10,000 yuan ("5", "1,000"); none for a text not above 0 ("-1", "").
+std::optional<Decimal> limitInYuan(const Json& card, const char* field)
+{
+    auto text = DemoJson::text(card, field);
+    text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+    auto tenThousands = Decimal::fromString(text);
+    if (tenThousands.isNaN() || tenThousands.compare(Decimal::zero()) <= 0)
+        return std::nullopt;
+    return tenThousands * Decimal::fromInteger(10000);
+}
+
+// The bank's entry of the wallet's data by its code: its limits are those of every card of that bank.
+Json bankOfCode(const std::string& bankCode)
+{
+    for (const auto& bank : walletData().value("banks", Json::array()))
+        if (DemoJson::string(bank, "bankCode") == bankCode)
+            return bank;
+    return Json::object();
+}
+
+// The quick-pay cashier's limit text of a card of that bank, as its card list shows it.
+std::string limitShowOf(const Json& bank)
+{
+    auto times = DemoJson::text(bank, "timesLimitedAmount");
+    auto day = DemoJson::text(bank, "dayLimitedAmount");
+    if (!limitInYuan(bank, "timesLimitedAmount"))
+        return "具体限额以银行为准";
+    if (!limitInYuan(bank, "dayLimitedAmount"))
+        return "单笔限额" + times + "万元";
+    return "单笔限额" + times + "万元，单日限额" + day + "万元";
+}
+
+Json& cardPayments(DemoState& state, const std::string& user)
+{
+    auto& payments = walletRecord(state, user)["cardPayments"][user];
+    if (!payments.is_array())
+        payments = Json::array();
+    return payments;
+}
+
+// What the card (a wallet card "wallet:" its id, a quick-pay card "quick:" its serial) moved today on the app's clock.
+Decimal cardMovedToday(DemoState& state, const std::string& user, const std::string& cardKey)
+{
+    auto today = DemoClock::day(0);
+    auto moved = Decimal::zero();
+    for (const auto& payment : cardPayments(state, user))
+        if (DemoJson::string(payment, "card") == cardKey
+            && DemoClock::textAt(payment.value("at", 0.0), "%Y-%m-%d") == today)
+            moved = moved.add(Decimal::fromString(DemoJson::string(payment, "amount")));
+    return moved;
+}
+
+// Why the card may not move the amount: above its single limit, or above its day's limit with what it moved today
+// ("存入" or "支付" names the move in the message); none when it may.
+std::optional<std::string> cardLimitRefusal(DemoState& state, const std::string& user, const std::string& cardKey,
+    const Json& limits, const Decimal& amount, const char* move)
+{
+    if (auto single = limitInYuan(limits, "timesLimitedAmount"); single && amount.compare(*single) > 0)
+        return "超过该银行卡单笔限额" + DemoJson::text(limits, "timesLimitedAmount") + "万元";
+    if (auto day = limitInYuan(limits, "dayLimitedAmount")) {
+        auto left = day->subtract(cardMovedToday(state, user, cardKey));
+        if (amount.compare(left) > 0)
+            return "超过该银行卡单日限额" + DemoJson::text(limits, "dayLimitedAmount") + "万元，今日还可" + move
+                + DemoFinance::money(left.compare(Decimal::zero()) > 0 ? left : Decimal::zero()) + "元";
+    }
+    return std::nullopt;
+}
+
+void recordCardMove(DemoState& state, const std::string& user, const std::string& cardKey, const Decimal& amount)
+{
+    cardPayments(state, user)
+        .push_back({ { "card", cardKey }, { "at", Clock::now() }, { "amount", DemoFinance::money(amount) } });
+}
+
 DemoReply deposit(const DemoCall& call, DemoState& state, const Json& body)
 {
     auto card = cardById(state, call.user, walletOpened(body, "bankCardId"));
@@ -666,8 +752,12 @@ DemoReply deposit(const DemoCall& call, DemoState& state, const Json& body)
     auto amount = Decimal::fromString(DemoJson::text(body, "amount"));
     if (amount.isNaN() || amount.compare(Decimal::zero()) <= 0)
         return DemoReply::failure("存入金额有误");
+    auto cardKey = "wallet:" + DemoJson::string(*card, "bankCardId");
+    if (auto reason = cardLimitRefusal(state, call.user, cardKey, *card, amount, "存入"))
+        return DemoReply::failure(*reason);
     if (auto reason = moneyCheckFails(call, state, body, "009"))
         return DemoReply::failure(*reason);
+    recordCardMove(state, call.user, cardKey, amount);
     auto& wallet = walletRecord(state, call.user)["wallets"][call.user];
     wallet["balance"] = DemoFinance::money(Decimal::fromString(DemoJson::string(wallet, "balance")).add(amount));
     walletRecord(state, call.user)["moneyCodes"].erase(call.user);
@@ -833,13 +923,14 @@ DemoReply firstSend(
     auto now = std::to_string(static_cast<long long>(Clock::now() * 1000));
     auto transNo = "QF" + now;
     auto cardSerial = "QN" + now;
-    walletRecord(state, call.user)["firstCodes"][call.user] = { { "transNo", transNo }, { "sentAt", Clock::now() },
-        { "cashierNo", orderNo }, { "cardSerial", cardSerial },
-        { "card",
-            { { "bankCode", pairs["bankCode"] }, { "bankIma", "" }, { "limitShow", "单笔限额5万元，单日限额10万元" },
-                { "cardNoShort", cardNo.substr(cardNo.size() - 4) }, { "cardType", pairs["cardType"] },
-                { "telephone", phone }, { "cardSerial", cardSerial }, { "isValidate", "Y" },
-                { "bankName", debit ? "途洛银行" : "江南银行" } } } };
+    walletRecord(state, call.user)["firstCodes"][call.user]
+        = { { "transNo", transNo }, { "sentAt", Clock::now() }, { "cashierNo", orderNo }, { "cardSerial", cardSerial },
+              { "card",
+                  { { "bankCode", pairs["bankCode"] }, { "bankIma", "" },
+                      { "limitShow", limitShowOf(bankOfCode(pairs["bankCode"])) },
+                      { "cardNoShort", cardNo.substr(cardNo.size() - 4) }, { "cardType", pairs["cardType"] },
+                      { "telephone", phone }, { "cardSerial", cardSerial }, { "isValidate", "Y" },
+                      { "bankName", debit ? "途洛银行" : "江南银行" } } } };
     auto amount = Decimal::fromString(DemoJson::string(order, "payMoney"));
     return cashierAnswer(true, "",
         { { "transNo", transNo }, { "cardSerial", cardSerial },
@@ -875,12 +966,20 @@ DemoReply secondPay(
         return cashierAnswer(false, "订单不存在或已支付", {}, keys);
     if (payTimeOver(order))
         return cashierAnswer(false, payTimeOverText, {}, keys);
-    DemoFinance::walletPaidOrders(state, call.user)[orderNo] = true;
-    // The order's pay channel is the card that paid it, as the cashier named it ("途洛银行(尾号2222)").
     auto card = isFirst ? first["card"] : Json();
     for (const auto& bound : quickPayCards(state, call.user))
         if (!isFirst && DemoJson::string(bound, "cardSerial") == pairs["cardSerial"])
             card = bound;
+    auto amount = Decimal::fromString(DemoJson::string(order, "payMoney"));
+    auto cardKey = "quick:" + DemoJson::string(card, "cardSerial");
+    if (!amount.isNaN()) {
+        if (auto reason = cardLimitRefusal(
+                state, call.user, cardKey, bankOfCode(DemoJson::string(card, "bankCode")), amount, "支付"))
+            return cashierAnswer(false, *reason, {}, keys);
+        recordCardMove(state, call.user, cardKey, amount);
+    }
+    DemoFinance::walletPaidOrders(state, call.user)[orderNo] = true;
+    // The order's pay channel is the card that paid it, as the cashier named it ("途洛银行(尾号2222)").
     auto channel = DemoJson::string(card, "bankName");
     if (!DemoJson::string(card, "cardNoShort").empty())
         channel += "(尾号" + DemoJson::string(card, "cardNoShort") + ")";

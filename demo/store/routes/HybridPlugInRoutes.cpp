@@ -4,6 +4,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/DemoZip.h"
 #include "demo/store/routes/DemoActivityPages.h"
+#include "demo/store/routes/FinanceRoutes.h"
 
 #include "platform/core/CryptoLibrary.h"
 #include "platform/core/Encoding.h"
@@ -46,20 +47,23 @@ std::string hybridDuobaoPage(const char* title, std::initializer_list<std::pair<
 
 // The one-yuan draw's pages. They run no script and are the same for every member, so they claim no state of an order:
 // "我的夺宝" and the order page lead to the cashier of the member's draw order (the finance service's draws keep
-// it), which tells whether it waits for its payment, is paid, or does not exist for the member.
-std::vector<HybridDemoFile> hybridDuobaoPackage()
+// it and its number), which tells whether it waits for its payment, is paid, or does not exist for the member.
+std::vector<HybridDemoFile> hybridDuobaoPackage(DemoState& state)
 {
-    constexpr const char* pay = "https://m.tulo.example/duobao_cashierdesk-DB20261219001-5.html";
+    auto orderNo = DemoFinance::drawOrderNo(state);
+    auto payLink = "https://m.tulo.example/duobao_cashierdesk-" + orderNo + "-5.html";
+    auto orderText = "夺宝订单 " + orderNo;
+    const char* pay = payLink.c_str();
     return { { "config.json", hybridDemoConfig("1.0") },
         { "src/detail.html", hybridDuobaoPage("商品详情", { { "夺宝指南", "guide.html" } }) },
         { "src/lucky_list.html", hybridDuobaoPage("幸运榜单", {}) },
         { "src/guide.html", hybridDuobaoPage("夺宝指南", {}) },
-        { "src/my.html", hybridDuobaoPage("我的夺宝", { { "夺宝订单 DB20261219001", pay } }) },
+        { "src/my.html", hybridDuobaoPage("我的夺宝", { { orderText.c_str(), pay } }) },
         { "src/order_detail.html", hybridDuobaoPage("确认订单", { { "立即支付", pay } }) } };
 }
 
 // The plug-in "demo" (the selection page and its rules page) and the core component it needs.
-std::vector<HybridDemoFile> hybridDemoPackage(const std::string& plugId)
+std::vector<HybridDemoFile> hybridDemoPackage(const std::string& plugId, DemoState& state)
 {
     if (plugId == "demo") {
         // Today's picks are goods the catalogue sells, each linked to its goods page at that page's price.
@@ -77,7 +81,7 @@ std::vector<HybridDemoFile> hybridDemoPackage(const std::string& plugId)
                 "<p>精选价以商品页为准，每人每日限购5件。</p></body></html>\n" } };
     }
     if (plugId == "duobao")
-        return hybridDuobaoPackage();
+        return hybridDuobaoPackage(state);
     return { { "config.json", hybridDemoConfig("1.0") },
         { "src/core.js",
             "// The core component every hybrid page loads first.\nwindow.tuloCore = { version: \"1.0\" };\n" } };
@@ -121,10 +125,10 @@ std::string hybridDemoListSignature(const std::string& list)
 
 DEMO_STORE_ROUTES(hybridPlugIns)
 {
-    store.route(
-        "POST", "/mobile/app/plug/new_download.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
-            auto digestOf = [](const char* plugId) {
-                return hybridDemoArchiveDigest(hybridDemoArchive(hybridDemoPackage(plugId)));
+    store.route("POST", "/mobile/app/plug/new_download.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
+            auto digestOf = [&](const char* plugId) {
+                return hybridDemoArchiveDigest(hybridDemoArchive(hybridDemoPackage(plugId, state)));
             };
             Json list = Json::array({ { { "i", "demo" }, { "v", "1.0" }, { "pv", "0" }, { "t", "1" }, { "hd", "N" },
                 { "isPlug", "N" }, { "m", digestOf("demo") },
@@ -139,8 +143,8 @@ DEMO_STORE_ROUTES(hybridPlugIns)
         });
     for (const std::string plugId : { "demo", "plugin_core_ios", "duobao" }) {
         auto path = std::string(hybridDemoArchiveFolder) + "3/" + plugId + "/1.0/" + plugId + "-1.0.zip";
-        store.route("GET", path, DemoStore::Access::Anyone, [plugId](const DemoCall& call, DemoState&) {
-            return DemoZip::archiveReply(hybridDemoArchive(hybridDemoPackage(plugId)), call.range);
+        store.route("GET", path, DemoStore::Access::Anyone, [plugId](const DemoCall& call, DemoState& state) {
+            return DemoZip::archiveReply(hybridDemoArchive(hybridDemoPackage(plugId, state)), call.range);
         });
     }
 }
