@@ -181,13 +181,8 @@ TEST(DemoPictures, CaptchasAreDrawnCharactersNotACheckerboard)
 }
 
 
-class DemoPicturesShopTest : public DemoShopFixture {
+class DemoPicturesShopTest : public DemoShopMemberFixture {
 protected:
-    Json call(const std::string& path, const Json& body = Json::object())
-    {
-        return postForm("https://mobile.tulo.example/mobile" + path, body, session);
-    }
-
     // The picture the goods page shows of the SKU of the goods the cart knows by it.
     std::string goodsPagePicture(const std::string& skuID)
     {
@@ -222,8 +217,6 @@ protected:
         walk(replies);
         return lines;
     }
-
-    std::string session;
 };
 
 // Whichever page shows a goods (the cart with its accessories and exchange goods, the fill orders, the delivery, the

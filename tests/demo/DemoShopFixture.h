@@ -150,3 +150,28 @@ protected:
 private:
     std::string _stateFileName;
 };
+
+// The fixture of tests that call the mobile service's pages as one member: its session, the call in it, the test
+// login, and a store page read as a person's browser reads it.
+class DemoShopMemberFixture : public DemoShopFixture {
+protected:
+    using DemoShopFixture::DemoShopFixture;
+
+    Json call(const std::string& path, const Json& body = Json::object())
+    {
+        return postForm(std::string("https://mobile.tulo.example/mobile") + path, body, session);
+    }
+    void logIn(const std::string& name = "tulo_demo")
+    {
+        session = call("/test/login.jsp", { { "loginName", name } }).value("session", "");
+        ASSERT_FALSE(session.empty());
+    }
+    static bool succeeded(const Json& reply) { return reply.value("isSuccess", "") == "Y"; }
+    static std::string page(const std::string& url)
+    {
+        HTTPTransfer transfer { .URL = url, .method = "GET" };
+        return HTTPTransferEngine::shared().performSynchronously(transfer).body;
+    }
+
+    std::string session;
+};

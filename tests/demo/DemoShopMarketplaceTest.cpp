@@ -13,18 +13,8 @@
 
 namespace {
 
-class DemoShopMarketplaceTest : public DemoShopFixture {
+class DemoShopMarketplaceTest : public DemoShopMemberFixture {
 protected:
-    Json call(const std::string& path, const Json& body = Json::object())
-    {
-        return postForm(std::string("https://mobile.tulo.example/mobile") + path, body, session);
-    }
-    void logIn()
-    {
-        session = call("/test/login.jsp", { { "loginName", "tulo_demo" } }).value("session", "");
-        ASSERT_FALSE(session.empty());
-    }
-    static bool succeeded(const Json& reply) { return reply.value("isSuccess", "") == "Y"; }
     static std::string at(const Json& reply, const char* pointer)
     {
         auto value = reply.value(Json::json_pointer(pointer), Json());
@@ -50,7 +40,6 @@ protected:
         });
         return found;
     }
-    std::string session;
 };
 
 // One overseas SKU bought once, three times and beyond the customs limit: the goods page's tax of a piece, the cart

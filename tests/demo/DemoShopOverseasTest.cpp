@@ -22,25 +22,8 @@
 
 namespace {
 
-constexpr const char* overseasMobileHost = "https://mobile.tulo.example/mobile";
-
-class DemoShopOverseasTest : public DemoShopFixture {
+class DemoShopOverseasTest : public DemoShopMemberFixture {
 protected:
-    Json call(const std::string& path, const Json& body = Json::object())
-    {
-        return postForm(overseasMobileHost + path, body, session);
-    }
-    std::string page(const std::string& url)
-    {
-        HTTPTransfer transfer { .URL = url, .method = "GET" };
-        return HTTPTransferEngine::shared().performSynchronously(transfer).body;
-    }
-    void logIn()
-    {
-        session = call("/test/login.jsp", { { "loginName", "tulo_demo" } }).value("session", "");
-        ASSERT_FALSE(session.empty());
-    }
-    static bool succeeded(const Json& reply) { return reply.value("isSuccess", "") == "Y"; }
     static std::string at(const Json& reply, const char* pointer)
     {
         auto value = reply.value(Json::json_pointer(pointer), Json());
@@ -94,8 +77,6 @@ protected:
         }
         return listed;
     }
-
-    std::string session;
 };
 
 TEST_F(DemoShopOverseasTest, EveryListedOverseasGoodsIsBoughtAtItsPriceAndOneTax)

@@ -21,25 +21,8 @@
 
 namespace {
 
-constexpr const char* ownShopMobileHost = "https://mobile.tulo.example/mobile";
-
-class DemoShopOwnShopTest : public DemoShopFixture {
+class DemoShopOwnShopTest : public DemoShopMemberFixture {
 protected:
-    Json call(const std::string& path, const Json& body = Json::object())
-    {
-        return postForm(ownShopMobileHost + path, body, session);
-    }
-    std::string page(const std::string& url)
-    {
-        HTTPTransfer transfer { .URL = url, .method = "GET" };
-        return HTTPTransferEngine::shared().performSynchronously(transfer).body;
-    }
-    void logIn()
-    {
-        session = call("/test/login.jsp", { { "loginName", "tulo_demo" } }).value("session", "");
-        ASSERT_FALSE(session.empty());
-    }
-    static bool succeeded(const Json& reply) { return reply.value("isSuccess", "") == "Y"; }
     // Every text of the reply that names a self-run shop ("…自营…").
     static std::vector<std::string> selfRunNames(const Json& reply)
     {
@@ -79,8 +62,6 @@ protected:
                     freight = freight + Decimal::fromString(method.value("shippingFreight", ""));
         return DemoCatalogue::moneyText(freight);
     }
-
-    std::string session;
 };
 
 TEST_F(DemoShopOwnShopTest, EveryPageNamesTheStoresOwnShopOnceAndShowsItsOneLogo)

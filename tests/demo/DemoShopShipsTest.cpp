@@ -27,17 +27,8 @@ namespace {
 Decimal money(const std::string& text) { return text.empty() ? Decimal::zero() : Decimal::fromString(text); }
 std::string text(const Decimal& amount) { return DemoCatalogue::moneyText(amount); }
 
-class DemoShopShipsTest : public DemoShopFixture {
+class DemoShopShipsTest : public DemoShopMemberFixture {
 protected:
-    Json call(const std::string& path, const Json& body = Json::object())
-    {
-        return postForm(std::string("https://mobile.tulo.example/mobile") + path, body, session);
-    }
-    void logIn()
-    {
-        session = call("/test/login.jsp", { { "loginName", "tulo_demo" } }).value("session", "");
-        ASSERT_FALSE(session.empty());
-    }
     Json listed(const std::string& orderId, const char* path = "/profile/order/newUserOrderListView.jsp")
     {
         auto list
@@ -86,8 +77,6 @@ protected:
     {
         store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
     }
-
-    std::string session;
 };
 
 TEST(DemoOrderShares, AnOrderIsSharedOutAmongItsShipmentsToTheCent)
