@@ -37,11 +37,6 @@ constexpr const char* otherBuyer = "another buyer";
 
 double demoNow() { return DemoClock::now(); }
 
-std::string demoTime(double seconds, const char* format = "%Y-%m-%d %H:%M:%S")
-{
-    return DemoClock::textAt(seconds, format);
-}
-
 std::string demoSeatID(int x, int y)
 {
     char text[16];
@@ -275,7 +270,7 @@ Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, 
     if (tickets) {
         // A ticket is for the hall's next showtime of the programme after it was bought, at the time of day the
         // cinema's pages list that hall's showtime.
-        line["foretellShowDate"] = demoTime(DemoCinema::programmeStart(state, created, demoSeededHall));
+        line["foretellShowDate"] = DemoClock::fullTime(DemoCinema::programmeStart(state, created, demoSeededHall));
         line["hallName"] = std::to_string(demoSeededHall) + "号厅";
         line["seatName"] = order.seats;
     } else {
@@ -295,19 +290,19 @@ Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, 
         line["filmID"] = tickets ? "F" + std::to_string(1001 + index) : "";
         line["filmName"] = tickets ? order.film : "";
     }
-    Json record { { "orderID", orderID }, { "siteOrderNo", demoTime(base, "%Y%m%d") + std::to_string(30001 + index) },
-        { "createDate", demoTime(created) }, { "orderStatus", status }, { "payStatus", order.status == 1 ? 0 : 1 },
+    Json record { { "orderID", orderID }, { "siteOrderNo", DemoClock::textAt(base, "%Y%m%d") + std::to_string(30001 + index) },
+        { "createDate", DemoClock::fullTime(created) }, { "orderStatus", status }, { "payStatus", order.status == 1 ? 0 : 1 },
         // One issued order has no phone on record: its codes go wherever the member types. The others were sent to
         // the member's own phone, as its security records hold it.
         { "orderType", order.type },
         { "mobile", index == 2 ? std::string() : DemoMember::phone(state, DemoCinema::callerUser()) },
         { "payTypeName", order.status == 1 ? "" : "支付宝" }, { "productTotal", total }, { "discountTotal", "0.00" },
         { "couponTotal", "0.00" }, { "total", total }, { "canCancelOrder", status == 1 ? "1" : "0" },
-        { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" }, { "cancelOrderDate", demoTime(payDeadline) },
+        { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" }, { "cancelOrderDate", DemoClock::fullTime(payDeadline) },
         { "productList", { line } } };
     if (detail) {
         record["banlanceTotal"] = "0.00";
-        record["serverDate"] = demoTime(demoNow());
+        record["serverDate"] = DemoClock::fullTime(demoNow());
     } else {
         record["balanceTotal"] = "0.00";
         record["partnerName"] = "途洛影业";
@@ -398,8 +393,8 @@ struct DemoShowing {
 DemoShowing demoShowingOf(DemoState& state, const std::string& foretellID, double fallbackStart)
 {
     DemoShowing showing;
-    showing.showDate = demoTime(fallbackStart);
-    showing.saleEndDate = demoTime(fallbackStart - 900);
+    showing.showDate = DemoClock::fullTime(fallbackStart);
+    showing.saleEndDate = DemoClock::fullTime(fallbackStart - 900);
     auto shown = DemoCinema::showtime(state, foretellID);
     if (!shown)
         return showing;
@@ -609,14 +604,14 @@ Json demoSavedRecord(DemoState& state, Json& order)
     }
     if (vouchers)
         line = lineOfVouchers;
-    return { { "orderID", order["orderID"] }, { "siteOrderNo", siteOrderNo }, { "createDate", demoTime(created) },
+    return { { "orderID", order["orderID"] }, { "siteOrderNo", siteOrderNo }, { "createDate", DemoClock::fullTime(created) },
         { "orderStatus", status }, { "payStatus", paid ? 1 : 0 }, { "orderType", vouchers ? 3 : 2 },
         { "mobile", order["mobile"] }, { "payTypeName", paid ? "在线支付" : "" },
         { "productTotal", order["productTotal"] }, { "discountTotal", order["discountTotal"] },
         { "couponTotal", order["couponTotal"] }, { "banlanceTotal", order["balanceTotal"] },
         { "total", order["total"] }, { "canCancelOrder", status == 1 ? "1" : "0" },
         { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" },
-        { "cancelOrderDate", demoTime(created + demoPayWindow(order)) }, { "serverDate", demoTime(now) },
+        { "cancelOrderDate", DemoClock::fullTime(created + demoPayWindow(order)) }, { "serverDate", DemoClock::fullTime(now) },
         { "productList", { line } } };
 }
 
@@ -672,7 +667,7 @@ DEMO_CINEMA_METHOD(foretell_lock)
         return { .data = refused };
     // Seats are sold only for a showtime of the programme, until its sale ends.
     auto shown = DemoCinema::showtime(state, foretellID);
-    if (!shown || DemoJson::text(*shown, "foretellSaleEndDate") <= demoTime(demoNow()))
+    if (!shown || DemoJson::text(*shown, "foretellSaleEndDate") <= DemoClock::fullTime(demoNow()))
         return { .failReason = "该场次已停止售票" };
     auto hall = demoHall();
     for (auto& id : wanted) {
@@ -684,7 +679,7 @@ DEMO_CINEMA_METHOD(foretell_lock)
     auto& locks = demoLocks(state);
     auto number = DemoJson::integer(locks, "next", 1);
     locks["next"] = number + 1;
-    auto siteOrderNo = "L" + demoTime(demoNow(), "%Y%m%d") + std::to_string(7000 + number);
+    auto siteOrderNo = "L" + DemoClock::textAt(demoNow(), "%Y%m%d") + std::to_string(7000 + number);
     locks["list"].push_back({ { "no", siteOrderNo }, { "foretellID", foretellID }, { "seats", wanted },
         { "member", member }, { "until", demoNow() + lockSeconds } });
     return { .data = { { "lockResult", "1" }, { "siteOrderNo", siteOrderNo } } };
@@ -794,7 +789,7 @@ DEMO_CINEMA_METHOD(user_order_save)
         for (auto& seat : (*lock)["seats"])
             seatIDs += (seatIDs.empty() ? "" : ",") + seat.get<std::string>();
     if (vouchers)
-        siteOrderNo = "V" + demoTime(demoNow(), "%Y%m%d") + std::to_string(8000 + number);
+        siteOrderNo = "V" + DemoClock::textAt(demoNow(), "%Y%m%d") + std::to_string(8000 + number);
     Json quantity = vouchers ? Json(DemoJson::number(product, "productQuantity", 1)) : Json((*lock)["seats"].size());
     section["orders"].push_back({ { "orderID", orderID }, { "siteOrderNo", siteOrderNo }, { "member", member },
         { "user", DemoCinema::callerUser() }, { "created", demoNow() }, { "foretellID", foretellID },

@@ -327,7 +327,7 @@ bool tookAny(const Json& order)
 void giveBack(DemoState& state, const std::string& user, const std::string& orderId, const Json& order, double at)
 {
     auto taken = demoMemberTakenOf(order);
-    refund(state, user, taken.balance, orderId, DemoClock::textAt(at, "%Y/%m/%d"));
+    refund(state, user, taken.balance, orderId, DemoClock::slashDay(at));
     auto& record = funds(state, user);
     moveShanxing(state, user, "订单取消退回", taken.shanxing, at, orderId);
     if (taken.storePoints > 0) {

@@ -56,7 +56,7 @@ Json seededBooking(
     bool open = std::string(status) == "010" || std::string(status) == "020";
     auto at = daysAgo > 0 ? DemoClock::dayStart(-daysAgo) + 10 * 3600 : DemoClock::now();
     return { { "yuyueId", id }, { "orderAmount", amount }, { "orderAmountUnit", "元" },
-        { "orderTm", DemoClock::textAt(at, "%Y-%m-%d %H:%M:%S") }, { "at", at }, { "orderStatus", status },
+        { "orderTm", DemoClock::fullTime(at) }, { "at", at }, { "orderStatus", status },
         { "orderStatusNm", name }, { "investedAmount", invested }, { "investedAmountUnit", "元" },
         { "showCancelOrderButton", open ? "1" : "0" }, { "showOrderMoreButton", open ? "0" : "1" },
         { "yuyueLeftAmount", open ? DemoFinance::money(left) : "0.00" }, { "packageNm", "不限" },

@@ -289,7 +289,7 @@ DEMO_FINANCE_REQUEST(P1000000016)
     auto paidAt = demoPayKitsPaidAt(state, DemoFinance::callerLoginName(), DemoFinance::drawOrderNo(state));
     if (!paidAt)
         paidAt = demoPayKitsPaidAt(state, DemoFinance::callerLoginName(), drawFixedOrderNo);
-    auto orderTime = paidAt ? DemoClock::textAt(static_cast<double>(*paidAt), "%Y-%m-%d %H:%M:%S")
+    auto orderTime = paidAt ? DemoClock::fullTime(static_cast<double>(*paidAt))
                             : DemoClock::text("%Y-%m-%d %H:%M:%S");
     goods["lotteryInfo"] = { { "orderNo", orderNo }, { "totalBuyLotteryTimes", times }, { "orderTime", orderTime } };
     return { .data

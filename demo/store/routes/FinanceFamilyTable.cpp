@@ -177,7 +177,7 @@ std::string DemoFinance::adoptPendingSeed(
         return orderNo;
     order.update({ { "orderMoney", seed["orderAmount"] }, { "payMoney", seed["orderAmount"] },
         { "packageNo", seed["packageNo"] }, { "packageNm", seed["packageNm"] },
-        { "buyTime", DemoClock::textAt(placedAt, "%Y-%m-%d %H:%M:%S") }, { "deadline", deadline }, { "seed", true },
+        { "buyTime", DemoClock::fullTime(placedAt) }, { "deadline", deadline }, { "seed", true },
         { "user", user } });
     orders[orderNo] = std::move(order);
     return orderNo;

@@ -449,7 +449,7 @@ std::string openedField(const Json& body, const char* name)
 std::string bindingTime()
 {
     auto now = Clock::now();
-    auto text = DemoClock::textAt(now, "%Y-%m-%d %H:%M:%S");
+    auto text = DemoClock::fullTime(now);
     auto millis = static_cast<int>((now - std::floor(now)) * 1000);
     char withMillis[48];
     std::snprintf(withMillis, sizeof withMillis, "%s %03d", text.c_str(), millis);
@@ -1080,7 +1080,7 @@ void DemoFinance::addWalletTrade(DemoState& state, const std::string& user, cons
     char tradeNo[40];
     std::snprintf(tradeNo, sizeof tradeNo, "T%lld%03lld", static_cast<long long>(trade.at * 1000),
         static_cast<long long>(count % 1000));
-    Json row { { "tradeNo", tradeNo }, { "date", DemoClock::textAt(trade.at, "%Y-%m-%d %H:%M") }, { "at", trade.at },
+    Json row { { "tradeNo", tradeNo }, { "date", DemoClock::minuteTime(trade.at) }, { "at", trade.at },
         { "tradeTypeCode", trade.typeCode },
         { "tradeType", trade.typeName.empty() ? tradeTypeName(trade.typeCode) : trade.typeName.c_str() },
         { "status", "成功" }, { "belongNoDesc", trade.belongsTo },

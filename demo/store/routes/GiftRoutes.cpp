@@ -85,7 +85,7 @@ void giftPriced(Json& sent)
 std::string giftSeedTime(long long deadline)
 {
     if (deadline > 0)
-        return DemoClock::textAt(static_cast<double>(deadline - DemoOrderList::paySeconds), "%Y-%m-%d %H:%M:%S");
+        return DemoClock::fullTime(static_cast<double>(deadline - DemoOrderList::paySeconds));
     return DemoClock::day(-3, "%Y-%m-%d 10:00:00");
 }
 
@@ -360,7 +360,7 @@ std::optional<DemoReply> giftReceivedNews(const DemoCall& call, DemoState& state
         if (written.size() >= 19)
             sentAt += std::atoi(written.substr(11, 2).c_str()) * 3600 + std::atoi(written.substr(14, 2).c_str()) * 60
                 + std::atoi(written.substr(17, 2).c_str());
-        auto at = [](double seconds) { return DemoClock::textAt(seconds, "%Y-%m-%d %H:%M:%S"); };
+        auto at = [](double seconds) { return DemoClock::fullTime(seconds); };
         Json news = Json::array({ { { "orderHistoryInfo", "好友送您的礼物已备好，等待您领取" }, { "orderHistoryTime", at(sentAt) } },
             { { "orderHistoryInfo", "您已领取礼物" }, { "orderHistoryTime", at(sentAt + 3600) } },
             { { "orderHistoryInfo", "礼物已发货" }, { "orderHistoryTime", at(sentAt + 3 * 3600) } } });
@@ -746,7 +746,7 @@ std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state)
         auto paidAt = demoPayKitsPaidAt(state, call.user, orderId);
         news.push_back({ { "orderHistoryInfo", "礼物已备好，等待好友领取" },
             { "orderHistoryTime",
-                paidAt ? DemoClock::textAt(static_cast<double>(*paidAt), "%Y-%m-%d %H:%M:%S") : submitTime } });
+                paidAt ? DemoClock::fullTime(static_cast<double>(*paidAt)) : submitTime } });
         auto sentAt = DemoClock::dayStartOf(submitTime);
         int index = 0;
         for (const auto& receiver : order->value("receivers", Json::array())) {
@@ -757,10 +757,10 @@ std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state)
             if (parcel && name != parcelReceiver)
                 continue;
             news.push_back({ { "orderHistoryInfo", "“" + name + "” 已领取礼物" },
-                { "orderHistoryTime", DemoClock::textAt(claimedAt, "%Y-%m-%d %H:%M:%S") } });
+                { "orderHistoryTime", DemoClock::fullTime(claimedAt) } });
             if (parcel)
                 news.push_back({ { "orderHistoryInfo", "礼物已发货，收货人：" + name },
-                    { "orderHistoryTime", DemoClock::textAt(claimedAt + 2 * 3600, "%Y-%m-%d %H:%M:%S") } });
+                    { "orderHistoryTime", DemoClock::fullTime(claimedAt + 2 * 3600) } });
         }
     }
     Json tracking = Json::object();

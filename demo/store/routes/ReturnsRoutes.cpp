@@ -109,8 +109,6 @@ std::string returnsStateCode(const std::string& stateText)
 
 bool isReturnsApproved(const std::string& stateText) { return returnsStateCode(stateText) != "1"; }
 
-std::string returnsTimeText(double seconds) { return DemoClock::textAt(seconds, "%Y-%m-%d %H:%M:%S"); }
-
 struct ReturnsGoods {
     Json product;
     std::string orderId;
@@ -501,7 +499,7 @@ void returnsAdvance(DemoState& state, const std::string& user, Json& mine)
                 if (stateText == "待审核" && submitted > 0 && now >= submitted + returnsReviewSeconds) {
                     application["state"] = returnsApproved;
                     application["approvedAt"] = submitted + returnsReviewSeconds;
-                    application["approvedTime"] = returnsTimeText(submitted + returnsReviewSeconds);
+                    application["approvedTime"] = DemoClock::fullTime(submitted + returnsReviewSeconds);
                     application["buttons"] = Json::array({ "进度查询", "邮费返现" });
                     isMoved = true;
                 } else if (stateText == returnsApproved) {
@@ -618,7 +616,7 @@ void seedApplicationsPlace(DemoState& state, const std::string& user, Json& seed
             submitted = approved - returnsReviewSeconds;
             application["returnMethod"] = "1";
             application["approvedAt"] = approved;
-            application["approvedTime"] = returnsTimeText(approved);
+            application["approvedTime"] = DemoClock::fullTime(approved);
             stamp("sentAt", approved + returnsPickUpSeconds);
             stamp("receivedAt", approved + returnsPickUpSeconds + returnsTransitSeconds);
             stamp("checkedAt", checked);
@@ -633,11 +631,11 @@ void seedApplicationsPlace(DemoState& state, const std::string& user, Json& seed
             auto approved = submitted + returnsReviewSeconds;
             application["returnMethod"] = "2";
             application["approvedAt"] = approved;
-            application["approvedTime"] = returnsTimeText(approved);
+            application["approvedTime"] = DemoClock::fullTime(approved);
             // The steps its review took, written as the store's staff did, oldest last.
             auto step = [](const char* name, const char* text, double at) {
                 return Json { { "historyName", name }, { "historyDes", text },
-                    { "historyDateTimeStr", returnsTimeText(at) } };
+                    { "historyDateTimeStr", DemoClock::fullTime(at) } };
             };
             application["history"]
                 = Json::array({ step("审核通过", returnsServiceText("审核通过，请寄回商品并填写物流信息").c_str(), approved),
@@ -649,7 +647,7 @@ void seedApplicationsPlace(DemoState& state, const std::string& user, Json& seed
             auto approved = submitted + returnsReviewSeconds;
             application["returnMethod"] = "1";
             application["approvedAt"] = approved;
-            application["approvedTime"] = returnsTimeText(approved);
+            application["approvedTime"] = DemoClock::fullTime(approved);
             stamp("sentAt", approved + returnsPickUpSeconds);
             stamp("receivedAt", approved + returnsPickUpSeconds + returnsTransitSeconds);
             stamp("checkedAt", approved + returnsPickUpSeconds + returnsTransitSeconds + returnsCheckSeconds);
@@ -659,7 +657,7 @@ void seedApplicationsPlace(DemoState& state, const std::string& user, Json& seed
             submitted = std::max(submitted, paidAt + 60);
         }
         application["submittedAt"] = submitted;
-        application["time"] = returnsTimeText(submitted);
+        application["time"] = DemoClock::fullTime(submitted);
     }
 }
 
@@ -870,7 +868,7 @@ Json returnsRefundRecord(const Json& application)
                 { "productPicture", application.value("imageurl", "") } } }) },
         { "refundDetails", isBalanceOnly ? Json::array() : details },
         { "refundOrderHistory",
-            { { "createDate2", returnsTimeText(application.value("checkedAt", 0.0)) }, { "refundAmmount", total },
+            { { "createDate2", DemoClock::fullTime(application.value("checkedAt", 0.0)) }, { "refundAmmount", total },
                 { "refundMethod", "" }, { "refundRequestId", "R" + application.value("returnRequestId", "") },
                 { "refundType", "退货退款" },
                 { "status", application.contains("doneAt") ? returnsRefunded : returnsRefunding } } } };
@@ -1090,7 +1088,7 @@ Json& pricedApplicationsOf(const DemoCall& call, DemoState& state)
 Json returnsLaterSteps(const Json& application)
 {
     auto step = [](const char* name, const std::string& text, double at) {
-        return Json { { "historyName", name }, { "historyDes", text }, { "historyDateTimeStr", returnsTimeText(at) } };
+        return Json { { "historyName", name }, { "historyDes", text }, { "historyDateTimeStr", DemoClock::fullTime(at) } };
     };
     bool isExchange = application.value("returnType", "1") == "2";
     auto refund = DemoJson::text(application.value("refund", Json::object()), "refundAmount");
@@ -1396,7 +1394,7 @@ void settleBalanceRefunds(DemoState& state, const std::string& user, Json& funds
             funds["balanceRecords"] = Json::array();
         funds["balanceRecords"].insert(funds["balanceRecords"].begin(),
             Json { { "type", "退货退款" }, { "amount", "+" + DemoCatalogue::moneyText(amount) },
-                { "date", DemoClock::textAt(refund.value("completesAt", now), "%Y/%m/%d") },
+                { "date", DemoClock::slashDay(refund.value("completesAt", now)) },
                 { "orderId", refund.value("orderId", "") } });
         refund["paid"] = true;
     }
