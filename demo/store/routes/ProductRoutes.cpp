@@ -83,10 +83,10 @@ Json productPresale()
     // Booking closes two days after now, when the balance of an order booked now can be paid; the steps lower the
     // price as more people book.
     return {
-        { "presellId", "PS2026" },
-        { "prePrice", "1999.00" },
+        { "presellId", DemoPresale::presellId },
+        { "prePrice", DemoPresale::price },
         { "preState", "1" },
-        { "deposit", "100.00" },
+        { "deposit", DemoPresale::depositEach },
         { "preSellNum", 180 },
         { "residueStartDate", (productNowSeconds() + DemoPresale::bookingSeconds) * 1000 },
         { "presellPriceStep",
@@ -691,9 +691,16 @@ DEMO_STORE_ROUTES(product)
                 item["reserveInfo"]
                     = productReservationNow(item["reserveInfo"], DemoJson::text(item, "skuID"), call.user, state);
             // The presale's bookings are the store's earlier ones and the members' of the run.
-            if (auto& presale = data["itemInfo"]; presale.contains("preSellInfo"))
+            // Its stock is what its orders left of its allotment, which its booking check refuses beyond.
+            if (auto& presale = data["itemInfo"]; presale.contains("preSellInfo")) {
                 presale["preSellInfo"]["preSellNum"]
                     = DemoJson::integer(presale["preSellInfo"], "preSellNum", 0LL) + DemoPresale::bookedMembers(state);
+                auto left = DemoPresale::piecesLeft(state);
+                presale["stockNum"] = left;
+                presale["stockState"] = left > 0 ? "Y" : "N";
+                presale["stockStateDesc"] = left > 0 ? "有货" : "无货";
+                presale["goodsMaxCount"] = std::clamp(left, 1LL, DemoPresale::personLimit);
+            }
             auto favoriteId
                 = DemoFavourites::favouriteIdOf(state, call.user, goods->goodsNo, (*sku)["skuID"].get<std::string>());
             if (!favoriteId.empty())
