@@ -292,3 +292,21 @@ TEST_F(DemoActivityStockTest, APresaleBooksFromItsAllotmentWithinEachMembersLimi
         << "the refusal left the booking page as it was";
     EXPECT_EQ(page(), "0 无货");
 }
+
+// An activity's stock is its own allotment: the white M T-shirt the store has none of is 无货 with no pieces on its
+// goods page and is refused by the ordinary cart, while the group buy that set pieces aside sells them on its page,
+// its stock and its single cart.
+TEST_F(DemoActivityStockTest, AGoodsTheStoreHasNoneOfIsSoldOnlyFromAnActivitysOwnAllotment)
+{
+    logIn("tulo_demo");
+    auto ordinary = call("/product/newInventoryInquiry.jsp",
+        { { "goodsList", Json::array({ { { "goodsNo", "P1001" }, { "skuID", "1001004" } } }) } })
+                        .value(Json::json_pointer("/data/itemInfo"), Json::object());
+    EXPECT_EQ(std::to_string(ordinary.value("stockNum", -1LL)) + " " + ordinary.value("stockStateDesc", ""), "0 无货");
+    auto added = call("/order/cart/cartAdd.jsp", { { "skuID", "1001004" }, { "number", 1 } });
+    EXPECT_EQ(added.value("isSubmit", "") + " " + added.value("failReason", ""), "N 该商品暂时无货");
+    EXPECT_EQ(stockOf("/product/newInventoryInquiry.jsp",
+                  { { "activityId", "TG1" }, { "goodsNo", "P1001" }, { "skuID", "1001004" }, { "itemFlag", 3 } }),
+        "20 有货");
+    EXPECT_TRUE(succeeded(add("2", "TG1", "1001004", 1)));
+}

@@ -466,6 +466,10 @@ Json productInventoryData(const ProductDemoGoods& goods, const Json& sku)
         { "skuPriceDesc", "￥" + sku["price"].get<std::string>() }, { "skuPriceType", 0 }, { "istlp", "N" } };
     item.update(sku["item"]);
     item.erase("onSale");
+    // A SKU the store has none of has no pieces either; an activity that sells it sells from its own allotment, which
+    // its own stock route answers.
+    if (DemoJson::text(item, "stockState") == "N")
+        item["stockNum"] = 0;
     data["itemInfo"] = item;
     if (!data.contains("expressInfo")) {
         // One piece of the store's own goods is sent at the store's one freight rule, which the fill order charges; a
@@ -557,6 +561,9 @@ std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& stat
             // its goods page offers the booking alone.
             if (isPresaleSku(skuID))
                 return std::string("预售商品请在商品页支付定金预定");
+            // What its goods page says is out of stock is not sold outside an activity's own allotment.
+            if (DemoJson::text(sku["item"], "stockState") == "N")
+                return std::string("该商品暂时无货");
             const auto& reserve = sku["item"].value("reserveInfo", Json());
             if (!reserve.is_object())
                 return std::nullopt;
