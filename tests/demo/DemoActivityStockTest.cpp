@@ -259,6 +259,19 @@ TEST_F(DemoActivityStockTest, APresaleBooksFromItsAllotmentWithinEachMembersLimi
         return std::to_string(item.value("stockNum", -1LL)) + " " + item.value("stockStateDesc", "");
     };
     logIn("tulo_demo");
+    // The tier in force is the one the bookings reached, and the booking page sells at its price.
+    auto info = call("/product/newInventoryInquiry.jsp",
+        { { "goodsList", Json::array({ { { "goodsNo", "P1006" }, { "skuID", "1006001" } } }) } })
+                    .value(Json::json_pointer("/data/itemInfo/preSellInfo"), Json::object());
+    std::string current;
+    for (const auto& step : info.value("presellPriceStep", Json::array()))
+        if (step.value("isCurrent", "") == "Y" && step.value("personNum", 0LL) <= info.value("preSellNum", 0LL))
+            current += step.value("prePrice", "");
+    EXPECT_EQ(current, info.value("prePrice", "")) << info.dump();
+    auto booking = call("/presell/cart/presellPurchase.jsp",
+        { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" }, { "preSellPromoItem", "PS2026" },
+            { "skuID", "1006001" } });
+    EXPECT_EQ(booking.value(Json::json_pointer("/shopGoodsList/0/prePrice"), ""), current);
     ASSERT_FALSE(book(3).empty());
     EXPECT_EQ(check(3), "预售商品每人限购5件") << "the member's own orders count";
     EXPECT_TRUE(book(3).empty());

@@ -115,7 +115,8 @@ Json presaleDetail(const DemoCall& call, DemoState& state)
     const auto* goods = DemoCatalogue::cartGoodsOfSku(presaleSkuID);
     auto name = goods ? DemoJson::text(*goods, "skuName") : std::string("新款笔记本电脑 预售");
     auto deposit = presaleDecimal(presaleDepositEach) * Decimal::fromInteger(count);
-    const char* presalePrice = DemoPresale::price;
+    // The price of the tier in force, which the order keeps once booked.
+    auto presalePrice = DemoPresale::priceAt(DemoPresale::bookings(state));
     // One group, the shop the goods page names, whose freight is the store's one rule over the goods sold.
     auto freight = DemoCatalogue::freightOf(presaleDecimal(presalePrice) * Decimal::fromInteger(count));
     Json goodsEntry { { "skuID", presaleSkuID }, { "skuName", name }, { "goodsCount", count },
@@ -390,6 +391,27 @@ bool takeDeposit(Json& order, const std::string& chargedOnline)
     order["payAmount"] = DemoJson::text(order, "balanceAmount");
     order["isPaid"] = false;
     return true;
+}
+
+long long bookings(DemoState& state) { return earlierBookings + bookedMembers(state); }
+
+std::string priceAt(long long bookings)
+{
+    std::string inForce = tiers[0].price;
+    for (const auto& tier : tiers)
+        if (bookings >= tier.personNum)
+            inForce = tier.price;
+    return inForce;
+}
+
+Json priceSteps(long long bookings)
+{
+    auto inForce = priceAt(bookings);
+    Json steps = Json::array();
+    for (const auto& tier : tiers)
+        steps.push_back({ { "personNum", tier.personNum }, { "prePrice", tier.price },
+            { "isCurrent", inForce == tier.price ? "Y" : "N" } });
+    return steps;
 }
 
 long long piecesLeft(DemoState& state)

@@ -87,12 +87,9 @@ Json productPresale()
         { "prePrice", DemoPresale::price },
         { "preState", "1" },
         { "deposit", DemoPresale::depositEach },
-        { "preSellNum", 180 },
+        { "preSellNum", DemoPresale::earlierBookings },
         { "residueStartDate", (productNowSeconds() + DemoPresale::bookingSeconds) * 1000 },
-        { "presellPriceStep",
-            Json::array({ Json { { "personNum", 100 }, { "prePrice", "2199.00" }, { "isCurrent", "N" } },
-                Json { { "personNum", 200 }, { "prePrice", "1999.00" }, { "isCurrent", "Y" } },
-                Json { { "personNum", 500 }, { "prePrice", "1799.00" }, { "isCurrent", "N" } } }) },
+        { "presellPriceStep", DemoPresale::priceSteps(DemoPresale::earlierBookings) },
     };
 }
 
@@ -561,8 +558,10 @@ std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& stat
             // its goods page offers the booking alone.
             if (isPresaleSku(skuID))
                 return std::string("预售商品请在商品页支付定金预定");
-            // What its goods page says is out of stock is not sold outside an activity's own allotment.
-            if (DemoJson::text(sku["item"], "stockState") == "N")
+            // What the goods page's own goods say is out of stock is not sold outside an activity's own allotment.
+            if (DemoJson::text(sku["item"], "stockState") == "N"
+                && std::any_of(productOwnGoods().begin(), productOwnGoods().end(),
+                    [&](const ProductDemoGoods& own) { return own.goodsNo == product.goodsNo; }))
                 return std::string("该商品暂时无货");
             const auto& reserve = sku["item"].value("reserveInfo", Json());
             if (!reserve.is_object())
@@ -700,8 +699,10 @@ DEMO_STORE_ROUTES(product)
             // The presale's bookings are the store's earlier ones and the members' of the run.
             // Its stock is what its orders left of its allotment, which its booking check refuses beyond.
             if (auto& presale = data["itemInfo"]; presale.contains("preSellInfo")) {
-                presale["preSellInfo"]["preSellNum"]
-                    = DemoJson::integer(presale["preSellInfo"], "preSellNum", 0LL) + DemoPresale::bookedMembers(state);
+                auto booked = DemoPresale::bookings(state);
+                presale["preSellInfo"]["preSellNum"] = booked;
+                presale["preSellInfo"]["presellPriceStep"] = DemoPresale::priceSteps(booked);
+                presale["preSellInfo"]["prePrice"] = DemoPresale::priceAt(booked);
                 auto left = DemoPresale::piecesLeft(state);
                 presale["stockNum"] = left;
                 presale["stockState"] = left > 0 ? "Y" : "N";
