@@ -3,6 +3,8 @@
 // two members never both order the last pieces; a restart keeps what the orders took.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoPresale.h"
+#include "demo/store/routes/PayKitRoutes.h"
 #include "tests/demo/DemoShopFixture.h"
 
 #include "platform/core/Clock.h"
@@ -301,9 +303,18 @@ TEST_F(DemoActivityStockTest, APresaleBooksFromItsAllotmentWithinEachMembersLimi
     ASSERT_TRUE(cancel(last));
     EXPECT_EQ(page(), "2 有货");
     logIn("presale_late");
-    EXPECT_TRUE(succeeded(call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } })))
-        << "the refusal left the booking page as it was";
+    auto late = call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } }).value("orderId", "");
+    ASSERT_FALSE(late.empty()) << "the refusal left the booking page as it was";
     EXPECT_EQ(page(), "0 无货");
+
+    // Its deposit paid, the order keeps its pieces through the booking, while the deposits nobody paid lapsed and
+    // gave theirs back; once its balance time closes unpaid its pieces are back too.
+    ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", late }, { "payTal", "101" } })));
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, demoPayKitsPayer(state, late), late); });
+    Clock::advance(DemoPresale::bookingSeconds + 3600);
+    EXPECT_EQ(page(), "198 有货");
+    Clock::advance(DemoPresale::balanceSeconds);
+    EXPECT_EQ(page(), "200 有货");
 }
 
 // An activity's stock is its own allotment: the white M T-shirt the store has none of is 无货 with no pieces on its
