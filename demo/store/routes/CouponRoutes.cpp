@@ -88,7 +88,7 @@ Json couponDemoAvailable()
         list.push_back(coupon);
     };
     made("E001", "1", "30", "蓝券", "满300元可用，不与店铺满减同享");
-    made("P200", "1", "20", "品牌券", "指定品牌满200元可用");
+    made("P200", "1", "20", "品牌券", "华映品牌商品满200元可用");
     made("D300", "1", "5", "星库券", "星库券余额抵扣");
     made("S400", "2", "15", "店铺券", DemoCatalogue::ownShopName() + "满150元可用");
     // The red coupons only a presale order takes, measured against its deposit.
@@ -314,27 +314,12 @@ Json couponDemoCollected(DemoState& state, const std::string& user, const std::s
     return Json();
 }
 
-// Whether the member has paid an order: the demo's members have, with their seeded orders; a new account once the
-// cashier or its own deductions paid one.
-bool couponDemoHasPaidOrder(DemoState& state, const std::string& user)
-{
-    if (!DemoMember::startsEmpty(state, user))
-        return true;
-    const auto& orders = state.section("orders");
-    if (orders.is_object() && orders.contains(user) && orders[user].is_array())
-        for (const auto& order : orders[user])
-            if (order.is_object() && order.value("isPaid", false))
-                return true;
-    auto paid = state.section("payKits").value(Json::json_pointer("/members/" + user + "/paid"), Json());
-    return paid.is_object() && !paid.empty();
-}
-
 // The activity's coupons as this member sees them: taken exactly when its wallet holds the coupon, and the newcomer's
 // coupon only for one who has paid no order (a guest sees it, and logs in to take it).
 Json couponDemoCollectingTagsFor(DemoState& state, const std::string& user)
 {
     auto tags = couponDemoCollectingTags();
-    bool isNewcomer = user.empty() || !couponDemoHasPaidOrder(state, user);
+    bool isNewcomer = user.empty() || !DemoMember::hasPaidAnOrder(state, user);
     for (auto& tag : tags) {
         auto& list = tag["couponList"];
         list.erase(std::remove_if(list.begin(), list.end(),
