@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -325,4 +326,57 @@ TEST_F(DemoCouponRulesTest, TheBrandCouponNamesTheBrandItsGoodsPagesShow)
             row.isParameter)
             << parameters;
     }
+}
+
+// A coupon the goods page's sheet gives is held as the sheet showed it, valid for the days it showed, and is a coupon
+// of its own beside a seeded one of the same kind and amount: an order that uses one leaves the other.
+TEST_F(DemoCouponRulesTest, ASheetsCouponIsHeldAsShownAndApartFromTheSeededOneOfItsKind)
+{
+    logIn("tulo_demo");
+    Json shown;
+    for (const auto& ticket :
+        call("/product/canGetTickets.jsp", { { "productType", 0 } }).value("tickets", Json::array()))
+        if (ticket.value("code", "") == "C200")
+            shown = ticket;
+    ASSERT_TRUE(shown.is_object());
+    ASSERT_EQ(call("/promotion/takeUpAllCoupon.jsp", { { "couponParam", "C200" } }).value("status", ""), "Y");
+    auto unused = [&] {
+        Json all = Json::array();
+        for (long page = 1; page <= 5; ++page)
+            for (const auto& coupon :
+                call("/profile/memberCouponlist.jsp", { { "status", 0 }, { "currentPage", page } })
+                    .value("couponTicketList", Json::array()))
+                all.push_back(coupon);
+        return all;
+    };
+    auto held = [&](const Json& list, const std::string& desc) {
+        for (const auto& coupon : list)
+            if (coupon.value("ticketDesc", "") == desc)
+                return coupon;
+        return Json();
+    };
+    auto before = unused();
+    auto collected = held(before, "途洛自营商品满199元可用");
+    auto seeded = held(before, "云川数码旗舰店满299元可用");
+    ASSERT_TRUE(collected.is_object() && seeded.is_object());
+    EXPECT_NE(collected.value("ticketID", ""), seeded.value("ticketID", ""));
+    // "2026.12.26-2027.02.24" on the sheet; "2026-12-26 00:00:00" to "2027-02-24 23:59:59" in the wallet.
+    auto dotted = [](std::string text) {
+        std::replace(text.begin(), text.end(), '-', '.');
+        return text.substr(0, 10);
+    };
+    EXPECT_EQ(dotted(collected.value("startDate", "")) + "-" + dotted(collected.value("endDate", "")),
+        shown.value("effectiveDate", ""));
+    // The marketplace shop's earphones (¥499) use the seeded coupon; the collected one stays unused.
+    checkOut({ { "2000001", 1 } });
+    ASSERT_TRUE(succeeded(call("/order/checkoutV2/applyCouponV2.jsp",
+        { { "couponType", "1" }, { "operationType", "1" },
+            { "couponIds", Json::array({ seeded.value("ticketID", "") }) } })));
+    auto submitted = call("/order/checkout/submitOrder.jsp",
+        { { "payPassword", TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
+    ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+    auto after = unused();
+    EXPECT_TRUE(held(after, "云川数码旗舰店满299元可用").is_null());
+    EXPECT_EQ(held(after, "途洛自营商品满199元可用").value("ticketID", ""), collected.value("ticketID", ""));
+    EXPECT_EQ(after.size() + 1, before.size());
 }

@@ -221,9 +221,24 @@ Json couponDemoList(DemoState& state, const std::string& user, long status)
     return list;
 }
 
+// A coupon given keeps an id of its own in the wallet: one given under an id the wallet already holds (two wins of
+// the shake game, a sheet's coupon of a seeded one's kind and amount) takes the next free "-N", since an order uses,
+// and its cancellation gives back, a coupon by its id.
 void couponDemoAdd(DemoState& state, const std::string& user, Json coupon)
 {
-    auto& added = couponDemoWallet(state, user)["added"];
+    auto& wallet = couponDemoWallet(state, user);
+    auto isHeld = [&](const std::string& id) {
+        Json seeded = wallet.value("seeded", false) ? couponDemoAvailable() : Json::array();
+        for (const auto* list : { &wallet["added"], &wallet["used"], &seeded })
+            for (const auto& held : *list)
+                if (DemoJson::text(held, "ticketID") == id)
+                    return true;
+        return false;
+    };
+    auto id = DemoJson::text(coupon, "ticketID");
+    for (int next = 2; isHeld(DemoJson::text(coupon, "ticketID")); ++next)
+        coupon["ticketID"] = id + "-" + std::to_string(next);
+    auto& added = wallet["added"];
     added.insert(added.begin(), std::move(coupon));
 }
 
@@ -566,11 +581,14 @@ DEMO_STORE_ROUTES(coupons)
                         { "msgContent", "您已领取过该优惠券" }, { "isAgain", "N" } });
             }
             collected.push_back(code);
-            // The wallet holds the coupon the sheet showed: its amount, and its threshold as the fill order reads it.
+            // The wallet holds the coupon the sheet showed: its amount, its threshold as the fill order reads it and
+            // the validity the sheet gave it.
             couponDemoAdd(state, call.user,
                 couponDemoCoupon("2", offered->amount, "店铺券",
                     std::string(std::string(offered->shop) == "bbc" ? "云川数码旗舰店" : DemoCatalogue::ownShopName())
-                        + "商品满" + offered->threshold + "元可用"));
+                        + "商品满" + offered->threshold + "元可用",
+                    couponDemoDayStart(DemoCatalogue::shopCouponFromDays),
+                    couponDemoDayEnd(DemoCatalogue::shopCouponToDays)));
             return DemoReply::json({ { "isSuccess", "Y" }, { "status", "Y" }, { "isReceive", 0 }, { "msgContent", "" },
                 { "isAgain", "N" } });
         });

@@ -339,4 +339,8 @@ struct ShopCoupon {
 };
 const std::vector<ShopCoupon>& shopCoupons();
 const ShopCoupon* shopCouponOf(const std::string& code);
+// The days from today on the app's clock that a sheet coupon is valid from and to: the sheet shows them, and the
+// coupon collected keeps them.
+inline constexpr int shopCouponFromDays = -5;
+inline constexpr int shopCouponToDays = 55;
 }
