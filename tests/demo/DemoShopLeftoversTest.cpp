@@ -2259,7 +2259,7 @@ TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
                 EXPECT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
                 EXPECT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } })));
                 applied("/order/checkoutV2/applyCouponV2.jsp",
-                    { { "businessType", "7" }, { "couponIds", Json::array({ "P200" }) }, { "operationType", "1" } });
+                    { { "businessType", "7" }, { "couponIds", Json::array({ "D300" }) }, { "operationType", "1" } });
                 auto submitted = call(
                     "/order/checkout/submitOrder.jsp", { { "businessType", "7" }, { "payPassword", payPassword } });
                 EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
