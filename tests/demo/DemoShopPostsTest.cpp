@@ -1,0 +1,161 @@
+// What members write on the store's pages is theirs and shown as the store keeps it: a review shows only pictures the
+// store's uploader kept, and a reply waiting for moderation is listed and counted for its writer alone.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoMember.h"
+
+#include "tests/demo/DemoShopFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+class DemoShopPostsTest : public DemoShopMemberFixture {
+protected:
+    DemoShopPostsTest()
+        : DemoShopMemberFixture("demo-posts.sqlite3")
+    {
+    }
+
+    // Every post of the shared-orders feed, page by page.
+    Json feed()
+    {
+        Json posts = Json::array();
+        for (long long page = 1, pages = 1; page <= pages; ++page) {
+            auto data = call("/activities/jxpd/jxpdShareOrderList.jsp", { { "pageNo", page } }).value("data", Json());
+            pages = data.value("totalPage", 0LL);
+            for (const auto& post : data.value("shareList", Json::array()))
+                posts.push_back(post);
+        }
+        return posts;
+    }
+    Json postOf(const std::string& shareId)
+    {
+        for (const auto& post : feed())
+            if (post.value("shareId", "") == shareId)
+                return post;
+        return nullptr;
+    }
+    // Every reply the post's reply list gives the caller.
+    Json replies(const std::string& shareId)
+    {
+        Json all = Json::array();
+        for (long long page = 1, pages = 1; page <= pages; ++page) {
+            auto data = call("/activities/jxpd/jxpdShareOrderReplyList.jsp", { { "shareId", shareId }, { "pageNo", page } })
+                            .value("data", Json());
+            pages = data.value("totalPage", 0LL);
+            for (const auto& reply : data.value("replyList", Json::array()))
+                all.push_back(reply);
+        }
+        return all;
+    }
+};
+
+constexpr const char* keptPhoto = "https://m.tulo.example/pictures/review/upload.jpg?id=";
+
+// A review names its pictures by address; every member's feed and goods page fetch them, so only addresses of
+// pictures the store's uploader kept are taken, and a review naming any other is refused with its goods still waiting.
+TEST_F(DemoShopPostsTest, AReviewShowsOnlyPicturesTheStoresUploaderKept)
+{
+    logIn("tulo_demo");
+    store->changeState([](DemoState& state) {
+        Json kept = Json::array();
+        for (int index = 0; index < 2; ++index)
+            kept.push_back(Json::binary_t(std::vector<uint8_t> { 0xFF, 0xD8, 0xFF, static_cast<uint8_t>(index) }));
+        state.section("appraise")["pictures"] = kept;
+    });
+    const std::string one = std::string(keptPhoto) + "1";
+    const std::string two = std::string(keptPhoto) + "2";
+    struct Row {
+        std::string paths;
+        bool isTaken;
+    };
+    const Row rows[] = {
+        { "https://tracker.example/pixel.jpg", false },
+        { one + "|https://tracker.example/pixel.jpg", false },
+        { std::string(keptPhoto) + "3", false },
+        { std::string(keptPhoto) + "1&next=https://tracker.example/", false },
+        { "http://m.tulo.example/pictures/review/upload.jpg?id=1", false },
+        { "https://m.tulo.example.tracker.example/pictures/review/upload.jpg?id=1", false },
+        // The member's three goods waiting for a review.
+        { one + "|" + two, true },
+        { one, true },
+        { "", true },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.paths);
+        auto waiting = call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array());
+        ASSERT_FALSE(waiting.empty());
+        const auto& goods = waiting[0];
+        auto reply = call("/product/userOrderGoodsComment.jsp",
+            { { "userReviewId", goods.value("userReviewId", "") }, { "goodsNo", goods.value("goodsNo", "") },
+                { "summary", "和描述一致" }, { "score", 5 }, { "sharePicturePath", row.paths } });
+        EXPECT_EQ(succeeded(reply), row.isTaken) << reply.dump();
+        auto after = call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array());
+        EXPECT_EQ(after.size(), waiting.size() - (row.isTaken ? 1 : 0));
+        if (!row.isTaken || row.paths.empty())
+            continue;
+        auto shown = call("/product/goodsAppraise.jsp",
+            { { "goodsNo", goods.value("goodsNo", "") }, { "appraiseType", 0 }, { "currentPage", 1 },
+                { "pageSize", 10 } })
+                         .value("appraiseArray", Json::array());
+        ASSERT_FALSE(shown.empty());
+        std::string joined;
+        for (const auto& picture : shown[0].value("showPicturesArray", Json::array()))
+            joined += (joined.empty() ? "" : "|") + picture.value("pictureUrl", "");
+        EXPECT_EQ(joined, row.paths);
+    }
+}
+
+// A reply to a shared order waits for moderation: its writer's reply list shows it first, marked 审核中 under the
+// writer's nickname, and the writer's feed counts it; another member and a guest see neither, also after a restart.
+TEST_F(DemoShopPostsTest, AReplyWaitingForModerationIsListedAndCountedForItsWriterAlone)
+{
+    logIn("tulo_demo");
+    auto posts = feed();
+    ASSERT_GE(posts.size(), 2u);
+    // A post others replied to and one nobody did.
+    Json replied, quiet;
+    for (const auto& post : posts)
+        (post.value("replyNum", "0") == "0" ? quiet : replied) = post;
+    ASSERT_TRUE(replied.is_object() && quiet.is_object());
+    for (const auto* post : { &replied, &quiet }) {
+        auto id = post->value("shareId", "");
+        auto before = std::stoll(post->value("replyNum", "0"));
+        ASSERT_TRUE(succeeded(call("/activities/jxpd/jxpdShareOrderReply.jsp",
+            { { "shareId", id }, { "productId", post->value("productId", "") }, { "content", "同款，好用" } })));
+        struct Viewer {
+            const char* name; // "" for a guest
+            long long added;
+        };
+        for (int run = 0; run < 2; ++run) {
+            for (const Viewer viewer : { Viewer { "tulo_demo", 1 }, Viewer { "buyer01", 0 }, Viewer { "", 0 } }) {
+                SCOPED_TRACE(id + " " + viewer.name + (run ? " after a restart" : ""));
+                if (*viewer.name)
+                    logIn(viewer.name);
+                else
+                    session.clear();
+                auto list = replies(id);
+                EXPECT_EQ(static_cast<long long>(list.size()), before + viewer.added);
+                EXPECT_EQ(postOf(id).value("replyNum", ""), std::to_string(before + viewer.added));
+                if (viewer.added == 0 || list.empty())
+                    continue;
+                EXPECT_EQ(list[0].value("replyTime", ""), "审核中");
+                EXPECT_EQ(list[0].value("content", ""), "同款，好用");
+                std::string nickname;
+                store->changeState([&](DemoState& state) { nickname = DemoMember::nickname(state, viewer.name); });
+                EXPECT_EQ(list[0].value("userName", ""), nickname);
+            }
+            start();
+        }
+        logIn("tulo_demo");
+    }
+}
+
+}
