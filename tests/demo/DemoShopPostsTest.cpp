@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,61 @@ TEST_F(DemoShopPostsTest, AReplyWaitingForModerationIsListedAndCountedForItsWrit
             start();
         }
         logIn("tulo_demo");
+    }
+}
+
+// Each seeded gift, sent or received, is its own goods of the catalogue at the price the gift check asks for it, and
+// a received one names its giver, another demo member; its receive page and its tracking say the same.
+TEST_F(DemoShopPostsTest, EverySeededGiftIsItsOwnCatalogueGoodsFromAMemberOfTheDemo)
+{
+    struct Row {
+        const char* member;
+        const char* giver;
+    };
+    for (const Row row : { Row { "tulo_demo", "途洛买家" }, Row { "buyer01", "途洛小演" } }) {
+        SCOPED_TRACE(row.member);
+        logIn(row.member);
+        auto sent = call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 50 } })
+                        .value("sendGiftList", Json::array());
+        auto received = call("/profile/sendgift/receiveGiftOrderList.jsp", { { "pageSize", 50 } })
+                            .value("receiveGiftList", Json::array());
+        ASSERT_GE(sent.size(), 12u);
+        ASSERT_GE(received.size(), 11u);
+        std::set<std::string> goodsSeen;
+        auto checkGoods = [&](const Json& gift) {
+            auto goods = gift.value("productInfos", Json::array());
+            ASSERT_EQ(goods.size(), 1u);
+            auto skuID = goods[0].value("skuid", "");
+            goodsSeen.insert(goods[0].value("productID", ""));
+            // The gift check's price and name of that goods.
+            auto check = call("/gift/checkout/sendGiftCheck.jsp",
+                { { "goodsNo", goods[0].value("productID", "") }, { "skuID", skuID }, { "buyCount", "1" } });
+            ASSERT_TRUE(succeeded(check)) << check.dump() << goods.dump();
+            auto checked = call("/gift/checkout/sendGiftPurchase.jsp");
+            EXPECT_EQ(checked.value("skuID", ""), skuID) << checked.dump();
+            EXPECT_EQ(goods[0].value("price", ""), checked.value("originalPrice", ""));
+            EXPECT_EQ(goods[0].value("name", ""), checked.value("skuName", ""));
+        };
+        for (const auto& gift : sent) {
+            SCOPED_TRACE(gift.value("orderId", ""));
+            checkGoods(gift);
+        }
+        for (const auto& gift : received) {
+            SCOPED_TRACE(gift.value("orderId", ""));
+            checkGoods(gift);
+            EXPECT_EQ(gift.value("giftSource", ""), row.giver);
+            auto news = call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", gift.value("orderId", "") } })
+                            .value("orderHistories", Json::array());
+            ASSERT_FALSE(news.empty());
+            EXPECT_EQ(news[0].value("orderHistoryInfo", ""), std::string(row.giver) + "送您的礼物已备好，等待您领取");
+        }
+        // Not the one goods of every seed.
+        EXPECT_GE(goodsSeen.size(), 10u);
+        // A seed's receive page names the goods its list shows.
+        const auto& other = sent[3];
+        ASSERT_EQ(other.value("orderId", ""), "GS1004");
+        auto page = DemoShopMemberFixture::page("https://m.tulo.example/gift/receive.html?orderId=GS1004");
+        EXPECT_NE(page.find(other["productInfos"][0].value("name", "?")), std::string::npos) << page;
     }
 }
 
