@@ -1,8 +1,7 @@
-// What members write on the store's pages is theirs and shown as the store keeps it: a review shows only pictures the
-// store's uploader kept, and a reply waiting for moderation is listed and counted for its writer alone.
+// What members write and are given is shown as the store keeps it: a review shows only pictures the store's uploader
+// kept, a reply waiting for moderation is in no list and no count, and each seeded gift is its own catalogue goods.
 
 #include "demo/store/DemoStore.h"
-#include "demo/store/routes/DemoMember.h"
 
 #include "tests/demo/DemoShopFixture.h"
 
@@ -114,9 +113,10 @@ TEST_F(DemoShopPostsTest, AReviewShowsOnlyPicturesTheStoresUploaderKept)
     }
 }
 
-// A reply to a shared order waits for moderation: its writer's reply list shows it first, marked 审核中 under the
-// writer's nickname, and the writer's feed counts it; another member and a guest see neither, also after a restart.
-TEST_F(DemoShopPostsTest, AReplyWaitingForModerationIsListedAndCountedForItsWriterAlone)
+// A reply to a shared order waits for moderation, and the app shows its writer the pending reply itself: until it is
+// published no reply list holds it and no feed row counts it, for its writer, another member or a guest, also after a
+// restart (a count is always of what the list shows).
+TEST_F(DemoShopPostsTest, AReplyWaitingForModerationIsNeitherListedNorCounted)
 {
     logIn("tulo_demo");
     auto posts = feed();
@@ -128,30 +128,18 @@ TEST_F(DemoShopPostsTest, AReplyWaitingForModerationIsListedAndCountedForItsWrit
     ASSERT_TRUE(replied.is_object() && quiet.is_object());
     for (const auto* post : { &replied, &quiet }) {
         auto id = post->value("shareId", "");
-        auto before = std::stoll(post->value("replyNum", "0"));
+        auto before = post->value("replyNum", "0");
         ASSERT_TRUE(succeeded(call("/activities/jxpd/jxpdShareOrderReply.jsp",
             { { "shareId", id }, { "productId", post->value("productId", "") }, { "content", "同款，好用" } })));
-        struct Viewer {
-            const char* name; // "" for a guest
-            long long added;
-        };
         for (int run = 0; run < 2; ++run) {
-            for (const Viewer viewer : { Viewer { "tulo_demo", 1 }, Viewer { "buyer01", 0 }, Viewer { "", 0 } }) {
-                SCOPED_TRACE(id + " " + viewer.name + (run ? " after a restart" : ""));
-                if (*viewer.name)
-                    logIn(viewer.name);
+            for (const char* viewer : { "tulo_demo", "buyer01", "" }) {
+                SCOPED_TRACE(id + " " + viewer + (run ? " after a restart" : ""));
+                if (*viewer)
+                    logIn(viewer);
                 else
                     session.clear();
-                auto list = replies(id);
-                EXPECT_EQ(static_cast<long long>(list.size()), before + viewer.added);
-                EXPECT_EQ(postOf(id).value("replyNum", ""), std::to_string(before + viewer.added));
-                if (viewer.added == 0 || list.empty())
-                    continue;
-                EXPECT_EQ(list[0].value("replyTime", ""), "审核中");
-                EXPECT_EQ(list[0].value("content", ""), "同款，好用");
-                std::string nickname;
-                store->changeState([&](DemoState& state) { nickname = DemoMember::nickname(state, viewer.name); });
-                EXPECT_EQ(list[0].value("userName", ""), nickname);
+                EXPECT_EQ(std::to_string(replies(id).size()), before);
+                EXPECT_EQ(postOf(id).value("replyNum", ""), before);
             }
             start();
         }
