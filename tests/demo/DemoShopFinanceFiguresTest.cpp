@@ -1986,6 +1986,33 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinancePageAndTagPromisesOnlyWhatAnOrder
                 EXPECT_FALSE(rateCoupons(product.value("packageNo", ""), family).empty()) << product.dump();
             }
     EXPECT_GT(tagged, 0u);
+    // A detail on sale shows its list row's tags first, then only what every product of its family is, then "新手"
+    // for a newcomer product: the tag a row shows ("热销" on the first product) is its detail's, and no other.
+    struct Family {
+        const char* packageType;
+        const char* detailReq;
+        std::vector<std::string> traits;
+    };
+    const Family families[] = { { "010", "P100000003", { "银行承兑", "短期" } }, { "020", "P200000002", {} },
+        { "040", "P300000003", { "稳健" } } };
+    for (const auto& family : families)
+        for (auto vipType : { "010", "020" })
+            for (auto page : { "1", "2" })
+                for (auto& row : finance({ { "reqType", "P800000002" }, { "packageType", family.packageType },
+                                             { "vipType", vipType }, { "startIndex", page }, { "pageSize", "10" } })
+                                     .value("packageList", Json::array())) {
+                    if (row.value("packageStat", "") != "05")
+                        continue;
+                    auto packageNo = row.value("packageNo", "");
+                    SCOPED_TRACE(packageNo);
+                    auto expected = row.value("packageAttr", Json::array());
+                    for (auto& trait : family.traits)
+                        expected.push_back(trait);
+                    if (std::string(vipType) == "020")
+                        expected.push_back("新手");
+                    auto detail = finance({ { "reqType", family.detailReq }, { "packageNo", packageNo } });
+                    EXPECT_EQ(detail.value("packageAttr", Json::array()), expected) << detail.dump();
+                }
     // A detail tags "新手" a newcomer product only, as its name and the list's 新手专区 say, and each activity it names
     // links the page of its rules, one of those above.
     for (auto [packageNo, detailReq] : { std::pair { "PJ20260001", "P100000003" }, { "PJ20260002", "P100000003" },

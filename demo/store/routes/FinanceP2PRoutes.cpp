@@ -85,6 +85,9 @@ Json p2pOverview(const std::string& packageNo, DemoState& state)
             titles.push_back(title);
         overview["activityPackageTitle"] = titles;
     }
+    // Its tags are its list row's, as every family's detail shows them.
+    if (listed.is_object())
+        overview["packageAttr"] = DemoFinance::detailTags(listed);
     if (listed.is_object() && DemoJson::string(own, "packageStat") == "04") {
         overview["packageStat"] = listed["packageStat"];
         overview["startOverTime"] = listed["startOverTime"];

@@ -116,6 +116,9 @@ std::string serverTime();
 // Whether a product of a family's list is one of its newcomer products ("新手专区", "GS20268001"): only those are
 // tagged "新手".
 bool isNewcomerProduct(const Json& product);
+// The tags a detail shows of a product on sale: its list row's own first (so the row's tag is the detail's), then
+// what every product of its family is ("银行承兑", "稳健"), then "新手" for a newcomer product.
+Json detailTags(const Json& product);
 // A product of a family's list ("GS20260012") as the run has left it; null for a number no list holds.
 Json familyProductOf(const std::string& packageNo, DemoState& state);
 // What the run's P2P orders took of the package.
