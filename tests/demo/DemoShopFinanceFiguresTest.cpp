@@ -2029,3 +2029,50 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinancePageAndTagPromisesOnlyWhatAnOrder
             })) << explain.dump();
     }
 }
+
+// A draw order's trace tells its own way on the app's clock: placed no earlier than the day its number names, paid
+// when the pay provider said so, and nothing shipped while its draw is still selling.
+TEST_F(DemoShopFinanceFiguresTest, EachDrawOrdersTraceFollowsItsOrderOnTheAppsClock)
+{
+    start();
+    struct Row {
+        const char* member;
+        bool confirms; // Its order is made by its own confirmation; the demo member's is seeded.
+    };
+    for (const auto& row : { Row { "tulo_demo", false }, Row { "tulo_fresh", true } }) {
+        SCOPED_TRACE(row.member);
+        logIn(row.member);
+        auto placedAt = DemoClock::minuteTime(DemoClock::now());
+        if (row.confirms)
+            ASSERT_TRUE(finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" }, { "buyLotteryTimes", "5" } })
+                            .is_object());
+        std::string orderNo;
+        store->changeState([&](DemoState& state) { orderNo = DemoFinance::drawOrderNo(state); });
+        auto numberDay = orderNo.substr(2, 4) + "-" + orderNo.substr(6, 2) + "-" + orderNo.substr(8, 2);
+        auto trace = [&] {
+            auto steps = finance({ { "reqType", "P1000000015" }, { "orderNo", orderNo } })
+                             .value("statInfo", Json::array());
+            std::vector<std::pair<std::string, std::string>> sorted;
+            for (auto& step : steps)
+                sorted.emplace_back(step.value("statusDate", ""), step.value("desc", ""));
+            std::sort(sorted.begin(), sorted.end());
+            return sorted;
+        };
+        auto waiting = trace();
+        ASSERT_EQ(waiting.size(), 1u);
+        EXPECT_EQ(waiting[0].first, row.confirms ? placedAt : numberDay + " 10:00");
+        EXPECT_NE(waiting[0].second.find("等待支付"), std::string::npos) << waiting[0].second;
+        Clock::advance(3600);
+        auto paidAt = DemoClock::minuteTime(DemoClock::now());
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, row.member, orderNo); });
+        auto paid = trace();
+        ASSERT_EQ(paid.size(), 2u);
+        EXPECT_EQ(paid[0], waiting[0]);
+        EXPECT_EQ(paid[1].first, paidAt);
+        for (auto& [date, desc] : paid) {
+            EXPECT_GE(date.substr(0, 10), numberDay) << desc;
+            EXPECT_LE(date, DemoClock::minuteTime(DemoClock::now())) << desc;
+            EXPECT_EQ(desc.find("发货"), std::string::npos) << desc;
+        }
+    }
+}
