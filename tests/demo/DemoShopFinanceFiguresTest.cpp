@@ -2076,3 +2076,53 @@ TEST_F(DemoShopFinanceFiguresTest, EachDrawOrdersTraceFollowsItsOrderOnTheAppsCl
         }
     }
 }
+
+// A newcomer product is a first investment's, once per member in every family: the buy check and the order refuse it
+// to a member who invested before (the store's history, or any order paid or waiting for payment), and the 聚金盒 cut
+// goes to a first investment only. An order that lapsed unpaid invested nothing.
+TEST_F(DemoShopFinanceFiguresTest, ANewcomerProductAndTheFirstInvestmentCutGoOnlyToAFirstInvestment)
+{
+    store->changeState([](DemoState& state) {
+        for (const char* account : { "13700002481", "13700002482" })
+            state.section("registration")["accounts"][account] = Json::object();
+    });
+    start();
+    constexpr const char* reserved = "新手专享产品仅限首次投资的用户购买";
+    struct Row {
+        const char* name;
+        const char* user;
+        const char* checkReq;
+        const char* orderReq;
+        const char* packageNo;
+        double minutesLater; // Before the row.
+        const char* refusal; // Null: the check passes and the order is placed.
+        const char* pay; // What the placed order asks.
+    };
+    const Row rows[] = {
+        { "the demo member's history", "tulo_demo", "P100000008", "P100000005", "PJ20268001", 0, reserved, nullptr },
+        { "the demo member, P2P", "tulo_demo", "P200000005", "P200000007", "P2P20268001", 0, reserved, nullptr },
+        { "a new member's first", "13700002481", "P300000005", "P300000007", "GS20268001", 0, nullptr, "1000.00" },
+        { "its second, the first still waiting", "13700002481", "P100000008", "P100000005", "PJ20268001", 0, reserved,
+            nullptr },
+        { "after the first lapsed unpaid", "13700002481", "P100000008", "P100000005", "PJ20268001", 31, nullptr,
+            "1000.00" },
+        { "a first investment in bills", "13700002482", "P100000008", "P100000005", "PJ20260002", 0, nullptr,
+            "1000.00" },
+        { "then no first-investment cut", "13700002482", "P200000005", "P200000007", "P2P20260002", 0, nullptr,
+            "1000.00" },
+        { "nor a newcomer product", "13700002482", "P200000005", "P200000007", "P2P20268001", 0, reserved, nullptr },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.minutesLater > 0)
+            Clock::advance(row.minutesLater * 60);
+        logIn(row.user);
+        auto check = finance({ { "reqType", row.checkReq }, { "packageNo", row.packageNo } });
+        EXPECT_EQ(check.value("resDesc", ""), row.refusal ? row.refusal : "") << check.dump();
+        auto placed = finance({ { "reqType", row.orderReq }, { "packageNo", row.packageNo }, { "orderAmount", "1000" } });
+        EXPECT_EQ(placed.value("resDesc", ""), row.refusal ? row.refusal : "") << placed.dump();
+        EXPECT_EQ(placed.value("orderNo", "").empty(), row.refusal != nullptr) << placed.dump();
+        if (row.pay)
+            EXPECT_EQ(placed.value("payAmount", placed.value("orderAmount", "")), row.pay) << placed.dump();
+    }
+}

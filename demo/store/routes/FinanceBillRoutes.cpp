@@ -93,6 +93,8 @@ DEMO_FINANCE_REQUEST(P100000008)
         answer["resDesc"] = "该产品尚未开始销售";
     else if (packageStat != "05" && packageStat != "A1")
         answer["resDesc"] = "该产品暂不可购买";
+    else if (auto refusal = DemoFinance::newcomerRefusal(state, product, DemoFinance::callerLoginName()))
+        answer["resDesc"] = *refusal;
     return { .data = answer };
 }
 

@@ -90,6 +90,8 @@ DEMO_FINANCE_REQUEST(P300000005)
         { "leftAmountUnit", "元" }, { "soldPro", product["soldPro"] }, { "soldProUnit", "%" } };
     if (packageStat != "05")
         return { .data = answer, .resDesc = packageStat == "06" ? "该产品已投满" : "该产品暂不可购买" };
+    if (auto refusal = DemoFinance::newcomerRefusal(state, product, DemoFinance::callerLoginName()))
+        return { .data = answer, .resDesc = *refusal };
     return { .data = answer };
 }
 
