@@ -1939,6 +1939,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinancePageAndTagPromisesOnlyWhatAnOrder
         { "/act/finance.html", everyFamily, false },
         { "/act/licai.html", everyFamily, false },
         { "/act/newcomer.html", everyFamily, false },
+        { "/finance_new_problem.html", everyFamily, false },
         { "/finance/pj_activity.html", { "010" }, false },
         { "/finance/gs_activity.html", { "040" }, false },
         { "/finance/act1.html", { "020" }, false },
