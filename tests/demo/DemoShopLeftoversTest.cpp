@@ -91,6 +91,18 @@ protected:
         auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
         return reply.is_object() ? reply : Json::object();
     }
+    // A deposit of the amount from the wallet's card C0001, with its texted code and the pay password.
+    Json depositFromC0001(const char* amount)
+    {
+        auto sealed = [](const std::string& text) {
+            return TLBCommonCrypto::desEncrypt(text, TLBCommonCrypto::keyOfWQD()).value_or("");
+        };
+        EXPECT_TRUE(succeeded(wallet("sendVerifyCode.jsp", { { "type", "009" }, { "cardId", sealed("C0001") } })));
+        auto code = NSBundle::mainBundle()->setting("DemoStore.walletBindCode").get<std::string>();
+        return wallet("deposit.jsp",
+            { { "bankCardId", sealed("C0001") }, { "amount", amount }, { "verifyCode", code },
+                { "password", sealed("135790") } });
+    }
     // A call of the wallet's service, signed as the app signs it.
     Json wallet(const std::string& name, Json params = Json::object())
     {
@@ -1863,21 +1875,11 @@ TEST_F(DemoShopLeftoversTest, AFinanceOrderThatClosedUnpaidGivesItsCouponAndStoc
 TEST_F(DemoShopLeftoversTest, ADepositKeepsToItsCardsSingleAndDailyLimits)
 {
     startAfresh();
-    auto sealed = [](const std::string& text) {
-        return TLBCommonCrypto::desEncrypt(text, TLBCommonCrypto::keyOfWQD()).value_or("");
-    };
     auto balance = [&] { return wallet("myRichAccount.jsp").value("availableAmount", ""); };
     auto deposits = [&] {
         return wallet("tradeDetails.jsp", { { "currentPage", "1" }, { "dateRangeType", "0" }, { "tradeType", "2" } })
             .value("tradeDetailList", Json::array())
             .size();
-    };
-    auto deposit = [&](const char* amount) {
-        EXPECT_TRUE(succeeded(wallet("sendVerifyCode.jsp", { { "type", "009" }, { "cardId", sealed("C0001") } })));
-        auto code = NSBundle::mainBundle()->setting("DemoStore.walletBindCode").get<std::string>();
-        return wallet("deposit.jsp",
-            { { "bankCardId", sealed("C0001") }, { "amount", amount }, { "verifyCode", code },
-                { "password", sealed("135790") } });
     };
     struct Row {
         const char* name;
@@ -1898,7 +1900,7 @@ TEST_F(DemoShopLeftoversTest, ADepositKeepsToItsCardsSingleAndDailyLimits)
             Clock::advance(row.daysLater * DemoClock::daySeconds);
         auto before = balance();
         auto trades = deposits();
-        auto reply = deposit(row.amount);
+        auto reply = depositFromC0001(row.amount);
         if (row.refusal) {
             EXPECT_FALSE(succeeded(reply));
             EXPECT_EQ(reply.value("failReason", reply.dump()), row.refusal);
@@ -1959,17 +1961,6 @@ TEST_F(DemoShopLeftoversTest, ACardPaymentKeepsToItsCardsSingleAndDailyLimits)
         store->changeState([&](DemoState& state) { order = DemoFinance::runOrder(state, orderNo); });
         return std::make_pair(paid, order ? DemoJson::string(*order, "oderStat") : std::string());
     };
-    auto sealed = [](const std::string& text) {
-        return TLBCommonCrypto::desEncrypt(text, TLBCommonCrypto::keyOfWQD()).value_or("");
-    };
-    auto deposit = [&](const char* amount) {
-        EXPECT_TRUE(succeeded(wallet("sendVerifyCode.jsp", { { "type", "009" }, { "cardId", sealed("C0001") } })));
-        auto code = NSBundle::mainBundle()->setting("DemoStore.walletBindCode").get<std::string>();
-        auto reply = wallet("deposit.jsp",
-            { { "bankCardId", sealed("C0001") }, { "amount", amount }, { "verifyCode", code },
-                { "password", sealed("135790") } });
-        return std::make_pair(succeeded(reply), reply.value("failReason", ""));
-    };
     struct Row {
         const char* name;
         const char* card; // A quick-pay card's serial, or "C0001" for a deposit from the wallet's card.
@@ -1997,9 +1988,9 @@ TEST_F(DemoShopLeftoversTest, ACardPaymentKeepsToItsCardsSingleAndDailyLimits)
         if (row.daysLater > 0)
             Clock::advance(row.daysLater * DemoClock::daySeconds);
         if (std::string(row.card) == "C0001") {
-            auto [done, reason] = deposit(row.amount);
-            EXPECT_EQ(done, !row.refusal) << reason;
-            EXPECT_EQ(reason, row.refusal ? row.refusal : "");
+            auto reply = depositFromC0001(row.amount);
+            EXPECT_EQ(succeeded(reply), !row.refusal) << reply.dump();
+            EXPECT_EQ(reply.value("failReason", ""), row.refusal ? row.refusal : "");
             continue;
         }
         auto [reply, state] = pay(row.card, row.amount);
