@@ -88,12 +88,15 @@ TEST_F(DemoAccountSideTest, TheExpiredCouponsAreTheMembersOwnAndCountedAsTheList
     ASSERT_EQ(ticketIds(lapsed).size(), 4u);
     EXPECT_EQ(lapsed.value(Json::json_pointer("/couponTicketList/0/ticketDesc"), ""), "手机专享频道商品可用");
 
-    // A coupon the new account got lapses unused a month on: it leaves the unused list for the expired one.
+    // A coupon the new account got from the goods page's sheet lapses unused when the validity the sheet showed ends:
+    // it leaves the unused list for the expired one.
     ASSERT_TRUE(logIn(newAccount));
     ASSERT_EQ(call("/promotion/takeUpAllCoupon.jsp", { { "couponParam", "C201" } }).value("status", ""), "Y");
     EXPECT_EQ(ticketIds(coupons(0)).size(), 1u);
     EXPECT_TRUE(ticketIds(coupons(2)).empty());
-    Clock::advance(31 * DemoClock::daySeconds);
+    Clock::advance(DemoCatalogue::shopCouponToDays * DemoClock::daySeconds);
+    EXPECT_EQ(ticketIds(coupons(0)).size(), 1u) << "valid to the sheet's last day";
+    Clock::advance(DemoClock::daySeconds);
     EXPECT_TRUE(ticketIds(coupons(0)).empty());
     EXPECT_EQ(ticketIds(coupons(2)).size(), 1u);
     EXPECT_EQ(call("/profile/memberCouponCount.jsp", Json::object()).value("couponNotUsedNum", ""), "0");

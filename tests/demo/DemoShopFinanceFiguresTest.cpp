@@ -276,14 +276,14 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
             [&] {
                 moveOverseasToCheckout();
                 auto offered = call("/order/checkoutV2/availableCoupon.jsp", { { "businessType", "7" } });
-                auto brand = offered.value("brandCouponList", Json::array());
-                ASSERT_EQ(brand.size(), 1u) << offered.dump();
-                EXPECT_EQ(brand[0].value("couponId", ""), "P200");
+                auto credit = offered.value("discountCoupnList", Json::array());
+                ASSERT_EQ(credit.size(), 1u) << offered.dump();
+                EXPECT_EQ(credit[0].value("couponId", ""), "D300");
                 EXPECT_FALSE(offered.dump().find("H001") != std::string::npos) << "no list of its own";
                 ASSERT_TRUE(succeeded(call("/order/checkoutV2/applyCouponV2.jsp",
-                    { { "businessType", "7" }, { "couponIds", Json::array({ "P200" }) }, { "operationType", "1" } })));
+                    { { "businessType", "7" }, { "couponIds", Json::array({ "D300" }) }, { "operationType", "1" } })));
                 auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "7" } });
-                EXPECT_EQ(detail.value("usedTicketAmount", ""), "20.00");
+                EXPECT_EQ(detail.value("usedTicketAmount", ""), "5.00");
                 auto before = unusedCouponCount();
                 auto submitted = call("/order/checkout/submitOrder.jsp",
                     { { "businessType", "7" }, { "payPassword", sentPayPassword() } });

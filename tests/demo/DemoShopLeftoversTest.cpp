@@ -1738,8 +1738,8 @@ TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStay
         { "the group buy's joined count", groupBuyCounts, [&](bool pays) { return buy(2, "TG1", "1001004", pays); },
             { joined(27), joined(27), joined(28), joined(28), joined(29), joined(29) } },
         { "the presale's bookings", presaleBookings, book,
-            { bought("booked 180"), bought("booked 180"), bought("booked 181"), bought("booked 181"),
-                bought("booked 182"), bought("booked 182") } },
+            { bought("booked 206"), bought("booked 206"), bought("booked 207"), bought("booked 207"),
+                bought("booked 208"), bought("booked 208") } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -2259,7 +2259,7 @@ TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
                 EXPECT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
                 EXPECT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } })));
                 applied("/order/checkoutV2/applyCouponV2.jsp",
-                    { { "businessType", "7" }, { "couponIds", Json::array({ "P200" }) }, { "operationType", "1" } });
+                    { { "businessType", "7" }, { "couponIds", Json::array({ "D300" }) }, { "operationType", "1" } });
                 auto submitted = call(
                     "/order/checkout/submitOrder.jsp", { { "businessType", "7" }, { "payPassword", payPassword } });
                 EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
