@@ -690,6 +690,18 @@ long long orderListUncollectedDue(const Json& holder, const Json& order)
     return paidAt->get<long long>() + DemoOrderList::pickUpArrivedAfterSeconds + DemoOrderList::pickUpKeptDays * 86400;
 }
 
+// Calls the order or parcel off once its goods are no longer kept at the store; the moment it was, else 0.
+long long orderListCallOffUncollected(Json& holder, const Json& order)
+{
+    auto due = orderListUncollectedDue(holder, order);
+    if (due == 0 || orderListNow() < due)
+        return 0;
+    holder["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Cancelled)];
+    holder["cancelledAt"] = due;
+    holder["isUncollected"] = true;
+    return due;
+}
+
 // A split order's pick-up parcel left uncollected its whole keeping time is called off alone: its share of the
 // balance goes back, its share paid online is refunded the way it came, as a cancellation's.
 void orderListReleaseUncollectedParcels(DemoState& state, const std::string& user, Json& record)
@@ -698,12 +710,9 @@ void orderListReleaseUncollectedParcels(DemoState& state, const std::string& use
     bool isReleased = false;
     long long last = 0;
     for (auto& ship : record["ships"]) {
-        auto due = orderListUncollectedDue(ship, record);
-        if (due == 0 || orderListNow() < due)
+        auto due = orderListCallOffUncollected(ship, record);
+        if (due == 0)
             continue;
-        ship["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Cancelled)];
-        ship["cancelledAt"] = due;
-        ship["isUncollected"] = true;
         isReleased = true;
         last = std::max(last, due);
         if (DemoOrderList::isPaidAtStore(record))
@@ -735,12 +744,9 @@ void orderListReleaseUncollected(DemoState& state, const std::string& user, Json
             orderListReleaseUncollectedParcels(state, user, record);
         return;
     }
-    auto due = orderListUncollectedDue(record, record);
-    if (due == 0 || orderListNow() < due)
+    auto due = orderListCallOffUncollected(record, record);
+    if (due == 0)
         return;
-    record["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Cancelled)];
-    record["cancelledAt"] = due;
-    record["isUncollected"] = true;
     auto orderId = DemoJson::text(record, "orderId");
     auto& everyone = state.section("orders");
     auto placed = everyone.is_object() ? everyone.find(user) : everyone.end();
