@@ -122,6 +122,56 @@ TEST_F(DemoShopOverseasTest, EveryListedOverseasGoodsIsBoughtAtItsPriceAndOneTax
     }
 }
 
+// Every version of every overseas goods on the shelves can be bought in one order: its goods page's price and the
+// dearer way of sending it stay within what customs take in one order, so that the goods page, the cart and the
+// checkout agree that it is for sale.
+TEST_F(DemoShopOverseasTest, EveryVersionOfAnOverseasGoodsFitsOneOrderSentEitherWay)
+{
+    logIn();
+    auto limit = Decimal::fromString(DemoOverseas::transactionLimit);
+    auto rate = Decimal::fromString(DemoOverseas::defaultRate);
+    int versions = 0;
+    for (const auto& goods : DemoCatalogue::shelfGoods()) {
+        if (!goods.isOverseas || goods.isRecommended || goods.isChannel)
+            continue;
+        const auto goodsNo = goods.entry.value("goodsNo", "");
+        for (const auto& sku : goods.skus) {
+            const std::string skuID = sku.value("skuID", "");
+            SCOPED_TRACE(goodsNo + " " + skuID);
+            auto inventory = call("/product/newInventoryInquiry.jsp",
+                { { "goodsList", Json::array({ { { "goodsNo", goodsNo }, { "skuID", skuID } } }) } });
+            auto price = at(inventory, "/data/itemInfo/skuPrice");
+            ASSERT_EQ(price, DemoCatalogue::moneyText(Decimal::fromString(sku.value("price", "")))) << inventory.dump();
+            EXPECT_LE(Decimal::fromString(price) + Decimal::fromString(DemoOverseas::directFreight), limit);
+            for (const char* method : { DemoOverseas::bondedMethod, DemoOverseas::directMethod }) {
+                SCOPED_TRACE(method);
+                emptyCart();
+                auto added = call("/haiwaigou/cart/cartAdd.jsp", { { "skuID", skuID }, { "number", 1 } });
+                ASSERT_TRUE(succeeded(added) && added.value("isSubmit", "Y") != "N") << added.dump();
+                ASSERT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
+                ASSERT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } })));
+                ASSERT_TRUE(succeeded(call("/order/checkout/saveShippingmethod.jsp",
+                    { { "shippingGroups",
+                        Json::array({ { { "shippingGroupId", "HW2" }, { "shippingMethod", method } },
+                            { { "businessType", "7" } } }) } })));
+                auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "7" } });
+                auto freight = Decimal::fromString(method == DemoOverseas::directMethod ? DemoOverseas::directFreight
+                                                                                       : DemoOverseas::bondedFreight);
+                EXPECT_EQ(Decimal::fromString(fill.value("payAmount", "")),
+                    Decimal::fromString(price) + DemoOverseas::tariffOf(Decimal::fromString(price), rate) + freight)
+                    << fill.dump();
+                auto submitted = call("/order/checkout/submitOrder.jsp", { { "businessType", "7" } });
+                ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+                EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", submitted.value("orderId", "") } }),
+                              "/cashierHeadInfo/payAmount"),
+                    fill.value("payAmount", ""));
+            }
+            ++versions;
+        }
+    }
+    EXPECT_GE(versions, 6);
+}
+
 // The store's own unpaid overseas order is taxed as every overseas order is: its goods' price by the rule, also in a
 // state file kept while it was taxed otherwise.
 TEST_F(DemoShopOverseasTest, TheStoresOwnOverseasOrderIsTaxedByTheRule)
