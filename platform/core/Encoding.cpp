@@ -201,12 +201,21 @@ std::optional<std::string> base64Decode(std::string_view text, Base64Decoding mo
 
 std::string hexEncode(std::string_view bytes, HexCase letterCase)
 {
-    const char* digits = letterCase == HexCase::Upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    // Both digits of a byte at once: every signed request writes its signature's digits.
+    static constexpr auto digitPairs = [](const char* digits) {
+        std::array<std::array<char, 2>, 256> pairs {};
+        for (size_t byte = 0; byte < pairs.size(); ++byte)
+            pairs[byte] = { digits[byte >> 4], digits[byte & 0x0F] };
+        return pairs;
+    };
+    static constexpr auto upperPairs = digitPairs("0123456789ABCDEF");
+    static constexpr auto lowerPairs = digitPairs("0123456789abcdef");
+    const auto& pairs = letterCase == HexCase::Upper ? upperPairs : lowerPairs;
     std::string text(bytes.size() * 2, '\0');
     char* out = text.data();
     for (unsigned char byte : bytes) {
-        *out++ = digits[byte >> 4];
-        *out++ = digits[byte & 0x0F];
+        std::memcpy(out, pairs[static_cast<size_t>(byte)].data(), 2);
+        out += 2;
     }
     return text;
 }

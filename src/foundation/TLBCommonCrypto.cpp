@@ -285,37 +285,40 @@ PlainHmacKeyState* plainHmacKeyState(const EVP_MD* sha1, std::string_view key, P
     return &state;
 }
 
-std::optional<std::string> plainHmacSha1(const EVP_MD* sha1, std::string_view key, std::string_view text)
+bool plainHmacSha1(const EVP_MD* sha1, std::string_view key, std::string_view text, unsigned char* result)
 {
     PlainHmacKeyState spare;
     auto* state = plainHmacKeyState(sha1, key, spare);
     if (!state)
-        return std::nullopt;
+        return false;
     const auto& openssl = crypto();
     unsigned char innerDigest[SHA_DIGEST_LENGTH];
-    unsigned char result[SHA_DIGEST_LENGTH];
     SHA_CTX work = state->inner;
     if (!openssl.sha1Update(&work, text.data(), text.size()) || !openssl.sha1Final(innerDigest, &work))
-        return std::nullopt;
+        return false;
     work = state->outer;
-    if (!openssl.sha1Update(&work, innerDigest, sizeof innerDigest) || !openssl.sha1Final(result, &work))
-        return std::nullopt;
-    return std::string(reinterpret_cast<const char*>(result), sizeof result);
+    return openssl.sha1Update(&work, innerDigest, sizeof innerDigest) && openssl.sha1Final(result, &work);
 }
 
 // HMAC-SHA1 (RFC 2104) from the key's padded states, kept per thread: every signed request signs with the same key,
 // and the library's own HMAC looks up the MAC and the digest on every call, several times the cost of the MAC itself.
-// A library without the plain SHA-1 calls gets its own HMAC.
-std::optional<std::string> hmacSha1(std::string_view key, std::string_view text)
+// A library without the plain SHA-1 calls gets its own HMAC. The 20 bytes go to `result`.
+bool hmacSha1(std::string_view key, std::string_view text, unsigned char* result)
 {
     if (crypto().sha1Init)
-        return plainHmacSha1(fetchedSha1(), key, text);
-    unsigned char result[EVP_MAX_MD_SIZE];
+        return plainHmacSha1(fetchedSha1(), key, text, result);
     unsigned int length = 0;
-    if (!crypto().hmac(crypto().evpSha1(), key.data(), static_cast<int>(key.size()),
-            reinterpret_cast<const unsigned char*>(text.data()), text.size(), result, &length))
+    return crypto().hmac(crypto().evpSha1(), key.data(), static_cast<int>(key.size()),
+               reinterpret_cast<const unsigned char*>(text.data()), text.size(), result, &length)
+        && length == SHA_DIGEST_LENGTH;
+}
+
+std::optional<std::string> hmacSha1(std::string_view key, std::string_view text)
+{
+    unsigned char result[SHA_DIGEST_LENGTH];
+    if (!hmacSha1(key, text, result))
         return std::nullopt;
-    return std::string(reinterpret_cast<const char*>(result), length);
+    return std::string(reinterpret_cast<const char*>(result), sizeof result);
 }
 }
 
@@ -507,6 +510,14 @@ std::optional<std::string> TLBCommonCrypto::hmacEncrypt(
     if (!mac)
         return std::nullopt;
     return output(std::move(*mac), encoding, format);
+}
+
+std::optional<std::string> TLBCommonCrypto::hmacSha1LowerHex(std::string_view value, std::string_view key)
+{
+    unsigned char mac[SHA_DIGEST_LENGTH];
+    if (!hmacSha1(key, value, mac))
+        return std::nullopt;
+    return Encoding::hexEncode(std::string_view(reinterpret_cast<const char*>(mac), sizeof mac));
 }
 
 std::optional<std::string> TLBCommonCrypto::hmacEncrypt(Input value, Input key, CipherEncoding encoding)

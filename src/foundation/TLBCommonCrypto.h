@@ -119,6 +119,9 @@ public:
     static std::optional<std::string> hmacEncrypt(Input value, Input key, CipherEncoding, OutFormat);
     static std::optional<std::string> hmacEncrypt(Input value, Input key, CipherEncoding);
     static std::optional<std::string> hmacEncrypt(Input value, Input key);
+    // HMAC-SHA1 of raw bytes under a raw key, as 40 lower-case hex digits: the request signature's form, with no
+    // input forms to resolve and no digest text between the MAC and its digits.
+    static std::optional<std::string> hmacSha1LowerHex(std::string_view value, std::string_view key);
 
     // MD5; outSize 32 keeps the 16 digest bytes, 16 the last 8, any other size none. The shortest form gives 32
     // upper-case hex digits.

@@ -28,14 +28,14 @@ std::string hmacSha1EncryptJson(std::string_view text, const std::vector<std::st
     signedText.reserve((isTextSigned ? text.size() : 0) + scn.size() + tsp.size() + path.size() + 3);
     if (isTextSigned)
         signedText.append(text);
-    signedText.append("@").append(scn).append("@").append(tsp).append("@").append(path);
-    auto encoded = TLBCommonCrypto::base64Encode(TLBCryptoInput(signedText));
+    signedText.push_back('@');
+    signedText.append(scn).push_back('@');
+    signedText.append(tsp).push_back('@');
+    signedText.append(path);
     auto key = TLBCommonCrypto::keyOfPublicYQ();
-    if (!encoded || key.empty())
+    if (key.empty())
         return {};
-    auto digest = TLBCommonCrypto::hmacEncrypt(TLBCryptoInput(*encoded), TLBCryptoInput(key),
-        TLBCommonCrypto::CipherEncoding::Hex, TLBCommonCrypto::OutFormat::Data);
-    return digest ? Encoding::hexEncode(*digest, Encoding::HexCase::Lower) : std::string();
+    return TLBCommonCrypto::hmacSha1LowerHex(Encoding::base64Encode(signedText), key).value_or(std::string());
 }
 
 std::string hmacSha1EncryptUrl(std::string_view text, const std::vector<std::string>& publicParam)

@@ -2,6 +2,7 @@
 
 #include "platform/core/Keychain.h"
 #include "platform/core/NSBundle.h"
+#include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -212,6 +213,8 @@ TEST(TLBCommonCrypto, HmacUnderChangingKeysMatchesKnownAnswers)
          }) {
         auto mac = Crypto::hmacEncrypt(TLBCryptoInput(row.text), TLBCryptoInput(row.key));
         ASSERT_TRUE(mac) << row.key;
+        // The signature's own form is the same MAC in lower case.
+        EXPECT_EQ(Crypto::hmacSha1LowerHex(row.text, row.key), Text::lowercase(*mac)) << row.key;
         if (row.mac.empty())
             EXPECT_NE(*mac, "DE7C9B85B8B78AA6BC8A7A36F70A90701C9DB4D9") << "a key that is a prefix of the last one";
         else

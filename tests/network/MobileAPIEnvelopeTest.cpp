@@ -109,6 +109,11 @@ TEST_F(MobileAPIEnvelopeTest, SignatureMatchesAnIndependentHMAC)
         { "{\n\n}", "0123456789abcdef0123456789abcdef" },
         { "a=1&b=2", "" },
         { "", "" },
+        { "{\n  \"pageSource\" : \"首页-推荐\",\n  \"note\" : \"ü€😀\"\n}", "0123456789abcdef0123456789abcdef" },
+        // Many blocks of the digest, and a text whose Base64 ends on each padding.
+        { std::string(5000, 'x') + "首", "0123456789abcdef0123456789abcdef" },
+        { std::string(64, 'y'), "" },
+        { std::string(65, 'y'), "" },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.data);

@@ -93,6 +93,13 @@ TEST(Encoding, HexKnownAnswersAndRefusals)
     std::string bytes("\x00\xAB\xFF\x10", 4);
     EXPECT_EQ(Encoding::hexEncode(bytes), "00abff10");
     EXPECT_EQ(Encoding::hexEncode(bytes, Encoding::HexCase::Upper), "00ABFF10");
+    std::string everyByte;
+    for (int byte = 0; byte < 256; ++byte)
+        everyByte.push_back(static_cast<char>(byte));
+    auto lower = Encoding::hexEncode(everyByte);
+    EXPECT_EQ(lower.substr(0x7f * 2, 6), "7f8081");
+    EXPECT_EQ(Encoding::hexDecode(lower), everyByte);
+    EXPECT_EQ(Encoding::hexDecode(Encoding::hexEncode(everyByte, Encoding::HexCase::Upper)), everyByte);
     EXPECT_EQ(Encoding::hexDecode("00aBfF10"), bytes);
     EXPECT_EQ(Encoding::hexDecode(""), "");
     for (const char* malformed : { "abc", "0g", " 00", "0x00" }) {
