@@ -1738,8 +1738,8 @@ TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStay
         { "the group buy's joined count", groupBuyCounts, [&](bool pays) { return buy(2, "TG1", "1001004", pays); },
             { joined(27), joined(27), joined(28), joined(28), joined(29), joined(29) } },
         { "the presale's bookings", presaleBookings, book,
-            { bought("booked 180"), bought("booked 180"), bought("booked 181"), bought("booked 181"),
-                bought("booked 182"), bought("booked 182") } },
+            { bought("booked 206"), bought("booked 206"), bought("booked 207"), bought("booked 207"),
+                bought("booked 208"), bought("booked 208") } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

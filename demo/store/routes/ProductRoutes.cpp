@@ -83,16 +83,13 @@ Json productPresale()
     // Booking closes two days after now, when the balance of an order booked now can be paid; the steps lower the
     // price as more people book.
     return {
-        { "presellId", "PS2026" },
-        { "prePrice", "1999.00" },
+        { "presellId", DemoPresale::presellId },
+        { "prePrice", DemoPresale::price },
         { "preState", "1" },
-        { "deposit", "100.00" },
-        { "preSellNum", 180 },
+        { "deposit", DemoPresale::depositEach },
+        { "preSellNum", DemoPresale::earlierBookings },
         { "residueStartDate", (productNowSeconds() + DemoPresale::bookingSeconds) * 1000 },
-        { "presellPriceStep",
-            Json::array({ Json { { "personNum", 100 }, { "prePrice", "2199.00" }, { "isCurrent", "N" } },
-                Json { { "personNum", 200 }, { "prePrice", "1999.00" }, { "isCurrent", "Y" } },
-                Json { { "personNum", 500 }, { "prePrice", "1799.00" }, { "isCurrent", "N" } } }) },
+        { "presellPriceStep", DemoPresale::priceSteps(DemoPresale::earlierBookings) },
     };
 }
 
@@ -466,6 +463,10 @@ Json productInventoryData(const ProductDemoGoods& goods, const Json& sku)
         { "skuPriceDesc", "￥" + sku["price"].get<std::string>() }, { "skuPriceType", 0 }, { "istlp", "N" } };
     item.update(sku["item"]);
     item.erase("onSale");
+    // A SKU the store has none of has no pieces either; an activity that sells it sells from its own allotment, which
+    // its own stock route answers.
+    if (DemoJson::text(item, "stockState") == "N")
+        item["stockNum"] = 0;
     data["itemInfo"] = item;
     if (!data.contains("expressInfo")) {
         // One piece of the store's own goods is sent at the store's one freight rule, which the fill order charges; a
@@ -557,6 +558,11 @@ std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& stat
             // its goods page offers the booking alone.
             if (isPresaleSku(skuID))
                 return std::string("预售商品请在商品页支付定金预定");
+            // What the goods page's own goods say is out of stock is not sold outside an activity's own allotment.
+            if (DemoJson::text(sku["item"], "stockState") == "N"
+                && std::any_of(productOwnGoods().begin(), productOwnGoods().end(),
+                    [&](const ProductDemoGoods& own) { return own.goodsNo == product.goodsNo; }))
+                return std::string("该商品暂时无货");
             const auto& reserve = sku["item"].value("reserveInfo", Json());
             if (!reserve.is_object())
                 return std::nullopt;
@@ -691,9 +697,18 @@ DEMO_STORE_ROUTES(product)
                 item["reserveInfo"]
                     = productReservationNow(item["reserveInfo"], DemoJson::text(item, "skuID"), call.user, state);
             // The presale's bookings are the store's earlier ones and the members' of the run.
-            if (auto& presale = data["itemInfo"]; presale.contains("preSellInfo"))
-                presale["preSellInfo"]["preSellNum"]
-                    = DemoJson::integer(presale["preSellInfo"], "preSellNum", 0LL) + DemoPresale::bookedMembers(state);
+            // Its stock is what its orders left of its allotment, which its booking check refuses beyond.
+            if (auto& presale = data["itemInfo"]; presale.contains("preSellInfo")) {
+                auto booked = DemoPresale::bookings(state);
+                presale["preSellInfo"]["preSellNum"] = booked;
+                presale["preSellInfo"]["presellPriceStep"] = DemoPresale::priceSteps(booked);
+                presale["preSellInfo"]["prePrice"] = DemoPresale::priceAt(booked);
+                auto left = DemoPresale::piecesLeft(state);
+                presale["stockNum"] = left;
+                presale["stockState"] = left > 0 ? "Y" : "N";
+                presale["stockStateDesc"] = left > 0 ? "有货" : "无货";
+                presale["goodsMaxCount"] = std::clamp(left, 1LL, DemoPresale::personLimit);
+            }
             auto favoriteId
                 = DemoFavourites::favouriteIdOf(state, call.user, goods->goodsNo, (*sku)["skuID"].get<std::string>());
             if (!favoriteId.empty())
