@@ -441,6 +441,22 @@ std::string goodsCategoryOf(const std::string& goodsNo, const std::string& skuID
     return goods ? DemoJson::string(*goods, "catId") : std::string();
 }
 
+const Brand* brandOf(const std::string& goodsNo, const std::string& skuID)
+{
+    std::string brandId;
+    for (const auto& goods : shelfGoods()) {
+        if (!goods.brandId.empty() && DemoJson::string(goods.entry, "goodsNo") == goodsNo)
+            brandId = goods.brandId;
+    }
+    if (const auto* goods = brandId.empty() ? cartGoodsOfSku(skuID) : nullptr)
+        brandId = DemoJson::string(*goods, "brandId");
+    for (const auto& brand : brands()) {
+        if (!brandId.empty() && brandId == brand.id)
+            return &brand;
+    }
+    return nullptr;
+}
+
 bool isExclusiveChannelGoods(const std::string& goodsNo)
 {
     static const auto found = shelfChannelFilesGoods({ "exclusive/promscms.json", "exclusive/pagePromscms.json" });

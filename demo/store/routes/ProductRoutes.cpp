@@ -399,9 +399,11 @@ Json productShowData(const ProductDemoGoods& goods, const std::string& skuID, De
     const auto* listed = DemoCatalogue::listedGoods(goods.goodsNo);
     std::string firstId = listed ? listed->catId : "";
     std::string lastId = listed ? listed->subCatId : "";
+    // The goods' brand as its details and the brand coupons name it; a goods of no brand is the store's own label's.
+    const auto* brand = DemoCatalogue::brandOf(goods.goodsNo, current ? DemoJson::string(*current, "skuID") : "");
     Json data = { { "itemInfo",
         { { "goodsName", goods.name }, { "goodsNo", goods.goodsNo }, { "skuID", current ? (*current)["skuID"] : "" },
-            { "brandName", "Tulo优选" }, { "brandId", "BR01" },
+            { "brandName", brand ? brand->name : "Tulo优选" }, { "brandId", brand ? brand->id : "BR01" },
             { "firstCategoryName", DemoCatalogue::categoryName(firstId) },
             { "secondCategoryName", DemoCatalogue::categoryName(lastId) },
             { "thirdCategoryName", DemoCatalogue::categoryName(lastId) }, { "firstCategoryId", firstId },
