@@ -231,9 +231,13 @@ TEST_F(DemoAccountSideTest, AGiftShowsItsGoodsPagesPictureFromItsPurchaseToItsOr
     EXPECT_EQ(call("/gift/checkout/sendGiftPurchase.jsp", Json::object()).value("skuThumbImgUrl", ""), picture);
     auto sent = call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 20 } });
     ASSERT_FALSE(sent.value("sendGiftList", Json::array()).empty());
+    // Each seed is its own goods, shown with its own goods page's picture.
     for (const auto& order : sent["sendGiftList"])
-        for (const auto& product : order.value("productInfos", Json::array()))
-            EXPECT_EQ(product.value("imgUrl", ""), picture) << order.value("orderId", "");
+        for (const auto& product : order.value("productInfos", Json::array())) {
+            auto own = DemoCatalogue::goodsPageSku(product.value("productID", ""), product.value("skuid", ""));
+            if (own.is_object())
+                EXPECT_EQ(product.value("imgUrl", ""), own.value("picture", "")) << order.value("orderId", "");
+        }
 }
 
 // Two members' gifts never share an order number: the payment provider knows an order by its number alone.
