@@ -231,6 +231,17 @@ DemoReply securityDemoChangePassword(const DemoCall& call, DemoState& state)
     return securityDemoSuccess();
 }
 
+// Why the number cannot become the user's phone: one phone is one account's, since the password recovery and the
+// registration find the account by its number; nullopt when it can.
+std::optional<std::string> securityDemoBindRefusal(DemoState& state, const std::string& user, const std::string& mobile)
+{
+    if (mobile.size() != 11 || mobile.find_first_not_of("0123456789") != std::string::npos || mobile[0] != '1')
+        return std::string("请输入正确的手机号");
+    if (auto holder = securityDemoAccountOf(state, mobile); !holder.empty() && holder != user)
+        return std::string("该手机号已被其他账户绑定");
+    return std::nullopt;
+}
+
 DemoReply securityDemoCheckCode(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
@@ -242,6 +253,8 @@ DemoReply securityDemoCheckCode(const DemoCall& call, DemoState& state)
         return securityDemoSuccess();
     }
     if (securityDemoText(body, "operateType") == "8") {
+        if (auto refusal = securityDemoBindRefusal(state, call.user, securityDemoText(body, "mobile")))
+            return DemoReply::failure(*refusal);
         auto& record = securityDemoUser(state, call.user);
         record["mobile"] = securityDemoText(body, "mobile");
         record["isActivated"] = "Y";
@@ -256,6 +269,8 @@ DemoReply securityDemoVerifyPhone(const DemoCall& call, DemoState& state)
     auto body = call.body();
     if (!securityDemoCodeMatches(body))
         return DemoReply::failure("短信验证码错误");
+    if (auto refusal = securityDemoBindRefusal(state, call.user, securityDemoText(body, "mobile")))
+        return DemoReply::failure(*refusal);
     auto& record = securityDemoUser(state, call.user);
     record["mobile"] = securityDemoText(body, "mobile");
     record["isActivated"] = "Y";
@@ -390,6 +405,11 @@ DEMO_STORE_ROUTES(accountSecurity)
     store.route("POST", "/mobile/profile/qqLogin.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
         return securityDemoQuickExchange(call, state, "access_token", "qqAccessToken");
     });
+}
+
+std::string DemoMember::phoneHolder(DemoState& state, const std::string& number)
+{
+    return number.empty() ? std::string() : securityDemoAccountOf(state, number);
 }
 
 std::string DemoMember::phone(DemoState& state, const std::string& user)

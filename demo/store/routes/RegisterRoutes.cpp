@@ -7,6 +7,7 @@
 #include "demo/store/routes/RegisterRoutes.h"
 
 #include "demo/store/DemoPasswords.h"
+#include "demo/store/routes/DemoMember.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -43,17 +44,11 @@ Json& registerDemoSection(DemoState& state, const char* part)
     return section;
 }
 
-// A number that has an account: a demo account's phone, or one registered this run.
+// A number that has an account: one registered this run, or a member's phone as it is bound now (a demo account's,
+// or one a member bound on its security page).
 bool registerDemoIsTaken(DemoState& state, const std::string& mobile)
 {
-    if (registerDemoSection(state, "accounts").contains(mobile))
-        return true;
-    auto accounts = registerDemoFile("demoAccount.json").value("accounts", Json::array());
-    for (auto& account : accounts) {
-        if (registerDemoText(account.value("profile", Json::object()), "mobile") == mobile)
-            return true;
-    }
-    return false;
+    return registerDemoSection(state, "accounts").contains(mobile) || !DemoMember::phoneHolder(state, mobile).empty();
 }
 
 Json registerDemoProfile(const std::string& loginName, const std::string& mobile, const std::string& activated)
