@@ -57,7 +57,8 @@ Json& securityDemoUser(DemoState& state, const std::string& user)
     return record;
 }
 
-// The login names of the accounts the phone registration made this run: each is its number.
+// The login names of the accounts the phone registration made this run (each is its number), then those of the
+// store member cards bound this run.
 std::vector<std::string> securityDemoRegisteredNames(DemoState& state)
 {
     std::vector<std::string> names;
@@ -65,6 +66,9 @@ std::vector<std::string> securityDemoRegisteredNames(DemoState& state)
     if (auto accounts = registration.find("accounts"); accounts != registration.end() && accounts->is_object())
         for (const auto& [name, account] : accounts->items())
             names.push_back(name);
+    if (auto cards = registration.find("boundCards"); cards != registration.end() && cards->is_object())
+        for (const auto& [card, mobile] : cards->items())
+            names.push_back(RegisterRoutes::cardAccountName(card));
     return names;
 }
 
@@ -78,12 +82,29 @@ Json& securityDemoPayPasswords(DemoState& state, const char* kind)
     return kept;
 }
 
+std::string securityDemoCurrentPhone(DemoState& state, const std::string& name)
+{
+    auto phone = securityDemoText(securityDemoUser(state, name), "mobile");
+    if (!phone.empty())
+        return phone;
+    for (auto& account : securityDemoAccounts()) {
+        if (securityDemoText(account, "loginName") == name)
+            return securityDemoText(account.value("profile", Json::object()), "mobile");
+    }
+    // A bound member card's account has the card's phone; a registered account's phone is its number.
+    if (auto card = RegisterRoutes::boundCardPhone(state, name); !card.empty())
+        return card;
+    const auto& registration = state.section("registration");
+    auto accounts = registration.find("accounts");
+    return accounts != registration.end() && accounts->is_object() && accounts->contains(name) ? name : std::string();
+}
+
 // The account whose login name or stored phone is the text (a demo account, or one registered this run, whose
 // phone is its number until it changes it); its login name, or empty.
 std::string securityDemoAccountOf(DemoState& state, const std::string& nameOrPhone)
 {
     for (const auto& name : securityDemoRegisteredNames(state)) {
-        auto phone = securityDemoText(securityDemoUser(state, name), "mobile");
+        auto phone = securityDemoCurrentPhone(state, name);
         if (name == nameOrPhone || (!phone.empty() && phone == nameOrPhone))
             return name;
     }
@@ -96,19 +117,6 @@ std::string securityDemoAccountOf(DemoState& state, const std::string& nameOrPho
             return name;
     }
     return {};
-}
-
-std::string securityDemoCurrentPhone(DemoState& state, const std::string& name)
-{
-    auto phone = securityDemoText(securityDemoUser(state, name), "mobile");
-    if (!phone.empty())
-        return phone;
-    for (auto& account : securityDemoAccounts()) {
-        if (securityDemoText(account, "loginName") == name)
-            return securityDemoText(account.value("profile", Json::object()), "mobile");
-    }
-    auto registered = securityDemoRegisteredNames(state);
-    return std::find(registered.begin(), registered.end(), name) != registered.end() ? name : std::string();
 }
 
 std::optional<std::string> securityDemoDecipher(const Json& body, const char* key)
