@@ -243,4 +243,16 @@ TEST_F(DemoPasswordsTest, AnAccountLogsInByThePhoneItIsBoundToNowWithItsOwnPassw
         if (row.member)
             EXPECT_EQ(whoIsIn(), row.member);
     }
+
+    // The card's account changes its password from the card's, and its phone logs in with the new one.
+    ASSERT_EQ(logInWith("13900005678", "246800"), "Y");
+    auto key = TLBCommonCrypto::keyOfLogin();
+    EXPECT_EQ(call("/profile/wap/changePassword.jsp",
+                  { { "oldPassword", TLBCommonCrypto::desEncrypt("246800", key).value_or("") },
+                      { "newPassword", TLBCommonCrypto::desEncrypt("Card2027", key).value_or("") } })
+                  .value("isSuccess", ""),
+        "Y");
+    EXPECT_EQ(logInWith("13900005678", "246800"), "N");
+    EXPECT_EQ(logInWith("13900005678", "Card2027"), "Y");
+    EXPECT_EQ(whoIsIn(), "hqm_8800123 13900005678");
 }

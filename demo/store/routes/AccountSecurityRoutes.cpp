@@ -133,7 +133,7 @@ bool securityDemoCodeMatches(const Json& body)
 }
 
 // The user's password holds: the one the run set last (kept as a hash), else the hash of a phone registration's, else
-// the one the data file gives the demo account.
+// the one the data file gives the demo account or the bound member card.
 bool securityDemoPasswordHolds(DemoState& state, const std::string& user, const std::string& password)
 {
     if (auto kept = securityDemoText(securityDemoUser(state, user), "password"); !kept.empty())
@@ -147,6 +147,8 @@ bool securityDemoPasswordHolds(DemoState& state, const std::string& user, const 
         if (securityDemoText(account, "loginName") == user)
             return securityDemoText(account, "password") == password;
     }
+    if (auto card = RegisterRoutes::boundCardAccount(state, user); card.is_object())
+        return securityDemoText(card, "password") == password;
     return false;
 }
 
