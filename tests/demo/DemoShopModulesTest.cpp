@@ -585,6 +585,83 @@ TEST_F(DemoShopModulesTest, AFlightsRowItsCabinsTheCalendarAndThePriceCalculatio
                     .empty());
 }
 
+// A flight is sold until it leaves on the app's clock (the tests' clock stands at 08:00 in Beijing): the day's list,
+// the price calculation and the calendar leave it out from then on, an order priced before it left is not created,
+// and a flight landing after midnight lands on the next day.
+TEST_F(DemoShopModulesTest, AFlightIsSoldOnlyUntilItLeaves)
+{
+    logIn();
+    auto travel = [](const std::string& from, const std::string& flight, const std::string& cabin,
+                      const std::string& day) {
+        return Json::array({ { { "depCity", from }, { "flightNo", flight }, { "cabin", "Y" }, { "subCabin", cabin },
+            { "depDate", day } } });
+    };
+    Json adult = Json::array({ { { "certName", "王小明" }, { "certNum", "110101199203154321" }, { "certType", 1 },
+        { "birthDay", "1992-03-15" }, { "ageType", 1 }, { "gmbx", false } } });
+    // The first price calculation of a run tells of a changed price.
+    air("orders/calprice", { { "travels", travel("BJS", "1501", "Y", DemoClock::day(3)) }, { "passengers", adult } });
+    struct Row {
+        const char* from;
+        int day;
+        const char* flight;
+        const char* cabin;
+        bool sold;
+    } rows[] = { { "BJS", 0, "1501", "Y", false }, { "BJS", 0, "5101", "B", false }, { "BJS", 0, "3901", "M", true },
+        { "BJS", -1, "1531", "T", false }, { "BJS", 1, "1501", "Y", true }, { "SHH", 0, "5102", "Y", false },
+        { "SHH", 0, "1502", "B", true } };
+    for (const auto& row : rows) {
+        auto day = DemoClock::day(row.day);
+        SCOPED_TRACE(std::string(row.from) + " " + row.flight + " " + day);
+        auto flights = air("dflights/flights",
+            { { "depCity", row.from }, { "arrCity", std::string(row.from) == "BJS" ? "SHA" : "BJS" },
+                { "depDate", day } });
+        bool listed = false;
+        for (const auto& flight : flights.is_object() ? flights.value("hb", Json::array()) : Json::array())
+            listed = listed || flight.value("hbh", "") == row.flight;
+        EXPECT_EQ(listed, row.sold);
+        auto priced = air("orders/calprice",
+            { { "travels", travel(row.from, row.flight, row.cabin, day) }, { "passengers", adult } });
+        EXPECT_EQ(priced.is_object() && priced.contains("yfje"), row.sold) << priced.dump();
+    }
+    // Yesterday sells nothing; today's lowest fare is that of the flights still to leave.
+    auto calendar = air("dflights/lowPriceCalendars",
+        { { "depCity", "BJS" }, { "arrCity", "SHA" }, { "beginDate", DemoClock::day(-2) },
+            { "endDate", DemoClock::day(2) } });
+    ASSERT_EQ(calendar.size(), 3u);
+    for (const auto& row : calendar) {
+        auto flights = air("dflights/flights", { { "depCity", "BJS" }, { "arrCity", "SHA" }, { "depDate", row["rq"] } });
+        long long lowest = 0;
+        for (const auto& flight : flights.value("hb", Json::array()))
+            for (const auto& cabin : flight["cwlb"]) {
+                long long fare = cabin.value("adFareTulo", 0) ? cabin.value("adFareTulo", 0) : cabin.value("crj", 0);
+                lowest = lowest == 0 ? fare : std::min(lowest, fare);
+            }
+        EXPECT_EQ(row.value("pr", 0), lowest) << row.value("rq", "");
+    }
+    // The overnight flight lands on the next day.
+    auto overnight
+        = air("orders/calprice", { { "travels", travel("BJS", "1531", "T", DemoClock::day(1)) }, { "passengers", adult } });
+    ASSERT_TRUE(overnight.contains("tickets")) << overnight.dump();
+    EXPECT_EQ(overnight["tickets"][0].value("qfsj", ""), DemoClock::day(1) + " 23:10");
+    EXPECT_EQ(overnight["tickets"][0].value("ddsj", ""), DemoClock::day(2) + " 01:20");
+    // Priced at 08:00, the 09:30 flight has left by 09:31: its order is not created.
+    auto priced = air("orders/calprice",
+        { { "travels", travel("BJS", "3901", "M", DemoClock::day(0)) }, { "passengers", adult } });
+    ASSERT_TRUE(priced.contains("yfje"));
+    Clock::advance(DemoClock::dayStart(0) + 9.5 * 3600 + 60 - DemoClock::now());
+    HTTPTransfer create { .URL = "https://air.tulo.example/travel_api/orders/create", .method = "POST" };
+    create.headers.set("Content-Type", "application/json");
+    create.body = Json { { "data",
+                           Json { { "payTotal", priced["yfje"] }, { "passengers", adult },
+                               { "tickets", priced["tickets"] }, { "contact", { { "name", "王小明" } } } }
+                               .dump() } }
+                      .dump();
+    auto refused = parsed(perform(create));
+    EXPECT_EQ(refused.value("failReason", ""), "404:航班信息已变动") << refused.dump();
+    auto orders = air("orders/dflights/orderSummaries", { { "orderStatus", 0 } }).value("orderSummaries", Json::array());
+    EXPECT_EQ(orders.size(), 6u) << "only the seeded orders";
+}
+
 // What a film's and a cinema's rows mark is what they sell: seats ("1") where the showtimes are, vouchers ("2") where
 // the voucher panel holds some; a showtime and its seat page are in the film's formats that the cinema projects.
 TEST_F(DemoShopModulesTest, FilmAndCinemaRowsMarkWhatTheySellAndAShowtimeIsInTheFormatsBothHave)

@@ -143,17 +143,51 @@ long long airMemberFare(const Json& cabin)
     return memberFare > 0 ? memberFare : DemoJson::integer(cabin, "crj", 0);
 }
 
+// Seconds since 1970 when a flight leaving at "HH:mm" on the day "yyyy-MM-dd" departs; nothing for either unreadable.
+std::optional<double> airDepartureAt(const std::string& day, const std::string& clock)
+{
+    unsigned hours = 0;
+    unsigned minutes = 0;
+    char tail = 0;
+    if (!airDay(day) || std::sscanf(clock.c_str(), "%2u:%2u%c", &hours, &minutes, &tail) != 2)
+        return std::nullopt;
+    return DemoClock::dayStartOf(day) + hours * 3600.0 + minutes * 60.0;
+}
+
+// Whether a flight leaving at "HH:mm" on that day has left by the store's clock: it is no longer sold.
+bool airHasDeparted(const std::string& day, const std::string& clock)
+{
+    auto departure = airDepartureAt(day, clock);
+    return departure && *departure <= DemoClock::now();
+}
+
+// When a flight leaving on `day` lands, as "yyyy-MM-dd HH:mm": an arrival earlier in the day than the departure is on
+// the next day.
+std::string airArrivalText(const std::string& day, const Json& flight)
+{
+    auto arrival = airText(flight, "ddsj");
+    auto date = airDay(day);
+    if (date && !arrival.empty() && arrival < airText(flight, "qfsj"))
+        return airDayText(*date + std::chrono::days(1)) + " " + arrival;
+    return day + " " + arrival;
+}
+
 // The flights departing from a city, as the list shows them. A cabin's "已降" offer is what its member fare takes
 // off its printed fare (none where nothing is taken off), and a flight's lowest price is its lowest printed fare:
 // so the list, the cabins and the price calculation read one fare for every cabin. That cut is a cabin's only offer:
 // the store gives back no air-ticket voucher after payment and sells insurance by the copy in every cabin, so no
-// cabin promises either.
-Json airFlightsFrom(const std::string& depCity)
+// cabin promises either. Asked for a day, only the flights of that day that have not left yet.
+Json airFlightsFrom(const std::string& depCity, const std::string& day = {})
 {
     auto data = airDataFile(depCity == "SHH" ? "air/flightsFromShanghai.json" : "air/flights.json");
     if (!data.is_object())
         return data;
-    for (auto& flight : data["hb"]) {
+    auto& flights = data["hb"];
+    if (!day.empty() && flights.is_array())
+        flights.erase(std::remove_if(flights.begin(), flights.end(),
+                          [&](const Json& flight) { return airHasDeparted(day, airText(flight, "qfsj")); }),
+            flights.end());
+    for (auto& flight : flights) {
         long long lowest = 0;
         for (auto& cabin : flight["cwlb"]) {
             Json offers = Json::array();
@@ -171,13 +205,13 @@ Json airFlightsFrom(const std::string& depCity)
     return data;
 }
 
-// The lowest fare a member pays on a route's flights; 0 when it has none.
-long long airLowestFare(const std::string& depCity, const std::string& arrCity)
+// The lowest fare a member pays on a route's flights of a day that have not left yet; 0 when it has none.
+long long airLowestFare(const std::string& depCity, const std::string& arrCity, const std::string& day)
 {
     if (depCity == "BHY" || arrCity == "BHY")
         return 0;
     long long lowest = 0;
-    auto data = airFlightsFrom(depCity);
+    auto data = airFlightsFrom(depCity, day);
     for (const auto& flight : data.is_object() ? data.value("hb", Json::array()) : Json::array()) {
         for (const auto& cabin : flight.value("cwlb", Json::array())) {
             auto fare = airMemberFare(cabin);
@@ -189,19 +223,21 @@ long long airLowestFare(const std::string& depCity, const std::string& arrCity)
 }
 
 // The lowest fares of the days asked for (at most 62): every day has the same flights, so every day the lowest fare
-// its flights sell at; a route without flights has no days.
+// of its flights still to leave, as that day's list sells them; a day without one (a route without flights, a day
+// gone by) has no row.
 Json airLowPrices(
     const std::string& depCity, const std::string& arrCity, const std::string& begin, const std::string& end)
 {
     auto first = airDay(begin);
     auto last = airDay(end);
     Json rows = Json::array();
-    auto fare = airLowestFare(depCity, arrCity);
-    if (!first || !last || fare == 0)
+    if (!first || !last)
         return rows;
     int index = 0;
-    for (auto day = *first; day <= *last && index < 62; day += std::chrono::days(1), ++index)
-        rows.push_back({ { "rq", airDayText(day) }, { "pr", fare } });
+    for (auto day = *first; day <= *last && index < 62; day += std::chrono::days(1), ++index) {
+        if (auto fare = airLowestFare(depCity, arrCity, airDayText(day)); fare > 0)
+            rows.push_back({ { "rq", airDayText(day) }, { "pr", fare } });
+    }
     return rows;
 }
 
@@ -220,11 +256,11 @@ Json airNumber(const Decimal& amount)
     return JsonDescription::parse(amount.roundedToScale(2, RoundingMode::Plain).toString()).value_or(Json(0));
 }
 
-// The flight and cabin a leg of the booking names, from the flights of its departure city; null when either is
-// unknown.
+// The flight and cabin a leg of the booking names, from the flights of its departure city that day; null when either
+// is unknown or the flight has left.
 std::pair<Json, Json> airLegFlight(const Json& leg)
 {
-    auto data = airFlightsFrom(airText(leg, "depCity"));
+    auto data = airFlightsFrom(airText(leg, "depCity"), airDay(airText(leg, "depDate")) ? airText(leg, "depDate") : "");
     for (const auto& flight : data.is_object() ? data.value("hb", Json::array()) : Json::array()) {
         if (airText(flight, "hbh") != airText(leg, "flightNo"))
             continue;
@@ -259,7 +295,7 @@ Json airTickets(const Json& travels)
             { "qfjcdm", flight.value("qfjc", "") }, { "qfhzl", flight.value("qfhzl", "") },
             { "qfsj", day + " " + flight.value("qfsj", "") }, { "ddjc", flight.value("ddjcName", "") },
             { "ddjcdm", flight.value("ddjc", "") }, { "ddhzl", flight.value("ddhzl", "") },
-            { "ddsj", day + " " + flight.value("ddsj", "") }, { "xcls", flight.value("xcls", "") },
+            { "ddsj", airArrivalText(day, flight) }, { "xcls", flight.value("xcls", "") },
             { "jtcs", DemoJson::integer(flight, "jtcs", 0) }, { "jxdm", flight.value("jxdm", "") },
             { "jxdx", flight.value("jxdx", "") }, { "jjf", DemoJson::integer(flight, "jjf", 0) },
             { "ryf", DemoJson::integer(flight, "ryf", 0) }, { "etryf", 0 }, { "c", cabin.value("c", "") },
@@ -604,7 +640,7 @@ Json airLegFacts(const Json& leg)
     auto day = departure.substr(0, 10);
     auto arrival = airText(leg, "ddrq");
     if (arrival.empty())
-        arrival = day + " " + airText(flight, "ddsj");
+        arrival = airArrivalText(day, flight);
     return { { "from", from }, { "to", airText(leg, "ddcs") }, { "fromName", airCityName(from) },
         { "toName", airCityName(airText(leg, "ddcs")) }, { "departure", departure }, { "arrival", arrival },
         { "airline", named("hkgszd", airline) }, { "flightNo", number },
@@ -834,9 +870,12 @@ DEMO_STORE_ROUTES(airTickets)
         auto arrival = params.value("arrCity", std::string());
         if (params.value("depCity", std::string()) == "BHY" || arrival == "BHY")
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:查询的航班信息不存在!" } });
-        auto data = airFlightsFrom(params.value("depCity", std::string()));
+        auto data = airFlightsFrom(params.value("depCity", std::string()), params.value("depDate", std::string()));
         if (!data.is_object())
             return DemoReply::failure("航班查询失败");
+        // A day whose flights have all left (a day gone by, late today) has none to sell.
+        if (data.value("hb", Json::array()).empty())
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:查询的航班信息不存在!" } });
         data["cfcs"] = params.value("depCity", std::string());
         data["ddcs"] = arrival;
         data["cfrq"] = params.value("depDate", std::string());
@@ -951,6 +990,12 @@ DEMO_STORE_ROUTES(airTickets)
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "400:登机人(请选择登机人)" } });
         // Each passenger keeps the insurance and fare the price calculation gave it.
         auto priced = booking.value("lastPriced", Json::object()).value(call.user, Json::object());
+        // A flight that left since it was priced is no longer sold.
+        for (const auto& ticket : priced.value("tickets", Json::array())) {
+            auto departure = airText(ticket, "qfsj");
+            if (departure.size() > 11 && airHasDeparted(departure.substr(0, 10), departure.substr(11)))
+                return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:航班信息已变动" } });
+        }
         auto pricedPassengers = priced.value("passengers", Json::array());
         for (auto& passenger : passengers) {
             for (const auto& match : pricedPassengers) {
