@@ -662,6 +662,52 @@ TEST_F(DemoShopModulesTest, AFlightIsSoldOnlyUntilItLeaves)
     EXPECT_EQ(orders.size(), 6u) << "only the seeded orders";
 }
 
+// An air order's state agrees with the app's clock: a completed order has flown, a cancelled one was cancelled by
+// now, an unpaid one may still be paid, and a ticketed order completes once its trip has landed.
+TEST_F(DemoShopModulesTest, EveryAirOrdersStateAgreesWithTheClock)
+{
+    logIn();
+    auto today = DemoClock::day(0);
+    auto nowText = DemoClock::minuteTime(DemoClock::now());
+    auto states = [&] {
+        std::map<std::string, int> byOrder;
+        for (const auto& summary :
+            air("orders/dflights/orderSummaries", { { "orderStatus", 0 } }).value("orderSummaries", Json::array()))
+            byOrder[summary.value("orderId", "")] = summary.value("orderStatus", 0);
+        return byOrder;
+    };
+    auto before = states();
+    ASSERT_EQ(before.size(), 6u);
+    std::string ticketed;
+    for (const auto& [orderId, status] : before) {
+        SCOPED_TRACE(orderId);
+        auto detail = air("orders/detail", { { "tuloOrderId", orderId } });
+        auto legs = detail.value("tickets", Json::array());
+        ASSERT_FALSE(legs.empty());
+        auto lastLanding = legs.back().value("ddrq", "");
+        EXPECT_LE(detail.value("orderTime", ""), nowText);
+        switch (status) {
+        case 6:
+            EXPECT_LT(lastLanding, today) << "completed before its flight";
+            break;
+        case 5:
+            EXPECT_LE(detail.value("cancelTime", ""), nowText) << "cancelled in the future";
+            break;
+        case 1:
+            EXPECT_GT(detail.value("cancelTime", ""), nowText);
+            break;
+        case 3:
+            EXPECT_GE(legs.front().value("cfrq", ""), today);
+            ticketed = orderId;
+            break;
+        }
+    }
+    ASSERT_FALSE(ticketed.empty());
+    Clock::advance(12 * DemoClock::daySeconds);
+    auto after = states();
+    EXPECT_EQ(after[ticketed], 6) << "its trip has landed";
+}
+
 // What a film's and a cinema's rows mark is what they sell: seats ("1") where the showtimes are, vouchers ("2") where
 // the voucher panel holds some; a showtime and its seat page are in the film's formats that the cinema projects.
 TEST_F(DemoShopModulesTest, FilmAndCinemaRowsMarkWhatTheySellAndAShowtimeIsInTheFormatsBothHave)

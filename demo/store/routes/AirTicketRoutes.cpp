@@ -143,8 +143,9 @@ long long airMemberFare(const Json& cabin)
     return memberFare > 0 ? memberFare : DemoJson::integer(cabin, "crj", 0);
 }
 
-// Seconds since 1970 when a flight leaving at "HH:mm" on the day "yyyy-MM-dd" departs; nothing for either unreadable.
-std::optional<double> airDepartureAt(const std::string& day, const std::string& clock)
+// Seconds since 1970 at "HH:mm" of the day "yyyy-MM-dd" (a flight's departure or landing); nothing for either
+// unreadable.
+std::optional<double> airMomentAt(const std::string& day, const std::string& clock)
 {
     unsigned hours = 0;
     unsigned minutes = 0;
@@ -157,7 +158,7 @@ std::optional<double> airDepartureAt(const std::string& day, const std::string& 
 // Whether a flight leaving at "HH:mm" on that day has left by the store's clock: it is no longer sold.
 bool airHasDeparted(const std::string& day, const std::string& clock)
 {
-    auto departure = airDepartureAt(day, clock);
+    auto departure = airMomentAt(day, clock);
     return departure && *departure <= DemoClock::now();
 }
 
@@ -257,10 +258,11 @@ Json airNumber(const Decimal& amount)
 }
 
 // The flight and cabin a leg of the booking names, from the flights of its departure city that day; null when either
-// is unknown or the flight has left.
-std::pair<Json, Json> airLegFlight(const Json& leg)
+// is unknown or, asked for what is on sale, the flight has left.
+std::pair<Json, Json> airLegFlight(const Json& leg, bool onSaleOnly)
 {
-    auto data = airFlightsFrom(airText(leg, "depCity"), airDay(airText(leg, "depDate")) ? airText(leg, "depDate") : "");
+    auto day = airText(leg, "depDate");
+    auto data = airFlightsFrom(airText(leg, "depCity"), onSaleOnly && airDay(day) ? day : "");
     for (const auto& flight : data.is_object() ? data.value("hb", Json::array()) : Json::array()) {
         if (airText(flight, "hbh") != airText(leg, "flightNo"))
             continue;
@@ -280,12 +282,13 @@ std::pair<Json, Json> airLegFlight(const Json& leg)
     return { Json(), Json() };
 }
 
-// The priced legs of a booking; empty when a leg names no flight on file.
-Json airTickets(const Json& travels)
+// The priced legs of a booking; empty when a leg names no flight on file, or, for a booking, one that has left (a
+// seeded order's legs may have flown).
+Json airTickets(const Json& travels, bool forBooking = true)
 {
     Json tickets = Json::array();
     for (const auto& leg : travels.is_array() ? travels : Json::array()) {
-        auto [flight, cabin] = airLegFlight(leg);
+        auto [flight, cabin] = airLegFlight(leg, forBooking);
         if (!flight.is_object())
             return Json::array();
         auto day = airText(leg, "depDate");
@@ -426,7 +429,8 @@ Json airSeedTicket(const char* from, const std::string& day, const std::string& 
             if (airText(cabin, "c") != "Y")
                 continue;
             auto tickets = airTickets(Json::array({ { { "depCity", from }, { "flightNo", number }, { "cabin", "Y" },
-                { "subCabin", airText(cabin, "zc") }, { "depDate", day } } }));
+                                          { "subCabin", airText(cabin, "zc") }, { "depDate", day } } }),
+                false);
             return tickets.empty() ? Json() : tickets[0];
         }
     }
@@ -486,14 +490,29 @@ void airDropEarlierSeeds(DemoState& state, Json& booking, const std::string& use
     for (const auto& [identifier, order] : orders.items()) {
         if (airText(order, "user") != user || order.contains("contact"))
             continue;
+        // A seed placed in the past keeps the second of its seeding beside its own time.
+        auto seeding = DemoJson::integer(order, "seededAt", DemoJson::integer(order, "orderTime", 0));
         if (!seededAt)
-            seededAt = DemoJson::integer(order, "orderTime", 0);
-        if (DemoJson::integer(order, "orderTime", 0) == *seededAt && !order.contains("paidAt")
+            seededAt = seeding;
+        if (seeding == *seededAt && !order.contains("paidAt")
             && !demoPayKitsIsPaid(state, user, identifier))
             seeds.push_back(identifier);
     }
     for (const auto& identifier : seeds)
         orders.erase(identifier);
+}
+
+Json airLegFacts(const Json& leg);
+
+// Whether the last leg of an order has landed by the store's clock.
+bool airHasLanded(const Json& order)
+{
+    auto tickets = order.value("tickets", Json::array());
+    if (!tickets.is_array() || tickets.empty())
+        return false;
+    auto arrival = airLegFacts(tickets.back()).value("arrival", std::string());
+    auto landed = arrival.size() > 11 ? airMomentAt(arrival.substr(0, 10), arrival.substr(11)) : std::nullopt;
+    return landed && *landed <= DemoClock::now();
 }
 
 // The member's orders, seeded on first use: an unpaid one-way order, an unpaid return order whose price has risen
@@ -509,24 +528,27 @@ Json& airOrders(DemoState& state, const std::string& user)
     if (!booking.value("seeded", Json::object()).value(user, false)) {
         booking["seeded"][user] = true;
         auto passengers = airPassengers(state, user)["list"];
-        // Each seed is priced as a booking is: the legs' fares and the passengers', less its coupon.
+        // Each seed is priced as a booking is: the legs' fares and the passengers', less its coupon. The completed
+        // one flew a fortnight ago and the cancelled one went unpaid past its half hour yesterday; the others were
+        // placed now for the days ahead.
         struct Seed {
             int status;
             bool isReturn;
             int risen; // What its price has risen by since it was placed.
             bool withChild;
             int deliver;
-        } seeds[] = { { 4, false, 0, false, 1 }, { airCancelled, false, 0, false, 1 },
-            { airCompleted, false, 0, false, 4 }, { airTicketed, true, 0, true, 3 }, { airUnpaid, false, 0, false, 1 },
-            { airUnpaid, true, 60, false, 2 } };
-        long long now = static_cast<long long>(Clock::now());
-        int offset = 3;
+            int tripDay; // The outbound flight's day from today; the way back flies three days later.
+            int placedDaysAgo;
+        } seeds[] = { { 4, false, 0, false, 1, 3, 0 }, { airCancelled, false, 0, false, 1, 4, 1 },
+            { airCompleted, false, 0, false, 4, -15, 20 }, { airTicketed, true, 0, true, 3, 6, 0 },
+            { airUnpaid, false, 0, false, 1, 7, 0 }, { airUnpaid, true, 60, false, 2, 8, 0 } };
         for (const auto& seed : seeds) {
-            auto day = airDayFromNow(offset++);
+            auto day = airDayFromNow(seed.tripDay);
+            long long placedAt = static_cast<long long>(Clock::now()) - seed.placedDaysAgo * 86400LL;
             Json priced = Json::array({ airSeedTicket("BJS", day, "CA", "1501") });
             Json tickets = Json::array({ airSeedLeg("BJS", "SHH", priced[0]) });
             if (seed.isReturn) {
-                priced.push_back(airSeedTicket("SHH", airDayFromNow(offset + 2), "CA", "1502"));
+                priced.push_back(airSeedTicket("SHH", airDayFromNow(seed.tripDay + 3), "CA", "1502"));
                 tickets.push_back(airSeedLeg("SHH", "BJS", priced[1]));
             }
             Json travellers = Json::array({ passengers[0] });
@@ -537,9 +559,11 @@ Json& airOrders(DemoState& state, const std::string& user)
             int coupon = seed.withChild ? 30 : 0;
             auto total = airAmount(airPricedOrder(priced, travellers)["yfje"]).subtract(Decimal::fromInteger(coupon));
             Json order { { "user", user }, { "payTotal", total.toString() }, { "status", seed.status },
-                { "payBefore", now + 30 * 60 }, { "orderTime", now }, { "tickets", tickets },
+                { "payBefore", placedAt + 30 * 60 }, { "orderTime", placedAt }, { "tickets", tickets },
                 { "passengers", travellers }, { "itinerary", airSeedItinerary(seed.deliver) },
                 { "pricedTickets", priced } };
+            if (seed.placedDaysAgo != 0)
+                order["seededAt"] = static_cast<long long>(Clock::now());
             if (coupon != 0)
                 order["coupon"] = coupon;
             if (seed.risen != 0)
@@ -562,6 +586,9 @@ Json& airOrders(DemoState& state, const std::string& user)
             order["paidChannel"] = demoPayKitsChannel(state, owner, identifier);
         } else if (status == airTicketing && now - order.value("paidAt", now) >= airTicketingSeconds) {
             order["status"] = airTicketed;
+        } else if (status == airTicketed && airHasLanded(order)) {
+            // Its trip flown, the order is complete.
+            order["status"] = airCompleted;
         } else if (status == airUnpaid && now >= DemoJson::integer(order, "payBefore", now + 1)) {
             // Unpaid past its half hour, it is cancelled, as its payment confirmation's countdown said: it pays no
             // more.
