@@ -88,12 +88,15 @@ TEST_F(DemoAccountSideTest, TheExpiredCouponsAreTheMembersOwnAndCountedAsTheList
     ASSERT_EQ(ticketIds(lapsed).size(), 4u);
     EXPECT_EQ(lapsed.value(Json::json_pointer("/couponTicketList/0/ticketDesc"), ""), "手机专享频道商品可用");
 
-    // A coupon the new account got lapses unused a month on: it leaves the unused list for the expired one.
+    // A coupon the new account got from the goods page's sheet lapses unused when the validity the sheet showed ends:
+    // it leaves the unused list for the expired one.
     ASSERT_TRUE(logIn(newAccount));
     ASSERT_EQ(call("/promotion/takeUpAllCoupon.jsp", { { "couponParam", "C201" } }).value("status", ""), "Y");
     EXPECT_EQ(ticketIds(coupons(0)).size(), 1u);
     EXPECT_TRUE(ticketIds(coupons(2)).empty());
-    Clock::advance(31 * DemoClock::daySeconds);
+    Clock::advance(DemoCatalogue::shopCouponToDays * DemoClock::daySeconds);
+    EXPECT_EQ(ticketIds(coupons(0)).size(), 1u) << "valid to the sheet's last day";
+    Clock::advance(DemoClock::daySeconds);
     EXPECT_TRUE(ticketIds(coupons(0)).empty());
     EXPECT_EQ(ticketIds(coupons(2)).size(), 1u);
     EXPECT_EQ(call("/profile/memberCouponCount.jsp", Json::object()).value("couponNotUsedNum", ""), "0");
@@ -228,9 +231,13 @@ TEST_F(DemoAccountSideTest, AGiftShowsItsGoodsPagesPictureFromItsPurchaseToItsOr
     EXPECT_EQ(call("/gift/checkout/sendGiftPurchase.jsp", Json::object()).value("skuThumbImgUrl", ""), picture);
     auto sent = call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 20 } });
     ASSERT_FALSE(sent.value("sendGiftList", Json::array()).empty());
+    // Each seed is its own goods, shown with its own goods page's picture.
     for (const auto& order : sent["sendGiftList"])
-        for (const auto& product : order.value("productInfos", Json::array()))
-            EXPECT_EQ(product.value("imgUrl", ""), picture) << order.value("orderId", "");
+        for (const auto& product : order.value("productInfos", Json::array())) {
+            auto own = DemoCatalogue::goodsPageSku(product.value("productID", ""), product.value("skuid", ""));
+            if (own.is_object())
+                EXPECT_EQ(product.value("imgUrl", ""), own.value("picture", "")) << order.value("orderId", "");
+        }
 }
 
 // Two members' gifts never share an order number: the payment provider knows an order by its number alone.

@@ -3,6 +3,8 @@
 // two members never both order the last pieces; a restart keeps what the orders took.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoPresale.h"
+#include "demo/store/routes/PayKitRoutes.h"
 #include "tests/demo/DemoShopFixture.h"
 
 #include "platform/core/Clock.h"
@@ -87,6 +89,15 @@ protected:
         call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", type } });
         return call("/order/checkout/submitOrder.jsp", { { "businessType", type }, { "captcha", "7364" } });
     }
+    // A booking of the presale laptop, submitted with its deposit unpaid; its number, "" when refused.
+    std::string book(long long count)
+    {
+        if (!succeeded(call("/presell/cart/presellPurchase.jsp",
+                { { "buyCount", std::to_string(count) }, { "goodsNo", "P1006" }, { "orderModifying", "N" },
+                    { "preSellPromoItem", "PS2026" }, { "skuID", "1006001" } })))
+            return "";
+        return call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } }).value("orderId", "");
+    }
     bool cancel(const std::string& orderId)
     {
         return succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }));
@@ -108,6 +119,8 @@ TEST_F(DemoActivityStockTest, AnOrderTakesTheActivitysPiecesEverywhereUntilItIsC
         long long count; // The pieces of one order, within the per-person limit.
         // Every figure of the pieces left, by the page or list that shows it.
         std::function<std::set<std::string>()> figures;
+        // How the row's order is placed, where not through the single cart; its number, "" when refused.
+        std::function<std::string()> place {};
     };
     auto flashSale = [&] {
         auto stock = stockOf("/product/newInventoryInquiry.jsp",
@@ -136,7 +149,14 @@ TEST_F(DemoActivityStockTest, AnOrderTakesTheActivitysPiecesEverywhereUntilItIsC
         return std::set<std::string> { "list " + listLeft(list, "AR-2"),
             "page " + std::to_string(sku.value("totalNum", 0LL) - sku.value("boughtNum", 0LL)) };
     };
+    auto presale = [&] {
+        auto page = call("/product/newInventoryInquiry.jsp",
+            { { "goodsList", Json::array({ { { "goodsNo", "P1006" }, { "skuID", "1006001" } } }) } });
+        auto item = page.value(Json::json_pointer("/data/itemInfo"), Json::object());
+        return std::set<std::string> { "page " + std::to_string(item.value("stockNum", -1LL)) };
+    };
     const Row rows[] = {
+        { "presale", "", "PS2026", "1006001", 200, 2, presale, [&] { return book(2); } },
         { "flash sale", "3", "QG1", "1001001", 3, 2, flashSale },
         { "group buy", "2", "TG1", "1001004", 20, 2, groupBuy },
         { "rush-buy channel", "3", "R-qgSlot1-g3", "S-qgSlot1-g3", 56, 2, channelRush },
@@ -158,7 +178,8 @@ TEST_F(DemoActivityStockTest, AnOrderTakesTheActivitysPiecesEverywhereUntilItIsC
             return expected;
         };
         ASSERT_EQ(row.figures(), shows(row.start));
-        auto first = order(row.type, row.activity, row.skuID, row.count);
+        auto placeOne = [&] { return row.place ? row.place() : order(row.type, row.activity, row.skuID, row.count); };
+        auto first = placeOne();
         ASSERT_FALSE(first.empty());
         EXPECT_EQ(row.figures(), shows(row.start - row.count)) << "an unpaid order takes its pieces";
         start();
@@ -166,7 +187,7 @@ TEST_F(DemoActivityStockTest, AnOrderTakesTheActivitysPiecesEverywhereUntilItIsC
         EXPECT_EQ(row.figures(), shows(row.start - row.count)) << "after a restart";
         ASSERT_TRUE(cancel(first));
         EXPECT_EQ(row.figures(), shows(row.start)) << "a cancelled order gives its pieces back";
-        auto unpaid = order(row.type, row.activity, row.skuID, row.count);
+        auto unpaid = placeOne();
         ASSERT_FALSE(unpaid.empty());
         Clock::advance(3601);
         EXPECT_EQ(row.figures(), shows(row.start)) << "an order whose time to pay ran out gives its pieces back";
@@ -221,4 +242,95 @@ TEST_F(DemoActivityStockTest, TwoMembersCannotBothOrderTheLastPieces)
                   { { "activityId", "TG1" }, { "goodsNo", "P1001" }, { "skuID", "1001004" }, { "itemFlag", 3 } }),
         "0 无货");
     EXPECT_EQ(refusalOf(add("2", "TG1", "1001004", 1)), "该商品已抢光");
+}
+
+// The presale books from its own allotment: five pieces a member, counted over the member's orders, and no more pieces
+// than are left, refused alike by the booking check, the booking page and the submission; the last pieces go to the
+// first submission, and the goods page says 无货 once they are gone.
+TEST_F(DemoActivityStockTest, APresaleBooksFromItsAllotmentWithinEachMembersLimit)
+{
+    auto check = [&](long long count) {
+        auto reply = call("/presell/cart/presellCheck.jsp",
+            { { "buyCount", count }, { "goodsNo", "P1006" }, { "preSellItemId", "PS2026" }, { "skuID", "1006001" } });
+        return succeeded(reply) ? std::string("Y") : refusalOf(reply);
+    };
+    auto page = [&] {
+        auto item = call("/product/newInventoryInquiry.jsp",
+            { { "goodsList", Json::array({ { { "goodsNo", "P1006" }, { "skuID", "1006001" } } }) } })
+                        .value(Json::json_pointer("/data/itemInfo"), Json::object());
+        return std::to_string(item.value("stockNum", -1LL)) + " " + item.value("stockStateDesc", "");
+    };
+    logIn("tulo_demo");
+    // The tier in force is the one the bookings reached, and the booking page sells at its price.
+    auto info = call("/product/newInventoryInquiry.jsp",
+        { { "goodsList", Json::array({ { { "goodsNo", "P1006" }, { "skuID", "1006001" } } }) } })
+                    .value(Json::json_pointer("/data/itemInfo/preSellInfo"), Json::object());
+    std::string current;
+    for (const auto& step : info.value("presellPriceStep", Json::array()))
+        if (step.value("isCurrent", "") == "Y" && step.value("personNum", 0LL) <= info.value("preSellNum", 0LL))
+            current += step.value("prePrice", "");
+    EXPECT_EQ(current, info.value("prePrice", "")) << info.dump();
+    auto booking = call("/presell/cart/presellPurchase.jsp",
+        { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" }, { "preSellPromoItem", "PS2026" },
+            { "skuID", "1006001" } });
+    EXPECT_EQ(booking.value(Json::json_pointer("/shopGoodsList/0/prePrice"), ""), current);
+    ASSERT_FALSE(book(3).empty());
+    EXPECT_EQ(check(3), "预售商品每人限购5件") << "the member's own orders count";
+    EXPECT_TRUE(book(3).empty());
+    EXPECT_EQ(check(2), "Y");
+
+    // 3 + 39 × 5 pieces booked: 2 left.
+    for (int member = 0; member < 39; ++member) {
+        logIn("presale_buyer" + std::to_string(member));
+        ASSERT_FALSE(book(5).empty()) << member;
+    }
+    EXPECT_EQ(page(), "2 有货");
+    logIn("presale_late");
+    EXPECT_EQ(check(3), "仅剩2件");
+    ASSERT_TRUE(succeeded(call("/presell/cart/presellPurchase.jsp",
+        { { "buyCount", "2" }, { "goodsNo", "P1006" }, { "orderModifying", "N" }, { "preSellPromoItem", "PS2026" },
+            { "skuID", "1006001" } })));
+    logIn("tulo_demo");
+    auto last = book(2);
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(page(), "0 无货");
+    EXPECT_EQ(check(1), "该商品已抢光");
+
+    logIn("presale_late");
+    auto refused = call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } });
+    EXPECT_EQ(refusalOf(refused), "该商品已抢光");
+    logIn("tulo_demo");
+    ASSERT_TRUE(cancel(last));
+    EXPECT_EQ(page(), "2 有货");
+    logIn("presale_late");
+    auto late = call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } }).value("orderId", "");
+    ASSERT_FALSE(late.empty()) << "the refusal left the booking page as it was";
+    EXPECT_EQ(page(), "0 无货");
+
+    // Its deposit paid, the order keeps its pieces through the booking, while the deposits nobody paid lapsed and
+    // gave theirs back; once its balance time closes unpaid its pieces are back too.
+    ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", late }, { "payTal", "101" } })));
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, demoPayKitsPayer(state, late), late); });
+    Clock::advance(DemoPresale::bookingSeconds + 3600);
+    EXPECT_EQ(page(), "198 有货");
+    Clock::advance(DemoPresale::balanceSeconds);
+    EXPECT_EQ(page(), "200 有货");
+}
+
+// An activity's stock is its own allotment: the white M T-shirt the store has none of is 无货 with no pieces on its
+// goods page and is refused by the ordinary cart, while the group buy that set pieces aside sells them on its page,
+// its stock and its single cart.
+TEST_F(DemoActivityStockTest, AGoodsTheStoreHasNoneOfIsSoldOnlyFromAnActivitysOwnAllotment)
+{
+    logIn("tulo_demo");
+    auto ordinary = call("/product/newInventoryInquiry.jsp",
+        { { "goodsList", Json::array({ { { "goodsNo", "P1001" }, { "skuID", "1001004" } } }) } })
+                        .value(Json::json_pointer("/data/itemInfo"), Json::object());
+    EXPECT_EQ(std::to_string(ordinary.value("stockNum", -1LL)) + " " + ordinary.value("stockStateDesc", ""), "0 无货");
+    auto added = call("/order/cart/cartAdd.jsp", { { "skuID", "1001004" }, { "number", 1 } });
+    EXPECT_EQ(added.value("isSubmit", "") + " " + added.value("failReason", ""), "N 该商品暂时无货");
+    EXPECT_EQ(stockOf("/product/newInventoryInquiry.jsp",
+                  { { "activityId", "TG1" }, { "goodsNo", "P1001" }, { "skuID", "1001004" }, { "itemFlag", 3 } }),
+        "20 有货");
+    EXPECT_TRUE(succeeded(add("2", "TG1", "1001004", 1)));
 }

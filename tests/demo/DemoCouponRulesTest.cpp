@@ -1,8 +1,11 @@
-// A coupon applies to the goods its words name: a category's, a shop's or the mobile-exclusive channel's coupon is
-// offered, greyed with the store's reason and deducted by the goods it covers, its "满N元" over those goods alone, on
-// the ordinary, the single-item and the overseas fill orders alike; the order charges what its fill order showed. The
-// coupon collecting activity lists each coupon as the member's wallet holds it, with the rule the wallet keeps.
+// A coupon applies to the goods its words name: a category's, a brand's, a shop's or the mobile-exclusive channel's
+// coupon is offered, greyed with the store's reason and deducted by the goods it covers, its "满N元" over those goods
+// alone, on the ordinary, the single-item and the overseas fill orders alike; the order charges what its fill order
+// showed. The coupon collecting activity lists each coupon as the member's wallet holds it, with the rule the wallet
+// keeps.
 
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/PayKitRoutes.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Decimal.h"
@@ -12,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,8 +48,8 @@ protected:
     void checkOut(const std::vector<std::pair<const char*, int>>& lines, bool isMoved = true)
     {
         Json all = Json::array();
-        for (const char* known :
-            { "1000001", "1000002", "1000003", "1000004", "2000001", "3000001", "SK3001", "SK3003", "SK3007", "S2001" })
+        for (const char* known : { "1000001", "1000002", "1000003", "1000004", "2000001", "3000001", "SK3001", "SK3003",
+                 "SK3007", "SK3009", "S2001" })
             all.push_back({ { "commerceItemID", std::string("ci") + known } });
         call("/order/cart/cartDel.jsp", { { "cartDelList", all } });
         for (const auto& [skuID, count] : lines)
@@ -87,6 +91,7 @@ TEST_F(DemoCouponRulesTest, ACouponIsOfferedGreyedAndDeductedByTheGoodsItsRuleCo
     const std::string marketplace = "T220店"; // ¥20, 云川数码旗舰店满299元可用
     const std::string ownShop = "S400"; // ¥15, 途洛自营满150元可用
     const std::string wholeOrder = "E001"; // ¥30, 满300元可用
+    const std::string brand = "P200"; // ¥20, 华映品牌商品满200元可用
     struct Row {
         const char* name;
         std::function<void()> open;
@@ -114,8 +119,8 @@ TEST_F(DemoCouponRulesTest, ACouponIsOfferedGreyedAndDeductedByTheGoodsItsRuleCo
             "数码商品未满199元，不可使用该券", "0" },
         { "digital coupon, digital goods at", ordinary({ { "SK3007", 2 } }), "1", digital, "", "50" },
         { "channel coupon, channel goods", ordinary({ { "S2001", 1 } }), "1", exclusive, "", "10" },
-        { "channel coupon, other goods", ordinary({ { "SK3003", 1 } }), "1", exclusive,
-            "该券仅限手机专享频道商品使用", "0" },
+        { "channel coupon, other goods", ordinary({ { "SK3003", 1 } }), "1", exclusive, "该券仅限手机专享频道商品使用",
+            "0" },
         // The marketplace shop's earphones (¥499) beside the store's own television.
         { "marketplace coupon, its goods", ordinary({ { "2000001", 1 }, { "1000001", 1 } }), "1", marketplace, "",
             "20" },
@@ -123,6 +128,11 @@ TEST_F(DemoCouponRulesTest, ACouponIsOfferedGreyedAndDeductedByTheGoodsItsRuleCo
             "该券仅限云川数码旗舰店商品使用", "0" },
         { "own-shop coupon, marketplace goods", ordinary({ { "2000001", 1 } }), "1", ownShop,
             "该券仅限途洛自营商品使用", "0" },
+        // The 55-inch television (¥3299) and the 4K television (¥3299) are 华映's; tea (¥336) is another brand's.
+        { "brand coupon, the cart's brand goods", ordinary({ { "1000001", 1 } }), "1", brand, "", "20" },
+        { "brand coupon, the shelves' brand goods", ordinary({ { "SK3009", 1 } }), "1", brand, "", "20" },
+        { "brand coupon, other brands' goods", ordinary({ { "SK3003", 2 } }), "1", brand, "该券仅限华映品牌商品使用",
+            "0" },
         { "whole-order coupon, below", ordinary({ { "SK3003", 1 } }), "1", wholeOrder,
             "订单商品未满300元，不可使用该券", "0" },
         { "whole-order coupon, above", ordinary({ { "SK3003", 2 } }), "1", wholeOrder, "", "30" },
@@ -132,6 +142,7 @@ TEST_F(DemoCouponRulesTest, ACouponIsOfferedGreyedAndDeductedByTheGoodsItsRuleCo
         // Two tins of milk powder (¥476) from the overseas shop.
         { "overseas, digital coupon", overseas, "7", digital, "该券仅限数码商品使用", "0" },
         { "overseas, whole-order coupon", overseas, "7", wholeOrder, "", "30" },
+        { "overseas, brand coupon", overseas, "7", brand, "该券仅限华映品牌商品使用", "0" },
     };
     int member = 0;
     for (const auto& row : rows) {
@@ -160,8 +171,8 @@ TEST_F(DemoCouponRulesTest, ACouponIsOfferedGreyedAndDeductedByTheGoodsItsRuleCo
         submission["payPassword"] = TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("");
         auto submitted = call("/order/checkout/submitOrder.jsp", submission);
         ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
-        auto desk = call("/cashier/queryCashierInfo.jsp",
-            { { "orderIds", Json::array({ submitted.value("orderId", "") }) } });
+        auto desk = call(
+            "/cashier/queryCashierInfo.jsp", { { "orderIds", Json::array({ submitted.value("orderId", "") }) } });
         EXPECT_EQ(Decimal::fromString(desk.value(Json::json_pointer("/cashierHeadInfo/payAmount"), "")),
             money(after, "payAmount"));
     }
@@ -174,8 +185,8 @@ TEST_F(DemoCouponRulesTest, ACouponChosenBeforeTheGoodsChangedTakesNothingTheyDo
     checkOut({ { "SK3007", 2 } });
     ASSERT_TRUE(succeeded(call("/order/checkoutV2/applyCouponV2.jsp",
         { { "couponType", "1" }, { "operationType", "1" }, { "couponIds", Json::array({ "T150蓝" }) } })));
-    EXPECT_EQ(money(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp"), "usedTicketAmount"),
-        Decimal::fromInteger(50));
+    EXPECT_EQ(
+        money(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp"), "usedTicketAmount"), Decimal::fromInteger(50));
     checkOut({ { "SK3007", 1 }, { "SK3003", 1 } });
     EXPECT_EQ(money(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp"), "usedTicketAmount"), Decimal::zero());
     EXPECT_EQ(offeredEntry(call("/order/checkoutV2/availableCoupon.jsp", { { "businessType", "1" } }), "T150蓝")
@@ -219,7 +230,153 @@ TEST_F(DemoCouponRulesTest, TheCollectingActivityListsWhatTheWalletHoldsAndTheNe
         if (!std::string(row.refusal).empty())
             continue;
         EXPECT_EQ(listed("C-2").value("fetchState", ""), "2");
-        EXPECT_EQ(call("/profile/fetchCoupon.jsp", { { "couponId", "C-2" } }).value("failReason", ""),
-            "您已领取过该优惠券");
+        EXPECT_EQ(
+            call("/profile/fetchCoupon.jsp", { { "couponId", "C-2" } }).value("failReason", ""), "您已领取过该优惠券");
     }
+}
+
+// Whether a member has paid an order is one question every road's paid orders answer: the newcomer coupon leaves the
+// activity for a new account once any of its orders is paid, on whichever road, and stays while they wait unpaid.
+TEST_F(DemoCouponRulesTest, TheNewcomerCouponGoesOnceAnOrderOfAnyRoadIsPaid)
+{
+    auto newcomerListed = [&] {
+        for (const auto& tag : call("/promotion/fetchcoupon/showCoupons.jsp").value("firstLevelTagList", Json::array()))
+            for (const auto& coupon : tag.value("couponList", Json::array()))
+                if (coupon.value("couponId", "") == "C-2")
+                    return true;
+        return false;
+    };
+    struct Row {
+        const char* road;
+        std::function<void(DemoState&, const std::string&)> record; // What the road keeps of the member's order.
+        bool isPaid;
+    };
+    auto financeOrder = [](bool paid) {
+        return [paid](DemoState& state, const std::string& user) {
+            state.section("financeP2P")["orders"]["JR-" + user] = { { "user", user }, { "paid", paid } };
+        };
+    };
+    auto cinemaOrder = [](bool paid) {
+        return [paid](DemoState& state, const std::string& user) {
+            state.section("cinemaOrders")["orders"].push_back(
+                { { "orderID", "C-" + user }, { "user", user }, { "paid", paid } });
+        };
+    };
+    const Row rows[] = {
+        { "no order", [](DemoState&, const std::string&) {}, false },
+        { "a goods order paid by its own deductions",
+            [](DemoState& state, const std::string& user) {
+                state.section("orders")[user].push_back({ { "orderId", "G-" + user }, { "isPaid", true } });
+            },
+            true },
+        { "a goods order waiting for payment",
+            [](DemoState& state, const std::string& user) {
+                state.section("orders")[user].push_back({ { "orderId", "G-" + user }, { "isPaid", false } });
+            },
+            false },
+        // Air tickets, top-ups and the lottery are paid through the payment provider alone.
+        { "an air or top-up order the provider took",
+            [](DemoState& state, const std::string& user) { demoPayKitsMarkPaid(state, user, "AIR-" + user); }, true },
+        { "a cinema order paid in full by its balance and coupons", cinemaOrder(true), true },
+        { "a cinema order waiting for payment", cinemaOrder(false), false },
+        { "a finance order paid from the wallet", financeOrder(true), true },
+        { "a finance order waiting for payment", financeOrder(false), false },
+    };
+    int member = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.road);
+        auto user = "coupon_newcomer_" + std::to_string(++member);
+        store->changeState([&](DemoState& state) {
+            state.section("registration")["accounts"][user] = { { "loginName", user } };
+            row.record(state, user);
+        });
+        logIn(user);
+        EXPECT_EQ(newcomerListed(), !row.isPaid);
+        EXPECT_EQ(call("/profile/fetchCoupon.jsp", { { "couponId", "C-2" } }).value("failReason", ""),
+            row.isPaid ? "该券仅限未下单的新用户领取" : "");
+    }
+}
+
+// The brand coupon names the brand it covers, as the wallet lists it, and the goods pages of that brand's goods name
+// the same brand in their header and their parameters; a goods of no brand of the catalogue is the store's own label's.
+TEST_F(DemoCouponRulesTest, TheBrandCouponNamesTheBrandItsGoodsPagesShow)
+{
+    logIn("tulo_demo");
+    Json held;
+    for (long page = 1; held.is_null() && page <= 5; ++page)
+        for (const auto& coupon : call("/profile/memberCouponlist.jsp", { { "status", 0 }, { "currentPage", page } })
+                                      .value("couponTicketList", Json::array()))
+            if (coupon.value("ticketID", "") == "P200")
+                held = coupon;
+    ASSERT_TRUE(held.is_object());
+    EXPECT_EQ(held.value("ticketDesc", ""), "华映品牌商品满200元可用");
+    struct Row {
+        const char* goodsNo;
+        const char* brand;
+        bool isParameter; // The details' parameters name it too.
+    };
+    for (const auto& row :
+        { Row { "S3009", "华映", true }, Row { "S3003", "明川", true }, Row { "P1001", "Tulo优选", false } }) {
+        SCOPED_TRACE(row.goodsNo);
+        auto page = call("/product/newProductShow.jsp", { { "goodsNo", row.goodsNo } });
+        EXPECT_EQ(page.value(Json::json_pointer("/data/itemInfo/brandName"), ""), row.brand);
+        auto parameters
+            = call("/product/productSummaryInfo.jsp", { { "goodsNo", row.goodsNo } }).value("specifications", "");
+        EXPECT_EQ(parameters.find(std::string("<td>品牌</td><td>") + row.brand + "</td>") != std::string::npos,
+            row.isParameter)
+            << parameters;
+    }
+}
+
+// A coupon the goods page's sheet gives is held as the sheet showed it, valid for the days it showed, and is a coupon
+// of its own beside a seeded one of the same kind and amount: an order that uses one leaves the other.
+TEST_F(DemoCouponRulesTest, ASheetsCouponIsHeldAsShownAndApartFromTheSeededOneOfItsKind)
+{
+    logIn("tulo_demo");
+    Json shown;
+    for (const auto& ticket :
+        call("/product/canGetTickets.jsp", { { "productType", 0 } }).value("tickets", Json::array()))
+        if (ticket.value("code", "") == "C200")
+            shown = ticket;
+    ASSERT_TRUE(shown.is_object());
+    ASSERT_EQ(call("/promotion/takeUpAllCoupon.jsp", { { "couponParam", "C200" } }).value("status", ""), "Y");
+    auto unused = [&] {
+        Json all = Json::array();
+        for (long page = 1; page <= 5; ++page)
+            for (const auto& coupon :
+                call("/profile/memberCouponlist.jsp", { { "status", 0 }, { "currentPage", page } })
+                    .value("couponTicketList", Json::array()))
+                all.push_back(coupon);
+        return all;
+    };
+    auto held = [&](const Json& list, const std::string& desc) {
+        for (const auto& coupon : list)
+            if (coupon.value("ticketDesc", "") == desc)
+                return coupon;
+        return Json();
+    };
+    auto before = unused();
+    auto collected = held(before, "途洛自营商品满199元可用");
+    auto seeded = held(before, "云川数码旗舰店满299元可用");
+    ASSERT_TRUE(collected.is_object() && seeded.is_object());
+    EXPECT_NE(collected.value("ticketID", ""), seeded.value("ticketID", ""));
+    // "2026.12.26-2027.02.24" on the sheet; "2026-12-26 00:00:00" to "2027-02-24 23:59:59" in the wallet.
+    auto dotted = [](std::string text) {
+        std::replace(text.begin(), text.end(), '-', '.');
+        return text.substr(0, 10);
+    };
+    EXPECT_EQ(dotted(collected.value("startDate", "")) + "-" + dotted(collected.value("endDate", "")),
+        shown.value("effectiveDate", ""));
+    // The marketplace shop's earphones (¥499) use the seeded coupon; the collected one stays unused.
+    checkOut({ { "2000001", 1 } });
+    ASSERT_TRUE(succeeded(call("/order/checkoutV2/applyCouponV2.jsp",
+        { { "couponType", "1" }, { "operationType", "1" },
+            { "couponIds", Json::array({ seeded.value("ticketID", "") }) } })));
+    auto submitted = call("/order/checkout/submitOrder.jsp",
+        { { "payPassword", TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
+    ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+    auto after = unused();
+    EXPECT_TRUE(held(after, "云川数码旗舰店满299元可用").is_null());
+    EXPECT_EQ(held(after, "途洛自营商品满199元可用").value("ticketID", ""), collected.value("ticketID", ""));
+    EXPECT_EQ(after.size() + 1, before.size());
 }

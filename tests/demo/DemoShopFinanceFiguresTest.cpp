@@ -276,14 +276,14 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
             [&] {
                 moveOverseasToCheckout();
                 auto offered = call("/order/checkoutV2/availableCoupon.jsp", { { "businessType", "7" } });
-                auto brand = offered.value("brandCouponList", Json::array());
-                ASSERT_EQ(brand.size(), 1u) << offered.dump();
-                EXPECT_EQ(brand[0].value("couponId", ""), "P200");
+                auto credit = offered.value("discountCoupnList", Json::array());
+                ASSERT_EQ(credit.size(), 1u) << offered.dump();
+                EXPECT_EQ(credit[0].value("couponId", ""), "D300");
                 EXPECT_FALSE(offered.dump().find("H001") != std::string::npos) << "no list of its own";
                 ASSERT_TRUE(succeeded(call("/order/checkoutV2/applyCouponV2.jsp",
-                    { { "businessType", "7" }, { "couponIds", Json::array({ "P200" }) }, { "operationType", "1" } })));
+                    { { "businessType", "7" }, { "couponIds", Json::array({ "D300" }) }, { "operationType", "1" } })));
                 auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "7" } });
-                EXPECT_EQ(detail.value("usedTicketAmount", ""), "20.00");
+                EXPECT_EQ(detail.value("usedTicketAmount", ""), "5.00");
                 auto before = unusedCouponCount();
                 auto submitted = call("/order/checkout/submitOrder.jsp",
                     { { "businessType", "7" }, { "payPassword", sentPayPassword() } });
@@ -1939,6 +1939,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinancePageAndTagPromisesOnlyWhatAnOrder
         { "/act/finance.html", everyFamily, false },
         { "/act/licai.html", everyFamily, false },
         { "/act/newcomer.html", everyFamily, false },
+        { "/finance_new_problem.html", everyFamily, false },
         { "/finance/pj_activity.html", { "010" }, false },
         { "/finance/gs_activity.html", { "040" }, false },
         { "/finance/act1.html", { "020" }, false },
@@ -1986,6 +1987,33 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinancePageAndTagPromisesOnlyWhatAnOrder
                 EXPECT_FALSE(rateCoupons(product.value("packageNo", ""), family).empty()) << product.dump();
             }
     EXPECT_GT(tagged, 0u);
+    // A detail on sale shows its list row's tags first, then only what every product of its family is, then "新手"
+    // for a newcomer product: the tag a row shows ("热销" on the first product) is its detail's, and no other.
+    struct Family {
+        const char* packageType;
+        const char* detailReq;
+        std::vector<std::string> traits;
+    };
+    const Family families[] = { { "010", "P100000003", { "银行承兑", "短期" } }, { "020", "P200000002", {} },
+        { "040", "P300000003", { "稳健" } } };
+    for (const auto& family : families)
+        for (auto vipType : { "010", "020" })
+            for (auto page : { "1", "2" })
+                for (auto& row : finance({ { "reqType", "P800000002" }, { "packageType", family.packageType },
+                                             { "vipType", vipType }, { "startIndex", page }, { "pageSize", "10" } })
+                                     .value("packageList", Json::array())) {
+                    if (row.value("packageStat", "") != "05")
+                        continue;
+                    auto packageNo = row.value("packageNo", "");
+                    SCOPED_TRACE(packageNo);
+                    auto expected = row.value("packageAttr", Json::array());
+                    for (auto& trait : family.traits)
+                        expected.push_back(trait);
+                    if (std::string(vipType) == "020")
+                        expected.push_back("新手");
+                    auto detail = finance({ { "reqType", family.detailReq }, { "packageNo", packageNo } });
+                    EXPECT_EQ(detail.value("packageAttr", Json::array()), expected) << detail.dump();
+                }
     // A detail tags "新手" a newcomer product only, as its name and the list's 新手专区 say, and each activity it names
     // links the page of its rules, one of those above.
     for (auto [packageNo, detailReq] : { std::pair { "PJ20260001", "P100000003" }, { "PJ20260002", "P100000003" },
@@ -2000,5 +2028,102 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinancePageAndTagPromisesOnlyWhatAnOrder
             EXPECT_TRUE(std::any_of(std::begin(pages), std::end(pages), [&](const Page& page) {
                 return explain.value("linkSite", "") == std::string("https://m.tulo.example") + page.path;
             })) << explain.dump();
+    }
+}
+
+// A draw order's trace tells its own way on the app's clock: placed no earlier than the day its number names, paid
+// when the pay provider said so, and nothing shipped while its draw is still selling.
+TEST_F(DemoShopFinanceFiguresTest, EachDrawOrdersTraceFollowsItsOrderOnTheAppsClock)
+{
+    start();
+    struct Row {
+        const char* member;
+        bool confirms; // Its order is made by its own confirmation; the demo member's is seeded.
+    };
+    for (const auto& row : { Row { "tulo_demo", false }, Row { "tulo_fresh", true } }) {
+        SCOPED_TRACE(row.member);
+        logIn(row.member);
+        auto placedAt = DemoClock::minuteTime(DemoClock::now());
+        if (row.confirms)
+            ASSERT_TRUE(finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" }, { "buyLotteryTimes", "5" } })
+                            .is_object());
+        std::string orderNo;
+        store->changeState([&](DemoState& state) { orderNo = DemoFinance::drawOrderNo(state); });
+        auto numberDay = orderNo.substr(2, 4) + "-" + orderNo.substr(6, 2) + "-" + orderNo.substr(8, 2);
+        auto trace = [&] {
+            auto steps = finance({ { "reqType", "P1000000015" }, { "orderNo", orderNo } })
+                             .value("statInfo", Json::array());
+            std::vector<std::pair<std::string, std::string>> sorted;
+            for (auto& step : steps)
+                sorted.emplace_back(step.value("statusDate", ""), step.value("desc", ""));
+            std::sort(sorted.begin(), sorted.end());
+            return sorted;
+        };
+        auto waiting = trace();
+        ASSERT_EQ(waiting.size(), 1u);
+        EXPECT_EQ(waiting[0].first, row.confirms ? placedAt : numberDay + " 10:00");
+        EXPECT_NE(waiting[0].second.find("等待支付"), std::string::npos) << waiting[0].second;
+        Clock::advance(3600);
+        auto paidAt = DemoClock::minuteTime(DemoClock::now());
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, row.member, orderNo); });
+        auto paid = trace();
+        ASSERT_EQ(paid.size(), 2u);
+        EXPECT_EQ(paid[0], waiting[0]);
+        EXPECT_EQ(paid[1].first, paidAt);
+        for (auto& [date, desc] : paid) {
+            EXPECT_GE(date.substr(0, 10), numberDay) << desc;
+            EXPECT_LE(date, DemoClock::minuteTime(DemoClock::now())) << desc;
+            EXPECT_EQ(desc.find("发货"), std::string::npos) << desc;
+        }
+    }
+}
+
+// A newcomer product is a first investment's, once per member in every family: the buy check and the order refuse it
+// to a member who invested before (the store's history, or any order paid or waiting for payment), and the 聚金盒 cut
+// goes to a first investment only. An order that lapsed unpaid invested nothing.
+TEST_F(DemoShopFinanceFiguresTest, ANewcomerProductAndTheFirstInvestmentCutGoOnlyToAFirstInvestment)
+{
+    store->changeState([](DemoState& state) {
+        for (const char* account : { "13700002481", "13700002482" })
+            state.section("registration")["accounts"][account] = Json::object();
+    });
+    start();
+    constexpr const char* reserved = "新手专享产品仅限首次投资的用户购买";
+    struct Row {
+        const char* name;
+        const char* user;
+        const char* checkReq;
+        const char* orderReq;
+        const char* packageNo;
+        double minutesLater; // Before the row.
+        const char* refusal; // Null: the check passes and the order is placed.
+        const char* pay; // What the placed order asks.
+    };
+    const Row rows[] = {
+        { "the demo member's history", "tulo_demo", "P100000008", "P100000005", "PJ20268001", 0, reserved, nullptr },
+        { "the demo member, P2P", "tulo_demo", "P200000005", "P200000007", "P2P20268001", 0, reserved, nullptr },
+        { "a new member's first", "13700002481", "P300000005", "P300000007", "GS20268001", 0, nullptr, "1000.00" },
+        { "its second, the first still waiting", "13700002481", "P100000008", "P100000005", "PJ20268001", 0, reserved,
+            nullptr },
+        { "after the first lapsed unpaid", "13700002481", "P100000008", "P100000005", "PJ20268001", 31, nullptr,
+            "1000.00" },
+        { "a first investment in bills", "13700002482", "P100000008", "P100000005", "PJ20260002", 0, nullptr,
+            "1000.00" },
+        { "then no first-investment cut", "13700002482", "P200000005", "P200000007", "P2P20260002", 0, nullptr,
+            "1000.00" },
+        { "nor a newcomer product", "13700002482", "P200000005", "P200000007", "P2P20268001", 0, reserved, nullptr },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.minutesLater > 0)
+            Clock::advance(row.minutesLater * 60);
+        logIn(row.user);
+        auto check = finance({ { "reqType", row.checkReq }, { "packageNo", row.packageNo } });
+        EXPECT_EQ(check.value("resDesc", ""), row.refusal ? row.refusal : "") << check.dump();
+        auto placed = finance({ { "reqType", row.orderReq }, { "packageNo", row.packageNo }, { "orderAmount", "1000" } });
+        EXPECT_EQ(placed.value("resDesc", ""), row.refusal ? row.refusal : "") << placed.dump();
+        EXPECT_EQ(placed.value("orderNo", "").empty(), row.refusal != nullptr) << placed.dump();
+        if (row.pay)
+            EXPECT_EQ(placed.value("payAmount", placed.value("orderAmount", "")), row.pay) << placed.dump();
     }
 }

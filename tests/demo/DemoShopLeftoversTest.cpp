@@ -91,6 +91,18 @@ protected:
         auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
         return reply.is_object() ? reply : Json::object();
     }
+    // A deposit of the amount from the wallet's card C0001, with its texted code and the pay password.
+    Json depositFromC0001(const char* amount)
+    {
+        auto sealed = [](const std::string& text) {
+            return TLBCommonCrypto::desEncrypt(text, TLBCommonCrypto::keyOfWQD()).value_or("");
+        };
+        EXPECT_TRUE(succeeded(wallet("sendVerifyCode.jsp", { { "type", "009" }, { "cardId", sealed("C0001") } })));
+        auto code = NSBundle::mainBundle()->setting("DemoStore.walletBindCode").get<std::string>();
+        return wallet("deposit.jsp",
+            { { "bankCardId", sealed("C0001") }, { "amount", amount }, { "verifyCode", code },
+                { "password", sealed("135790") } });
+    }
     // A call of the wallet's service, signed as the app signs it.
     Json wallet(const std::string& name, Json params = Json::object())
     {
@@ -1738,8 +1750,8 @@ TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStay
         { "the group buy's joined count", groupBuyCounts, [&](bool pays) { return buy(2, "TG1", "1001004", pays); },
             { joined(27), joined(27), joined(28), joined(28), joined(29), joined(29) } },
         { "the presale's bookings", presaleBookings, book,
-            { bought("booked 180"), bought("booked 180"), bought("booked 181"), bought("booked 181"),
-                bought("booked 182"), bought("booked 182") } },
+            { bought("booked 206"), bought("booked 206"), bought("booked 207"), bought("booked 207"),
+                bought("booked 208"), bought("booked 208") } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1863,21 +1875,11 @@ TEST_F(DemoShopLeftoversTest, AFinanceOrderThatClosedUnpaidGivesItsCouponAndStoc
 TEST_F(DemoShopLeftoversTest, ADepositKeepsToItsCardsSingleAndDailyLimits)
 {
     startAfresh();
-    auto sealed = [](const std::string& text) {
-        return TLBCommonCrypto::desEncrypt(text, TLBCommonCrypto::keyOfWQD()).value_or("");
-    };
     auto balance = [&] { return wallet("myRichAccount.jsp").value("availableAmount", ""); };
     auto deposits = [&] {
         return wallet("tradeDetails.jsp", { { "currentPage", "1" }, { "dateRangeType", "0" }, { "tradeType", "2" } })
             .value("tradeDetailList", Json::array())
             .size();
-    };
-    auto deposit = [&](const char* amount) {
-        EXPECT_TRUE(succeeded(wallet("sendVerifyCode.jsp", { { "type", "009" }, { "cardId", sealed("C0001") } })));
-        auto code = NSBundle::mainBundle()->setting("DemoStore.walletBindCode").get<std::string>();
-        return wallet("deposit.jsp",
-            { { "bankCardId", sealed("C0001") }, { "amount", amount }, { "verifyCode", code },
-                { "password", sealed("135790") } });
     };
     struct Row {
         const char* name;
@@ -1898,7 +1900,7 @@ TEST_F(DemoShopLeftoversTest, ADepositKeepsToItsCardsSingleAndDailyLimits)
             Clock::advance(row.daysLater * DemoClock::daySeconds);
         auto before = balance();
         auto trades = deposits();
-        auto reply = deposit(row.amount);
+        auto reply = depositFromC0001(row.amount);
         if (row.refusal) {
             EXPECT_FALSE(succeeded(reply));
             EXPECT_EQ(reply.value("failReason", reply.dump()), row.refusal);
@@ -1913,7 +1915,8 @@ TEST_F(DemoShopLeftoversTest, ADepositKeepsToItsCardsSingleAndDailyLimits)
 }
 
 // A quick payment keeps to its card's limits too (江南银行's card: 2万 a payment, 5万 a day): a refused one leaves
-// its order waiting for payment.
+// its order waiting for payment. The wallet's card C0001 and the quick-pay card QP0001 are one card (途洛银行, tail
+// 2222): what one road moved counts against the other's day.
 TEST_F(DemoShopLeftoversTest, ACardPaymentKeepsToItsCardsSingleAndDailyLimits)
 {
     startAfresh();
@@ -1942,17 +1945,17 @@ TEST_F(DemoShopLeftoversTest, ACardPaymentKeepsToItsCardsSingleAndDailyLimits)
         return fields;
     };
     int placed = 0;
-    auto pay = [&](const char* amount) {
+    auto pay = [&](const char* cardSerial, const char* amount) {
         auto orderNo = "LIMIT" + std::to_string(++placed);
         store->changeState([&](DemoState& state) {
             state.section("financeBill")["orders"][orderNo] = { { "payMoney", amount }, { "orderMoney", amount },
                 { "user", "tulo_demo" }, { "deadline", Clock::now() + 1800 } };
         });
         auto code
-            = cashier("/sendvalidatecode/secondsend.dhtml", { { "cashierNo", orderNo }, { "cardSerial", "QP0002" } });
+            = cashier("/sendvalidatecode/secondsend.dhtml", { { "cashierNo", orderNo }, { "cardSerial", cardSerial } });
         EXPECT_EQ(code["isSuccess"], "Y") << code["resDesc"];
         auto paid = cashier("/secondpayapi/secondpay.dhtml",
-            { { "cashierNo", orderNo }, { "cardSerial", "QP0002" }, { "transNo", code["transNo"] },
+            { { "cashierNo", orderNo }, { "cardSerial", cardSerial }, { "transNo", code["transNo"] },
                 { "validateCode", NSBundle::mainBundle()->setting("DemoStore.walletPayCode").get<std::string>() } });
         std::optional<Json> order;
         store->changeState([&](DemoState& state) { order = DemoFinance::runOrder(state, orderNo); });
@@ -1960,23 +1963,37 @@ TEST_F(DemoShopLeftoversTest, ACardPaymentKeepsToItsCardsSingleAndDailyLimits)
     };
     struct Row {
         const char* name;
+        const char* card; // A quick-pay card's serial, or "C0001" for a deposit from the wallet's card.
         double daysLater;
         const char* amount;
         const char* refusal; // Null: the payment goes through.
     };
     const Row rows[] = {
-        { "at the single limit", 0, "20000.00", nullptr },
-        { "above the single limit", 0, "20000.01", "超过该银行卡单笔限额2万元" },
-        { "the day's second", 0, "20000.00", nullptr },
-        { "past the day's limit with what the card paid", 0, "10000.01",
+        { "at the single limit", "QP0002", 0, "20000.00", nullptr },
+        { "above the single limit", "QP0002", 0, "20000.01", "超过该银行卡单笔限额2万元" },
+        { "the day's second", "QP0002", 0, "20000.00", nullptr },
+        { "past the day's limit with what the card paid", "QP0002", 0, "10000.01",
             "超过该银行卡单日限额5万元，今日还可支付10000.00元" },
-        { "the next day", 1, "20000.00", nullptr },
+        { "the next day", "QP0002", 1, "20000.00", nullptr },
+        { "the wallet's card deposits", "C0001", 0, "50000", nullptr },
+        { "its quick-pay twin pays", "QP0001", 0, "40000.00", nullptr },
+        { "its twin past the one day's limit", "QP0001", 0, "10000.01",
+            "超过该银行卡单日限额10万元，今日还可支付10000.00元" },
+        { "the wallet's card past what its twin paid", "C0001", 0, "10000.01",
+            "超过该银行卡单日限额10万元，今日还可存入10000.00元" },
+        { "the other bank's card keeps its own day", "QP0002", 0, "20000.00", nullptr },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         if (row.daysLater > 0)
             Clock::advance(row.daysLater * DemoClock::daySeconds);
-        auto [reply, state] = pay(row.amount);
+        if (std::string(row.card) == "C0001") {
+            auto reply = depositFromC0001(row.amount);
+            EXPECT_EQ(succeeded(reply), !row.refusal) << reply.dump();
+            EXPECT_EQ(reply.value("failReason", ""), row.refusal ? row.refusal : "");
+            continue;
+        }
+        auto [reply, state] = pay(row.card, row.amount);
         EXPECT_EQ(reply["isSuccess"], row.refusal ? "N" : "Y") << reply["resDesc"];
         EXPECT_EQ(reply["resDesc"], row.refusal ? row.refusal : "");
         EXPECT_EQ(state, row.refusal ? "B001" : "B002");
@@ -2259,7 +2276,7 @@ TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
                 EXPECT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
                 EXPECT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } })));
                 applied("/order/checkoutV2/applyCouponV2.jsp",
-                    { { "businessType", "7" }, { "couponIds", Json::array({ "P200" }) }, { "operationType", "1" } });
+                    { { "businessType", "7" }, { "couponIds", Json::array({ "D300" }) }, { "operationType", "1" } });
                 auto submitted = call(
                     "/order/checkout/submitOrder.jsp", { { "businessType", "7" }, { "payPassword", payPassword } });
                 EXPECT_TRUE(succeeded(submitted)) << submitted.dump();

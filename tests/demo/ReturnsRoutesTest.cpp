@@ -1002,6 +1002,10 @@ TEST_F(ReturnsRoutesTest, TheSharedOrdersFeedIsTheMembersReviewsWithPictures)
 
     auto waiting = call("/profile/unEvaluationPartsList.jsp", Json::object()).value("goodsList", Json::array());
     ASSERT_GE(waiting.size(), 2u);
+    // A photo the review uploader kept: a review shows only those.
+    store->changeState([](DemoState& state) {
+        state.section("appraise")["pictures"] = Json::array({ Json::binary_t(std::vector<uint8_t> { 0xFF, 0xD8, 0xFF }) });
+    });
     const std::string photo = "https://m.tulo.example/pictures/review/upload.jpg?id=1";
     for (size_t index = 0; index < 2; ++index) {
         Json review { { "userReviewId", waiting[index].value("userReviewId", "") },

@@ -72,6 +72,21 @@ Json appraiseWaiting(const DemoCall& call, DemoState& state)
     return list;
 }
 
+// Whether an address is one the review picture uploader gave: this store's upload path with the number of a picture
+// it keeps.
+bool appraiseIsKeptPicture(DemoState& state, const std::string& url)
+{
+    auto prefix = std::string(appraisePictureHost) + appraisePicturePath + "?id=";
+    if (!url.starts_with(prefix) || url.size() == prefix.size() || url.size() > prefix.size() + 9)
+        return false;
+    auto number = url.substr(prefix.size());
+    if (!std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const auto& pictures = state.section(appraiseSection)["pictures"];
+    auto id = std::atoll(number.c_str());
+    return pictures.is_array() && id >= 1 && id <= static_cast<long long>(pictures.size());
+}
+
 DemoReply appraisePictureUpload(const DemoCall& call, DemoState& state)
 {
     if (!DemoAppraise::formIsSigned(call))
@@ -107,19 +122,24 @@ DemoReply appraiseSubmit(const DemoCall& call, DemoState& state)
     });
     if (reviewing == waiting.end())
         return DemoReply::failure("该商品不在您的待评价商品中");
-    auto& mine = state.section(appraiseSection)[call.user];
-    if (!mine["reviewed"].is_array())
-        mine["reviewed"] = Json::array();
-    mine["reviewed"].push_back(id);
+    // Every member's feed and goods page fetch a review's pictures, so a review shows only pictures this store's
+    // uploader kept; any other address is refused before anything is recorded.
     Json pictures = Json::array();
     auto paths = DemoJson::text(body, "sharePicturePath");
     for (std::size_t start = 0; !paths.empty() && start <= paths.size();) {
         auto end = paths.find('|', start);
-        pictures.push_back({ { "pictureUrl", paths.substr(start, end - start) } });
+        auto url = paths.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!appraiseIsKeptPicture(state, url))
+            return DemoReply::failure("图片地址无效，请重新上传图片");
+        pictures.push_back({ { "pictureUrl", url } });
         if (end == std::string::npos)
             break;
         start = end + 1;
     }
+    auto& mine = state.section(appraiseSection)[call.user];
+    if (!mine["reviewed"].is_array())
+        mine["reviewed"] = Json::array();
+    mine["reviewed"].push_back(id);
     auto grade = std::clamp(DemoJson::number(body, "score", 5), 1LL, 5LL);
     auto& written = state.section(appraiseSection)["written"][goodsNo];
     if (!written.is_array())

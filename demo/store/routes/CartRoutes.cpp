@@ -91,7 +91,7 @@ const Json& cartDemoGoods()
 {
     static const Json parsed = Json::parse(R"json([
     {"skuID": "1000001", "goodsNo": "A1000001", "skuName": "55英寸4K智能电视", "price": "3299.00", "shop": "tulo",
-     "catId": "c200", "group": "huangou", "seed": 1,
+     "catId": "c200", "brandId": "b05", "group": "huangou", "seed": 1,
      "line": {
         "hasBuyWarranty": "Y",
         "attributes": [{"name": "尺寸", "value": "55英寸"}],

@@ -88,7 +88,7 @@ Json couponDemoAvailable()
         list.push_back(coupon);
     };
     made("E001", "1", "30", "蓝券", "满300元可用，不与店铺满减同享");
-    made("P200", "1", "20", "品牌券", "指定品牌满200元可用");
+    made("P200", "1", "20", "品牌券", "华映品牌商品满200元可用");
     made("D300", "1", "5", "星库券", "星库券余额抵扣");
     made("S400", "2", "15", "店铺券", DemoCatalogue::ownShopName() + "满150元可用");
     // The red coupons only a presale order takes, measured against its deposit.
@@ -221,9 +221,24 @@ Json couponDemoList(DemoState& state, const std::string& user, long status)
     return list;
 }
 
+// A coupon given keeps an id of its own in the wallet: one given under an id the wallet already holds (two wins of
+// the shake game, a sheet's coupon of a seeded one's kind and amount) takes the next free "-N", since an order uses,
+// and its cancellation gives back, a coupon by its id.
 void couponDemoAdd(DemoState& state, const std::string& user, Json coupon)
 {
-    auto& added = couponDemoWallet(state, user)["added"];
+    auto& wallet = couponDemoWallet(state, user);
+    auto isHeld = [&](const std::string& id) {
+        Json seeded = wallet.value("seeded", false) ? couponDemoAvailable() : Json::array();
+        for (const auto* list : { &wallet["added"], &wallet["used"], &seeded })
+            for (const auto& held : *list)
+                if (DemoJson::text(held, "ticketID") == id)
+                    return true;
+        return false;
+    };
+    auto id = DemoJson::text(coupon, "ticketID");
+    for (int next = 2; isHeld(DemoJson::text(coupon, "ticketID")); ++next)
+        coupon["ticketID"] = id + "-" + std::to_string(next);
+    auto& added = wallet["added"];
     added.insert(added.begin(), std::move(coupon));
 }
 
@@ -314,27 +329,12 @@ Json couponDemoCollected(DemoState& state, const std::string& user, const std::s
     return Json();
 }
 
-// Whether the member has paid an order: the demo's members have, with their seeded orders; a new account once the
-// cashier or its own deductions paid one.
-bool couponDemoHasPaidOrder(DemoState& state, const std::string& user)
-{
-    if (!DemoMember::startsEmpty(state, user))
-        return true;
-    const auto& orders = state.section("orders");
-    if (orders.is_object() && orders.contains(user) && orders[user].is_array())
-        for (const auto& order : orders[user])
-            if (order.is_object() && order.value("isPaid", false))
-                return true;
-    auto paid = state.section("payKits").value(Json::json_pointer("/members/" + user + "/paid"), Json());
-    return paid.is_object() && !paid.empty();
-}
-
 // The activity's coupons as this member sees them: taken exactly when its wallet holds the coupon, and the newcomer's
 // coupon only for one who has paid no order (a guest sees it, and logs in to take it).
 Json couponDemoCollectingTagsFor(DemoState& state, const std::string& user)
 {
     auto tags = couponDemoCollectingTags();
-    bool isNewcomer = user.empty() || !couponDemoHasPaidOrder(state, user);
+    bool isNewcomer = user.empty() || !DemoMember::hasPaidAnOrder(state, user);
     for (auto& tag : tags) {
         auto& list = tag["couponList"];
         list.erase(std::remove_if(list.begin(), list.end(),
@@ -581,11 +581,14 @@ DEMO_STORE_ROUTES(coupons)
                         { "msgContent", "您已领取过该优惠券" }, { "isAgain", "N" } });
             }
             collected.push_back(code);
-            // The wallet holds the coupon the sheet showed: its amount, and its threshold as the fill order reads it.
+            // The wallet holds the coupon the sheet showed: its amount, its threshold as the fill order reads it and
+            // the validity the sheet gave it.
             couponDemoAdd(state, call.user,
                 couponDemoCoupon("2", offered->amount, "店铺券",
                     std::string(std::string(offered->shop) == "bbc" ? "云川数码旗舰店" : DemoCatalogue::ownShopName())
-                        + "商品满" + offered->threshold + "元可用"));
+                        + "商品满" + offered->threshold + "元可用",
+                    couponDemoDayStart(DemoCatalogue::shopCouponFromDays),
+                    couponDemoDayEnd(DemoCatalogue::shopCouponToDays)));
             return DemoReply::json({ { "isSuccess", "Y" }, { "status", "Y" }, { "isReceive", 0 }, { "msgContent", "" },
                 { "isAgain", "N" } });
         });

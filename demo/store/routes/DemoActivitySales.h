@@ -12,7 +12,7 @@ namespace DemoCatalogue {
 struct Shop;
 }
 
-// What the run's members bought of a group-buy or flash-sale activity, which its pages count with what the store sold
+// What the run's members bought of a group-buy, flash-sale or presale activity, which its pages count with what the store sold
 // before the run. A single-item order keeps the activity it was placed under. Its pieces leave the activity's stock
 // when the order is made and come back when it is cancelled or its time to pay runs out, so two members never both
 // order the last pieces; its member counts among the buyers once its fill order paid it in full or the payment
@@ -38,6 +38,9 @@ long long offerLeft(DemoState& state, const std::string& type, const std::string
 // The pieces the member's orders of the activity hold that were not cancelled, paid or still to pay: what its
 // per-person limit ("每人限购3件") already counts of that member.
 long long heldBy(const DemoCall& call, DemoState& state, const std::string& activityId);
+// The store's refusal of `count` more pieces where `left` are left and the member holds `held` of a per-person limit
+// of `limit` (0 none): sold out, over the limit, more than are left; nothing when they can be had.
+std::optional<std::string> refusal(long long left, long long count, long long limit, long long held);
 
 // A SKU's entry on the goods page of the activity as that page shows it ("skuGrouponBuyPrice",
 // "everyoneLimitBuyNum", "saleState"...), with "shopName" the shop the page names ("" the store's own): the group-buy

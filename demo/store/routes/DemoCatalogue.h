@@ -96,6 +96,9 @@ std::string shopLogo(const std::string& shopId);
 std::string goodsCategoryOf(const std::string& goodsNo, const std::string& skuID);
 // Whether the mobile-exclusive channel's pages show the goods.
 bool isExclusiveChannelGoods(const std::string& goodsNo);
+// The brand of a goods: the one of the shelves that lists it, else the one its cart line names ("brandId" of the
+// cart's own demo lines); null for a goods of no brand of the catalogue (the store's own label's).
+const Brand* brandOf(const std::string& goodsNo, const std::string& skuID);
 
 // The goods of the shelves, in a fixed order: the search's goods first (the shops take their places), then the
 // recommendation service's, then the home page's and the mobile-exclusive channel's.
@@ -336,4 +339,8 @@ struct ShopCoupon {
 };
 const std::vector<ShopCoupon>& shopCoupons();
 const ShopCoupon* shopCouponOf(const std::string& code);
+// The days from today on the app's clock that a sheet coupon is valid from and to: the sheet shows them, and the
+// coupon collected keeps them.
+inline constexpr int shopCouponFromDays = -5;
+inline constexpr int shopCouponToDays = 55;
 }

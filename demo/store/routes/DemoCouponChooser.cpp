@@ -71,6 +71,17 @@ std::string chooserShopNamed(const std::string& desc)
     return {};
 }
 
+// The catalogue's brand a brand coupon's words name ("华映品牌商品满200元可用"); none when they name none, as an older
+// wallet's "指定品牌" coupon, which covers the order.
+const DemoCatalogue::Brand* chooserBrandNamed(const std::string& desc)
+{
+    for (const auto& brand : DemoCatalogue::brands()) {
+        if (desc.find(std::string(brand.name) + "品牌") != std::string::npos)
+            return &brand;
+    }
+    return nullptr;
+}
+
 bool chooserCovers(const DemoCouponChooser::Rule& rule, const DemoCouponChooser::OrderLine& line)
 {
     using Covers = DemoCouponChooser::Rule::Covers;
@@ -81,6 +92,10 @@ bool chooserCovers(const DemoCouponChooser::Rule& rule, const DemoCouponChooser:
         return line.shop == rule.shop;
     case Covers::ExclusiveChannel:
         return !line.goodsNo.empty() && DemoCatalogue::isExclusiveChannelGoods(line.goodsNo);
+    case Covers::Brand: {
+        const auto* brand = line.goodsNo.empty() ? nullptr : DemoCatalogue::brandOf(line.goodsNo, line.skuID);
+        return brand && rule.brandId == brand->id;
+    }
     case Covers::Categories:
         auto category = line.goodsNo.empty() ? std::string() : DemoCatalogue::goodsCategoryOf(line.goodsNo, line.skuID);
         return std::find(rule.categories.begin(), rule.categories.end(), category) != rule.categories.end();
@@ -157,6 +172,10 @@ Rule ruleOf(const Json& coupon)
         rule.covers = Rule::Covers::Shop;
         rule.shop = shop;
         rule.coveredName = (shop == "bbc" ? std::string("云川数码旗舰店") : DemoCatalogue::ownShopName()) + "商品";
+    } else if (const auto* brand = chooserBrandNamed(desc)) {
+        rule.covers = Rule::Covers::Brand;
+        rule.brandId = brand->id;
+        rule.coveredName = std::string(brand->name) + "品牌商品";
     } else if (has("手机专享频道")) {
         rule.covers = Rule::Covers::ExclusiveChannel;
         rule.coveredName = "手机专享频道商品";

@@ -98,6 +98,37 @@ bool startsEmpty(DemoState& state, const std::string& user)
     return false;
 }
 
+bool hasPaidAnOrder(DemoState& state, const std::string& user)
+{
+    if (user.empty())
+        return false;
+    if (!startsEmpty(state, user))
+        return true;
+    auto isPaid = [](const Json& order, const char* key) { return order.is_object() && order.value(key, false); };
+    const auto& orders = state.section("orders");
+    if (orders.is_object() && orders.contains(user) && orders[user].is_array())
+        for (const auto& order : orders[user])
+            if (isPaid(order, "isPaid"))
+                return true;
+    auto provided = state.section("payKits").value(Json::json_pointer("/members/" + user + "/paid"), Json());
+    if (provided.is_object())
+        for (const auto& [orderId, mark] : provided.items())
+            if (mark == Json(true))
+                return true;
+    for (const auto& order : state.section("cinemaOrders").value("orders", Json::array()))
+        if (DemoJson::string(order, "user") == user && isPaid(order, "paid"))
+            return true;
+    for (const char* family : { "financeP2P", "financeBill", "financeFixedIncome", "financeQianHe" }) {
+        auto familyOrders = state.section(family).value("orders", Json::object());
+        if (!familyOrders.is_object())
+            continue;
+        for (const auto& [orderNo, order] : familyOrders.items())
+            if (isPaid(order, "paid") && DemoFinance::orderOwner(order) == user)
+                return true;
+    }
+    return false;
+}
+
 std::string nickname(DemoState& state, const std::string& user)
 {
     std::string name;

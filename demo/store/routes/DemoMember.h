@@ -58,6 +58,11 @@ std::string gradeName(const DemoCall& call, DemoState& state);
 // Whether the user's funds and coupons start empty: an account registered during the run, a seeded account marked
 // fresh (tulo_fresh), or a guest. Any other member starts with the demo member's figures, as with its seeded orders.
 bool startsEmpty(DemoState& state, const std::string& user);
+// Whether the member has paid an order on any road: the demo's members have, with their seeded orders; a member that
+// starts empty once a goods order was paid (by the cashier or in full by its own deductions), a cinema order in
+// full by its balance and coupons, a finance order, or any order the payment provider took (air tickets, top-ups,
+// cinema, the lottery, gifts...). A guest has not.
+bool hasPaidAnOrder(DemoState& state, const std::string& user);
 // Whether an earlier run's seeds go now from a record of a member that starts empty (an earlier run may have seeded
 // it): the first time that member asks, which `marks` (one flag per member, kept beside the record) then holds, so
 // that they go once and what the member adds afterwards stays.

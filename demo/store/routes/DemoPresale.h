@@ -6,6 +6,7 @@
 #include <string>
 
 class DemoState;
+struct DemoCall;
 
 // A presale order is paid twice: its deposit when it is booked, then its balance within the balance window. The
 // window opens when the booking the goods page counts down to ends, two days after the order was placed, and closes
@@ -13,6 +14,24 @@ class DemoState;
 // the same window after its placing. The order records carry it as "balanceOpensAt" and "balanceClosesAt" (seconds
 // since 1970 on the app's clock).
 namespace DemoPresale {
+
+// The store's one presale: its laptop's SKU, its price, the deposit of a piece, the pieces set aside for it and what
+// one member may book. The goods page, the booking check, the fill order and the order read these.
+constexpr const char* presellId = "PS2026";
+constexpr const char* skuID = "1006001";
+// The price of the tier the store's earlier bookings reached, the one the lists show.
+constexpr const char* price = "1999.00";
+constexpr const char* depositEach = "100.00";
+constexpr long long allotment = 200;
+constexpr long long personLimit = 5;
+// The bookings the store had before the run, and the price tiers: a tier's price holds from its bookings on, and a
+// booking is sold at the tier in force when it is made (its deposit locks that price).
+constexpr long long earlierBookings = 206;
+struct Tier {
+    long long personNum;
+    const char* price;
+};
+constexpr Tier tiers[] = { { 100, "2199.00" }, { 200, price }, { 500, "1799.00" } };
 
 // From now to the end of the booking, as the goods page counts it down; in seconds.
 constexpr long long bookingSeconds = 2 * 86400;
@@ -43,5 +62,18 @@ bool takeDeposit(Json& order, const std::string& chargedOnline);
 // How many members of the run booked the presale: each with a presale order whose deposit is paid, once. The goods
 // page counts them with the store's earlier bookings.
 long long bookedMembers(DemoState& state);
+// The bookings the goods page counts: the store's earlier ones and the members of the run with a deposit paid.
+long long bookings(DemoState& state);
+// The tiers as the goods page lists them ("personNum", "prePrice", "isCurrent"), the one in force marked.
+Json priceSteps(long long bookings);
+// The price of the tier in force at that many bookings.
+std::string priceAt(long long bookings);
+// The pieces of the allotment that every member's presale orders not cancelled (deposit paid or not) left: an order
+// takes its pieces when it is made and gives them back when it is cancelled, its deposit's time runs out or its
+// balance's time closes unpaid.
+long long piecesLeft(DemoState& state);
+// The store's refusal of booking `count` pieces now (sold out, over the member's limit with the pieces the member's
+// orders hold, more than are left); nothing when they can be booked.
+std::optional<std::string> bookingRefusal(const DemoCall& call, DemoState& state, long long count);
 
 }

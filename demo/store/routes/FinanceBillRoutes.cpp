@@ -55,9 +55,7 @@ Json billDetail(const Json& product, DemoState& state)
         { "shareDetailHref", "https://m.tulo.example/finance/pj/" + packageNo + ".html" },
         { "serverTime", DemoFinance::serverTime() } };
     if (packageStat == "05") {
-        detail["packageAttr"] = Json::array({ "银行承兑", "短期" });
-        if (DemoFinance::isNewcomerProduct(product))
-            detail["packageAttr"].push_back("新手");
+        detail["packageAttr"] = DemoFinance::detailTags(product);
     }
     // What the product promises is its campaign's, as its list row tags it and its orders keep it.
     if (auto offers = DemoFinance::offerTitles(product); !offers.empty()) {
@@ -95,6 +93,8 @@ DEMO_FINANCE_REQUEST(P100000008)
         answer["resDesc"] = "该产品尚未开始销售";
     else if (packageStat != "05" && packageStat != "A1")
         answer["resDesc"] = "该产品暂不可购买";
+    else if (auto refusal = DemoFinance::newcomerRefusal(state, product, DemoFinance::callerLoginName()))
+        answer["resDesc"] = *refusal;
     return { .data = answer };
 }
 

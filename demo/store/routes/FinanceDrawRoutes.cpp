@@ -3,7 +3,7 @@
 // hour, one revealing its lucky number five seconds after it was first listed (state "financeDraws"); a purchase
 // check that refuses more chances than are left; the confirmation of a paid draw order only once the payment
 // provider marked it paid (one order waiting for payment is seeded for the demo member, and the cashier finds it
-// through drawCashierOrder); and its goods' three-step trace.
+// through drawCashierOrder); and the order's trace on the app's clock.
 
 #include "demo/store/routes/FinanceRoutes.h"
 
@@ -240,7 +240,8 @@ DEMO_FINANCE_REQUEST(P1000000008)
             .resDesc = "您有一笔已支付的夺宝订单，请等待揭晓后再参与" };
     if (times > 0)
         state.section("financeDraws")["orders"][user] = { { "packageNo", draw->packageNo },
-            { "times", std::to_string(times) }, { "amount", DemoFinance::money(Decimal::fromInteger(times)) } };
+            { "times", std::to_string(times) }, { "amount", DemoFinance::money(Decimal::fromInteger(times)) },
+            { "at", DemoClock::now() } };
     return { .data = { { "enablePlaceOrder", "1" }, { "enableComputation", "1" }, { "titleDesc", "参与人次" },
                  { "markDesc", "每人次1元，人次越多获得几率越高" },
                  { "lotteryNumList",
@@ -297,14 +298,30 @@ DEMO_FINANCE_REQUEST(P1000000016)
             { "packageInfo", goods } } };
 }
 
+// The order's way on the app's clock: placed (the seeded one at 10:00 of the day its number names), then paid when
+// the pay provider said so, waiting for the draw's lucky number. A draw still selling has shipped nothing.
 DEMO_FINANCE_REQUEST(P1000000015)
 {
-    if (!drawOrderIsTheMembers(state, DemoJson::string(params, "orderNo")))
+    auto orderNo = DemoJson::string(params, "orderNo");
+    if (!drawOrderIsTheMembers(state, orderNo))
         return { .resDesc = "订单不存在" };
-    // Written as of the day after the last step: placed on the app's clock.
-    return { .data = { { "statInfo",
-                 DemoClock::placed(Json::array({ { { "statusDate", "2026-12-17 10:00" }, { "desc", "商品已发货" } },
-                                       { { "statusDate", "2026-12-18 09:00" }, { "desc", "商品运输中" } },
-                                       { { "statusDate", "2026-12-16 18:30" }, { "desc", "已揭晓，等待发货" } } }),
-                     "2026-12-19") } } };
+    auto user = DemoFinance::callerLoginName();
+    auto order = drawOrderOf(state, user);
+    auto times = DemoJson::string(order, "times");
+    Json steps = Json::array();
+    std::string placed;
+    if (order.contains("at"))
+        placed = DemoClock::minuteTime(order.value("at", 0.0));
+    else if (auto number = DemoFinance::drawOrderNo(state);
+             !state.section("financeDraws").value("orders", Json::object()).contains(user) && number.size() >= 10)
+        placed = number.substr(2, 4) + "-" + number.substr(6, 2) + "-" + number.substr(8, 2) + " 10:00";
+    if (!placed.empty())
+        steps.push_back({ { "statusDate", placed }, { "desc", "订单已提交，共" + times + "人次，等待支付" } });
+    auto paidAt = demoPayKitsPaidAt(state, user, DemoFinance::drawOrderNo(state));
+    if (!paidAt)
+        paidAt = demoPayKitsPaidAt(state, user, drawFixedOrderNo);
+    if (paidAt)
+        steps.push_back({ { "statusDate", DemoClock::minuteTime(static_cast<double>(*paidAt)) },
+            { "desc", "支付成功，等待揭晓" } });
+    return { .data = { { "statInfo", steps } } };
 }

@@ -57,6 +57,8 @@ FinanceFamilyTable::Placed FinanceFamilyTable::placeOrder(
         return refused(std::string("超过单笔限额") + limit + "元");
     if (amount.compare(stock) > 0)
         return refused("可投金额不足");
+    if (auto refusal = DemoFinance::newcomerRefusal(state, product, DemoFinance::callerLoginName()))
+        return refused(*refusal);
     auto pay = DemoFinance::orderPayAmount(state, params, DemoFinance::money(amount), packageType);
     if (!pay)
         return refused("该理财券不满足使用条件");

@@ -56,9 +56,7 @@ Json fixedIncomeOverview(const Json& product, DemoState& state)
         { "shareDetailHref", "https://m.tulo.example/finance/gs/" + DemoJson::string(product, "packageNo") + ".html" },
         { "serverTime", DemoFinance::serverTime() } };
     if (packageStat == "05") {
-        overview["packageAttr"] = Json::array({ "热销", "稳健" });
-        if (DemoFinance::isNewcomerProduct(product))
-            overview["packageAttr"].push_back("新手");
+        overview["packageAttr"] = DemoFinance::detailTags(product);
     }
     // What the product promises is its campaign's, as its list row tags it and its orders keep it.
     if (auto offers = DemoFinance::offerTitles(product); !offers.empty()) {
@@ -92,6 +90,8 @@ DEMO_FINANCE_REQUEST(P300000005)
         { "leftAmountUnit", "元" }, { "soldPro", product["soldPro"] }, { "soldProUnit", "%" } };
     if (packageStat != "05")
         return { .data = answer, .resDesc = packageStat == "06" ? "该产品已投满" : "该产品暂不可购买" };
+    if (auto refusal = DemoFinance::newcomerRefusal(state, product, DemoFinance::callerLoginName()))
+        return { .data = answer, .resDesc = *refusal };
     return { .data = answer };
 }
 

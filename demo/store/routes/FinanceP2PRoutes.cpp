@@ -10,6 +10,8 @@
 
 #include "demo/store/routes/FinanceRoutes.h"
 
+#include "demo/store/routes/FinanceFamilyTable.h"
+
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 
@@ -85,6 +87,9 @@ Json p2pOverview(const std::string& packageNo, DemoState& state)
             titles.push_back(title);
         overview["activityPackageTitle"] = titles;
     }
+    // Its tags are its list row's, as every family's detail shows them.
+    if (listed.is_object())
+        overview["packageAttr"] = DemoFinance::detailTags(listed);
     if (listed.is_object() && DemoJson::string(own, "packageStat") == "04") {
         overview["packageStat"] = listed["packageStat"];
         overview["startOverTime"] = listed["startOverTime"];
@@ -141,11 +146,45 @@ std::optional<Json> DemoFinance::runOrder(DemoState& state, const std::string& o
     return order;
 }
 
+bool DemoFinance::investedBefore(DemoState& state, const std::string& user)
+{
+    if (user.empty())
+        return false;
+    if (ownsSeeds(state, user))
+        return true;
+    // An order paid or still waiting for payment invested; one that lapsed unpaid invested nothing.
+    struct Family {
+        const char* section;
+        const FinanceFamilyTable* table; // Null for P2P, whose orders tell their own state.
+    };
+    for (auto family : { Family { "financeP2P", nullptr }, Family { "financeBill", &billTable() },
+             Family { "financeFixedIncome", &fixedIncomeTable() } }) {
+        auto orders = state.section(family.section).value("orders", Json::object());
+        if (!orders.is_object())
+            continue;
+        for (const auto& [orderNo, order] : orders.items()) {
+            if (orderOwner(order) != user)
+                continue;
+            auto stat = family.table ? family.table->stateOf(state, orderNo, order)
+                                     : DemoJson::string(runOrder(state, orderNo).value_or(Json::object()), "oderStat");
+            if (stat == "B001" || stat == "B002")
+                return true;
+        }
+    }
+    return false;
+}
+
+std::optional<std::string> DemoFinance::newcomerRefusal(DemoState& state, const Json& product, const std::string& user)
+{
+    if (isNewcomerProduct(product) && investedBefore(state, user))
+        return "新手专享产品仅限首次投资的用户购买";
+    return std::nullopt;
+}
+
 Decimal DemoFinance::firstLendingOff(DemoState& state, const std::string& packageNo, const std::string& user)
 {
-    // A member with the store's history lent before; so has one with a P2P order paid or still waiting for payment
-    // (an order that lapsed unpaid lent nothing).
-    if (user.empty() || ownsSeeds(state, user))
+    // The cut is a first investment's: of a member with no investment of any family before.
+    if (user.empty() || investedBefore(state, user))
         return Decimal::zero();
     auto off = Decimal::zero();
     for (const auto& explain : p2pOverview(packageNo, state).value("packageActivityExplain", Json::array()))
@@ -153,14 +192,6 @@ Decimal DemoFinance::firstLendingOff(DemoState& state, const std::string& packag
             off = Decimal::fromString(DemoJson::text(explain, "reduce"));
     if (off.isNaN() || off.isZero())
         return Decimal::zero();
-    const auto& run = state.section("financeP2P");
-    auto orders = run.contains("orders") ? run["orders"] : Json();
-    if (orders.is_object())
-        for (const auto& [orderNo, order] : orders.items())
-            if (orderOwner(order) == user
-                && (order.value("paid", false)
-                    || (!order.value("closed", false) && order.value("deadline", 0.0) > p2pNow())))
-                return Decimal::zero();
     return off;
 }
 
@@ -256,6 +287,9 @@ DEMO_FINANCE_REQUEST(P200000005)
     auto stat = DemoJson::string(figures, "packageStat");
     if (stat == "05" || stat == "A1") {
         figures["packageStat"] = "05";
+        if (auto refusal = DemoFinance::newcomerRefusal(
+                state, Json { { "packageNo", packageNo } }, DemoFinance::callerLoginName()))
+            return { .data = figures, .resDesc = *refusal };
         return { .data = figures };
     }
     return { .data = figures, .resDesc = stat == "04" ? "该产品尚未开始销售" : "该产品当前不可购买" };
@@ -294,6 +328,9 @@ DEMO_FINANCE_REQUEST(P200000007)
         return p2pRefusal("单笔购买金额不能超过" + DemoJson::string(rules, "limitPerTxn") + "元", packageNo, state);
     if (amount.compare(open) > 0)
         return p2pRefusal("可投金额不足", packageNo, state);
+    if (auto refusal
+        = DemoFinance::newcomerRefusal(state, Json { { "packageNo", packageNo } }, DemoFinance::callerLoginName()))
+        return p2pRefusal(*refusal, packageNo, state);
     auto withCoupon = DemoFinance::orderPayAmount(state, params, DemoFinance::money(amount), "020");
     if (!withCoupon)
         return p2pRefusal("该理财券不满足使用条件", packageNo, state);

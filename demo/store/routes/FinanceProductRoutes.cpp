@@ -183,6 +183,19 @@ bool DemoFinance::isNewcomerProduct(const Json& product)
     return packageNo.size() > 4 && packageNo[packageNo.size() - 4] == '8';
 }
 
+Json DemoFinance::detailTags(const Json& product)
+{
+    auto tags = product.value("packageAttr", Json::array());
+    if (!tags.is_array())
+        tags = Json::array();
+    auto family = financeProductData()["families"].value(DemoJson::string(product, "packageType"), Json::object());
+    for (const auto& trait : family.value("traits", Json::array()))
+        tags.push_back(trait);
+    if (isNewcomerProduct(product))
+        tags.push_back("新手");
+    return tags;
+}
+
 // The finance home's featured list.
 DEMO_FINANCE_REQUEST(P100000001)
 {

@@ -91,8 +91,13 @@ void giveOfferCoupon(DemoState& state, const std::string& orderNo, const Json& o
 // An order placed during the run ("B001" P2P orders): its amounts and whether it can still be paid ("failType" "1"
 // until its pay time is over, then "2"); nothing for any other order.
 std::optional<Json> runOrder(DemoState& state, const std::string& orderNo);
-// What a P2P package's "新用户首投立减" activity takes off the member's first lending: its "reduce" for a member that
-// has not lent before (no seeded history, no P2P order paid or waiting for payment); zero otherwise.
+// Whether the member invested before: the store's seeded history, or an order of any family paid or still waiting
+// for payment (one that lapsed unpaid invested nothing). A guest has not.
+bool investedBefore(DemoState& state, const std::string& user);
+// Why the member may not buy the product: a newcomer product is reserved for a first investment; none otherwise.
+std::optional<std::string> newcomerRefusal(DemoState& state, const Json& product, const std::string& user);
+// What a P2P package's "新用户首投立减" activity takes off the member's first investment: its "reduce" for a member
+// that has not invested before; zero otherwise.
 Decimal firstLendingOff(DemoState& state, const std::string& packageNo, const std::string& user);
 // `runOrder` when the order is the member's own; nothing for another member's, as for a number no order has.
 std::optional<Json> membersRunOrder(DemoState& state, const std::string& orderNo, const std::string& user);
@@ -116,6 +121,9 @@ std::string serverTime();
 // Whether a product of a family's list is one of its newcomer products ("新手专区", "GS20268001"): only those are
 // tagged "新手".
 bool isNewcomerProduct(const Json& product);
+// The tags a detail shows of a product on sale: its list row's own first (so the row's tag is the detail's), then
+// what every product of its family is ("银行承兑", "稳健"), then "新手" for a newcomer product.
+Json detailTags(const Json& product);
 // A product of a family's list ("GS20260012") as the run has left it; null for a number no list holds.
 Json familyProductOf(const std::string& packageNo, DemoState& state);
 // What the run's P2P orders took of the package.

@@ -708,13 +708,42 @@ Json& cardPayments(DemoState& state, const std::string& user)
     return payments;
 }
 
-// What the card (a wallet card "wallet:" its id, a quick-pay card "quick:" its serial) moved today on the app's clock.
+Json& quickPayCards(DemoState& state, const std::string& user);
+
+// The card itself, whichever road pays with it: the wallet's card and the quick-pay cashier's card of one bank and
+// one number's tail are one card ("card:TLB:2222"), with one day's total.
+std::string cardKeyOf(const std::string& bankCode, const std::string& tail) { return "card:" + bankCode + ":" + tail; }
+
+std::string walletCardKey(const Json& card)
+{
+    return cardKeyOf(DemoJson::string(card, "bankCode"), DemoJson::string(card, "tailNo"));
+}
+
+std::string quickCardKey(const Json& card)
+{
+    return cardKeyOf(DemoJson::string(card, "bankCode"), DemoJson::string(card, "cardNoShort"));
+}
+
+// A payment's card as recorded; an older state named the road's own card ("wallet:" its id, "quick:" its serial).
+std::string recordedCardKey(DemoState& state, const std::string& user, const std::string& recorded)
+{
+    if (recorded.starts_with("wallet:"))
+        if (auto* card = cardById(state, user, recorded.substr(7)))
+            return walletCardKey(*card);
+    if (recorded.starts_with("quick:"))
+        for (const auto& card : quickPayCards(state, user))
+            if (DemoJson::string(card, "cardSerial") == recorded.substr(6))
+                return quickCardKey(card);
+    return recorded;
+}
+
+// What the card moved today on the app's clock, by either road.
 Decimal cardMovedToday(DemoState& state, const std::string& user, const std::string& cardKey)
 {
     auto today = DemoClock::day(0);
     auto moved = Decimal::zero();
     for (const auto& payment : cardPayments(state, user))
-        if (DemoJson::string(payment, "card") == cardKey
+        if (recordedCardKey(state, user, DemoJson::string(payment, "card")) == cardKey
             && DemoClock::textAt(payment.value("at", 0.0), "%Y-%m-%d") == today)
             moved = moved.add(Decimal::fromString(DemoJson::string(payment, "amount")));
     return moved;
@@ -736,6 +765,16 @@ std::optional<std::string> cardLimitRefusal(DemoState& state, const std::string&
     return std::nullopt;
 }
 
+// The limits of a quick-pay card: those its wallet twin keeps when the member's wallet holds the same card, so that
+// one card has one single and one daily limit; else its bank's.
+Json quickCardLimits(DemoState& state, const std::string& user, const Json& card)
+{
+    for (const auto& walletCard : walletCards(state, user))
+        if (walletCardKey(walletCard) == quickCardKey(card))
+            return walletCard;
+    return bankOfCode(DemoJson::string(card, "bankCode"));
+}
+
 void recordCardMove(DemoState& state, const std::string& user, const std::string& cardKey, const Decimal& amount)
 {
     cardPayments(state, user)
@@ -752,7 +791,7 @@ DemoReply deposit(const DemoCall& call, DemoState& state, const Json& body)
     auto amount = Decimal::fromString(DemoJson::text(body, "amount"));
     if (amount.isNaN() || amount.compare(Decimal::zero()) <= 0)
         return DemoReply::failure("存入金额有误");
-    auto cardKey = "wallet:" + DemoJson::string(*card, "bankCardId");
+    auto cardKey = walletCardKey(*card);
     if (auto reason = cardLimitRefusal(state, call.user, cardKey, *card, amount, "存入"))
         return DemoReply::failure(*reason);
     if (auto reason = moneyCheckFails(call, state, body, "009"))
@@ -971,10 +1010,10 @@ DemoReply secondPay(
         if (!isFirst && DemoJson::string(bound, "cardSerial") == pairs["cardSerial"])
             card = bound;
     auto amount = Decimal::fromString(DemoJson::string(order, "payMoney"));
-    auto cardKey = "quick:" + DemoJson::string(card, "cardSerial");
+    auto cardKey = quickCardKey(card);
     if (!amount.isNaN()) {
-        if (auto reason = cardLimitRefusal(
-                state, call.user, cardKey, bankOfCode(DemoJson::string(card, "bankCode")), amount, "支付"))
+        if (auto reason
+            = cardLimitRefusal(state, call.user, cardKey, quickCardLimits(state, call.user, card), amount, "支付"))
             return cashierAnswer(false, *reason, {}, keys);
         recordCardMove(state, call.user, cardKey, amount);
     }

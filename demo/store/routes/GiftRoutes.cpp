@@ -24,8 +24,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -166,10 +168,44 @@ Json giftSplitConsignee(const DemoCall& call, DemoState& state, const std::strin
     return kept[receiver];
 }
 
-// The goods of every seeded gift: the earphones, so many pieces.
+// The goods of the first seeded gifts: the earphones, so many pieces.
 Json giftSeedGoods(const char* quantity)
 {
     return Json::array({ giftProduct("1002001", "P1002", "降噪蓝牙耳机", "499.00", quantity) });
+}
+
+// The goods of the other seeds, one piece each: the `number`-th goods of the catalogue's own that can be given, each
+// at the catalogue's name and price (the gift check's), taken in turn so that seeds side by side differ. Not a presale
+// goods nor one reserved for a rush, which the gift check never sells as a gift.
+Json giftCatalogueSeedGoods(DemoState& state, int number)
+{
+    static const std::vector<const Json*> givable = [&state] {
+        std::vector<const Json*> goods;
+        std::set<std::string> seen { "P1002" };
+        for (const auto& each : DemoCatalogue::cartGoods()) {
+            auto goodsNo = DemoJson::text(each, "goodsNo");
+            auto skuID = DemoJson::text(each, "skuID");
+            if (each.contains("refuse") || each.contains("exchangeOf") || goodsNo.empty() || skuID.empty()
+                || DemoJson::text(each, "skuName").empty() || DemoJson::text(each, "price").empty()
+                || DemoCatalogue::isPresaleSku(skuID) || !DemoCatalogue::goodsPageReservation(skuID, "", state).is_null()
+                || !seen.insert(goodsNo).second)
+                continue;
+            goods.push_back(&each);
+        }
+        return goods;
+    }();
+    if (givable.empty())
+        return giftSeedGoods("1");
+    const auto& goods = *givable[static_cast<size_t>(number) % givable.size()];
+    return Json::array({ giftProduct(DemoJson::text(goods, "skuID"), DemoJson::text(goods, "goodsNo"),
+        DemoJson::text(goods, "skuName"), DemoJson::text(goods, "price"), "1") });
+}
+
+// Who sent the member the seeded gifts it received: another demo member whose records are seeded (the demo member
+// for every account but itself, which had them from the buyer).
+std::string giftSeedGiver(const std::string& receiver)
+{
+    return receiver == DemoMember::seedOwner ? std::string("buyer01") : std::string(DemoMember::seedOwner);
 }
 
 // The seeded gifts that wait for their payment, and their pieces: they are kept at the cashier.
@@ -198,7 +234,7 @@ Json giftSentSeeds(const DemoCall& call, DemoState& state, long long seededAt)
     seeds.push_back(giftSent("GS1001", "1", "1", seededAt + 3500, false, "", earphones("1")));
     seeds.push_back(giftSent("GS1002", "2", "2", seededAt + 65, false, "", earphones("2")));
     seeds.push_back(giftSplitSeed(call, state, earphones("3")));
-    seeds.push_back(giftSent("GS1004", "3", "1", 0, false, "", earphones("1")));
+    seeds.push_back(giftSent("GS1004", "3", "1", 0, false, "", giftCatalogueSeedGoods(state, 4)));
     for (auto& seed : seeds)
         giftPriced(seed);
     // A gift of no portions, sent for nothing.
@@ -206,7 +242,7 @@ Json giftSentSeeds(const DemoCall& call, DemoState& state, long long seededAt)
     seeds.back()["freight"] = "0.00";
     for (int number = 6; number <= 12; ++number) {
         auto orderId = "GS10" + std::string(number < 10 ? "0" : "") + std::to_string(number);
-        seeds.push_back(giftSent(orderId, "1", "1", 0, false, "", earphones("1")));
+        seeds.push_back(giftSent(orderId, "1", "1", 0, false, "", giftCatalogueSeedGoods(state, number)));
         giftPriced(seeds.back());
     }
     return seeds;
@@ -313,14 +349,14 @@ std::optional<Json> giftSentOrder(const DemoCall& call, DemoState& state, const 
 }
 
 Json giftReceived(int number, const std::string& giftType, const std::string& state, bool confirmButton,
-    bool trackButton, const std::string& mystery)
+    bool trackButton, const std::string& mystery, const std::string& giver, DemoState& store)
 {
     auto orderId = "GR20" + std::string(number < 10 ? "0" : "") + std::to_string(number);
     return { { "orderId", orderId }, { "orderShipid", "RS" + orderId }, { "orderState", state },
-        { "submitTime", DemoClock::day(-2, "%Y-%m-%d 09:30:00") }, { "giftSource", "好友" },
+        { "submitTime", DemoClock::day(-2, "%Y-%m-%d 09:30:00") }, { "giftSource", giver },
         { "isShowConfirmOrderButton", confirmButton ? "Y" : "N" },
         { "isShowShipHistoryButton", trackButton ? "Y" : "N" }, { "duration", "" }, { "isShowPrice", "N" },
-        { "productInfos", Json::array({ giftProduct("1002001", "P1002", "降噪蓝牙耳机", "499.00", "1") }) },
+        { "productInfos", giftCatalogueSeedGoods(store, 12 + number) },
         { "giftType", giftType }, { "giftTypeDes", "" }, { "mysteriousGiftDes", mystery } };
 }
 
@@ -329,12 +365,13 @@ Json giftReceivedOrders(const DemoCall& call, DemoState& state)
 {
     if (DemoMember::startsEmpty(state, call.user))
         return Json::array();
-    Json all = Json::array({ giftReceived(1, "2", "待收货", true, true, "一份神秘的礼物，收到才知道是什么"),
-        giftReceived(2, "2", "已完成", false, false, "一份神秘的礼物"), giftReceived(3, "3", "待收货", true, true, ""),
-        giftReceived(4, "1", "待收货", false, true, ""), giftReceived(5, "2", "待收货", false, false, ""),
-        giftReceived(6, "1", "已完成", false, false, "") });
+    auto giver = DemoMember::nickname(state, giftSeedGiver(call.user));
+    Json all = Json::array({ giftReceived(1, "2", "待收货", true, true, "一份神秘的礼物，收到才知道是什么", giver, state),
+        giftReceived(2, "2", "已完成", false, false, "一份神秘的礼物", giver, state),
+        giftReceived(3, "3", "待收货", true, true, "", giver, state), giftReceived(4, "1", "待收货", false, true, "", giver, state),
+        giftReceived(5, "2", "待收货", false, false, "", giver, state), giftReceived(6, "1", "已完成", false, false, "", giver, state) });
     for (int number = 7; number <= 11; ++number)
-        all.push_back(giftReceived(number, "1", "已完成", false, false, ""));
+        all.push_back(giftReceived(number, "1", "已完成", false, false, "", giver, state));
     auto& user = giftUser(call, state);
     for (auto& order : all) {
         if (!giftIsIn(user, "confirmed", DemoJson::string(order, "orderId")))
@@ -361,7 +398,9 @@ std::optional<DemoReply> giftReceivedNews(const DemoCall& call, DemoState& state
             sentAt += std::atoi(written.substr(11, 2).c_str()) * 3600 + std::atoi(written.substr(14, 2).c_str()) * 60
                 + std::atoi(written.substr(17, 2).c_str());
         auto at = [](double seconds) { return DemoClock::fullTime(seconds); };
-        Json news = Json::array({ { { "orderHistoryInfo", "好友送您的礼物已备好，等待您领取" }, { "orderHistoryTime", at(sentAt) } },
+        auto giver = DemoJson::string(order, "giftSource");
+        Json news = Json::array({ { { "orderHistoryInfo", (giver.empty() ? std::string("好友") : giver) + "送您的礼物已备好，等待您领取" },
+                                      { "orderHistoryTime", at(sentAt) } },
             { { "orderHistoryInfo", "您已领取礼物" }, { "orderHistoryTime", at(sentAt + 3600) } },
             { { "orderHistoryInfo", "礼物已发货" }, { "orderHistoryTime", at(sentAt + 3 * 3600) } } });
         if (DemoJson::string(order, "orderState") == "已完成") {

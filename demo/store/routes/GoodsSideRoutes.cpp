@@ -77,7 +77,9 @@ DEMO_STORE_ROUTES(goodsSide)
                             : coupon.isGone ? 1
                                             : 0 },
                     { "limitprice", std::string("满") + coupon.threshold + "减" + coupon.amount },
-                    { "effectiveDate", DemoClock::day(-5, "%Y.%m.%d") + "-" + DemoClock::day(55, "%Y.%m.%d") } });
+                    { "effectiveDate",
+                        DemoClock::day(DemoCatalogue::shopCouponFromDays, "%Y.%m.%d") + "-"
+                            + DemoClock::day(DemoCatalogue::shopCouponToDays, "%Y.%m.%d") } });
             }
             return DemoReply::json({ { "isSuccess", "Y" }, { "ticketType", marketplace ? 1 : 3 },
                 { "merchantId", DemoJson::string(body, "merchantId") },

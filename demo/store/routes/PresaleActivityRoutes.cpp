@@ -29,11 +29,11 @@ Json presaleActivityInfo(const std::string& activityId)
             { "activityRuleTitle", "预售规则" },
             { "activityTextDesc",
                 // What the store does with an order whose balance is not paid in time: it is given up, its
-                // deposit returned.
+                // deposit returned. A booking keeps the tier's price in force when its deposit was paid.
                 "1.支付定金即可锁定预售价；2.尾款须在预售结束后三日内付清，逾期视为放弃，定金退回；"
-                "3.阶梯价按最终预订人数计算，多退少补；4.详询客服热线。" },
+                "3.阶梯价按支付定金时的预订人数计算；4.详询客服热线。" },
             { "activityDesc",
-                "<p>支付定金锁定预售价，尾款在预售结束后三日内付清。</p><p>阶梯价按最终预订人数计算。</p>" },
+                "<p>支付定金锁定预售价，尾款在预售结束后三日内付清。</p><p>阶梯价按支付定金时的预订人数计算。</p>" },
             { "activityHtmlUrl", std::string(presaleActivityPictures) + "poster_tall.png" } };
     if (activityId == "PS2")
         return { { "activityId", "PS2" }, { "activityType", "2" }, { "activityName", goods + " 定金预订" },

@@ -3,11 +3,13 @@
 // book's consignee, the presale delivery and invoice choices, the presale red coupons of the member's wallet and
 // the member's balance. The amounts are recomputed in decimal on every read; "orderModifying" "N" starts the order
 // afresh, "Y" keeps the choices. The submission checks the final-payment notice number and the pay password
-// (demo/data/checkout/checkoutDemo.json, never logged) and adds the order to the run's orders. The purchase check
-// refuses more than five pieces.
+// (demo/data/checkout/checkoutDemo.json, never logged) and adds the order to the run's orders. The pieces come
+// from the presale's own allotment: the purchase check, the fill order and the submission refuse more than are left
+// or than the member's five.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoActivitySales.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoCouponChooser.h"
 #include "demo/store/routes/DemoMember.h"
@@ -26,9 +28,8 @@
 
 namespace {
 
-constexpr const char* presaleSkuID = "1006001";
-constexpr const char* presaleDepositEach = "100.00";
-constexpr long long presaleMostPieces = 5;
+constexpr const char* presaleSkuID = DemoPresale::skuID;
+constexpr const char* presaleDepositEach = DemoPresale::depositEach;
 
 Json presaleBody(const DemoCall& call)
 {
@@ -114,7 +115,8 @@ Json presaleDetail(const DemoCall& call, DemoState& state)
     const auto* goods = DemoCatalogue::cartGoodsOfSku(presaleSkuID);
     auto name = goods ? DemoJson::text(*goods, "skuName") : std::string("新款笔记本电脑 预售");
     auto deposit = presaleDecimal(presaleDepositEach) * Decimal::fromInteger(count);
-    const char* presalePrice = "1999.00";
+    // The price of the tier in force, which the order keeps once booked.
+    auto presalePrice = DemoPresale::priceAt(DemoPresale::bookings(state));
     // One group, the shop the goods page names, whose freight is the store's one rule over the goods sold.
     auto freight = DemoCatalogue::freightOf(presaleDecimal(presalePrice) * Decimal::fromInteger(count));
     Json goodsEntry { { "skuID", presaleSkuID }, { "skuName", name }, { "goodsCount", count },
@@ -177,6 +179,8 @@ DemoReply presalePurchase(const DemoCall& call, DemoState& state)
     auto body = presaleBody(call);
     if (DemoJson::text(body, "skuID") != presaleSkuID)
         return DemoReply::failure("该商品暂不支持预定");
+    if (auto refusal = DemoPresale::bookingRefusal(call, state, std::max(1LL, DemoJson::number(body, "buyCount", 1))))
+        return DemoReply::failure(*refusal);
     auto& record = presaleOf(call, state);
     if (DemoJson::text(body, "orderModifying") != "Y")
         record = Json { { "redCoupons", Json::array() }, { "balance", false } };
@@ -212,6 +216,9 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
     auto detail = presaleDetail(call, state);
     if (!detail.contains("address"))
         return DemoReply::failure("请填写收货人信息");
+    // Other members' bookings made while the fill order was open may have taken the last pieces.
+    if (auto refusal = DemoPresale::bookingRefusal(call, state, std::max(1LL, DemoJson::integer(detail, "orderProdCount", 1LL))))
+        return DemoReply::failure(*refusal);
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(body, "payPassword");
         auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
@@ -248,7 +255,7 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
         .coupons = DemoMember::useCoupons(state, call.user, record["redCoupons"]) };
     Json order { { "took", taken.record() }, { "orderId", orderId }, { "orderAmount", detail["orderAmount"] },
         { "payAmount", detail["payAmount"] }, { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] },
-        { "ordertype", "5" }, { "depositAmount", DemoCatalogue::moneyText(deposit) },
+        { "ordertype", "5" }, { "presellId", DemoPresale::presellId }, { "depositAmount", DemoCatalogue::moneyText(deposit) },
         { "balanceAmount", DemoCatalogue::moneyText(balanceDue) },
         { "presaleTotal", DemoCatalogue::moneyText(price * Decimal::fromInteger(count)) },
         { "deadline", DemoOrderList::payDeadline() }, { "isPaid", false }, { "goods", goods }, { "address", address },
@@ -287,11 +294,13 @@ void presaleBalanceRoute(DemoStore& store, const char* path, bool value)
 DEMO_STORE_ROUTES(presale)
 {
     using Access = DemoStore::Access;
-    store.route("POST", "/mobile/presell/cart/presellCheck.jsp", Access::Anyone, [](const DemoCall& call, DemoState&) {
-        if (DemoJson::number(presaleBody(call), "buyCount", 1) > presaleMostPieces)
-            return DemoReply::failure("预售商品每人限购5件");
-        return presaleOk();
-    });
+    store.route("POST", "/mobile/presell/cart/presellCheck.jsp", Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
+            if (auto refusal
+                = DemoPresale::bookingRefusal(call, state, std::max(1LL, DemoJson::number(presaleBody(call), "buyCount", 1))))
+                return DemoReply::failure(*refusal);
+            return presaleOk();
+        });
     store.route("POST", "/mobile/presell/cart/presellPurchase.jsp", Access::LoggedIn, presalePurchase);
     // The presale checkout offers the consignees of the ordinary one.
     if (auto addresses = store.routeHandler("POST", "/mobile/order/checkout/addressList.jsp"))
@@ -382,6 +391,42 @@ bool takeDeposit(Json& order, const std::string& chargedOnline)
     order["payAmount"] = DemoJson::text(order, "balanceAmount");
     order["isPaid"] = false;
     return true;
+}
+
+long long bookings(DemoState& state) { return earlierBookings + bookedMembers(state); }
+
+std::string priceAt(long long bookings)
+{
+    std::string inForce = tiers[0].price;
+    for (const auto& tier : tiers)
+        if (bookings >= tier.personNum)
+            inForce = tier.price;
+    return inForce;
+}
+
+Json priceSteps(long long bookings)
+{
+    auto inForce = priceAt(bookings);
+    Json steps = Json::array();
+    for (const auto& tier : tiers)
+        steps.push_back({ { "personNum", tier.personNum }, { "prePrice", tier.price },
+            { "isCurrent", inForce == tier.price ? "Y" : "N" } });
+    return steps;
+}
+
+long long piecesLeft(DemoState& state)
+{
+    return std::max(0LL, allotment - DemoActivitySales::takenOf(state, presellId));
+}
+
+std::optional<std::string> bookingRefusal(const DemoCall& call, DemoState& state, long long count)
+{
+    auto refusal = DemoActivitySales::refusal(
+        piecesLeft(state), count, personLimit, DemoActivitySales::heldBy(call, state, presellId));
+    // The presale states its limit in its own words.
+    if (refusal && refusal->starts_with("每人限购"))
+        return "预售商品" + *refusal;
+    return refusal;
 }
 
 long long bookedMembers(DemoState& state)

@@ -83,16 +83,13 @@ Json productPresale()
     // Booking closes two days after now, when the balance of an order booked now can be paid; the steps lower the
     // price as more people book.
     return {
-        { "presellId", "PS2026" },
-        { "prePrice", "1999.00" },
+        { "presellId", DemoPresale::presellId },
+        { "prePrice", DemoPresale::price },
         { "preState", "1" },
-        { "deposit", "100.00" },
-        { "preSellNum", 180 },
+        { "deposit", DemoPresale::depositEach },
+        { "preSellNum", DemoPresale::earlierBookings },
         { "residueStartDate", (productNowSeconds() + DemoPresale::bookingSeconds) * 1000 },
-        { "presellPriceStep",
-            Json::array({ Json { { "personNum", 100 }, { "prePrice", "2199.00" }, { "isCurrent", "N" } },
-                Json { { "personNum", 200 }, { "prePrice", "1999.00" }, { "isCurrent", "Y" } },
-                Json { { "personNum", 500 }, { "prePrice", "1799.00" }, { "isCurrent", "N" } } }) },
+        { "presellPriceStep", DemoPresale::priceSteps(DemoPresale::earlierBookings) },
     };
 }
 
@@ -402,9 +399,11 @@ Json productShowData(const ProductDemoGoods& goods, const std::string& skuID, De
     const auto* listed = DemoCatalogue::listedGoods(goods.goodsNo);
     std::string firstId = listed ? listed->catId : "";
     std::string lastId = listed ? listed->subCatId : "";
+    // The goods' brand as its details and the brand coupons name it; a goods of no brand is the store's own label's.
+    const auto* brand = DemoCatalogue::brandOf(goods.goodsNo, current ? DemoJson::string(*current, "skuID") : "");
     Json data = { { "itemInfo",
         { { "goodsName", goods.name }, { "goodsNo", goods.goodsNo }, { "skuID", current ? (*current)["skuID"] : "" },
-            { "brandName", "Tulo优选" }, { "brandId", "BR01" },
+            { "brandName", brand ? brand->name : "Tulo优选" }, { "brandId", brand ? brand->id : "BR01" },
             { "firstCategoryName", DemoCatalogue::categoryName(firstId) },
             { "secondCategoryName", DemoCatalogue::categoryName(lastId) },
             { "thirdCategoryName", DemoCatalogue::categoryName(lastId) }, { "firstCategoryId", firstId },
@@ -466,6 +465,10 @@ Json productInventoryData(const ProductDemoGoods& goods, const Json& sku)
         { "skuPriceDesc", "￥" + sku["price"].get<std::string>() }, { "skuPriceType", 0 }, { "istlp", "N" } };
     item.update(sku["item"]);
     item.erase("onSale");
+    // A SKU the store has none of has no pieces either; an activity that sells it sells from its own allotment, which
+    // its own stock route answers.
+    if (DemoJson::text(item, "stockState") == "N")
+        item["stockNum"] = 0;
     data["itemInfo"] = item;
     if (!data.contains("expressInfo")) {
         // One piece of the store's own goods is sent at the store's one freight rule, which the fill order charges; a
@@ -557,6 +560,11 @@ std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& stat
             // its goods page offers the booking alone.
             if (isPresaleSku(skuID))
                 return std::string("预售商品请在商品页支付定金预定");
+            // What the goods page's own goods say is out of stock is not sold outside an activity's own allotment.
+            if (DemoJson::text(sku["item"], "stockState") == "N"
+                && std::any_of(productOwnGoods().begin(), productOwnGoods().end(),
+                    [&](const ProductDemoGoods& own) { return own.goodsNo == product.goodsNo; }))
+                return std::string("该商品暂时无货");
             const auto& reserve = sku["item"].value("reserveInfo", Json());
             if (!reserve.is_object())
                 return std::nullopt;
@@ -691,9 +699,18 @@ DEMO_STORE_ROUTES(product)
                 item["reserveInfo"]
                     = productReservationNow(item["reserveInfo"], DemoJson::text(item, "skuID"), call.user, state);
             // The presale's bookings are the store's earlier ones and the members' of the run.
-            if (auto& presale = data["itemInfo"]; presale.contains("preSellInfo"))
-                presale["preSellInfo"]["preSellNum"]
-                    = DemoJson::integer(presale["preSellInfo"], "preSellNum", 0LL) + DemoPresale::bookedMembers(state);
+            // Its stock is what its orders left of its allotment, which its booking check refuses beyond.
+            if (auto& presale = data["itemInfo"]; presale.contains("preSellInfo")) {
+                auto booked = DemoPresale::bookings(state);
+                presale["preSellInfo"]["preSellNum"] = booked;
+                presale["preSellInfo"]["presellPriceStep"] = DemoPresale::priceSteps(booked);
+                presale["preSellInfo"]["prePrice"] = DemoPresale::priceAt(booked);
+                auto left = DemoPresale::piecesLeft(state);
+                presale["stockNum"] = left;
+                presale["stockState"] = left > 0 ? "Y" : "N";
+                presale["stockStateDesc"] = left > 0 ? "有货" : "无货";
+                presale["goodsMaxCount"] = std::clamp(left, 1LL, DemoPresale::personLimit);
+            }
             auto favoriteId
                 = DemoFavourites::favouriteIdOf(state, call.user, goods->goodsNo, (*sku)["skuID"].get<std::string>());
             if (!favoriteId.empty())
@@ -711,18 +728,30 @@ DEMO_STORE_ROUTES(product)
             // The tax of one piece of the SKU at its goods' rate, by the rule its cart line and fill order tax it.
             // A call naming the goods alone asks for its first SKU, the one its page opens with.
             auto skuId = productBodyText(call.body(), "skuId");
-            if (const auto* product = productDemoGoods(productBodyText(call.body(), "prodId"));
-                skuId.empty() && product && !product->skus.empty())
+            const auto* product = productDemoGoods(productBodyText(call.body(), "prodId"));
+            if (skuId.empty() && product && !product->skus.empty())
                 skuId = DemoJson::text(product->skus[0], "skuID");
             // A goods of the shelves the cart does not sell states only the rate.
             const auto* goods = DemoCatalogue::cartGoodsOfSku(skuId);
             bool isSold = goods && goods->contains("appliedRate");
             auto rate = Decimal::fromString(isSold ? DemoJson::text(*goods, "appliedRate") : DemoOverseas::defaultRate);
-            auto line = isSold
-                ? DemoOverseas::tariffText(
-                      DemoOverseas::tariffOf(Decimal::fromString(DemoJson::text(*goods, "price")), rate), rate)
-                    + "/件"
-                : DemoOverseas::rateText(rate);
+            auto line = DemoOverseas::rateText(rate);
+            if (isSold) {
+                // The page asks once and keeps the line whichever version is chosen after: it states the tax of
+                // each price the goods sells at, from its cheapest version's to its dearest's.
+                auto lowest = DemoOverseas::tariffOf(Decimal::fromString(DemoJson::text(*goods, "price")), rate);
+                auto highest = lowest;
+                for (const auto& sku : product ? product->skus : Json::array()) {
+                    const auto* version = DemoCatalogue::cartGoodsOfSku(DemoJson::text(sku, "skuID"));
+                    if (!version || !version->contains("appliedRate"))
+                        continue;
+                    auto tax = DemoOverseas::tariffOf(Decimal::fromString(DemoJson::text(*version, "price")),
+                        Decimal::fromString(DemoJson::text(*version, "appliedRate")));
+                    lowest = tax < lowest ? tax : lowest;
+                    highest = highest < tax ? tax : highest;
+                }
+                line = DemoOverseas::tariffText(lowest, highest, rate) + "/件";
+            }
             return DemoReply::json({ { "isSuccess", "Y" },
                 { "desc",
                     "跨境电商综合税 = (关税 × 0 + 增值税 × 70% + 消费税 × 70%)，"

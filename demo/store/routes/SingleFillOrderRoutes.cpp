@@ -11,6 +11,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoCouponChooser.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
@@ -602,11 +603,18 @@ long long piecesHeld(DemoState& state, const std::string& activityId, const std:
         if ((onlyUser && user != *onlyUser) || !orders.is_array())
             continue;
         for (const auto& order : orders) {
-            if (DemoJson::string(order, "grouponActivityId") != activityId)
+            // A presale order takes the presale's laptop alone from the presale's allotment; an order kept before
+            // presale orders named their presale is one of the store's one presale.
+            bool isPresale = DemoJson::text(order, "ordertype") == "5";
+            auto orderActivity = !isPresale ? DemoJson::string(order, "grouponActivityId")
+                : order.contains("presellId")  ? DemoJson::string(order, "presellId")
+                                               : std::string(DemoPresale::presellId);
+            if (orderActivity != activityId)
                 continue;
             long long pieces = 0;
             for (const auto& line : order.value("goods", Json::array()))
-                pieces += std::max(1LL, DemoJson::integer(line, "goodsCount", 1LL));
+                if (!isPresale || DemoJson::text(line, "skuID") == DemoPresale::skuID)
+                    pieces += std::max(1LL, DemoJson::integer(line, "goodsCount", 1LL));
             held.push_back({ user, DemoJson::string(order, "orderId"), pieces });
         }
     }
@@ -626,6 +634,17 @@ long long heldBy(const DemoCall& call, DemoState& state, const std::string& acti
 }
 
 long long takenOf(DemoState& state, const std::string& activityId) { return piecesHeld(state, activityId, nullptr); }
+
+std::optional<std::string> refusal(long long left, long long count, long long limit, long long held)
+{
+    if (left <= 0)
+        return "该商品已抢光";
+    if (limit > 0 && count + held > limit)
+        return "每人限购" + std::to_string(limit) + "件";
+    if (count > left)
+        return "仅剩" + std::to_string(left) + "件";
+    return std::nullopt;
+}
 
 long long offerLeft(DemoState& state, const std::string& type, const std::string& activityId, const std::string& skuID)
 {

@@ -1,0 +1,205 @@
+// What members write and are given is shown as the store keeps it: a review shows only pictures the store's uploader
+// kept, a reply waiting for moderation is in no list and no count, and each seeded gift is its own catalogue goods.
+
+#include "demo/store/DemoStore.h"
+
+#include "tests/demo/DemoShopFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+class DemoShopPostsTest : public DemoShopMemberFixture {
+protected:
+    DemoShopPostsTest()
+        : DemoShopMemberFixture("demo-posts.sqlite3")
+    {
+    }
+
+    // Every post of the shared-orders feed, page by page.
+    Json feed()
+    {
+        Json posts = Json::array();
+        for (long long page = 1, pages = 1; page <= pages; ++page) {
+            auto data = call("/activities/jxpd/jxpdShareOrderList.jsp", { { "pageNo", page } }).value("data", Json());
+            pages = data.value("totalPage", 0LL);
+            for (const auto& post : data.value("shareList", Json::array()))
+                posts.push_back(post);
+        }
+        return posts;
+    }
+    Json postOf(const std::string& shareId)
+    {
+        for (const auto& post : feed())
+            if (post.value("shareId", "") == shareId)
+                return post;
+        return nullptr;
+    }
+    // Every reply the post's reply list gives the caller.
+    Json replies(const std::string& shareId)
+    {
+        Json all = Json::array();
+        for (long long page = 1, pages = 1; page <= pages; ++page) {
+            auto data = call("/activities/jxpd/jxpdShareOrderReplyList.jsp", { { "shareId", shareId }, { "pageNo", page } })
+                            .value("data", Json());
+            pages = data.value("totalPage", 0LL);
+            for (const auto& reply : data.value("replyList", Json::array()))
+                all.push_back(reply);
+        }
+        return all;
+    }
+};
+
+constexpr const char* keptPhoto = "https://m.tulo.example/pictures/review/upload.jpg?id=";
+
+// A review names its pictures by address; every member's feed and goods page fetch them, so only addresses of
+// pictures the store's uploader kept are taken, and a review naming any other is refused with its goods still waiting.
+TEST_F(DemoShopPostsTest, AReviewShowsOnlyPicturesTheStoresUploaderKept)
+{
+    logIn("tulo_demo");
+    store->changeState([](DemoState& state) {
+        Json kept = Json::array();
+        for (int index = 0; index < 2; ++index)
+            kept.push_back(Json::binary_t(std::vector<uint8_t> { 0xFF, 0xD8, 0xFF, static_cast<uint8_t>(index) }));
+        state.section("appraise")["pictures"] = kept;
+    });
+    const std::string one = std::string(keptPhoto) + "1";
+    const std::string two = std::string(keptPhoto) + "2";
+    struct Row {
+        std::string paths;
+        bool isTaken;
+    };
+    const Row rows[] = {
+        { "https://tracker.example/pixel.jpg", false },
+        { one + "|https://tracker.example/pixel.jpg", false },
+        { std::string(keptPhoto) + "3", false },
+        { std::string(keptPhoto) + "1&next=https://tracker.example/", false },
+        { "http://m.tulo.example/pictures/review/upload.jpg?id=1", false },
+        { "https://m.tulo.example.tracker.example/pictures/review/upload.jpg?id=1", false },
+        // The member's three goods waiting for a review.
+        { one + "|" + two, true },
+        { one, true },
+        { "", true },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.paths);
+        auto waiting = call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array());
+        ASSERT_FALSE(waiting.empty());
+        const auto& goods = waiting[0];
+        auto reply = call("/product/userOrderGoodsComment.jsp",
+            { { "userReviewId", goods.value("userReviewId", "") }, { "goodsNo", goods.value("goodsNo", "") },
+                { "summary", "和描述一致" }, { "score", 5 }, { "sharePicturePath", row.paths } });
+        EXPECT_EQ(succeeded(reply), row.isTaken) << reply.dump();
+        auto after = call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array());
+        EXPECT_EQ(after.size(), waiting.size() - (row.isTaken ? 1 : 0));
+        if (!row.isTaken || row.paths.empty())
+            continue;
+        auto shown = call("/product/goodsAppraise.jsp",
+            { { "goodsNo", goods.value("goodsNo", "") }, { "appraiseType", 0 }, { "currentPage", 1 },
+                { "pageSize", 10 } })
+                         .value("appraiseArray", Json::array());
+        ASSERT_FALSE(shown.empty());
+        std::string joined;
+        for (const auto& picture : shown[0].value("showPicturesArray", Json::array()))
+            joined += (joined.empty() ? "" : "|") + picture.value("pictureUrl", "");
+        EXPECT_EQ(joined, row.paths);
+    }
+}
+
+// A reply to a shared order waits for moderation, and the app shows its writer the pending reply itself: until it is
+// published no reply list holds it and no feed row counts it, for its writer, another member or a guest, also after a
+// restart (a count is always of what the list shows).
+TEST_F(DemoShopPostsTest, AReplyWaitingForModerationIsNeitherListedNorCounted)
+{
+    logIn("tulo_demo");
+    auto posts = feed();
+    ASSERT_GE(posts.size(), 2u);
+    // A post others replied to and one nobody did.
+    Json replied, quiet;
+    for (const auto& post : posts)
+        (post.value("replyNum", "0") == "0" ? quiet : replied) = post;
+    ASSERT_TRUE(replied.is_object() && quiet.is_object());
+    for (const auto* post : { &replied, &quiet }) {
+        auto id = post->value("shareId", "");
+        auto before = post->value("replyNum", "0");
+        ASSERT_TRUE(succeeded(call("/activities/jxpd/jxpdShareOrderReply.jsp",
+            { { "shareId", id }, { "productId", post->value("productId", "") }, { "content", "同款，好用" } })));
+        for (int run = 0; run < 2; ++run) {
+            for (const char* viewer : { "tulo_demo", "buyer01", "" }) {
+                SCOPED_TRACE(id + " " + viewer + (run ? " after a restart" : ""));
+                if (*viewer)
+                    logIn(viewer);
+                else
+                    session.clear();
+                EXPECT_EQ(std::to_string(replies(id).size()), before);
+                EXPECT_EQ(postOf(id).value("replyNum", ""), before);
+            }
+            start();
+        }
+        logIn("tulo_demo");
+    }
+}
+
+// Each seeded gift, sent or received, is its own goods of the catalogue at the price the gift check asks for it, and
+// a received one names its giver, another demo member; its receive page and its tracking say the same.
+TEST_F(DemoShopPostsTest, EverySeededGiftIsItsOwnCatalogueGoodsFromAMemberOfTheDemo)
+{
+    struct Row {
+        const char* member;
+        const char* giver;
+    };
+    for (const Row row : { Row { "tulo_demo", "途洛买家" }, Row { "buyer01", "途洛小演" } }) {
+        SCOPED_TRACE(row.member);
+        logIn(row.member);
+        auto sent = call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 50 } })
+                        .value("sendGiftList", Json::array());
+        auto received = call("/profile/sendgift/receiveGiftOrderList.jsp", { { "pageSize", 50 } })
+                            .value("receiveGiftList", Json::array());
+        ASSERT_GE(sent.size(), 12u);
+        ASSERT_GE(received.size(), 11u);
+        std::set<std::string> goodsSeen;
+        auto checkGoods = [&](const Json& gift) {
+            auto goods = gift.value("productInfos", Json::array());
+            ASSERT_EQ(goods.size(), 1u);
+            auto skuID = goods[0].value("skuid", "");
+            goodsSeen.insert(goods[0].value("productID", ""));
+            // The gift check's price and name of that goods.
+            auto check = call("/gift/checkout/sendGiftCheck.jsp",
+                { { "goodsNo", goods[0].value("productID", "") }, { "skuID", skuID }, { "buyCount", "1" } });
+            ASSERT_TRUE(succeeded(check)) << check.dump() << goods.dump();
+            auto checked = call("/gift/checkout/sendGiftPurchase.jsp");
+            EXPECT_EQ(checked.value("skuID", ""), skuID) << checked.dump();
+            EXPECT_EQ(goods[0].value("price", ""), checked.value("originalPrice", ""));
+            EXPECT_EQ(goods[0].value("name", ""), checked.value("skuName", ""));
+        };
+        for (const auto& gift : sent) {
+            SCOPED_TRACE(gift.value("orderId", ""));
+            checkGoods(gift);
+        }
+        for (const auto& gift : received) {
+            SCOPED_TRACE(gift.value("orderId", ""));
+            checkGoods(gift);
+            EXPECT_EQ(gift.value("giftSource", ""), row.giver);
+            auto news = call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", gift.value("orderId", "") } })
+                            .value("orderHistories", Json::array());
+            ASSERT_FALSE(news.empty());
+            EXPECT_EQ(news[0].value("orderHistoryInfo", ""), std::string(row.giver) + "送您的礼物已备好，等待您领取");
+        }
+        // Not the one goods of every seed.
+        EXPECT_GE(goodsSeen.size(), 10u);
+        // A seed's receive page names the goods its list shows.
+        const auto& other = sent[3];
+        ASSERT_EQ(other.value("orderId", ""), "GS1004");
+        auto page = DemoShopMemberFixture::page("https://m.tulo.example/gift/receive.html?orderId=GS1004");
+        EXPECT_NE(page.find(other["productInfos"][0].value("name", "?")), std::string::npos) << page;
+    }
+}
+
+}
