@@ -620,11 +620,11 @@ TEST_F(DemoShopModulesTest, AFlightsRowItsCabinsTheCalendarAndThePriceCalculatio
 TEST_F(DemoShopModulesTest, AFlightIsSoldOnlyUntilItLeaves)
 {
     logIn();
-    auto travel = [](const std::string& from, const std::string& flight, const std::string& cabin,
-                      const std::string& day) {
-        return Json::array({ { { "depCity", from }, { "flightNo", flight }, { "cabin", "Y" }, { "subCabin", cabin },
-            { "depDate", day } } });
-    };
+    auto travel
+        = [](const std::string& from, const std::string& flight, const std::string& cabin, const std::string& day) {
+              return Json::array({ { { "depCity", from }, { "flightNo", flight }, { "cabin", "Y" },
+                  { "subCabin", cabin }, { "depDate", day } } });
+          };
     Json adult = Json::array({ { { "certName", "王小明" }, { "certNum", "110101199203154321" }, { "certType", 1 },
         { "birthDay", "1992-03-15" }, { "ageType", 1 }, { "gmbx", false } } });
     // The first price calculation of a run tells of a changed price.
@@ -658,7 +658,8 @@ TEST_F(DemoShopModulesTest, AFlightIsSoldOnlyUntilItLeaves)
             { "endDate", DemoClock::day(2) } });
     ASSERT_EQ(calendar.size(), 3u);
     for (const auto& row : calendar) {
-        auto flights = air("dflights/flights", { { "depCity", "BJS" }, { "arrCity", "SHA" }, { "depDate", row["rq"] } });
+        auto flights
+            = air("dflights/flights", { { "depCity", "BJS" }, { "arrCity", "SHA" }, { "depDate", row["rq"] } });
         long long lowest = 0;
         for (const auto& flight : flights.value("hb", Json::array()))
             for (const auto& cabin : flight["cwlb"]) {
@@ -668,27 +669,40 @@ TEST_F(DemoShopModulesTest, AFlightIsSoldOnlyUntilItLeaves)
         EXPECT_EQ(row.value("pr", 0), lowest) << row.value("rq", "");
     }
     // The overnight flight lands on the next day.
-    auto overnight
-        = air("orders/calprice", { { "travels", travel("BJS", "1531", "T", DemoClock::day(1)) }, { "passengers", adult } });
+    auto overnight = air(
+        "orders/calprice", { { "travels", travel("BJS", "1531", "T", DemoClock::day(1)) }, { "passengers", adult } });
     ASSERT_TRUE(overnight.contains("tickets")) << overnight.dump();
     EXPECT_EQ(overnight["tickets"][0].value("qfsj", ""), DemoClock::day(1) + " 23:10");
     EXPECT_EQ(overnight["tickets"][0].value("ddsj", ""), DemoClock::day(2) + " 01:20");
-    // Priced at 08:00, the 09:30 flight has left by 09:31: its order is not created.
-    auto priced = air("orders/calprice",
-        { { "travels", travel("BJS", "3901", "M", DemoClock::day(0)) }, { "passengers", adult } });
+    // Booked at 09:20, the 09:30 flight's order is payable until it leaves; by 09:31 it has left: no order is
+    // created for it any more, and the unpaid one is cancelled.
+    auto priced = air(
+        "orders/calprice", { { "travels", travel("BJS", "3901", "M", DemoClock::day(0)) }, { "passengers", adult } });
     ASSERT_TRUE(priced.contains("yfje"));
-    Clock::advance(DemoClock::dayStart(0) + 9.5 * 3600 + 60 - DemoClock::now());
-    HTTPTransfer create { .URL = "https://air.tulo.example/travel_api/orders/create", .method = "POST" };
-    create.headers.set("Content-Type", "application/json");
-    create.body = Json { { "data",
-                           Json { { "payTotal", priced["yfje"] }, { "passengers", adult },
-                               { "tickets", priced["tickets"] }, { "contact", { { "name", "王小明" } } } }
-                               .dump() } }
-                      .dump();
-    auto refused = parsed(perform(create));
+    auto create = [&] {
+        HTTPTransfer transfer { .URL = "https://air.tulo.example/travel_api/orders/create", .method = "POST" };
+        transfer.headers.set("Content-Type", "application/json");
+        transfer.body = Json {
+            { "data",
+                Json { { "payTotal", priced["yfje"] }, { "passengers", adult }, { "tickets", priced["tickets"] },
+                    { "contact", { { "name", "王小明" } } } }
+                    .dump() }
+        }.dump();
+        return parsed(perform(transfer));
+    };
+    Clock::advance(DemoClock::dayStart(0) + 9 * 3600 + 20 * 60 - DemoClock::now());
+    auto created = create().value("data", Json::object());
+    EXPECT_EQ(created.value("restTime", 0), 600) << created.dump();
+    auto orderId = created.value("tuloOrderId", "");
+    EXPECT_EQ(air("orders/sdetail", { { "tuloOrderId", orderId } }).value("restTime", 0), 600000);
+    Clock::advance(11 * 60);
+    auto refused = create();
     EXPECT_EQ(refused.value("failReason", ""), "404:航班信息已变动") << refused.dump();
-    auto orders = air("orders/dflights/orderSummaries", { { "orderStatus", 0 } }).value("orderSummaries", Json::array());
-    EXPECT_EQ(orders.size(), 6u) << "only the seeded orders";
+    auto orders
+        = air("orders/dflights/orderSummaries", { { "orderStatus", 0 } }).value("orderSummaries", Json::array());
+    ASSERT_EQ(orders.size(), 7u) << "the seeded orders and the one of 09:20";
+    EXPECT_EQ(orders[0].value("orderId", ""), orderId);
+    EXPECT_EQ(orders[0].value("orderStatus", 0), 5);
 }
 
 // An air order's state agrees with the app's clock: a completed order has flown, a cancelled one was cancelled by
@@ -1115,7 +1129,8 @@ TEST_F(DemoShopModulesTest, TheDailySignInGivesWhatItsPagePromisesToThePoints)
                 std::string::npos)
                 << shown;
             // 我的闪星 and the points mall show the account tab's figure.
-            for (const char* shown : { "https://m.tulo.example/act/shanxing.html", "https://m.tulo.example/beans/mall.html" })
+            for (const char* shown :
+                { "https://m.tulo.example/act/shanxing.html", "https://m.tulo.example/beans/mall.html" })
                 EXPECT_NE(page(shown).find("您当前共有" + std::to_string(held()) + "闪星"), std::string::npos) << shown;
         }
     }
@@ -1202,7 +1217,8 @@ TEST_F(DemoShopModulesTest, EveryHomeFloorOpensAPageOfItsOwnGoodsAtTheirGoodsPag
 }
 
 // The cinema's activity is one rule: its adverts and its page promise the cut per ticket of a showtime marked "降"
-// that the fill order takes, and the order records what the fill order computed; a showtime without the mark takes none.
+// that the fill order takes, and the order records what the fill order computed; a showtime without the mark takes
+// none.
 TEST_F(DemoShopModulesTest, TheCinemasActivityCutIsWhatItsAdvertsPromiseAndItsOrdersTake)
 {
     logIn();
@@ -1215,8 +1231,8 @@ TEST_F(DemoShopModulesTest, TheCinemasActivityCutIsWhatItsAdvertsPromiseAndItsOr
         auto foretellID = showtime.value("foretellID", "");
         bool marked = showtime.value("isPromotion", "") == "1";
         SCOPED_TRACE(foretellID + (marked ? " 降" : ""));
-        Json products = Json::array(
-            { { { "productID", foretellID }, { "productQuantity", "2" }, { "seatID", "S0305,S0306" } } });
+        Json products
+            = Json::array({ { { "productID", foretellID }, { "productQuantity", "2" }, { "seatID", "S0305,S0306" } } });
         auto fill = cinema("user_order_getPrice", { { "orderType", "2" }, { "productList", products.dump() } });
         ASSERT_TRUE(fill.is_object());
         auto cut = money(fill, "discountTotal");
@@ -1247,5 +1263,6 @@ TEST_F(DemoShopModulesTest, TheCinemasActivityCutIsWhatItsAdvertsPromiseAndItsOr
             std::string::npos);
     }
     HTTPTransfer unknown { .URL = "https://m.tulo.example/act/page/cinema-A9.html", .method = "GET" };
-    EXPECT_EQ(HTTPTransferEngine::shared().performSynchronously(unknown).response.statusCode, 404) << "an advert the store has not";
+    EXPECT_EQ(HTTPTransferEngine::shared().performSynchronously(unknown).response.statusCode, 404)
+        << "an advert the store has not";
 }

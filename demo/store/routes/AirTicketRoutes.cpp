@@ -1,14 +1,15 @@
-// The demo air-ticket service: JSON POSTs under "/travel_api/" whose parameters travel as one JSON text under
-// "data". A call made in the login envelope ("callFrom" beside "data") must come from the logged-in member: its
-// profile id, its login confirmation as "jId" and the signature of "data". The city list answers its cities only
-// to an older version than the store's. Every route and day has the same flights, except the days to 北海; flights
-// from 上海 land in Beijing, for the way back of a return trip; every cabin has its change rules except under one
-// special policy; a cabin's price cut and a flight's lowest price follow from its fares. Booking checks the chosen
-// cabins, prices them (20.00 a copy of insurance per leg, the member fare's reduction against the printed fare; the
-// first price calculation of a run answers "价格已变动" once) and creates an unpaid order, paid within 30 minutes of
-// the store's clock, whose pay total must be the member's last price. Itineraries can be picked up at the one
-// counter of Beijing Capital. An order the payment provider marked paid is being ticketed ("出票中") and is ticketed
-// five minutes later; a ticketed order has its ticket numbers.
+// The demo air-ticket service: JSON POSTs under "/travel_api/" whose parameters travel as one JSON text under "data". A
+// call made in the login envelope ("callFrom" beside "data") must come from the logged-in member: its profile id, its
+// login confirmation as "jId" and the signature of "data". The city list answers its cities only to an older version
+// than the store's. Every route and day has the same flights, except the days to 北海, each sold until it leaves on the
+// store's clock; flights from 上海 land in Beijing, for the way back of a return trip; every cabin has its change rules
+// except under one special policy; a cabin's price cut and a flight's lowest price follow from its fares. Booking
+// checks the chosen cabins, prices them (20.00 a copy of insurance per leg, the member fare's reduction against the
+// printed fare; the first price calculation of a run answers "价格已变动" once) and creates an unpaid order, paid
+// within 30 minutes of the store's clock and before its first flight leaves, whose pay total must be the member's last
+// price. Itineraries can be picked up at the one counter of Beijing Capital. An order the payment provider marked paid
+// is being ticketed ("出票中") and is ticketed five minutes later; a ticketed order has its ticket numbers and is
+// complete once its trip has landed.
 
 #include "demo/store/routes/AirTicketRoutes.h"
 
@@ -494,8 +495,7 @@ void airDropEarlierSeeds(DemoState& state, Json& booking, const std::string& use
         auto seeding = DemoJson::integer(order, "seededAt", DemoJson::integer(order, "orderTime", 0));
         if (!seededAt)
             seededAt = seeding;
-        if (seeding == *seededAt && !order.contains("paidAt")
-            && !demoPayKitsIsPaid(state, user, identifier))
+        if (seeding == *seededAt && !order.contains("paidAt") && !demoPayKitsIsPaid(state, user, identifier))
             seeds.push_back(identifier);
     }
     for (const auto& identifier : seeds)
@@ -503,6 +503,23 @@ void airDropEarlierSeeds(DemoState& state, Json& booking, const std::string& use
 }
 
 Json airLegFacts(const Json& leg);
+
+// When the first of an order's priced legs leaves ("qfsj" as the price calculation gave it); nothing without one.
+std::optional<double> airFirstDeparture(const Json& pricedTickets)
+{
+    if (!pricedTickets.is_array() || pricedTickets.empty())
+        return std::nullopt;
+    auto departure = airText(pricedTickets.front(), "qfsj");
+    return departure.size() > 11 ? airMomentAt(departure.substr(0, 10), departure.substr(11)) : std::nullopt;
+}
+
+// Until when an order placed now may be paid: its half hour, ending earlier when its first flight leaves before that.
+long long airPayDeadline(const Json& pricedTickets)
+{
+    auto deadline = static_cast<long long>(Clock::now()) + 30 * 60;
+    auto leaves = airFirstDeparture(pricedTickets);
+    return leaves ? std::min(deadline, static_cast<long long>(*leaves)) : deadline;
+}
 
 // Whether the last leg of an order has landed by the store's clock.
 bool airHasLanded(const Json& order)
@@ -638,10 +655,7 @@ Json airRules(const std::string& cabin)
 }
 
 // Seconds of the store's clock as "yyyy-MM-dd HH:mm" in Beijing time.
-std::string airClockText(long long seconds)
-{
-    return DemoClock::minuteTime(static_cast<double>(seconds));
-}
+std::string airClockText(long long seconds) { return DemoClock::minuteTime(static_cast<double>(seconds)); }
 
 // The facts of one leg of an order, as the fill order sent it or a seed has it, completed from the flights on
 // file: cities and airports by name, the airline, times, terminals and the aircraft.
@@ -1018,11 +1032,8 @@ DEMO_STORE_ROUTES(airTickets)
         // Each passenger keeps the insurance and fare the price calculation gave it.
         auto priced = booking.value("lastPriced", Json::object()).value(call.user, Json::object());
         // A flight that left since it was priced is no longer sold.
-        for (const auto& ticket : priced.value("tickets", Json::array())) {
-            auto departure = airText(ticket, "qfsj");
-            if (departure.size() > 11 && airHasDeparted(departure.substr(0, 10), departure.substr(11)))
-                return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:航班信息已变动" } });
-        }
+        if (auto leaves = airFirstDeparture(priced.value("tickets", Json::array())); leaves && *leaves <= Clock::now())
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:航班信息已变动" } });
         auto pricedPassengers = priced.value("passengers", Json::array());
         for (auto& passenger : passengers) {
             for (const auto& match : pricedPassengers) {
@@ -1037,12 +1048,15 @@ DEMO_STORE_ROUTES(airTickets)
         airOrders(state, call.user);
         auto identifier = airNextOrderNumber(booking);
         booking["orders"][identifier] = { { "user", call.user }, { "payTotal", lastPrice }, { "status", airUnpaid },
-            { "payBefore", static_cast<long long>(Clock::now()) + 30 * 60 },
+            { "payBefore", airPayDeadline(priced.value("tickets", Json::array())) },
             { "orderTime", static_cast<long long>(Clock::now()) }, { "tickets", params.value("tickets", Json()) },
             { "passengers", passengers }, { "contact", params.value("contact", Json()) },
             { "itinerary", params.value("itinerary", Json()) },
             { "pricedTickets", priced.value("tickets", Json::array()) } };
-        return airSuccess({ { "tuloOrderId", identifier }, { "restTime", 30 * 60 } });
+        return airSuccess({ { "tuloOrderId", identifier },
+            { "restTime",
+                DemoJson::integer(booking["orders"][identifier], "payBefore", 0LL)
+                    - static_cast<long long>(Clock::now()) } });
     });
     airRoute(store, "orders/dflights/orderSummaries", [](const DemoCall& call, DemoState& state) {
         if (call.user.empty())
@@ -1109,7 +1123,7 @@ DEMO_STORE_ROUTES(airTickets)
         auto renewed = *order;
         renewed["payTotal"] = airAmount(order->value("newPrice", (*order)["payTotal"])).toString();
         renewed.erase("newPrice");
-        renewed["payBefore"] = static_cast<long long>(Clock::now()) + 30 * 60;
+        renewed["payBefore"] = airPayDeadline(renewed.value("pricedTickets", Json::array()));
         renewed["orderTime"] = static_cast<long long>(Clock::now());
         (*order)["status"] = airCancelled;
         (*order)["cancelledAt"] = static_cast<long long>(Clock::now());
