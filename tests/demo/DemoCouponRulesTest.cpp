@@ -380,3 +380,40 @@ TEST_F(DemoCouponRulesTest, ASheetsCouponIsHeldAsShownAndApartFromTheSeededOneOf
     EXPECT_EQ(held(after, "途洛自营商品满199元可用").value("ticketID", ""), collected.value("ticketID", ""));
     EXPECT_EQ(after.size() + 1, before.size());
 }
+
+// A coupon is used, given back and counted by its id: no two of the wallet's coupons share one, across its three tabs,
+// for the demo's member (its seeded coupons) and a new account, before and after an order uses one and its
+// cancellation gives it back.
+TEST_F(DemoCouponRulesTest, NoTwoOfTheWalletsCouponsShareAnIdAcrossItsTabs)
+{
+    auto ids = [&] {
+        std::vector<std::string> all;
+        for (long status = 0; status <= 2; ++status)
+            for (long page = 1; page <= 5; ++page)
+                for (const auto& coupon :
+                    call("/profile/memberCouponlist.jsp", { { "status", status }, { "currentPage", page } })
+                        .value("couponTicketList", Json::array()))
+                    all.push_back(coupon.value("ticketID", ""));
+        return all;
+    };
+    auto expectDistinct = [](std::vector<std::string> all) {
+        std::sort(all.begin(), all.end());
+        EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end()) << "shared by two coupons";
+        return all.size();
+    };
+    for (const char* who : { "tulo_demo", "tulo_fresh" }) {
+        SCOPED_TRACE(who);
+        logIn(who);
+        ASSERT_TRUE(succeeded(call("/profile/fetchCoupon.jsp", { { "couponId", "C-1" } })));
+        auto held = expectDistinct(ids());
+        EXPECT_GE(held, 1U);
+        checkOut({ { "1000001", 1 } });
+        ASSERT_TRUE(succeeded(call("/order/checkoutV2/applyCouponV2.jsp",
+            { { "couponType", "5" }, { "operationType", "1" }, { "couponIds", Json::array({ "FCC-1" }) } })));
+        auto orderId = call("/order/checkout/submitOrder.jsp").value("orderId", "");
+        ASSERT_FALSE(orderId.empty());
+        EXPECT_EQ(expectDistinct(ids()), held) << "the used coupon moved tabs";
+        ASSERT_TRUE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } })));
+        EXPECT_EQ(expectDistinct(ids()), held);
+    }
+}
