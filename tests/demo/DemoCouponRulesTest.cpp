@@ -417,3 +417,53 @@ TEST_F(DemoCouponRulesTest, NoTwoOfTheWalletsCouponsShareAnIdAcrossItsTabs)
         EXPECT_EQ(expectDistinct(ids()), held);
     }
 }
+
+// A discount voucher is in the member's wallet as soon as it is exchanged, or once its order is paid, once, and the
+// fill order's chooser offers it among its 星库券.
+TEST_F(DemoCouponRulesTest, ADiscountVoucherExchangedOrPaidIsInTheWalletOnce)
+{
+    logIn("tulo_demo");
+    auto vouchers = [&] {
+        std::vector<std::string> found;
+        for (long page = 1; page <= 5; ++page)
+            for (const auto& coupon :
+                call("/profile/memberCouponlist.jsp", { { "status", 0 }, { "currentPage", page } })
+                    .value("couponTicketList", Json::array()))
+                if (coupon.value("ticketDesc", "").starts_with("星酷券"))
+                    found.push_back(coupon.value("ticketAmount", ""));
+        return found;
+    };
+    struct Row {
+        const char* step;
+        std::vector<std::string> held;
+    };
+    std::string orderId;
+    const std::function<void()> steps[] = {
+        [&] {},
+        [&] {
+            ASSERT_TRUE(succeeded(call(
+                "/profile/point/pointConvertDiscountCoupon.jsp", { { "productId", "G-ZKQ50" }, { "skuId", "ZKQ50" } })));
+        },
+        [&] {
+            orderId = call("/discountTicket/cart/discountTicketPurchase.jsp",
+                { { "skuID", "ZKQ100" }, { "goodsNo", "G-ZKQ100" } })
+                          .value("orderId", "");
+            ASSERT_FALSE(orderId.empty());
+        },
+        [&] { store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); }); },
+        [&] {
+            start();
+            logIn("tulo_demo");
+        },
+    };
+    const Row rows[] = { { "before", {} }, { "exchanged", { "50" } }, { "bought, unpaid", { "50" } },
+        { "paid", { "100", "50" } }, { "after a restart", { "100", "50" } } };
+    for (size_t index = 0; index < std::size(rows); ++index) {
+        SCOPED_TRACE(rows[index].step);
+        steps[index]();
+        EXPECT_EQ(vouchers(), rows[index].held);
+    }
+    checkOut({ { "1000001", 1 } });
+    auto offered = call("/order/checkoutV2/availableCoupon.jsp", { { "businessType", 1 } });
+    EXPECT_EQ(offered.value("discountCoupnList", Json::array()).size(), 3u) << "the seeded one and the two vouchers";
+}

@@ -192,6 +192,8 @@ bool couponDemoWasUsed(const Json& used, const Json& coupon)
 // one.
 Json couponDemoList(DemoState& state, const std::string& user, long status)
 {
+    if (!user.empty())
+        DemoMember::issuePaidVouchers(state, user);
     auto& wallet = couponDemoWallet(state, user);
     bool isSeeded = wallet.value("seeded", false);
     auto age = isSeeded ? couponDemoSeedAge(wallet) : 0;
@@ -495,8 +497,9 @@ void DemoMember::addCoupon(DemoState& state, const std::string& user, CouponKind
     // its first name, of the red coupons, which state files of earlier runs hold).
     auto number = DemoJson::number(wallet, "redCouponsMade", 0) + 1;
     wallet["redCouponsMade"] = number;
-    auto coupon = kind == CouponKind::Blue ? couponDemoCoupon("1", amount, "蓝券", desc)
-                                           : couponDemoCoupon("0", amount, "红券", desc);
+    auto coupon = kind == CouponKind::Blue  ? couponDemoCoupon("1", amount, "蓝券", desc)
+        : kind == CouponKind::Discount       ? couponDemoCoupon("1", amount, "星库券", desc)
+                                             : couponDemoCoupon("0", amount, "红券", desc);
     coupon["ticketID"] = "MD" + std::to_string(number);
     coupon["source"] = source;
     coupon["isNew"] = "Y";
