@@ -2078,6 +2078,74 @@ TEST_F(DemoShopFinanceFiguresTest, EachDrawOrdersTraceFollowsItsOrderOnTheAppsCl
     }
 }
 
+// Each member's draw order has its own number, which the cashier, the order and the payment provider name, though
+// the draw pages link one number for every member: paying one member's order pays nobody else's.
+TEST_F(DemoShopFinanceFiguresTest, EachMembersDrawOrderHasItsOwnNumberAndIsPaidAlone)
+{
+    store->changeState([](DemoState& state) { state.section("registration")["accounts"]["13700002491"] = Json::object(); });
+    start();
+    struct Row {
+        const char* member;
+        const char* times; // Its own confirmation; empty for the demo member's seeded order.
+        const char* amount;
+    };
+    const Row rows[] = { { "tulo_demo", "", "12.00" }, { "tulo_fresh", "5", "5.00" }, { "13700002491", "3", "3.00" } };
+    std::string linked;
+    std::map<std::string, std::string> numbers;
+    for (const auto& row : rows) {
+        logIn(row.member);
+        if (*row.times)
+            ASSERT_TRUE(finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" }, { "buyLotteryTimes", row.times } })
+                            .is_object());
+        store->changeState([&](DemoState& state) {
+            linked = DemoFinance::drawOrderNo(state);
+            numbers[row.member] = DemoFinance::drawOrderNoOf(state, row.member);
+        });
+    }
+    std::set<std::string> distinct;
+    for (auto& [member, number] : numbers)
+        distinct.insert(number);
+    EXPECT_EQ(distinct.size(), std::size(rows));
+    // Every member asks to pay under the linked number; the first member's pay app answers last.
+    std::string trade;
+    for (const auto* member : { "tulo_fresh", "13700002491", "tulo_demo" }) {
+        logIn(member);
+        auto info = call("/pay/payInfo.jsp", { { "orderId", linked }, { "payTal", "101" } });
+        ASSERT_TRUE(succeeded(info)) << member << ": " << info.dump();
+        auto sdk = Json::parse(info.value("sdkInfo", "{}")).value("key", "");
+        EXPECT_NE(sdk.find("out_trade_no=\"" + numbers[member] + "\""), std::string::npos) << member << ": " << sdk;
+    }
+    store->changeState([&](DemoState& state) {
+        demoPayKitsMarkPaid(state, demoPayKitsPayer(state, numbers["tulo_fresh"]), numbers["tulo_fresh"]);
+    });
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.member);
+        logIn(row.member);
+        bool paid = std::string(row.member) == "tulo_fresh";
+        std::string cashierAmount;
+        std::string cashierNumber;
+        store->changeState([&](DemoState& state) {
+            auto order = DemoFinance::drawCashierOrder(state, row.member, linked);
+            cashierAmount = DemoJson::string(order, "payAmount");
+            cashierNumber = DemoJson::string(order, "orderId");
+        });
+        EXPECT_EQ(cashierAmount, row.amount);
+        EXPECT_EQ(cashierNumber, numbers[row.member]);
+        auto result = finance({ { "reqType", "P1000000016" }, { "orderNo", linked } });
+        if (paid)
+            EXPECT_EQ(result.value("packageInfo", Json::object()).value("lotteryInfo", Json::object()).value("orderNo", ""),
+                numbers[row.member])
+                << result.dump();
+        else
+            EXPECT_EQ(result.value("resDesc", ""), "订单尚未支付") << result.dump();
+        // Another member's own number is not this member's order.
+        for (auto& [member, number] : numbers)
+            if (member != row.member && number != linked)
+                EXPECT_EQ(finance({ { "reqType", "P1000000016" }, { "orderNo", number } }).value("resDesc", ""),
+                    "订单不存在");
+    }
+}
+
 // A newcomer product is a first investment's, once per member in every family: the buy check and the order refuse it
 // to a member who invested before (the store's history, or any order paid or waiting for payment), and the 聚金盒 cut
 // goes to a first investment only. An order that lapsed unpaid invested nothing.
