@@ -29,6 +29,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
@@ -1325,7 +1326,7 @@ TEST_F(DemoShopFinanceFiguresTest, EverySeededFinanceTradeAddsUpByTheRunsRule)
     const std::vector<std::pair<Family, std::vector<Expected>>> families {
         { { "P100000012", "P100000007", "P100000010" },
             { { "PJO201612180002", "5000.00", "86.30", "5086.30", true },
-                { "PJO201612150003", "3000.00", "48.08", "3048.08", false } } },
+                { "PJO201609150003", "3000.00", "48.08", "3048.08", false } } },
         { { "P300000010", "P300000011", "P300000009" },
             { { "GSO201612180002", "5000.00", "189.86", "5189.86", true },
                 { "GSO201612140004", "3000.00", "115.39", "3115.39", true } } },
@@ -1357,6 +1358,65 @@ TEST_F(DemoShopFinanceFiguresTest, EverySeededFinanceTradeAddsUpByTheRunsRule)
                 EXPECT_EQ(DemoFinance::money(sum), row.total) << "its repayments pay back its total";
             }
         }
+    }
+}
+
+// Every seeded trade's dates fit its state on the app's clock: its number is dated the day its list row says it was
+// bought, its detail was bought then too and matures its term later, a repaid trade matured before today and a trade
+// still repaying matures after it, as its holding does.
+TEST_F(DemoShopFinanceFiguresTest, EverySeededFinanceTradesDatesFitItsStateOnTheAppsClock)
+{
+    logIn();
+    struct Family {
+        const char* prefix;
+        const char* trades;
+        const char* detail;
+        const char* holdings;
+    };
+    const Family families[] = { { "PJO", "P100000012", "P100000007", "P100000010" },
+        { "GSO", "P300000010", "P300000011", "P300000009" }, { "JR", "P200000010", "P200000011", "P200000009" } };
+    auto page = [](const char* reqType) {
+        return Json { { "reqType", reqType }, { "startIndex", "1" }, { "pageSize", "50" } };
+    };
+    auto today = DemoClock::day(0);
+    auto compact = [](std::string day) {
+        day.erase(std::remove(day.begin(), day.end(), '-'), day.end());
+        return day.substr(0, 8);
+    };
+    for (const auto& family : families) {
+        SCOPED_TRACE(family.prefix);
+        auto trades = finance(page(family.trades)).value("orderList", Json::array());
+        auto holdings = finance(page(family.holdings));
+        std::set<std::string> states;
+        std::string lastBought = "9999";
+        for (const auto& trade : trades) {
+            auto orderNo = trade.value("orderNo", "");
+            auto stat = trade.value("orderStat", "");
+            auto bought = trade.value("buyTime", "");
+            SCOPED_TRACE(orderNo + " " + stat + " " + bought);
+            states.insert(stat);
+            EXPECT_LE(bought, lastBought) << "newest first";
+            lastBought = bought;
+            EXPECT_EQ(orderNo.substr(std::strlen(family.prefix), 8), compact(bought));
+            if (stat != "B002" && stat != "B003")
+                continue;
+            auto detail = finance({ { "reqType", family.detail }, { "orderNo", orderNo } });
+            auto stop = detail.value("packageStopDt", "");
+            EXPECT_EQ(detail.value("payBeginTm", ""), bought) << detail.dump();
+            EXPECT_EQ(stop, DemoClock::later(bought.substr(0, 10), 0, std::atoi(detail.value("packagePeriod", "0").c_str())));
+            if (stat == "B003")
+                EXPECT_LT(stop, today);
+            else
+                EXPECT_GT(stop, today);
+            auto holding = rowOf(holdings, "orderList", "orderNo", orderNo);
+            if (holding.is_object() && !holding.empty()) {
+                EXPECT_EQ(holding.value("packageStopTm", ""), stop);
+                EXPECT_EQ(holding.value("packageStat", ""), stat == "B003" ? "02" : "01");
+            }
+            for (const auto& payment : detail.value("payList", Json::array()))
+                EXPECT_EQ(payment.value("stopDt", "") < today, payment.value("payStat", "") == "已还款") << payment.dump();
+        }
+        EXPECT_TRUE(states.count("B003")) << "a repaid trade is among the seeds";
     }
 }
 
