@@ -115,13 +115,14 @@ Ref<ImageLoadOperation> WebImageDownloader::downloadImageWithURL(
 Ref<UIImage> WebImageDownloader::cachedImageForURL(const std::string& URL) const
 {
     auto found = _cache.find(URL);
-    return found == _cache.end() ? nullptr : found->second;
+    return found == _cache.end() ? nullptr : found->second.image;
 }
 
 void WebImageDownloader::clearMemory()
 {
     _cache.clear();
     _cacheOrder.clear();
+    _cacheBytes = 0;
 }
 
 void WebImageDownloader::resetForTesting()
@@ -155,7 +156,7 @@ void WebImageDownloader::transferDidComplete(const Ref<ImageLoadOperation>& oper
         return;
     }
     image->setSourceURL(operation->URL());
-    storeImage(image, operation->URL());
+    storeImage(image, operation->URL(), body.size());
     operation->finish(image, std::nullopt, ImageCacheType::None);
 }
 
@@ -164,14 +165,23 @@ void WebImageDownloader::forget(const ImageLoadOperation& operation)
     std::erase_if(_running, [&](const Ref<ImageLoadOperation>& each) { return each.get() == &operation; });
 }
 
-void WebImageDownloader::storeImage(const Ref<UIImage>& image, const std::string& URL)
+void WebImageDownloader::storeImage(const Ref<UIImage>& image, const std::string& URL, size_t bytes)
 {
     if (!image)
         return;
-    if (_cache.insert_or_assign(URL, image).second)
-        _cacheOrder.push_back(URL);
-    while (_cache.size() > memoryCacheLimit) {
-        _cache.erase(_cacheOrder.front());
+    auto [entry, isNew] = _cache.try_emplace(URL);
+    if (!isNew) {
+        // Loaded again: now the newest.
+        _cacheBytes -= entry->second.bytes;
+        _cacheOrder.remove(URL);
+    }
+    _cacheOrder.push_back(URL);
+    entry->second = CacheEntry { image, bytes };
+    _cacheBytes += bytes;
+    while (_cache.size() > 1 && (_cache.size() > memoryCacheLimit || _cacheBytes > memoryCacheByteLimit)) {
+        auto oldest = _cache.find(_cacheOrder.front());
+        _cacheBytes -= oldest->second.bytes;
+        _cache.erase(oldest);
         _cacheOrder.pop_front();
     }
 }

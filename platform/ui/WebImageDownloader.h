@@ -74,11 +74,15 @@ private:
 // Downloads images by address over HTTP(S) and keeps the decoded images in memory by address. Every load
 // reports once, on the main thread, unless cancelled: an image in the memory cache at once, within the call;
 // anything else when the transfer ends (an address that cannot be loaded, at the next turn of the main run
-// loop). The memory cache keeps the last memoryCacheLimit images loaded. Main thread only.
+// loop). The memory cache keeps the last memoryCacheLimit images loaded, fewer where their encoded bytes together
+// would pass memoryCacheByteLimit (the newest is always kept). Main thread only.
 class WebImageDownloader {
 public:
     // Images.
     static constexpr size_t memoryCacheLimit = 256;
+    // Encoded bytes of the images in the memory cache together: a count alone would let 256 large pictures hold
+    // hundreds of megabytes.
+    static constexpr size_t memoryCacheByteLimit = 32u << 20;
     // Seconds on the platform clock.
     static constexpr double timeoutSeconds = 15;
 
@@ -111,10 +115,17 @@ private:
     void transferDidComplete(const Ref<ImageLoadOperation>& operation, int statusCode, const std::string& body,
         const std::optional<Error>& error);
     void forget(const ImageLoadOperation& operation);
-    void storeImage(const Ref<UIImage>& image, const std::string& URL);
+    // `bytes`: the encoded bytes the image was made from.
+    void storeImage(const Ref<UIImage>& image, const std::string& URL, size_t bytes);
 
+    struct CacheEntry {
+        Ref<UIImage> image;
+        size_t bytes { 0 };
+    };
     std::vector<Ref<ImageLoadOperation>> _running;
-    std::map<std::string, Ref<UIImage>> _cache;
+    std::map<std::string, CacheEntry> _cache;
     // Addresses in the cache, oldest stored first.
     std::list<std::string> _cacheOrder;
+    // The bytes of every entry of _cache.
+    size_t _cacheBytes { 0 };
 };

@@ -93,20 +93,24 @@ TEST_F(DemoOrderStoriesTest, EveryOrdersTrackingEndsWhereItsStateIs)
         std::string lastStep;
     };
     const Row rows[] = {
-        { "a received order was signed for after its courier came", [] {}, "5100000109", "", "已完成",
-            DemoOrderList::signedForText },
+        { "a received order (its goods since refunded) was signed for after its courier came", [] {}, "5100000109", "",
+            "已退款", DemoOrderList::signedForText },
         { "an order on its way is with its courier", [] {}, "5100000111", "", "已出库", deliveryStep },
         { "a shipment of a split order on its way is with its courier", [] {}, "5100000104", "6100000105", "已出库",
             deliveryStep },
-        { "a received shipment of a split order was signed for while the others are on their way", [] {},
-            "5100000201", "6100000201", "已完成", DemoOrderList::signedForText },
-        { "a shipment of that order still on its way is with its courier", [] {}, "5100000201", "6100000202",
-            "已出库", deliveryStep },
-        { "a received order collected at its pick-up store was picked up there",
-            [&] { changeOrder("5100000106", [](Json& order) { order["delivery"] = { { "method", "门店自提" } }; }); },
-            "5100000106", "", "已完成", DemoOrderList::pickedUpText },
+        { "a received shipment of a split order was signed for while the others are on their way", [] {}, "5100000201",
+            "6100000201", "已完成", DemoOrderList::signedForText },
+        { "a shipment of that order still on its way is with its courier", [] {}, "5100000201", "6100000202", "已出库",
+            deliveryStep },
+        { "a received order collected at its pick-up store (its goods since refunded) was picked up there",
+            [&] { changeOrder("5100000106", [](Json& order) {
+                      order["delivery"] = { { "method", "门店自提" } };
+                  }); },
+            "5100000106", "", "已退款", DemoOrderList::pickedUpText },
         { "a pick-up order on its way waits at its store",
-            [&] { changeOrder("5100000111", [](Json& order) { order["delivery"] = { { "method", "门店自提" } }; }); },
+            [&] { changeOrder("5100000111", [](Json& order) {
+                      order["delivery"] = { { "method", "门店自提" } };
+                  }); },
             "5100000111", "", "已出库", DemoOrderList::pickUpArrivedText },
         { "an unpaid order has gone nowhere", [] {}, "5100000103", "", "待支付", "" },
         { "a cancelled order has gone nowhere", [] {}, "5100000110", "", "已取消", "" },
@@ -316,7 +320,9 @@ TEST_F(DemoOrderStoriesTest, AnOrdersChangeStartsFromTheDeliveryDaysItsDetailSho
 
 // A completed order whose goods went back stays completed in its lists and on its detail, and its detail says what
 // came back.
-TEST_F(DemoOrderStoriesTest, ARefundedOrdersDetailSaysWhatCameBack)
+// An order whose goods all came back is named refunded alike by its list rows, the older list and its detail; one
+// whose goods came back only in part stays completed, its detail saying what was paid back.
+TEST_F(DemoOrderStoriesTest, ARefundedOrderIsNamedOneWayByItsRowsAndItsDetail)
 {
     logIn();
     tracking("5200000302");
@@ -332,21 +338,46 @@ TEST_F(DemoOrderStoriesTest, ARefundedOrdersDetailSaysWhatCameBack)
     });
     const struct {
         const char* orderId;
+        const char* state;
         const char* tip;
     } rows[] = {
-        { "5100000109", "已退款¥3299.00，详情请在“退款/售后”中查看" },
-        { "5100000106", "已退款¥499.00，详情请在“退款/售后”中查看" },
-        { "5100000112", "已退款¥99.00，详情请在“退款/售后”中查看" },
-        { "5200000301", "已退款¥100.00，详情请在“退款/售后”中查看" },
-        { "5200000302", "" },
+        { "5100000109", "已退款", "已退款¥3299.00，详情请在“退款/售后”中查看" },
+        { "5100000106", "已退款", "已退款¥499.00，详情请在“退款/售后”中查看" },
+        // Its refund still under way.
+        { "5100000112", "已完成", "已退款¥99.00，详情请在“退款/售后”中查看" },
+        { "5200000303", "已完成", "已退款¥99.00，详情请在“退款/售后”中查看" },
+        { "5200000301", "已完成", "已退款¥100.00，详情请在“退款/售后”中查看" },
+        { "5200000302", "已完成", "" },
     };
+    // The after-sales list of orders open to an application.
+    std::set<std::string> open;
+    for (long long page = 1, pages = 1; page <= pages; ++page) {
+        auto reply = call("/profile/return/newReturnApplyRecords.jsp",
+            { { "currentPage", std::to_string(page) }, { "duration", "0" } });
+        pages = std::atoll(reply.value("totalPage", "0").c_str());
+        for (const auto& order : reply.value("returnOrderList", Json::array()))
+            open.insert(order.value("returnOrderId", ""));
+    }
     for (const auto& row : rows) {
         SCOPED_TRACE(row.orderId);
         auto head = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", row.orderId } })
                         .value(Json::json_pointer("/headInfo/orderHeadInfo"), Json::object());
-        // The detail keeps the state its screens read: completed.
-        EXPECT_EQ(head.value("state", ""), "已完成");
+        EXPECT_EQ(head.value("state", ""), row.state);
+        EXPECT_EQ(open.contains(row.orderId), row.state == std::string("已完成"));
         EXPECT_EQ(head.value("orderStatusTip", ""), row.tip);
+        if (row.state == std::string("已退款"))
+            EXPECT_FALSE(head.value("showReturnBtn", true)) << "nothing of it is left to apply for";
+        // The all-orders and completed tabs, then the older list, name it as its detail does.
+        for (const auto& [path, status] : { std::pair { "/profile/order/newUserOrderListView.jsp", 1 },
+                 std::pair { "/profile/order/newUserOrderListView.jsp", 5 },
+                 std::pair { "/profile/order/userOrderListView.jsp", 1 } }) {
+            std::string shown = "(not listed)";
+            for (const auto& order : call(path, { { "orderType", 1 }, { "orderStatus", status }, { "pageSize", 100 } })
+                                         .value("orderlist", Json::array()))
+                if (order.value("orderId", "") == row.orderId)
+                    shown = order.value("orderStatus", "");
+            EXPECT_EQ(shown, row.state) << path << " " << status;
+        }
     }
 }
 
@@ -455,4 +486,105 @@ TEST_F(DemoOrderStoriesTest, AReceivedOrderGivesTheMemberThePointsItsDetailPromi
     EXPECT_EQ(stateOf(byItself), "已完成");
     EXPECT_EQ(points(), held + promised(confirmed) + promised(byItself));
     EXPECT_EQ(points(), held + promised(confirmed) + promised(byItself)) << "given once";
+}
+
+// Goods for a pick-up cannot be collected before they reach the store, whole order or parcel, and nothing changes
+// when it is asked; a split order's pick-up parcel left uncollected its keeping time is called off alone, its list row
+// and detail saying so and its part refunded, while the order's other parcels go on.
+TEST_F(DemoOrderStoriesTest, APickUpParcelIsCollectedOnlyAtItsStoreAndCancelledAloneWhenLeftThere)
+{
+    logIn();
+    tracking("5100000104");
+    auto paidAt = static_cast<long long>(Clock::now()) - 3 * 3600;
+    changeOrder("5100000104", [&](Json& order) {
+        for (auto& ship : order["ships"]) {
+            if (ship.value("shipId", "") == "6100000105")
+                ship["delivery"] = { { "method", "门店自提" } };
+            ship["paidAt"] = paidAt;
+        }
+    });
+    changeOrder("5100000111", [&](Json& order) {
+        order["delivery"] = { { "method", "门店自提" } };
+        order["state"] = "shipped";
+        order["paidAt"] = paidAt;
+    });
+    auto listRow = [&](const std::string& shipId) {
+        for (const auto& order : call("/profile/order/newUserOrderListView.jsp",
+                 { { "orderType", 1 }, { "orderStatus", 1 }, { "pageSize", 100 } })
+                                     .value("orderlist", Json::array()))
+            for (const auto& ship : order.value("ships", Json::array()))
+                if (ship.value("shipId", "") == shipId)
+                    return ship;
+        return Json::object();
+    };
+    auto parcelAmount = listRow("6100000105").value("shipamout", "");
+    ASSERT_FALSE(parcelAmount.empty());
+    auto refundOf = [&](const char* orderId) {
+        std::string amount;
+        for (const auto& record : call("/profile/return/newRefundRecordList.jsp",
+                 { { "currentPage",
+                     "1" } }).value("refundOrderResult", Json::array()))
+            if (record.value("associatedOrderId", "") == orderId)
+                amount += record["refundOrderHistory"].value("refundType", "") + " "
+                    + record["refundOrderHistory"].value("refundAmmount", "");
+        return amount;
+    };
+    auto confirm = [&](const char* orderId, const char* groupId) {
+        auto reply = call(
+            "/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId }, { "sgId", groupId } });
+        return reply.value("isSuccess", "") == "Y" ? std::string("Y") : reply.value("failReason", reply.dump());
+    };
+    const std::string notThere = "商品尚未到达自提门店，请在收到到店短信后提货";
+    const struct {
+        const char* what;
+        const char* orderId;
+        const char* groupId;
+    } early[] = {
+        { "a whole pick-up order on its way", "5100000111", "" },
+        { "its pick-up parcel on its way", "5100000104", "6100000105" },
+        { "the whole order, a parcel of it on its way to the store", "5100000104", "" },
+    };
+    for (const auto& row : early) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(confirm(row.orderId, row.groupId), notThere);
+        EXPECT_EQ(stateOf(row.orderId, *row.groupId ? row.groupId : ""), "已出库");
+    }
+    EXPECT_EQ(stateOf("5100000104", "6100000104"), "已出库") << "the courier's parcel is left as it was";
+
+    const auto keptUntil
+        = static_cast<double>(DemoOrderList::pickUpArrivedAfterSeconds + DemoOrderList::pickUpKeptDays * 86400);
+    const struct {
+        const char* moment;
+        double after; // Seconds since the payment.
+        const char* state;
+        const char* refund;
+    } rows[] = {
+        { "a minute before its keeping time ends", keptUntil - 60, "已出库", "" },
+        { "a minute after", keptUntil + 60, "已取消", "cancelled" },
+        { "after a restart", keptUntil + 120, "已取消", "cancelled" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.moment);
+        Clock::advance(std::max(0.0, static_cast<double>(paidAt) + row.after - Clock::now()));
+        if (row.after == keptUntil + 120) {
+            start();
+            logIn();
+        }
+        EXPECT_EQ(stateOf("5100000104", "6100000105"), row.state);
+        EXPECT_EQ(listRow("6100000105").value("shipStatus", ""), row.state);
+        EXPECT_EQ(refundOf("5100000104"), *row.refund ? "取消订单退款 " + parcelAmount : "");
+    }
+    EXPECT_EQ(call("/profile/order/mainOrderViewBasic.jsp",
+                  { { "orderId", "5100000104" }, { "shippingGroupId", "6100000105" } })
+                  .value(Json::json_pointer("/headInfo/orderHeadInfo/orderStatusTip"), ""),
+        "商品在门店保留7天未提货，订单已取消，已付款项已原路退回");
+    EXPECT_EQ(confirm("5100000104", "6100000105"), "该订单当前状态不能确认收货");
+    // The courier's parcel still goes on, and the order is received with it.
+    EXPECT_EQ(confirm("5100000104", "6100000104"), "Y");
+    EXPECT_EQ(stateOf("5100000104", "6100000104"), "已完成");
+    store->changeState([&](DemoState& state) {
+        for (const auto& order : state.section("orderlist")["tulo_demo"])
+            if (order.value("orderId", "") == "5100000104")
+                EXPECT_EQ(order.value("state", ""), "completed");
+    });
 }

@@ -912,7 +912,7 @@ TEST_F(DemoPromotionPagesTest, EachPromotionIsShownAndDeductedByItsOneRule)
     auto words = call("/promotion/promscms/promscms.jsp", { { "keyProms", "homeAp2HmunFW6New" } }).dump();
     EXPECT_NE(words.find(rule + "，途洛自营商品"), std::string::npos);
     auto search
-        = postForm("https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "keyWord", "T恤" } }, "");
+        = postForm("https://search.tulo.example/p/wapSearch?from=searchEngineService", { { "keyWord", "手机" } }, "");
     EXPECT_EQ(at(search, "/promoInfo/0/id"), "P1001");
     EXPECT_EQ(at(search, "/promoInfo/0/text").rfind(rule, 0), 0u);
     EXPECT_NE(at(call("/order/cart/cartRecommend.jsp"), "/markedWords").find(rule), std::string::npos);

@@ -191,6 +191,35 @@ TEST_F(DemoShopModulesTest, AGameOrderPaysTheMemberPriceFromItsFillOrderToItsLis
     }
 }
 
+// A game order's detail shows as its 充值面额 the face value its list row names ("问道 10元": ¥10.00), not its sale
+// price: the new order, every seeded one, and one kept while its record carried the sale price there.
+TEST_F(DemoShopModulesTest, AGameOrdersDetailShowsTheFaceValueItsListNames)
+{
+    logIn();
+    auto created = topUp("gamecard/v1/app/crtorder",
+        { { "gdid", 9 }, { "platid", 1 }, { "cid", 102 }, { "gdco", 1 }, { "acco", "13900005555" },
+            { "acsn", "mobile" }, { "aosn", "self" }, { "areaid", 1 }, { "servid", 12 },
+            { "pamt", topUp("gamecard/v1/app/tlprice?gdid=9&platid=1&cateid=102&gdco=1").value("osp", 0LL) } });
+    auto orderId = created.value("oid", "");
+    ASSERT_FALSE(orderId.empty()) << created.dump();
+    store->changeState([&](DemoState& state) {
+        for (auto& order : state.section("topUp")["orders"]["tulo_demo"])
+            if (order.value("oid", "") == orderId)
+                order["np"] = order["sp"];
+    });
+    const std::map<std::string, long long> faceValues { { "10元", 1000 }, { "30元", 3000 } };
+    auto orders = topUp("gamecard/v1/app/orderlst?len=50").value("olst", Json::array());
+    ASSERT_GE(orders.size(), 2u);
+    for (const auto& order : orders) {
+        auto name = Json::parse(order.value("osum", "{}")).value("bdzn", "");
+        SCOPED_TRACE(order.value("oid", "") + " " + name);
+        auto faceValue = faceValues.find(name.substr(name.rfind(' ') + 1));
+        ASSERT_NE(faceValue, faceValues.end());
+        auto detail = topUp("gamecard/v1/app/orderdetail?oid=" + order.value("oid", ""));
+        EXPECT_EQ(detail.value(Json::json_pointer("/gitem/0/np"), -1LL), faceValue->second) << detail.dump();
+    }
+}
+
 TEST_F(DemoShopModulesTest, VoucherAndScannedOrdersAreTheAccountsOrdersAtTheirPaymentsAmountsAndPaidOnceConfirmed)
 {
     logIn();

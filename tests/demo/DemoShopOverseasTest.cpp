@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -34,6 +35,18 @@ protected:
         store->changeState([](DemoState& state) {
             state.section("cart")["users"]["tulo_demo"]["lines"] = Json::array();
         });
+    }
+
+    // The tax of one piece its goods page states: "税费 ¥28.32（税率11.9%）/件", or the range of its versions'
+    // "税费 ¥571.08-582.98（税率11.9%）/件"; not a number when it states none.
+    static std::pair<Decimal, Decimal> pageTax(const Json& tariff)
+    {
+        std::smatch found;
+        auto line = tariff.value("sTariffDesc", "");
+        if (!std::regex_search(line, found, std::regex(R"(¥([0-9.]+)(-([0-9.]+))?（)")))
+            return { Decimal::notANumber(), Decimal::notANumber() };
+        auto lowest = Decimal::fromString(found[1].str());
+        return { lowest, found[3].matched ? Decimal::fromString(found[3].str()) : lowest };
     }
 
     // A listed goods: where it was listed, its SKU and the price its list shows.
@@ -98,8 +111,9 @@ TEST_F(DemoShopOverseasTest, EveryListedOverseasGoodsIsBoughtAtItsPriceAndOneTax
         auto rate = Decimal::fromString(DemoOverseas::defaultRate);
         auto tax = DemoOverseas::tariffOf(Decimal::fromString(price), rate);
         auto tariff = call("/product/getHwgTariffDesc.jsp", { { "prodId", goodsNo }, { "skuId", skuID } });
-        EXPECT_NE(tariff.value("sTariffDesc", "").find(DemoOverseas::tariffText(tax, rate)), std::string::npos)
-            << tariff.dump();
+        EXPECT_NE(tariff.value("sTariffDesc", "").find(DemoOverseas::rateText(rate)), std::string::npos);
+        auto [lowest, highest] = pageTax(tariff);
+        EXPECT_TRUE(lowest <= tax && tax <= highest) << tariff.dump();
 
         emptyCart();
         auto added = call("/haiwaigou/cart/cartAdd.jsp", { { "skuID", skuID }, { "number", 1 } });
@@ -128,6 +142,66 @@ TEST_F(DemoShopOverseasTest, EveryListedOverseasGoodsIsBoughtAtItsPriceAndOneTax
         EXPECT_EQ(at(orderDetail, "/headInfo/orderHeadInfo/total"), payAmount) << orderDetail.dump();
     }
     EXPECT_LT(outOfStock, listed.size());
+}
+
+// Every version of every overseas goods on the shelves can be bought in one order: its goods page's price and the
+// dearer way of sending it stay within what customs take in one order, so that the goods page, the cart and the
+// checkout agree that it is for sale. The page asks its tax once, as it opens, and keeps it whichever version is
+// chosen: it states the range of its versions' taxes, each as the fill order takes it.
+TEST_F(DemoShopOverseasTest, EveryVersionOfAnOverseasGoodsFitsOneOrderSentEitherWay)
+{
+    logIn();
+    auto limit = Decimal::fromString(DemoOverseas::transactionLimit);
+    auto rate = Decimal::fromString(DemoOverseas::defaultRate);
+    int versions = 0;
+    for (const auto& goods : DemoCatalogue::shelfGoods()) {
+        if (!goods.isOverseas || goods.isRecommended || goods.isChannel)
+            continue;
+        const auto goodsNo = goods.entry.value("goodsNo", "");
+        auto [pageLowest, pageHighest] = pageTax(call("/product/getHwgTariffDesc.jsp", { { "prodId", goodsNo } }));
+        std::optional<Decimal> lowest;
+        std::optional<Decimal> highest;
+        for (const auto& sku : goods.skus) {
+            const std::string skuID = sku.value("skuID", "");
+            SCOPED_TRACE(goodsNo + " " + skuID);
+            auto inventory = call("/product/newInventoryInquiry.jsp",
+                { { "goodsList", Json::array({ { { "goodsNo", goodsNo }, { "skuID", skuID } } }) } });
+            auto price = at(inventory, "/data/itemInfo/skuPrice");
+            ASSERT_EQ(price, DemoCatalogue::moneyText(Decimal::fromString(sku.value("price", "")))) << inventory.dump();
+            EXPECT_LE(Decimal::fromString(price) + Decimal::fromString(DemoOverseas::directFreight), limit);
+            auto tax = DemoOverseas::tariffOf(Decimal::fromString(price), rate);
+            lowest = lowest && *lowest < tax ? *lowest : tax;
+            highest = highest && tax < *highest ? *highest : tax;
+            for (const char* method : { DemoOverseas::bondedMethod, DemoOverseas::directMethod }) {
+                SCOPED_TRACE(method);
+                emptyCart();
+                auto added = call("/haiwaigou/cart/cartAdd.jsp", { { "skuID", skuID }, { "number", 1 } });
+                ASSERT_TRUE(succeeded(added) && added.value("isSubmit", "Y") != "N") << added.dump();
+                ASSERT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
+                ASSERT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } })));
+                ASSERT_TRUE(succeeded(call("/order/checkout/saveShippingmethod.jsp",
+                    { { "shippingGroups",
+                        Json::array({ { { "shippingGroupId", "HW2" }, { "shippingMethod", method } },
+                            { { "businessType", "7" } } }) } })));
+                auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "7" } });
+                auto freight = Decimal::fromString(method == DemoOverseas::directMethod ? DemoOverseas::directFreight
+                                                                                       : DemoOverseas::bondedFreight);
+                EXPECT_EQ(fill.value("rateAmount", ""), DemoCatalogue::moneyText(tax)) << fill.dump();
+                EXPECT_EQ(Decimal::fromString(fill.value("payAmount", "")), Decimal::fromString(price) + tax + freight);
+                auto submitted = call("/order/checkout/submitOrder.jsp", { { "businessType", "7" } });
+                ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+                EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", submitted.value("orderId", "") } }),
+                              "/cashierHeadInfo/payAmount"),
+                    fill.value("payAmount", ""));
+            }
+            ++versions;
+        }
+        SCOPED_TRACE(goodsNo);
+        ASSERT_TRUE(lowest && highest);
+        EXPECT_EQ(DemoCatalogue::moneyText(pageLowest), DemoCatalogue::moneyText(*lowest));
+        EXPECT_EQ(DemoCatalogue::moneyText(pageHighest), DemoCatalogue::moneyText(*highest));
+    }
+    EXPECT_GE(versions, 6);
 }
 
 // The store's own unpaid overseas order is taxed as every overseas order is: its goods' price by the rule, also in a

@@ -925,6 +925,28 @@ TEST_F(DemoShopTest, EverySuggestionOfATypedWordFindsGoods)
     }
 }
 
+// A result list's promotion row narrows the list to its goods on promotion: it heads a list only where that
+// narrowed list holds goods (no overseas accessory is on one).
+TEST_F(DemoShopTest, ASearchsPromotionRowHeadsOnlyAListWithGoodsOnPromotion)
+{
+    const struct {
+        Json query;
+        bool hasRow;
+    } rows[] = { { { { "keyWord", "手机" } }, true }, { { { "keyWord", "空调" } }, true },
+        { { { "keyWord", "48代" } }, false }, { { { "market", "21" } }, true },
+        { { { "keyWord", "手机配件" }, { "market", "21" } }, false } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.query.dump());
+        auto reply = post("https://search.tulo.example/p/wapSearch?from=searchEngineService", row.query);
+        ASSERT_FALSE(searched(row.query).empty());
+        auto promotions = reply.value("promoInfo", Json::array());
+        EXPECT_EQ(!promotions.empty(), row.hasRow) << reply.dump();
+        auto narrowed = row.query;
+        narrowed["bigPromo"] = promotions.empty() ? DemoCatalogue::storePromotion().id : promotions[0].value("id", "");
+        EXPECT_EQ(!searched(narrowed).empty(), row.hasRow);
+    }
+}
+
 TEST_F(DemoShopTest, AnOrdersFiguresAgreeFromSubmissionToThePayResultAndOnlyTheProviderPaysIt)
 {
     logIn();

@@ -245,13 +245,20 @@ TEST_F(ReturnsRoutesTest, TheAfterSalesRecordsAgreeWithTheMembersOrders)
         auto statusOf = [&](const std::string& orderId) {
             return orders.contains(orderId) ? orders[orderId].value("orderStatus", "") : "not listed";
         };
+        // A completed order is named refunded once every goods of it came back, each return refunded.
+        auto expectCompleted = [&](const std::string& orderId, const std::string& recordState, const Json& record) {
+            auto status = statusOf(orderId);
+            EXPECT_TRUE(status == "已完成" || status == "已退款") << status << " " << record.dump();
+            if (status == "已退款" && recordState != "已取消")
+                EXPECT_EQ(recordState, "退款成功") << record.dump();
+        };
 
         std::set<std::pair<std::string, std::string>> taken;
         auto applications = call("/profile/return/newReturnRecordsList.jsp",
             { { "duration", "0" }, { "returnRequestState", "0" }, { "currentPage", "1" } });
         for (const auto& record : applications.value("returnRequestList", Json::array())) {
             auto orderId = record.value("returnOrderId", "");
-            EXPECT_EQ(statusOf(orderId), "已完成") << record.dump();
+            expectCompleted(orderId, record.value("returnRequestState", ""), record);
             if (record.value("returnRequestState", "") != "已取消")
                 taken.insert({ orderId, record["orderProduct"].value("skuid", "") });
         }
@@ -260,7 +267,10 @@ TEST_F(ReturnsRoutesTest, TheAfterSalesRecordsAgreeWithTheMembersOrders)
         for (const auto& record : refunds.value("refundOrderResult", Json::array())) {
             auto orderId = record.value("associatedOrderId", "");
             bool isCancellation = record["refundOrderHistory"].value("refundType", "") == "取消订单退款";
-            EXPECT_EQ(statusOf(orderId), isCancellation ? "已取消" : "已完成") << record.dump();
+            if (isCancellation)
+                EXPECT_EQ(statusOf(orderId), "已取消") << record.dump();
+            else
+                expectCompleted(orderId, record["refundOrderHistory"].value("status", ""), record);
             // The refunded goods, by their names in the order.
             for (const auto& item : record.value("productItem", Json::array()))
                 for (const auto& product : orders[orderId].value("orderProducts", Json::array()))

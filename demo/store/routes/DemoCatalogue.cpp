@@ -8,6 +8,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoOverseas.h"
 
 #include "platform/core/Decimal.h"
 #include "platform/core/NSFileManager.h"
@@ -69,11 +70,19 @@ DemoCatalogue::ShelfGoods shelfGeneratedGoods(int index)
     item.brandId = brand.id;
     item.colour = colour.first;
     auto [lowest, larger] = shelfGeneratedPrices(category.id, index);
+    item.isOverseas = index % 10 == 7;
+    // Customs take one overseas order up to a limit of its goods and freight: the overseas shop prices each version
+    // so that one piece of it, sent the dearer way, can be bought in one order.
+    if (item.isOverseas) {
+        auto limit = Decimal::fromString(DemoOverseas::transactionLimit);
+        auto freight = Decimal::fromString(DemoOverseas::directFreight);
+        while (larger > 0 && Decimal::fromInteger(lowest + larger) + freight > limit)
+            larger -= 100;
+    }
     item.lowestPrice = lowest;
     item.sales = (index * 7) % 97;
     item.reviews = (index * 13) % 500;
     item.inStock = index % 7 != 6;
-    item.isOverseas = index % 10 == 7;
     // Every third goods is the marketplace shop's, whatever its category; the overseas shop is a marketplace shop too,
     // as its goods pages say.
     item.isMarketplace = item.isOverseas || index % 3 == 1;

@@ -44,6 +44,16 @@ inline std::string tariffText(const Decimal& tax, const Decimal& rate)
     return "¥" + tax.roundedToScale(2, RoundingMode::Plain).toString() + "（" + rateText(rate) + "）";
 }
 
+// The tax of one piece of a goods whose versions sell at several prices, as its goods page words it once for all of
+// them, cheapest to dearest: "¥571.08-582.98（税率11.9%）"; one figure where they tax alike.
+inline std::string tariffText(const Decimal& lowest, const Decimal& highest, const Decimal& rate)
+{
+    if (lowest == highest)
+        return tariffText(lowest, rate);
+    return "¥" + lowest.roundedToScale(2, RoundingMode::Plain).toString() + "-"
+        + highest.roundedToScale(2, RoundingMode::Plain).toString() + "（" + rateText(rate) + "）";
+}
+
 // Customs take one overseas order up to this value of its goods and freight; a larger one is refused at its
 // submission, as the goods page's tariff text states.
 constexpr const char* transactionLimit = "5000";

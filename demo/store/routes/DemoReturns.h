@@ -19,6 +19,11 @@ bool isWithAfterSales(DemoState& state, const std::string& user, const std::stri
 // What the member's returns of that order pay back, as a money total: each return whose goods were checked (its
 // refund decided, under way or paid), exchanges apart.
 Decimal returnedOf(const DemoCall& call, DemoState& state, const std::string& orderId);
+// The status word of a completed order (or of its parcel `group`) once its returns took back every piece of its
+// goods (gifts apart), each return refunded (退款成功): "已退款", else empty (nothing or only part of it came back, or
+// a refund is still under way, so it stays completed). The lists and the detail show it in place of "已完成".
+std::string refundedStatus(const DemoCall& call, DemoState& state, const Json& order, const Json* group = nullptr);
+inline constexpr const char* refundedWord = "已退款";
 // Adds a refund of the member's cancelled order to the refund records, on top: `amount` (a money text) paid back
 // online the way it was paid, at `time` ("2026-12-28 10:00:00"), for the order's goods lines as the order list keeps
 // them ("prodName", "quantity", "salePrice", "imageurl").

@@ -275,6 +275,10 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     // A completed order whose goods went back says what after-sales paid back, as its list row says it was refunded.
     if (DemoJson::text(head, "state") == "已完成" && !part.group && refunded > Decimal::zero())
         head["orderStatusTip"] = "已退款¥" + DemoCatalogue::moneyText(refunded) + "，详情请在“退款/售后”中查看";
+    // Its goods all back, it is named refunded as its list row is; nothing of it is left to apply for.
+    if (!giftParcel)
+        if (auto word = DemoReturns::refundedStatus(call, state, order, part.group); !word.empty())
+            head.update({ { "state", word }, { "showReturnBtn", false } });
     if (record.value("isUncollected", false))
         head["orderStatusTip"] = "商品在门店保留" + std::to_string(DemoOrderList::pickUpKeptDays) + "天未提货，订单已取消"
             + (DemoOrderList::isPaidAtStore(order) ? "" : "，已付款项已原路退回");

@@ -28,9 +28,10 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <functional>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -613,6 +614,23 @@ Json orderListShipPlan(const std::string& orderId, const Json& ships, const Json
     return plan;
 }
 
+// A split order is done once each of its parcels is, received or called off: completed when any was received.
+void orderListSettleSplit(Json& record, long long at)
+{
+    const auto& ships = record["ships"];
+    auto isDone = [](const Json& ship) {
+        auto shipState = orderListStateOf(ship);
+        return shipState == OrderListState::Completed || shipState == OrderListState::Cancelled;
+    };
+    if (record.value("state", "") != "shipped" || !std::all_of(ships.begin(), ships.end(), isDone))
+        return;
+    bool anyReceived = std::any_of(ships.begin(), ships.end(),
+        [](const Json& ship) { return orderListStateOf(ship) == OrderListState::Completed; });
+    record["state"]
+        = orderListStateNames[static_cast<size_t>(anyReceived ? OrderListState::Completed : OrderListState::Cancelled)];
+    record[anyReceived ? "receivedAt" : "cancelledAt"] = at;
+}
+
 // A shipped order (or shipment) the member did not confirm is received by itself once its confirm period is over on
 // the app's clock, the store's own orders as the run's. A shipment goes by its order's payment where it keeps none of
 // its own; the order is received with its last shipment. One paid on delivery or at a store is received only when it
@@ -647,32 +665,88 @@ void orderListReceiveWhenDue(Json& record)
     for (auto& ship : *ships) {
         receive(ship, ship.contains("paidAt") ? ship : record);
         isAllReceived = isAllReceived && ship.value("state", "") == "completed";
-        last = std::max({ last, DemoJson::integer(ship, "autoReceivedAt", 0LL), DemoJson::integer(ship, "receivedAt", 0LL) });
+        last = std::max({ last, DemoJson::integer(ship, "autoReceivedAt", 0LL),
+            DemoJson::integer(ship, "receivedAt", 0LL), DemoJson::integer(ship, "cancelledAt", 0LL) });
     }
     if (isAllReceived && record.value("state", "") == "shipped") {
         record["state"] = completed;
         record["autoReceivedAt"] = last;
     }
+    // A parcel called off uncollected leaves the order to the others.
+    orderListSettleSplit(record, last);
 }
 
 bool orderListIsCancellable(const Json& order);
 
+// The moment a pick-up order's (or parcel's) goods, waiting at the store uncollected, are no longer kept there; 0
+// for one not waiting for its collection.
+long long orderListUncollectedDue(const Json& holder, const Json& order)
+{
+    const auto& paidFrom = holder.contains("paidAt") ? holder : order;
+    auto paidAt = paidFrom.find("paidAt");
+    if (holder.value("state", "") != "shipped" || paidAt == paidFrom.end() || !paidAt->is_number_integer()
+        || !DemoOrderList::isPickUp(holder, order))
+        return 0;
+    return paidAt->get<long long>() + DemoOrderList::pickUpArrivedAfterSeconds + DemoOrderList::pickUpKeptDays * 86400;
+}
+
+// Calls the order or parcel off once its goods are no longer kept at the store; the moment it was, else 0.
+long long orderListCallOffUncollected(Json& holder, const Json& order)
+{
+    auto due = orderListUncollectedDue(holder, order);
+    if (due == 0 || orderListNow() < due)
+        return 0;
+    holder["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Cancelled)];
+    holder["cancelledAt"] = due;
+    holder["isUncollected"] = true;
+    return due;
+}
+
+// A split order's pick-up parcel left uncollected its whole keeping time is called off alone: its share of the
+// balance goes back, its share paid online is refunded the way it came, as a cancellation's.
+void orderListReleaseUncollectedParcels(DemoState& state, const std::string& user, Json& record)
+{
+    auto orderId = DemoJson::text(record, "orderId");
+    bool isReleased = false;
+    long long last = 0;
+    for (auto& ship : record["ships"]) {
+        auto due = orderListCallOffUncollected(ship, record);
+        if (due == 0)
+            continue;
+        isReleased = true;
+        last = std::max(last, due);
+        if (DemoOrderList::isPaidAtStore(record))
+            continue;
+        const auto& shares = ship.value("payShares", Json::object());
+        auto share = [&](const char* key) {
+            auto value = Decimal::fromString(DemoJson::text(shares, key));
+            return value.isNaN() ? Decimal::zero() : value;
+        };
+        auto online
+            = shares.contains("online") ? share("online") : Decimal::fromString(DemoJson::text(ship, "shipamout"));
+        if (auto balance = share("payBalance"); balance > Decimal::zero())
+            DemoMember::refund(state, user, balance, orderId, DemoClock::slashDay(static_cast<double>(due)));
+        if (!online.isNaN() && online > Decimal::zero())
+            DemoReturns::addCancellationRefund(state, user, orderId, DemoCatalogue::moneyText(online),
+                DemoClock::fullTime(static_cast<double>(due)), ship.value("shipProducts", Json::array()));
+    }
+    if (isReleased)
+        orderListSettleSplit(record, last);
+}
+
 // A pick-up order whose goods waited at the store their whole keeping time uncollected is called off by the store
 // then: what the order took of the member's goes back, and what it was paid online is refunded the way it came, as
-// a cancellation's. Only a whole order (a split order's parcels wait apart).
+// a cancellation's. A split order's parcels wait apart.
 void orderListReleaseUncollected(DemoState& state, const std::string& user, Json& record)
 {
-    auto paidAt = record.find("paidAt");
-    if (record.value("state", "") != "shipped" || record.value("isShip", "N") == "Y" || paidAt == record.end()
-        || !paidAt->is_number_integer() || !DemoOrderList::isPickUp(record))
+    if (record.value("isShip", "N") == "Y") {
+        if (record["ships"].is_array())
+            orderListReleaseUncollectedParcels(state, user, record);
         return;
-    auto due = paidAt->get<long long>() + DemoOrderList::pickUpArrivedAfterSeconds
-        + DemoOrderList::pickUpKeptDays * 86400;
-    if (orderListNow() < due)
+    }
+    auto due = orderListCallOffUncollected(record, record);
+    if (due == 0)
         return;
-    record["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Cancelled)];
-    record["cancelledAt"] = due;
-    record["isUncollected"] = true;
     auto orderId = DemoJson::text(record, "orderId");
     auto& everyone = state.section("orders");
     auto placed = everyone.is_object() ? everyone.find(user) : everyone.end();
@@ -959,12 +1033,28 @@ std::string orderListShownAmount(const Json& record, OrderListState state)
     return DemoJson::text(record, "restAmmount");
 }
 
-Json orderListReplyOrder(const Json& record, const std::set<std::string>& waitingForReview)
+// The status word of a completed order or parcel whose goods all came back ("已退款"), else empty: as the detail
+// names it.
+using OrderListRefunded = std::function<std::string(const Json& order, const Json* group)>;
+
+OrderListRefunded orderListRefundedOf(const DemoCall& call, DemoState& state)
+{
+    return [&call, &state](
+               const Json& order, const Json* group) { return DemoReturns::refundedStatus(call, state, order, group); };
+}
+
+std::string orderListShownWord(const std::string& shown, const std::string& refunded)
+{
+    return refunded.empty() ? shown : refunded;
+}
+
+Json orderListReplyOrder(
+    const Json& record, const std::set<std::string>& waitingForReview, const OrderListRefunded& refundedOf)
 {
     Json order = record;
     auto state = orderListStateOf(record);
     bool isPresale = record.value("ordertype", "") == "5";
-    order["orderStatus"] = DemoOrderList::shownStatusText(record);
+    order["orderStatus"] = orderListShownWord(DemoOrderList::shownStatusText(record), refundedOf(record, nullptr));
     order["payRemainTime"] = state == OrderListState::Unpaid || state == OrderListState::BalanceDue
         ? std::to_string(DemoOrderList::payRemaining(record))
         : "0";
@@ -993,7 +1083,8 @@ Json orderListReplyOrder(const Json& record, const std::set<std::string>& waitin
         order["orderButtons"] = Json::array();
         for (auto& ship : order["ships"]) {
             auto shipState = orderListStateOf(ship);
-            ship["shipStatus"] = DemoOrderList::shownStatusText(ship, &record);
+            ship["shipStatus"]
+                = orderListShownWord(DemoOrderList::shownStatusText(ship, &record), refundedOf(record, &ship));
             ship["shipButtons"] = orderListButtons(shipState, false);
             orderListDropReviewButton(ship["shipButtons"], waitingForReview, ship.value("shipId", ""));
             if (ship.value("hasActivation", false))
@@ -1206,7 +1297,9 @@ DemoReply orderListPage(const DemoCall& call, DemoState& state)
     }
     auto total = static_cast<long long>(matching.size());
     auto page = orderListSlice(
-        matching, currentPage, pageSize, [&](const Json* order) { return orderListReplyOrder(*order, waitingForReview); });
+        matching, currentPage, pageSize, [&, refundedOf = orderListRefundedOf(call, state)](const Json* order) {
+            return orderListReplyOrder(*order, waitingForReview, refundedOf);
+        });
     return DemoReply::json({ { "isSuccess", "Y" },
         { "pageInfo",
             { { "pagecount", (total + pageSize - 1) / pageSize }, { "totalRecords", total },
@@ -1245,6 +1338,18 @@ DemoReply orderListCancel(const DemoCall& call, DemoState& state)
     return DemoReply::json({ { "isSuccess", "Y" }, { "flag", "Y" } });
 }
 
+// Goods for a pick-up are collected at the store, so they cannot be received before they reach it.
+inline constexpr const char* orderListNotYetAtStore = "商品尚未到达自提门店，请在收到到店短信后提货";
+
+bool orderListWaitsForStore(const Json& holder, const Json& order)
+{
+    if (!DemoOrderList::isPickUp(holder, order))
+        return false;
+    const auto& paidFrom = holder.contains("paidAt") ? holder : order;
+    auto paidAt = DemoJson::integer(paidFrom, "paidAt", 0LL);
+    return paidAt > 0 && orderListNow() < paidAt + DemoOrderList::pickUpArrivedAfterSeconds;
+}
+
 DemoReply orderListConfirm(const DemoCall& call, DemoState& state)
 {
     if (auto gift = DemoGifts::confirm(call, state))
@@ -1256,7 +1361,12 @@ DemoReply orderListConfirm(const DemoCall& call, DemoState& state)
     auto groupId = DemoJson::text(body, "sgId");
     auto completed = orderListStateNames[static_cast<size_t>(OrderListState::Completed)];
     if (order->value("isShip", "N") == "Y") {
-        // Naming no shipment, the receipt is of the whole order: every shipment on its way.
+        // Naming no shipment, the receipt is of the whole order: every shipment on its way. Nothing is received
+        // while a pick-up parcel of it is still on its way to the store.
+        for (const auto& ship : (*order)["ships"])
+            if ((groupId.empty() || ship.value("shipId", "") == groupId)
+                && orderListStateOf(ship) == OrderListState::Shipped && orderListWaitsForStore(ship, *order))
+                return DemoReply::failure(orderListNotYetAtStore);
         bool isReceived = false;
         for (auto& ship : (*order)["ships"]) {
             if (!groupId.empty() && ship.value("shipId", "") != groupId)
@@ -1271,19 +1381,16 @@ DemoReply orderListConfirm(const DemoCall& call, DemoState& state)
             isReceived = true;
         }
         if (isReceived) {
-            // Its last shipment received, the order is.
-            const auto& ships = (*order)["ships"];
-            if (std::all_of(ships.begin(), ships.end(),
-                    [](const Json& ship) { return orderListStateOf(ship) == OrderListState::Completed; })) {
-                (*order)["state"] = completed;
-                (*order)["receivedAt"] = orderListNow();
-            }
+            // Its last shipment received (or called off), the order is.
+            orderListSettleSplit(*order, orderListNow());
             return orderListOk();
         }
         return DemoReply::failure(groupId.empty() ? "该订单当前状态不能确认收货" : "配送单不存在");
     }
     if (orderListStateOf(*order) != OrderListState::Shipped)
         return DemoReply::failure("该订单当前状态不能确认收货");
+    if (orderListWaitsForStore(*order, *order))
+        return DemoReply::failure(orderListNotYetAtStore);
     (*order)["state"] = completed;
     (*order)["receivedAt"] = orderListNow();
     return orderListOk();
@@ -1373,7 +1480,8 @@ Json olderListGoods(const Json& products)
 }
 
 // An order as the older list shows it: texts for flags and numbers, the buttons as "isShow…Button" flags.
-Json olderListReplyOrder(const Json& record, const std::set<std::string>& waitingForReview)
+Json olderListReplyOrder(
+    const Json& record, const std::set<std::string>& waitingForReview, const OrderListRefunded& refundedOf)
 {
     auto state = orderListStateOf(record);
     bool isPresale = record.value("ordertype", "") == "5";
@@ -1387,7 +1495,8 @@ Json olderListReplyOrder(const Json& record, const std::set<std::string>& waitin
         { "submitTime", record.value("submitTime", "") }, { "isShip", record.value("isShip", "N") },
         { "isShowSplitOrderMsg", record.value("isShowSplitOrderMsg", "N") },
         { "shipcount", record.value("shipcount", "1") }, { "isNPOPOrder", record.value("isNPOPOrder", "N") },
-        { "shopid", record.value("shopid", "") }, { "orderStatus", orderListStatusText(state) },
+        { "shopid", record.value("shopid", "") },
+        { "orderStatus", orderListShownWord(orderListStatusText(state), refundedOf(record, nullptr)) },
         { "orderTotalAmount", record.value("orderTotalAmount", "") },
         { "depositAmount", record.value("depositAmount", "") }, { "balanceAmount", record.value("balanceAmount", "") },
         { "isShowPayExpiryTime", paysOnline || isBalanceDue ? "Y" : "N" },
@@ -1402,7 +1511,8 @@ Json olderListReplyOrder(const Json& record, const std::set<std::string>& waitin
     olderListFlags(order, state, false);
     for (const auto& ship : record.value("ships", Json::array())) {
         auto shipState = orderListStateOf(ship);
-        Json group { { "shipId", ship.value("shipId", "") }, { "shipStatus", orderListStatusText(shipState) },
+        Json group { { "shipId", ship.value("shipId", "") },
+            { "shipStatus", orderListShownWord(orderListStatusText(shipState), refundedOf(record, &ship)) },
             { "shipamout", ship.value("shipamout", "") }, { "shopid", ship.value("shopid", "") },
             { "shopName", ship.value("shopName", "") }, { "activationUrl", ship.value("activationUrl", "") },
             { "isShowActivationButton", ship.value("hasActivation", false) ? "Y" : "N" },
@@ -1448,8 +1558,10 @@ DemoReply olderListPage(const DemoCall& call, DemoState& state)
         take(orderListOrders(call, state));
     }
     auto total = static_cast<long long>(matching.size());
-    auto page = orderListSlice(matching, currentPage, pageSize,
-        [&](const Json& order) { return olderListReplyOrder(order, waitingForReview); });
+    auto page = orderListSlice(
+        matching, currentPage, pageSize, [&, refundedOf = orderListRefundedOf(call, state)](const Json& order) {
+            return olderListReplyOrder(order, waitingForReview, refundedOf);
+        });
     return DemoReply::json({ { "isSuccess", "Y" }, { "pageInfo", { { "totalRecords", total } } }, { "duration", "1" },
         { "serverTime", orderListServerTime() }, { "orderlist", page } });
 }

@@ -727,18 +727,30 @@ DEMO_STORE_ROUTES(product)
             // The tax of one piece of the SKU at its goods' rate, by the rule its cart line and fill order tax it.
             // A call naming the goods alone asks for its first SKU, the one its page opens with.
             auto skuId = productBodyText(call.body(), "skuId");
-            if (const auto* product = productDemoGoods(productBodyText(call.body(), "prodId"));
-                skuId.empty() && product && !product->skus.empty())
+            const auto* product = productDemoGoods(productBodyText(call.body(), "prodId"));
+            if (skuId.empty() && product && !product->skus.empty())
                 skuId = DemoJson::text(product->skus[0], "skuID");
             // A goods of the shelves the cart does not sell states only the rate.
             const auto* goods = DemoCatalogue::cartGoodsOfSku(skuId);
             bool isSold = goods && goods->contains("appliedRate");
             auto rate = Decimal::fromString(isSold ? DemoJson::text(*goods, "appliedRate") : DemoOverseas::defaultRate);
-            auto line = isSold
-                ? DemoOverseas::tariffText(
-                      DemoOverseas::tariffOf(Decimal::fromString(DemoJson::text(*goods, "price")), rate), rate)
-                    + "/件"
-                : DemoOverseas::rateText(rate);
+            auto line = DemoOverseas::rateText(rate);
+            if (isSold) {
+                // The page asks once and keeps the line whichever version is chosen after: it states the tax of
+                // each price the goods sells at, from its cheapest version's to its dearest's.
+                auto lowest = DemoOverseas::tariffOf(Decimal::fromString(DemoJson::text(*goods, "price")), rate);
+                auto highest = lowest;
+                for (const auto& sku : product ? product->skus : Json::array()) {
+                    const auto* version = DemoCatalogue::cartGoodsOfSku(DemoJson::text(sku, "skuID"));
+                    if (!version || !version->contains("appliedRate"))
+                        continue;
+                    auto tax = DemoOverseas::tariffOf(Decimal::fromString(DemoJson::text(*version, "price")),
+                        Decimal::fromString(DemoJson::text(*version, "appliedRate")));
+                    lowest = tax < lowest ? tax : lowest;
+                    highest = highest < tax ? tax : highest;
+                }
+                line = DemoOverseas::tariffText(lowest, highest, rate) + "/件";
+            }
             return DemoReply::json({ { "isSuccess", "Y" },
                 { "desc",
                     "跨境电商综合税 = (关税 × 0 + 增值税 × 70% + 消费税 × 70%)，"

@@ -350,7 +350,8 @@ Json paged(const char* key, const Json& records, long long page, long long size)
 
 bool applied(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId);
 
-// The orders open to after-sales service: the member's completed orders and groups, in the order list's order.
+// The orders open to after-sales service: the member's completed orders and groups, in the order list's order; one
+// whose goods all came back refunded is open to none.
 DemoReply applyRecords(const DemoCall& call, DemoState& state)
 {
     Json records = Json::array();
@@ -369,10 +370,11 @@ DemoReply applyRecords(const DemoCall& call, DemoState& state)
             { "orderProducts", items } });
     };
     for (const auto& order : DemoOrderList::orders(call, state)) {
-        if (order.value("state", "") == "completed")
+        if (order.value("state", "") == "completed" && DemoReturns::refundedStatus(call, state, order).empty())
             add(order, order.value("orderId", ""), order.value("orderProducts", Json::array()));
         for (const auto& ship : order.value("ships", Json::array()))
-            if (ship.value("state", "") == "completed")
+            if (ship.value("state", "") == "completed"
+                && DemoReturns::refundedStatus(call, state, order, &ship).empty())
                 add(order, ship.value("shipId", ""), ship.value("shipProducts", Json::array()));
     }
     return DemoReply::json(paged("returnOrderList", records, pageOf(call), applyPageSize));
@@ -1368,6 +1370,31 @@ Decimal returnedOf(const DemoCall& call, DemoState& state, const std::string& or
                 && application.contains("checkedAt") && application.contains("refund"))
                 total = total + Decimal::fromString(DemoJson::text(application["refund"], "refundAmount"));
     return total;
+}
+
+std::string refundedStatus(const DemoCall& call, DemoState& state, const Json& order, const Json* group)
+{
+    const auto& record = group ? *group : order;
+    if (DemoOrderList::statusText(record) != "已完成")
+        return {};
+    std::map<std::string, long long> bought;
+    for (const auto& product : record.value(group ? "shipProducts" : "orderProducts", Json::array()))
+        if (DemoJson::integer(product, "itemType", 1) != 2)
+            bought[DemoJson::text(product, "skuid")] += returnsPiecesOf(product);
+    if (bought.empty())
+        return {};
+    auto orderId = DemoJson::text(order, "orderId");
+    auto shipId = group ? DemoJson::text(*group, "shipId") : std::string();
+    auto& mine = applicationsOf(state, call.user);
+    for (const auto* list : { &mine["applications"], &mine["seedApplications"] })
+        for (const auto& application : list->is_array() ? *list : Json::array())
+            if (application.value("orderId", "") == orderId && application.value("returnType", "1") != "2"
+                && application.value("state", "") == returnsRefunded
+                && (shipId.empty() || application.value("shipId", "") == shipId))
+                if (auto found = bought.find(application.value("skuid", "")); found != bought.end())
+                    found->second -= returnsPiecesOf(application);
+    bool isAllBack = std::all_of(bought.begin(), bought.end(), [](const auto& line) { return line.second <= 0; });
+    return isAllBack ? refundedWord : "";
 }
 
 void settleBalanceRefunds(DemoState& state, const std::string& user, Json& funds)

@@ -118,42 +118,54 @@ long long reviewStoreCount(const std::string& goodsNo)
     return 0;
 }
 
-// The store's short reviews of such a goods, newest first, all good.
-Json reviewGenerated(const std::string& goodsNo)
+// The store's short review of such a goods at that place of its list, newest first; all are good.
+Json reviewGenerated(long long index)
 {
     static const char* texts[] = { "质量不错，和描述一致。", "物流很快，包装完好。", "用了几天，很满意。",
         "性价比高，推荐购买。", "第二次购买了，放心。" };
-    Json list = Json::array();
-    auto count = reviewStoreCount(goodsNo);
-    for (long long index = 0; index < count; ++index) {
-        list.push_back({ { "appraiseId", 7000 + index }, { "gradeName", index % 2 == 0 ? "金卡会员" : "普通会员" },
-            { "gradeImage", std::string(reviewPictureBase) + "level.png" },
-            { "memberIcon", std::string(reviewPictureBase) + "avatar.png" },
-            { "appraiseName", "u***" + std::to_string(index + 1) }, { "title", "" }, { "appraiseAdvantage", "" },
-            { "appraiseDisadvantage", "" }, { "summary", texts[index % 5] },
-            { "appraiseTime", reviewTime(1 + index % 28) }, { "appraiseGrade", index % 4 == 0 ? 4 : 5 },
-            { "goodsAttr", "" }, { "showPictureId", "" }, { "showPicturesArray", Json::array() } });
-    }
-    return list;
+    return { { "appraiseId", 7000 + index }, { "gradeName", index % 2 == 0 ? "金卡会员" : "普通会员" },
+        { "gradeImage", std::string(reviewPictureBase) + "level.png" },
+        { "memberIcon", std::string(reviewPictureBase) + "avatar.png" },
+        { "appraiseName", "u***" + std::to_string(index + 1) }, { "title", "" }, { "appraiseAdvantage", "" },
+        { "appraiseDisadvantage", "" }, { "summary", texts[index % 5] }, { "appraiseTime", reviewTime(1 + index % 28) },
+        { "appraiseGrade", index % 4 == 0 ? 4 : 5 }, { "goodsAttr", "" }, { "showPictureId", "" },
+        { "showPicturesArray", Json::array() } };
 }
 
-// The goods' reviews under a filter, as pointers into the written ones it holds and the catalogue: only the page
-// shown is copied into a reply.
+// The goods' reviews under a filter, as pointers into the written ones it holds and the catalogue, then the places of
+// the generated ones chosen: those are made one at a time as they are read, since a goods can count hundreds and a
+// whole list of them built at every call (three at once on the review page) was the store's largest peak. Only the
+// page shown is copied into a reply.
 struct Reviews {
     Json written;
-    Json generated;
     std::vector<const Json*> chosen;
+    std::vector<long long> generated;
+
+    size_t size() const { return chosen.size() + generated.size(); }
+    Json at(size_t index) const
+    {
+        return index < chosen.size() ? *chosen[index] : reviewGenerated(generated[index - chosen.size()]);
+    }
+    template <typename Visit> void forEach(Visit visit) const
+    {
+        for (const auto* review : chosen)
+            visit(*review);
+        for (auto index : generated)
+            visit(reviewGenerated(index));
+    }
 };
 
 Reviews reviewsOf(DemoState& state, const std::string& goodsNo, long long filter)
 {
     Reviews reviews;
+    auto isChosen = [&](const Json& review) {
+        bool hasPictures = !review["showPicturesArray"].empty();
+        return filter == 0 || (filter == 4 && hasPictures)
+            || (filter >= 1 && filter <= 3 && reviewFilter(DemoJson::integer(review, "appraiseGrade", 0)) == filter);
+    };
     auto choose = [&](const Json& list) {
         for (const auto& review : list) {
-            bool hasPictures = !review["showPicturesArray"].empty();
-            if (filter == 0 || (filter == 4 && hasPictures)
-                || (filter >= 1 && filter <= 3
-                    && reviewFilter(DemoJson::integer(review, "appraiseGrade", 0)) == filter))
+            if (isChosen(review))
                 reviews.chosen.push_back(&review);
         }
     };
@@ -165,8 +177,10 @@ Reviews reviewsOf(DemoState& state, const std::string& goodsNo, long long filter
     } else if (const auto* own = reviewWrittenOut(goodsNo)) {
         choose(*own);
     } else {
-        reviews.generated = reviewGenerated(goodsNo);
-        choose(reviews.generated);
+        for (long long index = 0, count = reviewStoreCount(goodsNo); index < count; ++index) {
+            if (isChosen(reviewGenerated(index)))
+                reviews.generated.push_back(index);
+        }
     }
     return reviews;
 }
@@ -198,7 +212,7 @@ Json reviewShown(Json review)
 }
 
 // The page asked for: "currentPage" from 1 and "pageSize".
-Json reviewPage(const std::vector<const Json*>& all, const Json& body, long long& pages)
+Json reviewPage(const Reviews& all, const Json& body, long long& pages)
 {
     auto page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
     auto pageSize = std::max(1LL, DemoJson::number(body, "pageSize", 10));
@@ -206,7 +220,7 @@ Json reviewPage(const std::vector<const Json*>& all, const Json& body, long long
     pages = (count + pageSize - 1) / pageSize;
     Json shown = Json::array();
     for (auto index = (page - 1) * pageSize; index < std::min(count, page * pageSize); ++index)
-        shown.push_back(reviewShown(*all[static_cast<size_t>(index)]));
+        shown.push_back(reviewShown(all.at(static_cast<size_t>(index))));
     return shown;
 }
 
@@ -231,8 +245,8 @@ Digest digest(DemoState& state, const std::string& goodsNo)
 {
     Digest digest;
     long long byFilter[4] = { 0, 0, 0, 0 };
-    auto all = reviewsOf(state, goodsNo, 0);
-    for (const auto* review : all.chosen) {
+    reviewsOf(state, goodsNo, 0).forEach([&](const Json& each) {
+        const auto* review = &each;
         ++digest.count;
         auto grade = DemoJson::integer(*review, "appraiseGrade", 0);
         ++byFilter[reviewFilter(grade)];
@@ -243,7 +257,7 @@ Digest digest(DemoState& state, const std::string& goodsNo)
                 { "memberIcon", review->value("memberIcon", "") }, { "gradeImage", review->value("gradeImage", "") } };
         const auto& pictures = (*review)["showPicturesArray"];
         if (pictures.empty())
-            continue;
+            return;
         ++digest.withPictures;
         Json urls = Json::array();
         for (const auto& picture : pictures)
@@ -252,7 +266,7 @@ Digest digest(DemoState& state, const std::string& goodsNo)
             { { "userName", review->value("appraiseName", "") }, { "appraiseSummary", review->value("summary", "") },
                 { "appraiseGrade", std::to_string(grade) }, { "goodsAttr", review->value("goodsAttr", "") },
                 { "imageUrl", urls }, { "imageCount", static_cast<long long>(urls.size()) } });
-    }
+    });
     if (digest.count > 0) {
         auto share = [&](long long part) { return static_cast<int>((part * 200 + digest.count) / (digest.count * 2)); };
         digest.goodShare = share(byFilter[1]);
@@ -278,8 +292,8 @@ Json sharedReviews(DemoState& state)
         auto written = std::count_if(withPictures.written.begin(), withPictures.written.end(),
             [](const Json& review) { return !review["showPicturesArray"].empty(); });
         auto skus = DemoCatalogue::goodsPageSkus(goodsNo);
-        for (size_t index = 0; index < withPictures.chosen.size(); ++index) {
-            auto post = reviewShown(*withPictures.chosen[index]);
+        for (size_t index = 0; index < withPictures.size(); ++index) {
+            auto post = reviewShown(withPictures.at(index));
             post["goodsNo"] = goodsNo;
             post["isWritten"] = static_cast<long long>(index) < written;
             if (post.value("skuID", "").empty())
@@ -323,16 +337,15 @@ DEMO_STORE_ROUTES(review)
             auto goodsNo = DemoJson::text(body, "goodsNo");
             auto filter = DemoJson::number(body, "appraiseType", 0);
             long long counts[5] = { 0, 0, 0, 0, 0 };
-            auto all = reviewsOf(state, goodsNo, 0);
-            for (const auto* review : all.chosen) {
+            reviewsOf(state, goodsNo, 0).forEach([&](const Json& review) {
                 ++counts[0];
-                ++counts[reviewFilter(DemoJson::integer(*review, "appraiseGrade", 0))];
-                if (!(*review)["showPicturesArray"].empty())
+                ++counts[reviewFilter(DemoJson::integer(review, "appraiseGrade", 0))];
+                if (!review["showPicturesArray"].empty())
                     ++counts[4];
-            }
+            });
             long long pages = 0;
             auto chosen = reviewsOf(state, goodsNo, filter);
-            auto shown = reviewPage(chosen.chosen, body, pages);
+            auto shown = reviewPage(chosen, body, pages);
             const char* names[] = { "全部", "好评", "中评", "差评", "有图" };
             Json filters = Json::array();
             for (int index = 0; index < 5; ++index)
@@ -346,7 +359,7 @@ DEMO_STORE_ROUTES(review)
                 { "parentCategoryName", "服装" }, { "goodsName", goodsNo },
                 { "appraiseGradeArray", std::move(filters) }, { "appraiseArray", std::move(shown) },
                 { "currentPage", DemoJson::number(body, "currentPage", 1) }, { "totalPage", pages },
-                { "totalCount", static_cast<long long>(chosen.chosen.size()) },
+                { "totalCount", static_cast<long long>(chosen.size()) },
                 { "appraiseNumArray", Json::array({ counts[0], counts[1], counts[2], counts[3] }) },
                 { "appraiseNumPCTArray", Json::array({ summed.goodShare, summed.mediumShare, summed.badShare }) } });
         });
@@ -355,14 +368,14 @@ DEMO_STORE_ROUTES(review)
             auto body = call.body();
             auto all = reviewsOf(state, DemoJson::text(body, "goodsNo"), 4);
             long long pages = 0;
-            auto shown = reviewPage(all.chosen, body, pages);
+            auto shown = reviewPage(all, body, pages);
             // The buyers' show writes its ids and grades as text.
             for (auto& item : shown) {
                 item["appraiseId"] = std::to_string(DemoJson::integer(item, "appraiseId", 0LL));
                 item["appraiseGrade"] = std::to_string(DemoJson::integer(item, "appraiseGrade", 0));
                 item["gradeId"] = "1";
             }
-            return DemoReply::json({ { "isSuccess", "Y" }, { "count", static_cast<long long>(all.chosen.size()) },
+            return DemoReply::json({ { "isSuccess", "Y" }, { "count", static_cast<long long>(all.size()) },
                 { "countPage", pages }, { "appraiseArray", std::move(shown) } });
         });
 }

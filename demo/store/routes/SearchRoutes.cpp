@@ -400,9 +400,11 @@ DEMO_STORE_ROUTES(search)
         }
         reply["goodsList"] = pageGoods;
         reply["pageBar"] = { { "totalCount", total }, { "totalPage", (total + pageSize - 1) / pageSize } };
+        // The promotion row narrows the list to its goods on promotion: it heads only a list that holds some.
         const auto& promotion = DemoCatalogue::storePromotion();
-        reply["promoInfo"] = Json::array(
-            { { { "id", promotion.id }, { "text", std::string(promotion.desc) + " · 途洛自营商品参加" } } });
+        if (std::any_of(found.begin(), found.end(), [](const SearchGoods* goods) { return searchOnPromotion(*goods); }))
+            reply["promoInfo"] = Json::array(
+                { { { "id", promotion.id }, { "text", std::string(promotion.desc) + " · 途洛自营商品参加" } } });
         std::string keyword = DemoJson::string(body, "keyWord");
         for (const auto& brand : searchBrands()) {
             if (!keyword.empty() && keyword == brand.name)

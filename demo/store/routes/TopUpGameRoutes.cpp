@@ -22,6 +22,8 @@
 
 namespace {
 
+// A face value as the game sells it: its name, its sale price ("sp") and the value it tops up ("np", which the
+// order's detail shows as its 充值面额), both in fen.
 struct GameFaceValue {
     long long cateid;
     long long grtp;
@@ -29,10 +31,21 @@ struct GameFaceValue {
     long long sp;
     long long gdsc;
     long long isdef;
+    long long np;
 };
 
-const GameFaceValue gameFaceValues[] { { 101, 2, "10元", 998, 10, 1 }, { 102, 2, "30元", 1999, 0, 0 },
-    { 103, 2, "50元", 0, 10, 0 }, { 201, 4, "月卡", 3000, 5, 1 }, { 501, 5, "100元", 9900, 3, 1 } };
+const GameFaceValue gameFaceValues[] { { 101, 2, "10元", 998, 10, 1, 1000 }, { 102, 2, "30元", 1999, 0, 0, 3000 },
+    { 103, 2, "50元", 0, 10, 0, 5000 }, { 201, 4, "月卡", 3000, 5, 1, 3000 }, { 501, 5, "100元", 9900, 3, 1, 10000 } };
+
+// The value an order's face value tops up: that of the face value it bought, also for an order kept while its
+// record carried the sale price there.
+long long gameFaceValueOf(const Json& order)
+{
+    for (const auto& value : gameFaceValues)
+        if (value.cateid == DemoJson::number(order, "cateid", 0))
+            return value.np;
+    return DemoJson::number(order, "np", 0);
+}
 
 DemoReply gameFailure(long long code, const std::string& reason)
 {
@@ -171,7 +184,7 @@ DemoReply gameCreateOrder(const DemoCall& call, DemoState& state)
         { "sp", DemoJson::number(price, "sp", 0) }, { "camt", 0 }, { "taamt", DemoJson::number(price, "aamt", 0) },
         { "paytype", 1 }, { "gdid", gdid }, { "gnm", gameName(gdid) }, { "platid", platid },
         { "gpzn", platid == 2 ? "战网" : "官方平台" }, { "cateid", value->cateid }, { "cnname", value->name },
-        { "np", value->sp }, { "gdco", count }, { "grtp", value->grtp }, { "acco", DemoJson::string(body, "acco") },
+        { "np", value->np }, { "gdco", count }, { "grtp", value->grtp }, { "acco", DemoJson::string(body, "acco") },
         { "pass", DemoJson::string(body, "pass") }, { "ac", gameChoiceName(body, "acsn") },
         { "ao", gameChoiceName(body, "aosn") }, { "gat", gameAreaName(DemoJson::number(body, "areaid", 0)) },
         { "gst", gameServerName(DemoJson::number(body, "servid", 0)) } };
@@ -202,7 +215,7 @@ std::vector<Json*> gameOrders(DemoState& state, const std::string& user)
                 { "camt", ostat == 3 ? 100 : 0 }, { "taamt", ostat == 3 ? 50 : 0 },
                 { "paytype", ostat == 1 || ostat == 6 ? 0 : 1 + ostat % 3 }, { "fixed", ostat != 1 }, { "gdid", 9 },
                 { "gnm", "问道" }, { "platid", 1 }, { "gpzn", "官方平台" }, { "cateid", value.cateid },
-                { "cnname", value.name }, { "np", value.sp }, { "gdco", count }, { "grtp", 2 },
+                { "cnname", value.name }, { "np", value.np }, { "gdco", count }, { "grtp", 2 },
                 { "acco", "wd_player" + std::to_string(ostat) }, { "pass", "" }, { "ac", "QQ号" }, { "ao", "本人" },
                 { "gat", "电信区" }, { "gst", "一区" } };
             if (ostat == 5)
@@ -248,7 +261,7 @@ DemoReply gameOrderList(const DemoCall& call, DemoState& state)
         list.push_back({ { "oid", DemoJson::string(order, "oid") }, { "ots", DemoJson::number(order, "ots", 0) },
             { "gicnurl", Json::array() }, { "osum", summary.dump() }, { "ptyp", DemoJson::number(order, "paytype", 0) },
             { "pamt", DemoJson::number(order, "pp", 0) }, { "ostat", DemoJson::number(order, "ostat", 0) },
-            { "payrms", 1800 }, { "otss", "" }, { "np", DemoJson::number(order, "np", 0) } });
+            { "payrms", 1800 }, { "otss", "" }, { "np", gameFaceValueOf(order) } });
     }
     return gameSuccess({ { "len", length }, { "curpg", page }, { "tpage", (total + length - 1) / length },
         { "siteid", 1 }, { "wpon", 0 }, { "procn", 0 }, { "olst", list } });
@@ -273,8 +286,9 @@ DemoReply gameOrderDetail(const DemoCall& call, DemoState& state)
             { "platid", DemoJson::number(*order, "platid", 0) }, { "cateid", DemoJson::number(*order, "cateid", 0) } };
         for (const char* key : { "gnm", "gpzn", "acco", "pass", "ac", "ao", "gat", "gst" })
             goods[key] = DemoJson::string(*order, key);
-        for (const char* key : { "gdco", "np", "grtp" })
+        for (const char* key : { "gdco", "grtp" })
             goods[key] = DemoJson::number(*order, key, 0);
+        goods["np"] = gameFaceValueOf(*order);
         goods["gcards"] = Json::array();
         Json refunds = Json::array();
         if (auto refund = DemoJson::number(*order, "refund", 0); refund != 0)

@@ -4,6 +4,7 @@
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/UIImage.h"
 
 #include <gtest/gtest.h>
@@ -117,4 +118,57 @@ TEST_F(WebImageDownloaderTest, FailuresKeepTheirKind)
     }
 }
 
+}
+
+TEST_F(WebImageDownloaderTest, TheMemoryCacheKeepsItsPicturesWithinItsBytes)
+{
+    // Noise, so that the PNG stays about as large as its pixels: some 1.9 MB a picture, a few of which pass the bytes
+    // the cache keeps long before its count.
+    Bitmap pixels(700, 700);
+    unsigned seed = 7;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            seed = seed * 1103515245 + 12345;
+            pixels.setPixel(x, y, RGBA { uint8_t(seed >> 8), uint8_t(seed >> 16), uint8_t(seed >> 24), 255 });
+        }
+    }
+    auto big = pixels.pngData();
+    ASSERT_GT(big.size(), 1u << 20);
+    size_t count = WebImageDownloader::memoryCacheByteLimit / big.size() + 2;
+    ASSERT_LT(count, WebImageDownloader::memoryCacheLimit);
+    for (size_t index = 0; index < count; ++index)
+        backEnd.route(
+            "GET", "/big" + std::to_string(index) + ".png", FakeReply { .contentType = "image/png", .body = big });
+    auto URL = [&](size_t index) { return backEnd.baseURL() + "/big" + std::to_string(index) + ".png"; };
+    for (size_t index = 0; index < count; ++index) {
+        std::vector<Report> reports;
+        load(URL(index), reports);
+        ASSERT_TRUE(TestSupport::runUntil([&] { return !reports.empty(); }));
+        ASSERT_TRUE(reports[0].image) << index;
+    }
+    auto& downloader = WebImageDownloader::shared();
+    size_t kept = 0;
+    for (size_t index = 0; index < count; ++index)
+        kept += downloader.cachedImageForURL(URL(index)) ? 1 : 0;
+    EXPECT_EQ(kept, WebImageDownloader::memoryCacheByteLimit / big.size());
+    // The oldest went first; the newest stay.
+    EXPECT_FALSE(downloader.cachedImageForURL(URL(0)));
+    EXPECT_FALSE(downloader.cachedImageForURL(URL(1)));
+    EXPECT_TRUE(downloader.cachedImageForURL(URL(count - 1)));
+    EXPECT_TRUE(downloader.cachedImageForURL(URL(2)));
+
+    // A picture loaded again counts as the newest: the next one to go is the one after it.
+    std::vector<Report> again;
+    WebImageDownloader::shared().downloadImageWithURL(URL(2), ImageLoadOptionRefreshCached,
+        [&](const Ref<UIImage>& image, const std::optional<Error>&, ImageCacheType, bool, const std::string&) {
+            again.push_back({ image });
+        });
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !again.empty(); }));
+    backEnd.route("GET", "/last.png", FakeReply { .contentType = "image/png", .body = big });
+    std::vector<Report> last;
+    load(backEnd.baseURL() + "/last.png", last);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !last.empty(); }));
+    EXPECT_TRUE(downloader.cachedImageForURL(URL(2)));
+    EXPECT_FALSE(downloader.cachedImageForURL(URL(3)));
+    EXPECT_TRUE(downloader.cachedImageForURL(backEnd.baseURL() + "/last.png"));
 }
