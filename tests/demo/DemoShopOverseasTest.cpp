@@ -176,6 +176,11 @@ TEST_F(DemoShopOverseasTest, EveryVersionOfAnOverseasGoodsFitsOneOrderSentEither
                 SCOPED_TRACE(method);
                 emptyCart();
                 auto added = call("/haiwaigou/cart/cartAdd.jsp", { { "skuID", skuID }, { "number", 1 } });
+                // A version its page says is out of stock is not sold at all.
+                if (!goods.inStock) {
+                    EXPECT_EQ(added.value("failReason", ""), "该商品暂时无货") << added.dump();
+                    continue;
+                }
                 ASSERT_TRUE(succeeded(added) && added.value("isSubmit", "Y") != "N") << added.dump();
                 ASSERT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
                 ASSERT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } })));

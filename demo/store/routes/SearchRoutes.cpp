@@ -400,9 +400,10 @@ DEMO_STORE_ROUTES(search)
         }
         reply["goodsList"] = pageGoods;
         reply["pageBar"] = { { "totalCount", total }, { "totalPage", (total + pageSize - 1) / pageSize } };
-        // The promotion row narrows the list to its goods on promotion: it heads only a list that holds some.
+        // The promotion row narrows the list to the goods that promotion covers: it heads only a list that holds some.
         const auto& promotion = DemoCatalogue::storePromotion();
-        if (std::any_of(found.begin(), found.end(), [](const SearchGoods* goods) { return searchOnPromotion(*goods); }))
+        if (std::any_of(found.begin(), found.end(),
+                [&](const SearchGoods* goods) { return searchCarries(*goods, promotion.id); }))
             reply["promoInfo"] = Json::array(
                 { { { "id", promotion.id }, { "text", std::string(promotion.desc) + " · 途洛自营商品参加" } } });
         std::string keyword = DemoJson::string(body, "keyWord");
