@@ -38,6 +38,9 @@ bool isNew(DemoState& state, const std::string& user);
 // The member's phone number as its security records hold it now (a registered account's is its number); empty for a
 // guest (defined with the account-security routes).
 std::string phone(DemoState& state, const std::string& user);
+// The account that holds the number now: the one whose login name it is or whose phone it is bound as; empty when
+// the number is free to register or bind (defined with the account-security routes).
+std::string phoneHolder(DemoState& state, const std::string& number);
 
 // The consignee every fill order starts from: the one the checkout keeps in the user's address book, its mobile
 // masked; null when there is none (a new account before it saves an address). A member's book seeds itself here as
