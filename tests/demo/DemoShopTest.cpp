@@ -2049,6 +2049,7 @@ TEST_F(DemoShopTest, TheCouponCollectingActivityGivesTheCouponItListsOnce)
         auto ticket = walletTicket(row.id);
         ASSERT_TRUE(ticket.is_object());
         EXPECT_EQ(ticket.value("ticketAmount", ""), shown.value("couponAmount", ""));
+        EXPECT_EQ(ticket.value("ticketType", ""), shown.value("couponType", "")) << "the kind it listed";
         EXPECT_TRUE(ticket.value("ticketDesc", "").ends_with(shown.value("desc", "")));
         EXPECT_EQ(listed(row.id).value("fetchState", ""), "2");
     }
