@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -466,4 +467,72 @@ TEST_F(DemoCouponRulesTest, ADiscountVoucherExchangedOrPaidIsInTheWalletOnce)
     checkOut({ { "1000001", 1 } });
     auto offered = call("/order/checkoutV2/availableCoupon.jsp", { { "businessType", 1 } });
     EXPECT_EQ(offered.value("discountCoupnList", Json::array()).size(), 3u) << "the seeded one and the two vouchers";
+}
+
+// The own shop's goods page says its sheet's coupons are for its goods alone: one collected there covers that goods
+// (by its own code, apart from the shop's coupon of the cart's sheet), and an order reaches its "满N元" only with it.
+TEST_F(DemoCouponRulesTest, AGoodsPagesSheetCouponCoversThatGoodsAlone)
+{
+    const std::string tShirt = "1001005"; // ¥99 a piece.
+    auto sheet = [&](const Json& body) {
+        std::map<std::string, int> states;
+        for (const auto& ticket : call("/product/canGetTickets.jsp", body).value("tickets", Json::array()))
+            states[ticket.value("code", "")] = ticket.value("ticketState", -1);
+        return states;
+    };
+    struct Row {
+        const char* name;
+        std::vector<std::pair<const char*, int>> lines;
+        const char* refusal;
+        const char* deduction;
+    };
+    const Row rows[] = {
+        { "three T-shirts", { { "1001005", 3 } }, "", "20" },
+        { "two T-shirts, below", { { "1001005", 2 } }, "纯棉休闲T恤未满199元，不可使用该券", "0" },
+        { "a T-shirt beside a television", { { "1001005", 1 }, { "1000001", 1 } }, "纯棉休闲T恤未满199元，不可使用该券",
+            "0" },
+        { "a television alone", { { "1000001", 1 } }, "该券仅限纯棉休闲T恤使用", "0" },
+    };
+    int member = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        logIn("goods_sheet_" + std::to_string(++member));
+        Json page { { "productType", 0 }, { "skuId", tShirt } };
+        const std::string code = "C200-" + tShirt;
+        ASSERT_EQ(sheet(page)[code], 0);
+        ASSERT_EQ(call("/promotion/takeUpAllCoupon.jsp", { { "couponParam", code } }).value("status", ""), "Y");
+        EXPECT_EQ(sheet(page)[code], 2);
+        EXPECT_EQ(sheet({ { "productType", 0 } })["C200"], 0);
+        Json held;
+        for (const auto& coupon :
+            call("/profile/memberCouponlist.jsp", { { "status", 0 } }).value("couponTicketList", Json::array()))
+            if (coupon.value("ticketDesc", "") == "限纯棉休闲T恤使用，满199元可用")
+                held = coupon;
+        ASSERT_TRUE(held.is_object()) << "held in the sheet's words";
+        checkOut(row.lines);
+        Json type { { "businessType", "1" } };
+        auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", type);
+        auto id = held.value("ticketID", "");
+        auto entry = offeredEntry(call("/order/checkoutV2/availableCoupon.jsp", type), id);
+        ASSERT_TRUE(entry.is_object());
+        bool isUsable = std::string(row.refusal).empty();
+        EXPECT_EQ(entry.value("available", ""), isUsable ? "Y" : "N");
+        auto applied = call("/order/checkoutV2/applyCouponV2.jsp",
+            { { "businessType", "1" }, { "couponType", "1" }, { "operationType", "1" },
+                { "couponIds", Json::array({ id }) }, { "giveUpOtherProm", "Y" } });
+        EXPECT_EQ(applied.value("failReason", ""), row.refusal);
+        auto after = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", type);
+        EXPECT_EQ(money(after, "payAmount"), money(fill, "payAmount") - Decimal::fromString(row.deduction));
+        if (!isUsable)
+            continue;
+        auto submitted = call("/order/checkout/submitOrder.jsp",
+            { { "businessType", "1" },
+                { "payPassword",
+                    TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
+        ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+        auto desk = call(
+            "/cashier/queryCashierInfo.jsp", { { "orderIds", Json::array({ submitted.value("orderId", "") }) } });
+        EXPECT_EQ(Decimal::fromString(desk.value(Json::json_pointer("/cashierHeadInfo/payAmount"), "")),
+            money(after, "payAmount"));
+    }
 }

@@ -594,13 +594,17 @@ DEMO_STORE_ROUTES(coupons)
             }
             collected.push_back(code);
             // The wallet holds the coupon the sheet showed: its amount, its threshold as the fill order reads it and
-            // the validity the sheet gave it.
-            couponDemoAdd(state, call.user,
-                couponDemoCoupon("2", offered->amount, "店铺券",
-                    std::string(std::string(offered->shop) == "bbc" ? "云川数码旗舰店" : DemoCatalogue::ownShopName())
+            // the validity the sheet gave it; one from a goods page covers that goods alone, as the sheet said.
+            const auto* goods = DemoCatalogue::shopCouponGoods(code);
+            auto coupon = couponDemoCoupon("2", offered->amount, "店铺券",
+                goods ? "限" + DemoJson::string(*goods, "skuName") + "使用，满" + offered->threshold + "元可用"
+                      : std::string(std::string(offered->shop) == "bbc" ? "云川数码旗舰店" : DemoCatalogue::ownShopName())
                         + "商品满" + offered->threshold + "元可用",
-                    couponDemoDayStart(DemoCatalogue::shopCouponFromDays),
-                    couponDemoDayEnd(DemoCatalogue::shopCouponToDays)));
+                couponDemoDayStart(DemoCatalogue::shopCouponFromDays),
+                couponDemoDayEnd(DemoCatalogue::shopCouponToDays));
+            if (goods)
+                coupon["goodsNo"] = DemoJson::string(*goods, "goodsNo");
+            couponDemoAdd(state, call.user, std::move(coupon));
             return DemoReply::json({ { "isSuccess", "Y" }, { "status", "Y" }, { "isReceive", 0 }, { "msgContent", "" },
                 { "isAgain", "N" } });
         });

@@ -338,7 +338,12 @@ struct ShopCoupon {
     bool isGone; // Collected out: the sheet shows it and refuses it.
 };
 const std::vector<ShopCoupon>& shopCoupons();
+// The sheet coupon of a code: the shop's ("C200"), or one for the goods of a SKU ("C200-<skuID>").
 const ShopCoupon* shopCouponOf(const std::string& code);
+// The code a sheet gives the coupon: for the goods of that SKU when the coupon's shop sells it, else the shop's.
+std::string shopCouponCode(const ShopCoupon& coupon, const std::string& skuID);
+// The goods a sheet coupon's code is for; null for a shop's coupon.
+const Json* shopCouponGoods(const std::string& code);
 // The days from today on the app's clock that a sheet coupon is valid from and to: the sheet shows them, and the
 // coupon collected keeps them.
 inline constexpr int shopCouponFromDays = -5;

@@ -90,6 +90,8 @@ bool chooserCovers(const DemoCouponChooser::Rule& rule, const DemoCouponChooser:
         return true;
     case Covers::Shop:
         return line.shop == rule.shop;
+    case Covers::Goods:
+        return line.goodsNo == rule.goodsNo;
     case Covers::ExclusiveChannel:
         return !line.goodsNo.empty() && DemoCatalogue::isExclusiveChannelGoods(line.goodsNo);
     case Covers::Brand: {
@@ -167,8 +169,17 @@ Rule ruleOf(const Json& coupon)
     rule.threshold = chooserThreshold(coupon);
     rule.coveredName = "订单商品";
     auto has = [&](const char* words) { return desc.find(words) != std::string::npos; };
-    // A shop's name first: the marketplace shop's name has "数码" in it.
-    if (auto shop = chooserShopNamed(desc); !shop.empty()) {
+    // A goods page's coupon names its goods by number, whatever words the goods' name holds; then a shop's name: the
+    // marketplace shop's name has "数码" in it.
+    if (auto goodsNo = DemoJson::text(coupon, "goodsNo"); !goodsNo.empty()) {
+        rule.covers = Rule::Covers::Goods;
+        rule.goodsNo = goodsNo;
+        // Its words are "限<goods>使用，满N元可用".
+        auto named = desc.rfind("使用，");
+        rule.coveredName = desc.starts_with("限") && named != std::string::npos
+            ? desc.substr(std::string("限").size(), named - std::string("限").size())
+            : std::string("本商品");
+    } else if (auto shop = chooserShopNamed(desc); !shop.empty()) {
         rule.covers = Rule::Covers::Shop;
         rule.shop = shop;
         rule.coveredName = (shop == "bbc" ? std::string("云川数码旗舰店") : DemoCatalogue::ownShopName()) + "商品";

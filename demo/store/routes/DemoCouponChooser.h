@@ -48,14 +48,15 @@ OrderGoods orderGoodsOf(const Json& lines);
 // An order measured by its amount alone (a presale's deposit), which only a coupon of no goods' kind covers.
 OrderGoods wholeOrder(const Decimal& amount);
 
-// A coupon's rule, read from its words: the goods it covers (every goods, a category's, a brand's, a shop's or the
-// mobile-exclusive channel's) and the least those goods must come to ("满N元").
+// A coupon's rule, read from its words: the goods it covers (every goods, a category's, a brand's, a shop's, the
+// mobile-exclusive channel's, or the one goods its "goodsNo" names) and the least those goods must come to ("满N元").
 struct Rule {
-    enum class Covers { Everything, Categories, Brand, Shop, ExclusiveChannel };
+    enum class Covers { Everything, Categories, Brand, Shop, ExclusiveChannel, Goods };
     Covers covers { Covers::Everything };
     std::vector<std::string> categories; // First-level category ids.
     std::string brandId; // The catalogue's brand id.
     std::string shop; // The goods' "shop".
+    std::string goodsNo; // The one goods a goods page's sheet coupon is for (its "goodsNo").
     std::string coveredName; // "家电商品", "数码商品"...: the goods it covers, as the store's refusals name them.
     Decimal threshold;
 };

@@ -31,10 +31,25 @@ const std::vector<ShopCoupon>& shopCoupons()
 
 const ShopCoupon* shopCouponOf(const std::string& code)
 {
+    auto base = code.substr(0, code.find('-'));
     for (const auto& coupon : shopCoupons())
-        if (code == coupon.code)
+        if (base == coupon.code)
             return &coupon;
     return nullptr;
+}
+
+std::string shopCouponCode(const ShopCoupon& coupon, const std::string& skuID)
+{
+    const auto* goods = skuID.empty() ? nullptr : cartGoodsOfSku(skuID);
+    if (!goods || DemoJson::string(*goods, "shop") != coupon.shop)
+        return coupon.code;
+    return std::string(coupon.code) + "-" + skuID;
+}
+
+const Json* shopCouponGoods(const std::string& code)
+{
+    auto dash = code.find('-');
+    return dash == std::string::npos ? nullptr : cartGoodsOfSku(code.substr(dash + 1));
 }
 
 }
@@ -62,15 +77,18 @@ DEMO_STORE_ROUTES(goodsSide)
             auto collected = call.user.empty()
                 ? Json::array()
                 : DemoMember::ownList(demoState.section("couponSheet"), "collected", call.user);
-            // The sheet offers the coupons of the shop that sells the goods, each as the wallet then holds it.
+            // The sheet offers the coupons of the shop that sells the goods, each as the wallet then holds it. The
+            // own shop's goods page says its coupons are for its goods alone, so there each code names the goods.
+            auto skuID = marketplace ? std::string() : DemoJson::string(body, "skuId");
             int number = 0;
             for (const auto& coupon : DemoCatalogue::shopCoupons()) {
                 if (std::string(coupon.shop) != kind)
                     continue;
+                auto code = DemoCatalogue::shopCouponCode(coupon, skuID);
                 bool isCollected = collected.is_array()
-                    && std::find(collected.begin(), collected.end(), coupon.code) != collected.end();
+                    && std::find(collected.begin(), collected.end(), code) != collected.end();
                 tickets.push_back({ { "ticketName", "店铺券" + std::to_string(++number) },
-                    { "activeId", "A" + std::string(coupon.code).substr(1) }, { "code", coupon.code },
+                    { "activeId", "A" + std::string(coupon.code).substr(1) }, { "code", code },
                     { "denomination", coupon.amount }, { "currentNum", coupon.isGone ? "0" : "100" },
                     { "ticketState",
                         isCollected         ? 2
