@@ -467,6 +467,23 @@ TEST_F(DemoCouponRulesTest, ADiscountVoucherExchangedOrPaidIsInTheWalletOnce)
     checkOut({ { "1000001", 1 } });
     auto offered = call("/order/checkoutV2/availableCoupon.jsp", { { "businessType", 1 } });
     EXPECT_EQ(offered.value("discountCoupnList", Json::array()).size(), 3u) << "the seeded one and the two vouchers";
+    // "每笔订单限用一张": the second voucher chosen replaces the first, and the order charges what the fill order shows.
+    auto fill = [&] { return call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", 1 } }); };
+    auto before = money(fill(), "payAmount");
+    int chosen = 0;
+    for (const auto& voucher : offered.value("discountCoupnList", Json::array())) {
+        if (!voucher.value("couponDesc", "").starts_with("星酷券"))
+            continue;
+        ASSERT_TRUE(succeeded(call("/order/checkoutV2/applyCouponV2.jsp",
+            { { "businessType", 1 }, { "couponType", "1" }, { "operationType", "1" },
+                { "couponIds", Json::array({ voucher.value("couponId", "") }) }, { "giveUpOtherProm", "Y" } })));
+        auto shown = fill();
+        EXPECT_EQ(money(shown, "payAmount"), before - money(shown, "usedTicketAmount"));
+        EXPECT_EQ(money(shown, "usedTicketAmount"), Decimal::fromString(voucher.value("couponAmount", "")))
+            << "one voucher an order";
+        ++chosen;
+    }
+    EXPECT_EQ(chosen, 2);
 }
 
 // The own shop's goods page says its sheet's coupons are for its goods alone: one collected there covers that goods
