@@ -517,6 +517,9 @@ TEST_F(DemoCouponRulesTest, AGoodsPagesSheetCouponCoversThatGoodsAlone)
         Json page { { "productType", 0 }, { "skuId", tShirt } };
         const std::string code = "C200-" + tShirt;
         ASSERT_EQ(sheet(page)[code], 0);
+        // A code no sheet gave is no coupon: neither a goods the shop does not sell nor a made-up one.
+        for (const char* made : { "C200-2000001", "C200-x", "C200-" })
+            EXPECT_FALSE(succeeded(call("/promotion/takeUpAllCoupon.jsp", { { "couponParam", made } }))) << made;
         ASSERT_EQ(call("/promotion/takeUpAllCoupon.jsp", { { "couponParam", code } }).value("status", ""), "Y");
         EXPECT_EQ(sheet(page)[code], 2);
         EXPECT_EQ(sheet({ { "productType", 0 } })["C200"], 0);

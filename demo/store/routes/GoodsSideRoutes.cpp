@@ -31,10 +31,15 @@ const std::vector<ShopCoupon>& shopCoupons()
 
 const ShopCoupon* shopCouponOf(const std::string& code)
 {
-    auto base = code.substr(0, code.find('-'));
-    for (const auto& coupon : shopCoupons())
-        if (base == coupon.code)
-            return &coupon;
+    auto dash = code.find('-');
+    for (const auto& coupon : shopCoupons()) {
+        if (code.substr(0, dash) != coupon.code)
+            continue;
+        // A goods' code is only one its sheet gives: a SKU its shop sells, so no made-up code is another coupon.
+        if (dash != std::string::npos && shopCouponCode(coupon, code.substr(dash + 1)) != code)
+            return nullptr;
+        return &coupon;
+    }
     return nullptr;
 }
 
