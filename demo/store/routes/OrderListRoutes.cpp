@@ -702,11 +702,27 @@ long long orderListCallOffUncollected(Json& holder, const Json& order)
     return due;
 }
 
-// A split order's pick-up parcel left uncollected its whole keeping time is called off alone: its share of the
-// balance goes back, its share paid online is refunded the way it came, as a cancellation's.
+// The order's entry as its submission kept it (what it took of the member's), or null.
+Json* orderListSubmittedOf(DemoState& state, const std::string& user, const std::string& orderId)
+{
+    auto& everyone = state.section("orders");
+    auto placed = everyone.is_object() ? everyone.find(user) : everyone.end();
+    if (placed == everyone.end() || !placed->is_array())
+        return nullptr;
+    for (auto& order : *placed)
+        if (DemoJson::text(order, "orderId") == orderId)
+            return &order;
+    return nullptr;
+}
+
+// A split order's pick-up parcel left uncollected its whole keeping time is called off alone: its shares of the
+// balance, the wallet and the prepaid cards go back, its share paid online is refunded the way it came, as a
+// cancellation's. The coupons and the 闪星 were reached by the whole order: they go back once every parcel is called
+// off, with the order.
 void orderListReleaseUncollectedParcels(DemoState& state, const std::string& user, Json& record)
 {
     auto orderId = DemoJson::text(record, "orderId");
+    auto* submitted = orderListSubmittedOf(state, user, orderId);
     bool isReleased = false;
     long long last = 0;
     for (auto& ship : record["ships"]) {
@@ -724,14 +740,24 @@ void orderListReleaseUncollectedParcels(DemoState& state, const std::string& use
         };
         auto online
             = shares.contains("online") ? share("online") : Decimal::fromString(DemoJson::text(ship, "shipamout"));
-        if (auto balance = share("payBalance"); balance > Decimal::zero())
+        if (submitted)
+            DemoMember::giveBackShare(state, user, orderId, *submitted, shares, static_cast<double>(due));
+        else if (auto balance = share("payBalance"); balance > Decimal::zero())
             DemoMember::refund(state, user, balance, orderId, DemoClock::slashDay(static_cast<double>(due)));
         if (!online.isNaN() && online > Decimal::zero())
             DemoReturns::addCancellationRefund(state, user, orderId, DemoCatalogue::moneyText(online),
                 DemoClock::fullTime(static_cast<double>(due)), ship.value("shipProducts", Json::array()));
     }
-    if (isReleased)
-        orderListSettleSplit(record, last);
+    if (!isReleased)
+        return;
+    orderListSettleSplit(record, last);
+    // Every parcel called off, the order is: what it still holds of the member's (its coupons, its 闪星) goes back,
+    // once, though the cancellations' settlement may have closed it as paid while its parcels were on their way.
+    if (submitted && record.value("state", "") == "cancelled" && !submitted->contains("returnedAt")) {
+        (*submitted)["isSettled"] = true;
+        (*submitted)["returnedAt"] = last;
+        DemoMember::giveBack(state, user, orderId, *submitted, static_cast<double>(last));
+    }
 }
 
 // A pick-up order whose goods waited at the store their whole keeping time uncollected is called off by the store
@@ -748,18 +774,12 @@ void orderListReleaseUncollected(DemoState& state, const std::string& user, Json
     if (due == 0)
         return;
     auto orderId = DemoJson::text(record, "orderId");
-    auto& everyone = state.section("orders");
-    auto placed = everyone.is_object() ? everyone.find(user) : everyone.end();
-    const Json* submitted = nullptr;
-    for (auto& order : placed != everyone.end() && placed->is_array() ? *placed : Json::array()) {
-        if (DemoJson::text(order, "orderId") != orderId)
-            continue;
+    auto* submitted = orderListSubmittedOf(state, user, orderId);
+    if (submitted) {
         // Marked settled, so that the cancellations' settlement gives nothing back a second time.
-        order["isSettled"] = true;
-        order["returnedAt"] = due;
-        DemoMember::giveBack(state, user, orderId, order, static_cast<double>(due));
-        submitted = &order;
-        break;
+        (*submitted)["isSettled"] = true;
+        (*submitted)["returnedAt"] = due;
+        DemoMember::giveBack(state, user, orderId, *submitted, static_cast<double>(due));
     }
     if (DemoOrderList::isPaidAtStore(record))
         return;
