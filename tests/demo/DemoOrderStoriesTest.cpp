@@ -633,3 +633,45 @@ TEST_F(DemoOrderStoriesTest, AnUnpaidOrderWasPlacedWhenItsTimeToPayBegan)
         }
     }
 }
+
+// A split order is in one state as a whole and each parcel in its own, whichever list or detail reads it: the whole
+// order's detail (opened without a parcel) says what its list row says, never its first parcel's state, also as the
+// clock receives its parcels, in the older list's own order and in the order list's.
+TEST_F(DemoOrderStoriesTest, ASplitOrderIsInOneStateWholeAndEachParcelInItsOwn)
+{
+    logIn();
+    auto rowOf = [&](const char* path, const std::string& orderId) {
+        for (const auto& order : call(path, { { "orderType", 1 }, { "orderStatus", 1 }, { "pageSize", 100 } })
+                                     .value("orderlist", Json::array()))
+            if (order.value("orderId", "") == orderId)
+                return order;
+        return Json::object();
+    };
+    rowOf("/profile/order/newUserOrderListView.jsp", "5100000104");
+    changeOrder("5100000104", [](Json& order) { order["ships"][0]["state"] = "completed"; });
+    const struct {
+        const char* what;
+        double later;
+        const char* whole;
+    } rows[] = {
+        { "a parcel received, the others on their way", 0, "已出库" },
+        { "past the confirm period", static_cast<double>(DemoOrderList::autoReceivedAfterSeconds), "已完成" },
+    };
+    const std::pair<const char*, const char*> orders[] = { { "5100000201", "/profile/order/userOrderListView.jsp" },
+        { "5100000104", "/profile/order/newUserOrderListView.jsp" } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Clock::advance(row.later);
+        for (const auto& [orderId, path] : orders) {
+            SCOPED_TRACE(orderId);
+            auto listed = rowOf(path, orderId);
+            auto ships = listed.value("ships", Json::array());
+            ASSERT_GE(ships.size(), 2u) << listed.dump();
+            EXPECT_EQ(stateOf(orderId), row.whole);
+            EXPECT_EQ(listed.value("orderStatus", ""), row.whole);
+            EXPECT_EQ(stateOf(orderId, ships[0].value("shipId", "")), "已完成");
+            for (const auto& ship : ships)
+                EXPECT_EQ(stateOf(orderId, ship.value("shipId", "")), ship.value("shipStatus", ""));
+        }
+    }
+}
