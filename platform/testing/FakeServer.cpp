@@ -24,7 +24,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <deque>
-#include <list>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -54,7 +53,11 @@ constexpr const char* stashedContentTypeField = "X-Fake-Back-End-Content-Type";
 // own until the connection ends. So that a connection never waits for a thread whose connection only sits open,
 // the bound is on threads at work, not on open connections: a connection that finds every thread busy gets a thread
 // of its own past the bound as soon as a thread sits between two requests of a kept connection, and a thread past
-// the bound ends with its connection.
+// the bound leaves the pool with its connection.
+//
+// A thread that leaves is parked, not ended, and the next thread the pool needs is a parked one woken: a walk opens
+// and closes connections all along, and each thread started and ended left its heap's pages behind in the process
+// (about a hundred threads in a thousand commands). The threads at once are never more than before.
 class OnDemandThreadPool final : public httplib::TaskQueue {
 public:
     OnDemandThreadPool(
@@ -72,7 +75,6 @@ public:
     {
         {
             std::lock_guard lock(_mutex);
-            joinEndedThreadsLocked();
             _jobs.push_back(std::move(job));
             startThreadForWaitingConnectionLocked();
         }
@@ -86,8 +88,9 @@ public:
             _isShuttingDown = true;
         }
         _jobArrived.notify_all();
-        // No thread is added or removed once shutting down (the accept loop, which enqueues, has ended), so the list
-        // is stable here.
+        _parkedThreadWoken.notify_all();
+        // No thread is added once shutting down (the accept loop, which enqueues, has ended), so the list is stable
+        // here.
         for (auto& thread : _threads)
             thread.join();
     }
@@ -108,8 +111,6 @@ public:
     }
 
 private:
-    using Threads = std::list<std::thread>;
-
     void leaveBetweenRequestsLocked()
     {
         if (_isBetweenRequests) {
@@ -126,25 +127,37 @@ private:
             startThreadLocked();
     }
 
-    size_t liveThreadsLocked() const { return _threads.size() - _endedThreads.size(); }
+    size_t liveThreadsLocked() const { return _threads.size() - _parkedThreads; }
 
+    // A parked thread woken when there is one, else a new thread; either counts as live at once.
     void startThreadLocked()
     {
-        auto entry = _threads.emplace(_threads.end());
-        *entry = std::thread([this, entry] { work(entry); });
-    }
-
-    // The threads past the bound that have ended are joined (each has returned or is returning from work).
-    void joinEndedThreadsLocked()
-    {
-        for (auto entry : _endedThreads) {
-            entry->join();
-            _threads.erase(entry);
+        if (_parkedThreads > 0) {
+            --_parkedThreads;
+            ++_wakeRequests;
+            _parkedThreadWoken.notify_one();
+            return;
         }
-        _endedThreads.clear();
+        _threads.emplace_back([this] { work(); });
     }
 
-    void work(Threads::iterator entry)
+    // Waits, out of the pool, until the pool wants a thread again (true) or shuts down (false).
+    bool parkLocked(std::unique_lock<std::mutex>& lock)
+    {
+        ++_parkedThreads;
+        if (_idle) {
+            lock.unlock();
+            _idle();
+            lock.lock();
+        }
+        _parkedThreadWoken.wait(lock, [this] { return _wakeRequests > 0 || _isShuttingDown; });
+        if (_wakeRequests == 0)
+            return false;
+        --_wakeRequests;
+        return true;
+    }
+
+    void work()
     {
         std::unique_lock lock(_mutex);
         while (true) {
@@ -167,12 +180,10 @@ private:
             _servingNanoseconds.fetch_add(threadCpuNanoseconds() - start, std::memory_order_relaxed);
             lock.lock();
             leaveBetweenRequestsLocked();
-            // A thread started past the bound for a connection that would have waited ends with its work; the
-            // shutdown joins it if it comes first.
-            if (liveThreadsLocked() > _maximumThreads && _jobs.empty() && !_isShuttingDown) {
-                _endedThreads.push_back(entry);
+            // A thread started past the bound for a connection that would have waited leaves with its work; the
+            // shutdown ends it if it comes first.
+            if (liveThreadsLocked() > _maximumThreads && _jobs.empty() && !_isShuttingDown && !parkLocked(lock))
                 return;
-            }
         }
     }
 
@@ -189,8 +200,10 @@ private:
     std::mutex _mutex;
     std::condition_variable _jobArrived; // Waited on under _mutex: a job, or the stop.
     std::deque<std::function<void()>> _jobs; // Guarded by _mutex.
-    Threads _threads; // Guarded by _mutex until the shutdown.
-    std::vector<Threads::iterator> _endedThreads; // Guarded by _mutex: threads of _threads that ended, not joined.
+    std::vector<std::thread> _threads; // Guarded by _mutex until the shutdown.
+    std::condition_variable _parkedThreadWoken; // Waited on under _mutex: a wake request, or the stop.
+    size_t _parkedThreads { 0 }; // Guarded by _mutex: threads of _threads parked and not asked to wake.
+    size_t _wakeRequests { 0 }; // Guarded by _mutex: wakes asked for that no parked thread has taken yet.
     size_t _idleThreads { 0 }; // Guarded by _mutex.
     // Threads whose connection stays open after a reply, waiting for its next request. Guarded by _mutex.
     size_t _threadsBetweenRequests { 0 };

@@ -4,6 +4,7 @@
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
@@ -320,4 +321,45 @@ TEST_F(DemoAccountSideTest, AnIdNumberHasAKindsSubsidyOnceWhicheverAccountUsesIt
     ASSERT_EQ(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", lastOrder } }).value("isSuccess", ""), "Y");
     subsidyCheckout(newAccount, "110101199205061111");
     EXPECT_FALSE(DemoFinance::moneyOf(subsidyDetail().value("allowanceAmount", "")).isZero());
+}
+
+TEST_F(DemoAccountSideTest, OnePhoneNumberIsOneAccountsWhetherBoundOrRegistered)
+{
+    auto phoneOf = [&](const std::string& user) {
+        std::string phone;
+        store->changeState([&](DemoState& state) { phone = DemoMember::phone(state, user); });
+        return phone;
+    };
+    auto bind = [](const std::string& mobile) {
+        return call("/profile/validateMobileVerifictioncode.jsp", { { "mobile", mobile }, { "verifyCode", "246810" } });
+    };
+    ASSERT_TRUE(logIn("tulo_demo"));
+    auto own = phoneOf("tulo_demo");
+    ASSERT_FALSE(own.empty());
+    struct Case {
+        std::string mobile;
+        const char* refusal;
+    };
+    for (const auto& row : { Case { newAccount, "该手机号已被其他账户绑定" },
+             Case { phoneOf("buyer01"), "该手机号已被其他账户绑定" }, Case { "12345", "请输入正确的手机号" },
+             Case { own, nullptr }, Case { "13700004444", nullptr } }) {
+        SCOPED_TRACE(row.mobile);
+        auto before = phoneOf("tulo_demo");
+        auto reply = bind(row.mobile);
+        if (row.refusal) {
+            EXPECT_EQ(reply.value("failReason", ""), row.refusal) << reply.dump();
+            EXPECT_EQ(phoneOf("tulo_demo"), before) << "a refused binding keeps the phone";
+        } else {
+            EXPECT_EQ(reply.value("isSuccess", ""), "Y") << reply.dump();
+            EXPECT_EQ(phoneOf("tulo_demo"), row.mobile);
+        }
+    }
+
+    // The number bound now has its account: nobody registers it, and buyer01 cannot bind it either.
+    auto code = call("/profile/generateMobileVerifictioncode.jsp",
+        { { "mobile", "13700004444" }, { "operateType", "11" }, { "c", "" } });
+    EXPECT_EQ(code.value("isSuccess", ""), "N") << code.dump();
+    ASSERT_TRUE(logIn("buyer01"));
+    EXPECT_EQ(bind("13700004444").value("isSuccess", ""), "N");
+    EXPECT_EQ(phoneOf("tulo_demo"), "13700004444");
 }

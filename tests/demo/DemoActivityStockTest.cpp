@@ -317,18 +317,30 @@ TEST_F(DemoActivityStockTest, APresaleBooksFromItsAllotmentWithinEachMembersLimi
     EXPECT_EQ(page(), "200 有货");
 }
 
-// An activity's stock is its own allotment: the white M T-shirt the store has none of is 无货 with no pieces on its
-// goods page and is refused by the ordinary cart, while the group buy that set pieces aside sells them on its page,
+// An activity's stock is its own allotment: the white M T-shirt the store has none of, like every goods the shelves
+// mark 无货, is 无货 with no pieces on its goods page and is refused by the ordinary cart, while the group buy that set pieces aside sells them on its page,
 // its stock and its single cart.
 TEST_F(DemoActivityStockTest, AGoodsTheStoreHasNoneOfIsSoldOnlyFromAnActivitysOwnAllotment)
 {
     logIn("tulo_demo");
-    auto ordinary = call("/product/newInventoryInquiry.jsp",
-        { { "goodsList", Json::array({ { { "goodsNo", "P1001" }, { "skuID", "1001004" } } }) } })
-                        .value(Json::json_pointer("/data/itemInfo"), Json::object());
-    EXPECT_EQ(std::to_string(ordinary.value("stockNum", -1LL)) + " " + ordinary.value("stockStateDesc", ""), "0 无货");
-    auto added = call("/order/cart/cartAdd.jsp", { { "skuID", "1001004" }, { "number", 1 } });
-    EXPECT_EQ(added.value("isSubmit", "") + " " + added.value("failReason", ""), "N 该商品暂时无货");
+    // The goods page's own SKU, and the shelves' generated goods of the store's shop and of the overseas shop.
+    struct Row {
+        const char* goodsNo;
+        const char* skuID;
+        const char* cartAdd;
+    };
+    for (const auto& row : { Row { "P1001", "1001004", "/order/cart/cartAdd.jsp" },
+             Row { "S1006", "SK1006", "/order/cart/cartAdd.jsp" },
+             Row { "S1027", "SK1027", "/haiwaigou/cart/cartAdd.jsp" } }) {
+        SCOPED_TRACE(row.goodsNo);
+        auto ordinary = call("/product/newInventoryInquiry.jsp",
+            { { "goodsList", Json::array({ { { "goodsNo", row.goodsNo }, { "skuID", row.skuID } } }) } })
+                            .value(Json::json_pointer("/data/itemInfo"), Json::object());
+        EXPECT_EQ(std::to_string(ordinary.value("stockNum", -1LL)) + " " + ordinary.value("stockStateDesc", ""),
+            "0 无货");
+        auto added = call(row.cartAdd, { { "skuID", row.skuID }, { "number", 1 } });
+        EXPECT_EQ(added.value("isSubmit", "") + " " + added.value("failReason", ""), "N 该商品暂时无货");
+    }
     EXPECT_EQ(stockOf("/product/newInventoryInquiry.jsp",
                   { { "activityId", "TG1" }, { "goodsNo", "P1001" }, { "skuID", "1001004" }, { "itemFlag", 3 } }),
         "20 有货");

@@ -380,3 +380,90 @@ TEST_F(DemoCouponRulesTest, ASheetsCouponIsHeldAsShownAndApartFromTheSeededOneOf
     EXPECT_EQ(held(after, "途洛自营商品满199元可用").value("ticketID", ""), collected.value("ticketID", ""));
     EXPECT_EQ(after.size() + 1, before.size());
 }
+
+// A coupon is used, given back and counted by its id: no two of the wallet's coupons share one, across its three tabs,
+// for the demo's member (its seeded coupons) and a new account, before and after an order uses one and its
+// cancellation gives it back.
+TEST_F(DemoCouponRulesTest, NoTwoOfTheWalletsCouponsShareAnIdAcrossItsTabs)
+{
+    auto ids = [&] {
+        std::vector<std::string> all;
+        for (long status = 0; status <= 2; ++status)
+            for (long page = 1; page <= 5; ++page)
+                for (const auto& coupon :
+                    call("/profile/memberCouponlist.jsp", { { "status", status }, { "currentPage", page } })
+                        .value("couponTicketList", Json::array()))
+                    all.push_back(coupon.value("ticketID", ""));
+        return all;
+    };
+    auto expectDistinct = [](std::vector<std::string> all) {
+        std::sort(all.begin(), all.end());
+        EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end()) << "shared by two coupons";
+        return all.size();
+    };
+    for (const char* who : { "tulo_demo", "tulo_fresh" }) {
+        SCOPED_TRACE(who);
+        logIn(who);
+        ASSERT_TRUE(succeeded(call("/profile/fetchCoupon.jsp", { { "couponId", "C-1" } })));
+        auto held = expectDistinct(ids());
+        EXPECT_GE(held, 1U);
+        checkOut({ { "1000001", 1 } });
+        ASSERT_TRUE(succeeded(call("/order/checkoutV2/applyCouponV2.jsp",
+            { { "couponType", "5" }, { "operationType", "1" }, { "couponIds", Json::array({ "FCC-1" }) } })));
+        auto orderId = call("/order/checkout/submitOrder.jsp").value("orderId", "");
+        ASSERT_FALSE(orderId.empty());
+        EXPECT_EQ(expectDistinct(ids()), held) << "the used coupon moved tabs";
+        ASSERT_TRUE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } })));
+        EXPECT_EQ(expectDistinct(ids()), held);
+    }
+}
+
+// A discount voucher is in the member's wallet as soon as it is exchanged, or once its order is paid, once, and the
+// fill order's chooser offers it among its 星库券.
+TEST_F(DemoCouponRulesTest, ADiscountVoucherExchangedOrPaidIsInTheWalletOnce)
+{
+    logIn("tulo_demo");
+    auto vouchers = [&] {
+        std::vector<std::string> found;
+        for (long page = 1; page <= 5; ++page)
+            for (const auto& coupon :
+                call("/profile/memberCouponlist.jsp", { { "status", 0 }, { "currentPage", page } })
+                    .value("couponTicketList", Json::array()))
+                if (coupon.value("ticketDesc", "").starts_with("星酷券"))
+                    found.push_back(coupon.value("ticketAmount", ""));
+        return found;
+    };
+    struct Row {
+        const char* step;
+        std::vector<std::string> held;
+    };
+    std::string orderId;
+    const std::function<void()> steps[] = {
+        [&] {},
+        [&] {
+            ASSERT_TRUE(succeeded(call(
+                "/profile/point/pointConvertDiscountCoupon.jsp", { { "productId", "G-ZKQ50" }, { "skuId", "ZKQ50" } })));
+        },
+        [&] {
+            orderId = call("/discountTicket/cart/discountTicketPurchase.jsp",
+                { { "skuID", "ZKQ100" }, { "goodsNo", "G-ZKQ100" } })
+                          .value("orderId", "");
+            ASSERT_FALSE(orderId.empty());
+        },
+        [&] { store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); }); },
+        [&] {
+            start();
+            logIn("tulo_demo");
+        },
+    };
+    const Row rows[] = { { "before", {} }, { "exchanged", { "50" } }, { "bought, unpaid", { "50" } },
+        { "paid", { "100", "50" } }, { "after a restart", { "100", "50" } } };
+    for (size_t index = 0; index < std::size(rows); ++index) {
+        SCOPED_TRACE(rows[index].step);
+        steps[index]();
+        EXPECT_EQ(vouchers(), rows[index].held);
+    }
+    checkOut({ { "1000001", 1 } });
+    auto offered = call("/order/checkoutV2/availableCoupon.jsp", { { "businessType", 1 } });
+    EXPECT_EQ(offered.value("discountCoupnList", Json::array()).size(), 3u) << "the seeded one and the two vouchers";
+}

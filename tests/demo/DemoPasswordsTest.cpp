@@ -204,3 +204,55 @@ TEST_F(DemoPasswordsTest, EachDemoMemberLogsInWithItsPasswordAsItsOwnMember)
         EXPECT_EQ(figures.value("balance", "") != "0.00", row.hasMoney) << figures.value("balance", "");
     }
 }
+
+TEST_F(DemoPasswordsTest, AnAccountLogsInByThePhoneItIsBoundToNowWithItsOwnPassword)
+{
+    restartOnStateFile();
+    auto whoIsIn = [] {
+        auto profile = call("/profile/userAutoLogin.jsp", Json::object());
+        return profile.value("loginName", "") + " " + profile.value("mobile", "");
+    };
+    auto bindCard = [] {
+        auto key = TLBCommonCrypto::keyOf3DES();
+        auto sign = TLBCommonCrypto::md5Encrypt(
+            std::string("8800123") + "246800" + TLBCommonCrypto::keyOfLoginSign() + "k7Q");
+        return call("/profile/hqmMobileBind.jsp",
+            { { "loginName", TLBCommonCrypto::desEncrypt("8800123", key).value_or("") },
+                { "passWord", TLBCommonCrypto::desEncrypt("246800", key).value_or("") },
+                { "sign", sign.value_or("") } })
+            .value("isSuccess", "");
+    };
+    // Before its binding the card's phone is nobody's login.
+    EXPECT_EQ(logInWith("13900005678", "246800"), "N");
+    ASSERT_EQ(bindCard(), "Y");
+    auto code = call("/profile/generateMobileVerifictioncode.jsp",
+        { { "mobile", "13900005678" }, { "operateType", "11" }, { "c", "" } });
+    EXPECT_EQ(code.value("failCode", ""), "E0002") << "the bound phone is no longer free to register";
+    struct Case {
+        const char* name;
+        const char* password;
+        const char* outcome;
+        const char* member;
+    };
+    for (const auto& row : { Case { "13800001234", "Tulo2026", "Y", "tulo_demo 13800001234" },
+             Case { "13800002345", "Tulo2026", "Y", "buyer01 13800002345" },
+             Case { "13900005678", "246800", "Y", "hqm_8800123 13900005678" },
+             Case { "13800001234", "246800", "N", nullptr }, Case { "13900009999", "Tulo2026", "N", nullptr } }) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(logInWith(row.name, row.password), row.outcome);
+        if (row.member)
+            EXPECT_EQ(whoIsIn(), row.member);
+    }
+
+    // The card's account changes its password from the card's, and its phone logs in with the new one.
+    ASSERT_EQ(logInWith("13900005678", "246800"), "Y");
+    auto key = TLBCommonCrypto::keyOfLogin();
+    EXPECT_EQ(call("/profile/wap/changePassword.jsp",
+                  { { "oldPassword", TLBCommonCrypto::desEncrypt("246800", key).value_or("") },
+                      { "newPassword", TLBCommonCrypto::desEncrypt("Card2027", key).value_or("") } })
+                  .value("isSuccess", ""),
+        "Y");
+    EXPECT_EQ(logInWith("13900005678", "246800"), "N");
+    EXPECT_EQ(logInWith("13900005678", "Card2027"), "Y");
+    EXPECT_EQ(whoIsIn(), "hqm_8800123 13900005678");
+}

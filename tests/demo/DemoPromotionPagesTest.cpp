@@ -730,6 +730,45 @@ TEST_F(DemoPromotionPagesTest, ASearchFindsTheGoodsTheHomesFloorsSell)
     }
 }
 
+// A word finds the goods whose names hold it, the goods listed only in their category too, and the promotion heading
+// the list narrows to the goods that promotion covers, each one the cart counts towards it.
+TEST_F(DemoPromotionPagesTest, APromotionsHeadingListsTheGoodsItsCartReductionCounts)
+{
+    struct Row {
+        const char* word;
+        const char* goodsNo; // A goods the word finds and the promotion covers; "" for none.
+    };
+    for (const auto& row : { Row { "T恤", "P1001" }, Row { "奶粉", "" }, Row { "耳机", "" } }) {
+        SCOPED_TRACE(row.word);
+        auto search = [&](const std::string& promotion) {
+            Json body { { "keyWord", row.word }, { "pageSize", 100 } };
+            if (!promotion.empty())
+                body["bigPromo"] = promotion;
+            return postForm("https://search.tulo.example/p/wapSearch?from=searchEngineService", body, "");
+        };
+        auto all = search("");
+        auto promotion = all.value(Json::json_pointer("/promoInfo/0/id"), "");
+        ASSERT_FALSE(promotion.empty());
+        auto covered = search(promotion).value("goodsList", Json::array());
+        std::set<std::string> named;
+        for (const auto& goods : all.value("goodsList", Json::array())) {
+            const auto* sold = DemoCatalogue::cartGoodsOfSku(goods.value("skuID", ""));
+            ASSERT_NE(sold, nullptr) << goods.value("goodsNo", "");
+            auto carried = DemoCatalogue::promotionsOf(*sold);
+            bool counts = std::any_of(carried.begin(), carried.end(),
+                [&](const DemoCatalogue::Promotion* one) { return promotion == one->id; });
+            bool listed = std::any_of(covered.begin(), covered.end(),
+                [&](const Json& one) { return one.value("goodsNo", "") == goods.value("goodsNo", ""); });
+            EXPECT_EQ(listed, counts) << goods.value("goodsNo", "");
+            if (counts)
+                named.insert(goods.value("goodsNo", ""));
+        }
+        EXPECT_EQ(covered.size(), named.size());
+        if (*row.goodsNo)
+            EXPECT_TRUE(named.contains(row.goodsNo));
+    }
+}
+
 // A goods page's price comparison saves what each other site's price is above the goods page's own, and that saving
 // is the site's share of the goods' own price: a cable saves cents where a television saves tens of yuan. A
 // marketplace goods has no comparison.

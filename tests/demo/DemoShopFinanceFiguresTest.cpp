@@ -29,6 +29,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
@@ -1325,7 +1326,7 @@ TEST_F(DemoShopFinanceFiguresTest, EverySeededFinanceTradeAddsUpByTheRunsRule)
     const std::vector<std::pair<Family, std::vector<Expected>>> families {
         { { "P100000012", "P100000007", "P100000010" },
             { { "PJO201612180002", "5000.00", "86.30", "5086.30", true },
-                { "PJO201612150003", "3000.00", "48.08", "3048.08", false } } },
+                { "PJO201609150003", "3000.00", "48.08", "3048.08", false } } },
         { { "P300000010", "P300000011", "P300000009" },
             { { "GSO201612180002", "5000.00", "189.86", "5189.86", true },
                 { "GSO201612140004", "3000.00", "115.39", "3115.39", true } } },
@@ -1357,6 +1358,65 @@ TEST_F(DemoShopFinanceFiguresTest, EverySeededFinanceTradeAddsUpByTheRunsRule)
                 EXPECT_EQ(DemoFinance::money(sum), row.total) << "its repayments pay back its total";
             }
         }
+    }
+}
+
+// Every seeded trade's dates fit its state on the app's clock: its number is dated the day its list row says it was
+// bought, its detail was bought then too and matures its term later, a repaid trade matured before today and a trade
+// still repaying matures after it, as its holding does.
+TEST_F(DemoShopFinanceFiguresTest, EverySeededFinanceTradesDatesFitItsStateOnTheAppsClock)
+{
+    logIn();
+    struct Family {
+        const char* prefix;
+        const char* trades;
+        const char* detail;
+        const char* holdings;
+    };
+    const Family families[] = { { "PJO", "P100000012", "P100000007", "P100000010" },
+        { "GSO", "P300000010", "P300000011", "P300000009" }, { "JR", "P200000010", "P200000011", "P200000009" } };
+    auto page = [](const char* reqType) {
+        return Json { { "reqType", reqType }, { "startIndex", "1" }, { "pageSize", "50" } };
+    };
+    auto today = DemoClock::day(0);
+    auto compact = [](std::string day) {
+        day.erase(std::remove(day.begin(), day.end(), '-'), day.end());
+        return day.substr(0, 8);
+    };
+    for (const auto& family : families) {
+        SCOPED_TRACE(family.prefix);
+        auto trades = finance(page(family.trades)).value("orderList", Json::array());
+        auto holdings = finance(page(family.holdings));
+        std::set<std::string> states;
+        std::string lastBought = "9999";
+        for (const auto& trade : trades) {
+            auto orderNo = trade.value("orderNo", "");
+            auto stat = trade.value("orderStat", "");
+            auto bought = trade.value("buyTime", "");
+            SCOPED_TRACE(orderNo + " " + stat + " " + bought);
+            states.insert(stat);
+            EXPECT_LE(bought, lastBought) << "newest first";
+            lastBought = bought;
+            EXPECT_EQ(orderNo.substr(std::strlen(family.prefix), 8), compact(bought));
+            if (stat != "B002" && stat != "B003")
+                continue;
+            auto detail = finance({ { "reqType", family.detail }, { "orderNo", orderNo } });
+            auto stop = detail.value("packageStopDt", "");
+            EXPECT_EQ(detail.value("payBeginTm", ""), bought) << detail.dump();
+            EXPECT_EQ(stop, DemoClock::later(bought.substr(0, 10), 0, std::atoi(detail.value("packagePeriod", "0").c_str())));
+            if (stat == "B003")
+                EXPECT_LT(stop, today);
+            else
+                EXPECT_GT(stop, today);
+            auto holding = rowOf(holdings, "orderList", "orderNo", orderNo);
+            if (holding.is_object() && !holding.empty()) {
+                EXPECT_EQ(holding.value("packageStopTm", ""), stop);
+                EXPECT_EQ(holding.value("packageStat", ""), stat == "B003" ? "02" : "01");
+            }
+            for (const auto& payment : detail.value("payList", Json::array()))
+                EXPECT_EQ(payment.value("stopDt", "") < today, payment.value("payStat", "") == "已还款") << payment.dump();
+        }
+        EXPECT_TRUE(states.count("B003")) << "a repaid trade is among the seeds";
     }
 }
 
@@ -2075,6 +2135,74 @@ TEST_F(DemoShopFinanceFiguresTest, EachDrawOrdersTraceFollowsItsOrderOnTheAppsCl
             EXPECT_LE(date, DemoClock::minuteTime(DemoClock::now())) << desc;
             EXPECT_EQ(desc.find("发货"), std::string::npos) << desc;
         }
+    }
+}
+
+// Each member's draw order has its own number, which the cashier, the order and the payment provider name, though
+// the draw pages link one number for every member: paying one member's order pays nobody else's.
+TEST_F(DemoShopFinanceFiguresTest, EachMembersDrawOrderHasItsOwnNumberAndIsPaidAlone)
+{
+    store->changeState([](DemoState& state) { state.section("registration")["accounts"]["13700002491"] = Json::object(); });
+    start();
+    struct Row {
+        const char* member;
+        const char* times; // Its own confirmation; empty for the demo member's seeded order.
+        const char* amount;
+    };
+    const Row rows[] = { { "tulo_demo", "", "12.00" }, { "tulo_fresh", "5", "5.00" }, { "13700002491", "3", "3.00" } };
+    std::string linked;
+    std::map<std::string, std::string> numbers;
+    for (const auto& row : rows) {
+        logIn(row.member);
+        if (*row.times)
+            ASSERT_TRUE(finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" }, { "buyLotteryTimes", row.times } })
+                            .is_object());
+        store->changeState([&](DemoState& state) {
+            linked = DemoFinance::drawOrderNo(state);
+            numbers[row.member] = DemoFinance::drawOrderNoOf(state, row.member);
+        });
+    }
+    std::set<std::string> distinct;
+    for (auto& [member, number] : numbers)
+        distinct.insert(number);
+    EXPECT_EQ(distinct.size(), std::size(rows));
+    // Every member asks to pay under the linked number; the first member's pay app answers last.
+    std::string trade;
+    for (const auto* member : { "tulo_fresh", "13700002491", "tulo_demo" }) {
+        logIn(member);
+        auto info = call("/pay/payInfo.jsp", { { "orderId", linked }, { "payTal", "101" } });
+        ASSERT_TRUE(succeeded(info)) << member << ": " << info.dump();
+        auto sdk = Json::parse(info.value("sdkInfo", "{}")).value("key", "");
+        EXPECT_NE(sdk.find("out_trade_no=\"" + numbers[member] + "\""), std::string::npos) << member << ": " << sdk;
+    }
+    store->changeState([&](DemoState& state) {
+        demoPayKitsMarkPaid(state, demoPayKitsPayer(state, numbers["tulo_fresh"]), numbers["tulo_fresh"]);
+    });
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.member);
+        logIn(row.member);
+        bool paid = std::string(row.member) == "tulo_fresh";
+        std::string cashierAmount;
+        std::string cashierNumber;
+        store->changeState([&](DemoState& state) {
+            auto order = DemoFinance::drawCashierOrder(state, row.member, linked);
+            cashierAmount = DemoJson::string(order, "payAmount");
+            cashierNumber = DemoJson::string(order, "orderId");
+        });
+        EXPECT_EQ(cashierAmount, row.amount);
+        EXPECT_EQ(cashierNumber, numbers[row.member]);
+        auto result = finance({ { "reqType", "P1000000016" }, { "orderNo", linked } });
+        if (paid)
+            EXPECT_EQ(result.value("packageInfo", Json::object()).value("lotteryInfo", Json::object()).value("orderNo", ""),
+                numbers[row.member])
+                << result.dump();
+        else
+            EXPECT_EQ(result.value("resDesc", ""), "订单尚未支付") << result.dump();
+        // Another member's own number is not this member's order.
+        for (auto& [member, number] : numbers)
+            if (member != row.member && number != linked)
+                EXPECT_EQ(finance({ { "reqType", "P1000000016" }, { "orderNo", number } }).value("resDesc", ""),
+                    "订单不存在");
     }
 }
 

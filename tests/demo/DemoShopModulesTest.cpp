@@ -614,6 +614,143 @@ TEST_F(DemoShopModulesTest, AFlightsRowItsCabinsTheCalendarAndThePriceCalculatio
                     .empty());
 }
 
+// A flight is sold until it leaves on the app's clock (the tests' clock stands at 08:00 in Beijing): the day's list,
+// the price calculation and the calendar leave it out from then on, an order priced before it left is not created,
+// and a flight landing after midnight lands on the next day.
+TEST_F(DemoShopModulesTest, AFlightIsSoldOnlyUntilItLeaves)
+{
+    logIn();
+    auto travel
+        = [](const std::string& from, const std::string& flight, const std::string& cabin, const std::string& day) {
+              return Json::array({ { { "depCity", from }, { "flightNo", flight }, { "cabin", "Y" },
+                  { "subCabin", cabin }, { "depDate", day } } });
+          };
+    Json adult = Json::array({ { { "certName", "王小明" }, { "certNum", "110101199203154321" }, { "certType", 1 },
+        { "birthDay", "1992-03-15" }, { "ageType", 1 }, { "gmbx", false } } });
+    // The first price calculation of a run tells of a changed price.
+    air("orders/calprice", { { "travels", travel("BJS", "1501", "Y", DemoClock::day(3)) }, { "passengers", adult } });
+    struct Row {
+        const char* from;
+        int day;
+        const char* flight;
+        const char* cabin;
+        bool sold;
+    } rows[] = { { "BJS", 0, "1501", "Y", false }, { "BJS", 0, "5101", "B", false }, { "BJS", 0, "3901", "M", true },
+        { "BJS", -1, "1531", "T", false }, { "BJS", 1, "1501", "Y", true }, { "SHH", 0, "5102", "Y", false },
+        { "SHH", 0, "1502", "B", true } };
+    for (const auto& row : rows) {
+        auto day = DemoClock::day(row.day);
+        SCOPED_TRACE(std::string(row.from) + " " + row.flight + " " + day);
+        auto flights = air("dflights/flights",
+            { { "depCity", row.from }, { "arrCity", std::string(row.from) == "BJS" ? "SHA" : "BJS" },
+                { "depDate", day } });
+        bool listed = false;
+        for (const auto& flight : flights.is_object() ? flights.value("hb", Json::array()) : Json::array())
+            listed = listed || flight.value("hbh", "") == row.flight;
+        EXPECT_EQ(listed, row.sold);
+        auto priced = air("orders/calprice",
+            { { "travels", travel(row.from, row.flight, row.cabin, day) }, { "passengers", adult } });
+        EXPECT_EQ(priced.is_object() && priced.contains("yfje"), row.sold) << priced.dump();
+    }
+    // Yesterday sells nothing; today's lowest fare is that of the flights still to leave.
+    auto calendar = air("dflights/lowPriceCalendars",
+        { { "depCity", "BJS" }, { "arrCity", "SHA" }, { "beginDate", DemoClock::day(-2) },
+            { "endDate", DemoClock::day(2) } });
+    ASSERT_EQ(calendar.size(), 3u);
+    for (const auto& row : calendar) {
+        auto flights
+            = air("dflights/flights", { { "depCity", "BJS" }, { "arrCity", "SHA" }, { "depDate", row["rq"] } });
+        long long lowest = 0;
+        for (const auto& flight : flights.value("hb", Json::array()))
+            for (const auto& cabin : flight["cwlb"]) {
+                long long fare = cabin.value("adFareTulo", 0) ? cabin.value("adFareTulo", 0) : cabin.value("crj", 0);
+                lowest = lowest == 0 ? fare : std::min(lowest, fare);
+            }
+        EXPECT_EQ(row.value("pr", 0), lowest) << row.value("rq", "");
+    }
+    // The overnight flight lands on the next day.
+    auto overnight = air(
+        "orders/calprice", { { "travels", travel("BJS", "1531", "T", DemoClock::day(1)) }, { "passengers", adult } });
+    ASSERT_TRUE(overnight.contains("tickets")) << overnight.dump();
+    EXPECT_EQ(overnight["tickets"][0].value("qfsj", ""), DemoClock::day(1) + " 23:10");
+    EXPECT_EQ(overnight["tickets"][0].value("ddsj", ""), DemoClock::day(2) + " 01:20");
+    // Booked at 09:20, the 09:30 flight's order is payable until it leaves; by 09:31 it has left: no order is
+    // created for it any more, and the unpaid one is cancelled.
+    auto priced = air(
+        "orders/calprice", { { "travels", travel("BJS", "3901", "M", DemoClock::day(0)) }, { "passengers", adult } });
+    ASSERT_TRUE(priced.contains("yfje"));
+    auto create = [&] {
+        HTTPTransfer transfer { .URL = "https://air.tulo.example/travel_api/orders/create", .method = "POST" };
+        transfer.headers.set("Content-Type", "application/json");
+        transfer.body = Json {
+            { "data",
+                Json { { "payTotal", priced["yfje"] }, { "passengers", adult }, { "tickets", priced["tickets"] },
+                    { "contact", { { "name", "王小明" } } } }
+                    .dump() }
+        }.dump();
+        return parsed(perform(transfer));
+    };
+    Clock::advance(DemoClock::dayStart(0) + 9 * 3600 + 20 * 60 - DemoClock::now());
+    auto created = create().value("data", Json::object());
+    EXPECT_EQ(created.value("restTime", 0), 600) << created.dump();
+    auto orderId = created.value("tuloOrderId", "");
+    EXPECT_EQ(air("orders/sdetail", { { "tuloOrderId", orderId } }).value("restTime", 0), 600000);
+    Clock::advance(11 * 60);
+    auto refused = create();
+    EXPECT_EQ(refused.value("failReason", ""), "404:航班信息已变动") << refused.dump();
+    auto orders
+        = air("orders/dflights/orderSummaries", { { "orderStatus", 0 } }).value("orderSummaries", Json::array());
+    ASSERT_EQ(orders.size(), 7u) << "the seeded orders and the one of 09:20";
+    EXPECT_EQ(orders[0].value("orderId", ""), orderId);
+    EXPECT_EQ(orders[0].value("orderStatus", 0), 5);
+}
+
+// An air order's state agrees with the app's clock: a completed order has flown, a cancelled one was cancelled by
+// now, an unpaid one may still be paid, and a ticketed order completes once its trip has landed.
+TEST_F(DemoShopModulesTest, EveryAirOrdersStateAgreesWithTheClock)
+{
+    logIn();
+    auto today = DemoClock::day(0);
+    auto nowText = DemoClock::minuteTime(DemoClock::now());
+    auto states = [&] {
+        std::map<std::string, int> byOrder;
+        for (const auto& summary :
+            air("orders/dflights/orderSummaries", { { "orderStatus", 0 } }).value("orderSummaries", Json::array()))
+            byOrder[summary.value("orderId", "")] = summary.value("orderStatus", 0);
+        return byOrder;
+    };
+    auto before = states();
+    ASSERT_EQ(before.size(), 6u);
+    std::string ticketed;
+    for (const auto& [orderId, status] : before) {
+        SCOPED_TRACE(orderId);
+        auto detail = air("orders/detail", { { "tuloOrderId", orderId } });
+        auto legs = detail.value("tickets", Json::array());
+        ASSERT_FALSE(legs.empty());
+        auto lastLanding = legs.back().value("ddrq", "");
+        EXPECT_LE(detail.value("orderTime", ""), nowText);
+        switch (status) {
+        case 6:
+            EXPECT_LT(lastLanding, today) << "completed before its flight";
+            break;
+        case 5:
+            EXPECT_LE(detail.value("cancelTime", ""), nowText) << "cancelled in the future";
+            break;
+        case 1:
+            EXPECT_GT(detail.value("cancelTime", ""), nowText);
+            break;
+        case 3:
+            EXPECT_GE(legs.front().value("cfrq", ""), today);
+            ticketed = orderId;
+            break;
+        }
+    }
+    ASSERT_FALSE(ticketed.empty());
+    Clock::advance(12 * DemoClock::daySeconds);
+    auto after = states();
+    EXPECT_EQ(after[ticketed], 6) << "its trip has landed";
+}
+
 // What a film's and a cinema's rows mark is what they sell: seats ("1") where the showtimes are, vouchers ("2") where
 // the voucher panel holds some; a showtime and its seat page are in the film's formats that the cinema projects.
 TEST_F(DemoShopModulesTest, FilmAndCinemaRowsMarkWhatTheySellAndAShowtimeIsInTheFormatsBothHave)
@@ -992,7 +1129,8 @@ TEST_F(DemoShopModulesTest, TheDailySignInGivesWhatItsPagePromisesToThePoints)
                 std::string::npos)
                 << shown;
             // 我的闪星 and the points mall show the account tab's figure.
-            for (const char* shown : { "https://m.tulo.example/act/shanxing.html", "https://m.tulo.example/beans/mall.html" })
+            for (const char* shown :
+                { "https://m.tulo.example/act/shanxing.html", "https://m.tulo.example/beans/mall.html" })
                 EXPECT_NE(page(shown).find("您当前共有" + std::to_string(held()) + "闪星"), std::string::npos) << shown;
         }
     }
@@ -1079,7 +1217,8 @@ TEST_F(DemoShopModulesTest, EveryHomeFloorOpensAPageOfItsOwnGoodsAtTheirGoodsPag
 }
 
 // The cinema's activity is one rule: its adverts and its page promise the cut per ticket of a showtime marked "降"
-// that the fill order takes, and the order records what the fill order computed; a showtime without the mark takes none.
+// that the fill order takes, and the order records what the fill order computed; a showtime without the mark takes
+// none.
 TEST_F(DemoShopModulesTest, TheCinemasActivityCutIsWhatItsAdvertsPromiseAndItsOrdersTake)
 {
     logIn();
@@ -1092,8 +1231,8 @@ TEST_F(DemoShopModulesTest, TheCinemasActivityCutIsWhatItsAdvertsPromiseAndItsOr
         auto foretellID = showtime.value("foretellID", "");
         bool marked = showtime.value("isPromotion", "") == "1";
         SCOPED_TRACE(foretellID + (marked ? " 降" : ""));
-        Json products = Json::array(
-            { { { "productID", foretellID }, { "productQuantity", "2" }, { "seatID", "S0305,S0306" } } });
+        Json products
+            = Json::array({ { { "productID", foretellID }, { "productQuantity", "2" }, { "seatID", "S0305,S0306" } } });
         auto fill = cinema("user_order_getPrice", { { "orderType", "2" }, { "productList", products.dump() } });
         ASSERT_TRUE(fill.is_object());
         auto cut = money(fill, "discountTotal");
@@ -1124,5 +1263,6 @@ TEST_F(DemoShopModulesTest, TheCinemasActivityCutIsWhatItsAdvertsPromiseAndItsOr
             std::string::npos);
     }
     HTTPTransfer unknown { .URL = "https://m.tulo.example/act/page/cinema-A9.html", .method = "GET" };
-    EXPECT_EQ(HTTPTransferEngine::shared().performSynchronously(unknown).response.statusCode, 404) << "an advert the store has not";
+    EXPECT_EQ(HTTPTransferEngine::shared().performSynchronously(unknown).response.statusCode, 404)
+        << "an advert the store has not";
 }

@@ -98,6 +98,7 @@ TEST_F(DemoShopOverseasTest, EveryListedOverseasGoodsIsBoughtAtItsPriceAndOneTax
     auto listed = listedOverseas();
     ASSERT_TRUE(listed.contains("P1005")) << "the milk powder is on the overseas floor";
     EXPECT_EQ(listed["P1005"].where, "the floor");
+    size_t outOfStock = 0;
     for (const auto& [goodsNo, goods] : listed) {
         SCOPED_TRACE(goods.where + " " + goodsNo + " " + goods.skuID);
         auto inventory = call("/product/newInventoryInquiry.jsp",
@@ -116,6 +117,12 @@ TEST_F(DemoShopOverseasTest, EveryListedOverseasGoodsIsBoughtAtItsPriceAndOneTax
 
         emptyCart();
         auto added = call("/haiwaigou/cart/cartAdd.jsp", { { "skuID", skuID }, { "number", 1 } });
+        // A goods its page says is out of stock is listed but not sold.
+        if (at(inventory, "/data/itemInfo/stockState") == "N") {
+            EXPECT_EQ(added.value("failReason", ""), "该商品暂时无货") << added.dump();
+            ++outOfStock;
+            continue;
+        }
         ASSERT_TRUE(succeeded(added) && added.value("isSubmit", "Y") != "N") << added.dump();
         EXPECT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
         auto moved = call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } });
@@ -134,6 +141,7 @@ TEST_F(DemoShopOverseasTest, EveryListedOverseasGoodsIsBoughtAtItsPriceAndOneTax
         auto orderDetail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
         EXPECT_EQ(at(orderDetail, "/headInfo/orderHeadInfo/total"), payAmount) << orderDetail.dump();
     }
+    EXPECT_LT(outOfStock, listed.size());
 }
 
 // Every version of every overseas goods on the shelves can be bought in one order: its goods page's price and the
@@ -168,6 +176,11 @@ TEST_F(DemoShopOverseasTest, EveryVersionOfAnOverseasGoodsFitsOneOrderSentEither
                 SCOPED_TRACE(method);
                 emptyCart();
                 auto added = call("/haiwaigou/cart/cartAdd.jsp", { { "skuID", skuID }, { "number", 1 } });
+                // A version its page says is out of stock is not sold at all.
+                if (!goods.inStock) {
+                    EXPECT_EQ(added.value("failReason", ""), "该商品暂时无货") << added.dump();
+                    continue;
+                }
                 ASSERT_TRUE(succeeded(added) && added.value("isSubmit", "Y") != "N") << added.dump();
                 ASSERT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
                 ASSERT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } })));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -202,4 +203,57 @@ TEST_F(DemoShopPostsTest, EverySeededGiftIsItsOwnCatalogueGoodsFromAMemberOfTheD
     }
 }
 
+
+// A seeded gift one demo member received is the gift in its giver's sent list: one number in the store, the same goods,
+// kind and time, claimed by that receiver; the receiver's confirmation is what the giver's parcel says next.
+TEST_F(DemoShopPostsTest, AReceivedGiftIsTheGiftInItsGiversSentList)
+{
+    auto list = [&](const char* path, const char* key) {
+        return call(path, { { "pageSize", 60 } }).value(key, Json::array());
+    };
+    auto sentById = [&] {
+        std::map<std::string, Json> byId;
+        for (const auto& gift : list("/profile/sendgift/sendGiftOrderList.jsp", "sendGiftList"))
+            EXPECT_TRUE(byId.emplace(gift.value("orderId", ""), gift).second) << gift.value("orderId", "");
+        return byId;
+    };
+    struct Row {
+        const char* receiver;
+        const char* receiverName;
+        const char* giver;
+    };
+    std::set<std::string> everyNumber;
+    for (const Row row :
+        { Row { "tulo_demo", "途洛小演", "buyer01" }, Row { "buyer01", "途洛买家", "tulo_demo" } }) {
+        SCOPED_TRACE(row.receiver);
+        logIn(row.receiver);
+        auto received = list("/profile/sendgift/receiveGiftOrderList.jsp", "receiveGiftList");
+        ASSERT_EQ(received.size(), 11u);
+        auto confirmed = received[0].value("orderId", "");
+        ASSERT_EQ(received[0].value("isShowConfirmOrderButton", ""), "Y");
+        ASSERT_TRUE(succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", confirmed } })));
+        received = list("/profile/sendgift/receiveGiftOrderList.jsp", "receiveGiftList");
+        logIn(row.giver);
+        auto sent = sentById();
+        for (const auto& gift : received) {
+            auto orderId = gift.value("orderId", "");
+            SCOPED_TRACE(orderId);
+            EXPECT_TRUE(everyNumber.insert(orderId).second) << "two gifts share a number";
+            ASSERT_TRUE(sent.contains(orderId));
+            const auto& given = sent[orderId];
+            EXPECT_EQ(given.value("productInfos", Json()), gift.value("productInfos", Json()));
+            EXPECT_EQ(given.value("giftType", ""), gift.value("giftType", ""));
+            EXPECT_EQ(given.value("submitTime", ""), gift.value("submitTime", ""));
+            EXPECT_EQ(given.value("orderState", ""), "已完成");
+            auto detail = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", orderId } });
+            auto parcel = detail.value(Json::json_pointer("/shippingInfoModel/0"), Json::object());
+            EXPECT_EQ(parcel.value("receiptor", ""), row.receiverName);
+            EXPECT_EQ(parcel.value("shippingState", ""),
+                gift.value("orderState", "") == "已完成" ? "已签收" : "已发货");
+        }
+        EXPECT_EQ(sent[confirmed].value("orderState", ""), "已完成");
+        auto page = DemoShopMemberFixture::page("https://m.tulo.example/gift/receive.html?orderId=" + confirmed);
+        EXPECT_NE(page.find("礼物已被领取"), std::string::npos) << page;
+    }
+}
 }

@@ -925,15 +925,15 @@ TEST_F(DemoShopTest, EverySuggestionOfATypedWordFindsGoods)
     }
 }
 
-// A result list's promotion row narrows the list to its goods on promotion: it heads a list only where that
-// narrowed list holds goods (no overseas accessory is on one).
+// A result list's promotion row narrows the list to the goods its promotion covers: it heads a list only where that
+// narrowed list holds goods (the store's own reduction covers no overseas goods).
 TEST_F(DemoShopTest, ASearchsPromotionRowHeadsOnlyAListWithGoodsOnPromotion)
 {
     const struct {
         Json query;
         bool hasRow;
     } rows[] = { { { { "keyWord", "手机" } }, true }, { { { "keyWord", "空调" } }, true },
-        { { { "keyWord", "48代" } }, false }, { { { "market", "21" } }, true },
+        { { { "keyWord", "48代" } }, false }, { { { "market", "21" } }, false },
         { { { "keyWord", "手机配件" }, { "market", "21" } }, false } };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.query.dump());
@@ -2049,6 +2049,7 @@ TEST_F(DemoShopTest, TheCouponCollectingActivityGivesTheCouponItListsOnce)
         auto ticket = walletTicket(row.id);
         ASSERT_TRUE(ticket.is_object());
         EXPECT_EQ(ticket.value("ticketAmount", ""), shown.value("couponAmount", ""));
+        EXPECT_EQ(ticket.value("ticketType", ""), shown.value("couponType", "")) << "the kind it listed";
         EXPECT_TRUE(ticket.value("ticketDesc", "").ends_with(shown.value("desc", "")));
         EXPECT_EQ(listed(row.id).value("fetchState", ""), "2");
     }

@@ -271,3 +271,13 @@ TEST_F(ModifyOrderScreenTest, ASecondSaveWhileTheFirstRunsSendsNothingAndAStrang
 }
 
 }
+
+TEST_F(ModifyOrderScreenTest, AReplyWithoutEditInfoShowsTheLoadFailedViewAndNoForm)
+{
+    auto reply = modifyReply(normalInvoice());
+    reply.erase("orderEditInfo");
+    auto screen = open(reply);
+    EXPECT_TRUE(screen->superViewWarning && screen->superViewWarning->superview());
+    EXPECT_TRUE(screen->mArrCellIdentifiers.empty());
+    EXPECT_EQ(screen->mDicInfo, Json::object());
+}

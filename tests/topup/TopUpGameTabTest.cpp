@@ -2,6 +2,8 @@
 // payment is on.
 
 #include "src/foundation/TLBTool.h"
+#include "src/topup/game/TLFMCSelectGameVC.h"
+#include "src/topup/game/TLFPhoneGameChargeDetailRequest.h"
 #include "src/topup/game/TLFPhoneGameChargeVC.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "tests/topup/TopUpTestSupport.h"
@@ -90,6 +92,28 @@ TEST_F(TopUpGameTabTest, ARememberedGameLoadsItsFormAndAGuestPaysThePriceTimesTh
     account->blockMCGameTextField(" 13900005555\n");
     EXPECT_EQ(tab->marymTextField[0], "13900005555");
     EXPECT_TRUE(tab->isPayAble);
+}
+
+TEST_F(TopUpGameTabTest, AnAccountTypeChosenInItsPickerIsShownAndANamelessOneFallsBackToTheFirstNamed)
+{
+    remember("9");
+    platformReplies(Json::array({ faceValue(101, "10元", 998, 1) }));
+    auto tab = openTab();
+    ASSERT_EQ(tab->shownRows().at(3), "G");
+    tab->tableViewDidSelectRowAtIndexPath(*tab->sbTableView, NSIndexPath(0, 3));
+    settle();
+    auto picker = std::dynamic_pointer_cast<TLFMCSelectGameContentVC>(navigation->topViewController());
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->enumContentType, 1);
+    ASSERT_TRUE(picker->blockSelectAccountType);
+
+    auto mail = std::make_shared<TLFPhoneGameChargeYunYingLeiXingModel>();
+    mail->acfn = "邮箱";
+    picker->blockSelectAccountType(mail);
+    EXPECT_EQ(tab->strLeiXing, "邮箱");
+    EXPECT_EQ(tab->modelLeiXing, mail);
+    picker->blockSelectAccountType(std::make_shared<TLFPhoneGameChargeYunYingLeiXingModel>());
+    EXPECT_EQ(tab->strLeiXing, "手机号");
 }
 
 TEST_F(TopUpGameTabTest, APlatformWithoutFaceValuesCannotBePaid)

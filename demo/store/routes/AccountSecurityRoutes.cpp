@@ -57,7 +57,8 @@ Json& securityDemoUser(DemoState& state, const std::string& user)
     return record;
 }
 
-// The login names of the accounts the phone registration made this run: each is its number.
+// The login names of the accounts the phone registration made this run (each is its number), then those of the
+// store member cards bound this run.
 std::vector<std::string> securityDemoRegisteredNames(DemoState& state)
 {
     std::vector<std::string> names;
@@ -65,6 +66,9 @@ std::vector<std::string> securityDemoRegisteredNames(DemoState& state)
     if (auto accounts = registration.find("accounts"); accounts != registration.end() && accounts->is_object())
         for (const auto& [name, account] : accounts->items())
             names.push_back(name);
+    if (auto cards = registration.find("boundCards"); cards != registration.end() && cards->is_object())
+        for (const auto& [card, mobile] : cards->items())
+            names.push_back(RegisterRoutes::cardAccountName(card));
     return names;
 }
 
@@ -78,12 +82,29 @@ Json& securityDemoPayPasswords(DemoState& state, const char* kind)
     return kept;
 }
 
+std::string securityDemoCurrentPhone(DemoState& state, const std::string& name)
+{
+    auto phone = securityDemoText(securityDemoUser(state, name), "mobile");
+    if (!phone.empty())
+        return phone;
+    for (auto& account : securityDemoAccounts()) {
+        if (securityDemoText(account, "loginName") == name)
+            return securityDemoText(account.value("profile", Json::object()), "mobile");
+    }
+    // A bound member card's account has the card's phone; a registered account's phone is its number.
+    if (auto card = RegisterRoutes::boundCardPhone(state, name); !card.empty())
+        return card;
+    const auto& registration = state.section("registration");
+    auto accounts = registration.find("accounts");
+    return accounts != registration.end() && accounts->is_object() && accounts->contains(name) ? name : std::string();
+}
+
 // The account whose login name or stored phone is the text (a demo account, or one registered this run, whose
 // phone is its number until it changes it); its login name, or empty.
 std::string securityDemoAccountOf(DemoState& state, const std::string& nameOrPhone)
 {
     for (const auto& name : securityDemoRegisteredNames(state)) {
-        auto phone = securityDemoText(securityDemoUser(state, name), "mobile");
+        auto phone = securityDemoCurrentPhone(state, name);
         if (name == nameOrPhone || (!phone.empty() && phone == nameOrPhone))
             return name;
     }
@@ -96,19 +117,6 @@ std::string securityDemoAccountOf(DemoState& state, const std::string& nameOrPho
             return name;
     }
     return {};
-}
-
-std::string securityDemoCurrentPhone(DemoState& state, const std::string& name)
-{
-    auto phone = securityDemoText(securityDemoUser(state, name), "mobile");
-    if (!phone.empty())
-        return phone;
-    for (auto& account : securityDemoAccounts()) {
-        if (securityDemoText(account, "loginName") == name)
-            return securityDemoText(account.value("profile", Json::object()), "mobile");
-    }
-    auto registered = securityDemoRegisteredNames(state);
-    return std::find(registered.begin(), registered.end(), name) != registered.end() ? name : std::string();
 }
 
 std::optional<std::string> securityDemoDecipher(const Json& body, const char* key)
@@ -125,7 +133,7 @@ bool securityDemoCodeMatches(const Json& body)
 }
 
 // The user's password holds: the one the run set last (kept as a hash), else the hash of a phone registration's, else
-// the one the data file gives the demo account.
+// the one the data file gives the demo account or the bound member card.
 bool securityDemoPasswordHolds(DemoState& state, const std::string& user, const std::string& password)
 {
     if (auto kept = securityDemoText(securityDemoUser(state, user), "password"); !kept.empty())
@@ -139,6 +147,8 @@ bool securityDemoPasswordHolds(DemoState& state, const std::string& user, const 
         if (securityDemoText(account, "loginName") == user)
             return securityDemoText(account, "password") == password;
     }
+    if (auto card = RegisterRoutes::boundCardAccount(state, user); card.is_object())
+        return securityDemoText(card, "password") == password;
     return false;
 }
 
@@ -231,6 +241,17 @@ DemoReply securityDemoChangePassword(const DemoCall& call, DemoState& state)
     return securityDemoSuccess();
 }
 
+// Why the number cannot become the user's phone: one phone is one account's, since the password recovery and the
+// registration find the account by its number; nullopt when it can.
+std::optional<std::string> securityDemoBindRefusal(DemoState& state, const std::string& user, const std::string& mobile)
+{
+    if (mobile.size() != 11 || mobile.find_first_not_of("0123456789") != std::string::npos || mobile[0] != '1')
+        return std::string("请输入正确的手机号");
+    if (auto holder = securityDemoAccountOf(state, mobile); !holder.empty() && holder != user)
+        return std::string("该手机号已被其他账户绑定");
+    return std::nullopt;
+}
+
 DemoReply securityDemoCheckCode(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
@@ -242,6 +263,8 @@ DemoReply securityDemoCheckCode(const DemoCall& call, DemoState& state)
         return securityDemoSuccess();
     }
     if (securityDemoText(body, "operateType") == "8") {
+        if (auto refusal = securityDemoBindRefusal(state, call.user, securityDemoText(body, "mobile")))
+            return DemoReply::failure(*refusal);
         auto& record = securityDemoUser(state, call.user);
         record["mobile"] = securityDemoText(body, "mobile");
         record["isActivated"] = "Y";
@@ -256,6 +279,8 @@ DemoReply securityDemoVerifyPhone(const DemoCall& call, DemoState& state)
     auto body = call.body();
     if (!securityDemoCodeMatches(body))
         return DemoReply::failure("短信验证码错误");
+    if (auto refusal = securityDemoBindRefusal(state, call.user, securityDemoText(body, "mobile")))
+        return DemoReply::failure(*refusal);
     auto& record = securityDemoUser(state, call.user);
     record["mobile"] = securityDemoText(body, "mobile");
     record["isActivated"] = "Y";
@@ -390,6 +415,11 @@ DEMO_STORE_ROUTES(accountSecurity)
     store.route("POST", "/mobile/profile/qqLogin.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
         return securityDemoQuickExchange(call, state, "access_token", "qqAccessToken");
     });
+}
+
+std::string DemoMember::phoneHolder(DemoState& state, const std::string& number)
+{
+    return number.empty() ? std::string() : securityDemoAccountOf(state, number);
 }
 
 std::string DemoMember::phone(DemoState& state, const std::string& user)

@@ -1,14 +1,15 @@
-// The demo air-ticket service: JSON POSTs under "/travel_api/" whose parameters travel as one JSON text under
-// "data". A call made in the login envelope ("callFrom" beside "data") must come from the logged-in member: its
-// profile id, its login confirmation as "jId" and the signature of "data". The city list answers its cities only
-// to an older version than the store's. Every route and day has the same flights, except the days to 北海; flights
-// from 上海 land in Beijing, for the way back of a return trip; every cabin has its change rules except under one
-// special policy; a cabin's price cut and a flight's lowest price follow from its fares. Booking checks the chosen
-// cabins, prices them (20.00 a copy of insurance per leg, the member fare's reduction against the printed fare; the
-// first price calculation of a run answers "价格已变动" once) and creates an unpaid order, paid within 30 minutes of
-// the store's clock, whose pay total must be the member's last price. Itineraries can be picked up at the one
-// counter of Beijing Capital. An order the payment provider marked paid is being ticketed ("出票中") and is ticketed
-// five minutes later; a ticketed order has its ticket numbers.
+// The demo air-ticket service: JSON POSTs under "/travel_api/" whose parameters travel as one JSON text under "data". A
+// call made in the login envelope ("callFrom" beside "data") must come from the logged-in member: its profile id, its
+// login confirmation as "jId" and the signature of "data". The city list answers its cities only to an older version
+// than the store's. Every route and day has the same flights, except the days to 北海, each sold until it leaves on the
+// store's clock; flights from 上海 land in Beijing, for the way back of a return trip; every cabin has its change rules
+// except under one special policy; a cabin's price cut and a flight's lowest price follow from its fares. Booking
+// checks the chosen cabins, prices them (20.00 a copy of insurance per leg, the member fare's reduction against the
+// printed fare; the first price calculation of a run answers "价格已变动" once) and creates an unpaid order, paid
+// within 30 minutes of the store's clock and before its first flight leaves, whose pay total must be the member's last
+// price. Itineraries can be picked up at the one counter of Beijing Capital. An order the payment provider marked paid
+// is being ticketed ("出票中") and is ticketed five minutes later; a ticketed order has its ticket numbers and is
+// complete once its trip has landed.
 
 #include "demo/store/routes/AirTicketRoutes.h"
 
@@ -143,17 +144,52 @@ long long airMemberFare(const Json& cabin)
     return memberFare > 0 ? memberFare : DemoJson::integer(cabin, "crj", 0);
 }
 
+// Seconds since 1970 at "HH:mm" of the day "yyyy-MM-dd" (a flight's departure or landing); nothing for either
+// unreadable.
+std::optional<double> airMomentAt(const std::string& day, const std::string& clock)
+{
+    unsigned hours = 0;
+    unsigned minutes = 0;
+    char tail = 0;
+    if (!airDay(day) || std::sscanf(clock.c_str(), "%2u:%2u%c", &hours, &minutes, &tail) != 2)
+        return std::nullopt;
+    return DemoClock::dayStartOf(day) + hours * 3600.0 + minutes * 60.0;
+}
+
+// Whether a flight leaving at "HH:mm" on that day has left by the store's clock: it is no longer sold.
+bool airHasDeparted(const std::string& day, const std::string& clock)
+{
+    auto departure = airMomentAt(day, clock);
+    return departure && *departure <= DemoClock::now();
+}
+
+// When a flight leaving on `day` lands, as "yyyy-MM-dd HH:mm": an arrival earlier in the day than the departure is on
+// the next day.
+std::string airArrivalText(const std::string& day, const Json& flight)
+{
+    auto arrival = airText(flight, "ddsj");
+    auto date = airDay(day);
+    if (date && !arrival.empty() && arrival < airText(flight, "qfsj"))
+        return airDayText(*date + std::chrono::days(1)) + " " + arrival;
+    return day + " " + arrival;
+}
+
 // The flights departing from a city, as the list shows them. A cabin's "已降" offer is what its member fare takes
 // off its printed fare (none where nothing is taken off), and a flight's lowest price is its lowest printed fare:
 // so the list, the cabins and the price calculation read one fare for every cabin. That cut is a cabin's only offer:
 // the store gives back no air-ticket voucher after payment and sells insurance by the copy in every cabin, so no
-// cabin promises either.
-Json airFlightsFrom(const std::string& depCity)
+// cabin promises either. Asked for a day, only the flights of that day that have not left yet.
+Json airFlightsFrom(const std::string& depCity, const std::string& day = {})
 {
     auto data = airDataFile(depCity == "SHH" ? "air/flightsFromShanghai.json" : "air/flights.json");
     if (!data.is_object())
         return data;
-    for (auto& flight : data["hb"]) {
+    auto& flights = data["hb"];
+    if (!day.empty() && flights.is_array())
+        flights.erase(std::remove_if(flights.begin(), flights.end(),
+                          [&](const Json& flight) { return airHasDeparted(day, airText(flight, "qfsj")); }),
+            flights.end());
+    for (auto& flight : flights) {
         long long lowest = 0;
         for (auto& cabin : flight["cwlb"]) {
             Json offers = Json::array();
@@ -171,13 +207,13 @@ Json airFlightsFrom(const std::string& depCity)
     return data;
 }
 
-// The lowest fare a member pays on a route's flights; 0 when it has none.
-long long airLowestFare(const std::string& depCity, const std::string& arrCity)
+// The lowest fare a member pays on a route's flights of a day that have not left yet; 0 when it has none.
+long long airLowestFare(const std::string& depCity, const std::string& arrCity, const std::string& day)
 {
     if (depCity == "BHY" || arrCity == "BHY")
         return 0;
     long long lowest = 0;
-    auto data = airFlightsFrom(depCity);
+    auto data = airFlightsFrom(depCity, day);
     for (const auto& flight : data.is_object() ? data.value("hb", Json::array()) : Json::array()) {
         for (const auto& cabin : flight.value("cwlb", Json::array())) {
             auto fare = airMemberFare(cabin);
@@ -189,19 +225,21 @@ long long airLowestFare(const std::string& depCity, const std::string& arrCity)
 }
 
 // The lowest fares of the days asked for (at most 62): every day has the same flights, so every day the lowest fare
-// its flights sell at; a route without flights has no days.
+// of its flights still to leave, as that day's list sells them; a day without one (a route without flights, a day
+// gone by) has no row.
 Json airLowPrices(
     const std::string& depCity, const std::string& arrCity, const std::string& begin, const std::string& end)
 {
     auto first = airDay(begin);
     auto last = airDay(end);
     Json rows = Json::array();
-    auto fare = airLowestFare(depCity, arrCity);
-    if (!first || !last || fare == 0)
+    if (!first || !last)
         return rows;
     int index = 0;
-    for (auto day = *first; day <= *last && index < 62; day += std::chrono::days(1), ++index)
-        rows.push_back({ { "rq", airDayText(day) }, { "pr", fare } });
+    for (auto day = *first; day <= *last && index < 62; day += std::chrono::days(1), ++index) {
+        if (auto fare = airLowestFare(depCity, arrCity, airDayText(day)); fare > 0)
+            rows.push_back({ { "rq", airDayText(day) }, { "pr", fare } });
+    }
     return rows;
 }
 
@@ -220,11 +258,12 @@ Json airNumber(const Decimal& amount)
     return JsonDescription::parse(amount.roundedToScale(2, RoundingMode::Plain).toString()).value_or(Json(0));
 }
 
-// The flight and cabin a leg of the booking names, from the flights of its departure city; null when either is
-// unknown.
-std::pair<Json, Json> airLegFlight(const Json& leg)
+// The flight and cabin a leg of the booking names, from the flights of its departure city that day; null when either
+// is unknown or, asked for what is on sale, the flight has left.
+std::pair<Json, Json> airLegFlight(const Json& leg, bool onSaleOnly)
 {
-    auto data = airFlightsFrom(airText(leg, "depCity"));
+    auto day = airText(leg, "depDate");
+    auto data = airFlightsFrom(airText(leg, "depCity"), onSaleOnly && airDay(day) ? day : "");
     for (const auto& flight : data.is_object() ? data.value("hb", Json::array()) : Json::array()) {
         if (airText(flight, "hbh") != airText(leg, "flightNo"))
             continue;
@@ -244,12 +283,13 @@ std::pair<Json, Json> airLegFlight(const Json& leg)
     return { Json(), Json() };
 }
 
-// The priced legs of a booking; empty when a leg names no flight on file.
-Json airTickets(const Json& travels)
+// The priced legs of a booking; empty when a leg names no flight on file, or, for a booking, one that has left (a
+// seeded order's legs may have flown).
+Json airTickets(const Json& travels, bool forBooking = true)
 {
     Json tickets = Json::array();
     for (const auto& leg : travels.is_array() ? travels : Json::array()) {
-        auto [flight, cabin] = airLegFlight(leg);
+        auto [flight, cabin] = airLegFlight(leg, forBooking);
         if (!flight.is_object())
             return Json::array();
         auto day = airText(leg, "depDate");
@@ -259,7 +299,7 @@ Json airTickets(const Json& travels)
             { "qfjcdm", flight.value("qfjc", "") }, { "qfhzl", flight.value("qfhzl", "") },
             { "qfsj", day + " " + flight.value("qfsj", "") }, { "ddjc", flight.value("ddjcName", "") },
             { "ddjcdm", flight.value("ddjc", "") }, { "ddhzl", flight.value("ddhzl", "") },
-            { "ddsj", day + " " + flight.value("ddsj", "") }, { "xcls", flight.value("xcls", "") },
+            { "ddsj", airArrivalText(day, flight) }, { "xcls", flight.value("xcls", "") },
             { "jtcs", DemoJson::integer(flight, "jtcs", 0) }, { "jxdm", flight.value("jxdm", "") },
             { "jxdx", flight.value("jxdx", "") }, { "jjf", DemoJson::integer(flight, "jjf", 0) },
             { "ryf", DemoJson::integer(flight, "ryf", 0) }, { "etryf", 0 }, { "c", cabin.value("c", "") },
@@ -390,7 +430,8 @@ Json airSeedTicket(const char* from, const std::string& day, const std::string& 
             if (airText(cabin, "c") != "Y")
                 continue;
             auto tickets = airTickets(Json::array({ { { "depCity", from }, { "flightNo", number }, { "cabin", "Y" },
-                { "subCabin", airText(cabin, "zc") }, { "depDate", day } } }));
+                                          { "subCabin", airText(cabin, "zc") }, { "depDate", day } } }),
+                false);
             return tickets.empty() ? Json() : tickets[0];
         }
     }
@@ -450,14 +491,45 @@ void airDropEarlierSeeds(DemoState& state, Json& booking, const std::string& use
     for (const auto& [identifier, order] : orders.items()) {
         if (airText(order, "user") != user || order.contains("contact"))
             continue;
+        // A seed placed in the past keeps the second of its seeding beside its own time.
+        auto seeding = DemoJson::integer(order, "seededAt", DemoJson::integer(order, "orderTime", 0));
         if (!seededAt)
-            seededAt = DemoJson::integer(order, "orderTime", 0);
-        if (DemoJson::integer(order, "orderTime", 0) == *seededAt && !order.contains("paidAt")
-            && !demoPayKitsIsPaid(state, user, identifier))
+            seededAt = seeding;
+        if (seeding == *seededAt && !order.contains("paidAt") && !demoPayKitsIsPaid(state, user, identifier))
             seeds.push_back(identifier);
     }
     for (const auto& identifier : seeds)
         orders.erase(identifier);
+}
+
+Json airLegFacts(const Json& leg);
+
+// When the first of an order's priced legs leaves ("qfsj" as the price calculation gave it); nothing without one.
+std::optional<double> airFirstDeparture(const Json& pricedTickets)
+{
+    if (!pricedTickets.is_array() || pricedTickets.empty())
+        return std::nullopt;
+    auto departure = airText(pricedTickets.front(), "qfsj");
+    return departure.size() > 11 ? airMomentAt(departure.substr(0, 10), departure.substr(11)) : std::nullopt;
+}
+
+// Until when an order placed now may be paid: its half hour, ending earlier when its first flight leaves before that.
+long long airPayDeadline(const Json& pricedTickets)
+{
+    auto deadline = static_cast<long long>(Clock::now()) + 30 * 60;
+    auto leaves = airFirstDeparture(pricedTickets);
+    return leaves ? std::min(deadline, static_cast<long long>(*leaves)) : deadline;
+}
+
+// Whether the last leg of an order has landed by the store's clock.
+bool airHasLanded(const Json& order)
+{
+    auto tickets = order.value("tickets", Json::array());
+    if (!tickets.is_array() || tickets.empty())
+        return false;
+    auto arrival = airLegFacts(tickets.back()).value("arrival", std::string());
+    auto landed = arrival.size() > 11 ? airMomentAt(arrival.substr(0, 10), arrival.substr(11)) : std::nullopt;
+    return landed && *landed <= DemoClock::now();
 }
 
 // The member's orders, seeded on first use: an unpaid one-way order, an unpaid return order whose price has risen
@@ -473,24 +545,27 @@ Json& airOrders(DemoState& state, const std::string& user)
     if (!booking.value("seeded", Json::object()).value(user, false)) {
         booking["seeded"][user] = true;
         auto passengers = airPassengers(state, user)["list"];
-        // Each seed is priced as a booking is: the legs' fares and the passengers', less its coupon.
+        // Each seed is priced as a booking is: the legs' fares and the passengers', less its coupon. The completed
+        // one flew a fortnight ago and the cancelled one went unpaid past its half hour yesterday; the others were
+        // placed now for the days ahead.
         struct Seed {
             int status;
             bool isReturn;
             int risen; // What its price has risen by since it was placed.
             bool withChild;
             int deliver;
-        } seeds[] = { { 4, false, 0, false, 1 }, { airCancelled, false, 0, false, 1 },
-            { airCompleted, false, 0, false, 4 }, { airTicketed, true, 0, true, 3 }, { airUnpaid, false, 0, false, 1 },
-            { airUnpaid, true, 60, false, 2 } };
-        long long now = static_cast<long long>(Clock::now());
-        int offset = 3;
+            int tripDay; // The outbound flight's day from today; the way back flies three days later.
+            int placedDaysAgo;
+        } seeds[] = { { 4, false, 0, false, 1, 3, 0 }, { airCancelled, false, 0, false, 1, 4, 1 },
+            { airCompleted, false, 0, false, 4, -15, 20 }, { airTicketed, true, 0, true, 3, 6, 0 },
+            { airUnpaid, false, 0, false, 1, 7, 0 }, { airUnpaid, true, 60, false, 2, 8, 0 } };
         for (const auto& seed : seeds) {
-            auto day = airDayFromNow(offset++);
+            auto day = airDayFromNow(seed.tripDay);
+            long long placedAt = static_cast<long long>(Clock::now()) - seed.placedDaysAgo * 86400LL;
             Json priced = Json::array({ airSeedTicket("BJS", day, "CA", "1501") });
             Json tickets = Json::array({ airSeedLeg("BJS", "SHH", priced[0]) });
             if (seed.isReturn) {
-                priced.push_back(airSeedTicket("SHH", airDayFromNow(offset + 2), "CA", "1502"));
+                priced.push_back(airSeedTicket("SHH", airDayFromNow(seed.tripDay + 3), "CA", "1502"));
                 tickets.push_back(airSeedLeg("SHH", "BJS", priced[1]));
             }
             Json travellers = Json::array({ passengers[0] });
@@ -501,9 +576,11 @@ Json& airOrders(DemoState& state, const std::string& user)
             int coupon = seed.withChild ? 30 : 0;
             auto total = airAmount(airPricedOrder(priced, travellers)["yfje"]).subtract(Decimal::fromInteger(coupon));
             Json order { { "user", user }, { "payTotal", total.toString() }, { "status", seed.status },
-                { "payBefore", now + 30 * 60 }, { "orderTime", now }, { "tickets", tickets },
+                { "payBefore", placedAt + 30 * 60 }, { "orderTime", placedAt }, { "tickets", tickets },
                 { "passengers", travellers }, { "itinerary", airSeedItinerary(seed.deliver) },
                 { "pricedTickets", priced } };
+            if (seed.placedDaysAgo != 0)
+                order["seededAt"] = static_cast<long long>(Clock::now());
             if (coupon != 0)
                 order["coupon"] = coupon;
             if (seed.risen != 0)
@@ -526,6 +603,9 @@ Json& airOrders(DemoState& state, const std::string& user)
             order["paidChannel"] = demoPayKitsChannel(state, owner, identifier);
         } else if (status == airTicketing && now - order.value("paidAt", now) >= airTicketingSeconds) {
             order["status"] = airTicketed;
+        } else if (status == airTicketed && airHasLanded(order)) {
+            // Its trip flown, the order is complete.
+            order["status"] = airCompleted;
         } else if (status == airUnpaid && now >= DemoJson::integer(order, "payBefore", now + 1)) {
             // Unpaid past its half hour, it is cancelled, as its payment confirmation's countdown said: it pays no
             // more.
@@ -575,10 +655,7 @@ Json airRules(const std::string& cabin)
 }
 
 // Seconds of the store's clock as "yyyy-MM-dd HH:mm" in Beijing time.
-std::string airClockText(long long seconds)
-{
-    return DemoClock::minuteTime(static_cast<double>(seconds));
-}
+std::string airClockText(long long seconds) { return DemoClock::minuteTime(static_cast<double>(seconds)); }
 
 // The facts of one leg of an order, as the fill order sent it or a seed has it, completed from the flights on
 // file: cities and airports by name, the airline, times, terminals and the aircraft.
@@ -604,7 +681,7 @@ Json airLegFacts(const Json& leg)
     auto day = departure.substr(0, 10);
     auto arrival = airText(leg, "ddrq");
     if (arrival.empty())
-        arrival = day + " " + airText(flight, "ddsj");
+        arrival = airArrivalText(day, flight);
     return { { "from", from }, { "to", airText(leg, "ddcs") }, { "fromName", airCityName(from) },
         { "toName", airCityName(airText(leg, "ddcs")) }, { "departure", departure }, { "arrival", arrival },
         { "airline", named("hkgszd", airline) }, { "flightNo", number },
@@ -834,9 +911,12 @@ DEMO_STORE_ROUTES(airTickets)
         auto arrival = params.value("arrCity", std::string());
         if (params.value("depCity", std::string()) == "BHY" || arrival == "BHY")
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:查询的航班信息不存在!" } });
-        auto data = airFlightsFrom(params.value("depCity", std::string()));
+        auto data = airFlightsFrom(params.value("depCity", std::string()), params.value("depDate", std::string()));
         if (!data.is_object())
             return DemoReply::failure("航班查询失败");
+        // A day whose flights have all left (a day gone by, late today) has none to sell.
+        if (data.value("hb", Json::array()).empty())
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:查询的航班信息不存在!" } });
         data["cfcs"] = params.value("depCity", std::string());
         data["ddcs"] = arrival;
         data["cfrq"] = params.value("depDate", std::string());
@@ -951,6 +1031,9 @@ DEMO_STORE_ROUTES(airTickets)
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "400:登机人(请选择登机人)" } });
         // Each passenger keeps the insurance and fare the price calculation gave it.
         auto priced = booking.value("lastPriced", Json::object()).value(call.user, Json::object());
+        // A flight that left since it was priced is no longer sold.
+        if (auto leaves = airFirstDeparture(priced.value("tickets", Json::array())); leaves && *leaves <= Clock::now())
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:航班信息已变动" } });
         auto pricedPassengers = priced.value("passengers", Json::array());
         for (auto& passenger : passengers) {
             for (const auto& match : pricedPassengers) {
@@ -965,12 +1048,15 @@ DEMO_STORE_ROUTES(airTickets)
         airOrders(state, call.user);
         auto identifier = airNextOrderNumber(booking);
         booking["orders"][identifier] = { { "user", call.user }, { "payTotal", lastPrice }, { "status", airUnpaid },
-            { "payBefore", static_cast<long long>(Clock::now()) + 30 * 60 },
+            { "payBefore", airPayDeadline(priced.value("tickets", Json::array())) },
             { "orderTime", static_cast<long long>(Clock::now()) }, { "tickets", params.value("tickets", Json()) },
             { "passengers", passengers }, { "contact", params.value("contact", Json()) },
             { "itinerary", params.value("itinerary", Json()) },
             { "pricedTickets", priced.value("tickets", Json::array()) } };
-        return airSuccess({ { "tuloOrderId", identifier }, { "restTime", 30 * 60 } });
+        return airSuccess({ { "tuloOrderId", identifier },
+            { "restTime",
+                DemoJson::integer(booking["orders"][identifier], "payBefore", 0LL)
+                    - static_cast<long long>(Clock::now()) } });
     });
     airRoute(store, "orders/dflights/orderSummaries", [](const DemoCall& call, DemoState& state) {
         if (call.user.empty())
@@ -1037,7 +1123,7 @@ DEMO_STORE_ROUTES(airTickets)
         auto renewed = *order;
         renewed["payTotal"] = airAmount(order->value("newPrice", (*order)["payTotal"])).toString();
         renewed.erase("newPrice");
-        renewed["payBefore"] = static_cast<long long>(Clock::now()) + 30 * 60;
+        renewed["payBefore"] = airPayDeadline(renewed.value("pricedTickets", Json::array()));
         renewed["orderTime"] = static_cast<long long>(Clock::now());
         (*order)["status"] = airCancelled;
         (*order)["cancelledAt"] = static_cast<long long>(Clock::now());

@@ -98,11 +98,16 @@ Json couponDemoAvailable()
     return list;
 }
 
+// The seeded coupons the member's earlier orders used, each its own ticket: the ids of its kind and amount belong to
+// the available ones (a ¥5 蓝券 among them), and a coupon is used, given back and counted by its id.
 Json couponDemoUsed()
 {
     Json list = Json::array();
+    int number = 0;
     for (auto amount : { "10", "20", "5" }) {
         auto used = couponDemoCoupon("1", amount, "蓝券", "全场通用", couponDemoDayStart(-90), couponDemoDayEnd(-30));
+        used["ticketID"] = "U00" + std::to_string(++number);
+        used["ticketStatus"] = "1";
         used["useDate"] = DemoClock::text("%Y-%m-%d 10:08:00", -50 * DemoClock::daySeconds);
         list.push_back(used);
     }
@@ -187,6 +192,8 @@ bool couponDemoWasUsed(const Json& used, const Json& coupon)
 // one.
 Json couponDemoList(DemoState& state, const std::string& user, long status)
 {
+    if (!user.empty())
+        DemoMember::issuePaidVouchers(state, user);
     auto& wallet = couponDemoWallet(state, user);
     bool isSeeded = wallet.value("seeded", false);
     auto age = isSeeded ? couponDemoSeedAge(wallet) : 0;
@@ -293,13 +300,17 @@ long couponDemoDrawsLeft(DemoState& state, const DemoCall& call)
 // The activity's coupon only a member who has not yet paid an order takes.
 constexpr const char* couponDemoNewcomerId = "C-2";
 
+// The kind of the activity's coupons, as the wallet codes it: red coupons ("0"), which any goods order takes.
+constexpr const char* couponDemoCollectingKind = "0";
+
 // The activity's coupons as the activity gives them, before what the member took: each its amount and its rule, the
 // rule the wallet's coupon keeps.
 Json couponDemoCollectingTags()
 {
     auto coupon = [](const std::string& id, const std::string& name, const std::string& amount,
                       const std::string& state, const std::string& colour, const std::string& covered = "全场") {
-        return Json { { "couponId", id }, { "promoId", "PR-" + id }, { "couponType", "1" }, { "couponName", name },
+        return Json { { "couponId", id }, { "promoId", "PR-" + id }, { "couponType", couponDemoCollectingKind },
+            { "couponName", name },
             { "desc", covered + "满" + std::to_string(std::stoi(amount) * 10) + "元可用" }, { "couponAmount", amount },
             { "fetchState", state }, { "couponBgColor", colour }, { "fetchFontColor", "#FFFFFF" } };
     };
@@ -486,8 +497,9 @@ void DemoMember::addCoupon(DemoState& state, const std::string& user, CouponKind
     // its first name, of the red coupons, which state files of earlier runs hold).
     auto number = DemoJson::number(wallet, "redCouponsMade", 0) + 1;
     wallet["redCouponsMade"] = number;
-    auto coupon = kind == CouponKind::Blue ? couponDemoCoupon("1", amount, "蓝券", desc)
-                                           : couponDemoCoupon("0", amount, "红券", desc);
+    auto coupon = kind == CouponKind::Blue  ? couponDemoCoupon("1", amount, "蓝券", desc)
+        : kind == CouponKind::Discount       ? couponDemoCoupon("1", amount, "星库券", desc)
+                                             : couponDemoCoupon("0", amount, "红券", desc);
     coupon["ticketID"] = "MD" + std::to_string(number);
     coupon["source"] = source;
     coupon["isNew"] = "Y";
@@ -632,8 +644,8 @@ DEMO_STORE_ROUTES(coupons)
             // Kept as earlier runs kept it; the wallet is what says it was taken.
             DemoMember::ownList(state.section("collecting"), "taken", call.user).push_back(id);
             // The wallet holds the coupon listed: its amount and its rule, its own ticket.
-            auto coupon = couponDemoCoupon(
-                "0", DemoJson::text(listed, "couponAmount"), "红券", "领券中心所得，" + DemoJson::text(listed, "desc"));
+            auto coupon = couponDemoCoupon(DemoJson::text(listed, "couponType"), DemoJson::text(listed, "couponAmount"),
+                "红券", "领券中心所得，" + DemoJson::text(listed, "desc"));
             coupon["ticketID"] = "FC" + id;
             coupon["fetchDate"] = DemoClock::text("%Y-%m-%d");
             couponDemoAdd(state, call.user, std::move(coupon));

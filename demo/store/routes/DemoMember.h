@@ -38,6 +38,9 @@ bool isNew(DemoState& state, const std::string& user);
 // The member's phone number as its security records hold it now (a registered account's is its number); empty for a
 // guest (defined with the account-security routes).
 std::string phone(DemoState& state, const std::string& user);
+// The account that holds the number now: the one whose login name it is or whose phone it is bound as; empty when
+// the number is free to register or bind (defined with the account-security routes).
+std::string phoneHolder(DemoState& state, const std::string& number);
 
 // The consignee every fill order starts from: the one the checkout keeps in the user's address book, its mobile
 // masked; null when there is none (a new account before it saves an address). A member's book seeds itself here as
@@ -163,10 +166,14 @@ Json unusedCoupons(DemoState& state, const std::string& user);
 Json useCoupons(DemoState& state, const std::string& user, const Json& ticketIds);
 // Moves the coupons of these ticket ids from the wallet's used list back to its unused one: their order was cancelled.
 void restoreCoupons(DemoState& state, const std::string& user, const Json& ticketIds);
-// Adds a coupon of `amount` yuan of that kind to the member's wallet, unused, got by `source` ("门店积分兑换").
-enum class CouponKind { Red, Blue };
+// Adds a coupon of `amount` yuan of that kind to the member's wallet, unused, got by `source` ("门店积分兑换"). A
+// discount voucher (星酷券) is listed on the fill order among the 星库券.
+enum class CouponKind { Red, Blue, Discount };
 void addCoupon(DemoState& state, const std::string& user, CouponKind kind, const std::string& amount,
     const std::string& desc, const std::string& source);
+// Puts in the member's wallet the discount voucher of each of its voucher orders paid since (defined with the voucher
+// routes): the wallet reads it before it lists or counts.
+void issuePaidVouchers(DemoState& state, const std::string& user);
 
 // The user's saved fill-order choices of one kind ("delivery", "invoice"), kept per account as the rest of a
 // member's state: another account (or the guest) never sees them.

@@ -12,6 +12,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
@@ -20,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -81,6 +83,21 @@ std::string voucherUnpaidOrder(const DemoCall& call, DemoState& state)
         if (voucherOrderUnpaid(call, state, orderId))
             return orderId;
     return {};
+}
+
+// Puts the voucher in the member's wallet once for what `key` names (its paid order, or its exchange): the store
+// promises it there as soon as it is bought or exchanged.
+void voucherIssue(DemoState& state, const std::string& user, Json& record, const DemoVoucher& voucher,
+    const std::string& key, const char* source)
+{
+    auto& issued = record["issued"];
+    if (!issued.is_array())
+        issued = Json::array();
+    if (std::find(issued.begin(), issued.end(), Json(key)) != issued.end())
+        return;
+    issued.push_back(key);
+    DemoMember::addCoupon(state, user, DemoMember::CouponKind::Discount, voucher.amount,
+        "星酷券，" + DemoCatalogue::ownShopName() + "商品可用，每笔订单限用一张", source);
 }
 
 std::string voucherNowText() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
@@ -201,6 +218,8 @@ DEMO_STORE_ROUTES(discountVouchers)
             funds["bluePoints"] = std::to_string(points - price);
             auto& record = vouchersOf(call, state);
             record["exchanged"].push_back(voucher->skuID);
+            voucherIssue(state, call.user, record, *voucher, "exchange-" + std::to_string(record["exchanged"].size()),
+                "星酷券兑换");
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
     store.route("POST", "/mobile/order/details/mainOrder.jsp", DemoStore::Access::LoggedIn,
@@ -241,4 +260,18 @@ DEMO_STORE_ROUTES(discountVouchers)
     store.route("POST", "/mobile/pay/payPromos.jsp", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
         return DemoReply::json({ { "isSuccess", "Y" }, { "activityList", Json::array() } });
     });
+}
+
+void DemoMember::issuePaidVouchers(DemoState& state, const std::string& user)
+{
+    auto& members = state.section("vouchers");
+    auto found = members.find(user);
+    if (found == members.end() || !found->is_object() || !found->contains("orders"))
+        return;
+    auto& record = *found;
+    for (const auto& [orderId, order] : record["orders"].items()) {
+        const auto* voucher = voucherOf(DemoJson::string(order, "skuID"));
+        if (voucher && demoPayKitsIsPaid(state, user, orderId))
+            voucherIssue(state, user, record, *voucher, orderId, "星酷券购买");
+    }
 }

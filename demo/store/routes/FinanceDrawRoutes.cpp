@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,11 +82,46 @@ double drawRevealAt(DemoState& state)
 
 Json drawOrderOf(DemoState& state, const std::string& user);
 
-// Whether the member's draw order was paid, under either of its numbers.
+// Whether the member's draw order was paid, under its own number or a number the plug-in links.
 bool drawOrderPaid(DemoState& state, const std::string& user)
 {
-    return demoPayKitsIsPaid(state, user, DemoFinance::drawOrderNo(state))
+    return demoPayKitsIsPaid(state, user, DemoFinance::drawOrderNoOf(state, user))
+        || demoPayKitsIsPaid(state, user, DemoFinance::drawOrderNo(state))
         || demoPayKitsIsPaid(state, user, drawFixedOrderNo);
+}
+
+// The payment provider's first mark of the member's draw order, under any of its numbers.
+std::optional<long long> drawOrderPaidAt(DemoState& state, const std::string& user)
+{
+    for (const auto& number : { DemoFinance::drawOrderNoOf(state, user), DemoFinance::drawOrderNo(state),
+             std::string(drawFixedOrderNo) })
+        if (auto paidAt = demoPayKitsPaidAt(state, user, number))
+            return paidAt;
+    return std::nullopt;
+}
+
+// Whether the number names the draw order of a member: its own, or one the plug-in's pages link for every member.
+bool drawNumberNames(DemoState& state, const std::string& user, const std::string& orderNo)
+{
+    return !orderNo.empty()
+        && (orderNo == DemoFinance::drawOrderNoOf(state, user) || orderNo == DemoFinance::drawOrderNo(state)
+            || orderNo == drawFixedOrderNo);
+}
+
+// A new number for a member's first draw order: dated on the app's clock, none the run gave before.
+std::string drawNewOrderNo(DemoState& state)
+{
+    std::vector<std::string> taken { DemoFinance::drawOrderNo(state), drawFixedOrderNo };
+    if (auto orders = state.section("financeDraws").value("orders", Json()); orders.is_object())
+        for (const auto& [user, order] : orders.items())
+            taken.push_back(DemoJson::string(order, "orderNo"));
+    auto day = "DB" + DemoClock::day(0, "%Y%m%d");
+    for (int sequence = 2;; ++sequence) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "%03d", sequence);
+        if (std::find(taken.begin(), taken.end(), day + suffix) == taken.end())
+            return day + suffix;
+    }
 }
 
 // The chances left of a draw: its own count less the chances of every member's paid draw order of it.
@@ -155,8 +191,8 @@ Json drawOrderOf(DemoState& state, const std::string& user)
 
 bool drawOrderIsTheMembers(DemoState& state, const std::string& orderNo)
 {
-    return (orderNo == DemoFinance::drawOrderNo(state) || orderNo == drawFixedOrderNo)
-        && !drawOrderOf(state, DemoFinance::callerLoginName()).is_null();
+    auto user = DemoFinance::callerLoginName();
+    return drawNumberNames(state, user, orderNo) && !drawOrderOf(state, user).is_null();
 }
 
 }
@@ -179,13 +215,34 @@ std::string drawOrderNo(DemoState& state)
     return run["orderNo"].get<std::string>();
 }
 
+std::string drawOrderNoOf(DemoState& state, const std::string& user)
+{
+    if (user.empty())
+        return {};
+    // The demo member's seeded order, and an order recorded before each had its own number, keep the run's.
+    auto orders = state.section("financeDraws").value("orders", Json::object());
+    auto number = orders.is_object() && orders.contains(user) ? DemoJson::string(orders[user], "orderNo") : "";
+    return number.empty() ? drawOrderNo(state) : number;
+}
+
+std::string drawOwnOrderNo(DemoState& state, const std::string& user, const std::string& orderId)
+{
+    // Only a member with a number of its own has one to map to; the run's number is asked for no sooner than needed,
+    // as a state whose marks name the fixed number keeps that one.
+    auto orders = state.section("financeDraws").value("orders", Json::object());
+    auto own = orders.is_object() && orders.contains(user) ? DemoJson::string(orders[user], "orderNo") : "";
+    if (!own.empty() && (orderId == drawOrderNo(state) || orderId == drawFixedOrderNo))
+        return own;
+    return orderId;
+}
+
 Json drawCashierOrder(DemoState& state, const std::string& user, const std::string& orderId)
 {
     auto order = drawOrderOf(state, user);
-    if ((orderId != drawOrderNo(state) && orderId != drawFixedOrderNo) || order.is_null())
+    if (!drawNumberNames(state, user, orderId) || order.is_null())
         return Json();
     // Paid, it is confirmed at the desk and asks nothing more.
-    return { { "orderId", orderId }, { "payAmount", order["amount"] }, { "orderType", "5" },
+    return { { "orderId", drawOrderNoOf(state, user) }, { "payAmount", order["amount"] }, { "orderType", "5" },
         { "paymentMethodDesc", "在线支付" }, { "isPaid", drawOrderPaid(state, user) } };
 }
 
@@ -238,10 +295,18 @@ DEMO_FINANCE_REQUEST(P1000000008)
     if (times > 0 && drawOrderPaid(state, user))
         return { .data = { { "enablePlaceOrder", "0" }, { "packageInfo", goods } },
             .resDesc = "您有一笔已支付的夺宝订单，请等待揭晓后再参与" };
-    if (times > 0)
-        state.section("financeDraws")["orders"][user] = { { "packageNo", draw->packageNo },
-            { "times", std::to_string(times) }, { "amount", DemoFinance::money(Decimal::fromInteger(times)) },
-            { "at", DemoClock::now() } };
+    if (times > 0) {
+        // Each member's order has its own number, kept when an unpaid order is confirmed again: the payment
+        // provider knows an order by its number alone. The demo member's seeded order keeps the run's.
+        auto number = DemoFinance::drawOrderNoOf(state, user);
+        if (user != DemoMember::seedOwner && number == DemoFinance::drawOrderNo(state))
+            number = drawNewOrderNo(state);
+        Json order { { "packageNo", draw->packageNo }, { "times", std::to_string(times) },
+            { "amount", DemoFinance::money(Decimal::fromInteger(times)) }, { "at", DemoClock::now() } };
+        if (number != DemoFinance::drawOrderNo(state))
+            order["orderNo"] = number;
+        state.section("financeDraws")["orders"][user] = order;
+    }
     return { .data = { { "enablePlaceOrder", "1" }, { "enableComputation", "1" }, { "titleDesc", "参与人次" },
                  { "markDesc", "每人次1元，人次越多获得几率越高" },
                  { "lotteryNumList",
@@ -287,12 +352,11 @@ DEMO_FINANCE_REQUEST(P1000000016)
     auto goods = drawOf(*draw, state);
     auto times = DemoJson::string(order, "times");
     // The order's time is when it was paid, as the pay provider told the store.
-    auto paidAt = demoPayKitsPaidAt(state, DemoFinance::callerLoginName(), DemoFinance::drawOrderNo(state));
-    if (!paidAt)
-        paidAt = demoPayKitsPaidAt(state, DemoFinance::callerLoginName(), drawFixedOrderNo);
+    auto paidAt = drawOrderPaidAt(state, DemoFinance::callerLoginName());
     auto orderTime = paidAt ? DemoClock::fullTime(static_cast<double>(*paidAt))
                             : DemoClock::text("%Y-%m-%d %H:%M:%S");
-    goods["lotteryInfo"] = { { "orderNo", orderNo }, { "totalBuyLotteryTimes", times }, { "orderTime", orderTime } };
+    goods["lotteryInfo"] = { { "orderNo", DemoFinance::drawOrderNoOf(state, DemoFinance::callerLoginName()) },
+        { "totalBuyLotteryTimes", times }, { "orderTime", orderTime } };
     return { .data
         = { { "desc", std::string("您已成功参与") + draw->name + "的夺宝，共" + times + "人次，请耐心等待揭晓" },
             { "packageInfo", goods } } };
@@ -317,9 +381,7 @@ DEMO_FINANCE_REQUEST(P1000000015)
         placed = number.substr(2, 4) + "-" + number.substr(6, 2) + "-" + number.substr(8, 2) + " 10:00";
     if (!placed.empty())
         steps.push_back({ { "statusDate", placed }, { "desc", "订单已提交，共" + times + "人次，等待支付" } });
-    auto paidAt = demoPayKitsPaidAt(state, user, DemoFinance::drawOrderNo(state));
-    if (!paidAt)
-        paidAt = demoPayKitsPaidAt(state, user, drawFixedOrderNo);
+    auto paidAt = drawOrderPaidAt(state, user);
     if (paidAt)
         steps.push_back({ { "statusDate", DemoClock::minuteTime(static_cast<double>(*paidAt)) },
             { "desc", "支付成功，等待揭晓" } });

@@ -289,6 +289,10 @@ static Json withSeedFigures(Json data)
     auto& holdings = data["holdings"];
     if (!holdings.is_array())
         holdings = Json::array();
+    // Newest first, as every trade list shows its trades: a trade repaid long ago sorts below this month's.
+    std::stable_sort(data["trades"].begin(), data["trades"].end(), [](const Json& a, const Json& b) {
+        return DemoJson::string(a, "buyTime") > DemoJson::string(b, "buyTime");
+    });
     for (auto& trade : data["trades"]) {
         auto orderNo = DemoJson::string(trade, "orderNo");
         if (trade.contains("leftSeconds"))
@@ -325,9 +329,18 @@ static Json withSeedFigures(Json data)
             if (!DemoJson::string(*holding, "userProfit").empty())
                 (*holding)["userProfit"] = money(figures.interest);
         }
-        if (!own.contains(orderNo))
+        // A trade that was paid tells its own term in its detail: bought when the list says, maturing that term
+        // later, as its holding does; one that never paid tells what the file gives it.
+        auto stat = DemoJson::string(trade, "orderStat");
+        bool wasPaid = stat == "B002" || stat == "B003";
+        if (!own.contains(orderNo) && !wasPaid)
             continue;
         auto& written = own[orderNo];
+        if (wasPaid && bought.size() >= 10 && std::atoi(days.c_str()) > 0) {
+            written["payBeginTm"] = bought;
+            written["packagePeriod"] = days;
+            written["packageStopDt"] = DemoClock::later(bought.substr(0, 10), 0, std::atoi(days.c_str()));
+        }
         written["totalAmount"] = money(figures.total);
         auto remark = DemoJson::string(written, "totalAmountDesc");
         if (figures.addedInterest.isZero() && remark.find("加息") != std::string::npos)

@@ -224,6 +224,12 @@ Json drawCashierOrder(DemoState& state, const std::string& user, const std::stri
 // The number of the draw order waiting at the cashier, as the draw plug-in's pages link it: "DB", the day before the
 // run first asked for it on the app's clock, "001"; kept from then on.
 std::string drawOrderNo(DemoState& state);
+// The number of the member's own draw order: the run's number above for the demo member's seeded order (and an order
+// recorded before each had its own), else the one its first confirmation gave; empty for no member.
+std::string drawOrderNoOf(DemoState& state, const std::string& user);
+// The member's own number for a number the draw plug-in links for every member, when the member has a draw order;
+// any other number as it is. The payment provider keeps its marks under the member's own number.
+std::string drawOwnOrderNo(DemoState& state, const std::string& user, const std::string& orderId);
 // The content page of a finance page key (demo/data/finance/pages/KEY.json); nothing for any other key.
 std::optional<Json> contentPage(const std::string& keyProms);
 // One page of a family's list of the member's rows ("startIndex" from 1, "pageSize" rows): "orderList" with

@@ -1,6 +1,7 @@
 // The demo store's gifts: the gift check and the gift item of the send-gift fill order with its count and amounts,
 // the greetings and questions, the submission that adds an unpaid gift order (type "6", paid through the payment
-// provider), the sent list (12 seeds below the run's own orders, ten a page, two unpaid with 3500 and 65 seconds
+// provider), the sent list (12 seeds below the run's own orders, then the gifts the other demo members received from
+// the member, each the one record both lists show; ten a page, two unpaid with 3500 and 65 seconds
 // left to pay when the member first looks, a split and a password gift, and one of no portions), the received list
 // (11 seeds, mystery gifts opened and not, with and without buttons) and the detail of a sent order (four steps, two
 // reached as its state has them; before the split with pay, cancel and the time left to pay; after it three parcels,
@@ -279,6 +280,115 @@ bool giftIsReturned(DemoState& state, const std::string& giver, const Json& orde
     return paidAt >= 0 && DemoClock::now() >= paidAt + giftKeptSeconds;
 }
 
+// The seeded members who received the seeded gifts of that giver, in the order the demo's accounts list them.
+std::vector<std::string> giftSeedReceiversOf(DemoState& state, const std::string& giver)
+{
+    std::vector<std::string> receivers;
+    for (const auto& account : DemoJson::dataFile("/account/demoAccount.json").value("accounts", Json::array())) {
+        auto name = DemoJson::string(account, "loginName");
+        if (!name.empty() && name != giver && giftSeedGiver(name) == giver && !DemoMember::startsEmpty(state, name))
+            receivers.push_back(name);
+    }
+    return receivers;
+}
+
+// The numbers of a receiver's seeded gifts: "GR20NN" for the demo member's, as they always were, and "GR2KNN" for
+// the k-th receiver of the demo member's own gifts, so that no two gifts in the store share a number (each is in its
+// giver's sent list and its receiver's received list alike). Earlier runs numbered every receiver's "GR20NN".
+std::string giftReceivedPrefix(DemoState& state, const std::string& receiver)
+{
+    if (receiver == DemoMember::seedOwner)
+        return "GR20";
+    auto receivers = giftSeedReceiversOf(state, giftSeedGiver(receiver));
+    auto at = std::find(receivers.begin(), receivers.end(), receiver);
+    return "GR2" + std::to_string(at - receivers.begin() + 1);
+}
+
+std::string giftNumbered(const std::string& prefix, int number)
+{
+    return prefix + std::string(number < 10 ? "0" : "") + std::to_string(number);
+}
+
+Json giftReceived(const std::string& orderId, int number, const std::string& giftType, const std::string& state,
+    bool confirmButton, bool trackButton, const std::string& mystery, const std::string& giver, DemoState& store)
+{
+    return { { "orderId", orderId }, { "orderShipid", "RS" + orderId }, { "orderState", state },
+        { "submitTime", DemoClock::day(-2, "%Y-%m-%d 09:30:00") }, { "giftSource", giver },
+        { "isShowConfirmOrderButton", confirmButton ? "Y" : "N" },
+        { "isShowShipHistoryButton", trackButton ? "Y" : "N" }, { "duration", "" }, { "isShowPrice", "N" },
+        { "productInfos", giftCatalogueSeedGoods(store, 12 + number) },
+        { "giftType", giftType }, { "giftTypeDes", "" }, { "mysteriousGiftDes", mystery } };
+}
+
+// The seeded gifts a member received, as its list shows them now (its confirmations kept in its own record); an
+// account registered during the run received none.
+Json giftReceivedSeeds(DemoState& state, const std::string& receiver)
+{
+    if (DemoMember::startsEmpty(state, receiver))
+        return Json::array();
+    auto giver = DemoMember::nickname(state, giftSeedGiver(receiver));
+    auto prefix = giftReceivedPrefix(state, receiver);
+    struct Seed {
+        const char* giftType;
+        const char* state;
+        bool confirmButton;
+        bool trackButton;
+        const char* mystery;
+    };
+    constexpr Seed seeds[] = { { "2", "待收货", true, true, "一份神秘的礼物，收到才知道是什么" },
+        { "2", "已完成", false, false, "一份神秘的礼物" }, { "3", "待收货", true, true, "" },
+        { "1", "待收货", false, true, "" }, { "2", "待收货", false, false, "" }, { "1", "已完成", false, false, "" } };
+    Json all = Json::array();
+    for (int number = 1; number <= 11; ++number) {
+        const auto& seed = number <= 6 ? seeds[number - 1] : Seed { "1", "已完成", false, false, "" };
+        all.push_back(giftReceived(giftNumbered(prefix, number), number, seed.giftType, seed.state, seed.confirmButton,
+            seed.trackButton, seed.mystery, giver, state));
+    }
+    const auto& everyone = state.section(giftSection);
+    auto user = everyone.find(receiver);
+    if (user == everyone.end() || !user->is_object())
+        return all;
+    for (int number = 1; number <= 11; ++number) {
+        auto& order = all[static_cast<size_t>(number - 1)];
+        if (!giftIsIn(*user, "confirmed", DemoJson::string(order, "orderId"))
+            && !giftIsIn(*user, "confirmed", giftNumbered("GR20", number)))
+            continue;
+        order["orderState"] = "已完成";
+        order["isShowConfirmOrderButton"] = "N";
+    }
+    return all;
+}
+
+Json giftReceivedOrders(const DemoCall& call, DemoState& state) { return giftReceivedSeeds(state, call.user); }
+
+// The seeded gifts the member sent its demo friends, as its sent list shows them: one record with what each friend's
+// received list shows (its number, goods, kind and time), priced as the member paid it, claimed by that friend.
+Json giftSentToFriends(DemoState& state, const std::string& giver)
+{
+    Json all = Json::array();
+    for (const auto& receiver : giftSeedReceiversOf(state, giver)) {
+        auto name = DemoMember::nickname(state, receiver);
+        for (const auto& received : giftReceivedSeeds(state, receiver)) {
+            auto orderId = DemoJson::string(received, "orderId");
+            auto sent = giftSent(orderId, DemoJson::string(received, "giftType"), "1", 0, false, "",
+                received.value("productInfos", Json::array()));
+            giftPriced(sent);
+            bool isReceived = DemoJson::string(received, "orderState") == "已完成";
+            sent["orderShipid"] = DemoJson::string(received, "orderShipid");
+            sent["submitTime"] = DemoJson::string(received, "submitTime");
+            sent["orderState"] = "已完成";
+            sent["remainAmount"] = "0";
+            sent["receiptorAmount"] = "1";
+            sent["receivers"] = Json::array({ name });
+            sent["parcelState"] = isReceived ? "已签收" : "已发货";
+            // Claimed an hour after it was sent, as the friend's tracking says.
+            sent["claimedAt"] = DemoClock::dayStartOf(DemoJson::string(received, "submitTime")) + 9.5 * 3600 + 3600;
+            all.push_back(std::move(sent));
+        }
+    }
+    return all;
+}
+
 // The run's own orders first, then the seeds; a paid or cancelled order answers its new state.
 Json giftSentOrders(const DemoCall& call, DemoState& state)
 {
@@ -292,6 +402,9 @@ Json giftSentOrders(const DemoCall& call, DemoState& state)
         user["seededAt"] = static_cast<long long>(std::floor(DemoClock::now()));
     for (auto& seed : giftSentSeeds(call, state, DemoJson::integer(user, "seededAt", 0LL)))
         all.push_back(seed);
+    if (!DemoMember::startsEmpty(state, call.user))
+        for (auto& gift : giftSentToFriends(state, call.user))
+            all.push_back(std::move(gift));
     for (auto& order : all) {
         auto orderId = DemoJson::string(order, "orderId");
         bool isPaid = demoPayKitsIsPaid(state, call.user, orderId);
@@ -346,40 +459,6 @@ std::optional<Json> giftSentOrder(const DemoCall& call, DemoState& state, const 
             return order;
     }
     return std::nullopt;
-}
-
-Json giftReceived(int number, const std::string& giftType, const std::string& state, bool confirmButton,
-    bool trackButton, const std::string& mystery, const std::string& giver, DemoState& store)
-{
-    auto orderId = "GR20" + std::string(number < 10 ? "0" : "") + std::to_string(number);
-    return { { "orderId", orderId }, { "orderShipid", "RS" + orderId }, { "orderState", state },
-        { "submitTime", DemoClock::day(-2, "%Y-%m-%d 09:30:00") }, { "giftSource", giver },
-        { "isShowConfirmOrderButton", confirmButton ? "Y" : "N" },
-        { "isShowShipHistoryButton", trackButton ? "Y" : "N" }, { "duration", "" }, { "isShowPrice", "N" },
-        { "productInfos", giftCatalogueSeedGoods(store, 12 + number) },
-        { "giftType", giftType }, { "giftTypeDes", "" }, { "mysteriousGiftDes", mystery } };
-}
-
-// The received seeds; an account registered during the run received none.
-Json giftReceivedOrders(const DemoCall& call, DemoState& state)
-{
-    if (DemoMember::startsEmpty(state, call.user))
-        return Json::array();
-    auto giver = DemoMember::nickname(state, giftSeedGiver(call.user));
-    Json all = Json::array({ giftReceived(1, "2", "待收货", true, true, "一份神秘的礼物，收到才知道是什么", giver, state),
-        giftReceived(2, "2", "已完成", false, false, "一份神秘的礼物", giver, state),
-        giftReceived(3, "3", "待收货", true, true, "", giver, state), giftReceived(4, "1", "待收货", false, true, "", giver, state),
-        giftReceived(5, "2", "待收货", false, false, "", giver, state), giftReceived(6, "1", "已完成", false, false, "", giver, state) });
-    for (int number = 7; number <= 11; ++number)
-        all.push_back(giftReceived(number, "1", "已完成", false, false, "", giver, state));
-    auto& user = giftUser(call, state);
-    for (auto& order : all) {
-        if (!giftIsIn(user, "confirmed", DemoJson::string(order, "orderId")))
-            continue;
-        order["orderState"] = "已完成";
-        order["isShowConfirmOrderButton"] = "N";
-    }
-    return all;
 }
 
 // The way of a gift the member received, as its list tells it: the friend's gift ready, claimed by the member an
@@ -537,9 +616,12 @@ Json giftParcels(const Json& order)
     Json shop = giftShopOf(products.empty() ? std::string() : DemoJson::string(products[0], "productID"));
     Json parcels = Json::array();
     if (DemoJson::string(order, "isSplit") != "Y") {
-        parcels.push_back({ { "shippingId", DemoJson::string(order, "orderShipid") }, { "shippingState", "" },
-            { "isShowShipHistoryButton", "N" }, { "receiptor", "" }, { "productInfos", products },
-            { "shopInfo", shop } });
+        // A whole gift a friend claimed goes to that friend.
+        auto receivers = order.value("receivers", Json::array());
+        auto receiver = !receivers.empty() && receivers[0].is_string() ? receivers[0].get<std::string>() : "";
+        parcels.push_back({ { "shippingId", DemoJson::string(order, "orderShipid") },
+            { "shippingState", DemoJson::string(order, "parcelState") }, { "isShowShipHistoryButton", "N" },
+            { "receiptor", receiver }, { "productInfos", products }, { "shopInfo", shop } });
         return parcels;
     }
     auto receivers = order.value("receivers", Json::array());
@@ -622,7 +704,7 @@ std::optional<std::pair<std::string, Json>> giftOfReceivePage(
 {
     if (orderId.empty())
         return std::nullopt;
-    bool isSeed = orderId.starts_with("GS10") && orderId.size() == 6;
+    bool isSeed = (orderId.starts_with("GS10") || orderId.starts_with("GR2")) && orderId.size() == 6;
     auto sent = [&](const Json& user, bool isOwn) {
         if (!user.is_object())
             return isOwn && isSeed;
@@ -791,7 +873,9 @@ std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state)
         for (const auto& receiver : order->value("receivers", Json::array())) {
             if (!receiver.is_string() || sentAt < 0)
                 continue;
-            auto claimedAt = sentAt + DemoClock::daySeconds + 10 * 3600 + 3600 * index++;
+            auto claimedAt = order->contains("claimedAt")
+                ? order->value("claimedAt", 0.0)
+                : sentAt + DemoClock::daySeconds + 10 * 3600 + 3600 * index++;
             auto name = receiver.get<std::string>();
             if (parcel && name != parcelReceiver)
                 continue;

@@ -10,6 +10,7 @@
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoReturns.h"
 #include "demo/store/routes/OrderListData.h"
+#include "demo/store/routes/RegisterRoutes.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -64,6 +65,17 @@ Json loginDemoRegisteredAccount(DemoState& state, const std::string& name)
             { { "profileID", "R" + name }, { "loginName", name }, { "mobile", name }, { "nikeName", name },
                 { "isActivated", "Y" }, { "memberType", "1" }, { "isStoreMember", "N" },
                 { "virtualAccountStatus", "0" } } } };
+}
+
+// The account of the login name: a demo account, one registered this run or a bound member card's; null when none.
+Json loginDemoAnyAccount(DemoState& state, const Json& data, const std::string& name)
+{
+    auto account = loginDemoAccount(data, name);
+    if (account.is_null())
+        account = loginDemoRegisteredAccount(state, name);
+    if (account.is_null())
+        account = RegisterRoutes::boundCardAccount(state, name);
+    return account;
 }
 
 // The session cookies of a login: the store's session "SCN" and the login confirmation beside it.
@@ -187,29 +199,35 @@ DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)
     if (tries.value(*name, 0) >= loginDemoTriesBeforeCaptcha
         && DemoJson::string(body, "captcha") != DemoJson::string(data, "captcha"))
         return loginDemoFailure(tries, *name, "请输入正确的验证码", "E003");
-    auto account = loginDemoAccount(data, *name);
-    if (account.is_null())
-        account = loginDemoRegisteredAccount(state, *name);
+    // A name that is no account's may be the phone an account is bound to: the login is that account's.
+    auto user = *name;
+    auto account = loginDemoAnyAccount(state, data, user);
+    if (account.is_null()) {
+        if (auto holder = DemoMember::phoneHolder(state, *name); !holder.empty()) {
+            user = holder;
+            account = loginDemoAnyAccount(state, data, user);
+        }
+    }
     if (account.is_null())
         return loginDemoFailure(tries, *name, "该账号尚未注册，是否立即注册？", "E002");
-    if (!loginDemoPasswordHolds(account, DemoJson::string(loginDemoKept(state, *name), "password"), *password))
+    if (!loginDemoPasswordHolds(account, DemoJson::string(loginDemoKept(state, user), "password"), *password))
         return loginDemoFailure(tries, *name, "用户名或密码错误", "E001");
     if (account.value("frozen", false))
         return DemoReply::json({ { "isSuccess", "F" }, { "failReason", "您的帐户已被冻结" } });
     tries.erase(*name);
     auto reply = account.value("profile", Json::object());
-    auto kept = loginDemoKept(state, *name);
+    auto kept = loginDemoKept(state, user);
     for (auto& [key, value] : kept.items()) {
         if (key != "password")
             reply[key] = value;
     }
-    loginDemoNickName(reply, state, *name, reply);
+    loginDemoNickName(reply, state, user, reply);
     auto asMember = call;
-    asMember.user = *name;
+    asMember.user = user;
     loginDemoGrade(reply, asMember, state, data);
     reply["isSuccess"] = "Y";
     auto answer = DemoReply::json(reply);
-    answer.setCookies = loginDemoCookies(state, *name);
+    answer.setCookies = loginDemoCookies(state, user);
     return answer;
 }
 
@@ -232,9 +250,7 @@ std::string loginDemoPasswordStrength(DemoState& state, const std::string& user,
 DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* part)
 {
     auto data = loginDemoData();
-    auto account = loginDemoAccount(data, call.user);
-    if (account.is_null())
-        account = loginDemoRegisteredAccount(state, call.user);
+    auto account = loginDemoAnyAccount(state, data, call.user);
     // A session of a name the accounts do not list (a bound member card, a partner's login) has a profile of its name.
     auto profile = account.is_object() ? account.value("profile", Json::object()) : Json::object();
     if (!profile.contains("loginName"))
@@ -277,6 +293,9 @@ DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* p
                 reply[key] = value;
     }
     if (!part) {
+        // The phone as the security records hold it now, the one every page that shows it reads.
+        if (auto phone = DemoMember::phone(state, call.user); !phone.empty())
+            reply["mobile"] = phone;
         auto kept = loginDemoKept(state, call.user);
         for (auto& [key, value] : kept.items()) {
             if (key != "password")

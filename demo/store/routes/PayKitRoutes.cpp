@@ -154,9 +154,13 @@ Json payKitInfo(const Json& key, const Json& activity = Json())
 DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
-    auto orderId = DemoJson::string(body, "orderId");
+    auto asked = DemoJson::string(body, "orderId");
+    // A number every member's draw pages link pays the caller's own draw order.
+    auto orderId = DemoFinance::drawOwnOrderNo(state, call.user, asked);
     if (!payKitHasOrder(call, state, orderId))
         return DemoReply::failure("订单不存在");
+    if (asked != orderId)
+        demoPayKitsNotePayer(state, call.user, asked);
     if (payKitIsPaid(state, call.user, orderId))
         return DemoReply::failure("订单已支付");
     // A cancelled order is not paid any more, whatever page still offers it.
@@ -311,7 +315,7 @@ DEMO_STORE_ROUTES(payKits)
     store.route("GET", "/netpayment/pay", DemoStore::Access::Anyone, payKitBankPage);
     store.route("POST", "/mobile/pay/queryInstallmentInfo.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
-            auto orderId = DemoJson::string(call.body(), "orderId");
+            auto orderId = DemoFinance::drawOwnOrderNo(state, call.user, DemoJson::string(call.body(), "orderId"));
             if (!payKitHasOrder(call, state, orderId))
                 return DemoReply::failure("订单不存在");
             if (DemoOrderList::isCancelled(call, state, orderId))
@@ -330,11 +334,13 @@ DEMO_STORE_ROUTES(payKits)
 }
 
 // The payment provider of a run: the user paid for the order in the other app.
-void demoPayKitsMarkPaid(DemoState& state, const std::string& user, const std::string& orderId)
+void demoPayKitsMarkPaid(DemoState& state, const std::string& user, const std::string& asked)
 {
     // Nobody's payment is nobody's order.
-    if (user.empty() || orderId.empty())
+    if (user.empty() || asked.empty())
         return;
+    // A number every member's draw pages link is the member's own draw order.
+    auto orderId = DemoFinance::drawOwnOrderNo(state, user, asked);
     auto& mine = payKitMarks(state, user);
     auto charge = payKitMark(state, user, "weixinCharge", orderId);
     bool isWeixin = payKitMark(state, user, "channel", orderId) == "102" && charge.is_string();

@@ -560,10 +560,9 @@ std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& stat
             // its goods page offers the booking alone.
             if (isPresaleSku(skuID))
                 return std::string("预售商品请在商品页支付定金预定");
-            // What the goods page's own goods say is out of stock is not sold outside an activity's own allotment.
-            if (DemoJson::text(sku["item"], "stockState") == "N"
-                && std::any_of(productOwnGoods().begin(), productOwnGoods().end(),
-                    [&](const ProductDemoGoods& own) { return own.goodsNo == product.goodsNo; }))
+            // What a goods page says is out of stock (its own goods' and the shelves' 无货) is not sold outside an
+            // activity's own allotment.
+            if (DemoJson::text(sku["item"], "stockState") == "N")
                 return std::string("该商品暂时无货");
             const auto& reserve = sku["item"].value("reserveInfo", Json());
             if (!reserve.is_object())

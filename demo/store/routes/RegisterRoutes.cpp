@@ -7,6 +7,7 @@
 #include "demo/store/routes/RegisterRoutes.h"
 
 #include "demo/store/DemoPasswords.h"
+#include "demo/store/routes/DemoMember.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -43,17 +44,11 @@ Json& registerDemoSection(DemoState& state, const char* part)
     return section;
 }
 
-// A number that has an account: a demo account's phone, or one registered this run.
+// A number that has an account: one registered this run, or a member's phone as it is bound now (a demo account's,
+// or one a member bound on its security page).
 bool registerDemoIsTaken(DemoState& state, const std::string& mobile)
 {
-    if (registerDemoSection(state, "accounts").contains(mobile))
-        return true;
-    auto accounts = registerDemoFile("demoAccount.json").value("accounts", Json::array());
-    for (auto& account : accounts) {
-        if (registerDemoText(account.value("profile", Json::object()), "mobile") == mobile)
-            return true;
-    }
-    return false;
+    return registerDemoSection(state, "accounts").contains(mobile) || !DemoMember::phoneHolder(state, mobile).empty();
 }
 
 Json registerDemoProfile(const std::string& loginName, const std::string& mobile, const std::string& activated)
@@ -62,6 +57,14 @@ Json registerDemoProfile(const std::string& loginName, const std::string& mobile
         { "nikeName", loginName }, { "isActivated", activated }, { "memberType", "1" }, { "isStoreMember", "N" },
         // No pay password until the member sets one.
         { "virtualAccountStatus", "0" } };
+}
+
+Json registerDemoCardProfile(const std::string& user, const Json& card)
+{
+    auto profile
+        = registerDemoProfile(user, registerDemoText(card, "mobile"), registerDemoText(card, "isActivated"));
+    profile["isStoreMember"] = "Y";
+    return profile;
 }
 
 // A login made by registering or by a member card is kept as a password login is: the session "SCN" and the login
@@ -135,9 +138,9 @@ DemoReply registerDemoCardLogin(const DemoCall& call, DemoState& state)
         auto cardNumber = registerDemoText(card, "cardNumber");
         auto mobile = registerDemoText(card, "mobile");
         registerDemoSection(state, "boundCards")[cardNumber] = mobile;
-        auto reply = registerDemoProfile("hqm_" + cardNumber, mobile, registerDemoText(card, "isActivated"));
-        reply["isStoreMember"] = "Y";
-        return registerDemoLoggedIn(state, "hqm_" + cardNumber, reply);
+        auto user = RegisterRoutes::cardAccountName(cardNumber);
+        auto reply = registerDemoCardProfile(user, card);
+        return registerDemoLoggedIn(state, user, reply);
     }
     return DemoReply::failure("会员卡号或密码错误", "E001");
 }
@@ -189,6 +192,29 @@ DemoReply sendCode(const DemoCall& call, DemoState& state)
     }
     sends[mobile] = count + 1;
     return DemoReply::json({ { "isSuccess", "Y" }, { "successMessage", "短信验证码已发出" } });
+}
+
+std::string cardAccountName(const std::string& cardNumber) { return "hqm_" + cardNumber; }
+
+std::string boundCardPhone(DemoState& state, const std::string& user)
+{
+    if (!user.starts_with("hqm_"))
+        return {};
+    return registerDemoText(registerDemoSection(state, "boundCards"), user.substr(4).c_str());
+}
+
+Json boundCardAccount(DemoState& state, const std::string& user)
+{
+    if (boundCardPhone(state, user).empty())
+        return nullptr;
+    for (auto& card : registerDemoFile("registration.json").value("cards", Json::array())) {
+        if (cardAccountName(registerDemoText(card, "cardNumber")) != user)
+            continue;
+        auto profile = registerDemoCardProfile(user, card);
+        profile.erase("isSuccess");
+        return { { "loginName", user }, { "password", registerDemoText(card, "password") }, { "profile", profile } };
+    }
+    return nullptr;
 }
 
 DemoReply checkCode(const DemoCall& call, DemoState& state)

@@ -45,7 +45,8 @@ Json searchSuggestions(const std::string& typed)
     // A search within a category lists the goods listed only there as well.
     std::vector<const SearchGoods*> categoryListed;
     for (const auto& goods : DemoCatalogue::shelfGoods()) {
-        if (!goods.isRecommended && !goods.isCategoryOnly)
+        // A word finds every goods with a page of its own, the goods listed only in their category among them.
+        if (!goods.isRecommended)
             listed.push_back(&goods);
         if (!goods.isRecommended && !goods.isChannel)
             categoryListed.push_back(&goods);
@@ -136,6 +137,13 @@ bool searchOnPromotion(const SearchGoods& goods)
     return goods.entry.contains("promoTags") || !searchRowPromotions(goods).empty();
 }
 
+bool searchCarries(const SearchGoods& goods, const std::string& promotion)
+{
+    auto carried = searchRowPromotions(goods);
+    return std::any_of(carried.begin(), carried.end(),
+        [&](const Json& shown) { return DemoJson::string(shown, "promId") == promotion; });
+}
+
 bool searchMatches(const SearchGoods& goods, const Json& body)
 {
     // The goods the home's floors sell have no category: a word finds them, as the search bar's keyword does.
@@ -150,9 +158,10 @@ bool searchMatches(const SearchGoods& goods, const Json& body)
     std::string category = DemoJson::string(body, "catId");
     if (!category.empty() && category != goods.catId && category != goods.subCatId)
         return false;
-    if (goods.isCategoryOnly && category.empty())
+    if (goods.isCategoryOnly && category.empty() && DemoJson::string(body, "keyWord").empty())
         return false;
-    if (!DemoJson::string(body, "bigPromo").empty() && !searchOnPromotion(goods))
+    // Under a promotion's heading: the goods that promotion covers, as the cart counts them towards it.
+    if (auto promotion = DemoJson::string(body, "bigPromo"); !promotion.empty() && !searchCarries(goods, promotion))
         return false;
     long delivery = DemoJson::number(body, "deliveryType", 0);
     if ((delivery == 1 && goods.isMarketplace) || (delivery == 2 && !goods.isMarketplace))
@@ -391,9 +400,10 @@ DEMO_STORE_ROUTES(search)
         }
         reply["goodsList"] = pageGoods;
         reply["pageBar"] = { { "totalCount", total }, { "totalPage", (total + pageSize - 1) / pageSize } };
-        // The promotion row narrows the list to its goods on promotion: it heads only a list that holds some.
+        // The promotion row narrows the list to the goods that promotion covers: it heads only a list that holds some.
         const auto& promotion = DemoCatalogue::storePromotion();
-        if (std::any_of(found.begin(), found.end(), [](const SearchGoods* goods) { return searchOnPromotion(*goods); }))
+        if (std::any_of(found.begin(), found.end(),
+                [&](const SearchGoods* goods) { return searchCarries(*goods, promotion.id); }))
             reply["promoInfo"] = Json::array(
                 { { { "id", promotion.id }, { "text", std::string(promotion.desc) + " · 途洛自营商品参加" } } });
         std::string keyword = DemoJson::string(body, "keyWord");

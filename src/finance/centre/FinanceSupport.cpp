@@ -141,6 +141,16 @@ void financeShowPromotionBlock(Ref<TLCJRAdView>& block, const Ref<TLMJRAdDB>& co
     TLCJRAdView::showAsTableHeader(block, *content, page, std::move(bannerTapped));
 }
 
+void financeLoadContent(Ref<TLMJRAdDB>& content, long long kind, std::function<void(bool failed)> answered)
+{
+    if (!content) {
+        content = std::make_shared<TLMJRAdDB>();
+        content->setEnumJRType(kind);
+    }
+    content->reqJRAdInf(
+        [answered] { answered(false); }, [answered](const std::optional<std::string>&) { answered(true); });
+}
+
 void financeOpenBanner(
     const Ref<TLMJRAdDB>& content, long index, const Ref<UIViewController>& screen, const std::string& pageName)
 {

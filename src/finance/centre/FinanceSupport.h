@@ -142,6 +142,16 @@ struct FinanceLoadCycle {
             ++failures;
         return --pending == 0;
     }
+    // Counts one answer for a page whose newest cycle is `newest`: only that cycle passes its failures on to the
+    // page's `pageFailures`. True when the newest cycle has just had its last answer.
+    bool answeredFor(bool failed, const FinanceLoadCycle* newest, long& pageFailures)
+    {
+        auto complete = answered(failed);
+        if (this != newest)
+            return false;
+        pageFailures = failures;
+        return complete;
+    }
 };
 
 class TLCJRAdView;
@@ -149,6 +159,9 @@ class TLFJRHomeBaseVC;
 class TLMJRAdDB;
 class TLMJRHomeEntranceDB;
 
+// Loads a page's promotion content of `kind` into `content` (a loader made on first use); it answers `answered` once,
+// false on success and true on failure, unless a newer load cancels it first.
+void financeLoadContent(Ref<TLMJRAdDB>& content, long long kind, std::function<void(bool failed)> answered);
 // The taps of a centre page's promotion block: banner picture and message line i (ignored outside the loader's
 // lists) go to the hub's content jump under the page name; entrance i hides the centre's bar and opens the
 // entrance's hybrid page, or else hands the entrance to the menu-code dispatcher.

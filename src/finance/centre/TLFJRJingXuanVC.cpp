@@ -171,44 +171,24 @@ void TLFJRJingXuanVC::reqListAndCMS(bool showProgress)
         tuloShowHUD(true, false, "");
 
     hiddenWarningView();
-    if (!modAdDB) {
-        modAdDB = std::make_shared<TLMJRAdDB>();
-        modAdDB->setEnumJRType(TLMJRAdDB::Featured);
-    }
     WeakRef<TLFJRJingXuanVC> weakSelf = self<TLFJRJingXuanVC>();
-    // A newer cycle cancels this content load, whose blocks then never run: the newer cycle ends in its place.
-    modAdDB->reqJRAdInf(
-        [weakSelf, cycle] {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->loadAnswered(cycle, false);
-        },
-        [weakSelf, cycle](const std::optional<std::string>&) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->loadAnswered(cycle, true);
-        });
+    auto answered = [weakSelf, cycle](bool failed) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->loadAnswered(cycle, failed);
+    };
+    // A newer cycle cancels this content load, whose answer then never comes: the newer cycle ends in its place.
+    financeLoadContent(modAdDB, TLMJRAdDB::Featured, answered);
 
     reqJX = std::make_shared<TLRJRJingXuanInf>();
     reqJX->setReqMode(1);
     cycle->list = reqJX;
-    reqJX->reqSuccess(
-        [weakSelf, cycle](TLBaseDataRequest&, long long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->loadAnswered(cycle, false);
-        },
-        [weakSelf, cycle](TLBaseDataRequest&, long long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->loadAnswered(cycle, true);
-        },
-        nullptr);
+    reqJX->reqSuccess([answered](TLBaseDataRequest&, long long) { answered(false); },
+        [answered](TLBaseDataRequest&, long long) { answered(true); }, nullptr);
 }
 
 void TLFJRJingXuanVC::loadAnswered(const std::shared_ptr<Cycle>& cycle, bool failed)
 {
-    auto complete = cycle->answered(failed);
-    if (cycle != _cycle)
-        return;
-    intCountInf = cycle->failures;
-    if (complete)
+    if (cycle->answeredFor(failed, _cycle.get(), intCountInf))
         cycleEnded(*cycle);
 }
 

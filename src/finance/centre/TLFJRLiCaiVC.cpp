@@ -72,47 +72,30 @@ void TLFJRLiCaiVC::reqListAndCMS(bool showProgress)
         tuloShowHUD(true, false, "");
 
     hiddenWarningView();
-    if (!modAdDB) {
-        modAdDB = std::make_shared<TLMJRAdDB>();
-        modAdDB->setEnumJRType(TLMJRAdDB::WealthList);
-    }
     WeakRef<TLFJRLiCaiVC> weakSelf = self<TLFJRLiCaiVC>();
-    // A newer cycle cancels this content load, whose blocks then never run: the newer cycle ends in its place.
-    modAdDB->reqJRAdInf(
-        [weakSelf, cycle] {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->loadAnswered(cycle, false);
-        },
-        [weakSelf, cycle](const std::optional<std::string>&) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->loadAnswered(cycle, true);
-        });
+    auto answered = [weakSelf, cycle](bool failed) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->loadAnswered(cycle, failed);
+    };
+    // A newer cycle cancels this content load, whose answer then never comes: the newer cycle ends in its place.
+    financeLoadContent(modAdDB, TLMJRAdDB::WealthList, answered);
 
     reqLC = std::make_shared<TLRJRLiCaiList>();
     reqLC->setReqMode(1);
     reqLC->intStartIndex = 1;
     cycle->list = reqLC;
-    reqLC->reqSuccess(
-        [weakSelf, cycle](TLBaseDataRequest&, long long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->loadAnswered(cycle, false);
-        },
-        [weakSelf, cycle](TLBaseDataRequest& done, long long) {
+    reqLC->reqSuccess([answered](TLBaseDataRequest&, long long) { answered(false); },
+        [answered](TLBaseDataRequest& done, long long) {
             // A failed list shows no products.
             static_cast<TLRJRLiCaiList&>(done).modLiCaiList = nullptr;
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->loadAnswered(cycle, true);
+            answered(true);
         },
         nullptr);
 }
 
 void TLFJRLiCaiVC::loadAnswered(const std::shared_ptr<Cycle>& cycle, bool failed)
 {
-    auto complete = cycle->answered(failed);
-    if (cycle != _cycle)
-        return;
-    intCountInf = cycle->failures;
-    if (complete)
+    if (cycle->answeredFor(failed, _cycle.get(), intCountInf))
         cycleEnded(*cycle);
 }
 

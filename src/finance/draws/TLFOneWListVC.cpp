@@ -215,20 +215,14 @@ void TLFOneWListVC::listFailed(TLROneWinningList& request)
 void TLFOneWListVC::req_URL_JROneWinningCMSAD()
 {
     hiddenWarningView();
-    if (!modAdDB) {
-        modAdDB = std::make_shared<TLMJRAdDB>();
-        modAdDB->setEnumJRType(TLMJRAdDB::OneYuanDraw);
-    }
     WeakRef<TLFOneWListVC> weakSelf = self<TLFOneWListVC>();
-    modAdDB->reqJRAdInf(
-        [weakSelf] {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            strongSelf->viewHeader->setAryImgs(strongSelf->modAdDB->aryAdImg);
-            strongSelf->sbTableView->setTableHeaderView(strongSelf->viewHeader);
-        },
-        [](const std::optional<std::string>&) {});
+    financeLoadContent(modAdDB, TLMJRAdDB::OneYuanDraw, [weakSelf](bool failed) {
+        auto strongSelf = weakSelf.lock();
+        if (!strongSelf || failed)
+            return;
+        strongSelf->viewHeader->setAryImgs(strongSelf->modAdDB->aryAdImg);
+        strongSelf->sbTableView->setTableHeaderView(strongSelf->viewHeader);
+    });
 }
 
 void TLFOneWListVC::addTimerBeginTimeFromGoodList(

@@ -5,14 +5,13 @@
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/orders/detail/OrderDetailActions.h"
 #include "src/orders/detail/OrderDetailLayout.h"
-#include "src/orders/detail/OrderScreenWarnings.h"
+#include "src/orders/detail/OrderScreenWarningsInlines.h"
 #include "src/orders/detail/TLFDDXQTool.h"
 #include "src/orders/modify/TLFCheckOrderModifyRequest.h"
 #include "src/orders/modify/TLFXGDD_PeiSongCell.h"
 #include "src/orders/modify/TLFXGDD_ShouHuoRenCell.h"
 #include "src/orders/modify/TLFXiuGaiDingDanRequest.h"
 #include "src/orders/modify/TLFaPiaoXinXiCell.h"
-#include "src/ui/base/SBReachability.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -116,49 +115,29 @@ long TLFDDXQ_XiuGaiDingDanVC::invoiceKind() const
 
 void TLFDDXQ_XiuGaiDingDanVC::req_CheckOrderModify()
 {
-    auto protectedSelf = self<TLFDDXQ_XiuGaiDingDanVC>();
-    if (SBReachability::currentNetworkStatus() == 0) {
-        showNoNetWarningView();
-        return;
-    }
-    hiddenNoNetWarningView();
-    if (reqCheckOrderModify)
-        reqCheckOrderModify->cancelRequest();
-    reqCheckOrderModify = std::make_shared<TLFCheckOrderModifyRequest>();
-    WeakRef<TLFDDXQ_XiuGaiDingDanVC> weakSelf = protectedSelf;
-    reqCheckOrderModify->reqWithViewParamsUrl(
-        view(), Json { { "orderId", strOrderId }, { "shippingGroupId", strShippingGroupId } }, std::string(),
-        [weakSelf](TLBaseDataRequest& request) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            const auto& reply = request.idHandleredResult;
+    OrderScreenWarnings::loadShippingGroupPage<TLFDDXQ_XiuGaiDingDanVC, TLFCheckOrderModifyRequest>(
+        *this, &TLFDDXQ_XiuGaiDingDanVC::reqCheckOrderModify, [](TLFDDXQ_XiuGaiDingDanVC& screen, const Json& reply) {
             const auto& edit = modifyObjectAt(reply, "orderEditInfo");
-            if (!reply.is_object() || reply.empty() || edit.empty()) {
-                strongSelf->showLoadDataFailedView();
-                return;
-            }
-            strongSelf->sendPageState();
-            strongSelf->mDicInfo = reply;
+            if (edit.empty())
+                return false;
+            screen.sendPageState();
+            screen.mDicInfo = reply;
             auto options = edit.find("deliverTimeOptions");
             if (options != edit.end() && options->is_array())
                 for (size_t index = 0; index < options->size(); ++index)
                     if (TLFXGDD_PeiSongCell::isOptionSelected((*options)[index]))
-                        strongSelf->indexTimeOption = static_cast<long>(index);
-            strongSelf->isNeedInvoice = modifyText(strongSelf->invoice(), "isShowInvoice") == "Y";
+                        screen.indexTimeOption = static_cast<long>(index);
+            screen.isNeedInvoice = modifyText(screen.invoice(), "isShowInvoice") == "Y";
             const auto& unionInfo = modifyObjectAt(reply, "invoiceUnionInfo");
-            strongSelf->mArrCellHeight
+            screen.mArrCellHeight
                 = { { TLFXGDD_ShouHuoRenCell::getCellHeight(reply, 0) }, { TLFXGDD_PeiSongCell::getCellHeight(edit) },
-                      { TLFaPiaoXinXiCell::getCellHeight(unionInfo, strongSelf->isNeedInvoice ? 1 : 0),
+                      { TLFaPiaoXinXiCell::getCellHeight(unionInfo, screen.isNeedInvoice ? 1 : 0),
                           TLFXGDD_ShouHuoRenCell::getCellHeight(reply, 1) } };
-            strongSelf->mArrCellIdentifiers
+            screen.mArrCellIdentifiers
                 = { { modifyConsigneeRow }, { modifyDeliveryRow }, { modifyInvoiceRow, modifyMailingRow } };
-            strongSelf->initBottomBar();
-            strongSelf->initTableView();
-        },
-        [weakSelf](TLBaseDataRequest&) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->showLoadDataFailedView();
+            screen.initBottomBar();
+            screen.initTableView();
+            return true;
         });
 }
 

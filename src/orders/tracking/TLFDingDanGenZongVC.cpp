@@ -6,13 +6,12 @@
 #include "src/orders/TLFDDGZRequest.h"
 #include "src/orders/detail/OrderDetailActions.h"
 #include "src/orders/detail/OrderDetailLayout.h"
-#include "src/orders/detail/OrderScreenWarnings.h"
+#include "src/orders/detail/OrderScreenWarningsInlines.h"
 #include "src/orders/detail/TLFDDXQTool.h"
 #include "src/orders/tracking/TLFDDGZ_DingDanXinXiCell.h"
 #include "src/orders/tracking/TLFDDGZ_HuoWuXinXiCell.h"
 #include "src/orders/tracking/TLFDDGZ_PeiSongRenCell.h"
 #include "src/orders/tracking/TrackingCopy.h"
-#include "src/ui/base/SBReachability.h"
 #include "src/ui/base/TLFTableViewCell.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -77,35 +76,13 @@ void TLFDingDanGenZongVC::btnClickBack(TLBButton&)
 
 void TLFDingDanGenZongVC::reqDingDanXinXi()
 {
-    auto protectedSelf = self<TLFDingDanGenZongVC>();
-    if (SBReachability::currentNetworkStatus() == 0) {
-        showNoNetWarningView();
-        return;
-    }
-    hiddenNoNetWarningView();
-    if (reqDDGZXX)
-        reqDDGZXX->cancelRequest();
-    reqDDGZXX = std::make_shared<TLFDDGZRequest>();
-    WeakRef<TLFDingDanGenZongVC> weakSelf = protectedSelf;
-    reqDDGZXX->reqWithViewParamsUrl(
-        view(), Json { { "orderId", strOrderId }, { "shippingGroupId", strShippingGroupId } }, std::string(),
-        [weakSelf](TLBaseDataRequest& request) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            const auto& reply = request.idHandleredResult;
-            if (!reply.is_object() || reply.empty()) {
-                strongSelf->showLoadDataFailedView();
-                return;
-            }
-            strongSelf->mDicInfo = reply;
-            strongSelf->paraseMaiMa();
-            strongSelf->initVariable();
-            strongSelf->initTableView();
-        },
-        [weakSelf](TLBaseDataRequest&) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->showLoadDataFailedView();
+    OrderScreenWarnings::loadShippingGroupPage<TLFDingDanGenZongVC, TLFDDGZRequest>(
+        *this, &TLFDingDanGenZongVC::reqDDGZXX, [](TLFDingDanGenZongVC& screen, const Json& reply) {
+            screen.mDicInfo = reply;
+            screen.paraseMaiMa();
+            screen.initVariable();
+            screen.initTableView();
+            return true;
         });
 }
 

@@ -1086,6 +1086,17 @@ void TLFPhoneGameChargeVC::tableViewDidSelectRowAtIndexPath(UITableView& table, 
             navigation->pushViewController(picker, true);
     } else if (code == "B" || code == "G" || code == "H") {
         auto picker = std::make_shared<TLFMCSelectGameContentVC>();
+        // The account type and the account owner are chosen alike: the entry taken, then the price and the table.
+        auto takeInto = [weakSelf](auto chosen, auto shown, auto entries, auto name) {
+            return [weakSelf, chosen, shown, entries, name](const auto& picked) {
+                auto strongSelf = weakSelf.lock();
+                if (!strongSelf)
+                    return;
+                takeChosen((*strongSelf).*chosen, (*strongSelf).*shown, picked, (*strongSelf).*entries, name);
+                strongSelf->updatePriceView();
+                strongSelf->sbTableView->reloadData();
+            };
+        };
         if (code == "B") {
             picker->enumContentType = 0;
             picker->aryContent.assign(maryGameYunYing.begin(), maryGameYunYing.end());
@@ -1096,27 +1107,15 @@ void TLFPhoneGameChargeVC::tableViewDidSelectRowAtIndexPath(UITableView& table, 
         } else if (code == "G") {
             picker->enumContentType = 1;
             picker->aryContent.assign(maryLeiXing.begin(), maryLeiXing.end());
-            picker->blockSelectAccountType = [weakSelf](const Ref<TLFPhoneGameChargeYunYingLeiXingModel>& type) {
-                auto strongSelf = weakSelf.lock();
-                if (!strongSelf)
-                    return;
-                takeChosen(strongSelf->modelLeiXing, strongSelf->strLeiXing, type, strongSelf->maryLeiXing,
-                    &TLFPhoneGameChargeYunYingLeiXingModel::acfn);
-                strongSelf->updatePriceView();
-                strongSelf->sbTableView->reloadData();
-            };
+            picker->blockSelectAccountType
+                = takeInto(&TLFPhoneGameChargeVC::modelLeiXing, &TLFPhoneGameChargeVC::strLeiXing,
+                    &TLFPhoneGameChargeVC::maryLeiXing, &TLFPhoneGameChargeYunYingLeiXingModel::acfn);
         } else {
             picker->enumContentType = 2;
             picker->aryContent.assign(maryGuiShu.begin(), maryGuiShu.end());
-            picker->blockSelectAccountOwner = [weakSelf](const Ref<TLFPhoneGameChargeYunYingGuiShuModel>& owner) {
-                auto strongSelf = weakSelf.lock();
-                if (!strongSelf)
-                    return;
-                takeChosen(strongSelf->modelGuiShu, strongSelf->strGuiShu, owner, strongSelf->maryGuiShu,
-                    &TLFPhoneGameChargeYunYingGuiShuModel::aofn);
-                strongSelf->updatePriceView();
-                strongSelf->sbTableView->reloadData();
-            };
+            picker->blockSelectAccountOwner
+                = takeInto(&TLFPhoneGameChargeVC::modelGuiShu, &TLFPhoneGameChargeVC::strGuiShu,
+                    &TLFPhoneGameChargeVC::maryGuiShu, &TLFPhoneGameChargeYunYingGuiShuModel::aofn);
         }
         if (navigation)
             navigation->pushViewController(picker, true);

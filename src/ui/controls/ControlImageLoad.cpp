@@ -61,6 +61,23 @@ std::unique_ptr<ControlImageLoad> ControlImageLoad::start(
     return load;
 }
 
+void ControlImageLoad::startInto(std::unique_ptr<ControlImageLoad>& slot, unsigned long long& generation,
+    const std::string& address, unsigned long options, Completion completion)
+{
+    auto mine = ++generation;
+    auto load = start(address, options, std::move(completion));
+    if (mine == generation)
+        slot = std::move(load);
+}
+
+void ControlImageLoad::cancel(std::unique_ptr<ControlImageLoad>& slot)
+{
+    if (slot) {
+        slot->cancel();
+        slot.reset();
+    }
+}
+
 void ControlImageLoad::startDetached(const std::string& address, Completion completion)
 {
     WebImageDownloader::shared().downloadImageWithURL(address, ImageLoadOptionNone,

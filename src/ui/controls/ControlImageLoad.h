@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // One picture load of a control (button or image view) through the shared image downloader: the control keeps
 // it while it runs (the platform keeps it under "UIImageViewImageLoad") and cancels it before the next load and
@@ -28,8 +29,47 @@ public:
     // Whether pictures may be downloaded at all.
     static bool isImageDownloadAllowed();
 
+    using Success = std::function<void(const Ref<UIImage>& image)>;
+    using Failure = std::function<void(const Error& error)>;
+
+    // The completion of a control's own load, which reaches nothing once the control has gone. Every answer first
+    // runs `answered` (when given) on the control; then a failure goes to the control's didFailWithError and on to
+    // `failure`, the finished picture to its didFinishWithImage and on to `success`, and a partial picture (or none)
+    // of a progressive load to `partial`.
+    template <class Control>
+    static Completion forControl(const WeakRef<Control>& weakControl, unsigned long options, Success success,
+        Failure failure, void (*partial)(std::type_identity_t<Control>& control, const Ref<UIImage>& image),
+        void (*answered)(std::type_identity_t<Control>& control) = nullptr)
+    {
+        return [weakControl, options, success = std::move(success), failure = std::move(failure), partial, answered](
+                   const Ref<UIImage>& image, const std::optional<Error>& error, bool finished) {
+            auto control = weakControl.lock();
+            if (!control)
+                return;
+            if (answered)
+                answered(*control);
+            if (error) {
+                control->didFailWithError(*error);
+                if (failure)
+                    failure(*error);
+            } else if (finished) {
+                control->didFinishWithImage(image);
+                if (success)
+                    success(image);
+            } else if (options & progressiveDownloadOption) {
+                partial(*control, image);
+            }
+        };
+    }
+
     static std::unique_ptr<ControlImageLoad> start(
         const std::string& address, unsigned long options, Completion completion);
+    // Starts a control's load and keeps it in `slot`, the control's one running load, unless the load answered at
+    // once and a newer load (counted by `generation`) took the slot meanwhile.
+    static void startInto(std::unique_ptr<ControlImageLoad>& slot, unsigned long long& generation,
+        const std::string& address, unsigned long options, Completion completion);
+    // Cancels and forgets the load in `slot`, if there is one.
+    static void cancel(std::unique_ptr<ControlImageLoad>& slot);
     // A load that nobody cancels (the class operation of the image view).
     static void startDetached(const std::string& address, Completion completion);
 

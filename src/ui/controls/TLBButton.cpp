@@ -183,37 +183,15 @@ void TLBButton::setImageURL(const std::string& url, unsigned long options, Image
     if (!address)
         return;
     WeakRef<TLBButton> weakSelf = self<TLBButton>();
-    auto generation = ++_loadGeneration;
-    auto load = ControlImageLoad::start(*address, options,
-        [weakSelf, options, success = std::move(success), failure = std::move(failure)](
-            const Ref<UIImage>& image, const std::optional<Error>& error, bool finished) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            if (error) {
-                strongSelf->didFailWithError(*error);
-                if (failure)
-                    failure(*error);
-            } else if (finished) {
-                strongSelf->didFinishWithImage(image);
-                if (success)
-                    success(image);
-            } else if (options & ControlImageLoad::progressiveDownloadOption) {
-                strongSelf->setSlotImage(image ? image : strongSelf->imgError);
-                strongSelf->setNeedsLayout();
-            }
-        });
-    if (generation == _loadGeneration)
-        _imageLoad = std::move(load);
+    ControlImageLoad::startInto(_imageLoad, _loadGeneration, *address, options,
+        ControlImageLoad::forControl(weakSelf, options, std::move(success), std::move(failure),
+            [](TLBButton& button, const Ref<UIImage>& image) {
+                button.setSlotImage(image ? image : button.imgError);
+                button.setNeedsLayout();
+            }));
 }
 
-void TLBButton::cancelCurrentImageLoad()
-{
-    if (_imageLoad) {
-        _imageLoad->cancel();
-        _imageLoad.reset();
-    }
-}
+void TLBButton::cancelCurrentImageLoad() { ControlImageLoad::cancel(_imageLoad); }
 
 bool TLBButton::shouldShowImage() const { return ControlImageLoad::isImageDownloadAllowed(); }
 

@@ -172,40 +172,23 @@ void TLBImageView::setImageURL(
     if (isShowLoading)
         loadingView()->startAnimation();
     WeakRef<TLBImageView> weakSelf = self<TLBImageView>();
-    auto generation = ++_loadGeneration;
-    auto load = ControlImageLoad::start(*address, options,
-        [weakSelf, options, success = std::move(success), failure = std::move(failure)](
-            const Ref<UIImage>& image, const std::optional<Error>& error, bool finished) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            if (strongSelf->isShowLoading && strongSelf->_loadingView)
-                strongSelf->_loadingView->stopAnimation();
-            if (error) {
-                strongSelf->didFailWithError(*error);
-                if (failure)
-                    failure(*error);
-            } else if (finished) {
-                strongSelf->didFinishWithImage(image);
-                if (success)
-                    success(image);
-            } else if (image && (options & ControlImageLoad::progressiveDownloadOption)) {
-                strongSelf->setImage(image);
-                strongSelf->contentMode = strongSelf->_commonContentMode;
-                strongSelf->setNeedsLayout();
-            }
-        });
-    if (generation == _loadGeneration)
-        _imageLoad = std::move(load);
+    ControlImageLoad::startInto(_imageLoad, _loadGeneration, *address, options,
+        ControlImageLoad::forControl(
+            weakSelf, options, std::move(success), std::move(failure),
+            [](TLBImageView& view, const Ref<UIImage>& image) {
+                if (!image)
+                    return;
+                view.setImage(image);
+                view.contentMode = view._commonContentMode;
+                view.setNeedsLayout();
+            },
+            [](TLBImageView& view) {
+                if (view.isShowLoading && view._loadingView)
+                    view._loadingView->stopAnimation();
+            }));
 }
 
-void TLBImageView::cancelCurrentImageLoad()
-{
-    if (_imageLoad) {
-        _imageLoad->cancel();
-        _imageLoad.reset();
-    }
-}
+void TLBImageView::cancelCurrentImageLoad() { ControlImageLoad::cancel(_imageLoad); }
 
 bool TLBImageView::shouldShowImage() const { return ControlImageLoad::isImageDownloadAllowed(); }
 

@@ -81,10 +81,10 @@ TEST_F(FixedIncomeDemoOrdersTest, SeedsDetailAndHoldings)
     EXPECT_EQ(stateOf(*list, 0), "待支付 00:01:05");
     EXPECT_EQ(list->maryOrderState.size(), 4u);
     EXPECT_TRUE(list->sbTableView->pullUpView->hasMore());
-    EXPECT_EQ(list->maryOrderList[3]->isYuyueOrder, "020");
+    EXPECT_EQ(list->maryOrderList[2]->isYuyueOrder, "020");
 
     auto detail = std::make_shared<TLFGuShouOrderDetailVC>();
-    detail->strOrderNo = DemoFinance::seededNumber("GSO201612150003");
+    detail->strOrderNo = DemoFinance::seededNumber("GSO201609150003");
     detail->strPackageNo = "GS20260001";
     show(detail);
     ASSERT_TRUE(detail->sbTableView);

@@ -12,7 +12,10 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -130,6 +133,37 @@ TEST(FakeServer, IdleKeptConnectionsDoNotKeepANewOneWaiting)
     // The kept connections still serve.
     EXPECT_EQ(first.get("/a"), 200);
     EXPECT_EQ(second.get("/a"), 200);
+}
+
+// A thread taken past the bound for a connection is kept for the next such connection once its own has closed,
+// not ended and made again: a walk opens and closes connections all along.
+TEST(FakeServer, AThreadPastTheBoundServesTheNextConnectionAfterItsOwnCloses)
+{
+    FakeBackEnd bounded({ .maximumServerThreads = 1 });
+    ASSERT_TRUE(bounded.start());
+    std::mutex mutex;
+    std::set<pid_t> servingThreads;
+    bounded.route("GET", "/a", FakeReply { .body = "{}" });
+    bounded.route("GET", "/who", [&](const RecordedRequest&) {
+        std::lock_guard lock(mutex);
+        servingThreads.insert(gettid());
+        return FakeReply { .body = "{}" };
+    });
+    // The bound's one thread stays with this connection between its requests.
+    RawConnection kept(bounded.port());
+    ASSERT_EQ(kept.get("/a"), 200);
+    constexpr int connections = 8;
+    for (int count = 0; count < connections; ++count) {
+        {
+            RawConnection passing(bounded.port());
+            ASSERT_EQ(passing.get("/who"), 200) << "connection " << count;
+        }
+        // Time for the server to see the connection close and its thread leave.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::lock_guard lock(mutex);
+    EXPECT_LE(servingThreads.size(), 2u) << "each passing connection had a thread made for it";
+    EXPECT_EQ(kept.get("/a"), 200) << "the kept connection still serves";
 }
 
 // Whatever group a client offers first (a system setting may put P-384 first, whose arithmetic is many times slower),

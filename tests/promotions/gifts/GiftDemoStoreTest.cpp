@@ -58,8 +58,11 @@ TEST_F(GiftDemoStoreTest, TheGiftItemCountsUpToItsMaximumAndAnOrderJoinsTheSentL
     EXPECT_EQ(first["sendGiftList"][0].value("orderId", ""), "GS9100001");
     EXPECT_EQ(first["sendGiftList"][0].value("totalAmount", ""), "3");
     EXPECT_FALSE(first.value("serverTime", "").empty());
+    // The run's one and the member's 12 seeds, then the gifts the other demo members received from it, ten a page.
     auto second = call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 2 }, { "pageSize", 10 } });
-    EXPECT_EQ(second["sendGiftList"].size(), 3U);
+    EXPECT_EQ(second["sendGiftList"].size(), 10U);
+    EXPECT_EQ(second["sendGiftList"][2].value("orderId", ""), "GS1012");
+    EXPECT_TRUE(second["sendGiftList"][3].value("orderId", "").starts_with("GR2"));
 
     // Its detail waits for the payment, and a cancellation is taken once.
     auto detail = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", "GS9100001" } });
