@@ -154,14 +154,14 @@ Json FinanceFamilyTable::holdings(DemoState& state, const std::string& user) con
         auto profit = DemoFinance::tradeFigures(DemoFinance::moneyOf(DemoJson::string(order, "orderMoney")), rate,
             period, order.value("couponInfo", Json::object()))
                           .interest;
-        holdings.insert(holdings.begin(),
-            Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
-                { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", rate },
-                { "packageRateUnit", "%" }, { "orderMoney", DemoJson::string(order, "payMoney") },
-                { "orderMoneyUnit", "元" }, { "userProfit", DemoFinance::money(profit) }, { "userProfitUnit", "元" },
-                { "packageStopTm", "" }, { "packageStat", "01" }, { "packageStatNm", "持有中" },
-                { "contractUrlWap", contractFolder }, { "contractUrl", "/contract.html?orderNo=" + orderNo },
-                { "isYuyueOrder", "010" } });
+        Json holding { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
+            { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", rate }, { "packageRateUnit", "%" },
+            { "orderMoney", DemoJson::string(order, "payMoney") }, { "orderMoneyUnit", "元" },
+            { "userProfit", DemoFinance::money(profit) }, { "userProfitUnit", "元" },
+            { "packageStat", "01" }, { "packageStatNm", "持有中" }, { "contractUrlWap", contractFolder },
+            { "contractUrl", "/contract.html?orderNo=" + orderNo }, { "isYuyueOrder", "010" } };
+        DemoFinance::setHoldingMaturity(holding, order, period);
+        holdings.insert(holdings.begin(), holding);
     }
     if (DemoFinance::ownsSeeds(state, user))
         for (auto& holding : DemoFinance::ownedSeeds(data().value("holdings", Json::array()), state, user))
