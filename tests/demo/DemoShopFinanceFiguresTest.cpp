@@ -1848,6 +1848,10 @@ TEST_F(DemoShopFinanceFiguresTest, EveryPendingTradeOfEveryFamilyOpensItsCashier
                     auto detail = finance({ { "reqType", family.detail }, { "orderNo", orderNo } });
                     EXPECT_EQ(detail.value("orderStat", ""), "B002") << detail.dump();
                     EXPECT_EQ(detail.value("orderAmount", ""), amount);
+                    // The result tells the end the detail's repayment note tells.
+                    auto repayment = detail.value("refundDescList", Json::array()).dump();
+                    ASSERT_NE(repayment.find("稳钱袋"), std::string::npos) << repayment;
+                    EXPECT_NE(summaryNote().find("转入您的稳钱袋"), std::string::npos) << summaryNote();
                 }
                 EXPECT_TRUE(seen.insert(orderNo).second) << "one number, one trade";
             }

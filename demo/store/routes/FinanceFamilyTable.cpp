@@ -200,6 +200,7 @@ const FinanceFamilyTable& billTable()
         .payNoteKey = "payNote",
         .payNote = "温馨提示：票据理财到期后本金和收益将自动转入您的稳钱袋",
         .seedPayLimitNote = "请在30分钟内完成支付",
+        .maturityNote = "温馨提示：票据理财到期后本金和收益将自动转入您的稳钱袋",
         .seedOrderFields = Json::object(),
         .contractFolder = "/pj",
         .tradeFields = Json::object(),
@@ -220,11 +221,20 @@ const FinanceFamilyTable& fixedIncomeTable()
         .payNoteKey = "payLimitNote",
         .payNote = "请在15分钟内完成支付",
         .seedPayLimitNote = "请在15分钟内完成支付",
+        .maturityNote = "温馨提示：固收理财到期后本金和收益将自动转入您的稳钱袋",
         .seedOrderFields = { { "packageRate", "7.2" }, { "packagePeriod", "180" } },
         .contractFolder = "/gs",
         .tradeFields = { { "note", "" } },
         .isPaidByWalletRecord = true };
     return table;
+}
+
+const FinanceFamilyTable* familyTableOfOrderType(const std::string& orderType)
+{
+    for (const auto* table : { &billTable(), &fixedIncomeTable() })
+        if (orderType == table->orderType)
+            return table;
+    return nullptr;
 }
 
 }
