@@ -2022,7 +2022,8 @@ TEST_F(DemoShopLeftoversTest, TheDrawOrderIsNumberedOnTheAppsClockAndKeepsItsNum
         ASSERT_TRUE(ZipArchive::unzipFileAtPath(archive, folder.string()));
         auto myDraws = FileIO::readFile((folder / "src/my.html").string()).value_or("");
         EXPECT_NE(myDraws.find("duobao_cashierdesk-" + expected + "-5.html"), std::string::npos) << myDraws;
-        EXPECT_NE(myDraws.find("夺宝订单 " + expected), std::string::npos) << myDraws;
+        EXPECT_NE(myDraws.find(">查看夺宝订单<"), std::string::npos) << myDraws;
+        EXPECT_EQ(myDraws.find("夺宝订单 DB"), std::string::npos) << "it names no member's number";
         Clock::advance(2 * DemoClock::daySeconds);
         std::string later;
         Json order;

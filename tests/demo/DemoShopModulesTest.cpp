@@ -388,7 +388,7 @@ TEST_F(DemoShopModulesTest, MyWealthGrowsByWhatACardPaysAndKeepsWhatTheWalletPay
 {
     logIn();
     auto wealth = [&] { return finance({ { "reqType", "P100000011" } }).value("totalAmount", ""); };
-    ASSERT_EQ(wealth(), "41705.67");
+    ASSERT_EQ(wealth(), "42505.67");
     auto place = [&](const char* amount) {
         auto placed = finance({ { "reqType", "P100000005" }, { "packageNo", "PJ20260005" }, { "userNo", "D100000001" },
             { "orderAmount", amount }, { "loginIn", "tulo_demo" } });
@@ -399,9 +399,9 @@ TEST_F(DemoShopModulesTest, MyWealthGrowsByWhatACardPaysAndKeepsWhatTheWalletPay
     // By card: the money comes from outside, so the wealth grows by the holding.
     auto byCard = place("1000").first;
     ASSERT_FALSE(byCard.empty());
-    EXPECT_EQ(wealth(), "41705.67") << "an unpaid order holds nothing";
+    EXPECT_EQ(wealth(), "42505.67") << "an unpaid order holds nothing";
     store->changeState([&](DemoState& state) { DemoFinance::markRunOrderPaid(state, byCard, "tulo_demo"); });
-    EXPECT_EQ(wealth(), "42705.67");
+    EXPECT_EQ(wealth(), "43505.67");
 
     // From the wallet: the money moves from the wallet to the holding.
     auto [fromWallet, walletPays] = place("2000");
@@ -415,10 +415,10 @@ TEST_F(DemoShopModulesTest, MyWealthGrowsByWhatACardPaysAndKeepsWhatTheWalletPay
         // A second word of the same payment counts it once.
         DemoFinance::markRunOrderPaid(state, walletOrder, "tulo_demo");
     });
-    EXPECT_EQ(wealth(), "42705.67");
+    EXPECT_EQ(wealth(), "43505.67");
 
     start();
-    EXPECT_EQ(wealth(), "42705.67");
+    EXPECT_EQ(wealth(), "43505.67");
     logIn("tulo_fresh");
     EXPECT_EQ(wealth(), "0.00") << "another member holds none of it";
 }
