@@ -7,6 +7,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/FinanceRoutes.h"
+#include "demo/store/routes/LotteryRoutes.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -347,6 +348,57 @@ TEST_F(DemoShopModulesTest, TheLotterySellsTheIssueOfTheNextDrawOnTheAppsClock)
     }
 }
 
+// A paid bet waits for the draw its issue names, the one on sale when it was placed (sales close at 20:00 of a draw
+// day), and from 21:15 on the app's clock 我的彩票 shows that draw's numbers as the recent draws page does, also for a
+// bet an earlier run kept without its issue.
+TEST_F(DemoShopModulesTest, APaidBetShowsItsDrawsNumbersOnceTheAppsClockPassesTheDraw)
+{
+    logIn();
+    ASSERT_LE(DemoClock::now(), DemoClock::dayStartOf("2026-01-01") + 10 * 3600);
+    auto at = [](const char* day, double hours) { return DemoClock::dayStartOf(day) + hours * 3600; };
+    auto moveTo = [](double moment) { Clock::advance(std::max(0.0, moment - DemoClock::now())); };
+    auto mine = [&] { return page("https://m.tulo.example/index.php?ctl=lottery&act=myLottery"); };
+    struct Row {
+        const char* name;
+        double placedAt;
+        const char* issue;
+        double drawAt;
+        bool isKeptWithoutIssue = false;
+    };
+    const Row rows[] = {
+        { "a Thursday morning", at("2026-01-01", 10), "2026001", at("2026-01-01", 21.25) },
+        { "after Thursday's sales closed", at("2026-01-01", 20.5), "2026002", at("2026-01-04", 21.25) },
+        { "kept by an earlier run", at("2026-01-05", 9), "2026003", at("2026-01-06", 21.25), true },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        moveTo(row.placedAt);
+        std::string orderId;
+        store->changeState([&](DemoState& state) {
+            orderId = demoLotteryPlaceOrder(state, "tulo_demo");
+            if (row.isKeptWithoutIssue) {
+                state.section("lottery")["orders"][orderId].erase("issue");
+                state.section("lottery")["orders"][orderId].erase("drawAt");
+            }
+        });
+        providerPays(orderId);
+        moveTo(row.drawAt - 60);
+        auto waiting = mine();
+        EXPECT_NE(waiting.find(orderId + " 双色球 4注 已付金额 ¥8.00 第" + row.issue + "期 待开奖"), std::string::npos)
+            << waiting;
+        moveTo(row.drawAt);
+        auto recent = page("https://m.tulo.example/index.php?ctl=lottery&act=pick&lott_id=1001&pt=1");
+        auto drawn = recent.find(std::string("第") + row.issue + "期 ");
+        ASSERT_NE(drawn, std::string::npos) << recent;
+        auto numbers = recent.substr(drawn, recent.find("</p>", drawn) - drawn);
+        numbers = numbers.substr(numbers.find("红球"));
+        auto shown = mine();
+        EXPECT_NE(shown.find(orderId + " 双色球 4注 已付金额 ¥8.00 第" + row.issue + "期 已开奖 " + numbers + " 未中奖"),
+            std::string::npos)
+            << shown << recent;
+    }
+}
+
 TEST_F(DemoShopModulesTest, ALotteryBetCostsWhatItsPageSaysAndItsPaidBetIsListed)
 {
     logIn();
@@ -378,7 +430,11 @@ TEST_F(DemoShopModulesTest, ALotteryBetCostsWhatItsPageSaysAndItsPaidBetIsListed
     EXPECT_NE(mine().find(orderId + " 双色球 4注 应付金额 ¥" + field("pay") + ".00 待支付"), std::string::npos)
         << mine();
     providerPays(orderId);
-    EXPECT_NE(mine().find(orderId + " 双色球 4注 已付金额 ¥" + std::to_string(whole) + ".00 待开奖"), std::string::npos)
+    // It waits for the draw of the issue its confirmation named.
+    auto issueAt = betting.find("&issue=", betting.find("act=placeBet")) + 7;
+    auto issue = betting.substr(issueAt, betting.find('&', issueAt) - issueAt);
+    EXPECT_NE(mine().find(orderId + " 双色球 4注 已付金额 ¥" + std::to_string(whole) + ".00 第" + issue + "期 待开奖"),
+        std::string::npos)
         << mine();
     logIn("tulo_fresh");
     EXPECT_EQ(mine().find(orderId), std::string::npos) << "another member's bets are not listed";
