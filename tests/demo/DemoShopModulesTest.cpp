@@ -1310,3 +1310,28 @@ TEST_F(DemoShopModulesTest, AGuestsCartIsThePhonesOwnAndJoinsTheMembersCartAtLog
         EXPECT_EQ(count(), 0) << "the guest's lines went to the member";
     }
 }
+
+// Whenever the run first looks at a programme, each of a day's showtimes starts on the day its list names, which its
+// seat page says too, and the day's first has stopped selling by then.
+TEST_F(DemoShopModulesTest, EveryShowtimeStartsOnTheDayItsListNamesWhateverTimeTheProgrammeIsFirstSeen)
+{
+    logIn();
+    for (double hour : { 8.0, 12.0, 20.0, 23.9 }) {
+        SCOPED_TRACE(hour);
+        store->changeState([](DemoState& state) { state.section("cinemaProgramme") = Json::object(); });
+        Clock::advance(DemoClock::dayStart(1) + hour * 3600 - DemoClock::now());
+        auto days = cinema("foretell_getList", { { "cinemaID", "C201" }, { "filmID", "F1001" } })
+                        .value("list", Json::array());
+        ASSERT_EQ(days.size(), 3u);
+        auto first = days[0].value(Json::json_pointer("/foretellList/0"), Json::object());
+        EXPECT_LE(first.value("foretellSaleEndDate", ""), DemoClock::fullTimeNow());
+        for (const auto& day : days) {
+            for (const auto& showtime : day.value("foretellList", Json::array())) {
+                auto start = showtime.value("foretellShowDate", "");
+                EXPECT_EQ(start.substr(0, 10), day.value("showDate", "")) << start;
+                auto seats = cinema("foretell_get", { { "foretellID", showtime.value("foretellID", "") } });
+                EXPECT_EQ(seats.value("foretellShowDate", ""), start);
+            }
+        }
+    }
+}
