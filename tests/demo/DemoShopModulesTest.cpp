@@ -1322,3 +1322,72 @@ TEST_F(DemoShopModulesTest, TheCinemasActivityCutIsWhatItsAdvertsPromiseAndItsOr
     EXPECT_EQ(HTTPTransferEngine::shared().performSynchronously(unknown).response.statusCode, 404)
         << "an advert the store has not";
 }
+
+// A guest's cart is the phone's own: empty on a new phone, what the guest put there after; at a login it joins the
+// member's cart (the demo member's own lines, a new account's none) and the guest's starts again. An earlier run's
+// guest cart that holds the demo's lines untouched loses them.
+TEST_F(DemoShopModulesTest, AGuestsCartIsThePhonesOwnAndJoinsTheMembersCartAtLogin)
+{
+    auto count = [&] { return call("/order/cart/cartCountQuery.jsp").value("totalCount", -1LL); };
+    auto seededCount = [&](const std::string& member) {
+        session.clear();
+        logIn(member);
+        auto counted = count();
+        store->changeState([&](DemoState& state) { state.section("cart")["users"].erase(member); });
+        return counted;
+    };
+    long long demoOwn = seededCount("tulo_demo");
+    ASSERT_GT(demoOwn, 0);
+    struct Row {
+        const char* what;
+        const char* member;
+        bool earlierSeededGuest;
+        long long memberOwn;
+    };
+    for (const auto& row : { Row { "the demo member", "tulo_demo", false, demoOwn },
+             Row { "a new account", "tulo_fresh", false, 0 },
+             Row { "an earlier run's seeded guest cart", "tulo_fresh", true, 0 } }) {
+        SCOPED_TRACE(row.what);
+        session.clear();
+        store->changeState([&](DemoState& state) {
+            state.section("cart").erase("guest");
+            state.section("cart")["users"].erase(row.member);
+            if (row.earlierSeededGuest)
+                state.section("cart")["guest"] = { { "lines", {
+                    { { "skuID", "1000004" }, { "count", 1 }, { "selected", true } } } } };
+        });
+        EXPECT_EQ(count(), 0) << "the phone's cart holds nothing the guest did not add";
+        ASSERT_EQ(call("/order/cart/cartAdd.jsp", { { "skuID", "1000002" }, { "number", 2 } }).value("totalCount", 0LL),
+            2);
+        EXPECT_EQ(count(), 2);
+        logIn(row.member);
+        EXPECT_EQ(count(), row.memberOwn + 2);
+        session.clear();
+        EXPECT_EQ(count(), 0) << "the guest's lines went to the member";
+    }
+}
+
+// Whenever the run first looks at a programme, each of a day's showtimes starts on the day its list names, which its
+// seat page says too, and the day's first has stopped selling by then.
+TEST_F(DemoShopModulesTest, EveryShowtimeStartsOnTheDayItsListNamesWhateverTimeTheProgrammeIsFirstSeen)
+{
+    logIn();
+    for (double hour : { 8.0, 12.0, 20.0, 23.9 }) {
+        SCOPED_TRACE(hour);
+        store->changeState([](DemoState& state) { state.section("cinemaProgramme") = Json::object(); });
+        Clock::advance(DemoClock::dayStart(1) + hour * 3600 - DemoClock::now());
+        auto days = cinema("foretell_getList", { { "cinemaID", "C201" }, { "filmID", "F1001" } })
+                        .value("list", Json::array());
+        ASSERT_EQ(days.size(), 3u);
+        auto first = days[0].value(Json::json_pointer("/foretellList/0"), Json::object());
+        EXPECT_LE(first.value("foretellSaleEndDate", ""), DemoClock::fullTimeNow());
+        for (const auto& day : days) {
+            for (const auto& showtime : day.value("foretellList", Json::array())) {
+                auto start = showtime.value("foretellShowDate", "");
+                EXPECT_EQ(start.substr(0, 10), day.value("showDate", "")) << start;
+                auto seats = cinema("foretell_get", { { "foretellID", showtime.value("foretellID", "") } });
+                EXPECT_EQ(seats.value("foretellShowDate", ""), start);
+            }
+        }
+    }
+}
