@@ -8,6 +8,7 @@
 #include "tests/demo/DemoShopFixture.h"
 
 #include "platform/core/Clock.h"
+#include "platform/net/HTTPTransferEngine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -56,6 +57,22 @@ protected:
                                     { "goodsList", Json::array({ asked }) } });
         auto entry = reply.value(Json::json_pointer("/stockList/0"), Json::object());
         return entry.value("stockNum", "none") + " " + entry.value("stockStateDesc", "");
+    }
+    // The store's group-buy web page, as a browser reads it.
+    static std::string groupBuyWebPage()
+    {
+        HTTPTransfer transfer { .URL = "https://m.tulo.example/act/groupbuy.html", .method = "GET" };
+        return HTTPTransferEngine::shared().performSynchronously(transfer).body;
+    }
+    // The pieces that page says the flash sale has left ("仅剩N件").
+    static std::string webLeft()
+    {
+        auto page = groupBuyWebPage();
+        auto at = page.find("仅剩");
+        if (at == std::string::npos)
+            return "none";
+        at += std::string("仅剩").size();
+        return page.substr(at, page.find("件", at) - at);
     }
     // The "remainNum" a list gives the rush item, however deep it nests it.
     static std::string listLeft(const Json& list, const std::string& item)
@@ -125,7 +142,8 @@ TEST_F(DemoActivityStockTest, AnOrderTakesTheActivitysPiecesEverywhereUntilItIsC
     auto flashSale = [&] {
         auto stock = stockOf("/product/newInventoryInquiry.jsp",
             { { "activityId", "QG1" }, { "goodsNo", "P1001" }, { "skuID", "1001001" }, { "itemFlag", 4 } });
-        return std::set<std::string> { "page " + pageLeft("QG1", "1001001"), "stock " + stock.substr(0, stock.find(' ')) };
+        return std::set<std::string> { "page " + pageLeft("QG1", "1001001"), "stock " + stock.substr(0, stock.find(' ')),
+            "web " + webLeft() };
     };
     auto groupBuy = [&] {
         auto page = stockOf("/product/newInventoryInquiry.jsp",
@@ -242,6 +260,48 @@ TEST_F(DemoActivityStockTest, TwoMembersCannotBothOrderTheLastPieces)
                   { { "activityId", "TG1" }, { "goodsNo", "P1001" }, { "skuID", "1001004" }, { "itemFlag", 3 } }),
         "0 无货");
     EXPECT_EQ(refusalOf(add("2", "TG1", "1001004", 1)), "该商品已抢光");
+}
+
+// The group-buy web page sells what the group-buy lists sell: each activity at its list's group price with its list's
+// joined count, opening a fill order only while it is on sale, and its fill order charges that price; its flash sale is
+// the flash-sale page's goods at that page's price and limit.
+TEST_F(DemoActivityStockTest, TheGroupBuyWebPageSellsWhatTheActivitiesListsSell)
+{
+    logIn("tulo_demo");
+    auto check = [&] {
+        auto page = groupBuyWebPage();
+        auto rows = call("/groupon/grouponSearch/todayGroupOn.jsp", { { "categoryId", "101" }, { "pageSize", 50 } })
+                        .value("todayGrouponBuyList", Json::array());
+        ASSERT_GE(rows.size(), 3u);
+        for (const auto& row : rows) {
+            auto item = row.value("salePromoItemId", "");
+            SCOPED_TRACE(item);
+            auto price = row.value("skuGrouponBuyPriceDesc", "").substr(std::string("¥ ").size());
+            EXPECT_NE(page.find(row.value("skuName", "") + " 团购价¥" + price + " " + row.value("boughtNum", "")
+                          + "人已参团"),
+                std::string::npos)
+                << page;
+            auto link = "grouponActivityId=" + item + "&amp;buyCount=1&amp;skuPromoPrice=" + price;
+            EXPECT_EQ(page.find(link) != std::string::npos, row.value("saleState", 0) == 1) << page;
+            if (row.value("saleState", 0) != 1)
+                continue;
+            ASSERT_TRUE(succeeded(add("2", item.c_str(), row.value("skuID", "").c_str(), 1)));
+            auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "2" } });
+            EXPECT_EQ(fill.value("orderAmount", ""), price) << fill.dump();
+        }
+        auto rush = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", "QG1" } })
+                        .value(Json::json_pointer("/skuList/0"), Json::object());
+        EXPECT_NE(page.find(rush.value("skuName", "") + " 抢购价¥" + rush.value("skuGrouponBuyPrice", "") + " 每人限购"
+                      + std::to_string(rush.value("everyoneLimitBuyNum", 0)) + "件"),
+            std::string::npos)
+            << page;
+        EXPECT_NE(page.find("rushBuyItemId=QG1&amp;skuPromoPrice=" + rush.value("skuGrouponBuyPrice", "")),
+            std::string::npos);
+    };
+    check();
+    // The activity that had not started opens later on the app's clock, and the page with it.
+    Clock::advance(120);
+    check();
 }
 
 // The presale books from its own allotment: five pieces a member, counted over the member's orders, and no more pieces

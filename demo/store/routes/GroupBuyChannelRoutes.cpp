@@ -6,8 +6,10 @@
 #include "demo/store/routes/GroupBuyChannelRoutes.h"
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoActivityPages.h"
 #include "demo/store/routes/DemoActivitySales.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/RushBuyRoutes.h"
 
 #include "src/foundation/TLBMoneyCompute.h"
 
@@ -178,6 +180,42 @@ Json searchGoods(DemoState& state, const Json& body)
     return listPage(all, body, "todayGrouponBuyList");
 }
 
+// The store's page of its group buys and its flash sale: each group buy on sale at its group price with the count
+// its lists show, and the flash sale's goods at its price, limit and pieces left, each opening the single fill order
+// of that activity. A group buy or a flash sale not on sale says so and opens nothing.
+DemoReply groupBuyWebPage(DemoState& state)
+{
+    std::string body;
+    for (const auto& activity : GroupBuyChannelDemo::activities(state)) {
+        const auto* goods = DemoCatalogue::cartGoodsOfSku(activity.skuID);
+        std::string goodsNo = goods ? DemoJson::text(*goods, "goodsNo") : "";
+        body += "<p>" + activity.name + " 团购价¥" + activity.price + " "
+            + std::to_string(GroupBuyChannelDemo::boughtCount(state, activity.itemId)) + "人已参团 每人限购"
+            + std::to_string(GroupBuyChannelDemo::perPersonLimit) + "件</p>";
+        if (activity.saleState == 1)
+            body += "<p><a href=\"/group_buy_submit.html?skuID=" + activity.skuID + "&amp;goodsNo=" + goodsNo
+                + "&amp;grouponActivityId=" + activity.itemId + "&amp;buyCount=1&amp;skuPromoPrice=" + activity.price
+                + "\">立即参团</a></p>";
+        else
+            body += activity.saleState == 0 ? "<p>即将开团</p>" : "<p>已结束</p>";
+    }
+    constexpr const char* rushItem = "QG1";
+    auto rush = RushBuyDemo::flashSaleGoods(rushItem, state);
+    auto left = std::max(0LL, DemoJson::integer(rush, "totalNum", 0LL) - DemoJson::integer(rush, "boughtNum", 0LL));
+    auto price = DemoJson::text(rush, "skuGrouponBuyPrice");
+    body += "<p>" + DemoJson::text(rush, "skuName") + " 抢购价¥" + price + " 每人限购"
+        + std::to_string(DemoJson::integer(rush, "everyoneLimitBuyNum", 0LL)) + "件 仅剩" + std::to_string(left)
+        + "件</p>";
+    auto saleState = DemoJson::integer(rush, "saleState", 1LL);
+    if (saleState == 1 && left > 0)
+        body += "<p><a href=\"/buy_area_submit.html?skuID=" + DemoJson::text(rush, "skuID")
+            + "&amp;goodsNo=" + DemoJson::text(rush, "goodsNo") + "&amp;rushBuyItemId=" + rushItem
+            + "&amp;skuPromoPrice=" + price + "\">立即抢购</a></p>";
+    else
+        body += saleState == 0 ? "<p>即将开抢</p>" : saleState == 3 ? "<p>已结束</p>" : "<p>已抢光</p>";
+    return DemoActivityPages::reply("团购抢购", body);
+}
+
 }
 
 namespace GroupBuyChannelDemo {
@@ -312,6 +350,8 @@ DEMO_STORE_ROUTES(groupBuyChannel)
             .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>途洛拼团</title></head><body>" + body
                 + "</body></html>\n" };
     });
+    store.route("GET", "/act/groupbuy.html", DemoStore::Access::Anyone,
+        [](const DemoCall&, DemoState& state) { return groupBuyWebPage(state); });
     // The page a banner's promotion key opens.
     store.route("GET", "/digital-demo.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
         return DemoReply { .contentType = "text/html; charset=utf-8",
