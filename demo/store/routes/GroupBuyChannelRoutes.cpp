@@ -9,7 +9,6 @@
 #include "demo/store/routes/DemoActivityPages.h"
 #include "demo/store/routes/DemoActivitySales.h"
 #include "demo/store/routes/DemoCatalogue.h"
-#include "demo/store/routes/RushBuyRoutes.h"
 
 #include "src/foundation/TLBMoneyCompute.h"
 
@@ -180,39 +179,39 @@ Json searchGoods(DemoState& state, const Json& body)
     return listPage(all, body, "todayGrouponBuyList");
 }
 
-// The store's page of its group buys and its flash sale: each group buy on sale at its group price with the count
-// its lists show, and the flash sale's goods at its price, limit and pieces left, each opening the single fill order
-// of that activity. A group buy or a flash sale not on sale says so and opens nothing.
+// The store's page of its group buys and its flash sale: its own two activities at the price, limit and pieces left
+// their single cart sells them at, then the channel's group buys at their group price with the count their lists
+// show. Each on sale opens its single fill order; one sold out, not started or ended says so and opens nothing.
 DemoReply groupBuyWebPage(DemoState& state)
 {
     std::string body;
+    for (const auto& offer : DemoActivitySales::webPageOffers(state)) {
+        bool isGroupBuy = offer.type == "2";
+        body += "<p>" + offer.name + (isGroupBuy ? " 团购价¥" : " 抢购价¥") + offer.price;
+        if (isGroupBuy && offer.buyCount > 1)
+            body += " " + std::to_string(offer.buyCount) + "件成团";
+        if (offer.limit > 0)
+            body += " 每人限购" + std::to_string(offer.limit) + "件";
+        body += " 仅剩" + std::to_string(offer.left) + "件</p>";
+        if (offer.left == 0) {
+            body += "<p>已抢光</p>";
+            continue;
+        }
+        std::string query = "?skuID=" + offer.skuID + "&amp;goodsNo=" + offer.goodsNo
+            + (isGroupBuy ? "&amp;grouponActivityId=" : "&amp;rushBuyItemId=") + offer.activityId
+            + (isGroupBuy ? "&amp;buyCount=" + std::to_string(offer.buyCount) : std::string())
+            + "&amp;skuPromoPrice=" + offer.price;
+        body += isGroupBuy ? "<p><a href=\"/group_buy_submit.html" + query + "\">立即参团</a></p>"
+                           : "<p><a href=\"/buy_area_submit.html" + query + "\">立即抢购</a></p>";
+    }
     for (const auto& activity : GroupBuyChannelDemo::activities(state)) {
-        const auto* goods = DemoCatalogue::cartGoodsOfSku(activity.skuID);
-        std::string goodsNo = goods ? DemoJson::text(*goods, "goodsNo") : "";
         body += "<p>" + activity.name + " 团购价¥" + activity.price + " "
-            + std::to_string(GroupBuyChannelDemo::boughtCount(state, activity.itemId)) + "人已参团 每人限购"
-            + std::to_string(GroupBuyChannelDemo::perPersonLimit) + "件</p>";
+            + std::to_string(GroupBuyChannelDemo::boughtCount(state, activity.itemId)) + "人已参团</p>";
         if (activity.saleState == 1)
-            body += "<p><a href=\"/group_buy_submit.html?skuID=" + activity.skuID + "&amp;goodsNo=" + goodsNo
-                + "&amp;grouponActivityId=" + activity.itemId + "&amp;buyCount=1&amp;skuPromoPrice=" + activity.price
-                + "\">立即参团</a></p>";
+            body += "<p><a href=\"https://m.tulo.example/groupon_detail-" + activity.itemId + ".html\">去参团</a></p>";
         else
             body += activity.saleState == 0 ? "<p>即将开团</p>" : "<p>已结束</p>";
     }
-    constexpr const char* rushItem = "QG1";
-    auto rush = RushBuyDemo::flashSaleGoods(rushItem, state);
-    auto left = std::max(0LL, DemoJson::integer(rush, "totalNum", 0LL) - DemoJson::integer(rush, "boughtNum", 0LL));
-    auto price = DemoJson::text(rush, "skuGrouponBuyPrice");
-    body += "<p>" + DemoJson::text(rush, "skuName") + " 抢购价¥" + price + " 每人限购"
-        + std::to_string(DemoJson::integer(rush, "everyoneLimitBuyNum", 0LL)) + "件 仅剩" + std::to_string(left)
-        + "件</p>";
-    auto saleState = DemoJson::integer(rush, "saleState", 1LL);
-    if (saleState == 1 && left > 0)
-        body += "<p><a href=\"/buy_area_submit.html?skuID=" + DemoJson::text(rush, "skuID")
-            + "&amp;goodsNo=" + DemoJson::text(rush, "goodsNo") + "&amp;rushBuyItemId=" + rushItem
-            + "&amp;skuPromoPrice=" + price + "\">立即抢购</a></p>";
-    else
-        body += saleState == 0 ? "<p>即将开抢</p>" : saleState == 3 ? "<p>已结束</p>" : "<p>已抢光</p>";
     return DemoActivityPages::reply("团购抢购", body);
 }
 
