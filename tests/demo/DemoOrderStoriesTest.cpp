@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <regex>
 #include <set>
@@ -587,4 +588,90 @@ TEST_F(DemoOrderStoriesTest, APickUpParcelIsCollectedOnlyAtItsStoreAndCancelledA
             if (order.value("orderId", "") == "5100000104")
                 EXPECT_EQ(order.value("state", ""), "completed");
     });
+}
+
+// The store's own unpaid orders say they were placed when their time to pay began: the submission time their list
+// row, detail and chat card show and the countdown their detail gives are one record on the app's clock, also for a
+// list kept when they all said they were placed days before.
+TEST_F(DemoOrderStoriesTest, AnUnpaidOrderWasPlacedWhenItsTimeToPayBegan)
+{
+    logIn();
+    const char* unpaid[] = { "5100000101", "5100000103", "5100000108", "5100000115" };
+    auto rowOf = [&](const char* path, const std::string& orderId) {
+        for (const auto& order : call(path, { { "orderType", 1 }, { "orderStatus", 1 }, { "pageSize", 100 } })
+                                     .value("orderlist", Json::array()))
+            if (order.value("orderId", "") == orderId)
+                return order;
+        return Json::object();
+    };
+    const struct {
+        const char* what;
+        bool isKeptDated;
+        double later;
+    } rows[] = {
+        { "as first shown", false, 0 },
+        { "half a minute on", false, 30 },
+        { "a list kept with the seeds' common time", true, 0 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.isKeptDated)
+            for (const auto* orderId : unpaid)
+                changeOrder(orderId, [](Json& order) { order["submitTime"] = "2025-12-30 10:00:00"; });
+        Clock::advance(row.later);
+        for (const auto* orderId : unpaid) {
+            SCOPED_TRACE(orderId);
+            auto head = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } })
+                            .value(Json::json_pointer("/headInfo/orderHeadInfo"), Json::object());
+            auto remaining = std::stoll(head.value("remainingPayTime", "0"));
+            ASSERT_GT(remaining, 0);
+            auto placed = DemoClock::fullTime(
+                std::floor(Clock::now()) + static_cast<double>(remaining - DemoOrderList::paySeconds));
+            EXPECT_EQ(head.value("submittedTime", ""), placed);
+            EXPECT_EQ(rowOf("/profile/order/newUserOrderListView.jsp", orderId).value("submitTime", ""), placed);
+            EXPECT_EQ(rowOf("/profile/order/getCSCOrderList.jsp", orderId).value("submitTime", ""), placed);
+        }
+    }
+}
+
+// A split order is in one state as a whole and each parcel in its own, whichever list or detail reads it: the whole
+// order's detail (opened without a parcel) says what its list row says, never its first parcel's state, also as the
+// clock receives its parcels, in the older list's own order and in the order list's.
+TEST_F(DemoOrderStoriesTest, ASplitOrderIsInOneStateWholeAndEachParcelInItsOwn)
+{
+    logIn();
+    auto rowOf = [&](const char* path, const std::string& orderId) {
+        for (const auto& order : call(path, { { "orderType", 1 }, { "orderStatus", 1 }, { "pageSize", 100 } })
+                                     .value("orderlist", Json::array()))
+            if (order.value("orderId", "") == orderId)
+                return order;
+        return Json::object();
+    };
+    rowOf("/profile/order/newUserOrderListView.jsp", "5100000104");
+    changeOrder("5100000104", [](Json& order) { order["ships"][0]["state"] = "completed"; });
+    const struct {
+        const char* what;
+        double later;
+        const char* whole;
+    } rows[] = {
+        { "a parcel received, the others on their way", 0, "已出库" },
+        { "past the confirm period", static_cast<double>(DemoOrderList::autoReceivedAfterSeconds), "已完成" },
+    };
+    const std::pair<const char*, const char*> orders[] = { { "5100000201", "/profile/order/userOrderListView.jsp" },
+        { "5100000104", "/profile/order/newUserOrderListView.jsp" } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Clock::advance(row.later);
+        for (const auto& [orderId, path] : orders) {
+            SCOPED_TRACE(orderId);
+            auto listed = rowOf(path, orderId);
+            auto ships = listed.value("ships", Json::array());
+            ASSERT_GE(ships.size(), 2u) << listed.dump();
+            EXPECT_EQ(stateOf(orderId), row.whole);
+            EXPECT_EQ(listed.value("orderStatus", ""), row.whole);
+            EXPECT_EQ(stateOf(orderId, ships[0].value("shipId", "")), "已完成");
+            for (const auto& ship : ships)
+                EXPECT_EQ(stateOf(orderId, ship.value("shipId", "")), ship.value("shipStatus", ""));
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -263,6 +264,66 @@ TEST_F(DemoShopShipsTest, AnUnpaidOrderOfTwoShopsGoodsIsCancelledWhole)
     EXPECT_EQ(detail(orderId).value(Json::json_pointer("/headInfo/orderHeadInfo/state"), Json("")), "已取消");
 }
 
+
+// A parcel left uncollected at its pick-up store gives back what was paid for it, each part where it came from; the
+// 闪星 the whole order reached go back only once every parcel is called off, and nothing goes back twice.
+TEST_F(DemoShopShipsTest, AParcelCalledOffGivesBackItsShareAndTheWholeOrderTheRest)
+{
+    logIn();
+    auto held = [&] {
+        std::pair<Decimal, long long> figures;
+        store->changeState([&](DemoState& state) {
+            figures = { DemoMember::balance(state, "tulo_demo"), DemoMember::shanxing(state, "tulo_demo") };
+        });
+        return figures;
+    };
+    const struct {
+        const char* name;
+        std::vector<size_t> leftAtStore;
+        const char* orderState;
+    } rows[] = {
+        { "the store's parcel left there, the shop's on its way", { 0 }, "已出库" },
+        { "both parcels left there", { 0, 1 }, "已取消" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto [balanceBefore, pointsBefore] = held();
+        auto checkedOut = checkOut(Json::array({ { { "skuID", "1000004" }, { "count", 1 }, { "selected", true } },
+                                       { { "skuID", "2000001" }, { "count", 1 }, { "selected", true } } }),
+            Json::object(), true, true);
+        const auto& fill = checkedOut.first;
+        const auto& orderId = checkedOut.second;
+        ASSERT_FALSE(orderId.empty());
+        auto pointsTaken = pointsBefore - held().second;
+        ASSERT_GT(pointsTaken, 0);
+        ASSERT_FALSE(money(fill.value("payBalance", "")).isZero());
+        pay(orderId);
+        Clock::advance(static_cast<double>(DemoOrderList::shippedAfterSeconds) + 60);
+        ASSERT_EQ(listed(orderId).value("ships", Json::array()).size(), 2u);
+        auto sharesBack = Decimal::zero();
+        store->changeState([&](DemoState& state) {
+            for (auto& record : state.section("orderlist")["tulo_demo"]) {
+                if (record.value("orderId", "") != orderId)
+                    continue;
+                for (auto index : row.leftAtStore) {
+                    auto& ship = record["ships"][index];
+                    ship["delivery"]["method"] = "门店自提";
+                    sharesBack = sharesBack + money(ship["payShares"].value("payBalance", ""));
+                }
+            }
+        });
+        Clock::advance(static_cast<double>(
+            DemoOrderList::pickUpArrivedAfterSeconds + DemoOrderList::pickUpKeptDays * 86400 + 60));
+        auto order = listed(orderId);
+        for (auto index : row.leftAtStore)
+            EXPECT_EQ(order["ships"][index].value("shipStatus", ""), "已取消");
+        EXPECT_EQ(order.value("orderStatus", ""), row.orderState);
+        listed(orderId);
+        auto [balanceAfter, pointsAfter] = held();
+        EXPECT_EQ(text(balanceAfter), text(balanceBefore - money(fill.value("payBalance", "")) + sharesBack));
+        EXPECT_EQ(pointsAfter, row.leftAtStore.size() == 2 ? pointsBefore : pointsBefore - pointsTaken);
+    }
+}
 
 // A shipped order nobody confirms is received by itself when its confirm period ends on the app's clock: the store's
 // own orders and the run's, whole or per shipment, in the list, its detail and its tracking alike.

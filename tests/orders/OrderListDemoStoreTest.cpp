@@ -197,7 +197,7 @@ TEST_F(OlderListDemoStoreTest, TheOlderFormatByStatusAndType)
     EXPECT_LT(toReview.size(), olderPage(5)["handleredResult"]["orderlist"].size());
     auto cards = olderPage(1, 8)["handleredResult"]["orderlist"];
     ASSERT_EQ(cards.size(), 2u);
-    EXPECT_EQ(cards[0]["payRemainTime"], "5400");
+    EXPECT_EQ(cards[0]["payRemainTime"], "3600");
     EXPECT_EQ(cards[1]["orderStatus"], "已完成");
 }
 

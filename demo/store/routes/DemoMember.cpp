@@ -371,6 +371,43 @@ void giveBack(DemoState& state, const std::string& user, const std::string& orde
         DemoFinance::walletRefund(state, user, taken.wallet, at);
 }
 
+void giveBackShare(
+    DemoState& state, const std::string& user, const std::string& orderId, Json& order, const Json& shares, double at)
+{
+    auto taken = demoMemberTakenOf(order);
+    auto part = [&](const char* key, const Decimal& held) {
+        auto share = demoMemberDecimal(shares, key);
+        if (share.isNaN() || share.isNegative() || held.isNaN() || held.isNegative())
+            return Decimal::zero();
+        return share > held ? held : share;
+    };
+    auto balance = part("payBalance", taken.balance);
+    auto wallet = part("usedWqdAmount", taken.wallet);
+    auto cardsHeld = Decimal::zero();
+    for (const auto& card : taken.prepaidCards)
+        cardsHeld = cardsHeld + demoMemberDecimal(card, "amount");
+    auto cards = part("prepaidCardAomount", cardsHeld);
+    refund(state, user, balance, orderId, DemoClock::slashDay(at));
+    if (wallet > Decimal::zero())
+        DemoFinance::walletRefund(state, user, wallet, at);
+    // The cards' share goes back to the cards in the order they paid.
+    Json cardsBack = Json::array();
+    auto left = cards;
+    for (auto& card : taken.prepaidCards) {
+        auto amount = demoMemberDecimal(card, "amount");
+        if (!(left > Decimal::zero()) || amount.isNaN() || !(amount > Decimal::zero()))
+            continue;
+        auto back = amount > left ? left : amount;
+        cardsBack.push_back({ { "id", card.value("id", Json()) }, { "amount", DemoCatalogue::moneyText(back) } });
+        card["amount"] = DemoCatalogue::moneyText(amount - back);
+        left = left - back;
+    }
+    DemoPrepaid::giveBack(user, state, cardsBack);
+    taken.balance = taken.balance - balance;
+    taken.wallet = taken.wallet - wallet;
+    order["took"] = taken.record();
+}
+
 long long moveShanxing(DemoState& state, const std::string& user, const std::string& source, long long signedPoints,
     double at, const std::string& orderId)
 {

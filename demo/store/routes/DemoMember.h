@@ -142,6 +142,13 @@ struct Taken {
 // balance's "订单退款", the store points' "订单取消退回积分", the coupons unused again, the cards' and the wallet's
 // money. The caller marks the order given back.
 void giveBack(DemoState& state, const std::string& user, const std::string& orderId, const Json& order, double at);
+// Gives back a parcel's part of the money its order took, the parcel called off alone: its shares of the balance,
+// the wallet and the prepaid cards (`shares` as the order's submission shared them out: "payBalance",
+// "usedWqdAmount", "prepaidCardAomount"), each where it came from, dated `at`. What goes back leaves the order's
+// record ("took"), so that the order, called off whole later, gives back only the rest. The coupons, the 闪星 and the
+// store points stay with the order: they were reached by the whole order, and go back only with it.
+void giveBackShare(
+    DemoState& state, const std::string& user, const std::string& orderId, Json& order, const Json& shares, double at);
 // Whether the order's record says it took anything of the member's.
 bool tookAny(const Json& order);
 

@@ -167,11 +167,24 @@ long long orderDetailBeans(const Json& order, const Json* group)
     return mine == ships.size() - 1 ? total - given : 0;
 }
 
-// The order or its group the call names: the group whose id it gives, else the whole order.
+// The order or its group the call names: the group whose id it gives, else the whole order (of a split order too,
+// in its own state, never its first parcel's).
 struct OrderDetailPart {
     const Json* order { nullptr };
     const Json* group { nullptr };
 };
+
+// The goods lines of the whole order: a split order kept with none of its own has its parcels' goods.
+Json orderDetailWholeProducts(const Json& order)
+{
+    auto products = order.value("orderProducts", Json::array());
+    if (!products.empty() || order.value("isShip", "N") != "Y")
+        return products;
+    for (const auto& ship : order.value("ships", Json::array()))
+        for (const auto& product : ship.value("shipProducts", Json::array()))
+            products.push_back(product);
+    return products;
+}
 
 OrderDetailPart orderDetailFind(const DemoCall& call, DemoState& state)
 {
@@ -190,8 +203,6 @@ OrderDetailPart orderDetailFind(const DemoCall& call, DemoState& state)
             for (const auto& ship : *ships)
                 if (!groupId.empty() && ship.value("shipId", "") == groupId)
                     part.group = &ship;
-        if (!part.group && order.value("isShip", "N") == "Y" && !order["ships"].empty())
-            part.group = &order["ships"][0];
         return part;
     }
     return {};
@@ -292,7 +303,7 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     const auto& seller = part.group ? record : order;
     auto shopId = DemoJson::text(seller, "shopid");
     bool isShop = !shopId.empty();
-    auto goods = orderDetailGoods(part.group ? record["shipProducts"] : order["orderProducts"], orderId);
+    auto goods = orderDetailGoods(part.group ? record["shipProducts"] : orderDetailWholeProducts(order), orderId);
     // Goods already applied for offer no second application; with none left the order offers none.
     bool anyReturnable = false;
     for (auto& row : goods) {
@@ -413,7 +424,7 @@ DemoReply orderDetailShipping(const DemoCall& call, DemoState& state)
         return DemoReply::json(
             { { "isSuccess", "Y" }, { "orderTrackingInfo", Json::object() }, { "orderHistories", Json::array() } });
     auto orderId = DemoJson::text(*part.order, "orderId");
-    auto products = record.value(part.group ? "shipProducts" : "orderProducts", Json::array());
+    auto products = part.group ? record.value("shipProducts", Json::array()) : orderDetailWholeProducts(record);
     Json pictures = Json::array();
     for (const auto& product : products)
         pictures.push_back(DemoJson::text(product, "imageurl"));

@@ -243,6 +243,36 @@ std::string orderListSeedTime() { return DemoClock::fullTime(static_cast<double>
 // When the store's own paid orders were paid: ten minutes after they were placed (seconds since 1970).
 long long orderListSeedPaidAt() { return orderListSeedPlacedAt() + 600; }
 
+// An unpaid order of the store's own waits for its payment as a run's order does: its submission time is when its
+// time to pay began, which its deadline ends, so that its list, detail, chat card and cashier tell one story.
+void orderListAwaitPayment(Json& record, long long deadline)
+{
+    record["deadline"] = deadline;
+    record["submitTime"] = DemoClock::fullTime(static_cast<double>(deadline - orderListPaySeconds));
+}
+
+// The moment the store's own unpaid orders were placed: when the member's orders were first shown, their time to pay
+// beginning then.
+long long orderListUnpaidSeedPlacedAt() { return orderListNow(); }
+
+const std::set<std::string>& orderListSeedIds();
+
+// A list kept before the store's own unpaid orders were dated by their deadline said they were placed days before
+// their time to pay began: each still unpaid is dated by its deadline (never later than now).
+void orderListDateUnpaidSeeds(Json& list)
+{
+    if (!list.is_array())
+        return;
+    for (auto& record : list) {
+        auto deadline = DemoJson::integer(record, "deadline", 0LL);
+        if (record.value("state", "") != "unpaid" || deadline <= 0
+            || !orderListSeedIds().contains(DemoJson::text(record, "orderId")))
+            continue;
+        auto placedAt = std::min(deadline - orderListPaySeconds, orderListNow());
+        record["submitTime"] = DemoClock::fullTime(static_cast<double>(placedAt));
+    }
+}
+
 // An order record as the store keeps it: the reply's fields, the state, for an unpaid order its deadline and for a
 // paid one when it was paid.
 Json orderListRecord(const std::string& orderId, OrderListState state, Json products, const std::string& amount)
@@ -322,6 +352,7 @@ Json orderListAfterSalesSeeds()
 Json orderListSeeds()
 {
     auto now = orderListNow();
+    auto deadline = orderListUnpaidSeedPlacedAt() + orderListPaySeconds;
     Json orders = Json::array();
 
     // The television with two years of extended warranty bought with it, which its total counts.
@@ -331,7 +362,7 @@ Json orderListSeeds()
         { "subtotal", "199.00" }, { "activityId", "" } } });
     auto unpaidGoods = Json::array({ television, orderListGift(3) });
     auto unpaid = orderListRecord("5100000101", OrderListState::Unpaid, unpaidGoods, orderListGoodsTotal(unpaidGoods));
-    unpaid["deadline"] = now + orderListPaySeconds;
+    orderListAwaitPayment(unpaid, deadline);
     orders.push_back(unpaid);
 
     auto presale
@@ -341,8 +372,8 @@ Json orderListSeeds()
     presale["depositAmount"] = "100.00";
     presale["balanceAmount"] = "2899.00";
     // Its balance window follows its placing, as a run's presale order's does.
-    DemoPresale::placeWindow(presale, orderListSeedPlacedAt());
-    presale["deadline"] = now + orderListPaySeconds;
+    orderListAwaitPayment(presale, deadline);
+    DemoPresale::placeWindow(presale, orderListUnpaidSeedPlacedAt());
     orders.push_back(presale);
 
     auto groupBuy
@@ -350,7 +381,7 @@ Json orderListSeeds()
     groupBuy["ordertype"] = "3";
     // Worded from its deadline whenever the list shows it.
     groupBuy["fightGroupPayTip"] = "";
-    groupBuy["deadline"] = now + orderListPaySeconds;
+    orderListAwaitPayment(groupBuy, deadline);
     orders.push_back(groupBuy);
 
     // Shipped in two groups; the phone of the first needs activating under a contract plan.
@@ -383,20 +414,20 @@ Json orderListSeeds()
     overseas["ordertype"] = "14";
     overseas["isHaveAuthentication"] = "N";
     overseas["tax"] = overseasTax;
-    overseas["deadline"] = now + orderListPaySeconds;
+    orderListAwaitPayment(overseas, deadline);
     orders.push_back(overseas);
 
     // Paid offline: the user reports the remittance; the store matches it later.
     auto offline
         = orderListRecord("5100000114", OrderListState::Unpaid, Json::array({ orderListGoods(0, 1) }), "3299.00");
     offline["paymentGroupCustomType"] = "1";
-    offline["deadline"] = now + orderListPaySeconds;
+    orderListAwaitPayment(offline, deadline);
     orders.push_back(offline);
 
     // About to run out of time to pay.
     auto closing
         = orderListRecord("5100000115", OrderListState::Unpaid, Json::array({ orderListGoods(1, 1) }), "159.90");
-    closing["deadline"] = now + 65;
+    orderListAwaitPayment(closing, now + 65);
     orders.push_back(closing);
 
     const char* later[] = { "5100000109", "5100000110", "5100000111", "5100000112", "5100000113" };
@@ -702,11 +733,27 @@ long long orderListCallOffUncollected(Json& holder, const Json& order)
     return due;
 }
 
-// A split order's pick-up parcel left uncollected its whole keeping time is called off alone: its share of the
-// balance goes back, its share paid online is refunded the way it came, as a cancellation's.
+// The order's entry as its submission kept it (what it took of the member's), or null.
+Json* orderListSubmittedOf(DemoState& state, const std::string& user, const std::string& orderId)
+{
+    auto& everyone = state.section("orders");
+    auto placed = everyone.is_object() ? everyone.find(user) : everyone.end();
+    if (placed == everyone.end() || !placed->is_array())
+        return nullptr;
+    for (auto& order : *placed)
+        if (DemoJson::text(order, "orderId") == orderId)
+            return &order;
+    return nullptr;
+}
+
+// A split order's pick-up parcel left uncollected its whole keeping time is called off alone: its shares of the
+// balance, the wallet and the prepaid cards go back, its share paid online is refunded the way it came, as a
+// cancellation's. The coupons and the 闪星 were reached by the whole order: they go back once every parcel is called
+// off, with the order.
 void orderListReleaseUncollectedParcels(DemoState& state, const std::string& user, Json& record)
 {
     auto orderId = DemoJson::text(record, "orderId");
+    auto* submitted = orderListSubmittedOf(state, user, orderId);
     bool isReleased = false;
     long long last = 0;
     for (auto& ship : record["ships"]) {
@@ -724,14 +771,24 @@ void orderListReleaseUncollectedParcels(DemoState& state, const std::string& use
         };
         auto online
             = shares.contains("online") ? share("online") : Decimal::fromString(DemoJson::text(ship, "shipamout"));
-        if (auto balance = share("payBalance"); balance > Decimal::zero())
+        if (submitted)
+            DemoMember::giveBackShare(state, user, orderId, *submitted, shares, static_cast<double>(due));
+        else if (auto balance = share("payBalance"); balance > Decimal::zero())
             DemoMember::refund(state, user, balance, orderId, DemoClock::slashDay(static_cast<double>(due)));
         if (!online.isNaN() && online > Decimal::zero())
             DemoReturns::addCancellationRefund(state, user, orderId, DemoCatalogue::moneyText(online),
                 DemoClock::fullTime(static_cast<double>(due)), ship.value("shipProducts", Json::array()));
     }
-    if (isReleased)
-        orderListSettleSplit(record, last);
+    if (!isReleased)
+        return;
+    orderListSettleSplit(record, last);
+    // Every parcel called off, the order is: what it still holds of the member's (its coupons, its 闪星) goes back,
+    // once, though the cancellations' settlement may have closed it as paid while its parcels were on their way.
+    if (submitted && record.value("state", "") == "cancelled" && !submitted->contains("returnedAt")) {
+        (*submitted)["isSettled"] = true;
+        (*submitted)["returnedAt"] = last;
+        DemoMember::giveBack(state, user, orderId, *submitted, static_cast<double>(last));
+    }
 }
 
 // A pick-up order whose goods waited at the store their whole keeping time uncollected is called off by the store
@@ -748,18 +805,12 @@ void orderListReleaseUncollected(DemoState& state, const std::string& user, Json
     if (due == 0)
         return;
     auto orderId = DemoJson::text(record, "orderId");
-    auto& everyone = state.section("orders");
-    auto placed = everyone.is_object() ? everyone.find(user) : everyone.end();
-    const Json* submitted = nullptr;
-    for (auto& order : placed != everyone.end() && placed->is_array() ? *placed : Json::array()) {
-        if (DemoJson::text(order, "orderId") != orderId)
-            continue;
+    auto* submitted = orderListSubmittedOf(state, user, orderId);
+    if (submitted) {
         // Marked settled, so that the cancellations' settlement gives nothing back a second time.
-        order["isSettled"] = true;
-        order["returnedAt"] = due;
-        DemoMember::giveBack(state, user, orderId, order, static_cast<double>(due));
-        submitted = &order;
-        break;
+        (*submitted)["isSettled"] = true;
+        (*submitted)["returnedAt"] = due;
+        DemoMember::giveBack(state, user, orderId, *submitted, static_cast<double>(due));
     }
     if (DemoOrderList::isPaidAtStore(record))
         return;
@@ -837,6 +888,8 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
     // The store's own unpaid orders wait at the cashier as a checkout's order would, so that the pay button the list
     // offers leads to a cashier that knows them (also for a list kept before they did).
     orderListPlaceSeeds(mine, placed);
+    if (isSeedOwner)
+        orderListDateUnpaidSeeds(mine);
     if (isSeedOwner)
         orderListMendOverseasSeed(mine, placed, demoPayKitsIsPaid(state, call.user, orderListOverseasSeed));
     // A list kept before the member's older completed orders were in it gains them at its end.
@@ -1215,15 +1268,14 @@ Json orderListPrepaidCard(const char* value)
         { "salePrice", std::string(value) + ".00" }, { "isShowCardNoContractInfo", "N" } };
 }
 
-// The prepaid-card orders, each a card at its face value: one waiting for payment with an hour and a half left, one
-// completed.
+// The prepaid-card orders, each a card at its face value: one waiting for payment, one completed.
 Json prepaidCardSeeds()
 {
     Json orders = Json::array();
     auto unpaid
         = orderListRecord("5800000001", OrderListState::Unpaid, Json::array({ orderListPrepaidCard("500") }), "500.00");
     unpaid["ordertype"] = "8";
-    unpaid["deadline"] = orderListNow() + 5400;
+    orderListAwaitPayment(unpaid, orderListUnpaidSeedPlacedAt() + orderListPaySeconds);
     orders.push_back(unpaid);
     auto completed = orderListRecord(
         "5800000002", OrderListState::Completed, Json::array({ orderListPrepaidCard("100") }), "100.00");
@@ -1257,6 +1309,7 @@ Json& prepaidCardOrders(const DemoCall& call, DemoState& state)
     else if (!isSeedOwner)
         orderListDropSeeds(mine, placed);
     orderListPlaceSeeds(mine, placed);
+    orderListDateUnpaidSeeds(mine);
     for (auto& record : mine) {
         auto orderId = DemoJson::text(record, "orderId");
         for (const auto& order : placed.is_array() ? placed : Json::array())
