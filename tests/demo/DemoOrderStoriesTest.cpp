@@ -115,6 +115,12 @@ TEST_F(DemoOrderStoriesTest, EveryOrdersTrackingEndsWhereItsStateIs)
             "5100000111", "", "已出库", DemoOrderList::pickUpArrivedText },
         { "an unpaid order has gone nowhere", [] {}, "5100000103", "", "待支付", "" },
         { "a cancelled order has gone nowhere", [] {}, "5100000110", "", "已取消", "" },
+        { "the unpaid order its detail says is picked up, paid, waits at that store",
+            [&] {
+                store->changeState([](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", "5100000101"); });
+                Clock::advance(static_cast<double>(DemoOrderList::pickUpArrivedAfterSeconds) + 60);
+            },
+            "5100000101", "", "已出库", DemoOrderList::pickUpArrivedText },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

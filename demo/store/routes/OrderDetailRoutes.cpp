@@ -339,7 +339,7 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
             { "registeredAddr", "北京市朝阳区建国路88号" }, { "registeredPhone", "010-12345678" },
             { "taxpayerBank", "示范银行北京分行" }, { "account", "6222000000000000" } });
         delivery.update({ { "type", "3" }, { "method", "门店自提" },
-            { "tulostoreaddress", "北京市朝阳区建国路88号途洛门店，门店电话010-12345678，店长手机13812345678" } });
+            { "tulostoreaddress", DemoOrderList::pickUpStoreAddress } });
         // The code collects paid goods: an order not paid, or cancelled, has none to show.
         auto status = DemoOrderList::statusText(record);
         if (status == "已支付" || status == "已出库" || status == "已完成") {

@@ -251,6 +251,24 @@ void orderListAwaitPayment(Json& record, long long deadline)
     record["submitTime"] = DemoClock::fullTime(static_cast<double>(deadline - orderListPaySeconds));
 }
 
+Json* orderListFind(Json& orders, const std::string& orderId);
+
+// The store's own unpaid pick-up order is collected at the store its detail names.
+constexpr const char* orderListPickUpSeed = "5100000101";
+Json orderListPickUpSeedDelivery()
+{
+    return { { "method", "门店自提" }, { "tuloStore", DemoOrderList::pickUpStoreAddress } };
+}
+
+// A list kept before that order's record said it is picked up went its way by courier while its detail named the
+// store: it goes by the store, as its detail says.
+void orderListMendPickUpSeed(Json& list)
+{
+    if (auto* record = list.is_array() ? orderListFind(list, orderListPickUpSeed) : nullptr;
+        record && !record->contains("delivery"))
+        (*record)["delivery"] = orderListPickUpSeedDelivery();
+}
+
 // The moment the store's own unpaid orders were placed: when the member's orders were first shown, their time to pay
 // beginning then.
 long long orderListUnpaidSeedPlacedAt() { return orderListNow(); }
@@ -363,6 +381,7 @@ Json orderListSeeds()
     auto unpaidGoods = Json::array({ television, orderListGift(3) });
     auto unpaid = orderListRecord("5100000101", OrderListState::Unpaid, unpaidGoods, orderListGoodsTotal(unpaidGoods));
     orderListAwaitPayment(unpaid, deadline);
+    unpaid["delivery"] = orderListPickUpSeedDelivery();
     orders.push_back(unpaid);
 
     auto presale
@@ -888,8 +907,10 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
     // The store's own unpaid orders wait at the cashier as a checkout's order would, so that the pay button the list
     // offers leads to a cashier that knows them (also for a list kept before they did).
     orderListPlaceSeeds(mine, placed);
-    if (isSeedOwner)
+    if (isSeedOwner) {
         orderListDateUnpaidSeeds(mine);
+        orderListMendPickUpSeed(mine);
+    }
     if (isSeedOwner)
         orderListMendOverseasSeed(mine, placed, demoPayKitsIsPaid(state, call.user, orderListOverseasSeed));
     // A list kept before the member's older completed orders were in it gains them at its end.
