@@ -309,10 +309,22 @@ std::vector<ModelVuskProperty> buildPropertyList(std::string_view className, con
     }
     auto renames = prototype ? prototype->replaceKeyWithPropertyName() : std::nullopt;
 
-    std::vector<ModelVuskProperty> list;
+    // Each class's list is kept for the whole run: sized exactly, as growing it by doubling would keep up to half
+    // of it unused.
+    std::vector<const ClassInfo*> declaring;
+    size_t count = 0;
     auto* info = registry.find(className);
     // The depth bound guards against a cycle made by a mistaken registration.
     for (int depth = 0; info && info->name != modelRootName && depth < 64; ++depth) {
+        declaring.push_back(info);
+        count += info->properties.size();
+        if (info->superclassName.empty())
+            break;
+        info = registry.find(info->superclassName);
+    }
+    std::vector<ModelVuskProperty> list;
+    list.reserve(count);
+    for (auto* info : declaring) {
         for (auto& property : info->properties) {
             ModelVuskProperty entry;
             entry.property = property;
@@ -328,9 +340,6 @@ std::vector<ModelVuskProperty> buildPropertyList(std::string_view className, con
                 entry.modelFactory = modelFactoryOf(property.className);
             list.push_back(std::move(entry));
         }
-        if (info->superclassName.empty())
-            break;
-        info = registry.find(info->superclassName);
     }
     return list;
 }

@@ -52,8 +52,8 @@ public:
     PropertyInfo property; // A copy of the registry's entry, with its accessor.
     std::string name;
     const ModelVuskType* type { nullptr };
-    // The class that declares the property.
-    std::string srcClass;
+    // The class that declares the property: the registry's own name of it, which lives as long as the process.
+    std::string_view srcClass;
     // The reply key the mapping class reads for it: its name unless the class renames it.
     std::string key;
     // Makes a new object of the nested model class, or of the element class of a model array; empty when that

@@ -81,6 +81,8 @@ protected:
 
 TEST_F(CartDemoStoreTest, TheCombinedCartHoldsEveryShopWithExactTotals)
 {
+    // The member's cart, which starts from the demo's lines.
+    ASSERT_TRUE(logIn());
     auto cart = query();
     EXPECT_EQ(cart->isZhuoyaInterface, "Y");
     ASSERT_EQ(cart->shopCartInfoList.size(), 3u);
@@ -129,34 +131,31 @@ TEST_F(CartDemoStoreTest, TheCombinedCartHoldsEveryShopWithExactTotals)
 
 TEST_F(CartDemoStoreTest, AddingRaisesOrAppendsALineAndEveryUserHasItsOwnCart)
 {
-    ASSERT_EQ(JsonDescription::intValue(count()), 8);
-
-    auto raised = add("1000002", 1);
-    EXPECT_EQ(raised->idHandleredResult["isSubmit"], "Y");
-    EXPECT_EQ(raised->idHandleredResult["totalCount"], 9);
+    // A guest's cart holds only what the guest adds on this device.
+    ASSERT_EQ(JsonDescription::intValue(count()), 0);
+    EXPECT_EQ(add("1000002", 1)->idHandleredResult["totalCount"], 1);
     auto overseas = add("3000001", 1, true);
-    EXPECT_EQ(overseas->idHandleredResult["totalCount"], 10);
+    EXPECT_EQ(overseas->idHandleredResult["totalCount"], 2);
     auto unknown = add("no-such-sku", 1);
     EXPECT_EQ(unknown->idHandleredResult["isSuccess"], "N");
     EXPECT_FALSE(unknown->idHandleredResult.value("failReason", "").empty());
 
+    // A logged-in user starts from the demo lines, joined by what the guest added on this device; adding raises the
+    // line of a goods already there; the guest's cart starts again.
+    ASSERT_TRUE(logIn());
     EXPECT_EQ(JsonDescription::intValue(count()), 10);
     auto cart = query();
     EXPECT_EQ(lineOf(*cart, "1000002")->goodsCount, 3);
     EXPECT_EQ(lineOf(*cart, "1000002")->totalPrice, "479.70");
     EXPECT_EQ(cart->haiwaiCartAmount, "798.96") << "3 × 238 and 3 × 28.32 tariff (a piece taxed to the cent)";
-
-    // A logged-in user starts from the demo lines, joined by what the guest added on this device; the guest's
-    // cart starts again.
-    ASSERT_TRUE(logIn());
-    EXPECT_EQ(JsonDescription::intValue(count()), 10);
-    EXPECT_EQ(lineOf(*query(), "1000002")->goodsCount, 3);
     auto own = add("2000001", 2);
     EXPECT_EQ(JsonDescription::intValue(count()), 12);
 }
 
 TEST_F(CartDemoStoreTest, TheSeparateFormAnswersTheOverseasShopOnItsOwnPath)
 {
+    // The member's cart, which starts from the demo's lines.
+    ASSERT_TRUE(logIn());
     setenv("TULO_DEMO_CART_SEPARATE", "1", 1);
     auto ordinary = query();
     EXPECT_EQ(ordinary->isZhuoyaInterface, "");
@@ -177,6 +176,8 @@ TEST_F(CartDemoStoreTest, TheSeparateFormAnswersTheOverseasShopOnItsOwnPath)
 
 TEST_F(CartDemoStoreTest, TheWarrantySheetPutsAWarrantyOnItsLineAndTakesItOff)
 {
+    // The member's cart, which starts from the demo's lines.
+    ASSERT_TRUE(logIn());
     auto cart = query();
     auto television = lineOf(*cart, "1000001");
     ASSERT_TRUE(television);
@@ -271,6 +272,8 @@ Json cartChange(const std::string& path, const Json& params)
 
 TEST_F(CartDemoStoreTest, CartChangesActOnTheRunsCart)
 {
+    // The member's cart, which starts from the demo's lines.
+    ASSERT_TRUE(logIn());
     auto before = query();
     auto router = lineOf(*before, "1000002");
     ASSERT_TRUE(router);
@@ -396,6 +399,8 @@ TEST_F(CartDemoStoreTest, TheAddOnSearchPagesSortsAndFiltersAPromotionsGoods)
 
 TEST_F(CartDemoStoreTest, JoiningAnAddOnGoodsFillsTheCartAndMovesThePromotionsProgress)
 {
+    // The member's cart, which starts from the demo's lines.
+    ASSERT_TRUE(logIn());
     auto join = [](const char* promotion, Json goods) {
         Json params { { "promotionId", promotion }, { "pageSource", "1" } };
         if (!goods.is_null())

@@ -82,17 +82,17 @@ TEST_F(DemoShopFiguresTest, FinanceMoneyIsWrittenWithTwoDecimalsAndReadWithOrWit
 
 TEST_F(DemoShopFiguresTest, TheTotalWealthIsTheWalletAndWhatTheMemberHolds)
 {
-    // The wallet's 12,345.67, the bill (5,000), fixed-income (5,000 + 3,000) and P2P (6,400) holdings still held,
-    // the two paid QianHe deposits (2 × 1,980) and the two open bookings' reserved 3,000 each.
-    EXPECT_EQ(wealth(), "41705.67");
+    // The wallet's 12,345.67, the bill (5,000), fixed-income (5,000 + 3,000 + 800) and P2P (6,400) holdings still
+    // held, the two paid QianHe deposits (2 × 1,980) and the two open bookings' reserved 3,000 each.
+    EXPECT_EQ(wealth(), "42505.67");
     // Another member's seeds, made when that member first looks, leave the demo member's records as they are.
     wealth("tulo_second");
-    EXPECT_EQ(wealth(), "41705.67");
+    EXPECT_EQ(wealth(), "42505.67");
 
     // Goods paid from the wallet leave the member's wealth.
     store->changeState(
         [](DemoState& state) { EXPECT_TRUE(DemoFinance::walletPay(state, "tulo_demo", Decimal::fromString("1000"))); });
-    EXPECT_EQ(wealth(), "40705.67");
+    EXPECT_EQ(wealth(), "41505.67");
 
     // A P2P order waits unpaid, then the wallet pays it as the cashier does: it moves from the wallet to the
     // holdings, and the holdings' total shows it.
@@ -101,7 +101,7 @@ TEST_F(DemoShopFiguresTest, TheTotalWealthIsTheWalletAndWhatTheMemberHolds)
             = { { "orderMoney", "500.00" }, { "payMoney", "500.00" }, { "orderType", "31" },
                   { "packageNo", "P2P20260023" }, { "packageNm", "聚金盒23期" }, { "deadline", 4e9 } };
     });
-    EXPECT_EQ(wealth(), "40705.67") << "an unpaid order holds nothing";
+    EXPECT_EQ(wealth(), "41505.67") << "an unpaid order holds nothing";
     store->changeState([](DemoState& state) {
         auto balance = Decimal::fromString(*DemoFinance::walletBalance(state, "tulo_demo"));
         DemoFinance::setWalletBalance(state, "tulo_demo", balance.subtract(Decimal::fromString("500")).toString());
@@ -111,11 +111,11 @@ TEST_F(DemoShopFiguresTest, TheTotalWealthIsTheWalletAndWhatTheMemberHolds)
         EXPECT_EQ(holdings[0].value("orderNo", ""), "JR202612018001");
         EXPECT_EQ(holdings[0].value("orderMoney", ""), "500.00");
     });
-    EXPECT_EQ(wealth(), "40705.67");
+    EXPECT_EQ(wealth(), "41505.67");
 
     // The figure is the records', so the next start reads the same.
     start();
-    EXPECT_EQ(wealth(), "40705.67");
+    EXPECT_EQ(wealth(), "41505.67");
 }
 
 TEST_F(DemoShopFiguresTest, EachAccountKeepsItsOwnPaymentMethod)

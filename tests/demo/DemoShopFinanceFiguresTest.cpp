@@ -226,7 +226,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                     EXPECT_EQ(DemoFinance::financeSummary(state, "tulo_demo"), demo) << "another's order is not hers";
                 });
                 EXPECT_EQ(demo.value("totalIncome", ""), "72.12");
-                EXPECT_EQ(demo.value("totalPrematurityProfit", ""), "514.26");
+                EXPECT_EQ(demo.value("totalPrematurityProfit", ""), "542.67");
                 EXPECT_EQ(demo.value("wqdStat", ""), "2");
                 EXPECT_EQ(second.value("totalAmount", ""), "1000.00") << "none of the demo member's holdings";
                 EXPECT_EQ(second.value("totalIncome", ""), "0.00");
@@ -629,10 +629,13 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     const char* packageNo;
                     const char* detail;
                     const char* place;
+                    const char* trade;
+                    const char* holdings;
                 };
-                for (auto family : { Family { "010", "PJ20260005", "P100000003", "P100000005" },
-                         Family { "040", "GS20260001", "P300000003", "P300000007" },
-                         Family { "020", "P2P20260002", "P200000002", "P200000007" } }) {
+                for (auto family :
+                    { Family { "010", "PJ20260005", "P100000003", "P100000005", "P100000007", "P100000010" },
+                        Family { "040", "GS20260001", "P300000003", "P300000007", "P300000011", "P300000009" },
+                        Family { "020", "P2P20260002", "P200000002", "P200000007", "P200000011", "P200000009" } }) {
                     SCOPED_TRACE(family.packageNo);
                     auto left = [&] {
                         auto listed
@@ -676,6 +679,14 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     });
                     EXPECT_EQ(cashier, placed.value("orderAmount", ""));
                     EXPECT_EQ(cashier, "1000.00");
+                    // Paid, its holding matures the day its trade's detail says.
+                    store->changeState(
+                        [&](DemoState& state) { DemoFinance::markRunOrderPaid(state, orderNo, "tulo_demo"); });
+                    auto stop = finance({ { "reqType", family.trade }, { "orderNo", orderNo } })
+                                    .value("packageStopDt", "none");
+                    auto holding = rowOf(listOf(family.holdings), "orderList", "orderNo", orderNo);
+                    EXPECT_EQ(stop.size(), 10u) << stop;
+                    EXPECT_EQ(holding.value("packageStopTm", "none"), stop) << holding.dump();
                 }
             } },
         { "the demo member's seeded wealth coupons are dated from its first look and lapse as the days pass",
@@ -1329,7 +1340,8 @@ TEST_F(DemoShopFinanceFiguresTest, EverySeededFinanceTradeAddsUpByTheRunsRule)
                 { "PJO201609150003", "3000.00", "48.08", "3048.08", false } } },
         { { "P300000010", "P300000011", "P300000009" },
             { { "GSO201612180002", "5000.00", "189.86", "5189.86", true },
-                { "GSO201612140004", "3000.00", "115.39", "3115.39", true } } },
+                { "GSO201612140004", "3000.00", "115.39", "3115.39", true },
+                { "GSO201612120005", "800.00", "28.41", "828.41", false } } },
         { { "P200000010", "P200000011", "P200000009" },
             { { "JR201612180002", "5000.00", "117.12", "5117.12", true } } },
     };
@@ -1357,6 +1369,37 @@ TEST_F(DemoShopFinanceFiguresTest, EverySeededFinanceTradeAddsUpByTheRunsRule)
                     sum = sum.add(DemoFinance::moneyOf(payment.value("payAmount", "")));
                 EXPECT_EQ(DemoFinance::money(sum), row.total) << "its repayments pay back its total";
             }
+        }
+    }
+}
+
+// A trade still repaying is a holding still held, of the same amount, and no holding is held without one, for every
+// family and every member that holds the store's history: the holdings page and 我的财富 add up what the trade list
+// says the member holds.
+TEST_F(DemoShopFinanceFiguresTest, EveryRepayingTradeIsAHeldHoldingOfItsAmount)
+{
+    struct Family {
+        const char* trades;
+        const char* holdings;
+    };
+    auto page = [](const char* reqType) {
+        return Json { { "reqType", reqType }, { "startIndex", "1" }, { "pageSize", "50" } };
+    };
+    for (const char* user : { "tulo_demo", "buyer01" }) {
+        logIn(user);
+        for (auto family : { Family { "P100000012", "P100000010" }, Family { "P300000010", "P300000009" },
+                 Family { "P200000010", "P200000009" } }) {
+            SCOPED_TRACE(std::string(user) + " " + family.trades);
+            std::map<std::string, std::string> repaying;
+            std::map<std::string, std::string> held;
+            for (const auto& trade : finance(page(family.trades)).value("orderList", Json::array()))
+                if (trade.value("orderStat", "") == "B002")
+                    repaying[trade.value("orderNo", "")] = trade.value("orderAmount", "");
+            for (const auto& holding : finance(page(family.holdings)).value("orderList", Json::array()))
+                if (holding.value("packageStat", "") == "01")
+                    held[holding.value("orderNo", "")] = holding.value("orderMoney", "");
+            EXPECT_FALSE(repaying.empty());
+            EXPECT_EQ(held, repaying);
         }
     }
 }
@@ -1805,6 +1848,10 @@ TEST_F(DemoShopFinanceFiguresTest, EveryPendingTradeOfEveryFamilyOpensItsCashier
                     auto detail = finance({ { "reqType", family.detail }, { "orderNo", orderNo } });
                     EXPECT_EQ(detail.value("orderStat", ""), "B002") << detail.dump();
                     EXPECT_EQ(detail.value("orderAmount", ""), amount);
+                    // The result tells the end the detail's repayment note tells.
+                    auto repayment = detail.value("refundDescList", Json::array()).dump();
+                    ASSERT_NE(repayment.find("稳钱袋"), std::string::npos) << repayment;
+                    EXPECT_NE(summaryNote().find("转入您的稳钱袋"), std::string::npos) << summaryNote();
                 }
                 EXPECT_TRUE(seen.insert(orderNo).second) << "one number, one trade";
             }

@@ -1336,6 +1336,18 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 auto photoId = agree();
                 ask("/api//photo/like", { { "photoId", photoId } });
                 agree();
+                // The feed, page after page, is dated newest first: its first post is the newest.
+                std::string startId = "0";
+                std::string previous = "9999-12-31";
+                for (bool hasNext = true; hasNext;) {
+                    auto shown = ask("/api//photo/getList", { { "startId", startId }, { "limit", 10 } });
+                    for (const auto& post : shown.value(Json::json_pointer("/data/rows"), Json::array())) {
+                        EXPECT_LE(DemoJson::text(post, "timeCreated"), previous) << post.dump();
+                        previous = DemoJson::text(post, "timeCreated");
+                        startId = DemoJson::text(post, "photoId");
+                    }
+                    hasNext = shown.value(Json::json_pointer("/data/hasNext"), std::string()) == "Y";
+                }
             } },
         { "a trend post's likes count every member's, so two members see one figure", [&] {
              auto ask = [&](const char* path, const Json& raw, const char* user) {
@@ -2022,7 +2034,8 @@ TEST_F(DemoShopLeftoversTest, TheDrawOrderIsNumberedOnTheAppsClockAndKeepsItsNum
         ASSERT_TRUE(ZipArchive::unzipFileAtPath(archive, folder.string()));
         auto myDraws = FileIO::readFile((folder / "src/my.html").string()).value_or("");
         EXPECT_NE(myDraws.find("duobao_cashierdesk-" + expected + "-5.html"), std::string::npos) << myDraws;
-        EXPECT_NE(myDraws.find("夺宝订单 " + expected), std::string::npos) << myDraws;
+        EXPECT_NE(myDraws.find(">查看夺宝订单<"), std::string::npos) << myDraws;
+        EXPECT_EQ(myDraws.find("夺宝订单 DB"), std::string::npos) << "it names no member's number";
         Clock::advance(2 * DemoClock::daySeconds);
         std::string later;
         Json order;

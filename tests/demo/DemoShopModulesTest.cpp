@@ -7,6 +7,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/FinanceRoutes.h"
+#include "demo/store/routes/LotteryRoutes.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -347,6 +348,57 @@ TEST_F(DemoShopModulesTest, TheLotterySellsTheIssueOfTheNextDrawOnTheAppsClock)
     }
 }
 
+// A paid bet waits for the draw its issue names, the one on sale when it was placed (sales close at 20:00 of a draw
+// day), and from 21:15 on the app's clock 我的彩票 shows that draw's numbers as the recent draws page does, also for a
+// bet an earlier run kept without its issue.
+TEST_F(DemoShopModulesTest, APaidBetShowsItsDrawsNumbersOnceTheAppsClockPassesTheDraw)
+{
+    logIn();
+    ASSERT_LE(DemoClock::now(), DemoClock::dayStartOf("2026-01-01") + 10 * 3600);
+    auto at = [](const char* day, double hours) { return DemoClock::dayStartOf(day) + hours * 3600; };
+    auto moveTo = [](double moment) { Clock::advance(std::max(0.0, moment - DemoClock::now())); };
+    auto mine = [&] { return page("https://m.tulo.example/index.php?ctl=lottery&act=myLottery"); };
+    struct Row {
+        const char* name;
+        double placedAt;
+        const char* issue;
+        double drawAt;
+        bool isKeptWithoutIssue = false;
+    };
+    const Row rows[] = {
+        { "a Thursday morning", at("2026-01-01", 10), "2026001", at("2026-01-01", 21.25) },
+        { "after Thursday's sales closed", at("2026-01-01", 20.5), "2026002", at("2026-01-04", 21.25) },
+        { "kept by an earlier run", at("2026-01-05", 9), "2026003", at("2026-01-06", 21.25), true },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        moveTo(row.placedAt);
+        std::string orderId;
+        store->changeState([&](DemoState& state) {
+            orderId = demoLotteryPlaceOrder(state, "tulo_demo");
+            if (row.isKeptWithoutIssue) {
+                state.section("lottery")["orders"][orderId].erase("issue");
+                state.section("lottery")["orders"][orderId].erase("drawAt");
+            }
+        });
+        providerPays(orderId);
+        moveTo(row.drawAt - 60);
+        auto waiting = mine();
+        EXPECT_NE(waiting.find(orderId + " 双色球 4注 已付金额 ¥8.00 第" + row.issue + "期 待开奖"), std::string::npos)
+            << waiting;
+        moveTo(row.drawAt);
+        auto recent = page("https://m.tulo.example/index.php?ctl=lottery&act=pick&lott_id=1001&pt=1");
+        auto drawn = recent.find(std::string("第") + row.issue + "期 ");
+        ASSERT_NE(drawn, std::string::npos) << recent;
+        auto numbers = recent.substr(drawn, recent.find("</p>", drawn) - drawn);
+        numbers = numbers.substr(numbers.find("红球"));
+        auto shown = mine();
+        EXPECT_NE(shown.find(orderId + " 双色球 4注 已付金额 ¥8.00 第" + row.issue + "期 已开奖 " + numbers + " 未中奖"),
+            std::string::npos)
+            << shown << recent;
+    }
+}
+
 TEST_F(DemoShopModulesTest, ALotteryBetCostsWhatItsPageSaysAndItsPaidBetIsListed)
 {
     logIn();
@@ -378,7 +430,11 @@ TEST_F(DemoShopModulesTest, ALotteryBetCostsWhatItsPageSaysAndItsPaidBetIsListed
     EXPECT_NE(mine().find(orderId + " 双色球 4注 应付金额 ¥" + field("pay") + ".00 待支付"), std::string::npos)
         << mine();
     providerPays(orderId);
-    EXPECT_NE(mine().find(orderId + " 双色球 4注 已付金额 ¥" + std::to_string(whole) + ".00 待开奖"), std::string::npos)
+    // It waits for the draw of the issue its confirmation named.
+    auto issueAt = betting.find("&issue=", betting.find("act=placeBet")) + 7;
+    auto issue = betting.substr(issueAt, betting.find('&', issueAt) - issueAt);
+    EXPECT_NE(mine().find(orderId + " 双色球 4注 已付金额 ¥" + std::to_string(whole) + ".00 第" + issue + "期 待开奖"),
+        std::string::npos)
         << mine();
     logIn("tulo_fresh");
     EXPECT_EQ(mine().find(orderId), std::string::npos) << "another member's bets are not listed";
@@ -388,7 +444,7 @@ TEST_F(DemoShopModulesTest, MyWealthGrowsByWhatACardPaysAndKeepsWhatTheWalletPay
 {
     logIn();
     auto wealth = [&] { return finance({ { "reqType", "P100000011" } }).value("totalAmount", ""); };
-    ASSERT_EQ(wealth(), "41705.67");
+    ASSERT_EQ(wealth(), "42505.67");
     auto place = [&](const char* amount) {
         auto placed = finance({ { "reqType", "P100000005" }, { "packageNo", "PJ20260005" }, { "userNo", "D100000001" },
             { "orderAmount", amount }, { "loginIn", "tulo_demo" } });
@@ -399,9 +455,9 @@ TEST_F(DemoShopModulesTest, MyWealthGrowsByWhatACardPaysAndKeepsWhatTheWalletPay
     // By card: the money comes from outside, so the wealth grows by the holding.
     auto byCard = place("1000").first;
     ASSERT_FALSE(byCard.empty());
-    EXPECT_EQ(wealth(), "41705.67") << "an unpaid order holds nothing";
+    EXPECT_EQ(wealth(), "42505.67") << "an unpaid order holds nothing";
     store->changeState([&](DemoState& state) { DemoFinance::markRunOrderPaid(state, byCard, "tulo_demo"); });
-    EXPECT_EQ(wealth(), "42705.67");
+    EXPECT_EQ(wealth(), "43505.67");
 
     // From the wallet: the money moves from the wallet to the holding.
     auto [fromWallet, walletPays] = place("2000");
@@ -415,10 +471,10 @@ TEST_F(DemoShopModulesTest, MyWealthGrowsByWhatACardPaysAndKeepsWhatTheWalletPay
         // A second word of the same payment counts it once.
         DemoFinance::markRunOrderPaid(state, walletOrder, "tulo_demo");
     });
-    EXPECT_EQ(wealth(), "42705.67");
+    EXPECT_EQ(wealth(), "43505.67");
 
     start();
-    EXPECT_EQ(wealth(), "42705.67");
+    EXPECT_EQ(wealth(), "43505.67");
     logIn("tulo_fresh");
     EXPECT_EQ(wealth(), "0.00") << "another member holds none of it";
 }
@@ -1265,4 +1321,73 @@ TEST_F(DemoShopModulesTest, TheCinemasActivityCutIsWhatItsAdvertsPromiseAndItsOr
     HTTPTransfer unknown { .URL = "https://m.tulo.example/act/page/cinema-A9.html", .method = "GET" };
     EXPECT_EQ(HTTPTransferEngine::shared().performSynchronously(unknown).response.statusCode, 404)
         << "an advert the store has not";
+}
+
+// A guest's cart is the phone's own: empty on a new phone, what the guest put there after; at a login it joins the
+// member's cart (the demo member's own lines, a new account's none) and the guest's starts again. An earlier run's
+// guest cart that holds the demo's lines untouched loses them.
+TEST_F(DemoShopModulesTest, AGuestsCartIsThePhonesOwnAndJoinsTheMembersCartAtLogin)
+{
+    auto count = [&] { return call("/order/cart/cartCountQuery.jsp").value("totalCount", -1LL); };
+    auto seededCount = [&](const std::string& member) {
+        session.clear();
+        logIn(member);
+        auto counted = count();
+        store->changeState([&](DemoState& state) { state.section("cart")["users"].erase(member); });
+        return counted;
+    };
+    long long demoOwn = seededCount("tulo_demo");
+    ASSERT_GT(demoOwn, 0);
+    struct Row {
+        const char* what;
+        const char* member;
+        bool earlierSeededGuest;
+        long long memberOwn;
+    };
+    for (const auto& row : { Row { "the demo member", "tulo_demo", false, demoOwn },
+             Row { "a new account", "tulo_fresh", false, 0 },
+             Row { "an earlier run's seeded guest cart", "tulo_fresh", true, 0 } }) {
+        SCOPED_TRACE(row.what);
+        session.clear();
+        store->changeState([&](DemoState& state) {
+            state.section("cart").erase("guest");
+            state.section("cart")["users"].erase(row.member);
+            if (row.earlierSeededGuest)
+                state.section("cart")["guest"] = { { "lines", {
+                    { { "skuID", "1000004" }, { "count", 1 }, { "selected", true } } } } };
+        });
+        EXPECT_EQ(count(), 0) << "the phone's cart holds nothing the guest did not add";
+        ASSERT_EQ(call("/order/cart/cartAdd.jsp", { { "skuID", "1000002" }, { "number", 2 } }).value("totalCount", 0LL),
+            2);
+        EXPECT_EQ(count(), 2);
+        logIn(row.member);
+        EXPECT_EQ(count(), row.memberOwn + 2);
+        session.clear();
+        EXPECT_EQ(count(), 0) << "the guest's lines went to the member";
+    }
+}
+
+// Whenever the run first looks at a programme, each of a day's showtimes starts on the day its list names, which its
+// seat page says too, and the day's first has stopped selling by then.
+TEST_F(DemoShopModulesTest, EveryShowtimeStartsOnTheDayItsListNamesWhateverTimeTheProgrammeIsFirstSeen)
+{
+    logIn();
+    for (double hour : { 8.0, 12.0, 20.0, 23.9 }) {
+        SCOPED_TRACE(hour);
+        store->changeState([](DemoState& state) { state.section("cinemaProgramme") = Json::object(); });
+        Clock::advance(DemoClock::dayStart(1) + hour * 3600 - DemoClock::now());
+        auto days = cinema("foretell_getList", { { "cinemaID", "C201" }, { "filmID", "F1001" } })
+                        .value("list", Json::array());
+        ASSERT_EQ(days.size(), 3u);
+        auto first = days[0].value(Json::json_pointer("/foretellList/0"), Json::object());
+        EXPECT_LE(first.value("foretellSaleEndDate", ""), DemoClock::fullTimeNow());
+        for (const auto& day : days) {
+            for (const auto& showtime : day.value("foretellList", Json::array())) {
+                auto start = showtime.value("foretellShowDate", "");
+                EXPECT_EQ(start.substr(0, 10), day.value("showDate", "")) << start;
+                auto seats = cinema("foretell_get", { { "foretellID", showtime.value("foretellID", "") } });
+                EXPECT_EQ(seats.value("foretellShowDate", ""), start);
+            }
+        }
+    }
 }

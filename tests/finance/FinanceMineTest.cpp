@@ -154,7 +154,7 @@ TEST_F(FinanceMineTest, TheTotalsArriveAndTheMaskSurvivesARestart)
     auto mine = show();
     EXPECT_TRUE(mine->isShowMoney) << "no kept choice shows the amounts";
     ASSERT_TRUE(mine->modelJRMine);
-    EXPECT_EQ(mine->viewHeader->labCaifuJiner->attributedText()->string(), "41705.67 元");
+    EXPECT_EQ(mine->viewHeader->labCaifuJiner->attributedText()->string(), "42505.67 元");
     EXPECT_EQ(mine->viewHeader->labShouyiJiner->attributedText()->string(), "72.12 元");
 
     UIControl sender;
@@ -167,7 +167,7 @@ TEST_F(FinanceMineTest, TheTotalsArriveAndTheMaskSurvivesARestart)
     EXPECT_FALSE(again->isShowMoney);
     EXPECT_EQ(again->viewHeader->labYuQiSYMoney->attributedText()->string(), "* * * * * 元");
     again->btnShowMyMoney(sender);
-    EXPECT_EQ(again->viewHeader->labYuQiSYMoney->attributedText()->string(), "514.26 元");
+    EXPECT_EQ(again->viewHeader->labYuQiSYMoney->attributedText()->string(), "542.67 元");
 }
 
 TEST_F(FinanceMineTest, LoggedOutAsksNothingAndAnAppearanceReplacesTheAskInFlight)
@@ -187,7 +187,7 @@ TEST_F(FinanceMineTest, LoggedOutAsksNothingAndAnAppearanceReplacesTheAskInFligh
     ASSERT_TRUE(mine->modelJRMine);
     EXPECT_EQ(mine->modelJRMine, mine->reqJRMine->modelJRMine);
     EXPECT_NE(mine->modelJRMine, first->modelJRMine) << "the cancelled ask reaches the screen no more";
-    EXPECT_EQ(mine->modelJRMine->totalAmount, "41705.67");
+    EXPECT_EQ(mine->modelJRMine->totalAmount, "42505.67");
 }
 
 TEST_F(FinanceMineTest, EachRowOpensItsPage)

@@ -130,10 +130,10 @@ TEST_F(ProductDemoStoreTest, AddingToTheCartTakesOneSkuAndRefusesTheOneOffTheShe
     };
     auto taken = add("P1001", "1001001", 0);
     EXPECT_TRUE(taken->isSubmit);
-    EXPECT_EQ(taken->numTotalCount, 10) << "the guest's demo cart holds 8";
+    EXPECT_EQ(taken->numTotalCount, 2) << "a guest's cart holds only what the guest added";
     auto overseas = add("P1005", "1005001", 28);
     EXPECT_TRUE(overseas->isSubmit);
-    EXPECT_EQ(overseas->numTotalCount, 12);
+    EXPECT_EQ(overseas->numTotalCount, 4);
     auto refused = add("P1001", "1001003", 0);
     EXPECT_FALSE(refused->isSubmit);
     EXPECT_FALSE(refused->strFailReason.empty());

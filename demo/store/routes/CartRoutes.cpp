@@ -1,6 +1,6 @@
-// The demo store's cart: one cart per user (the guest of the device has its own, whose additions join the user's
-// cart at login), filled at first use with lines that show every kind of shop, promotion and line the cart screen
-// draws, and answered with totals recomputed in decimal on every query.
+// The demo store's cart: one cart per user (the guest of the device has its own, empty until the guest adds, whose
+// lines join the user's cart at login); the demo member's is filled at first use with lines that show every kind of
+// shop, promotion and line the cart screen draws. Answered with totals recomputed in decimal on every query.
 //
 // The cart query answers the combined form (ordinary and overseas shops in one reply) unless the environment
 // variable TULO_DEMO_CART_SEPARATE is "1"; then "/order/..." answers the ordinary shops and "/haiwaigou/..." the
@@ -162,29 +162,25 @@ void cartRaiseOrAppend(Json& lines, const std::string& skuID, long long count)
         lines.push_back({ { "skuID", skuID }, { "count", count }, { "selected", true } });
 }
 
-// What the guest put into the cart on this device beyond the demo's own lines joins the cart of the user who logs
-// in, as the store syncs the two carts; the guest's cart starts again.
+void cartDropEarlierSeeds(Json& cart);
+
+// What the guest put into the cart on this device joins the cart of the user who logs in, as the store syncs the two
+// carts; the guest's cart starts again.
 void cartTakeGuestLines(Json& section, Json& lines)
 {
     if (!section.contains("guest") || !section["guest"].is_object())
         return;
     auto& guest = section["guest"];
-    auto seeds = cartSeedLines();
+    cartDropEarlierSeeds(guest);
     for (const auto& line : guest.value("lines", Json::array())) {
-        auto skuID = line.value("skuID", "");
         auto count = DemoJson::integer(line, "count", 0LL);
-        for (const auto& seed : seeds) {
-            if (seed.value("skuID", "") == skuID)
-                count -= DemoJson::integer(seed, "count", 0LL);
-        }
-        if (count <= 0)
-            continue;
-        cartRaiseOrAppend(lines, skuID, count);
+        if (count > 0)
+            cartRaiseOrAppend(lines, line.value("skuID", ""), count);
     }
     section.erase("guest");
 }
 
-// An earlier run gave the demo's own lines to a member that starts empty too: once ("ownOnly"), a line still as
+// An earlier run gave the demo's own lines to a guest or a member that starts empty too: once ("ownOnly"), a line still as
 // seeded goes, one whose count the member changed is its own.
 void cartDropEarlierSeeds(Json& cart)
 {
@@ -210,8 +206,8 @@ Json& cartLinesOf(const DemoCall& call, DemoState& state)
 {
     auto& section = state.section("cart");
     auto& cart = call.user.empty() ? section["guest"] : section["users"][call.user];
-    // A new account's cart holds only what it puts there.
-    bool startsEmpty = !call.user.empty() && DemoMember::startsEmpty(state, call.user);
+    // A new account's cart, and the guest's on this device, hold only what they put there.
+    bool startsEmpty = call.user.empty() || DemoMember::startsEmpty(state, call.user);
     if (!cart.is_object() && startsEmpty)
         cart = { { "lines", Json::array() }, { "ownOnly", true } };
     else if (!cart.is_object())

@@ -224,16 +224,21 @@ struct DemoProgrammeDay {
 };
 constexpr DemoProgrammeDay demoProgramme[] = { { "今天", 6 }, { "明天", 0 }, { "后天", 3 } };
 constexpr double demoProgrammePrices[] = { 30, 35, 60 };
-constexpr double demoHour = 3600;
 
 std::string demoProgrammeDate(size_t dayIndex)
 {
     return DemoClock::textAt(DemoClock::dayStart(double(dayIndex)), "%Y-%m-%d");
 }
 
-// Seconds after midnight (the store's zone) of the run's first look at a programme. Every day's showtimes start at
-// the same times of day from it, so that a showtime keeps its time as the clock moves on (the seat page, the order and
-// its lists agree) while the first one of that day has just stopped selling.
+constexpr double demoHour = 3600;
+// The latest time of day a day's programme is laid from: its last showtime then still starts before midnight, so that
+// every showtime is on the day its list names (a later one would be the next day's, under "今天").
+constexpr double demoProgrammeLatestTimeOfDay = 10 * demoHour;
+
+// Seconds after midnight (the store's zone) of the run's first look at a programme, at most the latest above. Every
+// day's showtimes start at the same times of day from it, so that a showtime keeps its time as the clock moves on (the
+// seat page, the order and its lists agree) while the first one of that day has just stopped selling (for a first
+// look later in the day, those before it have).
 double demoProgrammeTimeOfDay(DemoState& state)
 {
     auto& section = state.section("cinemaProgramme");
@@ -242,7 +247,7 @@ double demoProgrammeTimeOfDay(DemoState& state)
     if (!section.value("base", Json()).is_number())
         section["base"] = DemoClock::now();
     double base = section["base"].get<double>();
-    return base - DemoClock::dayStartOf(DemoClock::textAt(base, "%Y-%m-%d"));
+    return std::min(base - DemoClock::dayStartOf(DemoClock::textAt(base, "%Y-%m-%d")), demoProgrammeLatestTimeOfDay);
 }
 
 // When the showtime `index` of the day `dayIndex` days from today starts: today's first has just begun, the others

@@ -36,6 +36,25 @@ Decimal demoMemberDecimal(const Json& value, const char* key)
     return amount.isNaN() ? Decimal::zero() : amount;
 }
 
+// What the demo member starts with. The file is written as of the day after its newest record: its records are placed
+// on the app's clock when the member's record is first made, and age from then like the run's own.
+Json demoMemberPlacedFunds() { return DemoClock::placed(DemoJson::dataFile("/account/funds.json"), "2026-12-13"); }
+
+// Puts the store's history of the member's store points (the file's, placed on the app's clock) after the run's own
+// movements, once: a record made before the history was kept gets it on its first read, so that the points detail
+// always adds up to the points held.
+void demoMemberSeedPointHistory(Json& record, const Json& placedData)
+{
+    if (record.value("pointHistorySeeded", false))
+        return;
+    auto& records = record["pointRecords"];
+    if (!records.is_array())
+        records = Json::array();
+    for (const auto& row : placedData.value("storePointHistory", Json::array()))
+        records.push_back(row);
+    record["pointHistorySeeded"] = true;
+}
+
 // The record a member without funds starts with.
 Json demoMemberEmptyFunds()
 {
@@ -205,15 +224,14 @@ Json& funds(DemoState& state, const std::string& user)
         DemoReturns::settleBalanceRefunds(state, user, record);
         return record;
     }
-    // The file is written as of the day after its newest record: its records are placed on the app's clock when
-    // the member's record is first made, and age from then like the run's own.
-    auto data = DemoClock::placed(DemoJson::dataFile("/account/funds.json"), "2026-12-13");
+    auto data = demoMemberPlacedFunds();
     record = Json::object();
     for (const auto* key : demoMemberKeys) {
         // The blue coupons are the points activity's, for every member alike; the member keeps only its exchanges.
         if (std::string_view(key) != "blueCoupons")
             record[key] = data.value(key, Json());
     }
+    demoMemberSeedPointHistory(record, data);
     DemoReturns::settleBalanceRefunds(state, user, record);
     return record;
 }
@@ -438,7 +456,10 @@ Json shanxingRecords(DemoState& state, const std::string& user)
 
 Json& pointRecords(DemoState& state, const std::string& user)
 {
-    auto& records = funds(state, user)["pointRecords"];
+    auto& record = funds(state, user);
+    if (!record.value("pointHistorySeeded", false) && !startsEmpty(state, user))
+        demoMemberSeedPointHistory(record, demoMemberPlacedFunds());
+    auto& records = record["pointRecords"];
     if (!records.is_array())
         records = Json::array();
     return records;

@@ -152,8 +152,9 @@ void giveBackShare(
 // Whether the order's record says it took anything of the member's.
 bool tookAny(const Json& order);
 
-// The member's own store-points movements of the run, newest first, as the points detail lists them ("pointSource",
-// "pointDate", "point" signed): before the store's own history.
+// The member's store-points movements, newest first, as the points detail lists them ("pointSource", "pointDate",
+// "point" signed): the run's own, then the store's history of a member that does not start empty; together they add
+// up to the points held.
 Json& pointRecords(DemoState& state, const std::string& user);
 void addPointRecord(
     DemoState& state, const std::string& user, const std::string& source, long long signedPoints, double at);

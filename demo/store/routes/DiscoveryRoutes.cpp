@@ -221,6 +221,9 @@ long long trendDemoLikers(DemoState& state, const std::string& photoId)
     return likers;
 }
 
+// The day the post was made, from today: the feed lists the newest first, two posts a day from yesterday back.
+double trendDemoDayOf(int number) { return -1 - (number - 1) / 2; }
+
 Json trendDemoPost(int number, const std::string& user, DemoState& state)
 {
     auto photoId = trendDemoPhotoId(number);
@@ -238,7 +241,7 @@ Json trendDemoPost(int number, const std::string& user, DemoState& state)
         { "likeCount", (number % 3 == 1 ? 0 : number) + trendDemoLikers(state, photoId) }, { "isLike", isLiked ? "Y" : "N" },
         { "width", "640" }, { "height", "640" }, { "color", "#f2f2f2" },
         { "postUser", trendDemoUser("demo-p" + std::to_string(number), poster) },
-        { "timeCreated", DemoClock::day(-1 - number % 10) }, { "commentCount", comments.size() }, { "comments", shown },
+        { "timeCreated", DemoClock::day(trendDemoDayOf(number)) }, { "commentCount", comments.size() }, { "comments", shown },
         { "tagCount", tags.size() }, { "tags", tags } };
 }
 

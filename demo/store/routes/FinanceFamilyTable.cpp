@@ -154,14 +154,14 @@ Json FinanceFamilyTable::holdings(DemoState& state, const std::string& user) con
         auto profit = DemoFinance::tradeFigures(DemoFinance::moneyOf(DemoJson::string(order, "orderMoney")), rate,
             period, order.value("couponInfo", Json::object()))
                           .interest;
-        holdings.insert(holdings.begin(),
-            Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
-                { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", rate },
-                { "packageRateUnit", "%" }, { "orderMoney", DemoJson::string(order, "payMoney") },
-                { "orderMoneyUnit", "元" }, { "userProfit", DemoFinance::money(profit) }, { "userProfitUnit", "元" },
-                { "packageStopTm", "" }, { "packageStat", "01" }, { "packageStatNm", "持有中" },
-                { "contractUrlWap", contractFolder }, { "contractUrl", "/contract.html?orderNo=" + orderNo },
-                { "isYuyueOrder", "010" } });
+        Json holding { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
+            { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", rate }, { "packageRateUnit", "%" },
+            { "orderMoney", DemoJson::string(order, "payMoney") }, { "orderMoneyUnit", "元" },
+            { "userProfit", DemoFinance::money(profit) }, { "userProfitUnit", "元" },
+            { "packageStat", "01" }, { "packageStatNm", "持有中" }, { "contractUrlWap", contractFolder },
+            { "contractUrl", "/contract.html?orderNo=" + orderNo }, { "isYuyueOrder", "010" } };
+        DemoFinance::setHoldingMaturity(holding, order, period);
+        holdings.insert(holdings.begin(), holding);
     }
     if (DemoFinance::ownsSeeds(state, user))
         for (auto& holding : DemoFinance::ownedSeeds(data().value("holdings", Json::array()), state, user))
@@ -200,6 +200,7 @@ const FinanceFamilyTable& billTable()
         .payNoteKey = "payNote",
         .payNote = "温馨提示：票据理财到期后本金和收益将自动转入您的稳钱袋",
         .seedPayLimitNote = "请在30分钟内完成支付",
+        .maturityNote = "温馨提示：票据理财到期后本金和收益将自动转入您的稳钱袋",
         .seedOrderFields = Json::object(),
         .contractFolder = "/pj",
         .tradeFields = Json::object(),
@@ -220,11 +221,20 @@ const FinanceFamilyTable& fixedIncomeTable()
         .payNoteKey = "payLimitNote",
         .payNote = "请在15分钟内完成支付",
         .seedPayLimitNote = "请在15分钟内完成支付",
+        .maturityNote = "温馨提示：固收理财到期后本金和收益将自动转入您的稳钱袋",
         .seedOrderFields = { { "packageRate", "7.2" }, { "packagePeriod", "180" } },
         .contractFolder = "/gs",
         .tradeFields = { { "note", "" } },
         .isPaidByWalletRecord = true };
     return table;
+}
+
+const FinanceFamilyTable* familyTableOfOrderType(const std::string& orderType)
+{
+    for (const auto* table : { &billTable(), &fixedIncomeTable() })
+        if (orderType == table->orderType)
+            return table;
+    return nullptr;
 }
 
 }

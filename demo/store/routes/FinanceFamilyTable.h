@@ -21,6 +21,7 @@ struct FinanceFamilyTable {
     const char* payNoteKey; // The order's note: "payNote" with `payNote`, or "payLimitNote".
     const char* payNote;
     const char* seedPayLimitNote; // The note of a seed awaiting payment.
+    const char* maturityNote; // What the pay result tells of the end: where the money goes, as the detail says.
     Json seedOrderFields; // What else an adopted seed's order records.
     const char* contractFolder; // On the finance web host: "/pj".
     Json tradeFields; // What else every trade of the run shows.
@@ -56,5 +57,7 @@ namespace DemoFinance {
 
 const FinanceFamilyTable& billTable();
 const FinanceFamilyTable& fixedIncomeTable();
+// The family whose cashier order type is `orderType` ("26"); null for another.
+const FinanceFamilyTable* familyTableOfOrderType(const std::string& orderType);
 
 }

@@ -450,19 +450,20 @@ Json DemoFinance::p2pHoldings(DemoState& state, const std::string& user)
             continue;
         auto rate
             = DemoJson::text(order, "packageRate").empty() ? std::string("8.5") : DemoJson::text(order, "packageRate");
-        auto profit = tradeFigures(moneyOf(DemoJson::string(order, "orderMoney")), rate,
-            DemoJson::text(order, "packagePeriod").empty()
-                ? DemoJson::text(p2pOverview(DemoJson::string(order, "packageNo"), state), "packagePeriod")
-                : DemoJson::text(order, "packagePeriod"),
-            order.value("couponInfo", Json::object()))
+        auto period = DemoJson::text(order, "packagePeriod").empty()
+            ? DemoJson::text(p2pOverview(DemoJson::string(order, "packageNo"), state), "packagePeriod")
+            : DemoJson::text(order, "packagePeriod");
+        auto profit = tradeFigures(
+            moneyOf(DemoJson::string(order, "orderMoney")), rate, period, order.value("couponInfo", Json::object()))
                           .interest;
-        holdings.insert(holdings.begin(),
-            Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
-                { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", rate },
-                { "packageRateUnit", "%" }, { "orderMoney", DemoJson::string(order, "payMoney") },
-                { "orderMoneyUnit", "元" }, { "userProfit", DemoFinance::money(profit) }, { "userProfitUnit", "元" },
-                { "packageStopTm", "" }, { "packageStat", "01" }, { "packageStatNm", "持有中" },
-                { "contractUrlWap", "/p2p" }, { "contractUrl", "/contract.html?orderNo=" + orderNo } });
+        Json holding { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
+            { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", rate }, { "packageRateUnit", "%" },
+            { "orderMoney", DemoJson::string(order, "payMoney") }, { "orderMoneyUnit", "元" },
+            { "userProfit", DemoFinance::money(profit) }, { "userProfitUnit", "元" },
+            { "packageStat", "01" }, { "packageStatNm", "持有中" }, { "contractUrlWap", "/p2p" },
+            { "contractUrl", "/contract.html?orderNo=" + orderNo } };
+        setHoldingMaturity(holding, order, period);
+        holdings.insert(holdings.begin(), holding);
     }
     if (ownsSeeds(state, user))
         for (auto& holding : ownedSeeds(p2pData().value("holdings", Json::array()), state, user))

@@ -6,6 +6,8 @@
 
 #include "demo/store/routes/FinanceRoutes.h"
 
+#include "demo/store/routes/FinanceFamilyTable.h"
+
 #include "demo/store/routes/DemoCatalogue.h"
 
 #include "demo/store/DemoClock.h"
@@ -63,6 +65,10 @@ DEMO_FINANCE_REQUEST(P200000008)
     Json summary { { "orderNo", orderNo }, { "packageNm", DemoJson::string(order, "packageNm") },
         { "descList", Json::array() } };
     auto note = order.contains("payNote") ? DemoJson::string(order, "payNote") : std::string();
+    // An order that keeps no notice of its own (a fixed-income order, an adopted seed) tells its family's end.
+    if (const auto* family = DemoFinance::familyTableOfOrderType(DemoJson::string(order, "orderType"));
+        family && note.empty())
+        note = family->maturityNote;
     // The result page shows the order's number and name, and the store's notice: a paid order's notice says what
     // was paid, as its cashier asked and its list and detail show.
     bool isPaid = order.value("paid", false) || DemoJson::string(order, "oderStat") == "B002"

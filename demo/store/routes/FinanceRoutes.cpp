@@ -479,6 +479,24 @@ Json holdingsPage(const Json& holdings, const Json& params, const Json& states)
     return page;
 }
 
+std::string maturityDay(const Json& order, const std::string& days)
+{
+    auto buyTime = DemoJson::string(order, "buyTime");
+    auto count = std::atoi(days.c_str());
+    if (count <= 0 || buyTime.size() < 10)
+        return {};
+    return DemoClock::later(buyTime.substr(0, 10), 0, count);
+}
+
+void setHoldingMaturity(Json& holding, const Json& order, const std::string& days)
+{
+    auto stop = maturityDay(order, days);
+    auto compact = stop;
+    std::erase(compact, '-');
+    holding["packageStopTm"] = stop;
+    holding["packageStopDt"] = compact;
+}
+
 void placedOrderTerms(Json& detail, const Json& order, bool isPaid)
 {
     auto buyTime = DemoJson::string(order, "buyTime");
@@ -487,8 +505,8 @@ void placedOrderTerms(Json& detail, const Json& order, bool isPaid)
         if (!DemoJson::text(order, key).empty())
             detail[key] = DemoJson::text(order, key);
     auto days = std::atoi(DemoJson::text(order, "packagePeriod").c_str());
-    if (days > 0 && buyTime.size() >= 10)
-        detail["packageStopDt"] = DemoClock::later(buyTime.substr(0, 10), 0, days);
+    if (auto stop = maturityDay(order, DemoJson::text(order, "packagePeriod")); !stop.empty())
+        detail["packageStopDt"] = stop;
     auto channel = DemoJson::string(order, "payChannel");
     detail["payChannels"] = !isPaid ? "" : channel.empty() ? "稳钱袋" : channel;
     // 本息合计 is what was lent with what its rate earns over its term, as the holding counts it.

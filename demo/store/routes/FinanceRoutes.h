@@ -264,6 +264,12 @@ std::optional<Json> tradeDetail(const Json& trades, const std::string& orderNo, 
 // The terms an order of the run was placed with, over a detail's common ones: its buy time, the rate and period its
 // fill order showed, the day it matures (the period's days after it was bought) and, once paid, what paid it.
 void placedOrderTerms(Json& detail, const Json& order, bool isPaid);
+// The day an order of the run matures, "2026-04-01": `days` after the day of its "buyTime"; empty when either is
+// unknown. The holding, the trade's detail and the fill order tell one day.
+std::string maturityDay(const Json& order, const std::string& days);
+// A holding of the run's order with its maturity day as the holdings page writes it: "packageStopTm" "2026-04-01" and
+// "packageStopDt" "20260401" (both empty when it is unknown).
+void setHoldingMaturity(Json& holding, const Json& order, const std::string& days);
 
 }
 

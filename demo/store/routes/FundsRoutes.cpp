@@ -5,7 +5,6 @@
 // keeps the changes in the member's funds record (DemoMember). The SMS codes and the captcha picture are the account
 // routes'.
 
-#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
@@ -44,16 +43,6 @@ DemoReply fundsDemoSuccess(Json reply = Json::object())
 {
     reply["isSuccess"] = "Y";
     return DemoReply::json(reply);
-}
-
-Json fundsDemoPointRecord(long long number)
-{
-    bool isDeduction = number % 3 == 2;
-    // Newest first, a day apart, the latest the day before the app's today: the history comes before the run's own.
-    auto dayBefore = DemoClock::now() - static_cast<double>(number + 1) * 86400;
-    return { { "pointSource", isDeduction ? "积分兑换红券" : "购物赠送积分" },
-        { "pointDate", DemoClock::textAt(dayBefore, "%Y-%m-%d") },
-        { "point", isDeduction ? "-100" : "+" + std::to_string(10 * (1 + number % 5)) } };
 }
 
 // The withdrawal's envelope opened: the form, or a reason for refusing it.
@@ -256,26 +245,27 @@ DEMO_STORE_ROUTES(funds)
     store.route("POST", "/mobile/profile/account/saveEncashInfo.jsp", Access::LoggedIn, fundsDemoWithdraw);
     store.route(
         "POST", "/mobile/profile/point/pointDetail.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
-            // The member's own movements of the run come first, then the store's history of the member; a member
-            // that starts empty has earned nothing before the run.
-            const auto& own = DemoMember::pointRecords(state, call.user);
-            auto ownCount = static_cast<long long>(own.size());
-            auto count = ownCount
-                + (DemoMember::startsEmpty(state, call.user)
-                        ? 0
-                        : DemoJson::number(fundsDemoData(), "pointRecordCount", 0));
+            // The member's movements, newest first, from which its points are reckoned.
+            const auto& records = DemoMember::pointRecords(state, call.user);
+            auto count = static_cast<long long>(records.size());
             auto page = std::max<long long>(1, DemoJson::number(call.body(), "currentPage", 1));
             Json rows = Json::array();
             for (auto number = (page - 1) * fundsDemoPointsPageSize;
                  number < std::min(count, page * fundsDemoPointsPageSize); ++number)
-                rows.push_back(
-                    number < ownCount ? own[static_cast<size_t>(number)] : fundsDemoPointRecord(number - ownCount));
+                rows.push_back(records[static_cast<size_t>(number)]);
             return fundsDemoSuccess({ { "pointDetail", rows } });
         });
     store.route("POST", "/mobile/profile/point/pointConvertCouponList.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
+            // A coupon costs as many points as it is worth: one beyond what the member holds is offered disabled, as
+            // its exchange would be refused.
+            auto points = DemoMember::storePoints(state, call.user);
+            auto coupons = fundsDemoData().value("storeCoupons", Json::array());
+            for (auto& coupon : coupons)
+                if (DemoJson::number(coupon, "ticketAmount", 0) > points)
+                    coupon["isAllowedSelect"] = "N";
             return fundsDemoSuccess({ { "storePoints", DemoMember::funds(state, call.user)["storePoints"] },
-                { "storeTicketList", fundsDemoData().value("storeCoupons", Json::array()) } });
+                { "storeTicketList", coupons } });
         });
     store.route("POST", "/mobile/profile/point/pointConvert.jsp", Access::LoggedIn, fundsDemoStoreExchange);
     store.route(

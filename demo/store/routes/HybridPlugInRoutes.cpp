@@ -45,20 +45,20 @@ std::string hybridDuobaoPage(const char* title, std::initializer_list<std::pair<
     return html + "</body></html>\n";
 }
 
-// The one-yuan draw's pages. They run no script and are the same for every member, so they claim no state of an order:
+// The one-yuan draw's pages. They run no script and are the same for every member, so they claim no state of an order
+// and name no order number (the number linked is the run's, which the cashier reads as the member's own):
 // "我的夺宝" and the order page lead to the cashier of the member's draw order (the finance service's draws keep
 // it and its number), which tells whether it waits for its payment, is paid, or does not exist for the member.
 std::vector<HybridDemoFile> hybridDuobaoPackage(DemoState& state)
 {
     auto orderNo = DemoFinance::drawOrderNo(state);
     auto payLink = "https://m.tulo.example/duobao_cashierdesk-" + orderNo + "-5.html";
-    auto orderText = "夺宝订单 " + orderNo;
     const char* pay = payLink.c_str();
     return { { "config.json", hybridDemoConfig("1.0") },
         { "src/detail.html", hybridDuobaoPage("商品详情", { { "夺宝指南", "guide.html" } }) },
         { "src/lucky_list.html", hybridDuobaoPage("幸运榜单", {}) },
         { "src/guide.html", hybridDuobaoPage("夺宝指南", {}) },
-        { "src/my.html", hybridDuobaoPage("我的夺宝", { { orderText.c_str(), pay } }) },
+        { "src/my.html", hybridDuobaoPage("我的夺宝", { { "查看夺宝订单", pay } }) },
         { "src/order_detail.html", hybridDuobaoPage("确认订单", { { "立即支付", pay } }) } };
 }
 

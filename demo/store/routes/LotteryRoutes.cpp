@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -43,24 +45,111 @@ std::string lotteryDemoWholeOf(const Json& order)
         + Decimal::fromString(DemoJson::string(order, "balancePaid")));
 }
 
-// The issue now on sale, on the app's clock: the next draw (each Tuesday, Thursday and Sunday; today's when today
-// has one) numbered by its place among its year's draws, "2026001" for the first of 2026.
-std::string lotteryDemoIssue()
+// A draw of the lottery: each Tuesday, Thursday and Sunday at 21:15 in the store's zone, its sales closing at 20:00
+// that day, numbered by its place among its year's draws ("2026001" for the first of 2026).
+struct LotteryDemoDraw {
+    std::string issue;
+    double drawAt { 0 };
+};
+constexpr double lotteryDemoSalesCloseSeconds = 20 * 3600;
+constexpr double lotteryDemoDrawSeconds = 21 * 3600 + 15 * 60;
+
+bool lotteryDemoIsDrawDay(double dayStart)
 {
-    auto isDrawDay = [](double day) {
-        auto weekday = DemoClock::textAt(day, "%w");
-        return weekday == "0" || weekday == "2" || weekday == "4";
-    };
-    auto draw = DemoClock::dayStart();
-    while (!isDrawDay(draw))
-        draw += DemoClock::daySeconds;
-    auto year = DemoClock::textAt(draw, "%Y");
+    auto weekday = DemoClock::textAt(dayStart, "%w");
+    return weekday == "0" || weekday == "2" || weekday == "4";
+}
+
+LotteryDemoDraw lotteryDemoDrawOf(double dayStart)
+{
+    auto year = DemoClock::textAt(dayStart, "%Y");
     int place = 0;
-    for (double day = DemoClock::dayStartOf(year + "-01-01"); day <= draw; day += DemoClock::daySeconds)
-        place += isDrawDay(day) ? 1 : 0;
+    for (double day = DemoClock::dayStartOf(year + "-01-01"); day <= dayStart; day += DemoClock::daySeconds)
+        place += lotteryDemoIsDrawDay(day) ? 1 : 0;
     char text[16];
     std::snprintf(text, sizeof text, "%s%03d", year.c_str(), place);
+    return { text, dayStart + lotteryDemoDrawSeconds };
+}
+
+double lotteryDemoDayStartAt(double at) { return DemoClock::dayStartOf(DemoClock::textAt(at, "%Y-%m-%d")); }
+
+// The draw a bet placed at `at` is for: the next one whose sales are still open.
+LotteryDemoDraw lotteryDemoDrawOnSale(double at)
+{
+    auto day = lotteryDemoDayStartAt(at);
+    while (!lotteryDemoIsDrawDay(day) || at >= day + lotteryDemoSalesCloseSeconds)
+        day += DemoClock::daySeconds;
+    return lotteryDemoDrawOf(day);
+}
+
+// The latest draw made by `at`.
+LotteryDemoDraw lotteryDemoLastDraw(double at)
+{
+    auto day = lotteryDemoDayStartAt(at);
+    while (!lotteryDemoIsDrawDay(day) || at < day + lotteryDemoDrawSeconds)
+        day -= DemoClock::daySeconds;
+    return lotteryDemoDrawOf(day);
+}
+
+// The issue now on sale, on the app's clock.
+std::string lotteryDemoIssue() { return lotteryDemoDrawOnSale(DemoClock::now()).issue; }
+
+// The numbers the pick page offers, every bet's.
+constexpr int lotteryDemoPickedReds[] = { 3, 8, 15, 21, 27, 33 };
+constexpr int lotteryDemoPickedBlue = 9;
+
+std::string lotteryDemoBallText(int ball)
+{
+    char text[4];
+    std::snprintf(text, sizeof text, "%02d", ball);
     return text;
+}
+
+// The draw's numbers, the same every time for an issue: six red balls of 1-33 and a blue one of 1-16, drawn among
+// the balls the pick page does not offer, so that a bet of the demo wins no prize the store would owe.
+std::string lotteryDemoDrawnNumbers(const std::string& issue)
+{
+    unsigned long long seed = std::strtoull(issue.c_str(), nullptr, 10) * 2654435761ULL + 97;
+    auto next = [&seed](int below) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((seed >> 33) % static_cast<unsigned long long>(below));
+    };
+    std::vector<int> reds;
+    for (int ball = 1; ball <= 33; ++ball)
+        if (std::find(std::begin(lotteryDemoPickedReds), std::end(lotteryDemoPickedReds), ball)
+            == std::end(lotteryDemoPickedReds))
+            reds.push_back(ball);
+    std::vector<int> drawn;
+    while (drawn.size() < 6) {
+        auto at = reds.begin() + next(static_cast<int>(reds.size()));
+        drawn.push_back(*at);
+        reds.erase(at);
+    }
+    std::sort(drawn.begin(), drawn.end());
+    auto blue = 1 + next(15);
+    blue += blue >= lotteryDemoPickedBlue ? 1 : 0;
+    std::string text = "红球";
+    for (auto ball : drawn)
+        text += " " + lotteryDemoBallText(ball);
+    return text + " 蓝球 " + lotteryDemoBallText(blue);
+}
+
+// The draw the order's bets are for: the one it recorded, or (a bet of an earlier run) the one on sale when it was
+// placed, an hour to pay before its deadline.
+LotteryDemoDraw lotteryDemoDrawOfOrder(const Json& order)
+{
+    if (auto issue = DemoJson::string(order, "issue"); !issue.empty())
+        return { issue, order.value("drawAt", 0.0) };
+    return lotteryDemoDrawOnSale(
+        static_cast<double>(DemoJson::integer(order, "deadline", 0LL) - DemoOrderList::paySeconds));
+}
+
+std::string lotteryDemoPickText()
+{
+    std::string text = "红球";
+    for (auto ball : lotteryDemoPickedReds)
+        text += " " + lotteryDemoBallText(ball);
+    return text + " 蓝球 " + lotteryDemoBallText(lotteryDemoPickedBlue);
 }
 
 std::string lotteryDemoPickLink()
@@ -105,6 +194,21 @@ bool lotteryDemoHasLapsed(DemoState& state, const std::string& user, const std::
         && static_cast<long long>(Clock::now()) >= DemoJson::integer(order, "deadline", 0LL);
 }
 
+// The issue on sale and the last three draws' numbers, newest first.
+std::string lotteryDemoRecentDraws()
+{
+    auto now = DemoClock::now();
+    std::string rows = "<p>第" + lotteryDemoIssue() + "期 每周二、四、日20:00截止销售，21:15开奖</p>";
+    auto at = now;
+    for (int count = 0; count < 3; ++count) {
+        auto draw = lotteryDemoLastDraw(at);
+        rows += "<p>第" + draw.issue + "期 " + DemoClock::textAt(draw.drawAt, "%Y-%m-%d") + " "
+            + lotteryDemoDrawnNumbers(draw.issue) + "</p>";
+        at = draw.drawAt - 1;
+    }
+    return rows;
+}
+
 // The member's bets of the run, newest first: paid ones wait for the draw at the whole price, the others for payment
 // of what the balance left until their deadline, then are cancelled.
 std::string lotteryDemoOrdersOf(DemoState& state, const std::string& user)
@@ -114,7 +218,12 @@ std::string lotteryDemoOrdersOf(DemoState& state, const std::string& user)
     for (const auto& [orderId, order] : orders.items()) {
         if (user.empty() || DemoJson::string(order, "user") != user)
             continue;
-        auto row = lotteryDemoIsPaid(state, user, orderId, order) ? "已付金额 ¥" + lotteryDemoWholeOf(order) + " 待开奖"
+        auto draw = lotteryDemoDrawOfOrder(order);
+        auto row = lotteryDemoIsPaid(state, user, orderId, order)
+            ? "已付金额 ¥" + lotteryDemoWholeOf(order) + " 第" + draw.issue + "期 "
+                + (DemoClock::now() >= draw.drawAt
+                        ? "已开奖 " + lotteryDemoDrawnNumbers(draw.issue) + " 未中奖"
+                        : std::string("待开奖"))
             : lotteryDemoHasLapsed(state, user, orderId, order)
             ? "应付金额 ¥" + DemoJson::string(order, "payAmount") + " 已取消"
             : "应付金额 ¥" + DemoJson::string(order, "payAmount") + " 待支付";
@@ -177,10 +286,10 @@ DEMO_STORE_ROUTES(lottery)
                 "<h1>彩票大厅</h1><a href=\"" + lotteryDemoPickLink() + "\">双色球</a><p>每周二、四、日开奖</p>");
         } else if (act == "pick") {
             page = call.field("pt")
-                ? lotteryDemoPage(
-                    call.field("pt") == "1" ? "近期开奖" : "玩法介绍", "<p>第" + lotteryDemoIssue() + "期</p>")
+                ? (call.field("pt") == "1" ? lotteryDemoPage("近期开奖", lotteryDemoRecentDraws())
+                                           : lotteryDemoPage("玩法介绍", "<p>第" + lotteryDemoIssue() + "期</p>"))
                 : lotteryDemoPage("双色球选号",
-                    "<p>红球 03 08 15 21 27 33 蓝球 09</p><a href=\"/index.php?ctl=lottery&act=betting&lott_id=1001"
+                    "<p>" + lotteryDemoPickText() + "</p><a href=\"/index.php?ctl=lottery&act=betting&lott_id=1001"
                     "&issue="
                         + lotteryDemoIssue() + "&nlg=1\">去投注</a>");
         } else if ((act == "betting" || act == "placeBet") && call.user.empty()) {
@@ -227,6 +336,9 @@ std::string demoLotteryPlaceOrder(DemoState& state, const std::string& user)
               { "bets", lotteryDemoBets },
               { "balancePaid", isBalancePaid ? std::string(lotteryDemoBalancePart) : std::string("0.00") },
               { "user", user }, { "deadline", DemoOrderList::payDeadline() } };
+    auto draw = lotteryDemoDrawOnSale(DemoClock::now());
+    section["orders"][orderId]["issue"] = draw.issue;
+    section["orders"][orderId]["drawAt"] = draw.drawAt;
     // What a cancellation gives back.
     if (isBalancePaid && !user.empty())
         section["orders"][orderId]["took"] = DemoMember::Taken { .balance = fromBalance }.record();
