@@ -8,6 +8,7 @@
 #include "tests/demo/DemoShopFixture.h"
 
 #include "platform/core/Clock.h"
+#include "platform/net/HTTPTransferEngine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -56,6 +57,22 @@ protected:
                                     { "goodsList", Json::array({ asked }) } });
         auto entry = reply.value(Json::json_pointer("/stockList/0"), Json::object());
         return entry.value("stockNum", "none") + " " + entry.value("stockStateDesc", "");
+    }
+    // The store's group-buy web page, as a browser reads it.
+    static std::string groupBuyWebPage()
+    {
+        HTTPTransfer transfer { .URL = "https://m.tulo.example/act/groupbuy.html", .method = "GET" };
+        return HTTPTransferEngine::shared().performSynchronously(transfer).body;
+    }
+    // The pieces that page says the goods of that name has left ("仅剩N件").
+    static std::string webLeft(const std::string& name)
+    {
+        auto page = groupBuyWebPage();
+        auto at = page.find(name);
+        if (at == std::string::npos || (at = page.find("仅剩", at)) == std::string::npos)
+            return "none";
+        at += std::string("仅剩").size();
+        return page.substr(at, page.find("件", at) - at);
     }
     // The "remainNum" a list gives the rush item, however deep it nests it.
     static std::string listLeft(const Json& list, const std::string& item)
@@ -159,6 +176,10 @@ TEST_F(DemoActivityStockTest, AnOrderTakesTheActivitysPiecesEverywhereUntilItIsC
         { "presale", "", "PS2026", "1006001", 200, 2, presale, [&] { return book(2); } },
         { "flash sale", "3", "QG1", "1001001", 3, 2, flashSale },
         { "group buy", "2", "TG1", "1001004", 20, 2, groupBuy },
+        { "the web page's group buy", "2", "TG1000002", "1000002", 20, 2,
+            [&] { return std::set<std::string> { "web " + webLeft("无线路由器") }; } },
+        { "the web page's flash sale", "3", "QG2000001", "2000001", 3, 1,
+            [&] { return std::set<std::string> { "web " + webLeft("真无线蓝牙耳机") }; } },
         { "rush-buy channel", "3", "R-qgSlot1-g3", "S-qgSlot1-g3", 56, 2, channelRush },
         { "activity rush buy", "3", "AR-2", "S-AR-2", 24, 2, activityRush },
     };
@@ -242,6 +263,63 @@ TEST_F(DemoActivityStockTest, TwoMembersCannotBothOrderTheLastPieces)
                   { { "activityId", "TG1" }, { "goodsNo", "P1001" }, { "skuID", "1001004" }, { "itemFlag", 3 } }),
         "0 无货");
     EXPECT_EQ(refusalOf(add("2", "TG1", "1001004", 1)), "该商品已抢光");
+}
+
+// The group-buy web page sells its own activities as their single carts sell them: the link puts the page's pieces
+// in at the price, within the limit, the page states, and the fill order charges that price. It lists the channel's
+// group buys at their lists' prices and joined counts, opening one only while it is on sale on the app's clock.
+TEST_F(DemoActivityStockTest, TheGroupBuyWebPageSellsWhatItsActivitiesSell)
+{
+    logIn("tulo_demo");
+    struct Row {
+        const char* activity;
+        const char* type;
+        const char* skuID;
+        const char* shown; // The page's words of it.
+        long long count; // The pieces its link puts in.
+        const char* amount; // The fill order's goods amount.
+        const char* overLimit; // The refusal of one piece more than its limit allows.
+    };
+    const Row rows[] = {
+        { "TG1000002", "2", "1000002", "无线路由器 团购价¥129.00 2件成团 每人限购5件 仅剩20件", 2, "258.00",
+            "每人限购5件" },
+        { "QG2000001", "3", "2000001", "真无线蓝牙耳机 抢购价¥399.00 每人限购1件 仅剩3件", 1, "399.00",
+            "每人限购1件" },
+    };
+    auto page = groupBuyWebPage();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.activity);
+        EXPECT_NE(page.find(row.shown), std::string::npos) << page;
+        EXPECT_NE(page.find(std::string(row.activity) + (row.count > 1 ? "&amp;buyCount=" + std::to_string(row.count) : "")
+                      + "&amp;skuPromoPrice="),
+            std::string::npos);
+        ASSERT_TRUE(succeeded(add(row.type, row.activity, row.skuID, row.count)));
+        auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", row.type } });
+        EXPECT_EQ(fill.value("orderAmount", ""), row.amount) << fill.dump();
+        EXPECT_EQ(refusalOf(add(row.type, row.activity, row.skuID, row.count + (row.count > 1 ? 4 : 1))), row.overLimit);
+    }
+
+    auto channel = [&] {
+        auto page = groupBuyWebPage();
+        auto listed = call("/groupon/grouponSearch/todayGroupOn.jsp", { { "categoryId", "101" }, { "pageSize", 50 } })
+                          .value("todayGrouponBuyList", Json::array());
+        ASSERT_GE(listed.size(), 3u);
+        for (const auto& row : listed) {
+            auto item = row.value("salePromoItemId", "");
+            SCOPED_TRACE(item);
+            auto price = row.value("skuGrouponBuyPriceDesc", "").substr(std::string("¥ ").size());
+            EXPECT_NE(page.find(row.value("skuName", "") + " 团购价¥" + price + " " + row.value("boughtNum", "")
+                          + "人已参团"),
+                std::string::npos)
+                << page;
+            EXPECT_EQ(page.find("groupon_detail-" + item + ".html") != std::string::npos, row.value("saleState", 0) == 1)
+                << page;
+        }
+    };
+    channel();
+    // The activity that had not started opens later on the app's clock, and the page with it.
+    Clock::advance(120);
+    channel();
 }
 
 // The presale books from its own allotment: five pieces a member, counted over the member's orders, and no more pieces

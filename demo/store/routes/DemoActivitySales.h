@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class DemoState;
 struct DemoCall;
@@ -41,6 +42,21 @@ long long heldBy(const DemoCall& call, DemoState& state, const std::string& acti
 // The store's refusal of `count` more pieces where `left` are left and the member holds `held` of a per-person limit
 // of `limit` (0 none): sold out, over the limit, more than are left; nothing when they can be had.
 std::optional<std::string> refusal(long long left, long long count, long long limit, long long held);
+
+// An activity of the store's own group-buy web page as its single cart sells it: the SKU, its goods' number and name,
+// the price, the per-person limit (0 none), the pieces left and the pieces the page's link puts in the cart.
+struct PageOffer {
+    std::string activityId;
+    std::string type; // "2" group buy, "3" flash sale.
+    std::string skuID;
+    std::string goodsNo;
+    std::string name;
+    std::string price;
+    long long limit { 0 };
+    long long left { 0 };
+    long long buyCount { 1 };
+};
+std::vector<PageOffer> webPageOffers(DemoState& state);
 
 // A SKU's entry on the goods page of the activity as that page shows it ("skuGrouponBuyPrice",
 // "everyoneLimitBuyNum", "saleState"...), with "shopName" the shop the page names ("" the store's own): the group-buy

@@ -6,6 +6,7 @@
 #include "demo/store/routes/GroupBuyChannelRoutes.h"
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoActivityPages.h"
 #include "demo/store/routes/DemoActivitySales.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
@@ -178,6 +179,42 @@ Json searchGoods(DemoState& state, const Json& body)
     return listPage(all, body, "todayGrouponBuyList");
 }
 
+// The store's page of its group buys and its flash sale: its own two activities at the price, limit and pieces left
+// their single cart sells them at, then the channel's group buys at their group price with the count their lists
+// show. Each on sale opens its single fill order; one sold out, not started or ended says so and opens nothing.
+DemoReply groupBuyWebPage(DemoState& state)
+{
+    std::string body;
+    for (const auto& offer : DemoActivitySales::webPageOffers(state)) {
+        bool isGroupBuy = offer.type == "2";
+        body += "<p>" + offer.name + (isGroupBuy ? " 团购价¥" : " 抢购价¥") + offer.price;
+        if (isGroupBuy && offer.buyCount > 1)
+            body += " " + std::to_string(offer.buyCount) + "件成团";
+        if (offer.limit > 0)
+            body += " 每人限购" + std::to_string(offer.limit) + "件";
+        body += " 仅剩" + std::to_string(offer.left) + "件</p>";
+        if (offer.left == 0) {
+            body += "<p>已抢光</p>";
+            continue;
+        }
+        std::string query = "?skuID=" + offer.skuID + "&amp;goodsNo=" + offer.goodsNo
+            + (isGroupBuy ? "&amp;grouponActivityId=" : "&amp;rushBuyItemId=") + offer.activityId
+            + (isGroupBuy ? "&amp;buyCount=" + std::to_string(offer.buyCount) : std::string())
+            + "&amp;skuPromoPrice=" + offer.price;
+        body += isGroupBuy ? "<p><a href=\"/group_buy_submit.html" + query + "\">立即参团</a></p>"
+                           : "<p><a href=\"/buy_area_submit.html" + query + "\">立即抢购</a></p>";
+    }
+    for (const auto& activity : GroupBuyChannelDemo::activities(state)) {
+        body += "<p>" + activity.name + " 团购价¥" + activity.price + " "
+            + std::to_string(GroupBuyChannelDemo::boughtCount(state, activity.itemId)) + "人已参团</p>";
+        if (activity.saleState == 1)
+            body += "<p><a href=\"https://m.tulo.example/groupon_detail-" + activity.itemId + ".html\">去参团</a></p>";
+        else
+            body += activity.saleState == 0 ? "<p>即将开团</p>" : "<p>已结束</p>";
+    }
+    return DemoActivityPages::reply("团购抢购", body);
+}
+
 }
 
 namespace GroupBuyChannelDemo {
@@ -312,6 +349,8 @@ DEMO_STORE_ROUTES(groupBuyChannel)
             .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>途洛拼团</title></head><body>" + body
                 + "</body></html>\n" };
     });
+    store.route("GET", "/act/groupbuy.html", DemoStore::Access::Anyone,
+        [](const DemoCall&, DemoState& state) { return groupBuyWebPage(state); });
     // The page a banner's promotion key opens.
     store.route("GET", "/digital-demo.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
         return DemoReply { .contentType = "text/html; charset=utf-8",

@@ -661,6 +661,34 @@ std::optional<long long> piecesLeft(
     return sold->left;
 }
 
+std::vector<PageOffer> webPageOffers(DemoState& state)
+{
+    struct Listed {
+        const char* activityId;
+        const char* type;
+        const char* skuID;
+        long long buyCount; // The group buy's page sells its pair, the flash sale one piece.
+    };
+    static const Listed listed[]
+        = { { "TG1000002", "2", "1000002", 2 }, { "QG2000001", "3", "2000001", 1 } };
+    std::vector<PageOffer> offers;
+    for (const auto& each : listed) {
+        auto sold = singleSold(state, each.type, each.skuID, each.activityId);
+        if (!sold)
+            continue;
+        offers.push_back({ .activityId = each.activityId,
+            .type = each.type,
+            .skuID = sold->skuID,
+            .goodsNo = DemoJson::text(sold->goods, "goodsNo"),
+            .name = DemoJson::text(sold->goods, "skuName"),
+            .price = DemoCatalogue::moneyText(sold->price),
+            .limit = sold->limit,
+            .left = sold->left,
+            .buyCount = each.buyCount });
+    }
+    return offers;
+}
+
 Paid paidOf(DemoState& state, const std::string& activityId)
 {
     Paid paid;
