@@ -186,6 +186,8 @@ public:
     Ref<NSObject> reqUpGrade;
     Ref<NSObject> reqMobileadActive;
     Ref<NSObject> reqShopCartNum;
+    // Who waits for a count: a newer count request releases the one in flight, and its count answers them all.
+    std::vector<std::function<void()>> cartCountCompletions;
     // The cart tab's root screen.
     WeakRef<UIViewController> defalutSCVC;
     // The crash handler of the ten-second work.

@@ -28,6 +28,7 @@
 
 #include <array>
 #include <cstdio>
+#include <utility>
 
 using ShellSupport::integerValue;
 using ShellSupport::make;
@@ -225,9 +226,17 @@ void TLAppDelegate::getCarCountNumber(std::function<void()> completion)
 {
     auto request = std::make_shared<TLRShopCartNumRequestObject>();
     reqShopCartNum = request;
+    if (completion)
+        cartCountCompletions.push_back(std::move(completion));
     WeakRef<TLAppDelegate> weakSelf = self<TLAppDelegate>();
+    WeakRef<TLRShopCartNumRequestObject> weakRequest = request;
+    auto isLatest = [weakSelf, weakRequest] {
+        auto strongSelf = weakSelf.lock();
+        auto strongRequest = weakRequest.lock();
+        return strongSelf && strongRequest && strongSelf->reqShopCartNum == strongRequest;
+    };
     request->reqSuccess(
-        [weakSelf, completion](TLBaseDataRequest& reply, long long) {
+        [weakSelf, isLatest](TLBaseDataRequest& reply, long long) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
@@ -236,10 +245,22 @@ void TLAppDelegate::getCarCountNumber(std::function<void()> completion)
             char text[24];
             std::snprintf(text, sizeof text, "%d", static_cast<int>(integerValue(count)));
             strongSelf->setBadgeNumber(Json(std::string(text)));
-            if (completion)
-                completion();
+            // A count released meanwhile is older than the one its successor will bring.
+            if (!isLatest())
+                return;
+            auto waiting = std::exchange(strongSelf->cartCountCompletions, {});
+            for (auto& next : waiting)
+                next();
         },
-        [](TLBaseDataRequest&, long long) { }, [](TLBaseDataRequest&) { });
+        // A failed or cancelled count calls nobody: the next ask starts a new wait.
+        [weakSelf, isLatest](TLBaseDataRequest&, long long) {
+            if (auto strongSelf = weakSelf.lock(); strongSelf && isLatest())
+                strongSelf->cartCountCompletions.clear();
+        },
+        [weakSelf, isLatest](TLBaseDataRequest&) {
+            if (auto strongSelf = weakSelf.lock(); strongSelf && isLatest())
+                strongSelf->cartCountCompletions.clear();
+        });
 }
 
 void TLAppDelegate::setBadgeNumber(const Json& count)

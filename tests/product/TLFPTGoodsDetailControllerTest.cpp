@@ -8,6 +8,11 @@
 #include "src/network/TLCNetworkManager.h"
 #include "src/product/TLFPTGoodsDetailController.h"
 #include "src/product/TLMPTGDSelectAttributeData.h"
+#include "src/product/TLFPTGDBottomGouWuCheBtn.h"
+#include "src/product/TLFPTGDBottomView.h"
+#include "src/shell/TLAppDelegate.h"
+#include "src/shell/TPTabBarManager.h"
+#include "src/shell/TPTuloTooBar.h"
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/NSBundle.h"
@@ -557,6 +562,44 @@ TEST_F(TLFPTGoodsDetailControllerTest, BarTagsDispatch)
     cover->goodsDetailBottomBtnClickWithTag(8);
     EXPECT_EQ(navigation->viewControllers().size(), 1u) << "opened from the cart, the cart button goes back";
     TLFBaseUserInfo::shared()->isLogined = false;
+}
+
+}
+
+namespace {
+
+// A login over the page asks the cart count twice: the page as it comes back into view, then the login's own refresh
+// of the tab badge. The later ask releases the earlier; the page still shows the count that answers, as the tab does.
+TEST_F(TLFPTGoodsDetailControllerTest, ThePageShowsTheCartCountAskedAgainWhileItsOwnWasPending)
+{
+    constexpr const char* countPath = "/mobile/order/cart/cartCountQuery.jsp";
+    auto shell = std::make_shared<TLAppDelegate>();
+    UIApplication::sharedApplication()->setDelegate(shell);
+    auto bar = std::make_shared<TPTuloTooBar>();
+    bar->init();
+    bar->drawNecessaryView();
+    TPTabBarManager::share()->toorBarView = bar;
+    replyJson(productShowPath, productReply("N"));
+    replyJson(inventoryPath, inventoryReply(Json::object()));
+    replyJson(countPath, { { "isSuccess", "Y" }, { "totalCount", 2 } });
+    open();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return page->modelPTGD->modelInventory != nullptr; }));
+    auto badge = [&] { return UIDriver::textOf(page->viewBottom->btnGouWuChe()->labIcon); };
+    ASSERT_TRUE(TestSupport::runUntil([&] { return badge() == "2"; }));
+
+    auto cover = std::make_shared<UIViewController>();
+    navigation->pushViewController(cover, false);
+    window()->layoutIfNeeded();
+    replyJson(countPath, { { "isSuccess", "Y" }, { "totalCount", 10 } }, 50);
+    navigation->popViewControllerAnimated(false);
+    shell->getCarCountNumber({});
+    ASSERT_TRUE(TestSupport::runUntil([&] { return bar->goodsNumStr() == "10"; }));
+    TestSupport::settleNetwork();
+    EXPECT_EQ(badge(), "10");
+    EXPECT_TRUE(shell->cartCountCompletions.empty());
+
+    UIApplication::sharedApplication()->setDelegate(nullptr);
+    TPTabBarManager::resetForTesting();
 }
 
 }
