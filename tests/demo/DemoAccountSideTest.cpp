@@ -62,12 +62,7 @@ protected:
         auto options = DemoStore::optionsFromSettings();
         options.stateFile = stateFile;
         store = std::make_unique<DemoStore>(options);
-        store->route("POST", "/mobile/test/login.jsp", DemoStore::Access::Anyone,
-            [](const DemoCall& call, DemoState& state) {
-                auto reply = DemoReply::json({ { "isSuccess", "Y" } });
-                reply.setCookies.push_back(state.logIn(call.body().value("loginName", "")));
-                return reply;
-            });
+        addTestLogin(*store);
         ASSERT_TRUE(store->start());
         store->installInTransferEngine();
         store->changeState(
