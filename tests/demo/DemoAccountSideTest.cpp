@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -52,6 +53,21 @@ protected:
             state.section("checkout")[user]
                 = { { "subsidy", true }, { "lines", Json::array({ { { "skuID", "1012001" }, { "count", 1 } } }) } };
         });
+    }
+    // Starts the store again on the state file, as the next launch of the app does, logged in as the user.
+    void restartOn(const std::string& stateFile, const std::string& user)
+    {
+        HTTPTransferEngine::shared().resetForTesting();
+        store.reset();
+        auto options = DemoStore::optionsFromSettings();
+        options.stateFile = stateFile;
+        store = std::make_unique<DemoStore>(options);
+        addTestLogin(*store);
+        ASSERT_TRUE(store->start());
+        store->installInTransferEngine();
+        store->changeState(
+            [](DemoState& state) { state.section("registration")["accounts"][newAccount] = Json::object(); });
+        ASSERT_TRUE(logIn(user));
     }
     static Json subsidyDetail() { return call("/order/checkoutV2/allowance/mobileCheckoutDetail.jsp", Json::object()); }
 };
@@ -146,6 +162,37 @@ TEST_F(DemoAccountSideTest, EveryAccountTabFigureIsWhatThePageItOpensHolds)
         "Y");
     EXPECT_EQ(call("/profile/userAutoLogin.jsp", Json::object()).value("userNikeName", ""), "新的昵称");
     EXPECT_EQ(call("/profile/userProfileA.jsp", Json::object()).value("userNikeName", ""), "新的昵称");
+}
+
+// The account tab's unread messages are those the member's message centre lists unread, as its bell reads them: they
+// fall to none once their list is read, a new account has none, and the next launch keeps what was read.
+TEST_F(DemoAccountSideTest, TheUnreadMessageCountIsWhatTheMessageCentreListsUnread)
+{
+    struct Case {
+        const char* user;
+        size_t shippingMessages;
+    };
+    for (const auto& row : { Case { "tulo_demo", 2 }, Case { newAccount, 0 } }) {
+        SCOPED_TRACE(row.user);
+        auto stateFile = (TestSupport::sandboxRoot() / "unread-messages.sqlite3").string();
+        std::filesystem::remove(stateFile);
+        restartOn(stateFile, row.user);
+        auto unread = [] { return call("/profile/userProfileB.jsp", Json::object()).value("waitReadMessageNum", ""); };
+        auto bellShows = [] {
+            auto summary = call("/profile/userMsgCenter.jsp", Json::object());
+            return DemoJson::number(summary, "hasShippingMes", 0) == 1
+                && DemoJson::text(summary, "shippingMesReadState") != "1";
+        };
+        EXPECT_EQ(unread(), std::to_string(row.shippingMessages));
+        EXPECT_EQ(bellShows(), row.shippingMessages > 0);
+        auto listed = call("/profile/shippinglist.jsp", Json::object()).value("newShippingList", Json::array());
+        EXPECT_EQ(listed.size(), row.shippingMessages);
+        EXPECT_EQ(unread(), "0") << "after reading the list";
+        EXPECT_FALSE(bellShows());
+        restartOn(stateFile, row.user);
+        EXPECT_EQ(unread(), "0") << "after a restart";
+        EXPECT_FALSE(bellShows());
+    }
 }
 
 // A member's level is what its received orders cost on the store's one ladder (普通会员, 金卡会员 from 2000, 白金会员

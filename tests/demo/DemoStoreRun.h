@@ -35,12 +35,7 @@ protected:
         TLFNetCookie::resetForTesting();
         unsetenv("TULO_MOBILE_HOST");
         store = std::make_unique<DemoStore>(DemoStore::optionsFromSettings());
-        store->route("POST", "/mobile/test/login.jsp", DemoStore::Access::Anyone,
-            [](const DemoCall& call, DemoState& state) {
-                auto reply = DemoReply::json({ { "isSuccess", "Y" } });
-                reply.setCookies.push_back(state.logIn(call.body().value("loginName", "")));
-                return reply;
-            });
+        addTestLogin(*store);
         addTestRoutes(*store);
         ASSERT_TRUE(store->start());
         store->installInTransferEngine();
@@ -50,6 +45,17 @@ protected:
         HTTPTransferEngine::shared().resetForTesting();
         store.reset();
         TLFNetCookie::resetForTesting();
+    }
+
+    // The route `logIn` logs in by, without the login sheet's ciphers.
+    static void addTestLogin(DemoStore& store)
+    {
+        store.route("POST", "/mobile/test/login.jsp", DemoStore::Access::Anyone,
+            [](const DemoCall& call, DemoState& state) {
+                auto reply = DemoReply::json({ { "isSuccess", "Y" } });
+                reply.setCookies.push_back(state.logIn(call.body().value("loginName", "")));
+                return reply;
+            });
     }
 
     // Routes a test adds to the store before it starts.

@@ -7,6 +7,7 @@
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoMessages.h"
 #include "demo/store/routes/DemoPrepaid.h"
 #include "demo/store/routes/DemoQuestions.h"
 #include "demo/store/routes/OrderListData.h"
@@ -108,6 +109,12 @@ Json& centreDemoShippingRead(DemoState& state)
     return read;
 }
 
+// Whether the member has read the list holding its newest shipping event.
+bool centreDemoShippingIsRead(const std::string& user, DemoState& state, const Json& events)
+{
+    return !events.empty() && DemoJson::text(centreDemoShippingRead(state), user.c_str()) == centreDemoShippingMark(events);
+}
+
 // The daily sign-in: 5 闪星 a day, and 50 more on each seventh day running.
 constexpr long long centreDemoSignInPoints = 5;
 constexpr long long centreDemoWeekBonus = 50;
@@ -207,6 +214,12 @@ DemoReply centreDemoSignInPage(const DemoCall& call, DemoState& state)
 
 }
 
+long long DemoMessages::unreadCount(const DemoCall& call, DemoState& state)
+{
+    auto events = centreDemoShippingEvents(call, state);
+    return centreDemoShippingIsRead(call.user, state, events) ? 0 : static_cast<long long>(events.size());
+}
+
 DEMO_STORE_ROUTES(accountCentre)
 {
     using Access = DemoStore::Access;
@@ -253,12 +266,7 @@ DEMO_STORE_ROUTES(accountCentre)
                     replyTime = std::max(replyTime, DemoJson::text(question, "replyTime"));
             return DemoReply::json({ { "isSuccess", "Y" }, { "hasShippingMes", events.empty() ? 0 : 1 },
                 { "shippingMesTime", events.empty() ? std::string() : DemoJson::text(events[0], "time") },
-                { "shippingMesReadState",
-                    !events.empty()
-                            && DemoJson::text(centreDemoShippingRead(state), call.user.c_str())
-                                == centreDemoShippingMark(events)
-                        ? "1"
-                        : "0" },
+                { "shippingMesReadState", centreDemoShippingIsRead(call.user, state, events) ? "1" : "0" },
                 { "hasConsult", replyTime.empty() ? 0 : 1 },
                 { "consultTime", DemoClock::listTime(replyTime) },
                 { "consultReadState", "1" }, { "hasCoupon", 0 }, { "newestNoticeId", centreDemoNewestNotice },

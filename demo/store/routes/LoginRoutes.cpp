@@ -8,6 +8,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoFavourites.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoMessages.h"
 #include "demo/store/routes/DemoReturns.h"
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/RegisterRoutes.h"
@@ -269,11 +270,11 @@ DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* p
         reply["couponNum"] = std::to_string(DemoMember::couponCount(state, call.user));
         reply.update(DemoOrderList::counts(call, state));
         reply["waitEvaluateGoodsNum"] = std::to_string(DemoAppraise::waitingCount(call, state));
-        // A member that starts empty was sent no messages and given no coupons that run out.
-        if (DemoMember::startsEmpty(state, call.user)) {
+        // The unread messages are those the member's message centre lists unread.
+        reply["waitReadMessageNum"] = std::to_string(DemoMessages::unreadCount(call, state));
+        // A member that starts empty was given no coupons that run out.
+        if (DemoMember::startsEmpty(state, call.user))
             reply["expiringCouponNum"] = "0";
-            reply["waitReadMessageNum"] = "0";
-        }
     }
     if (part && std::string(part) == "profileA") {
         auto& funds = DemoMember::funds(state, call.user);
