@@ -4,6 +4,7 @@
 #include "demo/store/DemoStore.h"
 
 #include "tests/demo/DemoShopFixture.h"
+#include "tests/demo/DemoSharedOrdersFeed.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,14 +28,7 @@ protected:
     // Every post of the shared-orders feed, page by page.
     Json feed()
     {
-        Json posts = Json::array();
-        for (long long page = 1, pages = 1; page <= pages; ++page) {
-            auto data = call("/activities/jxpd/jxpdShareOrderList.jsp", { { "pageNo", page } }).value("data", Json());
-            pages = data.value("totalPage", 0LL);
-            for (const auto& post : data.value("shareList", Json::array()))
-                posts.push_back(post);
-        }
-        return posts;
+        return sharedOrdersFeed([this](const std::string& path, const Json& params) { return call(path, params); });
     }
     Json postOf(const std::string& shareId)
     {

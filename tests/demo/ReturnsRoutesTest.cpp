@@ -1,4 +1,5 @@
 #include "tests/demo/DemoStoreRun.h"
+#include "tests/demo/DemoSharedOrdersFeed.h"
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -973,14 +974,7 @@ TEST_F(ReturnsRoutesTest, TheSharedOrdersFeedIsTheMembersReviewsWithPictures)
 {
     ASSERT_TRUE(logIn("tulo_demo"));
     auto feed = [] {
-        Json posts = Json::array();
-        for (long long page = 1, pages = 1; page <= pages; ++page) {
-            auto data = call("/activities/jxpd/jxpdShareOrderList.jsp", { { "pageNo", page } }).value("data", Json());
-            pages = data.value("totalPage", 0LL);
-            for (const auto& post : data.value("shareList", Json::array()))
-                posts.push_back(post);
-        }
-        return posts;
+        return sharedOrdersFeed([](const std::string& path, const Json& params) { return call(path, params); });
     };
     auto expectCountsAgree = [](const Json& posts) {
         std::map<std::string, long long> byGoods;
