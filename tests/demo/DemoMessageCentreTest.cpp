@@ -180,3 +180,40 @@ TEST_F(DemoMessageCentreTest, AScannedPayCodesOrdersAreTheCataloguesGoodsNumbere
             << "after a restart";
     }
 }
+
+// A shipping event that came after the member read its list is the only one unread: the events read stay read, also
+// as an earlier run's file kept them (the newest one read, as a text).
+TEST_F(DemoMessageCentreTest, AnEventThatCameAfterTheReadIsTheOnlyOneUnread)
+{
+    logIn("tulo_demo");
+    auto events = call("/profile/shippinglist.jsp").value("newShippingList", Json::array());
+    ASSERT_EQ(events.size(), 2u);
+    auto mark = [&](size_t index) {
+        const auto& event = events[index];
+        return event.value("orderId", "") + " " + event.value("shippingGroupId", "") + " " + event.value("time", "");
+    };
+    struct Case {
+        const char* what;
+        Json read;
+        long long unread;
+    };
+    const Case cases[] = {
+        { "both read", Json::array({ mark(0), mark(1) }), 0 },
+        { "the second came later", Json::array({ mark(0) }), 1 },
+        { "an earlier run's newest read", Json(mark(0)), 1 },
+        { "a step of the first came later", Json::array({ mark(1) }), 1 },
+        { "nothing read", Json(), 2 },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        store->changeState([&](DemoState& state) {
+            auto& read = state.section("messageCentre")["shippingRead"];
+            if (row.read.is_null())
+                read.erase("tulo_demo");
+            else
+                read["tulo_demo"] = row.read;
+        });
+        EXPECT_EQ(accountUnread(), row.unread);
+        EXPECT_EQ(call("/profile/userMsgCenter.jsp").value("shippingMesReadState", ""), row.unread == 0 ? "1" : "0");
+    }
+}
