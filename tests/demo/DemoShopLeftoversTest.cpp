@@ -1145,6 +1145,14 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 EXPECT_EQ(at(coupons[0], "/startDate") + " " + at(coupons[0], "/endDate"),
                     DemoClock::text("%Y-%m-%d 00:00:00") + " "
                         + DemoClock::text("%Y-%m-%d 23:59:59", 30 * DemoClock::daySeconds));
+                // Another member's draw is its own: it wins once too, into its own wallet.
+                logIn("buyer01");
+                auto otherBefore = unused();
+                EXPECT_TRUE(succeeded(goodLuck("MR1")));
+                EXPECT_FALSE(succeeded(goodLuck("MR1")));
+                EXPECT_EQ(unused(), otherBefore + 1);
+                logIn("tulo_fresh");
+                EXPECT_EQ(unused(), before + 1);
             } },
         { "the shake game gives each member three draws a day and one prize, and a guest's prize to one member who "
           "logs "
