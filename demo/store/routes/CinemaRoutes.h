@@ -75,6 +75,11 @@ bool cinemaShowsFilm(const std::string& cinemaID, const std::string& filmID);
 // What the cinemas showing the film sell of it, as its film lists mark it: "1" seats, "2" vouchers; none for a film
 // no cinema shows (a coming one).
 Json filmServices(const std::string& filmID);
+// The distance between two points in kilometres, as the crow flies: the cinema lists' distances and the map
+// service's route page read this one figure, so that the route says what the list said.
+double distanceKm(double latitude, double longitude, double toLatitude, double toLongitude);
+// A distance as the lists write it: one decimal ("3.5"), "0.1" at the least (a row shows nothing for "0").
+std::string distanceText(double kilometres);
 // The cinemas of the member's seat and voucher orders, the latest first, each once: the cinemas it goes to.
 std::vector<std::string> cinemasOfOrders(DemoState& state, const std::string& member);
 
