@@ -1369,6 +1369,56 @@ TEST_F(DemoShopModulesTest, ACinemasDistanceIsFromThePointSentAndItsRouteSaysThe
         EXPECT_EQ(unlocated.value("cinemaCoordDistance", ""), "0") << "no point, no distance";
 }
 
+// Today's tickets (issued seat orders made today, "isExpiration" "0") are those whose show is not over: listed before
+// and while the film runs, not once it has ended, nor on the next day.
+TEST_F(DemoShopModulesTest, TodaysTicketsAreTheIssuedOnesWhoseShowIsNotOver)
+{
+    logIn();
+    auto today = [&] {
+        auto day = DemoClock::day(0);
+        std::set<std::string> ids;
+        for (const auto& order : cinema("order_getList",
+                 { { "pageIndex", "1" }, { "pageSize", "1000" }, { "orderType", "2" }, { "orderStatus", "5" },
+                     { "createDateStart", day }, { "createDateEnd", day },
+                     { "isExpiration",
+                         "0" } }).value("list", Json::array()))
+            ids.insert(order.value("orderID", ""));
+        return ids;
+    };
+    // The first issued seat order made today, and when its show starts.
+    std::string orderID;
+    double starts = 0;
+    for (const auto& order :
+        cinema("order_getList", { { "pageSize", "100" }, { "orderType", "2" } }).value("list", Json::array())) {
+        auto show = order.value(Json::json_pointer("/productList/0/foretellShowDate"), "");
+        if (order.value("orderStatus", 0) == 5 && order.value("createDate", "").starts_with(DemoClock::day(0))
+            && show.size() >= 19) {
+            orderID = order.value("orderID", "");
+            starts = DemoClock::dayStartOf(show) + std::stoi(show.substr(11, 2)) * 3600
+                + std::stoi(show.substr(14, 2)) * 60;
+            break;
+        }
+    }
+    ASSERT_FALSE(orderID.empty());
+    ASSERT_GT(starts, DemoClock::now());
+    struct Row {
+        const char* when;
+        double sinceShowStarts;
+        bool listed;
+    };
+    const Row rows[] = {
+        { "before the show", -600, true },
+        { "ten minutes into the film", 600, true },
+        { "three hours after it began", 3 * 3600, false },
+        { "the next day", 26 * 3600, false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.when);
+        Clock::advance(std::max(0.0, starts + row.sinceShowStarts - DemoClock::now()));
+        EXPECT_EQ(today().contains(orderID), row.listed);
+    }
+}
+
 // A guest's cart is the phone's own: empty on a new phone, what the guest put there after; at a login it joins the
 // member's cart (the demo member's own lines, a new account's none) and the guest's starts again. An earlier run's
 // guest cart that holds the demo's lines untouched loses them.

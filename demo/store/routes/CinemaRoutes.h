@@ -61,6 +61,8 @@ constexpr const char* promotionCut = "2.00";
 std::string promotionRule();
 // The name of a film of the demo cinema; "" for an unknown id.
 std::string filmName(const std::string& filmID);
+// How long the film runs, in minutes, as its page says; two hours for a film whose page gives no running time.
+int filmMinutes(const std::string& filmID);
 // The formats a showtime of the film is shown in, as its film lists mark them ("3" 3D, "4" IMAX; none for 2D), and
 // the showtime's name for them ("国语3D", "国语IMAX 3D", "国语2D"). Without a film (a list not asked for one) the
 // hall's own 3D.
