@@ -60,10 +60,13 @@ TEST_F(DemoShopPostsTest, AReviewShowsOnlyPicturesTheStoresUploaderKept)
 {
     logIn("tulo_demo");
     store->changeState([](DemoState& state) {
-        Json kept = Json::array();
-        for (int index = 0; index < 2; ++index)
-            kept.push_back(Json::binary_t(std::vector<uint8_t> { 0xFF, 0xD8, 0xFF, static_cast<uint8_t>(index) }));
-        state.section("appraise")["pictures"] = kept;
+        auto bytes = [](int index) {
+            return Json::binary_t(std::vector<uint8_t> { 0xFF, 0xD8, 0xFF, static_cast<uint8_t>(index) });
+        };
+        // Two of the member's, one of another member's, one an earlier run kept without its uploader.
+        state.section("appraise")["pictures"] = Json::array({ Json { { "user", "tulo_demo" }, { "picture", bytes(0) } },
+            Json { { "user", "tulo_demo" }, { "picture", bytes(1) } }, Json { { "user", "buyer01" }, { "picture", bytes(2) } },
+            bytes(3) });
     });
     const std::string one = std::string(keptPhoto) + "1";
     const std::string two = std::string(keptPhoto) + "2";
@@ -75,6 +78,9 @@ TEST_F(DemoShopPostsTest, AReviewShowsOnlyPicturesTheStoresUploaderKept)
         { "https://tracker.example/pixel.jpg", false },
         { one + "|https://tracker.example/pixel.jpg", false },
         { std::string(keptPhoto) + "3", false },
+        { std::string(keptPhoto) + "4", false },
+        { std::string(keptPhoto) + "5", false },
+        { one + "|" + std::string(keptPhoto) + "3", false },
         { std::string(keptPhoto) + "1&next=https://tracker.example/", false },
         { "http://m.tulo.example/pictures/review/upload.jpg?id=1", false },
         { "https://m.tulo.example.tracker.example/pictures/review/upload.jpg?id=1", false },
@@ -105,6 +111,29 @@ TEST_F(DemoShopPostsTest, AReviewShowsOnlyPicturesTheStoresUploaderKept)
         for (const auto& picture : shown[0].value("showPicturesArray", Json::array()))
             joined += (joined.empty() ? "" : "|") + picture.value("pictureUrl", "");
         EXPECT_EQ(joined, row.paths);
+    }
+    // Every kept picture still shows, whoever uploaded it.
+    for (const char* id : { "1", "3", "4" })
+        EXPECT_EQ(page(std::string(keptPhoto) + id).size(), 4u) << id;
+    // The uploader records whose picture it kept: another member's upload is refused in the demo member's review.
+    const std::string photo = "\xFF\xD8\xFF\xE0 a photo";
+    auto upload = [&] {
+        return uploadForm("https://mobile.tulo.example/mobile/profile/appraise/appraisePicUploader.jsp",
+            Json::object(), photo, true, session)
+            .value(Json::json_pointer("/picUrls/0"), "");
+    };
+    auto mine = upload();
+    logIn("buyer01");
+    auto theirs = upload();
+    ASSERT_FALSE(theirs.empty() || mine.empty());
+    for (const auto& [paths, isTaken] : { std::pair { mine, false }, std::pair { theirs, true } }) {
+        SCOPED_TRACE(paths);
+        auto waiting = call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array());
+        ASSERT_FALSE(waiting.empty());
+        auto reply = call("/product/userOrderGoodsComment.jsp",
+            { { "userReviewId", waiting[0].value("userReviewId", "") }, { "goodsNo", waiting[0].value("goodsNo", "") },
+                { "summary", "和描述一致" }, { "score", 5 }, { "sharePicturePath", paths } });
+        EXPECT_EQ(succeeded(reply), isTaken) << reply.dump();
     }
 }
 
