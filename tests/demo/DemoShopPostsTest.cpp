@@ -1,5 +1,6 @@
 // What members write and are given is shown as the store keeps it: a review shows only pictures the store's uploader
-// kept, a reply waiting for moderation is in no list and no count, and each seeded gift is its own catalogue goods.
+// kept of its writer, a reply waiting for moderation is in no list and no count, a goods' review count is what its
+// review list holds, and each seeded gift is its own catalogue goods.
 
 #include "demo/store/DemoStore.h"
 
@@ -277,6 +278,45 @@ TEST_F(DemoShopPostsTest, AReceivedGiftIsTheGiftInItsGiversSentList)
         EXPECT_EQ(sent[confirmed].value("orderState", ""), "已完成");
         auto page = DemoShopMemberFixture::page("https://m.tulo.example/gift/receive.html?orderId=" + confirmed);
         EXPECT_NE(page.find("礼物已被领取"), std::string::npos) << page;
+    }
+}
+}
+
+namespace {
+
+// The add-on list sorted by 评价 orders its goods by the count each goods' review list holds, the reviews written in
+// the run included, and shows that count.
+TEST_F(DemoShopPostsTest, TheAddOnListSortsByTheReviewsEachGoodsHolds)
+{
+    auto addOns = [&](long long sortBy) {
+        return postForm("https://search.tulo.example/p/wapSearch?from=coudan",
+            { { "shoppingCartActivityId", "P1001" }, { "pageSize", 100 }, { "sortBy", sortBy } }, session)
+            .value("goodsList", Json::array());
+    };
+    auto before = addOns(4);
+    ASSERT_GE(before.size(), 2u);
+    // The goods of the fewest reviews gets more reviews in the run than the first has.
+    auto goodsNo = before.back().value("goodsNo", "");
+    auto added = before.front().value("evaluatecount", 0LL) + 1;
+    store->changeState([&](DemoState& state) {
+        Json written = Json::array();
+        for (long long index = 0; index < added; ++index)
+            written.push_back({ { "appraiseId", 8000 + index }, { "appraiseGrade", 5 }, { "summary", "好" },
+                { "showPicturesArray", Json::array() } });
+        state.section("appraise")["written"][goodsNo] = written;
+    });
+    auto after = addOns(4);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.front().value("goodsNo", ""), goodsNo);
+    for (size_t index = 0; index < after.size(); ++index) {
+        const auto& goods = after[index];
+        SCOPED_TRACE(goods.value("goodsNo", ""));
+        if (index > 0)
+            EXPECT_LE(goods.value("evaluatecount", 0LL), after[index - 1].value("evaluatecount", 0LL));
+        auto reviews = call("/product/goodsAppraise.jsp",
+            { { "goodsNo", goods.value("goodsNo", "") }, { "appraiseType", 0 }, { "currentPage", 1 },
+                { "pageSize", 1 } });
+        EXPECT_EQ(reviews.value(Json::json_pointer("/appraiseNumArray/0"), Json()), goods.value("evaluatecount", Json()));
     }
 }
 }
