@@ -3,6 +3,7 @@
 // review list holds, and each seeded gift is its own catalogue goods.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/PayKitRoutes.h"
 
 #include "tests/demo/DemoShopFixture.h"
 #include "tests/demo/DemoSharedOrdersFeed.h"
@@ -317,6 +318,58 @@ TEST_F(DemoShopPostsTest, TheAddOnListSortsByTheReviewsEachGoodsHolds)
             { { "goodsNo", goods.value("goodsNo", "") }, { "appraiseType", 0 }, { "currentPage", 1 },
                 { "pageSize", 1 } });
         EXPECT_EQ(reviews.value(Json::json_pointer("/appraiseNumArray/0"), Json()), goods.value("evaluatecount", Json()));
+    }
+}
+}
+
+namespace {
+
+// A gift the member sends goes to the friends who claim it: before and after its payment it is in the gifts' own list
+// at the amount its fill order showed, which the cashier asks, and in none of the account's order lists or counters.
+TEST_F(DemoShopPostsTest, AGiftSentInTheRunIsInTheGiftsListOnlyAtItsFillOrdersAmount)
+{
+    logIn("buyer01");
+    auto figures = [&] {
+        auto profile = call("/profile/userProfileB.jsp");
+        std::string shown;
+        for (const auto& [key, value] : profile.items())
+            if (key.ends_with("Num"))
+                shown += key + "=" + value.dump() + " ";
+        return shown;
+    };
+    auto listed = [&](const std::string& orderId) {
+        for (int status : { 1, 2, 3 }) {
+            auto list = call("/profile/order/newUserOrderListView.jsp",
+                { { "orderStatus", status }, { "pageSize", 100 }, { "currentPage", 1 } });
+            if (list.dump().find(orderId) != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    auto before = figures();
+    auto goods = call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 50 } })
+                     .value(Json::json_pointer("/sendGiftList/3/productInfos/0"), Json::object());
+    ASSERT_TRUE(succeeded(call("/gift/checkout/sendGiftCheck.jsp",
+        { { "goodsNo", goods.value("productID", "") }, { "skuID", goods.value("skuid", "") }, { "buyCount", "2" } })));
+    auto fillOrder = call("/gift/checkout/sendGiftPurchase.jsp").value("orderAmount", "");
+    ASSERT_FALSE(fillOrder.empty());
+    auto orderId = call("/gift/order/submitOrder.jsp", { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
+                       .value("orderId", "");
+    ASSERT_FALSE(orderId.empty());
+    EXPECT_EQ(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } })
+                  .value(Json::json_pointer("/cashierHeadInfo/payAmount"), Json()),
+        fillOrder);
+    for (bool isPaid : { false, true }) {
+        SCOPED_TRACE(isPaid ? "paid" : "unpaid");
+        if (isPaid)
+            store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "buyer01", orderId); });
+        auto sent = call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 50 } })
+                        .value(Json::json_pointer("/sendGiftList/0"), Json::object());
+        EXPECT_EQ(sent.value("orderId", ""), orderId);
+        EXPECT_EQ(sent.value("orderAmount", ""), fillOrder);
+        EXPECT_EQ(sent.value("orderState", "") == "待支付", !isPaid);
+        EXPECT_FALSE(listed(orderId));
+        EXPECT_EQ(figures(), before);
     }
 }
 }

@@ -927,8 +927,9 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
     if (!placed.is_array())
         return mine;
     for (const auto& order : placed) {
-        // The seeded gifts wait at the cashier; the gifts' own list shows them.
-        if (order.value("isGift", false) && order.value("isSeed", false))
+        // Gifts, seeded or sent in the run, wait at the cashier; the gifts' own list shows them (a gift goes to the
+        // friends who claim it, so it is no parcel of the member's to receive).
+        if (order.value("isGift", false))
             continue;
         auto orderId = DemoJson::text(order, "orderId");
         auto known = std::find_if(
