@@ -362,7 +362,12 @@ TEST_F(DemoShopPostsTest, AGiftSentInTheRunIsInTheGiftsListOnlyAtItsFillOrdersAm
     for (bool isPaid : { false, true }) {
         SCOPED_TRACE(isPaid ? "paid" : "unpaid");
         if (isPaid)
-            store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "buyer01", orderId); });
+            store->changeState([&](DemoState& state) {
+                demoPayKitsMarkPaid(state, "buyer01", orderId);
+                // As an earlier run listed it, a row of no goods.
+                state.section("orderlist")["buyer01"].push_back(
+                    { { "orderId", orderId }, { "orderStatus", "已支付" }, { "orderProducts", Json::array() } });
+            });
         auto sent = call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 50 } })
                         .value(Json::json_pointer("/sendGiftList/0"), Json::object());
         EXPECT_EQ(sent.value("orderId", ""), orderId);
