@@ -81,11 +81,8 @@ std::vector<DemoCouponChooser::Offered> checkoutWalletCoupons(const DemoCall& ca
 Decimal checkoutGoodsAmount(const DemoCall& call, DemoState& state)
 {
     Decimal amount;
-    for (const auto& line : checkoutLines(call, state)) {
-        if (const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", "")))
-            amount = amount
-                + checkoutDecimal(DemoJson::text(*goods, "price")) * Decimal::fromInteger(line.value("count", 0LL));
-    }
+    for (const auto& line : checkoutLines(call, state))
+        amount = amount + DemoCatalogue::lineAmountOf(line);
     return amount;
 }
 
@@ -118,7 +115,8 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
                 continue;
             auto lineCount = DemoJson::integer(line, "count", 0LL);
             auto price = checkoutDecimal(DemoJson::text(*goods, "price"));
-            auto total = price * Decimal::fromInteger(lineCount);
+            // With the warranty the cart line chose, as the cart counted it.
+            auto total = DemoCatalogue::lineAmountOf(line);
             orderAmount = orderAmount + total;
             count += lineCount;
             Json entry { { "skuID", (*goods)["skuID"] }, { "skuName", (*goods)["skuName"] },
