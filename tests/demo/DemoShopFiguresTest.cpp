@@ -249,6 +249,12 @@ TEST_F(DemoShopFiguresTest, TheCartsTotalIsItsRowsAndTheFillOrderAndOrderChargeI
                 listed = order;
         ASSERT_TRUE(listed.is_object());
         EXPECT_EQ(listed.value("orderTotalAmount", ""), fill.value("payAmount", ""));
+        auto cashier = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", submitted.value("orderId", "") } });
+        EXPECT_EQ(cashier.value(Json::json_pointer("/cashierHeadInfo/payAmount"), ""), fill.value("payAmount", ""));
+        // The order's goods come to what the fill order's did, an accessory and a warranty with them.
+        auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", submitted.value("orderId", "") } });
+        EXPECT_EQ(detail.value(Json::json_pointer("/orderInfo/amount"), ""), row.ordinary) << detail.dump();
+        EXPECT_EQ(detail.value(Json::json_pointer("/headInfo/orderHeadInfo/total"), ""), fill.value("payAmount", ""));
     }
 }
 }

@@ -123,6 +123,15 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
                 { "skuThumbImgUrl", DemoCatalogue::pictureOf(*goods) }, { "goodsCount", lineCount },
                 { "originalPrice", DemoCatalogue::moneyText(price) },
                 { "totalPrice", DemoCatalogue::moneyText(total) } };
+            // The warranty the cart line chose, which its order then shows bought with the goods.
+            for (const auto& warranty : (*goods).value("line", Json::object()).value("canSelectWarrantyInfos", Json::array()))
+                if (!DemoJson::text(line, "warranty").empty()
+                    && DemoJson::text(warranty, "warrantyProId") == DemoJson::text(line, "warranty"))
+                    entry["extendedWarranty"] = Json::array({ { { "imgUrl", "" },
+                        { "name", DemoJson::text(warranty, "displayName") }, { "price", warranty["price"] },
+                        { "quantity", "1" }, { "skuid", warranty["warrantySkuId"] },
+                        { "productID", warranty["warrantyProId"] }, { "productid", warranty["warrantyProId"] },
+                        { "subtotal", warranty["price"] }, { "activityId", "" } } });
             // The gifts of each gift promotion its goods reached, under the first of those goods.
             for (const auto& standing : giftStandings)
                 if (standing.isReached() && standing.skuID == DemoJson::text(*goods, "skuID"))
