@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
 #include <string>
 
 namespace {
@@ -82,6 +84,58 @@ TEST_F(DemoRushBuyClockTest, AnActivityRushSaleOpensAndClosesOnTheStoresClockEve
         if (row.state == 1)
             EXPECT_EQ(page.value("ramainTime", -1LL), goods.value("delayTime", -2LL));
         EXPECT_EQ(addRefusal(page, row.item), refusals[row.state]);
+    }
+}
+
+// A brand sale of the rush-buy channel runs its window on the store's clock: its list moves it from coming to running
+// to gone, its countdown falls, and its goods are sold only while it runs.
+TEST_F(DemoRushBuyClockTest, ABrandSaleRunsItsWindowOnTheStoresClock)
+{
+    logIn();
+    call("/promotion/promscms/promscms.jsp", { { "keyProms", "channelrushLbuyBN89" } });
+    auto brands = [&](long long status) {
+        std::map<std::string, long long> found;
+        for (long long page = 1; page <= 3; ++page)
+            for (const auto& brand : call("/promotion/brandlist/brandlist.jsp",
+                     { { "brandStatus", status }, { "pageNo", page } })
+                                         .value("brandList", Json::array()))
+                found[brand.value("key", "")] = std::atoll(brand.value("remainingTime", "-1").c_str());
+        return found;
+    };
+    struct Row {
+        double at; // Seconds after the channel's first ask.
+        const char* key;
+        long long listedIn; // 1 running, 2 coming, 0 neither.
+        long long remaining;
+        const char* refusal; // Of its first goods in the single cart; "" where it is taken.
+    };
+    const Row rows[] = {
+        { 0, "qgBrand1-0", 1, 95, "" },
+        { 0, "qgBrand1-1", 1, 90061, "" },
+        { 0, "qgBrand2-0", 2, 95, "该商品尚未开始，敬请期待" },
+        { 100, "qgBrand1-0", 0, 0, "您参与的抢购活动已结束，请重新选择" },
+        { 100, "qgBrand1-1", 1, 89961, "" },
+        { 100, "qgBrand2-0", 1, 2 * 86400 - 5, "" },
+        { 100, "qgBrand2-1", 2, 89961, "该商品尚未开始，敬请期待" },
+    };
+    double now = 0;
+    for (const auto& row : rows) {
+        if (row.at > now) {
+            Clock::advance(row.at - now);
+            now = row.at;
+            start();
+        }
+        SCOPED_TRACE(std::to_string(row.at) + " " + row.key);
+        auto running = brands(1);
+        auto coming = brands(2);
+        auto* listed = row.listedIn == 1 ? &running : row.listedIn == 2 ? &coming : nullptr;
+        EXPECT_EQ(running.count(row.key) + coming.count(row.key), listed ? 1u : 0u);
+        if (listed)
+            EXPECT_NEAR(static_cast<double>((*listed)[row.key]), static_cast<double>(row.remaining), 2);
+        std::string item = std::string("R-") + row.key + "-g1";
+        auto page = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", item } })
+                        .value(Json::json_pointer("/skuList/0"), Json::object());
+        EXPECT_EQ(addRefusal(page, item), row.refusal);
     }
 }
 
