@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(DemoRushBuyClockTest, AnActivityRushSaleOpensAndClosesOnTheStoresClockEverywhere)
+TEST_F(DemoRushBuyClockTest, ARushSaleOpensAndClosesOnTheStoresClockEverywhere)
 {
     logIn();
     listed("AR-1");
@@ -56,12 +56,20 @@ TEST_F(DemoRushBuyClockTest, AnActivityRushSaleOpensAndClosesOnTheStoresClockEve
         { 0, "AR-3", 2 },
         { 0, "AR-4", 3 },
         { 0, "AR-10", 1 },
+        { 0, "QG2", 0 },
+        { 0, "QG3", 2 },
+        { 0, "QG6", 1 },
         { 70, "AR-1", 1 },
         { 70, "AR-10", 3 },
         { 3610, "AR-2", 3 },
         { 3610, "AR-1", 1 },
+        { 3610, "QG2", 1 },
         { 3700, "AR-1", 3 },
         { 3700, "AR-3", 2 },
+        { 3700, "QG1", 3 },
+        { 3700, "QG2", 3 },
+        { 3700, "QG3", 3 },
+        { 3700, "QG6", 3 },
     };
     const char* refusals[] = { "该商品尚未开始，敬请期待", "", "该商品已抢光", "您参与的抢购活动已结束，请重新选择" };
     double now = 0;
@@ -73,16 +81,18 @@ TEST_F(DemoRushBuyClockTest, AnActivityRushSaleOpensAndClosesOnTheStoresClockEve
             start();
         }
         SCOPED_TRACE(std::to_string(row.at) + " " + row.item);
-        auto goods = listed(row.item);
-        EXPECT_EQ(goods.value("rushBuyState", -1LL), row.state);
         auto page = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", row.item } })
                         .value(Json::json_pointer("/skuList/0"), Json::object());
         EXPECT_EQ(page.value("saleState", -1LL), row.state);
-        // The list and the page count down to one moment: the start while it comes, the end while it runs.
-        if (row.state == 0)
-            EXPECT_EQ(page.value("toBeginTime", -1LL), goods.value("delayTime", -2LL));
-        if (row.state == 1)
-            EXPECT_EQ(page.value("ramainTime", -1LL), goods.value("delayTime", -2LL));
+        if (std::string(row.item).starts_with("AR-")) {
+            auto goods = listed(row.item);
+            EXPECT_EQ(goods.value("rushBuyState", -1LL), row.state);
+            // The list and the page count down to one moment: the start while it comes, the end while it runs.
+            if (row.state == 0)
+                EXPECT_EQ(page.value("toBeginTime", -1LL), goods.value("delayTime", -2LL));
+            if (row.state == 1)
+                EXPECT_EQ(page.value("ramainTime", -1LL), goods.value("delayTime", -2LL));
+        }
         EXPECT_EQ(addRefusal(page, row.item), refusals[row.state]);
     }
 }
