@@ -25,8 +25,9 @@ protected:
     // The state and countdown the activity list gives the item.
     Json listed(const std::string& item)
     {
-        for (const auto& goods : call("/activities/rushbuyActivityGoods.jsp", { { "currentPage", 1 } })
-                                     .value("rushBuyGoodsList", Json::array()))
+        for (const auto& goods : call("/activities/rushbuyActivityGoods.jsp",
+                 { { "currentPage",
+                     1 } }).value("rushBuyGoodsList", Json::array()))
             if (goods.value("rushBuyItemId", "") == item)
                 return goods;
         return Json::object();
@@ -106,9 +107,9 @@ TEST_F(DemoRushBuyClockTest, ABrandSaleRunsItsWindowOnTheStoresClock)
     auto brands = [&](long long status) {
         std::map<std::string, long long> found;
         for (long long page = 1; page <= 3; ++page)
-            for (const auto& brand : call("/promotion/brandlist/brandlist.jsp",
-                     { { "brandStatus", status }, { "pageNo", page } })
-                                         .value("brandList", Json::array()))
+            for (const auto& brand :
+                call("/promotion/brandlist/brandlist.jsp", { { "brandStatus", status }, { "pageNo", page } })
+                    .value("brandList", Json::array()))
                 found[brand.value("key", "")] = std::atoll(brand.value("remainingTime", "-1").c_str());
         return found;
     };

@@ -77,8 +77,7 @@ Json activityRushBuyEntry(DemoState& store, long long number, long long anchor, 
     if (discount.ends_with("折"))
         discount.erase(discount.size() - std::string("折").size());
     auto itemId = prefix + std::to_string(number + 1);
-    long long remain
-        = std::max(0LL, (isSoldOut ? 0 : limit - number) - DemoActivitySales::takenOf(store, itemId));
+    long long remain = std::max(0LL, (isSoldOut ? 0 : limit - number) - DemoActivitySales::takenOf(store, itemId));
     if (remain == 0 && state == 1)
         state = 2;
     Json entry = { { "rushBuyItemId", itemId }, { "skuName", "抢购好货" + std::to_string(number + 1) + "号" },

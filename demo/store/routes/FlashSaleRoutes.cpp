@@ -1,11 +1,11 @@
 // The flash-sale goods page and the reservation-purchase list. Goods are placed on the run's clock from the moment
 // a flash-sale item was first asked for: "QG1" (the T-shirt in two colours below its goods page's prices, on sale for
-// 3700 seconds more, 3 of 50 left), "QG2" (starting 90 seconds later for an hour), one sold out, one ended, one sold by a shop
-// with a web home and one the demo city is not served. The rush-buy channel's goods and the activity lists' show the
-// goods their lists show; any other id shows the T-shirt on sale. The reservation list holds the goods whose goods
-// pages carry a reservation, in the phases those pages count down (both count from the reservation's one start);
-// reserving books the goods for the user for the run while its reservation runs and refuses a repeat. A goods' count of
-// people who reserved it moves with each member's booking, and the member's 我的预约 lists what it booked.
+// 3700 seconds more, 3 of 50 left), "QG2" (starting 90 seconds later for an hour), one sold out, one ended, one
+// sold by a shop with a web home and one the demo city is not served. The rush-buy channel's goods and the activity
+// lists' show the goods their lists show; any other id shows the T-shirt on sale. The reservation list holds the goods
+// whose goods pages carry a reservation, in the phases those pages count down (both count from the reservation's one
+// start); reserving books the goods for the user for the run while its reservation runs and refuses a repeat. A goods'
+// count of people who reserved it moves with each member's booking, and the member's 我的预约 lists what it booked.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"

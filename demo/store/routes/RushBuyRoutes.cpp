@@ -29,10 +29,7 @@ constexpr int rushBuyFirstGoods = 11;
 constexpr int rushBuyGoodsCount = 26;
 
 // China's wall clock, which the store writes its times in.
-std::string rushBuyTime(long long seconds)
-{
-    return DemoClock::fullTime(static_cast<double>(seconds));
-}
+std::string rushBuyTime(long long seconds) { return DemoClock::fullTime(static_cast<double>(seconds)); }
 
 long long rushBuyNow() { return static_cast<long long>(Clock::now()); }
 
@@ -68,8 +65,9 @@ long long rushBuySlotState(const RushBuySlot& slot)
 }
 
 // A channel goods: its id ends in its number ("-g3", "-t1"), which its goods page reads its name and price from.
-// What the run's members' orders hold of it is sold too: at the last piece a goods on sale is sold out. Every one is sold by
-// the store's own shop, as its goods page, fill order and order name it, so no list marks it a marketplace shop's.
+// What the run's members' orders hold of it is sold too: at the last piece a goods on sale is sold out. Every one is
+// sold by the store's own shop, as its goods page, fill order and order name it, so no list marks it a marketplace
+// shop's.
 Json rushBuyGoods(DemoState& store, const std::string& id, int number, long long state, const RushBuySlot& slot)
 {
     long long total = 50 + number * 5;
