@@ -1,5 +1,6 @@
 // The promotion pages tell what the goods pages they open tell.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "tests/demo/DemoShopFixture.h"
@@ -1196,4 +1197,41 @@ TEST_F(DemoPromotionPagesTest, AGoodsPageOffersItsShopsCouponsAndEachCollectedIs
     EXPECT_EQ(shown->value("ticketState", -1), 2);
     EXPECT_EQ(call("/promotion/takeUpAllCoupon.jsp", { { "couponParam", "C203" } }).value("isReceive", -1), 3);
     EXPECT_EQ(call("/promotion/takeUpAllCoupon.jsp", { { "couponParam", "C999" } }).value("isSuccess", ""), "N");
+}
+
+// A sale's window is a fact of the sale: the activity list and every brand channel give each sale the same start and
+// end after the clock has passed midnight, and its countdown has run down by the time passed.
+TEST_F(DemoPromotionPagesTest, ABrandSalesWindowStaysPutAsTheClockPassesMidnight)
+{
+    struct Listing {
+        const char* path;
+        Json body;
+    };
+    const std::vector<Listing> listings { { "/activities/activitiesList.jsp", { { "currentPage", 1 } } },
+        { "/activities/activitiesList.jsp", { { "currentPage", 2 } } },
+        { "/promotion/videdoz/vipBrand.jsp", { { "keyword", "fushi" } } },
+        { "/promotion/videdoz/vipBrand.jsp", { { "keyword", "shouji" } } } };
+    auto windows = [&] {
+        std::vector<std::pair<std::string, long long>> found;
+        for (const auto& listing : listings)
+            for (const auto& sale : call(listing.path, listing.body).value("activityList", Json::array()))
+                found.push_back({ sale.value("activityId", "") + " " + sale.value("startDate", "") + " 至 "
+                        + sale.value("endDate", ""),
+                    sale.value("delayEndTime", -1LL) });
+        return found;
+    };
+    auto before = windows();
+    ASSERT_GT(before.size(), 10u);
+    // To one o'clock of the next day in the store's zone.
+    auto passed = DemoClock::dayStart(1) + 3600 - DemoClock::now();
+    Clock::advance(passed);
+    auto after = windows();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t index = 0; index < before.size(); ++index) {
+        EXPECT_EQ(after[index].first, before[index].first);
+        if (before[index].second > 0)
+            EXPECT_NEAR(static_cast<double>(after[index].second),
+                std::max(0.0, static_cast<double>(before[index].second) - passed), 1.0)
+                << before[index].first;
+    }
 }

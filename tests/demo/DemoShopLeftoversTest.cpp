@@ -1141,6 +1141,18 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                         0 } }).value("couponTicketList", Json::array());
                 ASSERT_EQ(coupons.size(), 1u);
                 EXPECT_EQ(at(coupons[0], "/ticketAmount") + " " + at(coupons[0], "/source"), "10 红包雨");
+                // Won today, it is valid from today, for thirty days.
+                EXPECT_EQ(at(coupons[0], "/startDate") + " " + at(coupons[0], "/endDate"),
+                    DemoClock::text("%Y-%m-%d 00:00:00") + " "
+                        + DemoClock::text("%Y-%m-%d 23:59:59", 30 * DemoClock::daySeconds));
+                // Another member's draw is its own: it wins once too, into its own wallet.
+                logIn("buyer01");
+                auto otherBefore = unused();
+                EXPECT_TRUE(succeeded(goodLuck("MR1")));
+                EXPECT_FALSE(succeeded(goodLuck("MR1")));
+                EXPECT_EQ(unused(), otherBefore + 1);
+                logIn("tulo_fresh");
+                EXPECT_EQ(unused(), before + 1);
             } },
         { "the shake game gives each member three draws a day and one prize, and a guest's prize to one member who "
           "logs "

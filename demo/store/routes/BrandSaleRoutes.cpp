@@ -33,13 +33,20 @@ double brandSaleElapsed(DemoState& state)
     return Clock::now() - section["runStart"].get<double>();
 }
 
+// The start of the day three days before the run first listed the sales, fixed by that moment: a sale's start
+// stays where it was when the clock passes midnight.
+double brandSaleStartOf(double runStart)
+{
+    return DemoClock::dayStartOf(DemoClock::textAt(runStart, "%Y-%m-%d")) - 3 * DemoClock::daySeconds;
+}
+
 // A sale began three days before the run first listed it and ends when its countdown does.
 Json brandSaleActivity(const std::string& id, int kind, const std::string& name, long long endsIn, double elapsed)
 {
     return { { "activityId", id }, { "activityType", kind }, { "activityName", name },
         { "activityImgUrl", std::string(brandSalePictures) + "P1002.png" },
         { "activityHtmlUrl", "https://m.tulo.example/act/sale/" + id + "-" + std::to_string(kind) + ".html" },
-        { "startDate", DemoClock::fullTime(DemoClock::dayStart(-3) - elapsed) },
+        { "startDate", DemoClock::fullTime(brandSaleStartOf(DemoClock::now() - elapsed)) },
         { "endDate", DemoClock::fullTime(DemoClock::now() - elapsed + static_cast<double>(endsIn)) },
         { "shareDesc", name + "，好物限时特惠" },
         { "delayEndTime", std::max(0LL, endsIn - static_cast<long long>(elapsed)) } };

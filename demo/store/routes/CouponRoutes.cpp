@@ -497,9 +497,12 @@ void DemoMember::addCoupon(DemoState& state, const std::string& user, CouponKind
     // its first name, of the red coupons, which state files of earlier runs hold).
     auto number = DemoJson::number(wallet, "redCouponsMade", 0) + 1;
     wallet["redCouponsMade"] = number;
-    auto coupon = kind == CouponKind::Blue  ? couponDemoCoupon("1", amount, "蓝券", desc)
-        : kind == CouponKind::Discount       ? couponDemoCoupon("1", amount, "星库券", desc)
-                                             : couponDemoCoupon("0", amount, "红券", desc);
+    // Got now, it is valid from today, as a coupon taken in the coupon centre is, not from before it was got.
+    auto start = couponDemoDayStart(0);
+    auto end = couponDemoDayEnd(30);
+    auto coupon = kind == CouponKind::Blue  ? couponDemoCoupon("1", amount, "蓝券", desc, start, end)
+        : kind == CouponKind::Discount       ? couponDemoCoupon("1", amount, "星库券", desc, start, end)
+                                             : couponDemoCoupon("0", amount, "红券", desc, start, end);
     coupon["ticketID"] = "MD" + std::to_string(number);
     coupon["source"] = source;
     coupon["isNew"] = "Y";
