@@ -281,7 +281,7 @@ TEST_F(DemoShopModulesTest, VoucherAndScannedOrdersAreTheAccountsOrdersAtTheirPa
         "/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
     long listedScans = 0;
     for (const auto& order : list.value("orderlist", Json::array()))
-        listedScans += order.value("orderId", "").starts_with("88010001") ? 1 : 0;
+        listedScans += std::count(scannedOrders.begin(), scannedOrders.end(), order.value("orderId", ""));
     EXPECT_EQ(listedScans, 2);
 }
 
