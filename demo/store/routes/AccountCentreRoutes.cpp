@@ -48,15 +48,28 @@ Json centreDemoNotice(int number)
         { "annTime", DemoClock::day(number - centreDemoNoticeCount - 1, "%Y-%m-%d 09:00") } };
 }
 
-Json centreDemoPromotion(int page, int index)
+// The promotion messages this device has opened, by the device's push token.
+Json centreDemoPromotionsRead(DemoState& state, const std::string& token)
+{
+    auto read = state.section("messageCentre").value("promotionRead", Json::object()).value(token, Json());
+    return read.is_array() ? read : Json::array();
+}
+
+std::string centreDemoPromotionId(int number) { return "M" + std::to_string(number); }
+
+Json centreDemoPromotion(DemoState& state, const std::string& token, int page, int index)
 {
     int number = (page - 1) * centreDemoPromotionPageSize + index + 1;
-    // The payload of the push each message was: skip type 1 opens a store notice.
+    auto id = centreDemoPromotionId(number);
+    // The payload of the push each message was: skip type 1 opens a store notice; opening it reports its id back,
+    // which is what makes it read.
     Json content = { { "sT", "1" },
-        { "sP", { { "id", centreDemoNoticeId(centreDemoNoticeCount - number + 1) }, { "t", "1" } } } };
-    return { { "id", "M" + std::to_string(number) }, { "title", "限时优惠第" + std::to_string(number) + "期" },
+        { "sP", { { "id", centreDemoNoticeId(centreDemoNoticeCount - number + 1) }, { "t", "1" } } }, { "mId", id } };
+    auto read = centreDemoPromotionsRead(state, token);
+    bool isRead = std::find(read.begin(), read.end(), Json(id)) != read.end();
+    return { { "id", id }, { "title", "限时优惠第" + std::to_string(number) + "期" },
         { "time", DemoClock::listTime(DemoClock::day(-number, "%Y-%m-%d 10:00")) }, { "content", content.dump() },
-        { "status", number == 1 ? 0 : 1 },
+        { "status", isRead ? 1 : 0 },
         { "body",
             std::string("精选好物限时特惠，途洛自营商品") + DemoCatalogue::storePromotion().desc + "，快来看看吧。" } };
 }
@@ -90,29 +103,30 @@ Json centreDemoShippingEvents(const DemoCall& call, DemoState& state)
     return events;
 }
 
-// The newest shipping event as a mark ("order group time"): the message centre's shipping row is unread until the
-// member has read the list holding it.
-std::string centreDemoShippingMark(const Json& events)
+// A shipping event as a mark ("order group time"): a later step of the same shipment is a new event.
+std::string centreDemoShippingMark(const Json& event)
 {
-    if (events.empty())
-        return {};
-    const auto& newest = events[0];
-    return DemoJson::text(newest, "orderId") + " " + DemoJson::text(newest, "shippingGroupId") + " "
-        + DemoJson::text(newest, "time");
+    return DemoJson::text(event, "orderId") + " " + DemoJson::text(event, "shippingGroupId") + " "
+        + DemoJson::text(event, "time");
 }
 
-Json& centreDemoShippingRead(DemoState& state)
+// The marks of the shipping events the member read: those its shipping list held when it last read it. An earlier
+// run's file kept only the newest one read, as a text.
+Json centreDemoShippingRead(DemoState& state, const std::string& user)
 {
-    auto& read = state.section("messageCentre")["shippingRead"];
-    if (!read.is_object())
-        read = Json::object();
-    return read;
+    auto marks = state.section("messageCentre").value("shippingRead", Json::object()).value(user, Json());
+    if (marks.is_string())
+        return Json::array({ marks });
+    return marks.is_array() ? marks : Json::array();
 }
 
-// Whether the member has read the list holding its newest shipping event.
-bool centreDemoShippingIsRead(const std::string& user, DemoState& state, const Json& events)
+// The shipping events the member has not read yet.
+long long centreDemoShippingUnread(const std::string& user, DemoState& state, const Json& events)
 {
-    return !events.empty() && DemoJson::text(centreDemoShippingRead(state), user.c_str()) == centreDemoShippingMark(events);
+    auto read = centreDemoShippingRead(state, user);
+    return std::count_if(events.begin(), events.end(), [&](const Json& event) {
+        return std::find(read.begin(), read.end(), Json(centreDemoShippingMark(event))) == read.end();
+    });
 }
 
 // The daily sign-in: 5 闪星 a day, and 50 more on each seventh day running.
@@ -216,8 +230,21 @@ DemoReply centreDemoSignInPage(const DemoCall& call, DemoState& state)
 
 long long DemoMessages::unreadCount(const DemoCall& call, DemoState& state)
 {
-    auto events = centreDemoShippingEvents(call, state);
-    return centreDemoShippingIsRead(call.user, state, events) ? 0 : static_cast<long long>(events.size());
+    return centreDemoShippingUnread(call.user, state, centreDemoShippingEvents(call, state));
+}
+
+void DemoMessages::markPromotionRead(DemoState& state, const std::string& token, const std::string& messageId)
+{
+    if (token.empty())
+        return;
+    for (int number = 1; number <= centreDemoPromotionPages * centreDemoPromotionPageSize; ++number) {
+        if (centreDemoPromotionId(number) != messageId)
+            continue;
+        auto read = centreDemoPromotionsRead(state, token);
+        if (std::find(read.begin(), read.end(), Json(messageId)) == read.end())
+            read.push_back(messageId);
+        state.section("messageCentre")["promotionRead"][token] = std::move(read);
+    }
 }
 
 DEMO_STORE_ROUTES(accountCentre)
@@ -266,20 +293,21 @@ DEMO_STORE_ROUTES(accountCentre)
                     replyTime = std::max(replyTime, DemoJson::text(question, "replyTime"));
             return DemoReply::json({ { "isSuccess", "Y" }, { "hasShippingMes", events.empty() ? 0 : 1 },
                 { "shippingMesTime", events.empty() ? std::string() : DemoJson::text(events[0], "time") },
-                { "shippingMesReadState", centreDemoShippingIsRead(call.user, state, events) ? "1" : "0" },
+                { "shippingMesReadState", centreDemoShippingUnread(call.user, state, events) == 0 ? "1" : "0" },
                 { "hasConsult", replyTime.empty() ? 0 : 1 },
                 { "consultTime", DemoClock::listTime(replyTime) },
                 { "consultReadState", "1" }, { "hasCoupon", 0 }, { "newestNoticeId", centreDemoNewestNotice },
                 { "newestNoticeTime", DemoClock::listTime(noticeTime) } });
         });
-    store.route("GET", "/Messagepush/messagelist.ashx", Access::Anyone, [](const DemoCall& call, DemoState&) {
+    store.route("GET", "/Messagepush/messagelist.ashx", Access::Anyone, [](const DemoCall& call, DemoState& state) {
         auto body = call.body();
-        if (DemoJson::text(body, "token").empty())
+        auto token = DemoJson::text(body, "token");
+        if (token.empty())
             return DemoReply::json({ { "isSuccess", "N" }, { "errorMsg", "设备Token不能为空!" } });
         int page = static_cast<int>(std::clamp<long long>(DemoJson::number(body, "pageindex", 1), 1, 1000));
         Json items = Json::array();
         for (int index = 0; page <= centreDemoPromotionPages && index < centreDemoPromotionPageSize; ++index)
-            items.push_back(centreDemoPromotion(page, index));
+            items.push_back(centreDemoPromotion(state, token, page, index));
         return DemoReply::json({ { "isSuccess", "Y" },
             { "reply",
                 { { "pageCount", std::to_string(centreDemoPromotionPages) }, { "pageIndex", std::to_string(page) },
@@ -311,8 +339,12 @@ DEMO_STORE_ROUTES(accountCentre)
     store.route(
         "POST", "/mobile/profile/shippinglist.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
             auto events = centreDemoShippingEvents(call, state);
+            // Reading the list reads every event it holds.
+            Json marks = Json::array();
+            for (const auto& event : events)
+                marks.push_back(centreDemoShippingMark(event));
             if (!events.empty())
-                centreDemoShippingRead(state)[call.user] = centreDemoShippingMark(events);
+                state.section("messageCentre")["shippingRead"][call.user] = std::move(marks);
             return DemoReply::json({ { "isSuccess", "Y" }, { "newShippingList", events } });
         });
 }

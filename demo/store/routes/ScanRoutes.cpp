@@ -11,6 +11,7 @@
 #include "demo/store/routes/PayKitRoutes.h"
 
 #include "platform/core/CryptoLibrary.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/NSBundle.h"
 
 #include <nlohmann/json.hpp>
@@ -73,47 +74,43 @@ DemoReply scanStoreArea(const DemoCall& call, DemoState&)
     return DemoReply::json({ { "isSuccess", "Y" }, { "shopInfos", Json::array({ entry }) } });
 }
 
-// A store order of a scanned payment and its amount; the payment's amount is their sum.
-struct ScanPayOrder {
-    const char* orderId;
-    const char* amount;
+// A goods a store's till sold: the catalogue's goods at its price.
+struct ScanTillLine {
+    const char* goodsNo;
+    const char* skuID;
+    long long count;
 };
 
+// A pay code's payment: the orders the till made of what was bought, each of its goods lines.
 struct ScanPayEntity {
     const char* pentityId;
-    const char* amount;
-    std::vector<ScanPayOrder> orders;
+    std::vector<std::vector<ScanTillLine>> orders;
 };
 
 const std::vector<ScanPayEntity>& scanPayEntities()
 {
     static const std::vector<ScanPayEntity> entities = {
-        { "PE2001", "1288.50", { { "8801000101", "899.00" }, { "8801000102", "389.50" } } },
-        { "PE4001", "2576.00",
-            { { "8801000201", "1288.00" }, { "8801000202", "688.00" }, { "8801000203", "300.00" },
-                { "8801000204", "300.00" } } },
+        { "PE2001", { { { "P1002", "1002001", 1 } }, { { "P1001", "1001001", 2 }, { "P1014", "1014001", 1 } } } },
+        { "PE4001",
+            { { { "P1013", "1013001", 1 } }, { { "P1014", "1014001", 1 } }, { { "P1002", "1002001", 1 } },
+                { { "P1001", "1001001", 1 } } } },
     };
     return entities;
 }
 
-// The scanned orders join the member's orders, unpaid until the payment is confirmed, as the pay page says
-// ("未及时支付的订单可在我的途洛-->待支付订单中支付").
-void scanPayJoinOrders(const DemoCall& call, DemoState& state, const ScanPayEntity& entity)
+// An order's goods as the fill orders record them, and what they come to at the catalogue's prices.
+Json scanPayGoods(const std::vector<ScanTillLine>& lines, Decimal& total)
 {
-    if (call.user.empty())
-        return;
-    auto& placed = state.section("orders")[call.user];
-    if (!placed.is_array())
-        placed = Json::array();
-    for (const auto& order : entity.orders) {
-        bool known = std::any_of(placed.begin(), placed.end(),
-            [&](const Json& each) { return DemoJson::text(each, "orderId") == order.orderId; });
-        if (known)
-            continue;
-        placed.push_back({ { "orderId", order.orderId }, { "orderAmount", order.amount }, { "payAmount", order.amount },
-            { "goods", Json::array() }, { "paymentMethodDesc", "在线支付" },
-            { "deadline", DemoOrderList::payDeadline() } });
+    Json goods = Json::array();
+    for (const auto& line : lines) {
+        auto shown = DemoCatalogue::goodsPageSku(line.goodsNo, line.skuID);
+        auto price = DemoJson::string(shown, "price");
+        total = total.add(Decimal::fromString(price) * Decimal::fromInteger(line.count));
+        goods.push_back({ { "goodsNo", line.goodsNo }, { "skuID", line.skuID },
+            { "skuName", DemoJson::string(shown, "name") }, { "goodsCount", line.count }, { "salePrice", price },
+            { "skuThumbImgUrl", DemoJson::string(shown, "picture") } });
     }
+    return goods;
 }
 
 // The pay codes the member scanned, by pay entity ({ "amount", "orders" }): a code at the till is scanned by each
@@ -151,6 +148,37 @@ void scanPayMarkOrdersPaid(DemoState& state, const std::string& user, const std:
     }
 }
 
+// The scanned orders join the member's orders, unpaid until the payment is confirmed, as the pay page says
+// ("未及时支付的订单可在我的途洛-->待支付订单中支付"). Each takes its number from the store's sequence on the
+// member's first scan of the code; scanning it again names the same orders.
+Json scanPayJoinOrders(const DemoCall& call, DemoState& state, const ScanPayEntity& entity)
+{
+    auto& codes = scanPayCodesOf(state, call.user);
+    if (codes.contains(entity.pentityId))
+        return codes[entity.pentityId];
+    auto& placed = state.section("orders")[call.user];
+    if (!placed.is_array())
+        placed = Json::array();
+    auto& numbers = state.section("orderNumbers");
+    Json orders = Json::array();
+    auto sum = Decimal::zero();
+    for (const auto& lines : entity.orders) {
+        auto number = DemoJson::integer(numbers, "last", 8000000LL) + 1;
+        numbers["last"] = number;
+        auto orderId = "8" + std::to_string(number);
+        auto total = Decimal::zero();
+        auto goods = scanPayGoods(lines, total);
+        sum = sum.add(total);
+        auto amount = DemoCatalogue::moneyText(total);
+        placed.push_back({ { "orderId", orderId }, { "orderAmount", amount }, { "payAmount", amount },
+            { "goods", std::move(goods) }, { "paymentMethodDesc", "在线支付" },
+            { "deadline", DemoOrderList::payDeadline() } });
+        orders.push_back(orderId);
+    }
+    codes[entity.pentityId] = { { "amount", DemoCatalogue::moneyText(sum) }, { "orders", orders } };
+    return codes[entity.pentityId];
+}
+
 DemoReply scanPayOrders(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
@@ -158,13 +186,10 @@ DemoReply scanPayOrders(const DemoCall& call, DemoState& state)
     for (auto& entity : scanPayEntities()) {
         if (pentityId != entity.pentityId)
             continue;
-        Json orders = Json::array();
-        for (const auto& order : entity.orders)
-            orders.push_back(order.orderId);
-        scanPayCodesOf(state, call.user)[pentityId] = { { "amount", entity.amount }, { "orders", orders } };
-        scanPayJoinOrders(call, state, entity);
-        return DemoReply::json({ { "isSuccess", "Y" }, { "pentityId", pentityId }, { "orderList", orders },
-            { "orderAmount", entity.amount }, { "round", "R-" + pentityId } });
+        auto code = scanPayJoinOrders(call, state, entity);
+        return DemoReply::json({ { "isSuccess", "Y" }, { "pentityId", pentityId },
+            { "orderList", code.value("orders", Json::array()) }, { "orderAmount", DemoJson::string(code, "amount") },
+            { "round", "R-" + pentityId } });
     }
     return DemoReply::failure("支付码已失效");
 }
