@@ -344,7 +344,7 @@ void TLHuiYuanKaLogin::btnClickedLogin(UIControl* sender)
     auto remembered = TLSqlite::queryUserLoginData();
     if (TLFBaseUserInfo::shared()->isLogined && remembered && TLAccountAwait::text(*remembered, "username") == name) {
         // The typed account is the one logged in: nothing to ask the store.
-        TLSqlite::updateUserLoginData(name, password, "NO");
+        TLSqlite::updateUserLoginData(name, std::string(), "NO");
         user->isNeedCaptchaAfter3rdLoginFaild = false;
         auto login = delegate.lock();
         if (login && login->respondsToSelector("HuiYuanloginSuccessAndWillDismiss"))
@@ -397,7 +397,7 @@ std::optional<std::string> TLHuiYuanKaLogin::req_URL_GetMD5Key()
     return key;
 }
 
-void TLHuiYuanKaLogin::reqSucc_URL_Login(const Json& reply, const std::string& name, const std::string& password)
+void TLHuiYuanKaLogin::reqSucc_URL_Login(const Json& reply, const std::string& name, const std::string&)
 {
     auto user = TLFUserInfo::shared();
     user->isNeedCaptchaAfter3rdLoginFaild = false;
@@ -406,9 +406,7 @@ void TLHuiYuanKaLogin::reqSucc_URL_Login(const Json& reply, const std::string& n
     TLAccountAwait::track("TLFLoginRegisterBCL", "sendMaiMaMenDianDengLuChengGongWithProp27:", Json(prop27));
     auto encryptedName = TLBCommonCrypto::desEncrypt(name, TLBCommonCrypto::keyOf3DES()).value_or(std::string());
     NSUserDefaults::standardUserDefaults()->setObject(encryptedName, TLFLoginVC::lastLoginNameDefault);
-    // Remembered as a password login is (the row keeps only a marker that a password was given), so that the next
-    // launch logs the card's account in again by its session.
-    TLSqlite::updateUserLoginData(name, password, "NO");
+    TLSqlite::updateUserLoginData(name, std::string(), "NO");
     user->setUserStatusWhenLoginSuccess();
     Json userData = reply;
     if (!userData.contains("loginName") || userData["loginName"].is_null())
