@@ -2302,3 +2302,99 @@ TEST_F(DemoShopFinanceFiguresTest, ANewcomerProductAndTheFirstInvestmentCutGoOnl
             EXPECT_EQ(placed.value("payAmount", placed.value("orderAmount", "")), row.pay) << placed.dump();
     }
 }
+
+TEST_F(DemoShopFinanceFiguresTest, EveryFamilysPaidOrderMaturesOnItsDayOnceIntoWhereItsDetailSays)
+{
+    struct Family {
+        const char* name;
+        const char* packageNo;
+        const char* place;
+        const char* trades;
+        const char* detail;
+        const char* holdings;
+    };
+    const std::vector<Family> families {
+        { "bills", "PJ20260005", "P100000005", "P100000012", "P100000007", "P100000010" },
+        { "fixed income", "GS20260001", "P300000007", "P300000010", "P300000011", "P300000009" },
+        { "P2P", "P2P20260002", "P200000007", "P200000010", "P200000011", "P200000009" },
+    };
+    struct Member {
+        const char* user;
+        const char* channel; // What paid the order.
+        const char* goesTo; // Where the detail and the pay result say the money goes.
+    };
+    const std::vector<Member> members { { "tulo_demo", "稳钱袋", "转入您的稳钱袋" },
+        { "13700009999", "途洛银行(尾号2222)", "退回您的途洛银行(尾号2222)" } };
+    start();
+    store->changeState(
+        [](DemoState& state) { state.section("registration")["accounts"]["13700009999"] = Json::object(); });
+    auto summary = [&] { return finance({ { "reqType", "P100000011" } }); };
+    auto figure = [](const Json& reply, const char* key) { return DemoFinance::moneyOf(reply.value(key, "")); };
+    for (const auto& member : members) {
+        logIn(member.user);
+        for (const auto& family : families) {
+            SCOPED_TRACE(std::string(member.user) + " " + family.name);
+            auto placed = finance({ { "reqType", family.place }, { "packageNo", family.packageNo },
+                { "orderAmount", "1000" }, { "loginId", member.user } });
+            auto orderNo = placed.value("orderNo", "");
+            ASSERT_FALSE(orderNo.empty()) << placed.dump();
+            store->changeState(
+                [&](DemoState& state) { DemoFinance::markRunOrderPaid(state, orderNo, member.user, member.channel); });
+            auto detail = [&] { return finance({ { "reqType", family.detail }, { "orderNo", orderNo } }); };
+            auto paid = detail();
+            EXPECT_EQ(paid.value("orderStat", ""), "B002");
+            EXPECT_EQ(paid.value("payChannels", ""), member.channel);
+            EXPECT_NE(paid.value("refundDescList", Json::array()).dump().find(member.goesTo), std::string::npos)
+                << paid.dump();
+            auto repaid = figure(paid, "totalAmount");
+            auto stop = paid.value("packageStopDt", "");
+            ASSERT_EQ(stop.size(), 10u) << paid.dump();
+            // The day before, it is still held; every figure as of then.
+            Clock::advance(DemoClock::dayStartOf(stop) - DemoClock::now() - 60);
+            ASSERT_EQ(detail().value("orderStat", ""), "B002");
+            auto before = summary();
+            std::optional<std::string> wallet;
+            store->changeState(
+                [&](DemoState& state) { wallet = DemoFinance::recordedWalletBalance(state, member.user); });
+            Clock::advance(120);
+            auto after = summary();
+            auto ended = detail();
+            EXPECT_EQ(ended.value("orderStat", ""), "B003") << ended.dump();
+            EXPECT_EQ(ended.value("payChannels", ""), member.channel);
+            EXPECT_EQ(figure(ended, "totalAmount"), repaid);
+            auto row = rowOf(finance({ { "reqType", family.trades }, { "startIndex", "1" }, { "pageSize", "50" } }),
+                "orderList", "orderNo", orderNo);
+            EXPECT_EQ(row.value("orderStat", "") + row.value("orderStatNm", ""), "B003已还款");
+            auto holdings = finance({ { "reqType", family.holdings }, { "startIndex", "1" }, { "pageSize", "50" } });
+            auto holding = rowOf(holdings, "orderList", "orderNo", orderNo);
+            EXPECT_EQ(holding.value("packageStat", ""), "02") << holding.dump();
+            auto earned = repaid - Decimal::fromInteger(1000);
+            EXPECT_EQ(figure(after, "totalIncome"), figure(before, "totalIncome") + earned) << "累计收益";
+            EXPECT_EQ(figure(after, "totalPrematurityProfit"), figure(before, "totalPrematurityProfit") - earned);
+            std::optional<std::string> walletNow;
+            store->changeState(
+                [&](DemoState& state) { walletNow = DemoFinance::recordedWalletBalance(state, member.user); });
+            if (wallet) {
+                // Into the wallet: 我的财富 grows by the earnings, and the wallet's records show the repayment.
+                ASSERT_TRUE(walletNow);
+                EXPECT_EQ(DemoFinance::moneyOf(*walletNow), DemoFinance::moneyOf(*wallet) + repaid);
+                EXPECT_EQ(figure(after, "totalAmount"), figure(before, "totalAmount") + earned);
+            } else {
+                // Back on the card: the member holds it no more.
+                EXPECT_FALSE(walletNow);
+                EXPECT_EQ(figure(after, "totalAmount"), figure(before, "totalAmount") - Decimal::fromInteger(1000));
+            }
+            // Once: later calls pay nothing more.
+            Clock::advance(DemoClock::daySeconds);
+            EXPECT_EQ(figure(summary(), "totalIncome"), figure(after, "totalIncome"));
+            store->changeState([&](DemoState& state) {
+                EXPECT_EQ(DemoFinance::recordedWalletBalance(state, member.user), walletNow);
+                long long repayments = 0;
+                for (const auto& trade : DemoFinance::walletTrades(state, member.user))
+                    repayments += trade.value("tradeType", "") == "到期回款"
+                        && trade.value("belongNoDesc", "") == DemoJson::string(paid, "packageNm");
+                EXPECT_EQ(repayments, wallet ? 1 : 0);
+            });
+        }
+    }
+}

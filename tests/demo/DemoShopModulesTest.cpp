@@ -1323,6 +1323,102 @@ TEST_F(DemoShopModulesTest, TheCinemasActivityCutIsWhatItsAdvertsPromiseAndItsOr
         << "an advert the store has not";
 }
 
+// A cinema's distance is from the point the app sent, nearest first where the list is of the nearest, and the map
+// service's route from that point to the cinema says the same figure; without a point no distance is given.
+TEST_F(DemoShopModulesTest, ACinemasDistanceIsFromThePointSentAndItsRouteSaysTheSame)
+{
+    struct Row {
+        const char* where;
+        const char* coord;
+    };
+    const Row rows[] = {
+        { "by the first Beijing cinema", "39.913800,116.410800" },
+        { "in the north of Beijing", "40.050000,116.300000" },
+        { "in Shanghai", "31.230000,121.470000" },
+    };
+    auto kilometres = [](const std::string& text) { return std::strtod(text.c_str(), nullptr); };
+    std::map<std::string, std::set<std::string>> figuresOf;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.where);
+        auto all = cinema("cinema_getList", { { "cityRegionID", "2" }, { "coord", row.coord } })
+                       .value("list", Json::array());
+        ASSERT_GE(all.size(), 10u);
+        for (const auto& cinemaRow : all) {
+            auto id = cinemaRow.value("cinemaID", "");
+            auto distance = cinemaRow.value("cinemaCoordDistance", "");
+            SCOPED_TRACE(id + " " + distance);
+            EXPECT_GT(kilometres(distance), 0) << "a located list gives every cinema its distance";
+            figuresOf[id].insert(distance);
+            auto end
+                = [](const std::string& coord, const std::string& name) { return "latlng:" + coord + "|name:" + name; };
+            auto route = page("https://map.tulo.example/direction?origin="
+                + FormEncoding::escape(end(row.coord, "我的位置")) + "&destination="
+                + FormEncoding::escape(end(cinemaRow.value("cinemaCoord", ""), "影院")) + "&mode=driving&output=html");
+            EXPECT_NE(route.find("全程约" + distance + "公里"), std::string::npos) << route;
+        }
+        auto near = cinema("cinema_getNearList", { { "coord", row.coord }, { "pageSize", "2" } })
+                        .value("list", Json::array());
+        ASSERT_EQ(near.size(), 2u);
+        auto nearest = kilometres(near[0].value("cinemaCoordDistance", ""));
+        EXPECT_LE(nearest, kilometres(near[1].value("cinemaCoordDistance", "")));
+        for (const auto& cinemaRow : all)
+            EXPECT_LE(nearest, kilometres(cinemaRow.value("cinemaCoordDistance", "")));
+    }
+    EXPECT_EQ(figuresOf["C201"].size(), std::size(rows)) << "each point its own distance";
+    for (const auto& unlocated : cinema("cinema_getList", { { "cityRegionID", "2" } }).value("list", Json::array()))
+        EXPECT_EQ(unlocated.value("cinemaCoordDistance", ""), "0") << "no point, no distance";
+}
+
+// Today's tickets (issued seat orders made today, "isExpiration" "0") are those whose show is not over: listed before
+// and while the film runs, not once it has ended, nor on the next day.
+TEST_F(DemoShopModulesTest, TodaysTicketsAreTheIssuedOnesWhoseShowIsNotOver)
+{
+    logIn();
+    auto today = [&] {
+        auto day = DemoClock::day(0);
+        std::set<std::string> ids;
+        for (const auto& order : cinema("order_getList",
+                 { { "pageIndex", "1" }, { "pageSize", "1000" }, { "orderType", "2" }, { "orderStatus", "5" },
+                     { "createDateStart", day }, { "createDateEnd", day },
+                     { "isExpiration",
+                         "0" } }).value("list", Json::array()))
+            ids.insert(order.value("orderID", ""));
+        return ids;
+    };
+    // The first issued seat order made today, and when its show starts.
+    std::string orderID;
+    double starts = 0;
+    for (const auto& order :
+        cinema("order_getList", { { "pageSize", "100" }, { "orderType", "2" } }).value("list", Json::array())) {
+        auto show = order.value(Json::json_pointer("/productList/0/foretellShowDate"), "");
+        if (order.value("orderStatus", 0) == 5 && order.value("createDate", "").starts_with(DemoClock::day(0))
+            && show.size() >= 19) {
+            orderID = order.value("orderID", "");
+            starts = DemoClock::dayStartOf(show) + std::stoi(show.substr(11, 2)) * 3600
+                + std::stoi(show.substr(14, 2)) * 60;
+            break;
+        }
+    }
+    ASSERT_FALSE(orderID.empty());
+    ASSERT_GT(starts, DemoClock::now());
+    struct Row {
+        const char* when;
+        double sinceShowStarts;
+        bool listed;
+    };
+    const Row rows[] = {
+        { "before the show", -600, true },
+        { "ten minutes into the film", 600, true },
+        { "three hours after it began", 3 * 3600, false },
+        { "the next day", 26 * 3600, false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.when);
+        Clock::advance(std::max(0.0, starts + row.sinceShowStarts - DemoClock::now()));
+        EXPECT_EQ(today().contains(orderID), row.listed);
+    }
+}
+
 // A guest's cart is the phone's own: empty on a new phone, what the guest put there after; at a login it joins the
 // member's cart (the demo member's own lines, a new account's none) and the guest's starts again. An earlier run's
 // guest cart that holds the demo's lines untouched loses them.

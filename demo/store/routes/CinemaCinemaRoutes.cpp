@@ -27,7 +27,6 @@ struct DemoCinemaSite {
     const char* address;
     double latitude;
     double longitude;
-    const char* distance;
     std::vector<const char*> formats; // Its halls' projections: "3" 3D, "4" IMAX; 2D is shown everywhere.
 };
 
@@ -35,35 +34,27 @@ const std::vector<DemoCinemaSite>& demoCinemaSites()
 {
     static const std::vector<DemoCinemaSite> sites {
         { "C201", "2", "201", "东城区", "途洛影城（王府井店）", "东城区王府井大街138号新东安广场5层", 39.9138, 116.4108,
-            "1.2", { "3", "4" } },
-        { "C202", "2", "201", "东城区", "东方光影国际影城", "东城区东直门内大街5号", 39.9405, 116.4330, "3.5",
-            { "3" } },
-        { "C203", "2", "201", "东城区", "崇文门星光影院", "东城区崇文门外大街3号新世界百货6层", 39.8990, 116.4180, "0",
-            {} },
-        { "C204", "2", "202", "西城区", "西单大悦影城", "西城区西单北大街131号大悦城10层", 39.9110, 116.3735, "2.8",
-            { "4" } },
-        { "C205", "2", "202", "西城区", "金融街国际影城", "西城区金融大街2号购物中心4层", 39.9155, 116.3600, "4.1",
-            { "3" } },
-        { "C206", "2", "202", "西城区", "德胜门胶片影院", "西城区德胜门外大街11号", 39.9470, 116.3790, "0", {} },
+            { "3", "4" } },
+        { "C202", "2", "201", "东城区", "东方光影国际影城", "东城区东直门内大街5号", 39.9405, 116.4330, { "3" } },
+        { "C203", "2", "201", "东城区", "崇文门星光影院", "东城区崇文门外大街3号新世界百货6层", 39.8990, 116.4180, {} },
+        { "C204", "2", "202", "西城区", "西单大悦影城", "西城区西单北大街131号大悦城10层", 39.9110, 116.3735, { "4" } },
+        { "C205", "2", "202", "西城区", "金融街国际影城", "西城区金融大街2号购物中心4层", 39.9155, 116.3600, { "3" } },
+        { "C206", "2", "202", "西城区", "德胜门胶片影院", "西城区德胜门外大街11号", 39.9470, 116.3790, {} },
         { "C207", "2", "203", "朝阳区", "三里屯巨幕影城",
             "朝阳区三里屯路19号太古里南区地下一层B1-01号商铺，乘地铁10号线至团结湖站A口出向北步行约八百米即到", 39.9330,
-            116.4550, "5.6", { "3", "4" } },
-        { "C208", "2", "203", "朝阳区", "望京星河影城", "朝阳区望京街9号望京国际商业中心4层", 39.9970, 116.4700, "9.3",
-            {} },
-        { "C209", "2", "203", "朝阳区", "国贸中心影院", "朝阳区建国门外大街1号国贸商城3层", 39.9090, 116.4590, "6",
+            116.4550, { "3", "4" } },
+        { "C208", "2", "203", "朝阳区", "望京星河影城", "朝阳区望京街9号望京国际商业中心4层", 39.9970, 116.4700, {} },
+        { "C209", "2", "203", "朝阳区", "国贸中心影院", "朝阳区建国门外大街1号国贸商城3层", 39.9090, 116.4590,
             { "4" } },
-        { "C210", "2", "204", "海淀区", "中关村数码影城", "海淀区中关村大街15号", 39.9830, 116.3160, "8.7", { "3" } },
-        { "C211", "2", "204", "海淀区", "五道口工人影城", "海淀区成府路28号五道口购物中心5层", 39.9925, 116.3380,
-            "10.2", {} },
-        { "C212", "2", "", "北京市", "首都电影资料馆", "海淀区文慧园路3号", 39.9530, 116.3660, "7.4", { "3" } },
-        { "C301", "3", "301", "黄浦区", "外滩光影影城", "黄浦区南京东路299号宏伊广场6层", 31.2390, 121.4850, "1.5",
-            { "3" } },
-        { "C302", "3", "301", "黄浦区", "人民广场大光明影院", "黄浦区南京西路216号", 31.2330, 121.4700, "2.1",
-            { "4" } },
-        { "C303", "3", "302", "徐汇区", "徐家汇港汇影城", "徐汇区虹桥路1号港汇广场6层", 31.1960, 121.4370, "0",
+        { "C210", "2", "204", "海淀区", "中关村数码影城", "海淀区中关村大街15号", 39.9830, 116.3160, { "3" } },
+        { "C211", "2", "204", "海淀区", "五道口工人影城", "海淀区成府路28号五道口购物中心5层", 39.9925, 116.3380, {} },
+        { "C212", "2", "", "北京市", "首都电影资料馆", "海淀区文慧园路3号", 39.9530, 116.3660, { "3" } },
+        { "C301", "3", "301", "黄浦区", "外滩光影影城", "黄浦区南京东路299号宏伊广场6层", 31.2390, 121.4850, { "3" } },
+        { "C302", "3", "301", "黄浦区", "人民广场大光明影院", "黄浦区南京西路216号", 31.2330, 121.4700, { "4" } },
+        { "C303", "3", "302", "徐汇区", "徐家汇港汇影城", "徐汇区虹桥路1号港汇广场6层", 31.1960, 121.4370,
             { "3", "4" } },
         { "C304", "3", "303", "浦东新区", "陆家嘴正大影城", "浦东新区陆家嘴西路168号正大广场8层", 31.2370, 121.5000,
-            "4.8", {} },
+            {} },
     };
     return sites;
 }
@@ -76,12 +67,27 @@ Json demoCinemaServices(const DemoCinemaSite& site)
     return site.id == std::string(DemoCinema::voucherCinema) ? Json::array({ "1", "2" }) : Json::array({ "1" });
 }
 
-Json demoCinemaRow(const DemoCinemaSite& site)
+bool demoParsePoint(const std::string& coord, double& latitude, double& longitude)
+{
+    return std::sscanf(coord.c_str(), "%lf,%lf", &latitude, &longitude) == 2;
+}
+
+// A cinema's distance from the point the app sent ("coord"), "0" (shown as nothing) when it sent none.
+std::string demoCinemaDistance(const DemoCinemaSite& site, const Json& params)
+{
+    double latitude = 0;
+    double longitude = 0;
+    if (!demoParsePoint(DemoJson::text(params, "coord"), latitude, longitude))
+        return "0";
+    return DemoCinema::distanceText(DemoCinema::distanceKm(latitude, longitude, site.latitude, site.longitude));
+}
+
+Json demoCinemaRow(const DemoCinemaSite& site, const Json& params)
 {
     char coord[64];
     std::snprintf(coord, sizeof coord, "%.6f,%.6f", site.latitude, site.longitude);
     Json row { { "cinemaID", site.id }, { "cinemaName", site.name }, { "cinemaAddress", site.address },
-        { "cinemaCoord", coord }, { "cinemaCoordDistance", site.distance }, { "cinemaGrade", "8.5" },
+        { "cinemaCoord", coord }, { "cinemaCoordDistance", demoCinemaDistance(site, params) }, { "cinemaGrade", "8.5" },
         { "cinemaType", demoCinemaServices(site) }, { "cinemaDimensional", site.formats },
         { "cityRegionID", site.city }, { "cityRegionName", demoCityName(site.city) },
         { "districtRegionName", site.districtName }, { "provinceRegionID", site.city },
@@ -98,11 +104,11 @@ Json demoCinemaPage(long long pageIndex, long long pageSize, size_t total)
 }
 
 // The answer of a list of rows, all on page 1.
-DemoCinema::Answer demoCinemaRows(const std::vector<const DemoCinemaSite*>& sites)
+DemoCinema::Answer demoCinemaRows(const std::vector<const DemoCinemaSite*>& sites, const Json& params)
 {
     Json list = Json::array();
     for (auto* site : sites)
-        list.push_back(demoCinemaRow(*site));
+        list.push_back(demoCinemaRow(*site, params));
     return { .data
         = { { "list", list }, { "page", demoCinemaPage(1, std::max<size_t>(sites.size(), 1), sites.size()) } } };
 }
@@ -124,11 +130,6 @@ bool demoCinemaShows(const DemoCinemaSite& site, const std::string& filmID)
     auto film = DemoCinema::nowShowingIndex(site.city, filmID);
     size_t position = static_cast<size_t>(&site - demoCinemaSites().data());
     return film && (position % 3 != 2 || *film < 6);
-}
-
-bool demoParsePoint(const std::string& coord, double& latitude, double& longitude)
-{
-    return std::sscanf(coord.c_str(), "%lf,%lf", &latitude, &longitude) == 2;
 }
 
 // A showtime of the film at the cinema, in hall `hall` (from 1), in those of the film's formats that the cinema's
@@ -157,7 +158,7 @@ DEMO_CINEMA_METHOD(cinema_getList)
     for (auto& site : demoCinemaSites())
         if (site.city == city && demoCinemaShows(site, film))
             sites.push_back(&site);
-    return demoCinemaRows(sites);
+    return demoCinemaRows(sites, params);
 }
 
 DEMO_CINEMA_METHOD(cinema_getNearList)
@@ -165,25 +166,25 @@ DEMO_CINEMA_METHOD(cinema_getNearList)
     double latitude = 0;
     double longitude = 0;
     if (!demoParsePoint(DemoJson::text(params, "coord"), latitude, longitude))
-        return demoCinemaRows({});
+        return demoCinemaRows({}, params);
     std::vector<const DemoCinemaSite*> sites;
     for (auto& site : demoCinemaSites())
         sites.push_back(&site);
     auto distance = [&](const DemoCinemaSite* site) {
-        return std::hypot(site->latitude - latitude, site->longitude - longitude);
+        return DemoCinema::distanceKm(latitude, longitude, site->latitude, site->longitude);
     };
     auto film = DemoJson::text(params, "filmID");
     std::erase_if(sites, [&](auto* site) { return !demoCinemaShows(*site, film); });
     std::sort(sites.begin(), sites.end(), [&](auto* a, auto* b) { return distance(a) < distance(b); });
     sites.resize(std::min<size_t>(sites.size(), 2));
-    return demoCinemaRows(sites);
+    return demoCinemaRows(sites, params);
 }
 
 DEMO_CINEMA_METHOD(cinema_getOftenGoList)
 {
     auto member = DemoCinema::callerProfileID();
     if (member.empty() || DemoJson::string(params, "userID") != member)
-        return demoCinemaRows({});
+        return demoCinemaRows({}, params);
     // The cinemas the member has ordered at, as the film asked for narrows them; a new account goes to none yet.
     auto film = DemoJson::text(params, "filmID");
     auto size = DemoJson::number(params, "pageSize", 2);
@@ -193,7 +194,7 @@ DEMO_CINEMA_METHOD(cinema_getOftenGoList)
         if (site && demoCinemaShows(*site, film) && static_cast<long long>(sites.size()) < std::max(size, 1LL))
             sites.push_back(site);
     }
-    return demoCinemaRows(sites);
+    return demoCinemaRows(sites, params);
 }
 
 Json DemoCinema::filmServices(const std::string& filmID)
@@ -394,7 +395,7 @@ DEMO_CINEMA_METHOD(cinema_get)
     for (auto& site : demoCinemaSites()) {
         if (id != site.id)
             continue;
-        auto record = demoCinemaRow(site);
+        auto record = demoCinemaRow(site, params);
         // Two numbers, one with a space as the cinemas write them.
         record["cinemaTel"] = std::string("010-6512 ") + (site.id + 1) + ",400-660-" + (site.id + 1);
         return { .data = record };

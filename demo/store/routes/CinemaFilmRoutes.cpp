@@ -208,15 +208,16 @@ constexpr DemoAd demoAds[] = { { "A1", "周末观影季" }, { "A2", "新片抢�
 Json demoAd(size_t index, bool withDescription)
 {
     Json ad { { "adID", demoAds[index].id }, { "siteID", "3" }, { "adName", demoAds[index].name },
-        { "adPlatform", { "APP" } }, { "adType", { "1" } }, { "adUrl", std::string("https://m.tulo.example/act/page/cinema-") + demoAds[index].id + ".html" },
+        { "adPlatform", { "APP" } }, { "adType", { "1" } },
+        { "adUrl", std::string("https://m.tulo.example/act/page/cinema-") + demoAds[index].id + ".html" },
         { "adSmallImage", demoPicture("banner" + std::to_string(index + 1) + ".png") },
         { "adMiddleImage", demoPicture("banner" + std::to_string(index + 1) + ".png") },
         { "adLargeImage", demoPicture("adlarge.png") }, { "adStartDate", DemoClock::day(-7) },
         { "adEndDate", DemoClock::day(30) }, { "adExtend", "" } };
     if (withDescription)
-        ad["adDescription"] = std::string("<p>") + demoAds[index].name
-            + "：活动期间在途洛在线选座购票，" + DemoCinema::promotionRule() + "。</p><p><a href=\"https://m.tulo.example/act/page/cinema-" + demoAds[index].id
-            + ".html\">查看活动规则</a></p>";
+        ad["adDescription"] = std::string("<p>") + demoAds[index].name + "：活动期间在途洛在线选座购票，"
+            + DemoCinema::promotionRule() + "。</p><p><a href=\"https://m.tulo.example/act/page/cinema-"
+            + demoAds[index].id + ".html\">查看活动规则</a></p>";
     return ad;
 }
 
@@ -289,7 +290,7 @@ DEMO_CINEMA_METHOD(film_get)
         record["filmActor"] = "陈星、王一舟、李沐";
         record["filmCategory"] = "剧情/冒险";
         record["filmCountry"] = "中国大陆";
-        record["filmDuration"] = std::to_string(95 + film->index);
+        record["filmDuration"] = std::to_string(DemoCinema::filmMinutes(film->id));
     }
     record["filmCompany"] = "途洛影业";
     record["filmDescription"] = "《" + film->name
@@ -377,6 +378,17 @@ DEMO_CINEMA_METHOD(ad_get)
         if (adID == demoAds[index].id)
             return { .data = demoAd(index, true) };
     return { .failReason = "广告不存在" };
+}
+
+int DemoCinema::filmMinutes(const std::string& filmID)
+{
+    // One film's page comes without its facts.
+    for (const auto* city : { "2", "3" })
+        for (int status : { 1, 2 })
+            for (const auto& film : demoFilms(city, status))
+                if (film.id == filmID && film.id != "F1004")
+                    return 95 + static_cast<int>(film.index);
+    return 120;
 }
 
 std::string DemoCinema::filmName(const std::string& filmID)

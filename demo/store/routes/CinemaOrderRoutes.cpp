@@ -862,10 +862,28 @@ bool DemoCinema::isSeatOrderCancelled(DemoState& state, const std::string& siteO
 
 namespace {
 
+// Whether a seat order's show is over: its showtime's start and the film's running time are behind the clock. A
+// voucher order's tickets have no show.
+bool demoShowIsOver(const Json& record)
+{
+    if (record.value("orderType", 0) != 2)
+        return false;
+    const auto& line = record.value(Json::json_pointer("/productList/0"), Json::object());
+    auto start = DemoJson::text(line, "foretellShowDate");
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    if (start.size() < 19 || std::sscanf(start.c_str() + 11, "%d:%d:%d", &hours, &minutes, &seconds) != 3)
+        return false;
+    auto begins = DemoClock::dayStartOf(start) + hours * 3600 + minutes * 60 + seconds;
+    return begins + DemoCinema::filmMinutes(DemoJson::text(line, "filmID")) * 60 <= demoNow();
+}
+
 // The member's seat and voucher orders as the order list gives them, of one type and status (0 for any) and made
-// within the days from `from` to `to` (both "" for any): the run's own first, the newest on top, then the store's.
+// within the days from `from` to `to` (both "" for any), with `unexpired` only the seat orders whose show is not over
+// (today's tickets): the run's own first, the newest on top, then the store's.
 std::vector<Json> demoOrdersOf(DemoState& state, const std::string& member, const std::string& user, long long type,
-    long long status, const std::string& from, const std::string& to)
+    long long status, const std::string& from, const std::string& to, bool unexpired = false)
 {
     std::vector<Json> matching;
     auto& saved = demoSavedSection(state)["orders"];
@@ -880,6 +898,8 @@ std::vector<Json> demoOrdersOf(DemoState& state, const std::string& member, cons
         auto day = record["createDate"].get<std::string>().substr(0, 10);
         if (!from.empty() && !to.empty() && (day < from || day > to))
             continue;
+        if (unexpired && demoShowIsOver(record))
+            continue;
         matching.push_back(record);
     }
     for (size_t index = 0; demoHasSeededOrders(state, member, user) && index < std::size(demoOrderTable); ++index) {
@@ -888,6 +908,8 @@ std::vector<Json> demoOrdersOf(DemoState& state, const std::string& member, cons
         if ((type != 0 && record["orderType"] != type) || (status != 0 && record["orderStatus"] != status))
             continue;
         if (!from.empty() && !to.empty() && (day < from || day > to))
+            continue;
+        if (unexpired && demoShowIsOver(record))
             continue;
         matching.push_back(record);
     }
@@ -913,7 +935,8 @@ DEMO_CINEMA_METHOD(order_getList)
     auto pageSize = DemoJson::number(params, "pageSize", 10);
     auto matching = demoOrdersOf(state, member, DemoCinema::callerUser(), DemoJson::number(params, "orderType", 0),
         DemoJson::number(params, "orderStatus", 0), DemoJson::text(params, "createDateStart"),
-        DemoJson::text(params, "createDateEnd"));
+        DemoJson::text(params, "createDateEnd"),
+        params.contains("isExpiration") && DemoJson::text(params, "isExpiration") == "0");
     Json list = Json::array();
     if (pageIndex >= 1 && pageSize >= 1)
         for (auto index = static_cast<size_t>((pageIndex - 1) * pageSize);

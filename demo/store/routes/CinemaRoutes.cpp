@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -95,6 +97,25 @@ bool registerMethod(const std::string& name, Method method)
 {
     cinemaMethods()[name] = std::move(method);
     return true;
+}
+
+double distanceKm(double latitude, double longitude, double toLatitude, double toLongitude)
+{
+    constexpr double earthRadiusKm = 6371.0;
+    constexpr double radians = 3.14159265358979323846 / 180.0;
+    double dLatitude = (toLatitude - latitude) * radians;
+    double dLongitude = (toLongitude - longitude) * radians;
+    double a = std::sin(dLatitude / 2) * std::sin(dLatitude / 2)
+        + std::cos(latitude * radians) * std::cos(toLatitude * radians) * std::sin(dLongitude / 2)
+            * std::sin(dLongitude / 2);
+    return 2 * earthRadiusKm * std::asin(std::min(1.0, std::sqrt(a)));
+}
+
+std::string distanceText(double kilometres)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", std::max(kilometres, 0.1));
+    return text;
 }
 
 std::string callerUser() { return cinemaCaller(); }

@@ -61,6 +61,8 @@ constexpr const char* promotionCut = "2.00";
 std::string promotionRule();
 // The name of a film of the demo cinema; "" for an unknown id.
 std::string filmName(const std::string& filmID);
+// How long the film runs, in minutes, as its page says; two hours for a film whose page gives no running time.
+int filmMinutes(const std::string& filmID);
 // The formats a showtime of the film is shown in, as its film lists mark them ("3" 3D, "4" IMAX; none for 2D), and
 // the showtime's name for them ("国语3D", "国语IMAX 3D", "国语2D"). Without a film (a list not asked for one) the
 // hall's own 3D.
@@ -75,6 +77,11 @@ bool cinemaShowsFilm(const std::string& cinemaID, const std::string& filmID);
 // What the cinemas showing the film sell of it, as its film lists mark it: "1" seats, "2" vouchers; none for a film
 // no cinema shows (a coming one).
 Json filmServices(const std::string& filmID);
+// The distance between two points in kilometres, as the crow flies: the cinema lists' distances and the map
+// service's route page read this one figure, so that the route says what the list said.
+double distanceKm(double latitude, double longitude, double toLatitude, double toLongitude);
+// A distance as the lists write it: one decimal ("3.5"), "0.1" at the least (a row shows nothing for "0").
+std::string distanceText(double kilometres);
 // The cinemas of the member's seat and voucher orders, the latest first, each once: the cinemas it goes to.
 std::vector<std::string> cinemasOfOrders(DemoState& state, const std::string& member);
 

@@ -23,9 +23,11 @@ Json FinanceFamilyTable::data() const { return DemoFinance::familyData(dataName)
 
 std::string FinanceFamilyTable::stateOf(DemoState& state, const std::string& orderNo, const Json& order) const
 {
-    if (isPaidByWalletRecord && DemoFinance::walletPaidOrders(state, DemoFinance::orderOwner(order)).contains(orderNo))
+    auto stat = DemoJson::string(DemoFinance::runOrder(state, orderNo).value_or(order), "oderStat");
+    if (stat != "B003" && isPaidByWalletRecord
+        && DemoFinance::walletPaidOrders(state, DemoFinance::orderOwner(order)).contains(orderNo))
         return "B002";
-    return DemoJson::string(DemoFinance::runOrder(state, orderNo).value_or(order), "oderStat");
+    return stat;
 }
 
 Json FinanceFamilyTable::product(const Json& params, DemoState& state) const
@@ -142,7 +144,8 @@ Json FinanceFamilyTable::holdings(DemoState& state, const std::string& user) con
     Json holdings = Json::array();
     auto orders = state.section(section).value("orders", Json::object());
     for (auto& [orderNo, order] : orders.items()) {
-        if (DemoFinance::orderOwner(order) != user || stateOf(state, orderNo, order) != "B002")
+        auto stat = stateOf(state, orderNo, order);
+        if (DemoFinance::orderOwner(order) != user || (stat != "B002" && stat != "B003"))
             continue;
         // The earnings the order's own rate and term make, on what it lent (the order's amount); an order of an
         // earlier state file that kept no terms reads its product's.
@@ -158,7 +161,8 @@ Json FinanceFamilyTable::holdings(DemoState& state, const std::string& user) con
             { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", rate }, { "packageRateUnit", "%" },
             { "orderMoney", DemoJson::string(order, "payMoney") }, { "orderMoneyUnit", "元" },
             { "userProfit", DemoFinance::money(profit) }, { "userProfitUnit", "元" },
-            { "packageStat", "01" }, { "packageStatNm", "持有中" }, { "contractUrlWap", contractFolder },
+            { "packageStat", stat == "B003" ? "02" : "01" }, { "packageStatNm", stat == "B003" ? "已到期" : "持有中" },
+            { "contractUrlWap", contractFolder },
             { "contractUrl", "/contract.html?orderNo=" + orderNo }, { "isYuyueOrder", "010" } };
         DemoFinance::setHoldingMaturity(holding, order, period);
         holdings.insert(holdings.begin(), holding);

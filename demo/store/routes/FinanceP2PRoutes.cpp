@@ -135,7 +135,8 @@ std::optional<Json> DemoFinance::runOrder(DemoState& state, const std::string& o
         return std::nullopt;
     if (order.value("paid", false)) {
         // Paid: no longer payable, whatever its pay time says.
-        order.update({ { "leftTime", "0" }, { "failType", "3" }, { "oderStat", "B002" }, { "note", "订单已支付" } });
+        order.update({ { "leftTime", "0" }, { "failType", "3" },
+            { "oderStat", order.contains("maturedAt") ? "B003" : "B002" }, { "note", "订单已支付" } });
         return order;
     }
     auto left = std::max(0.0, order.value("deadline", 0.0) - p2pNow());
@@ -167,7 +168,7 @@ bool DemoFinance::investedBefore(DemoState& state, const std::string& user)
                 continue;
             auto stat = family.table ? family.table->stateOf(state, orderNo, order)
                                      : DemoJson::string(runOrder(state, orderNo).value_or(Json::object()), "oderStat");
-            if (stat == "B001" || stat == "B002")
+            if (stat == "B001" || stat == "B002" || stat == "B003")
                 return true;
         }
     }
@@ -237,6 +238,49 @@ void DemoFinance::closeLapsedOrders(DemoState& state)
     }
 }
 
+void DemoFinance::matureRunOrders(DemoState& state)
+{
+    auto now = p2pNow();
+    for (auto* family : { "financeP2P", "financeBill", "financeFixedIncome" }) {
+        auto& run = state.section(family);
+        if (!run.contains("orders") || !run["orders"].is_object())
+            continue;
+        for (auto& [orderNo, order] : run["orders"].items()) {
+            if (!order.value("paid", false) || order.contains("maturedAt"))
+                continue;
+            // An order of an earlier state file that kept no terms reads its product's, as its holding does.
+            auto terms = order;
+            if (DemoJson::text(terms, "packageRate").empty() || DemoJson::text(terms, "packagePeriod").empty()) {
+                auto packageNo = DemoJson::string(order, "packageNo");
+                auto product = std::string(family) == "financeP2P" ? p2pOverview(packageNo, state)
+                                                                   : familyProductOf(packageNo, state);
+                for (auto key : { "packageRate", "packagePeriod" })
+                    if (DemoJson::text(terms, key).empty() && product.is_object())
+                        terms[key] = DemoJson::text(product, key);
+            }
+            auto stop = maturityDay(terms, DemoJson::text(terms, "packagePeriod"));
+            auto at = stop.empty() ? -1 : DemoClock::dayStartOf(stop);
+            if (at < 0 || at > now)
+                continue;
+            auto owner = orderOwner(order);
+            auto repaid = maturityRepayment(terms);
+            order["maturedAt"] = at;
+            order["repaidAmount"] = money(repaid);
+            auto balance = order.contains("repaidTo") ? std::nullopt : recordedWalletBalance(state, owner);
+            if (balance) {
+                setWalletBalance(state, owner, money(moneyOf(*balance).add(repaid)));
+                addWalletTrade(state, owner,
+                    { .typeCode = "2", .typeName = "到期回款", .amount = repaid,
+                        .belongsTo = DemoJson::string(order, "packageNm"), .at = at });
+            } else if (!order.contains("repaidTo")) {
+                // No wallet to take it: back on what paid.
+                auto channel = DemoJson::string(order, "payChannel");
+                order["repaidTo"] = channel.empty() ? std::string("支付银行卡") : channel;
+            }
+        }
+    }
+}
+
 void DemoFinance::markRunOrderPaid(
     DemoState& state, const std::string& orderNo, const std::string& payer, const std::string& channel)
 {
@@ -251,6 +295,9 @@ void DemoFinance::markRunOrderPaid(
             order["paidBy"] = payer;
         if (!order.value("paid", false) && !channel.empty())
             order["payChannel"] = channel;
+        // A payer without a wallet has the money back on what paid, when the order matures.
+        if (!order.value("paid", false) && !payer.empty() && !recordedWalletBalance(state, payer))
+            order["repaidTo"] = channel.empty() ? std::string("支付银行卡") : channel;
         order["paid"] = true;
     }
 }
@@ -404,12 +451,13 @@ Json p2pTrades(DemoState& state, const std::string& user)
             continue;
         auto placed = DemoFinance::runOrder(state, orderNo).value_or(order);
         auto paid = order.value("paid", false);
-        auto stat = paid ? std::string("B002") : DemoJson::string(placed, "oderStat");
+        auto stat = DemoJson::string(placed, "oderStat");
         trades.insert(trades.begin(),
             Json { { "orderNo", orderNo }, { "orderStat", stat },
                 { "orderStatNm",
                     stat == "B001"       ? "待支付"
                         : stat == "B002" ? "还款中"
+                        : stat == "B003" ? "已还款"
                                          : "已取消" },
                 { "packageNm", DemoJson::string(order, "packageNm") },
                 { "packageNo", DemoJson::string(order, "packageNo") },
@@ -460,7 +508,8 @@ Json DemoFinance::p2pHoldings(DemoState& state, const std::string& user)
             { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", rate }, { "packageRateUnit", "%" },
             { "orderMoney", DemoJson::string(order, "payMoney") }, { "orderMoneyUnit", "元" },
             { "userProfit", DemoFinance::money(profit) }, { "userProfitUnit", "元" },
-            { "packageStat", "01" }, { "packageStatNm", "持有中" }, { "contractUrlWap", "/p2p" },
+            { "packageStat", order.contains("maturedAt") ? "02" : "01" },
+            { "packageStatNm", order.contains("maturedAt") ? "已到期" : "持有中" }, { "contractUrlWap", "/p2p" },
             { "contractUrl", "/contract.html?orderNo=" + orderNo } };
         setHoldingMaturity(holding, order, period);
         holdings.insert(holdings.begin(), holding);
@@ -515,7 +564,7 @@ DEMO_FINANCE_REQUEST(P200000011)
     auto orders = state.section("financeP2P").value("orders", Json());
     auto placed = orders.is_object() ? orders.value(orderNo, Json()) : Json();
     if (placed.is_object())
-        DemoFinance::placedOrderTerms(detail, placed, DemoJson::string(*trade, "orderStat") == "B002");
+        DemoFinance::placedOrderTerms(detail, placed, DemoJson::string(*trade, "orderStat") != "B001");
     if (!detail.contains("totalAmount")) {
         detail["totalAmount"] = DemoJson::string(*trade, "orderAmount");
         detail["totalAmountUnit"] = "元";

@@ -77,7 +77,7 @@ DEMO_FINANCE_REQUEST(P200000008)
         note = "您已成功支付" + paid + "元。"
             + (note.empty() ? "温馨提示：到期后系统会自动将您的本金和利息转到您的银行卡" : note);
     if (!note.empty())
-        summary["note"] = note;
+        summary["note"] = DemoFinance::toRepaymentChannel(note, order);
     return { .data = summary };
 }
 

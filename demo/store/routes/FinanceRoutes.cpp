@@ -497,6 +497,32 @@ void setHoldingMaturity(Json& holding, const Json& order, const std::string& day
     holding["packageStopDt"] = compact;
 }
 
+// A campaign's cash back comes with the principal when the order matures.
+static Decimal orderCashBack(const Json& order)
+{
+    auto cashBack = moneyOf(DemoJson::string(order.value("offers", Json::object()), "cashBack"));
+    return cashBack.isNaN() ? Decimal::zero() : cashBack;
+}
+
+Decimal maturityRepayment(const Json& order)
+{
+    auto lent = moneyOf(DemoJson::string(order, "orderMoney"));
+    if (lent.isNaN())
+        return Decimal::zero();
+    return tradeFigures(lent, DemoJson::text(order, "packageRate"), DemoJson::text(order, "packagePeriod"),
+        order.value("couponInfo", Json::object()))
+        .total.add(orderCashBack(order));
+}
+
+std::string toRepaymentChannel(std::string text, const Json& order)
+{
+    auto to = DemoJson::string(order, "repaidTo");
+    static const std::string wallet = "转入您的稳钱袋";
+    if (auto at = text.find(wallet); !to.empty() && at != std::string::npos)
+        text.replace(at, wallet.size(), "退回您的" + to);
+    return text;
+}
+
 void placedOrderTerms(Json& detail, const Json& order, bool isPaid)
 {
     auto buyTime = DemoJson::string(order, "buyTime");
@@ -509,17 +535,18 @@ void placedOrderTerms(Json& detail, const Json& order, bool isPaid)
         detail["packageStopDt"] = stop;
     auto channel = DemoJson::string(order, "payChannel");
     detail["payChannels"] = !isPaid ? "" : channel.empty() ? "稳钱袋" : channel;
+    if (isPaid && detail.contains("refundDescList") && detail["refundDescList"].is_array())
+        for (auto& line : detail["refundDescList"])
+            if (line.is_string())
+                line = toRepaymentChannel(line.get<std::string>(), order);
     // 本息合计 is what was lent with what its rate earns over its term, as the holding counts it.
     auto lent = moneyOf(DemoJson::string(order, "orderMoney"));
     if (days > 0 && !DemoJson::text(order, "packageRate").empty() && !lent.isNaN() && !lent.isZero()) {
         auto coupon = order.value("couponInfo", Json::object());
         auto figures
             = tradeFigures(lent, DemoJson::text(order, "packageRate"), DemoJson::text(order, "packagePeriod"), coupon);
-        // A campaign's cash back comes with the principal when the order matures.
-        auto cashBack = moneyOf(DemoJson::string(order.value("offers", Json::object()), "cashBack"));
-        if (cashBack.isNaN())
-            cashBack = Decimal::zero();
-        detail["totalAmount"] = money(figures.total.add(cashBack));
+        auto cashBack = orderCashBack(order);
+        detail["totalAmount"] = money(maturityRepayment(order));
         detail["totalAmountUnit"] = "元";
         if (!cashBack.isZero()) {
             if (!coupon.is_object())
@@ -556,7 +583,7 @@ std::optional<Json> tradeDetail(const Json& trades, const std::string& orderNo, 
     for (auto& [key, value] : own.items())
         detail[key] = value;
     if (placed.is_object())
-        placedOrderTerms(detail, placed, DemoJson::string(trade, "orderStat") == "B002");
+        placedOrderTerms(detail, placed, DemoJson::string(trade, "orderStat") != "B001");
     if (!detail.contains("totalAmount")) {
         detail["totalAmount"] = DemoJson::string(trade, "orderAmount");
         detail["totalAmountUnit"] = "元";
@@ -586,6 +613,7 @@ DEMO_STORE_ROUTES(finance)
         financeCall() = &call;
         // The run's orders and bookings as of the app's clock, before any figure is read.
         DemoFinance::closeLapsedOrders(state);
+        DemoFinance::matureRunOrders(state);
         DemoFinance::settleBookings(state, call.user);
         auto answer = handler->second(*params, state);
         financeCall() = nullptr;

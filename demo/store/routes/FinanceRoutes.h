@@ -109,6 +109,18 @@ std::string adoptPendingSeed(
 // An order of the run whose pay time passed unpaid is closed: what it took of its product's stock is on sale again
 // (its coupon is free again by its state). Each family's stock reads after this; every finance call starts with it.
 void closeLapsedOrders(DemoState& state);
+// A paid order of the run whose maturity day the app's clock has reached is repaid, once: its principal with its
+// earnings and any cash back (`maturityRepayment`) go into the owner's wallet, where its product's page says they go,
+// as a trade of the wallet; an owner whose wallet is not open has them back on what paid the order. From then on the
+// order is "B003" and its holding ended ("02"), so the totals count its earnings as received. Every finance call
+// starts with it, after `closeLapsedOrders`.
+void matureRunOrders(DemoState& state);
+// What an order of the run pays back when it matures: what was lent with its earnings at the rate and over the term it
+// was placed with (its coupon's added rate too) and its campaign's cash back.
+Decimal maturityRepayment(const Json& order);
+// A text telling where an order's money goes when it matures ("…自动转入您的稳钱袋") as it goes for that order: an order
+// paid by a member without an open wallet goes back to what paid it ("…自动退回您的途洛银行(尾号2222)").
+std::string toRepaymentChannel(std::string text, const Json& order);
 // The cashier took the payment of an order placed during the run: it is "B002" from now on; nothing for another.
 // The payer's holdings grow by the order's payment from the first payment on (`payer` "" counts for nobody).
 // `channel` names what paid it, as its trade's detail shows it ("稳钱袋", "途洛银行(尾号2222)").
