@@ -249,7 +249,7 @@ void setJsonOf(NSObject& object, const PropertyAccessor& accessor, const Json& v
 
 void assignJson(NSObject& object, const ModelVuskProperty& entry, const Json& value, bool mayTake)
 {
-    auto& accessor = *entry.property.accessor;
+    auto& accessor = *entry.property->accessor;
     auto& declaredClass = entry.type->code();
     if (isArrayClass(declaredClass)) {
         // Not through a conditional expression, which would copy an array once more before the setter does.
@@ -279,22 +279,22 @@ void assignJson(NSObject& object, const ModelVuskProperty& entry, const Json& va
 // Whether missing values and cleaning reset this property: strings to "" (missing only), arrays to nothing.
 bool isArrayProperty(const ModelVuskProperty& entry)
 {
-    return entry.property.type == PropertyType::ModelArray
-        || (entry.property.type == PropertyType::Json && isArrayClass(entry.type->code()));
+    return entry.property->type == PropertyType::ModelArray
+        || (entry.property->type == PropertyType::Json && isArrayClass(entry.type->code()));
 }
 
 void emptyArray(NSObject& object, const ModelVuskProperty& entry)
 {
-    if (entry.property.type == PropertyType::ModelArray)
-        entry.property.accessor->setObjects(object, {});
+    if (entry.property->type == PropertyType::ModelArray)
+        entry.property->accessor->setObjects(object, {});
     else
-        entry.property.accessor->setJson(object, Json());
+        entry.property->accessor->setJson(object, Json());
 }
 
 void assignMissing(NSObject& object, const ModelVuskProperty& entry)
 {
-    if (entry.property.type == PropertyType::String)
-        entry.property.accessor->setString(object, std::string());
+    if (entry.property->type == PropertyType::String)
+        entry.property->accessor->setString(object, std::string());
     else if (isArrayProperty(entry))
         emptyArray(object, entry);
 }
@@ -327,7 +327,7 @@ std::vector<ModelVuskProperty> buildPropertyList(std::string_view className, con
     for (auto* info : declaring) {
         for (auto& property : info->properties) {
             ModelVuskProperty entry;
-            entry.property = property;
+            entry.property = &property;
             entry.name = property.name;
             entry.type = &ModelVuskType::cachedTypeWithCode(property.typeCode);
             entry.srcClass = info->name;
@@ -393,7 +393,7 @@ struct MappingTable {
 
 MissingAction missingActionOf(const ModelVuskProperty& entry)
 {
-    if (entry.property.type == PropertyType::String)
+    if (entry.property->type == PropertyType::String)
         return MissingAction::EmptyString;
     return isArrayProperty(entry) ? MissingAction::EmptyArray : MissingAction::None;
 }
@@ -401,7 +401,7 @@ MissingAction missingActionOf(const ModelVuskProperty& entry)
 // Whether a new model already holds what the missing action would set.
 bool isResetIn(const NSObject& fresh, const ModelVuskProperty& entry, MissingAction action)
 {
-    auto& accessor = *entry.property.accessor;
+    auto& accessor = *entry.property->accessor;
     switch (action) {
     case MissingAction::None:
         return true;
@@ -410,7 +410,7 @@ bool isResetIn(const NSObject& fresh, const ModelVuskProperty& entry, MissingAct
         return text && text->empty();
     }
     case MissingAction::EmptyArray:
-        if (entry.property.type == PropertyType::ModelArray) {
+        if (entry.property->type == PropertyType::ModelArray) {
             auto objects = accessor.getObjects(fresh);
             return objects && objects->empty();
         }
@@ -435,7 +435,7 @@ std::unique_ptr<const MappingTable> buildTable(const ModelVusk& model)
     }
     for (size_t index = 0; index < list.size(); ++index) {
         table->slots[index].missing = missingActionOf(list[index]);
-        if (!table->slots[index].isIgnored && list[index].property.type != PropertyType::Object)
+        if (!table->slots[index].isIgnored && list[index].property->type != PropertyType::Object)
             table->byKey.push_back(index);
     }
     std::stable_sort(table->byKey.begin(), table->byKey.end(),
@@ -560,7 +560,7 @@ std::vector<Ref<NSObject>> modelsOfArray(
 
 void assignPresent(ModelVusk& object, const ModelVuskProperty& entry, const MappingSlot& slot, const Json& value)
 {
-    auto& property = entry.property;
+    auto& property = *entry.property;
     auto& accessor = *property.accessor;
     bool mayTake = isTakingReply && !slot.sharesKey;
     switch (property.type) {

@@ -49,8 +49,9 @@ private:
 // One property as one mapping class reads it. The entries live as long as the process.
 class ModelVuskProperty {
 public:
-    PropertyInfo property; // A copy of the registry's entry, with its accessor.
-    std::string name;
+    // The registry's entry, with its accessor, and its name: both live as long as the process.
+    const PropertyInfo* property { nullptr };
+    std::string_view name;
     const ModelVuskType* type { nullptr };
     // The class that declares the property: the registry's own name of it, which lives as long as the process.
     std::string_view srcClass;

@@ -5,6 +5,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "src/foundation/TLBCommonCrypto.h"
+#include "src/foundation/TuloJSON.h"
 
 #include "platform/core/NSBundle.h"
 #include "platform/net/FormEncoding.h"
@@ -72,6 +73,30 @@ protected:
             transfer.headers.set("Cookie", "SCN=" + session);
         transfer.headers.set("Content-Type", "application/x-www-form-urlencoded");
         transfer.body = FormEncoding::urlEncoded({ { "body", body.dump() } });
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return reply.is_object() ? reply : Json::object();
+    }
+
+    // A multipart upload of these bytes as the form's "file" to that address, its text fields in the query, in the
+    // member's session. Signed as the app's pipeline signs a form ("sn" and "key" over the text fields) when
+    // `isSigned`.
+    static Json uploadForm(const std::string& url, const Json& fields, const std::string& bytes, bool isSigned,
+        const std::string& session)
+    {
+        std::string query;
+        for (const auto& [name, value] : fields.items())
+            query += (query.empty() ? "?" : "&") + name + "=" + FormEncoding::escape(value.get<std::string>());
+        if (isSigned)
+            query += std::string(query.empty() ? "?" : "&") + "sn=test&key="
+                + TLBCommonCrypto::md5EncryptLower32(TuloJSON::JSONRepresentation(fields).value_or(""));
+        const std::string boundary = "demo-boundary";
+        HTTPTransfer transfer { .URL = url + query, .method = "POST" };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        transfer.headers.set("Content-Type", "multipart/form-data; boundary=" + boundary);
+        transfer.body = "--" + boundary
+            + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a.jpg\"\r\nContent-Type: "
+              "image/jpeg\r\n\r\n"
+            + bytes + "\r\n--" + boundary + "--\r\n";
         auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
         return reply.is_object() ? reply : Json::object();
     }

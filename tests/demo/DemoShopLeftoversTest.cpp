@@ -140,22 +140,7 @@ protected:
     // Signed as the app's pipeline signs a form ("sn" and "key" over the text fields) when `isSigned`.
     Json uploadFile(const std::string& path, const Json& fields, const std::string& bytes, bool isSigned = false)
     {
-        std::string query;
-        for (const auto& [name, value] : fields.items())
-            query += (query.empty() ? "?" : "&") + name + "=" + FormEncoding::escape(value.get<std::string>());
-        if (isSigned)
-            query += std::string(query.empty() ? "?" : "&") + "sn=test&key="
-                + TLBCommonCrypto::md5EncryptLower32(TuloJSON::JSONRepresentation(fields).value_or(""));
-        const std::string boundary = "demo-boundary";
-        HTTPTransfer transfer { .URL = std::string(leftoversMobileHost) + path + query, .method = "POST" };
-        transfer.headers.set("Cookie", "SCN=" + session);
-        transfer.headers.set("Content-Type", "multipart/form-data; boundary=" + boundary);
-        transfer.body = "--" + boundary
-            + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a.jpg\"\r\nContent-Type: "
-              "image/jpeg\r\n\r\n"
-            + bytes + "\r\n--" + boundary + "--\r\n";
-        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
-        return reply.is_object() ? reply : Json::object();
+        return uploadForm(std::string(leftoversMobileHost) + path, fields, bytes, isSigned, session);
     }
     // The member asks how to pay the order and the payment provider is told that member paid it, as `kit pay` does.
     void providerPays(const std::string& orderId, const char* path = "/pay/payInfo.jsp", Json body = Json::object())

@@ -389,11 +389,11 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 ASSERT_NE(lapsed, gifts.end());
                 EXPECT_EQ(lapsed->value("orderState", ""), "已取消");
                 EXPECT_EQ(lapsed->value("payExpiryTime", ""), "0");
-                // Cancelled, it is cancelled among the account's orders as well.
+                // Cancelled, it is cancelled in its list; like every gift it is none of the account's orders.
                 ASSERT_EQ(
                     call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }).value("isSuccess", ""),
                     "Y");
-                EXPECT_EQ(listed(orderId).value("orderStatus", ""), "已取消");
+                EXPECT_TRUE(listed(orderId).is_null());
             } },
         { "a gift an earlier run kept without a deadline gets a new gift's at the next start, and keeps it",
             [&] {
@@ -994,8 +994,8 @@ TEST_F(DemoShopOrdersTest, AnUnpaidOrderIsCancelledAtItsDeadlineOnEveryPage)
                 "请在1分钟内完成支付");
         }
     }
-    // A gift is an order too: its own list, its order among the account's and the cashier agree once it lapsed, a
-    // seeded gift as a sent one.
+    // A gift is an order too: its own list and the cashier agree once it lapsed, a seeded gift as a sent one; the
+    // gifts' list is where it shows, not among the account's orders.
     auto gift = sendGift();
     ASSERT_FALSE(gift.empty());
     // The seeded gifts' time runs from the member's first look at the list.
@@ -1012,7 +1012,7 @@ TEST_F(DemoShopOrdersTest, AnUnpaidOrderIsCancelledAtItsDeadlineOnEveryPage)
         EXPECT_EQ(sent->value("isShowPayButton", ""), "N");
         EXPECT_TRUE(cashierSaysCancelled(orderId));
     }
-    EXPECT_EQ(listed(gift).value("orderStatus", ""), "已取消");
+    EXPECT_TRUE(listed(gift).is_null());
     // Paid at a store on pick-up, an order waits for no online payment and so for no deadline: one kept while such
     // orders waited unpaid goes its way from its placing.
     auto storePaid = order("1000001").second;

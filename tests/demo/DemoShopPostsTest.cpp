@@ -1,7 +1,9 @@
 // What members write and are given is shown as the store keeps it: a review shows only pictures the store's uploader
-// kept, a reply waiting for moderation is in no list and no count, and each seeded gift is its own catalogue goods.
+// kept of its writer, a reply waiting for moderation is in no list and no count, a goods' review count is what its
+// review list holds, and each seeded gift is its own catalogue goods.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/PayKitRoutes.h"
 
 #include "tests/demo/DemoShopFixture.h"
 #include "tests/demo/DemoSharedOrdersFeed.h"
@@ -60,10 +62,13 @@ TEST_F(DemoShopPostsTest, AReviewShowsOnlyPicturesTheStoresUploaderKept)
 {
     logIn("tulo_demo");
     store->changeState([](DemoState& state) {
-        Json kept = Json::array();
-        for (int index = 0; index < 2; ++index)
-            kept.push_back(Json::binary_t(std::vector<uint8_t> { 0xFF, 0xD8, 0xFF, static_cast<uint8_t>(index) }));
-        state.section("appraise")["pictures"] = kept;
+        auto bytes = [](int index) {
+            return Json::binary_t(std::vector<uint8_t> { 0xFF, 0xD8, 0xFF, static_cast<uint8_t>(index) });
+        };
+        // Two of the member's, one of another member's, one an earlier run kept without its uploader.
+        state.section("appraise")["pictures"] = Json::array({ Json { { "user", "tulo_demo" }, { "picture", bytes(0) } },
+            Json { { "user", "tulo_demo" }, { "picture", bytes(1) } }, Json { { "user", "buyer01" }, { "picture", bytes(2) } },
+            bytes(3) });
     });
     const std::string one = std::string(keptPhoto) + "1";
     const std::string two = std::string(keptPhoto) + "2";
@@ -75,6 +80,9 @@ TEST_F(DemoShopPostsTest, AReviewShowsOnlyPicturesTheStoresUploaderKept)
         { "https://tracker.example/pixel.jpg", false },
         { one + "|https://tracker.example/pixel.jpg", false },
         { std::string(keptPhoto) + "3", false },
+        { std::string(keptPhoto) + "4", false },
+        { std::string(keptPhoto) + "5", false },
+        { one + "|" + std::string(keptPhoto) + "3", false },
         { std::string(keptPhoto) + "1&next=https://tracker.example/", false },
         { "http://m.tulo.example/pictures/review/upload.jpg?id=1", false },
         { "https://m.tulo.example.tracker.example/pictures/review/upload.jpg?id=1", false },
@@ -105,6 +113,29 @@ TEST_F(DemoShopPostsTest, AReviewShowsOnlyPicturesTheStoresUploaderKept)
         for (const auto& picture : shown[0].value("showPicturesArray", Json::array()))
             joined += (joined.empty() ? "" : "|") + picture.value("pictureUrl", "");
         EXPECT_EQ(joined, row.paths);
+    }
+    // Every kept picture still shows, whoever uploaded it.
+    for (const char* id : { "1", "3", "4" })
+        EXPECT_EQ(page(std::string(keptPhoto) + id).size(), 4u) << id;
+    // The uploader records whose picture it kept: another member's upload is refused in the demo member's review.
+    const std::string photo = "\xFF\xD8\xFF\xE0 a photo";
+    auto upload = [&] {
+        return uploadForm("https://mobile.tulo.example/mobile/profile/appraise/appraisePicUploader.jsp",
+            Json::object(), photo, true, session)
+            .value(Json::json_pointer("/picUrls/0"), "");
+    };
+    auto mine = upload();
+    logIn("buyer01");
+    auto theirs = upload();
+    ASSERT_FALSE(theirs.empty() || mine.empty());
+    for (const auto& [paths, isTaken] : { std::pair { mine, false }, std::pair { theirs, true } }) {
+        SCOPED_TRACE(paths);
+        auto waiting = call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array());
+        ASSERT_FALSE(waiting.empty());
+        auto reply = call("/product/userOrderGoodsComment.jsp",
+            { { "userReviewId", waiting[0].value("userReviewId", "") }, { "goodsNo", waiting[0].value("goodsNo", "") },
+                { "summary", "和描述一致" }, { "score", 5 }, { "sharePicturePath", paths } });
+        EXPECT_EQ(succeeded(reply), isTaken) << reply.dump();
     }
 }
 
@@ -248,6 +279,102 @@ TEST_F(DemoShopPostsTest, AReceivedGiftIsTheGiftInItsGiversSentList)
         EXPECT_EQ(sent[confirmed].value("orderState", ""), "已完成");
         auto page = DemoShopMemberFixture::page("https://m.tulo.example/gift/receive.html?orderId=" + confirmed);
         EXPECT_NE(page.find("礼物已被领取"), std::string::npos) << page;
+    }
+}
+}
+
+namespace {
+
+// The add-on list sorted by 评价 orders its goods by the count each goods' review list holds, the reviews written in
+// the run included, and shows that count.
+TEST_F(DemoShopPostsTest, TheAddOnListSortsByTheReviewsEachGoodsHolds)
+{
+    auto addOns = [&](long long sortBy) {
+        return postForm("https://search.tulo.example/p/wapSearch?from=coudan",
+            { { "shoppingCartActivityId", "P1001" }, { "pageSize", 100 }, { "sortBy", sortBy } }, session)
+            .value("goodsList", Json::array());
+    };
+    auto before = addOns(4);
+    ASSERT_GE(before.size(), 2u);
+    // The goods of the fewest reviews gets more reviews in the run than the first has.
+    auto goodsNo = before.back().value("goodsNo", "");
+    auto added = before.front().value("evaluatecount", 0LL) + 1;
+    store->changeState([&](DemoState& state) {
+        Json written = Json::array();
+        for (long long index = 0; index < added; ++index)
+            written.push_back({ { "appraiseId", 8000 + index }, { "appraiseGrade", 5 }, { "summary", "好" },
+                { "showPicturesArray", Json::array() } });
+        state.section("appraise")["written"][goodsNo] = written;
+    });
+    auto after = addOns(4);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.front().value("goodsNo", ""), goodsNo);
+    for (size_t index = 0; index < after.size(); ++index) {
+        const auto& goods = after[index];
+        SCOPED_TRACE(goods.value("goodsNo", ""));
+        if (index > 0)
+            EXPECT_LE(goods.value("evaluatecount", 0LL), after[index - 1].value("evaluatecount", 0LL));
+        auto reviews = call("/product/goodsAppraise.jsp",
+            { { "goodsNo", goods.value("goodsNo", "") }, { "appraiseType", 0 }, { "currentPage", 1 },
+                { "pageSize", 1 } });
+        EXPECT_EQ(reviews.value(Json::json_pointer("/appraiseNumArray/0"), Json()), goods.value("evaluatecount", Json()));
+    }
+}
+}
+
+namespace {
+
+// A gift the member sends goes to the friends who claim it: before and after its payment it is in the gifts' own list
+// at the amount its fill order showed, which the cashier asks, and in none of the account's order lists or counters.
+TEST_F(DemoShopPostsTest, AGiftSentInTheRunIsInTheGiftsListOnlyAtItsFillOrdersAmount)
+{
+    logIn("buyer01");
+    auto figures = [&] {
+        auto profile = call("/profile/userProfileB.jsp");
+        std::string shown;
+        for (const auto& [key, value] : profile.items())
+            if (key.ends_with("Num"))
+                shown += key + "=" + value.dump() + " ";
+        return shown;
+    };
+    auto listed = [&](const std::string& orderId) {
+        for (int status : { 1, 2, 3 }) {
+            auto list = call("/profile/order/newUserOrderListView.jsp",
+                { { "orderStatus", status }, { "pageSize", 100 }, { "currentPage", 1 } });
+            if (list.dump().find(orderId) != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    auto before = figures();
+    auto goods = call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 50 } })
+                     .value(Json::json_pointer("/sendGiftList/3/productInfos/0"), Json::object());
+    ASSERT_TRUE(succeeded(call("/gift/checkout/sendGiftCheck.jsp",
+        { { "goodsNo", goods.value("productID", "") }, { "skuID", goods.value("skuid", "") }, { "buyCount", "2" } })));
+    auto fillOrder = call("/gift/checkout/sendGiftPurchase.jsp").value("orderAmount", "");
+    ASSERT_FALSE(fillOrder.empty());
+    auto orderId = call("/gift/order/submitOrder.jsp", { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
+                       .value("orderId", "");
+    ASSERT_FALSE(orderId.empty());
+    EXPECT_EQ(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } })
+                  .value(Json::json_pointer("/cashierHeadInfo/payAmount"), Json()),
+        fillOrder);
+    for (bool isPaid : { false, true }) {
+        SCOPED_TRACE(isPaid ? "paid" : "unpaid");
+        if (isPaid)
+            store->changeState([&](DemoState& state) {
+                demoPayKitsMarkPaid(state, "buyer01", orderId);
+                // As an earlier run listed it, a row of no goods.
+                state.section("orderlist")["buyer01"].push_back(
+                    { { "orderId", orderId }, { "orderStatus", "已支付" }, { "orderProducts", Json::array() } });
+            });
+        auto sent = call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 50 } })
+                        .value(Json::json_pointer("/sendGiftList/0"), Json::object());
+        EXPECT_EQ(sent.value("orderId", ""), orderId);
+        EXPECT_EQ(sent.value("orderAmount", ""), fillOrder);
+        EXPECT_EQ(sent.value("orderState", "") == "待支付", !isPaid);
+        EXPECT_FALSE(listed(orderId));
+        EXPECT_EQ(figures(), before);
     }
 }
 }

@@ -1008,7 +1008,8 @@ TEST_F(ReturnsRoutesTest, TheSharedOrdersFeedIsTheMembersReviewsWithPictures)
     ASSERT_GE(waiting.size(), 2u);
     // A photo the review uploader kept: a review shows only those.
     store->changeState([](DemoState& state) {
-        state.section("appraise")["pictures"] = Json::array({ Json::binary_t(std::vector<uint8_t> { 0xFF, 0xD8, 0xFF }) });
+        state.section("appraise")["pictures"] = Json::array({ Json { { "user", "tulo_demo" },
+            { "picture", Json::binary_t(std::vector<uint8_t> { 0xFF, 0xD8, 0xFF }) } } });
     });
     const std::string photo = "https://m.tulo.example/pictures/review/upload.jpg?id=1";
     for (size_t index = 0; index < 2; ++index) {

@@ -454,7 +454,7 @@ TEST(ModelVusk, ListsPropertiesMostDerivedFirstUnderTheDerivedClassKeys)
     auto& list = ModelVusk::properties("MapRenamed");
     std::vector<std::string> described;
     for (auto& property : list)
-        described.push_back(std::string(property.srcClass) + "." + property.name + "=" + property.key);
+        described.push_back(std::string(property.srcClass) + "." + std::string(property.name) + "=" + property.key);
     ASSERT_EQ(described.size(), 1u + 17u + 4u);
     EXPECT_EQ(described[0], "MapRenamed.note=n");
     EXPECT_EQ(described[1], "MapReply.ID=ID") << "the subclass's renaming replaces its superclass's";

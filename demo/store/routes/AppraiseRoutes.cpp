@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -72,9 +73,17 @@ Json appraiseWaiting(const DemoCall& call, DemoState& state)
     return list;
 }
 
-// Whether an address is one the review picture uploader gave: this store's upload path with the number of a picture
-// it keeps.
-bool appraiseIsKeptPicture(DemoState& state, const std::string& url)
+// A kept picture's bytes: each is kept with its uploader ("user", "picture"); earlier runs kept the bare upload.
+std::optional<std::string> appraisePictureBytes(const Json& kept)
+{
+    auto picture = kept.is_object() ? kept.find("picture") : kept.end();
+    return DemoJson::uploadBytes(picture != kept.end() ? *picture : kept);
+}
+
+// Whether an address is one the review picture uploader gave this user: this store's upload path with the number of
+// a picture the user uploaded. A picture an earlier run kept without its uploader still shows where a review names
+// it, but no new review takes it, since nobody can tell whose it is.
+bool appraiseIsKeptPicture(DemoState& state, const std::string& url, const std::string& user)
 {
     auto prefix = std::string(appraisePictureHost) + appraisePicturePath + "?id=";
     if (!url.starts_with(prefix) || url.size() == prefix.size() || url.size() > prefix.size() + 9)
@@ -84,7 +93,10 @@ bool appraiseIsKeptPicture(DemoState& state, const std::string& url)
         return false;
     const auto& pictures = state.section(appraiseSection)["pictures"];
     auto id = std::atoll(number.c_str());
-    return pictures.is_array() && id >= 1 && id <= static_cast<long long>(pictures.size());
+    if (!pictures.is_array() || id < 1 || id > static_cast<long long>(pictures.size()))
+        return false;
+    const auto& kept = pictures[static_cast<size_t>(id - 1)];
+    return kept.is_object() && kept.contains("picture") && DemoJson::string(kept, "user") == user;
 }
 
 DemoReply appraisePictureUpload(const DemoCall& call, DemoState& state)
@@ -99,7 +111,7 @@ DemoReply appraisePictureUpload(const DemoCall& call, DemoState& state)
         auto& pictures = state.section(appraiseSection)["pictures"];
         if (!pictures.is_array())
             pictures = Json::array();
-        pictures.push_back(DemoJson::keptUpload(data));
+        pictures.push_back(Json { { "user", call.user }, { "picture", DemoJson::keptUpload(data) } });
         auto url = std::string(appraisePictureHost) + appraisePicturePath + "?id=" + std::to_string(pictures.size());
         return DemoReply::json({ { "isSuccess", "Y" }, { "picUrls", Json::array({ url }) }, { "goodsNo", "" } });
     }
@@ -123,13 +135,13 @@ DemoReply appraiseSubmit(const DemoCall& call, DemoState& state)
     if (reviewing == waiting.end())
         return DemoReply::failure("该商品不在您的待评价商品中");
     // Every member's feed and goods page fetch a review's pictures, so a review shows only pictures this store's
-    // uploader kept; any other address is refused before anything is recorded.
+    // uploader kept of the member's own; any other address is refused before anything is recorded.
     Json pictures = Json::array();
     auto paths = DemoJson::text(body, "sharePicturePath");
     for (std::size_t start = 0; !paths.empty() && start <= paths.size();) {
         auto end = paths.find('|', start);
         auto url = paths.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!appraiseIsKeptPicture(state, url))
+        if (!appraiseIsKeptPicture(state, url, call.user))
             return DemoReply::failure("图片地址无效，请重新上传图片");
         pictures.push_back({ { "pictureUrl", url } });
         if (end == std::string::npos)
@@ -239,7 +251,7 @@ DEMO_STORE_ROUTES(appraise)
         auto& pictures = state.section(appraiseSection)["pictures"];
         auto id = std::atoll(call.field("id").value_or("0").c_str());
         auto bytes = pictures.is_array() && id >= 1 && id <= static_cast<long long>(pictures.size())
-            ? DemoJson::uploadBytes(pictures[static_cast<size_t>(id - 1)])
+            ? appraisePictureBytes(pictures[static_cast<size_t>(id - 1)])
             : std::nullopt;
         if (!bytes)
             return DemoReply { .status = 404, .contentType = "text/plain", .body = "no picture" };

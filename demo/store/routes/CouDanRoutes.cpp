@@ -134,7 +134,7 @@ struct CouDanListed {
     std::string subCatId; // "" for a goods of no add-on category.
     Decimal price;
     int sales;
-    int reviews;
+    long long reviews;
 };
 
 CouDanListed couDanListed(size_t index)
@@ -294,6 +294,12 @@ DemoReply couDanSearch(const DemoCall& call, DemoState& state)
             if (catId.empty() || catId == goods.subCatId || catId == couDanParentOf(goods.subCatId))
                 found.push_back(goods);
     }
+    // Sorted by, and showing, the count its goods' review list holds, the run's reviews included.
+    for (auto& goods : found) {
+        auto goodsNo = DemoJson::string(goods.entry, "goodsNo");
+        DemoAppraise::showReviewCount(state, goods.entry, "evaluatecount", goodsNo);
+        goods.reviews = DemoAppraise::reviewCount(state, goodsNo);
+    }
     long sortBy = DemoJson::number(body, "sortBy", 6);
     std::stable_sort(found.begin(), found.end(), [sortBy](const CouDanListed& first, const CouDanListed& second) {
         switch (sortBy) {
@@ -314,9 +320,7 @@ DemoReply couDanSearch(const DemoCall& call, DemoState& state)
     long total = static_cast<long>(found.size());
     Json goods = Json::array();
     for (long index = (page - 1) * pageSize; index < std::min(total, page * pageSize); ++index) {
-        auto entry = found[static_cast<size_t>(index)].entry;
-        DemoAppraise::showReviewCount(state, entry, "evaluatecount", DemoJson::string(entry, "goodsNo"));
-        goods.push_back(std::move(entry));
+        goods.push_back(found[static_cast<size_t>(index)].entry);
     }
     Json reply { { "isSuccess", "Y" }, { "goodsList", goods },
         { "pageBar",

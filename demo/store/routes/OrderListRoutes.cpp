@@ -927,10 +927,16 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
     if (!placed.is_array())
         return mine;
     for (const auto& order : placed) {
-        // The seeded gifts wait at the cashier; the gifts' own list shows them.
-        if (order.value("isGift", false) && order.value("isSeed", false))
-            continue;
         auto orderId = DemoJson::text(order, "orderId");
+        // Gifts, seeded or sent in the run, wait at the cashier; the gifts' own list shows them (a gift goes to the
+        // friends who claim it, so it is no parcel of the member's to receive). An earlier run listed the run's
+        // gifts here too, as rows of no goods.
+        if (order.value("isGift", false)) {
+            mine.erase(std::remove_if(mine.begin(), mine.end(),
+                           [&](const Json& each) { return each.value("orderId", "") == orderId; }),
+                mine.end());
+            continue;
+        }
         auto known = std::find_if(
             mine.begin(), mine.end(), [&](const Json& each) { return each.value("orderId", "") == orderId; });
         auto payment = orderListPaymentOf(state, call.user, order);
