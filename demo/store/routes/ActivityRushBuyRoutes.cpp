@@ -21,6 +21,8 @@ constexpr long long activityRushBuyCount = 14;
 // Each goods of the home page's limited-time buy sells this many to a member, as its rules say and its page counts.
 constexpr long long limitBuyPerPerson = 1;
 constexpr long long activityRushBuyPageSize = 10;
+// A sale that opens in the run lasts this long.
+constexpr long long activityRushBuyLength = 3600;
 
 long long activityRushBuyNow() { return static_cast<long long>(Clock::now()); }
 
@@ -33,15 +35,40 @@ long long activityRushBuyAnchor(DemoState& state)
     return DemoJson::integer(section, "anchor", activityRushBuyNow());
 }
 
-// What the run's members' orders hold of a goods is sold too: at the last piece a goods on sale is sold out.
-Json activityRushBuyEntry(DemoState& store, long long number, long long anchor, const std::string& prefix)
+// When a goods' sale runs: a coming one opens its delay after the first ask and runs an hour; one on sale at the first
+// ask closes its delay after it; the others' windows closed before it.
+struct ActivityRushBuyWindow {
+    long long start;
+    long long end;
+};
+
+ActivityRushBuyWindow activityRushBuyWindow(long long number, long long anchor)
 {
     const long long delays[] = { 65, 3600, 500000 };
-    long long state = number % 4;
-    long long delay = std::max(0LL, anchor + delays[number % 3] - activityRushBuyNow());
-    // A coming goods goes on sale when its countdown is over.
-    if (state == 0 && delay == 0)
-        state = 1;
+    long long due = anchor + delays[number % 3];
+    switch (number % 4) {
+    case 0:
+        return { due, due + activityRushBuyLength };
+    case 1:
+    case 2:
+        return { anchor - activityRushBuyLength, due };
+    default:
+        return { anchor - 2 * activityRushBuyLength, anchor - activityRushBuyLength };
+    }
+}
+
+// What the run's members' orders hold of a goods is sold too: at the last piece a goods on sale is sold out. Its state
+// follows the store's clock through its window: coming, on sale (or sold out), ended.
+Json activityRushBuyEntry(DemoState& store, long long number, long long anchor, const std::string& prefix)
+{
+    auto window = activityRushBuyWindow(number, anchor);
+    auto now = activityRushBuyNow();
+    bool isSoldOut = number % 4 == 2;
+    long long state = now < window.start ? 0 : now >= window.end ? 3 : isSoldOut ? 2 : 1;
+    // The countdown of its present phase, as the lists count it: to its start while coming, to its end while on sale;
+    // its end counts from its start, which the lists switch at.
+    long long delay = std::max(0LL, (state == 0 ? window.start : window.end) - now);
+    long long delayEnd = std::max(0LL, window.end - std::max(now, window.start));
     long long limit = 20 + number * 5;
     auto price = std::to_string(49 + number * 10) + ".90";
     auto listPrice = std::to_string(99 + number * 10) + ".00";
@@ -50,8 +77,7 @@ Json activityRushBuyEntry(DemoState& store, long long number, long long anchor, 
     if (discount.ends_with("折"))
         discount.erase(discount.size() - std::string("折").size());
     auto itemId = prefix + std::to_string(number + 1);
-    long long remain
-        = std::max(0LL, (state == 2 ? 0 : limit - number) - DemoActivitySales::takenOf(store, itemId));
+    long long remain = std::max(0LL, (isSoldOut ? 0 : limit - number) - DemoActivitySales::takenOf(store, itemId));
     if (remain == 0 && state == 1)
         state = 2;
     Json entry = { { "rushBuyItemId", itemId }, { "skuName", "抢购好货" + std::to_string(number + 1) + "号" },
@@ -59,7 +85,7 @@ Json activityRushBuyEntry(DemoState& store, long long number, long long anchor, 
         { "skuThumbImgUrl", "https://m.tulo.example/pictures/rushbuy/activity" + std::to_string(number) + ".png" },
         { "skuRushBuyPrice", price }, { "skuOriginalPrice", listPrice }, { "discountRate", discount },
         { "limitNum", limit }, { "remainNum", remain }, { "rushBuyState", state }, { "delayTime", delay },
-        { "delayEndTime", 3600 } };
+        { "delayEndTime", delayEnd } };
     if (number == 5)
         entry.erase("rushBuyItemId");
     if (number == 6)

@@ -1,11 +1,11 @@
 // The flash-sale goods page and the reservation-purchase list. Goods are placed on the run's clock from the moment
 // a flash-sale item was first asked for: "QG1" (the T-shirt in two colours below its goods page's prices, on sale for
-// 3700 seconds more, 3 of 50 left), "QG2" (starting 90 seconds later), one sold out, one ended, one sold by a shop
-// with a web home and one the demo city is not served. The rush-buy channel's goods and the activity lists' show the
-// goods their lists show; any other id shows the T-shirt on sale. The reservation list holds the goods whose goods
-// pages carry a reservation, in the phases those pages count down (both count from the reservation's one start);
-// reserving books the goods for the user for the run while its reservation runs and refuses a repeat. A goods' count of
-// people who reserved it moves with each member's booking, and the member's 我的预约 lists what it booked.
+// 3700 seconds more, 3 of 50 left), "QG2" (starting 90 seconds later for an hour), one sold out, one ended, one
+// sold by a shop with a web home and one the demo city is not served. The rush-buy channel's goods and the activity
+// lists' show the goods their lists show; any other id shows the T-shirt on sale. The reservation list holds the goods
+// whose goods pages carry a reservation, in the phases those pages count down (both count from the reservation's one
+// start); reserving books the goods for the user for the run while its reservation runs and refuses a repeat. A goods'
+// count of people who reserved it moves with each member's booking, and the member's 我的预约 lists what it booked.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
@@ -28,6 +28,8 @@ namespace {
 constexpr const char* flashSalePictures = "https://m.tulo.example/pictures/product/";
 constexpr long long flashSaleRunning = 3700;
 constexpr long long flashSaleComing = 90;
+// A sale that opens in the run lasts this long.
+constexpr long long flashSaleLength = 3600;
 
 long long flashSaleNow() { return static_cast<long long>(Clock::now()); }
 
@@ -157,19 +159,21 @@ Json flashSaleDisplay(const std::string& id, DemoState& state)
         reply["skuList"] = Json::array({ black });
         return reply;
     }
+    // Each sale ends when its time is over: coming, then on sale (or sold out), then ended.
+    long long remain = flashSaleRunning - elapsed;
     if (id == "QG2") {
         long long toBegin = flashSaleComing - elapsed;
-        black = flashSaleEntry(id, "1001001", "黑色", toBegin > 0 ? 0 : 1, toBegin, toBegin + 3600);
+        long long left = toBegin + flashSaleLength;
+        black = flashSaleEntry(id, "1001001", "黑色", toBegin > 0 ? 0 : left > 0 ? 1 : 3, toBegin, left);
     } else if (id == "QG3") {
-        black = flashSaleEntry(id, "1001001", "黑色", 2, 0, flashSaleRunning - elapsed);
+        black = flashSaleEntry(id, "1001001", "黑色", remain > 0 ? 2 : 3, 0, remain);
         black["boughtNum"] = 50;
     } else if (id == "QG4") {
         black = flashSaleEntry(id, "1001001", "黑色", 3, 0, 0);
     } else if (id == "QG6") {
-        black = flashSaleEntry(id, "1001001", "黑色", 1, 0, flashSaleRunning - elapsed);
+        black = flashSaleEntry(id, "1001001", "黑色", remain > 0 ? 1 : 3, 0, remain);
         black["divisionCode"] = Json::array({ "9901", "9902" });
     } else {
-        long long remain = flashSaleRunning - elapsed;
         black = flashSaleEntry(id == "QG1W" ? "QG1" : id, "1001001", "黑色", remain > 0 ? 1 : 3, 0, remain);
     }
     Json entries = Json::array({ black });

@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include <ctime>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,10 +29,7 @@ constexpr int rushBuyFirstGoods = 11;
 constexpr int rushBuyGoodsCount = 26;
 
 // China's wall clock, which the store writes its times in.
-std::string rushBuyTime(long long seconds)
-{
-    return DemoClock::fullTime(static_cast<double>(seconds));
-}
+std::string rushBuyTime(long long seconds) { return DemoClock::fullTime(static_cast<double>(seconds)); }
 
 long long rushBuyNow() { return static_cast<long long>(Clock::now()); }
 
@@ -66,8 +65,9 @@ long long rushBuySlotState(const RushBuySlot& slot)
 }
 
 // A channel goods: its id ends in its number ("-g3", "-t1"), which its goods page reads its name and price from.
-// What the run's members' orders hold of it is sold too: at the last piece a goods on sale is sold out. Every one is sold by
-// the store's own shop, as its goods page, fill order and order name it, so no list marks it a marketplace shop's.
+// What the run's members' orders hold of it is sold too: at the last piece a goods on sale is sold out. Every one is
+// sold by the store's own shop, as its goods page, fill order and order name it, so no list marks it a marketplace
+// shop's.
 Json rushBuyGoods(DemoState& store, const std::string& id, int number, long long state, const RushBuySlot& slot)
 {
     long long total = 50 + number * 5;
@@ -166,27 +166,34 @@ Json rushBuySlotPage(DemoState& store, int index)
                     key + "-list", 1, rushBuyGoodsRange(store, key, 0, rushBuyFirstGoods, state, slot)) }) } };
 }
 
-// Brand sales: 13 running (two pages) and 3 coming.
+// Brand sales: 13 running (two pages) and 3 coming at the channel's first ask.
 int rushBuyBrandCount(long long status) { return status == 2 ? 3 : 13; }
 
-RushBuySlot rushBuyBrandSlot(long long status, int number)
+// How far from the channel's first ask a brand sale of that number closes (running) or opens (coming).
+constexpr long long rushBuyBrandOffsets[] = { 95, 90061, 300000 };
+
+// A brand sale's window on the store's clock, placed around the channel's first ask as the slots are: a running one
+// began a day before it and closes its offset after it; a coming one opens its offset after it and runs two days.
+RushBuySlot rushBuyBrandSlot(DemoState& state, long long status, int number)
 {
-    const long long remaining[] = { 95, 90061, 300000 };
-    long long now = rushBuyNow();
-    long long left = remaining[number % 3];
-    return status == 2 ? RushBuySlot { now + left, now + left + 2 * 86400 } : RushBuySlot { now - 86400, now + left };
+    long long anchor = rushBuyAnchor(state);
+    long long offset = rushBuyBrandOffsets[number % 3];
+    return status == 2 ? RushBuySlot { anchor + offset, anchor + offset + 2 * 86400 }
+                       : RushBuySlot { anchor - 86400, anchor + offset };
 }
 
 Json rushBuyBrand(DemoState& store, long long status, int number)
 {
-    auto slot = rushBuyBrandSlot(status, number);
-    const long long remaining[] = { 95, 90061, 300000 };
+    auto slot = rushBuyBrandSlot(store, status, number);
+    long long saleState = rushBuySlotState(slot);
+    // The seconds its countdown shows: to its end while it runs, to its start while it comes.
+    long long remaining = std::max(0LL, (saleState == 0 ? slot.start : slot.end) - rushBuyNow());
     auto key = rushBuyBrandPrefix + std::to_string(status) + "-" + std::to_string(number);
     Json previews = Json::array();
     bool isDynamic = number % 2 == 0;
     // A brand sale previews the first goods of its page, as that page sells them.
     for (int index = 1; isDynamic && index <= 2 + number % 4; ++index) {
-        auto goods = rushBuyGoods(store, key + "-g" + std::to_string(index), index, status == 2 ? 0 : 1, slot);
+        auto goods = rushBuyGoods(store, key + "-g" + std::to_string(index), index, saleState, slot);
         const auto& bean = goods["goodsBean"];
         previews.push_back({ { "itemId", bean["priceBean"]["rushBuyItemId"] }, { "skuID", bean["skuID"] },
             { "isBBC", goods["isBBC"] }, { "skuRushBuyPrice", bean["priceBean"]["skuRushBuyPrice"] },
@@ -195,7 +202,7 @@ Json rushBuyBrand(DemoState& store, long long status, int number)
     const char* names[] = { "家电", "美妆", "母婴", "数码", "服饰" };
     return { { "brandImg", std::string(rushBuyPictures) + (number % 2 ? "banner2.png" : "banner1.png") },
         { "promMsg", std::string(names[number % 5]) + "品牌日" + std::to_string(number + 1) }, { "idType", "1" },
-        { "key", key }, { "shopId", "" }, { "remainingTime", std::to_string(remaining[number % 3]) },
+        { "key", key }, { "shopId", "" }, { "remainingTime", std::to_string(remaining) },
         { "dynamicFlag", isDynamic ? 1 : 0 }, { "startDate", rushBuyTime(slot.start) },
         { "endDate", rushBuyTime(slot.end) }, { "brandGoodsBeans", previews } };
 }
@@ -215,8 +222,8 @@ std::optional<std::pair<long long, int>> rushBuyBrandOfKey(const std::string& ke
 
 Json rushBuyBrandPage(DemoState& store, long long status, int number, const std::string& key)
 {
-    auto slot = rushBuyBrandSlot(status, number);
-    long long state = status == 2 ? 0 : 1;
+    auto slot = rushBuyBrandSlot(store, status, number);
+    long long state = rushBuySlotState(slot);
     Json goods = Json::array();
     for (int index = 0; index < 12; ++index)
         goods.push_back(rushBuyGoods(store, key + "-g" + std::to_string(index + 1), index + 1, state, slot));
@@ -280,7 +287,8 @@ std::optional<Json> channelGoods(const std::string& itemId, DemoState& state)
     auto brand = rushBuyBrandOfKey(key);
     if (!brand || isOfThree || number < 1 || number > 12)
         return std::nullopt;
-    return rushBuyGoods(state, id, number, brand->first == 2 ? 0 : 1, rushBuyBrandSlot(brand->first, brand->second));
+    auto slot = rushBuyBrandSlot(state, brand->first, brand->second);
+    return rushBuyGoods(state, id, number, rushBuySlotState(slot), slot);
 }
 
 std::optional<Json> moreGoods(const DemoCall& call, DemoState& state)
@@ -312,11 +320,18 @@ DEMO_STORE_ROUTES(rushBuy)
         [](const DemoCall& call, DemoState& state) {
             long long status = DemoJson::number(call.body(), "brandStatus", 1) == 2 ? 2 : 1;
             long long page = std::max(1LL, DemoJson::number(call.body(), "pageNo", 1));
-            int total = rushBuyBrandCount(status);
+            // Each list holds the brand sales in its state now: a coming one that opened runs, an ended one is gone.
+            std::vector<std::pair<long long, int>> chosen;
+            for (long long of : { 1LL, 2LL }) {
+                for (int number = 0; number < rushBuyBrandCount(of); ++number)
+                    if (rushBuySlotState(rushBuyBrandSlot(state, of, number)) == (status == 2 ? 0 : 1))
+                        chosen.emplace_back(of, number);
+            }
+            int total = static_cast<int>(chosen.size());
             int pages = (total + 9) / 10;
             Json brands = Json::array();
-            for (int number = static_cast<int>((page - 1) * 10); number < total && number < page * 10; ++number)
-                brands.push_back(rushBuyBrand(state, status, number));
+            for (auto index = (page - 1) * 10; index < total && index < page * 10; ++index)
+                brands.push_back(rushBuyBrand(state, chosen[index].first, chosen[index].second));
             return DemoReply::json(
                 { { "isSuccess", "Y" }, { "serverTime", rushBuyTime(rushBuyNow()) }, { "pageNo", page },
                     { "pageSize", 10 }, { "total", total }, { "totalPage", pages }, { "brandList", brands } });

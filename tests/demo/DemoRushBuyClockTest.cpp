@@ -1,0 +1,153 @@
+// A rush sale opens and closes on the store's clock: its list, its goods page and its single cart name one state at
+// every moment, across a restart, and a goods whose sale is over is no longer sold.
+
+#include "tests/demo/DemoShopFixture.h"
+
+#include "platform/core/Clock.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace {
+
+class DemoRushBuyClockTest : public DemoShopMemberFixture {
+protected:
+    DemoRushBuyClockTest()
+        : DemoShopMemberFixture("demo-rush-clock.sqlite3")
+    {
+    }
+
+    // The state and countdown the activity list gives the item.
+    Json listed(const std::string& item)
+    {
+        for (const auto& goods : call("/activities/rushbuyActivityGoods.jsp",
+                 { { "currentPage",
+                     1 } }).value("rushBuyGoodsList", Json::array()))
+            if (goods.value("rushBuyItemId", "") == item)
+                return goods;
+        return Json::object();
+    }
+    // The store's words on putting the item in the single cart: "" where it is taken.
+    std::string addRefusal(const Json& page, const std::string& item)
+    {
+        auto added = call("/order/cart/cartSingleAdd.jsp",
+            { { "businessType", 3 }, { "skuID", page.value("skuID", "") }, { "goodsNo", page.value("goodsNo", "") },
+                { "salePromoItem", item }, { "buyCount", 1 } });
+        return succeeded(added) ? std::string() : added.value("failReason", added.dump());
+    }
+};
+
+TEST_F(DemoRushBuyClockTest, ARushSaleOpensAndClosesOnTheStoresClockEverywhere)
+{
+    logIn();
+    listed("AR-1");
+    struct Row {
+        double at; // Seconds after the list's first ask.
+        const char* item;
+        long long state; // 0 coming, 1 on sale, 2 sold out, 3 ended.
+    };
+    const Row rows[] = {
+        { 0, "AR-1", 0 },
+        { 0, "AR-2", 1 },
+        { 0, "AR-3", 2 },
+        { 0, "AR-4", 3 },
+        { 0, "AR-10", 1 },
+        { 0, "QG2", 0 },
+        { 0, "QG3", 2 },
+        { 0, "QG6", 1 },
+        { 70, "AR-1", 1 },
+        { 70, "AR-10", 3 },
+        { 3610, "AR-2", 3 },
+        { 3610, "AR-1", 1 },
+        { 3610, "QG2", 1 },
+        { 3700, "AR-1", 3 },
+        { 3700, "AR-3", 2 },
+        { 3700, "QG1", 3 },
+        { 3700, "QG2", 3 },
+        { 3700, "QG3", 3 },
+        { 3700, "QG6", 3 },
+    };
+    const char* refusals[] = { "该商品尚未开始，敬请期待", "", "该商品已抢光", "您参与的抢购活动已结束，请重新选择" };
+    double now = 0;
+    for (const auto& row : rows) {
+        if (row.at > now) {
+            Clock::advance(row.at - now);
+            now = row.at;
+            // The sale's times are the store's, kept over a restart.
+            start();
+        }
+        SCOPED_TRACE(std::to_string(row.at) + " " + row.item);
+        auto page = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", row.item } })
+                        .value(Json::json_pointer("/skuList/0"), Json::object());
+        EXPECT_EQ(page.value("saleState", -1LL), row.state);
+        if (std::string(row.item).starts_with("AR-")) {
+            auto goods = listed(row.item);
+            EXPECT_EQ(goods.value("rushBuyState", -1LL), row.state);
+            // The list and the page count down to one moment: the start while it comes, the end while it runs.
+            if (row.state == 0)
+                EXPECT_EQ(page.value("toBeginTime", -1LL), goods.value("delayTime", -2LL));
+            if (row.state == 1)
+                EXPECT_EQ(page.value("ramainTime", -1LL), goods.value("delayTime", -2LL));
+        }
+        EXPECT_EQ(addRefusal(page, row.item), refusals[row.state]);
+    }
+}
+
+// A brand sale of the rush-buy channel runs its window on the store's clock: its list moves it from coming to running
+// to gone, its countdown falls, and its goods are sold only while it runs.
+TEST_F(DemoRushBuyClockTest, ABrandSaleRunsItsWindowOnTheStoresClock)
+{
+    logIn();
+    call("/promotion/promscms/promscms.jsp", { { "keyProms", "channelrushLbuyBN89" } });
+    auto brands = [&](long long status) {
+        std::map<std::string, long long> found;
+        for (long long page = 1; page <= 3; ++page)
+            for (const auto& brand :
+                call("/promotion/brandlist/brandlist.jsp", { { "brandStatus", status }, { "pageNo", page } })
+                    .value("brandList", Json::array()))
+                found[brand.value("key", "")] = std::atoll(brand.value("remainingTime", "-1").c_str());
+        return found;
+    };
+    struct Row {
+        double at; // Seconds after the channel's first ask.
+        const char* key;
+        long long listedIn; // 1 running, 2 coming, 0 neither.
+        long long remaining;
+        const char* refusal; // Of its first goods in the single cart; "" where it is taken.
+    };
+    const Row rows[] = {
+        { 0, "qgBrand1-0", 1, 95, "" },
+        { 0, "qgBrand1-1", 1, 90061, "" },
+        { 0, "qgBrand2-0", 2, 95, "该商品尚未开始，敬请期待" },
+        { 100, "qgBrand1-0", 0, 0, "您参与的抢购活动已结束，请重新选择" },
+        { 100, "qgBrand1-1", 1, 89961, "" },
+        { 100, "qgBrand2-0", 1, 2 * 86400 - 5, "" },
+        { 100, "qgBrand2-1", 2, 89961, "该商品尚未开始，敬请期待" },
+    };
+    double now = 0;
+    for (const auto& row : rows) {
+        if (row.at > now) {
+            Clock::advance(row.at - now);
+            now = row.at;
+            start();
+        }
+        SCOPED_TRACE(std::to_string(row.at) + " " + row.key);
+        auto running = brands(1);
+        auto coming = brands(2);
+        auto* listed = row.listedIn == 1 ? &running : row.listedIn == 2 ? &coming : nullptr;
+        EXPECT_EQ(running.count(row.key) + coming.count(row.key), listed ? 1u : 0u);
+        if (listed)
+            EXPECT_NEAR(static_cast<double>((*listed)[row.key]), static_cast<double>(row.remaining), 2);
+        std::string item = std::string("R-") + row.key + "-g1";
+        auto page = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", item } })
+                        .value(Json::json_pointer("/skuList/0"), Json::object());
+        EXPECT_EQ(addRefusal(page, item), row.refusal);
+    }
+}
+
+}
