@@ -85,8 +85,15 @@ Json centreDemoShippingEvents(const DemoCall& call, DemoState& state)
     for (const auto& order : DemoOrderList::orders(call, state)) {
         auto status = DemoOrderList::statusText(order);
         auto orderId = DemoJson::text(order, "orderId");
-        if (!hasShipped && status == "已出库" && order.value("ships", Json::array()).size() > 0) {
-            const auto& group = order["ships"][0];
+        // The message is of a parcel still on its way: a group the member received already is not.
+        const Json* onItsWay = nullptr;
+        auto ships = order.find("ships");
+        if (!hasShipped && status == "已出库" && ships != order.end() && ships->is_array())
+            for (const auto& group : *ships)
+                if (!onItsWay && DemoOrderList::statusText(group) == "已出库")
+                    onItsWay = &group;
+        if (onItsWay) {
+            const auto& group = *onItsWay;
             auto products = group.value("shipProducts", Json::array());
             events.push_back({ { "orderId", orderId }, { "shippingType", 1 },
                 { "productName", products.empty() ? std::string() : DemoJson::text(products[0], "prodName") },

@@ -57,7 +57,7 @@ Json& vouchersOf(const DemoCall& call, DemoState& state)
 {
     auto& record = state.section("vouchers")[call.user];
     if (!record.is_object())
-        record = Json { { "orders", Json::object() }, { "next", 1 } };
+        record = Json { { "orders", Json::object() } };
     return record;
 }
 
@@ -98,6 +98,26 @@ void voucherIssue(DemoState& state, const std::string& user, Json& record, const
     issued.push_back(key);
     DemoMember::addCoupon(state, user, DemoMember::CouponKind::Discount, voucher.amount,
         "星酷券，" + DemoCatalogue::ownShopName() + "商品可用，每笔订单限用一张", source);
+}
+
+// The next voucher order's number: the store's, one sequence for every member, since the payment provider and the
+// wallet know an order by its number alone. A file of an earlier run numbered each member's orders from ZK9001 on
+// its own, so the sequence starts above every number any member holds.
+std::string voucherNextOrderId(DemoState& state)
+{
+    auto& numbers = state.section("voucherNumbers");
+    auto last = DemoJson::integer(numbers, "last", 0LL);
+    if (last == 0) {
+        last = 9000;
+        for (const auto& [user, record] : state.section("vouchers").items()) {
+            auto orders = record.is_object() ? record.value("orders", Json::object()) : Json::object();
+            for (const auto& [orderId, order] : orders.items())
+                if (orderId.starts_with("ZK"))
+                    last = std::max(last, std::atoll(orderId.c_str() + 2));
+        }
+    }
+    numbers["last"] = last + 1;
+    return "ZK" + std::to_string(last + 1);
 }
 
 std::string voucherNowText() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
@@ -185,10 +205,8 @@ DEMO_STORE_ROUTES(discountVouchers)
                 return DemoReply::failure("星酷券不存在");
             if (auto refusal = voucherRefusal(call, state, "orderId"))
                 return *refusal;
+            auto orderId = voucherNextOrderId(state);
             auto& record = vouchersOf(call, state);
-            auto next = DemoJson::number(record, "next", 1);
-            auto orderId = "ZK" + std::to_string(9000 + next);
-            record["next"] = next + 1;
             record["orders"][orderId] = { { "orderId", orderId }, { "payAmount", voucher->saleAmount },
                 { "amount", voucher->amount }, { "skuID", voucher->skuID },
                 { "discountSolutionId", voucher->solutionID }, { "submitTime", voucherNowText() } };
