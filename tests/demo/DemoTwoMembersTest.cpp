@@ -134,3 +134,22 @@ TEST_F(DemoTwoMembersTest, AVoucherOrderAfterAnEarlierRunsNumbersTakesANewNumber
     ASSERT_TRUE(succeeded(bought)) << bought.dump();
     EXPECT_EQ(bought.value("orderId", ""), "ZK9003");
 }
+
+// The activity's page promises the first voucher at the price its list shows and its order asks.
+TEST_F(DemoTwoMembersTest, TheVoucherPagesHeadlineIsTheListsFirstVoucherAtItsOrdersPrice)
+{
+    logIn("buyer01");
+    auto list = call("/promotion/discountticket/discountTicket.jsp", { { "activityId", "ZK1" } });
+    auto vouchers = list.value("discountTicketList", Json::array());
+    ASSERT_FALSE(vouchers.empty()) << list.dump();
+    const auto& first = vouchers[0];
+    auto bought = call("/discountTicket/cart/discountTicketPurchase.jsp",
+        { { "skuID", first.value("skuID", "") }, { "goodsNo", first.value("goodsNo", "") } });
+    ASSERT_TRUE(succeeded(bought)) << bought.dump();
+    auto price = bought.value("payAmount", "");
+    EXPECT_EQ(price, first.value("saleAmount", ""));
+    ASSERT_TRUE(price.ends_with(".00")) << "the page and the list show whole yuan";
+    auto headline = price.substr(0, price.size() - 3) + "元买" + first.value("amount", "") + "元星酷券";
+    auto shown = page(list.value(Json::json_pointer("/activityInfo/activityHtmlUrl"), ""));
+    EXPECT_NE(shown.find(headline), std::string::npos) << shown;
+}

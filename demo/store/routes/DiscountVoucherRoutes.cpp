@@ -183,6 +183,20 @@ std::optional<DemoReply> voucherRefusal(const DemoCall& call, DemoState& state, 
 
 DEMO_STORE_ROUTES(discountVouchers)
 {
+    // The activity's page, which the home banner and the promotion words open: its headline is the first voucher at
+    // the price its list and its order ask.
+    store.route("GET", "/act/vouchers.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+        const auto& first = demoVouchers[0];
+        auto price = std::string(first.saleAmount);
+        if (price.ends_with(".00"))
+            price.resize(price.size() - 3);
+        return DemoReply { .contentType = "text/html; charset=utf-8",
+            .body = "<!DOCTYPE html>\n<html>\n<head><meta charset=\"utf-8\"><title>星酷券</title></head>\n<body>\n"
+                    "<h1>星酷券</h1>\n<p>"
+                + price + "元买" + first.amount + "元星酷券，" + first.salePoint
+                + "积分也能兑换</p>\n<p><a href=\"/activity_discount_list.html?activity_id=ZK1\">立即抢券</a></p>\n"
+                  "</body>\n</html>\n" };
+    });
     store.route("POST", "/mobile/promotion/discountticket/discountTicket.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState&) {
             if (DemoJson::text(call.body(), "activityId") != "ZK1")
