@@ -57,6 +57,11 @@ Json centreDemoPromotionsRead(DemoState& state, const std::string& token)
 
 std::string centreDemoPromotionId(int number) { return "M" + std::to_string(number); }
 
+std::string centreDemoPromotionBody()
+{
+    return std::string("精选好物限时特惠，途洛自营商品") + DemoCatalogue::storePromotion().desc + "，快来看看吧。";
+}
+
 Json centreDemoPromotion(DemoState& state, const std::string& token, int page, int index)
 {
     int number = (page - 1) * centreDemoPromotionPageSize + index + 1;
@@ -70,8 +75,7 @@ Json centreDemoPromotion(DemoState& state, const std::string& token, int page, i
     return { { "id", id }, { "title", "限时优惠第" + std::to_string(number) + "期" },
         { "time", DemoClock::listTime(DemoClock::day(-number, "%Y-%m-%d 10:00")) }, { "content", content.dump() },
         { "status", isRead ? 1 : 0 },
-        { "body",
-            std::string("精选好物限时特惠，途洛自营商品") + DemoCatalogue::storePromotion().desc + "，快来看看吧。" } };
+        { "body", centreDemoPromotionBody() } };
 }
 
 // The user's shipping events: the first shipped group and the first order signed for.
@@ -337,8 +341,13 @@ DEMO_STORE_ROUTES(accountCentre)
                 continue;
             auto notice = centreDemoNotice(number);
             notice["isSuccess"] = "Y";
-            notice["annContent"] = "<html><body><p>尊敬的用户：途洛商城将于本周末进行系统升级，届时部分服务暂停。</p>"
-                                   "<p><a href=\"https://m.tulo.example/help.html\">查看帮助</a></p></body></html>";
+            // The notice a promotion's push opens tells that promotion, as the message promised.
+            int promotion = centreDemoNoticeCount - number + 1;
+            notice["annContent"] = promotion <= centreDemoPromotionPages * centreDemoPromotionPageSize
+                ? "<html><body><p>" + centreDemoPromotionBody() + "</p>"
+                    + "<p><a href=\"https://m.tulo.example/cart-promotion.html\">查看活动</a></p></body></html>"
+                : "<html><body><p>尊敬的用户：途洛商城将于本周末进行系统升级，届时部分服务暂停。</p>"
+                  "<p><a href=\"https://m.tulo.example/help.html\">查看帮助</a></p></body></html>";
             return DemoReply::json(notice);
         }
         return DemoReply::failure("公告不存在");
