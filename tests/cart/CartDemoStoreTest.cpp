@@ -160,8 +160,8 @@ TEST_F(CartDemoStoreTest, TheFormFollowsTheMembersAccount)
         const char* member;
         bool isSeparate;
     };
-    for (auto row : { Row { "", false }, Row { "tulo_demo", false }, Row { "buyer01", false },
-             Row { "tulo_fresh", true } }) {
+    for (auto row :
+        { Row { "", false }, Row { "tulo_demo", false }, Row { "buyer01", false }, Row { "tulo_fresh", true } }) {
         SCOPED_TRACE(row.member);
         if (*row.member)
             ASSERT_TRUE(logIn(row.member));
@@ -169,7 +169,8 @@ TEST_F(CartDemoStoreTest, TheFormFollowsTheMembersAccount)
         add("3000001", 1, true);
         auto ordinary = query();
         EXPECT_EQ(ordinary->isZhuoyaInterface, row.isSeparate ? "" : "Y");
-        EXPECT_EQ(lineOf(*ordinary, "3000001") != nullptr, !row.isSeparate) << "the overseas goods in the ordinary reply";
+        EXPECT_EQ(lineOf(*ordinary, "3000001") != nullptr, !row.isSeparate)
+            << "the overseas goods in the ordinary reply";
         EXPECT_TRUE(lineOf(*ordinary, "1000002"));
         if (row.isSeparate) {
             auto overseas = query(true);
