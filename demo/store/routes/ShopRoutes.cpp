@@ -5,6 +5,7 @@
 // its tree. The store's own shop and the overseas shop, which the goods page and the cart name by their own addresses,
 // show their goods of the shelves.
 
+#include "demo/store/DemoChatPeer.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoActivityPages.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -127,8 +128,12 @@ DemoReply shopHomePage(const DemoShop& shop, DemoState& state, const std::string
             }
         }
     }
-    body += shopCouponsBlock(state, user, shop) + pageLink(base + "/act/shop/" + id + ".html?skipType=4", "店铺促销活动")
-        + "<script type=\"application/x-bridge-messages\">" + messages.dump() + "</script>";
+    body += shopCouponsBlock(state, user, shop)
+        + pageLink(base + "/act/shop/" + id + ".html?skipType=4", "店铺促销活动");
+    // A shop whose agents keep hours of their own says so, where its customer-service button answers it is offline.
+    if (id + "k" == DemoChatHours::shopChatter)
+        body += std::string("<p>在线客服时间：每天") + DemoChatHours::shopHours + "</p>";
+    body += "<script type=\"application/x-bridge-messages\">" + messages.dump() + "</script>";
     return htmlPage(name, body);
 }
 
@@ -176,7 +181,10 @@ DemoReply shelfShopPage(
 }
 
 // Each shop's visits before the demo's members, which the home page's shop floor counts on from.
-long long shopVisitsBefore(const std::string& shopId) { return shopId == "80001" ? 12000 : shopId == "90001" ? 8630 : 0; }
+long long shopVisitsBefore(const std::string& shopId)
+{
+    return shopId == "80001" ? 12000 : shopId == "90001" ? 8630 : 0;
+}
 
 }
 
@@ -245,7 +253,8 @@ DEMO_STORE_ROUTES(shops)
     store.routeBelow("GET", "/act/shop/", DemoStore::Access::Anyone, shopPromotionPage);
     store.route("GET", "/shop/self.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
         const auto& name = DemoCatalogue::ownShopName();
-        return shelfShopPage("tulo", DemoCatalogue::shopLogo(""), name, name + "正品，满99元免运费，全国联保，7天无理由退货。");
+        return shelfShopPage(
+            "tulo", DemoCatalogue::shopLogo(""), name, name + "正品，满99元免运费，全国联保，7天无理由退货。");
     });
     // Each shop's home, also under the mall address an order's shop icon links; the overseas shop's is the page of
     // its goods of the shelves.
@@ -317,7 +326,8 @@ DEMO_STORE_ROUTES(shops)
                 body += pageLink("https://m.tulo.example/shop-" + id + ".html", shop->name);
         }
         if (kept.empty())
-            body += "<p>您还没有收藏店铺，去逛逛精品好店吧</p>" + pageLink("https://m.tulo.example/shop_list.html", "精品好店");
+            body += "<p>您还没有收藏店铺，去逛逛精品好店吧</p>"
+                + pageLink("https://m.tulo.example/shop_list.html", "精品好店");
         return htmlPage("我的收藏", body);
     });
 }
