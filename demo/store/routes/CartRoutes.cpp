@@ -188,8 +188,8 @@ void cartTakeGuestLines(Json& section, Json& lines)
     section.erase("guest");
 }
 
-// An earlier run gave the demo's own lines to a guest or a member that starts empty too: once ("ownOnly"), a line still
-// as seeded goes, one whose count the member changed is its own.
+// An earlier run gave the demo's own lines to a guest or a member that starts empty too: once ("ownOnly"), a line still as
+// seeded goes, one whose count the member changed is its own.
 void cartDropEarlierSeeds(Json& cart)
 {
     if (cart.value("ownOnly", false))
@@ -272,8 +272,7 @@ bool cartExchangeIsReached(const Json& lines, const std::string& promId)
             continue;
         auto carried = DemoCatalogue::promotionsOf(*goods);
         if (std::find(carried.begin(), carried.end(), promotion) != carried.end())
-            amount
-                = amount + cartDecimal((*goods)["price"]) * Decimal::fromInteger(DemoJson::integer(line, "count", 0LL));
+            amount = amount + cartDecimal((*goods)["price"]) * Decimal::fromInteger(DemoJson::integer(line, "count", 0LL));
     }
     return amount >= Decimal::fromString(promotion->threshold);
 }
@@ -393,8 +392,9 @@ Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums
     CartSums shopSums;
     // Goods under promotions of their own are a group of those promotions, apart from their shop's.
     Json shopGroups = shop["groups"];
-    const auto giftStandings = shopKey == "haiwai" ? std::vector<DemoCatalogue::GiftStanding> {}
-                                                   : DemoCatalogue::giftStandingsOf(cartSelectedLines(lines), shopKey);
+    const auto giftStandings = shopKey == "haiwai"
+        ? std::vector<DemoCatalogue::GiftStanding> {}
+        : DemoCatalogue::giftStandingsOf(cartSelectedLines(lines), shopKey);
     auto groupOf = [](const Json& goods) {
         for (const auto* promotion : DemoCatalogue::promotionsOf(goods))
             if (!promotion->goods.empty() && !goods.contains("group"))
@@ -474,9 +474,9 @@ Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums
     for (const auto& standing : giftStandings) {
         if (!standing.promotion->goods.empty())
             continue;
-        reply["shopOrderPromList"].push_back(
-            { { "promLabel", standing.promotion->label }, { "promDesc", DemoCatalogue::giftStandingText(standing) },
-                { "shopGiftList", DemoCatalogue::giftRowsOf(*standing.promotion) } });
+        reply["shopOrderPromList"].push_back({ { "promLabel", standing.promotion->label },
+            { "promDesc", DemoCatalogue::giftStandingText(standing) },
+            { "shopGiftList", DemoCatalogue::giftRowsOf(*standing.promotion) } });
     }
     if (reply.contains("freeMailTip"))
         reply["freeMailTip"] = DemoCatalogue::freeFreightTip(shopSums.amount);
@@ -946,14 +946,12 @@ const std::vector<Promotion>& promotions()
             { { "9100011", "A91011", "头戴式耳机", "99.00", "" } }, 1 },
         { "P2001", Kind::ExchangeBuy, 21, "换购", "购满200元，可加价换购以下商品", "200", "", "tulo", { "A1000001" },
             "换购", {},
-            { { "9100001", "A91001", "高清HDMI线 1.5米", "19.90", "" },
-                { "9100002", "A91002", "电视挂架", "29.00", "" },
+            { { "9100001", "A91001", "高清HDMI线 1.5米", "19.90", "" }, { "9100002", "A91002", "电视挂架", "29.00", "" },
                 { "9100003", "A91003", "屏幕清洁套装", "9.90", "已换完" } },
             2 },
         { "P3001", Kind::FullReduction, 6, "满减", "满200减20", "200", "20", "bbc", {}, "店铺满减" },
         { "P3002", Kind::SecondPiece, 2, "折扣", "第二件8折", "", "", "bbc", {}, "店铺折扣" },
-        { "P3003", Kind::Gift, 20, "满赠", "满500元赠好礼", "500", "", "bbc", {}, "店铺满赠",
-            { "蓝牙音箱", "数据线" } },
+        { "P3003", Kind::Gift, 20, "满赠", "满500元赠好礼", "500", "", "bbc", {}, "店铺满赠", { "蓝牙音箱", "数据线" } },
     };
     return set;
 }
@@ -1066,7 +1064,10 @@ Decimal promotionDeductionOf(const Json& lines, const std::string& shop)
 
 Decimal promotionDeductionOf(const Json& lines) { return promotionDeductionOf(lines, ""); }
 
-bool GiftStanding::isReached() const { return !skuID.empty() && amount >= Decimal::fromString(promotion->threshold); }
+bool GiftStanding::isReached() const
+{
+    return !skuID.empty() && amount >= Decimal::fromString(promotion->threshold);
+}
 
 std::vector<GiftStanding> giftStandingsOf(const Json& lines, const std::string& shop)
 {

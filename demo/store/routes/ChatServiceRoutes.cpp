@@ -91,8 +91,7 @@ Json chatServiceStates(const Json& companies)
     Json states = Json::array();
     for (const auto& company : companies.is_array() ? companies : Json::array()) {
         auto type = DemoJson::text(company, "companyType");
-        bool isOwnGoods
-            = type == "2" && chatServiceBrandOf(DemoJson::text(company, "companyId")) == chatServiceOwnBrand;
+        bool isOwnGoods = type == "2" && chatServiceBrandOf(DemoJson::text(company, "companyId")) == chatServiceOwnBrand;
         if (type == "1" || isOwnGoods) {
             states.push_back({ { "ocsStateID", "zoridireza3" }, { "ocsState", "1" }, { "companyName", "途洛客服" },
                 { "companyType", "1" } });

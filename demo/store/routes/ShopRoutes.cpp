@@ -181,10 +181,7 @@ DemoReply shelfShopPage(
 }
 
 // Each shop's visits before the demo's members, which the home page's shop floor counts on from.
-long long shopVisitsBefore(const std::string& shopId)
-{
-    return shopId == "80001" ? 12000 : shopId == "90001" ? 8630 : 0;
-}
+long long shopVisitsBefore(const std::string& shopId) { return shopId == "80001" ? 12000 : shopId == "90001" ? 8630 : 0; }
 
 }
 
@@ -253,8 +250,7 @@ DEMO_STORE_ROUTES(shops)
     store.routeBelow("GET", "/act/shop/", DemoStore::Access::Anyone, shopPromotionPage);
     store.route("GET", "/shop/self.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
         const auto& name = DemoCatalogue::ownShopName();
-        return shelfShopPage(
-            "tulo", DemoCatalogue::shopLogo(""), name, name + "正品，满99元免运费，全国联保，7天无理由退货。");
+        return shelfShopPage("tulo", DemoCatalogue::shopLogo(""), name, name + "正品，满99元免运费，全国联保，7天无理由退货。");
     });
     // Each shop's home, also under the mall address an order's shop icon links; the overseas shop's is the page of
     // its goods of the shelves.
@@ -326,8 +322,7 @@ DEMO_STORE_ROUTES(shops)
                 body += pageLink("https://m.tulo.example/shop-" + id + ".html", shop->name);
         }
         if (kept.empty())
-            body += "<p>您还没有收藏店铺，去逛逛精品好店吧</p>"
-                + pageLink("https://m.tulo.example/shop_list.html", "精品好店");
+            body += "<p>您还没有收藏店铺，去逛逛精品好店吧</p>" + pageLink("https://m.tulo.example/shop_list.html", "精品好店");
         return htmlPage("我的收藏", body);
     });
 }
