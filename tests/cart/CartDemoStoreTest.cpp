@@ -112,17 +112,17 @@ TEST_F(CartDemoStoreTest, TheCombinedCartHoldsEveryShopWithExactTotals)
     EXPECT_EQ(lineOf(*cart, "2000001")->canSelectPromList.size(), 2u);
     EXPECT_FALSE(lineOf(*cart, "3000001")->tariffDesc.empty());
 
-    // 3299 + 2 × 159.90 + 2999 of the store's own and 499 of the marketplace shop, less their shops' full reductions
-    // of 30 and 20 its fill order takes too; 2 × 238
+    // 3299 + 2 × 159.90 (with its 15.00 cable) + 2999 of the store's own and 499 of the marketplace shop, less their
+    // shops' full reductions of 30 and 20 its fill order takes too; 2 × 238
     // overseas with 11.9 % tariff (56.644 → 56.64); the sold-out kettle counts but is not selected.
     EXPECT_EQ(cart->totalCount, 8);
     EXPECT_EQ(cart->selectTotalCount, 7);
     EXPECT_EQ(cart->normalCartSelectedCount, "5");
-    EXPECT_EQ(cart->normalCartAmount, "7066.80");
+    EXPECT_EQ(cart->normalCartAmount, "7081.80");
     EXPECT_EQ(cart->haiwaiCartSelectedCount, "2");
     EXPECT_EQ(cart->haiwaiCartAmount, "532.64");
     EXPECT_EQ(cart->totalTariff, "56.64");
-    EXPECT_EQ(cart->orderAmount, "7599.44");
+    EXPECT_EQ(cart->orderAmount, "7614.44");
     EXPECT_EQ(cart->cartDiscountAmount, "50.00");
     EXPECT_EQ(cart->goodsGroupType, "0");
     EXPECT_EQ(overseas->shopTariff, "56.64");
@@ -190,7 +190,7 @@ TEST_F(CartDemoStoreTest, TheSeparateFormAnswersTheOverseasShopOnItsOwnPath)
     auto ordinary = query();
     EXPECT_EQ(ordinary->isZhuoyaInterface, "");
     ASSERT_EQ(ordinary->shopCartInfoList.size(), 2u);
-    EXPECT_EQ(ordinary->orderAmount, "7066.80");
+    EXPECT_EQ(ordinary->orderAmount, "7081.80");
     EXPECT_EQ(ordinary->totalTariff, "0.00");
 
     auto overseas = query(true);
@@ -230,7 +230,7 @@ TEST_F(CartDemoStoreTest, TheWarrantySheetPutsAWarrantyOnItsLineAndTakesItOff)
     EXPECT_EQ(television->totalPrice, "3498.00") << "the warranty's 199 in the line's total";
     ASSERT_EQ(television->warrantyPromList.size(), 1u);
     EXPECT_EQ(television->warrantyPromList[0].value("promLabel", ""), "延保");
-    EXPECT_EQ(cart->orderAmount, "7798.44") << "less the full reductions";
+    EXPECT_EQ(cart->orderAmount, "7813.44") << "less the full reductions";
 
     // Opening again marks the chosen warranty; a tap on it takes it off.
     auto again = TLCSCHomeYanBaoView::scHomeYanBaoView(television->canSelectWarrantyInfos, television->commerceItemID);
@@ -319,7 +319,8 @@ TEST_F(CartDemoStoreTest, CartChangesActOnTheRunsCart)
     EXPECT_EQ(lineOf(*after, "1000002")->goodIsSelected, "N");
     EXPECT_EQ(after->selectTotalCount, before->selectTotalCount - 2);
     EXPECT_EQ(Decimal::fromString(before->totalAmount) - Decimal::fromString(after->totalAmount),
-        Decimal::fromString("319.80"));
+        Decimal::fromString("334.80"))
+        << "with the cable bought with it";
 
     // The router refuses more than 5; 3 is taken.
     auto refused = cartChange("/order/cart/cartModify.jsp",

@@ -277,6 +277,18 @@ bool cartExchangeIsReached(const Json& lines, const std::string& promId)
     return amount >= Decimal::fromString(promotion->threshold);
 }
 
+// The accessories shown under a goods' cart line, as lines of their own goods ({"skuID", "count", "accessoryOf"}).
+Json cartAccessoryLinesOf(const Json& goods)
+{
+    Json accessories = Json::array();
+    const auto& line = goods.value("line", Json::object());
+    for (const auto& accessory : line.value("peijianGoodsList", Json::array()))
+        if (DemoCatalogue::cartGoodsOfSku(DemoJson::text(accessory, "skuID")))
+            accessories.push_back({ { "skuID", accessory["skuID"] },
+                { "count", DemoJson::integer(accessory, "goodsCount", 1LL) }, { "accessoryOf", goods["skuID"] } });
+    return accessories;
+}
+
 Json cartSelectedLines(const Json& lines)
 {
     Json selected = Json::array();
@@ -289,7 +301,12 @@ Json cartSelectedLines(const Json& lines)
         Json entry { { "skuID", line["skuID"] }, { "count", DemoJson::integer(line, "count", 0LL) } };
         if (!DemoJson::text(line, "promId").empty())
             entry["promId"] = line["promId"];
+        if (!DemoJson::text(line, "warranty").empty())
+            entry["warranty"] = line["warranty"];
         selected.push_back(std::move(entry));
+        // The accessories the cart shows under the line are bought with it.
+        for (auto& accessory : cartAccessoryLinesOf(*goods))
+            selected.push_back(std::move(accessory));
     }
     return selected;
 }
@@ -308,7 +325,7 @@ std::string cartWarrantyItemId(const Json& goods) { return "wci" + goods.value("
 
 // A line that carries a warranty ("warranty": its "warrantyProId") shows it chosen, lists it among its info lines
 // and adds its price to the line's total.
-void cartApplyWarranty(Json& reply, const Json& line, Decimal& total)
+void cartApplyWarranty(Json& reply, const Json& line)
 {
     auto chosen = line.value("warranty", std::string());
     if (chosen.empty() || !reply["canSelectWarrantyInfos"].is_array())
@@ -319,8 +336,6 @@ void cartApplyWarranty(Json& reply, const Json& line, Decimal& total)
         warranty["selected"] = "Y";
         warranty["commerceItemId"] = cartWarrantyItemId(reply);
         auto price = cartDecimal(warranty["price"]);
-        total = total + price;
-        reply["totalPrice"] = DemoCatalogue::moneyText(total);
         reply["hasBuyWarranty"] = "Y";
         reply["warrantyPromList"] = Json::array({ { { "promLabel", "延保" },
             { "promDesc", warranty.value("displayName", "") + " ¥" + DemoCatalogue::moneyText(price) } } });
@@ -331,7 +346,7 @@ Json cartLineReply(const Json& goods, const Json& line, Decimal& total, Decimal&
 {
     auto count = DemoJson::integer(line, "count", 0LL);
     auto price = cartDecimal(goods["price"]);
-    total = price * Decimal::fromInteger(count);
+    total = DemoCatalogue::lineAmountOf(line);
     bool isOverseas = goods["shop"] == "haiwai";
     Json reply = {
         { "skuID", goods["skuID"] },
@@ -363,8 +378,14 @@ Json cartLineReply(const Json& goods, const Json& line, Decimal& total, Decimal&
     if (goods.contains("appliedRate"))
         reply["tariffDesc"] = DemoOverseas::tariffText(tariff, cartDecimal(goods["appliedRate"]));
     if (reply.contains("peijianGoodsList")) {
-        for (auto& accessory : reply["peijianGoodsList"])
+        for (auto& accessory : reply["peijianGoodsList"]) {
             accessory["skuThumbImgUrl"] = DemoCatalogue::pictureOf(accessory);
+            // Shown at what the fill order charges for it.
+            auto accessoryLine = Json { { "skuID", accessory.value("skuID", "") },
+                { "count", DemoJson::integer(accessory, "goodsCount", 1LL) } };
+            if (DemoCatalogue::cartGoodsOfSku(DemoJson::text(accessory, "skuID")))
+                accessory["totalPrice"] = DemoCatalogue::moneyText(DemoCatalogue::lineAmountOf(accessoryLine));
+        }
     }
     if (reply["canSelectPromList"].is_array()) {
         // The line chooses among the promotions its goods carries; its full reduction until it chooses.
@@ -380,7 +401,7 @@ Json cartLineReply(const Json& goods, const Json& line, Decimal& total, Decimal&
         }
         reply["canSelectPromList"] = std::move(choices);
     }
-    cartApplyWarranty(reply, line, total);
+    cartApplyWarranty(reply, line);
     return reply;
 }
 
@@ -446,6 +467,8 @@ Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums
             if (item["goodIsSelected"] == "Y") {
                 shopSums.selectedCount += DemoJson::integer(line, "count", 0LL);
                 shopSums.amount = shopSums.amount + total;
+                for (const auto& accessory : cartAccessoryLinesOf(*goods))
+                    shopSums.amount = shopSums.amount + DemoCatalogue::lineAmountOf(accessory);
                 shopSums.tariff = shopSums.tariff + tariff;
             } else if (item.value("canSelect", "Y") == "Y") {
                 shopSums.allSelected = false;
@@ -869,6 +892,21 @@ const Json* cartGoodsOfSku(const std::string& skuID)
             return &goods;
     }
     return nullptr;
+}
+
+Decimal lineAmountOf(const Json& line)
+{
+    const auto* goods = cartGoodsOfSku(DemoJson::text(line, "skuID"));
+    if (!goods)
+        return Decimal::zero();
+    auto amount = cartDecimal((*goods)["price"]) * Decimal::fromInteger(DemoJson::integer(line, "count", 0LL));
+    auto chosen = DemoJson::text(line, "warranty");
+    if (chosen.empty() || !goods->contains("line"))
+        return amount;
+    for (const auto& warranty : (*goods)["line"].value("canSelectWarrantyInfos", Json::array()))
+        if (DemoJson::text(warranty, "warrantyProId") == chosen)
+            return amount + cartDecimal(warranty["price"]);
+    return amount;
 }
 
 Json cartSelectedOrdinaryLines(const std::string& user, DemoState& state)
