@@ -671,8 +671,11 @@ TEST_F(DemoPromotionPagesTest, AGoodsPagesFreightIsWhatItsFillOrderCharges)
 // member its own reservation; anyone else is refused by the cart as the goods page refuses them.
 TEST_F(DemoPromotionPagesTest, AGoodsInItsRushIsSoldOnlyToTheMembersWhoReservedIt)
 {
-    store->changeState(
-        [](DemoState& state) { state.section("registration")["accounts"]["tulo_rush_new"] = Json::object(); });
+    // The demo member's cart starts without the piece it seeds of its reserved goods, which its one piece would be.
+    store->changeState([](DemoState& state) {
+        state.section("registration")["accounts"]["tulo_rush_new"] = Json::object();
+        state.section("cart")["users"]["tulo_demo"] = { { "lines", Json::array() } };
+    });
     logIn("tulo_rush_new");
     ASSERT_EQ(call("/profile/reserve/reserveCheck.jsp", { { "skuID", "1071001" } }).value("isSuccess", ""), "Y");
     Clock::advance(3601);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -147,6 +148,85 @@ TEST_F(DemoRushBuyClockTest, ABrandSaleRunsItsWindowOnTheStoresClock)
         auto page = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", item } })
                         .value(Json::json_pointer("/skuList/0"), Json::object());
         EXPECT_EQ(addRefusal(page, item), row.refusal);
+    }
+}
+
+// A reserved goods' rush sells each member who reserved it one piece, whichever road asks: what its cart holds and its
+// orders hold count, a cancelled order gives its piece back, and a refused call leaves the cart as it was.
+TEST_F(DemoRushBuyClockTest, AReservedGoodsRushSellsEachMemberItsOnePiece)
+{
+    logIn();
+    Clock::advance(3601);
+    std::string orderId;
+    auto cartPieces = [&] {
+        long long pieces = 0;
+        store->changeState([&](DemoState& state) {
+            for (const auto& line : state.section("cart")["users"]["tulo_demo"].value("lines", Json::array()))
+                if (line.value("skuID", "") == "1000003")
+                    pieces += line.value("count", 0LL);
+        });
+        return pieces;
+    };
+    auto cartOnly = [&](long long count) {
+        store->changeState([&](DemoState& state) {
+            state.section("cart")["users"]["tulo_demo"] = { { "lines",
+                Json::array({ { { "skuID", "1000003" }, { "count", count }, { "selected", true } } }) } };
+            state.section("checkout").erase("tulo_demo");
+        });
+    };
+    auto add = [&] {
+        auto added = call("/order/cart/cartAdd.jsp", { { "skuID", "1000003" }, { "number", 1 } });
+        return added.value("isSubmit", "") == "Y" ? std::string() : added.value("failReason", added.dump());
+    };
+    auto checkOut = [&] {
+        auto moved = call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+        if (!succeeded(moved))
+            return moved.value("failReason", moved.dump());
+        auto submitted = call("/order/checkout/submitOrder.jsp");
+        orderId = submitted.value("orderId", "");
+        return orderId.empty() ? submitted.dump() : std::string();
+    };
+    struct Row {
+        const char* name;
+        std::function<std::string()> step; // The store's refusal, "" where it takes the call.
+        const char* refusal;
+        long long cartAfter; // The pieces of the goods in the cart afterwards.
+    };
+    const Row rows[] = {
+        { "the seeded cart's piece is the member's one", add, "每人限购1件", 1 },
+        { "that piece is bought", checkOut, "", 0 },
+        { "the ordered piece counts", add, "每人限购1件", 0 },
+        { "cancelling gives it back",
+            [&] {
+                return succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }))
+                    ? add()
+                    : std::string("not cancelled");
+            },
+            "", 1 },
+        { "a cart of two is not checked out",
+            [&] {
+                cartOnly(2);
+                return checkOut();
+            },
+            "每人限购1件", 2 },
+        { "nor sent as a gift beside the cart's",
+            [&] {
+                auto checked = call("/gift/checkout/sendGiftCheck.jsp",
+                    { { "skuID", "1000003" }, { "goodsNo", "A1000003" }, { "buyCount", 1 } });
+                return succeeded(checked) ? std::string() : checked.value("failReason", checked.dump());
+            },
+            "每人限购1件", 2 },
+        { "once the rush is over the goods sells as any other",
+            [&] {
+                Clock::advance(3600);
+                return add();
+            },
+            "", 3 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.step(), row.refusal);
+        EXPECT_EQ(cartPieces(), row.cartAfter);
     }
 }
 
