@@ -161,7 +161,8 @@ TEST_F(DemoRushBuyClockTest, AReservedGoodsRushSellsEachMemberItsOnePiece)
     auto cartPieces = [&] {
         long long pieces = 0;
         store->changeState([&](DemoState& state) {
-            for (const auto& line : state.section("cart")["users"]["tulo_demo"].value("lines", Json::array()))
+            auto cart = state.section("cart").value(Json::json_pointer("/users/tulo_demo/lines"), Json::array());
+            for (const auto& line : cart)
                 if (line.value("skuID", "") == "1000003")
                     pieces += line.value("count", 0LL);
         });
