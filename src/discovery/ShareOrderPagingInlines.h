@@ -1,16 +1,24 @@
 #pragma once
 
+#include "src/network/TLBaseDataRequest.h"
+#include "src/ui/controls/TLBTableView.h"
+
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
+#include "platform/ui/Forward.h"
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 // What the shared-orders feed and a post's detail share in paging: reading a page reply into layout frames (on the
 // pipeline's worker queue) and the rules of their page counter and end-row flags. Screens pass themselves; they
-// carry the fields intPageIndex, isShowIndicator, isUpdateTable and isLoadMoreFailed.
+// carry the fields intPageIndex, isShowIndicator, isUpdateTable and isLoadMoreFailed (and, to load a page,
+// isLoading and sbTableView).
 namespace ShareOrderPaging {
 
 // The frames of the records under "data"."<listKey>", in order, and "data"."totalPage" into `totalPage`; nothing
@@ -63,6 +71,47 @@ void nextPageArrived(Screen& screen, std::vector<Ref<Item>>& list, const std::op
     }
     if (screen.isLoadMoreFailed)
         --screen.intPageIndex;
+}
+
+// Asks for the next page as the screen's one request in `slot` (a request still in flight is dropped), the loading
+// indicator on `indicator` (none for no view). `configure` adds what the request needs beyond the page number. The
+// page's frames join `list`; a failed page puts the counter back, so that the end row's retry asks for it again.
+template <class Screen, class Request, class Item>
+void loadNextPage(const Ref<Screen>& screen, Ref<Request> Screen::*slot, std::vector<Ref<Item>> Screen::*list,
+    const Ref<UIView>& indicator, std::type_identity_t<std::function<void(Request&)>> configure)
+{
+    auto& self = *screen;
+    ++self.intPageIndex;
+    self.isLoading = true;
+    self.isLoadMoreFailed = true;
+    if (self.*slot) {
+        (self.*slot)->cancelRequest();
+        (self.*slot).reset();
+    }
+    auto request = std::make_shared<Request>();
+    request->intPageIndex = self.intPageIndex;
+    if (configure)
+        configure(*request);
+    self.*slot = request;
+    WeakRef<Screen> weakSelf = screen;
+    request->reqWithView(
+        indicator,
+        [weakSelf, list](TLBaseDataRequest& finished) {
+            auto strongSelf = weakSelf.lock();
+            auto* page = dynamic_cast<Request*>(&finished);
+            if (!strongSelf || !page)
+                return;
+            nextPageArrived(*strongSelf, (*strongSelf).*list, page->maryModelFrame, page->intTotalPage);
+            strongSelf->sbTableView->reloadData();
+        },
+        [weakSelf](TLBaseDataRequest&) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            --strongSelf->intPageIndex;
+            strongSelf->sbTableView->reloadData();
+        });
+    self.isLoading = false;
 }
 
 // Whether a list of `count` items ends with the end row: while more pages are expected, or after a full page.

@@ -143,38 +143,10 @@ void TLFJXDouZaiShaiDetailVC::req_URL_DouZaiShaiDetail()
 
 void TLFJXDouZaiShaiDetailVC::req_URL_DouZaiShaiDetail_More()
 {
-    ++intPageIndex;
-    isLoading = true;
-    isLoadMoreFailed = true;
-    if (reqDZSDetailInfo) {
-        reqDZSDetailInfo->cancelRequest();
-        reqDZSDetailInfo.reset();
-    }
-    auto request = std::make_shared<TLRJXDouZaiShaiDetail>();
-    request->intPageIndex = intPageIndex;
-    request->strShareId = modelDZSData->shareId;
-    reqDZSDetailInfo = request;
-    WeakRef<TLFJXDouZaiShaiDetailVC> weakSelf = self<TLFJXDouZaiShaiDetailVC>();
-    request->reqWithView(
-        view(),
-        [weakSelf](TLBaseDataRequest& finished) {
-            auto strongSelf = weakSelf.lock();
-            auto* page = dynamic_cast<TLRJXDouZaiShaiDetail*>(&finished);
-            if (!strongSelf || !page)
-                return;
-            ShareOrderPaging::nextPageArrived(
-                *strongSelf, strongSelf->maryModelDetailFrame, page->maryModelFrame, page->intTotalPage);
-            strongSelf->sbTableView->reloadData();
-        },
-        [weakSelf](TLBaseDataRequest&) {
-            // The end row's retry asks for the failed page again.
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            --strongSelf->intPageIndex;
-            strongSelf->sbTableView->reloadData();
-        });
-    isLoading = false;
+    auto shareId = modelDZSData->shareId;
+    ShareOrderPaging::loadNextPage(self<TLFJXDouZaiShaiDetailVC>(), &TLFJXDouZaiShaiDetailVC::reqDZSDetailInfo,
+        &TLFJXDouZaiShaiDetailVC::maryModelDetailFrame, view(),
+        [shareId](TLRJXDouZaiShaiDetail& request) { request.strShareId = shareId; });
 }
 
 void TLFJXDouZaiShaiDetailVC::setZanTitle(const std::string& text)

@@ -104,37 +104,8 @@ void TLFJXDouZaiShaiVC::req_URL_DouZaiShai(bool quietly)
 
 void TLFJXDouZaiShaiVC::req_URL_DouZaiShai_More()
 {
-    ++intPageIndex;
-    isLoading = true;
-    isLoadMoreFailed = true;
-    if (reqDouZaiShaiInfo) {
-        reqDouZaiShaiInfo->cancelRequest();
-        reqDouZaiShaiInfo.reset();
-    }
-    auto request = std::make_shared<TLRJXDouZaiShai>();
-    request->intPageIndex = intPageIndex;
-    reqDouZaiShaiInfo = request;
-    WeakRef<TLFJXDouZaiShaiVC> weakSelf = self<TLFJXDouZaiShaiVC>();
-    request->reqWithView(
-        nullptr,
-        [weakSelf](TLBaseDataRequest& finished) {
-            auto strongSelf = weakSelf.lock();
-            auto* page = dynamic_cast<TLRJXDouZaiShai*>(&finished);
-            if (!strongSelf || !page)
-                return;
-            ShareOrderPaging::nextPageArrived(
-                *strongSelf, strongSelf->maryModelFrame, page->maryModelFrame, page->intTotalPage);
-            strongSelf->sbTableView->reloadData();
-        },
-        [weakSelf](TLBaseDataRequest&) {
-            // The failed page is asked for again by the end row's retry, which the reload shows.
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            --strongSelf->intPageIndex;
-            strongSelf->sbTableView->reloadData();
-        });
-    isLoading = false;
+    ShareOrderPaging::loadNextPage(self<TLFJXDouZaiShaiVC>(), &TLFJXDouZaiShaiVC::reqDouZaiShaiInfo,
+        &TLFJXDouZaiShaiVC::maryModelFrame, nullptr, {});
 }
 
 void TLFJXDouZaiShaiVC::loadMore() { req_URL_DouZaiShai_More(); }

@@ -410,3 +410,37 @@ TEST_F(DemoAccountSideTest, OnePhoneNumberIsOneAccountsWhetherBoundOrRegistered)
     EXPECT_EQ(bind("13700004444").value("isSuccess", ""), "N");
     EXPECT_EQ(phoneOf("tulo_demo"), "13700004444");
 }
+
+// The cart tab's badge counts every goods in the cart, the cart's 去结算(n) the selected ones: both read the one cart,
+// so they differ by exactly what cannot be selected (a sold-out line), also after a guest's goods join at login.
+TEST_F(DemoAccountSideTest, TheCartBadgeAndTheCheckoutButtonCountOneCart)
+{
+    auto badge = [] { return call("/order/cart/cartCountQuery.jsp", Json::object()).value("totalCount", -1LL); };
+    auto cart = [] { return call("/order/cart/cartQueryV2.jsp", Json::object()); };
+    auto unselectable = [](const Json& reply) {
+        long long count = 0;
+        for (const auto& shop : reply.value("shopCartInfoList", Json::array()))
+            for (const auto& group : shop.value("normalCartGroups", Json::array()))
+                for (const auto& item : group.value("itemList", Json::array()))
+                    if (item.value("goodIsSelected", "") != "Y")
+                        count += DemoJson::integer(item, "goodsCount", 0LL);
+        return count;
+    };
+    struct Case {
+        const char* what;
+        bool addAsGuest;
+    };
+    for (const auto& row : { Case { "the member's own cart", false }, Case { "a guest's goods joined", true } }) {
+        SCOPED_TRACE(row.what);
+        TLFNetCookie::cleanCookie();
+        store->changeState([](DemoState& state) { state.section("cart") = Json::object(); });
+        if (row.addAsGuest)
+            ASSERT_EQ(call("/order/cart/cartAdd.jsp", { { "skuID", "1000002" }, { "number", 1 } }).value("isSuccess", ""),
+                "Y");
+        ASSERT_TRUE(logIn("tulo_demo"));
+        auto reply = cart();
+        EXPECT_EQ(badge(), DemoJson::integer(reply, "totalCount", -2LL));
+        EXPECT_GT(unselectable(reply), 0) << "the demo's cart holds a sold-out line";
+        EXPECT_EQ(DemoJson::integer(reply, "selectTotalCount", -2LL) + unselectable(reply), badge());
+    }
+}

@@ -2,8 +2,12 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "src/foundation/SignedPairs.h"
+#include "src/foundation/TLBCommonCrypto.h"
 #include "tests/demo/DemoShopFixture.h"
 
+#include "platform/core/Clock.h"
+#include "platform/core/NSBundle.h"
 #include "platform/net/HTTPTransferEngine.h"
 
 #include <nlohmann/json.hpp>
@@ -100,4 +104,67 @@ TEST_F(DemoHomePagesTest, EveryPictureOpensAPageOfWhatItsWordsSay)
         EXPECT_NE(text.find(headline->second), std::string::npos) << headline->second;
     }
     EXPECT_GE(checked, 12u);
+}
+
+// The money rain falls in its rounds on the app's clock: the phone's first home page (a new phone starts at 08:00 in
+// the store's zone) meets the welcome picture, a later start in the half hour after it the newcomer's round, and every
+// day the rounds at 12:00 and 20:00 for half an hour each; between rounds the picture again.
+TEST_F(DemoHomePagesTest, TheMoneyRainFallsInItsRoundsOnTheAppsClock)
+{
+    Clock::useManual();
+    auto gameAtNow = [&] {
+        auto pop = call("/promotion/homepage/homepagepop.jsp");
+        return pop.value("promotionType", "") == "2" ? pop.value("gameId", "") : "picture " + pop.value("key", "");
+    };
+    double clock = 0;
+    auto at = [&](double seconds) {
+        Clock::advance(seconds - clock);
+        clock = seconds;
+    };
+    const struct {
+        double atSeconds; // From the phone's first start.
+        const char* shows;
+    } rows[] = {
+        { 0, "picture winter2026" },
+        { 40, "MR1" },
+        { 1799, "MR1" },
+        { 1800, "picture winter2026" },
+        { 4 * 3600 - 1, "picture winter2026" },
+        { 4 * 3600, "MR1-2026010112" },
+        { 4 * 3600 + 1799, "MR1-2026010112" },
+        { 4 * 3600 + 1800, "picture winter2026" },
+        { 12 * 3600, "MR1-2026010120" },
+        { 12 * 3600 + 1800, "picture winter2026" },
+        { 28 * 3600 + 60, "MR1-2026010212" },
+    };
+    for (const auto& row : rows) {
+        at(row.atSeconds);
+        EXPECT_EQ(gameAtNow(), row.shows) << row.atSeconds;
+    }
+
+    // A falling round's game draws its red coupon once per member; a round that has ended, or one that never was,
+    // draws nothing.
+    auto luck = [&](const char* path, const std::string& game) {
+        Json body { { "promId", game }, { "mac", "PHONE-A" }, { "uuid", "U1" } };
+        Json signing = body;
+        signing["key"] = NSBundle::mainBundle()->setting("TLBCommonCrypto.keyOfGoodLuck");
+        body["sign"] = TLBCommonCrypto::md5EncryptLower32(SignedPairs::join(signing, "Secret="));
+        return postForm(std::string("https://luck.tulo.example/promotion/luck/app/normal/") + path, body, session);
+    };
+    auto outcome = [](const Json& reply) {
+        return reply.value("isSuccess", "") == "Y" ? reply.value(Json::json_pointer("/resp/data/tips"), "Y")
+                                                   : reply.value("failReason", "");
+    };
+    logIn("tulo_fresh");
+    EXPECT_EQ(outcome(luck("getUserGoodLuckNum.do", "MR1-2026010212")), "Y");
+    EXPECT_EQ(outcome(luck("goodLuck.do", "MR1-2026010212")), "恭喜获得10元红券");
+    EXPECT_EQ(outcome(luck("goodLuck.do", "MR1-2026010212")), "您的抽奖机会已用完");
+    EXPECT_EQ(outcome(luck("goodLuck.do", "MR1-2026010112")), "活动已结束");
+    EXPECT_EQ(outcome(luck("getUserGoodLuckNum.do", "MR1-2026010312")), "活动已结束");
+    at(28 * 3600 + 1800);
+    EXPECT_EQ(outcome(luck("getUserGoodLuckNum.do", "MR1-2026010212")), "活动已结束");
+
+    // The rules page names the rounds.
+    auto rules = page("https://m.tulo.example/act/page/money-rain.html");
+    EXPECT_NE(rules.find("12:00—12:30、20:00—20:30"), std::string::npos) << rules;
 }

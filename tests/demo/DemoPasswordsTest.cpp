@@ -256,3 +256,56 @@ TEST_F(DemoPasswordsTest, AnAccountLogsInByThePhoneItIsBoundToNowWithItsOwnPassw
     EXPECT_EQ(logInWith("13900005678", "Card2027"), "Y");
     EXPECT_EQ(whoIsIn(), "hqm_8800123 13900005678");
 }
+
+TEST_F(DemoPasswordsTest, AMemberCardsAccountIsOneAccountWhicheverLoginItComesBy)
+{
+    restartOnStateFile();
+    auto cardLogin = [](const std::string& name, const std::string& password) {
+        auto key = TLBCommonCrypto::keyOf3DES();
+        auto sign = TLBCommonCrypto::md5Encrypt(name + password + TLBCommonCrypto::keyOfLoginSign() + "k7Q");
+        return call("/profile/hqmMobileBind.jsp",
+            { { "loginName", TLBCommonCrypto::desEncrypt(name, key).value_or("") },
+                { "passWord", TLBCommonCrypto::desEncrypt(password, key).value_or("") },
+                { "sign", sign.value_or("") }, { "autoLoginMode", "" } });
+    };
+    ASSERT_EQ(cardLogin("8800123", "246800").value("isSuccess", ""), "Y");
+    // The card login's own reply keeps no phone for the app: the account tab's profile brings the phone its
+    // security level counts, which 账户安全 shows verified.
+    auto figures = call("/profile/userProfileA.jsp", Json::object());
+    EXPECT_EQ(figures.value("mobile", ""), "13900005678");
+    EXPECT_EQ(figures.value("profileCecurityLevel", ""), "2");
+
+    // What the member changes is the account's, whichever login it comes back by.
+    ASSERT_EQ(call("/profile/modifyUserInfo.jsp", { { "fieldFlag", "1" }, { "fieldValue", "卡友" } })
+                  .value("isSuccess", ""),
+        "Y");
+    auto key = TLBCommonCrypto::keyOfLogin();
+    ASSERT_EQ(call("/profile/wap/changePassword.jsp",
+                  { { "oldPassword", TLBCommonCrypto::desEncrypt("246800", key).value_or("") },
+                      { "newPassword", TLBCommonCrypto::desEncrypt("Card2027", key).value_or("") } })
+                  .value("isSuccess", ""),
+        "Y");
+    struct Case {
+        bool byCard;
+        const char* name;
+        const char* password;
+        const char* outcome;
+    };
+    for (const auto& row : { Case { true, "8800123", "246800", "N" }, Case { true, "13900005678", "246800", "N" },
+             Case { false, "13900005678", "246800", "N" }, Case { true, "8800123", "Card2027", "Y" },
+             Case { true, "13900005678", "Card2027", "Y" }, Case { false, "13900005678", "Card2027", "Y" } }) {
+        SCOPED_TRACE(std::string(row.byCard ? "card " : "password ") + row.name + " " + row.password);
+        if (!row.byCard) {
+            EXPECT_EQ(logInWith(row.name, row.password), row.outcome);
+            continue;
+        }
+        auto reply = cardLogin(row.name, row.password);
+        EXPECT_EQ(reply.value("isSuccess", ""), row.outcome) << reply.dump();
+        if (std::string(row.outcome) == "Y") {
+            EXPECT_EQ(reply.value("loginName", ""), "hqm_8800123");
+            EXPECT_EQ(reply.value("userNikeName", ""), "卡友") << reply.dump();
+            EXPECT_EQ(reply.value("passwordStrength", ""),
+                call("/profile/userProfileA.jsp", Json::object()).value("passwordStrength", ""));
+        }
+    }
+}

@@ -206,8 +206,10 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                 Json second;
                 store->changeState([&](DemoState& state) {
                     state.section("registration")["accounts"]["tulo_second"] = Json::object();
-                    // The demo member's seeded holdings: the ended bill (48.08) and fixed income (24.04) paid their
-                    // earnings; the held ones still owe their rates with any added rate over their terms:
+                    // The demo member's seeded holdings: every repaid trade is an ended holding that paid its
+                    // earnings, the bill (48.08), five fixed income (24.04 at its own 6.5 %, then 35.51, 88.77, 42.61
+                    // and 31.96 at 7.2 %) and five P2P at 8.5 % over 30 days (13.97, 10.48, 69.86, 4.89, 6.29); the
+                    // held ones still owe their rates with any added rate over their terms:
                     // 86.30 (6.5 % + 0.5 %) + 189.86 (7.2 % + 0.5 %) + 115.39 (6.8 % + 1.0 %) + 117.12 (8.5 % + 1.0 %)
                     // + 5.59.
                     demo = DemoFinance::financeSummary(state, "tulo_demo");
@@ -225,7 +227,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                     second = DemoFinance::financeSummary(state, "tulo_second");
                     EXPECT_EQ(DemoFinance::financeSummary(state, "tulo_demo"), demo) << "another's order is not hers";
                 });
-                EXPECT_EQ(demo.value("totalIncome", ""), "72.12");
+                EXPECT_EQ(demo.value("totalIncome", ""), "376.46");
                 EXPECT_EQ(demo.value("totalPrematurityProfit", ""), "542.67");
                 EXPECT_EQ(demo.value("wqdStat", ""), "2");
                 EXPECT_EQ(second.value("totalAmount", ""), "1000.00") << "none of the demo member's holdings";
@@ -1401,6 +1403,60 @@ TEST_F(DemoShopFinanceFiguresTest, EveryRepayingTradeIsAHeldHoldingOfItsAmount)
             EXPECT_FALSE(repaying.empty());
             EXPECT_EQ(held, repaying);
         }
+    }
+}
+
+// A repaid trade is an ended holding of its amount, in every family and for every member that holds the store's
+// history, and each total counts what its label names: 我的理财资产 what is still held, 累计收益 what the ended ones
+// earned, 预期收益 what the held ones are still to earn, 我的财富's 累计收益 the three families' together; the three
+// families name a holding's state alike.
+TEST_F(DemoShopFinanceFiguresTest, EveryRepaidTradeIsAnEndedHoldingAndEachTotalCountsWhatItNames)
+{
+    struct Family {
+        const char* trades;
+        const char* holdings;
+    };
+    auto page = [](const char* reqType) {
+        return Json { { "reqType", reqType }, { "startIndex", "1" }, { "pageSize", "50" } };
+    };
+    const Json states = Json::parse(R"([{"stat":"01","statNm":"持有中"},{"stat":"02","statNm":"已到期"}])");
+    for (const char* user : { "tulo_demo", "buyer01" }) {
+        logIn(user);
+        auto received = Decimal::zero();
+        for (auto family : { Family { "P100000012", "P100000010" }, Family { "P300000010", "P300000009" },
+                 Family { "P200000010", "P200000009" } }) {
+            SCOPED_TRACE(std::string(user) + " " + family.trades);
+            std::map<std::string, std::string> repaid;
+            std::map<std::string, std::string> ended;
+            for (const auto& trade : finance(page(family.trades)).value("orderList", Json::array()))
+                if (trade.value("orderStat", "") == "B003")
+                    repaid[trade.value("orderNo", "")] = trade.value("orderAmount", "");
+            auto holdings = finance(page(family.holdings));
+            std::map<std::string, Decimal> sums { { "held", Decimal::zero() }, { "earned", Decimal::zero() },
+                { "toCome", Decimal::zero() } };
+            for (const auto& holding : holdings.value("orderList", Json::array())) {
+                auto stat = holding.value("packageStat", "");
+                auto profit = DemoFinance::moneyOf(holding.value("userProfit", "0"));
+                EXPECT_EQ(holding.value("packageStatNm", ""), stat == "01" ? "持有中" : "已到期") << holding.dump();
+                if (stat == "02") {
+                    ended[holding.value("orderNo", "")] = holding.value("orderMoney", "");
+                    sums["earned"] = sums["earned"].add(profit);
+                } else {
+                    sums["held"] = sums["held"].add(DemoFinance::moneyOf(holding.value("orderMoney", "")));
+                    if (!profit.isNaN())
+                        sums["toCome"] = sums["toCome"].add(profit);
+                }
+            }
+            EXPECT_FALSE(repaid.empty());
+            EXPECT_EQ(ended, repaid);
+            EXPECT_EQ(holdings.value("statList", Json()), states);
+            EXPECT_EQ(holdings.value("totalAmount", ""), DemoFinance::money(sums["held"]));
+            EXPECT_EQ(holdings.value("totalProfit", ""), DemoFinance::money(sums["earned"]));
+            EXPECT_EQ(holdings.value("totalPrematurityProfit", ""), DemoFinance::money(sums["toCome"]));
+            received = received.add(DemoFinance::moneyOf(holdings.value("totalProfit", "")));
+        }
+        EXPECT_EQ(finance({ { "reqType", "P100000011" } }).value("totalIncome", ""), DemoFinance::money(received))
+            << user;
     }
 }
 

@@ -2155,8 +2155,9 @@ TEST_F(DemoShopLeftoversTest, ABookingFreezesItsAmountWithAWalletTradeAndItsEndU
     }
 }
 
-// An order cancelled unpaid, by its buyer or when its time to pay ran out, gives back everything its fill order took
-// of the member's, once: every module's road, each with what it spends. The account tab, the balance, points, coupon
+// An order cancelled unpaid, by its buyer or when its time to pay ran out, or paid and cancelled by its buyer before
+// its goods leave the warehouse, gives back everything its fill order took of the member's, once: every module's
+// road, each with what it spends. The account tab, the balance, points, coupon
 // and prepaid-card pages and the wallet read as before the order, at every later look and after a restart, with the
 // balance's refund and the store points' return in their records.
 TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
@@ -2262,6 +2263,26 @@ TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
                 });
             },
             byBuyer, true, 100 },
+        { "ordinary checkout: the balance, 闪星, a coupon and the wallet paying the rest; its buyer cancels before it "
+          "ships",
+            [&] {
+                return ordinary(1, [&] {
+                    applied("/order/checkout/virtualAccountPay.jsp", Json::object());
+                    applied("/order/checkoutV2/applyTuloPoint.jsp", { { "operationType", "1" } });
+                    applied("/order/checkoutV2/applyCouponV2.jsp",
+                        { { "couponType", "1" }, { "operationType", "1" }, { "couponIds", Json::array({ "P200" }) } });
+                    applied("/order/checkout/sendAndCheckWqdSMS.jsp", { { "verifyCode", "135790" } });
+                    applied("/order/checkout/applyWqd.jsp", { { "opType", "1" } });
+                });
+            },
+            [&](const std::string& orderId) {
+                EXPECT_EQ(DemoJson::text(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } })
+                                             .value(Json::json_pointer("/headInfo/orderHeadInfo"), Json::object()),
+                              "state"),
+                    "已支付");
+                byBuyer(orderId);
+            },
+            true, 0, true },
         { "ordinary checkout: the wallet; its hour ran out",
             [&] {
                 return ordinary(5, [&] {

@@ -997,14 +997,14 @@ TEST_F(DemoShopTest, APaidOrderMovesThroughItsStatesAsTheAppsClockMoves)
     struct Case {
         double offsetSeconds; // Since the payment.
         const char* state;
-        const char* buttons; // The list's, by code.
+        const char* buttons; // The list's, by code: a paid order can be cancelled until it leaves the warehouse.
         const char* lastStep; // The tracking's newest step.
         bool confirmsHere; // Confirms the receipt at this step; a paid order refuses it.
     };
     const Case cases[] = {
-        { 0, "已支付", "btn_track", "您的订单已提交，等待出库", false },
-        { 60, "已支付", "btn_track", "您的订单已提交，等待出库", false },
-        { 2 * 3600 - 1, "已支付", "btn_track", "您的订单已提交，等待出库", false },
+        { 0, "已支付", "btn_track btn_cel", "您的订单已提交，等待出库", false },
+        { 60, "已支付", "btn_track btn_cel", "您的订单已提交，等待出库", false },
+        { 2 * 3600 - 1, "已支付", "btn_track btn_cel", "您的订单已提交，等待出库", false },
         { 2 * 3600, "已出库", "btn_cfm btn_track", "包裹已到达北京分拣中心", false },
         { 8 * 3600, "已出库", "btn_cfm btn_track", "北京站已发出，站点电话010-12345678，投诉请拨010-12345678", false },
         { 20 * 3600, "已出库", "btn_cfm btn_track", "配送员张师傅正在为您派送，电话13900001111", true },

@@ -155,7 +155,8 @@ TEST_F(FinanceMineTest, TheTotalsArriveAndTheMaskSurvivesARestart)
     EXPECT_TRUE(mine->isShowMoney) << "no kept choice shows the amounts";
     ASSERT_TRUE(mine->modelJRMine);
     EXPECT_EQ(mine->viewHeader->labCaifuJiner->attributedText()->string(), "42505.67 元");
-    EXPECT_EQ(mine->viewHeader->labShouyiJiner->attributedText()->string(), "72.12 元");
+    // Every repaid trade's earnings: five P2P (105.49), five fixed income (222.89) and one bill (48.08).
+    EXPECT_EQ(mine->viewHeader->labShouyiJiner->attributedText()->string(), "376.46 元");
 
     UIControl sender;
     mine->btnShowMyMoney(sender);

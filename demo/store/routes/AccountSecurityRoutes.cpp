@@ -422,6 +422,11 @@ std::string DemoMember::phoneHolder(DemoState& state, const std::string& number)
     return number.empty() ? std::string() : securityDemoAccountOf(state, number);
 }
 
+bool DemoMember::passwordHolds(DemoState& state, const std::string& user, const std::string& password)
+{
+    return !user.empty() && securityDemoPasswordHolds(state, user, password);
+}
+
 std::string DemoMember::phone(DemoState& state, const std::string& user)
 {
     return user.empty() ? std::string() : securityDemoCurrentPhone(state, user);

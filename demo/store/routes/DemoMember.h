@@ -42,6 +42,14 @@ std::string phone(DemoState& state, const std::string& user);
 // the number is free to register or bind (defined with the account-security routes).
 std::string phoneHolder(DemoState& state, const std::string& number);
 
+// Whether the password is the one the account logs in with now: the one the run set last, else a registration's,
+// else the account file's or the bound member card's (defined with the account-security routes).
+bool passwordHolds(DemoState& state, const std::string& user, const std::string& password);
+// What every login of the account answers with (a password, a member card, a registration, the automatic login): its
+// profile as its records hold it now, its phone, nickname, level and pay-password state (defined with the login
+// routes).
+Json loginProfile(const DemoCall& call, DemoState& state, const std::string& user);
+
 // The consignee every fill order starts from: the one the checkout keeps in the user's address book, its mobile
 // masked; null when there is none (a new account before it saves an address). A member's book seeds itself here as
 // on its first look (defined with the address-book routes).

@@ -84,7 +84,7 @@ Decimal DemoFinance::moneyOf(const std::string& text)
 Decimal DemoFinance::totalWealth(DemoState& state, const std::string& user)
 {
     auto total = moneyOf(walletBalance(state, user).value_or("0"));
-    // Bills and fixed income are held until they end ("02", paid back into the wallet); every P2P holding is held.
+    // A holding of every family is held until it ends ("02", paid back into the wallet).
     auto held = [&](const Json& holdings) {
         for (auto& holding : holdings)
             if (DemoJson::string(holding, "packageStat") == "01") {

@@ -520,18 +520,19 @@ Json DemoFinance::p2pHoldings(DemoState& state, const std::string& user)
     return holdings;
 }
 
-// The member's holdings with the totals, ten a page: the amount held is what the holdings add up to.
+// The member's holdings with the totals, ten a page: the amount held is what the held ones add up to.
 DEMO_FINANCE_REQUEST(P200000009)
 {
     auto data = p2pData();
     auto all = DemoFinance::p2pHoldings(state, DemoFinance::callerLoginName());
     auto holdings = DemoFinance::rowsInState(all, "packageStat", DemoJson::text(params, "orderStat"));
     auto page = p2pMerged(DemoFinance::listPage(holdings, params), data.value("holdingTotals", Json::object()));
-    // The totals are the member's holdings added up: what is held, the earnings the ended ones paid and those the
-    // held ones are still to pay, as the finance summary counts them.
+    // The totals are the member's holdings added up: what is still held, the earnings the ended ones paid and those
+    // the held ones are still to pay, as the finance summary counts them.
     auto held = Decimal::zero();
     for (auto& holding : all)
-        held = held.add(DemoFinance::moneyOf(DemoJson::string(holding, "orderMoney")));
+        if (DemoJson::string(holding, "packageStat") == "01")
+            held = held.add(DemoFinance::moneyOf(DemoJson::string(holding, "orderMoney")));
     DemoFinance::Earnings earnings;
     DemoFinance::addEarnings(all, earnings);
     page["totalAmount"] = DemoFinance::money(held);

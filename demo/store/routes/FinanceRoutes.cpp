@@ -274,6 +274,21 @@ static void writeAddedInterest(Json& couponInfo, const Decimal& addedInterest)
             line["amountDesc"] = "到期加息" + money(addedInterest) + "元";
 }
 
+// The ended holding of a repaid trade that the data file lists without one: its amount, name and product, the
+// family's own fields as the file's first holding writes them; its term and earnings are made as every seed's are.
+static Json endedHolding(const Json& trade, const Json& model)
+{
+    auto orderNo = DemoJson::string(trade, "orderNo");
+    Json holding { { "orderNo", orderNo }, { "packageNo", DemoJson::string(trade, "packageNo") },
+        { "packageNm", DemoJson::string(trade, "packageNm") }, { "orderMoney", DemoJson::string(trade, "orderAmount") },
+        { "userProfit", "0.00" }, { "packageStat", "02" }, { "packageStatNm", "已到期" },
+        { "contractUrl", "/contract.html?orderNo=" + orderNo } };
+    for (auto key : { "packageRateUnit", "orderMoneyUnit", "userProfitUnit", "contractUrlWap", "isYuyueOrder" })
+        if (model.contains(key))
+            holding[key] = model[key];
+    return holding;
+}
+
 // A data file's seeded trades with their figures made by the rule the run's trades follow (`tradeFigures`): the
 // holding earns the rate, with any added rate, over the term on what was lent (the amount the trade lists), and the
 // detail's 本息合计 is what was lent with those earnings; the last repayment is what the others leave of it. A file
@@ -301,6 +316,13 @@ static Json withSeedFigures(Json data)
         for (auto& each : holdings)
             if (DemoJson::string(each, "orderNo") == orderNo)
                 holding = &each;
+        auto stat = DemoJson::string(trade, "orderStat");
+        // A repaid trade ended a holding: the holdings list it as ended and 累计收益 counts what it earned, as it
+        // does for an order of the run that matured.
+        if (!holding && stat == "B003" && !holdings.empty()) {
+            holdings.push_back(endedHolding(trade, holdings.front()));
+            holding = &holdings.back();
+        }
         auto detail = own.value(orderNo, Json::object());
         auto term = [&](const char* key) {
             for (const Json* source : { &detail, holding ? holding : &detail, &common })
@@ -329,9 +351,16 @@ static Json withSeedFigures(Json data)
             if (!DemoJson::string(*holding, "userProfit").empty())
                 (*holding)["userProfit"] = money(figures.interest);
         }
+        if (holding && DemoJson::string(*holding, "packageStat") == "02" && !holding->contains("packageStopTm")
+            && bought.size() >= 10 && std::atoi(days.c_str()) > 0) {
+            auto stopDay = DemoClock::later(bought.substr(0, 10), 0, std::atoi(days.c_str()));
+            (*holding)["packageStopTm"] = stopDay;
+            std::erase(stopDay, '-');
+            (*holding)["packageStopDt"] = stopDay;
+            (*holding)["packageRate"] = term("packageRate");
+        }
         // A trade that was paid tells its own term in its detail: bought when the list says, maturing that term
         // later, as its holding does; one that never paid tells what the file gives it.
-        auto stat = DemoJson::string(trade, "orderStat");
         bool wasPaid = stat == "B002" || stat == "B003";
         if (!own.contains(orderNo) && !wasPaid)
             continue;
@@ -470,7 +499,8 @@ Json holdingsPage(const Json& holdings, const Json& params, const Json& states)
 {
     auto page = listPage(rowsInState(holdings, "packageStat", DemoJson::text(params, "orderStat")), params);
     page["statList"] = states;
-    page["totalAmount"] = moneySum(holdings, "orderMoney", nullptr);
+    // 我的理财资产 is what is held now: an ended holding's money went back, only its earnings stay counted.
+    page["totalAmount"] = moneySum(holdings, "orderMoney", "01");
     page["totalAmountUnit"] = "元";
     page["totalProfit"] = moneySum(holdings, "userProfit", "02");
     page["totalProfitUnit"] = "元";

@@ -8,6 +8,7 @@
 #include "demo/store/DemoZip.h"
 #include "demo/store/routes/DemoActivityPages.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMoneyRain.h"
 #include "demo/store/routes/DemoShopHomes.h"
 #include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/FinanceRoutes.h"
@@ -344,12 +345,20 @@ DEMO_STORE_ROUTES(home)
     store.route("POST", "/mobile/product/defaultKeywords.jsp", DemoStore::Access::Anyone,
         [](const DemoCall&, DemoState&) { return homeDemoReply("defaultKeywords.json"); });
     store.route("POST", "/mobile/promotion/homepage/homepagepop.jsp", DemoStore::Access::Anyone,
-        [](const DemoCall&, DemoState&) {
-            // TULO_DEMO_HOME_POP=moneyrain offers the money-rain game in place of the picture.
+        [](const DemoCall&, DemoState& state) {
+            // The first home page of the phone meets the welcome picture; the money rain falls in its rounds (and at
+            // once with TULO_DEMO_HOME_POP=moneyrain, for a walk of the game).
+            auto& asked = state.section("homePop");
+            bool isFirstHome = !asked.contains("firstAsked");
+            if (isFirstHome)
+                asked["firstAsked"] = DemoClock::now();
+            auto game = DemoMoneyRain::gameAt(DemoClock::now(), asked.value("firstAsked", 0.0), isFirstHome);
             const char* pop = std::getenv("TULO_DEMO_HOME_POP");
             if (pop && std::string(pop) == "moneyrain")
+                game = DemoMoneyRain::newcomerGame;
+            if (game)
                 return DemoReply::json({ { "isSuccess", "Y" }, { "title", "天降红包" }, { "pic", "" },
-                    { "key", "moneyrain" }, { "url", "" }, { "gameId", "MR1" }, { "popType", "10" },
+                    { "key", "moneyrain" }, { "url", "" }, { "gameId", *game }, { "popType", "10" },
                     { "promotionType", "2" }, { "plugId", "" } });
             return homeDemoReply("homepagepop.json");
         });

@@ -99,17 +99,6 @@ Json loginDemoKept(DemoState& state, const std::string& name)
     return users[name];
 }
 
-// The password the run set last (kept as a hash) holds, else a registered account's (a hash too), else the one the data
-// file gives the demo account.
-bool loginDemoPasswordHolds(const Json& account, const std::string& keptHash, const std::string& password)
-{
-    if (!keptHash.empty())
-        return DemoPasswords::matches(keptHash, password);
-    if (auto registered = DemoJson::string(account, "passwordHash"); !registered.empty())
-        return DemoPasswords::matches(registered, password);
-    return DemoJson::string(account, "password") == password;
-}
-
 DemoReply loginDemoFailure(Json& tries, const std::string& name, const std::string& reason, const std::string& code)
 {
     int count = tries.value(name, 0) + 1;
@@ -211,23 +200,12 @@ DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)
     }
     if (account.is_null())
         return loginDemoFailure(tries, *name, "该账号尚未注册，是否立即注册？", "E002");
-    if (!loginDemoPasswordHolds(account, DemoJson::string(loginDemoKept(state, user), "password"), *password))
+    if (!DemoMember::passwordHolds(state, user, *password))
         return loginDemoFailure(tries, *name, "用户名或密码错误", "E001");
     if (account.value("frozen", false))
         return DemoReply::json({ { "isSuccess", "F" }, { "failReason", "您的帐户已被冻结" } });
     tries.erase(*name);
-    auto reply = account.value("profile", Json::object());
-    auto kept = loginDemoKept(state, user);
-    for (auto& [key, value] : kept.items()) {
-        if (key != "password")
-            reply[key] = value;
-    }
-    loginDemoNickName(reply, state, user, reply);
-    auto asMember = call;
-    asMember.user = user;
-    loginDemoGrade(reply, asMember, state, data);
-    reply["isSuccess"] = "Y";
-    auto answer = DemoReply::json(reply);
+    auto answer = DemoReply::json(DemoMember::loginProfile(call, state, user));
     answer.setCookies = loginDemoCookies(state, user);
     return answer;
 }
@@ -277,6 +255,10 @@ DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* p
             reply["expiringCouponNum"] = "0";
     }
     if (part && std::string(part) == "profileA") {
+        // The phone the account page's 安全等级 counts is the one 账户安全 shows as verified, whichever login the
+        // member came by (a member-card login keeps no phone of its own reply).
+        if (auto phone = DemoMember::phone(state, call.user); !phone.empty())
+            reply["mobile"] = phone;
         auto& funds = DemoMember::funds(state, call.user);
         reply["balance"] = DemoCatalogue::moneyText(DemoMember::balance(state, call.user));
         reply["shanxingAmount"] = std::to_string(DemoMember::shanxing(state, call.user));
@@ -357,6 +339,14 @@ std::string DemoMember::gradeName(const DemoCall& call, DemoState& state)
     Json reply;
     loginDemoGrade(reply, call, state, loginDemoData());
     return DemoJson::string(reply, "gradeName");
+}
+
+Json DemoMember::loginProfile(const DemoCall& call, DemoState& state, const std::string& user)
+{
+    auto asMember = call;
+    asMember.user = user;
+    auto profile = Json::parse(loginDemoProfile(asMember, state, nullptr).body, nullptr, false);
+    return profile.is_object() ? profile : Json { { "isSuccess", "Y" }, { "loginName", user } };
 }
 
 bool DemoMember::loginNeedsCaptcha(DemoState& state)

@@ -96,6 +96,9 @@ inline constexpr const char* cancelledMessage = "订单已取消";
 // Whether the user's order of that number, of the order list, the sent gifts or the top-up service, is cancelled: by
 // its buyer, or when its time to pay ran out.
 bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orderId);
+// Whether the buyer may still call the record's order off: while it waits for its payment, or paid (online, on
+// delivery or at a store) until its goods leave the warehouse.
+bool isCancellable(const Json& record);
 // Whether the record's order is paid at a store (its fill order chose the pay store or paying on pick-up): it waits
 // for no online payment and has no time to pay in.
 bool isPaidAtStore(const Json& record);

@@ -727,6 +727,7 @@ void orderListReceiveWhenDue(Json& record)
 }
 
 bool orderListIsCancellable(const Json& order);
+bool orderListIsCancellablePaid(const Json& order);
 
 // The moment a pick-up order's (or parcel's) goods, waiting at the store uncollected, are no longer kept there; 0
 // for one not waiting for its collection.
@@ -810,6 +811,8 @@ void orderListReleaseUncollectedParcels(DemoState& state, const std::string& use
     }
 }
 
+void orderListGiveBackCalledOff(DemoState& state, const std::string& user, const Json& record, long long at);
+
 // A pick-up order whose goods waited at the store their whole keeping time uncollected is called off by the store
 // then: what the order took of the member's goes back, and what it was paid online is refunded the way it came, as
 // a cancellation's. A split order's parcels wait apart.
@@ -823,13 +826,20 @@ void orderListReleaseUncollected(DemoState& state, const std::string& user, Json
     auto due = orderListCallOffUncollected(record, record);
     if (due == 0)
         return;
+    orderListGiveBackCalledOff(state, user, record, due);
+}
+
+// What a paid order called off whole took of the member's goes back, once, and what it was paid online is refunded
+// the way it came, as a cancellation's, dated by the moment it was called off.
+void orderListGiveBackCalledOff(DemoState& state, const std::string& user, const Json& record, long long at)
+{
     auto orderId = DemoJson::text(record, "orderId");
     auto* submitted = orderListSubmittedOf(state, user, orderId);
-    if (submitted) {
+    if (submitted && !submitted->contains("returnedAt")) {
         // Marked settled, so that the cancellations' settlement gives nothing back a second time.
         (*submitted)["isSettled"] = true;
-        (*submitted)["returnedAt"] = due;
-        DemoMember::giveBack(state, user, orderId, *submitted, static_cast<double>(due));
+        (*submitted)["returnedAt"] = at;
+        DemoMember::giveBack(state, user, orderId, *submitted, static_cast<double>(at));
     }
     if (DemoOrderList::isPaidAtStore(record))
         return;
@@ -843,7 +853,7 @@ void orderListReleaseUncollected(DemoState& state, const std::string& user, Json
         online = online - money(submitted ? *submitted : record, key);
     if (online > Decimal::zero())
         DemoReturns::addCancellationRefund(state, user, orderId, DemoCatalogue::moneyText(online),
-            DemoClock::fullTime(static_cast<double>(due)), record.value("orderProducts", Json::array()));
+            DemoClock::fullTime(static_cast<double>(at)), record.value("orderProducts", Json::array()));
 }
 
 // An order of goods of several shops is one order until it is paid and can no longer be called off whole: then each
@@ -1178,7 +1188,8 @@ Json orderListReplyOrder(
         orderListDropReviewButton(order["orderButtons"], waitingForReview, record.value("orderId", ""));
         if (DemoOrderList::isPaidAtStore(record))
             orderListRemoveButton(order["orderButtons"], "btn_pay");
-        if (DemoOrderList::isPaidAtStore(record) && state == OrderListState::Paid)
+        if ((DemoOrderList::isPaidAtStore(record) && state == OrderListState::Paid)
+            || orderListIsCancellablePaid(record))
             order["orderButtons"].push_back(orderListButton("btn_cel"));
     }
     order["restAmmount"] = orderListShownAmount(record, state);
@@ -1397,6 +1408,16 @@ bool orderListIsCancellable(const Json& order)
     return current == OrderListState::Unpaid || (current == OrderListState::Paid && DemoOrderList::isPaidAtStore(order));
 }
 
+// An ordinary order paid online in one shipment is called off whole too until its goods leave the warehouse: what it
+// took goes back and its online payment is refunded. One shipped in parts, a presale's, a gift and an activity's
+// order go their way once paid.
+bool orderListIsCancellablePaid(const Json& order)
+{
+    return orderListStateOf(order) == OrderListState::Paid && !DemoOrderList::isPaidAtStore(order)
+        && DemoJson::text(order, "ordertype") == "1" && order.value("isShip", "N") != "Y"
+        && !order.contains("shipPlan") && !order.value("isGift", false);
+}
+
 DemoReply orderListCancel(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
@@ -1410,10 +1431,13 @@ DemoReply orderListCancel(const DemoCall& call, DemoState& state)
     auto* order = orderListLocate(call, state, DemoJson::text(body, "orderId"));
     if (!order)
         return DemoReply::failure("订单不存在");
-    if (!orderListIsCancellable(*order))
+    bool isPaid = orderListIsCancellablePaid(*order);
+    if (!isPaid && !orderListIsCancellable(*order))
         return DemoReply::failure("该订单当前状态不能取消");
     (*order)["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Cancelled)];
     (*order)["cancelledAt"] = orderListNow();
+    if (isPaid)
+        orderListGiveBackCalledOff(state, call.user, *order, orderListNow());
     // Some screens read the cancellation's "flag" rather than "isSuccess".
     return DemoReply::json({ { "isSuccess", "Y" }, { "flag", "Y" } });
 }
@@ -1884,6 +1908,8 @@ DEMO_STORE_ROUTES(orderlist)
 namespace DemoOrderList {
 
 bool holdsStoreHistory(DemoState& state, const std::string& user) { return !DemoMember::startsEmpty(state, user); }
+
+bool isCancellable(const Json& record) { return orderListIsCancellable(record) || orderListIsCancellablePaid(record); }
 
 Json& orders(const DemoCall& call, DemoState& state) { return orderListOrders(call, state); }
 

@@ -10,6 +10,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/CinemaRoutes.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMoneyRain.h"
 #include "demo/store/routes/RushBuyRoutes.h"
 
 #include "platform/core/Clock.h"
@@ -234,8 +235,9 @@ const std::vector<ActivityDemoPage>& activityDemoPages()
             } },
         { "money-rain", "红包雨活动说明", 0, 0,
             [] {
-                return std::string("<p>登录后参与，每位会员每场红包雨可抢一次，部分场次需输入验证码。</p>"
-                                   "<p>抢到的红券存入“我的优惠券”，全场通用；红包抢光即止。</p>");
+                return DemoMoneyRain::scheduleRules()
+                    + "<p>登录后参与，每位会员每场红包雨可抢一次，部分场次需输入验证码。</p>"
+                      "<p>抢到的红券存入“我的优惠券”，全场通用；红包抢光即止。</p>";
             } },
         { "headlines", "途洛头条", 0, 0,
             [] {

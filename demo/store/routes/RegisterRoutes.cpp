@@ -109,7 +109,7 @@ DemoReply registerDemoNewAccount(const DemoCall& call, DemoState& state)
         return DemoReply::failure("参数错误");
     registerDemoSection(state, "accounts")[mobile]
         = { { "password", hashed }, { "passwordStrength", DemoPasswords::strength(password) } };
-    return registerDemoLoggedIn(state, mobile, registerDemoProfile(mobile, mobile, "Y"));
+    return registerDemoLoggedIn(state, mobile, DemoMember::loginProfile(call, state, mobile));
 }
 
 DemoReply registerDemoCardLogin(const DemoCall& call, DemoState& state)
@@ -133,14 +133,14 @@ DemoReply registerDemoCardLogin(const DemoCall& call, DemoState& state)
         bool matches = registerDemoText(card, "cardNumber") == *name || registerDemoText(card, "mobile") == *name;
         if (!matches)
             continue;
-        if (registerDemoText(card, "password") != *password)
-            return DemoReply::failure("会员卡号或密码错误", "E001");
         auto cardNumber = registerDemoText(card, "cardNumber");
-        auto mobile = registerDemoText(card, "mobile");
-        registerDemoSection(state, "boundCards")[cardNumber] = mobile;
         auto user = RegisterRoutes::cardAccountName(cardNumber);
-        auto reply = registerDemoCardProfile(user, card);
-        return registerDemoLoggedIn(state, user, reply);
+        // The card's account logs in with the password it has now: the card's until the member changes it on
+        // 账户安全, the new one after (a refusal leaves the card unbound as it was).
+        registerDemoSection(state, "boundCards")[cardNumber] = registerDemoText(card, "mobile");
+        if (!DemoMember::passwordHolds(state, user, *password))
+            return DemoReply::failure("会员卡号或密码错误", "E001");
+        return registerDemoLoggedIn(state, user, DemoMember::loginProfile(call, state, user));
     }
     return DemoReply::failure("会员卡号或密码错误", "E001");
 }

@@ -587,13 +587,18 @@ void TLRegistViewController::huoqumimaBtnClick()
         showToastWithMessage(fault);
         return;
     }
-    auto info = TLBAppInfo::shared()->baseInfo;
-    auto reply = await(reqRegister, smsPasswordPath, { { "mobile", mobile } }, info && info->isSupportedHTTPS(), true);
+    auto reply = sendSmsPassword(mobile);
     if (TLAccountAwait::isSuccess(reply)) {
         startCountdown();
         return;
     }
     showFailure(reply);
+}
+
+Json TLRegistViewController::sendSmsPassword(const std::string& mobile)
+{
+    auto info = TLBAppInfo::shared()->baseInfo;
+    return await(reqRegister, smsPasswordPath, { { "mobile", mobile } }, info && info->isSupportedHTTPS(), true);
 }
 
 void TLRegistViewController::resetHuoQuBtnClick()
@@ -612,8 +617,7 @@ void TLRegistViewController::resetHuoQuBtnClick()
     auto mobile = twoModeText(phoneText);
     if (mobile.empty())
         return;
-    auto info = TLBAppInfo::shared()->baseInfo;
-    auto reply = await(reqRegister, smsPasswordPath, { { "mobile", mobile } }, info && info->isSupportedHTTPS(), true);
+    auto reply = sendSmsPassword(mobile);
     if (TLAccountAwait::isSuccess(reply)) {
         startCountdown();
         return;

@@ -101,6 +101,8 @@ private:
     void endBackgroundTask();
     // Sends and waits; the reply object or null. Shows the loading indicator meanwhile.
     Json await(Ref<SBRequest>& slot, const std::string& path, const Json& params, bool isHTTPS, bool hidesIndicator);
+    // Asks for a password by text message, over HTTPS where the configuration allows it; the reply object or null.
+    Json sendSmsPassword(const std::string& mobile);
     void showFailure(const Json& reply);
     void endResending(const Json& reply);
     void hideIndicator();

@@ -107,20 +107,13 @@ void TLFPJFillOrderVC::trackPage()
 
 void TLFPJFillOrderVC::req_PJFillOrderInf()
 {
-    if (reqFillOrderInfo)
-        reqFillOrderInfo->cancelRequest();
     auto request = std::make_shared<TLFPJFillOrderInfoRequest>();
     request->strPackageNo = strPackageNo;
     if (financeUserLoggedIn())
         request->strUserNo = TLFUserInfo::shared()->profileID;
-    reqFillOrderInfo = request;
-    auto current = financeWhileCurrent(self<TLFPJFillOrderVC>(), &TLFPJFillOrderVC::reqFillOrderInfo, request);
-    request->reqVirtualWithView(
-        view(), 0,
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
+    financeSendLatest(
+        self<TLFPJFillOrderVC>(), &TLFPJFillOrderVC::reqFillOrderInfo, request, view(),
+        [](const Ref<TLFPJFillOrderVC>& screen) {
             screen->hiddenWarningView();
             screen->modelFillOrderInfo = screen->reqFillOrderInfo->modelFillOrderInfo;
             screen->strCouponCount
@@ -131,12 +124,7 @@ void TLFPJFillOrderVC::req_PJFillOrderInf()
             screen->buildMainViews();
             screen->trackPage();
         },
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
-            financeShowNoNet(screen, &TLFPJFillOrderVC::req_PJFillOrderInf);
-        });
+        [](const Ref<TLFPJFillOrderVC>& screen) { financeShowNoNet(screen, &TLFPJFillOrderVC::req_PJFillOrderInf); });
 }
 
 void TLFPJFillOrderVC::buildMainViews()
@@ -276,22 +264,15 @@ void TLFPJFillOrderVC::scrollViewWillBeginDragging(UIScrollView&) { view()->endE
 
 void TLFPJFillOrderVC::req_PJFillOrderJiSuan()
 {
-    if (reqFillOrderJiSuan)
-        reqFillOrderJiSuan->cancelRequest();
     auto request = std::make_shared<TLFPJXQJiSuanQiRequest>();
     request->setIsNotShowToastView(true);
     request->strPackageNo = strPackageNo;
     request->strOrderAmount = amountText();
     request->strPackageRate = pjText(modelFillOrderInfo, &TLFPJFillOrderInfoModel::packageRate);
     request->strInvestPeriod = pjText(modelFillOrderInfo, &TLFPJFillOrderInfoModel::investPeriod);
-    reqFillOrderJiSuan = request;
-    auto current = financeWhileCurrent(self<TLFPJFillOrderVC>(), &TLFPJFillOrderVC::reqFillOrderJiSuan, request);
-    request->reqVirtualWithView(
-        view(), 0,
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
+    financeSendLatest(
+        self<TLFPJFillOrderVC>(), &TLFPJFillOrderVC::reqFillOrderJiSuan, request, view(),
+        [](const Ref<TLFPJFillOrderVC>& screen) {
             auto profit = screen->reqFillOrderJiSuan->strUserProfit;
             screen->reqFillOrderJiSuan = nullptr;
             screen->strUserProfit = profit;
@@ -300,10 +281,7 @@ void TLFPJFillOrderVC::req_PJFillOrderJiSuan()
                     + pjText(screen->modelFillOrderInfo, &TLFPJFillOrderInfoModel::packageLeftAmountUnit),
                 shown);
         },
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
+        [](const Ref<TLFPJFillOrderVC>& screen) {
             auto reply = screen->reqFillOrderJiSuan->idHandleredResult;
             screen->reqFillOrderJiSuan = nullptr;
             if (screen->cellInputMoney)

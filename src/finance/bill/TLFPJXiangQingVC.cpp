@@ -227,27 +227,17 @@ void TLFPJXiangQingVC::tldOp_noLoginAndCancel() { _isWaitingForLogin = false; }
 
 void TLFPJXiangQingVC::req_PJXQ_ZhuanQian_URL()
 {
-    if (reqPJXQZhuanQian)
-        reqPJXQZhuanQian->cancelRequest();
     auto request = std::make_shared<TLFPJXQZhuanQianRequest>();
     request->strPackageNo = strPackageNo;
     request->strUserNo = pjUserNo();
-    reqPJXQZhuanQian = request;
-    auto current = financeWhileCurrent(self<TLFPJXiangQingVC>(), &TLFPJXiangQingVC::reqPJXQZhuanQian, request);
-    request->reqVirtualWithView(
-        view(), 0,
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
+    financeSendLatest(
+        self<TLFPJXiangQingVC>(), &TLFPJXiangQingVC::reqPJXQZhuanQian, request, view(),
+        [](const Ref<TLFPJXiangQingVC>& screen) {
             auto answer = screen->reqPJXQZhuanQian->modelPJXQYanZheng;
             screen->reqPJXQZhuanQian = nullptr;
             screen->verifyPJState(answer);
         },
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
+        [](const Ref<TLFPJXiangQingVC>& screen) {
             auto reply = screen->reqPJXQZhuanQian->idHandleredResult;
             screen->reqPJXQZhuanQian = nullptr;
             TLBUITools::showToastWithView(
@@ -421,8 +411,6 @@ void TLFPJXiangQingVC::btnClickJiSuan(UIControl&)
 
 void TLFPJXiangQingVC::req_PJXQ_JiSuanQi_URL()
 {
-    if (reqPJXQJiSuanQi)
-        reqPJXQJiSuanQi->cancelRequest();
     auto request = std::make_shared<TLFPJXQJiSuanQiRequest>();
     request->setIsNotShowToastView(true);
     if (viewJiSuanQi) {
@@ -430,24 +418,16 @@ void TLFPJXiangQingVC::req_PJXQ_JiSuanQi_URL()
         request->strPackageRate = viewJiSuanQi->getShouYiLvValue();
         request->strInvestPeriod = viewJiSuanQi->getDaysNumValue();
     }
-    reqPJXQJiSuanQi = request;
-    auto current = financeWhileCurrent(self<TLFPJXiangQingVC>(), &TLFPJXiangQingVC::reqPJXQJiSuanQi, request);
-    request->reqVirtualWithView(
-        view(), 0,
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
+    financeSendLatest(
+        self<TLFPJXiangQingVC>(), &TLFPJXiangQingVC::reqPJXQJiSuanQi, request, view(),
+        [](const Ref<TLFPJXiangQingVC>& screen) {
             auto profit = screen->reqPJXQJiSuanQi->strUserProfit;
             screen->reqPJXQJiSuanQi = nullptr;
             // A reply without a profit says so rather than showing an empty amount.
             if (screen->viewJiSuanQi)
                 screen->viewJiSuanQi->setYuQiShouYiValue(profit.empty() ? std::string("--") : profit);
         },
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
+        [](const Ref<TLFPJXiangQingVC>& screen) {
             auto reply = screen->reqPJXQJiSuanQi->idHandleredResult;
             screen->reqPJXQJiSuanQi = nullptr;
             TLBUITools::showToastWithView(

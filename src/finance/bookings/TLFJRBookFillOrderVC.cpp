@@ -204,11 +204,7 @@ void TLFJRBookFillOrderVC::reqSuccess_AllBookInf()
 
 void TLFJRBookFillOrderVC::reqFail_AllBookInf()
 {
-    WeakRef<TLFJRBookFillOrderVC> weakSelf = self<TLFJRBookFillOrderVC>();
-    showNoNetOnSelfWithRrefresh([weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_JinRongBookInf();
-    });
+    financeShowNoNet(self<TLFJRBookFillOrderVC>(), &TLFJRBookFillOrderVC::req_JinRongBookInf);
 }
 
 // MARK: - The table

@@ -102,11 +102,7 @@ void TLFJRBookOrderDetailVC::req_URL_YuYue_OrderDetail()
             auto strongSelf = isCurrent();
             if (!strongSelf)
                 return;
-            WeakRef<TLFJRBookOrderDetailVC> weakSelf = strongSelf;
-            strongSelf->showNoNetOnSelfWithRrefresh([weakSelf](long) {
-                if (auto screen = weakSelf.lock())
-                    screen->req_URL_YuYue_OrderDetail();
-            });
+            financeShowNoNet(strongSelf, &TLFJRBookOrderDetailVC::req_URL_YuYue_OrderDetail);
         },
         nullptr);
 }

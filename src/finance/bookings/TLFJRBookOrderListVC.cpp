@@ -137,11 +137,7 @@ void TLFJRBookOrderListVC::listArrived(TLRJRBookOrderListRequest& request)
 void TLFJRBookOrderListVC::listFailed()
 {
     didLoadFinishTableView();
-    WeakRef<TLFJRBookOrderListVC> weakSelf = self<TLFJRBookOrderListVC>();
-    showNoNetOnSelfWithRrefresh([weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_URL_MyYuYueOrderList();
-    });
+    financeShowNoNet(self<TLFJRBookOrderListVC>(), &TLFJRBookOrderListVC::req_URL_MyYuYueOrderList);
 }
 
 void TLFJRBookOrderListVC::didBeginLoadData(PullRefreshView& view)

@@ -77,8 +77,8 @@ void TLFYBPBankCardTypeVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
     createNavBarViewWithTitle("支持储蓄卡类型");
-    createNavLeftBtnWithItem(
-        SBNavItem(std::string()), TLBControlAction { self<TLFYBPBankCardTypeVC>(), &TLFYBPBankCardTypeVC::btnClickBack });
+    createNavLeftBtnWithItem(SBNavItem(std::string()),
+        TLBControlAction { self<TLFYBPBankCardTypeVC>(), &TLFYBPBankCardTypeVC::btnClickBack });
     auto bounds = UIScreen::mainScreen()->bounds();
     createTableViewWithFrame(CGRect { 0, 79, bounds.size.width, bounds.size.height - 79 });
     req_URL_SupportBanks();
@@ -127,11 +127,7 @@ void TLFYBPBankCardTypeVC::req_URL_SupportBanks()
             auto screen = current();
             if (!screen)
                 return;
-            WeakRef<TLFYBPBankCardTypeVC> weak = screen;
-            screen->showNoNetOnSelfWithRrefresh([weak](long) {
-                if (auto again = weak.lock())
-                    again->req_URL_SupportBanks();
-            });
+            financeShowNoNet(screen, &TLFYBPBankCardTypeVC::req_URL_SupportBanks);
         },
         nullptr);
 }

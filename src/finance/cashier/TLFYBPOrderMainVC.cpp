@@ -130,11 +130,7 @@ void TLFYBPOrderMainVC::req_URL_JROrderCheck()
             if (!screen)
                 return;
             screen->showToastWithMessage(financeResDesc(failed.idHandleredResult));
-            WeakRef<TLFYBPOrderMainVC> weak = screen;
-            screen->showNoNetOnSelfWithRrefresh([weak](long) {
-                if (auto again = weak.lock())
-                    again->req_URL_JROrderCheck();
-            });
+            financeShowNoNet(screen, &TLFYBPOrderMainVC::req_URL_JROrderCheck);
         });
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,26 @@ void financeSendLatest(const Ref<Owner>& owner, Ref<Request> Owner::*slot, const
         };
     };
     request->reqVirtualWithView(indicator, 0, reach(succeeded), reach(failed));
+}
+
+// The same, for a reply the owner takes in place: `succeeded` or `failed` runs with the owner only while it lives and
+// still keeps the request.
+template <class Owner, class Request>
+void financeSendLatest(const Ref<Owner>& owner, Ref<Request> Owner::*slot, const Ref<Request>& request,
+    const Ref<UIView>& indicator, std::type_identity_t<std::function<void(const Ref<Owner>&)>> succeeded,
+    std::type_identity_t<std::function<void(const Ref<Owner>&)>> failed)
+{
+    if ((*owner).*slot)
+        ((*owner).*slot)->cancelRequest();
+    (*owner).*slot = request;
+    auto current = financeWhileCurrent(owner, slot, request);
+    auto reach = [current](std::function<void(const Ref<Owner>&)> step) {
+        return [current, step = std::move(step)](auto&) {
+            if (auto strongOwner = current())
+                step(strongOwner);
+        };
+    };
+    request->reqVirtualWithView(indicator, 0, reach(std::move(succeeded)), reach(std::move(failed)));
 }
 
 // Sends a submission the owner keeps in `slot` until it ends, however it ends (an expired session included), so that

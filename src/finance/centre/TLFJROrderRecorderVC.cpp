@@ -128,11 +128,7 @@ void TLFJROrderRecorderVC::replyFailed()
     if (intJYRPage != 1)
         return;
     updateDefaultTableView();
-    WeakRef<TLFJROrderRecorderVC> weakSelf = self<TLFJROrderRecorderVC>();
-    showNoNetOnSelfWithRrefresh([weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_URL_JiaoYiRecordRequest();
-    });
+    financeShowNoNet(self<TLFJROrderRecorderVC>(), &TLFJROrderRecorderVC::req_URL_JiaoYiRecordRequest);
 }
 
 void TLFJROrderRecorderVC::didBeginLoadData(PullRefreshView& view)

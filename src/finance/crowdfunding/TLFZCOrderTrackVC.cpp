@@ -76,11 +76,7 @@ void TLFZCOrderTrackVC::reqSucc_URL_OrderTrack(TLRZCOrderTrackRequest& request)
 
 void TLFZCOrderTrackVC::reqFail_URL_OrderTrack(TLRZCOrderTrackRequest&)
 {
-    WeakRef<TLFZCOrderTrackVC> weakSelf = self<TLFZCOrderTrackVC>();
-    showNoNetOnSelfWithRrefresh([weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_URL_OrderTrack();
-    });
+    financeShowNoNet(self<TLFZCOrderTrackVC>(), &TLFZCOrderTrackVC::req_URL_OrderTrack);
 }
 
 void TLFZCOrderTrackVC::btnClickBack(UIControl&)

@@ -188,9 +188,5 @@ void TLFZCSponsorInfMainVC::reqFail_URL_ZCSponsorInfo()
         ? reply["resDesc"].get<std::string>()
         : std::string();
     showToastWithMessage(text, 1.5f);
-    WeakRef<TLFZCSponsorInfMainVC> weakSelf = self<TLFZCSponsorInfMainVC>();
-    showNoNetOnSelfWithRrefresh([weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_ZCSponsorInfo_URL();
-    });
+    financeShowNoNet(self<TLFZCSponsorInfMainVC>(), &TLFZCSponsorInfMainVC::req_ZCSponsorInfo_URL);
 }

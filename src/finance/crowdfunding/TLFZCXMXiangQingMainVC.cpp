@@ -320,11 +320,7 @@ void TLFZCXMXiangQingMainVC::req_ZCxmxqInfo_URL()
             auto screen = current();
             if (!screen)
                 return;
-            WeakRef<TLFZCXMXiangQingMainVC> weakScreen = screen;
-            screen->showNoNetOnSelfWithRrefresh([weakScreen](long) {
-                if (auto strongScreen = weakScreen.lock())
-                    strongScreen->req_ZCxmxqInfo_URL();
-            });
+            financeShowNoNet(screen, &TLFZCXMXiangQingMainVC::req_ZCxmxqInfo_URL);
         },
         [](TLBaseDataRequest&) {});
 }

@@ -114,36 +114,22 @@ void TLZCFillOrderVC::showFailure(const Json& reply) { showToastWithMessage(fill
 
 void TLZCFillOrderVC::req_ZCOrderInf_URL()
 {
-    if (reqXMInf)
-        reqXMInf->cancelRequest();
     auto request = std::make_shared<TLZCFillOrderGetInfRequest>();
     request->initWithVC(self<UIViewController>());
     request->setIsNotShowToastView(true);
     request->packageNo = strPackageNo;
     request->gradeNo = strGradeNo;
-    reqXMInf = request;
-    auto current = financeWhileCurrent(self<TLZCFillOrderVC>(), &TLZCFillOrderVC::reqXMInf, request);
-    request->reqVirtualWithView(
-        view(), 0,
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
+    financeSendLatest(
+        self<TLZCFillOrderVC>(), &TLZCFillOrderVC::reqXMInf, request, view(),
+        [](const Ref<TLZCFillOrderVC>& screen) {
             screen->hiddenWarningView();
             screen->initMainViews();
             screen->bottomV->setStrTotalPrice(screen->order()->orderAmount);
             screen->ZCFillOrderMaiMa();
         },
-        [current](TLBaseDataRequest& sent) {
-            auto screen = current();
-            if (!screen)
-                return;
-            screen->showFailure(sent.idHandleredResult);
-            WeakRef<TLZCFillOrderVC> weakScreen = screen;
-            screen->showNoNetOnSelfWithRrefresh([weakScreen](long) {
-                if (auto strongScreen = weakScreen.lock())
-                    strongScreen->req_ZCOrderInf_URL();
-            });
+        [](const Ref<TLZCFillOrderVC>& screen) {
+            screen->showFailure(screen->reqXMInf->idHandleredResult);
+            financeShowNoNet(screen, &TLZCFillOrderVC::req_ZCOrderInf_URL);
         });
 }
 

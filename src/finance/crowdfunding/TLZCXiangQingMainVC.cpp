@@ -110,20 +110,13 @@ void TLZCXiangQingMainVC::track(long clickType)
 
 void TLZCXiangQingMainVC::req_ZCXQInfo_URL()
 {
-    if (requestZCXQInfo)
-        requestZCXQInfo->cancelRequest();
     auto request = std::make_shared<TLZCXQInfoRequest>();
     request->strPackageNo = strPackageNo;
     if (financeUserLoggedIn())
         request->strUserNo = TLFUserInfo::shared()->profileID;
-    requestZCXQInfo = request;
-    auto current = financeWhileCurrent(self<TLZCXiangQingMainVC>(), &TLZCXiangQingMainVC::requestZCXQInfo, request);
-    request->reqVirtualWithView(
-        view(), 0,
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
+    financeSendLatest(
+        self<TLZCXiangQingMainVC>(), &TLZCXiangQingMainVC::requestZCXQInfo, request, view(),
+        [](const Ref<TLZCXiangQingMainVC>& screen) {
             screen->modelZCXQInfo = screen->requestZCXQInfo->modelZCXQInfo;
             screen->hiddenWarningView();
             if (screen->sbTableView)
@@ -132,15 +125,8 @@ void TLZCXiangQingMainVC::req_ZCXQInfo_URL()
                 screen->initTableView();
             screen->track(0);
         },
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
-            WeakRef<TLZCXiangQingMainVC> weakScreen = screen;
-            screen->showNoNetOnSelfWithRrefresh([weakScreen](long) {
-                if (auto strongScreen = weakScreen.lock())
-                    strongScreen->req_ZCXQInfo_URL();
-            });
+        [](const Ref<TLZCXiangQingMainVC>& screen) {
+            financeShowNoNet(screen, &TLZCXiangQingMainVC::req_ZCXQInfo_URL);
         });
 }
 

@@ -154,21 +154,14 @@ void TLFGSFillOrderVC::disableSubmit()
 
 void TLFGSFillOrderVC::req_GSFillOrderInf()
 {
-    if (reqGSFillOrder)
-        reqGSFillOrder->cancelRequest();
     auto request = std::make_shared<TLRGSFillOrderRequest>();
     request->strPackageNo = strPackageNo;
     request->strPackageType = packageType();
     if (gsLoggedIn())
         request->strUserNo = TLFUserInfo::shared()->profileID;
-    reqGSFillOrder = request;
-    auto current = financeWhileCurrent(self<TLFGSFillOrderVC>(), &TLFGSFillOrderVC::reqGSFillOrder, request);
-    request->reqVirtualWithView(
-        view(), 0,
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
+    financeSendLatest(
+        self<TLFGSFillOrderVC>(), &TLFGSFillOrderVC::reqGSFillOrder, request, view(),
+        [](const Ref<TLFGSFillOrderVC>& screen) {
             screen->hiddenWarningView();
             screen->modFillOrder = screen->reqGSFillOrder->modFillOrder;
             screen->strCouponCount = screen->modFillOrder->couponAvaliableCount + "张";
@@ -177,12 +170,7 @@ void TLFGSFillOrderVC::req_GSFillOrderInf()
             screen->sbTableView->reloadData();
             screen->trackPage();
         },
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
-            financeShowNoNet(screen, &TLFGSFillOrderVC::req_GSFillOrderInf);
-        });
+        [](const Ref<TLFGSFillOrderVC>& screen) { financeShowNoNet(screen, &TLFGSFillOrderVC::req_GSFillOrderInf); });
 }
 
 // MARK: - Amount

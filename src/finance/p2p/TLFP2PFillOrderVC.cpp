@@ -92,20 +92,13 @@ std::string TLFP2PFillOrderVC::amountText() const
 
 void TLFP2PFillOrderVC::req_URL_P2PFillOrderInfo()
 {
-    if (reqFillOrderInfo)
-        reqFillOrderInfo->cancelRequest();
     auto request = std::make_shared<TLFP2PFillOrderInfoRequest>();
     request->strPackageNo = strPackageNo;
     if (financeUserLoggedIn())
         request->strUserNo = TLFUserInfo::shared()->profileID;
-    reqFillOrderInfo = request;
-    auto current = financeWhileCurrent(self<TLFP2PFillOrderVC>(), &TLFP2PFillOrderVC::reqFillOrderInfo, request);
-    request->reqVirtualWithView(
-        view(), 0,
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
+    financeSendLatest(
+        self<TLFP2PFillOrderVC>(), &TLFP2PFillOrderVC::reqFillOrderInfo, request, view(),
+        [](const Ref<TLFP2PFillOrderVC>& screen) {
             screen->hiddenWarningView();
             screen->initTableView();
             screen->modelOrderInfo = screen->reqFillOrderInfo->modelFillOrderInfo;
@@ -115,15 +108,8 @@ void TLFP2PFillOrderVC::req_URL_P2PFillOrderInfo()
                 Json(screen->prop27), Json(screen->modelOrderInfo ? screen->modelOrderInfo->packageNm : std::string()));
             screen->updateDefaultTableView();
         },
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
-            WeakRef<TLFP2PFillOrderVC> weakScreen = screen;
-            screen->showNoNetOnSelfWithRrefresh([weakScreen](long) {
-                if (auto strongScreen = weakScreen.lock())
-                    strongScreen->req_URL_P2PFillOrderInfo();
-            });
+        [](const Ref<TLFP2PFillOrderVC>& screen) {
+            financeShowNoNet(screen, &TLFP2PFillOrderVC::req_URL_P2PFillOrderInfo);
         });
 }
 

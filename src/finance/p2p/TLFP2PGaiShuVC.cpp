@@ -98,20 +98,13 @@ bool TLFP2PGaiShuVC::isSelling() const
 
 void TLFP2PGaiShuVC::req_URL_P2PGaiShu()
 {
-    if (reqP2PGaiShu)
-        reqP2PGaiShu->cancelRequest();
     auto request = std::make_shared<TLFP2PGaiShuRequest>();
     request->strPackageNo = strPackageNo;
     if (financeUserLoggedIn())
         request->strUserNo = TLFUserInfo::shared()->profileID;
-    reqP2PGaiShu = request;
-    auto current = financeWhileCurrent(self<TLFP2PGaiShuVC>(), &TLFP2PGaiShuVC::reqP2PGaiShu, request);
-    request->reqVirtualWithView(
-        view(), 0,
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
+    financeSendLatest(
+        self<TLFP2PGaiShuVC>(), &TLFP2PGaiShuVC::reqP2PGaiShu, request, view(),
+        [](const Ref<TLFP2PGaiShuVC>& screen) {
             screen->hiddenWarningView();
             screen->modelGaiShu = screen->reqP2PGaiShu->modelP2PGaiShu;
             screen->loopMessageDataCreat();
@@ -123,16 +116,9 @@ void TLFP2PGaiShuVC::req_URL_P2PGaiShu()
             screen->updateDefaultTableView();
             TLFP2PMaiMa::stateP2PGaiShuProp27(Json(screen->prop27), Json(screen->modelGaiShu->packageNm));
         },
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
+        [](const Ref<TLFP2PGaiShuVC>& screen) {
             screen->setShareShown(false);
-            WeakRef<TLFP2PGaiShuVC> weakScreen = screen;
-            screen->showNoNetOnSelfWithRrefresh([weakScreen](long) {
-                if (auto strongScreen = weakScreen.lock())
-                    strongScreen->req_URL_P2PGaiShu();
-            });
+            financeShowNoNet(screen, &TLFP2PGaiShuVC::req_URL_P2PGaiShu);
         });
 }
 

@@ -57,36 +57,22 @@ void TLFP2POrderDetailVC::btnClickBack(UIControl&)
 
 void TLFP2POrderDetailVC::req_URL_P2POrderDetail()
 {
-    if (reqP2POrderDetail)
-        reqP2POrderDetail->cancelRequest();
     auto request = std::make_shared<TLFP2POrderDetailRequest>();
     request->strOrderNo = strOrderNo;
     request->strPackageNo = strPackageNo;
     if (financeUserLoggedIn())
         request->strUserNo = TLFUserInfo::shared()->profileID;
-    reqP2POrderDetail = request;
-    auto current = financeWhileCurrent(self<TLFP2POrderDetailVC>(), &TLFP2POrderDetailVC::reqP2POrderDetail, request);
-    request->reqVirtualWithView(
-        view(), 0,
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
+    financeSendLatest(
+        self<TLFP2POrderDetailVC>(), &TLFP2POrderDetailVC::reqP2POrderDetail, request, view(),
+        [](const Ref<TLFP2POrderDetailVC>& screen) {
             TLFPJMaiMa::statOrderDetailPageMaiMa(Json(screen->prop27), Json("聚金盒理财"));
             screen->modelP2POD = screen->reqP2POrderDetail->modelP2POD;
             screen->hiddenWarningView();
             screen->initOrderDetailView();
             screen->updateDefaultTableView();
         },
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
-            WeakRef<TLFP2POrderDetailVC> weakScreen = screen;
-            screen->showNoNetOnSelfWithRrefresh([weakScreen](long) {
-                if (auto strongScreen = weakScreen.lock())
-                    strongScreen->req_URL_P2POrderDetail();
-            });
+        [](const Ref<TLFP2POrderDetailVC>& screen) {
+            financeShowNoNet(screen, &TLFP2POrderDetailVC::req_URL_P2POrderDetail);
         });
 }
 

@@ -59,18 +59,11 @@ void TLFP2PXiangQingVC::btnClickBack(UIControl&)
 
 void TLFP2PXiangQingVC::req_URL_P2PXiangQing()
 {
-    if (reqP2PXiangQing)
-        reqP2PXiangQing->cancelRequest();
     auto request = std::make_shared<TLFP2PXiangQingRequest>();
     request->strPackageNo = strPackageNo;
-    reqP2PXiangQing = request;
-    auto current = financeWhileCurrent(self<TLFP2PXiangQingVC>(), &TLFP2PXiangQingVC::reqP2PXiangQing, request);
-    request->reqVirtualWithView(
-        view(), 0,
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
+    financeSendLatest(
+        self<TLFP2PXiangQingVC>(), &TLFP2PXiangQingVC::reqP2PXiangQing, request, view(),
+        [](const Ref<TLFP2PXiangQingVC>& screen) {
             screen->modelP2PXiangQing = screen->reqP2PXiangQing->modelP2PXQ;
             screen->hiddenWarningView();
             if (!screen->sbTableView)
@@ -79,15 +72,8 @@ void TLFP2PXiangQingVC::req_URL_P2PXiangQing()
                     UITableViewStyle::Grouped);
             screen->updateDefaultTableView();
         },
-        [current](TLBaseDataRequest&) {
-            auto screen = current();
-            if (!screen)
-                return;
-            WeakRef<TLFP2PXiangQingVC> weakScreen = screen;
-            screen->showNoNetOnSelfWithRrefresh([weakScreen](long) {
-                if (auto strongScreen = weakScreen.lock())
-                    strongScreen->req_URL_P2PXiangQing();
-            });
+        [](const Ref<TLFP2PXiangQingVC>& screen) {
+            financeShowNoNet(screen, &TLFP2PXiangQingVC::req_URL_P2PXiangQing);
         });
 }
 

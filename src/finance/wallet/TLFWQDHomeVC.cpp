@@ -447,11 +447,7 @@ void TLFWQDHomeVC::reqSucc_URL_WQDHome(TLFWQDHomeReq&)
 void TLFWQDHomeVC::reqFail_URL_WQDHome(TLFWQDHomeReq&)
 {
     didLoadFinishTableView();
-    WeakRef<TLFWQDHomeVC> weakSelf = self<TLFWQDHomeVC>();
-    showNoNetOnSelfWithRrefresh([weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_URL_WQDHome();
-    });
+    financeShowNoNet(self<TLFWQDHomeVC>(), &TLFWQDHomeVC::req_URL_WQDHome);
 }
 
 void TLFWQDHomeVC::didBeginLoadData(PullRefreshView&) { req_URL_WQDHome(); }

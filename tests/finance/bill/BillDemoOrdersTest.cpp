@@ -105,7 +105,7 @@ TEST_F(BillDemoOrdersTest, SeedsDetailAndHoldings)
     auto mine = holdings();
     ASSERT_EQ(mine->maryOrderList.size(), 2u);
     auto parent = mine->container();
-    EXPECT_EQ(parent->strMyLiCaiMoney, "8000.00 元");
+    EXPECT_EQ(parent->strMyLiCaiMoney, "5000.00 元") << "the held one; the repaid 3000.00 went back";
     EXPECT_EQ(parent->strAllSY, "48.08 元");
     EXPECT_EQ(parent->strYQSY, "86.30 元") << "6.5 % with its added 0.5 %";
     for (size_t index : { 0u, 1u })
@@ -140,7 +140,7 @@ TEST_F(BillDemoOrdersTest, AnOrderOfTheRunUntilPaidOrClosed)
     auto mine = holdings();
     ASSERT_EQ(mine->maryOrderList.size(), 3u);
     EXPECT_EQ(mine->maryOrderList[0]->orderNo, paid);
-    EXPECT_EQ(mine->container()->strMyLiCaiMoney, "9000.00 元");
+    EXPECT_EQ(mine->container()->strMyLiCaiMoney, "6000.00 元");
 }
 
 // The fill order's coupon is taken off the order, whose record the cashier reads.

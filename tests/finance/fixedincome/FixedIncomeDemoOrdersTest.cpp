@@ -101,8 +101,8 @@ TEST_F(FixedIncomeDemoOrdersTest, SeedsDetailAndHoldings)
     mine->view();
     mine->tabShown();
     settle();
-    ASSERT_EQ(mine->maryOrderList.size(), 4u);
-    EXPECT_EQ(holdings->strMyLiCaiMoney, "10300.00 元");
+    ASSERT_EQ(mine->maryOrderList.size(), 8u) << "three held, five repaid";
+    EXPECT_EQ(holdings->strMyLiCaiMoney, "8800.00 元") << "what is held, not what was repaid";
     for (size_t index : { 0u, 1u })
         EXPECT_TRUE(financeContractAddress(TLComUtilURL::getDefaultGSUrl(), *mine->maryOrderList[index]));
     EXPECT_TRUE(mine->maryOrderList[0]->couponInfo);
@@ -141,7 +141,7 @@ TEST_F(FixedIncomeDemoOrdersTest, AnOrderOfTheRunUntilPaidOrClosed)
     mine->view();
     mine->tabShown();
     settle();
-    ASSERT_EQ(mine->maryOrderList.size(), 5u);
+    ASSERT_EQ(mine->maryOrderList.size(), 9u);
     EXPECT_EQ(mine->maryOrderList[0]->orderNo, paid);
-    EXPECT_EQ(holdings->strMyLiCaiMoney, "11300.00 元");
+    EXPECT_EQ(holdings->strMyLiCaiMoney, "9800.00 元");
 }

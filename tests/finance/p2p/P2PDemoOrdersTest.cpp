@@ -43,8 +43,8 @@ TEST_F(P2PTest, TheDemoTradesDetailAndHoldings)
     list->view();
     list->firstShow();
     settle();
-    EXPECT_EQ(list->maryP2POrderList.size(), 3u);
-    EXPECT_EQ(holdings->strMyLiCaiMoney, "6400.00 元");
+    EXPECT_EQ(list->maryP2POrderList.size(), 8u) << "three held, five repaid";
+    EXPECT_EQ(holdings->strMyLiCaiMoney, "6400.00 元") << "what is held, not what was repaid";
     EXPECT_EQ(holdings->strYQSY, "122.71 元") << "the held holdings' earnings still to come";
     ASSERT_TRUE(TLFP2PMineVC::contractAddress(*list->maryP2POrderList[0]));
 }

@@ -8,26 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-void SinaWeiboParams::put(const std::string& key, SinaWeiboParam value)
-{
-    for (auto& item : _items) {
-        if (item.first == key) {
-            item.second = std::move(value);
-            return;
-        }
-    }
-    _items.emplace_back(key, std::move(value));
-}
-
-const SinaWeiboParam* SinaWeiboParams::find(const std::string& key) const
-{
-    for (const auto& item : _items) {
-        if (item.first == key)
-            return &item.second;
-    }
-    return nullptr;
-}
-
 SinaWeiboRequest::~SinaWeiboRequest() { disconnect(); }
 
 Ref<SinaWeiboRequest> SinaWeiboRequest::requestWithURL(const std::string& url, const std::string& httpMethod,

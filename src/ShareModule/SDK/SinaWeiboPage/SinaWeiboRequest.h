@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/ShareModule/SDK/OrderedParams.h"
+
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 
@@ -32,8 +34,8 @@ struct SinaWeiboParam {
     std::string value {}; // The text, or the bytes of a file part.
 };
 
-// The parameters of a request in the order they were set; setting a key again replaces its value in place.
-class SinaWeiboParams {
+// The parameters of a request, with a setter for each kind.
+class SinaWeiboParams : public OrderedParams<SinaWeiboParam> {
 public:
     void set(const std::string& key, std::string text) { put(key, { SinaWeiboParam::Kind::Text, std::move(text) }); }
     void setPicture(const std::string& key, std::string png)
@@ -44,13 +46,6 @@ public:
     {
         put(key, { SinaWeiboParam::Kind::Data, std::move(bytes) });
     }
-    void put(const std::string& key, SinaWeiboParam value);
-    const SinaWeiboParam* find(const std::string& key) const;
-    const std::vector<std::pair<std::string, SinaWeiboParam>>& items() const { return _items; }
-    bool empty() const { return _items.empty(); }
-
-private:
-    std::vector<std::pair<std::string, SinaWeiboParam>> _items;
 };
 
 // What a request tells its delegate, on the main thread. Every method may be left as it is.

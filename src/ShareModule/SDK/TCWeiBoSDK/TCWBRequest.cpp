@@ -28,26 +28,6 @@ void TCWBParams::merge(const Json& entries)
     }
 }
 
-void TCWBParams::put(const std::string& key, TCWBParam value)
-{
-    for (auto& item : _items) {
-        if (item.first == key) {
-            item.second = std::move(value);
-            return;
-        }
-    }
-    _items.emplace_back(key, std::move(value));
-}
-
-const TCWBParam* TCWBParams::find(const std::string& key) const
-{
-    for (const auto& item : _items) {
-        if (item.first == key)
-            return &item.second;
-    }
-    return nullptr;
-}
-
 TCWBRequest::~TCWBRequest() { disconnect(); }
 
 Ref<TCWBRequest> TCWBRequest::requestWithURL(const std::string& url, const std::string& httpMethod, TCWBParams params,
@@ -69,9 +49,9 @@ Ref<TCWBRequest> TCWBRequest::requestWithURL(const std::string& url)
 }
 
 Ref<TCWBRequest> TCWBRequest::requestWithURL(const std::string& url, const std::string& accessToken,
-    const std::string& appkey, const std::string& openId, const std::string& clientip,
-    const std::string& oauthVersion, const std::string& scope, int postDataType, const std::string& httpMethod,
-    TCWBParams params, Json httpHeaderFields, std::weak_ptr<WBRequestDelegate> delegate)
+    const std::string& appkey, const std::string& openId, const std::string& clientip, const std::string& oauthVersion,
+    const std::string& scope, int postDataType, const std::string& httpMethod, TCWBParams params, Json httpHeaderFields,
+    std::weak_ptr<WBRequestDelegate> delegate)
 {
     TCWBParams oauth;
     oauth.set("access_token", accessToken);
@@ -167,8 +147,8 @@ void TCWBRequest::connect()
         self->_transfer = 0;
         self->complete = true;
         if (result.error) {
-            self->failedWithError(TCWBError::errorWithDomain("NSURLErrorDomain", result.error->code,
-                Json { { "NSLocalizedDescription", result.error->message } }));
+            self->failedWithError(TCWBError::errorWithDomain(
+                "NSURLErrorDomain", result.error->code, Json { { "NSLocalizedDescription", result.error->message } }));
         } else {
             self->responseData = std::move(result.body);
             self->handleResponseData();
@@ -208,7 +188,8 @@ std::pair<Json, Ref<TCWBError>> TCWBRequest::parseReply(const std::string& data)
         text = Encoding::fromGB18030(data);
     const auto parsed = text ? JsonDescription::parse(*text) : std::nullopt;
     if (!parsed)
-        return { Json(), TCWBError::errorWithDomain(TCWBError::sdkDomain, 101, Json { { "TCSDKErrorCodeKey", "200" } }) };
+        return { Json(),
+            TCWBError::errorWithDomain(TCWBError::sdkDomain, 101, Json { { "TCSDKErrorCodeKey", "200" } }) };
     if (parsed->is_object()) {
         const auto code = parsed->find("errorcode");
         if (code != parsed->end() && JsonDescription::intValue(*code) != 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/ShareModule/SDK/OrderedParams.h"
+
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 
@@ -33,8 +35,8 @@ struct TCWBParam {
     std::string value {};
 };
 
-// The parameters of a request in the order they were set; setting a key again replaces its value in place.
-class TCWBParams {
+// The parameters of a request, with a setter for each kind.
+class TCWBParams : public OrderedParams<TCWBParam> {
 public:
     void set(const std::string& key, std::string text) { put(key, { TCWBParam::Kind::Text, std::move(text) }); }
     void setNumber(const std::string& key, long long number)
@@ -45,13 +47,6 @@ public:
     void setData(const std::string& key, std::string bytes) { put(key, { TCWBParam::Kind::Data, std::move(bytes) }); }
     // Sets every entry of a JSON object: texts as texts, anything else as its plain text.
     void merge(const Json& entries);
-    void put(const std::string& key, TCWBParam value);
-    const TCWBParam* find(const std::string& key) const;
-    bool contains(const std::string& key) const { return find(key) != nullptr; }
-    const std::vector<std::pair<std::string, TCWBParam>>& items() const { return _items; }
-
-private:
-    std::vector<std::pair<std::string, TCWBParam>> _items;
 };
 
 // What a request tells its delegate, on the main thread. Every method may be left as it is.
