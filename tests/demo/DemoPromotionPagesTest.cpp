@@ -368,13 +368,18 @@ TEST_F(DemoPromotionPagesTest, EveryRushListsDiscountIsItsPriceOverItsListPrice)
         const char* list;
         Json goods;
     };
-    auto groups = call("/promotion/homepagelimitbuy/homePageLimitbuy.jsp").value("timeGroupList", Json::array());
+    // The home page lists the goods of its current group.
+    Json current = Json::array();
+    for (const auto& group :
+        call("/promotion/homepagelimitbuy/homePageLimitbuy.jsp").value("timeGroupList", Json::array()))
+        if (group.value("isCurrTimeGroup", "") == "Y")
+            current = group.value("rushBuyGoodsList", Json::array());
     const Row rows[] = {
         { "the activity rush buys",
             call("/activities/rushbuyActivityGoods.jsp", { { "currentPage", 1 } })
                 .value("rushBuyGoodsList", Json::array()) },
         { "the home's limited-time buy",
-            groups.empty() ? Json::array() : groups[2].value("rushBuyGoodsList", Json::array()) },
+            current },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.list);
