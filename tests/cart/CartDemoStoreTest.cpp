@@ -112,17 +112,17 @@ TEST_F(CartDemoStoreTest, TheCombinedCartHoldsEveryShopWithExactTotals)
     EXPECT_EQ(lineOf(*cart, "2000001")->canSelectPromList.size(), 2u);
     EXPECT_FALSE(lineOf(*cart, "3000001")->tariffDesc.empty());
 
-    // 3299 + 2 × 159.90 + 2999 of the store's own and 499 of the marketplace shop, less their shops' full reductions
-    // of 30 and 20 its fill order takes too; 2 × 238
+    // 3299 + 2 × 159.90 (with its 15.00 cable) + 2999 of the store's own and 499 of the marketplace shop, less their
+    // shops' full reductions of 30 and 20 its fill order takes too; 2 × 238
     // overseas with 11.9 % tariff (56.644 → 56.64); the sold-out kettle counts but is not selected.
     EXPECT_EQ(cart->totalCount, 8);
     EXPECT_EQ(cart->selectTotalCount, 7);
     EXPECT_EQ(cart->normalCartSelectedCount, "5");
-    EXPECT_EQ(cart->normalCartAmount, "7066.80");
+    EXPECT_EQ(cart->normalCartAmount, "7081.80");
     EXPECT_EQ(cart->haiwaiCartSelectedCount, "2");
     EXPECT_EQ(cart->haiwaiCartAmount, "532.64");
     EXPECT_EQ(cart->totalTariff, "56.64");
-    EXPECT_EQ(cart->orderAmount, "7599.44");
+    EXPECT_EQ(cart->orderAmount, "7614.44");
     EXPECT_EQ(cart->cartDiscountAmount, "50.00");
     EXPECT_EQ(cart->goodsGroupType, "0");
     EXPECT_EQ(overseas->shopTariff, "56.64");
@@ -152,6 +152,36 @@ TEST_F(CartDemoStoreTest, AddingRaisesOrAppendsALineAndEveryUserHasItsOwnCart)
     EXPECT_EQ(JsonDescription::intValue(count()), 12);
 }
 
+TEST_F(CartDemoStoreTest, TheFormFollowsTheMembersAccount)
+{
+    // A member whose account is still on the separate carts has its ordinary and overseas goods answered apart; the
+    // guest and the other members see one combined cart.
+    struct Row {
+        const char* member;
+        bool isSeparate;
+    };
+    for (auto row :
+        { Row { "", false }, Row { "tulo_demo", false }, Row { "buyer01", false }, Row { "tulo_fresh", true } }) {
+        SCOPED_TRACE(row.member);
+        if (*row.member)
+            ASSERT_TRUE(logIn(row.member));
+        add("1000002", 1);
+        add("3000001", 1, true);
+        auto ordinary = query();
+        EXPECT_EQ(ordinary->isZhuoyaInterface, row.isSeparate ? "" : "Y");
+        EXPECT_EQ(lineOf(*ordinary, "3000001") != nullptr, !row.isSeparate)
+            << "the overseas goods in the ordinary reply";
+        EXPECT_TRUE(lineOf(*ordinary, "1000002"));
+        if (row.isSeparate) {
+            auto overseas = query(true);
+            ASSERT_EQ(overseas->shopCartInfoList.size(), 1u);
+            EXPECT_EQ(overseas->shopCartInfoList[0]->shopInfo->bbcShopName, "海外直邮馆");
+            EXPECT_TRUE(lineOf(*overseas, "3000001"));
+            EXPECT_FALSE(lineOf(*overseas, "1000002"));
+        }
+    }
+}
+
 TEST_F(CartDemoStoreTest, TheSeparateFormAnswersTheOverseasShopOnItsOwnPath)
 {
     // The member's cart, which starts from the demo's lines.
@@ -160,7 +190,7 @@ TEST_F(CartDemoStoreTest, TheSeparateFormAnswersTheOverseasShopOnItsOwnPath)
     auto ordinary = query();
     EXPECT_EQ(ordinary->isZhuoyaInterface, "");
     ASSERT_EQ(ordinary->shopCartInfoList.size(), 2u);
-    EXPECT_EQ(ordinary->orderAmount, "7066.80");
+    EXPECT_EQ(ordinary->orderAmount, "7081.80");
     EXPECT_EQ(ordinary->totalTariff, "0.00");
 
     auto overseas = query(true);
@@ -200,7 +230,7 @@ TEST_F(CartDemoStoreTest, TheWarrantySheetPutsAWarrantyOnItsLineAndTakesItOff)
     EXPECT_EQ(television->totalPrice, "3498.00") << "the warranty's 199 in the line's total";
     ASSERT_EQ(television->warrantyPromList.size(), 1u);
     EXPECT_EQ(television->warrantyPromList[0].value("promLabel", ""), "延保");
-    EXPECT_EQ(cart->orderAmount, "7798.44") << "less the full reductions";
+    EXPECT_EQ(cart->orderAmount, "7813.44") << "less the full reductions";
 
     // Opening again marks the chosen warranty; a tap on it takes it off.
     auto again = TLCSCHomeYanBaoView::scHomeYanBaoView(television->canSelectWarrantyInfos, television->commerceItemID);
@@ -289,7 +319,8 @@ TEST_F(CartDemoStoreTest, CartChangesActOnTheRunsCart)
     EXPECT_EQ(lineOf(*after, "1000002")->goodIsSelected, "N");
     EXPECT_EQ(after->selectTotalCount, before->selectTotalCount - 2);
     EXPECT_EQ(Decimal::fromString(before->totalAmount) - Decimal::fromString(after->totalAmount),
-        Decimal::fromString("319.80"));
+        Decimal::fromString("334.80"))
+        << "with the cable bought with it";
 
     // The router refuses more than 5; 3 is taken.
     auto refused = cartChange("/order/cart/cartModify.jsp",

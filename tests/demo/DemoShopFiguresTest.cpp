@@ -2,6 +2,7 @@
 // the wallet and the holdings, and the payment method each account chose for its checkout.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/FinanceRoutes.h"
 
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -162,5 +164,97 @@ TEST_F(DemoShopFiguresTest, CouponsChosenWhileTheSubsidyPurchaseIsTheCheckoutSta
         EXPECT_TRUE(std::any_of(unused.begin(), unused.end(),
             [&](const Json& coupon) { return coupon.value("ticketID", Json()) == ticket; }));
     });
+}
+
+// The cart's total is what its rows show, less what it says was saved, with the tax: an accessory shown under a line
+// and a warranty chosen on it are bought with it, a trade-up goods at its own price, a line unticked with nothing of
+// its own. The fill order charges the ordinary goods the cart added up, the same saving, and the order keeps it.
+TEST_F(DemoShopFiguresTest, TheCartsTotalIsItsRowsAndTheFillOrderAndOrderChargeIt)
+{
+    struct Row {
+        const char* name;
+        Json lines;
+        const char* ordinary; // The ordinary goods the rows show, ticked.
+    };
+    auto line = [](const char* sku, int count, bool selected, Json more = Json::object()) {
+        Json made { { "skuID", sku }, { "count", count }, { "selected", selected } };
+        made.update(more);
+        return made;
+    };
+    const Row rows[] = {
+        { "a router with its cable, overseas milk and shop earphones",
+            Json::array({ line("1000002", 2, true), line("3000001", 2, true), line("2000001", 1, true) }),
+            "833.80" },
+        { "a television with a warranty and its trade-up goods",
+            Json::array({ line("1000001", 1, true, { { "warranty", "W1" } }), line("9100001", 1, true) }), "3517.90" },
+        { "the router unticked, the earphones on their second-piece offer",
+            Json::array(
+                { line("1000002", 1, false), line("2000001", 2, true, { { "promId", "P3002" } }) }),
+            "998.00" },
+    };
+    logIn("tulo_demo");
+    auto money = [](const Json& reply, const char* key) { return Decimal::fromString(reply.value(key, "")); };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        store->changeState([&](DemoState& state) {
+            state.section("cart")["users"]["tulo_demo"] = { { "lines", row.lines } };
+            state.section("checkout").erase("tulo_demo");
+        });
+        auto cart = call("/order/cart/cartQueryV2.jsp");
+        Decimal ordinary;
+        Decimal overseas;
+        std::set<std::string> ticked;
+        for (const auto& shop : cart.value("shopCartInfoList", Json::array()))
+            for (const auto& group : shop.value("normalCartGroups", Json::array()))
+                for (const auto& item : group.value("itemList", Json::array())) {
+                    if (item.value("goodIsSelected", "") != "Y")
+                        continue;
+                    auto& side = item.value("isHaiWaiGoods", "") == "Y" ? overseas : ordinary;
+                    side = side + money(item, "totalPrice");
+                    ticked.insert(item.value("skuID", ""));
+                    for (const auto& accessory : item.value("peijianGoodsList", Json::array())) {
+                        side = side + money(accessory, "totalPrice");
+                        ticked.insert(accessory.value("skuID", ""));
+                    }
+                }
+        EXPECT_EQ(DemoCatalogue::moneyText(ordinary), row.ordinary);
+        EXPECT_EQ(cart.value("orderAmount", ""),
+            DemoCatalogue::moneyText(ordinary + overseas + money(cart, "totalTariff") - money(cart, "cartDiscountAmount")))
+            << cart.dump();
+
+        ASSERT_EQ(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("isSuccess", ""), "Y");
+        auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+        EXPECT_EQ(fill.value("orderAmount", ""), row.ordinary);
+        EXPECT_EQ(fill.value("promDiscount", ""), cart.value("discountAmount", ""));
+        Decimal filled;
+        std::set<std::string> filledSkus;
+        for (const auto& goods : fill.value("shopGoodsList", Json::array())) {
+            filled = filled + money(goods, "totalPrice");
+            filledSkus.insert(goods.value("skuID", ""));
+        }
+        EXPECT_EQ(DemoCatalogue::moneyText(filled), row.ordinary);
+        std::set<std::string> tickedOrdinary;
+        for (const auto& sku : ticked)
+            if (sku != "3000001")
+                tickedOrdinary.insert(sku);
+        EXPECT_EQ(filledSkus, tickedOrdinary);
+
+        auto submitted = call("/order/checkout/submitOrder.jsp");
+        ASSERT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
+        Json listed;
+        for (const auto& order : call("/profile/order/newUserOrderListView.jsp",
+                 { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
+                                     .value("orderlist", Json::array()))
+            if (order.value("orderId", "") == submitted.value("orderId", ""))
+                listed = order;
+        ASSERT_TRUE(listed.is_object());
+        EXPECT_EQ(listed.value("orderTotalAmount", ""), fill.value("payAmount", ""));
+        auto cashier = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", submitted.value("orderId", "") } });
+        EXPECT_EQ(cashier.value(Json::json_pointer("/cashierHeadInfo/payAmount"), ""), fill.value("payAmount", ""));
+        // The order's goods come to what the fill order's did, an accessory and a warranty with them.
+        auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", submitted.value("orderId", "") } });
+        EXPECT_EQ(detail.value(Json::json_pointer("/orderInfo/amount"), ""), row.ordinary) << detail.dump();
+        EXPECT_EQ(detail.value(Json::json_pointer("/headInfo/orderHeadInfo/total"), ""), fill.value("payAmount", ""));
+    }
 }
 }

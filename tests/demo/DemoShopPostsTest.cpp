@@ -3,7 +3,11 @@
 // review list holds, and each seeded gift is its own catalogue goods.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
+
+#include "platform/core/Clock.h"
 
 #include "tests/demo/DemoShopFixture.h"
 #include "tests/demo/DemoSharedOrdersFeed.h"
@@ -12,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -137,6 +142,89 @@ TEST_F(DemoShopPostsTest, AReviewShowsOnlyPicturesTheStoresUploaderKept)
                 { "summary", "和描述一致" }, { "score", 5 }, { "sharePicturePath", paths } });
         EXPECT_EQ(succeeded(reply), isTaken) << reply.dump();
     }
+}
+
+// A written review joins a list the store numbers itself, and its shared post is named by its id: every list, and
+// the feed, holds each id once, on a goods of the store's own reviews or of none; an earlier run's ids stay.
+TEST_F(DemoShopPostsTest, AWrittenReviewTakesAnIdNoOtherReviewHolds)
+{
+    logIn("tulo_demo");
+    // A goods of the shelves that the store holds reviews of, bought, received and waiting for its review.
+    std::string skuID;
+    std::string reviewedGoods;
+    store->changeState([&](DemoState& state) {
+        for (const auto& shelf : DemoCatalogue::shelfGoods()) {
+            auto sku = shelf.entry.value("skuID", "");
+            if (shelf.reviews > 3 && !shelf.isRecommended && !shelf.isOverseas && !shelf.isMarketplace
+                && shelf.inStock && DemoCatalogue::cartGoodsOfSku(sku) && !DemoCatalogue::cartRefusal(sku, state, "tulo_demo")) {
+                skuID = sku;
+                reviewedGoods = shelf.entry.value("goodsNo", "");
+                break;
+            }
+        }
+        state.section("cart")["users"]["tulo_demo"]
+            = { { "lines", Json::array({ { { "skuID", skuID }, { "count", 1 }, { "selected", true } } }) } };
+        state.section("checkout").erase("tulo_demo");
+    });
+    ASSERT_FALSE(skuID.empty());
+    ASSERT_EQ(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("isSuccess", ""), "Y");
+    auto orderId = call("/order/checkout/submitOrder.jsp").value("orderId", "");
+    ASSERT_FALSE(orderId.empty());
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
+    Clock::advance(static_cast<double>(DemoOrderList::shippedAfterSeconds) + 60);
+    ASSERT_EQ(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } }).value("isSuccess", ""),
+        "Y");
+
+    auto waiting = call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array());
+    ASSERT_GE(waiting.size(), 2u);
+    // An earlier run numbered a written review from 7000, as the store numbers its own; it keeps its id.
+    std::string earlierGoods;
+    for (const auto& goods : waiting)
+        if (goods.value("goodsNo", "") != reviewedGoods)
+            earlierGoods = goods.value("goodsNo", "");
+    store->changeState([&](DemoState& state) {
+        state.section("appraise")["written"][earlierGoods] = Json::array({ Json { { "appraiseId", 7000 },
+            { "appraiseGrade", 5 }, { "summary", "早先的评价" }, { "appraiseTime", "2026-12-01 10:30" },
+            { "showPictureId", "" }, { "showPicturesArray", Json::array() } } });
+    });
+    auto photo = uploadForm("https://mobile.tulo.example/mobile/profile/appraise/appraisePicUploader.jsp",
+        Json::object(), "\xFF\xD8\xFF\xE0 a photo", true, session)
+                     .value(Json::json_pointer("/picUrls/0"), "");
+    std::set<std::string> goodsReviewed;
+    for (const auto& goods : waiting) {
+        auto reply = call("/product/userOrderGoodsComment.jsp",
+            { { "userReviewId", goods.value("userReviewId", "") }, { "goodsNo", goods.value("goodsNo", "") },
+                { "summary", "和描述一致" }, { "score", 5 }, { "sharePicturePath", photo } });
+        ASSERT_TRUE(succeeded(reply)) << reply.dump();
+        goodsReviewed.insert(goods.value("goodsNo", ""));
+    }
+    ASSERT_TRUE(goodsReviewed.count(reviewedGoods));
+    for (const auto& goodsNo : goodsReviewed) {
+        SCOPED_TRACE(goodsNo);
+        std::multiset<long long> ids;
+        for (long long page = 1, pages = 1; page <= pages; ++page) {
+            auto list = call("/product/goodsAppraise.jsp",
+                { { "goodsNo", goodsNo }, { "appraiseType", 0 }, { "currentPage", page }, { "pageSize", 50 } });
+            pages = list.value("totalPage", 0LL);
+            for (const auto& review : list.value("appraiseArray", Json::array()))
+                ids.insert(review.value("appraiseId", 0LL));
+        }
+        for (auto id : ids)
+            EXPECT_EQ(ids.count(id), 1u) << id;
+        if (goodsNo == earlierGoods)
+            EXPECT_EQ(ids.count(7000), 1u);
+        if (goodsNo == reviewedGoods)
+            EXPECT_GT(ids.size(), 4u);
+    }
+    std::multiset<std::string> shareIds;
+    for (const auto& post : feed())
+        shareIds.insert(post.value("shareId", ""));
+    for (const auto& goodsNo : goodsReviewed)
+        EXPECT_TRUE(std::any_of(shareIds.begin(), shareIds.end(),
+            [&](const std::string& id) { return id.rfind("S" + goodsNo + "-", 0) == 0; }))
+            << goodsNo;
+    for (const auto& id : shareIds)
+        EXPECT_EQ(shareIds.count(id), 1u) << id;
 }
 
 // A reply to a shared order waits for moderation, and the app shows its writer the pending reply itself: until it is

@@ -52,6 +52,23 @@ void addGoods(DemoState& state, const std::string& user, Json& list, const Json&
     }
 }
 
+// A written review's id, one of the store's: the store's own reviews of every goods are numbered below 1000000 by
+// their place in its list, so a written one is numbered from there on, one past the highest written so far in any
+// goods, and no list (nor the shared post named by it) can hold two equal ids. Ids an earlier run kept stay.
+constexpr long long appraiseWrittenIdBase = 1000000;
+
+long long appraiseNextWrittenId(DemoState& state)
+{
+    long long next = appraiseWrittenIdBase;
+    const auto& written = state.section(appraiseSection)["written"];
+    if (written.is_object())
+        for (const auto& [goodsNo, reviews] : written.items())
+            if (reviews.is_array())
+                for (const auto& review : reviews)
+                    next = std::max(next, DemoJson::integer(review, "appraiseId", 0LL) + 1);
+    return next;
+}
+
 // The goods of the user's completed orders and groups that wait for a review, in the order lists' order.
 Json appraiseWaiting(const DemoCall& call, DemoState& state)
 {
@@ -153,18 +170,19 @@ DemoReply appraiseSubmit(const DemoCall& call, DemoState& state)
         mine["reviewed"] = Json::array();
     mine["reviewed"].push_back(id);
     auto grade = std::clamp(DemoJson::number(body, "score", 5), 1LL, 5LL);
+    auto appraiseId = appraiseNextWrittenId(state);
     auto& written = state.section(appraiseSection)["written"][goodsNo];
     if (!written.is_array())
         written = Json::array();
     written.insert(written.begin(),
-        Json { { "appraiseId", 7000 + static_cast<long long>(written.size()) },
+        Json { { "appraiseId", appraiseId },
             { "gradeName", DemoMember::gradeName(call, state) },
             { "gradeImage", std::string(appraisePictureHost) + "/pictures/product/level.png" },
             { "memberIcon", std::string(appraisePictureHost) + "/pictures/product/avatar.png" },
             { "appraiseName", DemoAppraise::shownName(call.user) }, { "title", "" }, { "appraiseAdvantage", "" },
             { "appraiseDisadvantage", "" }, { "summary", summary },
             { "appraiseTime", DemoClock::text("%Y-%m-%d %H:%M") }, { "appraiseGrade", grade }, { "goodsAttr", "" },
-            { "showPictureId", pictures.empty() ? "" : "8" + std::to_string(written.size()) },
+            { "showPictureId", pictures.empty() ? "" : "8" + std::to_string(appraiseId) },
             { "showPicturesArray", pictures }, { "skuID", reviewing->value("skuID", "") } });
     auto given = DemoMember::moveShanxing(
         state, call.user, "评价奖励", DemoAppraise::reviewPoints, DemoClock::now(), reviewing->value("orderID", ""));

@@ -2,9 +2,10 @@
 // lines join the user's cart at login); the demo member's is filled at first use with lines that show every kind of
 // shop, promotion and line the cart screen draws. Answered with totals recomputed in decimal on every query.
 //
-// The cart query answers the combined form (ordinary and overseas shops in one reply) unless the environment
-// variable TULO_DEMO_CART_SEPARATE is "1"; then "/order/..." answers the ordinary shops and "/haiwaigou/..." the
-// overseas shop, each in the separate form.
+// The cart query answers the combined form (ordinary and overseas shops in one reply) unless the member's account is
+// still on the separate carts (its account's "cartForm" is "separate": tulo_fresh's), or the environment variable
+// TULO_DEMO_CART_SEPARATE is "1" (for everyone, the guest too); then "/order/..." answers the ordinary shops and
+// "/haiwaigou/..." the overseas shop, each in the separate form.
 //
 // Changes (select, count, move to favourites, delete, promotion choice, exchange-buy) act on the same kept lines;
 // the screen asks the cart again after each. The wireless router refuses a count above 5.
@@ -132,10 +133,17 @@ const Json& cartDemoGoods()
 
 Decimal cartDecimal(const Json& text) { return Decimal::fromString(text.is_string() ? text.get<std::string>() : ""); }
 
-bool cartIsSeparateForm()
+bool cartIsSeparateForm(const DemoCall& call)
 {
     const char* value = std::getenv("TULO_DEMO_CART_SEPARATE");
-    return value && std::string(value) == "1";
+    if (value && std::string(value) == "1")
+        return true;
+    if (call.user.empty())
+        return false;
+    for (const auto& account : DemoJson::dataFile("/account/demoAccount.json").value("accounts", Json::array()))
+        if (DemoJson::string(account, "loginName") == call.user)
+            return DemoJson::string(account, "cartForm") == "separate";
+    return false;
 }
 
 // The demo's own lines, which every new cart starts with.
@@ -269,6 +277,18 @@ bool cartExchangeIsReached(const Json& lines, const std::string& promId)
     return amount >= Decimal::fromString(promotion->threshold);
 }
 
+// The accessories shown under a goods' cart line, as lines of their own goods ({"skuID", "count", "accessoryOf"}).
+Json cartAccessoryLinesOf(const Json& goods)
+{
+    Json accessories = Json::array();
+    const auto& line = goods.value("line", Json::object());
+    for (const auto& accessory : line.value("peijianGoodsList", Json::array()))
+        if (DemoCatalogue::cartGoodsOfSku(DemoJson::text(accessory, "skuID")))
+            accessories.push_back({ { "skuID", accessory["skuID"] },
+                { "count", DemoJson::integer(accessory, "goodsCount", 1LL) }, { "accessoryOf", goods["skuID"] } });
+    return accessories;
+}
+
 Json cartSelectedLines(const Json& lines)
 {
     Json selected = Json::array();
@@ -281,7 +301,12 @@ Json cartSelectedLines(const Json& lines)
         Json entry { { "skuID", line["skuID"] }, { "count", DemoJson::integer(line, "count", 0LL) } };
         if (!DemoJson::text(line, "promId").empty())
             entry["promId"] = line["promId"];
+        if (!DemoJson::text(line, "warranty").empty())
+            entry["warranty"] = line["warranty"];
         selected.push_back(std::move(entry));
+        // The accessories the cart shows under the line are bought with it.
+        for (auto& accessory : cartAccessoryLinesOf(*goods))
+            selected.push_back(std::move(accessory));
     }
     return selected;
 }
@@ -300,7 +325,7 @@ std::string cartWarrantyItemId(const Json& goods) { return "wci" + goods.value("
 
 // A line that carries a warranty ("warranty": its "warrantyProId") shows it chosen, lists it among its info lines
 // and adds its price to the line's total.
-void cartApplyWarranty(Json& reply, const Json& line, Decimal& total)
+void cartApplyWarranty(Json& reply, const Json& line)
 {
     auto chosen = line.value("warranty", std::string());
     if (chosen.empty() || !reply["canSelectWarrantyInfos"].is_array())
@@ -311,8 +336,6 @@ void cartApplyWarranty(Json& reply, const Json& line, Decimal& total)
         warranty["selected"] = "Y";
         warranty["commerceItemId"] = cartWarrantyItemId(reply);
         auto price = cartDecimal(warranty["price"]);
-        total = total + price;
-        reply["totalPrice"] = DemoCatalogue::moneyText(total);
         reply["hasBuyWarranty"] = "Y";
         reply["warrantyPromList"] = Json::array({ { { "promLabel", "延保" },
             { "promDesc", warranty.value("displayName", "") + " ¥" + DemoCatalogue::moneyText(price) } } });
@@ -323,7 +346,7 @@ Json cartLineReply(const Json& goods, const Json& line, Decimal& total, Decimal&
 {
     auto count = DemoJson::integer(line, "count", 0LL);
     auto price = cartDecimal(goods["price"]);
-    total = price * Decimal::fromInteger(count);
+    total = DemoCatalogue::lineAmountOf(line);
     bool isOverseas = goods["shop"] == "haiwai";
     Json reply = {
         { "skuID", goods["skuID"] },
@@ -355,8 +378,14 @@ Json cartLineReply(const Json& goods, const Json& line, Decimal& total, Decimal&
     if (goods.contains("appliedRate"))
         reply["tariffDesc"] = DemoOverseas::tariffText(tariff, cartDecimal(goods["appliedRate"]));
     if (reply.contains("peijianGoodsList")) {
-        for (auto& accessory : reply["peijianGoodsList"])
+        for (auto& accessory : reply["peijianGoodsList"]) {
             accessory["skuThumbImgUrl"] = DemoCatalogue::pictureOf(accessory);
+            // Shown at what the fill order charges for it.
+            auto accessoryLine = Json { { "skuID", accessory.value("skuID", "") },
+                { "count", DemoJson::integer(accessory, "goodsCount", 1LL) } };
+            if (DemoCatalogue::cartGoodsOfSku(DemoJson::text(accessory, "skuID")))
+                accessory["totalPrice"] = DemoCatalogue::moneyText(DemoCatalogue::lineAmountOf(accessoryLine));
+        }
     }
     if (reply["canSelectPromList"].is_array()) {
         // The line chooses among the promotions its goods carries; its full reduction until it chooses.
@@ -372,7 +401,7 @@ Json cartLineReply(const Json& goods, const Json& line, Decimal& total, Decimal&
         }
         reply["canSelectPromList"] = std::move(choices);
     }
-    cartApplyWarranty(reply, line, total);
+    cartApplyWarranty(reply, line);
     return reply;
 }
 
@@ -438,6 +467,8 @@ Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums
             if (item["goodIsSelected"] == "Y") {
                 shopSums.selectedCount += DemoJson::integer(line, "count", 0LL);
                 shopSums.amount = shopSums.amount + total;
+                for (const auto& accessory : cartAccessoryLinesOf(*goods))
+                    shopSums.amount = shopSums.amount + DemoCatalogue::lineAmountOf(accessory);
                 shopSums.tariff = shopSums.tariff + tariff;
             } else if (item.value("canSelect", "Y") == "Y") {
                 shopSums.allSelected = false;
@@ -543,9 +574,9 @@ Json cartQueryReply(const Json& lines, bool isCombined, bool withOrdinary, bool 
 }
 
 // One side of the cart (ordinary or overseas): what a change on the path reaches.
-bool cartLineOnSide(const Json& line, bool overseasPath)
+bool cartLineOnSide(const DemoCall& call, const Json& line, bool overseasPath)
 {
-    if (!cartIsSeparateForm())
+    if (!cartIsSeparateForm(call))
         return true;
     const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
     return goods && (((*goods)["shop"] == "haiwai") == overseasPath);
@@ -584,7 +615,7 @@ DemoReply cartSelect(const DemoCall& call, DemoState& state, bool overseasPath)
     if (status.is_number()) {
         bool selected = JsonDescription::intValue(status) == 1;
         for (auto& line : lines) {
-            if (cartLineOnSide(line, overseasPath))
+            if (cartLineOnSide(call, line, overseasPath))
                 line["selected"] = selected && cartLineSelectable(line);
         }
         return DemoReply::json({ { "isSuccess", "Y" } });
@@ -861,6 +892,21 @@ const Json* cartGoodsOfSku(const std::string& skuID)
             return &goods;
     }
     return nullptr;
+}
+
+Decimal lineAmountOf(const Json& line)
+{
+    const auto* goods = cartGoodsOfSku(DemoJson::text(line, "skuID"));
+    if (!goods)
+        return Decimal::zero();
+    auto amount = cartDecimal((*goods)["price"]) * Decimal::fromInteger(DemoJson::integer(line, "count", 0LL));
+    auto chosen = DemoJson::text(line, "warranty");
+    if (chosen.empty() || !goods->contains("line"))
+        return amount;
+    for (const auto& warranty : (*goods)["line"].value("canSelectWarrantyInfos", Json::array()))
+        if (DemoJson::text(warranty, "warrantyProId") == chosen)
+            return amount + cartDecimal(warranty["price"]);
+    return amount;
 }
 
 Json cartSelectedOrdinaryLines(const std::string& user, DemoState& state)
@@ -1158,7 +1204,7 @@ DEMO_STORE_ROUTES(cart)
 {
     store.route("POST", "/mobile/order/cart/cartQueryV2.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
-            bool isCombined = !cartIsSeparateForm();
+            bool isCombined = !cartIsSeparateForm(call);
             return DemoReply::json(cartQueryReply(cartLinesOf(call, state), isCombined, true, isCombined));
         });
     store.route("POST", "/mobile/haiwaigou/cart/cartQueryV2.jsp", DemoStore::Access::Anyone,

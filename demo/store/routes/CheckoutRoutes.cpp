@@ -81,11 +81,8 @@ std::vector<DemoCouponChooser::Offered> checkoutWalletCoupons(const DemoCall& ca
 Decimal checkoutGoodsAmount(const DemoCall& call, DemoState& state)
 {
     Decimal amount;
-    for (const auto& line : checkoutLines(call, state)) {
-        if (const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", "")))
-            amount = amount
-                + checkoutDecimal(DemoJson::text(*goods, "price")) * Decimal::fromInteger(line.value("count", 0LL));
-    }
+    for (const auto& line : checkoutLines(call, state))
+        amount = amount + DemoCatalogue::lineAmountOf(line);
     return amount;
 }
 
@@ -118,13 +115,23 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
                 continue;
             auto lineCount = DemoJson::integer(line, "count", 0LL);
             auto price = checkoutDecimal(DemoJson::text(*goods, "price"));
-            auto total = price * Decimal::fromInteger(lineCount);
+            // With the warranty the cart line chose, as the cart counted it.
+            auto total = DemoCatalogue::lineAmountOf(line);
             orderAmount = orderAmount + total;
             count += lineCount;
             Json entry { { "skuID", (*goods)["skuID"] }, { "skuName", (*goods)["skuName"] },
                 { "skuThumbImgUrl", DemoCatalogue::pictureOf(*goods) }, { "goodsCount", lineCount },
                 { "originalPrice", DemoCatalogue::moneyText(price) },
                 { "totalPrice", DemoCatalogue::moneyText(total) } };
+            // The warranty the cart line chose, which its order then shows bought with the goods.
+            for (const auto& warranty : (*goods).value("line", Json::object()).value("canSelectWarrantyInfos", Json::array()))
+                if (!DemoJson::text(line, "warranty").empty()
+                    && DemoJson::text(warranty, "warrantyProId") == DemoJson::text(line, "warranty"))
+                    entry["extendedWarranty"] = Json::array({ { { "imgUrl", "" },
+                        { "name", DemoJson::text(warranty, "displayName") }, { "price", warranty["price"] },
+                        { "quantity", "1" }, { "skuid", warranty["warrantySkuId"] },
+                        { "productID", warranty["warrantyProId"] }, { "productid", warranty["warrantyProId"] },
+                        { "subtotal", warranty["price"] }, { "activityId", "" } } });
             // The gifts of each gift promotion its goods reached, under the first of those goods.
             for (const auto& standing : giftStandings)
                 if (standing.isReached() && standing.skuID == DemoJson::text(*goods, "skuID"))

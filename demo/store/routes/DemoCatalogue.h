@@ -119,6 +119,9 @@ std::string pictureOf(const Json& goods);
 std::string pictureAddress(const std::string& path);
 // The goods of that SKU; null when the catalogue has none.
 const Json* cartGoodsOfSku(const std::string& skuID);
+// What a line of the cart, or an entry of its selected lines, comes to: its goods' price times its count, with the
+// price of the warranty it chose ("warranty"). The one figure the cart's totals, the fill order and its order read.
+Decimal lineAmountOf(const Json& line);
 // The SKUs of a goods the goods page defines itself (defined with the goods-page routes), its default first, each
 // {"skuID", "name" (the goods'), "price", "shownPrice", "isSellable" (on sale and in stock), "attributes" [{"name",
 // "value"}]}: the one source of that goods' names and prices for the lists, which show "shownPrice", the price the
