@@ -1,5 +1,6 @@
 #include "demo/store/DemoChatPeer.h"
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
 #include "platform/core/Clock.h"
@@ -19,6 +20,21 @@ constexpr const char* robot = "vedavevar";
 constexpr const char* supplier = "5521k";
 constexpr const char* agentId = "1001";
 constexpr const char* agentName = "小途";
+constexpr double shopOpensAt = 8 * 3600;
+constexpr double shopClosesAt = 20 * 3600;
+
+}
+
+namespace DemoChatHours {
+
+bool areShopAgentsAtWork(double seconds)
+{
+    // The day's start in the store's zone, found through the clock's own day arithmetic.
+    double sinceMidnight = seconds - DemoClock::dayStartOf(DemoClock::fullTime(seconds));
+    return sinceMidnight >= shopOpensAt && sinceMidnight < shopClosesAt;
+}
+
+bool areShopAgentsAtWorkNow() { return areShopAgentsAtWork(DemoClock::now()); }
 
 }
 
@@ -101,9 +117,16 @@ std::optional<EMError> DemoChatPeer::sendMessage(const EMMessage& message)
     bool isService = demoChatIsService(message.to);
     if (isService && body->messageBodyType == 7 && body->action == "chatReq") {
         _service = message.to;
-        if (_isAgentOffline) {
+        bool isShopClosed = message.to == DemoChatHours::shopChatter && !DemoChatHours::areShopAgentsAtWorkNow();
+        if (_isAgentOffline || isShopClosed) {
             answer(message.to, message.from, IEMMessageBody::commandBody("chatRsp"),
                 Json { { "operatorID", "-2" }, { "operatorName", agentName } }, 1);
+            if (isShopClosed)
+                answer(message.to, message.from, IEMMessageBody::commandBody("chatSystem"),
+                    Json { { "system",
+                        std::string("本店客服的服务时间为每天") + DemoChatHours::shopHours
+                            + "，请在服务时间内咨询，或先给我们留言。" } },
+                    1);
             return std::nullopt;
         }
         // The customer-service web service takes evaluations of the sessions the service opened. They are numbered

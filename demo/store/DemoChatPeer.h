@@ -8,10 +8,22 @@
 
 class DemoStore;
 
+// The hours the demo's shop agents keep (the shop 80001's, chatter "80001k"), on the app's clock in the store's
+// zone: from 08:00 until 20:00. Outside them the service's state says the shop is offline, and a request for one of
+// its agents is answered so, with a notice of its hours. The call centre answers at any hour.
+namespace DemoChatHours {
+constexpr const char* shopChatter = "80001k";
+constexpr const char* shopHours = "08:00-20:00";
+// Whether the shop's agents are at work at `seconds` since 1970.
+bool areShopAgentsAtWork(double seconds);
+bool areShopAgentsAtWorkNow();
+}
+
 // The run's chat service: an account may log in once the demo store's IM registration service has created it, with
 // the chat password every account shares. Behind it sit the demo agents: the store's supplier greets an account at
 // its first login (kept for it while it is offline); the call centre and the shops answer "chatReq" a second later
-// with their agent "小途" and answer texts as "小途"; the robot answers texts too. Once the runner has sent "offline"
+// with their agent "小途" and answer texts as "小途" (the shop's only in its hours, DemoChatHours); the robot answers
+// texts too. Once the runner has sent "offline"
 // the agents stay offline for the run and answer every later request so. The store must outlive the peer's
 // installation. Main thread.
 class DemoChatPeer final : public EaseMobPeer {

@@ -887,11 +887,7 @@ void TLFSCHomeVC::showNoNetWarningView()
         if (auto edit = superNavBarView->btnRight())
             edit->setHidden(true);
     }
-    WeakRef<TLFSCHomeVC> weakSelf = self<TLFSCHomeVC>();
-    showNoNetOnSelfWithRrefresh([weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->requestSimultaneously4Normal_HaiWaiGou();
-    });
+    showNoNetOnSelfWithReload(&TLFSCHomeVC::requestSimultaneously4Normal_HaiWaiGou);
 }
 
 void TLFSCHomeVC::hiddenNoNetWarningView()

@@ -159,10 +159,7 @@ void TLFJXChaoDianVC::req_PhotoGetList_URL(const std::string& startId, const std
     auto manager = TLCNetworkManager::shareManager();
     WeakRef<TLFJXChaoDianVC> weakSelf = self<TLFJXChaoDianVC>();
     if (manager && manager->currentNetworkStatus() == TLNetworkStatus::NotReachable) {
-        showNoNetOnSelfWithRrefresh([weakSelf](long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->req_PhotoGetList_URL(firstPage, "");
-        });
+        showNoNetOnSelfWithReload(&TLFJXChaoDianVC::req_PhotoGetList_URL, firstPage, "");
         return;
     }
     if (reqJXCDList) {
@@ -242,11 +239,8 @@ void TLFJXChaoDianVC::reqSucc_URL_PhotoGetList(TLRJXCDList& request)
 void TLFJXChaoDianVC::reqFail_URL_PhotoGetList(TLRJXCDList& request)
 {
     if (request.strStartId == firstPage) {
-        WeakRef<TLFJXChaoDianVC> weakSelf = self<TLFJXChaoDianVC>();
-        showLoadDataFailedOnView(view(), [weakSelf](long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->req_PhotoGetList_URL(firstPage, "");
-        });
+        showLoadDataFailedOnView(
+            view(), reloadWhileAlive(self<TLFJXChaoDianVC>(), &TLFJXChaoDianVC::req_PhotoGetList_URL, firstPage, ""));
     }
     if (auto table = tabvJXCD())
         table->didLoadFinish();

@@ -156,10 +156,7 @@ void TLFShopingCircleListVC::req_URL_GoodList()
             auto strongSelf = weakSelf.lock();
             if (!strongSelf || sent != strongSelf->reqGoodList)
                 return;
-            strongSelf->showNoNetOnSelfWithRrefresh([weakSelf](long) {
-                if (auto strongSelf = weakSelf.lock())
-                    strongSelf->req_URL_GoodList();
-            });
+            strongSelf->showNoNetOnSelfWithReload(&TLFShopingCircleListVC::req_URL_GoodList);
         });
 }
 

@@ -201,10 +201,7 @@ void TLFInstalmentsVC::req_queryInstallmentInfo()
         auto reason = PayChannelSupport::textOf(reply, "failReason");
         if (!reason.empty())
             strongSelf->showToastWithMessage(reason);
-        strongSelf->showNoNetOnSelfWithRrefresh([weakSelf](long) {
-            if (auto again = weakSelf.lock())
-                again->req_queryInstallmentInfo();
-        });
+        strongSelf->showNoNetOnSelfWithReload(&TLFInstalmentsVC::req_queryInstallmentInfo);
     };
     send(
         "/pay/queryInstallmentInfo.jsp", _modelPay->getCashierInstalmentsParams(),

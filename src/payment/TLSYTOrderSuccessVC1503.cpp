@@ -176,11 +176,7 @@ void TLSYTOrderSuccessVC1503::requestSuccess()
 
 void TLSYTOrderSuccessVC1503::requsetFail()
 {
-    std::weak_ptr<TLSYTOrderSuccessVC1503> weakSelf = self<TLSYTOrderSuccessVC1503>();
-    showNoNetOnSelfWithRrefresh([weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_queryCashierInfo_URL();
-    });
+    showNoNetOnSelfWithReload(&TLSYTOrderSuccessVC1503::req_queryCashierInfo_URL);
 }
 
 void TLSYTOrderSuccessVC1503::initMainViews()

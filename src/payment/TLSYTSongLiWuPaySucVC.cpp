@@ -101,11 +101,7 @@ void TLSYTSongLiWuPaySucVC::reqSucc_URL_GiftOrderPaySucess(const Json& reply)
 
 void TLSYTSongLiWuPaySucVC::reqFail_URL_giftOrderPaySucess()
 {
-    std::weak_ptr<TLSYTSongLiWuPaySucVC> weakSelf = self<TLSYTSongLiWuPaySucVC>();
-    showNoNetOnSelfWithRrefresh([weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_giftOrderPaySucess_URL();
-    });
+    showNoNetOnSelfWithReload(&TLSYTSongLiWuPaySucVC::req_giftOrderPaySucess_URL);
 }
 
 void TLSYTSongLiWuPaySucVC::initMainViews()

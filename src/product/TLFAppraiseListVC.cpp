@@ -249,12 +249,9 @@ void TLFAppraiseListVC::reqFail_URL_AppraiseList()
     reloadList();
     if (sbTableView)
         sbTableView->didLoadFinish();
-    WeakRef<TLFAppraiseListVC> weakSelf = self<TLFAppraiseListVC>();
     auto size = view()->frame().size;
-    showNoNetOnSelfWithFrame(CGRectMake(0, 0, size.width, size.height - 64 - 45), [weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_URL_AppraiseList();
-    });
+    showNoNetOnSelfWithFrame(CGRectMake(0, 0, size.width, size.height - 64 - 45),
+        reloadWhileAlive(self<TLFAppraiseListVC>(), &TLFAppraiseListVC::req_URL_AppraiseList));
 }
 
 void TLFAppraiseListVC::showNoteView(const std::string& tip)

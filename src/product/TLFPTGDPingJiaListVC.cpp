@@ -243,11 +243,8 @@ void TLFPTGDPingJiaListVC::requestError()
 {
     auto protectedSelf = self<TLFPTGDPingJiaListVC>();
     didLoadFinishTableView();
-    auto weakSelf = this->weakSelf<TLFPTGDPingJiaListVC>();
-    showNoNetOnSelfWithFrame(view()->bounds(), [weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_URL_WithAppraiseType();
-    });
+    showNoNetOnSelfWithFrame(view()->bounds(),
+        reloadWhileAlive(self<TLFPTGDPingJiaListVC>(), &TLFPTGDPingJiaListVC::req_URL_WithAppraiseType));
 }
 
 size_t TLFPTGDPingJiaListVC::reviewCount() const { return goodsAppraise ? goodsAppraise->appraiseArray.size() : 0; }

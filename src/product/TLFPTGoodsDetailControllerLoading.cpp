@@ -208,11 +208,7 @@ void TLFPTGoodsDetailController::req_URL_ProductShow()
             auto strongSelf = latest();
             if (!strongSelf)
                 return;
-            WeakRef<TLFPTGoodsDetailController> weakSelf = strongSelf;
-            auto retry = [weakSelf](long) {
-                if (auto page = weakSelf.lock())
-                    page->req_URL_ProductShow();
-            };
+            auto retry = reloadWhileAlive(strongSelf, &TLFPTGoodsDetailController::req_URL_ProductShow);
             if (!strongSelf->goodsNo.empty() && TLCNetworkManager::shareManager()->isConneted())
                 strongSelf->showLoadDataFailedOnSelfAndReload(retry);
             else

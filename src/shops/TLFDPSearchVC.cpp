@@ -144,12 +144,9 @@ void TLFDPSearchVC::initMainViews()
 
 void TLFDPSearchVC::showNoNetView()
 {
-    WeakRef<TLFDPSearchVC> weakSelf = self<TLFDPSearchVC>();
     double width = ShopValues::screenWidth();
-    showNoNetOnSelfWithFrame(CGRectMake(0, 64, width, ShopValues::screenHeight() - 64), [weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_URL_StoreSearch();
-    });
+    showNoNetOnSelfWithFrame(CGRectMake(0, 64, width, ShopValues::screenHeight() - 64),
+        reloadWhileAlive(self<TLFDPSearchVC>(), &TLFDPSearchVC::req_URL_StoreSearch));
 }
 
 void TLFDPSearchVC::dropRequest()

@@ -153,6 +153,36 @@ TEST_F(CartDemoStoreTest, AddingRaisesOrAppendsALineAndEveryUserHasItsOwnCart)
     EXPECT_EQ(JsonDescription::intValue(count()), 13);
 }
 
+TEST_F(CartDemoStoreTest, TheFormFollowsTheMembersAccount)
+{
+    // A member whose account is still on the separate carts has its ordinary and overseas goods answered apart; the
+    // guest and the other members see one combined cart.
+    struct Row {
+        const char* member;
+        bool isSeparate;
+    };
+    for (auto row :
+        { Row { "", false }, Row { "tulo_demo", false }, Row { "buyer01", false }, Row { "tulo_fresh", true } }) {
+        SCOPED_TRACE(row.member);
+        if (*row.member)
+            ASSERT_TRUE(logIn(row.member));
+        add("1000002", 1);
+        add("3000001", 1, true);
+        auto ordinary = query();
+        EXPECT_EQ(ordinary->isZhuoyaInterface, row.isSeparate ? "" : "Y");
+        EXPECT_EQ(lineOf(*ordinary, "3000001") != nullptr, !row.isSeparate)
+            << "the overseas goods in the ordinary reply";
+        EXPECT_TRUE(lineOf(*ordinary, "1000002"));
+        if (row.isSeparate) {
+            auto overseas = query(true);
+            ASSERT_EQ(overseas->shopCartInfoList.size(), 1u);
+            EXPECT_EQ(overseas->shopCartInfoList[0]->shopInfo->bbcShopName, "海外直邮馆");
+            EXPECT_TRUE(lineOf(*overseas, "3000001"));
+            EXPECT_FALSE(lineOf(*overseas, "1000002"));
+        }
+    }
+}
+
 TEST_F(CartDemoStoreTest, TheSeparateFormAnswersTheOverseasShopOnItsOwnPath)
 {
     // The member's cart, which starts from the demo's lines.

@@ -4,6 +4,8 @@
 #include "src/chat/core/TLFZXKFSubmitLiuYanRequest.h"
 #include "src/chat/core/TLFZXKFSubmitManYiDuRequest.h"
 
+#include "demo/store/DemoChatPeer.h"
+#include "platform/core/Clock.h"
 #include "tests/demo/DemoStoreRun.h"
 
 #include <nlohmann/json.hpp>
@@ -14,12 +16,22 @@ namespace {
 
 using ChatServiceRoutesTest = DemoStoreRunTest;
 
-TEST_F(ChatServiceRoutesTest, TheShopIsOnlineUnlessTheDevSettingTakesItOff)
+TEST_F(ChatServiceRoutesTest, TheShopIsOnlineInItsAgentsHoursUnlessTheDevSettingTakesItOff)
 {
-    for (bool isOffline : { false, true }) {
-        SCOPED_TRACE(isOffline);
-        if (isOffline)
+    // The app's clock starts at 08:00 in the store's zone; the shop's agents work from 08:00 until 20:00.
+    struct Row {
+        double hoursAfterStart;
+        bool isDevOffline;
+        bool isShopOnline;
+    };
+    for (auto row : { Row { 0, false, true }, Row { 11.99, false, true }, Row { 12, false, false },
+             Row { 23.99, false, false }, Row { 24, false, true }, Row { 0, true, false } }) {
+        SCOPED_TRACE(testing::Message() << row.hoursAfterStart << (row.isDevOffline ? " dev offline" : ""));
+        Clock::useManual(Clock::manualStart + row.hoursAfterStart * 3600);
+        if (row.isDevOffline)
             setenv("TULO_DEMO_CHAT_SHOP_OFFLINE", "1", 1);
+        else
+            unsetenv("TULO_DEMO_CHAT_SHOP_OFFLINE");
         auto request = std::make_shared<TLFZXKFGetKeFuStateRequest>();
         request->aryDic
             = Json::array({ { { "companyType", "1" }, { "pinJie", "" }, { "bbcShopId", "" }, { "matchingType", "N" } },
@@ -29,10 +41,12 @@ TEST_F(ChatServiceRoutesTest, TheShopIsOnlineUnlessTheDevSettingTakesItOff)
         EXPECT_TRUE(request->isOpen);
         ASSERT_EQ(request->aryState.size(), 3u);
         EXPECT_EQ(request->aryState[0]->companyId, "3");
-        EXPECT_TRUE(request->getTrueStateForChartId("zoridireza3"));
+        EXPECT_TRUE(request->getTrueStateForChartId("zoridireza3")) << "the call centre at any hour";
         EXPECT_FALSE(request->getTrueStateForChartId(request->aryState[1]->ocsStateID));
         EXPECT_EQ(request->aryState[2]->companyId, "80001");
-        EXPECT_EQ(request->getTrueStateForChartId(request->aryState[2]->ocsStateID), !isOffline);
+        EXPECT_EQ(request->getTrueStateForChartId(request->aryState[2]->ocsStateID), row.isShopOnline);
+        EXPECT_EQ(DemoChatHours::areShopAgentsAtWorkNow(), row.hoursAfterStart < 12 || row.hoursAfterStart >= 24)
+            << "the chat's agents keep the hours the state answers";
     }
     unsetenv("TULO_DEMO_CHAT_SHOP_OFFLINE");
 }

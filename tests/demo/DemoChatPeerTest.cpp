@@ -128,6 +128,29 @@ TEST_F(DemoChatPeerTest, ShopsHaveAgentsTooAndOfflineAgentsStayOffline)
             "zoridireza3: cmd chatRsp operatorID=-2 operatorName=小途" }));
 }
 
+TEST_F(DemoChatPeerTest, TheShopsAgentsAnswerOnlyInTheirHours)
+{
+    // The clock starts at 08:00 in the store's zone: the shop's agents until 20:00, the call centre at any hour.
+    logIn();
+    for (double hours : { 11.99, 12.0, 23.99 }) {
+        SCOPED_TRACE(hours);
+        Clock::useManual(Clock::manualStart + hours * 3600);
+        log->lines.clear();
+        kit->asyncSendMessage(EMMessage::make("80001k", { IEMMessageBody::commandBody("chatReq") }));
+        kit->asyncSendMessage(EMMessage::make("zoridireza3", { IEMMessageBody::commandBody("chatReq") }));
+        TestSupport::runUntil([] { return false; }, 0.05);
+        Clock::advance(1);
+        ASSERT_EQ(log->lines.size(), hours < 12 ? 2u : 3u);
+        EXPECT_EQ(log->lines[0].rfind(
+                      hours < 12 ? "80001k: cmd chatRsp operatorID=1001" : "80001k: cmd chatRsp operatorID=-2", 0),
+            0u)
+            << log->lines[0];
+        if (hours >= 12)
+            EXPECT_NE(log->lines[1].find("服务时间为每天08:00-20:00"), std::string::npos) << log->lines[1];
+        EXPECT_EQ(log->lines.back().rfind("zoridireza3: cmd chatRsp operatorID=1001", 0), 0u);
+    }
+}
+
 TEST_F(DemoChatPeerTest, AnUnregisteredAccountOrAWrongPasswordCannotLogIn)
 {
     EXPECT_EQ(peer->loginWithUsername("D999u", "907731")->errorCode, 1001);

@@ -217,3 +217,27 @@ TEST_F(DemoMessageCentreTest, AnEventThatCameAfterTheReadIsTheOnlyOneUnread)
         EXPECT_EQ(call("/profile/userMsgCenter.jsp").value("shippingMesReadState", ""), row.unread == 0 ? "1" : "0");
     }
 }
+
+// Each promotion message opens the notice its push names, and that notice tells the promotion the message promised.
+TEST_F(DemoMessageCentreTest, APromotionsNoticeTellsThatPromotion)
+{
+    size_t checked = 0;
+    for (int page = 1; page <= 2; ++page) {
+        HTTPTransfer transfer { .URL = "https://push.tulo.example/Messagepush/messagelist.ashx?"
+                + FormEncoding::urlEncoded(
+                    { { "body", Json { { "token", "T1" }, { "pageindex", page }, { "type", 1 } }.dump() } }),
+            .method = "GET" };
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        for (const auto& item : reply.value(Json::json_pointer("/reply/data"), Json::array())) {
+            SCOPED_TRACE(item.value("id", ""));
+            auto content = Json::parse(item.value("content", ""), nullptr, false);
+            auto notice = call("/supplement/noticeDetail.jsp",
+                { { "newsId", content.value(Json::json_pointer("/sP/id"), "") } });
+            ASSERT_TRUE(succeeded(notice)) << notice.dump();
+            EXPECT_NE(notice.value("annContent", "").find(item.value("body", "?")), std::string::npos)
+                << notice.dump();
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 6u);
+}

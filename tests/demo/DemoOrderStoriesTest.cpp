@@ -603,12 +603,17 @@ TEST_F(DemoOrderStoriesTest, AnUnpaidOrderWasPlacedWhenItsTimeToPayBegan)
 {
     logIn();
     const char* unpaid[] = { "5100000101", "5100000103", "5100000108", "5100000115" };
+    // The chat's list has pages of its own size: every page is read.
     auto rowOf = [&](const char* path, const std::string& orderId) {
-        for (const auto& order : call(path, { { "orderType", 1 }, { "orderStatus", 1 }, { "pageSize", 100 } })
-                                     .value("orderlist", Json::array()))
-            if (order.value("orderId", "") == orderId)
-                return order;
-        return Json::object();
+        for (long long page = 1;; ++page) {
+            auto reply = call(path,
+                { { "orderType", 1 }, { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", page } });
+            for (const auto& order : reply.value("orderlist", Json::array()))
+                if (order.value("orderId", "") == orderId)
+                    return order;
+            if (page >= DemoJson::integer(reply.value("pageInfo", Json::object()), "pagecount", 1LL))
+                return Json::object();
+        }
     };
     const struct {
         const char* what;
@@ -642,7 +647,7 @@ TEST_F(DemoOrderStoriesTest, AnUnpaidOrderWasPlacedWhenItsTimeToPayBegan)
 
 // A split order is in one state as a whole and each parcel in its own, whichever list or detail reads it: the whole
 // order's detail (opened without a parcel) says what its list row says, never its first parcel's state, also as the
-// clock receives its parcels, in the older list's own order and in the order list's.
+// clock receives its parcels, as the older list shows an order and as the order list does.
 TEST_F(DemoOrderStoriesTest, ASplitOrderIsInOneStateWholeAndEachParcelInItsOwn)
 {
     logIn();
@@ -678,6 +683,91 @@ TEST_F(DemoOrderStoriesTest, ASplitOrderIsInOneStateWholeAndEachParcelInItsOwn)
             EXPECT_EQ(stateOf(orderId, ships[0].value("shipId", "")), "已完成");
             for (const auto& ship : ships)
                 EXPECT_EQ(stateOf(orderId, ship.value("shipId", "")), ship.value("shipStatus", ""));
+        }
+    }
+}
+
+// The three-package order is one of the member's orders wherever orders are listed or counted: the order list, the
+// older list, the chat's order cards (one per package) and the account tab's count of orders to receive, also from a
+// file of an earlier run that kept it among the older list's own (as it stood there) or before the older list was
+// opened; one deleted for good stays gone. The older list's binned orders stay in the bin.
+TEST_F(DemoOrderStoriesTest, TheThreePackageOrderIsInEveryListAndCounter)
+{
+    logIn();
+    const std::string orderId = "5100000201";
+    auto pages = [&](const char* path, long long status) {
+        Json all = Json::array();
+        for (long long page = 1;; ++page) {
+            auto reply = call(path,
+                { { "orderType", 1 }, { "orderStatus", status }, { "pageSize", 100 }, { "currentPage", page } });
+            for (auto& order : reply.value("orderlist", Json::array()))
+                all.push_back(order);
+            if (page >= DemoJson::integer(reply.value("pageInfo", Json::object()), "pagecount", 1LL))
+                return all;
+        }
+    };
+    auto countOf = [&](const Json& rows) {
+        return std::count_if(
+            rows.begin(), rows.end(), [&](const Json& row) { return row.value("orderId", "") == orderId; });
+    };
+    pages("/profile/order/userOrderListView.jsp", 1);
+    Json kept;
+    store->changeState([&](DemoState& state) {
+        kept = { { "list", state.section("orderlist")["tulo_demo"] },
+            { "older", state.section("olderorderlist")["tulo_demo"] } };
+    });
+    Json seed;
+    for (const auto& order : kept["list"])
+        if (order.value("orderId", "") == orderId)
+            seed = order;
+    ASSERT_TRUE(seed.is_object()) << "the order list holds it from the start";
+    auto without = [&](Json list) {
+        list.erase(std::remove_if(list.begin(), list.end(),
+                       [&](const Json& order) { return order.value("orderId", "") == orderId; }),
+            list.end());
+        return list;
+    };
+    auto keptOlder = seed;
+    keptOlder["ships"][1]["state"] = "completed";
+    auto olderWithIt = kept["older"];
+    olderWithIt.insert(olderWithIt.begin(), keptOlder);
+    const struct {
+        const char* what;
+        Json list;
+        Json older;
+        bool isListed;
+        const char* secondPackage;
+    } rows[] = {
+        { "a new store", kept["list"], kept["older"], true, "已出库" },
+        { "kept among the older list's own", without(kept["list"]), olderWithIt, true, "已完成" },
+        { "kept before the older list was opened", without(kept["list"]), Json(), true, "已出库" },
+        { "deleted for good from the older list", without(kept["list"]), Json::array(), false, "" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        store->changeState([&](DemoState& state) {
+            state.section("orderlist")["tulo_demo"] = row.list;
+            if (row.older.is_null())
+                state.section("olderorderlist").erase("tulo_demo");
+            else
+                state.section("olderorderlist")["tulo_demo"] = row.older;
+        });
+        auto listed = pages("/profile/order/newUserOrderListView.jsp", 1);
+        auto expected = row.isListed ? 1 : 0;
+        EXPECT_EQ(countOf(listed), expected);
+        EXPECT_EQ(countOf(pages("/profile/order/userOrderListView.jsp", 1)), expected);
+        EXPECT_EQ(countOf(pages("/profile/order/getCSCOrderList.jsp", 1)), 3 * expected);
+        auto toReceive = pages("/profile/order/newUserOrderListView.jsp", 3);
+        EXPECT_EQ(countOf(toReceive), expected);
+        EXPECT_EQ(call("/profile/userProfileB.jsp").value("readyConfirmOrderNum", ""), std::to_string(toReceive.size()));
+        if (row.isListed)
+            EXPECT_EQ(stateOf(orderId, "6100000202"), row.secondPackage);
+        if (!row.older.is_array() || !row.older.empty()) {
+            auto binned = call("/profile/order/recycleOrderList.jsp").value("recycleOrderList", Json::array());
+            std::set<std::string> ids;
+            for (const auto& order : binned)
+                ids.insert(order.value("orderId", ""));
+            EXPECT_EQ(ids, (std::set<std::string> { "5100000211", "5100000212" }));
         }
     }
 }

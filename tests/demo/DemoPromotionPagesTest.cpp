@@ -368,13 +368,18 @@ TEST_F(DemoPromotionPagesTest, EveryRushListsDiscountIsItsPriceOverItsListPrice)
         const char* list;
         Json goods;
     };
-    auto groups = call("/promotion/homepagelimitbuy/homePageLimitbuy.jsp").value("timeGroupList", Json::array());
+    // The home page lists the goods of its current group.
+    Json current = Json::array();
+    for (const auto& group :
+        call("/promotion/homepagelimitbuy/homePageLimitbuy.jsp").value("timeGroupList", Json::array()))
+        if (group.value("isCurrTimeGroup", "") == "Y")
+            current = group.value("rushBuyGoodsList", Json::array());
     const Row rows[] = {
         { "the activity rush buys",
             call("/activities/rushbuyActivityGoods.jsp", { { "currentPage", 1 } })
                 .value("rushBuyGoodsList", Json::array()) },
         { "the home's limited-time buy",
-            groups.empty() ? Json::array() : groups[2].value("rushBuyGoodsList", Json::array()) },
+            current },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.list);
@@ -671,8 +676,11 @@ TEST_F(DemoPromotionPagesTest, AGoodsPagesFreightIsWhatItsFillOrderCharges)
 // member its own reservation; anyone else is refused by the cart as the goods page refuses them.
 TEST_F(DemoPromotionPagesTest, AGoodsInItsRushIsSoldOnlyToTheMembersWhoReservedIt)
 {
-    store->changeState(
-        [](DemoState& state) { state.section("registration")["accounts"]["tulo_rush_new"] = Json::object(); });
+    // The demo member's cart starts without the piece it seeds of its reserved goods, which its one piece would be.
+    store->changeState([](DemoState& state) {
+        state.section("registration")["accounts"]["tulo_rush_new"] = Json::object();
+        state.section("cart")["users"]["tulo_demo"] = { { "lines", Json::array() } };
+    });
     logIn("tulo_rush_new");
     ASSERT_EQ(call("/profile/reserve/reserveCheck.jsp", { { "skuID", "1071001" } }).value("isSuccess", ""), "Y");
     Clock::advance(3601);

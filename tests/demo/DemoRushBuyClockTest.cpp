@@ -3,6 +3,7 @@
 
 #include "tests/demo/DemoShopFixture.h"
 
+#include "demo/store/DemoClock.h"
 #include "platform/core/Clock.h"
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -147,6 +149,149 @@ TEST_F(DemoRushBuyClockTest, ABrandSaleRunsItsWindowOnTheStoresClock)
         auto page = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", item } })
                         .value(Json::json_pointer("/skuList/0"), Json::object());
         EXPECT_EQ(addRefusal(page, item), row.refusal);
+    }
+}
+
+// A reserved goods' rush sells each member who reserved it one piece, whichever road asks: what its cart holds and its
+// orders hold count, a cancelled order gives its piece back, and a refused call leaves the cart as it was.
+TEST_F(DemoRushBuyClockTest, AReservedGoodsRushSellsEachMemberItsOnePiece)
+{
+    logIn();
+    Clock::advance(3601);
+    std::string orderId;
+    auto cartPieces = [&] {
+        long long pieces = 0;
+        store->changeState([&](DemoState& state) {
+            auto cart = state.section("cart").value(Json::json_pointer("/users/tulo_demo/lines"), Json::array());
+            for (const auto& line : cart)
+                if (line.value("skuID", "") == "1000003")
+                    pieces += line.value("count", 0LL);
+        });
+        return pieces;
+    };
+    auto cartOnly = [&](long long count) {
+        store->changeState([&](DemoState& state) {
+            state.section("cart")["users"]["tulo_demo"] = { { "lines",
+                Json::array({ { { "skuID", "1000003" }, { "count", count }, { "selected", true } } }) } };
+            state.section("checkout").erase("tulo_demo");
+        });
+    };
+    auto add = [&] {
+        auto added = call("/order/cart/cartAdd.jsp", { { "skuID", "1000003" }, { "number", 1 } });
+        return added.value("isSubmit", "") == "Y" ? std::string() : added.value("failReason", added.dump());
+    };
+    auto checkOut = [&] {
+        auto moved = call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+        if (!succeeded(moved))
+            return moved.value("failReason", moved.dump());
+        auto submitted = call("/order/checkout/submitOrder.jsp");
+        orderId = submitted.value("orderId", "");
+        return orderId.empty() ? submitted.dump() : std::string();
+    };
+    struct Row {
+        const char* name;
+        std::function<std::string()> step; // The store's refusal, "" where it takes the call.
+        const char* refusal;
+        long long cartAfter; // The pieces of the goods in the cart afterwards.
+    };
+    const Row rows[] = {
+        { "the seeded cart's piece is the member's one", add, "每人限购1件", 1 },
+        { "that piece is bought", checkOut, "", 0 },
+        { "the ordered piece counts", add, "每人限购1件", 0 },
+        { "cancelling gives it back",
+            [&] {
+                return succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }))
+                    ? add()
+                    : std::string("not cancelled");
+            },
+            "", 1 },
+        { "a cart of two is not checked out",
+            [&] {
+                cartOnly(2);
+                return checkOut();
+            },
+            "每人限购1件", 2 },
+        { "nor sent as a gift beside the cart's",
+            [&] {
+                auto checked = call("/gift/checkout/sendGiftCheck.jsp",
+                    { { "skuID", "1000003" }, { "goodsNo", "A1000003" }, { "buyCount", 1 } });
+                return succeeded(checked) ? std::string() : checked.value("failReason", checked.dump());
+            },
+            "每人限购1件", 2 },
+        { "once the rush is over the goods sells as any other",
+            [&] {
+                Clock::advance(3600);
+                return add();
+            },
+            "", 3 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.step(), row.refusal);
+        EXPECT_EQ(cartPieces(), row.cartAfter);
+    }
+}
+
+// The home page's limited-time buy follows the store's clock: the current group is the last whose hour has passed
+// (yesterday's last before today's first), its goods sell until the next group's hour, the groups ahead are coming
+// and count down to their own hour, and those before it today are over.
+TEST_F(DemoRushBuyClockTest, TheHomesLimitedTimeGroupsFollowTheStoresClock)
+{
+    struct Row {
+        int hour; // The next time of day the clock is moved to, a minute past the hour.
+        const char* current;
+        const char* states; // Each group's goods: 0 coming, 1 on sale (or 2 sold out), 3 over.
+    };
+    const Row rows[] = {
+        { 3, "20:00", "0001" },
+        { 9, "08:00", "1000" },
+        { 13, "12:00", "3100" },
+        { 21, "20:00", "3331" },
+    };
+    const int hours[] = { 8, 12, 16, 20 };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.hour);
+        auto now = Clock::now();
+        auto target = DemoClock::dayStart() + row.hour * 3600 + 60;
+        Clock::advance((target > now ? target : target + DemoClock::daySeconds) - now);
+        auto at = static_cast<long long>(Clock::now());
+        auto today = static_cast<long long>(DemoClock::dayStart());
+        auto home = call("/promotion/homepagelimitbuy/homePageLimitbuy.jsp");
+        auto groups = home.value("timeGroupList", Json::array());
+        ASSERT_EQ(groups.size(), 4U) << home.dump();
+        for (size_t index = 0; index < groups.size(); ++index) {
+            const auto& group = groups[index];
+            SCOPED_TRACE(group.value("timeGroupName", ""));
+            bool isCurrent = group.value("timeGroupName", "") == row.current;
+            EXPECT_EQ(group.value("isCurrTimeGroup", ""), isCurrent ? "Y" : "N");
+            auto goods = call("/promotion/homepagelimitbuy/homePageLimitbuy.jsp",
+                { { "timeGroupID", group.value("timeGroupID", "") } })
+                             .value(Json::json_pointer("/timeGroupList/" + std::to_string(index) + "/rushBuyGoodsList"),
+                                 Json::array());
+            ASSERT_EQ(goods.size(), 3U);
+            long long expected = row.states[index] - '0';
+            long long start = today + hours[index] * 3600LL;
+            long long end = index + 1 < 4 ? today + hours[index + 1] * 3600LL : today + 86400 + 8 * 3600;
+            if (index == 3 && row.hour < 8) {
+                start -= 86400;
+                end -= 86400;
+            }
+            for (const auto& each : goods) {
+                auto state = each.value("rushBuyState", -1LL);
+                EXPECT_EQ(state == 2 ? 1 : state, expected) << each.dump();
+                // Its countdown is to its group's hour while it comes, to the next group's while it sells.
+                if (expected == 0)
+                    EXPECT_EQ(each.value("delayTime", -1LL), start - at);
+                if (state == 1)
+                    EXPECT_EQ(each.value("delayTime", -1LL), end - at);
+                // Its own page says the same (a goods the list gives no item id opens none).
+                if (!each.contains("rushBuyItemId"))
+                    continue;
+                auto page = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", each["rushBuyItemId"] } })
+                                .value(Json::json_pointer("/skuList/0"), Json::object());
+                EXPECT_EQ(page.value("saleState", -1LL), state);
+            }
+        }
     }
 }
 

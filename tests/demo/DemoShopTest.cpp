@@ -1340,12 +1340,23 @@ TEST_F(DemoShopTest, TheCartAndCheckoutRefuseAReservedGoodsUntilItsRushStarts)
         auto now = static_cast<long long>(Clock::now());
         bool isOpen = now >= each.rushStarts;
         bool isOthers = isOpen && now < each.rushEnds && !each.isReserved;
+        // Its rush sells the member one piece: one its cart holds already is that one.
+        long long held = 0;
+        store->changeState([&](DemoState& state) {
+            auto cart = state.section("cart").value(Json::json_pointer("/users/buyer01/lines"), Json::array());
+            for (const auto& line : cart)
+                if (line.value("skuID", "") == each.skuID)
+                    held += line.value("count", 0LL);
+        });
+        bool isOverLimit = isOpen && !isOthers && now < each.rushEnds && held >= 1;
         auto added = call("/order/cart/cartAdd.jsp", { { "skuID", each.skuID }, { "number", 1 } });
-        EXPECT_EQ(added.value("isSubmit", "") == "Y", isOpen && !isOthers) << added.dump();
+        EXPECT_EQ(added.value("isSubmit", "") == "Y", isOpen && !isOthers && !isOverLimit) << added.dump();
         if (!isOpen)
             EXPECT_EQ(added.value("failReason", ""), "预约成功，开抢后可购买");
         else if (isOthers)
             EXPECT_EQ(added.value("failReason", ""), "您没有预约过此商品，不能购买");
+        else if (isOverLimit)
+            EXPECT_EQ(added.value("failReason", ""), "每人限购1件");
         auto moved = call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
         EXPECT_EQ(succeeded(moved), true);
     };
@@ -1369,8 +1380,8 @@ TEST_F(DemoShopTest, TheCartAndCheckoutRefuseAReservedGoodsUntilItsRushStarts)
         tryBuying(each);
 }
 
-// The cart's seeded reserved phone is in its rush: its goods page offers the rush-buy, and the cart and checkout
-// take it.
+// The cart's seeded reserved phone is in its rush: its goods page offers the rush-buy, and the checkout takes the
+// cart's piece, the member's one (a second is refused).
 TEST_F(DemoShopTest, TheCartsReservedPhoneIsInItsRushOnTheGoodsPageTheCartAndCheckout)
 {
     logIn();
@@ -1384,12 +1395,13 @@ TEST_F(DemoShopTest, TheCartsReservedPhoneIsInItsRushOnTheGoodsPageTheCartAndChe
     EXPECT_LE(reserve.value("reserveDelayEndTime", 0LL), now);
     EXPECT_GT(reserve.value("rushBuyDelayEndTime", 0LL), now);
     auto added = call("/order/cart/cartAdd.jsp", { { "skuID", "1000003" }, { "number", 1 } });
-    EXPECT_EQ(added.value("isSubmit", ""), "Y") << added.dump();
+    EXPECT_EQ(added.value("failReason", ""), "每人限购1件") << added.dump();
     auto moved = call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
     ASSERT_TRUE(succeeded(moved)) << moved.dump();
     auto lines = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp").value("shopGoodsList", Json::array());
-    EXPECT_TRUE(
-        std::any_of(lines.begin(), lines.end(), [](const Json& line) { return line.value("skuID", "") == "1000003"; }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const Json& line) {
+        return line.value("skuID", "") == "1000003" && line.value("goodsCount", 0LL) == 1;
+    }));
 }
 
 TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty)

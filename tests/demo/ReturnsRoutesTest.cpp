@@ -287,7 +287,11 @@ TEST_F(ReturnsRoutesTest, TheAfterSalesRecordsAgreeWithTheMembersOrders)
             pages = std::atoll(open.value("totalPage", "0").c_str());
             for (const auto& order : open.value("returnOrderList", Json::array())) {
                 auto orderId = order.value("returnOrderId", "");
-                EXPECT_EQ(statusOf(orderId), "已完成") << orderId;
+                // A split order is open to it once a package of it is received, the others still on their way.
+                auto ships = orders[orderId].value("ships", Json::array());
+                bool hasReceivedPackage = std::any_of(ships.begin(), ships.end(),
+                    [](const Json& ship) { return ship.value("shipStatus", "") == "已完成"; });
+                EXPECT_TRUE(statusOf(orderId) == "已完成" || hasReceivedPackage) << orderId;
                 for (const auto& item : order.value("orderProducts", Json::array())) {
                     bool isOffered = item.value("isShowSubmitReturnRequestButton", "") == "Y";
                     offered += isOffered ? 1 : 0;

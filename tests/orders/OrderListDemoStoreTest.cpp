@@ -64,7 +64,7 @@ TEST_F(OrderListDemoStoreTest, PagesTheSeededOrdersWithTheButtonsOfTheirState)
     auto first = page(1);
     EXPECT_EQ(first.size(), 10u);
     EXPECT_EQ(lastPageCount, 2);
-    EXPECT_EQ(page(1, 2).size(), 7u);
+    EXPECT_EQ(page(1, 2).size(), 8u);
 
     auto unpaid = find(first, "5100000101");
     ASSERT_TRUE(unpaid);
@@ -172,13 +172,19 @@ TEST_F(OlderListDemoStoreTest, TheOlderFormatByStatusAndType)
     ASSERT_TRUE(logIn());
     auto all = olderPage(1)["handleredResult"];
     EXPECT_EQ(all["pageInfo"]["totalRecords"], 18);
-    auto& split = all["orderlist"][0];
-    EXPECT_EQ(split["orderId"], "5100000201");
+    auto rowOf = [&](const std::string& orderId) {
+        for (auto& order : all["orderlist"])
+            if (order["orderId"] == orderId)
+                return order;
+        return Json::object();
+    };
+    auto unpaid = all["orderlist"][0];
+    auto split = rowOf("5100000201");
     EXPECT_EQ(split["isShowSplitOrderMsg"], "Y");
     ASSERT_EQ(split["ships"].size(), 3u);
     EXPECT_EQ(split["ships"][1]["isShowConfirmOrderButton"], "Y");
     EXPECT_EQ(split["ships"][0]["isShowCommentProductButton"], "Y");
-    auto& unpaid = all["orderlist"][1];
+    EXPECT_EQ(unpaid["orderId"], "5100000101");
     EXPECT_EQ(unpaid["isShowPayButton"], "Y");
     EXPECT_EQ(unpaid["payRemainTime"], "3600");
 

@@ -57,6 +57,11 @@ Json centreDemoPromotionsRead(DemoState& state, const std::string& token)
 
 std::string centreDemoPromotionId(int number) { return "M" + std::to_string(number); }
 
+std::string centreDemoPromotionBody()
+{
+    return std::string("精选好物限时特惠，途洛自营商品") + DemoCatalogue::storePromotion().desc + "，快来看看吧。";
+}
+
 Json centreDemoPromotion(DemoState& state, const std::string& token, int page, int index)
 {
     int number = (page - 1) * centreDemoPromotionPageSize + index + 1;
@@ -70,8 +75,7 @@ Json centreDemoPromotion(DemoState& state, const std::string& token, int page, i
     return { { "id", id }, { "title", "限时优惠第" + std::to_string(number) + "期" },
         { "time", DemoClock::listTime(DemoClock::day(-number, "%Y-%m-%d 10:00")) }, { "content", content.dump() },
         { "status", isRead ? 1 : 0 },
-        { "body",
-            std::string("精选好物限时特惠，途洛自营商品") + DemoCatalogue::storePromotion().desc + "，快来看看吧。" } };
+        { "body", centreDemoPromotionBody() } };
 }
 
 // The user's shipping events: the first shipped group and the first order signed for.
@@ -85,8 +89,15 @@ Json centreDemoShippingEvents(const DemoCall& call, DemoState& state)
     for (const auto& order : DemoOrderList::orders(call, state)) {
         auto status = DemoOrderList::statusText(order);
         auto orderId = DemoJson::text(order, "orderId");
-        if (!hasShipped && status == "已出库" && order.value("ships", Json::array()).size() > 0) {
-            const auto& group = order["ships"][0];
+        // The message is of a parcel still on its way: a group the member received already is not.
+        const Json* onItsWay = nullptr;
+        auto ships = order.find("ships");
+        if (!hasShipped && status == "已出库" && ships != order.end() && ships->is_array())
+            for (const auto& group : *ships)
+                if (!onItsWay && DemoOrderList::statusText(group) == "已出库")
+                    onItsWay = &group;
+        if (onItsWay) {
+            const auto& group = *onItsWay;
             auto products = group.value("shipProducts", Json::array());
             events.push_back({ { "orderId", orderId }, { "shippingType", 1 },
                 { "productName", products.empty() ? std::string() : DemoJson::text(products[0], "prodName") },
@@ -330,8 +341,13 @@ DEMO_STORE_ROUTES(accountCentre)
                 continue;
             auto notice = centreDemoNotice(number);
             notice["isSuccess"] = "Y";
-            notice["annContent"] = "<html><body><p>尊敬的用户：途洛商城将于本周末进行系统升级，届时部分服务暂停。</p>"
-                                   "<p><a href=\"https://m.tulo.example/help.html\">查看帮助</a></p></body></html>";
+            // The notice a promotion's push opens tells that promotion, as the message promised.
+            int promotion = centreDemoNoticeCount - number + 1;
+            notice["annContent"] = promotion <= centreDemoPromotionPages * centreDemoPromotionPageSize
+                ? "<html><body><p>" + centreDemoPromotionBody() + "</p>"
+                    + "<p><a href=\"https://m.tulo.example/cart-promotion.html\">查看活动</a></p></body></html>"
+                : "<html><body><p>尊敬的用户：途洛商城将于本周末进行系统升级，届时部分服务暂停。</p>"
+                  "<p><a href=\"https://m.tulo.example/help.html\">查看帮助</a></p></body></html>";
             return DemoReply::json(notice);
         }
         return DemoReply::failure("公告不存在");

@@ -1,8 +1,10 @@
 // The activity rush-buy goods lists (both paths: the activity list's and the home page's) and the home page's
 // limited-time buy. The list has 14 goods in pages of 10 and 4, in every sale state, counting down from the first
 // ask in this store: the first starts 65 seconds after it, so a visitor sees it go on sale. The limited-time buy
-// has four time groups, the third the current one, with the goods of the group asked for.
+// has four time groups a day on the store's clock, each selling from its hour to the next group's; the current one
+// is the last whose hour has passed, and it comes with the goods of the group asked for.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoActivitySales.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -14,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -57,11 +60,50 @@ ActivityRushBuyWindow activityRushBuyWindow(long long number, long long anchor)
     }
 }
 
+// The limited-time buy's groups: the hours of the store's day they open at, each running until the next one opens.
+constexpr int limitBuyHours[] = { 8, 12, 16, 20 };
+constexpr int limitBuyGroupCount = std::size(limitBuyHours);
+// Each group sells this many goods of the list's numbers: the first group 0 to 2, the next 3 to 5...
+constexpr long long limitBuyGroupSize = 3;
+
+// The group that sells now: the last whose hour has passed today, else yesterday's last, until today's first opens.
+int limitBuyCurrentGroup(long long now)
+{
+    auto today = static_cast<long long>(DemoClock::dayStart());
+    int current = limitBuyGroupCount - 1;
+    for (int index = 0; index < limitBuyGroupCount; ++index)
+        if (now >= today + limitBuyHours[index] * 3600LL)
+            current = index;
+    return current;
+}
+
+// A group's window today: from its hour to the next group's. The current group before today's first hour is
+// yesterday's last, which runs until that hour.
+ActivityRushBuyWindow limitBuyGroupWindow(int index, long long now)
+{
+    auto today = static_cast<long long>(DemoClock::dayStart());
+    bool isOvernight = index == limitBuyGroupCount - 1 && now < today + limitBuyHours[0] * 3600LL;
+    auto day = isOvernight ? today - static_cast<long long>(DemoClock::daySeconds) : today;
+    long long start = day + limitBuyHours[index] * 3600LL;
+    long long end = index + 1 < limitBuyGroupCount ? day + limitBuyHours[index + 1] * 3600LL
+                                                   : day + static_cast<long long>(DemoClock::daySeconds)
+            + limitBuyHours[0] * 3600LL;
+    return { start, end };
+}
+
+// The window of a goods of a list by its item id's prefix: the limited-time buy's ("LB-") is its group's.
+ActivityRushBuyWindow activityRushBuyWindowOf(const std::string& prefix, long long number, long long anchor)
+{
+    if (prefix == "LB-")
+        return limitBuyGroupWindow(static_cast<int>(number / limitBuyGroupSize), activityRushBuyNow());
+    return activityRushBuyWindow(number, anchor);
+}
+
 // What the run's members' orders hold of a goods is sold too: at the last piece a goods on sale is sold out. Its state
 // follows the store's clock through its window: coming, on sale (or sold out), ended.
 Json activityRushBuyEntry(DemoState& store, long long number, long long anchor, const std::string& prefix)
 {
-    auto window = activityRushBuyWindow(number, anchor);
+    auto window = activityRushBuyWindowOf(prefix, number, anchor);
     auto now = activityRushBuyNow();
     bool isSoldOut = number % 4 == 2;
     long long state = now < window.start ? 0 : now >= window.end ? 3 : isSoldOut ? 2 : 1;
@@ -115,7 +157,7 @@ std::optional<Json> RushBuyDemo::activityGoods(const std::string& itemId, DemoSt
         || itemId.find_first_not_of("0123456789", 3) != std::string::npos || itemId.size() > 6)
         return std::nullopt;
     long long number = std::stoll(itemId.substr(3)) - 1;
-    if (number < 0 || number >= activityRushBuyCount)
+    if (number < 0 || number >= (prefix == "LB-" ? limitBuyGroupCount * limitBuyGroupSize : activityRushBuyCount))
         return std::nullopt;
     return activityRushBuyEntry(state, number, activityRushBuyAnchor(state), prefix);
 }
@@ -137,17 +179,20 @@ DEMO_STORE_ROUTES(activityRushBuy)
             auto body = call.body();
             auto asked = DemoJson::string(body, "timeGroupID");
             long long anchor = activityRushBuyAnchor(state);
-            const char* names[] = { "08:00", "12:00", "16:00", "20:00" };
+            int current = limitBuyCurrentGroup(activityRushBuyNow());
             Json groups = Json::array();
-            for (int index = 0; index < 4; ++index) {
+            for (int index = 0; index < limitBuyGroupCount; ++index) {
                 std::string id = "TG" + std::to_string(index + 1);
-                bool isCurrent = index == 2;
+                bool isCurrent = index == current;
                 Json goods = Json::array();
                 if (asked == id || (asked.empty() && isCurrent)) {
-                    for (long long number = 0; number < 3; ++number)
-                        goods.push_back(activityRushBuyEntry(state, index * 3 + number, anchor, "LB-"));
+                    for (long long number = 0; number < limitBuyGroupSize; ++number)
+                        goods.push_back(
+                            activityRushBuyEntry(state, index * limitBuyGroupSize + number, anchor, "LB-"));
                 }
-                groups.push_back({ { "timeGroupName", names[index] }, { "timeGroupID", id },
+                auto hour = std::to_string(limitBuyHours[index]);
+                auto name = std::string(hour.size() < 2 ? "0" : "") + hour + ":00";
+                groups.push_back({ { "timeGroupName", name }, { "timeGroupID", id },
                     { "isCurrTimeGroup", isCurrent ? "Y" : "N" }, { "rushBuyGoodsList", goods } });
             }
             return DemoReply::json({ { "isSuccess", "Y" },

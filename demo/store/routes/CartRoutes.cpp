@@ -2,9 +2,10 @@
 // lines join the user's cart at login); the demo member's is filled at first use with lines that show every kind of
 // shop, promotion and line the cart screen draws. Answered with totals recomputed in decimal on every query.
 //
-// The cart query answers the combined form (ordinary and overseas shops in one reply) unless the environment
-// variable TULO_DEMO_CART_SEPARATE is "1"; then "/order/..." answers the ordinary shops and "/haiwaigou/..." the
-// overseas shop, each in the separate form.
+// The cart query answers the combined form (ordinary and overseas shops in one reply) unless the member's account is
+// still on the separate carts (its account's "cartForm" is "separate": tulo_fresh's), or the environment variable
+// TULO_DEMO_CART_SEPARATE is "1" (for everyone, the guest too); then "/order/..." answers the ordinary shops and
+// "/haiwaigou/..." the overseas shop, each in the separate form.
 //
 // Changes (select, count, move to favourites, delete, promotion choice, exchange-buy) act on the same kept lines;
 // the screen asks the cart again after each. The wireless router refuses a count above 5.
@@ -132,10 +133,17 @@ const Json& cartDemoGoods()
 
 Decimal cartDecimal(const Json& text) { return Decimal::fromString(text.is_string() ? text.get<std::string>() : ""); }
 
-bool cartIsSeparateForm()
+bool cartIsSeparateForm(const DemoCall& call)
 {
     const char* value = std::getenv("TULO_DEMO_CART_SEPARATE");
-    return value && std::string(value) == "1";
+    if (value && std::string(value) == "1")
+        return true;
+    if (call.user.empty())
+        return false;
+    for (const auto& account : DemoJson::dataFile("/account/demoAccount.json").value("accounts", Json::array()))
+        if (DemoJson::string(account, "loginName") == call.user)
+            return DemoJson::string(account, "cartForm") == "separate";
+    return false;
 }
 
 // The demo's own lines, which every new cart starts with.
@@ -577,9 +585,9 @@ Json cartQueryReply(const Json& lines, bool isCombined, bool withOrdinary, bool 
 }
 
 // One side of the cart (ordinary or overseas): what a change on the path reaches.
-bool cartLineOnSide(const Json& line, bool overseasPath)
+bool cartLineOnSide(const DemoCall& call, const Json& line, bool overseasPath)
 {
-    if (!cartIsSeparateForm())
+    if (!cartIsSeparateForm(call))
         return true;
     const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
     return goods && (((*goods)["shop"] == "haiwai") == overseasPath);
@@ -618,7 +626,7 @@ DemoReply cartSelect(const DemoCall& call, DemoState& state, bool overseasPath)
     if (status.is_number()) {
         bool selected = JsonDescription::intValue(status) == 1;
         for (auto& line : lines) {
-            if (cartLineOnSide(line, overseasPath))
+            if (cartLineOnSide(call, line, overseasPath))
                 line["selected"] = selected && cartLineSelectable(line);
         }
         return DemoReply::json({ { "isSuccess", "Y" } });
@@ -1207,7 +1215,7 @@ DEMO_STORE_ROUTES(cart)
 {
     store.route("POST", "/mobile/order/cart/cartQueryV2.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
-            bool isCombined = !cartIsSeparateForm();
+            bool isCombined = !cartIsSeparateForm(call);
             return DemoReply::json(cartQueryReply(cartLinesOf(call, state), isCombined, true, isCombined));
         });
     store.route("POST", "/mobile/haiwaigou/cart/cartQueryV2.jsp", DemoStore::Access::Anyone,

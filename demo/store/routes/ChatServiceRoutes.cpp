@@ -3,10 +3,12 @@
 // client that does not hold its verify code "v1"), leaving a message and submitting an evaluation (both signed, the
 // evaluation with the cookie of a session the chat service opened), and the explanation page with two answers.
 // Messages and evaluations are kept for the run.
-// The shop's service goes offline when the environment variable TULO_DEMO_CHAT_SHOP_OFFLINE is "1". A goods page
+// The shop's service is offline outside its agents' hours on the app's clock (DemoChatHours), and at any hour when the
+// environment variable TULO_DEMO_CHAT_SHOP_OFFLINE is "1". A goods page
 // asks by its goods: a marketplace goods names its shop by the shop's supplier number, a self-run goods (the store's
 // own brand in its match text) is answered by the call centre, any other goods by its supplier, who is offline.
 
+#include "demo/store/DemoChatPeer.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
@@ -45,7 +47,7 @@ std::string chatServiceBrandOf(const std::string& pinJie)
 bool chatServiceShopIsOffline()
 {
     const char* value = std::getenv("TULO_DEMO_CHAT_SHOP_OFFLINE");
-    return value && std::string(value) == "1";
+    return (value && std::string(value) == "1") || !DemoChatHours::areShopAgentsAtWorkNow();
 }
 
 std::string chatServiceLower(std::string text)

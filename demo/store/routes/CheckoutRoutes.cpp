@@ -264,7 +264,7 @@ DemoReply checkoutApplyRedTickets(const DemoCall& call, DemoState& state)
 std::optional<std::string> checkoutRefusal(const Json& lines, DemoState& state, const std::string& user)
 {
     for (const auto& line : lines) {
-        if (auto refusal = DemoCatalogue::cartRefusal(DemoJson::text(line, "skuID"), state, user))
+        if (auto refusal = DemoCatalogue::cartRefusal(DemoJson::text(line, "skuID"), state, user, 0))
             return refusal;
     }
     return std::nullopt;

@@ -132,8 +132,11 @@ Json goodsPageSkus(const std::string& goodsNo);
 // routes): one reserved for a rush that has not started yet on the app's clock, its reservation's phases counted from
 // the start its goods page and its list count from ("预约成功，开抢后可购买"), or whose rush runs and the member did not
 // reserve ("您没有预约过此商品，不能购买"), and a presale goods, which is bought only through its presale
-// ("预售商品请在商品页支付定金预定"); nothing for any other goods.
-std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& state, const std::string& user);
+// ("预售商品请在商品页支付定金预定"); nothing for any other goods. While its rush runs, a member who reserved it is sold
+// no more than its per-person limit ("每人限购1件"): the pieces of its cart's line and of its orders not cancelled,
+// with `adding` more (0 where the cart's own lines are bought).
+std::optional<std::string> cartRefusal(
+    const std::string& skuID, DemoState& state, const std::string& user, long long adding = 1);
 // Whether the goods page sells that SKU on presale, by its deposit and balance alone (defined with the goods-page
 // routes).
 bool isPresaleSku(const std::string& skuID);

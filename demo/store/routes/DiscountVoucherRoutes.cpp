@@ -57,7 +57,7 @@ Json& vouchersOf(const DemoCall& call, DemoState& state)
 {
     auto& record = state.section("vouchers")[call.user];
     if (!record.is_object())
-        record = Json { { "orders", Json::object() }, { "next", 1 } };
+        record = Json { { "orders", Json::object() } };
     return record;
 }
 
@@ -98,6 +98,26 @@ void voucherIssue(DemoState& state, const std::string& user, Json& record, const
     issued.push_back(key);
     DemoMember::addCoupon(state, user, DemoMember::CouponKind::Discount, voucher.amount,
         "星酷券，" + DemoCatalogue::ownShopName() + "商品可用，每笔订单限用一张", source);
+}
+
+// The next voucher order's number: the store's, one sequence for every member, since the payment provider and the
+// wallet know an order by its number alone. A file of an earlier run numbered each member's orders from ZK9001 on
+// its own, so the sequence starts above every number any member holds.
+std::string voucherNextOrderId(DemoState& state)
+{
+    auto& numbers = state.section("voucherNumbers");
+    auto last = DemoJson::integer(numbers, "last", 0LL);
+    if (last == 0) {
+        last = 9000;
+        for (const auto& [user, record] : state.section("vouchers").items()) {
+            auto orders = record.is_object() ? record.value("orders", Json::object()) : Json::object();
+            for (const auto& [orderId, order] : orders.items())
+                if (orderId.starts_with("ZK"))
+                    last = std::max(last, std::atoll(orderId.c_str() + 2));
+        }
+    }
+    numbers["last"] = last + 1;
+    return "ZK" + std::to_string(last + 1);
 }
 
 std::string voucherNowText() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
@@ -163,6 +183,20 @@ std::optional<DemoReply> voucherRefusal(const DemoCall& call, DemoState& state, 
 
 DEMO_STORE_ROUTES(discountVouchers)
 {
+    // The activity's page, which the home banner and the promotion words open: its headline is the first voucher at
+    // the price its list and its order ask.
+    store.route("GET", "/act/vouchers.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+        const auto& first = demoVouchers[0];
+        auto price = std::string(first.saleAmount);
+        if (price.ends_with(".00"))
+            price.resize(price.size() - 3);
+        return DemoReply { .contentType = "text/html; charset=utf-8",
+            .body = "<!DOCTYPE html>\n<html>\n<head><meta charset=\"utf-8\"><title>星酷券</title></head>\n<body>\n"
+                    "<h1>星酷券</h1>\n<p>"
+                + price + "元买" + first.amount + "元星酷券，" + first.salePoint
+                + "积分也能兑换</p>\n<p><a href=\"/activity_discount_list.html?activity_id=ZK1\">立即抢券</a></p>\n"
+                  "</body>\n</html>\n" };
+    });
     store.route("POST", "/mobile/promotion/discountticket/discountTicket.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState&) {
             if (DemoJson::text(call.body(), "activityId") != "ZK1")
@@ -185,10 +219,8 @@ DEMO_STORE_ROUTES(discountVouchers)
                 return DemoReply::failure("星酷券不存在");
             if (auto refusal = voucherRefusal(call, state, "orderId"))
                 return *refusal;
+            auto orderId = voucherNextOrderId(state);
             auto& record = vouchersOf(call, state);
-            auto next = DemoJson::number(record, "next", 1);
-            auto orderId = "ZK" + std::to_string(9000 + next);
-            record["next"] = next + 1;
             record["orders"][orderId] = { { "orderId", orderId }, { "payAmount", voucher->saleAmount },
                 { "amount", voucher->amount }, { "skuID", voucher->skuID },
                 { "discountSolutionId", voucher->solutionID }, { "submitTime", voucherNowText() } };

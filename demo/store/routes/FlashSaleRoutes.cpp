@@ -439,7 +439,8 @@ DEMO_STORE_ROUTES(flashSale)
                 goods.push_back(reserveRecord(reserveDemoGoods[index], call, state));
             return DemoReply::json({ { "isSuccess", "Y" }, { "totalCount", reserveDemoCount }, { "goodsList", goods },
                 { "ruleDescList",
-                    Json::array({ "预约成功后，开抢时凭预约手机号购买，每人限购1件。",
+                    Json::array({ "预约成功后，开抢时凭预约手机号购买，每人限购"
+                            + std::to_string(RushBuyDemo::reservationPersonLimit) + "件。",
                         "开抢前您将收到短信提醒，请留意手机短信。",
                         "预约商品数量有限，先到先得，抢完即止；未预约的用户不能购买。" }) } });
         });

@@ -367,6 +367,11 @@ Json orderListAfterSalesSeeds()
 }
 
 // The orders every user starts with, newest first.
+// The three-package order: in the order list, where every list and counter finds it; a file of an earlier run kept
+// it in the older list's own orders.
+constexpr const char* orderListThreePackageSeedId = "5100000201";
+Json orderListThreePackageSeed();
+
 Json orderListSeeds()
 {
     auto now = orderListNow();
@@ -417,6 +422,7 @@ Json orderListSeeds()
     shipped["ships"].push_back(
         orderListShip("6100000105", OrderListState::Shipped, Json::array({ orderListGoods(1, 1) }), "159.90"));
     orders.push_back(shipped);
+    orders.push_back(orderListThreePackageSeed());
 
     auto shop
         = orderListRecord("5100000106", OrderListState::Completed, Json::array({ orderListGoods(4, 1) }), "499.00");
@@ -900,6 +906,29 @@ void orderListSplitWhenSent(Json& record)
     record["orderProducts"] = Json::array();
 }
 
+// A file of an earlier run kept the three-package order among the older list's own: it moves to the order list as it
+// stood there (after the other split order), and a list kept before the older list was ever opened gains it new. One
+// deleted for good from the older list stays gone.
+void orderListTakeThreePackageSeed(Json& older, Json& mine)
+{
+    auto isIt = [](const Json& each) { return DemoJson::text(each, "orderId") == orderListThreePackageSeedId; };
+    if (std::any_of(mine.begin(), mine.end(), isIt))
+        return;
+    Json record;
+    if (older.is_array()) {
+        auto found = std::find_if(older.begin(), older.end(), isIt);
+        if (found == older.end())
+            return;
+        record = std::move(*found);
+        older.erase(found);
+    } else {
+        record = orderListThreePackageSeed();
+    }
+    auto after = std::find_if(
+        mine.begin(), mine.end(), [](const Json& each) { return DemoJson::text(each, "orderId") == "5100000104"; });
+    mine.insert(after == mine.end() ? mine.end() : after + 1, std::move(record));
+}
+
 // The user's orders: the seeds on first use, then the run's orders from checkout that are not there yet, on top.
 Json& orderListOrders(const DemoCall& call, DemoState& state)
 {
@@ -934,6 +963,8 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             if (!known)
                 mine.push_back(std::move(order));
     }
+    if (isSeedOwner)
+        orderListTakeThreePackageSeed(state.section("olderorderlist")[call.user], mine);
     if (!placed.is_array())
         return mine;
     for (const auto& order : placed) {
@@ -1276,16 +1307,21 @@ Json orderListSplitSeed(const std::string& orderId, OrderListState state,
     return order;
 }
 
-// The older list's own orders: a three-package order and two orders already in the recycle bin.
-Json olderListSeeds()
+// The three-package order, one package received and two on their way.
+Json orderListThreePackageSeed()
 {
-    Json orders = Json::array();
-    auto split = orderListSplitSeed("5100000201", OrderListState::Shipped,
+    auto split = orderListSplitSeed(orderListThreePackageSeedId, OrderListState::Shipped,
         { { "6100000201", 1 }, { "6100000202", 2 }, { "6100000203", 3 } }, OrderListState::Completed);
     split["isShowSplitOrderMsg"] = "Y";
     split["shipcount"] = "3";
-    orders.push_back(split);
+    return split;
+}
 
+// The older list's own orders: two orders already in the recycle bin. The older list shows the order list's orders
+// after them.
+Json olderListSeeds()
+{
+    Json orders = Json::array();
     auto twoGroups = orderListSplitSeed("5100000211", OrderListState::Completed,
         { { "6100000211", 3 }, { "6100000212", 4 } }, OrderListState::Completed);
     twoGroups["inBin"] = true;
@@ -1325,8 +1361,11 @@ Json prepaidCardSeeds()
 // A new account has none of the store's own orders in either list, as in the order list.
 Json& olderListOwnOrders(const DemoCall& call, DemoState& state)
 {
-    auto& mine = state.section("olderorderlist")[call.user];
     bool isSeedOwner = DemoOrderList::holdsStoreHistory(state, call.user);
+    // The order list takes what of the older list's own an earlier run's file kept that is its now.
+    if (isSeedOwner)
+        orderListOrders(call, state);
+    auto& mine = state.section("olderorderlist")[call.user];
     if (!mine.is_array())
         mine = isSeedOwner ? olderListSeeds() : Json::array();
     else if (!isSeedOwner)

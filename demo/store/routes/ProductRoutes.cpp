@@ -4,11 +4,13 @@
 // every run sees them open.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoActivitySales.h"
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoFavourites.h"
 #include "demo/store/routes/GroupBuyChannelRoutes.h"
 #include "demo/store/routes/DemoOverseas.h"
+#include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/DemoQuestions.h"
 #include "demo/store/routes/DemoSubsidy.h"
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -550,7 +553,41 @@ bool isPresaleSku(const std::string& skuID)
     return false;
 }
 
-std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& state, const std::string& user)
+namespace {
+
+// The pieces of the SKU the member holds: its cart's line (selected or not) and its orders that were not cancelled,
+// paid or still to pay.
+long long cartMemberPieces(const std::string& skuID, DemoState& state, const std::string& user)
+{
+    // The cart as its own screens show it: a first look fills a new cart, as it would have on the cart's page.
+    cartSelectedOrdinaryLines(user, state);
+    long long pieces = 0;
+    const auto& users = state.section("cart").value("users", Json::object());
+    Json lines = users.is_object() && users.contains(user) && users[user].is_object()
+        ? users[user].value("lines", Json::array())
+        : Json::array();
+    for (const auto& line : lines.is_array() ? lines : Json::array())
+        if (DemoJson::text(line, "skuID") == skuID)
+            pieces += DemoJson::integer(line, "count", 0LL);
+    // Copied first: whether an order is cancelled is read through the order lists, which may bring it up to date.
+    auto orders = state.section("orders").value(user, Json::array());
+    DemoCall owner;
+    owner.user = user;
+    for (const auto& order : orders.is_array() ? orders : Json::array()) {
+        long long ordered = 0;
+        for (const auto& line : order.value("goods", Json::array()))
+            if (DemoJson::text(line, "skuID") == skuID)
+                ordered += std::max(1LL, DemoJson::integer(line, "goodsCount", 1LL));
+        if (ordered > 0 && !DemoOrderList::isCancelled(owner, state, DemoJson::string(order, "orderId")))
+            pieces += ordered;
+    }
+    return pieces;
+}
+
+}
+
+std::optional<std::string> cartRefusal(
+    const std::string& skuID, DemoState& state, const std::string& user, long long adding)
 {
     for (const auto& product : productDemoCatalogue()) {
         for (const auto& sku : product.skus) {
@@ -573,10 +610,14 @@ std::optional<std::string> cartRefusal(const std::string& skuID, DemoState& stat
             auto now = productNowSeconds();
             if (now < DemoJson::integer(placed, "reserveDelayEndTime", 0LL))
                 return std::string("预约成功，开抢后可购买");
-            if (now < DemoJson::integer(placed, "rushBuyDelayEndTime", 0LL)
-                && !RushBuyDemo::reservationIsTheMembers(user, skuID, state))
+            if (now >= DemoJson::integer(placed, "rushBuyDelayEndTime", 0LL))
+                return std::nullopt;
+            if (!RushBuyDemo::reservationIsTheMembers(user, skuID, state))
                 return std::string("您没有预约过此商品，不能购买");
-            return std::nullopt;
+            // Its rush sells each member who reserved it the pieces its rules allow, whichever road asks; a
+            // cancelled order gives its pieces back.
+            return DemoActivitySales::refusal(std::numeric_limits<long long>::max(), adding,
+                RushBuyDemo::reservationPersonLimit, cartMemberPieces(skuID, state, user));
         }
     }
     return std::nullopt;

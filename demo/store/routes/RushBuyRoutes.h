@@ -13,6 +13,9 @@ struct DemoCall;
 // slots are placed around the first ask for the channel page in the store's state.
 namespace RushBuyDemo {
 
+// The pieces a member who reserved a goods of the reservation-purchase list buys in its rush, as the list's rules say.
+inline constexpr long long reservationPersonLimit = 1;
+
 // The page of a rush-buy page key; nothing for any other key.
 std::optional<Json> contentPage(const std::string& keyProms, DemoState& state);
 // The further goods of a rush-buy page ("keyProms" and the anchor "goodsId"); nothing for any other page.

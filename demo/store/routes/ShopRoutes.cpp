@@ -5,6 +5,7 @@
 // its tree. The store's own shop and the overseas shop, which the goods page and the cart name by their own addresses,
 // show their goods of the shelves.
 
+#include "demo/store/DemoChatPeer.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoActivityPages.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -127,8 +128,12 @@ DemoReply shopHomePage(const DemoShop& shop, DemoState& state, const std::string
             }
         }
     }
-    body += shopCouponsBlock(state, user, shop) + pageLink(base + "/act/shop/" + id + ".html?skipType=4", "店铺促销活动")
-        + "<script type=\"application/x-bridge-messages\">" + messages.dump() + "</script>";
+    body += shopCouponsBlock(state, user, shop)
+        + pageLink(base + "/act/shop/" + id + ".html?skipType=4", "店铺促销活动");
+    // A shop whose agents keep hours of their own says so, where its customer-service button answers it is offline.
+    if (id + "k" == DemoChatHours::shopChatter)
+        body += std::string("<p>在线客服时间：每天") + DemoChatHours::shopHours + "</p>";
+    body += "<script type=\"application/x-bridge-messages\">" + messages.dump() + "</script>";
     return htmlPage(name, body);
 }
 

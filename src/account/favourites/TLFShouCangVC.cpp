@@ -685,11 +685,7 @@ void TLFShouCangVC::updateViewsIsShouCang(bool isShouCang, bool isNoNet)
     viewQuickFilter->setHidden(!(typeOfCell == 1 && (interCount != 0 || isZiYingAndYouHuo || isShaiXuan)));
 
     if (isNoNet) {
-        WeakRef<TLFShouCangVC> weakSelf = self<TLFShouCangVC>();
-        showNoNetOnSelfWithRrefresh([weakSelf](long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->restartCurrentTab();
-        });
+        showNoNetOnSelfWithReload(&TLFShouCangVC::restartCurrentTab);
         return;
     }
 

@@ -67,12 +67,9 @@ void FundsRecordList::loadFailed()
     didLoadFinishTableView();
     if (recordCount() > 0)
         return;
-    WeakRef<FundsRecordList> weakSelf = self<FundsRecordList>();
     auto height = sbTableView ? sbTableView->frame().size.height : 0;
-    showNoNetOnSelfWithFrame(CGRectMake(0, -54, recordListScreenSize().width, height), [weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->reload();
-    });
+    showNoNetOnSelfWithFrame(CGRectMake(0, -54, recordListScreenSize().width, height),
+        reloadWhileAlive(self<FundsRecordList>(), &FundsRecordList::reload));
 }
 
 void FundsRecordList::LoadFail()

@@ -186,11 +186,7 @@ void TLMyYuYueVC::requestFailed(TLQGBaseDataRequest&, const Value&)
     auto protectedSelf = self<TLMyYuYueVC>();
     TLMyTuloBCL::sendMaiMaYuYueWithProp27(Json(prop27));
     MBProgressHUD::hideAllHUDsForView(view(), true);
-    WeakRef<TLMyYuYueVC> weakSelf = protectedSelf;
-    showNoNetOnSelfWithRrefresh([weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->post_yuYueList_URL();
-    });
+    showNoNetOnSelfWithReload(&TLMyYuYueVC::post_yuYueList_URL);
     if (pageIndex > 1)
         --pageIndex;
 }

@@ -129,11 +129,7 @@ void TLFHYMTXXYouHuiVC::req_URL_HYYouhui()
             strongSelf->hiddenWarningView();
             strongSelf->didLoadFinishTableView();
             // The retry asks again for the page that failed.
-            WeakRef<TLFHYMTXXYouHuiVC> retrySelf = strongSelf;
-            strongSelf->showNoNetOnSelfWithRrefresh([retrySelf](long) {
-                if (auto screen = retrySelf.lock())
-                    screen->req_URL_HYYouhui();
-            });
+            strongSelf->showNoNetOnSelfWithReload(&TLFHYMTXXYouHuiVC::req_URL_HYYouhui);
         },
         nullptr);
 }

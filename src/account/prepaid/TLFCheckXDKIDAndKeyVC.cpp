@@ -125,13 +125,9 @@ void TLFCheckXDKIDAndKeyVC::sendPageState(
 
 void TLFCheckXDKIDAndKeyVC::req_progress()
 {
-    auto weakSelf = this->weakSelf<TLFCheckXDKIDAndKeyVC>();
     if (TLCNetworkManager::shareManager()->currentNetworkStatus() == TLNetworkStatus::NotReachable) {
         showContent(false);
-        showNoNetOnSelfWithRrefresh([weakSelf](long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->req_progress();
-        });
+        showNoNetOnSelfWithReload(&TLFCheckXDKIDAndKeyVC::req_progress);
         return;
     }
     showContent(true);
@@ -149,11 +145,7 @@ void TLFCheckXDKIDAndKeyVC::req_progress()
             auto screen = current();
             if (!screen)
                 return;
-            WeakRef<TLFCheckXDKIDAndKeyVC> weakScreen = screen;
-            screen->showLoadDataFailedOnSelfAndReload([weakScreen](long) {
-                if (auto strongScreen = weakScreen.lock())
-                    strongScreen->req_progress();
-            });
+            screen->showLoadDataFailedOnSelfAndReload(reloadWhileAlive(screen, &TLFCheckXDKIDAndKeyVC::req_progress));
         });
 }
 

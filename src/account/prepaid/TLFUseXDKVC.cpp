@@ -78,11 +78,7 @@ void TLFUseXDKVC::reqQueryPrepaidCardList()
 {
     if (TLCNetworkManager::shareManager()->currentNetworkStatus() == TLNetworkStatus::NotReachable) {
         showCardViews(false);
-        auto weakSelf = this->weakSelf<TLFUseXDKVC>();
-        showNoNetOnSelfWithRrefresh([weakSelf](long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->reqQueryPrepaidCardList();
-        });
+        showNoNetOnSelfWithReload(&TLFUseXDKVC::reqQueryPrepaidCardList);
         return;
     }
     showCardViews(true);

@@ -116,11 +116,7 @@ void TLFAccountInfoVC::reqSucc_URL_PersonFileList()
 
 void TLFAccountInfoVC::reqFail_URL_PersonFileList()
 {
-    WeakRef<TLFAccountInfoVC> weakSelf = self<TLFAccountInfoVC>();
-    showNoNetOnSelfWithRrefresh([weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_URL_PersonFileList();
-    });
+    showNoNetOnSelfWithReload(&TLFAccountInfoVC::req_URL_PersonFileList);
 }
 
 void TLFAccountInfoVC::req_URL_UpdatePersonInfo(const std::string& value)

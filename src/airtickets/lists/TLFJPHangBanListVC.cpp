@@ -301,10 +301,7 @@ Json TLFJPHangBanListVC::searchData() const
 void TLFJPHangBanListVC::req_FJPSearch_URL()
 {
     WeakRef<TLFJPHangBanListVC> weakSelf = self<TLFJPHangBanListVC>();
-    auto again = [weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_FJPSearch_URL();
-    };
+    auto again = reloadWhileAlive(self<TLFJPHangBanListVC>(), &TLFJPHangBanListVC::req_FJPSearch_URL);
     if (TLCNetworkManager::shareManager()->currentNetworkStatus() == TLNetworkStatus::NotReachable) {
         showNoNetOnSelfWithRrefresh(again);
         return;
@@ -355,11 +352,7 @@ void TLFJPHangBanListVC::req_FJPSearch_URL()
 void TLFJPHangBanListVC::req_FJPLowPrice_URL()
 {
     if (TLCNetworkManager::shareManager()->currentNetworkStatus() == TLNetworkStatus::NotReachable) {
-        WeakRef<TLFJPHangBanListVC> weakSelf = self<TLFJPHangBanListVC>();
-        showNoNetOnSelfWithRrefresh([weakSelf](long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->req_FJPLowPrice_URL();
-        });
+        showNoNetOnSelfWithReload(&TLFJPHangBanListVC::req_FJPLowPrice_URL);
         return;
     }
     sendLowPriceRequest();

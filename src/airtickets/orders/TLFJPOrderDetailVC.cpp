@@ -171,10 +171,7 @@ void TLFJPOrderDetailVC::req_orderDetail_URL()
             // A reply the service refused has already been told by the request; the order on screen stays.
             if (!answered.idHandleredResult.is_null())
                 return;
-            strongSelf->showNoNetOnSelfWithRrefresh([weakSelf](long) {
-                if (auto again = weakSelf.lock())
-                    again->req_orderDetail_URL();
-            });
+            strongSelf->showNoNetOnSelfWithReload(&TLFJPOrderDetailVC::req_orderDetail_URL);
         });
 }
 

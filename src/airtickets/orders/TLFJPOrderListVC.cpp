@@ -102,10 +102,7 @@ void TLFJPOrderListVC::req_orderList_URL()
             // A reply the service refused has already been told by the request; the list on screen stays.
             if (!answered.idHandleredResult.is_null())
                 return;
-            strongSelf->showNoNetOnSelfWithRrefresh([weakSelf](long) {
-                if (auto again = weakSelf.lock())
-                    again->req_orderList_URL();
-            });
+            strongSelf->showNoNetOnSelfWithReload(&TLFJPOrderListVC::req_orderList_URL);
         });
 }
 

@@ -162,10 +162,7 @@ void TLFJPOrderSuccessVC::req_orders_sdetail_URL()
             // A reply the service refused has already been told by the request.
             if (!answered.idHandleredResult.is_null())
                 return;
-            strongSelf->showNoNetOnSelfWithRrefresh([weakSelf](long) {
-                if (auto again = weakSelf.lock())
-                    again->req_orders_sdetail_URL();
-            });
+            strongSelf->showNoNetOnSelfWithReload(&TLFJPOrderSuccessVC::req_orders_sdetail_URL);
         });
 }
 

@@ -362,11 +362,7 @@ void TLFJPSearchCityVC::cityListArrived(bool succeeded)
         useCities({});
         return;
     }
-    WeakRef<TLFJPSearchCityVC> weakSelf = self<TLFJPSearchCityVC>();
-    showNoNetOnSelfWithRrefresh([weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_CityList_URL();
-    });
+    showNoNetOnSelfWithReload(&TLFJPSearchCityVC::req_CityList_URL);
 }
 
 void TLFJPSearchCityVC::useCities(const Cities& cities)

@@ -235,10 +235,7 @@ void TLFenLeiVC::reqFenLeiYIjiURL()
         auto strongSelf = weakSelf.lock();
         if (!strongSelf)
             return;
-        strongSelf->showNoNetOnSelfWithRrefresh([weakSelf](long) {
-            if (auto screen = weakSelf.lock())
-                screen->reqFenLeiYIjiURL();
-        });
+        strongSelf->showNoNetOnSelfWithReload(&TLFenLeiVC::reqFenLeiYIjiURL);
     };
     reqYiJi->reqWithView(
         view(),

@@ -539,13 +539,8 @@ void TLGoodListVC::requestError(TLBaseDataRequest& request, const Json&)
         // A failed next page gives its page number back, so the next attempt asks for the same page.
         if (goods->states == 1 && _query->currentPage > 1)
             _query->currentPage -= 1;
-        if (goodsList.empty()) {
-            WeakRef<TLGoodListVC> weakSelf = self<TLGoodListVC>();
-            showNoNetOnSelfWithRrefresh([weakSelf](long) {
-                if (auto strongSelf = weakSelf.lock())
-                    strongSelf->requestWithAddMore(false);
-            });
-        }
+        if (goodsList.empty())
+            showNoNetOnSelfWithReload(&TLGoodListVC::requestWithAddMore, false);
         listModeBtn->setEnabled(!goodsList.empty());
         showNavAndFliterView(allShownPosition);
         sendStateBCL();

@@ -151,10 +151,7 @@ void TLFShouHuoDiZhiVC::req_URL_ShouHuoDiZhi()
             auto strongSelf = weakSelf.lock();
             if (!strongSelf || strongSelf->reqShouHuo != weakRequest.lock())
                 return;
-            strongSelf->showNoNetOnSelfWithRrefresh([weakSelf](long) {
-                if (auto again = weakSelf.lock())
-                    again->req_URL_ShouHuoDiZhi();
-            });
+            strongSelf->showNoNetOnSelfWithReload(&TLFShouHuoDiZhiVC::req_URL_ShouHuoDiZhi);
         },
         {});
 }

@@ -176,10 +176,7 @@ void TLFPTTianXieDingDanVC::showNoNetView()
             strongSelf->sbTableView->setHidden(true);
         if (strongSelf->bottomBar)
             strongSelf->bottomBar->setHidden(true);
-        strongSelf->showNoNetOnSelfWithRrefresh([weakSelf](long) {
-            if (auto screen = weakSelf.lock())
-                screen->req_mobileCheckoutDetailV2_URL();
-        });
+        strongSelf->showNoNetOnSelfWithReload(&TLFPTTianXieDingDanVC::req_mobileCheckoutDetailV2_URL);
     });
 }
 
@@ -219,22 +216,16 @@ void TLFPTTianXieDingDanVC::req_mobileCheckoutDetailV2_URL()
             auto screen = current();
             if (!screen)
                 return;
-            auto weakScreen = screen->weakSelf<TLFPTTianXieDingDanVC>();
-            screen->showLoadDataFailedOnSelfAndReload([weakScreen](long) {
-                if (auto strongScreen = weakScreen.lock())
-                    strongScreen->req_mobileCheckoutDetailV2_URL();
-            });
+            screen->showLoadDataFailedOnSelfAndReload(
+                reloadWhileAlive(screen, &TLFPTTianXieDingDanVC::req_mobileCheckoutDetailV2_URL));
         });
 }
 
 void TLFPTTianXieDingDanVC::requestSuccesss(const Json& reply)
 {
     if (!reply.is_object() || reply.empty()) {
-        auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
-        showLoadDataFailedOnSelfAndReload([weakScreen](long) {
-            if (auto strongScreen = weakScreen.lock())
-                strongScreen->req_mobileCheckoutDetailV2_URL();
-        });
+        showLoadDataFailedOnSelfAndReload(
+            reloadWhileAlive(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::req_mobileCheckoutDetailV2_URL));
         return;
     }
     hideNoNetView();

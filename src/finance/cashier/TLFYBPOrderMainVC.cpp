@@ -119,10 +119,8 @@ void TLFYBPOrderMainVC::req_URL_JROrderCheck()
             } else if (failType == "2") {
                 screen->showEmptyViewWithImg(nullptr, std::string("订单支付超时"));
             } else {
-                screen->showLoadDataFailedOnView(screen->view(), [weak](long) {
-                    if (auto again = weak.lock())
-                        again->req_URL_JROrderCheck();
-                });
+                screen->showLoadDataFailedOnView(
+                    screen->view(), reloadWhileAlive(screen, &TLFYBPOrderMainVC::req_URL_JROrderCheck));
             }
         },
         [current](TLBaseDataRequest& failed) {
@@ -181,14 +179,10 @@ void TLFYBPOrderMainVC::reqFail_URL_OrderPay(bool isWQDPay)
         showToastWithMessage(financeResDesc(reqYBPOrder->idHandleredResult));
         return;
     }
-    WeakRef<TLFYBPOrderMainVC> weak = self<TLFYBPOrderMainVC>();
     auto reason = reqYBPOrder ? financeResDesc(reqYBPOrder->idHandleredResult) : std::nullopt;
     if (!reason && reqYBPOrder && !reqYBPOrder->strFailReason.empty())
         reason = reqYBPOrder->strFailReason;
-    TLFCashierUtils::showLoadFailure(*this, reason, [weak](long) {
-        if (auto again = weak.lock())
-            again->req_URL_JROrderCheck();
-    });
+    financeShowNoNet(self<TLFYBPOrderMainVC>(), &TLFYBPOrderMainVC::req_URL_JROrderCheck, reason);
 }
 
 std::vector<int> TLFYBPOrderMainVC::payRows() const

@@ -118,11 +118,7 @@ template <class Screen>
 void financeShowNoNet(
     const Ref<Screen>& screen, void (Screen::*reload)(), const std::optional<std::string>& reason = std::nullopt)
 {
-    WeakRef<Screen> weakScreen = screen;
-    TLFCashierUtils::showLoadFailure(*screen, reason, [weakScreen, reload](long) {
-        if (auto strongScreen = weakScreen.lock())
-            ((*strongScreen).*reload)();
-    });
+    TLFCashierUtils::showLoadFailure(*screen, reason, Screen::reloadWhileAlive(screen, reload));
 }
 
 class TLBLabel;

@@ -196,13 +196,8 @@ void TLFJRJingXuanVC::cycleEnded(const Cycle& cycle)
 {
     tuloShowHUD(false);
     if (cycle.failures >= 2) {
-        if (cycle.showProgress) {
-            WeakRef<TLFJRJingXuanVC> weakSelf = self<TLFJRJingXuanVC>();
-            showNoNetOnSelfWithRrefresh([weakSelf](long) {
-                if (auto strongSelf = weakSelf.lock())
-                    strongSelf->reqListAndCMS(true);
-            });
-        }
+        if (cycle.showProgress)
+            showNoNetOnSelfWithReload(&TLFJRJingXuanVC::reqListAndCMS, true);
         if (strNavTitle().empty())
             setStrNavTitle(fallbackTitle);
         didLoadFinishTableView();

@@ -114,11 +114,7 @@ void TLFJRLiCaiVC::cycleEnded(const Cycle& cycle)
         if (sbTableView)
             sbTableView->reloadData();
     } else if (cycle.showProgress) {
-        WeakRef<TLFJRLiCaiVC> weakSelf = self<TLFJRLiCaiVC>();
-        showNoNetOnSelfWithRrefresh([weakSelf](long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->reqListAndCMS(true);
-        });
+        showNoNetOnSelfWithReload(&TLFJRLiCaiVC::reqListAndCMS, true);
     }
     didLoadFinishTableView();
 }

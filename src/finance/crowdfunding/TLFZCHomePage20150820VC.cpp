@@ -152,13 +152,8 @@ void TLFZCHomePage20150820VC::reqSucc_URL_HomeAd()
 
 void TLFZCHomePage20150820VC::reqFail_URL_HomeAd()
 {
-    if (enumReqType_ == 0) {
-        WeakRef<TLFZCHomePage20150820VC> weakSelf = self<TLFZCHomePage20150820VC>();
-        showNoNetOnSelfWithRrefresh([weakSelf](long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->req_URL_HomePageAd(0);
-        });
-    }
+    if (enumReqType_ == 0)
+        showNoNetOnSelfWithReload(&TLFZCHomePage20150820VC::req_URL_HomePageAd, 0);
     didLoadFinishTableView();
 }
 

@@ -130,11 +130,7 @@ void TLFZCNoticeVC::reqFail_URL_Notice()
         return;
     }
     updateDefaultTableView();
-    WeakRef<TLFZCNoticeVC> weakSelf = self<TLFZCNoticeVC>();
-    showNoNetOnSelfWithRrefresh([weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_URL_Notice(0);
-    });
+    showNoNetOnSelfWithReload(&TLFZCNoticeVC::req_URL_Notice, 0);
 }
 
 void TLFZCNoticeVC::didBeginLoadData(PullRefreshView& view)

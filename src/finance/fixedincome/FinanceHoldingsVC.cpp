@@ -197,11 +197,8 @@ void FinanceHoldingsVC::loadFailed(const Json& reply)
     if (intPage == 1) {
         updateDefaultTableView();
         endContainerPullDown();
-        WeakRef<FinanceHoldingsVC> weakSelf = self<FinanceHoldingsVC>();
-        showLoadDataFailedOnView(loadFailedHost(), [weakSelf](long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->load();
-        });
+        showLoadDataFailedOnView(
+            loadFailedHost(), reloadWhileAlive(self<FinanceHoldingsVC>(), &FinanceHoldingsVC::load));
     } else {
         --intPage;
         if (!endsPullDownAfterEachReply())

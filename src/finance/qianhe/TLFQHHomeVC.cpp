@@ -128,10 +128,7 @@ void TLFQHHomeVC::getNewQHHomeInf(bool first)
             return;
         strongSelf->didLoadFinishTableView();
         if (first && strongSelf->intFailCount >= 2) {
-            strongSelf->showNoNetOnSelfWithRrefresh([weakSelf](long) {
-                if (auto home = weakSelf.lock())
-                    home->getNewQHHomeInf(true);
-            });
+            strongSelf->showNoNetOnSelfWithReload(&TLFQHHomeVC::getNewQHHomeInf, true);
             return;
         }
         if (strongSelf->sbTableView && strongSelf->sbTableView->isHidden())

@@ -93,11 +93,7 @@ void TLFWQDBankCardDetailVC::loadDetail()
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            WeakRef<TLFWQDBankCardDetailVC> retrySelf = strongSelf;
-            strongSelf->showNoNetOnSelfWithRrefresh([retrySelf](long) {
-                if (auto detail = retrySelf.lock())
-                    detail->loadDetail();
-            });
+            strongSelf->showNoNetOnSelfWithReload(&TLFWQDBankCardDetailVC::loadDetail);
         },
         nullptr);
 }

@@ -272,11 +272,7 @@ void TLFWQDCardListVC::loadCards()
                 return;
             if (strongSelf->sbTableView)
                 strongSelf->sbTableView->reloadData();
-            WeakRef<TLFWQDCardListVC> retrySelf = strongSelf;
-            strongSelf->showNoNetOnSelfWithRrefresh([retrySelf](long) {
-                if (auto list = retrySelf.lock())
-                    list->loadCards();
-            });
+            strongSelf->showNoNetOnSelfWithReload(&TLFWQDCardListVC::loadCards);
         },
         nullptr);
 }

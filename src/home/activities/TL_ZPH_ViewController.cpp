@@ -76,10 +76,7 @@ void TL_ZPH_ViewController::reqDaoHang_URL()
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            strongSelf->showNoNetOnSelfWithRrefresh([weakSelf](long) {
-                if (auto again = weakSelf.lock())
-                    again->reqDaoHang_URL();
-            });
+            strongSelf->showNoNetOnSelfWithReload(&TL_ZPH_ViewController::reqDaoHang_URL);
         });
 }
 

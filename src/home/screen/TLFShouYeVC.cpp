@@ -271,11 +271,7 @@ void TLFShouYeVC::reloadDataWithModel(const Ref<TLMPromsCMS>& model, bool isCach
         if (collectionView)
             collectionView->reloadData();
     } else if (!isCache && maryTempletItems.empty()) {
-        WeakRef<TLFShouYeVC> weakSelf = self<TLFShouYeVC>();
-        auto retry = [weakSelf](long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->loadHomeData();
-        };
+        auto retry = reloadWhileAlive(self<TLFShouYeVC>(), &TLFShouYeVC::loadHomeData);
         if (isConnectedNow())
             showLoadDataFailedOnSelfAndReload(retry);
         else

@@ -587,9 +587,6 @@ void TLFDingDanXiangQingVC::hiddenNoNetWarningView() { OrderScreenWarnings::hide
 
 void TLFDingDanXiangQingVC::showLoadDataFailedView()
 {
-    WeakRef<TLFDingDanXiangQingVC> weakSelf = self<TLFDingDanXiangQingVC>();
-    showLoadDataFailedOnSelfAndReload([weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_mainOrderViewBasicInfo();
-    });
+    showLoadDataFailedOnSelfAndReload(
+        reloadWhileAlive(self<TLFDingDanXiangQingVC>(), &TLFDingDanXiangQingVC::req_mainOrderViewBasicInfo));
 }

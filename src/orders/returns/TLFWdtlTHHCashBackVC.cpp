@@ -128,11 +128,8 @@ void TLFWdtlTHHCashBackVC::updateDataExpressMap()
 
 void TLFWdtlTHHCashBackVC::showLoadFailed()
 {
-    auto weakSelf = this->weakSelf<TLFWdtlTHHCashBackVC>();
-    showLoadDataFailedOnSelfAndReload([weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_CashBack();
-    });
+    showLoadDataFailedOnSelfAndReload(
+        reloadWhileAlive(self<TLFWdtlTHHCashBackVC>(), &TLFWdtlTHHCashBackVC::req_CashBack));
     if (superViewWarning)
         superViewWarning->setWarningViewType(1);
 }

@@ -111,11 +111,7 @@ void TLFQGBrandsGoodsListVC::reqFailed()
 {
     if (page != 1)
         return;
-    WeakRef<TLFQGBrandsGoodsListVC> weakSelf = self<TLFQGBrandsGoodsListVC>();
-    showNoNetOnSelfWithRrefresh([weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->loadRequest();
-    });
+    showNoNetOnSelfWithReload(&TLFQGBrandsGoodsListVC::loadRequest);
 }
 
 void TLFQGBrandsGoodsListVC::initTableView()

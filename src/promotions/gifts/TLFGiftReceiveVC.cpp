@@ -151,11 +151,8 @@ void TLFGiftReceiveVC::reqFail_URl_receiveGiftOrderList()
         sbTableView->didLoadFinish();
     if (!modelRecevieGifts.empty() || !sbTableView)
         return;
-    WeakRef<TLFGiftReceiveVC> weakSelf = protectedSelf;
-    showNoNetOnSelfWithFrame(sbTableView->bounds(), [weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_URL_receiveGift();
-    });
+    showNoNetOnSelfWithFrame(
+        sbTableView->bounds(), reloadWhileAlive(self<TLFGiftReceiveVC>(), &TLFGiftReceiveVC::req_URL_receiveGift));
 }
 
 void TLFGiftReceiveVC::sendShouHuoReq_WithOrderId(const std::string& orderId, const std::string& sgId)

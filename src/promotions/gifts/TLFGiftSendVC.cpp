@@ -212,11 +212,8 @@ void TLFGiftSendVC::reqFail_URl_sendGiftOrderList()
         sbTableView->didLoadFinish();
     if (!modelsSendGifts.empty() || !sbTableView)
         return;
-    WeakRef<TLFGiftSendVC> weakSelf = protectedSelf;
-    showNoNetOnSelfWithFrame(sbTableView->bounds(), [weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_URL_sendGiftOrderList();
-    });
+    showNoNetOnSelfWithFrame(
+        sbTableView->bounds(), reloadWhileAlive(self<TLFGiftSendVC>(), &TLFGiftSendVC::req_URL_sendGiftOrderList));
 }
 
 void TLFGiftSendVC::didBeginLoadData(PullRefreshView& view)

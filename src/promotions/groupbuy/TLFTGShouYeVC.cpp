@@ -155,11 +155,8 @@ void TLFTGShouYeVC::reqFail_URL_Categary()
     }
     double width = GroupBuySupport::screenWidth();
     double height = GroupBuySupport::screenHeight();
-    WeakRef<TLFTGShouYeVC> weakSelf = self<TLFTGShouYeVC>();
-    showNoNetOnSelfWithFrame(CGRectMake(0, navHeight, width, height - navHeight), [weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_queryGroupCategary_URL();
-    });
+    showNoNetOnSelfWithFrame(CGRectMake(0, navHeight, width, height - navHeight),
+        reloadWhileAlive(self<TLFTGShouYeVC>(), &TLFTGShouYeVC::req_queryGroupCategary_URL));
     showToastWithMessage(std::string("网络请求失败,请检查你的网络"));
 }
 

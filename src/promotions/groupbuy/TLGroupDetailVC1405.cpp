@@ -173,10 +173,8 @@ void TLGroupDetailVC1405::req_NewGroupOnDetailDisplay_URL()
                 return;
             double width = GroupBuySupport::screenWidth();
             double height = GroupBuySupport::screenHeight();
-            strongSelf->showNoNetOnSelfWithFrame(CGRectMake(0, 64, width, height - 64), [weakSelf](long) {
-                if (auto page = weakSelf.lock())
-                    page->req_NewGroupOnDetailDisplay_URL();
-            });
+            strongSelf->showNoNetOnSelfWithFrame(CGRectMake(0, 64, width, height - 64),
+                reloadWhileAlive(strongSelf, &TLGroupDetailVC1405::req_NewGroupOnDetailDisplay_URL));
         },
         [](TLBaseDataRequest&) {});
 }

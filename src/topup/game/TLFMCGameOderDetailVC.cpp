@@ -58,10 +58,7 @@ void TLFMCGameOderDetailVC::req_URL_OrderDetail()
 {
     auto weakSelf = this->weakSelf<TLFMCGameOderDetailVC>();
     if (SBReachability::currentNetworkStatus() == 0) {
-        showNoNetOnSelfWithRrefresh([weakSelf](long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->req_URL_OrderDetail();
-        });
+        showNoNetOnSelfWithReload(&TLFMCGameOderDetailVC::req_URL_OrderDetail);
         return;
     }
     hiddenWarningView();
@@ -134,11 +131,7 @@ void TLFMCGameOderDetailVC::reqSucc_URL_OrderDetail(TLRMCGameOderDetailRequest& 
 
 void TLFMCGameOderDetailVC::reqFail_URL_OrderDetail(TLRMCGameOderDetailRequest& request)
 {
-    auto weakSelf = this->weakSelf<TLFMCGameOderDetailVC>();
-    showNoNetOnSelfWithRrefresh([weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_URL_OrderDetail();
-    });
+    showNoNetOnSelfWithReload(&TLFMCGameOderDetailVC::req_URL_OrderDetail);
     auto self = this->self<TLFMCGameOderDetailVC>();
     auto message = TLMMCGameErrorInf::getErrorMessageWithReq(9, request.intResPonseCOde, self, self);
     if (!message.empty())

@@ -106,11 +106,7 @@ void TLFMCGameOrderVC::reqFail_URL_GameOrder(TLRMCGameOrderRequest& request)
     sbTableView->didLoadFinish();
     if (intReqCurrentPage <= 1) {
         sbTableView->reloadData();
-        auto weakSelf = this->weakSelf<TLFMCGameOrderVC>();
-        showNoNetOnSelfWithRrefresh([weakSelf](long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->req_URL_GameOrder();
-        });
+        showNoNetOnSelfWithReload(&TLFMCGameOrderVC::req_URL_GameOrder);
     } else {
         --intReqCurrentPage;
     }

@@ -109,10 +109,7 @@ void TLFMCSelectGameVC::req_URL_GameList()
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            strongSelf->showNoNetOnSelfWithRrefresh([weakSelf](long) {
-                if (auto again = weakSelf.lock())
-                    again->req_URL_GameList();
-            });
+            strongSelf->showNoNetOnSelfWithReload(&TLFMCSelectGameVC::req_URL_GameList);
             auto self = std::static_pointer_cast<NSObject>(strongSelf);
             auto message = TLMMCGameErrorInf::getErrorMessageWithReq(
                 1, static_cast<TLRMCGameListRequest&>(request).intResPonseCOde, self, self);

@@ -117,11 +117,7 @@ void TLFMCHuaFeiOrderDetailVC::reqFail_URL_HuaFeiOD(const Json& reply)
     auto message = TLMMCErrorInf::getErrorMessageWithReq(7, code, self, self);
     if (!message.empty())
         showToastWithView(view(), message);
-    auto weakSelf = this->weakSelf<TLFMCHuaFeiOrderDetailVC>();
-    showNoNetOnSelfWithRrefresh([weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_URL_HuaFeiOD();
-    });
+    showNoNetOnSelfWithReload(&TLFMCHuaFeiOrderDetailVC::req_URL_HuaFeiOD);
 }
 
 void TLFMCHuaFeiOrderDetailVC::tldOp_loginSuccessAndWillDismiss() { req_URL_HuaFeiOD(); }

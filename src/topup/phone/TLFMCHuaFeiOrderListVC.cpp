@@ -120,11 +120,7 @@ void TLFMCHuaFeiOrderListVC::reqFail_URL_OrderList(TLFMCHuaFeiOrderListRequest& 
     sbTableView->didLoadFinish();
     if (intReqCurrentPage == 1) {
         sbTableView->reloadData();
-        auto weakSelf = this->weakSelf<TLFMCHuaFeiOrderListVC>();
-        showNoNetOnSelfWithRrefresh([weakSelf](long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->req_URL_OrderList();
-        });
+        showNoNetOnSelfWithReload(&TLFMCHuaFeiOrderListVC::req_URL_OrderList);
     } else {
         --intReqCurrentPage;
     }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // The base of every screen. Its own life cycle does little: a grey background, the tab bar manager's
@@ -155,6 +156,23 @@ public:
     // then calls the block with the button's index. Below the bar means (0, 64) with the view's width and its
     // height less 64.
     void showNoNetOnSelfWithRrefresh(WarningButtonBlock refresh);
+    // The no-network view whose button runs the screen's reload again (with the given arguments), while the
+    // screen lives: the view holds the screen weakly, so a closed screen is neither kept nor reloaded.
+    template <class Screen, class... Params>
+    void showNoNetOnSelfWithReload(void (Screen::*reload)(Params...), std::decay_t<Params>... args)
+    {
+        showNoNetOnSelfWithRrefresh(reloadWhileAlive(self<Screen>(), reload, std::move(args)...));
+    }
+    // A button block that runs the screen's reload while the screen lives and does nothing once it is gone.
+    template <class Screen, class... Params>
+    static WarningButtonBlock reloadWhileAlive(
+        const Ref<Screen>& screen, void (Screen::*reload)(Params...), std::decay_t<Params>... args)
+    {
+        return [weakScreen = WeakRef<Screen>(screen), reload, ... args = std::move(args)](long) {
+            if (auto strongScreen = weakScreen.lock())
+                ((*strongScreen).*reload)(args...);
+        };
+    }
     void showNoNetOnSelfWithFrame(const CGRect& frame, WarningButtonBlock refresh);
     // The title is not shown; no message shows the table's no-network message.
     void showNoNetWithTitle(const std::optional<std::string>& title, const std::optional<std::string>& message,

@@ -87,7 +87,9 @@ public:
     explicit ScreenUnderTest(std::string name) { title = std::move(name); }
     // The screen's first request again.
     void noNetReflash() { ++reloads; }
+    void loadPage(const std::string& page) { pages.push_back(page); }
     int reloads { 0 };
+    std::vector<std::string> pages;
 };
 
 Ref<ScreenUnderTest> makeScreen(const std::string& name)
@@ -377,6 +379,26 @@ TEST_F(SBViewControllerTest, OneWarningViewAtATimeAndRetryCallsTheScreen)
     EXPECT_TRUE(UIDriver::findAllByClass(screen->view(), "TLCWarningView").empty());
     screen->hiddenWarningView();
     EXPECT_FALSE(screen->superViewWarning);
+}
+
+TEST_F(SBViewControllerTest, NoNetReloadRunsOnlyWhileTheScreenLives)
+{
+    auto screen = makeScreen("A");
+    showInNavigation(screen);
+    screen->showNoNetOnSelfWithReload(&ScreenUnderTest::loadPage, std::string("1"));
+    ASSERT_TRUE(UIDriver::findByText(screen->superViewWarning, "网络请求失败，请检查您的网络设置"));
+    ASSERT_TRUE(UIDriver::tapText(screen->view(), "重新加载"));
+    EXPECT_EQ(screen->pages, std::vector<std::string> { "1" });
+    EXPECT_TRUE(UIDriver::findAllByClass(screen->view(), "TLCWarningView").empty());
+
+    // Neither the view nor a kept button block holds a closed screen, and the block then does nothing.
+    auto closing = makeScreen("B");
+    closing->showNoNetOnSelfWithReload(&ScreenUnderTest::noNetReflash);
+    auto block = SBViewController::reloadWhileAlive(closing, &ScreenUnderTest::noNetReflash);
+    WeakRef<ScreenUnderTest> weakClosing = closing;
+    closing.reset();
+    EXPECT_TRUE(weakClosing.expired());
+    block(0);
 }
 
 TEST_F(SBViewControllerTest, EmptyAndCustomWarningViews)

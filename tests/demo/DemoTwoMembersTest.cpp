@@ -1,0 +1,155 @@
+// Two seeded members side by side: each one's shipping messages name its own orders and open its own tracking, and
+// what one member does to its orders or buys moves nothing of the other's; the orders they buy are numbered by the
+// store, one sequence for both.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/PayKitRoutes.h"
+#include "tests/demo/DemoShopFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace {
+
+class DemoTwoMembersTest : public DemoShopMemberFixture {
+protected:
+    DemoTwoMembersTest()
+        : DemoShopMemberFixture("two-members.sqlite3")
+    {
+    }
+
+    Json events() { return call("/profile/shippinglist.jsp").value("newShippingList", Json::array()); }
+    // The state of the order, or of its group when one is named, as the member's list rows give it.
+    std::string listedState(const std::string& orderId, const std::string& groupId)
+    {
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", 1 } });
+        for (const auto& order : list.value("orderlist", Json::array())) {
+            if (order.value("orderId", "") != orderId)
+                continue;
+            if (groupId.empty() || order.value("orderShipid", "") == groupId)
+                return order.value("orderStatusStr", order.value("orderStatus", "?"));
+            for (const auto& ship : order.value("ships", Json::array()))
+                if (ship.value("shipId", "") == groupId)
+                    return ship.value("shipStatusStr", ship.value("shipStatus", "?"));
+        }
+        return "";
+    }
+};
+
+}
+
+// Each shipping message is of an order in the reader's own list, in the state the message tells, and opens that
+// order's tracking; one member receiving its parcel changes its own messages alone.
+TEST_F(DemoTwoMembersTest, EachMembersShippingMessagesNameItsOwnOrders)
+{
+    auto check = [&](const char* member) {
+        SCOPED_TRACE(member);
+        logIn(member);
+        std::map<int, std::string> named;
+        for (const auto& event : events()) {
+            auto orderId = event.value("orderId", "");
+            auto groupId = event.value("shippingGroupId", "");
+            int type = event.value("shippingType", 0);
+            named[type] = orderId + " " + groupId;
+            auto tracking = call(
+                "/profile/order/mainOrderViewShipping.jsp", { { "orderId", orderId }, { "shippingGroupId", groupId } });
+            EXPECT_TRUE(succeeded(tracking)) << tracking.dump();
+            EXPECT_FALSE(tracking.value("orderHistories", Json::array()).empty()) << orderId << " " << tracking.dump();
+            auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
+            EXPECT_TRUE(succeeded(detail)) << orderId << " is not the member's order: " << detail.dump();
+        }
+        return named;
+    };
+    auto demoBefore = check("tulo_demo");
+    auto buyerBefore = check("buyer01");
+    ASSERT_EQ(demoBefore.size(), 2u);
+    ASSERT_EQ(buyerBefore, demoBefore) << "both members start from the same kinds of history";
+
+    // tulo_demo receives the parcel its shipped message names.
+    logIn("tulo_demo");
+    auto shipped = events()[0];
+    ASSERT_EQ(shipped.value("shippingType", 0), 1);
+    auto received = call("/order/orderprocessing/confirmReceiveOrderNew.jsp",
+        { { "orderId", shipped.value("orderId", "") }, { "sgId", shipped.value("shippingGroupId", "") } });
+    ASSERT_TRUE(succeeded(received)) << received.dump();
+    EXPECT_NE(check("tulo_demo")[1], demoBefore[1]) << "its received parcel is no longer on its way";
+    EXPECT_EQ(check("buyer01"), buyerBefore) << "the other member's parcel is still on its way";
+    start();
+    EXPECT_EQ(check("buyer01"), buyerBefore) << "after a restart";
+}
+
+// A voucher order of either member takes the store's next number, and paying one pays that member's order alone.
+TEST_F(DemoTwoMembersTest, VoucherOrdersAreNumberedByTheStoreForEveryMember)
+{
+    struct Case {
+        const char* member;
+        const char* skuID;
+    };
+    const Case cases[] = { { "tulo_demo", "ZKQ50" }, { "buyer01", "ZKQ50" }, { "buyer01", "ZKQ100" },
+        { "tulo_demo", "ZKQ200" } };
+    std::set<std::string> numbers;
+    std::map<std::string, std::string> paidBy;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.member) + " " + row.skuID);
+        logIn(row.member);
+        auto bought = call("/discountTicket/cart/discountTicketPurchase.jsp",
+            { { "skuID", row.skuID }, { "goodsNo", std::string("G-") + row.skuID } });
+        ASSERT_TRUE(succeeded(bought)) << bought.dump();
+        auto orderId = bought.value("orderId", "");
+        EXPECT_TRUE(numbers.insert(orderId).second) << orderId << " is another order's number";
+        // Paid at once, so that the member may buy again.
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, row.member, orderId); });
+        paidBy[orderId] = row.member;
+    }
+    for (const auto& member : { "tulo_demo", "buyer01" }) {
+        logIn(member);
+        for (const auto& [orderId, payer] : paidBy) {
+            auto detail = call("/order/details/mainOrder.jsp", { { "orderID", orderId } });
+            if (payer == member)
+                EXPECT_EQ(detail.value("orderStatusDes", ""), "已完成") << member << " " << detail.dump();
+            else
+                EXPECT_FALSE(succeeded(detail)) << member << " sees another member's " << orderId;
+        }
+    }
+}
+
+// A file of an earlier run numbered each member's voucher orders from ZK9001 on its own: the next one is numbered
+// above every number a member holds.
+TEST_F(DemoTwoMembersTest, AVoucherOrderAfterAnEarlierRunsNumbersTakesANewNumber)
+{
+    logIn("buyer01");
+    store->changeState([](DemoState& state) {
+        state.section("vouchers")["tulo_demo"]
+            = { { "orders", { { "ZK9001", { { "orderId", "ZK9001" } } }, { "ZK9002", { { "orderId", "ZK9002" } } } } },
+                  { "next", 3 } };
+        state.section("vouchers")["buyer01"] = { { "orders", { { "ZK9001", { { "orderId", "ZK9001" } } } } },
+            { "next", 2 } };
+    });
+    auto bought = call("/discountTicket/cart/discountTicketPurchase.jsp", { { "skuID", "ZKQ50" }, { "goodsNo", "G-ZKQ50" } });
+    ASSERT_TRUE(succeeded(bought)) << bought.dump();
+    EXPECT_EQ(bought.value("orderId", ""), "ZK9003");
+}
+
+// The activity's page promises the first voucher at the price its list shows and its order asks.
+TEST_F(DemoTwoMembersTest, TheVoucherPagesHeadlineIsTheListsFirstVoucherAtItsOrdersPrice)
+{
+    logIn("buyer01");
+    auto list = call("/promotion/discountticket/discountTicket.jsp", { { "activityId", "ZK1" } });
+    auto vouchers = list.value("discountTicketList", Json::array());
+    ASSERT_FALSE(vouchers.empty()) << list.dump();
+    const auto& first = vouchers[0];
+    auto bought = call("/discountTicket/cart/discountTicketPurchase.jsp",
+        { { "skuID", first.value("skuID", "") }, { "goodsNo", first.value("goodsNo", "") } });
+    ASSERT_TRUE(succeeded(bought)) << bought.dump();
+    auto price = bought.value("payAmount", "");
+    EXPECT_EQ(price, first.value("saleAmount", ""));
+    ASSERT_TRUE(price.ends_with(".00")) << "the page and the list show whole yuan";
+    auto headline = price.substr(0, price.size() - 3) + "元买" + first.value("amount", "") + "元星酷券";
+    auto shown = page(list.value(Json::json_pointer("/activityInfo/activityHtmlUrl"), ""));
+    EXPECT_NE(shown.find(headline), std::string::npos) << shown;
+}
