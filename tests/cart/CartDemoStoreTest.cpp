@@ -114,10 +114,11 @@ TEST_F(CartDemoStoreTest, TheCombinedCartHoldsEveryShopWithExactTotals)
 
     // 3299 + 2 × 159.90 (with its 15.00 cable) + 2999 of the store's own and 499 of the marketplace shop, less their
     // shops' full reductions of 30 and 20 its fill order takes too; 2 × 238
-    // overseas with 11.9 % tariff (56.644 → 56.64); the sold-out kettle counts but is not selected.
-    EXPECT_EQ(cart->totalCount, 8);
-    EXPECT_EQ(cart->selectTotalCount, 7);
-    EXPECT_EQ(cart->normalCartSelectedCount, "5");
+    // overseas with 11.9 % tariff (56.644 → 56.64); the sold-out kettle counts but is not selected, the cable counts
+    // as a goods of its own.
+    EXPECT_EQ(cart->totalCount, 9);
+    EXPECT_EQ(cart->selectTotalCount, 8);
+    EXPECT_EQ(cart->normalCartSelectedCount, "6");
     EXPECT_EQ(cart->normalCartAmount, "7081.80");
     EXPECT_EQ(cart->haiwaiCartSelectedCount, "2");
     EXPECT_EQ(cart->haiwaiCartAmount, "532.64");
@@ -133,9 +134,9 @@ TEST_F(CartDemoStoreTest, AddingRaisesOrAppendsALineAndEveryUserHasItsOwnCart)
 {
     // A guest's cart holds only what the guest adds on this device.
     ASSERT_EQ(JsonDescription::intValue(count()), 0);
-    EXPECT_EQ(add("1000002", 1)->idHandleredResult["totalCount"], 1);
+    EXPECT_EQ(add("1000002", 1)->idHandleredResult["totalCount"], 2) << "the router and its cable";
     auto overseas = add("3000001", 1, true);
-    EXPECT_EQ(overseas->idHandleredResult["totalCount"], 2);
+    EXPECT_EQ(overseas->idHandleredResult["totalCount"], 3);
     auto unknown = add("no-such-sku", 1);
     EXPECT_EQ(unknown->idHandleredResult["isSuccess"], "N");
     EXPECT_FALSE(unknown->idHandleredResult.value("failReason", "").empty());
@@ -143,13 +144,13 @@ TEST_F(CartDemoStoreTest, AddingRaisesOrAppendsALineAndEveryUserHasItsOwnCart)
     // A logged-in user starts from the demo lines, joined by what the guest added on this device; adding raises the
     // line of a goods already there; the guest's cart starts again.
     ASSERT_TRUE(logIn());
-    EXPECT_EQ(JsonDescription::intValue(count()), 10);
+    EXPECT_EQ(JsonDescription::intValue(count()), 11);
     auto cart = query();
     EXPECT_EQ(lineOf(*cart, "1000002")->goodsCount, 3);
     EXPECT_EQ(lineOf(*cart, "1000002")->totalPrice, "479.70");
     EXPECT_EQ(cart->haiwaiCartAmount, "798.96") << "3 × 238 and 3 × 28.32 tariff (a piece taxed to the cent)";
     auto own = add("2000001", 2);
-    EXPECT_EQ(JsonDescription::intValue(count()), 12);
+    EXPECT_EQ(JsonDescription::intValue(count()), 13);
 }
 
 TEST_F(CartDemoStoreTest, TheFormFollowsTheMembersAccount)
@@ -317,7 +318,7 @@ TEST_F(CartDemoStoreTest, CartChangesActOnTheRunsCart)
     EXPECT_EQ(unticked.value("isSuccess", ""), "Y");
     auto after = query();
     EXPECT_EQ(lineOf(*after, "1000002")->goodIsSelected, "N");
-    EXPECT_EQ(after->selectTotalCount, before->selectTotalCount - 2);
+    EXPECT_EQ(after->selectTotalCount, before->selectTotalCount - 3) << "two routers and their cable";
     EXPECT_EQ(Decimal::fromString(before->totalAmount) - Decimal::fromString(after->totalAmount),
         Decimal::fromString("334.80"))
         << "with the cable bought with it";

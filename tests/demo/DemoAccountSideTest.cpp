@@ -422,8 +422,11 @@ TEST_F(DemoAccountSideTest, TheCartBadgeAndTheCheckoutButtonCountOneCart)
         for (const auto& shop : reply.value("shopCartInfoList", Json::array()))
             for (const auto& group : shop.value("normalCartGroups", Json::array()))
                 for (const auto& item : group.value("itemList", Json::array()))
-                    if (item.value("goodIsSelected", "") != "Y")
+                    if (item.value("goodIsSelected", "") != "Y") {
                         count += DemoJson::integer(item, "goodsCount", 0LL);
+                        for (const auto& accessory : item.value("peijianGoodsList", Json::array()))
+                            count += DemoJson::integer(accessory, "goodsCount", 0LL);
+                    }
         return count;
     };
     struct Case {

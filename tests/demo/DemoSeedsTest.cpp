@@ -295,7 +295,7 @@ TEST_F(DemoSeedsTest, AnEarlierRunsSeedsOfAMemberThatStartsEmptyGoButWhatItDidIt
                     call("/order/cart/cartAdd.jsp", { { "skuID", "1000002" }, { "number", 2 } }).value("isSubmit", ""),
                     "Y");
             },
-            9 },
+            10 }, // Seven, and two routers with their cable.
         { { "phone top-ups", "data top-ups", "game cards" },
             [](DemoState& state) {
                 // The member topped up the sample number once itself.

@@ -175,6 +175,7 @@ TEST_F(DemoShopFiguresTest, TheCartsTotalIsItsRowsAndTheFillOrderAndOrderChargeI
         const char* name;
         Json lines;
         const char* ordinary; // The ordinary goods the rows show, ticked.
+        long long pieces; // The ordinary pieces ticked, a line's accessory among them.
     };
     auto line = [](const char* sku, int count, bool selected, Json more = Json::object()) {
         Json made { { "skuID", sku }, { "count", count }, { "selected", selected } };
@@ -184,13 +185,14 @@ TEST_F(DemoShopFiguresTest, TheCartsTotalIsItsRowsAndTheFillOrderAndOrderChargeI
     const Row rows[] = {
         { "a router with its cable, overseas milk and shop earphones",
             Json::array({ line("1000002", 2, true), line("3000001", 2, true), line("2000001", 1, true) }),
-            "833.80" },
+            "833.80", 4 },
         { "a television with a warranty and its trade-up goods",
-            Json::array({ line("1000001", 1, true, { { "warranty", "W1" } }), line("9100001", 1, true) }), "3517.90" },
+            Json::array({ line("1000001", 1, true, { { "warranty", "W1" } }), line("9100001", 1, true) }), "3517.90",
+            2 },
         { "the router unticked, the earphones on their second-piece offer",
             Json::array(
                 { line("1000002", 1, false), line("2000001", 2, true, { { "promId", "P3002" } }) }),
-            "998.00" },
+            "998.00", 2 },
     };
     logIn("tulo_demo");
     auto money = [](const Json& reply, const char* key) { return Decimal::fromString(reply.value(key, "")); };
@@ -204,11 +206,19 @@ TEST_F(DemoShopFiguresTest, TheCartsTotalIsItsRowsAndTheFillOrderAndOrderChargeI
         Decimal ordinary;
         Decimal overseas;
         std::set<std::string> ticked;
+        long long shownPieces = 0;
+        long long tickedPieces = 0;
         for (const auto& shop : cart.value("shopCartInfoList", Json::array()))
             for (const auto& group : shop.value("normalCartGroups", Json::array()))
                 for (const auto& item : group.value("itemList", Json::array())) {
+                    // Every row the cart shows is goods in it, an accessory's row under its line too.
+                    long long rowPieces = DemoJson::integer(item, "goodsCount", 0LL);
+                    for (const auto& accessory : item.value("peijianGoodsList", Json::array()))
+                        rowPieces += DemoJson::integer(accessory, "goodsCount", 0LL);
+                    shownPieces += rowPieces;
                     if (item.value("goodIsSelected", "") != "Y")
                         continue;
+                    tickedPieces += rowPieces;
                     auto& side = item.value("isHaiWaiGoods", "") == "Y" ? overseas : ordinary;
                     side = side + money(item, "totalPrice");
                     ticked.insert(item.value("skuID", ""));
@@ -218,6 +228,11 @@ TEST_F(DemoShopFiguresTest, TheCartsTotalIsItsRowsAndTheFillOrderAndOrderChargeI
                     }
                 }
         EXPECT_EQ(DemoCatalogue::moneyText(ordinary), row.ordinary);
+        // The badge, the checkout button and the fill order count the same pieces the rows show.
+        EXPECT_EQ(DemoJson::integer(cart, "totalCount", -1LL), shownPieces);
+        EXPECT_EQ(call("/order/cart/cartCountQuery.jsp").value("totalCount", -1LL), shownPieces);
+        EXPECT_EQ(DemoJson::integer(cart, "selectTotalCount", -1LL), tickedPieces);
+        EXPECT_EQ(cart.value("normalCartSelectedCount", ""), std::to_string(row.pieces));
         EXPECT_EQ(cart.value("orderAmount", ""),
             DemoCatalogue::moneyText(ordinary + overseas + money(cart, "totalTariff") - money(cart, "cartDiscountAmount")))
             << cart.dump();
@@ -226,6 +241,7 @@ TEST_F(DemoShopFiguresTest, TheCartsTotalIsItsRowsAndTheFillOrderAndOrderChargeI
         auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
         EXPECT_EQ(fill.value("orderAmount", ""), row.ordinary);
         EXPECT_EQ(fill.value("promDiscount", ""), cart.value("discountAmount", ""));
+        EXPECT_EQ(DemoJson::integer(fill, "orderProdCount", -1LL), row.pieces);
         Decimal filled;
         std::set<std::string> filledSkus;
         for (const auto& goods : fill.value("shopGoodsList", Json::array())) {
@@ -249,6 +265,7 @@ TEST_F(DemoShopFiguresTest, TheCartsTotalIsItsRowsAndTheFillOrderAndOrderChargeI
                 listed = order;
         ASSERT_TRUE(listed.is_object());
         EXPECT_EQ(listed.value("orderTotalAmount", ""), fill.value("payAmount", ""));
+        EXPECT_EQ(DemoJson::integer(listed, "orderProductTotalCount", -1LL), row.pieces);
         auto cashier = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", submitted.value("orderId", "") } });
         EXPECT_EQ(cashier.value(Json::json_pointer("/cashierHeadInfo/payAmount"), ""), fill.value("payAmount", ""));
         // The order's goods come to what the fill order's did, an accessory and a warranty with them.

@@ -1453,7 +1453,7 @@ TEST_F(DemoShopModulesTest, AGuestsCartIsThePhonesOwnAndJoinsTheMembersCartAtLog
                     { { "skuID", "1000004" }, { "count", 1 }, { "selected", true } } } } };
         });
         EXPECT_EQ(count(), 0) << "the phone's cart holds nothing the guest did not add";
-        ASSERT_EQ(call("/order/cart/cartAdd.jsp", { { "skuID", "1000002" }, { "number", 2 } }).value("totalCount", 0LL),
+        ASSERT_EQ(call("/order/cart/cartAdd.jsp", { { "skuID", "2000001" }, { "number", 2 } }).value("totalCount", 0LL),
             2);
         EXPECT_EQ(count(), 2);
         logIn(row.member);

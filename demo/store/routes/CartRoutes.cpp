@@ -227,11 +227,34 @@ Json& cartLinesOf(const DemoCall& call, DemoState& state)
     return cart["lines"];
 }
 
+// The accessories shown under a goods' cart line, as lines of their own goods ({"skuID", "count", "accessoryOf"}).
+Json cartAccessoryLinesOf(const Json& goods)
+{
+    Json accessories = Json::array();
+    const auto& line = goods.value("line", Json::object());
+    for (const auto& accessory : line.value("peijianGoodsList", Json::array()))
+        if (DemoCatalogue::cartGoodsOfSku(DemoJson::text(accessory, "skuID")))
+            accessories.push_back({ { "skuID", accessory["skuID"] },
+                { "count", DemoJson::integer(accessory, "goodsCount", 1LL) }, { "accessoryOf", goods["skuID"] } });
+    return accessories;
+}
+
+// The pieces a cart line stands for: its own count and the accessories bought with it, which the fill order and
+// the order count as goods of their own.
+long long cartLinePieces(const Json& line)
+{
+    auto pieces = DemoJson::integer(line, "count", 0LL);
+    if (const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", "")))
+        for (const auto& accessory : cartAccessoryLinesOf(*goods))
+            pieces += DemoJson::integer(accessory, "count", 0LL);
+    return pieces;
+}
+
 long long cartTotalCount(const Json& lines)
 {
     long long total = 0;
     for (const auto& line : lines)
-        total += DemoJson::integer(line, "count", 0LL);
+        total += cartLinePieces(line);
     return total;
 }
 
@@ -275,18 +298,6 @@ bool cartExchangeIsReached(const Json& lines, const std::string& promId)
             amount = amount + cartDecimal((*goods)["price"]) * Decimal::fromInteger(DemoJson::integer(line, "count", 0LL));
     }
     return amount >= Decimal::fromString(promotion->threshold);
-}
-
-// The accessories shown under a goods' cart line, as lines of their own goods ({"skuID", "count", "accessoryOf"}).
-Json cartAccessoryLinesOf(const Json& goods)
-{
-    Json accessories = Json::array();
-    const auto& line = goods.value("line", Json::object());
-    for (const auto& accessory : line.value("peijianGoodsList", Json::array()))
-        if (DemoCatalogue::cartGoodsOfSku(DemoJson::text(accessory, "skuID")))
-            accessories.push_back({ { "skuID", accessory["skuID"] },
-                { "count", DemoJson::integer(accessory, "goodsCount", 1LL) }, { "accessoryOf", goods["skuID"] } });
-    return accessories;
 }
 
 Json cartSelectedLines(const Json& lines)
@@ -463,9 +474,9 @@ Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums
                 item["canSelect"] = "N";
                 item["goodIsSelected"] = "N";
             }
-            shopSums.count += DemoJson::integer(line, "count", 0LL);
+            shopSums.count += cartLinePieces(line);
             if (item["goodIsSelected"] == "Y") {
-                shopSums.selectedCount += DemoJson::integer(line, "count", 0LL);
+                shopSums.selectedCount += cartLinePieces(line);
                 shopSums.amount = shopSums.amount + total;
                 for (const auto& accessory : cartAccessoryLinesOf(*goods))
                     shopSums.amount = shopSums.amount + DemoCatalogue::lineAmountOf(accessory);
