@@ -176,8 +176,8 @@ TEST_F(DemoRushBuyClockTest, AReservedGoodsRushSellsEachMemberItsOnePiece)
             state.section("checkout").erase("tulo_demo");
         });
     };
-    auto add = [&] {
-        auto added = call("/order/cart/cartAdd.jsp", { { "skuID", "1000003" }, { "number", 1 } });
+    auto add = [&](long long number = 1) {
+        auto added = call("/order/cart/cartAdd.jsp", { { "skuID", "1000003" }, { "number", number } });
         return added.value("isSubmit", "") == "Y" ? std::string() : added.value("failReason", added.dump());
     };
     auto checkOut = [&] {
@@ -195,9 +195,18 @@ TEST_F(DemoRushBuyClockTest, AReservedGoodsRushSellsEachMemberItsOnePiece)
         long long cartAfter; // The pieces of the goods in the cart afterwards.
     };
     const Row rows[] = {
-        { "the seeded cart's piece is the member's one", add, "每人限购1件", 1 },
+        { "the seeded cart's piece is the member's one", [&] { return add(); }, "每人限购1件", 1 },
+        { "an empty cart takes no two at once",
+            [&] {
+                store->changeState([&](DemoState& state) {
+                    state.section("cart")["users"]["tulo_demo"] = { { "lines", Json::array() } };
+                });
+                return add(2);
+            },
+            "每人限购1件", 0 },
+        { "but takes the one", [&] { return add(); }, "", 1 },
         { "that piece is bought", checkOut, "", 0 },
-        { "the ordered piece counts", add, "每人限购1件", 0 },
+        { "the ordered piece counts", [&] { return add(); }, "每人限购1件", 0 },
         { "cancelling gives it back",
             [&] {
                 return succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }))
