@@ -180,6 +180,11 @@ TEST_F(DemoRushBuyClockTest, AReservedGoodsRushSellsEachMemberItsOnePiece)
         auto added = call("/order/cart/cartAdd.jsp", { { "skuID", "1000003" }, { "number", number } });
         return added.value("isSubmit", "") == "Y" ? std::string() : added.value("failReason", added.dump());
     };
+    auto gift = [&](long long count) {
+        auto checked = call("/gift/checkout/sendGiftCheck.jsp",
+            { { "skuID", "1000003" }, { "goodsNo", "A1000003" }, { "buyCount", count } });
+        return succeeded(checked) ? std::string() : checked.value("failReason", checked.dump());
+    };
     auto checkOut = [&] {
         auto moved = call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
         if (!succeeded(moved))
@@ -204,6 +209,7 @@ TEST_F(DemoRushBuyClockTest, AReservedGoodsRushSellsEachMemberItsOnePiece)
                 return add(2);
             },
             "每人限购1件", 0 },
+        { "nor is sent two as a gift", [&] { return gift(2); }, "每人限购1件", 0 },
         { "but takes the one", [&] { return add(); }, "", 1 },
         { "that piece is bought", checkOut, "", 0 },
         { "the ordered piece counts", [&] { return add(); }, "每人限购1件", 0 },
@@ -221,11 +227,7 @@ TEST_F(DemoRushBuyClockTest, AReservedGoodsRushSellsEachMemberItsOnePiece)
             },
             "每人限购1件", 2 },
         { "nor sent as a gift beside the cart's",
-            [&] {
-                auto checked = call("/gift/checkout/sendGiftCheck.jsp",
-                    { { "skuID", "1000003" }, { "goodsNo", "A1000003" }, { "buyCount", 1 } });
-                return succeeded(checked) ? std::string() : checked.value("failReason", checked.dump());
-            },
+            [&] { return gift(1); },
             "每人限购1件", 2 },
         { "once the rush is over the goods sells as any other",
             [&] {
