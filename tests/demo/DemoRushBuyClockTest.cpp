@@ -176,9 +176,14 @@ TEST_F(DemoRushBuyClockTest, AReservedGoodsRushSellsEachMemberItsOnePiece)
             state.section("checkout").erase("tulo_demo");
         });
     };
-    auto add = [&] {
-        auto added = call("/order/cart/cartAdd.jsp", { { "skuID", "1000003" }, { "number", 1 } });
+    auto add = [&](long long number = 1) {
+        auto added = call("/order/cart/cartAdd.jsp", { { "skuID", "1000003" }, { "number", number } });
         return added.value("isSubmit", "") == "Y" ? std::string() : added.value("failReason", added.dump());
+    };
+    auto gift = [&](long long count) {
+        auto checked = call("/gift/checkout/sendGiftCheck.jsp",
+            { { "skuID", "1000003" }, { "goodsNo", "A1000003" }, { "buyCount", count } });
+        return succeeded(checked) ? std::string() : checked.value("failReason", checked.dump());
     };
     auto checkOut = [&] {
         auto moved = call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
@@ -195,9 +200,19 @@ TEST_F(DemoRushBuyClockTest, AReservedGoodsRushSellsEachMemberItsOnePiece)
         long long cartAfter; // The pieces of the goods in the cart afterwards.
     };
     const Row rows[] = {
-        { "the seeded cart's piece is the member's one", add, "每人限购1件", 1 },
+        { "the seeded cart's piece is the member's one", [&] { return add(); }, "每人限购1件", 1 },
+        { "an empty cart takes no two at once",
+            [&] {
+                store->changeState([&](DemoState& state) {
+                    state.section("cart")["users"]["tulo_demo"] = { { "lines", Json::array() } };
+                });
+                return add(2);
+            },
+            "每人限购1件", 0 },
+        { "nor is sent two as a gift", [&] { return gift(2); }, "每人限购1件", 0 },
+        { "but takes the one", [&] { return add(); }, "", 1 },
         { "that piece is bought", checkOut, "", 0 },
-        { "the ordered piece counts", add, "每人限购1件", 0 },
+        { "the ordered piece counts", [&] { return add(); }, "每人限购1件", 0 },
         { "cancelling gives it back",
             [&] {
                 return succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }))
@@ -212,11 +227,7 @@ TEST_F(DemoRushBuyClockTest, AReservedGoodsRushSellsEachMemberItsOnePiece)
             },
             "每人限购1件", 2 },
         { "nor sent as a gift beside the cart's",
-            [&] {
-                auto checked = call("/gift/checkout/sendGiftCheck.jsp",
-                    { { "skuID", "1000003" }, { "goodsNo", "A1000003" }, { "buyCount", 1 } });
-                return succeeded(checked) ? std::string() : checked.value("failReason", checked.dump());
-            },
+            [&] { return gift(1); },
             "每人限购1件", 2 },
         { "once the rush is over the goods sells as any other",
             [&] {

@@ -254,6 +254,20 @@ TEST_F(DemoShopFiguresTest, TheCartsTotalIsItsRowsAndTheFillOrderAndOrderChargeI
             if (sku != "3000001")
                 tickedOrdinary.insert(sku);
         EXPECT_EQ(filledSkus, tickedOrdinary);
+        // The delivery screen's shops count the fill order's goods and pieces, an accessory as a goods of its own.
+        auto delivery = call("/order/checkout/orderShippingInfo.jsp");
+        long long deliveredPieces = 0;
+        long long deliveredKinds = 0;
+        std::set<std::string> deliveredSkus;
+        for (const auto& group : delivery.value("shopCartDeliverInfoList", Json::array())) {
+            deliveredPieces += DemoJson::integer(group, "goodsCount", 0LL);
+            deliveredKinds += DemoJson::integer(group, "goodClassCount", 0LL);
+            for (const auto& goods : group.value("shopGoodsList", Json::array()))
+                deliveredSkus.insert(goods.value("skuID", ""));
+        }
+        EXPECT_EQ(deliveredPieces, row.pieces) << delivery.dump();
+        EXPECT_EQ(deliveredKinds, static_cast<long long>(fill.value("shopGoodsList", Json::array()).size()));
+        EXPECT_EQ(deliveredSkus, filledSkus);
 
         auto submitted = call("/order/checkout/submitOrder.jsp");
         ASSERT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();

@@ -823,6 +823,25 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 Clock::advance(30 * 60 + 1);
                 EXPECT_EQ(shown(), "33561.00 121 22% 38/62");
             } },
+        { "the demo member's third support order is past its time for the balance, also as an older state file "
+          "numbered it (eighteen characters, no flag); the others may be paid",
+            [&] {
+                auto payable = [&](const std::string& orderNo) {
+                    return crowdfunding({ { "reqType", "10000011" }, { "orderNo", orderNo } }).value("resDesc", "");
+                };
+                EXPECT_EQ(payable("ZCO20261219000001"), "");
+                EXPECT_EQ(payable("ZCO20261219000003"), "该订单已超过补款时限");
+                store->changeState([&](DemoState& state) {
+                    for (auto& order : state.section("crowdfunding")["orders"])
+                        if (order.value("orderNo", "") == "ZCO20261219000003") {
+                            order["orderNo"] = "ZCO202612190000003";
+                            order.erase("balanceLapsed");
+                        }
+                });
+                start();
+                EXPECT_EQ(payable("ZCO202612190000003"), "该订单已超过补款时限");
+                EXPECT_EQ(payable("ZCO20261219000001"), "");
+            } },
         { "a crowdfunding project's followers and likes are one figure on its list, its detail, its description and "
           "the member's followed list, moving with each member's follow, unfollow and like, also after a restart",
             [&] {

@@ -781,13 +781,15 @@ DemoReply cartAdd(const DemoCall& call, DemoState& state)
     if (goods->contains("exchangeOf"))
         return DemoReply::json(
             { { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", "该商品仅限换购，请在购物车中参加换购" } });
-    if (auto refusal = DemoCatalogue::cartRefusal(skuID, state, call.user))
-        return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", *refusal } });
     long long number = 1;
     if (params.contains("number"))
         number = JsonDescription::intValue(params["number"]);
     if (number < 1)
         return DemoReply::failure("购买数量有误");
+    // The pieces asked for count against a per-person limit at once, so a first add of more than it is refused here
+    // rather than at the checkout.
+    if (auto refusal = DemoCatalogue::cartRefusal(skuID, state, call.user, number))
+        return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", *refusal } });
     auto& lines = cartLinesOf(call, state);
     bool raised = false;
     for (auto& line : lines) {

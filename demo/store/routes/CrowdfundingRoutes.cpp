@@ -556,11 +556,16 @@ Json crowdfundingMyOrders(DemoState& state)
     return mine;
 }
 
+// The demo member's third seeded order as state files kept it before the seeds were numbered in seventeen
+// characters: those files hold it under this number and without the "balanceLapsed" flag.
+constexpr const char* crowdfundingOlderLapsedSeed = "ZCO202612190000003";
+
 // Why the caller's order cannot be paid (again) now, in the service's words; nothing when it can. The demo member's
 // third order is past its time for the balance.
 std::optional<std::string> crowdfundingPayRefusal(DemoState& state, const Json& order)
 {
-    if (order.value("balanceLapsed", false) || DemoJson::string(order, "orderNo") == "ZCO202612190000003")
+    if (order.value("balanceLapsed", false)
+        || (order.value("seeded", false) && DemoJson::string(order, "orderNo") == crowdfundingOlderLapsedSeed))
         return "该订单已超过补款时限";
     auto stat = crowdfundingOrderStat(state, order);
     if (stat == "020")

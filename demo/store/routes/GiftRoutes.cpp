@@ -973,12 +973,12 @@ DEMO_STORE_ROUTES(gifts)
             const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
             if (!goods || goods->contains("refuse"))
                 return DemoReply::failure("该商品不存在或已下架");
-            if (auto refusal = DemoCatalogue::cartRefusal(skuID, state, call.user))
-                return DemoReply::failure(*refusal);
-            // The fill order opens on the count the goods page chose.
+            // The fill order opens on the count the goods page chose, which a per-person limit counts whole.
             auto count = DemoJson::number(body, "buyCount", 1);
             if (count < 1 || count > giftMaxCount)
                 return DemoReply::failure("超出可购买数量");
+            if (auto refusal = DemoCatalogue::cartRefusal(skuID, state, call.user, count))
+                return DemoReply::failure(*refusal);
             giftItem(call, state)
                 = { { "skuID", skuID }, { "goodsNo", DemoJson::text(body, "goodsNo") }, { "count", count } };
             return DemoReply::json({ { "isSuccess", "Y" } });
