@@ -384,10 +384,7 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     if (!orders.is_array())
         orders = Json::array();
     // Order numbers are the store's, one sequence for every user (the pay provider knows an order by it alone).
-    auto& numbers = state.section("orderNumbers");
-    auto number = DemoJson::integer(numbers, "last", 8000000LL) + 1;
-    numbers["last"] = number;
-    auto orderId = "8" + std::to_string(number);
+    auto orderId = DemoOrderList::nextOrderId(state);
     // What the fill order took from the balance and the points leaves the member's funds with the order.
     if (!DemoMember::spend(state, call.user, checkoutDecimal(DemoJson::text(detail, "payBalance")),
             std::atoll(DemoJson::text(detail, "usedPoint").c_str()), orderId))

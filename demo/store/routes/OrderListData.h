@@ -110,6 +110,8 @@ bool isPickUp(const Json& record, const Json& order);
 bool isPickUp(const Json& record);
 // Whole seconds left to pay an unpaid record online; 0 for any other.
 long long payRemaining(const Json& record);
+// The next order number of the store's one sequence, for every road that places an order (kept in the state).
+std::string nextOrderId(DemoState& state);
 // The moment by which an order placed now must be paid, on the app's clock (seconds since 1970): every order's
 // one deadline, which the cashier, the list's countdown and the detail read.
 long long payDeadline();

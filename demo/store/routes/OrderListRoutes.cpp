@@ -2127,6 +2127,14 @@ std::string lastTrackedTime(const Json& record, const Json* order)
     return latest;
 }
 
+std::string nextOrderId(DemoState& state)
+{
+    auto& numbers = state.section("orderNumbers");
+    auto number = DemoJson::integer(numbers, "last", 8000000LL) + 1;
+    numbers["last"] = number;
+    return "8" + std::to_string(number);
+}
+
 long long payDeadline() { return orderListNow() + orderListPaySeconds; }
 
 long long secondsUntil(long long deadline) { return std::max(0LL, deadline - orderListNow()); }

@@ -371,10 +371,7 @@ DemoReply overseasSubmit(const DemoCall& call, DemoState& state)
     if (!orders.is_array())
         orders = Json::array();
     // The store's one sequence of order numbers: the pay provider knows an order by its number alone.
-    auto& numbers = state.section("orderNumbers");
-    auto number = DemoJson::integer(numbers, "last", 8000000LL) + 1;
-    numbers["last"] = number;
-    auto orderId = "8" + std::to_string(number);
+    auto orderId = DemoOrderList::nextOrderId(state);
     std::vector<std::string> ordered;
     for (auto& goods : detail["shopGoodsList"])
         ordered.push_back(DemoJson::text(goods, "skuID"));

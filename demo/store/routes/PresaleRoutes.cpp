@@ -230,10 +230,7 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
     if (!orders.is_array())
         orders = Json::array();
     // Order numbers are the store's, one sequence for every order of the run.
-    auto& numbers = state.section("orderNumbers");
-    auto number = DemoJson::integer(numbers, "last", 8000000LL) + 1;
-    numbers["last"] = number;
-    auto orderId = "8" + std::to_string(number);
+    auto orderId = DemoOrderList::nextOrderId(state);
     // What the fill order took from the balance leaves the member's funds with the order.
     if (!DemoMember::spend(state, call.user, presaleDecimal(DemoJson::text(detail, "payBalance")), 0, orderId))
         return DemoReply::failure("账户余额不足");

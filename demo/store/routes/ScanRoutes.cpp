@@ -159,13 +159,10 @@ Json scanPayJoinOrders(const DemoCall& call, DemoState& state, const ScanPayEnti
     auto& placed = state.section("orders")[call.user];
     if (!placed.is_array())
         placed = Json::array();
-    auto& numbers = state.section("orderNumbers");
     Json orders = Json::array();
     auto sum = Decimal::zero();
     for (const auto& lines : entity.orders) {
-        auto number = DemoJson::integer(numbers, "last", 8000000LL) + 1;
-        numbers["last"] = number;
-        auto orderId = "8" + std::to_string(number);
+        auto orderId = DemoOrderList::nextOrderId(state);
         auto total = Decimal::zero();
         auto goods = scanPayGoods(lines, total);
         sum = sum.add(total);

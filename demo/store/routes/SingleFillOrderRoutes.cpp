@@ -445,10 +445,7 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
     auto& orders = state.section("orders")[call.user];
     if (!orders.is_array())
         orders = Json::array();
-    auto& numbers = state.section("orderNumbers");
-    auto number = DemoJson::integer(numbers, "last", 8000000LL) + 1;
-    numbers["last"] = number;
-    auto orderId = "8" + std::to_string(number);
+    auto orderId = DemoOrderList::nextOrderId(state);
     // What the fill order took from the balance and the points leaves the member's funds with the order.
     if (!DemoMember::spend(state, call.user, singleDecimal(DemoJson::text(detail, "payBalance")),
             std::atoll(DemoJson::text(detail, "usedPoint").c_str()), orderId))
