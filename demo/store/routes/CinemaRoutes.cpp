@@ -3,6 +3,7 @@
 // good call to the method's handler.
 
 #include "demo/store/routes/CinemaRoutes.h"
+#include "demo/store/routes/DemoGeo.h"
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
@@ -101,14 +102,7 @@ bool registerMethod(const std::string& name, Method method)
 
 double distanceKm(double latitude, double longitude, double toLatitude, double toLongitude)
 {
-    constexpr double earthRadiusKm = 6371.0;
-    constexpr double radians = 3.14159265358979323846 / 180.0;
-    double dLatitude = (toLatitude - latitude) * radians;
-    double dLongitude = (toLongitude - longitude) * radians;
-    double a = std::sin(dLatitude / 2) * std::sin(dLatitude / 2)
-        + std::cos(latitude * radians) * std::cos(toLatitude * radians) * std::sin(dLongitude / 2)
-            * std::sin(dLongitude / 2);
-    return 2 * earthRadiusKm * std::asin(std::min(1.0, std::sqrt(a)));
+    return DemoGeo::kilometresBetween(latitude, longitude, toLatitude, toLongitude);
 }
 
 std::string distanceText(double kilometres)

@@ -3,6 +3,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoGeo.h"
 #include "demo/store/routes/DemoMember.h"
 
 #include <nlohmann/json.hpp>
@@ -74,18 +75,6 @@ Json demoAllStores()
             stores.push_back(store);
     }
     return stores;
-}
-
-// Kilometres between two positions on the sphere.
-double demoDistanceKilometres(double latitude1, double longitude1, double latitude2, double longitude2)
-{
-    constexpr double radians = 3.14159265358979323846 / 180;
-    double dLatitude = (latitude2 - latitude1) * radians;
-    double dLongitude = (longitude2 - longitude1) * radians;
-    double a = std::sin(dLatitude / 2) * std::sin(dLatitude / 2)
-        + std::cos(latitude1 * radians) * std::cos(latitude2 * radians) * std::sin(dLongitude / 2)
-            * std::sin(dLongitude / 2);
-    return 6371 * 2 * std::atan2(std::sqrt(a), std::sqrt(1 - a));
 }
 
 struct DemoPayStore {
@@ -203,7 +192,7 @@ DEMO_STORE_ROUTES(stores)
                 return DemoReply::failure("位置参数错误");
             std::vector<std::pair<double, Json>> near;
             for (auto store : demoAllStores()) {
-                double distance = demoDistanceKilometres(latitude->get<double>(), longitude->get<double>(),
+                double distance = DemoGeo::kilometresBetween(latitude->get<double>(), longitude->get<double>(),
                     std::stod(store["storeLatitude"].get<std::string>()),
                     std::stod(store["storeLongitude"].get<std::string>()));
                 char text[32];
