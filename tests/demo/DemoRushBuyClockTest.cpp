@@ -42,6 +42,16 @@ protected:
                 { "salePromoItem", item }, { "buyCount", 1 } });
         return succeeded(added) ? std::string() : added.value("failReason", added.dump());
     }
+    // Moves the clock on to `at` seconds after the first ask when a row is later than `now`, and restarts the store
+    // there: the sale's times are the store's, kept over a restart.
+    void stepTo(double at, double& now)
+    {
+        if (at <= now)
+            return;
+        Clock::advance(at - now);
+        now = at;
+        start();
+    }
 };
 
 TEST_F(DemoRushBuyClockTest, ARushSaleOpensAndClosesOnTheStoresClockEverywhere)
@@ -77,12 +87,7 @@ TEST_F(DemoRushBuyClockTest, ARushSaleOpensAndClosesOnTheStoresClockEverywhere)
     const char* refusals[] = { "该商品尚未开始，敬请期待", "", "该商品已抢光", "您参与的抢购活动已结束，请重新选择" };
     double now = 0;
     for (const auto& row : rows) {
-        if (row.at > now) {
-            Clock::advance(row.at - now);
-            now = row.at;
-            // The sale's times are the store's, kept over a restart.
-            start();
-        }
+        stepTo(row.at, now);
         SCOPED_TRACE(std::to_string(row.at) + " " + row.item);
         auto page = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", row.item } })
                         .value(Json::json_pointer("/skuList/0"), Json::object());
@@ -133,11 +138,7 @@ TEST_F(DemoRushBuyClockTest, ABrandSaleRunsItsWindowOnTheStoresClock)
     };
     double now = 0;
     for (const auto& row : rows) {
-        if (row.at > now) {
-            Clock::advance(row.at - now);
-            now = row.at;
-            start();
-        }
+        stepTo(row.at, now);
         SCOPED_TRACE(std::to_string(row.at) + " " + row.key);
         auto running = brands(1);
         auto coming = brands(2);
