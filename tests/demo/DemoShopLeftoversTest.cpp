@@ -1153,6 +1153,15 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 EXPECT_EQ(won.value("priceReturnCode", ""), "3");
                 EXPECT_EQ(won.value("needLoginTakePrize", ""), "N");
                 EXPECT_EQ(std::atoi(unused().c_str()), std::atoi(before.c_str()) + 1) << "the prize is in the wallet";
+                // Won today, it is valid from today, for thirty days, as every coupon got now is.
+                auto coupons = call("/profile/memberCouponlist.jsp", { { "status", 0 } })
+                                   .value("couponTicketList", Json::array());
+                auto prize = std::find_if(coupons.begin(), coupons.end(),
+                    [](const Json& coupon) { return coupon.dump().find("摇摇星所得") != std::string::npos; });
+                ASSERT_NE(prize, coupons.end());
+                EXPECT_EQ(at(*prize, "/startDate") + " " + at(*prize, "/endDate"),
+                    DemoClock::text("%Y-%m-%d 00:00:00") + " "
+                        + DemoClock::text("%Y-%m-%d 23:59:59", 30 * DemoClock::daySeconds));
                 shake(draw, "PHONE-A");
                 shake(draw, "PHONE-A");
                 EXPECT_EQ(shake(left, "PHONE-A").value("remainingTimes", ""), "0");

@@ -51,6 +51,14 @@ Json couponDemoCoupon(const std::string& type, const std::string& amount, const 
         { "ticketName", name }, { "refPromotionId", "" } };
 }
 
+// A coupon the member gets now (a draw, an exchange, an activation): valid from today for 30 days, as one taken in the
+// coupon centre is, never from before it was got.
+Json couponDemoGotNow(
+    const std::string& type, const std::string& amount, const std::string& name, const std::string& desc)
+{
+    return couponDemoCoupon(type, amount, name, desc, couponDemoDayStart(0), couponDemoDayEnd(30));
+}
+
 // The available coupons the demo member starts with: each kind a tap can open, and the kinds it cannot.
 Json couponDemoAvailable()
 {
@@ -290,7 +298,7 @@ Json& couponDemoShaker(DemoState& state, const DemoCall& call)
     return shaker;
 }
 
-Json couponDemoShakeCoupon() { return couponDemoCoupon("1", "20", "蓝券", "摇摇星所得，全场满199元可用"); }
+Json couponDemoShakeCoupon() { return couponDemoGotNow("1", "20", "蓝券", "摇摇星所得，全场满199元可用"); }
 
 long couponDemoDrawsLeft(DemoState& state, const DemoCall& call)
 {
@@ -497,12 +505,9 @@ void DemoMember::addCoupon(DemoState& state, const std::string& user, CouponKind
     // its first name, of the red coupons, which state files of earlier runs hold).
     auto number = DemoJson::number(wallet, "redCouponsMade", 0) + 1;
     wallet["redCouponsMade"] = number;
-    // Got now, it is valid from today, as a coupon taken in the coupon centre is, not from before it was got.
-    auto start = couponDemoDayStart(0);
-    auto end = couponDemoDayEnd(30);
-    auto coupon = kind == CouponKind::Blue  ? couponDemoCoupon("1", amount, "蓝券", desc, start, end)
-        : kind == CouponKind::Discount       ? couponDemoCoupon("1", amount, "星库券", desc, start, end)
-                                             : couponDemoCoupon("0", amount, "红券", desc, start, end);
+    auto coupon = kind == CouponKind::Blue  ? couponDemoGotNow("1", amount, "蓝券", desc)
+        : kind == CouponKind::Discount       ? couponDemoGotNow("1", amount, "星库券", desc)
+                                             : couponDemoGotNow("0", amount, "红券", desc);
     coupon["ticketID"] = "MD" + std::to_string(number);
     coupon["source"] = source;
     coupon["isNew"] = "Y";
@@ -575,7 +580,7 @@ DEMO_STORE_ROUTES(coupons)
             if (coupons.value("isActivated", false))
                 return DemoReply::failure("该优惠券已被激活");
             coupons["isActivated"] = true;
-            couponDemoAdd(state, call.user, couponDemoCoupon("1", "20", "蓝券", "激活所得，全场满200元可用"));
+            couponDemoAdd(state, call.user, couponDemoGotNow("1", "20", "蓝券", "激活所得，全场满200元可用"));
             return DemoReply::json({ { "isSuccess", "Y" }, { "ticketAmount", "20" }, { "ticketName", "蓝券" } });
         });
 
