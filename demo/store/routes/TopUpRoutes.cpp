@@ -503,11 +503,14 @@ DEMO_STORE_ROUTES(topUp)
             return topUpFailure(40102, "验证码错误");
         return topUpSuccess(Json::object());
     });
-    store.route("GET", "/common/v3/app/aldypaypwd", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
-        if (call.user.empty())
-            return topUpFailure(401, "请先登录");
-        return topUpSuccess({ { "aset", 1 } });
-    });
+    // Whether the member has a pay password is its own account's: a member without one is asked to set one before
+    // a coupon (which the order pays with the pay password) is offered.
+    store.route(
+        "GET", "/common/v3/app/aldypaypwd", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+            if (call.user.empty())
+                return topUpFailure(401, "请先登录");
+            return topUpSuccess({ { "aset", DemoMember::hasPayPassword(state, call.user) ? 1 : 0 } });
+        });
     store.route(
         "POST", "/common/v3/app/getucoupons", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
             if (call.user.empty())
@@ -521,9 +524,9 @@ DEMO_STORE_ROUTES(topUp)
             Json slice = Json::array();
             for (auto index = (page - 1) * length; index < std::min(total, page * length); ++index)
                 slice.push_back(coupons[static_cast<size_t>(index)]);
-            return topUpSuccess(
-                { { "len", length }, { "tele", total }, { "tpage", (total + length - 1) / length }, { "uid", 1 },
-                    { "curpg", page }, { "k1", 0 }, { "k2", 0 }, { "kt", 1766016000000LL }, { "aclst", slice } });
+            return topUpSuccess({ { "len", length }, { "tele", total }, { "tpage", (total + length - 1) / length },
+                { "uid", 1 }, { "curpg", page }, { "k1", 0 }, { "k2", 0 },
+                { "kt", static_cast<long long>(std::floor(DemoClock::now() * 1000)) }, { "aclst", slice } });
         });
     store.route("GET", "/ad/v3/app/getADs", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
         if (topUpNumber(call, "boxid") != 100)
