@@ -332,16 +332,23 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                         if (each.value("ticketType", "") == "10")
                             wallet.push_back(each.value("ticketID", ""));
                 });
-                auto offeredIds = [&] {
+                auto offeredIds = [&](long long cid = 6) {
                     std::vector<std::string> ids;
                     auto reply
-                        = topUp("/common/v3/app/getucoupons", { { "bclst", Json::array({ { { "cid", 6 } } }) } });
+                        = topUp("/common/v3/app/getucoupons", { { "bclst", Json::array({ { { "cid", cid } } }) } });
                     for (auto& coupon : reply.value(Json::json_pointer("/body/aclst"), Json::array()))
                         ids.push_back(coupon.value("cpnid", ""));
                     return ids;
                 };
                 ASSERT_EQ(wallet.size(), 2u);
-                EXPECT_EQ(offeredIds(), wallet);
+                // Each denomination of phone credit is offered the coupons whose "满N元" (50 and 100, as the wallet
+                // lists them) its face value reaches; a data package none.
+                const std::vector<std::string> fromFifty { wallet[0] };
+                for (auto [cid, offered] : { std::pair { 3LL, std::vector<std::string>() }, { 4LL, fromFifty },
+                         { 5LL, wallet }, { 6LL, wallet }, { 7LL, wallet }, { 24LL, std::vector<std::string>() } }) {
+                    SCOPED_TRACE(cid);
+                    EXPECT_EQ(offeredIds(cid), offered);
+                }
                 // 200元 at 199.50, less the ¥5 coupon.
                 Json order { { "cid", 6 }, { "pn", 13900005555LL }, { "pamt", 19450 },
                     { "cpn", Json::array({ { { "cpnid", wallet[0] } } }) } };

@@ -146,16 +146,20 @@ Json topUpActivities(const TopUpItem& item)
     return Json::array();
 }
 
-// When a data package arrives and how long it lasts; phone credit says nothing.
-std::string topUpArrival(const TopUpItem& item) { return item.cid >= 21 ? "预计10分钟内到账，当月有效" : ""; }
+// Whether the item is a data package, not phone credit.
+bool topUpIsData(const TopUpItem& item) { return item.cid >= 21; }
 
-// The user's coupons for a denomination: the two largest phone-credit ones take the phone-credit coupons ("话费券")
-// of the account's one wallet whose "满N元" their face value reaches. Each is spent by the order that uses it.
+// When a data package arrives and how long it lasts; phone credit says nothing.
+std::string topUpArrival(const TopUpItem& item) { return topUpIsData(item) ? "预计10分钟内到账，当月有效" : ""; }
+
+// The user's coupons for a denomination: a phone-credit one takes every phone-credit coupon ("话费券") of the
+// account's one wallet whose "满N元" its face value reaches, as the wallet's list says of each. Each is spent by the
+// order that uses it. Data packages take none.
 Json topUpCoupons(DemoState& state, const std::string& user, long long cid)
 {
     Json coupons = Json::array();
     const auto* item = topUpItem(cid);
-    if (user.empty() || !item || (cid != 6 && cid != 7))
+    if (user.empty() || !item || topUpIsData(*item))
         return coupons;
     auto faceValue = Decimal::fromInteger(std::atoll(item->name));
     for (auto& coupon : DemoMember::unusedCoupons(state, user)) {
@@ -241,8 +245,9 @@ DemoReply topUpCreateOrder(const DemoCall& call, DemoState& state)
     auto oid = DemoFinance::recordNumber("MC", serial, 3);
     auto now = static_cast<long long>(std::floor(Clock::now() * 1000));
     Json order { { "oid", oid }, { "ots", now }, { "pp", due }, { "pn", DemoJson::number(body, "pn", 0) },
-        { "cid", item->cid }, { "cnname", item->name }, { "ostat", 1 }, { "orderSource", item->cid >= 21 ? "9" : "8" },
-        { "sp", quote }, { "camt", couponAmount }, { "taamt", activities }, { "paytype", 1 } };
+        { "cid", item->cid }, { "cnname", item->name }, { "ostat", 1 },
+        { "orderSource", topUpIsData(*item) ? "9" : "8" }, { "sp", quote }, { "camt", couponAmount },
+        { "taamt", activities }, { "paytype", 1 } };
     // The coupon the order took leaves the wallet's unused list, as every fill order's does.
     if (!cpnid.empty())
         order["took"]
@@ -470,7 +475,7 @@ DEMO_STORE_ROUTES(topUp)
         auto* item = topUpItem(topUpNumber(call, "cid"));
         if (!item)
             return topUpFailure(404, "该面额已售完");
-        return topUpSuccess({ { "rt", item->cid >= 21 ? 601 : 501 }, { "pn", topUpNumber(call, "pn") },
+        return topUpSuccess({ { "rt", topUpIsData(*item) ? 601 : 501 }, { "pn", topUpNumber(call, "pn") },
             { "bid", topUpNumber(call, "bid") }, { "cid", item->cid }, { "sid", 8001 }, { "sp", item->fen },
             { "dtv", topUpArrival(*item) }, { "cnname", item->name } });
     });
