@@ -152,18 +152,24 @@ bool topUpIsData(const TopUpItem& item) { return item.cid >= 21; }
 // When a data package arrives and how long it lasts; phone credit says nothing.
 std::string topUpArrival(const TopUpItem& item) { return topUpIsData(item) ? "预计10分钟内到账，当月有效" : ""; }
 
-// The user's coupons for a denomination: a phone-credit one takes every phone-credit coupon ("话费券") of the
-// account's one wallet whose "满N元" its face value reaches, as the wallet's list says of each. Each is spent by the
-// order that uses it. Data packages take none.
+// Whether a coupon of the wallet is one a denomination takes: a phone-credit coupon ("话费券") whose "满N元" the
+// phone credit's face value reaches, as the wallet's list says of it. Data packages take none.
+bool topUpCouponFits(const Json& coupon, const TopUpItem& item)
+{
+    return !topUpIsData(item) && DemoJson::text(coupon, "ticketType") == "10"
+        && DemoCouponChooser::isUsable(coupon, Decimal::fromInteger(std::atoll(item.name)));
+}
+
+// The user's coupons for a denomination: those of the account's one wallet that it takes, each spent by the order
+// that uses it.
 Json topUpCoupons(DemoState& state, const std::string& user, long long cid)
 {
     Json coupons = Json::array();
     const auto* item = topUpItem(cid);
-    if (user.empty() || !item || topUpIsData(*item))
+    if (user.empty() || !item)
         return coupons;
-    auto faceValue = Decimal::fromInteger(std::atoll(item->name));
     for (auto& coupon : DemoMember::unusedCoupons(state, user)) {
-        if (DemoJson::text(coupon, "ticketType") != "10" || !DemoCouponChooser::isUsable(coupon, faceValue))
+        if (!topUpCouponFits(coupon, *item))
             continue;
         auto fen = Decimal::fromString(DemoJson::text(coupon, "ticketAmount")).multiply(Decimal::fromInteger(100));
         // Valid to the end of its last day.
@@ -415,6 +421,38 @@ DEMO_CLOCK_SETTLEMENT(topUpOrders)
 
 namespace {
 
+// The phone screen's "领取优惠券" page: the member's phone-credit coupons, each with the denominations whose order
+// confirmation offers it, as the wallet lists them. The store has no batch to collect from now.
+std::string topUpCouponPage(DemoState& state, const std::string& user)
+{
+    std::string rows;
+    if (user.empty()) {
+        rows = "<p>登录后查看您可用的话费券。</p>";
+    } else {
+        long long count = 0;
+        for (const auto& coupon : DemoMember::unusedCoupons(state, user)) {
+            std::string denominations;
+            for (const auto& item : phoneItems)
+                if (topUpCouponFits(coupon, item))
+                    denominations += std::string(denominations.empty() ? "" : "、") + item.name;
+            if (denominations.empty())
+                continue;
+            ++count;
+            rows += "<p>￥" + DemoJson::text(coupon, "ticketAmount") + " " + DemoJson::text(coupon, "ticketDesc")
+                + "，充值" + denominations + "可用，有效期至" + DemoJson::text(coupon, "endDate").substr(0, 10)
+                + "</p>";
+        }
+        rows = count == 0
+            ? "<p>您暂无可用的话费券。</p>"
+            : "<p>您的话费券（" + std::to_string(count) + "张），在确认订单页选择使用，每单仅可使用1张：</p>" + rows;
+    }
+    return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>领取充值优惠券</title></head>\n<body>"
+           "<h1>领取充值优惠券</h1>"
+        + rows
+        + "<p>暂无可领取的优惠券，新券发放时将在此领取。</p>"
+          "<p>充值成功后1-10分钟到账；如遇运营商维护，请稍后再试。</p></body></html>\n";
+}
+
 // The numbers the member topped up, newest first, each once: those of its own orders, and before its samples are
 // placed (at its first look at its orders) the samples' number.
 Json topUpHistory(DemoState& state, const std::string& user)
@@ -496,6 +534,10 @@ DEMO_STORE_ROUTES(topUp)
                 { "login", "Y" }, { "gdsp", 0 }, { "act", activities }, { "dtv", topUpArrival(*item) } });
         });
     store.route("POST", "/recharge/v3/app/crtorder", DemoStore::Access::Anyone, topUpCreateOrder);
+    store.route("GET", "/recharge/recharge_coupon_list.html", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
+            return DemoReply { .contentType = "text/html; charset=utf-8", .body = topUpCouponPage(state, call.user) };
+        });
     store.route("GET", "/common/v3/app/crtcode", DemoStore::Access::Anyone, [](const DemoCall&, DemoState& state) {
         auto& section = state.section("topUp");
         auto serial = DemoJson::number(section, "codeSerial", 0) + 1;
