@@ -173,6 +173,12 @@ TEST_F(CartDemoStoreTest, TheFormFollowsTheMembersAccount)
         EXPECT_EQ(lineOf(*ordinary, "3000001") != nullptr, !row.isSeparate)
             << "the overseas goods in the ordinary reply";
         EXPECT_TRUE(lineOf(*ordinary, "1000002"));
+        // The badge counts the cart the tab opens on: the ordinary reply's goods, whichever path the add took.
+        auto added = add("3000001", 1, true);
+        EXPECT_EQ(JsonDescription::intValue(added->idHandleredResult.value("totalCount", Json())),
+            query()->totalCount)
+            << "an overseas add's count";
+        EXPECT_EQ(JsonDescription::intValue(count()), query()->totalCount);
         if (row.isSeparate) {
             auto overseas = query(true);
             ASSERT_EQ(overseas->shopCartInfoList.size(), 1u);
