@@ -1247,10 +1247,11 @@ DEMO_STORE_ROUTES(cart)
             [](const DemoCall& call, DemoState& state) { return cartRemove(call, state, "cartDelList"); });
         store.route("POST", base + "applyShopPromo.jsp", DemoStore::Access::Anyone, cartApplyShopPromo);
     }
-    // The festival offer goes to shoppers who still have goods in their cart; an emptied cart is asked to browse.
+    // The festival offer goes to shoppers who still have goods in the cart the tab opens on; an emptied cart is asked
+    // to browse.
     store.route("POST", "/mobile/order/cart/cartRecommend.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
-            if (cartLinesOf(call, state).empty())
+            if (cartBadgeCount(call, cartLinesOf(call, state)) == 0)
                 return DemoReply::json({ { "isSuccess", "Y" }, { "hasPrometion", "N" } });
             return DemoReply::json({ { "isSuccess", "Y" }, { "hasPrometion", "Y" },
                 { "markedWords", std::string("年货节 ") + DemoCatalogue::storePromotion().desc },
