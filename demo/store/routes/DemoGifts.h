@@ -24,5 +24,4 @@ bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orde
 // What a paid gift of the caller's shares with its friend, the pay result's and the gift's detail alike: the page the
 // friend opens ("sendGiftUrl") and the words sent with it ("memo", and "greetingWords" as its giver wrote them).
 Json shared(const DemoCall& call, DemoState& state, const std::string& orderId);
-
 }

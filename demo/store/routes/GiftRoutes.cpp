@@ -677,7 +677,8 @@ std::string giftGreeting(const Json& order)
 // What a gift shares with its friend: its page and its words.
 Json giftShared(const Json& order)
 {
-    return { { "sendGiftUrl", "https://m.tulo.example/gift/receive.html?orderId=" + DemoJson::string(order, "orderId") },
+    return { { "sendGiftUrl",
+                 "https://m.tulo.example/gift/receive.html?orderId=" + DemoJson::string(order, "orderId") },
         { "memo", "我在途洛给你挑了一份礼物，快来领取吧" }, { "greetingWords", giftGreeting(order) } };
 }
 

@@ -1227,7 +1227,7 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
         auto& right = reply["returnRequestRightInfo"];
         // A pick-up is collected at the member's address; goods sent by courier go to the store's service centre.
         auto pickUp = application->contains("pickUp") ? (*application)["pickUp"]
-                                                       : pickUpAddressOf(call, state, application->value("orderId", ""));
+                                                      : pickUpAddressOf(call, state, application->value("orderId", ""));
         right["returnAddress"] = method == "1"
             ? Json { { "addressDetial", DemoCatalogue::addressLine(pickUp) },
                   { "mailNum", DemoJson::text(pickUp, "zipCode") }, { "name", DemoJson::text(pickUp, "name") },
