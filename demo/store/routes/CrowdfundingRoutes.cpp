@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -150,10 +149,19 @@ std::pair<Decimal, long> crowdfundingBefore(int number)
     return { raised, supporters };
 }
 
+// The number of the demo member's seeded support order `number` (1 to 12), as the store numbers its seeded records:
+// dated by the day it was placed on the app's clock, with a seed's serial, which no order of the run reaches. One
+// waiting for payment was placed on the day of the run's first crowdfunding call, when its pay time began; every
+// other one days before, ahead of the shipping steps its tracking shows.
+std::string crowdfundingSeedNumber(int number, bool isAwaitingPayment)
+{
+    return DemoFinance::seedNumber("ZCO", number, isAwaitingPayment ? 0 : -(3 + number), 0);
+}
+
 // The demo member's own support orders, placed before the run: twelve, one of the limited tier of each of the first
 // twelve projects at what its fill order asks, in every state the rows show. Their project's name and picture are
 // the project's; those waiting for payment ("010") wait from the run's first crowdfunding call for as long as an order
-// placed then. The third's time for its balance is over.
+// placed then. The third's time for its balance is over. A state file keeps the numbers they were given.
 Json crowdfundingSeededOrders()
 {
     struct Seed {
@@ -169,9 +177,7 @@ Json crowdfundingSeededOrders()
     for (const auto& seed : seeds) {
         ++number;
         auto price = crowdfundingPriceOf(number, crowdfundingSeededTiers(number)[1]);
-        // Seventeen characters, all of which the order rows show.
-        char orderNo[32];
-        std::snprintf(orderNo, sizeof orderNo, "ZCO20261219%06d", number);
+        auto orderNo = crowdfundingSeedNumber(number, std::string(seed.orderStat) == "010");
         Json order { { "orderNo", orderNo }, { "member", "tulo_demo" }, { "seeded", true },
             { "packageNo", crowdfundingNumberText(number) }, { "gradeNo", "G2" }, { "orderStat", seed.orderStat },
             { "orderAmount", DemoFinance::money(price.purchase + price.freight) },
@@ -556,8 +562,8 @@ Json crowdfundingMyOrders(DemoState& state)
     return mine;
 }
 
-// The demo member's third seeded order as state files kept it before the seeds were numbered in seventeen
-// characters: those files hold it under this number and without the "balanceLapsed" flag.
+// The demo member's third seeded order as state files of the earliest numbering kept it (eighteen characters, before
+// the seeds were dated by their day): those files hold it under this number and without the "balanceLapsed" flag.
 constexpr const char* crowdfundingOlderLapsedSeed = "ZCO202612190000003";
 
 // Why the caller's order cannot be paid (again) now, in the service's words; nothing when it can. The demo member's
