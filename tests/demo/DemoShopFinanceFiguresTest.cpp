@@ -169,14 +169,23 @@ protected:
         return Json();
     }
 
-    // The number of the demo member's seeded support order of project `number` ("ZC2026000N"), as its list shows it.
-    std::string seededSupportOrder(int number)
+    // The member's support orders, every page of its list.
+    Json supportOrderRows()
     {
-        auto packageNo = std::string("ZC2026") + (number < 10 ? "000" : "00") + std::to_string(number);
-        for (const auto& row : crowdfunding({ { "reqType", "10000007" }, { "startIndex", "1" }, { "pageSize", "50" } })
-                                   .value("orderList", Json::array()))
-            if (row.value("packageNo", "") == packageNo && row.value("orderNo", "").ends_with("9" + packageNo.substr(7)))
-                return row.value("orderNo", "");
+        Json rows = Json::array();
+        for (int page = 1; page <= 5; ++page)
+            for (const auto& row : crowdfunding({ { "reqType", "10000007" }, { "startIndex", std::to_string(page) } })
+                                       .value("orderList", Json::array()))
+                rows.push_back(row);
+        return rows;
+    }
+    // The number of the demo member's seeded support order `seed` (1 to 12, in its list's order), as its list shows
+    // it: a seed's serial is 9000 and its place.
+    std::string seededSupportOrder(int seed)
+    {
+        for (const auto& row : supportOrderRows())
+            if (auto number = row.value("orderNo", ""); number.size() == 15 && number.ends_with(std::to_string(9000 + seed)))
+                return number;
         return {};
     }
 
@@ -856,24 +865,31 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 EXPECT_EQ(payable(first), "");
             } },
         { "the demo member's seeded support orders are numbered by the day each was placed on the app's clock (one "
-          "waiting for payment today, a paid or shipped one before its shipping steps), and keep their numbers as the "
-          "clock moves, over a restart and as an older state file gave them",
+          "waiting for payment today, a paid or shipped one before its shipping steps), are of projects that took "
+          "support, and keep their numbers as the clock moves, over a restart and as an older state file gave them",
             [&] {
                 struct Row {
-                    int project;
+                    int seed;
                     double daysAgo;
                 };
                 std::map<int, std::string> numbers;
-                for (auto [project, daysAgo] : { Row { 1, 0 }, Row { 2, 5 }, Row { 3, 6 }, Row { 4, 7 } }) {
-                    SCOPED_TRACE(project);
-                    numbers[project] = seededSupportOrder(project);
-                    ASSERT_EQ(numbers[project].size(), 15u) << numbers[project];
-                    EXPECT_EQ(numbers[project].substr(3, 8), DemoClock::day(-daysAgo, "%Y%m%d"));
+                for (auto [seed, daysAgo] : { Row { 1, 0 }, Row { 2, 5 }, Row { 3, 6 }, Row { 4, 7 }, Row { 5, 0 } }) {
+                    SCOPED_TRACE(seed);
+                    numbers[seed] = seededSupportOrder(seed);
+                    ASSERT_EQ(numbers[seed].size(), 15u) << numbers[seed];
+                    EXPECT_EQ(numbers[seed].substr(3, 8), DemoClock::day(-daysAgo, "%Y%m%d"));
                 }
+                std::set<std::string> projects;
+                for (const auto& row : supportOrderRows()) {
+                    EXPECT_NE(row.value("packageStat", ""), "020")
+                        << row.value("orderNo", "") << " of a project only announced";
+                    projects.insert(row.value("packageNo", ""));
+                }
+                EXPECT_EQ(projects.size(), 12u);
                 Clock::advance(3 * DemoClock::daySeconds);
                 start();
-                for (const auto& [project, number] : numbers)
-                    EXPECT_EQ(seededSupportOrder(project), number) << project;
+                for (const auto& [seed, number] : numbers)
+                    EXPECT_EQ(seededSupportOrder(seed), number) << seed;
                 store->changeState([&](DemoState& state) {
                     for (auto& order : state.section("crowdfunding")["orders"])
                         if (order.value("orderNo", "") == numbers[2])
@@ -1181,7 +1197,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 EXPECT_EQ(listed(placed), "待支付 107.00");
                 Clock::advance(30 * 60 + 1);
                 EXPECT_EQ(listed(placed), "已取消 107.00");
-                EXPECT_EQ(listed(seededSupportOrder(5)), "已取消 137.00")
+                EXPECT_EQ(listed(seededSupportOrder(5)), "已取消 59.00")
                     << "a seed's pay time counts from the run's start";
                 EXPECT_EQ(trade(placed), "订单已取消");
                 EXPECT_EQ(tradeAmount(lateTrade), "none") << "nor does the pay app take it";

@@ -72,9 +72,12 @@ constexpr const char* crowdfundingDonation = "10.00";
 // A project's reward tiers as they were before the run, its own by its number: a token one without a quota, a
 // limited one with two pictures, two full ones and a "040" one without goods. The tiers' supporters are the project's
 // supporters before the run, and what they paid is what it had raised; a project only announced has none yet.
+// Every fifth project is only announced: it opens some days after the run's first crowdfunding call.
+bool crowdfundingIsAnnounced(int number) { return number % 5 == 0; }
+
 Json crowdfundingSeededTiers(int number)
 {
-    bool isAnnounced = number % 5 == 0;
+    bool isAnnounced = crowdfundingIsAnnounced(number);
     auto before = [&](long count) { return isAnnounced ? 0L : count; };
     static const int limitedAmounts[] = { 59, 99, 129 };
     int limited = limitedAmounts[number % 3];
@@ -159,7 +162,8 @@ std::string crowdfundingSeedNumber(int number, bool isAwaitingPayment)
 }
 
 // The demo member's own support orders, placed before the run: twelve, one of the limited tier of each of the first
-// twelve projects at what its fill order asks, in every state the rows show. Their project's name and picture are
+// twelve projects that took support before the run (an announced one takes none until it starts) at what its fill
+// order asks, in every state the rows show. Their project's name and picture are
 // the project's; those waiting for payment ("010") wait from the run's first crowdfunding call for as long as an order
 // placed then. The third's time for its balance is over. A state file keeps the numbers they were given.
 Json crowdfundingSeededOrders()
@@ -174,12 +178,16 @@ Json crowdfundingSeededOrders()
         { "020", "010", "030" }, { "030", "020", "" }, { "010", "010", "" }, { "020", "020", "" } };
     Json orders = Json::array();
     int number = 0;
+    int project = 0;
     for (const auto& seed : seeds) {
         ++number;
-        auto price = crowdfundingPriceOf(number, crowdfundingSeededTiers(number)[1]);
+        do
+            ++project;
+        while (crowdfundingIsAnnounced(project));
+        auto price = crowdfundingPriceOf(project, crowdfundingSeededTiers(project)[1]);
         auto orderNo = crowdfundingSeedNumber(number, std::string(seed.orderStat) == "010");
         Json order { { "orderNo", orderNo }, { "member", "tulo_demo" }, { "seeded", true },
-            { "packageNo", crowdfundingNumberText(number) }, { "gradeNo", "G2" }, { "orderStat", seed.orderStat },
+            { "packageNo", crowdfundingNumberText(project) }, { "gradeNo", "G2" }, { "orderStat", seed.orderStat },
             { "orderAmount", DemoFinance::money(price.purchase + price.freight) },
             { "purchaseAmount", DemoFinance::money(price.purchase) }, { "deliverStat", seed.deliverStat },
             { "lotteryStat", seed.lotteryStat } };
@@ -330,7 +338,7 @@ Json crowdfundingProjects(DemoState& state)
     for (int index = 0; index < 23; ++index) {
         int number = index + 1;
         const auto& category = crowdfundingCategories[index % 3];
-        bool isAnnounced = number % 5 == 0;
+        bool isAnnounced = crowdfundingIsAnnounced(number);
         bool hasEnded = !isAnnounced && number % 7 == 0;
         // Raised before the run (by its tiers' supporters) and the progress that made, as percent of the goal.
         auto [raisedBefore, supportersBefore] = crowdfundingBefore(number);
