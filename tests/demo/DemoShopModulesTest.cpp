@@ -221,6 +221,45 @@ TEST_F(DemoShopModulesTest, AGameOrdersDetailShowsTheFaceValueItsListNames)
     }
 }
 
+// The top-up fill order asks whether the member has a pay password before it offers coupons: the answer is the
+// account's, as the pay password its order is then checked against is. A member without one is told so until it sets
+// its own, which then pays.
+TEST_F(DemoShopModulesTest, TheTopUpsPayPasswordStateIsTheMembersOwn)
+{
+    auto hasPayPassword = [&] { return topUp("common/v3/app/aldypaypwd").value("aset", -1LL); };
+    auto order = [&](const char* password) {
+        return topUp("recharge/v3/app/crtorder",
+            { { "cid", 5 }, { "pn", 13900005555LL }, { "pamt", 9950 }, { "ppwd", password } });
+    };
+    struct Row {
+        const char* member;
+        long long aset;
+    };
+    for (const auto& row : { Row { "tulo_demo", 1 }, Row { "buyer01", 1 }, Row { "tulo_fresh", 0 } }) {
+        SCOPED_TRACE(row.member);
+        logIn(row.member);
+        EXPECT_EQ(hasPayPassword(), row.aset);
+        EXPECT_EQ(order("123456").contains("oid"), row.aset == 1) << "the store's pay password";
+    }
+    // tulo_fresh sets its own (after its phone's code), and from then on has one, which pays.
+    auto cipher = [](const char* text) {
+        return TLBCommonCrypto::desEncrypt(text, TLBCommonCrypto::keyOfLogin()).value_or("");
+    };
+    ASSERT_EQ(
+        call("/profile/vaccount/validateVerifyCode.jsp", { { "mobile", "13800138000" }, { "verifyCode", "246810" } })
+            .value("isSuccess", ""),
+        "Y");
+    ASSERT_EQ(call("/profile/vaccount/setOrChangeVirtualAccountPwd.jsp",
+                  { { "payPassWord", cipher("pay2468") }, { "confirmPayPassWord", cipher("pay2468") } })
+                  .value("isSuccess", ""),
+        "Y");
+    EXPECT_EQ(hasPayPassword(), 1);
+    EXPECT_FALSE(order("123456").contains("oid"));
+    EXPECT_TRUE(order("pay2468").contains("oid"));
+    session.clear();
+    EXPECT_EQ(topUp("common/v3/app/aldypaypwd").value("failReason", ""), "请先登录");
+}
+
 TEST_F(DemoShopModulesTest, VoucherAndScannedOrdersAreTheAccountsOrdersAtTheirPaymentsAmountsAndPaidOnceConfirmed)
 {
     logIn();
