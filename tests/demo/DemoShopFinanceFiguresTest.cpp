@@ -190,6 +190,12 @@ protected:
     std::string session;
 };
 
+// A day's income of a wallet holding the balance, at the 万份收益 of 1.13 its card shows.
+Decimal walletDayIncome(const Decimal& balance)
+{
+    return (balance * Decimal::fromString("1.13") / Decimal::fromInteger(10000)).roundedToScale(2, RoundingMode::Plain);
+}
+
 std::string sentPayPassword()
 {
     return TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("");
@@ -2495,10 +2501,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFamilysPaidOrderMaturesOnItsDayOnceIntoW
             store->changeState(
                 [&](DemoState& state) { walletNow = DemoFinance::recordedWalletBalance(state, member.user); });
             // The wallet's own income of the day came at midnight too, on the balance before the repayment.
-            auto dayIncome = [](const std::string& balance) {
-                return (DemoFinance::moneyOf(balance) * Decimal::fromString("1.13") / Decimal::fromInteger(10000))
-                    .roundedToScale(2, RoundingMode::Plain);
-            };
+            auto dayIncome = [](const std::string& balance) { return walletDayIncome(DemoFinance::moneyOf(balance)); };
             if (wallet) {
                 // Into the wallet: 我的财富 grows by the earnings, and the wallet's records show the repayment.
                 ASSERT_TRUE(walletNow);
@@ -2572,8 +2575,7 @@ TEST_F(DemoShopFinanceFiguresTest, TheWalletPaysEachDaysIncomeOnceIntoItsBalance
         auto lastDay = Decimal::zero();
         auto paid = Decimal::zero();
         for (int day = 0; day < step.paidDays; ++day) {
-            lastDay = (balance * Decimal::fromString("1.13") / Decimal::fromInteger(10000))
-                          .roundedToScale(2, RoundingMode::Plain);
+            lastDay = walletDayIncome(balance);
             balance = balance + lastDay;
             paid = paid + lastDay;
         }
