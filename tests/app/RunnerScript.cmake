@@ -4,18 +4,25 @@
 # such lines must appear in the output in order, each as written.
 # The runner works in its home folder, so pictures it writes by a relative name land there; CHECK, when given, runs
 # there afterwards and must exit with 0.
-#   -DRUNNER=<the runner's command line, a list> -DSCRIPT=<file> -DEXPECTED=<file> -DRUNNER_HOME=<folder>
+#   -DRUNNER=<the runner's command line, a list> -DSCRIPT=<file, or a list of files> -DEXPECTED=<file> -DRUNNER_HOME=<folder>
 #   [-DCHECK=<a command line, a list>]
 file(REMOVE_RECURSE "${RUNNER_HOME}")
 file(MAKE_DIRECTORY "${RUNNER_HOME}")
 set(ENV{TULO_HOME} "${RUNNER_HOME}")
-execute_process(COMMAND ${RUNNER} --script "${SCRIPT}" WORKING_DIRECTORY "${RUNNER_HOME}"
-    OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result
-    ECHO_OUTPUT_VARIABLE ECHO_ERROR_VARIABLE)
-
-if(NOT result STREQUAL "0")
-    message(FATAL_ERROR "The runner ended with ${result}.")
-endif()
+# SCRIPT may be a list: each further script is run by a new start of the runner on the same home folder (a
+# restart), and the outputs are read as one.
+set(output "")
+set(errors "")
+foreach(script IN LISTS SCRIPT)
+    execute_process(COMMAND ${RUNNER} --script "${script}" WORKING_DIRECTORY "${RUNNER_HOME}"
+        OUTPUT_VARIABLE part ERROR_VARIABLE part_errors RESULT_VARIABLE result
+        ECHO_OUTPUT_VARIABLE ECHO_ERROR_VARIABLE)
+    string(APPEND output "${part}")
+    string(APPEND errors "${part_errors}")
+    if(NOT result STREQUAL "0")
+        message(FATAL_ERROR "The runner ended with ${result}.")
+    endif()
+endforeach()
 if("${output}${errors}" MATCHES "(ERROR|WARNING|SUMMARY): [A-Za-z]*Sanitizer|runtime error: ")
     message(FATAL_ERROR "The runner's output holds a sanitizer report.")
 endif()

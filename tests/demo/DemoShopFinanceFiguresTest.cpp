@@ -332,16 +332,23 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                         if (each.value("ticketType", "") == "10")
                             wallet.push_back(each.value("ticketID", ""));
                 });
-                auto offeredIds = [&] {
+                auto offeredIds = [&](long long cid = 6) {
                     std::vector<std::string> ids;
                     auto reply
-                        = topUp("/common/v3/app/getucoupons", { { "bclst", Json::array({ { { "cid", 6 } } }) } });
+                        = topUp("/common/v3/app/getucoupons", { { "bclst", Json::array({ { { "cid", cid } } }) } });
                     for (auto& coupon : reply.value(Json::json_pointer("/body/aclst"), Json::array()))
                         ids.push_back(coupon.value("cpnid", ""));
                     return ids;
                 };
                 ASSERT_EQ(wallet.size(), 2u);
-                EXPECT_EQ(offeredIds(), wallet);
+                // Each denomination of phone credit is offered the coupons whose "满N元" (50 and 100, as the wallet
+                // lists them) its face value reaches; a data package none.
+                const std::vector<std::string> fromFifty { wallet[0] };
+                for (auto [cid, offered] : { std::pair { 3LL, std::vector<std::string>() }, { 4LL, fromFifty },
+                         { 5LL, wallet }, { 6LL, wallet }, { 7LL, wallet }, { 24LL, std::vector<std::string>() } }) {
+                    SCOPED_TRACE(cid);
+                    EXPECT_EQ(offeredIds(cid), offered);
+                }
                 // 200元 at 199.50, less the ¥5 coupon.
                 Json order { { "cid", 6 }, { "pn", 13900005555LL }, { "pamt", 19450 },
                     { "cpn", Json::array({ { { "cpnid", wallet[0] } } }) } };
@@ -354,6 +361,44 @@ TEST_F(DemoShopFinanceFiguresTest, EveryModuleReadsTheMembersOwnRecords)
                 auto again = topUp("/recharge/v3/app/crtorder", order);
                 EXPECT_TRUE(again.value(Json::json_pointer("/body/oid"), Json("")).get<std::string>().empty())
                     << "a coupon is spent once: " << again.dump();
+            } },
+        { "the phone top-up's coupon page lists the member's coupons the fill orders offer",
+            [&] {
+                auto couponPage = [&] {
+                    HTTPTransfer transfer { .URL = "https://m.tulo.example/recharge/recharge_coupon_list.html",
+                        .method = "GET" };
+                    transfer.headers.set("Cookie", "SCN=" + session);
+                    return HTTPTransferEngine::shared().performSynchronously(transfer).body;
+                };
+                const std::string fifty = "￥5 手机充值满50元可用，充值50元、100元、200元、300元可用";
+                const std::string hundred = "￥10 手机充值满100元可用，充值100元、200元、300元可用";
+                auto shown = couponPage();
+                EXPECT_NE(shown.find("您的话费券（2张）"), std::string::npos) << shown;
+                EXPECT_NE(shown.find(fifty), std::string::npos) << shown;
+                EXPECT_NE(shown.find(hundred), std::string::npos) << shown;
+                // 100元 at 99.50, less the ¥0.50 activity and the ¥5 coupon: it leaves the page with the wallet.
+                std::string fiftyId;
+                store->changeState([&](DemoState& state) {
+                    for (auto& each : DemoMember::unusedCoupons(state, "tulo_demo"))
+                        if (each.value("ticketDesc", "") == "手机充值满50元可用")
+                            fiftyId = each.value("ticketID", "");
+                });
+                auto created = topUp("/recharge/v3/app/crtorder",
+                    { { "cid", 5 }, { "pn", 13900005555LL }, { "pamt", 9450 },
+                        { "cpn", Json::array({ { { "cpnid", fiftyId } } }) } });
+                ASSERT_FALSE(created.value(Json::json_pointer("/body/oid"), Json("")).get<std::string>().empty())
+                    << created.dump();
+                shown = couponPage();
+                EXPECT_NE(shown.find("您的话费券（1张）"), std::string::npos) << shown;
+                EXPECT_EQ(shown.find(fifty), std::string::npos) << shown;
+                for (auto [member, line] : { std::pair { "buyer01", "您的话费券（2张）" },
+                         { "tulo_fresh", "您暂无可用的话费券" }, { "", "登录后查看" } }) {
+                    SCOPED_TRACE(member);
+                    session.clear();
+                    if (*member)
+                        logIn(member);
+                    EXPECT_NE(couponPage().find(line), std::string::npos);
+                }
             } },
         { "the numbers a member topped up before are its own, newest first",
             [&] {

@@ -221,6 +221,45 @@ TEST_F(DemoShopModulesTest, AGameOrdersDetailShowsTheFaceValueItsListNames)
     }
 }
 
+// The top-up fill order asks whether the member has a pay password before it offers coupons: the answer is the
+// account's, as the pay password its order is then checked against is. A member without one is told so until it sets
+// its own, which then pays.
+TEST_F(DemoShopModulesTest, TheTopUpsPayPasswordStateIsTheMembersOwn)
+{
+    auto hasPayPassword = [&] { return topUp("common/v3/app/aldypaypwd").value("aset", -1LL); };
+    auto order = [&](const char* password) {
+        return topUp("recharge/v3/app/crtorder",
+            { { "cid", 5 }, { "pn", 13900005555LL }, { "pamt", 9950 }, { "ppwd", password } });
+    };
+    struct Row {
+        const char* member;
+        long long aset;
+    };
+    for (const auto& row : { Row { "tulo_demo", 1 }, Row { "buyer01", 1 }, Row { "tulo_fresh", 0 } }) {
+        SCOPED_TRACE(row.member);
+        logIn(row.member);
+        EXPECT_EQ(hasPayPassword(), row.aset);
+        EXPECT_EQ(order("123456").contains("oid"), row.aset == 1) << "the store's pay password";
+    }
+    // tulo_fresh sets its own (after its phone's code), and from then on has one, which pays.
+    auto cipher = [](const char* text) {
+        return TLBCommonCrypto::desEncrypt(text, TLBCommonCrypto::keyOfLogin()).value_or("");
+    };
+    ASSERT_EQ(
+        call("/profile/vaccount/validateVerifyCode.jsp", { { "mobile", "13800138000" }, { "verifyCode", "246810" } })
+            .value("isSuccess", ""),
+        "Y");
+    ASSERT_EQ(call("/profile/vaccount/setOrChangeVirtualAccountPwd.jsp",
+                  { { "payPassWord", cipher("pay2468") }, { "confirmPayPassWord", cipher("pay2468") } })
+                  .value("isSuccess", ""),
+        "Y");
+    EXPECT_EQ(hasPayPassword(), 1);
+    EXPECT_FALSE(order("123456").contains("oid"));
+    EXPECT_TRUE(order("pay2468").contains("oid"));
+    session.clear();
+    EXPECT_EQ(topUp("common/v3/app/aldypaypwd").value("failReason", ""), "请先登录");
+}
+
 TEST_F(DemoShopModulesTest, VoucherAndScannedOrdersAreTheAccountsOrdersAtTheirPaymentsAmountsAndPaidOnceConfirmed)
 {
     logIn();
@@ -759,6 +798,77 @@ TEST_F(DemoShopModulesTest, AFlightIsSoldOnlyUntilItLeaves)
     ASSERT_EQ(orders.size(), 7u) << "the seeded orders and the one of 09:20";
     EXPECT_EQ(orders[0].value("orderId", ""), orderId);
     EXPECT_EQ(orders[0].value("orderStatus", 0), 5);
+}
+
+// A cabin's seats left are what every member's orders leave of its stock, on the list, in the price calculation and
+// at the order: one member's booking is a seat fewer for the other, also after a restart; a cancelled order gives its
+// seats back; a cabin sold out is offered no more, and an order priced before it sold out is refused.
+TEST_F(DemoShopModulesTest, ACabinsSeatsLeftAreWhatEveryMembersOrdersLeaveOfItsStock)
+{
+    auto day = DemoClock::day(1);
+    Json travels = Json::array(
+        { { { "depCity", "BJS" }, { "flightNo", "3901" }, { "cabin", "Y" }, { "subCabin", "M" }, { "depDate", day } } });
+    auto adults = [](int count, int first) {
+        Json list = Json::array();
+        for (int index = 0; index < count; ++index)
+            list.push_back({ { "certName", "乘客" + std::to_string(first + index) },
+                { "certNum", "11010119900101" + std::to_string(1000 + first + index) }, { "certType", 1 },
+                { "birthDay", "1990-01-01" }, { "ageType", 1 }, { "gmbx", false } });
+        return list;
+    };
+    // What the other member's list says is left of the cabin; 0 when the flight is not listed.
+    auto seatsLeft = [&] {
+        auto flights = air("dflights/flights", { { "depCity", "BJS" }, { "arrCity", "SHA" }, { "depDate", day } });
+        for (const auto& flight : flights.value("hb", Json::array()))
+            if (flight.value("hbh", "") == "3901")
+                for (const auto& cabin : flight["cwlb"])
+                    if (cabin.value("zc", "") == "M")
+                        return cabin.value("sy", 0LL);
+        return 0LL;
+    };
+    auto price = [&](const Json& passengers) {
+        return air("orders/calprice", { { "travels", travels }, { "passengers", passengers } });
+    };
+    // The number of the order created; "" for a refusal.
+    auto create = [&](const Json& priced, const Json& passengers) {
+        auto created = air("orders/create",
+            { { "payTotal", priced["yfje"] }, { "passengers", passengers }, { "tickets", priced["tickets"] },
+                { "contact", { { "name", "乘客" }, { "mobile", "13800138000" } } } });
+        return created.is_object() ? created.value("tuloOrderId", "") : std::string();
+    };
+    logIn();
+    ASSERT_EQ(seatsLeft(), 6);
+    price(adults(1, 0)); // The run's one "价格已变动".
+    auto priced = price(adults(2, 0));
+    ASSERT_TRUE(priced.contains("yfje")) << priced.dump();
+    auto ordered = create(priced, adults(2, 0));
+    ASSERT_FALSE(ordered.empty());
+
+    logIn("buyer01");
+    EXPECT_EQ(seatsLeft(), 4) << "the other member's unpaid order holds its seats";
+    EXPECT_EQ(price(adults(1, 10)).value(Json::json_pointer("/tickets/0/sy"), 0LL), 4);
+    EXPECT_FALSE(price(adults(5, 10)).contains("yfje")) << "five seats are not left";
+    auto four = adults(4, 10);
+    auto pricedFour = price(four);
+    ASSERT_TRUE(pricedFour.contains("yfje"));
+    start();
+    EXPECT_EQ(seatsLeft(), 4) << "kept over a restart";
+
+    // tulo_demo cancels: its two seats are free again; buyer01's four take the rest, and the cabin (the flight's only
+    // one) sells out.
+    logIn();
+    EXPECT_TRUE(air("orders/cancel", { { "tuloOrderId", ordered } }).is_object());
+    EXPECT_EQ(seatsLeft(), 6);
+    auto again = price(adults(2, 0));
+    ASSERT_TRUE(again.contains("yfje"));
+    logIn("buyer01");
+    ASSERT_FALSE(create(pricedFour, four).empty());
+    logIn();
+    EXPECT_EQ(seatsLeft(), 2);
+    EXPECT_FALSE(create(again, adults(2, 0)).empty());
+    EXPECT_EQ(seatsLeft(), 0) << "sold out, the flight is not listed";
+    EXPECT_FALSE(price(adults(1, 0)).contains("yfje"));
+    EXPECT_TRUE(create(again, adults(2, 0)).empty()) << "priced before it sold out";
 }
 
 // An air order's state agrees with the app's clock: a completed order has flown, a cancelled one was cancelled by

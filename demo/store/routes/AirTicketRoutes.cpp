@@ -615,6 +615,74 @@ Json& airOrders(DemoState& state, const std::string& user)
     return orders;
 }
 
+// How many seats of a cabin are left on a flight: its stock on file, less the passengers of the orders members placed
+// for that flight ("CZ3901"), departure ("yyyy-MM-dd HH:mm") and cabin that still hold their seats (unpaid within
+// their time, being ticketed, ticketed or flown), whoever placed them. The store's own history of orders (which
+// carries no contact) sold its seats before the stock on file was counted.
+long long airSeatsLeft(DemoState& state, const std::string& code, const std::string& departure,
+    const std::string& cabin, const std::string& subCabin, long long stock)
+{
+    long long left = stock;
+    long long now = static_cast<long long>(Clock::now());
+    const auto& booking = state.section("airBooking");
+    if (!booking.contains("orders") || !booking["orders"].is_object())
+        return left;
+    for (const auto& [identifier, order] : booking["orders"].items()) {
+        int status = DemoJson::integer(order, "status", 0);
+        auto payBefore = DemoJson::integer(order, "payBefore", now + 1);
+        // An order paid in its time holds its seats also before its payment is noticed.
+        auto owner = airText(order, "user");
+        bool paidInTime = status == airUnpaid && demoPayKitsIsPaid(state, owner, identifier)
+            && demoPayKitsPaidAt(state, owner, identifier).value_or(now) < payBefore;
+        if (!order.contains("contact") || status == airCancelled
+            || (status == airUnpaid && now >= payBefore && !paidInTime))
+            continue;
+        for (const auto& leg : order.value("pricedTickets", Json::array()))
+            if (airText(leg, "hbh") == code && airText(leg, "qfsj") == departure && airText(leg, "c") == cabin
+                && airText(leg, "zc") == subCabin)
+                left -= static_cast<long long>(order.value("passengers", Json::array()).size());
+    }
+    return std::max(0LL, left);
+}
+
+// The flights of a day as they are on sale: each cabin with the seats left, a sold-out cabin not offered and a flight
+// without a cabin left not listed.
+void airOfferSeatsLeft(DemoState& state, Json& data, const std::string& day)
+{
+    auto& flights = data["hb"];
+    if (!flights.is_array())
+        return;
+    for (auto& flight : flights) {
+        Json offered = Json::array();
+        for (auto cabin : flight.value("cwlb", Json::array())) {
+            auto left = airSeatsLeft(state, airText(flight, "hkgs") + airText(flight, "hbh"),
+                day + " " + airText(flight, "qfsj"), airText(cabin, "c"), airText(cabin, "zc"),
+                DemoJson::integer(cabin, "sy", 0));
+            cabin["sy"] = left;
+            if (left > 0)
+                offered.push_back(cabin);
+        }
+        flight["cwlb"] = offered;
+    }
+    flights.erase(std::remove_if(flights.begin(), flights.end(), [](const Json& flight) { return flight["cwlb"].empty(); }),
+        flights.end());
+}
+
+// Whether every priced leg has a seat left for each of the passengers; each leg says what seats are left.
+bool airHasSeatsFor(DemoState& state, Json& pricedTickets, size_t passengers)
+{
+    if (!pricedTickets.is_array())
+        return true;
+    bool enough = true;
+    for (auto& leg : pricedTickets) {
+        auto left = airSeatsLeft(state, airText(leg, "hbh"), airText(leg, "qfsj"), airText(leg, "c"),
+            airText(leg, "zc"), DemoJson::integer(leg, "sy", 0));
+        leg["sy"] = left;
+        enough = enough && left >= static_cast<long long>(passengers);
+    }
+    return enough;
+}
+
 // The list line of an order: its trip, its departures and its amount.
 Json airOrderSummary(const std::string& identifier, const Json& order)
 {
@@ -904,7 +972,7 @@ DEMO_STORE_ROUTES(airTickets)
             return airSuccess(Json::array({ promotion }));
         return airSuccess(Json::array());
     });
-    airRoute(store, "dflights/flights", [](const DemoCall& call, DemoState&) {
+    airRoute(store, "dflights/flights", [](const DemoCall& call, DemoState& state) {
         auto params = airParams(call);
         if (!params.is_object())
             return DemoReply::failure("参数错误");
@@ -914,6 +982,7 @@ DEMO_STORE_ROUTES(airTickets)
         auto data = airFlightsFrom(params.value("depCity", std::string()), params.value("depDate", std::string()));
         if (!data.is_object())
             return DemoReply::failure("航班查询失败");
+        airOfferSeatsLeft(state, data, params.value("depDate", std::string()));
         // A day whose flights have all left (a day gone by, late today) has none to sell.
         if (data.value("hb", Json::array()).empty())
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:查询的航班信息不存在!" } });
@@ -1012,6 +1081,9 @@ DEMO_STORE_ROUTES(airTickets)
             reply.keepsChangesOfRefusal = true;
             return reply;
         }
+        // A cabin sold out since the list was shown is no longer sold: the flight has changed.
+        if (!airHasSeatsFor(state, tickets, std::max<size_t>(1, params.value("passengers", Json::array()).size())))
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:航班信息已变动" } });
         auto order = airPricedOrder(tickets, params.value("passengers", Json::array()));
         booking["lastPrice"][call.user] = order["yfje"];
         // The order the create call makes is the one priced here: its fares and its insured passengers.
@@ -1032,7 +1104,11 @@ DEMO_STORE_ROUTES(airTickets)
         // Each passenger keeps the insurance and fare the price calculation gave it.
         auto priced = booking.value("lastPriced", Json::object()).value(call.user, Json::object());
         // A flight that left since it was priced is no longer sold.
-        if (auto leaves = airFirstDeparture(priced.value("tickets", Json::array())); leaves && *leaves <= Clock::now())
+        auto pricedTickets = priced.value("tickets", Json::array());
+        if (auto leaves = airFirstDeparture(pricedTickets); leaves && *leaves <= Clock::now())
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:航班信息已变动" } });
+        // Another member's order may have taken the last seats since this one was priced.
+        if (!airHasSeatsFor(state, pricedTickets, passengers.size()))
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:航班信息已变动" } });
         auto pricedPassengers = priced.value("passengers", Json::array());
         for (auto& passenger : passengers) {

@@ -146,20 +146,30 @@ Json topUpActivities(const TopUpItem& item)
     return Json::array();
 }
 
-// When a data package arrives and how long it lasts; phone credit says nothing.
-std::string topUpArrival(const TopUpItem& item) { return item.cid >= 21 ? "预计10分钟内到账，当月有效" : ""; }
+// Whether the item is a data package, not phone credit.
+bool topUpIsData(const TopUpItem& item) { return item.cid >= 21; }
 
-// The user's coupons for a denomination: the two largest phone-credit ones take the phone-credit coupons ("话费券")
-// of the account's one wallet whose "满N元" their face value reaches. Each is spent by the order that uses it.
+// When a data package arrives and how long it lasts; phone credit says nothing.
+std::string topUpArrival(const TopUpItem& item) { return topUpIsData(item) ? "预计10分钟内到账，当月有效" : ""; }
+
+// Whether a coupon of the wallet is one a denomination takes: a phone-credit coupon ("话费券") whose "满N元" the
+// phone credit's face value reaches, as the wallet's list says of it. Data packages take none.
+bool topUpCouponFits(const Json& coupon, const TopUpItem& item)
+{
+    return !topUpIsData(item) && DemoJson::text(coupon, "ticketType") == "10"
+        && DemoCouponChooser::isUsable(coupon, Decimal::fromInteger(std::atoll(item.name)));
+}
+
+// The user's coupons for a denomination: those of the account's one wallet that it takes, each spent by the order
+// that uses it.
 Json topUpCoupons(DemoState& state, const std::string& user, long long cid)
 {
     Json coupons = Json::array();
     const auto* item = topUpItem(cid);
-    if (user.empty() || !item || (cid != 6 && cid != 7))
+    if (user.empty() || !item)
         return coupons;
-    auto faceValue = Decimal::fromInteger(std::atoll(item->name));
     for (auto& coupon : DemoMember::unusedCoupons(state, user)) {
-        if (DemoJson::text(coupon, "ticketType") != "10" || !DemoCouponChooser::isUsable(coupon, faceValue))
+        if (!topUpCouponFits(coupon, *item))
             continue;
         auto fen = Decimal::fromString(DemoJson::text(coupon, "ticketAmount")).multiply(Decimal::fromInteger(100));
         // Valid to the end of its last day.
@@ -241,8 +251,9 @@ DemoReply topUpCreateOrder(const DemoCall& call, DemoState& state)
     auto oid = DemoFinance::recordNumber("MC", serial, 3);
     auto now = static_cast<long long>(std::floor(Clock::now() * 1000));
     Json order { { "oid", oid }, { "ots", now }, { "pp", due }, { "pn", DemoJson::number(body, "pn", 0) },
-        { "cid", item->cid }, { "cnname", item->name }, { "ostat", 1 }, { "orderSource", item->cid >= 21 ? "9" : "8" },
-        { "sp", quote }, { "camt", couponAmount }, { "taamt", activities }, { "paytype", 1 } };
+        { "cid", item->cid }, { "cnname", item->name }, { "ostat", 1 },
+        { "orderSource", topUpIsData(*item) ? "9" : "8" }, { "sp", quote }, { "camt", couponAmount },
+        { "taamt", activities }, { "paytype", 1 } };
     // The coupon the order took leaves the wallet's unused list, as every fill order's does.
     if (!cpnid.empty())
         order["took"]
@@ -410,6 +421,38 @@ DEMO_CLOCK_SETTLEMENT(topUpOrders)
 
 namespace {
 
+// The phone screen's "领取优惠券" page: the member's phone-credit coupons, each with the denominations whose order
+// confirmation offers it, as the wallet lists them. The store has no batch to collect from now.
+std::string topUpCouponPage(DemoState& state, const std::string& user)
+{
+    std::string rows;
+    if (user.empty()) {
+        rows = "<p>登录后查看您可用的话费券。</p>";
+    } else {
+        long long count = 0;
+        for (const auto& coupon : DemoMember::unusedCoupons(state, user)) {
+            std::string denominations;
+            for (const auto& item : phoneItems)
+                if (topUpCouponFits(coupon, item))
+                    denominations += std::string(denominations.empty() ? "" : "、") + item.name;
+            if (denominations.empty())
+                continue;
+            ++count;
+            rows += "<p>￥" + DemoJson::text(coupon, "ticketAmount") + " " + DemoJson::text(coupon, "ticketDesc")
+                + "，充值" + denominations + "可用，有效期至" + DemoJson::text(coupon, "endDate").substr(0, 10)
+                + "</p>";
+        }
+        rows = count == 0
+            ? "<p>您暂无可用的话费券。</p>"
+            : "<p>您的话费券（" + std::to_string(count) + "张），在确认订单页选择使用，每单仅可使用1张：</p>" + rows;
+    }
+    return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>领取充值优惠券</title></head>\n<body>"
+           "<h1>领取充值优惠券</h1>"
+        + rows
+        + "<p>暂无可领取的优惠券，新券发放时将在此领取。</p>"
+          "<p>充值成功后1-10分钟到账；如遇运营商维护，请稍后再试。</p></body></html>\n";
+}
+
 // The numbers the member topped up, newest first, each once: those of its own orders, and before its samples are
 // placed (at its first look at its orders) the samples' number.
 Json topUpHistory(DemoState& state, const std::string& user)
@@ -470,7 +513,7 @@ DEMO_STORE_ROUTES(topUp)
         auto* item = topUpItem(topUpNumber(call, "cid"));
         if (!item)
             return topUpFailure(404, "该面额已售完");
-        return topUpSuccess({ { "rt", item->cid >= 21 ? 601 : 501 }, { "pn", topUpNumber(call, "pn") },
+        return topUpSuccess({ { "rt", topUpIsData(*item) ? 601 : 501 }, { "pn", topUpNumber(call, "pn") },
             { "bid", topUpNumber(call, "bid") }, { "cid", item->cid }, { "sid", 8001 }, { "sp", item->fen },
             { "dtv", topUpArrival(*item) }, { "cnname", item->name } });
     });
@@ -491,6 +534,10 @@ DEMO_STORE_ROUTES(topUp)
                 { "login", "Y" }, { "gdsp", 0 }, { "act", activities }, { "dtv", topUpArrival(*item) } });
         });
     store.route("POST", "/recharge/v3/app/crtorder", DemoStore::Access::Anyone, topUpCreateOrder);
+    store.route("GET", "/recharge/recharge_coupon_list.html", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
+            return DemoReply { .contentType = "text/html; charset=utf-8", .body = topUpCouponPage(state, call.user) };
+        });
     store.route("GET", "/common/v3/app/crtcode", DemoStore::Access::Anyone, [](const DemoCall&, DemoState& state) {
         auto& section = state.section("topUp");
         auto serial = DemoJson::number(section, "codeSerial", 0) + 1;
@@ -503,11 +550,14 @@ DEMO_STORE_ROUTES(topUp)
             return topUpFailure(40102, "验证码错误");
         return topUpSuccess(Json::object());
     });
-    store.route("GET", "/common/v3/app/aldypaypwd", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
-        if (call.user.empty())
-            return topUpFailure(401, "请先登录");
-        return topUpSuccess({ { "aset", 1 } });
-    });
+    // Whether the member has a pay password is its own account's: a member without one is asked to set one before
+    // a coupon (which the order pays with the pay password) is offered.
+    store.route(
+        "GET", "/common/v3/app/aldypaypwd", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+            if (call.user.empty())
+                return topUpFailure(401, "请先登录");
+            return topUpSuccess({ { "aset", DemoMember::hasPayPassword(state, call.user) ? 1 : 0 } });
+        });
     store.route(
         "POST", "/common/v3/app/getucoupons", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
             if (call.user.empty())
@@ -521,9 +571,9 @@ DEMO_STORE_ROUTES(topUp)
             Json slice = Json::array();
             for (auto index = (page - 1) * length; index < std::min(total, page * length); ++index)
                 slice.push_back(coupons[static_cast<size_t>(index)]);
-            return topUpSuccess(
-                { { "len", length }, { "tele", total }, { "tpage", (total + length - 1) / length }, { "uid", 1 },
-                    { "curpg", page }, { "k1", 0 }, { "k2", 0 }, { "kt", 1766016000000LL }, { "aclst", slice } });
+            return topUpSuccess({ { "len", length }, { "tele", total }, { "tpage", (total + length - 1) / length },
+                { "uid", 1 }, { "curpg", page }, { "k1", 0 }, { "k2", 0 },
+                { "kt", static_cast<long long>(std::floor(DemoClock::now() * 1000)) }, { "aclst", slice } });
         });
     store.route("GET", "/ad/v3/app/getADs", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
         if (topUpNumber(call, "boxid") != 100)
