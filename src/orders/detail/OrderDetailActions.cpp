@@ -43,6 +43,12 @@ std::string firstText(const Values& arguments)
     return value && value->is_string() ? value->get<std::string>() : std::string();
 }
 
+int firstInteger(const Values& arguments)
+{
+    auto* value = arguments.empty() ? nullptr : arguments[0].json();
+    return value ? JsonNumber::integerOr<int>(*value, 0) : 0;
+}
+
 void callIfAnswered(UIViewController& screen, const std::string& selector, const Values& arguments)
 {
     if (screen.respondsToSelector(selector))

@@ -31,6 +31,19 @@ using NamedScreen = std::function<Ref<UIViewController>(const std::string& class
 Ref<SBRequest> guardedRequest(TLBTapGuard& guard, const std::function<Ref<SBRequest>()>& make);
 // The first argument of a call by name as text; empty unless it is a string.
 std::string firstText(const Values& arguments);
+// The first argument of a call by name as a whole number; 0 unless it is one.
+int firstInteger(const Values& arguments);
+// The setters by name of a detail screen's text inputs and of its countdown length.
+template <class Screen, std::string Screen::*Field> Value setFirstText(Screen& screen, const Values& arguments)
+{
+    screen.*Field = firstText(arguments);
+    return Value();
+}
+template <class Screen> Value setIntDuration(Screen& screen, const Values& arguments)
+{
+    screen.intDuration = firstInteger(arguments);
+    return Value();
+}
 // Calls the selector on the screen only when the screen answers it.
 void callIfAnswered(UIViewController& screen, const std::string& selector, const Values& arguments);
 // The path on the mobile API base.
