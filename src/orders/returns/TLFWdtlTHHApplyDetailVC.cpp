@@ -424,16 +424,9 @@ Ref<UITableViewCell> TLFWdtlTHHApplyDetailVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     if (key == keyImage) {
-        auto cell = tableView.dequeueReusableCellWithIdentifier("TLFAppraiseImgvCell");
-        auto& registry = ClassRegistry::shared();
-        if (!cell) {
-            // The picture row lives above this library: made and set up by name.
-            cell = std::dynamic_pointer_cast<UITableViewCell>(registry.create("TLFAppraiseImgvCell"));
-            if (!cell)
-                return dequeue<SBTableViewCell>(tableView, "empty");
-            registry.performOn(
-                *cell, "initWithStyle:reuseIdentifier:from:", { Value(0LL), Value("TLFAppraiseImgvCell"), Value(2LL) });
-        }
+        auto cell = THHPhotoSlots::uploadRow(tableView, 2);
+        if (!cell)
+            return dequeue<SBTableViewCell>(tableView, "empty");
         auto hidden = modelDetail ? modelDetail->pageHideParam : nullptr;
         auto text = [&hidden](std::string TLMWdtlTHHApplyDetailPageHideParam::*field) {
             return hidden ? (*hidden).*field : std::string();
@@ -443,7 +436,7 @@ Ref<UITableViewCell> TLFWdtlTHHApplyDetailVC::tableViewCellForRowAtIndexPath(
         cell->setValueForKey("strCommerceItemId", Value(text(&TLMWdtlTHHApplyDetailPageHideParam::commerceItemId)));
         cell->setValueForKey("strCommerceItemDetailId", Value(text(&TLMWdtlTHHApplyDetailPageHideParam::itemDetailId)));
         cell->setValueForKey("strMd5str", Value(modelDetail ? modelDetail->md5str : std::string()));
-        registry.performOn(*cell, "setSuperVC:", { Value(std::static_pointer_cast<NSObject>(me)) });
+        ClassRegistry::shared().performOn(*cell, "setSuperVC:", { Value(std::static_pointer_cast<NSObject>(me)) });
         uploadImgvCell = cell;
         return cell;
     }

@@ -335,22 +335,15 @@ Ref<UITableViewCell> TLFWdtlTHHCashBackVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     if (key == "uploadPicture") {
-        auto cell = tableView.dequeueReusableCellWithIdentifier("TLFAppraiseImgvCell");
-        auto& registry = ClassRegistry::shared();
-        if (!cell) {
-            // The picture row lives above this library: made and set up by name.
-            cell = std::dynamic_pointer_cast<UITableViewCell>(registry.create("TLFAppraiseImgvCell"));
-            if (!cell)
-                return reusableCell<SBTableViewCell>(tableView, "SBTableViewCell");
-            registry.performOn(
-                *cell, "initWithStyle:reuseIdentifier:from:", { Value(0LL), Value("TLFAppraiseImgvCell"), Value(3LL) });
-        }
+        auto cell = THHPhotoSlots::uploadRow(tableView, 3);
+        if (!cell)
+            return reusableCell<SBTableViewCell>(tableView, "SBTableViewCell");
         cell->setValueForKey(
             "strReturnRequestId", Value(modelCashBack ? modelCashBack->returnRequestId : std::string()));
         cell->setValueForKey("strMd5str", Value(modelCashBack ? modelCashBack->md5str : std::string()));
         if (auto base = dynamicCast<SBTableViewCell>(cell))
             base->setIndexPath(indexPath);
-        registry.performOn(*cell, "setSuperVC:", { Value(std::static_pointer_cast<NSObject>(me)) });
+        ClassRegistry::shared().performOn(*cell, "setSuperVC:", { Value(std::static_pointer_cast<NSObject>(me)) });
         uploadImgvCell = cell;
         return cell;
     }
