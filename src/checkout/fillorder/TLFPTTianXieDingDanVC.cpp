@@ -90,11 +90,6 @@ using namespace FillOrderRowSupport;
 
 namespace {
 
-Decimal fillAmount(const Json& record, const char* key)
-{
-    return decimalValue(record.is_object() ? record.value(key, Json()) : Json());
-}
-
 bool fillIsEmptyText(const Json& record, const char* key) { return text(record, key).empty(); }
 
 }
@@ -361,7 +356,7 @@ double TLFPTTianXieDingDanVC::onlinePointHeight() const
 
 double TLFPTTianXieDingDanVC::storePointHeight() const
 {
-    if (fillIsEmptyText(_detail, "storePoints") || fillAmount(_detail, "storePoints") <= Decimal::zero()
+    if (fillIsEmptyText(_detail, "storePoints") || decimalOf(_detail, "storePoints") <= Decimal::zero()
         || currentBusinessType() == TLFillOrderBusinessTypeContractPhone)
         return 0;
     return isStorePointExpanded ? 93 : 45;
@@ -369,12 +364,12 @@ double TLFPTTianXieDingDanVC::storePointHeight() const
 
 double TLFPTTianXieDingDanVC::balanceHeight() const
 {
-    return fillAmount(_detail, "balance") > Decimal::zero() ? 44 : 0;
+    return decimalOf(_detail, "balance") > Decimal::zero() ? 44 : 0;
 }
 
 double TLFPTTianXieDingDanVC::wqdHeight() const
 {
-    return fillAmount(_detail, "wqdAvailableAmount") > Decimal::zero() && text(_detail, "openWqdPayFunction") == "Y"
+    return decimalOf(_detail, "wqdAvailableAmount") > Decimal::zero() && text(_detail, "openWqdPayFunction") == "Y"
         ? 45
         : 0;
 }
@@ -388,7 +383,7 @@ std::vector<std::pair<std::string, std::string>> TLFPTTianXieDingDanVC::totalsLi
 {
     auto lines = FillOrderRowSupport::totalsLines(_detail, isUseOnlinePoint, "使用闪星", "availablePoint");
     auto type = currentBusinessType();
-    auto prepaid = fillAmount(_detail, "prepaidCardAomount");
+    auto prepaid = decimalOf(_detail, "prepaidCardAomount");
     if ((type == TLFillOrderBusinessTypeNormal || type == TLFillOrderBusinessTypeBuyNow) && prepaid > Decimal::one())
         lines.emplace_back("星点卡", "-￥" + TLBMoneyCompute::twoPlaces(prepaid));
     return lines;
@@ -603,7 +598,7 @@ void TLFPTTianXieDingDanVC::buildBottomBar()
 {
     if (bottomBar)
         bottomBar->removeFromSuperview();
-    auto bar = submitBarIn(*view(), fillAmount(_detail, "payAmount"),
+    auto bar = submitBarIn(*view(), decimalOf(_detail, "payAmount"),
         { self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::submitOrderBtnClick }, 0);
     bottomBar = bar.bar;
     btnSubmit = bar.button;

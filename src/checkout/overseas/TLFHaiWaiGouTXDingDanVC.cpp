@@ -77,12 +77,6 @@ namespace {
 constexpr const char* identityPrompt = "请正确填写，以便通报海关";
 constexpr const char* noInvoiceHint = "海外购商品暂不支持开发票";
 
-Decimal amountOf(const Json& record, const char* key)
-{
-    return decimalValue(record.is_object() ? record.value(key, Json()) : Json());
-}
-
-bool isPositive(const Json& record, const char* key) { return amountOf(record, key) > Decimal::zero(); }
 
 Ref<UIColor> red() { return rgb(239, 48, 48); }
 
@@ -405,7 +399,7 @@ void TLFHaiWaiGouTXDingDanVC::youHuiQuanView(UIView& host, double height)
         tagIn(*band, 76, (bandHeight - 14) / 2, std::to_string(count) + "张可用", rgb(255, 131, 107));
         imageIn(*band, CGRectMake(width - 19, (bandHeight - 14) / 2, 9, 14), "Details_Btn_Right");
     }
-    if (isPositive(dictRusult_, "usedTicketAmount")) {
+    if (hasPositiveAmount(dictRusult_, "usedTicketAmount")) {
         auto used = labelIn(*band, CGRectMake(width - 163, (bandHeight - 13) / 2, 130, 13),
             "已抵用 ¥" + text(dictRusult_, "usedTicketAmount"), UIFont::systemFontOfSize(13), red());
         used->setTextAlignment(NSTextAlignment::Right);
@@ -448,7 +442,7 @@ void TLFHaiWaiGouTXDingDanVC::initDiBuView()
 {
     if (imgvDiBu_)
         imgvDiBu_->removeFromSuperview();
-    auto bar = submitBarIn(*view(), amountOf(dictRusult_, "payAmount"),
+    auto bar = submitBarIn(*view(), decimalOf(dictRusult_, "payAmount"),
         { self<TLFHaiWaiGouTXDingDanVC>(), &TLFHaiWaiGouTXDingDanVC::submitOrderBtnClick }, 10);
     imgvDiBu_ = bar.bar;
     btnSubmit = bar.button;
