@@ -22,6 +22,7 @@
 #include "src/checkout/options/TLFPeiSongFangShiVC.h"
 #include "src/checkout/options/TLFZhiFuFangShiVC.h"
 #include "src/checkout/options/TLPeiSongFangShiShangPinListVC.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/hybrid/web/TLWebViewController.h"
 #include "src/network/LatestRequest.h"
@@ -64,26 +65,16 @@ Value fillOrderSetBusinessType(TLFPTTianXieDingDanVC& screen, const Values& argu
 
 TULO_REGISTER_CLASS(TLFPTTianXieDingDanVC, TULO_PROPERTY(businessType), TULO_PROPERTY_CLASS(mary_Products, "NSArray"),
     TULO_PROPERTY_CLASS(maryTXDDProducts, "NSArray"), TULO_METHOD("setBusinessType:", fillOrderSetBusinessType),
-    TULO_METHOD("setMary_Products:",
-        [](TLFPTTianXieDingDanVC& screen, const Values& arguments) {
-            screen.mary_Products = arguments.empty() ? Json::array() : arguments[0].jsonOr(Json::array());
-            return Value();
-        }),
+    TULO_METHOD(
+        "setMary_Products:", (NamedSetters::setList<TLFPTTianXieDingDanVC, &TLFPTTianXieDingDanVC::mary_Products>)),
     TULO_METHOD("setMaryTXDDProducts:",
-        [](TLFPTTianXieDingDanVC& screen, const Values& arguments) {
-            screen.maryTXDDProducts = arguments.empty() ? Json::array() : arguments[0].jsonOr(Json::array());
-            return Value();
-        }),
+        (NamedSetters::setList<TLFPTTianXieDingDanVC, &TLFPTTianXieDingDanVC::maryTXDDProducts>)),
     TULO_METHOD("setShoppingCart:",
         [](TLFPTTianXieDingDanVC& screen, const Values& arguments) {
             screen.shoppingCart = arguments.empty() ? nullptr : arguments[0].objectAs<UIViewController>();
             return Value();
         }),
-    TULO_METHOD("setProp27:", [](TLFPTTianXieDingDanVC& screen, const Values& arguments) {
-        auto* value = arguments.empty() ? nullptr : arguments[0].json();
-        screen.prop27 = value && value->is_string() ? value->get<std::string>() : std::string();
-        return Value();
-    }))
+    TULO_METHOD("setProp27:", (NamedSetters::setText<TLFPTTianXieDingDanVC, &TLFPTTianXieDingDanVC::prop27>)))
 
 using namespace DeliveryRecords;
 using namespace FillOrderRowSupport;

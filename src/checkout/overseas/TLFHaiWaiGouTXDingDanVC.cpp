@@ -13,6 +13,7 @@
 #include "src/checkout/overseas/TLFHWGFaPiaoXinXiCell.h"
 #include "src/checkout/overseas/TLFHWGPeiSongFSCell.h"
 #include "src/checkout/overseas/TLFHWGZhiFuFangShiCell.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/network/LatestRequest.h"
 #include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBButton.h"
@@ -37,16 +38,6 @@
 
 #include <cmath>
 
-namespace {
-
-Value overseasSetList(Json& slot, const Values& arguments)
-{
-    slot = arguments.empty() ? Json::array() : arguments[0].jsonOr(Json::array());
-    return {};
-}
-
-}
-
 TULO_REGISTER_CLASS(TLFHaiWaiGouTXDingDanVC, TULO_PROPERTY(isFromShouQuan),
     TULO_PROPERTY_CLASS(maryTXDDProducts, "NSArray"), TULO_PROPERTY_CLASS(mary_Products, "NSArray"),
     TULO_METHOD("setIsFromShouQuan:",
@@ -56,18 +47,10 @@ TULO_REGISTER_CLASS(TLFHaiWaiGouTXDingDanVC, TULO_PROPERTY(isFromShouQuan),
             return Value();
         }),
     TULO_METHOD("setMaryTXDDProducts:",
-        [](TLFHaiWaiGouTXDingDanVC& screen, const Values& arguments) {
-            return overseasSetList(screen.maryTXDDProducts, arguments);
-        }),
-    TULO_METHOD("setMary_Products:",
-        [](TLFHaiWaiGouTXDingDanVC& screen, const Values& arguments) {
-            return overseasSetList(screen.mary_Products, arguments);
-        }),
-    TULO_METHOD("setProp27:", [](TLFHaiWaiGouTXDingDanVC& screen, const Values& arguments) {
-        auto* value = arguments.empty() ? nullptr : arguments[0].json();
-        screen.prop27 = value && value->is_string() ? value->get<std::string>() : std::string();
-        return Value();
-    }))
+        (NamedSetters::setList<TLFHaiWaiGouTXDingDanVC, &TLFHaiWaiGouTXDingDanVC::maryTXDDProducts>)),
+    TULO_METHOD(
+        "setMary_Products:", (NamedSetters::setList<TLFHaiWaiGouTXDingDanVC, &TLFHaiWaiGouTXDingDanVC::mary_Products>)),
+    TULO_METHOD("setProp27:", (NamedSetters::setText<TLFHaiWaiGouTXDingDanVC, &TLFHaiWaiGouTXDingDanVC::prop27>)))
 
 using namespace DeliveryRecords;
 using namespace FillOrderRowSupport;

@@ -37,12 +37,6 @@ Ref<SBRequest> guardedRequest(TLBTapGuard& guard, const std::function<Ref<SBRequ
     return request;
 }
 
-std::string firstText(const Values& arguments)
-{
-    auto* value = arguments.empty() ? nullptr : arguments[0].json();
-    return value && value->is_string() ? value->get<std::string>() : std::string();
-}
-
 int firstInteger(const Values& arguments)
 {
     auto* value = arguments.empty() ? nullptr : arguments[0].json();

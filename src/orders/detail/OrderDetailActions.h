@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/foundation/NamedSetters.h"
+
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 #include "platform/core/Value.h"
@@ -29,16 +31,10 @@ using NamedScreen = std::function<Ref<UIViewController>(const std::string& class
 // The request of an order action (cancel, delete, restore, receipt) made by `make`, while no other is on its way:
 // nullptr while `guard` is held; otherwise the guard is taken and freed once the send has ended, however it ended.
 Ref<SBRequest> guardedRequest(TLBTapGuard& guard, const std::function<Ref<SBRequest>()>& make);
-// The first argument of a call by name as text; empty unless it is a string.
-std::string firstText(const Values& arguments);
+using NamedSetters::firstText;
 // The first argument of a call by name as a whole number; 0 unless it is one.
 int firstInteger(const Values& arguments);
-// The setters by name of a detail screen's text inputs and of its countdown length.
-template <class Screen, std::string Screen::*Field> Value setFirstText(Screen& screen, const Values& arguments)
-{
-    screen.*Field = firstText(arguments);
-    return Value();
-}
+// The setter by name of a detail screen's countdown length.
 template <class Screen> Value setIntDuration(Screen& screen, const Values& arguments)
 {
     screen.intDuration = firstInteger(arguments);

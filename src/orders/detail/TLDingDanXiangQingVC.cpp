@@ -2,6 +2,7 @@
 
 #include "src/analytics/tables/TLSC_MaiMa.h"
 #include "src/foundation/ConvertModel.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLNetWorking.h"
 #include "src/orders/TLDDXQ_ChaXunDingdanXGSJRequest.h"
@@ -44,8 +45,8 @@
 
 namespace {
 
-template <std::string TLDingDanXiangQingVC::*Field> constexpr auto olderSetText
-    = OrderDetailActions::setFirstText<TLDingDanXiangQingVC, Field>;
+template <std::string TLDingDanXiangQingVC::*Field>
+constexpr auto olderSetText = NamedSetters::setText<TLDingDanXiangQingVC, Field>;
 
 double olderRecommendRowHeight()
 {

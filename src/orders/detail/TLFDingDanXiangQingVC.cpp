@@ -1,6 +1,7 @@
 #include "src/orders/detail/TLFDingDanXiangQingVC.h"
 
 #include "src/analytics/tables/TLSC_MaiMa.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLNetWorking.h"
 #include "src/orders/TLDDXQ_DingDanGenZongRequest.h"
@@ -44,8 +45,8 @@
 
 namespace {
 
-template <std::string TLFDingDanXiangQingVC::*Field> constexpr auto detailSetText
-    = OrderDetailActions::setFirstText<TLFDingDanXiangQingVC, Field>;
+template <std::string TLFDingDanXiangQingVC::*Field>
+constexpr auto detailSetText = NamedSetters::setText<TLFDingDanXiangQingVC, Field>;
 
 }
 

@@ -2,6 +2,7 @@
 
 #include "src/ShareModule/TLFAddPhotoImgv.h"
 #include "src/analytics/tables/TLMyTuloBCL.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/orders/detail/OrderDetailActions.h"
@@ -36,31 +37,14 @@
 #include <cmath>
 
 TULO_REGISTER_CLASS(TLFWdtlTHHApplyDetailVC, TULO_PROPERTY(prop27),
-    TULO_METHOD("setStrSkuID:",
-        [](TLFWdtlTHHApplyDetailVC& self, const Values& arguments) {
-            self.strSkuID = OrderDetailActions::firstText(arguments);
-            return Value();
-        }),
-    TULO_METHOD("setStrOrderId:",
-        [](TLFWdtlTHHApplyDetailVC& self, const Values& arguments) {
-            self.strOrderId = OrderDetailActions::firstText(arguments);
-            return Value();
-        }),
-    TULO_METHOD("setStrShipId:",
-        [](TLFWdtlTHHApplyDetailVC& self, const Values& arguments) {
-            self.strShipId = OrderDetailActions::firstText(arguments);
-            return Value();
-        }),
+    TULO_METHOD("setStrSkuID:", (NamedSetters::setText<TLFWdtlTHHApplyDetailVC, &TLFWdtlTHHApplyDetailVC::strSkuID>)),
+    TULO_METHOD(
+        "setStrOrderId:", (NamedSetters::setText<TLFWdtlTHHApplyDetailVC, &TLFWdtlTHHApplyDetailVC::strOrderId>)),
+    TULO_METHOD("setStrShipId:", (NamedSetters::setText<TLFWdtlTHHApplyDetailVC, &TLFWdtlTHHApplyDetailVC::strShipId>)),
     TULO_METHOD("setStrCommerceItemId:",
-        [](TLFWdtlTHHApplyDetailVC& self, const Values& arguments) {
-            self.strCommerceItemId = OrderDetailActions::firstText(arguments);
-            return Value();
-        }),
-    TULO_METHOD("setStrDetailId:",
-        [](TLFWdtlTHHApplyDetailVC& self, const Values& arguments) {
-            self.strDetailId = OrderDetailActions::firstText(arguments);
-            return Value();
-        }),
+        (NamedSetters::setText<TLFWdtlTHHApplyDetailVC, &TLFWdtlTHHApplyDetailVC::strCommerceItemId>)),
+    TULO_METHOD(
+        "setStrDetailId:", (NamedSetters::setText<TLFWdtlTHHApplyDetailVC, &TLFWdtlTHHApplyDetailVC::strDetailId>)),
     TULO_METHOD("setIntProductCount:",
         [](TLFWdtlTHHApplyDetailVC& self, const Values& arguments) {
             auto* count = arguments.empty() ? nullptr : arguments[0].json();

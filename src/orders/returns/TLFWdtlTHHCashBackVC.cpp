@@ -1,8 +1,8 @@
 #include "src/orders/returns/TLFWdtlTHHCashBackVC.h"
-#include "src/orders/returns/THHTextSetterInlines.h"
 
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLMyTuloBCL.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/orders/returns/THHPhotoSlots.h"
 #include "src/orders/returns/TLFWdtlTHHCashBackFillExpress.h"
@@ -31,9 +31,9 @@
 #include <nlohmann/json.hpp>
 
 TULO_REGISTER_CLASS(TLFWdtlTHHCashBackVC, TULO_PROPERTY(prop27), TULO_PROPERTY(strReturnRequestId),
-    TULO_METHOD("setProp27:", (THHSetText<TLFWdtlTHHCashBackVC, &TLFWdtlTHHCashBackVC::prop27>)),
-    TULO_METHOD(
-        "setStrReturnRequestId:", (THHSetText<TLFWdtlTHHCashBackVC, &TLFWdtlTHHCashBackVC::strReturnRequestId>)))
+    TULO_METHOD("setProp27:", (NamedSetters::setText<TLFWdtlTHHCashBackVC, &TLFWdtlTHHCashBackVC::prop27>)),
+    TULO_METHOD("setStrReturnRequestId:",
+        (NamedSetters::setText<TLFWdtlTHHCashBackVC, &TLFWdtlTHHCashBackVC::strReturnRequestId>)))
 
 void TLFWdtlTHHCashBackVC::viewDidLoad()
 {
