@@ -173,6 +173,12 @@ TEST_F(CartDemoStoreTest, TheFormFollowsTheMembersAccount)
         EXPECT_EQ(lineOf(*ordinary, "3000001") != nullptr, !row.isSeparate)
             << "the overseas goods in the ordinary reply";
         EXPECT_TRUE(lineOf(*ordinary, "1000002"));
+        // The badge counts the cart the tab opens on: the ordinary reply's goods, whichever path the add took.
+        auto added = add("3000001", 1, true);
+        EXPECT_EQ(JsonDescription::intValue(added->idHandleredResult.value("totalCount", Json())),
+            query()->totalCount)
+            << "an overseas add's count";
+        EXPECT_EQ(JsonDescription::intValue(count()), query()->totalCount);
         if (row.isSeparate) {
             auto overseas = query(true);
             ASSERT_EQ(overseas->shopCartInfoList.size(), 1u);
@@ -473,4 +479,35 @@ TEST_F(CartDemoStoreTest, JoiningAnAddOnGoodsFillsTheCartAndMovesThePromotionsPr
     EXPECT_EQ(reached.value("discount", ""), "已减: ￥200.00");
     EXPECT_EQ(reached.value("amount", ""), "￥4999.00");
     EXPECT_EQ(join("NOPE", nullptr).value("isSuccess", ""), "N");
+}
+
+TEST_F(CartDemoStoreTest, TheBadgeAndTheEmptyCartsOfferFollowTheCartTheTabOpensOn)
+{
+    // With only overseas goods, the separate form's tab opens on an empty ordinary cart: its badge counts nothing and
+    // its empty row asks to browse, as the combined cart's tab, which shows the goods, counts and offers them.
+    struct Row {
+        const char* member;
+        bool isSeparateForEveryone;
+        long long countWithOverseasOnly;
+    };
+    for (auto row : { Row { "", false, 1 }, Row { "", true, 0 }, Row { "tulo_fresh", false, 0 } }) {
+        SCOPED_TRACE(std::string(*row.member ? row.member : "the guest") + (row.isSeparateForEveryone ? ", separate" : ""));
+        store->changeState([](DemoState& state) { state.section("cart").erase("guest"); });
+        if (row.isSeparateForEveryone)
+            setenv("TULO_DEMO_CART_SEPARATE", "1", 1);
+        else
+            unsetenv("TULO_DEMO_CART_SEPARATE");
+        if (*row.member)
+            ASSERT_TRUE(logIn(row.member));
+        auto added = add("3000001", 1, true);
+        EXPECT_EQ(JsonDescription::intValue(added->idHandleredResult.value("totalCount", Json())),
+            row.countWithOverseasOnly);
+        EXPECT_EQ(JsonDescription::intValue(count()), row.countWithOverseasOnly);
+        EXPECT_EQ(query()->shopCartInfoList.empty(), row.countWithOverseasOnly == 0);
+        EXPECT_EQ(cartChange("/order/cart/cartRecommend.jsp", Json::object()).value("hasPrometion", ""),
+            row.countWithOverseasOnly ? "Y" : "N");
+        add("1000002", 1);
+        EXPECT_EQ(JsonDescription::intValue(count()), query()->totalCount);
+        EXPECT_EQ(cartChange("/order/cart/cartRecommend.jsp", Json::object()).value("hasPrometion", ""), "Y");
+    }
 }

@@ -250,14 +250,6 @@ long long cartLinePieces(const Json& line)
     return pieces;
 }
 
-long long cartTotalCount(const Json& lines)
-{
-    long long total = 0;
-    for (const auto& line : lines)
-        total += cartLinePieces(line);
-    return total;
-}
-
 std::string cartShippingIdOf(const std::string& shopKey) { return "ship-" + shopKey; }
 
 // The promotions with the exchange goods in the cart marked as chosen.
@@ -593,6 +585,18 @@ bool cartLineOnSide(const DemoCall& call, const Json& line, bool overseasPath)
     return goods && (((*goods)["shop"] == "haiwai") == overseasPath);
 }
 
+// What the cart tab's badge counts: the goods of the cart the tab opens on. On the separate carts that is the
+// ordinary cart (the tab asks the overseas cart only after a change to it), so an add on either path and the count
+// query answer the ordinary cart's pieces; on the combined cart, every line.
+long long cartBadgeCount(const DemoCall& call, const Json& lines)
+{
+    long long total = 0;
+    for (const auto& line : lines)
+        if (cartLineOnSide(call, line, false))
+            total += cartLinePieces(line);
+    return total;
+}
+
 bool cartLineSelectable(const Json& line)
 {
     const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
@@ -800,7 +804,7 @@ DemoReply cartAdd(const DemoCall& call, DemoState& state)
     }
     if (!raised)
         lines.push_back({ { "skuID", skuID }, { "count", number }, { "selected", true } });
-    return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "Y" }, { "totalCount", cartTotalCount(lines) } });
+    return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "Y" }, { "totalCount", cartBadgeCount(call, lines) } });
 }
 
 // Puts a warranty on a goods line ("mainItemId" with the warranty's ids) or takes it off ("deleteItemId", the
@@ -1230,7 +1234,7 @@ DEMO_STORE_ROUTES(cart)
     store.route("POST", "/mobile/order/cart/cartCountQuery.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
             return DemoReply::json(
-                { { "isSuccess", "Y" }, { "totalCount", cartTotalCount(cartLinesOf(call, state)) } });
+                { { "isSuccess", "Y" }, { "totalCount", cartBadgeCount(call, cartLinesOf(call, state)) } });
         });
     for (bool overseas : { false, true }) {
         std::string base = overseas ? "/mobile/haiwaigou/cart/" : "/mobile/order/cart/";
@@ -1243,10 +1247,11 @@ DEMO_STORE_ROUTES(cart)
             [](const DemoCall& call, DemoState& state) { return cartRemove(call, state, "cartDelList"); });
         store.route("POST", base + "applyShopPromo.jsp", DemoStore::Access::Anyone, cartApplyShopPromo);
     }
-    // The festival offer goes to shoppers who still have goods in their cart; an emptied cart is asked to browse.
+    // The festival offer goes to shoppers who still have goods in the cart the tab opens on; an emptied cart is asked
+    // to browse.
     store.route("POST", "/mobile/order/cart/cartRecommend.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
-            if (cartLinesOf(call, state).empty())
+            if (cartBadgeCount(call, cartLinesOf(call, state)) == 0)
                 return DemoReply::json({ { "isSuccess", "Y" }, { "hasPrometion", "N" } });
             return DemoReply::json({ { "isSuccess", "Y" }, { "hasPrometion", "Y" },
                 { "markedWords", std::string("年货节 ") + DemoCatalogue::storePromotion().desc },
