@@ -169,6 +169,26 @@ protected:
         return Json();
     }
 
+    // The member's support orders, every page of its list.
+    Json supportOrderRows()
+    {
+        Json rows = Json::array();
+        for (int page = 1; page <= 5; ++page)
+            for (const auto& row : crowdfunding({ { "reqType", "10000007" }, { "startIndex", std::to_string(page) } })
+                                       .value("orderList", Json::array()))
+                rows.push_back(row);
+        return rows;
+    }
+    // The number of the demo member's seeded support order `seed` (1 to 12, in its list's order), as its list shows
+    // it: a seed's serial is 9000 and its place.
+    std::string seededSupportOrder(int seed)
+    {
+        for (const auto& row : supportOrderRows())
+            if (auto number = row.value("orderNo", ""); number.size() == 15 && number.ends_with(std::to_string(9000 + seed)))
+                return number;
+        return {};
+    }
+
     struct Case {
         const char* name;
         std::function<void()> check;
@@ -874,18 +894,56 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 auto payable = [&](const std::string& orderNo) {
                     return crowdfunding({ { "reqType", "10000011" }, { "orderNo", orderNo } }).value("resDesc", "");
                 };
-                EXPECT_EQ(payable("ZCO20261219000001"), "");
-                EXPECT_EQ(payable("ZCO20261219000003"), "该订单已超过补款时限");
+                auto first = seededSupportOrder(1);
+                auto third = seededSupportOrder(3);
+                EXPECT_EQ(payable(first), "");
+                EXPECT_EQ(payable(third), "该订单已超过补款时限");
                 store->changeState([&](DemoState& state) {
                     for (auto& order : state.section("crowdfunding")["orders"])
-                        if (order.value("orderNo", "") == "ZCO20261219000003") {
+                        if (order.value("orderNo", "") == third) {
                             order["orderNo"] = "ZCO202612190000003";
                             order.erase("balanceLapsed");
                         }
                 });
                 start();
                 EXPECT_EQ(payable("ZCO202612190000003"), "该订单已超过补款时限");
-                EXPECT_EQ(payable("ZCO20261219000001"), "");
+                EXPECT_EQ(payable(first), "");
+            } },
+        { "the demo member's seeded support orders are numbered by the day each was placed on the app's clock (one "
+          "waiting for payment today, a paid or shipped one before its shipping steps), are of projects that took "
+          "support, and keep their numbers as the clock moves, over a restart and as an older state file gave them",
+            [&] {
+                struct Row {
+                    int seed;
+                    double daysAgo;
+                };
+                std::map<int, std::string> numbers;
+                for (auto [seed, daysAgo] : { Row { 1, 0 }, Row { 2, 5 }, Row { 3, 6 }, Row { 4, 7 }, Row { 5, 0 } }) {
+                    SCOPED_TRACE(seed);
+                    numbers[seed] = seededSupportOrder(seed);
+                    ASSERT_EQ(numbers[seed].size(), 15u) << numbers[seed];
+                    EXPECT_EQ(numbers[seed].substr(3, 8), DemoClock::day(-daysAgo, "%Y%m%d"));
+                }
+                std::set<std::string> projects;
+                for (const auto& row : supportOrderRows()) {
+                    EXPECT_NE(row.value("packageStat", ""), "020")
+                        << row.value("orderNo", "") << " of a project only announced";
+                    projects.insert(row.value("packageNo", ""));
+                }
+                EXPECT_EQ(projects.size(), 12u);
+                Clock::advance(3 * DemoClock::daySeconds);
+                start();
+                for (const auto& [seed, number] : numbers)
+                    EXPECT_EQ(seededSupportOrder(seed), number) << seed;
+                store->changeState([&](DemoState& state) {
+                    for (auto& order : state.section("crowdfunding")["orders"])
+                        if (order.value("orderNo", "") == numbers[2])
+                            order["orderNo"] = "ZCO20261219000002";
+                });
+                start();
+                auto row = rowOf(crowdfunding({ { "reqType", "10000007" }, { "startIndex", "1" }, { "pageSize", "50" } }),
+                    "orderList", "orderNo", "ZCO20261219000002");
+                EXPECT_EQ(row.value("orderStatNm", ""), "已支付");
             } },
         { "a crowdfunding project's followers and likes are one figure on its list, its detail, its description and "
           "the member's followed list, moving with each member's follow, unfollow and like, also after a restart",
@@ -1166,7 +1224,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     });
                     return amount.value_or("none");
                 };
-                const std::string seeded = "ZCO20261219000001";
+                const std::string seeded = seededSupportOrder(1);
                 EXPECT_EQ(listed(seeded), "待支付 107.00");
                 auto seededTrade = trade(seeded);
                 EXPECT_EQ(tradeAmount(seededTrade), "107.00") << seededTrade;
@@ -1174,7 +1232,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 EXPECT_EQ(listed(seeded), "已支付 107.00");
                 EXPECT_EQ(raised(), "33561.00");
                 EXPECT_EQ(trade(seeded), "订单已支付");
-                EXPECT_EQ(trade("ZCO20261219000002"), "订单已支付") << "paid before the run";
+                EXPECT_EQ(trade(seededSupportOrder(2)), "订单已支付") << "paid before the run";
 
                 auto placed = crowdfunding({ { "reqType", "10000006" }, { "packageNo", "ZC20260001" },
                                                { "gradeNo", "G2" }, { "orderAmount", "107.00" } })
@@ -1184,7 +1242,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 EXPECT_EQ(listed(placed), "待支付 107.00");
                 Clock::advance(30 * 60 + 1);
                 EXPECT_EQ(listed(placed), "已取消 107.00");
-                EXPECT_EQ(listed("ZCO20261219000005"), "已取消 137.00")
+                EXPECT_EQ(listed(seededSupportOrder(5)), "已取消 59.00")
                     << "a seed's pay time counts from the run's start";
                 EXPECT_EQ(trade(placed), "订单已取消");
                 EXPECT_EQ(tradeAmount(lateTrade), "none") << "nor does the pay app take it";

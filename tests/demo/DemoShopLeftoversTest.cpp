@@ -1756,7 +1756,7 @@ TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStay
         std::function<std::set<std::string>()> counts;
         std::function<bool(bool pays)> buy;
         // What the pages show at the start, after an unpaid order, a paid one, another paid by the same member, one
-        // paid by a second member, and after a restart.
+        // paid by a second member, after a restart, and a week later.
         std::vector<std::set<std::string>> shown;
     };
     auto joined = [](long long count) {
@@ -1766,10 +1766,11 @@ TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStay
     auto bought = [](const char* shown) { return std::set<std::string> { shown }; };
     const Row rows[] = {
         { "the group buy's joined count", groupBuyCounts, [&](bool pays) { return buy(2, "TG1", "1001004", pays); },
-            { joined(27), joined(27), joined(28), joined(28), joined(29), joined(29) } },
+            { joined(27), joined(27), joined(28), joined(28), joined(29), joined(29), joined(29) } },
+        // A week on, every booking's balance time closed unpaid: each was given up, its deposit returned.
         { "the presale's bookings", presaleBookings, book,
             { bought("booked 206"), bought("booked 206"), bought("booked 207"), bought("booked 207"),
-                bought("booked 208"), bought("booked 208") } },
+                bought("booked 208"), bought("booked 208"), bought("booked 206") } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1787,6 +1788,8 @@ TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStay
         start();
         EXPECT_EQ(row.counts(), row.shown[5]);
         EXPECT_TRUE(row.buy(false));
+        Clock::advance(7 * DemoClock::daySeconds);
+        EXPECT_EQ(row.counts(), row.shown[6]);
     }
 }
 
