@@ -91,6 +91,16 @@ protected:
             "/gift/order/submitOrder.jsp", { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
             .value("orderId", "");
     }
+    // The numbers of the orders of the account's order list tab of that status, in the list's order.
+    std::vector<std::string> tabOrderIds(int status)
+    {
+        std::vector<std::string> numbers;
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", status }, { "pageSize", 50 }, { "currentPage", 1 } });
+        for (const auto& each : list.value("orderlist", Json::array()))
+            numbers.push_back(each.value("orderId", ""));
+        return numbers;
+    }
     // The order as the account's order list ("全部") shows it; null when it is not listed.
     Json listed(const std::string& orderId)
     {
@@ -936,15 +946,8 @@ TEST_F(DemoShopOrdersTest, AnUnpaidOrderIsCancelledAtItsDeadlineOnEveryPage)
         auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
         return at(desk, "/cashierHeadInfo/payOrderMes") == "订单已取消" && desk.value("payList", Json::array()).empty();
     };
-    // The numbers of a tab's orders; the account's 待支付 count is the tab's.
-    auto tab = [&](int status) {
-        std::vector<std::string> numbers;
-        auto list = call("/profile/order/newUserOrderListView.jsp",
-            { { "orderStatus", status }, { "pageSize", 50 }, { "currentPage", 1 } });
-        for (const auto& each : list.value("orderlist", Json::array()))
-            numbers.push_back(each.value("orderId", ""));
-        return numbers;
-    };
+    // The account's 待支付 count is the tab's.
+    auto tab = [&](int status) { return tabOrderIds(status); };
     auto isIn = [](const std::vector<std::string>& numbers, const std::string& orderId) {
         return std::find(numbers.begin(), numbers.end(), orderId) != numbers.end();
     };
@@ -1036,11 +1039,7 @@ TEST_F(DemoShopOrdersTest, AnUnpaidOrderIsCancelledAtItsDeadlineOnEveryPage)
 TEST_F(DemoShopOrdersTest, TheUnpaidCountIsTheUnpaidTabOverRestartsAndALapse)
 {
     auto tab = [&](int status) {
-        std::vector<std::string> numbers;
-        auto list = call("/profile/order/newUserOrderListView.jsp",
-            { { "orderStatus", status }, { "pageSize", 50 }, { "currentPage", 1 } });
-        for (const auto& each : list.value("orderlist", Json::array()))
-            numbers.push_back(each.value("orderId", ""));
+        auto numbers = tabOrderIds(status);
         std::sort(numbers.begin(), numbers.end());
         return numbers;
     };
