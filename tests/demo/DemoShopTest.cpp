@@ -675,6 +675,40 @@ TEST_F(DemoShopTest, AGoodsGoesToTheCartAtItsPagesPriceAndAPresaleOnlyThroughIts
     EXPECT_EQ(moved.value("failReason", ""), "预售商品请在商品页支付定金预定") << moved.dump();
 }
 
+// Buying at once from a goods page is refused exactly where the page shows the goods cannot be had: out of stock, or
+// reserved for a rush that has not started; a goods the page shows in stock is bought.
+TEST_F(DemoShopTest, BuyingAtOnceFollowsWhatTheGoodsPageShows)
+{
+    logIn();
+    ASSERT_TRUE(succeeded(call("/profile/reserve/reserveCheck.jsp", { { "skuID", "1071001" } })));
+    struct Row {
+        const char* goods;
+        const char* goodsNo;
+        const char* skuID;
+        const char* refusal; // "" when it is bought.
+    };
+    const Row rows[] = {
+        { "a colour and size in stock", "P1001", "1001005", "" },
+        { "a colour and size out of stock", "P1001", "1001004", "该商品库存不足，暂不能立即购买" },
+        { "the energy-saving air conditioner", "P1012", "1012001", "" },
+        { "a reserved goods before its rush", "P1071", "1071001", "预约成功，开抢后可购买" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.goods);
+        auto page = call("/product/newInventoryInquiry.jsp",
+            { { "goodsList", Json::array({ { { "goodsNo", row.goodsNo }, { "skuID", row.skuID } } }) } });
+        auto shownInStock = at(page, "/data/itemInfo/stockState") != "N";
+        auto bought = call("/order/cart/cartSingleAdd.jsp",
+            { { "goodsNo", row.goodsNo }, { "skuID", row.skuID }, { "buyCount", 1 }, { "businessType", 8 } });
+        EXPECT_EQ(succeeded(bought), !*row.refusal) << bought.dump();
+        EXPECT_EQ(bought.value("failReason", ""), row.refusal);
+        if (std::string(row.refusal) == "该商品库存不足，暂不能立即购买")
+            EXPECT_FALSE(shownInStock);
+        else
+            EXPECT_TRUE(shownInStock) << page.dump();
+    }
+}
+
 // A list shows a goods the goods page sells at the goods page's own SKU prices.
 TEST_F(DemoShopTest, TheClothingTileAndTheScanReadTheGoodsPagesPrices)
 {
