@@ -709,6 +709,34 @@ TEST_F(DemoShopTest, BuyingAtOnceFollowsWhatTheGoodsPageShows)
     }
 }
 
+// A store's code sets the app's delivery area to the store's: the area chooser of the goods pages finds each of its
+// levels by the codes the scan gave and names them as the scan did.
+TEST_F(DemoShopTest, AScannedStoresAreaIsOneTheAreaChooserKnows)
+{
+    auto scanned = postForm("https://mobile.tulo.example/mobile/product/o2o/o2oShopTwoDimensionCodeInfo.jsp"
+                            "?questShopInfo=1&shopCode=S001",
+        Json::object(), "");
+    ASSERT_TRUE(succeeded(scanned)) << scanned.dump();
+    const auto& shop = scanned["shopInfos"][0];
+    const char* levels[] = { "storeProvince", "storeCity", "storeDistrict" };
+    Json areas = Json::array();
+    for (size_t index = 0; index < std::size(levels); ++index)
+        areas.push_back({ { "level", std::to_string(index) },
+            { "code", shop.value(std::string(levels[index]) + "Id", "") } });
+    auto chooser = call("/productUrl/getCascadeDeliveryArea.jsp", { { "areas", areas } });
+    ASSERT_TRUE(succeeded(chooser)) << chooser.dump();
+    for (size_t index = 0; index < std::size(levels); ++index) {
+        SCOPED_TRACE(levels[index]);
+        Json current;
+        for (const auto& entry : chooser.value("areaLv" + std::to_string(index + 1), Json::array()))
+            if (entry.value("current", false))
+                current = entry;
+        ASSERT_TRUE(current.is_object()) << chooser.dump();
+        EXPECT_EQ(current.value("code", ""), shop.value(std::string(levels[index]) + "Id", ""));
+        EXPECT_EQ(current.value("name", ""), shop.value(std::string(levels[index]) + "Name", ""));
+    }
+}
+
 // A list shows a goods the goods page sells at the goods page's own SKU prices.
 TEST_F(DemoShopTest, TheClothingTileAndTheScanReadTheGoodsPagesPrices)
 {
