@@ -166,10 +166,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         : DemoJson::text(delivery, "shippingTimeG3pp");
     if (!DemoJson::text(delivery, "shippingTimeSmi").empty())
         detail["shippingTimeSmi"] = DemoJson::text(delivery, "shippingTimeSmi");
-    auto invoice = DemoMember::choices(state, "invoice", call.user).value("invoiceUnionInfo", Json());
-    detail["invoiceUnionInfo"] = invoice.is_object()
-        ? invoice
-        : Json { { "invoiceType", "普通发票" }, { "invoiceHead", "个人" }, { "invoiceContext", "明细" } };
+    detail["invoiceUnionInfo"] = DemoCatalogue::fillOrderInvoiceInfo(DemoOrderList::chosenInvoice(state, call.user));
 
     // Deductions, in order, never beyond what is left to pay.
     auto freight = DemoCatalogue::checkoutFreightOf(call.user, state);
@@ -220,7 +217,8 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         { "openWqdPayFunction", walletHeld ? "Y" : "N" },
         { "wqdAvailableAmount", DemoCatalogue::moneyText(walletAvailable) },
         { "isNeedSMSValidate", "Y" },
-        { "wqdMobileNumber", "13812345678" },
+        // The wallet's code goes to the member's own phone.
+        { "wqdMobileNumber", DemoMember::phone(state, call.user) },
     });
     if (points.isZero() && record.value("points", false))
         detail["isUseTuloPoint"] = "N";

@@ -308,10 +308,7 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
     // The ordinary goods' time chosen is the order's, as on the cart's fill order.
     if (!DemoJson::text(delivery, "shippingTimeSmi").empty())
         detail["shippingTimeSmi"] = DemoJson::text(delivery, "shippingTimeSmi");
-    auto invoice = DemoCatalogue::fillOrderChoices(state, "invoice", call.user, type).value("invoiceUnionInfo", Json());
-    detail["invoiceUnionInfo"] = invoice.is_object()
-        ? invoice
-        : Json { { "invoiceType", "普通发票" }, { "invoiceHead", "个人" }, { "invoiceContext", "明细" } };
+    detail["invoiceUnionInfo"] = DemoCatalogue::fillOrderInvoiceInfo(DemoOrderList::chosenInvoice(state, call.user, type));
 
     // Deductions, in order, never beyond what is left to pay.
     auto freight = DemoCatalogue::checkoutFreightOf(call.user, state, type);
@@ -358,7 +355,8 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
         { "openWqdPayFunction", walletHeld ? "Y" : "N" },
         { "wqdAvailableAmount", DemoCatalogue::moneyText(walletAvailable) },
         { "isNeedSMSValidate", "Y" },
-        { "wqdMobileNumber", "13812345678" },
+        // The wallet's code goes to the member's own phone.
+        { "wqdMobileNumber", DemoMember::phone(state, call.user) },
     });
     if (type == "3")
         detail["isShowPicCaptcha"] = "Y";
