@@ -373,4 +373,33 @@ TEST_F(DemoShopFiguresTest, TheWalletsCodeGoesToTheMembersOwnPhone)
     }
 }
 
+
+TEST_F(DemoShopFiguresTest, ThePointsPayAtMostHalfTheOrderAndSpendOnlyWhatTheyTook)
+{
+    // The demo member holds 860 闪星; an order takes at most 500 of them.
+    struct Row {
+        const char* order;
+        long long usable;
+        const char* taken; // What was left to pay took of the offer.
+        long long spent;
+    };
+    const Row rows[] = {
+        { "6632.80", 500, "5.00", 500 },
+        { "9.98", 400, "4.00", 400 },
+        { "9.98", 400, "2.50", 250 },
+        { "1.50", 0, "0.00", 0 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.order);
+        store->changeState([&](DemoState& state) {
+            auto offer = DemoMember::pointsOffer(state, "tulo_demo", Decimal::fromString(row.order));
+            EXPECT_EQ(offer.held, 860);
+            EXPECT_EQ(offer.usable, row.usable);
+            EXPECT_EQ(DemoCatalogue::moneyText(offer.value),
+                DemoCatalogue::moneyText(Decimal::fromInteger(row.usable / 100)));
+            EXPECT_EQ(offer.spentFor(Decimal::fromString(row.taken)), row.spent);
+        });
+    }
+}
+
 }

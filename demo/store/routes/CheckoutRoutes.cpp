@@ -180,7 +180,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
     auto coupons = deduct(DemoCouponChooser::amountOf(
         checkoutWalletCoupons(call, state), record["coupons"], checkoutGoods(call, state)));
     // The member's own points and balance.
-    auto pointsOffer = DemoMember::pointsOffer(state, call.user);
+    auto pointsOffer = DemoMember::pointsOffer(state, call.user, orderAmount);
     auto points = deduct(record.value("points", false) ? pointsOffer.value : Decimal::zero());
     auto storeCoupon = deduct(checkoutDecimal(DemoJson::text(record, "storeCoupon")));
     auto balanceAvailable = DemoMember::balance(state, call.user);
@@ -202,7 +202,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         { "prepaidCardAomount", DemoCatalogue::moneyText(prepaid) },
         { "points", pointsOffer.text() },
         { "availablePoint", std::to_string(pointsOffer.usable / 100) },
-        { "usedPoint", std::to_string(points.isZero() ? 0 : pointsOffer.usable) },
+        { "usedPoint", std::to_string(pointsOffer.spentFor(points)) },
         { "isUseTuloPoint", record.value("points", false) ? "Y" : "N" },
         // The member's own store points, up to 200 of them on one order, less those the order already converted.
         { "storePoints", std::to_string(DemoMember::storePointsLeft(state, call.user, record)) },
