@@ -210,6 +210,12 @@ protected:
     std::string session;
 };
 
+// A day's income of a wallet holding the balance, at the 万份收益 of 1.13 its card shows.
+Decimal walletDayIncome(const Decimal& balance)
+{
+    return (balance * Decimal::fromString("1.13") / Decimal::fromInteger(10000)).roundedToScale(2, RoundingMode::Plain);
+}
+
 std::string sentPayPassword()
 {
     return TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("");
@@ -2552,11 +2558,14 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFamilysPaidOrderMaturesOnItsDayOnceIntoW
             std::optional<std::string> walletNow;
             store->changeState(
                 [&](DemoState& state) { walletNow = DemoFinance::recordedWalletBalance(state, member.user); });
+            // The wallet's own income of the day came at midnight too, on the balance before the repayment.
+            auto dayIncome = [](const std::string& balance) { return walletDayIncome(DemoFinance::moneyOf(balance)); };
             if (wallet) {
                 // Into the wallet: 我的财富 grows by the earnings, and the wallet's records show the repayment.
                 ASSERT_TRUE(walletNow);
-                EXPECT_EQ(DemoFinance::moneyOf(*walletNow), DemoFinance::moneyOf(*wallet) + repaid);
-                EXPECT_EQ(figure(after, "totalAmount"), figure(before, "totalAmount") + earned);
+                auto income = dayIncome(*wallet);
+                EXPECT_EQ(DemoFinance::moneyOf(*walletNow), DemoFinance::moneyOf(*wallet) + income + repaid);
+                EXPECT_EQ(figure(after, "totalAmount"), figure(before, "totalAmount") + earned + income);
             } else {
                 // Back on the card: the member holds it no more.
                 EXPECT_FALSE(walletNow);
@@ -2566,7 +2575,11 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFamilysPaidOrderMaturesOnItsDayOnceIntoW
             Clock::advance(DemoClock::daySeconds);
             EXPECT_EQ(figure(summary(), "totalIncome"), figure(after, "totalIncome"));
             store->changeState([&](DemoState& state) {
-                EXPECT_EQ(DemoFinance::recordedWalletBalance(state, member.user), walletNow);
+                auto later = DemoFinance::recordedWalletBalance(state, member.user);
+                ASSERT_EQ(later.has_value(), walletNow.has_value());
+                if (walletNow)
+                    EXPECT_EQ(DemoFinance::moneyOf(*later), DemoFinance::moneyOf(*walletNow) + dayIncome(*walletNow))
+                        << "a day's income, and no second repayment";
                 long long repayments = 0;
                 for (const auto& trade : DemoFinance::walletTrades(state, member.user))
                     repayments += trade.value("tradeType", "") == "到期回款"
@@ -2575,4 +2588,76 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFamilysPaidOrderMaturesOnItsDayOnceIntoW
             });
         }
     }
+}
+
+TEST_F(DemoShopFinanceFiguresTest, TheWalletPaysEachDaysIncomeOnceIntoItsBalanceItsRecordsAndTheWealth)
+{
+    logIn();
+    auto figure = [](const Json& reply, const char* key) { return Decimal::fromString(reply.value(key, "")); };
+    auto wealth = [&] { return figure(finance({ { "reqType", "P100000011" } }), "totalAmount"); };
+    auto incomeRecords = [&] {
+        return wallet("incomeDetails.jsp", { { "currentPage", "1" }, { "dateRangeType", "0" } })
+            .value("incomeDetailList", Json::array());
+    };
+    // Day one: the seeded wallet's income of its starting balance is yesterday's.
+    auto first = wallet("myRichAccount.jsp");
+    auto balance = figure(first, "availableAmount");
+    auto earned = figure(first, "totalUpIncomeAmount");
+    EXPECT_EQ(DemoFinance::money(balance), "12345.67");
+    EXPECT_EQ(first.value("lastDayIncomeAmount", ""), "1.40");
+    EXPECT_EQ(DemoFinance::money(earned), "1.40");
+    auto wealthBefore = wealth();
+    size_t records = incomeRecords().size();
+    ASSERT_EQ(records, 1u);
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        int paidDays;
+    };
+    const Step steps[] = {
+        { "a minute before midnight nothing more",
+            [] { Clock::advance(DemoClock::dayStart(1) - DemoClock::now() - 60); }, 0 },
+        { "midnight pays one day", [] { Clock::advance(120); }, 1 },
+        { "three days away pay three, each on the balance the last left", [] { Clock::advance(3 * 86400); }, 3 },
+        { "a restart pays no day twice",
+            [&] {
+                start();
+                logIn();
+            },
+            0 },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        auto lastDay = Decimal::zero();
+        auto paid = Decimal::zero();
+        for (int day = 0; day < step.paidDays; ++day) {
+            lastDay = walletDayIncome(balance);
+            balance = balance + lastDay;
+            paid = paid + lastDay;
+        }
+        earned = earned + paid;
+        records += static_cast<size_t>(step.paidDays);
+        auto account = wallet("myRichAccount.jsp");
+        EXPECT_EQ(figure(account, "availableAmount"), balance);
+        EXPECT_EQ(figure(account, "totalUpIncomeAmount"), earned);
+        if (step.paidDays > 0)
+            EXPECT_EQ(figure(account, "lastDayIncomeAmount"), lastDay);
+        auto list = incomeRecords();
+        ASSERT_EQ(list.size(), records);
+        if (step.paidDays > 0) {
+            EXPECT_EQ(list[0].value("value", ""), "+" + DemoFinance::money(lastDay));
+            EXPECT_EQ(list[0].value("date", ""), DemoClock::day(0));
+        }
+        wealthBefore = wealthBefore + paid;
+        EXPECT_EQ(wealth(), wealthBefore) << "我的财富 holds the wallet's income";
+    }
+
+    // A member without a wallet earns nothing however long it waits.
+    store->changeState(
+        [](DemoState& state) { state.section("registration")["accounts"]["13700009999"] = Json::object(); });
+    logIn("13700009999");
+    Clock::advance(2 * 86400);
+    EXPECT_TRUE(incomeRecords().empty());
 }

@@ -563,8 +563,16 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                     std::function<void(DemoState&)> older; // The mark as an earlier run kept it; none when unkept.
                 };
                 auto nothing = [](const std::string&) {};
+                std::string member;
+                // The member's own copy of a seeded order: each member's carries a number of its own.
+                auto mine = [&](const char* seed) {
+                    std::string number;
+                    store->changeState(
+                        [&](DemoState& state) { number = DemoOrderList::seedNumber(state, member, seed); });
+                    return number;
+                };
                 auto listStatus = [&](const char* orderId) {
-                    return [&, orderId] { return listed(orderId).value("orderStatus", ""); };
+                    return [&, orderId] { return listed(mine(orderId)).value("orderStatus", ""); };
                 };
                 auto seedLists = [&](const std::string&) { listed(""); };
                 auto paidMark = [](const char* orderId) {
@@ -578,7 +586,6 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 const auto gameSeed = DemoFinance::recordNumber("GC", DemoTopUp::seedSerial + 1, 3);
                 // The cinema names the member logged in by its profile id.
                 std::string profileID;
-                std::string member;
                 // The demo member's funds record and coupon wallet after its own spending, which an earlier run kept
                 // as the one record and the one wallet of the whole store.
                 Json demoFunds;
@@ -595,9 +602,9 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 const std::string phone = "DEMO-PHONE-1";
                 const std::string picture = std::string("\xFF\xD8\xFF\xE0", 4) + "changed";
                 const Kind kinds[] = {
-                    { "a seeded order's payment", seedLists, [&] { providerPays("5100000101"); },
+                    { "a seeded order's payment", seedLists, [&] { providerPays(mine("5100000101")); },
                         listStatus("5100000101"), paidMark("5100000101") },
-                    { "a seeded presale order's deposit", seedLists, [&] { providerPays("5100000102"); },
+                    { "a seeded presale order's deposit", seedLists, [&] { providerPays(mine("5100000102")); },
                         listStatus("5100000102"), nullptr },
                     { "a seeded gift's payment",
                         [&](const std::string&) { call("/profile/sendgift/sendGiftOrderList.jsp"); },
@@ -2087,6 +2094,7 @@ TEST_F(DemoShopLeftoversTest, ABookingFreezesItsAmountWithAWalletTradeAndItsEndU
         Decimal wealth = Decimal::zero();
         Decimal frozenByTrades = Decimal::zero();
         Decimal booked = Decimal::zero(); // The finance home's "已预约金额".
+        Decimal earned = Decimal::zero(); // What the wallet's income records add up to.
         std::string newest; // The newest freeze record as the trade list shows it.
         std::string statuses; // The bookings' states, newest first.
     };
@@ -2095,6 +2103,7 @@ TEST_F(DemoShopLeftoversTest, ABookingFreezesItsAmountWithAWalletTradeAndItsEndU
         auto account = wallet("myRichAccount.jsp");
         shown.available = Decimal::fromString(account.value("availableAmount", ""));
         shown.frozen = Decimal::fromString(account.value("frozenAmount", ""));
+        shown.earned = Decimal::fromString(account.value("totalUpIncomeAmount", ""));
         EXPECT_EQ(Decimal::fromString(account.value("totalAmount", "")), shown.available + shown.frozen);
         shown.wealth = DemoFinance::moneyOf(opened(finance({ { "reqType", "P100000011" } })).value("totalAmount", ""));
         auto trades
@@ -2132,6 +2141,7 @@ TEST_F(DemoShopLeftoversTest, ABookingFreezesItsAmountWithAWalletTradeAndItsEndU
         const char* bookedMoves; // By how much the finance home's booked amount moves.
         const char* newest; // "ID" stands for the booking the walk made.
         const char* statuses;
+        bool daysPass = false; // Days pass, each paying the wallet's income.
     };
     const Step steps[] = {
         { "the seeds: two open bookings keep 3000.00 each", [] {}, "0", "0", "冻结 -3000.00 预约单YY20261201001",
@@ -2144,7 +2154,7 @@ TEST_F(DemoShopLeftoversTest, ABookingFreezesItsAmountWithAWalletTradeAndItsEndU
             "已取消,预约中,部分投资,已完成,已过期" },
         { "after seven days the open ones expire and give their part back",
             [] { Clock::jumpInBackground(7 * DemoClock::daySeconds); }, "-6000", "0",
-            "解冻 +3000.00 预约单YY20261201001", "已取消,已过期,已过期,已完成,已过期" },
+            "解冻 +3000.00 预约单YY20261201001", "已取消,已过期,已过期,已完成,已过期", true },
     };
     auto last = figures();
     EXPECT_EQ(last.frozen, Decimal::fromString("6000.00"));
@@ -2153,11 +2163,14 @@ TEST_F(DemoShopLeftoversTest, ABookingFreezesItsAmountWithAWalletTradeAndItsEndU
         step.act();
         auto now = figures();
         auto moves = Decimal::fromString(step.frozenMoves);
+        // Days passing pay the wallet's income into its available balance, the rest none.
+        auto income = now.earned - last.earned;
+        EXPECT_EQ(income.compare(Decimal::zero()) > 0, step.daysPass);
         EXPECT_EQ(now.frozen, last.frozen + moves);
-        EXPECT_EQ(now.available, last.available - moves);
+        EXPECT_EQ(now.available, last.available - moves + income);
         EXPECT_EQ(now.booked, last.booked + Decimal::fromString(step.bookedMoves));
         EXPECT_EQ(now.frozenByTrades, now.frozen) << "frozen is what the freeze records add up to";
-        EXPECT_EQ(now.wealth, last.wealth) << "money moving within the wallet leaves the wealth as it is";
+        EXPECT_EQ(now.wealth, last.wealth + income) << "money moving within the wallet leaves the wealth as it is";
         auto newest = std::string(step.newest);
         if (auto id = newest.find("ID"); id != std::string::npos)
             newest.replace(id, 2, bookingId);

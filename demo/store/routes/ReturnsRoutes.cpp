@@ -192,6 +192,37 @@ Json pickUpRegion(const Json& address)
                 { "selectedAddressCode", text("townId") }, { "selectedAddressInfoList", Json::array() } } } };
 }
 
+// The pick-up address as the member submitted it on the application page, in the address book's form: what the
+// page proposed (`offered`) wherever the member left a field empty, and the book's number while the member left the
+// masked one the page showed.
+Json returnsSubmittedPickUp(const Json& body, const Json& offered)
+{
+    auto given = [&](const char* key, const char* offeredKey) {
+        auto text = DemoJson::text(body, key);
+        return text.empty() ? DemoJson::text(offered, offeredKey) : text;
+    };
+    auto address = offered.is_object() ? offered : Json::object();
+    auto mobile = DemoJson::text(body, "returnProdPhone");
+    address["mobile"] = mobile.empty() || mobile == returnsMasked(DemoJson::text(offered, "mobile"))
+        ? DemoJson::text(offered, "mobile")
+        : mobile;
+    address["name"] = given("returnProdConsignee", "name");
+    address["address"] = given("returnProdDetailAddress", "address");
+    // The region changes as a whole: a level the member picked again names the levels below it anew.
+    const std::pair<const char*, const char*> levels[] = { { "returnProdState", "province" },
+        { "returnProdCity", "city" }, { "returnProdCounty", "district" }, { "returnProdTown", "town" } };
+    bool isRegionGiven = false;
+    for (const auto& [key, level] : levels)
+        isRegionGiven = isRegionGiven || !DemoJson::text(body, key).empty();
+    if (isRegionGiven)
+        for (const auto& [key, level] : levels) {
+            auto code = DemoJson::text(body, key);
+            address[std::string(level) + "Id"] = code;
+            address[std::string(level) + "Name"] = code.empty() ? std::string() : DemoCatalogue::regionName(code);
+        }
+    return address;
+}
+
 // The pieces an order line holds (at least one).
 long long returnsPiecesOf(const Json& product) { return std::max(1LL, DemoJson::integer(product, "quantity", 1LL)); }
 
@@ -322,6 +353,10 @@ DemoReply submitApplication(const DemoCall& call, DemoState& state)
         { "returnType", DemoJson::text(body, "returnType") }, { "returnMethod", DemoJson::text(body, "returnMethod") },
         { "quantity", pieces }, { "state", "待审核" }, { "time", returnsNow() }, { "submittedAt", DemoClock::now() },
         { "buttons", Json::array({ "进度查询", "取消申请" }) } });
+    // A pick-up is collected where the member said, whatever its address book holds later.
+    if (DemoJson::text(body, "returnMethod") == "1")
+        applications.back()["pickUp"]
+            = returnsSubmittedPickUp(body, pickUpAddressOf(call, state, DemoJson::text(*page, "orderId")));
     // What it pays back is what its order was paid, priced as it is sent.
     applications.back()["refund"] = returnsRefund(call, state, applications.back());
     // A check value serves one application.
@@ -584,7 +619,7 @@ double seedApplicationOrderPaidAt(DemoState& state, const std::string& user)
     const auto& lists = state.section("orderlist");
     auto mine = lists.is_object() ? lists.find(user) : lists.end();
     for (const auto& order : mine != lists.end() && mine->is_array() ? *mine : Json::array())
-        if (DemoJson::text(order, "orderId") == seedApplicationOrder && order.contains("paidAt"))
+        if (DemoOrderList::seedOf(DemoJson::text(order, "orderId")) == seedApplicationOrder && order.contains("paidAt"))
             return DemoJson::number(order, "paidAt", 0);
     return DemoClock::dayStart(-24) + 8 * 3600 + 600;
 }
@@ -699,9 +734,9 @@ Json& applicationsOf(DemoState& state, const std::string& user)
     }
     // Each names its goods of the member's order as the order list keeps it; a file of an earlier run named goods of
     // another order, and is read the same way.
-    auto name = [](Json& application, const char* orderId, size_t goods) {
+    auto name = [&](Json& application, const char* orderId, size_t goods) {
         auto product = returnsGoods(goods, 1);
-        application["orderId"] = orderId;
+        application["orderId"] = DemoOrderList::seedNumber(state, user, orderId);
         application["skuid"] = product["skuid"];
         application["productid"] = product["productid"];
         application["prodName"] = product["prodName"];
@@ -830,7 +865,7 @@ Json* balanceRefundsOf(DemoState& state, const std::string& user, bool isLook)
     dropStoresOwn(refunds);
     // Once in the member's records, the store's pending refund stays there, paid or not.
     if (!refunds.contains(seedPendingRefund) && DemoOrderList::holdsStoreHistory(state, user))
-        refunds[seedPendingRefund] = { { "orderId", seedRefunds[1].orderId }, { "amount", seedRefunds[1].amount },
+        refunds[seedPendingRefund] = { { "orderId", DemoOrderList::seedNumber(state, user, seedRefunds[1].orderId) }, { "amount", seedRefunds[1].amount },
             { "completesAt", DemoClock::now() + returnsRefundSeconds }, { "paid", false } };
     return &refunds;
 }
@@ -887,7 +922,7 @@ DemoReply refundRecords(const DemoCall& call, DemoState& state)
     for (const auto& refund : seedRefunds) {
         auto item = returnsGoods(refund.goods, 1);
         records.push_back(
-            { { "associatedOrderId", refund.orderId }, { "refundMethod", refund.isToBalance ? "账户余额" : "原路退回" },
+            { { "associatedOrderId", DemoOrderList::seedNumber(state, call.user, refund.orderId) }, { "refundMethod", refund.isToBalance ? "账户余额" : "原路退回" },
                 { "refundMethodCode", refund.isToBalance ? "1" : "4" },
                 { "productItem",
                     Json::array({ { { "isShow", "Y" }, { "productAmmount", item["salePrice"] }, { "productCount", "1" },
@@ -964,7 +999,8 @@ long long returnsPiecesOpen(
     if (DemoOrderList::holdsStoreHistory(state, user)) {
         const auto& goods = DemoCatalogue::cartGoods();
         for (const auto& refund : seedRefunds)
-            if (refund.orderId == orderId && goods.at(refund.goods % goods.size()).value("skuID", "") == skuId)
+            if (refund.orderId == DemoOrderList::seedOf(orderId)
+                && goods.at(refund.goods % goods.size()).value("skuID", "") == skuId)
                 return 0;
     }
     auto open = bought;
@@ -1191,7 +1227,8 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
     if (approved) {
         auto& right = reply["returnRequestRightInfo"];
         // A pick-up is collected at the member's address; goods sent by courier go to the store's service centre.
-        auto pickUp = pickUpAddressOf(call, state, application->value("orderId", ""));
+        auto pickUp = application->contains("pickUp") ? (*application)["pickUp"]
+                                                      : pickUpAddressOf(call, state, application->value("orderId", ""));
         right["returnAddress"] = method == "1"
             ? Json { { "addressDetial", DemoCatalogue::addressLine(pickUp) },
                   { "mailNum", DemoJson::text(pickUp, "zipCode") }, { "name", DemoJson::text(pickUp, "name") },
@@ -1344,7 +1381,8 @@ bool isWithAfterSales(DemoState& state, const std::string& user, const std::stri
     if (DemoOrderList::holdsStoreHistory(state, user)) {
         const auto& goods = DemoCatalogue::cartGoods();
         for (const auto& refund : seedRefunds)
-            if (refund.orderId == orderId && goods.at(refund.goods % goods.size()).value("skuID", "") == skuId)
+            if (refund.orderId == DemoOrderList::seedOf(orderId)
+                && goods.at(refund.goods % goods.size()).value("skuID", "") == skuId)
                 return true;
     }
     auto& mine = applicationsOf(state, user);
