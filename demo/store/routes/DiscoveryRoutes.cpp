@@ -109,7 +109,7 @@ Json discoveryDemoChannel(const std::string& user, DemoState& state)
     Json entries = Json::array({ discoveryDemoEntry(5, "手机充值"), discoveryDemoEntry("6", "彩票"),
         discoveryDemoEntry(8, "电影票"),
         discoveryDemoEntry(10, "品牌特卖",
-            { { "menuLink", "https://m.tulo.example/product-P1001-1001001.html" }, { "menuName", "品牌特卖" } }),
+            { { "menuLink", "https://m.tulo.example/vipchannel.html" }, { "menuName", "品牌特卖" } }),
         discoveryDemoEntry(14, "摇一摇"), discoveryDemoEntry(15, "我的订单"), discoveryDemoEntry(7, "旧入口"),
         discoveryDemoEntry(17, "浏览历史"), discoveryDemoEntry(30, "积分商城"), discoveryDemoEntry(999, "更多服务") });
     auto block = [](const char* name, const char* inTip, const char* url, Json data) {
