@@ -83,8 +83,8 @@ namespace {
 constexpr const char* helpText
     = "commands: dump | texts | tap TEXT | tap #TAG | doubletap TEXT | tapat CLASS X Y | hold TEXT | index TITLE | "
       "type TEXT | delete [N] | return | scroll DY | "
-      "pull up|down [POINTS] | back | swipe | pan CLASS X,Y X,Y ... | wait SECONDS [TEXT] | background SECONDS | "
-      "alert BUTTON | tabs | tab N | "
+      "pull up|down [POINTS] | back | swipe | pan CLASS X,Y X,Y ... | wait SECONDS [TEXT] | wait DAYSd | "
+      "background SECONDS | alert BUTTON | tabs | tab N | "
       "requests | "
       "open URL | push JSON | widget JSON | grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail "
       "| pasteboard | "
@@ -1171,12 +1171,15 @@ std::string AppRunner::wait(std::string_view argument)
     auto space = argument.find(' ');
     if (space != std::string_view::npos)
         return waitFor(argument.substr(0, space), trimmed(argument.substr(space + 1)));
+    if (argument.ends_with('d'))
+        return waitDays(argument);
     auto seconds = parseNumber(argument);
     if (!seconds || *seconds < 0)
         return "wait needs a number of seconds, such as \"wait 1.5\"";
+    // Seconds are stepped through one by one, so a long number is more likely a slip than a wish; days say so.
     if (*seconds > longestWaitSeconds)
         return "wait moves the clock at most 600 seconds at a time; " + std::string(argument)
-            + " is more (use several waits)";
+            + " is more (use several waits, or days such as \"wait 31d\")";
     auto& engine = HTTPTransferEngine::shared();
     auto& loop = NSRunLoop::mainRunLoop();
     // Nothing left that could start a send: no background block or operation, nothing the loop would run now, no
@@ -1236,6 +1239,20 @@ std::string AppRunner::wait(std::string_view argument)
     // A reply that came only then may still be hiding its loading indicator.
     awaitLoading();
     return {};
+}
+
+std::string AppRunner::waitDays(std::string_view argument)
+{
+    auto days = parseNumber(argument.substr(0, argument.size() - 1));
+    if (!days || *days <= 0)
+        return "wait needs a number of days before the d, such as \"wait 31d\"";
+    // Days pass as on a phone left asleep with the app in front: the clock jumps over them, so that a timer that
+    // came due meanwhile fires once on waking rather than once for every period it slept through. Then a second of
+    // waiting, the last of them, lets what woke up send and be answered.
+    double seconds = *days * 24 * 3600;
+    double awake = std::min(seconds, 1.0);
+    Clock::jumpInBackground(seconds - awake);
+    return wait(std::to_string(awake));
 }
 
 std::string AppRunner::waitFor(std::string_view seconds, std::string_view text)

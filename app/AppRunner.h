@@ -50,7 +50,7 @@ public:
     // Whether a command has failed (an "error:" line) since the start.
     bool hasFailed() const { return _hasFailed; }
 
-    // The longest `wait` (seconds of the app's clock).
+    // The longest `wait` in seconds of the app's clock; longer waits are written in days ("wait 31d").
     static constexpr double longestWaitSeconds = 600;
 
     Ref<UIWindow> window() const;
@@ -109,6 +109,8 @@ private:
     // The clock moved, half a second at a time, until the screen shows the text or a picture of that name (as
     // `texts` lists them), at most `seconds`; fails when it never does.
     std::string waitFor(std::string_view seconds, std::string_view text);
+    // "31d": that many days of the app's clock, passed in one jump.
+    std::string waitDays(std::string_view argument);
     // The app's stay in the background for that many seconds of its clock.
     std::string background(std::string_view argument);
     std::string tapTag(std::string_view argument);

@@ -176,14 +176,16 @@ void UITableView::ensureGeometry()
         loadGeometry();
 }
 
-void UITableView::loadCounts()
+void UITableView::loadCounts(size_t keptSections)
 {
-    _rowCounts.clear();
     auto dataSource = this->dataSource();
-    if (!dataSource)
+    if (!dataSource) {
+        _rowCounts.clear();
         return;
+    }
     long sections = sanitisedTableCount(dataSource->numberOfSectionsInTableView(*this).value_or(1), "sections");
-    for (long section = 0; section < sections; ++section)
+    _rowCounts.resize(std::min({ keptSections, _rowCounts.size(), static_cast<size_t>(sections) }));
+    for (auto section = static_cast<long>(_rowCounts.size()); section < sections; ++section)
         _rowCounts.push_back(sanitisedTableCount(dataSource->tableViewNumberOfRowsInSection(*this, section), "rows"));
 }
 
@@ -667,6 +669,11 @@ void UITableView::dropAllVisibleViews()
     _visibleCells.clear();
     for (auto& [path, cell] : cells)
         enqueueCell(cell);
+    dropVisibleSupplements();
+}
+
+void UITableView::dropVisibleSupplements()
+{
     for (auto* shown : { &_visibleHeaders, &_visibleFooters }) {
         auto views = std::move(*shown);
         shown->clear();
@@ -767,15 +774,18 @@ void UITableView::applyBatch(Batch& batch)
         reloadData();
         return;
     }
-    auto oldCounts = _rowCounts;
-    long oldSectionCount = static_cast<long>(oldCounts.size());
-    // Sections added after the last, and nothing else: the rows above keep their places and heights, so a list
-    // that grows by pages asks only the new rows (an empty batch still asks every height again).
-    bool isAppendOnly = !_needsGeometry && _sections.size() == oldCounts.size() && !batch.insertedSections.empty()
+    long oldSectionCount = static_cast<long>(_rowCounts.size());
+    // Sections added after the last, and nothing else: the rows above keep their counts, places, heights, cells and
+    // selection, so a list that grows by pages asks only the new sections (an empty batch still asks every height
+    // again).
+    bool isAppendOnly = !_needsGeometry && _sections.size() == _rowCounts.size() && !batch.insertedSections.empty()
         && batch.deletedSections.empty() && batch.reloadedSections.empty() && batch.insertedRows.empty()
         && batch.deletedRows.empty() && batch.reloadedRows.empty()
         && std::all_of(batch.insertedSections.begin(), batch.insertedSections.end(),
             [&](long section) { return section >= oldSectionCount; });
+    if (isAppendOnly)
+        return appendSections(batch.insertedSections);
+    auto oldCounts = _rowCounts;
     loadCounts();
     auto& newCounts = _rowCounts;
     long newSectionCount = static_cast<long>(newCounts.size());
@@ -882,13 +892,7 @@ void UITableView::applyBatch(Batch& batch)
             enqueueCell(cell);
     }
     // Headers and footers are asked again as they come into view.
-    for (auto* shown : { &_visibleHeaders, &_visibleFooters }) {
-        for (auto& [section, view] : *shown) {
-            if (view->superview().get() == this)
-                view->removeFromSuperview();
-        }
-        shown->clear();
-    }
+    dropVisibleSupplements();
     if (_selectedIndexPath) {
         auto found = moved.find(*_selectedIndexPath);
         if (found == moved.end())
@@ -896,7 +900,26 @@ void UITableView::applyBatch(Batch& batch)
         else
             _selectedIndexPath = found->second;
     }
-    loadGeometry(isAppendOnly ? static_cast<size_t>(oldSectionCount) : 0);
+    loadGeometry();
+    setNeedsLayout();
+}
+
+void UITableView::appendSections(const std::vector<long>& sections)
+{
+    auto oldSectionCount = _rowCounts.size();
+    loadCounts(oldSectionCount);
+    // Every section past the old last, each named once, and no other.
+    std::set<long> inserted(sections.begin(), sections.end());
+    if (_rowCounts.size() != oldSectionCount + inserted.size()
+        || *inserted.rbegin() >= static_cast<long>(_rowCounts.size())) {
+        Log::error("UITableView: the batch does not match the data source (number of sections); reloading all rows");
+        _needsData = true;
+        reloadData();
+        return;
+    }
+    // Headers and footers are asked again as they come into view, as after any batch.
+    dropVisibleSupplements();
+    loadGeometry(oldSectionCount);
     setNeedsLayout();
 }
 

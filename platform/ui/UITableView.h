@@ -267,7 +267,8 @@ private:
 
     bool rowExists(const NSIndexPath& indexPath) const;
     void ensureData();
-    void loadCounts();
+    // Asks the number of sections and the rows of each, keeping the counts of the first `keptSections`.
+    void loadCounts(size_t keptSections = 0);
     // Asks the heights of every section from `keptSections` on; those before it keep theirs.
     void loadGeometry(size_t keptSections = 0);
     void ensureGeometry();
@@ -280,9 +281,12 @@ private:
     void showCell(const NSIndexPath& indexPath);
     void enqueueCell(const Ref<UITableViewCell>& cell);
     void dropAllVisibleViews();
+    void dropVisibleSupplements();
     Batch& openBatch();
     void closeBatch();
     void applyBatch(Batch& batch);
+    // A batch of nothing but sections added after the last.
+    void appendSections(const std::vector<long>& sections);
     bool commitUserSelection(const NSIndexPath& indexPath);
     bool canSelectByTouch() const;
     void clearTouch();

@@ -106,7 +106,7 @@ TEST_F(AppRunnerTest, ScanHoldsATextOrAPictureFileToTheCameraOnScreen)
     EXPECT_TRUE(shows(run("scan " + blank), "error: no code read"));
 }
 
-TEST_F(AppRunnerTest, WaitMovesTheClockAndRefusesMoreThanTenMinutes)
+TEST_F(AppRunnerTest, WaitMovesTheClockByTenMinutesAtMostOrByDaysInOneJump)
 {
     double start = Clock::now();
     std::vector<double> fired;
@@ -115,14 +115,29 @@ TEST_F(AppRunnerTest, WaitMovesTheClockAndRefusesMoreThanTenMinutes)
 
     auto refused = run("wait 3600");
     EXPECT_TRUE(shows(refused.substr(0, refused.find('\n') + 1),
-        "error: wait moves the clock at most 600 seconds at a time; 3600 is more (use several waits)"))
+        "error: wait moves the clock at most 600 seconds at a time; 3600 is more (use several waits, or days such as "
+        "\"wait 31d\")"))
         << refused;
     EXPECT_EQ(Clock::now(), start);
     EXPECT_TRUE(runner->hasFailed());
+    for (auto* slip : { "wait 0d", "wait d", "wait -1d" }) {
+        auto answer = run(slip);
+        EXPECT_TRUE(shows(answer.substr(0, answer.find('\n') + 1),
+            "error: wait needs a number of days before the d, such as \"wait 31d\""))
+            << slip << ": " << answer;
+    }
+    EXPECT_EQ(Clock::now(), start);
 
     run("wait 600");
     EXPECT_DOUBLE_EQ(Clock::now() - start, 600);
     EXPECT_EQ(fired, (std::vector<double> { 250, 500 }));
+
+    // Two days pass as on a sleeping phone: the clock lands on them exactly and the timer that came due 691 times
+    // meanwhile fires once, on waking.
+    run("wait 2d");
+    EXPECT_DOUBLE_EQ(Clock::now() - start, 600 + 2 * 86400);
+    ASSERT_EQ(fired.size(), 3U);
+    EXPECT_GT(fired.back(), 2 * 86400);
     timer->invalidate();
 }
 

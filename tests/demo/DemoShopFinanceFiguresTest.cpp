@@ -169,6 +169,26 @@ protected:
         return Json();
     }
 
+    // The member's support orders, every page of its list.
+    Json supportOrderRows()
+    {
+        Json rows = Json::array();
+        for (int page = 1; page <= 5; ++page)
+            for (const auto& row : crowdfunding({ { "reqType", "10000007" }, { "startIndex", std::to_string(page) } })
+                                       .value("orderList", Json::array()))
+                rows.push_back(row);
+        return rows;
+    }
+    // The number of the demo member's seeded support order `seed` (1 to 12, in its list's order), as its list shows
+    // it: a seed's serial is 9000 and its place.
+    std::string seededSupportOrder(int seed)
+    {
+        for (const auto& row : supportOrderRows())
+            if (auto number = row.value("orderNo", ""); number.size() == 15 && number.ends_with(std::to_string(9000 + seed)))
+                return number;
+        return {};
+    }
+
     struct Case {
         const char* name;
         std::function<void()> check;
@@ -189,6 +209,12 @@ protected:
 
     std::string session;
 };
+
+// A day's income of a wallet holding the balance, at the 万份收益 of 1.13 its card shows.
+Decimal walletDayIncome(const Decimal& balance)
+{
+    return (balance * Decimal::fromString("1.13") / Decimal::fromInteger(10000)).roundedToScale(2, RoundingMode::Plain);
+}
 
 std::string sentPayPassword()
 {
@@ -874,18 +900,56 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 auto payable = [&](const std::string& orderNo) {
                     return crowdfunding({ { "reqType", "10000011" }, { "orderNo", orderNo } }).value("resDesc", "");
                 };
-                EXPECT_EQ(payable("ZCO20261219000001"), "");
-                EXPECT_EQ(payable("ZCO20261219000003"), "该订单已超过补款时限");
+                auto first = seededSupportOrder(1);
+                auto third = seededSupportOrder(3);
+                EXPECT_EQ(payable(first), "");
+                EXPECT_EQ(payable(third), "该订单已超过补款时限");
                 store->changeState([&](DemoState& state) {
                     for (auto& order : state.section("crowdfunding")["orders"])
-                        if (order.value("orderNo", "") == "ZCO20261219000003") {
+                        if (order.value("orderNo", "") == third) {
                             order["orderNo"] = "ZCO202612190000003";
                             order.erase("balanceLapsed");
                         }
                 });
                 start();
                 EXPECT_EQ(payable("ZCO202612190000003"), "该订单已超过补款时限");
-                EXPECT_EQ(payable("ZCO20261219000001"), "");
+                EXPECT_EQ(payable(first), "");
+            } },
+        { "the demo member's seeded support orders are numbered by the day each was placed on the app's clock (one "
+          "waiting for payment today, a paid or shipped one before its shipping steps), are of projects that took "
+          "support, and keep their numbers as the clock moves, over a restart and as an older state file gave them",
+            [&] {
+                struct Row {
+                    int seed;
+                    double daysAgo;
+                };
+                std::map<int, std::string> numbers;
+                for (auto [seed, daysAgo] : { Row { 1, 0 }, Row { 2, 5 }, Row { 3, 6 }, Row { 4, 7 }, Row { 5, 0 } }) {
+                    SCOPED_TRACE(seed);
+                    numbers[seed] = seededSupportOrder(seed);
+                    ASSERT_EQ(numbers[seed].size(), 15u) << numbers[seed];
+                    EXPECT_EQ(numbers[seed].substr(3, 8), DemoClock::day(-daysAgo, "%Y%m%d"));
+                }
+                std::set<std::string> projects;
+                for (const auto& row : supportOrderRows()) {
+                    EXPECT_NE(row.value("packageStat", ""), "020")
+                        << row.value("orderNo", "") << " of a project only announced";
+                    projects.insert(row.value("packageNo", ""));
+                }
+                EXPECT_EQ(projects.size(), 12u);
+                Clock::advance(3 * DemoClock::daySeconds);
+                start();
+                for (const auto& [seed, number] : numbers)
+                    EXPECT_EQ(seededSupportOrder(seed), number) << seed;
+                store->changeState([&](DemoState& state) {
+                    for (auto& order : state.section("crowdfunding")["orders"])
+                        if (order.value("orderNo", "") == numbers[2])
+                            order["orderNo"] = "ZCO20261219000002";
+                });
+                start();
+                auto row = rowOf(crowdfunding({ { "reqType", "10000007" }, { "startIndex", "1" }, { "pageSize", "50" } }),
+                    "orderList", "orderNo", "ZCO20261219000002");
+                EXPECT_EQ(row.value("orderStatNm", ""), "已支付");
             } },
         { "a crowdfunding project's followers and likes are one figure on its list, its detail, its description and "
           "the member's followed list, moving with each member's follow, unfollow and like, also after a restart",
@@ -1166,7 +1230,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     });
                     return amount.value_or("none");
                 };
-                const std::string seeded = "ZCO20261219000001";
+                const std::string seeded = seededSupportOrder(1);
                 EXPECT_EQ(listed(seeded), "待支付 107.00");
                 auto seededTrade = trade(seeded);
                 EXPECT_EQ(tradeAmount(seededTrade), "107.00") << seededTrade;
@@ -1174,7 +1238,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 EXPECT_EQ(listed(seeded), "已支付 107.00");
                 EXPECT_EQ(raised(), "33561.00");
                 EXPECT_EQ(trade(seeded), "订单已支付");
-                EXPECT_EQ(trade("ZCO20261219000002"), "订单已支付") << "paid before the run";
+                EXPECT_EQ(trade(seededSupportOrder(2)), "订单已支付") << "paid before the run";
 
                 auto placed = crowdfunding({ { "reqType", "10000006" }, { "packageNo", "ZC20260001" },
                                                { "gradeNo", "G2" }, { "orderAmount", "107.00" } })
@@ -1184,7 +1248,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                 EXPECT_EQ(listed(placed), "待支付 107.00");
                 Clock::advance(30 * 60 + 1);
                 EXPECT_EQ(listed(placed), "已取消 107.00");
-                EXPECT_EQ(listed("ZCO20261219000005"), "已取消 137.00")
+                EXPECT_EQ(listed(seededSupportOrder(5)), "已取消 59.00")
                     << "a seed's pay time counts from the run's start";
                 EXPECT_EQ(trade(placed), "订单已取消");
                 EXPECT_EQ(tradeAmount(lateTrade), "none") << "nor does the pay app take it";
@@ -2494,11 +2558,14 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFamilysPaidOrderMaturesOnItsDayOnceIntoW
             std::optional<std::string> walletNow;
             store->changeState(
                 [&](DemoState& state) { walletNow = DemoFinance::recordedWalletBalance(state, member.user); });
+            // The wallet's own income of the day came at midnight too, on the balance before the repayment.
+            auto dayIncome = [](const std::string& balance) { return walletDayIncome(DemoFinance::moneyOf(balance)); };
             if (wallet) {
                 // Into the wallet: 我的财富 grows by the earnings, and the wallet's records show the repayment.
                 ASSERT_TRUE(walletNow);
-                EXPECT_EQ(DemoFinance::moneyOf(*walletNow), DemoFinance::moneyOf(*wallet) + repaid);
-                EXPECT_EQ(figure(after, "totalAmount"), figure(before, "totalAmount") + earned);
+                auto income = dayIncome(*wallet);
+                EXPECT_EQ(DemoFinance::moneyOf(*walletNow), DemoFinance::moneyOf(*wallet) + income + repaid);
+                EXPECT_EQ(figure(after, "totalAmount"), figure(before, "totalAmount") + earned + income);
             } else {
                 // Back on the card: the member holds it no more.
                 EXPECT_FALSE(walletNow);
@@ -2508,7 +2575,11 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFamilysPaidOrderMaturesOnItsDayOnceIntoW
             Clock::advance(DemoClock::daySeconds);
             EXPECT_EQ(figure(summary(), "totalIncome"), figure(after, "totalIncome"));
             store->changeState([&](DemoState& state) {
-                EXPECT_EQ(DemoFinance::recordedWalletBalance(state, member.user), walletNow);
+                auto later = DemoFinance::recordedWalletBalance(state, member.user);
+                ASSERT_EQ(later.has_value(), walletNow.has_value());
+                if (walletNow)
+                    EXPECT_EQ(DemoFinance::moneyOf(*later), DemoFinance::moneyOf(*walletNow) + dayIncome(*walletNow))
+                        << "a day's income, and no second repayment";
                 long long repayments = 0;
                 for (const auto& trade : DemoFinance::walletTrades(state, member.user))
                     repayments += trade.value("tradeType", "") == "到期回款"
@@ -2517,4 +2588,76 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFamilysPaidOrderMaturesOnItsDayOnceIntoW
             });
         }
     }
+}
+
+TEST_F(DemoShopFinanceFiguresTest, TheWalletPaysEachDaysIncomeOnceIntoItsBalanceItsRecordsAndTheWealth)
+{
+    logIn();
+    auto figure = [](const Json& reply, const char* key) { return Decimal::fromString(reply.value(key, "")); };
+    auto wealth = [&] { return figure(finance({ { "reqType", "P100000011" } }), "totalAmount"); };
+    auto incomeRecords = [&] {
+        return wallet("incomeDetails.jsp", { { "currentPage", "1" }, { "dateRangeType", "0" } })
+            .value("incomeDetailList", Json::array());
+    };
+    // Day one: the seeded wallet's income of its starting balance is yesterday's.
+    auto first = wallet("myRichAccount.jsp");
+    auto balance = figure(first, "availableAmount");
+    auto earned = figure(first, "totalUpIncomeAmount");
+    EXPECT_EQ(DemoFinance::money(balance), "12345.67");
+    EXPECT_EQ(first.value("lastDayIncomeAmount", ""), "1.40");
+    EXPECT_EQ(DemoFinance::money(earned), "1.40");
+    auto wealthBefore = wealth();
+    size_t records = incomeRecords().size();
+    ASSERT_EQ(records, 1u);
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        int paidDays;
+    };
+    const Step steps[] = {
+        { "a minute before midnight nothing more",
+            [] { Clock::advance(DemoClock::dayStart(1) - DemoClock::now() - 60); }, 0 },
+        { "midnight pays one day", [] { Clock::advance(120); }, 1 },
+        { "three days away pay three, each on the balance the last left", [] { Clock::advance(3 * 86400); }, 3 },
+        { "a restart pays no day twice",
+            [&] {
+                start();
+                logIn();
+            },
+            0 },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        auto lastDay = Decimal::zero();
+        auto paid = Decimal::zero();
+        for (int day = 0; day < step.paidDays; ++day) {
+            lastDay = walletDayIncome(balance);
+            balance = balance + lastDay;
+            paid = paid + lastDay;
+        }
+        earned = earned + paid;
+        records += static_cast<size_t>(step.paidDays);
+        auto account = wallet("myRichAccount.jsp");
+        EXPECT_EQ(figure(account, "availableAmount"), balance);
+        EXPECT_EQ(figure(account, "totalUpIncomeAmount"), earned);
+        if (step.paidDays > 0)
+            EXPECT_EQ(figure(account, "lastDayIncomeAmount"), lastDay);
+        auto list = incomeRecords();
+        ASSERT_EQ(list.size(), records);
+        if (step.paidDays > 0) {
+            EXPECT_EQ(list[0].value("value", ""), "+" + DemoFinance::money(lastDay));
+            EXPECT_EQ(list[0].value("date", ""), DemoClock::day(0));
+        }
+        wealthBefore = wealthBefore + paid;
+        EXPECT_EQ(wealth(), wealthBefore) << "我的财富 holds the wallet's income";
+    }
+
+    // A member without a wallet earns nothing however long it waits.
+    store->changeState(
+        [](DemoState& state) { state.section("registration")["accounts"]["13700009999"] = Json::object(); });
+    logIn("13700009999");
+    Clock::advance(2 * 86400);
+    EXPECT_TRUE(incomeRecords().empty());
 }

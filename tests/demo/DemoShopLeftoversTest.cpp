@@ -1756,7 +1756,7 @@ TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStay
         std::function<std::set<std::string>()> counts;
         std::function<bool(bool pays)> buy;
         // What the pages show at the start, after an unpaid order, a paid one, another paid by the same member, one
-        // paid by a second member, and after a restart.
+        // paid by a second member, after a restart, and a week later.
         std::vector<std::set<std::string>> shown;
     };
     auto joined = [](long long count) {
@@ -1766,10 +1766,11 @@ TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStay
     auto bought = [](const char* shown) { return std::set<std::string> { shown }; };
     const Row rows[] = {
         { "the group buy's joined count", groupBuyCounts, [&](bool pays) { return buy(2, "TG1", "1001004", pays); },
-            { joined(27), joined(27), joined(28), joined(28), joined(29), joined(29) } },
+            { joined(27), joined(27), joined(28), joined(28), joined(29), joined(29), joined(29) } },
+        // A week on, every booking's balance time closed unpaid: each was given up, its deposit returned.
         { "the presale's bookings", presaleBookings, book,
             { bought("booked 206"), bought("booked 206"), bought("booked 207"), bought("booked 207"),
-                bought("booked 208"), bought("booked 208") } },
+                bought("booked 208"), bought("booked 208"), bought("booked 206") } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1787,6 +1788,8 @@ TEST_F(DemoShopLeftoversTest, AnActivitysCountsMoveWithWhatTheMembersPaidAndStay
         start();
         EXPECT_EQ(row.counts(), row.shown[5]);
         EXPECT_TRUE(row.buy(false));
+        Clock::advance(7 * DemoClock::daySeconds);
+        EXPECT_EQ(row.counts(), row.shown[6]);
     }
 }
 
@@ -2084,6 +2087,7 @@ TEST_F(DemoShopLeftoversTest, ABookingFreezesItsAmountWithAWalletTradeAndItsEndU
         Decimal wealth = Decimal::zero();
         Decimal frozenByTrades = Decimal::zero();
         Decimal booked = Decimal::zero(); // The finance home's "已预约金额".
+        Decimal earned = Decimal::zero(); // What the wallet's income records add up to.
         std::string newest; // The newest freeze record as the trade list shows it.
         std::string statuses; // The bookings' states, newest first.
     };
@@ -2092,6 +2096,7 @@ TEST_F(DemoShopLeftoversTest, ABookingFreezesItsAmountWithAWalletTradeAndItsEndU
         auto account = wallet("myRichAccount.jsp");
         shown.available = Decimal::fromString(account.value("availableAmount", ""));
         shown.frozen = Decimal::fromString(account.value("frozenAmount", ""));
+        shown.earned = Decimal::fromString(account.value("totalUpIncomeAmount", ""));
         EXPECT_EQ(Decimal::fromString(account.value("totalAmount", "")), shown.available + shown.frozen);
         shown.wealth = DemoFinance::moneyOf(opened(finance({ { "reqType", "P100000011" } })).value("totalAmount", ""));
         auto trades
@@ -2129,6 +2134,7 @@ TEST_F(DemoShopLeftoversTest, ABookingFreezesItsAmountWithAWalletTradeAndItsEndU
         const char* bookedMoves; // By how much the finance home's booked amount moves.
         const char* newest; // "ID" stands for the booking the walk made.
         const char* statuses;
+        bool daysPass = false; // Days pass, each paying the wallet's income.
     };
     const Step steps[] = {
         { "the seeds: two open bookings keep 3000.00 each", [] {}, "0", "0", "冻结 -3000.00 预约单YY20261201001",
@@ -2141,7 +2147,7 @@ TEST_F(DemoShopLeftoversTest, ABookingFreezesItsAmountWithAWalletTradeAndItsEndU
             "已取消,预约中,部分投资,已完成,已过期" },
         { "after seven days the open ones expire and give their part back",
             [] { Clock::jumpInBackground(7 * DemoClock::daySeconds); }, "-6000", "0",
-            "解冻 +3000.00 预约单YY20261201001", "已取消,已过期,已过期,已完成,已过期" },
+            "解冻 +3000.00 预约单YY20261201001", "已取消,已过期,已过期,已完成,已过期", true },
     };
     auto last = figures();
     EXPECT_EQ(last.frozen, Decimal::fromString("6000.00"));
@@ -2150,11 +2156,14 @@ TEST_F(DemoShopLeftoversTest, ABookingFreezesItsAmountWithAWalletTradeAndItsEndU
         step.act();
         auto now = figures();
         auto moves = Decimal::fromString(step.frozenMoves);
+        // Days passing pay the wallet's income into its available balance, the rest none.
+        auto income = now.earned - last.earned;
+        EXPECT_EQ(income.compare(Decimal::zero()) > 0, step.daysPass);
         EXPECT_EQ(now.frozen, last.frozen + moves);
-        EXPECT_EQ(now.available, last.available - moves);
+        EXPECT_EQ(now.available, last.available - moves + income);
         EXPECT_EQ(now.booked, last.booked + Decimal::fromString(step.bookedMoves));
         EXPECT_EQ(now.frozenByTrades, now.frozen) << "frozen is what the freeze records add up to";
-        EXPECT_EQ(now.wealth, last.wealth) << "money moving within the wallet leaves the wealth as it is";
+        EXPECT_EQ(now.wealth, last.wealth + income) << "money moving within the wallet leaves the wealth as it is";
         auto newest = std::string(step.newest);
         if (auto id = newest.find("ID"); id != std::string::npos)
             newest.replace(id, 2, bookingId);

@@ -316,6 +316,48 @@ TEST_F(DemoShopPostsTest, EverySeededGiftIsItsOwnCatalogueGoodsFromAMemberOfTheD
     }
 }
 
+// A gift goes with the words its giver wrote, on the pay result and the detail it is shared from and on the page its
+// friend opens; one written without words, or a password gift, goes with the store's own.
+TEST_F(DemoShopPostsTest, AGiftGoesWithTheWordsItsGiverWrote)
+{
+    logIn("buyer01");
+    struct Row {
+        Json written;
+        const char* words;
+    };
+    const Row rows[] = {
+        { { { "giftModel", "1" }, { "giveGiftMes", "生日快乐，天天开心" } }, "生日快乐，天天开心" },
+        { { { "giftModel", "2" }, { "giveGiftMes", "猜猜是什么" } }, "猜猜是什么" },
+        { { { "giftModel", "1" }, { "giveGiftMes", "<b>惊喜</b>" } }, "<b>惊喜</b>" },
+        { { { "giftModel", "1" }, { "giveGiftMes", "" } }, "送你一份心意" },
+        { { { "giftModel", "3" }, { "command", { { "subject", "我的生日" }, { "password", "0101" } } } },
+            "送你一份心意" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.words);
+        ASSERT_TRUE(
+            succeeded(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })));
+        Json body = row.written;
+        body["templateId"] = "1";
+        auto orderId = call("/gift/order/submitOrder.jsp", body).value("orderId", "");
+        ASSERT_FALSE(orderId.empty());
+        EXPECT_EQ(
+            call("/profile/sendgift/giftOrderPaySucess.jsp", { { "pentityId", orderId } }).value("greetingWords", ""),
+            row.words);
+        EXPECT_EQ(
+            call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", orderId } }).value("greetingWords", ""),
+            row.words);
+        // The friend's page shows the words as text: a giver's markup stays letters.
+        auto page = DemoShopMemberFixture::page("https://m.tulo.example/gift/receive.html?orderId=" + orderId);
+        std::string asText = row.words;
+        for (auto at = asText.find('<'); at != std::string::npos; at = asText.find('<', at))
+            asText.replace(at, 1, "&lt;");
+        for (auto at = asText.find('>'); at != std::string::npos; at = asText.find('>', at))
+            asText.replace(at, 1, "&gt;");
+        EXPECT_NE(page.find(asText), std::string::npos) << page;
+        EXPECT_EQ(page.find("<b>"), std::string::npos);
+    }
+}
 
 // A seeded gift one demo member received is the gift in its giver's sent list: one number in the store, the same goods,
 // kind and time, claimed by that receiver; the receiver's confirmation is what the giver's parcel says next.

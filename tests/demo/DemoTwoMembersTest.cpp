@@ -153,3 +153,36 @@ TEST_F(DemoTwoMembersTest, TheVoucherPagesHeadlineIsTheListsFirstVoucherAtItsOrd
     auto shown = page(list.value(Json::json_pointer("/activityInfo/activityHtmlUrl"), ""));
     EXPECT_NE(shown.find(headline), std::string::npos) << shown;
 }
+
+// A nickname names one member: one another member shows, seeded or chosen in the run, is refused and leaves the name
+// as it was; a member may keep its own, and a name given up is free again.
+TEST_F(DemoTwoMembersTest, ANicknameIsOneMembersAlone)
+{
+    auto nickname = [&] { return call("/profile/userProfileA.jsp").value("userNikeName", ""); };
+    auto choose = [&](const std::string& name) {
+        return call("/profile/modifyUserInfo.jsp", { { "fieldFlag", "1" }, { "fieldValue", name } });
+    };
+    logIn("tulo_demo");
+    const auto seeded = nickname();
+    ASSERT_FALSE(seeded.empty());
+    ASSERT_TRUE(succeeded(choose("小演的新名字")));
+    logIn("buyer01");
+    const auto own = nickname();
+    struct Row {
+        std::string name;
+        bool isTaken;
+    };
+    const Row rows[] = { { "小演的新名字", true }, { "途洛达人", true }, { own, false }, { seeded, false } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto before = nickname();
+        auto reply = choose(row.name);
+        EXPECT_EQ(succeeded(reply), !row.isTaken) << reply.dump();
+        EXPECT_EQ(nickname(), row.isTaken ? before : row.name);
+        if (row.isTaken)
+            EXPECT_EQ(reply.value("failCode", ""), "E002");
+    }
+    // tulo_demo gave up its first name, which buyer01 now holds: tulo_demo cannot take it back.
+    logIn("tulo_demo");
+    EXPECT_FALSE(succeeded(choose(seeded)));
+}

@@ -702,6 +702,54 @@ TEST_F(ReturnsRoutesTest, TheProgressShowsTheWayItsGoodsGoBackAsAppliedFor)
     }
 }
 
+// A pick-up is collected at the address its application gave: the one the page proposed while the member kept it
+// (its masked number the book's), or the contact, number, street and region the member wrote over it; the progress
+// keeps it when the address book changes afterwards.
+TEST_F(ReturnsRoutesTest, APickUpIsCollectedAtTheAddressItsApplicationGave)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    const auto& goods = DemoCatalogue::cartGoods();
+    struct Row {
+        const char* orderId;
+        size_t goods;
+        Json written;
+        const char* name;
+        const char* phone;
+        const char* line;
+    };
+    const Row rows[] = {
+        { "5200000301", 4, Json::object(), "张三", "138****5678", "北京北京市朝阳区建外街道建国路1号" },
+        { "5200000302", 8,
+            { { "returnProdConsignee", "赵六" }, { "returnProdPhone", "13911112222" },
+                { "returnProdDetailAddress", "光华路9号" }, { "returnProdState", "11" }, { "returnProdCity", "1101" },
+                { "returnProdCounty", "110105" }, { "returnProdTown", "110105002" } },
+            "赵六", "139****2222", "北京北京市朝阳区呼家楼街道光华路9号" },
+    };
+    std::vector<std::string> ids;
+    for (const auto& row : rows) {
+        auto page = call("/profile/return/newGoApplyReturn.jsp",
+            { { "orderId", row.orderId }, { "skuID", goods.at(row.goods % goods.size()).value("skuID", "") } });
+        Json body { { "md5str", page.value(Json::json_pointer("/submitROPageInitInfo/md5str"), std::string()) },
+            { "returnReason", "R01" }, { "returnMethod", "1" }, { "returnType", "1" },
+            { "returnProdPhone", "138****5678" } };
+        body.update(row.written);
+        auto submitted = call("/profile/return/newReturnRequestSubmit.jsp", body);
+        ASSERT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
+        ids.push_back(submitted.value("returnRequestId", ""));
+    }
+    // The book's default moves elsewhere once both were sent.
+    ASSERT_EQ(call("/profile/removeAddress.jsp", { { "id", "1" } }).value("isSuccess", ""), "Y");
+    Clock::advance(2 * 3600);
+    for (size_t index = 0; index < std::size(rows); ++index) {
+        SCOPED_TRACE(rows[index].name);
+        auto address = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", ids[index] } })
+                           .value(Json::json_pointer("/returnRequestRightInfo/returnAddress"), Json::object());
+        EXPECT_EQ(address.value("name", ""), rows[index].name);
+        EXPECT_EQ(address.value("phoneNum", ""), rows[index].phone);
+        EXPECT_EQ(address.value("addressDetial", ""), rows[index].line);
+    }
+}
+
 // The review's step names the after-sales team's line, in the form the progress page links, for every way an
 // application reaches it: the run's pick-up and courier returns, the store's own, and one an earlier run's file
 // wrote with the member's own phone.

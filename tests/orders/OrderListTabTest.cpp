@@ -165,6 +165,20 @@ TEST_F(OrderListTabTest, PagesAppendReplaceAndStepBackOnFailure)
     EXPECT_EQ(sectionOrders(screen).back(), "4");
     EXPECT_EQ(screen->maryOrderList.back()->intPage, 2);
     EXPECT_EQ(screen->timerPay->maryBeginTime().size(), 2u);
+    // The table took the page as an addition under the shown sections: what it holds is what reading the whole
+    // list again gives.
+    auto& table = *screen->sbTableView;
+    auto tableRows = [&] {
+        std::vector<CGRect> rects;
+        for (long section = 0; section < table.numberOfSections(); ++section)
+            for (long row = 0; row < table.numberOfRowsInSection(section); ++row)
+                rects.push_back(table.rectForRowAtIndexPath({ section, row }));
+        return std::pair(rects, table.contentSize().height);
+    };
+    auto appended = tableRows();
+    EXPECT_EQ(table.numberOfSections(), 5);
+    table.reloadData();
+    EXPECT_EQ(tableRows(), appended);
 
     // Page 3 fails: the rows stay, no no-network view, and the next pull-up asks for page 3 again.
     pull(screen, false);

@@ -277,6 +277,8 @@ DemoReply addressBookModAddress(const DemoCall& call, DemoState& state)
 
 }
 
+std::string DemoCatalogue::regionName(const std::string& code) { return addressBookRegionName(code); }
+
 std::string DemoCatalogue::addressLine(const Json& address)
 {
     std::string line;

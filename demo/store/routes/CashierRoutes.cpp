@@ -201,7 +201,7 @@ DEMO_STORE_ROUTES(cashier)
             if (orderId == "E002"
                 || (switched != DemoOrderStates::State::AsStored && switched != DemoOrderStates::State::Paid))
                 return DemoReply::json({ { "isSuccess", "Y" }, { "failCode", "E002" } });
-            auto reply = DemoGifts::shared(orderId);
+            auto reply = DemoGifts::shared(call, state, orderId);
             reply["isSuccess"] = "Y";
             return DemoReply::json(reply);
         });

@@ -3,6 +3,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/CinemaRoutes.h"
+#include "demo/store/routes/DemoActivityPages.h"
 
 #include <cmath>
 #include <cstdio>
@@ -40,31 +41,6 @@ std::string demoRouteLength(const std::string& origin, const std::string& destin
     auto minutes = std::max(1L, std::lround(std::ceil(kilometres * 60 / cityKmPerHour)));
     return "全程约" + DemoCinema::distanceText(kilometres) + "公里，驾车约" + std::to_string(minutes) + "分钟";
 }
-
-std::string demoHTMLText(const std::string& text)
-{
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
 }
 
 DEMO_STORE_ROUTES(cinemaMap)
@@ -74,7 +50,8 @@ DEMO_STORE_ROUTES(cinemaMap)
         auto destinationEnd = call.field("destination").value_or("");
         auto origin = demoRouteEndName(originEnd);
         auto destination = demoRouteEndName(destinationEnd);
-        auto ends = demoHTMLText(origin.empty() ? "我的位置" : origin) + " 至 " + demoHTMLText(destination);
+        auto ends = DemoActivityPages::escaped(origin.empty() ? "我的位置" : origin) + " 至 "
+            + DemoActivityPages::escaped(destination);
         auto length = demoRouteLength(originEnd, destinationEnd);
         auto page = "<html><head><title>驾车路线：" + ends + "</title></head><body><h1>驾车路线</h1><p>" + ends + "</p>"
             + (length.empty() ? std::string() : "<p>" + length + "</p>") + "</body></html>";

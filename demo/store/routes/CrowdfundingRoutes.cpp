@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -73,9 +72,12 @@ constexpr const char* crowdfundingDonation = "10.00";
 // A project's reward tiers as they were before the run, its own by its number: a token one without a quota, a
 // limited one with two pictures, two full ones and a "040" one without goods. The tiers' supporters are the project's
 // supporters before the run, and what they paid is what it had raised; a project only announced has none yet.
+// Every fifth project is only announced: it opens some days after the run's first crowdfunding call.
+bool crowdfundingIsAnnounced(int number) { return number % 5 == 0; }
+
 Json crowdfundingSeededTiers(int number)
 {
-    bool isAnnounced = number % 5 == 0;
+    bool isAnnounced = crowdfundingIsAnnounced(number);
     auto before = [&](long count) { return isAnnounced ? 0L : count; };
     static const int limitedAmounts[] = { 59, 99, 129 };
     int limited = limitedAmounts[number % 3];
@@ -150,10 +152,20 @@ std::pair<Decimal, long> crowdfundingBefore(int number)
     return { raised, supporters };
 }
 
+// The number of the demo member's seeded support order `number` (1 to 12), as the store numbers its seeded records:
+// dated by the day it was placed on the app's clock, with a seed's serial, which no order of the run reaches. One
+// waiting for payment was placed on the day of the run's first crowdfunding call, when its pay time began; every
+// other one days before, ahead of the shipping steps its tracking shows.
+std::string crowdfundingSeedNumber(int number, bool isAwaitingPayment)
+{
+    return DemoFinance::seedNumber("ZCO", number, isAwaitingPayment ? 0 : -(3 + number), 0);
+}
+
 // The demo member's own support orders, placed before the run: twelve, one of the limited tier of each of the first
-// twelve projects at what its fill order asks, in every state the rows show. Their project's name and picture are
+// twelve projects that took support before the run (an announced one takes none until it starts) at what its fill
+// order asks, in every state the rows show. Their project's name and picture are
 // the project's; those waiting for payment ("010") wait from the run's first crowdfunding call for as long as an order
-// placed then. The third's time for its balance is over.
+// placed then. The third's time for its balance is over. A state file keeps the numbers they were given.
 Json crowdfundingSeededOrders()
 {
     struct Seed {
@@ -166,14 +178,16 @@ Json crowdfundingSeededOrders()
         { "020", "010", "030" }, { "030", "020", "" }, { "010", "010", "" }, { "020", "020", "" } };
     Json orders = Json::array();
     int number = 0;
+    int project = 0;
     for (const auto& seed : seeds) {
         ++number;
-        auto price = crowdfundingPriceOf(number, crowdfundingSeededTiers(number)[1]);
-        // Seventeen characters, all of which the order rows show.
-        char orderNo[32];
-        std::snprintf(orderNo, sizeof orderNo, "ZCO20261219%06d", number);
+        do
+            ++project;
+        while (crowdfundingIsAnnounced(project));
+        auto price = crowdfundingPriceOf(project, crowdfundingSeededTiers(project)[1]);
+        auto orderNo = crowdfundingSeedNumber(number, std::string(seed.orderStat) == "010");
         Json order { { "orderNo", orderNo }, { "member", "tulo_demo" }, { "seeded", true },
-            { "packageNo", crowdfundingNumberText(number) }, { "gradeNo", "G2" }, { "orderStat", seed.orderStat },
+            { "packageNo", crowdfundingNumberText(project) }, { "gradeNo", "G2" }, { "orderStat", seed.orderStat },
             { "orderAmount", DemoFinance::money(price.purchase + price.freight) },
             { "purchaseAmount", DemoFinance::money(price.purchase) }, { "deliverStat", seed.deliverStat },
             { "lotteryStat", seed.lotteryStat } };
@@ -324,7 +338,7 @@ Json crowdfundingProjects(DemoState& state)
     for (int index = 0; index < 23; ++index) {
         int number = index + 1;
         const auto& category = crowdfundingCategories[index % 3];
-        bool isAnnounced = number % 5 == 0;
+        bool isAnnounced = crowdfundingIsAnnounced(number);
         bool hasEnded = !isAnnounced && number % 7 == 0;
         // Raised before the run (by its tiers' supporters) and the progress that made, as percent of the goal.
         auto [raisedBefore, supportersBefore] = crowdfundingBefore(number);
@@ -556,8 +570,8 @@ Json crowdfundingMyOrders(DemoState& state)
     return mine;
 }
 
-// The demo member's third seeded order as state files kept it before the seeds were numbered in seventeen
-// characters: those files hold it under this number and without the "balanceLapsed" flag.
+// The demo member's third seeded order as state files of the earliest numbering kept it (eighteen characters, before
+// the seeds were dated by their day): those files hold it under this number and without the "balanceLapsed" flag.
 constexpr const char* crowdfundingOlderLapsedSeed = "ZCO202612190000003";
 
 // Why the caller's order cannot be paid (again) now, in the service's words; nothing when it can. The demo member's

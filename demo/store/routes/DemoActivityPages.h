@@ -12,6 +12,8 @@ namespace DemoActivityPages {
 std::string page(const std::string& title, const std::string& body);
 // That page as the store's reply.
 DemoReply reply(const std::string& title, const std::string& body);
+// A member's text as a page shows it, never as markup.
+std::string escaped(const std::string& text);
 // The reply of a page the store does not have.
 DemoReply notFound();
 // The name a page's address ends in, without its ".html" ("/act/page/best.html" → "best").

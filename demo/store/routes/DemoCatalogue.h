@@ -186,6 +186,8 @@ Json orderConsignee(const std::string& user, DemoState& state, const Json& detai
 // An address of the address book in one line, region first ("北京北京市朝阳区建外街道建国路1号"), as an order keeps
 // it (defined with the address-book routes).
 std::string addressLine(const Json& address);
+// The name of a region of the store's delivery area by its code; empty for a code it has not.
+std::string regionName(const std::string& code);
 // The consignee the store's own orders of a member were placed with, in the form `orderConsignee` gives (defined with
 // the address-book routes): the default address the member's book starts with, so that the book holds it.
 Json seededConsignee();

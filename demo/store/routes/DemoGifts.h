@@ -21,8 +21,7 @@ std::optional<Json> parcelOrder(const DemoCall& call, DemoState& state);
 bool isSentOrder(const DemoCall& call, DemoState& state, const std::string& orderId);
 // Whether the member's sent gift of that number is cancelled, by the member or unpaid past its deadline.
 bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orderId);
-// What a paid gift shares with its friend, the pay result's and the gift's detail alike: the page the friend opens
-// ("sendGiftUrl") and the words sent with it ("memo", "greetingWords").
-Json shared(const std::string& orderId);
-
+// What a paid gift of the caller's shares with its friend, the pay result's and the gift's detail alike: the page the
+// friend opens ("sendGiftUrl") and the words sent with it ("memo", and "greetingWords" as its giver wrote them).
+Json shared(const DemoCall& call, DemoState& state, const std::string& orderId);
 }

@@ -59,8 +59,8 @@ std::optional<std::string> balanceRefusal(DemoState& state, const std::string& u
 // fill order took from the member's balance are kept as "depositPaidTotal", and what the order asks from then on is
 // its balance. False for any other order, which the payment pays as a whole.
 bool takeDeposit(Json& order, const std::string& chargedOnline);
-// How many members of the run booked the presale: each with a presale order whose deposit is paid, once. The goods
-// page counts them with the store's earlier bookings.
+// How many members of the run booked the presale: each with a presale order whose deposit is paid and that was not
+// cancelled, once. The goods page counts them with the store's earlier bookings.
 long long bookedMembers(DemoState& state);
 // The bookings the goods page counts: the store's earlier ones and the members of the run with a deposit paid.
 long long bookings(DemoState& state);

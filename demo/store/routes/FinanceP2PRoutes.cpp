@@ -266,6 +266,8 @@ void DemoFinance::matureRunOrders(DemoState& state)
             auto repaid = maturityRepayment(terms);
             order["maturedAt"] = at;
             order["repaidAmount"] = money(repaid);
+            // The days before the repayment paid their income on the balance without it.
+            settleWalletIncome(state, owner, at);
             auto balance = order.contains("repaidTo") ? std::nullopt : recordedWalletBalance(state, owner);
             if (balance) {
                 setWalletBalance(state, owner, money(moneyOf(*balance).add(repaid)));

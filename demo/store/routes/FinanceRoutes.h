@@ -165,6 +165,10 @@ Decimal bookedInTheRun(DemoState& state);
 // passed uninvested expires and gives its part back to the wallet, and every booking has its freeze, unfreeze and
 // investment in the wallet's trades (those of an earlier state file's bookings are written now, at their times).
 void settleBookings(DemoState& state, const std::string& user);
+// The wallet pays its income at the start of every day, on the balance it holds then and at the 万份收益 its card
+// shows, into the balance with an income record. Each day from the first look at the member's open wallet up to
+// `upTo` (now when not given) is paid once; every read or move of the wallet's balance starts with it.
+void settleWalletIncome(DemoState& state, const std::string& user, std::optional<double> upTo = std::nullopt);
 // The member's total wealth: the wallet's balance, the holdings of every family still held, the QianHe deposits and
 // the booked amounts. A payment from the wallet into a product leaves it as it is; one for goods lowers it.
 Decimal totalWealth(DemoState& state, const std::string& user);

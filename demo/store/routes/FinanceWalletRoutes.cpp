@@ -242,6 +242,7 @@ DemoReply confirmPay(
         return refuse("订单不存在或已支付");
     if (payTimeOver(order))
         return refuse(payTimeOverText);
+    DemoFinance::settleWalletIncome(state, call.user);
     auto& wallet = record["wallets"][call.user];
     auto balance = Decimal::fromString(DemoJson::string(wallet, "balance"));
     auto amount = Decimal::fromString(DemoJson::string(order, "payMoney"));
@@ -353,16 +354,24 @@ Decimal walletIncomePerTenThousand()
 // none.
 Json walletIncome(DemoState& state, const std::string& user)
 {
+    DemoFinance::settleWalletIncome(state, user);
     Json income = Json::array();
     auto balance = DemoFinance::walletStartingBalance(state, user);
     auto perTenThousand = walletIncomePerTenThousand();
+    auto& record = walletRecord(state, user);
     if (walletOpen(state, user) && balance && !perTenThousand.isNaN()) {
         auto earned = (DemoFinance::moneyOf(*balance) * perTenThousand / Decimal::fromInteger(10000))
                           .roundedToScale(2, RoundingMode::Plain);
-        income.push_back({ { "tradeNo", "I0001" }, { "date", bindingTime().substr(0, 10) }, { "at", Clock::now() },
+        // The seeded wallet's last income came on the day the member first looked at it.
+        auto& started = record["incomeSince"];
+        auto since = started.is_object() ? started.value(user, DemoClock::dayStart(0)) : DemoClock::dayStart(0);
+        income.push_back({ { "tradeNo", "I0001" }, { "date", DemoClock::textAt(since, "%Y-%m-%d") }, { "at", since },
             { "tradeTypeCode", "6" }, { "tradeType", "收益" }, { "belongNoDesc", "稳钱袋收益" },
             { "value", "+" + DemoFinance::money(earned) } });
     }
+    if (record.contains("income") && record["income"].is_object() && walletOpen(state, user))
+        for (auto& day : record["income"].value(user, Json::array()))
+            income.push_back(day);
     return income;
 }
 
@@ -386,6 +395,7 @@ DemoReply richAccount(const DemoCall& call, DemoState& state, const Json&)
 {
     // A booking that ended by itself gave its part back to the balance before the balance is read.
     DemoFinance::settleBookings(state, call.user);
+    DemoFinance::settleWalletIncome(state, call.user);
     bool open = walletOpen(state, call.user);
     auto holder = walletHolder(state, call.user);
     Json reply { { "isSuccess", "Y" }, { "vezAccountState", open ? "2" : "1" }, { "times", "10" },
@@ -401,12 +411,14 @@ DemoReply richAccount(const DemoCall& call, DemoState& state, const Json&)
         auto available = Decimal::fromString(DemoJson::string(wallet, "balance"));
         // Frozen is what the member's open bookings still keep reserved of the wallet: the bookings' own records.
         auto frozen = DemoFinance::bookingsReserved(state, call.user);
-        // The income figures are the income records': the newest one's, and all of them added up.
+        // The income figures are the income records': yesterday's, paid this morning, and all of them added up.
         auto income = walletIncome(state, call.user);
         auto total = Decimal::zero();
         for (auto& record : income)
             total = total.add(Decimal::fromString(DemoJson::string(record, "value")));
-        auto lastDay = income.empty() ? Decimal::zero() : Decimal::fromString(DemoJson::string(income[0], "value"));
+        auto lastDay = income.empty() || income.back().value("at", 0.0) < DemoClock::dayStart(0)
+            ? Decimal::zero()
+            : Decimal::fromString(DemoJson::string(income.back(), "value"));
         reply.update(
             { { "availableAmount", DemoFinance::money(available) }, { "frozenAmount", DemoFinance::money(frozen) },
                 { "totalAmount", DemoFinance::money(available.add(frozen)) },
@@ -797,6 +809,7 @@ DemoReply deposit(const DemoCall& call, DemoState& state, const Json& body)
     if (auto reason = moneyCheckFails(call, state, body, "009"))
         return DemoReply::failure(*reason);
     recordCardMove(state, call.user, cardKey, amount);
+    DemoFinance::settleWalletIncome(state, call.user);
     auto& wallet = walletRecord(state, call.user)["wallets"][call.user];
     wallet["balance"] = DemoFinance::money(Decimal::fromString(DemoJson::string(wallet, "balance")).add(amount));
     walletRecord(state, call.user)["moneyCodes"].erase(call.user);
@@ -837,6 +850,7 @@ DemoReply withdraw(const DemoCall& call, DemoState& state, const Json& body)
     if (JsonDescription::boolValue(DemoJson::string(*card, "redeemFreeze")))
         return DemoReply::failure(DemoJson::string(*card, "redeemFreezePrompt"));
     auto amount = Decimal::fromString(DemoJson::text(body, "amount"));
+    DemoFinance::settleWalletIncome(state, call.user);
     auto& wallet = walletRecord(state, call.user)["wallets"][call.user];
     auto balance = Decimal::fromString(DemoJson::string(wallet, "balance"));
     if (amount.isNaN() || amount.compare(Decimal::zero()) <= 0 || amount.compare(balance) > 0)
@@ -1164,9 +1178,47 @@ Json& DemoFinance::walletPaidOrders(DemoState& state, const std::string& user)
 
 std::optional<std::string> DemoFinance::walletBalance(DemoState& state, const std::string& user)
 {
-    // A booking that ended by itself has given its part back by now.
+    // A booking that ended by itself has given its part back by now, and the days passed paid their income.
     settleBookings(state, user);
+    settleWalletIncome(state, user);
     return recordedWalletBalance(state, user);
+}
+
+void DemoFinance::settleWalletIncome(DemoState& state, const std::string& user, std::optional<double> upTo)
+{
+    auto perTenThousand = walletIncomePerTenThousand();
+    if (user.empty() || !walletOpen(state, user) || perTenThousand.isNaN())
+        return;
+    auto& record = walletRecord(state, user);
+    auto& since = record["incomeSince"];
+    auto& settled = record["incomeSettled"];
+    for (auto* each : { &since, &settled })
+        if (!each->is_object())
+            *each = Json::object();
+    // A wallet starts earning on the day it is first looked at: what it earned before is the seeds' record.
+    if (!settled.contains(user)) {
+        since[user] = DemoClock::dayStart(0);
+        settled[user] = DemoClock::dayStart(0);
+        return;
+    }
+    auto& paid = record["income"][user];
+    if (!paid.is_array())
+        paid = Json::array();
+    auto& wallet = record["wallets"][user];
+    auto limit = upTo.value_or(DemoClock::now());
+    for (auto day = settled[user].get<double>() + DemoClock::daySeconds; day <= limit; day += DemoClock::daySeconds) {
+        settled[user] = day;
+        auto balance = moneyOf(DemoJson::string(wallet, "balance"));
+        if (balance.isNaN())
+            continue;
+        auto earned = (balance * perTenThousand / Decimal::fromInteger(10000)).roundedToScale(2, RoundingMode::Plain);
+        if (earned.compare(Decimal::zero()) <= 0)
+            continue;
+        wallet["balance"] = money(balance.add(earned));
+        paid.push_back({ { "tradeNo", "I" + DemoClock::textAt(day, "%Y%m%d") },
+            { "date", DemoClock::textAt(day, "%Y-%m-%d") }, { "at", day }, { "tradeTypeCode", "6" },
+            { "tradeType", "收益" }, { "belongNoDesc", "稳钱袋收益" }, { "value", "+" + money(earned) } });
+    }
 }
 
 std::optional<std::string> DemoFinance::recordedWalletBalance(DemoState& state, const std::string& user)
@@ -1196,6 +1248,7 @@ bool DemoFinance::walletPay(DemoState& state, const std::string& user, const Dec
     if (!walletOpen(state, user) || amount.isNaN() || amount.compare(Decimal::zero()) < 0)
         return false;
     settleBookings(state, user);
+    settleWalletIncome(state, user);
     auto& wallet = walletRecord(state, user)["wallets"][user];
     auto balance = Decimal::fromString(DemoJson::string(wallet, "balance"));
     if (balance.isNaN() || balance.compare(amount) < 0)
@@ -1210,6 +1263,7 @@ void DemoFinance::walletRefund(DemoState& state, const std::string& user, const 
     if (amount.isNaN() || amount.isZero() || amount.isNegative() || !walletOpen(state, user))
         return;
     settleBookings(state, user);
+    settleWalletIncome(state, user);
     auto& wallet = walletRecord(state, user)["wallets"][user];
     auto balance = Decimal::fromString(DemoJson::string(wallet, "balance"));
     wallet["balance"] = DemoFinance::money((balance.isNaN() ? Decimal::zero() : balance).add(amount));

@@ -600,6 +600,9 @@ DemoReply giftSubmit(const DemoCall& call, DemoState& state)
             DemoJson::string(purchase, "skuName"), DemoJson::string(purchase, "originalPrice"), count) }));
     sent["submitTime"] = giftNow();
     sent["freight"] = purchase["shippingFreight"];
+    // The words the friend reads with the gift are the giver's own.
+    if (model != "3")
+        sent["greeting"] = DemoJson::text(body, "giveGiftMes");
     user["sent"].push_back(sent);
     // The cashier and the payment provider find the order with the other orders of the run.
     DemoOrderList::orders(call, state);
@@ -664,6 +667,21 @@ std::optional<GiftParcel> giftParcelOf(const DemoCall& call, DemoState& state)
     return std::nullopt;
 }
 
+// The words a gift goes with: those its giver wrote, else the store's own.
+std::string giftGreeting(const Json& order)
+{
+    auto greeting = DemoJson::text(order, "greeting");
+    return greeting.empty() ? std::string("送你一份心意") : greeting;
+}
+
+// What a gift shares with its friend: its page and its words.
+Json giftShared(const Json& order)
+{
+    return { { "sendGiftUrl",
+                 "https://m.tulo.example/gift/receive.html?orderId=" + DemoJson::string(order, "orderId") },
+        { "memo", "我在途洛给你挑了一份礼物，快来领取吧" }, { "greetingWords", giftGreeting(order) } };
+}
+
 Json giftDetail(const Json& order)
 {
     auto orderId = DemoJson::string(order, "orderId");
@@ -692,7 +710,7 @@ Json giftDetail(const Json& order)
         { "isShowPayButton", isUnpaid ? "Y" : "N" }, { "isCanBedelete", "N" }, { "batchId", "B" + orderId },
         { "orderProcess", reached }, { "totalAmount", DemoJson::string(order, "totalAmount") },
         { "groupnodes", steps }, { "shippingInfoModel", parcels } };
-    detail.update(DemoGifts::shared(orderId));
+    detail.update(giftShared(order));
     return detail;
 }
 
@@ -737,8 +755,9 @@ DemoReply giftReceivePage(const DemoCall& call, DemoState& state)
     if (!found)
         return DemoActivityPages::notFound();
     const auto& [giver, order] = *found;
-    std::string body = "<h1>送你一份心意</h1><p>" + DemoMember::nickname(state, giver) + " 在途洛送你一份礼物："
-        + DemoJson::string(DemoGifts::shared(DemoJson::string(order, "orderId")), "greetingWords") + "</p>";
+    // The giver's name and words are the giver's own text, shown to someone else: as text, never as markup.
+    std::string body = "<h1>送你一份心意</h1><p>" + DemoActivityPages::escaped(DemoMember::nickname(state, giver))
+        + " 在途洛送你一份礼物：" + DemoActivityPages::escaped(giftGreeting(order)) + "</p>";
     for (const auto& product : order.value("productInfos", Json::array()))
         body += "<p><img src=\"" + DemoJson::text(product, "imgUrl") + "\" width=\"120\"></p><p>"
             + DemoJson::text(product, "name") + " ×" + DemoJson::text(product, "quantity") + "</p>";
@@ -766,10 +785,11 @@ DemoReply giftReceivePage(const DemoCall& call, DemoState& state)
 
 namespace DemoGifts {
 
-Json shared(const std::string& orderId)
+Json shared(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
-    return { { "sendGiftUrl", "https://m.tulo.example/gift/receive.html?orderId=" + orderId },
-        { "memo", "我在途洛给你挑了一份礼物，快来领取吧" }, { "greetingWords", "送你一份心意" } };
+    auto order = giftSentOrder(call, state, orderId).value_or(Json::object());
+    order["orderId"] = orderId;
+    return giftShared(order);
 }
 
 bool isSentOrder(const DemoCall& call, DemoState& state, const std::string& orderId)

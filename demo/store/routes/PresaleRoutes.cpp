@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -428,12 +430,25 @@ std::optional<std::string> bookingRefusal(const DemoCall& call, DemoState& state
 
 long long bookedMembers(DemoState& state)
 {
-    long long members = 0;
+    // Copied first: whether an order is cancelled is read through the order lists, which may bring the records up to
+    // date. A booking given up (its balance unpaid when its time closed, its deposit returned) books nothing.
+    std::vector<std::pair<std::string, std::vector<std::string>>> depositsPaid;
     for (const auto& [user, orders] : state.section("orders").items()) {
-        if (orders.is_array() && std::any_of(orders.begin(), orders.end(), [](const Json& order) {
-                return DemoJson::text(order, "ordertype") == "5" && order.value("isDepositPaid", false);
-            }))
-            ++members;
+        if (!orders.is_array())
+            continue;
+        std::vector<std::string> orderIds;
+        for (const auto& order : orders)
+            if (DemoJson::text(order, "ordertype") == "5" && order.value("isDepositPaid", false))
+                orderIds.push_back(DemoJson::string(order, "orderId"));
+        if (!orderIds.empty())
+            depositsPaid.emplace_back(user, std::move(orderIds));
+    }
+    long long members = 0;
+    for (const auto& [user, orderIds] : depositsPaid) {
+        DemoCall owner;
+        owner.user = user;
+        members += std::any_of(orderIds.begin(), orderIds.end(),
+            [&](const std::string& orderId) { return !DemoOrderList::isCancelled(owner, state, orderId); });
     }
     return members;
 }

@@ -7,8 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
 
 namespace {
@@ -76,6 +78,26 @@ std::string profileAvatarNumber(Json& avatars, const std::string& user)
     return std::to_string(next);
 }
 
+// Whether a nickname is another member's: the one held elsewhere, or one a member of the store shows now (its own
+// choice, else its account's, else its login name). A member may keep its own.
+bool profileNicknameTaken(DemoState& state, const std::string& user, const std::string& nickname)
+{
+    if (nickname == profileTakenNickName)
+        return true;
+    std::set<std::string> members;
+    for (const auto& account : DemoJson::dataFile("/account/demoAccount.json").value("accounts", Json::array()))
+        members.insert(DemoJson::string(account, "loginName"));
+    for (const char* section : { "profile", "registration" }) {
+        auto known = state.section(section).value(section == std::string("profile") ? "users" : "accounts", Json());
+        if (known.is_object())
+            for (const auto& [member, record] : known.items())
+                members.insert(member);
+    }
+    return std::any_of(members.begin(), members.end(), [&](const std::string& member) {
+        return !member.empty() && member != user && DemoMember::nickname(state, member) == nickname;
+    });
+}
+
 DemoReply profileModify(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
@@ -85,7 +107,7 @@ DemoReply profileModify(const DemoCall& call, DemoState& state)
     if (flag == "1") {
         if (value.empty())
             return DemoReply::failure("请输入昵称");
-        if (value == profileTakenNickName)
+        if (profileNicknameTaken(state, call.user, value))
             return DemoReply::failure("昵称已被使用", "E002");
         profile["userNikeName"] = value;
         return profileSuccess();

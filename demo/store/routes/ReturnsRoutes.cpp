@@ -192,6 +192,37 @@ Json pickUpRegion(const Json& address)
                 { "selectedAddressCode", text("townId") }, { "selectedAddressInfoList", Json::array() } } } };
 }
 
+// The pick-up address as the member submitted it on the application page, in the address book's form: what the
+// page proposed (`offered`) wherever the member left a field empty, and the book's number while the member left the
+// masked one the page showed.
+Json returnsSubmittedPickUp(const Json& body, const Json& offered)
+{
+    auto given = [&](const char* key, const char* offeredKey) {
+        auto text = DemoJson::text(body, key);
+        return text.empty() ? DemoJson::text(offered, offeredKey) : text;
+    };
+    auto address = offered.is_object() ? offered : Json::object();
+    auto mobile = DemoJson::text(body, "returnProdPhone");
+    address["mobile"] = mobile.empty() || mobile == returnsMasked(DemoJson::text(offered, "mobile"))
+        ? DemoJson::text(offered, "mobile")
+        : mobile;
+    address["name"] = given("returnProdConsignee", "name");
+    address["address"] = given("returnProdDetailAddress", "address");
+    // The region changes as a whole: a level the member picked again names the levels below it anew.
+    const std::pair<const char*, const char*> levels[] = { { "returnProdState", "province" },
+        { "returnProdCity", "city" }, { "returnProdCounty", "district" }, { "returnProdTown", "town" } };
+    bool isRegionGiven = false;
+    for (const auto& [key, level] : levels)
+        isRegionGiven = isRegionGiven || !DemoJson::text(body, key).empty();
+    if (isRegionGiven)
+        for (const auto& [key, level] : levels) {
+            auto code = DemoJson::text(body, key);
+            address[std::string(level) + "Id"] = code;
+            address[std::string(level) + "Name"] = code.empty() ? std::string() : DemoCatalogue::regionName(code);
+        }
+    return address;
+}
+
 // The pieces an order line holds (at least one).
 long long returnsPiecesOf(const Json& product) { return std::max(1LL, DemoJson::integer(product, "quantity", 1LL)); }
 
@@ -322,6 +353,10 @@ DemoReply submitApplication(const DemoCall& call, DemoState& state)
         { "returnType", DemoJson::text(body, "returnType") }, { "returnMethod", DemoJson::text(body, "returnMethod") },
         { "quantity", pieces }, { "state", "待审核" }, { "time", returnsNow() }, { "submittedAt", DemoClock::now() },
         { "buttons", Json::array({ "进度查询", "取消申请" }) } });
+    // A pick-up is collected where the member said, whatever its address book holds later.
+    if (DemoJson::text(body, "returnMethod") == "1")
+        applications.back()["pickUp"]
+            = returnsSubmittedPickUp(body, pickUpAddressOf(call, state, DemoJson::text(*page, "orderId")));
     // What it pays back is what its order was paid, priced as it is sent.
     applications.back()["refund"] = returnsRefund(call, state, applications.back());
     // A check value serves one application.
@@ -1191,7 +1226,8 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
     if (approved) {
         auto& right = reply["returnRequestRightInfo"];
         // A pick-up is collected at the member's address; goods sent by courier go to the store's service centre.
-        auto pickUp = pickUpAddressOf(call, state, application->value("orderId", ""));
+        auto pickUp = application->contains("pickUp") ? (*application)["pickUp"]
+                                                      : pickUpAddressOf(call, state, application->value("orderId", ""));
         right["returnAddress"] = method == "1"
             ? Json { { "addressDetial", DemoCatalogue::addressLine(pickUp) },
                   { "mailNum", DemoJson::text(pickUp, "zipCode") }, { "name", DemoJson::text(pickUp, "name") },

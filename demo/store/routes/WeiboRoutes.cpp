@@ -3,6 +3,7 @@
 // run's texts and refuse a repeat on Sina Weibo; the follow check and follow; and six friends on each service.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoActivityPages.h"
 
 #include "platform/core/NSBundle.h"
 
@@ -22,30 +23,6 @@ std::string weiboSetting(const char* key)
     return value.is_string() ? value.get<std::string>() : std::string();
 }
 
-std::string htmlEscaped(const std::string& text)
-{
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
 // Only an http or https redirect address is linked to.
 bool isWebAddress(const std::string& address) { return address.starts_with("https://") || address.starts_with("http://"); }
 
@@ -53,7 +30,7 @@ DemoReply authorizePage(const std::string& target)
 {
     std::string body = "<p>途洛在线将获得你的公开信息和发微博的权限。</p>";
     if (!target.empty())
-        body += "<p><a href=\"" + htmlEscaped(target) + "\">同意授权</a></p>";
+        body += "<p><a href=\"" + DemoActivityPages::escaped(target) + "\">同意授权</a></p>";
     return DemoReply { .contentType = "text/html; charset=utf-8",
         .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>授权</title></head><body>" + body
             + "</body></html>\n" };

@@ -416,6 +416,86 @@ TEST_F(UITableViewTest, AppendedSectionsAskOnlyTheirOwnHeights)
     }
 }
 
+TEST_F(UITableViewTest, AppendedSectionsAskOnlyTheirOwnCountsAndKeepCellsAndSelection)
+{
+    class CountedRows : public Rows {
+    public:
+        std::vector<long> asked;
+        long tableViewNumberOfRowsInSection(UITableView& table, long section) override
+        {
+            asked.push_back(section);
+            return Rows::tableViewNumberOfRowsInSection(table, section);
+        }
+    };
+    auto counted = std::make_shared<CountedRows>();
+    rows = counted;
+    rows->sections.clear();
+    for (int section = 0; section < 20; ++section)
+        rows->sections.push_back(numberedRows(4, std::to_string(section) + "-"));
+    auto table = makeTable();
+    table->selectRowAtIndexPath(NSIndexPath(1, 2), false, UITableViewScrollPosition::None);
+    table->layoutIfNeeded();
+    auto shownTexts = cellTexts(*table);
+    auto selectedCell = table->cellForRowAtIndexPath({ 1, 2 });
+    ASSERT_TRUE(selectedCell && selectedCell->isSelected());
+
+    counted->asked.clear();
+    rows->log.clear();
+    std::vector<long> added;
+    for (int section = 20; section < 30; ++section) {
+        rows->sections.push_back(numberedRows(section % 3 + 1, std::to_string(section) + "-"));
+        added.push_back(section);
+    }
+    table->insertSections(added, UITableViewRowAnimation::None);
+    table->layoutIfNeeded();
+    EXPECT_EQ(counted->asked, added);
+    EXPECT_TRUE(rows->log.empty());
+    EXPECT_EQ(cellTexts(*table), shownTexts);
+    EXPECT_EQ(table->cellForRowAtIndexPath({ 1, 2 }), selectedCell);
+    EXPECT_EQ(table->indexPathForSelectedRow(), NSIndexPath(1, 2));
+
+    // The counts and rects are those a full reading gives.
+    auto readTable = [&] {
+        std::vector<std::pair<long, std::vector<CGRect>>> read;
+        for (long section = 0; section < table->numberOfSections(); ++section) {
+            std::vector<CGRect> rects;
+            for (long row = 0; row < table->numberOfRowsInSection(section); ++row)
+                rects.push_back(table->rectForRowAtIndexPath({ section, row }));
+            read.emplace_back(table->numberOfRowsInSection(section), rects);
+        }
+        return std::pair(read, table->contentSize().height);
+    };
+    auto appended = readTable();
+    ASSERT_EQ(appended.first.size(), 30u);
+    table->reloadData();
+    EXPECT_EQ(readTable(), appended);
+
+    // An append that does not match the data source reads everything again.
+    struct Case {
+        const char* name;
+        int gained;
+        std::vector<long> named;
+    } mismatches[] = {
+        { "more sections named than gained", 1, { 30, 31 } },
+        { "fewer sections named than gained", 2, { 30 } },
+        { "a section past the new last", 1, { 31 } },
+    };
+    for (auto& mismatch : mismatches) {
+        SCOPED_TRACE(mismatch.name);
+        table->selectRowAtIndexPath(NSIndexPath(1, 2), false, UITableViewScrollPosition::None);
+        rows->sections.resize(30);
+        table->reloadData();
+        table->selectRowAtIndexPath(NSIndexPath(1, 2), false, UITableViewScrollPosition::None);
+        for (int gained = 0; gained < mismatch.gained; ++gained)
+            rows->sections.push_back(numberedRows(2, "more-"));
+        table->insertSections(mismatch.named, UITableViewRowAnimation::None);
+        table->layoutIfNeeded();
+        EXPECT_EQ(table->numberOfSections(), static_cast<long>(rows->sections.size()));
+        EXPECT_EQ(table->numberOfRowsInSection(30), 2);
+        EXPECT_FALSE(table->indexPathForSelectedRow());
+    }
+}
+
 TEST_F(UITableViewTest, TapsSelectThroughTheDelegatesDecisions)
 {
     auto table = makeTable();
