@@ -1252,6 +1252,11 @@ TEST_F(DemoShopTest, EachFillOrderKeepsItsOwnDeliveryPaymentAndInvoice)
                                            : Json { { "invoiceType", "0" }, { "isNeedInvoice", "1" } });
         ASSERT_TRUE(succeeded(call("/order/checkoutV2/saveUnionInvoiceV2.jsp", invoicing)));
     }
+    // The invoice row shows the type and title, or the one line of an order without an invoice.
+    auto invoiceShownOf = [](const Json& info) {
+        auto none = info.value("onInviceDesc", "");
+        return none.empty() ? info.value("invoiceType", "") + " " + info.value("invoiceHead", "") : none;
+    };
     auto invoiceDescOf
         = [](const Row& row) { return *row.invoiceTitle ? std::string("普通发票 ") + row.invoiceTitle : "不需要发票"; };
     for (const auto& row : rows) {
@@ -1259,7 +1264,7 @@ TEST_F(DemoShopTest, EachFillOrderKeepsItsOwnDeliveryPaymentAndInvoice)
         auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typedOf(row));
         EXPECT_EQ(fill.value("shippingMethod", ""), row.methodName);
         EXPECT_EQ(fill.value("paymentMethodDesc", ""), row.paymentDesc);
-        EXPECT_EQ(at(fill, "/invoiceUnionInfo/invoiceDesc"), invoiceDescOf(row));
+        EXPECT_EQ(invoiceShownOf(fill.value("invoiceUnionInfo", Json::object())), invoiceDescOf(row));
         auto info = call("/order/checkout/orderShippingInfo.jsp", typedOf(row));
         std::set<std::string> chosen;
         for (const auto& group : info.value("shopCartDeliverInfoList", Json::array()))
