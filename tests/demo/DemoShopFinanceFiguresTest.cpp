@@ -2437,6 +2437,49 @@ TEST_F(DemoShopFinanceFiguresTest, EachMembersDrawOrderHasItsOwnNumberAndIsPaidA
     }
 }
 
+// A member's draw paid under the number the draw pages link: the cashier names the member's own order before and
+// after, and WeChat's promised cut at that cashier is what the payment took and the result page shows.
+TEST_F(DemoShopFinanceFiguresTest, ADrawPaidAtTheCashierIsTheMembersOwnOrderAtWhatTheCashierPromised)
+{
+    start();
+    struct Row {
+        const char* member;
+        const char* times; // Its own confirmation; empty for the demo member's seeded order.
+        const char* payTal;
+        const char* charged;
+    };
+    const Row rows[] = { { "buyer01", "5", "102", "3.00" }, { "tulo_fresh", "4", "101", "4.00" },
+        { "tulo_demo", "", "102", "10.00" } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.member);
+        logIn(row.member);
+        if (*row.times)
+            ASSERT_TRUE(finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" }, { "buyLotteryTimes", row.times } })
+                            .is_object());
+        std::string linked;
+        std::string own;
+        store->changeState([&](DemoState& state) {
+            linked = DemoFinance::drawOrderNo(state);
+            own = DemoFinance::drawOrderNoOf(state, row.member);
+        });
+        auto desk = [&] {
+            return call("/cashier/queryCashierInfoV2.jsp", { { "orderId", linked } }).value("cashierHeadInfo", Json::object());
+        };
+        auto waiting = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", linked } });
+        EXPECT_EQ(waiting.value("cashierHeadInfo", Json::object()).value("orderSubmitMes", ""), "订单提交成功，订单号：" + own);
+        EXPECT_EQ(fieldOfLine(waiting, "payTal", "102", "promotion"), DemoWeixinOffer::promise());
+        ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", linked }, { "payTal", row.payTal } })));
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, row.member, linked); });
+        auto paid = desk();
+        EXPECT_EQ(paid.value("orderSubmitMes", ""), "订单提交成功，订单号：" + own);
+        EXPECT_EQ(paid.value("payOrderMes", ""), "订单已支付完成，无需再付款");
+        store->changeState([&](DemoState& state) {
+            EXPECT_EQ(demoPayKitsPaidAmount(state, row.member, own).value_or(""),
+                std::string(row.payTal) == "102" ? row.charged : "");
+        });
+    }
+}
+
 // A newcomer product is a first investment's, once per member in every family: the buy check and the order refuse it
 // to a member who invested before (the store's history, or any order paid or waiting for payment), and the 聚金盒 cut
 // goes to a first investment only. An order that lapsed unpaid invested nothing.
