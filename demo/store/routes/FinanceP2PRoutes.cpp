@@ -431,7 +431,7 @@ Json p2pTrades(DemoState& state, const std::string& user)
             && !seedsAsked.contains(DemoMember::seedOwner))
             seedsAsked[DemoMember::seedOwner] = run["tradesAsked"];
         if (!seedsAsked.contains(user) || !seedsAsked[user].is_number())
-            seedsAsked[user] = p2pNow();
+            seedsAsked[user] = p2pNow() - DemoFinance::seedsAge();
         auto asked = seedsAsked[user].get<double>();
         auto paySeconds = DemoJson::integer(p2pSection(p2pData(), "fillOrder"), "payMinutes", 30) * 60.0;
         for (const auto& seed : DemoFinance::ownedSeeds(p2pData().value("trades", Json::array()), state, user)) {
