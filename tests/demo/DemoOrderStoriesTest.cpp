@@ -771,3 +771,64 @@ TEST_F(DemoOrderStoriesTest, TheThreePackageOrderIsInEveryListAndCounter)
         }
     }
 }
+
+// A split order is listed whole in every tab one of its packages belongs to: the package received already shows
+// under 待收货 beside the ones on their way, and one still on its way under 已完成 beside the received one. The account
+// tab's counters count the orders those tabs list. For both seeded members, each under its own numbers.
+TEST_F(DemoOrderStoriesTest, ASplitOrderShowsAllItsPackagesInEveryTabOneOfThemBelongsTo)
+{
+    struct Row {
+        const char* what;
+        const char* seed;
+        std::set<long long> tabs; // The new list's tabs (1 全部, 2 待支付, 3 待收货, 5 已完成) that list it.
+        size_t packages;
+    };
+    const Row rows[] = {
+        { "three packages, one received", "5100000201", { 1, 3, 5 }, 3 },
+        { "two packages on their way", "5100000104", { 1, 3 }, 2 },
+        { "two packages, one received now", "5100000104", { 1, 3, 5 }, 2 },
+    };
+    for (const char* member : { "tulo_demo", "buyer01" }) {
+        logIn(member);
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(member) + ": " + row.what);
+            std::string orderId;
+            store->changeState([&](DemoState& state) { orderId = DemoOrderList::seedNumber(state, member, row.seed); });
+            if (std::string(row.what).ends_with("received now")) {
+                auto first = call("/profile/order/newUserOrderListView.jsp", { { "orderStatus", 3 }, { "pageSize", 100 } });
+                std::string shipId;
+                for (const auto& order : first.value("orderlist", Json::array()))
+                    if (order.value("orderId", "") == orderId)
+                        shipId = order["ships"][0].value("shipId", "");
+                ASSERT_EQ(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId }, { "sgId", shipId } })
+                              .value("isSuccess", ""),
+                    "Y");
+            }
+            for (long long tab : { 1, 2, 3, 5 }) {
+                auto page = call("/profile/order/newUserOrderListView.jsp", { { "orderStatus", tab }, { "pageSize", 100 } });
+                const Json* listed = nullptr;
+                for (const auto& order : page["orderlist"])
+                    if (order.value("orderId", "") == orderId)
+                        listed = &order;
+                EXPECT_EQ(listed != nullptr, row.tabs.contains(tab)) << "tab " << tab;
+                if (listed)
+                    EXPECT_EQ(listed->value("ships", Json::array()).size(), row.packages) << "tab " << tab;
+                auto counters = call("/profile/userProfileB.jsp");
+                auto total = std::to_string(page["orderlist"].size());
+                if (tab == 2)
+                    EXPECT_EQ(counters.value("waitPayOrderNum", ""), total);
+                if (tab == 3)
+                    EXPECT_EQ(counters.value("readyConfirmOrderNum", ""), total);
+            }
+            // The older list shows it whole in the same tabs.
+            for (long long tab : { 3, 5 }) {
+                auto page = call("/profile/order/userOrderListView.jsp", { { "orderStatus", tab }, { "pageSize", 100 } });
+                size_t packages = 0;
+                for (const auto& order : page.value("orderlist", Json::array()))
+                    if (order.value("orderId", "") == orderId)
+                        packages = order.value("ships", Json::array()).size();
+                EXPECT_EQ(packages, row.tabs.contains(tab) ? row.packages : 0) << "older tab " << tab;
+            }
+        }
+    }
+}

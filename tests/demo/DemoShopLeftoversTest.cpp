@@ -563,8 +563,16 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                     std::function<void(DemoState&)> older; // The mark as an earlier run kept it; none when unkept.
                 };
                 auto nothing = [](const std::string&) {};
+                std::string member;
+                // The member's own copy of a seeded order: each member's carries a number of its own.
+                auto mine = [&](const char* seed) {
+                    std::string number;
+                    store->changeState(
+                        [&](DemoState& state) { number = DemoOrderList::seedNumber(state, member, seed); });
+                    return number;
+                };
                 auto listStatus = [&](const char* orderId) {
-                    return [&, orderId] { return listed(orderId).value("orderStatus", ""); };
+                    return [&, orderId] { return listed(mine(orderId)).value("orderStatus", ""); };
                 };
                 auto seedLists = [&](const std::string&) { listed(""); };
                 auto paidMark = [](const char* orderId) {
@@ -578,7 +586,6 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 const auto gameSeed = DemoFinance::recordNumber("GC", DemoTopUp::seedSerial + 1, 3);
                 // The cinema names the member logged in by its profile id.
                 std::string profileID;
-                std::string member;
                 // The demo member's funds record and coupon wallet after its own spending, which an earlier run kept
                 // as the one record and the one wallet of the whole store.
                 Json demoFunds;
@@ -595,9 +602,9 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 const std::string phone = "DEMO-PHONE-1";
                 const std::string picture = std::string("\xFF\xD8\xFF\xE0", 4) + "changed";
                 const Kind kinds[] = {
-                    { "a seeded order's payment", seedLists, [&] { providerPays("5100000101"); },
+                    { "a seeded order's payment", seedLists, [&] { providerPays(mine("5100000101")); },
                         listStatus("5100000101"), paidMark("5100000101") },
-                    { "a seeded presale order's deposit", seedLists, [&] { providerPays("5100000102"); },
+                    { "a seeded presale order's deposit", seedLists, [&] { providerPays(mine("5100000102")); },
                         listStatus("5100000102"), nullptr },
                     { "a seeded gift's payment",
                         [&](const std::string&) { call("/profile/sendgift/sendGiftOrderList.jsp"); },

@@ -91,6 +91,16 @@ protected:
             "/gift/order/submitOrder.jsp", { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
             .value("orderId", "");
     }
+    // The numbers of the orders of the account's order list tab of that status, in the list's order.
+    std::vector<std::string> tabOrderIds(int status)
+    {
+        std::vector<std::string> numbers;
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", status }, { "pageSize", 50 }, { "currentPage", 1 } });
+        for (const auto& each : list.value("orderlist", Json::array()))
+            numbers.push_back(each.value("orderId", ""));
+        return numbers;
+    }
     // The order as the account's order list ("全部") shows it; null when it is not listed.
     Json listed(const std::string& orderId)
     {
@@ -936,15 +946,8 @@ TEST_F(DemoShopOrdersTest, AnUnpaidOrderIsCancelledAtItsDeadlineOnEveryPage)
         auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
         return at(desk, "/cashierHeadInfo/payOrderMes") == "订单已取消" && desk.value("payList", Json::array()).empty();
     };
-    // The numbers of a tab's orders; the account's 待支付 count is the tab's.
-    auto tab = [&](int status) {
-        std::vector<std::string> numbers;
-        auto list = call("/profile/order/newUserOrderListView.jsp",
-            { { "orderStatus", status }, { "pageSize", 50 }, { "currentPage", 1 } });
-        for (const auto& each : list.value("orderlist", Json::array()))
-            numbers.push_back(each.value("orderId", ""));
-        return numbers;
-    };
+    // The account's 待支付 count is the tab's.
+    auto tab = [&](int status) { return tabOrderIds(status); };
     auto isIn = [](const std::vector<std::string>& numbers, const std::string& orderId) {
         return std::find(numbers.begin(), numbers.end(), orderId) != numbers.end();
     };
@@ -1028,6 +1031,56 @@ TEST_F(DemoShopOrdersTest, AnUnpaidOrderIsCancelledAtItsDeadlineOnEveryPage)
     auto television = detail("5100000101");
     EXPECT_EQ(at(television, "/headInfo/orderHeadInfo/state"), "已取消");
     EXPECT_EQ(television.value(Json::json_pointer("/headInfo/orderHeadInfo/showDecipheringCode"), Json()), "N");
+}
+
+// The member's own unpaid orders keep their deadlines over restarts: the account's 待支付 count is the 待支付 tab's
+// list at every moment, the one about to run out leaves both (for 已取消) when its time is up and not before, and a
+// restart neither brings it back nor loses another.
+TEST_F(DemoShopOrdersTest, TheUnpaidCountIsTheUnpaidTabOverRestartsAndALapse)
+{
+    auto tab = [&](int status) {
+        auto numbers = tabOrderIds(status);
+        std::sort(numbers.begin(), numbers.end());
+        return numbers;
+    };
+    auto isIn = [](const std::vector<std::string>& numbers, const char* orderId) {
+        return std::find(numbers.begin(), numbers.end(), orderId) != numbers.end();
+    };
+    // The seeded order whose time to pay is nearly over when the orders are first shown.
+    const char* closing = "5100000115";
+    logIn();
+    auto first = tab(2);
+    ASSERT_TRUE(isIn(first, closing));
+    auto others = first;
+    std::erase(others, closing);
+    struct Row {
+        const char* name;
+        double advance; // Seconds the clock moves before the look.
+        bool isRestart;
+        bool isClosingUnpaid;
+    };
+    const Row rows[] = {
+        { "a restart just after the first look", 1, true, true },
+        { "before its deadline", 30, false, true },
+        { "past its deadline", 60, false, false },
+        { "a restart after it lapsed", 1, true, false },
+        { "ten minutes on, another restart", 600, true, false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Clock::advance(row.advance);
+        if (row.isRestart) {
+            start();
+            logIn();
+        }
+        auto waiting = tab(2);
+        EXPECT_EQ(call("/profile/userProfileB.jsp").value("waitPayOrderNum", ""), std::to_string(waiting.size()));
+        EXPECT_EQ(isIn(waiting, closing), row.isClosingUnpaid);
+        EXPECT_EQ(isIn(tab(4), closing), !row.isClosingUnpaid);
+        auto rest = waiting;
+        std::erase(rest, closing);
+        EXPECT_EQ(rest, others);
+    }
 }
 
 // A lottery bet waits for the rest of its price until the one deadline every order has: at it, the bet is cancelled on

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/OrderListData.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/network/TLFNetCookie.h"
@@ -92,6 +93,14 @@ protected:
         auto request = std::make_shared<DemoStoreRunLoginRequest>();
         request->loginName = loginName;
         return send(*request);
+    }
+
+    // The number the member's copy of the store's seeded order or package carries (each member's its own).
+    std::string seeded(const std::string& seed, const std::string& member = "buyer01")
+    {
+        std::string number;
+        store->changeState([&](DemoState& state) { number = DemoOrderList::seedNumber(state, member, seed); });
+        return number;
     }
 
     std::unique_ptr<DemoStore> store;

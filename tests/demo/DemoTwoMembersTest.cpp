@@ -3,6 +3,7 @@
 // store, one sequence for both.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "tests/demo/DemoShopFixture.h"
 
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -68,7 +70,9 @@ TEST_F(DemoTwoMembersTest, EachMembersShippingMessagesNameItsOwnOrders)
     auto demoBefore = check("tulo_demo");
     auto buyerBefore = check("buyer01");
     ASSERT_EQ(demoBefore.size(), 2u);
-    ASSERT_EQ(buyerBefore, demoBefore) << "both members start from the same kinds of history";
+    ASSERT_EQ(buyerBefore.size(), demoBefore.size()) << "both members start from the same kinds of history";
+    for (const auto& [type, named] : demoBefore)
+        EXPECT_NE(buyerBefore[type], named) << "each names its own order";
 
     // tulo_demo receives the parcel its shipped message names.
     logIn("tulo_demo");
@@ -81,6 +85,104 @@ TEST_F(DemoTwoMembersTest, EachMembersShippingMessagesNameItsOwnOrders)
     EXPECT_EQ(check("buyer01"), buyerBefore) << "the other member's parcel is still on its way";
     start();
     EXPECT_EQ(check("buyer01"), buyerBefore) << "after a restart";
+}
+
+// Both seeded members hold the store's own orders, each under numbers of its own: every screen of one member names
+// its own number for an order, and a number of the other member's is refused, also after a restart. A list an earlier
+// run kept under the seeds' own numbers keeps them.
+TEST_F(DemoTwoMembersTest, EachMemberHoldsTheSeededOrdersUnderNumbersOfItsOwn)
+{
+    // Every order and package number the member's lists give.
+    auto numbers = [&] {
+        std::set<std::string> held;
+        auto take = [&](const Json& reply) {
+            for (const auto& order : reply.value("orderlist", Json::array())) {
+                held.insert(order.value("orderId", ""));
+                for (const auto& ship : order.value("ships", Json::array()))
+                    held.insert(ship.value("shipId", ""));
+            }
+        };
+        take(call("/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 100 } }));
+        take(call("/profile/order/userOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 100 } }));
+        take(call("/profile/order/userOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 100 }, { "orderType", 8 } }));
+        for (const auto& record :
+            call("/profile/return/newReturnApplyRecords.jsp", { { "pageSize", 50 } }).value("returnRequestList", Json::array()))
+            held.insert(record.value("returnOrderId", ""));
+        held.erase("");
+        return held;
+    };
+    logIn("tulo_demo");
+    auto demoNumbers = numbers();
+    logIn("buyer01");
+    auto buyerNumbers = numbers();
+    ASSERT_EQ(buyerNumbers.size(), demoNumbers.size());
+    std::vector<std::string> shared;
+    std::set_intersection(demoNumbers.begin(), demoNumbers.end(), buyerNumbers.begin(), buyerNumbers.end(),
+        std::back_inserter(shared));
+    EXPECT_TRUE(shared.empty()) << shared.size() << " numbers held by both, the first " << shared.front();
+
+    auto numberOf = [&](const char* member, const char* seed) {
+        std::string number;
+        store->changeState([&](DemoState& state) { number = DemoOrderList::seedNumber(state, member, seed); });
+        return number;
+    };
+    struct Screen {
+        const char* what;
+        const char* seed;
+        const char* group;
+        const char* path;
+        const char* orderKey;
+    };
+    const Screen screens[] = {
+        { "an unpaid order's detail", "5100000101", "", "/profile/order/mainOrderViewBasic.jsp", "orderId" },
+        { "its cashier", "5100000101", "", "/cashier/queryCashierInfoV2.jsp", "orderId" },
+        { "a package's tracking", "5100000104", "6100000105", "/profile/order/mainOrderViewShipping.jsp", "orderId" },
+        { "the three-package order's detail", "5100000201", "", "/profile/order/mainOrderViewBasic.jsp", "orderId" },
+        { "an after-sales order's detail", "5200000301", "", "/profile/order/mainOrderViewBasic.jsp", "orderId" },
+        { "the prepaid-card order's detail", "5800000002", "", "/profile/order/mainOrderViewBasic.jsp", "orderId" },
+    };
+    for (bool isRestarted : { false, true }) {
+        if (isRestarted)
+            start();
+        for (const auto& screen : screens) {
+            SCOPED_TRACE(std::string(screen.what) + (isRestarted ? ", after a restart" : ""));
+            for (const auto& [member, other] : { std::pair { "tulo_demo", "buyer01" }, std::pair { "buyer01", "tulo_demo" } }) {
+                logIn(member);
+                auto ask = [&](const char* whose) {
+                    Json body { { screen.orderKey, numberOf(whose, screen.seed) } };
+                    if (*screen.group)
+                        body["shippingGroupId"] = numberOf(whose, screen.group);
+                    return call(screen.path, body);
+                };
+                auto own = ask(member);
+                EXPECT_TRUE(succeeded(own)) << member << " " << own.dump().substr(0, 300);
+                EXPECT_FALSE(succeeded(ask(other))) << member << " is shown " << other << "'s order";
+            }
+        }
+    }
+    // The chat's order cards and the shipping messages name the member's own numbers.
+    logIn("buyer01");
+    for (const auto& card :
+        call("/profile/order/getCSCOrderList.jsp", { { "pageSize", 100 } }).value("orderlist", Json::array()))
+        EXPECT_FALSE(demoNumbers.contains(card.value("orderId", ""))) << card.dump();
+    for (const auto& event : events())
+        EXPECT_TRUE(buyerNumbers.contains(event.value("orderId", ""))) << event.dump();
+
+    // An earlier run's file kept buyer01's copy under the seeds' own numbers: they stay its numbers.
+    store->changeState([](DemoState& state) {
+        state.section("orderNumbers").erase("seedSeries");
+        state.section("orderlist")["buyer01"] = state.section("orderlist")["tulo_demo"];
+        auto& kept = state.section("orderlist")["buyer01"];
+        kept.erase(std::remove_if(kept.begin(), kept.end(),
+                       [](const Json& order) { return order.value("orderId", "").starts_with("52"); }),
+            kept.end());
+    });
+    start();
+    logIn("buyer01");
+    EXPECT_EQ(numberOf("buyer01", "5100000104"), "5100000104");
+    EXPECT_TRUE(succeeded(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", "5100000104" } })));
+    EXPECT_TRUE(numbers().contains("5200000303")) << "the after-sales order it lacked joins under the seeds' number";
 }
 
 // A voucher order of either member takes the store's next number, and paying one pays that member's order alone.

@@ -71,7 +71,7 @@ protected:
 
 TEST_F(OlderDetailDemoStoreTest, TheStoresOrdersShowTheirActionsAndTheRecommendationsPage)
 {
-    auto shipped = open("5100000104", "6100000104");
+    auto shipped = open(seeded("5100000104"), seeded("6100000104"));
     EXPECT_EQ(bar(shipped), (std::vector<std::string> { "订单跟踪", "确认收货", "激活" }));
     EXPECT_EQ(shipped->mryGuessUrGoodsList.size(), 20u);
     shipped->didBeginLoadData(*shipped->sbTableView->pullUpView);
@@ -79,12 +79,12 @@ TEST_F(OlderDetailDemoStoreTest, TheStoresOrdersShowTheirActionsAndTheRecommenda
     EXPECT_FALSE(shipped->sbTableView->pullUpView->hasMore());
     navigation->popToRootViewControllerAnimated(false);
 
-    auto overseas = open("5100000108");
+    auto overseas = open(seeded("5100000108"));
     EXPECT_EQ(bar(overseas), (std::vector<std::string> { "", "立即支付", "" }));
     EXPECT_EQ(overseas->model_JiBenXinXi->orderHead().isHaveAuthentication, "N");
     navigation->popToRootViewControllerAnimated(false);
 
-    auto pickUp = open("5100000101");
+    auto pickUp = open(seeded("5100000101"));
     auto cell = pickUp->tableViewCellForRowAtIndexPath(
         *pickUp->sbTableView, NSIndexPath::indexPathForRow(static_cast<long>(pickUp->dianPuCount) + 8, 0));
     EXPECT_EQ(cell->reuseIdentifier(), "TLDDXQ_MenDianXinXiCell");
@@ -92,7 +92,7 @@ TEST_F(OlderDetailDemoStoreTest, TheStoresOrdersShowTheirActionsAndTheRecommenda
 
 TEST_F(OlderDetailDemoStoreTest, ConfirmingReceiptCompletesTheGroupForTheNextLoad)
 {
-    auto screen = open("5100000104", "6100000105");
+    auto screen = open(seeded("5100000104"), seeded("6100000105"));
     screen->queRenShouHuo();
     screen->customAlertViewClickedButtonAtIndex(*screen->alertTiShi_, 1);
     ASSERT_TRUE(TestSupport::runUntil([&] {

@@ -32,16 +32,16 @@ protected:
         return TLBCommonCrypto::desEncrypt(mobile, TLBCommonCrypto::keyOfPhone()).value_or("");
     }
 
-    static Json save(const std::string& name, const std::string& mobile, const std::string& address)
+    Json save(const std::string& name, const std::string& mobile, const std::string& address)
     {
         return call("/profile/order/orderModify.jsp",
-            { { "orderId", "5100000102" }, { "name", name }, { "mobileNumber", encrypted(mobile) },
+            { { "orderId", seeded("5100000102") }, { "name", name }, { "mobileNumber", encrypted(mobile) },
                 { "address", address }, { "deliverTimeOption", "3" }, { "needInvoice", "N" } });
     }
 
-    static Json editInfo()
+    Json editInfo()
     {
-        return call("/profile/order/queryOrderForModify.jsp", { { "orderId", "5100000102" } }).value("orderEditInfo", Json());
+        return call("/profile/order/queryOrderForModify.jsp", { { "orderId", seeded("5100000102") } }).value("orderEditInfo", Json());
     }
 };
 
@@ -64,7 +64,7 @@ TEST_F(OrderChangeDemoStoreTest, AMaskedMobileKeepsTheNumberOnRecordAndEmptyFiel
     EXPECT_EQ(save("李四", "13712345678", "海淀").value("isSuccess", ""), "Y");
     EXPECT_EQ(editInfo().value("mobileNumber", ""), "137****5678");
     // The shipped orders cannot change.
-    EXPECT_EQ(call("/profile/order/queryOrderForModify.jsp", { { "orderId", "5100000104" } }).value("isSuccess", ""), "N");
+    EXPECT_EQ(call("/profile/order/queryOrderForModify.jsp", { { "orderId", seeded("5100000104") } }).value("isSuccess", ""), "N");
 }
 
 TEST_F(OrderChangeDemoStoreTest, TheWarrantiesAreThoseOfTheMembersOrdersInPagesOfTen)
@@ -75,7 +75,7 @@ TEST_F(OrderChangeDemoStoreTest, TheWarrantiesAreThoseOfTheMembersOrdersInPagesO
     };
     // The one warranty the member's orders were bought with: the television's on its unpaid order.
     ASSERT_EQ(page("1").size(), 1u);
-    EXPECT_EQ(page("1")[0].value("orderId", ""), "5100000101");
+    EXPECT_EQ(page("1")[0].value("orderId", ""), seeded("5100000101"));
     EXPECT_EQ(page("2").size(), 0u);
 }
 

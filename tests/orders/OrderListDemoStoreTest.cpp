@@ -66,12 +66,12 @@ TEST_F(OrderListDemoStoreTest, PagesTheSeededOrdersWithTheButtonsOfTheirState)
     EXPECT_EQ(lastPageCount, 2);
     EXPECT_EQ(page(1, 2).size(), 8u);
 
-    auto unpaid = find(first, "5100000101");
+    auto unpaid = find(first, seeded("5100000101"));
     ASSERT_TRUE(unpaid);
     EXPECT_EQ(unpaid->orderStatus, "待支付");
     EXPECT_EQ(unpaid->payRemainTime, "3600");
     EXPECT_EQ(codes(unpaid->orderButtons), (std::vector<std::string> { "btn_pay", "btn_cel" }));
-    auto shipped = find(first, "5100000104");
+    auto shipped = find(first, seeded("5100000104"));
     ASSERT_TRUE(shipped);
     ASSERT_EQ(shipped->ships.size(), 2u);
     EXPECT_EQ(codes(shipped->ships[0]->shipButtons), (std::vector<std::string> { "btn_cfm", "btn_track", "btn_act" }));
@@ -79,12 +79,12 @@ TEST_F(OrderListDemoStoreTest, PagesTheSeededOrdersWithTheButtonsOfTheirState)
 
     // The time to pay runs down with the store's clock; when it has run out the order is cancelled, no longer waiting.
     Clock::advance(600);
-    auto waiting = find(page(2), "5100000101");
+    auto waiting = find(page(2), seeded("5100000101"));
     ASSERT_TRUE(waiting);
     EXPECT_EQ(waiting->payRemainTime, "3000");
     Clock::advance(3000);
-    EXPECT_FALSE(find(page(2), "5100000101"));
-    auto cancelled = find(page(4), "5100000101");
+    EXPECT_FALSE(find(page(2), seeded("5100000101")));
+    auto cancelled = find(page(4), seeded("5100000101"));
     ASSERT_TRUE(cancelled);
     EXPECT_EQ(cancelled->orderStatus, "已取消");
     EXPECT_EQ(cancelled->payRemainTime, "0");
@@ -99,19 +99,19 @@ TEST_F(OrderListDemoStoreTest, ActionsMoveOrdersBetweenTheTabs)
         request->orderId = orderId;
         return send(*request);
     };
-    ASSERT_TRUE(cancel("5100000101"));
-    auto cancelled = find(page(4), "5100000101");
+    ASSERT_TRUE(cancel(seeded("5100000101")));
+    auto cancelled = find(page(4), seeded("5100000101"));
     ASSERT_TRUE(cancelled);
     EXPECT_EQ(cancelled->orderStatus, "已取消");
     EXPECT_EQ(codes(cancelled->orderButtons), (std::vector<std::string> { "btn_buyaga", "btn_del" }));
     // A shipped order cannot be cancelled: the store says why.
-    EXPECT_FALSE(cancel("5100000107"));
+    EXPECT_FALSE(cancel(seeded("5100000107")));
 
     auto confirm = std::make_shared<TLRConfirmReceipt>();
-    confirm->orderId = "5100000104";
-    confirm->sgId = "6100000105";
+    confirm->orderId = seeded("5100000104");
+    confirm->sgId = seeded("6100000105");
     ASSERT_TRUE(send(*confirm));
-    auto order = find(page(5), "5100000104");
+    auto order = find(page(5), seeded("5100000104"));
     ASSERT_TRUE(order);
     EXPECT_EQ(order->ships[0]->shipStatus, "已出库");
     EXPECT_EQ(order->ships[1]->shipStatus, "已完成");
@@ -123,10 +123,10 @@ TEST_F(OrderListDemoStoreTest, ActionsMoveOrdersBetweenTheTabs)
         request->operateType = 1;
         return send(*request);
     };
-    EXPECT_FALSE(remove("5100000102"));
-    ASSERT_TRUE(remove("5100000101"));
-    EXPECT_FALSE(find(page(4), "5100000101"));
-    EXPECT_FALSE(find(page(1, 1), "5100000101"));
+    EXPECT_FALSE(remove(seeded("5100000102")));
+    ASSERT_TRUE(remove(seeded("5100000101")));
+    EXPECT_FALSE(find(page(4), seeded("5100000101")));
+    EXPECT_FALSE(find(page(1, 1), seeded("5100000101")));
 }
 
 }
@@ -179,12 +179,12 @@ TEST_F(OlderListDemoStoreTest, TheOlderFormatByStatusAndType)
         return Json::object();
     };
     auto unpaid = all["orderlist"][0];
-    auto split = rowOf("5100000201");
+    auto split = rowOf(seeded("5100000201"));
     EXPECT_EQ(split["isShowSplitOrderMsg"], "Y");
     ASSERT_EQ(split["ships"].size(), 3u);
     EXPECT_EQ(split["ships"][1]["isShowConfirmOrderButton"], "Y");
     EXPECT_EQ(split["ships"][0]["isShowCommentProductButton"], "Y");
-    EXPECT_EQ(unpaid["orderId"], "5100000101");
+    EXPECT_EQ(unpaid["orderId"], seeded("5100000101"));
     EXPECT_EQ(unpaid["isShowPayButton"], "Y");
     EXPECT_EQ(unpaid["payRemainTime"], "3600");
 
@@ -199,7 +199,7 @@ TEST_F(OlderListDemoStoreTest, TheOlderFormatByStatusAndType)
     for (auto& order : toReviewPage["handleredResult"]["orderlist"])
         toReview.insert(order["orderId"].get<std::string>());
     EXPECT_EQ(toReview, waiting);
-    EXPECT_TRUE(toReview.contains("5100000201"));
+    EXPECT_TRUE(toReview.contains(seeded("5100000201")));
     EXPECT_LT(toReview.size(), olderPage(5)["handleredResult"]["orderlist"].size());
     auto cards = olderPage(1, 8)["handleredResult"]["orderlist"];
     ASSERT_EQ(cards.size(), 2u);
@@ -210,17 +210,17 @@ TEST_F(OlderListDemoStoreTest, TheOlderFormatByStatusAndType)
 TEST_F(OlderListDemoStoreTest, TheBinRestoresAndDeletesForGood)
 {
     ASSERT_TRUE(logIn());
-    EXPECT_EQ(binIds(), (std::vector<std::string> { "5100000211 6100000211 6100000212", "5100000212 S5100000212" }));
+    EXPECT_EQ(binIds(), (std::vector<std::string> { seeded("5100000211") + " " + seeded("6100000211") + " " + seeded("6100000212"), seeded("5100000212") + " " + "S" + seeded("5100000212") }));
     // A deleted order joins the bin; types come as numbers or texts.
-    post("/profile/order/orderOperate.jsp", { { "orderId", "5100000109" }, { "operateType", "1" } });
+    post("/profile/order/orderOperate.jsp", { { "orderId", seeded("5100000109") }, { "operateType", "1" } });
     post("/profile/order/orderOperate.jsp",
-        { { "orderId", "5100000211" }, { "shippingId", "6100000211" }, { "operateType", 3 } });
-    post("/profile/order/orderOperate.jsp", { { "orderId", "5100000212" }, { "operateType", "2" } });
+        { { "orderId", seeded("5100000211") }, { "shippingId", seeded("6100000211") }, { "operateType", 3 } });
+    post("/profile/order/orderOperate.jsp", { { "orderId", seeded("5100000212") }, { "operateType", "2" } });
     EXPECT_EQ(binIds(),
-        (std::vector<std::string> { "5100000109 S5100000109", "5100000211 6100000212" }));
-    post("/profile/order/orderOperate.jsp", { { "orderId", "5100000109" }, { "operateType", 3 } });
-    EXPECT_EQ(binIds(), (std::vector<std::string> { "5100000211 6100000212" }));
-    EXPECT_EQ(olderPage(5)["handleredResult"]["orderlist"][1]["orderId"], "5100000106");
+        (std::vector<std::string> { seeded("5100000109") + " " + "S" + seeded("5100000109"), seeded("5100000211") + " " + seeded("6100000212") }));
+    post("/profile/order/orderOperate.jsp", { { "orderId", seeded("5100000109") }, { "operateType", 3 } });
+    EXPECT_EQ(binIds(), (std::vector<std::string> { seeded("5100000211") + " " + seeded("6100000212") }));
+    EXPECT_EQ(olderPage(5)["handleredResult"]["orderlist"][1]["orderId"], seeded("5100000106"));
 }
 
 }

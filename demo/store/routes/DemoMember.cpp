@@ -11,6 +11,7 @@
 #include "demo/store/routes/DemoPrepaid.h"
 #include "demo/store/routes/DemoReturns.h"
 #include "demo/store/routes/FinanceRoutes.h"
+#include "demo/store/routes/OrderListData.h"
 
 #include "src/foundation/TLBMoneyCompute.h"
 
@@ -231,6 +232,11 @@ Json& funds(DemoState& state, const std::string& user)
         if (std::string_view(key) != "blueCoupons")
             record[key] = data.value(key, Json());
     }
+    // A record of one of the store's own orders names the member's own copy of it.
+    if (auto& rows = record["balanceRecords"]; rows.is_array())
+        for (auto& row : rows)
+            if (auto orderId = DemoJson::text(row, "orderId"); !orderId.empty())
+                row["orderId"] = DemoOrderList::seedNumber(state, user, orderId);
     demoMemberSeedPointHistory(record, data);
     DemoReturns::settleBalanceRefunds(state, user, record);
     return record;

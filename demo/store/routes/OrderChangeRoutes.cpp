@@ -62,7 +62,7 @@ Json orderChangeInvoice(const std::string& orderId, const Json* order = nullptr)
 {
     if (auto chosen = order ? DemoOrderChange::invoiceOf(*order) : Json(); chosen.is_object())
         return orderChangeChosenInvoice(chosen);
-    if (orderId == orderChangeVATOrder)
+    if (DemoOrderList::seedOf(orderId) == orderChangeVATOrder)
         return { { "invoiceType", "1" }, { "isShowInvoice", "Y" }, { "invoiceTypeStr", "增值税专用发票" },
             { "invoiceTypeDesc", "增值税专用发票" }, { "companyName", "北京途洛示范科技有限公司" },
             { "taxpayerNo", "91110105MA0000000X" }, { "regAddress", "北京市朝阳区建国路88号" },

@@ -61,7 +61,7 @@ Json orderDetailGoods(const Json& products, const std::string& orderId)
     }
     if (!goods.empty() && !gifts.empty())
         goods[0]["freeGiftForItem"] = gifts;
-    if (orderId == "5100000101" && !goods.empty()) {
+    if (DemoOrderList::seedOf(orderId) == "5100000101" && !goods.empty()) {
         goods[0]["redCouponForItem"] = Json::array({ orderDetailCoupon("满1000减50红券", 50, 1) });
         goods[0]["blueCouponForItem"] = Json::array({ orderDetailCoupon("家电蓝券", 20, 1) });
     }
@@ -282,7 +282,7 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     const auto& order = *part.order;
     const auto& record = part.group ? *part.group : order;
     auto orderId = DemoJson::text(order, "orderId");
-    auto orderType = orderId == "5100000112" ? std::string("82") : DemoJson::text(order, "ordertype");
+    auto orderType = DemoOrderList::seedOf(orderId) == "5100000112" ? std::string("82") : DemoJson::text(order, "ordertype");
     auto head = orderDetailHead(order, record, orderType);
     head["tuloBeanSendCount"] = orderDetailBeans(order, part.group);
     // A completed order whose goods went back says what after-sales paid back, as its list row says it was refunded.
@@ -335,7 +335,7 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
         { "freeGiftForOrder", Json::array() }, { "redCouponForOrder", Json::array() },
         { "blueCouponForOrder", Json::array() }, { "shopCouponForOrder", Json::array() },
         { "orderProductTotalCount", orderDetailPieces(goods) } };
-    if (orderId == "5100000101") {
+    if (DemoOrderList::seedOf(orderId) == "5100000101") {
         invoice.update({ { "type", "1" }, { "invoiceTypeStr", "增值税专用发票" }, { "headType", "单位" },
             { "companyName", "北京途洛示范科技有限公司" }, { "taxpayerNo", "91110105MA0000000X" },
             { "registeredAddr", "北京市朝阳区建国路88号" }, { "registeredPhone", "010-12345678" },
@@ -439,7 +439,7 @@ DemoReply orderDetailShipping(const DemoCall& call, DemoState& state)
         summary["productQuantity"] = static_cast<long long>(products.size());
     else
         summary["productQuantity"] = std::to_string(products.size());
-    if (orderId == "5100000107")
+    if (DemoOrderList::seedOf(orderId) == "5100000107")
         summary.erase("deliveryStaffPhone");
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderTrackingInfo", summary },
         { "orderHistories", DemoOrderList::shippingHistory(record, part.order) } });

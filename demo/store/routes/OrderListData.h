@@ -110,6 +110,13 @@ bool isPickUp(const Json& record, const Json& order);
 bool isPickUp(const Json& record);
 // Whole seconds left to pay an unpaid record online; 0 for any other.
 long long payRemaining(const Json& record);
+// The number the user's copy of the store's own order or package `seed` (the seeds' own number) carries: the seeds'
+// own for the demo member and for a list an earlier run kept under them, one of the member's own for every other
+// member, so that no two members hold one number.
+std::string seedNumber(DemoState& state, const std::string& user, const std::string& seed);
+// The seeds' own number of the store's order or package that a member's number is a copy of; any other number as it
+// is.
+std::string seedOf(const std::string& number);
 // The next order number of the store's one sequence, for every road that places an order (kept in the state).
 std::string nextOrderId(DemoState& state);
 // The moment by which an order placed now must be paid, on the app's clock (seconds since 1970): every order's

@@ -216,7 +216,8 @@ void orderListMendOverseasSeed(Json& list, Json& placed, bool isPaid)
 {
     auto [tax, total] = orderListOverseasSeedFigures();
     for (auto& record : list) {
-        if (DemoJson::text(record, "orderId") != orderListOverseasSeed || DemoJson::text(record, "tax") != "30.00"
+        if (DemoOrderList::seedOf(DemoJson::text(record, "orderId")) != orderListOverseasSeed
+            || DemoJson::text(record, "tax") != "30.00"
             || DemoJson::text(record, "state") != "unpaid" || isPaid)
             continue;
         record["tax"] = tax;
@@ -225,7 +226,7 @@ void orderListMendOverseasSeed(Json& list, Json& placed, bool isPaid)
         if (!placed.is_array())
             continue;
         for (auto& order : placed) {
-            if (DemoJson::text(order, "orderId") == orderListOverseasSeed
+            if (DemoOrderList::seedOf(DemoJson::text(order, "orderId")) == orderListOverseasSeed
                 && DemoJson::text(order, "payAmount") == "268.00") {
                 order["orderAmount"] = total;
                 order["payAmount"] = total;
@@ -264,9 +265,12 @@ Json orderListPickUpSeedDelivery()
 // store: it goes by the store, as its detail says.
 void orderListMendPickUpSeed(Json& list)
 {
-    if (auto* record = list.is_array() ? orderListFind(list, orderListPickUpSeed) : nullptr;
-        record && !record->contains("delivery"))
-        (*record)["delivery"] = orderListPickUpSeedDelivery();
+    if (!list.is_array())
+        return;
+    for (auto& record : list)
+        if (DemoOrderList::seedOf(DemoJson::text(record, "orderId")) == orderListPickUpSeed
+            && !record.contains("delivery"))
+            record["delivery"] = orderListPickUpSeedDelivery();
 }
 
 // The moment the store's own unpaid orders were placed: when the member's orders were first shown, their time to pay
@@ -284,7 +288,7 @@ void orderListDateUnpaidSeeds(Json& list)
     for (auto& record : list) {
         auto deadline = DemoJson::integer(record, "deadline", 0LL);
         if (record.value("state", "") != "unpaid" || deadline <= 0
-            || !orderListSeedIds().contains(DemoJson::text(record, "orderId")))
+            || !orderListSeedIds().contains(DemoOrderList::seedOf(DemoJson::text(record, "orderId"))))
             continue;
         auto placedAt = std::min(deadline - orderListPaySeconds, orderListNow());
         record["submitTime"] = DemoClock::fullTime(static_cast<double>(placedAt));
@@ -596,11 +600,100 @@ const std::set<std::string>& orderListSeedIds()
     return ids;
 }
 
+// The numbers of the packages of the store's own split orders.
+const std::set<std::string>& orderListSeedShipIds()
+{
+    static const std::set<std::string> ids = [] {
+        std::set<std::string> numbers;
+        for (const auto& seeds : { orderListSeeds(), olderListSeeds() })
+            for (const auto& seed : seeds)
+                for (const auto& ship : seed.value("ships", Json::array()))
+                    numbers.insert(DemoJson::text(ship, "shipId"));
+        return numbers;
+    }();
+    return ids;
+}
+
+// Each member's copy of the store's own orders carries numbers of its own: the seed's ten digits with the member's
+// series in the third and fourth (the seeds' own have "00" there, and the store's run orders are numbered apart).
+constexpr size_t orderListSeriesAt = 2;
+constexpr long long orderListSeriesLimit = 100;
+
+std::string orderListInSeries(const std::string& seed, long long series)
+{
+    if (series <= 0 || series >= orderListSeriesLimit || seed.size() != 10
+        || seed.compare(orderListSeriesAt, 2, "00") != 0)
+        return seed;
+    auto digits = std::to_string(series);
+    if (digits.size() < 2)
+        digits.insert(0, "0");
+    return seed.substr(0, orderListSeriesAt) + digits + seed.substr(orderListSeriesAt + 2);
+}
+
+// The member's series: none for the demo member, whose copy is the seeds' own; the position among the store's other
+// accounts for an account; the next one free for any other member. A list an earlier run kept under the seeds' own
+// numbers keeps them, so that every record naming them still finds its order. Kept in the state once chosen.
+long long orderListSeedSeries(DemoState& state, const std::string& user)
+{
+    if (user.empty() || user == DemoMember::seedOwner)
+        return 0;
+    auto& kept = state.section("orderNumbers")["seedSeries"];
+    if (!kept.is_object())
+        kept = Json::object();
+    if (auto found = kept.find(user); found != kept.end() && found->is_number_integer())
+        return found->get<long long>();
+    long long series = 0;
+    const auto& lists = state.section("orderlist");
+    auto listed = lists.is_object() ? lists.find(user) : lists.end();
+    bool isKeptEarlier = listed != lists.end() && listed->is_array()
+        && std::any_of(listed->begin(), listed->end(),
+            [](const Json& order) { return orderListSeedIds().contains(DemoJson::text(order, "orderId")); });
+    if (!isKeptEarlier) {
+        long long position = 0;
+        for (const auto& account : DemoJson::dataFile("/account/demoAccount.json").value("accounts", Json::array())) {
+            auto name = DemoJson::string(account, "loginName");
+            if (name == DemoMember::seedOwner)
+                continue;
+            ++position;
+            if (name == user)
+                series = position;
+        }
+        if (series == 0) {
+            series = position + 1;
+            for (const auto& [other, taken] : kept.items())
+                if (taken.is_number_integer())
+                    series = std::max(series, taken.get<long long>() + 1);
+        }
+    }
+    kept[user] = series;
+    return series;
+}
+
+// Gives the seeds the member's own numbers: each order's, its own shipping group's and its packages'.
+Json orderListSeedsOf(DemoState& state, const std::string& user, Json records)
+{
+    auto series = orderListSeedSeries(state, user);
+    if (series == 0)
+        return records;
+    for (auto& record : records) {
+        auto orderId = orderListInSeries(DemoJson::text(record, "orderId"), series);
+        record["orderId"] = orderId;
+        if (record.contains("orderShipid"))
+            record["orderShipid"] = "S" + orderId;
+        if (auto ships = record.find("ships"); ships != record.end() && ships->is_array())
+            for (auto& ship : *ships)
+                ship["shipId"] = orderListInSeries(DemoJson::text(ship, "shipId"), series);
+    }
+    return records;
+}
+
 // Drops the store's own orders from a list of a member whose history they are not: a file of an earlier run gave
 // them to every member, and the cashier kept entries for their unpaid ones.
 void orderListDropSeeds(Json& list, Json& placed)
 {
-    auto isSeed = [](const Json& record) { return orderListSeedIds().contains(DemoJson::text(record, "orderId")); };
+    auto isSeed = [](const Json& record) {
+        return orderListSeedIds().contains(DemoOrderList::seedOf(DemoJson::text(record, "orderId")));
+    };
     if (list.is_array())
         list.erase(std::remove_if(list.begin(), list.end(), isSeed), list.end());
     if (placed.is_array())
@@ -909,9 +1002,11 @@ void orderListSplitWhenSent(Json& record)
 // A file of an earlier run kept the three-package order among the older list's own: it moves to the order list as it
 // stood there (after the other split order), and a list kept before the older list was ever opened gains it new. One
 // deleted for good from the older list stays gone.
-void orderListTakeThreePackageSeed(Json& older, Json& mine)
+void orderListTakeThreePackageSeed(DemoState& state, const std::string& user, Json& older, Json& mine)
 {
-    auto isIt = [](const Json& each) { return DemoJson::text(each, "orderId") == orderListThreePackageSeedId; };
+    auto isIt = [](const Json& each) {
+        return DemoOrderList::seedOf(DemoJson::text(each, "orderId")) == orderListThreePackageSeedId;
+    };
     if (std::any_of(mine.begin(), mine.end(), isIt))
         return;
     Json record;
@@ -922,10 +1017,10 @@ void orderListTakeThreePackageSeed(Json& older, Json& mine)
         record = std::move(*found);
         older.erase(found);
     } else {
-        record = orderListThreePackageSeed();
+        record = orderListSeedsOf(state, user, Json::array({ orderListThreePackageSeed() }))[0];
     }
-    auto after = std::find_if(
-        mine.begin(), mine.end(), [](const Json& each) { return DemoJson::text(each, "orderId") == "5100000104"; });
+    auto after = std::find_if(mine.begin(), mine.end(),
+        [](const Json& each) { return DemoOrderList::seedOf(DemoJson::text(each, "orderId")) == "5100000104"; });
     mine.insert(after == mine.end() ? mine.end() : after + 1, std::move(record));
 }
 
@@ -939,7 +1034,7 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         // A new account, or one that starts empty, has only the orders it places.
         mine = Json::array();
     } else if (!mine.is_array()) {
-        mine = orderListSeeds();
+        mine = orderListSeedsOf(state, call.user, orderListSeeds());
     } else if (!isSeedOwner) {
         orderListDropSeeds(mine, placed);
     }
@@ -951,10 +1046,11 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         orderListMendPickUpSeed(mine);
     }
     if (isSeedOwner)
-        orderListMendOverseasSeed(mine, placed, demoPayKitsIsPaid(state, call.user, orderListOverseasSeed));
+        orderListMendOverseasSeed(mine, placed,
+            demoPayKitsIsPaid(state, call.user, DemoOrderList::seedNumber(state, call.user, orderListOverseasSeed)));
     // A list kept before the member's older completed orders were in it gains them at its end.
     if (isSeedOwner) {
-        auto older = orderListAfterSalesSeeds();
+        auto older = orderListSeedsOf(state, call.user, orderListAfterSalesSeeds());
         bool known = std::any_of(mine.begin(), mine.end(), [&](const Json& each) {
             return std::any_of(older.begin(), older.end(),
                 [&](const Json& seed) { return each.value("orderId", "") == seed.value("orderId", ""); });
@@ -964,7 +1060,7 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
                 mine.push_back(std::move(order));
     }
     if (isSeedOwner)
-        orderListTakeThreePackageSeed(state.section("olderorderlist")[call.user], mine);
+        orderListTakeThreePackageSeed(state, call.user, state.section("olderorderlist")[call.user], mine);
     if (!placed.is_array())
         return mine;
     for (const auto& order : placed) {
@@ -1367,7 +1463,7 @@ Json& olderListOwnOrders(const DemoCall& call, DemoState& state)
         orderListOrders(call, state);
     auto& mine = state.section("olderorderlist")[call.user];
     if (!mine.is_array())
-        mine = isSeedOwner ? olderListSeeds() : Json::array();
+        mine = isSeedOwner ? orderListSeedsOf(state, call.user, olderListSeeds()) : Json::array();
     else if (!isSeedOwner)
         orderListDropSeeds(mine, state.section("orders")[call.user]);
     for (auto& record : mine)
@@ -1382,7 +1478,7 @@ Json& prepaidCardOrders(const DemoCall& call, DemoState& state)
     auto& placed = state.section("orders")[call.user];
     bool isSeedOwner = DemoOrderList::holdsStoreHistory(state, call.user);
     if (!mine.is_array())
-        mine = isSeedOwner ? prepaidCardSeeds() : Json::array();
+        mine = isSeedOwner ? orderListSeedsOf(state, call.user, prepaidCardSeeds()) : Json::array();
     else if (!isSeedOwner)
         orderListDropSeeds(mine, placed);
     orderListPlaceSeeds(mine, placed);
@@ -2125,6 +2221,20 @@ std::string lastTrackedTime(const Json& record, const Json* order)
         if (auto time = DemoJson::text(step, "orderHistoryTime"); !time.empty())
             latest = std::max(latest, time);
     return latest;
+}
+
+std::string seedNumber(DemoState& state, const std::string& user, const std::string& seed)
+{
+    return orderListInSeries(seed, orderListSeedSeries(state, user));
+}
+
+std::string seedOf(const std::string& number)
+{
+    if (number.size() != 10 || number.compare(orderListSeriesAt, 2, "00") == 0
+        || !std::all_of(number.begin(), number.end(), [](char digit) { return digit >= '0' && digit <= '9'; }))
+        return number;
+    auto seed = number.substr(0, orderListSeriesAt) + "00" + number.substr(orderListSeriesAt + 2);
+    return orderListSeedIds().contains(seed) || orderListSeedShipIds().contains(seed) ? seed : number;
 }
 
 std::string nextOrderId(DemoState& state)

@@ -237,11 +237,11 @@ Json prepaidECard(long long index, const Json& mine)
 // fetches and binds none of its cards.
 bool prepaidIsECardOrder(const DemoCall& call, DemoState& state)
 {
-    if (DemoJson::text(prepaidBody(call), "orderId") != prepaidECardOrder)
+    if (DemoOrderList::seedOf(DemoJson::text(prepaidBody(call), "orderId")) != prepaidECardOrder)
         return false;
     auto orders = DemoOrderList::allOrders(call, state);
     return std::any_of(orders.begin(), orders.end(),
-        [](const Json* order) { return DemoJson::text(*order, "orderId") == prepaidECardOrder; });
+        [](const Json* order) { return DemoOrderList::seedOf(DemoJson::text(*order, "orderId")) == prepaidECardOrder; });
 }
 
 Json prepaidProgress(bool isFetched)

@@ -619,7 +619,7 @@ double seedApplicationOrderPaidAt(DemoState& state, const std::string& user)
     const auto& lists = state.section("orderlist");
     auto mine = lists.is_object() ? lists.find(user) : lists.end();
     for (const auto& order : mine != lists.end() && mine->is_array() ? *mine : Json::array())
-        if (DemoJson::text(order, "orderId") == seedApplicationOrder && order.contains("paidAt"))
+        if (DemoOrderList::seedOf(DemoJson::text(order, "orderId")) == seedApplicationOrder && order.contains("paidAt"))
             return DemoJson::number(order, "paidAt", 0);
     return DemoClock::dayStart(-24) + 8 * 3600 + 600;
 }
@@ -734,9 +734,9 @@ Json& applicationsOf(DemoState& state, const std::string& user)
     }
     // Each names its goods of the member's order as the order list keeps it; a file of an earlier run named goods of
     // another order, and is read the same way.
-    auto name = [](Json& application, const char* orderId, size_t goods) {
+    auto name = [&](Json& application, const char* orderId, size_t goods) {
         auto product = returnsGoods(goods, 1);
-        application["orderId"] = orderId;
+        application["orderId"] = DemoOrderList::seedNumber(state, user, orderId);
         application["skuid"] = product["skuid"];
         application["productid"] = product["productid"];
         application["prodName"] = product["prodName"];
@@ -865,7 +865,7 @@ Json* balanceRefundsOf(DemoState& state, const std::string& user, bool isLook)
     dropStoresOwn(refunds);
     // Once in the member's records, the store's pending refund stays there, paid or not.
     if (!refunds.contains(seedPendingRefund) && DemoOrderList::holdsStoreHistory(state, user))
-        refunds[seedPendingRefund] = { { "orderId", seedRefunds[1].orderId }, { "amount", seedRefunds[1].amount },
+        refunds[seedPendingRefund] = { { "orderId", DemoOrderList::seedNumber(state, user, seedRefunds[1].orderId) }, { "amount", seedRefunds[1].amount },
             { "completesAt", DemoClock::now() + returnsRefundSeconds }, { "paid", false } };
     return &refunds;
 }
@@ -922,7 +922,7 @@ DemoReply refundRecords(const DemoCall& call, DemoState& state)
     for (const auto& refund : seedRefunds) {
         auto item = returnsGoods(refund.goods, 1);
         records.push_back(
-            { { "associatedOrderId", refund.orderId }, { "refundMethod", refund.isToBalance ? "账户余额" : "原路退回" },
+            { { "associatedOrderId", DemoOrderList::seedNumber(state, call.user, refund.orderId) }, { "refundMethod", refund.isToBalance ? "账户余额" : "原路退回" },
                 { "refundMethodCode", refund.isToBalance ? "1" : "4" },
                 { "productItem",
                     Json::array({ { { "isShow", "Y" }, { "productAmmount", item["salePrice"] }, { "productCount", "1" },
@@ -999,7 +999,8 @@ long long returnsPiecesOpen(
     if (DemoOrderList::holdsStoreHistory(state, user)) {
         const auto& goods = DemoCatalogue::cartGoods();
         for (const auto& refund : seedRefunds)
-            if (refund.orderId == orderId && goods.at(refund.goods % goods.size()).value("skuID", "") == skuId)
+            if (refund.orderId == DemoOrderList::seedOf(orderId)
+                && goods.at(refund.goods % goods.size()).value("skuID", "") == skuId)
                 return 0;
     }
     auto open = bought;
@@ -1380,7 +1381,8 @@ bool isWithAfterSales(DemoState& state, const std::string& user, const std::stri
     if (DemoOrderList::holdsStoreHistory(state, user)) {
         const auto& goods = DemoCatalogue::cartGoods();
         for (const auto& refund : seedRefunds)
-            if (refund.orderId == orderId && goods.at(refund.goods % goods.size()).value("skuID", "") == skuId)
+            if (refund.orderId == DemoOrderList::seedOf(orderId)
+                && goods.at(refund.goods % goods.size()).value("skuID", "") == skuId)
                 return true;
     }
     auto& mine = applicationsOf(state, user);

@@ -22,6 +22,7 @@
 #include "src/checkout/options/TLFPeiSongFangShiVC.h"
 #include "src/checkout/options/TLFZhiFuFangShiVC.h"
 #include "src/checkout/options/TLPeiSongFangShiShangPinListVC.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/hybrid/web/TLWebViewController.h"
 #include "src/network/LatestRequest.h"
@@ -64,36 +65,21 @@ Value fillOrderSetBusinessType(TLFPTTianXieDingDanVC& screen, const Values& argu
 
 TULO_REGISTER_CLASS(TLFPTTianXieDingDanVC, TULO_PROPERTY(businessType), TULO_PROPERTY_CLASS(mary_Products, "NSArray"),
     TULO_PROPERTY_CLASS(maryTXDDProducts, "NSArray"), TULO_METHOD("setBusinessType:", fillOrderSetBusinessType),
-    TULO_METHOD("setMary_Products:",
-        [](TLFPTTianXieDingDanVC& screen, const Values& arguments) {
-            screen.mary_Products = arguments.empty() ? Json::array() : arguments[0].jsonOr(Json::array());
-            return Value();
-        }),
+    TULO_METHOD(
+        "setMary_Products:", (NamedSetters::setList<TLFPTTianXieDingDanVC, &TLFPTTianXieDingDanVC::mary_Products>)),
     TULO_METHOD("setMaryTXDDProducts:",
-        [](TLFPTTianXieDingDanVC& screen, const Values& arguments) {
-            screen.maryTXDDProducts = arguments.empty() ? Json::array() : arguments[0].jsonOr(Json::array());
-            return Value();
-        }),
+        (NamedSetters::setList<TLFPTTianXieDingDanVC, &TLFPTTianXieDingDanVC::maryTXDDProducts>)),
     TULO_METHOD("setShoppingCart:",
         [](TLFPTTianXieDingDanVC& screen, const Values& arguments) {
             screen.shoppingCart = arguments.empty() ? nullptr : arguments[0].objectAs<UIViewController>();
             return Value();
         }),
-    TULO_METHOD("setProp27:", [](TLFPTTianXieDingDanVC& screen, const Values& arguments) {
-        auto* value = arguments.empty() ? nullptr : arguments[0].json();
-        screen.prop27 = value && value->is_string() ? value->get<std::string>() : std::string();
-        return Value();
-    }))
+    TULO_METHOD("setProp27:", (NamedSetters::setText<TLFPTTianXieDingDanVC, &TLFPTTianXieDingDanVC::prop27>)))
 
 using namespace DeliveryRecords;
 using namespace FillOrderRowSupport;
 
 namespace {
-
-Decimal fillAmount(const Json& record, const char* key)
-{
-    return decimalValue(record.is_object() ? record.value(key, Json()) : Json());
-}
 
 bool fillIsEmptyText(const Json& record, const char* key) { return text(record, key).empty(); }
 
@@ -361,7 +347,7 @@ double TLFPTTianXieDingDanVC::onlinePointHeight() const
 
 double TLFPTTianXieDingDanVC::storePointHeight() const
 {
-    if (fillIsEmptyText(_detail, "storePoints") || fillAmount(_detail, "storePoints") <= Decimal::zero()
+    if (fillIsEmptyText(_detail, "storePoints") || decimalOf(_detail, "storePoints") <= Decimal::zero()
         || currentBusinessType() == TLFillOrderBusinessTypeContractPhone)
         return 0;
     return isStorePointExpanded ? 93 : 45;
@@ -369,12 +355,12 @@ double TLFPTTianXieDingDanVC::storePointHeight() const
 
 double TLFPTTianXieDingDanVC::balanceHeight() const
 {
-    return fillAmount(_detail, "balance") > Decimal::zero() ? 44 : 0;
+    return decimalOf(_detail, "balance") > Decimal::zero() ? 44 : 0;
 }
 
 double TLFPTTianXieDingDanVC::wqdHeight() const
 {
-    return fillAmount(_detail, "wqdAvailableAmount") > Decimal::zero() && text(_detail, "openWqdPayFunction") == "Y"
+    return decimalOf(_detail, "wqdAvailableAmount") > Decimal::zero() && text(_detail, "openWqdPayFunction") == "Y"
         ? 45
         : 0;
 }
@@ -388,7 +374,7 @@ std::vector<std::pair<std::string, std::string>> TLFPTTianXieDingDanVC::totalsLi
 {
     auto lines = FillOrderRowSupport::totalsLines(_detail, isUseOnlinePoint, "使用闪星", "availablePoint");
     auto type = currentBusinessType();
-    auto prepaid = fillAmount(_detail, "prepaidCardAomount");
+    auto prepaid = decimalOf(_detail, "prepaidCardAomount");
     if ((type == TLFillOrderBusinessTypeNormal || type == TLFillOrderBusinessTypeBuyNow) && prepaid > Decimal::one())
         lines.emplace_back("星点卡", "-￥" + TLBMoneyCompute::twoPlaces(prepaid));
     return lines;
@@ -603,7 +589,7 @@ void TLFPTTianXieDingDanVC::buildBottomBar()
 {
     if (bottomBar)
         bottomBar->removeFromSuperview();
-    auto bar = submitBarIn(*view(), fillAmount(_detail, "payAmount"),
+    auto bar = submitBarIn(*view(), decimalOf(_detail, "payAmount"),
         { self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::submitOrderBtnClick }, 0);
     bottomBar = bar.bar;
     btnSubmit = bar.button;

@@ -42,10 +42,6 @@ namespace {
 constexpr const char* refereeDefaultsKey = "tuiJianInfo";
 constexpr size_t refereeMaximumLength = 8; // UTF-16 units.
 
-Decimal aidAmount(const Json& record, const char* key)
-{
-    return decimalValue(record.is_object() ? record.value(key, Json()) : Json());
-}
 
 Json aidStoredReferee() { return TLBTool::getNSUserDefaultsValueForKey(refereeDefaultsKey); }
 
@@ -99,7 +95,7 @@ void TLFPTTianXieDingDanVC::drawCouponRow(UIView& panel, double height)
         badge->layer()->cornerRadius = 2;
     }
     bool isUsed
-        = !text(_detail, "usedTicketAmount").empty() && aidAmount(_detail, "usedTicketAmount") > Decimal::zero();
+        = !text(_detail, "usedTicketAmount").empty() && decimalOf(_detail, "usedTicketAmount") > Decimal::zero();
     auto value = labelIn(panel, CGRectMake(130, (height - 13) / 2, width - 130 - 34, 13),
         isUsed ? "已抵用 ¥" + text(_detail, "usedTicketAmount") : std::string("红券/蓝券/店铺券"),
         UIFont::systemFontOfSize(13), isUsed ? rgb(239, 48, 48) : grey(153));
@@ -124,7 +120,7 @@ void TLFPTTianXieDingDanVC::drawOnlinePointRow(UIView& panel, double height)
     info->addTarget(
         weakScreen, aidAction(weakScreen, &TLFPTTianXieDingDanVC::checkBeanInfo), UIControlEvents::TouchUpInside);
     panel.addSubview(info);
-    bool isUsable = aidAmount(_detail, "availablePoint").integerValue() >= 1;
+    bool isUsable = decimalOf(_detail, "availablePoint").integerValue() >= 1;
     auto image = isUseOnlinePoint ? "icon_duigou0102" : isUsable ? "icon_duigou0101" : "icon_duigou0103";
     aidTick(panel, height, image);
     auto button
@@ -167,7 +163,7 @@ void TLFPTTianXieDingDanVC::drawBalanceRow(UIView& panel, double height)
 {
     hairlineIn(panel, 10, 0, screenWidth() - 10);
     aidCaption(panel, height, "余额");
-    auto balance = aidAmount(_detail, "balance");
+    auto balance = decimalOf(_detail, "balance");
     labelIn(panel, CGRectMake(60, (height - 13) / 2, screenWidth() - 130, 13),
         balance > Decimal::zero() ? "使用 ¥" + TLBMoneyCompute::twoPlaces(balance) : std::string("暂无可用余额"),
         UIFont::systemFontOfSize(13), grey(51));
@@ -180,14 +176,14 @@ void TLFPTTianXieDingDanVC::drawWqdRow(UIView& panel, double height)
 {
     hairlineIn(panel, 10, 0, screenWidth() - 10);
     aidCaption(panel, height, "稳钱袋");
-    auto available = aidAmount(_detail, "wqdAvailableAmount");
+    auto available = decimalOf(_detail, "wqdAvailableAmount");
     if (available > Decimal::zero()) {
         labelIn(panel, CGRectMake(60, (height - 13) / 2, screenWidth() - 130, 13),
             "使用 ¥" + TLBMoneyCompute::twoPlaces(available), UIFont::systemFontOfSize(13), grey(51));
     }
     auto support = text(_detail, "isSupportWqd");
     if (support == "Y") {
-        bool isTicked = isUseWqd && aidAmount(_detail, "usedWqdAmount") > Decimal::zero();
+        bool isTicked = isUseWqd && decimalOf(_detail, "usedWqdAmount") > Decimal::zero();
         aidTick(panel, height, isTicked ? "icon_duigou0102" : "icon_duigou0101");
         auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
         aidTickButton(panel, 0, height, aidAction(weakScreen, &TLFPTTianXieDingDanVC::useWenQianDaiClick), weakScreen);
@@ -239,7 +235,7 @@ void TLFPTTianXieDingDanVC::useBalanceClick(UIControl&)
         [this] { showAlertWithTitle("提示", TLFUserInfo::shared()->virtualAccountStatusDesc); });
     if (!isUsable)
         return;
-    auto amount = JsonDescription::parse(aidAmount(_detail, "balance").toString());
+    auto amount = JsonDescription::parse(decimalOf(_detail, "balance").toString());
     Json params { { "vPayAmount", amount.value_or(Json(0)) },
         { "businessType", paramsBusinessType()["businessType"] } };
     FillOrderFunds::sendChange<Screen, TLFVirtualAccountPayRequest>(

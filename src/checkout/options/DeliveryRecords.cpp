@@ -50,6 +50,13 @@ Decimal decimalValue(const Json& value)
     return result.isNaN() ? Decimal::zero() : result;
 }
 
+Decimal decimalOf(const Json& record, const char* key)
+{
+    return decimalValue(record.is_object() ? record.value(key, Json()) : Json());
+}
+
+bool hasPositiveAmount(const Json& record, const char* key) { return decimalOf(record, key) > Decimal::zero(); }
+
 std::string yuanText(const Json& value) { return "¥" + TLBMoneyCompute::twoPlaces(decimalValue(value)); }
 
 void selectWhere(Json& records, const std::function<bool(const Json&)>& test)

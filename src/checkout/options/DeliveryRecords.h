@@ -33,6 +33,9 @@ const Json* list(const Json& record, std::string_view key);
 size_t count(const Json& record, std::string_view key);
 // A price or freight as the platform's decimal: a number or a decimal text; anything else reads as zero.
 Decimal decimalValue(const Json& value);
+// The decimal value of the record's key; zero when the record is no object or lacks the key.
+Decimal decimalOf(const Json& record, const char* key);
+bool hasPositiveAmount(const Json& record, const char* key);
 // "¥" and the decimal to two places ("199" gives "¥199.00").
 std::string yuanText(const Json& value);
 // Writes "Y" into the "selected" of the records for which the test holds and "N" into every other record.

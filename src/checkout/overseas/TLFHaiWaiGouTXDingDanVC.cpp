@@ -13,6 +13,7 @@
 #include "src/checkout/overseas/TLFHWGFaPiaoXinXiCell.h"
 #include "src/checkout/overseas/TLFHWGPeiSongFSCell.h"
 #include "src/checkout/overseas/TLFHWGZhiFuFangShiCell.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/network/LatestRequest.h"
 #include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBButton.h"
@@ -37,16 +38,6 @@
 
 #include <cmath>
 
-namespace {
-
-Value overseasSetList(Json& slot, const Values& arguments)
-{
-    slot = arguments.empty() ? Json::array() : arguments[0].jsonOr(Json::array());
-    return {};
-}
-
-}
-
 TULO_REGISTER_CLASS(TLFHaiWaiGouTXDingDanVC, TULO_PROPERTY(isFromShouQuan),
     TULO_PROPERTY_CLASS(maryTXDDProducts, "NSArray"), TULO_PROPERTY_CLASS(mary_Products, "NSArray"),
     TULO_METHOD("setIsFromShouQuan:",
@@ -56,18 +47,10 @@ TULO_REGISTER_CLASS(TLFHaiWaiGouTXDingDanVC, TULO_PROPERTY(isFromShouQuan),
             return Value();
         }),
     TULO_METHOD("setMaryTXDDProducts:",
-        [](TLFHaiWaiGouTXDingDanVC& screen, const Values& arguments) {
-            return overseasSetList(screen.maryTXDDProducts, arguments);
-        }),
-    TULO_METHOD("setMary_Products:",
-        [](TLFHaiWaiGouTXDingDanVC& screen, const Values& arguments) {
-            return overseasSetList(screen.mary_Products, arguments);
-        }),
-    TULO_METHOD("setProp27:", [](TLFHaiWaiGouTXDingDanVC& screen, const Values& arguments) {
-        auto* value = arguments.empty() ? nullptr : arguments[0].json();
-        screen.prop27 = value && value->is_string() ? value->get<std::string>() : std::string();
-        return Value();
-    }))
+        (NamedSetters::setList<TLFHaiWaiGouTXDingDanVC, &TLFHaiWaiGouTXDingDanVC::maryTXDDProducts>)),
+    TULO_METHOD(
+        "setMary_Products:", (NamedSetters::setList<TLFHaiWaiGouTXDingDanVC, &TLFHaiWaiGouTXDingDanVC::mary_Products>)),
+    TULO_METHOD("setProp27:", (NamedSetters::setText<TLFHaiWaiGouTXDingDanVC, &TLFHaiWaiGouTXDingDanVC::prop27>)))
 
 using namespace DeliveryRecords;
 using namespace FillOrderRowSupport;
@@ -77,12 +60,6 @@ namespace {
 constexpr const char* identityPrompt = "请正确填写，以便通报海关";
 constexpr const char* noInvoiceHint = "海外购商品暂不支持开发票";
 
-Decimal amountOf(const Json& record, const char* key)
-{
-    return decimalValue(record.is_object() ? record.value(key, Json()) : Json());
-}
-
-bool isPositive(const Json& record, const char* key) { return amountOf(record, key) > Decimal::zero(); }
 
 Ref<UIColor> red() { return rgb(239, 48, 48); }
 
@@ -405,7 +382,7 @@ void TLFHaiWaiGouTXDingDanVC::youHuiQuanView(UIView& host, double height)
         tagIn(*band, 76, (bandHeight - 14) / 2, std::to_string(count) + "张可用", rgb(255, 131, 107));
         imageIn(*band, CGRectMake(width - 19, (bandHeight - 14) / 2, 9, 14), "Details_Btn_Right");
     }
-    if (isPositive(dictRusult_, "usedTicketAmount")) {
+    if (hasPositiveAmount(dictRusult_, "usedTicketAmount")) {
         auto used = labelIn(*band, CGRectMake(width - 163, (bandHeight - 13) / 2, 130, 13),
             "已抵用 ¥" + text(dictRusult_, "usedTicketAmount"), UIFont::systemFontOfSize(13), red());
         used->setTextAlignment(NSTextAlignment::Right);
@@ -448,7 +425,7 @@ void TLFHaiWaiGouTXDingDanVC::initDiBuView()
 {
     if (imgvDiBu_)
         imgvDiBu_->removeFromSuperview();
-    auto bar = submitBarIn(*view(), amountOf(dictRusult_, "payAmount"),
+    auto bar = submitBarIn(*view(), decimalOf(dictRusult_, "payAmount"),
         { self<TLFHaiWaiGouTXDingDanVC>(), &TLFHaiWaiGouTXDingDanVC::submitOrderBtnClick }, 10);
     imgvDiBu_ = bar.bar;
     btnSubmit = bar.button;

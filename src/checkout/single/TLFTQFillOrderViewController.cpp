@@ -17,6 +17,7 @@
 #include "src/checkout/single/TLFTQGoodsCell.h"
 #include "src/checkout/single/TLFTQRemarkCell.h"
 #include "src/checkout/single/TLFTQYouHuiQuanVC.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/network/LatestRequest.h"
 #include "src/ui/controls/ReusableCell.h"
@@ -47,11 +48,8 @@
 TULO_REGISTER_CLASS(TLFTQFillOrderViewController, TULO_PROPERTY(businessType), TULO_PROPERTY(isFromWap),
     TULO_PROPERTY_CLASS(paramDict, "NSDictionary"), TULO_PROPERTY_CLASS(mary_Products, "NSArray"),
     TULO_PROPERTY_CLASS(maryTXDDProducts, "NSArray"),
-    TULO_METHOD("setProp27:", [](TLFTQFillOrderViewController& screen, const Values& arguments) {
-        auto* value = arguments.empty() ? nullptr : arguments[0].json();
-        screen.prop27 = value && value->is_string() ? value->get<std::string>() : std::string();
-        return Value();
-    }))
+    TULO_METHOD(
+        "setProp27:", (NamedSetters::setText<TLFTQFillOrderViewController, &TLFTQFillOrderViewController::prop27>)))
 
 using namespace DeliveryRecords;
 using namespace FillOrderRowSupport;

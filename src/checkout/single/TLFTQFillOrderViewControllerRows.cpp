@@ -28,13 +28,6 @@ using namespace FillOrderRowSupport;
 
 namespace {
 
-Decimal singleAmount(const Json& record, const char* key)
-{
-    return decimalValue(record.is_object() ? record.value(key, Json()) : Json());
-}
-
-bool singleIsPositive(const Json& record, const char* key) { return singleAmount(record, key) > Decimal::zero(); }
-
 // The beans offer as the row shows it.
 std::string singleBeansText(const Json& detail)
 {
@@ -148,12 +141,12 @@ void TLFTQFillOrderViewController::faPiaoXinXiHeight()
 
 void TLFTQFillOrderViewController::youHuiQuanHeight() { youHuiQuanHeight_ = 45; }
 
-void TLFTQFillOrderViewController::yuEHeight() { yuEHeight_ = singleIsPositive(dictRusult_, "balance") ? 44 : 0; }
+void TLFTQFillOrderViewController::yuEHeight() { yuEHeight_ = hasPositiveAmount(dictRusult_, "balance") ? 44 : 0; }
 
 void TLFTQFillOrderViewController::wenQianDaiHeight()
 {
     wenQianDaiHeight_
-        = singleIsPositive(dictRusult_, "wqdAvailableAmount") && text(dictRusult_, "openWqdPayFunction") == "Y" ? 45
+        = hasPositiveAmount(dictRusult_, "wqdAvailableAmount") && text(dictRusult_, "openWqdPayFunction") == "Y" ? 45
                                                                                                                 : 0;
 }
 
@@ -172,7 +165,7 @@ void TLFTQFillOrderViewController::onLineHeight()
 
 void TLFTQFillOrderViewController::storePointHeight()
 {
-    bool hasPoints = !text(dictRusult_, "storePoints").empty() && singleIsPositive(dictRusult_, "storePoints");
+    bool hasPoints = !text(dictRusult_, "storePoints").empty() && hasPositiveAmount(dictRusult_, "storePoints");
     storePointHeight_ = hasPoints ? (isStorePointFlag_ ? 93 : 45) : 0;
 }
 
@@ -182,9 +175,9 @@ void TLFTQFillOrderViewController::totalPriceHeight()
     bool isUsingBeans = text(dictRusult_, "isUseTuloPoint") == "Y";
     bool isWalletOpen = text(dictRusult_, "openWqdPayFunction") == "Y";
     for (bool shown :
-        { singleIsPositive(dictRusult_, "promDiscount"), singleIsPositive(dictRusult_, "usedTicketAmount"),
-            isUsingBeans, singleIsPositive(dictRusult_, "payBalance"),
-            singleIsPositive(dictRusult_, "usedWqdAmount") && isWalletOpen }) {
+        { hasPositiveAmount(dictRusult_, "promDiscount"), hasPositiveAmount(dictRusult_, "usedTicketAmount"),
+            isUsingBeans, hasPositiveAmount(dictRusult_, "payBalance"),
+            hasPositiveAmount(dictRusult_, "usedWqdAmount") && isWalletOpen }) {
         if (shown)
             height += 22;
     }
@@ -237,7 +230,7 @@ void TLFTQFillOrderViewController::youHuiQuanView(UITableViewCell& cell, double 
         badge->layer()->cornerRadius = 2;
         badge->setClipsToBounds(true);
     }
-    bool isUsed = !text(dictRusult_, "usedTicketAmount").empty() && singleIsPositive(dictRusult_, "usedTicketAmount");
+    bool isUsed = !text(dictRusult_, "usedTicketAmount").empty() && hasPositiveAmount(dictRusult_, "usedTicketAmount");
     auto value = labelIn(*panel, CGRectMake(width - 163, (height - 13) / 2, 130, 13),
         isUsed ? "已抵用 ¥" + text(dictRusult_, "usedTicketAmount") : std::string("优惠券"),
         UIFont::systemFontOfSize(13), isUsed ? rgb(239, 48, 48) : grey(153));
@@ -297,7 +290,7 @@ void TLFTQFillOrderViewController::shanXingView(UITableViewCell& cell, double he
     panel->addSubview(info);
 
     bool isUsed = text(dictRusult_, "isUseTuloPoint") == "Y";
-    bool isSelectable = isOnLineFlag_ || singleAmount(dictRusult_, "availablePoint") > Decimal::zero();
+    bool isSelectable = isOnLineFlag_ || decimalOf(dictRusult_, "availablePoint") > Decimal::zero();
     const char* image = !isSelectable ? "icon_duigou0103" : isUsed ? "icon_duigou0102" : "icon_duigou0101";
     singleReplace(imvOnLine_, singleCheck(*panel, (height - 22) / 2, image));
     if (btnOnLine_)
@@ -358,7 +351,7 @@ void TLFTQFillOrderViewController::yuEView(UITableViewCell& cell, double height)
     auto panel = singleRowPanel(cell, height, true);
     singleCaption(*panel, 10, 26, height, "余额");
     singleCaption(
-        *panel, 56, width - 97, height, "使用 ¥" + TLBMoneyCompute::twoPlaces(singleAmount(dictRusult_, "balance")));
+        *panel, 56, width - 97, height, "使用 ¥" + TLBMoneyCompute::twoPlaces(decimalOf(dictRusult_, "balance")));
     auto weakScreen = weakSelf<TLFTQFillOrderViewController>();
     singleReplace(imvUseBalance_,
         singleCheck(*panel, (height - 22) / 2, isUseBalanceFlag_ ? "icon_duigou0102" : "icon_duigou0101"));
@@ -375,7 +368,7 @@ void TLFTQFillOrderViewController::wenQianDaiView(UITableViewCell& cell, double 
     auto panel = singleRowPanel(cell, height, true);
     singleCaption(*panel, 10, 39, height, "稳钱袋");
     singleCaption(*panel, 69, width - 110, height,
-        "使用 ¥" + TLBMoneyCompute::twoPlaces(singleAmount(dictRusult_, "wqdAvailableAmount")));
+        "使用 ¥" + TLBMoneyCompute::twoPlaces(decimalOf(dictRusult_, "wqdAvailableAmount")));
     auto support = text(dictRusult_, "isSupportWqd");
     if (imvWenQianDai_)
         imvWenQianDai_->removeFromSuperview();
@@ -384,7 +377,7 @@ void TLFTQFillOrderViewController::wenQianDaiView(UITableViewCell& cell, double 
     imvWenQianDai_ = nullptr;
     btnWenQianDai_ = nullptr;
     if (support == "Y") {
-        bool isTicked = isWenQianDaiFlag_ && singleIsPositive(dictRusult_, "usedWqdAmount");
+        bool isTicked = isWenQianDaiFlag_ && hasPositiveAmount(dictRusult_, "usedWqdAmount");
         imvWenQianDai_ = singleCheck(*panel, (height - 22) / 2, isTicked ? "icon_duigou0102" : "icon_duigou0101");
         auto weakScreen = weakSelf<TLFTQFillOrderViewController>();
         btnWenQianDai_ = singleToggle(*panel, height, "使用稳钱袋", weakScreen,

@@ -42,15 +42,6 @@ std::string TLFAllowanceMobileCheckoutDetailRq::getStrRequestURL()
 using namespace DeliveryRecords;
 using namespace FillOrderRowSupport;
 
-namespace {
-
-bool isPositive(const Json& record, const char* key)
-{
-    return decimalValue(record.is_object() ? record.value(key, Json()) : Json()) > Decimal::zero();
-}
-
-}
-
 TLFJNBTTianXieDingDanVC::~TLFJNBTTianXieDingDanVC()
 {
     for (auto request : std::initializer_list<Ref<TLBaseDataRequest>> { rqAllowanceMobileCheckoutDetail,
@@ -121,7 +112,7 @@ void TLFJNBTTianXieDingDanVC::requestSuccesss(const Json& reply)
     dictRusult_ = reply;
     dictAdress_ = reply.value("address", Json());
     // The server may still hold a balance applied on an earlier visit: the tick follows what it holds.
-    isUseBalanceFlag_ = isPositive(reply, "payBalance");
+    isUseBalanceFlag_ = hasPositiveAmount(reply, "payBalance");
     computeHeights();
     initTableView();
     initDiBuView();
@@ -147,7 +138,7 @@ void TLFJNBTTianXieDingDanVC::computeHeights()
     paymentHeight_ = 45;
     peiSongFangShiHeight_ = deliveryHeight();
     faPiaoXinXiHeight_ = invoiceHeight();
-    yuEHeight_ = isPositive(dictRusult_, "balance") ? 44 : 0;
+    yuEHeight_ = hasPositiveAmount(dictRusult_, "balance") ? 44 : 0;
     dingDanLieBiaoHeight_ = totalsHeight(summaryLines());
 }
 
@@ -182,7 +173,7 @@ std::vector<std::pair<std::string, std::string>> TLFJNBTTianXieDingDanVC::summar
 {
     const auto& reply = dictRusult_;
     auto lines = totalsLines(reply, text(reply, "isUseTuloPoint") == "Y", "使用积分", "availablePoint");
-    if (isPositive(reply, "allowanceAmount"))
+    if (hasPositiveAmount(reply, "allowanceAmount"))
         lines.emplace_back("节能补贴", "-¥" + text(reply, "allowanceAmount"));
     return lines;
 }

@@ -136,11 +136,7 @@ void TLPaySuccessVC::requestFinished(const Json& result, TLFMovieBaseReq& reques
     setFirstSectionCell(success);
     Ref<UITableViewCell> bought;
     if (paySuccessType == 1) {
-        auto cell = std::make_shared<XuanZuoDetailCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, "XuanZuoDetailCell");
-        cell->setTlOrder(1);
-        cell->senContentyingPiaoInfo(product, mobile);
-        bought = cell;
+        bought = XuanZuoDetailCell::placedOrderCell(product, mobile);
     } else {
         auto cell = std::make_shared<DuiHuanQuanDetailCell>();
         cell->initWithStyle(UITableViewCellStyle::Default, "DuiHuanQuanDetailCell");
@@ -148,11 +144,7 @@ void TLPaySuccessVC::requestFinished(const Json& result, TLFMovieBaseReq& reques
         cell->senContentyingPiaoInfo(*line, mobile);
         bought = cell;
     }
-    auto summary = std::make_shared<ZhiFuXinXiCell>();
-    summary->initWithStyle(UITableViewCellStyle::Default, "ZhiFuXinXiCell");
-    summary->setDisplayOrderPriceLabel(2);
-    summary->setDisplayOrderCodelabel(0);
-    summary->setContent(detailItem);
+    auto summary = ZhiFuXinXiCell::summaryCell(detailItem, 2, 0);
     cellArray = { success, bought, summary };
     for (auto& cell : cellArray)
         cell->setBackgroundColor(UIColor::whiteColor());

@@ -248,18 +248,11 @@ void TLXZPayQueRenVC::showOrder()
     payTableView->setFrame(CGRectMake(0, 129, size.width, size.height - 64 - 70 + 5));
 
     auto product = detailItem->productList.empty() ? nullptr : detailItem->productList.front();
-    auto tickets = std::make_shared<XuanZuoDetailCell>();
-    tickets->initWithStyle(UITableViewCellStyle::Default, "XuanZuoDetailCell");
-    tickets->setTlOrder(1);
-    tickets->senContentyingPiaoInfo(product, detailItem->mobile);
+    auto tickets = XuanZuoDetailCell::placedOrderCell(product, detailItem->mobile);
     auto platforms = std::make_shared<ChoosePayWayCell>();
     platforms->initWithStyle(UITableViewCellStyle::Default, "ChoosePayWayCell");
     platforms->payTypeIndex = zhifustyleSelect;
-    auto summary = std::make_shared<ZhiFuXinXiCell>();
-    summary->initWithStyle(UITableViewCellStyle::Default, "ZhiFuXinXiCell");
-    summary->setDisplayOrderPriceLabel(1);
-    summary->setDisplayOrderCodelabel(0);
-    summary->setContent(detailItem);
+    auto summary = ZhiFuXinXiCell::summaryCell(detailItem, 1, 0);
     cellArray = { tickets, platforms, summary };
     payTableView->reloadData();
 

@@ -164,10 +164,7 @@ void TLXuanZuoDetailVC::showOrder()
     bottomBar = nullptr;
 
     auto product = detailItem->productList.empty() ? nullptr : detailItem->productList.front();
-    auto tickets = std::make_shared<XuanZuoDetailCell>();
-    tickets->initWithStyle(UITableViewCellStyle::Default, "XuanZuoDetailCell");
-    tickets->setTlOrder(1);
-    tickets->senContentyingPiaoInfo(product, detailItem->mobile);
+    auto tickets = XuanZuoDetailCell::placedOrderCell(product, detailItem->mobile);
     auto summary = std::make_shared<ZhiFuXinXiCell>();
     summary->initWithStyle(UITableViewCellStyle::Default, "ZhiFuXinXiCell");
     bool unpaid = isUnpaid();

@@ -38,6 +38,15 @@ void fitOrderCellHeight(UITableViewCell& cell, double height)
 
 bool XuanZuoDetailCell::isempty(const Json& value) { return TLModel::isempty(value); }
 
+Ref<XuanZuoDetailCell> XuanZuoDetailCell::placedOrderCell(const Ref<TLProductitem>& line, const std::string& phone)
+{
+    auto cell = std::make_shared<XuanZuoDetailCell>();
+    cell->initWithStyle(UITableViewCellStyle::Default, "XuanZuoDetailCell");
+    cell->setTlOrder(1);
+    cell->senContentyingPiaoInfo(line, phone);
+    return cell;
+}
+
 void XuanZuoDetailCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
 {
     UITableViewCell::initWithStyle(style, reuseIdentifier);
@@ -77,6 +86,17 @@ void XuanZuoDetailCell::senContentyingPiaoInfo(const Ref<TLProductitem>& line, c
     listLabel->contentArray = lines;
     listLabel->setLabelList();
     fitOrderCellHeight(*this, listLabel->frame().size.height + 35 + 10);
+}
+
+Ref<ZhiFuXinXiCell> ZhiFuXinXiCell::summaryCell(
+    const Ref<TLOrderDetailItem>& order, std::int32_t priceLabelMode, std::int32_t codeLabelMode)
+{
+    auto cell = std::make_shared<ZhiFuXinXiCell>();
+    cell->initWithStyle(UITableViewCellStyle::Default, "ZhiFuXinXiCell");
+    cell->setDisplayOrderPriceLabel(priceLabelMode);
+    cell->setDisplayOrderCodelabel(codeLabelMode);
+    cell->setContent(order);
+    return cell;
 }
 
 void ZhiFuXinXiCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)

@@ -22,6 +22,8 @@ public:
     void senContentyingPiaoInfo(const Ref<TLProductitem>& line, const std::string& phone);
     // True for nothing, null, "" and " ".
     static bool isempty(const Json& value);
+    // A filled cell of what the placed order bought, as its confirmation, success and detail screens show it.
+    static Ref<XuanZuoDetailCell> placedOrderCell(const Ref<TLProductitem>& line, const std::string& phone);
 
     std::int32_t tlOrder { 0 };
     Ref<TLBLabel> movieTitleLabel;
@@ -39,6 +41,9 @@ public:
     // Non-zero leaves the order number out.
     void setDisplayOrderCodelabel(std::int32_t mode) { displayOrderCodelabel = mode; }
     void setContent(const Ref<TLOrderDetailItem>& order);
+    // A filled summary cell in the two display modes.
+    static Ref<ZhiFuXinXiCell> summaryCell(
+        const Ref<TLOrderDetailItem>& order, std::int32_t priceLabelMode, std::int32_t codeLabelMode);
 
     std::int32_t displayOrderPriceLabel { 0 };
     std::int32_t displayOrderCodelabel { 0 };

@@ -97,11 +97,7 @@ void TLDHQOrderDetailVC::showOrder()
     auto vouchers = std::make_shared<DuiHuanQuanDetailCell>();
     vouchers->initWithStyle(UITableViewCellStyle::Default, "DuiHuanQuanDetailCell");
     vouchers->senContentyingPiaoInfo(product ? *product : blank, detailItem->mobile);
-    auto summary = std::make_shared<ZhiFuXinXiCell>();
-    summary->initWithStyle(UITableViewCellStyle::Default, "ZhiFuXinXiCell");
-    summary->setDisplayOrderPriceLabel(1);
-    summary->setDisplayOrderCodelabel(1);
-    summary->setContent(detailItem);
+    auto summary = ZhiFuXinXiCell::summaryCell(detailItem, 1, 1);
     cellArray = { vouchers, summary };
     detailTableView->reloadData();
 }

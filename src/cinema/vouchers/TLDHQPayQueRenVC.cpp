@@ -43,11 +43,7 @@ void TLDHQPayQueRenVC::showOrder()
     auto platforms = std::make_shared<ChoosePayWayCell>();
     platforms->initWithStyle(UITableViewCellStyle::Default, "ChoosePayWayCell");
     platforms->payTypeIndex = zhifustyleSelect;
-    auto summary = std::make_shared<ZhiFuXinXiCell>();
-    summary->initWithStyle(UITableViewCellStyle::Default, "ZhiFuXinXiCell");
-    summary->setDisplayOrderPriceLabel(1);
-    summary->setDisplayOrderCodelabel(0);
-    summary->setContent(detailItem);
+    auto summary = ZhiFuXinXiCell::summaryCell(detailItem, 1, 0);
     cellArray = { _timeCell, vouchers, platforms, summary };
     payTableView->reloadData();
 

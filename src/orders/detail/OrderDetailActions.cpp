@@ -37,10 +37,10 @@ Ref<SBRequest> guardedRequest(TLBTapGuard& guard, const std::function<Ref<SBRequ
     return request;
 }
 
-std::string firstText(const Values& arguments)
+int firstInteger(const Values& arguments)
 {
     auto* value = arguments.empty() ? nullptr : arguments[0].json();
-    return value && value->is_string() ? value->get<std::string>() : std::string();
+    return value ? JsonNumber::integerOr<int>(*value, 0) : 0;
 }
 
 void callIfAnswered(UIViewController& screen, const std::string& selector, const Values& arguments)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/foundation/NamedSetters.h"
+
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 #include "platform/core/Value.h"
@@ -29,8 +31,15 @@ using NamedScreen = std::function<Ref<UIViewController>(const std::string& class
 // The request of an order action (cancel, delete, restore, receipt) made by `make`, while no other is on its way:
 // nullptr while `guard` is held; otherwise the guard is taken and freed once the send has ended, however it ended.
 Ref<SBRequest> guardedRequest(TLBTapGuard& guard, const std::function<Ref<SBRequest>()>& make);
-// The first argument of a call by name as text; empty unless it is a string.
-std::string firstText(const Values& arguments);
+using NamedSetters::firstText;
+// The first argument of a call by name as a whole number; 0 unless it is one.
+int firstInteger(const Values& arguments);
+// The setter by name of a detail screen's countdown length.
+template <class Screen> Value setIntDuration(Screen& screen, const Values& arguments)
+{
+    screen.intDuration = firstInteger(arguments);
+    return Value();
+}
 // Calls the selector on the screen only when the screen answers it.
 void callIfAnswered(UIViewController& screen, const std::string& selector, const Values& arguments);
 // The path on the mobile API base.

@@ -2,6 +2,7 @@
 
 #include "src/analytics/tables/TLSC_MaiMa.h"
 #include "src/foundation/ConvertModel.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLNetWorking.h"
 #include "src/orders/TLDDXQ_ChaXunDingdanXGSJRequest.h"
@@ -23,6 +24,7 @@
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -44,20 +46,7 @@
 namespace {
 
 template <std::string TLDingDanXiangQingVC::*Field>
-Value olderSetText(TLDingDanXiangQingVC& self, const Values& arguments)
-{
-    self.*Field = OrderDetailActions::firstText(arguments);
-    return Value();
-}
-
-template <class Cell> Ref<Cell> olderDequeue(UITableView& tableView, const std::string& identifier)
-{
-    if (auto cell = std::dynamic_pointer_cast<Cell>(tableView.dequeueReusableCellWithIdentifier(identifier)))
-        return cell;
-    auto cell = std::make_shared<Cell>();
-    cell->initWithStyle(UITableViewCellStyle::Default, identifier);
-    return cell;
-}
+constexpr auto olderSetText = NamedSetters::setText<TLDingDanXiangQingVC, Field>;
 
 double olderRecommendRowHeight()
 {
@@ -81,12 +70,7 @@ TULO_REGISTER_CLASS(TLDingDanXiangQingVC, TULO_PROPERTY(strOrderId), TULO_PROPER
     TULO_METHOD("setStrShippingGroupId:", olderSetText<&TLDingDanXiangQingVC::strShippingGroupId>),
     TULO_METHOD("setPayDepositExpiryTime:", olderSetText<&TLDingDanXiangQingVC::payDepositExpiryTime>),
     TULO_METHOD("setPayBalanceExpiryTime:", olderSetText<&TLDingDanXiangQingVC::payBalanceExpiryTime>),
-    TULO_METHOD("setIntDuration:",
-        [](TLDingDanXiangQingVC& self, const Values& arguments) {
-            auto* value = arguments.empty() ? nullptr : arguments[0].json();
-            self.intDuration = value ? JsonNumber::integerOr<int>(*value, 0) : 0;
-            return Value();
-        }),
+    TULO_METHOD("setIntDuration:", OrderDetailActions::setIntDuration<TLDingDanXiangQingVC>),
     TULO_METHOD("setDictMaiMa:",
         [](TLDingDanXiangQingVC& self, const Values& arguments) {
             auto* value = arguments.empty() ? nullptr : arguments[0].json();
@@ -602,7 +586,7 @@ Ref<UITableViewCell> TLDingDanXiangQingVC::tableViewCellForRowAtIndexPath(
     double height = tableViewHeightForRowAtIndexPath(tableView, indexPath).value_or(0);
     long row = indexPath.row();
     if (indexPath.section() == 1) {
-        auto cell = olderDequeue<UITableViewCell>(tableView, "TLDingDanXiangQingVC_GuessHead");
+        auto cell = reusableCell<UITableViewCell>(tableView, "TLDingDanXiangQingVC_GuessHead");
         cell->selectionStyle = UITableViewCellSelectionStyle::None;
         removeAllSubviews(*cell->contentView());
         auto band = plainView(CGRectMake(0, 0, width, 44), rgb(242, 242, 242));
@@ -618,7 +602,7 @@ Ref<UITableViewCell> TLDingDanXiangQingVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     if (indexPath.section() == 2) {
-        auto cell = olderDequeue<TLDDXQ_TuiJianShangPinCell>(tableView, "TLDDXQ_TuiJianShangPinCell");
+        auto cell = reusableCell<TLDDXQ_TuiJianShangPinCell>(tableView, "TLDDXQ_TuiJianShangPinCell");
         auto tapped = [weakSelf, row](TLBButton& button, const std::string& shopId, const std::string& productId) {
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->enterTuiJianShopXiangQing(row, button.tag, shopId, productId);
@@ -630,7 +614,7 @@ Ref<UITableViewCell> TLDingDanXiangQingVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     auto plain = [&] {
-        auto cell = olderDequeue<UITableViewCell>(tableView, plainCellIdentifier);
+        auto cell = reusableCell<UITableViewCell>(tableView, plainCellIdentifier);
         cell->setAccessoryType(UITableViewCellAccessoryType::None);
         cell->selectionStyle = UITableViewCellSelectionStyle::None;
         return cell;
@@ -642,7 +626,7 @@ Ref<UITableViewCell> TLDingDanXiangQingVC::tableViewCellForRowAtIndexPath(
     const auto& order = model.order();
     auto n = static_cast<long>(dianPuCount);
     if (row == 0) {
-        auto cell = olderDequeue<TLDDXQ_DingDanBuZhouCell>(tableView, "TLDDXQ_DingDanBuZhouCell");
+        auto cell = reusableCell<TLDDXQ_DingDanBuZhouCell>(tableView, "TLDDXQ_DingDanBuZhouCell");
         cell->delegate = std::static_pointer_cast<TLDDXQ_DingDanBuZhouCellDelegate>(protectedSelf);
         cell_DingDanBuZhou = cell;
         std::string info;
@@ -657,12 +641,12 @@ Ref<UITableViewCell> TLDingDanXiangQingVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     if (row == 1) {
-        auto cell = olderDequeue<TLDDXQ_WuLiuXinXiCell>(tableView, "TLDDXQ_WuLiuXinXiCell");
+        auto cell = reusableCell<TLDDXQ_WuLiuXinXiCell>(tableView, "TLDDXQ_WuLiuXinXiCell");
         cell->wuLiuXinXiCell(height, model.shippingGroupInforModel);
         return cell;
     }
     if (row == 2) {
-        auto cell = olderDequeue<UITableViewCell>(tableView, cardCellIdentifier);
+        auto cell = reusableCell<UITableViewCell>(tableView, cardCellIdentifier);
         cell->selectionStyle = UITableViewCellSelectionStyle::None;
         cell->setBackgroundColor(rgb(242, 242, 242));
         removeAllSubviews(*cell->contentView());
@@ -684,7 +668,7 @@ Ref<UITableViewCell> TLDingDanXiangQingVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     if (row == 3) {
-        auto cell = olderDequeue<TLDDXQ_ShouHuoRenCell>(tableView, "TLDDXQ_ShouHuoRenCell");
+        auto cell = reusableCell<TLDDXQ_ShouHuoRenCell>(tableView, "TLDDXQ_ShouHuoRenCell");
         cell->delegate = std::static_pointer_cast<TLDDXQ_ShouHuoRenCellDelegate>(protectedSelf);
         if (model.addressInfo) {
             cell->strShowXiuGaiBtn = modifyAllowed();
@@ -693,7 +677,7 @@ Ref<UITableViewCell> TLDingDanXiangQingVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     if (row == 4) {
-        auto cell = olderDequeue<TLDDXQ_DingDanZhuangTaiCell>(tableView, "TLDDXQ_DingDanZhuangTaiCell");
+        auto cell = reusableCell<TLDDXQ_DingDanZhuangTaiCell>(tableView, "TLDDXQ_DingDanZhuangTaiCell");
         cell->delegate = std::static_pointer_cast<TLDDXQ_DingDanZhuangTaiCellDelegate>(protectedSelf);
         cell->dingZhuangTaiCell(height, model_JiBenXinXi);
         return cell;
@@ -704,13 +688,13 @@ Ref<UITableViewCell> TLDingDanXiangQingVC::tableViewCellForRowAtIndexPath(
         bool overseas = order.orderKind() == 14;
         auto returns = head.showReturnBtn ? "Y" : "N";
         if (model.orderDetail().isTulo == "Y") {
-            auto cell = olderDequeue<TLDDXQ_TuloShopListCell>(tableView, "TLDDXQ_TuloShopListCell");
+            auto cell = reusableCell<TLDDXQ_TuloShopListCell>(tableView, "TLDDXQ_TuloShopListCell");
             cell->delegate = std::static_pointer_cast<TLDDXQ_TuloShopListCellDelegate>(protectedSelf);
             cell->strTuiHuanHuoBtn = returns;
             cell->tuloShopListCell(height, goods, index, overseas);
             return cell;
         }
-        auto cell = olderDequeue<TLDDXQ_ThirdShopListCell>(tableView, "TLDDXQ_ThirdShopListCell");
+        auto cell = reusableCell<TLDDXQ_ThirdShopListCell>(tableView, "TLDDXQ_ThirdShopListCell");
         cell->delegate = std::static_pointer_cast<TLDDXQ_ThirdShopListCellDelegate>(protectedSelf);
         cell->strTuiHuanHuoBtn = returns;
         cell->thirdShopListCell(height, goods, index, overseas);
@@ -718,12 +702,12 @@ Ref<UITableViewCell> TLDingDanXiangQingVC::tableViewCellForRowAtIndexPath(
     }
     auto after = row - n;
     if (after == 5) {
-        auto cell = olderDequeue<TLDDXQ_DianPuCuXiaoCell>(tableView, "TLDDXQ_DianPuCuXiaoCell");
+        auto cell = reusableCell<TLDDXQ_DianPuCuXiaoCell>(tableView, "TLDDXQ_DianPuCuXiaoCell");
         cell->dianPuCuXiaoCell(height, model_JiBenXinXi);
         return cell;
     }
     if (after == 6) {
-        auto cell = olderDequeue<TLDDXQ_PhoneCallCell>(tableView, "TLDDXQ_PhoneCallCell");
+        auto cell = reusableCell<TLDDXQ_PhoneCallCell>(tableView, "TLDDXQ_PhoneCallCell");
         phoneCallCell = cell;
         cell->phoneCallCell(height);
         cell->setIsOpen(!model.isOpen);
@@ -739,19 +723,19 @@ Ref<UITableViewCell> TLDingDanXiangQingVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     if (after == 7) {
-        auto cell = olderDequeue<TLDDXQ_ZhiFuFangShiCell>(tableView, "TLDDXQ_ZhiFuFangShiCell");
+        auto cell = reusableCell<TLDDXQ_ZhiFuFangShiCell>(tableView, "TLDDXQ_ZhiFuFangShiCell");
         cell->zhiFuFangShiCell(height, model_JiBenXinXi);
         return cell;
     }
     if (after == 8) {
         if (model.deliveryInfo && model.delivery().type == "3") {
-            auto cell = olderDequeue<TLDDXQ_MenDianXinXiCell>(tableView, "TLDDXQ_MenDianXinXiCell");
+            auto cell = reusableCell<TLDDXQ_MenDianXinXiCell>(tableView, "TLDDXQ_MenDianXinXiCell");
             cell->tulostoreaddress = model.delivery().tulostoreaddress;
             cell->decipheringCode = head.decipheringCode;
             cell->menDianXinXiCell(height);
             return cell;
         }
-        auto cell = olderDequeue<TLDDXQ_PeiSongXinXiCell>(tableView, "TLDDXQ_PeiSongXinXiCell");
+        auto cell = reusableCell<TLDDXQ_PeiSongXinXiCell>(tableView, "TLDDXQ_PeiSongXinXiCell");
         cell->delegate = std::static_pointer_cast<TLDDXQ_PeiSongXinXiCellDelegate>(protectedSelf);
         if (model.deliveryInfo) {
             cell->strShowXiuGaiBtn = modifyAllowed();
@@ -760,7 +744,7 @@ Ref<UITableViewCell> TLDingDanXiangQingVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     if (after == 9) {
-        auto cell = olderDequeue<TLDDXQ_FaPiaoXinXiCell>(tableView, "TLDDXQ_FaPiaoXinXiCell");
+        auto cell = reusableCell<TLDDXQ_FaPiaoXinXiCell>(tableView, "TLDDXQ_FaPiaoXinXiCell");
         cell->delegate = std::static_pointer_cast<TLDDXQ_FaPiaoXinXiCellDelegate>(protectedSelf);
         if (model.invoiceInfo) {
             const auto& list = model.invoice().elecInvoiceInfoList;
@@ -779,7 +763,7 @@ Ref<UITableViewCell> TLDingDanXiangQingVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     if (after == 10) {
-        auto cell = olderDequeue<TLDDXQ_FuKuanXinXiCell>(tableView, "TLDDXQ_FuKuanXinXiCell");
+        auto cell = reusableCell<TLDDXQ_FuKuanXinXiCell>(tableView, "TLDDXQ_FuKuanXinXiCell");
         if (model.orderInfo) {
             cell->strShowXiuGaiBtn = modifyAllowed();
             cell->strDingDanJinE = order.needPayAmount;
@@ -788,7 +772,7 @@ Ref<UITableViewCell> TLDingDanXiangQingVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     if (after == 11) {
-        auto cell = olderDequeue<TLDDXQ_DingDanXinXiCell>(tableView, "TLDDXQ_DingDanXinXiCell");
+        auto cell = reusableCell<TLDDXQ_DingDanXinXiCell>(tableView, "TLDDXQ_DingDanXinXiCell");
         cell->strDingDanBianHao = order.orderId;
         cell->strPeiSongDanHao = order.sgId;
         cell->strXiaDanShiJian = head.submittedTime;

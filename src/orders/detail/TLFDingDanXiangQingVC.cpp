@@ -1,6 +1,7 @@
 #include "src/orders/detail/TLFDingDanXiangQingVC.h"
 
 #include "src/analytics/tables/TLSC_MaiMa.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLNetWorking.h"
 #include "src/orders/TLDDXQ_DingDanGenZongRequest.h"
@@ -44,12 +45,8 @@
 
 namespace {
 
-// The setter by name of one of the screen's text inputs.
-template <std::string TLFDingDanXiangQingVC::*Field> Value detailSetText(TLFDingDanXiangQingVC& self, const Values& arguments)
-{
-    self.*Field = OrderDetailActions::firstText(arguments);
-    return Value();
-}
+template <std::string TLFDingDanXiangQingVC::*Field>
+constexpr auto detailSetText = NamedSetters::setText<TLFDingDanXiangQingVC, Field>;
 
 }
 
@@ -61,12 +58,7 @@ TULO_REGISTER_CLASS(TLFDingDanXiangQingVC, TULO_PROPERTY(strOrderId), TULO_PROPE
     TULO_METHOD("setPayExpiryTime:", detailSetText<&TLFDingDanXiangQingVC::payExpiryTime>),
     TULO_METHOD("setPayDepositExpiryTime:", detailSetText<&TLFDingDanXiangQingVC::payDepositExpiryTime>),
     TULO_METHOD("setPayBalanceExpiryTime:", detailSetText<&TLFDingDanXiangQingVC::payBalanceExpiryTime>),
-    TULO_METHOD("setIntDuration:",
-        [](TLFDingDanXiangQingVC& self, const Values& arguments) {
-            auto* value = arguments.empty() ? nullptr : arguments[0].json();
-            self.intDuration = value ? JsonNumber::integerOr<int>(*value, 0) : 0;
-            return Value();
-        }),
+    TULO_METHOD("setIntDuration:", OrderDetailActions::setIntDuration<TLFDingDanXiangQingVC>),
     TULO_METHOD("setRefreshOrderListBlock:", [](TLFDingDanXiangQingVC& self, const Values& arguments) {
         auto* callback = arguments.empty() ? nullptr : arguments[0].callback();
         if (!callback) {

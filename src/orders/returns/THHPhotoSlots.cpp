@@ -2,9 +2,24 @@
 
 #include "src/ShareModule/TLFAddPhotoImgv.h"
 
+#include "platform/core/ClassRegistry.h"
+#include "platform/ui/UITableView.h"
 #include "platform/ui/UITableViewCell.h"
 
 namespace THHPhotoSlots {
+
+Ref<UITableViewCell> uploadRow(UITableView& table, long long from)
+{
+    if (auto cell = table.dequeueReusableCellWithIdentifier("TLFAppraiseImgvCell"))
+        return cell;
+    auto& registry = ClassRegistry::shared();
+    auto cell = std::dynamic_pointer_cast<UITableViewCell>(registry.create("TLFAppraiseImgvCell"));
+    if (cell) {
+        registry.performOn(
+            *cell, "initWithStyle:reuseIdentifier:from:", { Value(0LL), Value("TLFAppraiseImgvCell"), Value(from) });
+    }
+    return cell;
+}
 
 std::vector<Ref<TLFAddPhotoImgv>> of(const Ref<UITableViewCell>& row)
 {

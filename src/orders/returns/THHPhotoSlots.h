@@ -6,11 +6,15 @@
 #include <vector>
 
 class TLFAddPhotoImgv;
+class UITableView;
 class UITableViewCell;
 
 // The photo slots of the returns screens' upload row, read as the screens submit or leave.
 namespace THHPhotoSlots {
 
+// The table's upload row, reused or made and set up by name for the screen kind `from` (the row lives above this
+// library); nullptr when the row's class is not there.
+Ref<UITableViewCell> uploadRow(UITableView& table, long long from);
 // The row's slots in order; none without a row.
 std::vector<Ref<TLFAddPhotoImgv>> of(const Ref<UITableViewCell>& row);
 bool anyUploaded(const std::vector<Ref<TLFAddPhotoImgv>>& slots);

@@ -2,6 +2,7 @@
 
 #include "src/ShareModule/TLFAddPhotoImgv.h"
 #include "src/analytics/tables/TLMyTuloBCL.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/orders/detail/OrderDetailActions.h"
@@ -36,31 +37,14 @@
 #include <cmath>
 
 TULO_REGISTER_CLASS(TLFWdtlTHHApplyDetailVC, TULO_PROPERTY(prop27),
-    TULO_METHOD("setStrSkuID:",
-        [](TLFWdtlTHHApplyDetailVC& self, const Values& arguments) {
-            self.strSkuID = OrderDetailActions::firstText(arguments);
-            return Value();
-        }),
-    TULO_METHOD("setStrOrderId:",
-        [](TLFWdtlTHHApplyDetailVC& self, const Values& arguments) {
-            self.strOrderId = OrderDetailActions::firstText(arguments);
-            return Value();
-        }),
-    TULO_METHOD("setStrShipId:",
-        [](TLFWdtlTHHApplyDetailVC& self, const Values& arguments) {
-            self.strShipId = OrderDetailActions::firstText(arguments);
-            return Value();
-        }),
+    TULO_METHOD("setStrSkuID:", (NamedSetters::setText<TLFWdtlTHHApplyDetailVC, &TLFWdtlTHHApplyDetailVC::strSkuID>)),
+    TULO_METHOD(
+        "setStrOrderId:", (NamedSetters::setText<TLFWdtlTHHApplyDetailVC, &TLFWdtlTHHApplyDetailVC::strOrderId>)),
+    TULO_METHOD("setStrShipId:", (NamedSetters::setText<TLFWdtlTHHApplyDetailVC, &TLFWdtlTHHApplyDetailVC::strShipId>)),
     TULO_METHOD("setStrCommerceItemId:",
-        [](TLFWdtlTHHApplyDetailVC& self, const Values& arguments) {
-            self.strCommerceItemId = OrderDetailActions::firstText(arguments);
-            return Value();
-        }),
-    TULO_METHOD("setStrDetailId:",
-        [](TLFWdtlTHHApplyDetailVC& self, const Values& arguments) {
-            self.strDetailId = OrderDetailActions::firstText(arguments);
-            return Value();
-        }),
+        (NamedSetters::setText<TLFWdtlTHHApplyDetailVC, &TLFWdtlTHHApplyDetailVC::strCommerceItemId>)),
+    TULO_METHOD(
+        "setStrDetailId:", (NamedSetters::setText<TLFWdtlTHHApplyDetailVC, &TLFWdtlTHHApplyDetailVC::strDetailId>)),
     TULO_METHOD("setIntProductCount:",
         [](TLFWdtlTHHApplyDetailVC& self, const Values& arguments) {
             auto* count = arguments.empty() ? nullptr : arguments[0].json();
@@ -424,16 +408,9 @@ Ref<UITableViewCell> TLFWdtlTHHApplyDetailVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     if (key == keyImage) {
-        auto cell = tableView.dequeueReusableCellWithIdentifier("TLFAppraiseImgvCell");
-        auto& registry = ClassRegistry::shared();
-        if (!cell) {
-            // The picture row lives above this library: made and set up by name.
-            cell = std::dynamic_pointer_cast<UITableViewCell>(registry.create("TLFAppraiseImgvCell"));
-            if (!cell)
-                return dequeue<SBTableViewCell>(tableView, "empty");
-            registry.performOn(
-                *cell, "initWithStyle:reuseIdentifier:from:", { Value(0LL), Value("TLFAppraiseImgvCell"), Value(2LL) });
-        }
+        auto cell = THHPhotoSlots::uploadRow(tableView, 2);
+        if (!cell)
+            return dequeue<SBTableViewCell>(tableView, "empty");
         auto hidden = modelDetail ? modelDetail->pageHideParam : nullptr;
         auto text = [&hidden](std::string TLMWdtlTHHApplyDetailPageHideParam::*field) {
             return hidden ? (*hidden).*field : std::string();
@@ -443,7 +420,7 @@ Ref<UITableViewCell> TLFWdtlTHHApplyDetailVC::tableViewCellForRowAtIndexPath(
         cell->setValueForKey("strCommerceItemId", Value(text(&TLMWdtlTHHApplyDetailPageHideParam::commerceItemId)));
         cell->setValueForKey("strCommerceItemDetailId", Value(text(&TLMWdtlTHHApplyDetailPageHideParam::itemDetailId)));
         cell->setValueForKey("strMd5str", Value(modelDetail ? modelDetail->md5str : std::string()));
-        registry.performOn(*cell, "setSuperVC:", { Value(std::static_pointer_cast<NSObject>(me)) });
+        ClassRegistry::shared().performOn(*cell, "setSuperVC:", { Value(std::static_pointer_cast<NSObject>(me)) });
         uploadImgvCell = cell;
         return cell;
     }

@@ -1,8 +1,8 @@
 #include "src/orders/returns/TLFWdtlTHHCashBackVC.h"
-#include "src/orders/returns/THHTextSetterInlines.h"
 
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLMyTuloBCL.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/orders/returns/THHPhotoSlots.h"
 #include "src/orders/returns/TLFWdtlTHHCashBackFillExpress.h"
@@ -31,9 +31,9 @@
 #include <nlohmann/json.hpp>
 
 TULO_REGISTER_CLASS(TLFWdtlTHHCashBackVC, TULO_PROPERTY(prop27), TULO_PROPERTY(strReturnRequestId),
-    TULO_METHOD("setProp27:", (THHSetText<TLFWdtlTHHCashBackVC, &TLFWdtlTHHCashBackVC::prop27>)),
-    TULO_METHOD(
-        "setStrReturnRequestId:", (THHSetText<TLFWdtlTHHCashBackVC, &TLFWdtlTHHCashBackVC::strReturnRequestId>)))
+    TULO_METHOD("setProp27:", (NamedSetters::setText<TLFWdtlTHHCashBackVC, &TLFWdtlTHHCashBackVC::prop27>)),
+    TULO_METHOD("setStrReturnRequestId:",
+        (NamedSetters::setText<TLFWdtlTHHCashBackVC, &TLFWdtlTHHCashBackVC::strReturnRequestId>)))
 
 void TLFWdtlTHHCashBackVC::viewDidLoad()
 {
@@ -335,22 +335,15 @@ Ref<UITableViewCell> TLFWdtlTHHCashBackVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     if (key == "uploadPicture") {
-        auto cell = tableView.dequeueReusableCellWithIdentifier("TLFAppraiseImgvCell");
-        auto& registry = ClassRegistry::shared();
-        if (!cell) {
-            // The picture row lives above this library: made and set up by name.
-            cell = std::dynamic_pointer_cast<UITableViewCell>(registry.create("TLFAppraiseImgvCell"));
-            if (!cell)
-                return reusableCell<SBTableViewCell>(tableView, "SBTableViewCell");
-            registry.performOn(
-                *cell, "initWithStyle:reuseIdentifier:from:", { Value(0LL), Value("TLFAppraiseImgvCell"), Value(3LL) });
-        }
+        auto cell = THHPhotoSlots::uploadRow(tableView, 3);
+        if (!cell)
+            return reusableCell<SBTableViewCell>(tableView, "SBTableViewCell");
         cell->setValueForKey(
             "strReturnRequestId", Value(modelCashBack ? modelCashBack->returnRequestId : std::string()));
         cell->setValueForKey("strMd5str", Value(modelCashBack ? modelCashBack->md5str : std::string()));
         if (auto base = dynamicCast<SBTableViewCell>(cell))
             base->setIndexPath(indexPath);
-        registry.performOn(*cell, "setSuperVC:", { Value(std::static_pointer_cast<NSObject>(me)) });
+        ClassRegistry::shared().performOn(*cell, "setSuperVC:", { Value(std::static_pointer_cast<NSObject>(me)) });
         uploadImgvCell = cell;
         return cell;
     }

@@ -1,9 +1,9 @@
 #include "src/orders/returns/TLFWdtlTHHMainVC.h"
 
 #include "src/analytics/tables/TLMyTuloBCL.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/hybrid/web/TLWebViewController.h"
 #include "src/network/TLComUtilReqURL.h"
-#include "src/orders/returns/THHTextSetterInlines.h"
 #include "src/orders/returns/TLFWdtlTHHApplyListVC.h"
 #include "src/orders/returns/TLFWdtlTHHProgressListVC.h"
 #include "src/orders/returns/TLFWdtlTHHRefundListVC.h"
@@ -17,7 +17,7 @@
 #include <nlohmann/json.hpp>
 
 TULO_REGISTER_CLASS(TLFWdtlTHHMainVC, TULO_PROPERTY(prop27),
-    TULO_METHOD("setProp27:", (THHSetText<TLFWdtlTHHMainVC, &TLFWdtlTHHMainVC::prop27>)))
+    TULO_METHOD("setProp27:", (NamedSetters::setText<TLFWdtlTHHMainVC, &TLFWdtlTHHMainVC::prop27>)))
 
 namespace {
 

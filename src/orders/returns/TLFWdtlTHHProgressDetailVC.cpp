@@ -1,7 +1,7 @@
 #include "src/orders/returns/TLFWdtlTHHProgressDetailVC.h"
-#include "src/orders/returns/THHTextSetterInlines.h"
 
 #include "src/analytics/tables/TLMyTuloBCL.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/orders/returns/TLFWdtlTHHProgAddressCell.h"
 #include "src/orders/returns/TLFWdtlTHHProgFundCell.h"
 #include "src/orders/returns/TLFWdtlTHHProgHeaderCell.h"
@@ -27,9 +27,9 @@
 #include <cmath>
 
 TULO_REGISTER_CLASS(TLFWdtlTHHProgressDetailVC, TULO_PROPERTY(prop27), TULO_PROPERTY(strReturnRequestId),
-    TULO_METHOD("setProp27:", (THHSetText<TLFWdtlTHHProgressDetailVC, &TLFWdtlTHHProgressDetailVC::prop27>)),
+    TULO_METHOD("setProp27:", (NamedSetters::setText<TLFWdtlTHHProgressDetailVC, &TLFWdtlTHHProgressDetailVC::prop27>)),
     TULO_METHOD("setStrReturnRequestId:",
-        (THHSetText<TLFWdtlTHHProgressDetailVC, &TLFWdtlTHHProgressDetailVC::strReturnRequestId>)))
+        (NamedSetters::setText<TLFWdtlTHHProgressDetailVC, &TLFWdtlTHHProgressDetailVC::strReturnRequestId>)))
 
 void TLFWdtlTHHProgressDetailVC::viewDidLoad()
 {

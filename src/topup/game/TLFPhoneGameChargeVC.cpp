@@ -707,6 +707,14 @@ void TLFPhoneGameChargeVC::btnOptionClick(TLCOptionBtn& sender)
         req_URL_GameVipPrice();
         return;
     }
+    selectValueType(value);
+    strJinEr = guestAmount(strBuyNum);
+    updatePriceView();
+    sbTableView->reloadData();
+}
+
+void TLFPhoneGameChargeVC::selectValueType(const Ref<TLFPhoneGameChargeValueTypeModel>& value)
+{
     for (const auto& entry : maryCategory) {
         if (entry)
             entry->isdef = 0;
@@ -714,12 +722,14 @@ void TLFPhoneGameChargeVC::btnOptionClick(TLCOptionBtn& sender)
     value->isdef = 1;
     modelValueType = value;
     strMianZhi = value->gdfn;
-    intCateid = value->cateid;
-    if (!value->gruit.empty() && value->gruit[0])
-        strExchange = value->gruit[0]->ruer;
-    strJinEr = guestAmount(strBuyNum);
-    updatePriceView();
-    sbTableView->reloadData();
+    takeValueTypeTerms();
+}
+
+void TLFPhoneGameChargeVC::takeValueTypeTerms()
+{
+    intCateid = modelValueType->cateid;
+    if (!modelValueType->gruit.empty() && modelValueType->gruit[0])
+        strExchange = modelValueType->gruit[0]->ruer;
 }
 
 void TLFPhoneGameChargeVC::req_URL_GameVipPrice()
@@ -744,18 +754,10 @@ void TLFPhoneGameChargeVC::req_URL_GameVipPrice()
             }
             if (self.isUpdateMianZHi) {
                 auto index = static_cast<size_t>(self.inteMianIn);
-                if (!self.maryCategory.empty() && index < self.maryCategory.size() && self.maryCategory[index]) {
-                    for (const auto& entry : self.maryCategory) {
-                        if (entry)
-                            entry->isdef = 0;
-                    }
-                    self.modelValueType = self.maryCategory[index];
-                    self.modelValueType->isdef = 1;
-                    self.strMianZhi = self.modelValueType->gdfn;
-                }
-                self.intCateid = self.modelValueType->cateid;
-                if (!self.modelValueType->gruit.empty() && self.modelValueType->gruit[0])
-                    self.strExchange = self.modelValueType->gruit[0]->ruer;
+                if (index < self.maryCategory.size() && self.maryCategory[index])
+                    self.selectValueType(self.maryCategory[index]);
+                else
+                    self.takeValueTypeTerms();
             }
             auto price = static_cast<TLFPhoneGameChargeVipPriceRequest&>(request).modelVipPrice;
             self.modelVipPrice = price ? price : std::make_shared<TLFPhoneGameChargeVIPPriceModel>();

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/topup/game/TLCPhoneGameChargeCell.h"
 #include "src/topup/game/TLFMCSelectGameVC.h"
 #include "src/topup/game/TLFPhoneGameChargeDetailRequest.h"
-#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCategaryScrollBar.h"
 
@@ -164,6 +164,10 @@ private:
     void sortRows();
     void reloadRows();
     void platformChosen(const Ref<TLFPhoneGamePlatformItemModel>& platform);
+    // Marks the face value as the list's one default and takes its name, category and exchange terms.
+    void selectValueType(const Ref<TLFPhoneGameChargeValueTypeModel>& value);
+    // The category and exchange terms of the chosen face value, which must be set.
+    void takeValueTypeTerms();
     void openFillOrder();
     void reqFail_URL_GenOrder(TLRMCGenGameOderRequest& request);
     // The platform information the choices come from (R).
