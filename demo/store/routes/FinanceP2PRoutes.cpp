@@ -266,7 +266,10 @@ void DemoFinance::matureRunOrders(DemoState& state)
             auto repaid = maturityRepayment(terms);
             order["maturedAt"] = at;
             order["repaidAmount"] = money(repaid);
-            // The days before the repayment paid their income on the balance without it.
+            // The days before the repayment paid their income on the balance without it, with the caller's seeds
+            // repaid before it.
+            if (owner == callerLoginName())
+                matureSeeds(state, owner, at);
             settleWalletIncome(state, owner, at);
             auto balance = order.contains("repaidTo") ? std::nullopt : recordedWalletBalance(state, owner);
             if (balance) {

@@ -571,7 +571,7 @@ static Json placedDataFile(const char* name)
     return data.is_object() ? withPlacedSeedNumbers(withSeedsPlaced(withSeedFigures(std::move(data)))) : Json::object();
 }
 
-void matureSeeds(DemoState& state, const std::string& user)
+void matureSeeds(DemoState& state, const std::string& user, std::optional<double> upTo)
 {
     if (user.empty() || !ownsSeeds(state, user))
         return;
@@ -587,7 +587,7 @@ void matureSeeds(DemoState& state, const std::string& user)
         for (const auto& holding : data.value("holdings", Json::array())) {
             auto orderNo = DemoJson::string(holding, "orderNo");
             auto at = seedMaturedAt(holding);
-            if (!at || own.contains(orderNo))
+            if (!at || own.contains(orderNo) || (upTo && *at > *upTo))
                 continue;
             auto detail = data.value("tradeDetailsOf", Json::object()).value(orderNo, Json::object());
             auto repaid = moneyOf(DemoJson::string(detail, "totalAmount"));

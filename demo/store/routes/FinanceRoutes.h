@@ -117,8 +117,10 @@ void closeLapsedOrders(DemoState& state);
 void matureRunOrders(DemoState& state);
 // The member's seeded holdings are repaid so too when their maturity day comes, once: what their detail's 本息合计
 // says goes into the member's open wallet as a trade of it (else back on what paid them); from then on they are
-// ended and their trades repaid. Every finance call of the member starts with it, after `matureRunOrders`.
-void matureSeeds(DemoState& state, const std::string& user);
+// ended and their trades repaid. Every finance call of the member starts with it, after `matureRunOrders`, which
+// repays the caller's seeds due before each of its orders first, so that the wallet's income of every day is paid on
+// the balance of that day; `upTo` (now when not given) is the last moment repaid.
+void matureSeeds(DemoState& state, const std::string& user, std::optional<double> upTo = std::nullopt);
 // What an order of the run pays back when it matures: what was lent with its earnings at the rate and over the term it
 // was placed with (its coupon's added rate too) and its campaign's cash back.
 Decimal maturityRepayment(const Json& order);
