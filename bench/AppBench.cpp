@@ -18,6 +18,7 @@
 #include "src/ui/base/SBNavigationController.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/DispatchQueue.h"
 #include "platform/core/HeapTrim.h"
 #include "platform/core/Json.h"
 #include "platform/core/NSRunLoop.h"
@@ -493,6 +494,16 @@ private:
     DemoStore::Handler _original;
 };
 
+// Before the timing resumes, every thread hands back the pages of what the untimed part freed. The allocator keeps a
+// heap for each thread, and a block freed by another thread (a reply's orders, made on a worker, let go on the main
+// thread) goes back only when its own thread allocates again: in the next timed part, on whichever worker runs a
+// job first, and the more the more pages the set-up loaded and the taking down let go.
+void releaseUntimedFrees()
+{
+    HeapTrim::releaseFreePages();
+    DispatchQueue::releaseWorkersFreePages();
+}
+
 // The order list's appending of page k of 20 orders, the pages before it loaded outside the timing (in one reply,
 // the list then set at page k - 1 as if it had appended them): the cost of a page should not grow with the orders
 // already shown.
@@ -544,6 +555,7 @@ void OrderListAppend(benchmark::State& state)
         // which held one page, not all of them.
         list->reqOrderList.reset();
         settleApp();
+        releaseUntimedFrees();
         timed.resume();
         list->req_URL_Orderlist();
         settleApp();
@@ -554,6 +566,7 @@ void OrderListAppend(benchmark::State& state)
         if (auto navigation = env.runner->navigation())
             navigation->popToRootViewControllerAnimated(false);
         settleApp();
+        releaseUntimedFrees();
         timed.resume();
     }
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <thread>
 #include <vector>
@@ -67,6 +68,21 @@ public:
             _state->jobsChanged.notify_one();
     }
 
+    // Each worker that exists now hands its heap's free pages back when next idle (at once, if it is): returns when
+    // every one has, or after the shutdown grace should one be stuck in a block.
+    void releaseWorkersFreePages()
+    {
+        std::unique_lock lock(_state->mutex);
+        if (_state->isStopping)
+            return;
+        ++_state->releaseRound;
+        _state->releasedWorkers = 0;
+        auto workers = _state->workerCount;
+        _state->jobsChanged.notify_all();
+        _state->workersReleased.wait_for(lock, shutdownGrace,
+            [&] { return _state->isStopping || _state->releasedWorkers >= workers; });
+    }
+
     std::size_t pendingJobCount() const
     {
         std::lock_guard lock(_state->mutex);
@@ -97,6 +113,10 @@ private:
         std::condition_variable jobsChanged; // guarded by mutex
         std::condition_variable delayedJobsChanged; // guarded by mutex
         std::condition_variable threadExited; // guarded by mutex
+        std::condition_variable workersReleased; // guarded by mutex
+        // Raised by releaseWorkersFreePages; a worker that has not seen the round yet releases its pages.
+        std::uint64_t releaseRound { 0 }; // guarded by mutex
+        std::size_t releasedWorkers { 0 }; // guarded by mutex
         std::deque<std::function<void()>> jobs; // guarded by mutex
         std::atomic<std::size_t> jobCount { 0 }; // written under mutex, read without it by a worker looking for work
         std::multimap<SteadyTime, std::function<void()>> delayedJobs; // guarded by mutex
@@ -119,6 +139,8 @@ private:
     {
         BackingOffSpin spin;
         std::unique_lock lock(state->mutex);
+        // A worker started after a round has nothing of it to release.
+        auto seenReleaseRound = state->releaseRound;
         while (true) {
             ++state->idleWorkers;
             if (state->jobs.empty() && !state->isStopping) {
@@ -129,7 +151,22 @@ private:
                 lock.lock();
                 --state->lookingWorkers;
             }
-            state->jobsChanged.wait(lock, [&] { return state->isStopping || !state->jobs.empty(); });
+            while (true) {
+                state->jobsChanged.wait(lock, [&] {
+                    return state->isStopping || !state->jobs.empty() || state->releaseRound != seenReleaseRound;
+                });
+                if (state->isStopping || !state->jobs.empty())
+                    break;
+                // Blocks this thread made and other threads freed wait on its heap until it allocates again: given
+                // back now, not inside whatever job it runs next. It stays idle meanwhile, so a job posted now
+                // waits for it rather than starting a thread.
+                seenReleaseRound = state->releaseRound;
+                lock.unlock();
+                HeapTrim::releaseFreePages();
+                lock.lock();
+                ++state->releasedWorkers;
+                state->workersReleased.notify_all();
+            }
             --state->idleWorkers;
             if (state->isStopping)
                 break;
@@ -240,6 +277,8 @@ Ref<DispatchQueue> DispatchQueue::main()
 }
 
 std::size_t DispatchQueue::backgroundBlockCount() { return WorkerPool::shared().pendingJobCount(); }
+
+void DispatchQueue::releaseWorkersFreePages() { WorkerPool::shared().releaseWorkersFreePages(); }
 
 Ref<DispatchQueue> DispatchQueue::global()
 {

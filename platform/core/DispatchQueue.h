@@ -31,6 +31,10 @@ public:
     // `after` count once their time has come). A tool that drives the app, such as the runner, gives them real
     // time before it moves the clock on.
     static std::size_t backgroundBlockCount();
+    // Has every thread of the pool give its allocator's free pages back to the system (HeapTrim), those of blocks it
+    // made that other threads freed among them, and returns when each has (one busy in a block does so after it).
+    // For a benchmark: a worker would otherwise return them inside the next job it runs, whichever that is.
+    static void releaseWorkersFreePages();
 
     DispatchQueue(ConstructionKey, Kind, std::string label);
     DispatchQueue(const DispatchQueue&) = delete;

@@ -1,6 +1,7 @@
 #include "src/ShareModule/TLFTencentWeiBoShareManager.h"
 
 #include "src/ShareModule/TLFTencentWeiBoVC.h"
+#include "src/foundation/NamedSetters.h"
 
 #include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
@@ -28,11 +29,7 @@ TULO_REGISTER_CLASS(TLFTencentWeiBoShareManager,
             return Value();
         }),
     TULO_METHOD("setPlaceHolder:",
-        [](TLFTencentWeiBoShareManager& self, const Values& arguments) -> Value {
-            const auto text = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
-            self.placeHolder = text.is_string() ? text.get<std::string>() : std::string();
-            return Value();
-        }),
+        (NamedSetters::setText<TLFTencentWeiBoShareManager, &TLFTencentWeiBoShareManager::placeHolder>)),
     TULO_METHOD("setThumbImgUrlSet:",
         [](TLFTencentWeiBoShareManager& self, const Values& arguments) -> Value {
             self.thumbImgUrlSet.clear();

@@ -1,6 +1,7 @@
 #include "src/ShareModule/TLSinaWeiboShareManager.h"
 
 #include "src/ShareModule/TLFSinaWeiBoVC.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBKeyChain.h"
 #include "src/foundation/TLBTool.h"
 
@@ -44,12 +45,8 @@ TULO_REGISTER_CLASS(TLSinaWeiboShareManager,
                 = arguments.empty() ? std::weak_ptr<UIViewController>() : arguments[0].objectAs<UIViewController>();
             return Value();
         }),
-    TULO_METHOD("setPlaceHolder:",
-        [](TLSinaWeiboShareManager& self, const Values& arguments) -> Value {
-            const auto text = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
-            self.placeHolder = text.is_string() ? text.get<std::string>() : std::string();
-            return Value();
-        }),
+    TULO_METHOD(
+        "setPlaceHolder:", (NamedSetters::setText<TLSinaWeiboShareManager, &TLSinaWeiboShareManager::placeHolder>)),
     TULO_METHOD("setThumbImgUrlSet:",
         [](TLSinaWeiboShareManager& self, const Values& arguments) -> Value {
             self.thumbImgUrlSet = picturesOf(arguments);

@@ -5,6 +5,7 @@
 #include "src/cart/TLFSCHomeVC.h"
 #include "src/cart/TLMSCCouDanModel.h"
 #include "src/cart/views/TLCSCCouDanViews.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBTool.h"
 #include "src/network/ServiceHosts.h"
 #include "src/network/TLComUtilReqURL.h"
@@ -48,10 +49,7 @@ TULO_REGISTER_CLASS(TLFSCCouDanVC, TULO_PROPERTY(strPromId), TULO_PROPERTY(pageS
         [](const Values& arguments) {
             return Value(TLFSCCouDanVC::couDanVC(couDanArgumentText(arguments, 0), couDanArgumentText(arguments, 1)));
         }),
-    TULO_METHOD("setProp27:", [](TLFSCCouDanVC& self, const Values& arguments) {
-        self.prop27 = couDanArgumentText(arguments, 0);
-        return Value();
-    }))
+    TULO_METHOD("setProp27:", (NamedSetters::setText<TLFSCCouDanVC, &TLFSCCouDanVC::prop27>)))
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "src/analytics/tables/TLSYTOrderScuBCL1505.h"
 #include "src/analytics/tables/TLWebBCLParams1503.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/payment/CashierCellSupport.h"
@@ -35,17 +36,8 @@ TULO_REGISTER_CLASS(TLPayOrderSuccessVC, TULO_PROPERTY(dataDict), TULO_PROPERTY(
     TULO_PROPERTY(isTuloPickingUp), TULO_PROPERTY(payType), TULO_PROPERTY(orderFromType),
     TULO_PROPERTY(paySuccessActivityDict),
     // The openers reach the page by name and set its title and previous page name as well.
-    TULO_METHOD("setTitle:",
-        [](TLPayOrderSuccessVC& self, const Values& arguments) {
-            auto text = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
-            self.title = text.is_string() ? text.get<std::string>() : std::string();
-            return Value();
-        }),
-    TULO_METHOD("setProp27:", [](TLPayOrderSuccessVC& self, const Values& arguments) {
-        auto text = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
-        self.prop27 = text.is_string() ? text.get<std::string>() : std::string();
-        return Value();
-    }))
+    TULO_METHOD("setTitle:", (NamedSetters::setText<TLPayOrderSuccessVC, &TLPayOrderSuccessVC::title>)),
+    TULO_METHOD("setProp27:", (NamedSetters::setText<TLPayOrderSuccessVC, &TLPayOrderSuccessVC::prop27>)))
 
 using namespace CashierCellSupport;
 

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -167,4 +168,41 @@ TEST_F(DemoHomePagesTest, TheMoneyRainFallsInItsRoundsOnTheAppsClock)
     // The rules page names the rounds.
     auto rules = page("https://m.tulo.example/act/page/money-rain.html");
     EXPECT_NE(rules.find("12:00—12:30、20:00—20:30"), std::string::npos) << rules;
+}
+
+// The pages the home opens by a key (a picture's or a promotion word's "digital-<key>.html", and the pop-up's) name
+// each goods they link as its goods page does: its name and the price that page shows, and the store's freight rule
+// and the coupon centre's coupons as the fill order and the centre give them.
+TEST_F(DemoHomePagesTest, EveryPageTheHomeOpensByAKeyNamesItsGoodsAsTheirPagesDo)
+{
+    std::set<std::string> keys { call("/promotion/homepage/homepagepop.jsp").value("key", "") };
+    std::function<void(const Json&)> collect = [&](const Json& value) {
+        if (value.is_object() && value.value("promsUrl", "").empty() && !value.value("keyProms", "").empty()
+            && value.contains("promsType"))
+            keys.insert(value.value("keyProms", ""));
+        if (value.is_structured())
+            for (const auto& child : value)
+                collect(child);
+    };
+    collect(call("/promotion/promscms/promscms.jsp", { { "keyProms", "homeAp2HmunFW6New" } }));
+    size_t linked = 0;
+    for (const auto& key : keys) {
+        auto shown = page("https://m.tulo.example/digital-" + key + ".html");
+        SCOPED_TRACE(key + " " + shown);
+        for (auto at = shown.find("/product-"); at != std::string::npos; at = shown.find("/product-", at + 1)) {
+            auto code = shown.substr(at + 9, shown.find(".html", at) - at - 9);
+            auto goodsNo = code.substr(0, code.find('-'));
+            auto skuID = code.substr(code.find('-') + 1);
+            auto goods = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+            ASSERT_TRUE(goods.is_object()) << code;
+            auto text = shown.substr(shown.find("\">", at) + 2);
+            text = text.substr(0, text.find("</p>"));
+            EXPECT_NE(text.find(DemoJson::string(goods, "name")), std::string::npos) << code << " " << text;
+            auto price = DemoJson::text(goods, "shownPrice");
+            EXPECT_TRUE(text.find("¥" + price) != std::string::npos || text.find("￥" + price) != std::string::npos)
+                << code << " " << price << " " << text;
+            ++linked;
+        }
+    }
+    EXPECT_GE(linked, 6u);
 }

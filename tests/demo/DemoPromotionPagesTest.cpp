@@ -7,6 +7,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
+#include "platform/core/Text.h"
 #include "platform/net/HTTPTransferEngine.h"
 
 #include <nlohmann/json.hpp>
@@ -330,34 +331,66 @@ TEST_F(DemoPromotionPagesTest, AReservationsListAndGoodsPageCountItsPhasesFromOn
     EXPECT_EQ(added.value("failReason", ""), "") << added.dump();
 }
 
-// The new-products block shows catalogue goods at their goods pages' pictures and prices, and the page it opens leads
-// to each of those goods pages.
-TEST_F(DemoPromotionPagesTest, TheNewProductsBlockShowsTheGoodsItsPageOpens)
+// Each picture block of the discovery tab (new products, gift shopping, the discovery story) shows catalogue goods at
+// their goods pages' pictures (and the new products at their prices), and the page it opens leads to each of those
+// goods pages: the gift guide's as gifts, which the gift check takes.
+TEST_F(DemoPromotionPagesTest, EachDiscoveryBlockShowsTheGoodsItsPageOpens)
 {
-    auto block = call("/activities/jxpd/jxpdNewDiscovery.jsp").value(Json::json_pointer("/subChannels/xpsf"), Json());
-    ASSERT_TRUE(block.is_object());
-    HTTPTransfer transfer { .URL = block.value("url", ""), .method = "GET" };
-    auto page = HTTPTransferEngine::shared().performSynchronously(transfer).body;
-    auto items = block.value("data", Json::array());
-    ASSERT_FALSE(items.empty());
-    for (const auto& item : items) {
-        SCOPED_TRACE(item.dump());
-        auto picture = item.value("promImg", "");
-        ASSERT_FALSE(picture.empty());
-        // The page shows the goods by its picture and links its goods page, whose price the item shows.
-        auto shownAt = page.find(picture);
-        ASSERT_NE(shownAt, std::string::npos);
-        auto link = page.find("product-", shownAt);
-        ASSERT_NE(link, std::string::npos);
-        auto end = page.find(".html", link);
-        auto numbers = page.substr(link + 8, end - link - 8);
-        auto goodsNo = numbers.substr(0, numbers.find('-'));
-        auto skuID = numbers.substr(numbers.find('-') + 1);
-        auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
-        EXPECT_EQ(DemoCatalogue::pictureOf(shown), picture);
-        auto inventory = goodsPage(goodsNo, skuID);
-        auto presale = at(inventory, "/data/itemInfo/preSellInfo/prePrice");
-        EXPECT_EQ(item.value("promPrice", ""), presale.empty() ? at(inventory, "/data/itemInfo/skuPrice") : presale);
+    const struct {
+        const char* block;
+        const char* pictures; // Where the block's data holds its pictures.
+        const char* picture;
+        const char* linkPrefix;
+    } rows[] = {
+        { "xpsf", "", "promImg", "product-" },
+        { "lwt", "/goods", "skuThumbImgUrl", "gift_product-" },
+        { "fxx", "", "skuThumbImgUrl", "product-" },
+    };
+    logIn("tulo_demo");
+    auto channel = call("/activities/jxpd/jxpdNewDiscovery.jsp");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.block);
+        auto block = channel.value(Json::json_pointer(std::string("/subChannels/") + row.block), Json());
+        ASSERT_TRUE(block.is_object());
+        HTTPTransfer transfer { .URL = block.value("url", ""), .method = "GET" };
+        auto reply = HTTPTransferEngine::shared().performSynchronously(transfer);
+        ASSERT_EQ(reply.response.statusCode, 200) << transfer.URL;
+        const auto& page = reply.body;
+        auto items = block.value(Json::json_pointer(std::string("/data") + row.pictures), Json());
+        if (items.is_object())
+            items = Json::array({ items });
+        ASSERT_TRUE(items.is_array() && !items.empty()) << block.dump();
+        for (const auto& item : items) {
+            SCOPED_TRACE(item.dump());
+            auto picture = item.value(row.picture, "");
+            ASSERT_FALSE(picture.empty());
+            // The page shows the goods by its picture and links its goods page, whose price the item shows.
+            auto shownAt = page.find(picture);
+            ASSERT_NE(shownAt, std::string::npos) << page;
+            auto link = page.find(std::string("/") + row.linkPrefix, shownAt);
+            ASSERT_NE(link, std::string::npos) << page;
+            link += 1 + std::string(row.linkPrefix).size();
+            auto numbers = Text::componentsSeparatedByString(page.substr(link, page.find(".html", link) - link), "-");
+            ASSERT_GE(numbers.size(), 2u);
+            const auto& goodsNo = numbers[0];
+            const auto& skuID = numbers[1];
+            auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+            EXPECT_EQ(DemoCatalogue::pictureOf(shown), picture);
+            auto inventory = goodsPage(goodsNo, skuID);
+            auto presale = at(inventory, "/data/itemInfo/preSellInfo/prePrice");
+            auto price = presale.empty() ? at(inventory, "/data/itemInfo/skuPrice") : presale;
+            EXPECT_NE(page.find(DemoJson::string(shown, "name") + " ￥" + price, link), std::string::npos) << page;
+            if (item.contains("promPrice"))
+                EXPECT_EQ(item.value("promPrice", ""), price);
+            if (std::string(row.block) == "lwt") {
+                ASSERT_EQ(numbers.size(), 3u);
+                EXPECT_EQ(call("/promotion/sendgift/validateProduct.jsp", { { "modelId", numbers[2] } })
+                              .value("isGiftProduct", ""),
+                    "Y");
+                auto checked = call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", skuID }, { "goodsNo", goodsNo } });
+                EXPECT_EQ(checked.value("isSuccess", ""), "Y") << checked.dump();
+            }
+        }
     }
 }
 

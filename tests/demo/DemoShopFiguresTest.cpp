@@ -288,4 +288,118 @@ TEST_F(DemoShopFiguresTest, TheCartsTotalIsItsRowsAndTheFillOrderAndOrderChargeI
         EXPECT_EQ(detail.value(Json::json_pointer("/headInfo/orderHeadInfo/total"), ""), fill.value("payAmount", ""));
     }
 }
+
+TEST_F(DemoShopFiguresTest, TheFillOrdersInvoiceRowIsTheInvoiceItsOrderShows)
+{
+    struct Row {
+        const char* name;
+        Json saved; // Null: nothing saved.
+        const char* type;
+        const char* head;
+        const char* content;
+        const char* shown; // The detail's "isShowInvoice".
+    };
+    auto content = [](const char* classId, const char* code) {
+        return Json::array({ { { "invoiceClassId", classId }, { "contextTypeId", code } } });
+    };
+    const Row rows[] = {
+        { "nothing chosen", Json(), "普通发票", "个人", "明细", "Y" },
+        { "an ordinary personal invoice of appliances",
+            { { "isNeedInvoice", "0" }, { "invoiceType", "0" }, { "invoiceTitleType", "0" }, { "invoiceTitle", "" },
+                { "invoiceContentArray", content("C1", "12") } },
+            "普通发票", "个人", "家用电器", "Y" },
+        { "an ordinary invoice to a company",
+            { { "isNeedInvoice", "0" }, { "invoiceType", "0" }, { "invoiceTitleType", "1" },
+                { "invoiceTitle", "北京示例商贸有限公司" }, { "invoiceContentArray", content("C1", "11") } },
+            "普通发票", "北京示例商贸有限公司", "明细", "Y" },
+        { "an electronic invoice of a service",
+            { { "isNeedInvoice", "0" }, { "invoiceType", "1" }, { "invoiceTitleType", "0" },
+                { "invoiceTitle", "李四" }, { "elecMobile", "13900001111" },
+                { "invoiceContentArray", content("C2", "22") } },
+            "电子发票", "李四", "安装费", "Y" },
+        { "a VAT invoice to the member's company",
+            { { "isNeedInvoice", "0" }, { "invoiceType", "2" }, { "shippingName", "王会计" },
+                { "shippingPhone", "13700002222" }, { "shippingAddress", "北京市朝阳区示例路3号" },
+                { "invoiceContentArray", content("C1", "11") } },
+            "增值税专用发票", "示例科技有限公司", "明细", "Y" },
+        { "no invoice", { { "isNeedInvoice", "1" }, { "invoiceType", "0" } }, "普通发票", "个人", "明细", "N" },
+    };
+    logIn("tulo_demo");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        store->changeState([&](DemoState& state) {
+            state.section("cart")["users"]["tulo_demo"]
+                = { { "lines", Json::array({ { { "skuID", "1000002" }, { "count", 1 }, { "selected", true } } }) } };
+            state.section("checkout").erase("tulo_demo");
+            DemoMember::choices(state, "invoice", "tulo_demo") = Json::object();
+        });
+        if (row.saved.is_object()) {
+            auto saved = row.saved;
+            saved["businessType"] = 1;
+            ASSERT_EQ(call("/order/checkoutV2/saveUnionInvoiceV2.jsp", saved).value("isSuccess", ""), "Y");
+        }
+        ASSERT_EQ(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("isSuccess", ""), "Y");
+        auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp").value("invoiceUnionInfo", Json::object());
+        EXPECT_EQ(fill.value("invoiceType", ""), row.type) << fill.dump();
+        EXPECT_EQ(fill.value("invoiceHead", ""), row.head);
+        EXPECT_EQ(fill.value("invoiceContext", ""), row.content);
+        EXPECT_EQ(fill.value("onInviceDesc", ""), std::string(row.shown) == "N" ? "不需要发票" : "");
+
+        auto submitted = call("/order/checkout/submitOrder.jsp");
+        ASSERT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
+        auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", submitted.value("orderId", "") } })
+                          .value("invoiceInfo", Json::object());
+        EXPECT_EQ(detail.value("invoiceTypeStr", ""), row.type) << detail.dump();
+        EXPECT_EQ(detail.value("head", ""), row.head);
+        EXPECT_EQ(detail.value("content", ""), row.content);
+        EXPECT_EQ(detail.value("isShowInvoice", ""), row.shown);
+    }
+}
+
+TEST_F(DemoShopFiguresTest, TheWalletsCodeGoesToTheMembersOwnPhone)
+{
+    for (const char* user : { "tulo_demo", "buyer01" }) {
+        SCOPED_TRACE(user);
+        logIn(user);
+        std::string phone;
+        store->changeState([&](DemoState& state) {
+            phone = DemoMember::phone(state, user);
+            state.section("cart")["users"][user]
+                = { { "lines", Json::array({ { { "skuID", "1000002" }, { "count", 1 }, { "selected", true } } }) } };
+        });
+        ASSERT_EQ(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("isSuccess", ""), "Y");
+        EXPECT_FALSE(phone.empty());
+        EXPECT_EQ(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp").value("wqdMobileNumber", ""), phone);
+    }
+}
+
+
+TEST_F(DemoShopFiguresTest, ThePointsPayAtMostHalfTheOrderAndSpendOnlyWhatTheyTook)
+{
+    // The demo member holds 860 闪星; an order takes at most 500 of them.
+    struct Row {
+        const char* order;
+        long long usable;
+        const char* taken; // What was left to pay took of the offer.
+        long long spent;
+    };
+    const Row rows[] = {
+        { "6632.80", 500, "5.00", 500 },
+        { "9.98", 400, "4.00", 400 },
+        { "9.98", 400, "2.50", 250 },
+        { "1.50", 0, "0.00", 0 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.order);
+        store->changeState([&](DemoState& state) {
+            auto offer = DemoMember::pointsOffer(state, "tulo_demo", Decimal::fromString(row.order));
+            EXPECT_EQ(offer.held, 860);
+            EXPECT_EQ(offer.usable, row.usable);
+            EXPECT_EQ(DemoCatalogue::moneyText(offer.value),
+                DemoCatalogue::moneyText(Decimal::fromInteger(row.usable / 100)));
+            EXPECT_EQ(offer.spentFor(Decimal::fromString(row.taken)), row.spent);
+        });
+    }
+}
+
 }

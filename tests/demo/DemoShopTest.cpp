@@ -675,6 +675,68 @@ TEST_F(DemoShopTest, AGoodsGoesToTheCartAtItsPagesPriceAndAPresaleOnlyThroughIts
     EXPECT_EQ(moved.value("failReason", ""), "预售商品请在商品页支付定金预定") << moved.dump();
 }
 
+// Buying at once from a goods page is refused exactly where the page shows the goods cannot be had: out of stock, or
+// reserved for a rush that has not started; a goods the page shows in stock is bought.
+TEST_F(DemoShopTest, BuyingAtOnceFollowsWhatTheGoodsPageShows)
+{
+    logIn();
+    ASSERT_TRUE(succeeded(call("/profile/reserve/reserveCheck.jsp", { { "skuID", "1071001" } })));
+    struct Row {
+        const char* goods;
+        const char* goodsNo;
+        const char* skuID;
+        const char* refusal; // "" when it is bought.
+    };
+    const Row rows[] = {
+        { "a colour and size in stock", "P1001", "1001005", "" },
+        { "a colour and size out of stock", "P1001", "1001004", "该商品库存不足，暂不能立即购买" },
+        { "the energy-saving air conditioner", "P1012", "1012001", "" },
+        { "a reserved goods before its rush", "P1071", "1071001", "预约成功，开抢后可购买" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.goods);
+        auto page = call("/product/newInventoryInquiry.jsp",
+            { { "goodsList", Json::array({ { { "goodsNo", row.goodsNo }, { "skuID", row.skuID } } }) } });
+        auto shownInStock = at(page, "/data/itemInfo/stockState") != "N";
+        auto bought = call("/order/cart/cartSingleAdd.jsp",
+            { { "goodsNo", row.goodsNo }, { "skuID", row.skuID }, { "buyCount", 1 }, { "businessType", 8 } });
+        EXPECT_EQ(succeeded(bought), !*row.refusal) << bought.dump();
+        EXPECT_EQ(bought.value("failReason", ""), row.refusal);
+        if (std::string(row.refusal) == "该商品库存不足，暂不能立即购买")
+            EXPECT_FALSE(shownInStock);
+        else
+            EXPECT_TRUE(shownInStock) << page.dump();
+    }
+}
+
+// A store's code sets the app's delivery area to the store's: the area chooser of the goods pages finds each of its
+// levels by the codes the scan gave and names them as the scan did.
+TEST_F(DemoShopTest, AScannedStoresAreaIsOneTheAreaChooserKnows)
+{
+    auto scanned = postForm("https://mobile.tulo.example/mobile/product/o2o/o2oShopTwoDimensionCodeInfo.jsp"
+                            "?questShopInfo=1&shopCode=S001",
+        Json::object(), "");
+    ASSERT_TRUE(succeeded(scanned)) << scanned.dump();
+    const auto& shop = scanned["shopInfos"][0];
+    const char* levels[] = { "storeProvince", "storeCity", "storeDistrict" };
+    Json areas = Json::array();
+    for (size_t index = 0; index < std::size(levels); ++index)
+        areas.push_back({ { "level", std::to_string(index) },
+            { "code", shop.value(std::string(levels[index]) + "Id", "") } });
+    auto chooser = call("/productUrl/getCascadeDeliveryArea.jsp", { { "areas", areas } });
+    ASSERT_TRUE(succeeded(chooser)) << chooser.dump();
+    for (size_t index = 0; index < std::size(levels); ++index) {
+        SCOPED_TRACE(levels[index]);
+        Json current;
+        for (const auto& entry : chooser.value("areaLv" + std::to_string(index + 1), Json::array()))
+            if (entry.value("current", false))
+                current = entry;
+        ASSERT_TRUE(current.is_object()) << chooser.dump();
+        EXPECT_EQ(current.value("code", ""), shop.value(std::string(levels[index]) + "Id", ""));
+        EXPECT_EQ(current.value("name", ""), shop.value(std::string(levels[index]) + "Name", ""));
+    }
+}
+
 // A list shows a goods the goods page sells at the goods page's own SKU prices.
 TEST_F(DemoShopTest, TheClothingTileAndTheScanReadTheGoodsPagesPrices)
 {
@@ -1252,6 +1314,11 @@ TEST_F(DemoShopTest, EachFillOrderKeepsItsOwnDeliveryPaymentAndInvoice)
                                            : Json { { "invoiceType", "0" }, { "isNeedInvoice", "1" } });
         ASSERT_TRUE(succeeded(call("/order/checkoutV2/saveUnionInvoiceV2.jsp", invoicing)));
     }
+    // The invoice row shows the type and title, or the one line of an order without an invoice.
+    auto invoiceShownOf = [](const Json& info) {
+        auto none = info.value("onInviceDesc", "");
+        return none.empty() ? info.value("invoiceType", "") + " " + info.value("invoiceHead", "") : none;
+    };
     auto invoiceDescOf
         = [](const Row& row) { return *row.invoiceTitle ? std::string("普通发票 ") + row.invoiceTitle : "不需要发票"; };
     for (const auto& row : rows) {
@@ -1259,7 +1326,7 @@ TEST_F(DemoShopTest, EachFillOrderKeepsItsOwnDeliveryPaymentAndInvoice)
         auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typedOf(row));
         EXPECT_EQ(fill.value("shippingMethod", ""), row.methodName);
         EXPECT_EQ(fill.value("paymentMethodDesc", ""), row.paymentDesc);
-        EXPECT_EQ(at(fill, "/invoiceUnionInfo/invoiceDesc"), invoiceDescOf(row));
+        EXPECT_EQ(invoiceShownOf(fill.value("invoiceUnionInfo", Json::object())), invoiceDescOf(row));
         auto info = call("/order/checkout/orderShippingInfo.jsp", typedOf(row));
         std::set<std::string> chosen;
         for (const auto& group : info.value("shopCartDeliverInfoList", Json::array()))

@@ -166,10 +166,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         : DemoJson::text(delivery, "shippingTimeG3pp");
     if (!DemoJson::text(delivery, "shippingTimeSmi").empty())
         detail["shippingTimeSmi"] = DemoJson::text(delivery, "shippingTimeSmi");
-    auto invoice = DemoMember::choices(state, "invoice", call.user).value("invoiceUnionInfo", Json());
-    detail["invoiceUnionInfo"] = invoice.is_object()
-        ? invoice
-        : Json { { "invoiceType", "普通发票" }, { "invoiceHead", "个人" }, { "invoiceContext", "明细" } };
+    detail["invoiceUnionInfo"] = DemoCatalogue::fillOrderInvoiceInfo(DemoOrderList::chosenInvoice(state, call.user));
 
     // Deductions, in order, never beyond what is left to pay.
     auto freight = DemoCatalogue::checkoutFreightOf(call.user, state);
@@ -183,7 +180,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
     auto coupons = deduct(DemoCouponChooser::amountOf(
         checkoutWalletCoupons(call, state), record["coupons"], checkoutGoods(call, state)));
     // The member's own points and balance.
-    auto pointsOffer = DemoMember::pointsOffer(state, call.user);
+    auto pointsOffer = DemoMember::pointsOffer(state, call.user, orderAmount);
     auto points = deduct(record.value("points", false) ? pointsOffer.value : Decimal::zero());
     auto storeCoupon = deduct(checkoutDecimal(DemoJson::text(record, "storeCoupon")));
     auto balanceAvailable = DemoMember::balance(state, call.user);
@@ -205,7 +202,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         { "prepaidCardAomount", DemoCatalogue::moneyText(prepaid) },
         { "points", pointsOffer.text() },
         { "availablePoint", std::to_string(pointsOffer.usable / 100) },
-        { "usedPoint", std::to_string(points.isZero() ? 0 : pointsOffer.usable) },
+        { "usedPoint", std::to_string(pointsOffer.spentFor(points)) },
         { "isUseTuloPoint", record.value("points", false) ? "Y" : "N" },
         // The member's own store points, up to 200 of them on one order, less those the order already converted.
         { "storePoints", std::to_string(DemoMember::storePointsLeft(state, call.user, record)) },
@@ -220,7 +217,8 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         { "openWqdPayFunction", walletHeld ? "Y" : "N" },
         { "wqdAvailableAmount", DemoCatalogue::moneyText(walletAvailable) },
         { "isNeedSMSValidate", "Y" },
-        { "wqdMobileNumber", "13812345678" },
+        // The wallet's code goes to the member's own phone.
+        { "wqdMobileNumber", DemoMember::phone(state, call.user) },
     });
     if (points.isZero() && record.value("points", false))
         detail["isUseTuloPoint"] = "N";

@@ -261,6 +261,9 @@ std::string fillOrderTypeOf(const DemoCall& call);
 // The member's company record a VAT invoice is made out to, as the fill order's invoice screen shows it (defined
 // with the payment-method routes).
 const Json& vatInvoiceAptitude();
+// The fill order's invoice row ("invoiceUnionInfo") for the invoice choice saved, or none saved: type, title and
+// content as its order's detail then shows them, or "不需要发票".
+Json fillOrderInvoiceInfo(const Json& saved);
 // The delivery an order records from its fill order's detail and the delivery groups saved for it: the method and
 // time the fill order showed, the call-ahead choice, and the pick-up store chosen ("tuloStore": its name and
 // address), which its detail shows (defined with the delivery routes).

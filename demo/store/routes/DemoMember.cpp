@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -298,6 +299,21 @@ PointsOffer pointsOffer(DemoState& state, const std::string& user)
     offer.usable = std::min<long long>(offer.held, demoMemberPointsPerOrder) / 100 * 100;
     offer.value = Decimal::fromString(std::to_string(offer.usable / 100));
     return offer;
+}
+
+PointsOffer pointsOffer(DemoState& state, const std::string& user, const Decimal& orderAmount)
+{
+    auto offer = pointsOffer(state, user);
+    auto halfYuan = std::max(0LL, std::atoll(TLBMoneyCompute::twoPlaces(orderAmount).c_str())) / 2;
+    offer.usable = std::min(offer.usable, halfYuan * 100);
+    offer.value = Decimal::fromString(std::to_string(offer.usable / 100));
+    return offer;
+}
+
+long long PointsOffer::spentFor(const Decimal& taken) const
+{
+    auto spent = std::atoll(TLBMoneyCompute::twoPlaces(taken * Decimal::fromInteger(100)).c_str());
+    return std::clamp(spent, 0LL, usable);
 }
 
 std::string PointsOffer::text() const

@@ -120,8 +120,12 @@ struct PointsOffer {
     Decimal value {};
     // The fill order's line: "共860闪星，本单可用500闪星抵¥5.00".
     std::string text() const;
+    // The points a deduction of `taken` (at most `value`; less when less was left to pay) spends, 100 a yuan.
+    long long spentFor(const Decimal& taken) const;
 };
 PointsOffer pointsOffer(DemoState& state, const std::string& user);
+// The offer on an order of `orderAmount`, which the points pay at most half of, as the points' rules say.
+PointsOffer pointsOffer(DemoState& state, const std::string& user, const Decimal& orderAmount);
 
 // Takes what an order paid from the balance and the points, with a record of the balance's movement; false, with
 // nothing taken, when the user holds less than that.

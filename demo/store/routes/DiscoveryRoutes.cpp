@@ -21,14 +21,43 @@ namespace {
 
 constexpr int trendDemoPostCount = 23;
 constexpr const char* trendDemoSection = "trendShop";
-// The goods the gift-shopping block opens, with the gift model the goods page checks.
-constexpr const char* discoveryDemoGiftLink = "https://m.tulo.example/gift_product-P1002-1002001-GM2026.html";
+// The gift model the goods page checks: a goods page opened with it sells the goods as a gift.
+constexpr const char* discoveryDemoGiftModel = "GM2026";
+// The gift guide the gift-shopping block opens: the goods its pictures show, each opening its gift goods page.
+constexpr const char* discoveryDemoGiftLink = "https://m.tulo.example/act/gift-guide.html";
+constexpr std::pair<const char*, const char*> discoveryGiftGoods[]
+    = { { "P1002", "1002001" }, { "H1006", "HS1006" }, { "P2012", "S2012" } };
+
+// The discovery story's goods: the earphones the story is about.
+constexpr std::pair<const char*, const char*> discoveryStoryGoods { "P1002", "1002001" };
+constexpr const char* discoveryStoryLink = "https://m.tulo.example/act/faxianxing.html";
+constexpr const char* discoveryStoryTheme = "一副耳机的旅行";
+constexpr const char* discoveryStoryBlurb = "降噪耳机陪你走过城市与山野，安静只属于你。";
 
 // The new goods the new-products block shows, each as its goods page shows it; the block opens a page of them, each
 // opening its goods page.
 constexpr std::pair<const char*, const char*> discoveryNewGoods[]
     = { { "P1071", "1071001" }, { "P1006", "1006001" }, { "P1002", "1002001" } };
 constexpr const char* discoveryNewGoodsLink = "https://m.tulo.example/act/xinpin.html";
+
+// A small page of the discovery tab: its title, its words and its goods, each at its goods page's name and price,
+// linked to that page (as a gift, with the gift model).
+DemoReply discoveryGoodsPage(const char* title, const std::string& words,
+    const std::vector<std::pair<const char*, const char*>>& goods, const char* model = nullptr)
+{
+    std::string body = "<h1>" + std::string(title) + "</h1>" + words;
+    for (auto [goodsNo, skuID] : goods) {
+        auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+        std::string link = std::string(model ? "gift_product-" : "product-") + goodsNo + "-" + skuID
+            + (model ? std::string("-") + model : std::string());
+        body += "<p><img src=\"" + DemoCatalogue::pictureOf(shown) + "\" width=\"120\" height=\"120\"></p>"
+            + "<p><a href=\"https://m.tulo.example/" + link + ".html\">" + DemoJson::text(shown, "name") + " ￥"
+            + DemoJson::text(shown, "shownPrice") + "</a></p>";
+    }
+    return DemoReply { .contentType = "text/html; charset=utf-8",
+        .body = "<html><head><meta charset=\"utf-8\"><title>" + std::string(title) + "</title></head><body>" + body
+            + "</body></html>" };
+}
 
 Json discoveryNewGoodsItems()
 {
@@ -43,16 +72,16 @@ Json discoveryNewGoodsItems()
 
 DemoReply discoveryNewGoodsPage()
 {
-    std::string body = "<h1>新品抢先</h1><p>商品抢先看，新品上市第一时间看到。</p>";
-    for (auto [goodsNo, skuID] : discoveryNewGoods) {
-        auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
-        auto price = DemoJson::text(shown, "shownPrice");
-        body += "<p><img src=\"" + DemoCatalogue::pictureOf(shown) + "\" width=\"120\" height=\"120\"></p>"
-            + "<p><a href=\"https://m.tulo.example/product-" + goodsNo + "-" + skuID + ".html\">"
-            + DemoJson::text(shown, "name") + " ￥" + price + "</a></p>";
-    }
-    return DemoReply { .contentType = "text/html; charset=utf-8",
-        .body = "<html><head><meta charset=\"utf-8\"><title>新品抢先</title></head><body>" + body + "</body></html>" };
+    return discoveryGoodsPage("新品抢先", "<p>商品抢先看，新品上市第一时间看到。</p>",
+        { std::begin(discoveryNewGoods), std::end(discoveryNewGoods) });
+}
+
+Json discoveryGiftPictures()
+{
+    Json goods = Json::array();
+    for (auto [goodsNo, skuID] : discoveryGiftGoods)
+        goods.push_back({ { "skuThumbImgUrl", DemoCatalogue::pictureOf(DemoCatalogue::goodsPageSku(goodsNo, skuID)) } });
+    return goods;
 }
 
 Json discoveryDemoEntry(Json type, const char* name, Json extra = Json::object())
@@ -80,7 +109,7 @@ Json discoveryDemoChannel(const std::string& user, DemoState& state)
     Json entries = Json::array({ discoveryDemoEntry(5, "手机充值"), discoveryDemoEntry("6", "彩票"),
         discoveryDemoEntry(8, "电影票"),
         discoveryDemoEntry(10, "品牌特卖",
-            { { "menuLink", "https://m.tulo.example/product-P1001-1001001.html" }, { "menuName", "品牌特卖" } }),
+            { { "menuLink", "https://m.tulo.example/vipchannel.html" }, { "menuName", "品牌特卖" } }),
         discoveryDemoEntry(14, "摇一摇"), discoveryDemoEntry(15, "我的订单"), discoveryDemoEntry(7, "旧入口"),
         discoveryDemoEntry(17, "浏览历史"), discoveryDemoEntry(30, "积分商城"), discoveryDemoEntry(999, "更多服务") });
     auto block = [](const char* name, const char* inTip, const char* url, Json data) {
@@ -90,18 +119,18 @@ Json discoveryDemoChannel(const std::string& user, DemoState& state)
     Json tags = Json::array();
     for (const char* name : { "送爸妈", "送女友", "给孩子们的节日惊喜礼物", "送同事", "生日" })
         tags.push_back({ { "tagName", name }, { "url", discoveryDemoGiftLink } });
-    Json goods
-        = Json::array({ { { "skuThumbImgUrl", "" } }, { { "skuThumbImgUrl", "" } }, { { "skuThumbImgUrl", "" } } });
+    auto story = DemoCatalogue::goodsPageSku(discoveryStoryGoods.first, discoveryStoryGoods.second);
     return { { "isSuccess", "Y" }, { "fastIns", entries },
         { "subChannels",
             { { "sort", Json::array({ "lwt", "xpsf", "fxx", "cd", "zzz" }) },
                 { "lwt",
-                    block("礼物淘", "贴心礼物攻略", discoveryDemoGiftLink, { { "goods", goods }, { "tags", tags } }) },
+                    block("礼物淘", "贴心礼物攻略", discoveryDemoGiftLink,
+                        { { "goods", discoveryGiftPictures() }, { "tags", tags } }) },
                 { "xpsf", block("新品抢先", "商品抢先看", discoveryNewGoodsLink, discoveryNewGoodsItems()) },
                 { "fxx",
-                    block("发现星", "发现新奇特之旅", "",
-                        { { "theme", "一副耳机的旅行" }, { "skuThumbImgUrl", "" },
-                            { "skuShortDesc", "降噪耳机陪你走过城市与山野，安静只属于你。" } }) },
+                    block("发现星", "发现新奇特之旅", discoveryStoryLink,
+                        { { "theme", discoveryStoryTheme }, { "skuThumbImgUrl", DemoCatalogue::pictureOf(story) },
+                            { "skuShortDesc", discoveryStoryBlurb } }) },
                 { "cd", block("潮电", "去看看", "", trendDemoCard(trendDemoPost(1, user, state))) } } } };
 }
 
@@ -291,6 +320,15 @@ DEMO_STORE_ROUTES(discovery)
         [](const DemoCall& call, DemoState& state) { return DemoReply::json(discoveryDemoChannel(call.user, state)); });
     store.route("GET", "/act/xinpin.html", DemoStore::Access::Anyone,
         [](const DemoCall&, DemoState&) { return discoveryNewGoodsPage(); });
+    store.route("GET", "/act/gift-guide.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+        return discoveryGoodsPage("贴心礼物攻略",
+            "<p>送爸妈、送女友、送同事，挑一份礼物，付款后把礼物链接发给对方，由对方填写收货地址。</p>",
+            { std::begin(discoveryGiftGoods), std::end(discoveryGiftGoods) }, discoveryDemoGiftModel);
+    });
+    store.route("GET", "/act/faxianxing.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+        return discoveryGoodsPage(
+            discoveryStoryTheme, "<p>" + std::string(discoveryStoryBlurb) + "</p>", { discoveryStoryGoods });
+    });
 
     store.route("POST", "/api//photo/getList", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
         Json posts = Json::array();

@@ -1,30 +1,47 @@
-// The goods page's checks before a purchase leaves it (buy now, gift, energy-saving subsidy) and the
-// message centre's summary behind the page's new-message dot. The buy-now check refuses one goods, the
-// air conditioner, so that a walk sees a refusal.
+// The goods page's checks before a purchase leaves it (buy now, gift, energy-saving subsidy). The buy-now check
+// answers from the catalogue the page itself reads: what the page shows off sale or out of stock, or what the cart
+// would refuse (a reserved goods before its rush), is not bought either.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 
 #include <nlohmann/json.hpp>
 
 namespace {
 
-constexpr const char* goodsPageRefusedGoods = "P1012";
-
 std::string goodsPageBodyText(const Json& body, const char* key)
 {
-    return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : "";
+    return body.is_object() && body.contains(key) ? DemoJson::text(body, key) : "";
 }
 
 DemoReply goodsPageCheckPassed(const DemoCall&, DemoState&) { return DemoReply::json({ { "isSuccess", "Y" } }); }
+
+// The refusal of buying that SKU at once; nothing for a goods the page sells. A goods the page does not know (a
+// telecom plan, a card) is left to its own fill order.
+std::optional<std::string> goodsPageBuyRefusal(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto goodsNo = goodsPageBodyText(body, "goodsNo");
+    auto skuID = goodsPageBodyText(body, "skuID");
+    auto sku = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+    if (sku.is_null())
+        return std::nullopt;
+    if (DemoJson::text(sku, "isOnSale") == "N")
+        return "该商品已下架，暂不能立即购买";
+    if (DemoJson::text(sku, "isAvailable") == "N")
+        return "该商品库存不足，暂不能立即购买";
+    auto count = DemoJson::number(body, "buyCount", 1);
+    return DemoCatalogue::cartRefusal(skuID, state, call.user, count < 1 ? 1 : count);
+}
 
 }
 
 DEMO_STORE_ROUTES(goodsPage)
 {
     store.route("POST", "/mobile/order/cart/cartSingleAdd.jsp", DemoStore::Access::Anyone,
-        [](const DemoCall& call, DemoState&) {
-            if (goodsPageBodyText(call.body(), "goodsNo") == goodsPageRefusedGoods)
-                return DemoReply::failure("该商品库存不足，暂不能立即购买");
+        [](const DemoCall& call, DemoState& state) {
+            if (auto refusal = goodsPageBuyRefusal(call, state))
+                return DemoReply::failure(*refusal);
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
     store.route("POST", "/mobile/order/cart/validateAllowance.jsp", DemoStore::Access::Anyone, goodsPageCheckPassed);

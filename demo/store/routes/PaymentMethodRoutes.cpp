@@ -1,11 +1,12 @@
 // The demo store's payment method and invoice of the run's checkout: the methods with their kinds, stores and
 // account data, the invoice choices, and the saves that keep the choice for the next reply and for what the checkout
-// detail shows ("paymentMethodDesc", "invoiceUnionInfo").
+// detail shows ("paymentMethodDesc", and the invoice as its order will word it).
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoSubsidy.h"
+#include "demo/store/routes/OrderChangeData.h"
 
 #include <nlohmann/json.hpp>
 
@@ -139,19 +140,6 @@ Json invoiceChoices(const Json& saved)
                 { "address", "建国路88号" } } } };
 }
 
-// What the checkout detail shows of the saved invoice.
-Json invoiceUnionInfo(const Json& saved)
-{
-    static const char* names[] = { "普通发票", "电子发票", "增值税发票" };
-    auto type = saved.value("invoiceType", std::string("0"));
-    bool none = saved.value("isNeedInvoice", "0") == "1";
-    auto index = type == "1" ? 1 : (type == "2" ? 2 : 0);
-    return { { "allowUpdate", "Y" }, { "invoiceType", type },
-        { "invoiceDesc",
-            none ? std::string("不需要发票") : std::string(names[index]) + " " + saved.value("invoiceTitle", "") },
-        { "elecMobile", saved.value("elecMobile", "") } };
-}
-
 }
 
 const Json& DemoCatalogue::vatInvoiceAptitude()
@@ -160,6 +148,17 @@ const Json& DemoCatalogue::vatInvoiceAptitude()
         { "regAddress", "北京市海淀区示例路2号" }, { "regTel", "010-60000000" }, { "bankName", "示例银行海淀支行" },
         { "bankAccount", "6200 0000 0000 0002" } };
     return aptitude;
+}
+
+Json DemoCatalogue::fillOrderInvoiceInfo(const Json& saved)
+{
+    // Worded as the order this fill order makes will show it, so the two never disagree.
+    auto invoice = DemoOrderChange::invoiceOf({ { "invoice", saved.is_object() ? saved : Json::object() } });
+    Json info { { "allowUpdate", "Y" }, { "invoiceType", invoice["typeText"] }, { "invoiceHead", invoice["head"] },
+        { "invoiceContext", invoice["content"] } };
+    if (invoice["needed"] == "N")
+        info["onInviceDesc"] = "不需要发票";
+    return info;
 }
 
 DEMO_STORE_ROUTES(payment_method)
@@ -229,7 +228,6 @@ DEMO_STORE_ROUTES(payment_method)
                     kept[other] = section[other];
             section = body;
             section.update(kept);
-            section["invoiceUnionInfo"] = invoiceUnionInfo(body);
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
     for (const char* path :

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,12 +62,18 @@ DemoReply scanLookup(const DemoCall& call, DemoState&)
     return DemoReply::json({ { "isSuccess", "Y" }, { "scanResultType", 3 }, { "goodsList", Json::array() } });
 }
 
+// A store's code gives the area the store stands in, by the codes of the store's own regions: the app takes it as its
+// delivery area, which the goods pages' area chooser then finds and marks.
 DemoReply scanStoreArea(const DemoCall& call, DemoState&)
 {
     auto shop = call.field("shopCode").value_or("");
-    Json entry { { "storeProvinceId", "11000" }, { "storeProvinceName", "北京" }, { "storeCityId", "11010" },
-        { "storeCityName", "北京市" }, { "storeDistrictId", "11011" }, { "storeDistrictName", "朝阳区" },
-        { "storeName", "途洛朝阳门店" } };
+    Json entry { { "storeName", "途洛朝阳门店" } };
+    const std::pair<const char*, const char*> levels[]
+        = { { "storeProvince", "11" }, { "storeCity", "1101" }, { "storeDistrict", "110105" } };
+    for (const auto& [level, code] : levels) {
+        entry[std::string(level) + "Id"] = code;
+        entry[std::string(level) + "Name"] = DemoCatalogue::regionName(code);
+    }
     if (shop == "S002")
         entry.erase("storeDistrictName");
     else if (shop != "S001")

@@ -308,10 +308,8 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
     // The ordinary goods' time chosen is the order's, as on the cart's fill order.
     if (!DemoJson::text(delivery, "shippingTimeSmi").empty())
         detail["shippingTimeSmi"] = DemoJson::text(delivery, "shippingTimeSmi");
-    auto invoice = DemoCatalogue::fillOrderChoices(state, "invoice", call.user, type).value("invoiceUnionInfo", Json());
-    detail["invoiceUnionInfo"] = invoice.is_object()
-        ? invoice
-        : Json { { "invoiceType", "普通发票" }, { "invoiceHead", "个人" }, { "invoiceContext", "明细" } };
+    detail["invoiceUnionInfo"]
+        = DemoCatalogue::fillOrderInvoiceInfo(DemoOrderList::chosenInvoice(state, call.user, type));
 
     // Deductions, in order, never beyond what is left to pay.
     auto freight = DemoCatalogue::checkoutFreightOf(call.user, state, type);
@@ -326,7 +324,7 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
         + singleDecimal(DemoJson::text(record, "storeCoupon")));
     bool isUsingPoints = record.value("points", false);
     // The member's own points and balance.
-    auto pointsOffer = DemoMember::pointsOffer(state, call.user);
+    auto pointsOffer = DemoMember::pointsOffer(state, call.user, orderAmount);
     auto points = deduct(isUsingPoints ? pointsOffer.value : Decimal::zero());
     auto balanceAvailable = DemoMember::balance(state, call.user);
     auto balance = deduct(record.value("balance", false) ? balanceAvailable : Decimal::zero());
@@ -345,7 +343,7 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
         { "availableTicketCount", DemoCouponChooser::usableCount(offeredCoupons, singleGoods(call, state, type)) },
         { "points", pointsOffer.text() },
         { "availablePoint", std::to_string(pointsOffer.usable / 100) },
-        { "usedPoint", std::to_string(points.isZero() ? 0 : pointsOffer.usable) },
+        { "usedPoint", std::to_string(pointsOffer.spentFor(points)) },
         { "isUseTuloPoint", isUsingPoints && !points.isZero() ? "Y" : "N" },
         { "storePoints", std::to_string(DemoMember::storePointsLeft(state, call.user, record)) },
         { "availableStorePoint",
@@ -358,7 +356,8 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
         { "openWqdPayFunction", walletHeld ? "Y" : "N" },
         { "wqdAvailableAmount", DemoCatalogue::moneyText(walletAvailable) },
         { "isNeedSMSValidate", "Y" },
-        { "wqdMobileNumber", "13812345678" },
+        // The wallet's code goes to the member's own phone.
+        { "wqdMobileNumber", DemoMember::phone(state, call.user) },
     });
     if (type == "3")
         detail["isShowPicCaptcha"] = "Y";

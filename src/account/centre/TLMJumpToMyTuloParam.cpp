@@ -1,28 +1,16 @@
 #include "src/account/centre/TLMJumpToMyTuloParam.h"
 
+#include "src/foundation/NamedSetters.h"
+
 #include "platform/core/Registration.h"
 #include "platform/ui/UINavigationController.h"
 
 #include <nlohmann/json.hpp>
 
-namespace {
-
-std::string jumpParameterText(const Values& arguments)
-{
-    auto* text = arguments.empty() ? nullptr : arguments[0].json();
-    return text && text->is_string() ? text->get<std::string>() : std::string();
-}
-
-}
-
 // Callers set the fields by key or through their setters.
 TULO_REGISTER_CLASS(TLMJumpToMyTuloParam, TULO_PROPERTY(strProp27), TULO_PROPERTY(nav),
     TULO_PROPERTY(jumpToMyTuloVCType), TULO_PROPERTY(strFormVCType),
-    TULO_METHOD("setStrProp27:",
-        [](TLMJumpToMyTuloParam& self, const Values& arguments) {
-            self.strProp27 = jumpParameterText(arguments);
-            return Value();
-        }),
+    TULO_METHOD("setStrProp27:", (NamedSetters::setText<TLMJumpToMyTuloParam, &TLMJumpToMyTuloParam::strProp27>)),
     TULO_METHOD("setNav:",
         [](TLMJumpToMyTuloParam& self, const Values& arguments) {
             self.nav = arguments.empty() ? nullptr : arguments[0].objectAs<UINavigationController>();
@@ -34,7 +22,5 @@ TULO_REGISTER_CLASS(TLMJumpToMyTuloParam, TULO_PROPERTY(strProp27), TULO_PROPERT
             self.jumpToMyTuloVCType = code ? JsonNumber::integerOr<long long>(*code, 0) : 0;
             return Value();
         }),
-    TULO_METHOD("setStrFormVCType:", [](TLMJumpToMyTuloParam& self, const Values& arguments) {
-        self.strFormVCType = jumpParameterText(arguments);
-        return Value();
-    }))
+    TULO_METHOD(
+        "setStrFormVCType:", (NamedSetters::setText<TLMJumpToMyTuloParam, &TLMJumpToMyTuloParam::strFormVCType>)))

@@ -4,6 +4,7 @@
 #include "src/account/registration/TLRegisterSupport.h"
 #include "src/analytics/gateway/TLAppCount.h"
 #include "src/analytics/tables/TLMyTuloBCL.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/foundation/TLBTool.h"
@@ -34,12 +35,7 @@
 
 TULO_REGISTER_CLASS(TLFActivateTicketVC, TULO_PROPERTY(typeController), TULO_WEAK_PROPERTY(delActivate),
     TULO_PROPERTY(keyboardIsVisible),
-    TULO_METHOD("setProp27:",
-        [](TLFActivateTicketVC& self, const Values& arguments) {
-            auto* value = arguments.empty() ? nullptr : arguments[0].json();
-            self.prop27 = value && value->is_string() ? value->get<std::string>() : std::string();
-            return Value();
-        }),
+    TULO_METHOD("setProp27:", (NamedSetters::setText<TLFActivateTicketVC, &TLFActivateTicketVC::prop27>)),
     TULO_METHOD("tldOp_loginSuccessAndWillDismiss",
         [](TLFActivateTicketVC& self, const Values&) {
             self.tldOp_loginSuccessAndWillDismiss();

@@ -4,6 +4,7 @@
 #include "src/account/TLFLoginTool.h"
 #include "src/account/coupons/CouponSupport.h"
 #include "src/account/coupons/TLGoodsdetailLingQuJuanCell.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/hybrid/packages/TLFHybridAppURL.h"
 #include "src/network/SBRequest.h"
 #include "src/product/TLMPTGoodsDetailTicket.h"
@@ -67,21 +68,9 @@ TULO_REGISTER_CLASS(TLFGetYouHuiQuanView, TULO_WEAK_PROPERTY(VC), TULO_PROPERTY(
             self.intProductType = sheetInteger(arguments, 0);
             return Value();
         }),
-    TULO_METHOD("setStrSkuId:",
-        [](TLFGetYouHuiQuanView& self, const Values& arguments) {
-            self.strSkuId = sheetText(arguments, 0);
-            return Value();
-        }),
-    TULO_METHOD("setStrAreaId:",
-        [](TLFGetYouHuiQuanView& self, const Values& arguments) {
-            self.strAreaId = sheetText(arguments, 0);
-            return Value();
-        }),
-    TULO_METHOD("setStrDianPuID:",
-        [](TLFGetYouHuiQuanView& self, const Values& arguments) {
-            self.strDianPuID = sheetText(arguments, 0);
-            return Value();
-        }),
+    TULO_METHOD("setStrSkuId:", (NamedSetters::setText<TLFGetYouHuiQuanView, &TLFGetYouHuiQuanView::strSkuId>)),
+    TULO_METHOD("setStrAreaId:", (NamedSetters::setText<TLFGetYouHuiQuanView, &TLFGetYouHuiQuanView::strAreaId>)),
+    TULO_METHOD("setStrDianPuID:", (NamedSetters::setText<TLFGetYouHuiQuanView, &TLFGetYouHuiQuanView::strDianPuID>)),
     TULO_METHOD("setVC:",
         [](TLFGetYouHuiQuanView& self, const Values& arguments) {
             self.VC = arguments.empty() ? nullptr : arguments[0].object();

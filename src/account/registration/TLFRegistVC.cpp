@@ -5,6 +5,7 @@
 #include "src/account/registration/TLFShuRuYanZhengMaVC.h"
 #include "src/account/registration/TLRegistProtocolViewController.h"
 #include "src/account/registration/TLRegisterSupport.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBTool.h"
@@ -36,11 +37,7 @@ TULO_REGISTER_CLASS(TLFRegistVC,
             self.delegate = arguments.empty() ? nullptr : arguments[0].object();
             return Value();
         }),
-    TULO_METHOD("setStrExsitUserNumner:", [](TLFRegistVC& self, const Values& arguments) {
-        auto* text = arguments.empty() ? nullptr : arguments[0].json();
-        self.strExsitUserNumner = text && text->is_string() ? text->get<std::string>() : std::string();
-        return Value();
-    }))
+    TULO_METHOD("setStrExsitUserNumner:", (NamedSetters::setText<TLFRegistVC, &TLFRegistVC::strExsitUserNumner>)))
 
 namespace {
 

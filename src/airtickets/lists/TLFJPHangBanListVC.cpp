@@ -16,6 +16,7 @@
 #include "src/airtickets/search/TLFJPLowPriceReq.h"
 #include "src/airtickets/search/TLFJPRiLiDateSelectVC.h"
 #include "src/airtickets/search/WQCalendarLogic.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -46,11 +47,7 @@
 TULO_REGISTER_CLASS(TLFJPHangBanListVC, TULO_PROPERTY(arrSearchParams), TULO_PROPERTY(strLastViewPageName),
     TULO_PROPERTY(dicSXInf), TULO_PROPERTY(isShuaXin),
     TULO_METHOD("setStrLastViewPageName:",
-        [](TLFJPHangBanListVC& screen, const Values& arguments) -> Value {
-            auto name = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
-            screen.strLastViewPageName = name.is_string() ? name.get<std::string>() : std::string();
-            return {};
-        }),
+        (NamedSetters::setText<TLFJPHangBanListVC, &TLFJPHangBanListVC::strLastViewPageName>)),
     TULO_METHOD("setDicSXInf:",
         [](TLFJPHangBanListVC& screen, const Values& arguments) -> Value {
             screen.setDicSXInf(arguments.empty() ? Json() : arguments[0].jsonOr(Json()));

@@ -11,6 +11,7 @@
 #include "src/airtickets/orders/TLFJPOrderListCell.h"
 #include "src/airtickets/orders/TLFJPOrderWillPayCheck.h"
 #include "src/airtickets/orders/TLFJPTuiGaIQianView.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/base/PhoneDialing.h"
 #include "src/ui/base/SBNavigationBarView.h"
@@ -38,8 +39,7 @@ TULO_REGISTER_CLASS(TLFJPOrderDetailNavgaBarTitle)
 TULO_REGISTER_CLASS(TLFJPOrderDetailVC, TULO_PROPERTY(tuloOrderId),
     TULO_METHOD("setTuloOrderId:",
         [](TLFJPOrderDetailVC& screen, const Values& arguments) -> Value {
-            auto* orderId = arguments.empty() ? nullptr : arguments[0].json();
-            screen.setTuloOrderId(orderId && orderId->is_string() ? orderId->get<std::string>() : std::string());
+            screen.setTuloOrderId(NamedSetters::firstText(arguments));
             return Value();
         }),
     TULO_METHOD("refreshData",

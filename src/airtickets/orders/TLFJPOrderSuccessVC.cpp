@@ -10,6 +10,7 @@
 #include "src/airtickets/orders/TLFJPOrderPaySuccessVC.h"
 #include "src/airtickets/orders/TLFJPOrderSucInfoModel.h"
 #include "src/airtickets/orders/TLFJPOrderSuccessRequest.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/payment/TLPayNotConfirmedAlert.h"
@@ -37,13 +38,11 @@ TULO_REGISTER_CLASS(TLFJPOrderSuccessVC, TULO_PROPERTY(orderID), TULO_PROPERTY(s
         }),
     TULO_METHOD("setOrderID:",
         [](TLFJPOrderSuccessVC& screen, const Values& arguments) -> Value {
-            auto* orderId = arguments.empty() ? nullptr : arguments[0].json();
-            screen.setOrderID(orderId && orderId->is_string() ? orderId->get<std::string>() : std::string());
+            screen.setOrderID(NamedSetters::firstText(arguments));
             return Value();
         }),
     TULO_METHOD("setStrLastPageName:", [](TLFJPOrderSuccessVC& screen, const Values& arguments) -> Value {
-        auto* pageName = arguments.empty() ? nullptr : arguments[0].json();
-        screen.setStrLastPageName(pageName && pageName->is_string() ? pageName->get<std::string>() : std::string());
+        screen.setStrLastPageName(NamedSetters::firstText(arguments));
         return Value();
     }))
 

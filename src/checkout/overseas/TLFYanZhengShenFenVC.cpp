@@ -4,6 +4,7 @@
 #include "src/checkout/fillorder/CheckoutRequests.h"
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/options/DeliveryRecords.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/network/LatestRequest.h"
 #include "src/network/SBRequest.h"
@@ -30,13 +31,6 @@ long identityInteger(const Values& arguments)
 {
     return arguments.empty() ? 0 : JsonDescription::intValue(arguments[0].jsonOr(Json()));
 }
-
-std::string identityText(const Values& arguments)
-{
-    auto* value = arguments.empty() ? nullptr : arguments[0].json();
-    return value && value->is_string() ? value->get<std::string>() : std::string();
-}
-
 }
 
 TULO_REGISTER_CLASS(TLFYanZhengShenFenVC, TULO_PROPERTY(vcFromType), TULO_PROPERTY(strOrderID),
@@ -50,25 +44,14 @@ TULO_REGISTER_CLASS(TLFYanZhengShenFenVC, TULO_PROPERTY(vcFromType), TULO_PROPER
             screen.vcMaiMaType = identityInteger(arguments);
             return Value();
         }),
-    TULO_METHOD("setStrOrderID:",
-        [](TLFYanZhengShenFenVC& screen, const Values& arguments) {
-            screen.strOrderID = identityText(arguments);
-            return Value();
-        }),
-    TULO_METHOD("setStrProp27:",
-        [](TLFYanZhengShenFenVC& screen, const Values& arguments) {
-            screen.strStrProp27 = identityText(arguments);
-            return Value();
-        }),
+    TULO_METHOD("setStrOrderID:", (NamedSetters::setText<TLFYanZhengShenFenVC, &TLFYanZhengShenFenVC::strOrderID>)),
+    TULO_METHOD("setStrProp27:", (NamedSetters::setText<TLFYanZhengShenFenVC, &TLFYanZhengShenFenVC::strStrProp27>)),
     TULO_METHOD("setDictInfo:",
         [](TLFYanZhengShenFenVC& screen, const Values& arguments) {
             screen.dictInfo = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
             return Value();
         }),
-    TULO_METHOD("setProp27:", [](TLFYanZhengShenFenVC& screen, const Values& arguments) {
-        screen.prop27 = identityText(arguments);
-        return Value();
-    }))
+    TULO_METHOD("setProp27:", (NamedSetters::setText<TLFYanZhengShenFenVC, &TLFYanZhengShenFenVC::prop27>)))
 
 using namespace DeliveryRecords;
 

@@ -43,11 +43,6 @@ const Json& dictionary(const Json& record, const char* key)
     return found != record.end() && found->is_object() ? *found : absent;
 }
 
-Decimal amount(const Json& record, const char* key)
-{
-    return DeliveryRecords::decimalValue(record.is_object() ? record.value(key, Json()) : Json());
-}
-
 long long wholeCount(const Json& record, const char* key)
 {
     auto value = record.is_object() ? record.value(key, Json()) : Json();

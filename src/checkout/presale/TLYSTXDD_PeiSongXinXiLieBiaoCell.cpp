@@ -33,7 +33,7 @@ void TLYSTXDD_PeiSongXinXiLieBiaoCell::peiSongXinXiLieBiaoCell(double height, co
         name + "配送" + std::to_string(wholeCount(infoList, "totalCount")) + "件商品", 15, 51);
     const auto& shipping = dictionary(infoList, "shippingInfo");
     // Only a freight of 0 is free: "0.5" is half a yuan.
-    auto freight = amount(shipping, "shippingFreight");
+    auto freight = decimalOf(shipping, "shippingFreight");
     auto freightText = freight.isZero() ? std::string("免运费") : "￥" + text(shipping, "shippingFreight");
     labKuaiDiYunFei_ = rowLabel(*viewBg_, CGRectMake(14, 36, width - 29, 16),
         "(" + text(shipping, "shippingMethodName") + " " + freightText + ")", 14, 153);

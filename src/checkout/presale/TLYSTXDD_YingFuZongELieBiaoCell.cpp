@@ -22,9 +22,9 @@ using namespace PresaleRowSupport;
 
 double TLYSTXDD_YingFuZongELieBiaoCell::getYingFuZongELieBiaoHeight(const Json& orderDetail)
 {
-    double height = amount(orderDetail, "freight") >= Decimal::zero() ? 47 : 28;
+    double height = decimalOf(orderDetail, "freight") >= Decimal::zero() ? 47 : 28;
     for (auto* key : { "promDiscount", "useRedTicketPrice", "payBalance" }) {
-        if (amount(orderDetail, key) > Decimal::zero())
+        if (decimalOf(orderDetail, key) > Decimal::zero())
             height += 19;
     }
     return height + 15;
@@ -43,16 +43,16 @@ void TLYSTXDD_YingFuZongELieBiaoCell::yingFuZongELieBiaoCell(double height, cons
     };
     line(15, "定金总计",
         std::to_string(wholeCount(neiRong, "orderProdCount")) + "件     ¥"
-            + TLBMoneyCompute::twoPlaces(amount(neiRong, "deposit")));
+            + TLBMoneyCompute::twoPlaces(decimalOf(neiRong, "deposit")));
     double next = 28;
-    if (auto freight = amount(neiRong, "freight"); freight >= Decimal::zero()) {
+    if (auto freight = decimalOf(neiRong, "freight"); freight >= Decimal::zero()) {
         line(34, "运费", "+¥" + TLBMoneyCompute::twoPlaces(freight));
         next = 47;
     }
     const std::pair<const char*, const char*> deductions[]
         = { { "促销优惠", "promDiscount" }, { "使用红券", "useRedTicketPrice" }, { "使用账户余额", "payBalance" } };
     for (auto& [caption, key] : deductions) {
-        auto value = amount(neiRong, key);
+        auto value = decimalOf(neiRong, key);
         if (value <= Decimal::zero())
             continue;
         line(next + 6, caption, "-¥" + TLBMoneyCompute::twoPlaces(value));

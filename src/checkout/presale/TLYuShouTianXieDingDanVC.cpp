@@ -391,7 +391,7 @@ void TLYuShouTianXieDingDanVC::initDiBuView()
     view()->addSubview(imgvDiBu_);
     labelIn(*imgvDiBu_, CGRectMake(14, 18, 70, 15), "应付金额:", UIFont::systemFontOfSize(15), grey(51));
     // In decimal, two places; a negative amount shows nothing.
-    auto payAmount = PresaleRowSupport::amount(mdicTianXieDingDan_, "payAmount");
+    auto payAmount = decimalOf(mdicTianXieDingDan_, "payAmount");
     std::string amount = payAmount < Decimal::zero() ? std::string() : "¥" + TLBMoneyCompute::twoPlaces(payAmount);
     labPayAmount_ = labelIn(
         *imgvDiBu_, CGRectMake(84, 17, width - 84 - 140, 17), amount, UIFont::systemFontOfSize(16), rgb(204, 0, 0));

@@ -49,8 +49,8 @@ std::string TLYuShouTianXieDingDanVC::redCouponText(const Json& detail)
     auto available = PresaleRowSupport::wholeCount(detail, "availableRedTicketCount");
     auto used = PresaleRowSupport::wholeCount(detail, "useRedTicketCount");
     if (used >= 1)
-        return std::to_string(used) + "张  共计"
-            + std::to_string(PresaleRowSupport::amount(detail, "useRedTicketPrice").integerValue()) + "元";
+        return std::to_string(used) + "张  共计" + std::to_string(decimalOf(detail, "useRedTicketPrice").integerValue())
+            + "元";
     if (used == 0 && available >= 1)
         return "您有" + presaleAvailableCountText(available) + "张可使用红券";
     if (used <= 0 && available == 0)
@@ -99,7 +99,7 @@ void TLYuShouTianXieDingDanVC::redCouponClick()
     if (PresaleRowSupport::wholeCount(detail, "availableRedTicketCount") > 0
         || PresaleRowSupport::wholeCount(detail, "useRedTicketCount") > 0) {
         auto coupons = std::make_shared<TLXuanZeHongJuanVC>();
-        coupons->setTotalPayAmount(PresaleRowSupport::amount(detail, "orderAmount"));
+        coupons->setTotalPayAmount(decimalOf(detail, "orderAmount"));
         coupons->setIsFromYuShouTianXieDingDan(true);
         pushScreen(coupons);
         return;
@@ -107,8 +107,8 @@ void TLYuShouTianXieDingDanVC::redCouponClick()
     // No coupons at all: points can become coupons, or a coupon can be activated.
     if (!dictUserInfo_.is_object())
         return;
-    if (PresaleRowSupport::amount(dictUserInfo_, "storePoints") > Decimal::zero()
-        || PresaleRowSupport::amount(dictUserInfo_, "points") > Decimal::fromInteger(4)) {
+    if (decimalOf(dictUserInfo_, "storePoints") > Decimal::zero()
+        || decimalOf(dictUserInfo_, "points") > Decimal::fromInteger(4)) {
         JumpSupport::openAccountPage(306, Value(navigationController()), std::string(pageName));
         return;
     }
@@ -125,7 +125,7 @@ void TLYuShouTianXieDingDanVC::balanceRow(UIView& host)
     imageIn(*panel, CGRectMake(0, 0, width, 1), "line");
     labelIn(*panel, CGRectMake(14, 14.5, 100, 15), "使用账户余额", UIFont::systemFontOfSize(15), grey(51));
     const auto& detail = mdicTianXieDingDan_;
-    auto balance = PresaleRowSupport::amount(detail, "balance");
+    auto balance = decimalOf(detail, "balance");
     bool hasBalance = balance > Decimal::zero();
     auto amount = labelIn(*panel, CGRectMake(114, 15, width - 124 - 60, 14),
         hasBalance ? "¥" + TLBMoneyCompute::twoPlaces(balance) : std::string("暂无可用余额"),
@@ -222,7 +222,7 @@ void TLYuShouTianXieDingDanVC::checkBalancePwd()
             screen.balanceFinished(true, false, Json { { "isSessionExpired", "Y" } });
         });
     // The amount as a JSON number read from its decimal text, never through a binary float.
-    auto amount = JsonDescription::parse(PresaleRowSupport::amount(mdicTianXieDingDan_, "balance").toString());
+    auto amount = JsonDescription::parse(decimalOf(mdicTianXieDingDan_, "balance").toString());
     // The balance moves money: only over verified HTTPS.
     request->reqWithViewParamsUrlIsHTTPS(
         nullptr, Json { { "vPayAmount", amount.value_or(Json(0)) } }, PresaleRequests::virtualAccountPayURL(), true,

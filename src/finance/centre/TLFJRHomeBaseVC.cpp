@@ -1,6 +1,7 @@
 #include "src/finance/centre/TLFJRHomeBaseVC.h"
 
 #include "src/finance/centre/TLCJRTabBarController.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -10,12 +11,6 @@
 #include <nlohmann/json.hpp>
 
 namespace {
-
-Json homeBaseText(const Values& arguments)
-{
-    auto value = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
-    return value.is_string() ? value : Json("");
-}
 
 bool homeBaseFlag(const Values& arguments) { return !arguments.empty() && arguments[0].isYes(); }
 
@@ -39,12 +34,12 @@ TULO_REGISTER_CLASS(TLFJRHomeBaseVC, TULO_PROPERTY(strPageName),
         }),
     TULO_METHOD("popToLastVC:",
         [](TLFJRHomeBaseVC& page, const Values& arguments) {
-            page.popToLastVC(homeBaseText(arguments).get<std::string>());
+            page.popToLastVC(NamedSetters::firstText(arguments));
             return Value();
         }),
     TULO_METHOD("setStrNavTitle:",
         [](TLFJRHomeBaseVC& page, const Values& arguments) {
-            page.setStrNavTitle(homeBaseText(arguments).get<std::string>());
+            page.setStrNavTitle(NamedSetters::firstText(arguments));
             return Value();
         }),
     TULO_METHOD("isFromSY", [](TLFJRHomeBaseVC& page, const Values&) { return Value(page.isFromSY()); }),

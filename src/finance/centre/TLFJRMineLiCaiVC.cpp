@@ -2,6 +2,7 @@
 
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/centre/TLFJRLiCaiInfView.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/base/SBTableViewCell.h"
@@ -17,12 +18,6 @@
 #include <nlohmann/json.hpp>
 
 namespace {
-
-std::string textArgument(const Values& arguments)
-{
-    auto value = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
-    return value.is_string() ? value.get<std::string>() : std::string();
-}
 
 Ref<UIViewController> holdingsList(const char* className)
 {
@@ -43,17 +38,17 @@ Ref<UITableView> listTable(const Ref<UIViewController>& list)
 TULO_REGISTER_CLASS(TLFJRMineLiCaiVC, TULO_PROPERTY(prop27),
     TULO_METHOD("setStrMyLiCaiMoney:",
         [](TLFJRMineLiCaiVC& screen, const Values& arguments) {
-            screen.setStrMyLiCaiMoney(textArgument(arguments));
+            screen.setStrMyLiCaiMoney(NamedSetters::firstText(arguments));
             return Value();
         }),
     TULO_METHOD("setStrAllSY:",
         [](TLFJRMineLiCaiVC& screen, const Values& arguments) {
-            screen.setStrAllSY(textArgument(arguments));
+            screen.setStrAllSY(NamedSetters::firstText(arguments));
             return Value();
         }),
     TULO_METHOD("setStrYQSY:",
         [](TLFJRMineLiCaiVC& screen, const Values& arguments) {
-            screen.setStrYQSY(textArgument(arguments));
+            screen.setStrYQSY(NamedSetters::firstText(arguments));
             return Value();
         }),
     TULO_METHOD("setEnumSubVC:",

@@ -6,6 +6,7 @@
 #include "src/finance/wallet/TLFWQDMingXiDetailVC.h"
 #include "src/finance/wallet/TLFWQDMingXiReq.h"
 #include "src/finance/wallet/TLMWQDHomeMod.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -34,8 +35,7 @@ TULO_REGISTER_CLASS(TLFWQDAccountMingXiVC, TULO_PROPERTY(prop27), TULO_PROPERTY(
             return Value();
         }),
     TULO_METHOD("setStrNavTitle:", [](TLFWQDAccountMingXiVC& screen, const Values& arguments) {
-        auto* title = arguments.empty() ? nullptr : arguments[0].json();
-        screen.setStrNavTitle(title && title->is_string() ? title->get<std::string>() : std::string());
+        screen.setStrNavTitle(NamedSetters::firstText(arguments));
         return Value();
     }))
 

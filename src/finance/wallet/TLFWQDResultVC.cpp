@@ -3,6 +3,7 @@
 #include "src/analytics/tables/TLFWQDMaiMa.h"
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/centre/TLMJinRongFManager.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -29,8 +30,7 @@ TULO_REGISTER_CLASS(TLFWQDResultVC, TULO_PROPERTY(prop27), TULO_PROPERTY(strShow
             return Value();
         }),
     TULO_METHOD("setStrNavTitle:", [](TLFWQDResultVC& screen, const Values& arguments) {
-        auto* title = arguments.empty() ? nullptr : arguments[0].json();
-        screen.setStrNavTitle(title && title->is_string() ? title->get<std::string>() : std::string());
+        screen.setStrNavTitle(NamedSetters::firstText(arguments));
         return Value();
     }))
 

@@ -2,6 +2,7 @@
 
 #include "src/analytics/gateway/TLAppCount.h"
 #include "src/analytics/tables/TLSC_MaiMa.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/orders/detail/OrderDetailActions.h"
 #include "src/orders/detail/OrderDetailLayout.h"
@@ -63,16 +64,10 @@ constexpr const char* modifyMailingRow = "TLFXGDD_ShouHuoRenCell_ZengPiao";
 
 TULO_REGISTER_CLASS(TLFDDXQ_XiuGaiDingDanVC, TULO_PROPERTY(strOrderId), TULO_PROPERTY(strShippingGroupId),
     TULO_PROPERTY(prop27),
-    TULO_METHOD("setStrOrderId:",
-        [](TLFDDXQ_XiuGaiDingDanVC& self, const Values& arguments) {
-            self.strOrderId = OrderDetailActions::firstText(arguments);
-            return Value();
-        }),
+    TULO_METHOD(
+        "setStrOrderId:", (NamedSetters::setText<TLFDDXQ_XiuGaiDingDanVC, &TLFDDXQ_XiuGaiDingDanVC::strOrderId>)),
     TULO_METHOD("setStrShippingGroupId:",
-        [](TLFDDXQ_XiuGaiDingDanVC& self, const Values& arguments) {
-            self.strShippingGroupId = OrderDetailActions::firstText(arguments);
-            return Value();
-        }),
+        (NamedSetters::setText<TLFDDXQ_XiuGaiDingDanVC, &TLFDDXQ_XiuGaiDingDanVC::strShippingGroupId>)),
     TULO_METHOD("setModifyBlock:", [](TLFDDXQ_XiuGaiDingDanVC& self, const Values& arguments) {
         auto* callback = arguments.empty() ? nullptr : arguments[0].callback();
         self.modifyBlock = nullptr;

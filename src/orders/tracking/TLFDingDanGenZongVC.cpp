@@ -2,6 +2,7 @@
 
 #include "src/analytics/gateway/TLAppCount.h"
 #include "src/analytics/tables/TLSC_MaiMa.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TelephoneURL.h"
 #include "src/orders/TLFDDGZRequest.h"
 #include "src/orders/detail/OrderDetailActions.h"
@@ -40,15 +41,9 @@ constexpr long trackingCopyIndex = 1;
 
 TULO_REGISTER_CLASS(TLFDingDanGenZongVC, TULO_PROPERTY(strOrderId), TULO_PROPERTY(strShippingGroupId),
     TULO_PROPERTY(prop27),
-    TULO_METHOD("setStrOrderId:",
-        [](TLFDingDanGenZongVC& self, const Values& arguments) {
-            self.strOrderId = OrderDetailActions::firstText(arguments);
-            return Value();
-        }),
-    TULO_METHOD("setStrShippingGroupId:", [](TLFDingDanGenZongVC& self, const Values& arguments) {
-        self.strShippingGroupId = OrderDetailActions::firstText(arguments);
-        return Value();
-    }))
+    TULO_METHOD("setStrOrderId:", (NamedSetters::setText<TLFDingDanGenZongVC, &TLFDingDanGenZongVC::strOrderId>)),
+    TULO_METHOD("setStrShippingGroupId:",
+        (NamedSetters::setText<TLFDingDanGenZongVC, &TLFDingDanGenZongVC::strShippingGroupId>)))
 
 void TLFDingDanGenZongVC::viewDidLoad()
 {

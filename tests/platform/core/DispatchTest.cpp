@@ -195,3 +195,35 @@ TEST(DispatchGroup, NotifiesOnceEveryBlockHasLeft)
     NSRunLoop::mainRunLoop().runOnce();
     EXPECT_TRUE(notifiedAtOnce);
 }
+
+TEST(DispatchQueue, ReleasingWorkersPagesWaitsForABusyWorkerAndLeavesThePoolWorking)
+{
+    DispatchSemaphore started;
+    DispatchSemaphore release;
+    DispatchQueue::global()->async([&] {
+        started.signal();
+        release.wait(DispatchSemaphore::forever);
+    });
+    ASSERT_TRUE(started.wait(5));
+
+    // The busy worker releases its pages only once its block is done, so the call waits for it.
+    std::atomic<bool> returned { false };
+    std::thread caller([&] {
+        DispatchQueue::releaseWorkersFreePages();
+        returned = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(returned);
+    release.signal();
+    caller.join();
+    EXPECT_TRUE(returned);
+
+    // The released workers count as idle again: new blocks run, and the pool reads quiet once they are done.
+    std::atomic<int> ran { 0 };
+    for (int index = 0; index < 8; ++index)
+        DispatchQueue::global()->async([&] { ++ran; });
+    auto done = [&] { return ran == 8 && DispatchQueue::backgroundBlockCount() == 0; };
+    for (int attempt = 0; attempt < 500 && !done(); ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_TRUE(done());
+}
