@@ -2437,6 +2437,49 @@ TEST_F(DemoShopFinanceFiguresTest, EachMembersDrawOrderHasItsOwnNumberAndIsPaidA
     }
 }
 
+// A member's draw paid under the number the draw pages link: the cashier names the member's own order before and
+// after, and WeChat's promised cut at that cashier is what the payment took and the result page shows.
+TEST_F(DemoShopFinanceFiguresTest, ADrawPaidAtTheCashierIsTheMembersOwnOrderAtWhatTheCashierPromised)
+{
+    start();
+    struct Row {
+        const char* member;
+        const char* times; // Its own confirmation; empty for the demo member's seeded order.
+        const char* payTal;
+        const char* charged;
+    };
+    const Row rows[] = { { "buyer01", "5", "102", "3.00" }, { "tulo_fresh", "4", "101", "4.00" },
+        { "tulo_demo", "", "102", "10.00" } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.member);
+        logIn(row.member);
+        if (*row.times)
+            ASSERT_TRUE(finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" }, { "buyLotteryTimes", row.times } })
+                            .is_object());
+        std::string linked;
+        std::string own;
+        store->changeState([&](DemoState& state) {
+            linked = DemoFinance::drawOrderNo(state);
+            own = DemoFinance::drawOrderNoOf(state, row.member);
+        });
+        auto desk = [&] {
+            return call("/cashier/queryCashierInfoV2.jsp", { { "orderId", linked } }).value("cashierHeadInfo", Json::object());
+        };
+        auto waiting = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", linked } });
+        EXPECT_EQ(waiting.value("cashierHeadInfo", Json::object()).value("orderSubmitMes", ""), "订单提交成功，订单号：" + own);
+        EXPECT_EQ(fieldOfLine(waiting, "payTal", "102", "promotion"), DemoWeixinOffer::promise());
+        ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", linked }, { "payTal", row.payTal } })));
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, row.member, linked); });
+        auto paid = desk();
+        EXPECT_EQ(paid.value("orderSubmitMes", ""), "订单提交成功，订单号：" + own);
+        EXPECT_EQ(paid.value("payOrderMes", ""), "订单已支付完成，无需再付款");
+        store->changeState([&](DemoState& state) {
+            EXPECT_EQ(demoPayKitsPaidAmount(state, row.member, own).value_or(""),
+                std::string(row.payTal) == "102" ? row.charged : "");
+        });
+    }
+}
+
 // A newcomer product is a first investment's, once per member in every family: the buy check and the order refuse it
 // to a member who invested before (the store's history, or any order paid or waiting for payment), and the 聚金盒 cut
 // goes to a first investment only. An order that lapsed unpaid invested nothing.
@@ -2582,11 +2625,100 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFamilysPaidOrderMaturesOnItsDayOnceIntoW
                         << "a day's income, and no second repayment";
                 long long repayments = 0;
                 for (const auto& trade : DemoFinance::walletTrades(state, member.user))
+                    // A seeded holding of the same product that matured in these days is a repayment of its own.
                     repayments += trade.value("tradeType", "") == "到期回款"
-                        && trade.value("belongNoDesc", "") == DemoJson::string(paid, "packageNm");
+                        && trade.value("belongNoDesc", "") == DemoJson::string(paid, "packageNm")
+                        && trade.value("value", "") == "+" + DemoFinance::money(repaid);
                 EXPECT_EQ(repayments, wallet ? 1 : 0);
             });
         }
+    }
+}
+
+// The member's seeded history ages from the day it was first read as the run's own orders do: after days pass a seed
+// keeps its number, its purchase and its maturity day, a seed awaiting payment lapses, and a held seed matures on its
+// day once, into the wallet with what its detail's 本息合计 says.
+TEST_F(DemoShopFinanceFiguresTest, EverySeededHoldingKeepsItsDatesAndMaturesOnItsDayAfterDaysPass)
+{
+    struct Family {
+        const char* name;
+        const char* product; // The held seed's product.
+        const char* trades;
+        const char* detail;
+        const char* holdings;
+        int maturesAfterDays; // From the day the seeds were first read.
+    };
+    const std::vector<Family> families {
+        { "P2P", "聚金盒2期", "P200000010", "P200000011", "P200000009", 26 },
+        { "bills", "票据理财6期", "P100000012", "P100000007", "P100000010", 88 },
+        { "fixed income", "固收理财3期", "P300000010", "P300000011", "P300000009", 172 },
+    };
+    start();
+    logIn();
+    auto page = [&](const char* reqType) {
+        return finance({ { "reqType", reqType }, { "startIndex", "1" }, { "pageSize", "50" } });
+    };
+    auto seedOf = [&](const Family& family, const char* list, const char* key) {
+        for (const auto& row : page(list).value("orderList", Json::array()))
+            if (row.value("packageNm", "") == family.product)
+                return row.value(key, "");
+        return std::string();
+    };
+    auto repayments = [&](const std::string& product) {
+        Json found = Json::array();
+        store->changeState([&](DemoState& state) {
+            for (const auto& trade : DemoFinance::walletTrades(state, "tulo_demo"))
+                if (trade.value("tradeType", "") == "到期回款" && trade.value("belongNoDesc", "") == product)
+                    found.push_back(trade);
+        });
+        return found;
+    };
+    struct Seen {
+        std::string orderNo, bought, stop, pendingNo, total;
+    };
+    std::map<std::string, Seen> first;
+    for (const auto& family : families) {
+        auto orderNo = seedOf(family, family.holdings, "orderNo");
+        ASSERT_FALSE(orderNo.empty()) << family.name;
+        auto detail = finance({ { "reqType", family.detail }, { "orderNo", orderNo } });
+        first[family.name] = { orderNo, rowOf(page(family.trades), "orderList", "orderNo", orderNo).value("buyTime", ""),
+            seedOf(family, family.holdings, "packageStopTm"), "", detail.value("totalAmount", "") };
+        EXPECT_EQ(seedOf(family, family.holdings, "packageStat"), "01") << family.name;
+    }
+    auto firstDay = DemoClock::dayStart(0);
+    for (const auto& family : families) {
+        SCOPED_TRACE(family.name);
+        const auto& seen = first[family.name];
+        EXPECT_EQ(DemoClock::dayStartOf(seen.stop), firstDay + family.maturesAfterDays * DemoClock::daySeconds);
+        // The day before it matures every figure is as it was first read; that day it is repaid, once.
+        Clock::advance(DemoClock::dayStartOf(seen.stop) - DemoClock::now() - 60);
+        EXPECT_EQ(seedOf(family, family.holdings, "orderNo"), seen.orderNo);
+        EXPECT_EQ(seedOf(family, family.holdings, "packageStopTm"), seen.stop);
+        EXPECT_EQ(seedOf(family, family.holdings, "packageStat"), "01");
+        EXPECT_EQ(rowOf(page(family.trades), "orderList", "orderNo", seen.orderNo).value("buyTime", ""), seen.bought);
+        EXPECT_TRUE(repayments(family.product).empty());
+        Clock::advance(120);
+        EXPECT_EQ(seedOf(family, family.holdings, "packageStat"), "02");
+        auto trade = rowOf(page(family.trades), "orderList", "orderNo", seen.orderNo);
+        EXPECT_EQ(trade.value("orderStat", "") + trade.value("orderStatNm", ""), "B003已还款");
+        EXPECT_EQ(finance({ { "reqType", family.detail }, { "orderNo", seen.orderNo } }).value("orderStat", ""), "B003");
+        Clock::advance(DemoClock::daySeconds);
+        page(family.holdings);
+        auto repaid = repayments(family.product);
+        ASSERT_EQ(repaid.size(), 1u) << repaid.dump();
+        EXPECT_EQ(repaid[0].value("value", ""), "+" + seen.total);
+        EXPECT_EQ(repaid[0].value("at", 0.0), DemoClock::dayStartOf(seen.stop));
+    }
+    // Seeds awaiting payment whose list was not opened on the day the history was first read lapsed with the days:
+    // none is still to pay, however late the list is first opened.
+    logIn("buyer01");
+    ASSERT_FALSE(finance({ { "reqType", "P100000011" } }).empty());
+    Clock::advance(2 * DemoClock::daySeconds);
+    for (const auto& family : families) {
+        auto rows = page(family.trades).value("orderList", Json::array());
+        EXPECT_FALSE(rows.empty()) << family.name;
+        for (const auto& row : rows)
+            EXPECT_NE(row.value("orderStat", ""), "B001") << family.name << " " << row.dump();
     }
 }
 

@@ -90,7 +90,8 @@ bool cashierPaidByBalance(const Json& order)
 
 DemoReply cashierDesk(const DemoCall& call, DemoState& state)
 {
-    auto orderId = DemoJson::string(call.body(), "orderId");
+    // A number every member's draw pages link is the member's own draw order, which the desk names.
+    auto orderId = DemoFinance::drawOwnOrderNo(state, call.user, DemoJson::string(call.body(), "orderId"));
     auto order = cashierOrder(call, state, orderId);
     if (order.is_null())
         return DemoReply::failure("订单不存在");

@@ -109,7 +109,7 @@ Json FinanceFamilyTable::trades(DemoState& state, const std::string& user) const
             Json order { { "orderType", orderType }, { "payLimitNote", seedPayLimitNote } };
             order.update(seedOrderFields);
             DemoFinance::adoptPendingSeed(
-                run["orders"], seed, user, now + seed["leftSeconds"].get<double>(), paySeconds, order);
+                run["orders"], seed, user, now - DemoFinance::seedsAge() + seed["leftSeconds"].get<double>(), paySeconds, order);
         }
     }
     Json trades = Json::array();

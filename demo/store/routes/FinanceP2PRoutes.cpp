@@ -266,7 +266,10 @@ void DemoFinance::matureRunOrders(DemoState& state)
             auto repaid = maturityRepayment(terms);
             order["maturedAt"] = at;
             order["repaidAmount"] = money(repaid);
-            // The days before the repayment paid their income on the balance without it.
+            // The days before the repayment paid their income on the balance without it, with the caller's seeds
+            // repaid before it.
+            if (owner == callerLoginName())
+                matureSeeds(state, owner, at);
             settleWalletIncome(state, owner, at);
             auto balance = order.contains("repaidTo") ? std::nullopt : recordedWalletBalance(state, owner);
             if (balance) {
@@ -431,7 +434,7 @@ Json p2pTrades(DemoState& state, const std::string& user)
             && !seedsAsked.contains(DemoMember::seedOwner))
             seedsAsked[DemoMember::seedOwner] = run["tradesAsked"];
         if (!seedsAsked.contains(user) || !seedsAsked[user].is_number())
-            seedsAsked[user] = p2pNow();
+            seedsAsked[user] = p2pNow() - DemoFinance::seedsAge();
         auto asked = seedsAsked[user].get<double>();
         auto paySeconds = DemoJson::integer(p2pSection(p2pData(), "fillOrder"), "payMinutes", 30) * 60.0;
         for (const auto& seed : DemoFinance::ownedSeeds(p2pData().value("trades", Json::array()), state, user)) {

@@ -27,7 +27,9 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -242,6 +244,57 @@ static constexpr const char* financeDataDay = "2016-12-20";
 
 Json placed(Json data) { return DemoClock::placed(std::move(data), financeDataDay); }
 
+// The whole days the caller's seeds have aged, set for each finance call.
+static long long& callersSeedsAgeDays()
+{
+    static long long days = 0;
+    return days;
+}
+
+double seedsAge() { return static_cast<double>(callersSeedsAgeDays()) * DemoClock::daySeconds; }
+
+// The whole days since the member's finance history was first read, that day recorded on its first read (an older
+// state file's first read after it kept none is that day).
+static long long seedsAgeDaysOf(DemoState& state, const std::string& user)
+{
+    if (user.empty())
+        return 0;
+    auto& firstRead = state.section("financeSeeds")["firstRead"];
+    if (!firstRead.is_object())
+        firstRead = Json::object();
+    auto today = DemoClock::dayStart(0);
+    if (!firstRead.contains(user) || !firstRead[user].is_number())
+        firstRead[user] = today;
+    return std::max(0LL, static_cast<long long>(std::llround((today - firstRead[user].get<double>()) / DemoClock::daySeconds)));
+}
+
+// The day the caller's seeds are placed as if written on: the data's day as many days later as they have aged, so
+// that they keep the dates of the day they were first read.
+static std::string seedsWrittenOn()
+{
+    return DemoClock::later(financeDataDay, 0, static_cast<int>(callersSeedsAgeDays()));
+}
+
+// The parts of a data file that are the member's seeded records, which age; the rest (products, sale windows, other
+// buyers' tenders, coupons) is placed on today's clock.
+static Json withSeedsPlaced(Json data)
+{
+    static const char* const seedParts[] = { "trades", "tradeDetail", "tradeDetailsOf", "holdings", "orders",
+        "repayments" };
+    Json seeds = Json::object();
+    for (auto part : seedParts)
+        if (data.contains(part)) {
+            seeds[part] = std::move(data[part]);
+            data.erase(part);
+        }
+    data = placed(std::move(data));
+    auto writtenOn = seedsWrittenOn();
+    seeds = DemoClock::placed(std::move(seeds), writtenOn.c_str());
+    for (auto& [part, value] : seeds.items())
+        data[part] = std::move(value);
+    return data;
+}
+
 // The number in a coupon's words ("加息0.5%" → 0.5); zero when it names none.
 static Decimal couponFigure(const Json& coupon, const char* key)
 {
@@ -444,7 +497,7 @@ static Json withSeedNumbersIn(
 // app's clock, with a seed's serial.
 static Json withPlacedSeedNumbers(const Json& data)
 {
-    auto writtenOn = DemoClock::dayStartOf(financeDataDay);
+    auto writtenOn = DemoClock::dayStartOf(seedsWrittenOn());
     return withSeedNumbersIn(data, [writtenOn](const std::string& prefix, const std::string& day, long long serial) {
         auto at = DemoClock::dayStartOf(day);
         if (at < 0 || serial >= seedSerialBase)
@@ -477,11 +530,93 @@ Json ownedSeeds(const Json& data, DemoState& state, const std::string& user)
     });
 }
 
-Json dataFile(const char* name)
+// A seeded holding still held whose maturity day the app's clock has reached: the start of that day.
+static std::optional<double> seedMaturedAt(const Json& holding)
+{
+    if (DemoJson::string(holding, "packageStat") != "01")
+        return std::nullopt;
+    auto at = DemoClock::dayStartOf(DemoJson::string(holding, "packageStopTm"));
+    if (at < 0 || at > DemoClock::now())
+        return std::nullopt;
+    return at;
+}
+
+// Seeded holdings whose day has come end as the run's orders end: the holding ended ("02"), its trade repaid
+// ("B003"), so that every list, detail and total reads them so.
+static Json withSeedsMatured(Json data)
+{
+    if (!data.contains("holdings") || !data["holdings"].is_array())
+        return data;
+    std::set<std::string> matured;
+    for (auto& holding : data["holdings"])
+        if (seedMaturedAt(holding)) {
+            holding["packageStat"] = "02";
+            holding["packageStatNm"] = "已到期";
+            matured.insert(DemoJson::string(holding, "orderNo"));
+        }
+    if (data.contains("trades") && data["trades"].is_array())
+        for (auto& trade : data["trades"])
+            if (matured.contains(DemoJson::string(trade, "orderNo")) && DemoJson::string(trade, "orderStat") == "B002") {
+                trade["orderStat"] = "B003";
+                trade["orderStatNm"] = "已还款";
+            }
+    return data;
+}
+
+// A data file with its seeds placed for the caller, before their maturity is applied.
+static Json placedDataFile(const char* name)
 {
     auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/finance/" + name + ".json");
     auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
-    return data.is_object() ? withPlacedSeedNumbers(placed(withSeedFigures(std::move(data)))) : Json::object();
+    return data.is_object() ? withPlacedSeedNumbers(withSeedsPlaced(withSeedFigures(std::move(data)))) : Json::object();
+}
+
+void matureSeeds(DemoState& state, const std::string& user, std::optional<double> upTo)
+{
+    if (user.empty() || !ownsSeeds(state, user))
+        return;
+    auto& matured = state.section("financeSeeds")["matured"];
+    if (!matured.is_object())
+        matured = Json::object();
+    auto& own = matured[user];
+    if (!own.is_object())
+        own = Json::object();
+    std::vector<std::pair<double, Json>> due;
+    for (auto family : { "bill", "fixedincome", "p2p" }) {
+        auto data = ownedSeeds(placedDataFile(family), state, user);
+        for (const auto& holding : data.value("holdings", Json::array())) {
+            auto orderNo = DemoJson::string(holding, "orderNo");
+            auto at = seedMaturedAt(holding);
+            if (!at || own.contains(orderNo) || (upTo && *at > *upTo))
+                continue;
+            auto detail = data.value("tradeDetailsOf", Json::object()).value(orderNo, Json::object());
+            auto repaid = moneyOf(DemoJson::string(detail, "totalAmount"));
+            if (repaid.isNaN())
+                repaid = moneyOf(DemoJson::string(holding, "orderMoney"));
+            due.push_back({ *at,
+                { { "orderNo", orderNo }, { "packageNm", DemoJson::string(holding, "packageNm") },
+                    { "repaidAmount", money(repaid) } } });
+        }
+    }
+    // In the order of their days, each after the wallet's income of the days before it.
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [at, seed] : due) {
+        auto repaid = moneyOf(DemoJson::string(seed, "repaidAmount"));
+        settleWalletIncome(state, user, at);
+        if (auto balance = recordedWalletBalance(state, user)) {
+            setWalletBalance(state, user, money(moneyOf(*balance).add(repaid)));
+            addWalletTrade(state, user,
+                { .typeCode = "2", .typeName = "到期回款", .amount = repaid,
+                    .belongsTo = DemoJson::string(seed, "packageNm"), .at = at });
+        }
+        seed["maturedAt"] = at;
+        own[DemoJson::string(seed, "orderNo")] = seed;
+    }
+}
+
+Json dataFile(const char* name)
+{
+    return withSeedsMatured(placedDataFile(name));
 }
 
 Json familyData(const char* name) { return dataFile(name); }
@@ -641,12 +776,15 @@ DEMO_STORE_ROUTES(finance)
             return financeRefusal("请重新登录");
         }
         financeCall() = &call;
+        DemoFinance::callersSeedsAgeDays() = DemoFinance::seedsAgeDaysOf(state, call.user);
         // The run's orders and bookings as of the app's clock, before any figure is read.
         DemoFinance::closeLapsedOrders(state);
         DemoFinance::matureRunOrders(state);
+        DemoFinance::matureSeeds(state, call.user);
         DemoFinance::settleBookings(state, call.user);
         auto answer = handler->second(*params, state);
         financeCall() = nullptr;
+        DemoFinance::callersSeedsAgeDays() = 0;
         if (!answer.picture.empty())
             return DemoReply { .contentType = "image/png", .body = answer.picture };
         answer.data["resCode"] = answer.resDesc.empty() ? "Y" : "N";

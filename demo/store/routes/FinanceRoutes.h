@@ -115,6 +115,12 @@ void closeLapsedOrders(DemoState& state);
 // order is "B003" and its holding ended ("02"), so the totals count its earnings as received. Every finance call
 // starts with it, after `closeLapsedOrders`.
 void matureRunOrders(DemoState& state);
+// The member's seeded holdings are repaid so too when their maturity day comes, once: what their detail's 本息合计
+// says goes into the member's open wallet as a trade of it (else back on what paid them); from then on they are
+// ended and their trades repaid. Every finance call of the member starts with it, after `matureRunOrders`, which
+// repays the caller's seeds due before each of its orders first, so that the wallet's income of every day is paid on
+// the balance of that day; `upTo` (now when not given) is the last moment repaid.
+void matureSeeds(DemoState& state, const std::string& user, std::optional<double> upTo = std::nullopt);
 // What an order of the run pays back when it matures: what was lent with its earnings at the rate and over the term it
 // was placed with (its coupon's added rate too) and its campaign's cash back.
 Decimal maturityRepayment(const Json& order);
@@ -268,6 +274,11 @@ TradeFigures tradeFigures(
 Json dataFile(const char* name);
 // Figures made from a data file, written as of its day, placed on the app's clock as `dataFile` places the file.
 Json placed(Json data);
+// The member's seeded records (trades, holdings and their orders) were placed on the day the member's finance
+// history was first read, kept in the state, and age from then as the run's own do: the seconds of the whole days
+// since then for the caller (none for a guest or outside a finance call), which seeds awaiting payment were placed
+// before their countdown's first ask too.
+double seedsAge();
 // A family's seeds (demo/data/finance/NAME.json), as `dataFile` gives them.
 Json familyData(const char* name);
 // One page of a family's holdings in the asked state ("orderStat") with the states to filter on and the totals of
