@@ -1296,10 +1296,13 @@ TEST_F(DemoShopModulesTest, AVoucherOrderIsOfItsVoucherAtThePanelsPrice)
 {
     logIn();
     std::map<std::string, Json> panel;
-    for (const auto& voucher :
-        cinema("ticket_getList", { { "cinemaID", "C201" }, { "pageSize", "20" } }).value("list", Json::array()))
+    auto listed = cinema("ticket_getList", { { "cinemaID", "C201" }, { "pageSize", "20" } }).value("list", Json::array());
+    for (const auto& voucher : listed)
         panel[voucher.value("ticketName", "")] = voucher;
     ASSERT_FALSE(panel.empty());
+    // The cinema page writes the first voucher's price as where its vouchers start ("￥30.00起"): none is cheaper.
+    for (const auto& voucher : listed)
+        EXPECT_GE(voucher.value("ticketPrice", 0.0), listed[0].value("ticketPrice", 0.0)) << voucher.dump();
     auto money = [](const Json& value) {
         return DemoCatalogue::moneyText(
             Decimal::fromString(value.is_string() ? value.get<std::string>() : JsonDescription::describe(value)));
