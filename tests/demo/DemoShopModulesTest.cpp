@@ -955,6 +955,18 @@ TEST_F(DemoShopModulesTest, EachRouteFliesBetweenItsOwnCitiesAirportsAndSellsIts
     EXPECT_EQ(firstClassLeft("BJS", "SHH"), 3) << "and none of the same flight number's on another route";
     logIn("buyer01");
     EXPECT_EQ(firstClassLeft("CAN", "CTU"), 1);
+
+    // Paid, then read again only once its trip has landed: the first list to read it says it is complete.
+    logIn();
+    providerPays(orderId);
+    Clock::advance(2 * DemoClock::daySeconds);
+    int listed = 0;
+    for (const auto& summary :
+        air("orders/dflights/orderSummaries", { { "orderStatus", 0 } }).value("orderSummaries", Json::array()))
+        if (summary.value("orderId", "") == orderId)
+            listed = summary.value("orderStatus", 0);
+    EXPECT_EQ(listed, 6);
+    EXPECT_EQ(money(air("orders/detail", { { "tuloOrderId", orderId } })["payTotal"]), money(priced["yfje"]));
 }
 
 // An air order's state agrees with the app's clock: a completed order has flown, a cancelled one was cancelled by

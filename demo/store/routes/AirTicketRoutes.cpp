@@ -618,20 +618,21 @@ Json& airOrders(DemoState& state, const std::string& user)
         auto paidAt = demoPayKitsIsPaid(state, owner, identifier)
             ? std::optional<long long>(demoPayKitsPaidAt(state, owner, identifier).value_or(now))
             : std::nullopt;
+        // The order goes as far as the clock has come since it was last read (paid, ticketed and flown after days
+        // unread), so that the first list or detail to read it shows where it stands.
         if (status == airUnpaid && paidAt && *paidAt < DemoJson::integer(order, "payBefore", *paidAt + 1)) {
-            order["status"] = airTicketing;
+            order["status"] = status = airTicketing;
             order["paidAt"] = *paidAt;
             order["paidChannel"] = demoPayKitsChannel(state, owner, identifier);
-        } else if (status == airTicketing && now - order.value("paidAt", now) >= airTicketingSeconds) {
-            order["status"] = airTicketed;
-        } else if (status == airTicketed && airHasLanded(order)) {
-            // Its trip flown, the order is complete.
-            order["status"] = airCompleted;
-        } else if (status == airUnpaid && now >= DemoJson::integer(order, "payBefore", now + 1)) {
-            // Unpaid past its half hour, it is cancelled, as its payment confirmation's countdown said: it pays no
-            // more.
-            order["status"] = airCancelled;
         }
+        if (status == airTicketing && now - order.value("paidAt", now) >= airTicketingSeconds)
+            order["status"] = status = airTicketed;
+        // Its trip flown, the order is complete.
+        if (status == airTicketed && airHasLanded(order))
+            order["status"] = status = airCompleted;
+        // Unpaid past its half hour, it is cancelled, as its payment confirmation's countdown said: it pays no more.
+        if (status == airUnpaid && now >= DemoJson::integer(order, "payBefore", now + 1))
+            order["status"] = airCancelled;
     }
     return orders;
 }
