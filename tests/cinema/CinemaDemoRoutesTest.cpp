@@ -119,7 +119,7 @@ TEST_F(CinemaDemoRoutesTest, CinemasByCityFilmAndPointWithTheirShowtimesAndVouch
     firstPage->initWithJSON(vouchers->idHandleredResult);
     ASSERT_EQ(firstPage->itemArray.size(), 10u);
     EXPECT_EQ(firstPage->itemArray[0]->ticketPrice, 30);
-    EXPECT_EQ(firstPage->itemArray[1]->ticketPrice, 25);
+    EXPECT_EQ(firstPage->itemArray[1]->ticketPrice, 35);
     EXPECT_TRUE(firstPage->hasMore);
     vouchers->pageIndex = 2;
     ASSERT_TRUE(send(*vouchers));
@@ -306,8 +306,8 @@ TEST_F(CinemaDemoRoutesTest, AVoucherOrderIsPricedSavedListedAndCancelled)
     priced->initWithJSON(price->idHandleredResult);
     ASSERT_EQ(priced->productList.size(), 1u);
     EXPECT_EQ(priced->productList[0]->productName, "2D通兑券2");
-    EXPECT_EQ(priced->productTotal, "75.00");
-    EXPECT_EQ(priced->total, "75.00");
+    EXPECT_EQ(priced->productTotal, "105.00");
+    EXPECT_EQ(priced->total, "105.00");
 
     auto save = std::make_shared<TLSubmitorderRequest>();
     save->param->orderType = 3;
@@ -371,7 +371,7 @@ TEST_F(CinemaDemoRoutesTest, AnOrderPaidFromTheBalanceSpendsTheMembersFunds)
     auto priced = std::make_shared<TLGetOrderPriceModel>();
     priced->initWithJSON(price->idHandleredResult);
     EXPECT_EQ(Decimal::fromString(priced->balance), before);
-    EXPECT_EQ(priced->balanceTotal, "75.00");
+    EXPECT_EQ(priced->balanceTotal, "105.00");
     EXPECT_EQ(priced->total, "0.00");
 
     auto save = std::make_shared<TLSubmitorderRequest>();
@@ -383,6 +383,6 @@ TEST_F(CinemaDemoRoutesTest, AnOrderPaidFromTheBalanceSpendsTheMembersFunds)
     ASSERT_TRUE(send(*save));
     auto saved = Json::parse(save->idHandleredResult.value("data", "{}"));
     EXPECT_EQ(saved["payStatus"], 1) << save->idHandleredResult.dump();
-    EXPECT_EQ(funds(), before - Decimal::fromString("75.00"));
+    EXPECT_EQ(funds(), before - Decimal::fromString("105.00"));
     TLFUserInfo::resetForTesting();
 }

@@ -1541,6 +1541,54 @@ TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
                 placeSeatOrder("R13700002473", "S0303");
                 EXPECT_EQ(often("R13700002473"), std::vector<std::string> { "C204" });
             } },
+        { "a seat of a hall at a time is sold once, whichever film's seat page or member sells it",
+            [&] {
+                // The day after tomorrow's second showtime at 西单大悦影城 for a film, or of the cinema's own list.
+                auto showtime = [&](const std::string& filmID) {
+                    Json params { { "cinemaID", "C204" } };
+                    if (!filmID.empty())
+                        params["filmID"] = filmID;
+                    auto programme = cinema("foretell_getList", params);
+                    return programme.value(Json::json_pointer("/list/2/foretellList/1"), Json::object());
+                };
+                auto first = showtime("F1002");
+                auto second = showtime("F1001");
+                auto unnamed = showtime("");
+                ASSERT_NE(first.value("foretellID", ""), second.value("foretellID", ""));
+                for (const auto& other : { second, unnamed }) {
+                    EXPECT_EQ(other.value("hallID", ""), first.value("hallID", ""));
+                    EXPECT_EQ(other.value("foretellShowDate", ""), first.value("foretellShowDate", ""));
+                }
+                auto sold = [&](const Json& shown, const std::string& seat) {
+                    auto page = cinema("foretell_get", { { "foretellID", shown.value("foretellID", "") } });
+                    for (const auto& place : page.value("seatList", Json::array()))
+                        if (DemoJson::text(place, "seatID") == seat)
+                            return DemoJson::integer(place, "seatLock", 0) == 1;
+                    ADD_FAILURE() << "no seat " << seat;
+                    return false;
+                };
+                auto lock = [&](const Json& shown, const std::string& seats, const std::string& profileID) {
+                    return cinema("foretell_lock",
+                        { { "foretellID", shown.value("foretellID", "") }, { "seatID", seats } }, profileID)
+                        .value("siteOrderNo", "");
+                };
+                ASSERT_FALSE(sold(second, "S0305"));
+                auto number = lock(first, "S0305", "D100000001");
+                ASSERT_FALSE(number.empty());
+                Json products = Json::array({ { { "productID", first.value("foretellID", "") },
+                    { "productQuantity", "1" }, { "seatID", "S0305" } } });
+                auto saved = cinema("user_order_save",
+                    { { "orderType", "2" }, { "siteOrderNo", number }, { "productList", products.dump() },
+                        { "mobile", "13800138000" } });
+                ASSERT_FALSE(saved.value("orderID", "").empty()) << saved.dump();
+                EXPECT_TRUE(sold(second, "S0305")) << "the other film's seat page of that hall and time";
+                EXPECT_TRUE(sold(unnamed, "S0305")) << "the cinema's own list's";
+                logIn("buyer01");
+                EXPECT_TRUE(lock(second, "S0305", "D100000003").empty()) << "sold once";
+                EXPECT_TRUE(lock(unnamed, "S0305,S0306", "D100000003").empty());
+                EXPECT_FALSE(lock(second, "S0306", "D100000003").empty()) << "the seat beside it is free";
+                EXPECT_TRUE(sold(first, "S0306"));
+            } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -871,6 +871,104 @@ TEST_F(DemoShopModulesTest, ACabinsSeatsLeftAreWhatEveryMembersOrdersLeaveOfItsS
     EXPECT_TRUE(create(again, adults(2, 0)).empty()) << "priced before it sold out";
 }
 
+// Every route flies the same timetable, each between its own cities' airports: the list, the order's payment page
+// and its detail name the airports of the cities searched, and an order takes its seats from its own route's flight
+// alone, though another route's flight has the same number and time.
+TEST_F(DemoShopModulesTest, EachRouteFliesBetweenItsOwnCitiesAirportsAndSellsItsOwnSeats)
+{
+    logIn();
+    auto day = DemoClock::day(1);
+    // The first class's seats left on the 06:00 flight of a route, as its list says.
+    auto firstClassLeft = [&](const std::string& from, const std::string& to) {
+        auto flights = air("dflights/flights", { { "depCity", from }, { "arrCity", to }, { "depDate", day } });
+        for (const auto& flight : flights.value("hb", Json::array()))
+            if (flight.value("qfsj", "") == "06:00")
+                for (const auto& cabin : flight["cwlb"])
+                    if (cabin.value("c", "") == "F")
+                        return cabin.value("sy", 0LL);
+        return -1LL;
+    };
+    struct Row {
+        const char* from;
+        const char* to;
+        const char* departs;
+        const char* lands;
+    };
+    const Row rows[] = {
+        { "BJS", "SHH", "首都机场T3", "虹桥机场T2" },
+        { "CAN", "CTU", "白云机场T2", "双流机场T2" },
+        { "SHH", "CAN", "虹桥机场T2", "白云机场T2" },
+        { "SHH", "BJS", "虹桥机场T2", "首都机场T3" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.from) + "-" + row.to);
+        auto flights = air("dflights/flights", { { "depCity", row.from }, { "arrCity", row.to }, { "depDate", day } });
+        ASSERT_FALSE(flights.value("hb", Json::array()).empty());
+        for (const auto& flight : flights["hb"]) {
+            EXPECT_EQ(flights["qfjczd"].value(flight.value("qfjc", ""), "") + flight.value("qfhzl", ""), row.departs);
+            EXPECT_EQ(flights["ddjczd"].value(flight.value("ddjc", ""), "") + flight.value("ddhzl", ""), row.lands);
+        }
+    }
+
+    ASSERT_EQ(firstClassLeft("BJS", "SHH"), 3);
+    ASSERT_EQ(firstClassLeft("CAN", "CTU"), 3);
+    Json travels = Json::array({ { { "depCity", "CAN" }, { "arrCity", "CTU" }, { "flightNo", "5101" }, { "cabin", "F" },
+        { "subCabin", "F" }, { "depDate", day } } });
+    Json adults = Json::array({ { { "certName", "张三" }, { "certNum", "110101198001011234" }, { "certType", 1 },
+                                    { "birthDay", "1980-01-01" }, { "ageType", 1 }, { "gmbx", true } },
+        { { "certName", "李四" }, { "certNum", "E12345678" }, { "certType", 2 }, { "birthDay", "1985-06-15" },
+            { "ageType", 1 }, { "gmbx", true } } });
+    air("orders/calprice", { { "travels", travels }, { "passengers", adults } }); // The run's one "价格已变动".
+    auto priced = air("orders/calprice", { { "travels", travels }, { "passengers", adults } });
+    ASSERT_TRUE(priced.contains("yfje")) << priced.dump();
+    EXPECT_EQ(priced["yfje"].get<double>(), 2 * (3800 + 50 + 20));
+    // The legs as the fill order sends them: from the priced tickets.
+    Json tickets = Json::array();
+    for (const auto& ticket : priced["tickets"])
+        tickets.push_back({ { "cfcs", "CAN" }, { "ddcs", "CTU" }, { "c", ticket["c"] }, { "zc", ticket["zc"] },
+            { "cfjc", ticket["qfjcdm"] }, { "ddjc", ticket["ddjcdm"] }, { "qfhzl", ticket["qfhzl"] },
+            { "ddhzl", ticket["ddhzl"] }, { "cfrq", ticket["qfsj"] }, { "ddrq", ticket["ddsj"] },
+            { "hbh", ticket["hbh"] }, { "hkgsdm", ticket["hkgsdm"] }, { "adFare", ticket["adFare"] },
+            { "jjf", ticket["jjf"] }, { "ryf", ticket["ryf"] } });
+    auto created = air("orders/create",
+        { { "payTotal", priced["yfje"] }, { "passengers", adults }, { "tickets", tickets },
+            { "contact", { { "name", "张三" }, { "phone", "13800138000" } } } });
+    auto orderId = created.is_object() ? created.value("tuloOrderId", "") : std::string();
+    ASSERT_FALSE(orderId.empty()) << created.dump();
+
+    auto pay = air("orders/sdetail", { { "tuloOrderId", orderId } });
+    ASSERT_EQ(pay.value("tickets", Json::array()).size(), 1u) << pay.dump();
+    EXPECT_EQ(pay["tickets"][0].value("startPort", "") + pay["tickets"][0].value("startTerminal", ""), "白云机场T2");
+    EXPECT_EQ(pay["tickets"][0].value("arrivePort", "") + pay["tickets"][0].value("arriveTerminal", ""), "双流机场T2");
+    EXPECT_EQ(pay["payCount"], priced["yfje"]);
+    auto detail = air("orders/detail", { { "tuloOrderId", orderId } });
+    ASSERT_EQ(detail.value("tickets", Json::array()).size(), 1u) << detail.dump();
+    const auto& leg = detail["tickets"][0]["cku"];
+    EXPECT_EQ(leg.value("cfcsm", "") + leg.value("qfjcm", "") + leg.value("qfhzl", ""), "广州白云机场T2");
+    EXPECT_EQ(leg.value("ddcsm", "") + leg.value("ddjcm", "") + leg.value("ddhzl", ""), "成都双流机场T2");
+    auto money = [](const Json& value) {
+        return DemoCatalogue::moneyText(Decimal::fromString(value.is_string() ? value.get<std::string>() : value.dump()));
+    };
+    EXPECT_EQ(money(detail["payTotal"]), money(priced["yfje"]));
+
+    EXPECT_EQ(firstClassLeft("CAN", "CTU"), 1) << "the order holds its route's seats";
+    EXPECT_EQ(firstClassLeft("BJS", "SHH"), 3) << "and none of the same flight number's on another route";
+    logIn("buyer01");
+    EXPECT_EQ(firstClassLeft("CAN", "CTU"), 1);
+
+    // Paid, then read again only once its trip has landed: the first list to read it says it is complete.
+    logIn();
+    providerPays(orderId);
+    Clock::advance(2 * DemoClock::daySeconds);
+    int listed = 0;
+    for (const auto& summary :
+        air("orders/dflights/orderSummaries", { { "orderStatus", 0 } }).value("orderSummaries", Json::array()))
+        if (summary.value("orderId", "") == orderId)
+            listed = summary.value("orderStatus", 0);
+    EXPECT_EQ(listed, 6);
+    EXPECT_EQ(money(air("orders/detail", { { "tuloOrderId", orderId } })["payTotal"]), money(priced["yfje"]));
+}
+
 // An air order's state agrees with the app's clock: a completed order has flown, a cancelled one was cancelled by
 // now, an unpaid one may still be paid, and a ticketed order completes once its trip has landed.
 TEST_F(DemoShopModulesTest, EveryAirOrdersStateAgreesWithTheClock)
@@ -1210,10 +1308,13 @@ TEST_F(DemoShopModulesTest, AVoucherOrderIsOfItsVoucherAtThePanelsPrice)
 {
     logIn();
     std::map<std::string, Json> panel;
-    for (const auto& voucher :
-        cinema("ticket_getList", { { "cinemaID", "C201" }, { "pageSize", "20" } }).value("list", Json::array()))
+    auto listed = cinema("ticket_getList", { { "cinemaID", "C201" }, { "pageSize", "20" } }).value("list", Json::array());
+    for (const auto& voucher : listed)
         panel[voucher.value("ticketName", "")] = voucher;
     ASSERT_FALSE(panel.empty());
+    // The cinema page writes the first voucher's price as where its vouchers start ("￥30.00起"): none is cheaper.
+    for (const auto& voucher : listed)
+        EXPECT_GE(voucher.value("ticketPrice", 0.0), listed[0].value("ticketPrice", 0.0)) << voucher.dump();
     auto money = [](const Json& value) {
         return DemoCatalogue::moneyText(
             Decimal::fromString(value.is_string() ? value.get<std::string>() : JsonDescription::describe(value)));

@@ -1,15 +1,15 @@
 // The demo air-ticket service: JSON POSTs under "/travel_api/" whose parameters travel as one JSON text under "data". A
 // call made in the login envelope ("callFrom" beside "data") must come from the logged-in member: its profile id, its
 // login confirmation as "jId" and the signature of "data". The city list answers its cities only to an older version
-// than the store's. Every route and day has the same flights, except the days to 北海, each sold until it leaves on the
-// store's clock; flights from 上海 land in Beijing, for the way back of a return trip; every cabin has its change rules
-// except under one special policy; a cabin's price cut and a flight's lowest price follow from its fares. Booking
-// checks the chosen cabins, prices them (20.00 a copy of insurance per leg, the member fare's reduction against the
-// printed fare; the first price calculation of a run answers "价格已变动" once) and creates an unpaid order, paid
-// within 30 minutes of the store's clock and before its first flight leaves, whose pay total must be the member's last
-// price. Itineraries can be picked up at the one counter of Beijing Capital. An order the payment provider marked paid
-// is being ticketed ("出票中") and is ticketed five minutes later; a ticketed order has its ticket numbers and is
-// complete once its trip has landed.
+// than the store's. Every route and day has the same flights between its own cities' airports, except the days to 北海,
+// each sold until it leaves on the store's clock; flights from 上海 keep their own timetable, for the way back of a
+// return trip; every cabin has its change rules except under one special policy; a cabin's price cut and a flight's
+// lowest price follow from its fares. Booking checks the chosen cabins, prices them (20.00 a copy of insurance per
+// leg, the member fare's reduction against the printed fare; the first price calculation of a run answers "价格已变动"
+// once) and creates an unpaid order, paid within 30 minutes of the store's clock and before its first flight leaves,
+// whose pay total must be the member's last price. Itineraries can be picked up at the one counter of Beijing
+// Capital. An order the payment provider marked paid is being ticketed ("出票中") and is ticketed five minutes later;
+// a ticketed order has its ticket numbers and is complete once its trip has landed.
 
 #include "demo/store/routes/AirTicketRoutes.h"
 
@@ -174,17 +174,38 @@ std::string airArrivalText(const std::string& day, const Json& flight)
     return day + " " + arrival;
 }
 
+// The airport a city's flights use ("code", "name", "terminal"); null for a city the table does not know.
+Json airAirport(const std::string& cityCode)
+{
+    auto airports = airDataFile("air/airports.json");
+    return airports.is_object() ? airports.value(cityCode, Json()) : Json();
+}
+
 // The flights departing from a city, as the list shows them. A cabin's "已降" offer is what its member fare takes
 // off its printed fare (none where nothing is taken off), and a flight's lowest price is its lowest printed fare:
 // so the list, the cabins and the price calculation read one fare for every cabin. That cut is a cabin's only offer:
 // the store gives back no air-ticket voucher after payment and sells insurance by the copy in every cabin, so no
-// cabin promises either. Asked for a day, only the flights of that day that have not left yet.
-Json airFlightsFrom(const std::string& depCity, const std::string& day = {})
+// cabin promises either. Asked for a day, only the flights of that day that have not left yet. Every route flies the
+// same timetable, but between its own cities' airports: a flight listed for 广州-成都 leaves 白云机场 and lands at
+// 双流机场, and so do its order and its detail (without the arrival city, the airports on file).
+Json airFlightsFrom(const std::string& depCity, const std::string& day = {}, const std::string& arrCity = {})
 {
     auto data = airDataFile(depCity == "SHH" ? "air/flightsFromShanghai.json" : "air/flights.json");
     if (!data.is_object())
         return data;
     auto& flights = data["hb"];
+    auto departs = airAirport(depCity);
+    auto lands = arrCity.empty() ? Json() : airAirport(arrCity);
+    if (departs.is_object() && lands.is_object() && flights.is_array()) {
+        data["qfjczd"] = { { airText(departs, "code"), airText(departs, "name") } };
+        data["ddjczd"] = { { airText(lands, "code"), airText(lands, "name") } };
+        for (auto& flight : flights) {
+            flight["qfjc"] = airText(departs, "code");
+            flight["qfhzl"] = airText(departs, "terminal");
+            flight["ddjc"] = airText(lands, "code");
+            flight["ddhzl"] = airText(lands, "terminal");
+        }
+    }
     if (!day.empty() && flights.is_array())
         flights.erase(std::remove_if(flights.begin(), flights.end(),
                           [&](const Json& flight) { return airHasDeparted(day, airText(flight, "qfsj")); }),
@@ -213,7 +234,7 @@ long long airLowestFare(const std::string& depCity, const std::string& arrCity, 
     if (depCity == "BHY" || arrCity == "BHY")
         return 0;
     long long lowest = 0;
-    auto data = airFlightsFrom(depCity, day);
+    auto data = airFlightsFrom(depCity, day, arrCity);
     for (const auto& flight : data.is_object() ? data.value("hb", Json::array()) : Json::array()) {
         for (const auto& cabin : flight.value("cwlb", Json::array())) {
             auto fare = airMemberFare(cabin);
@@ -263,7 +284,7 @@ Json airNumber(const Decimal& amount)
 std::pair<Json, Json> airLegFlight(const Json& leg, bool onSaleOnly)
 {
     auto day = airText(leg, "depDate");
-    auto data = airFlightsFrom(airText(leg, "depCity"), onSaleOnly && airDay(day) ? day : "");
+    auto data = airFlightsFrom(airText(leg, "depCity"), onSaleOnly && airDay(day) ? day : "", airText(leg, "arrCity"));
     for (const auto& flight : data.is_object() ? data.value("hb", Json::array()) : Json::array()) {
         if (airText(flight, "hbh") != airText(leg, "flightNo"))
             continue;
@@ -597,30 +618,35 @@ Json& airOrders(DemoState& state, const std::string& user)
         auto paidAt = demoPayKitsIsPaid(state, owner, identifier)
             ? std::optional<long long>(demoPayKitsPaidAt(state, owner, identifier).value_or(now))
             : std::nullopt;
+        // The order goes as far as the clock has come since it was last read (paid, ticketed and flown after days
+        // unread), so that the first list or detail to read it shows where it stands.
         if (status == airUnpaid && paidAt && *paidAt < DemoJson::integer(order, "payBefore", *paidAt + 1)) {
-            order["status"] = airTicketing;
+            order["status"] = status = airTicketing;
             order["paidAt"] = *paidAt;
             order["paidChannel"] = demoPayKitsChannel(state, owner, identifier);
-        } else if (status == airTicketing && now - order.value("paidAt", now) >= airTicketingSeconds) {
-            order["status"] = airTicketed;
-        } else if (status == airTicketed && airHasLanded(order)) {
-            // Its trip flown, the order is complete.
-            order["status"] = airCompleted;
-        } else if (status == airUnpaid && now >= DemoJson::integer(order, "payBefore", now + 1)) {
-            // Unpaid past its half hour, it is cancelled, as its payment confirmation's countdown said: it pays no
-            // more.
-            order["status"] = airCancelled;
         }
+        if (status == airTicketing && now - order.value("paidAt", now) >= airTicketingSeconds)
+            order["status"] = status = airTicketed;
+        // Its trip flown, the order is complete.
+        if (status == airTicketed && airHasLanded(order))
+            order["status"] = status = airCompleted;
+        // Unpaid past its half hour, it is cancelled, as its payment confirmation's countdown said: it pays no more.
+        if (status == airUnpaid && now >= DemoJson::integer(order, "payBefore", now + 1))
+            order["status"] = airCancelled;
     }
     return orders;
 }
 
+// The airports a flight or a priced leg flies between, "PEK-SHA": every route flies the same timetable, so a flight
+// number and time name one flight only together with them.
+std::string airRouteOf(const std::string& departs, const std::string& lands) { return departs + "-" + lands; }
+
 // How many seats of a cabin are left on a flight: its stock on file, less the passengers of the orders members placed
-// for that flight ("CZ3901"), departure ("yyyy-MM-dd HH:mm") and cabin that still hold their seats (unpaid within
-// their time, being ticketed, ticketed or flown), whoever placed them. The store's own history of orders (which
-// carries no contact) sold its seats before the stock on file was counted.
-long long airSeatsLeft(DemoState& state, const std::string& code, const std::string& departure,
-    const std::string& cabin, const std::string& subCabin, long long stock)
+// for that flight ("CZ3901"), route, departure ("yyyy-MM-dd HH:mm") and cabin that still hold their seats (unpaid
+// within their time, being ticketed, ticketed or flown), whoever placed them. The store's own history of orders
+// (which carries no contact) sold its seats before the stock on file was counted.
+long long airSeatsLeft(DemoState& state, const std::string& code, const std::string& route,
+    const std::string& departure, const std::string& cabin, const std::string& subCabin, long long stock)
 {
     long long left = stock;
     long long now = static_cast<long long>(Clock::now());
@@ -638,8 +664,8 @@ long long airSeatsLeft(DemoState& state, const std::string& code, const std::str
             || (status == airUnpaid && now >= payBefore && !paidInTime))
             continue;
         for (const auto& leg : order.value("pricedTickets", Json::array()))
-            if (airText(leg, "hbh") == code && airText(leg, "qfsj") == departure && airText(leg, "c") == cabin
-                && airText(leg, "zc") == subCabin)
+            if (airText(leg, "hbh") == code && airRouteOf(airText(leg, "qfjcdm"), airText(leg, "ddjcdm")) == route
+                && airText(leg, "qfsj") == departure && airText(leg, "c") == cabin && airText(leg, "zc") == subCabin)
                 left -= static_cast<long long>(order.value("passengers", Json::array()).size());
     }
     return std::max(0LL, left);
@@ -656,15 +682,16 @@ void airOfferSeatsLeft(DemoState& state, Json& data, const std::string& day)
         Json offered = Json::array();
         for (auto cabin : flight.value("cwlb", Json::array())) {
             auto left = airSeatsLeft(state, airText(flight, "hkgs") + airText(flight, "hbh"),
-                day + " " + airText(flight, "qfsj"), airText(cabin, "c"), airText(cabin, "zc"),
-                DemoJson::integer(cabin, "sy", 0));
+                airRouteOf(airText(flight, "qfjc"), airText(flight, "ddjc")), day + " " + airText(flight, "qfsj"),
+                airText(cabin, "c"), airText(cabin, "zc"), DemoJson::integer(cabin, "sy", 0));
             cabin["sy"] = left;
             if (left > 0)
                 offered.push_back(cabin);
         }
         flight["cwlb"] = offered;
     }
-    flights.erase(std::remove_if(flights.begin(), flights.end(), [](const Json& flight) { return flight["cwlb"].empty(); }),
+    flights.erase(
+        std::remove_if(flights.begin(), flights.end(), [](const Json& flight) { return flight["cwlb"].empty(); }),
         flights.end());
 }
 
@@ -675,8 +702,8 @@ bool airHasSeatsFor(DemoState& state, Json& pricedTickets, size_t passengers)
         return true;
     bool enough = true;
     for (auto& leg : pricedTickets) {
-        auto left = airSeatsLeft(state, airText(leg, "hbh"), airText(leg, "qfsj"), airText(leg, "c"),
-            airText(leg, "zc"), DemoJson::integer(leg, "sy", 0));
+        auto left = airSeatsLeft(state, airText(leg, "hbh"), airRouteOf(airText(leg, "qfjcdm"), airText(leg, "ddjcdm")),
+            airText(leg, "qfsj"), airText(leg, "c"), airText(leg, "zc"), DemoJson::integer(leg, "sy", 0));
         leg["sy"] = left;
         enough = enough && left >= static_cast<long long>(passengers);
     }
@@ -730,7 +757,9 @@ std::string airClockText(long long seconds) { return DemoClock::minuteTime(stati
 Json airLegFacts(const Json& leg)
 {
     auto from = airText(leg, "cfcs");
-    auto data = airDataFile(from == "SHH" ? "air/flightsFromShanghai.json" : "air/flights.json");
+    auto data = airFlightsFrom(from, {}, airText(leg, "ddcs"));
+    // An order an earlier run booked may name the airports on file.
+    auto onFile = airFlightsFrom(from);
     auto airline = airText(leg, "hkgsdm");
     auto number = airText(leg, "hbh");
     Json flight = Json::object();
@@ -739,7 +768,9 @@ Json airLegFacts(const Json& leg)
             flight = candidate;
     }
     auto named = [&](const char* table, const std::string& code) {
-        return data.is_object() ? data.value(table, Json::object()).value(code, code) : code;
+        auto own = data.is_object() ? data.value(table, Json::object()) : Json::object();
+        auto fallback = onFile.is_object() ? onFile.value(table, Json::object()).value(code, code) : code;
+        return own.value(code, fallback);
     };
     auto either = [&](const char* legKey, const char* flightKey) {
         auto text = airText(leg, legKey);
@@ -979,7 +1010,8 @@ DEMO_STORE_ROUTES(airTickets)
         auto arrival = params.value("arrCity", std::string());
         if (params.value("depCity", std::string()) == "BHY" || arrival == "BHY")
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:查询的航班信息不存在!" } });
-        auto data = airFlightsFrom(params.value("depCity", std::string()), params.value("depDate", std::string()));
+        auto data
+            = airFlightsFrom(params.value("depCity", std::string()), params.value("depDate", std::string()), arrival);
         if (!data.is_object())
             return DemoReply::failure("航班查询失败");
         airOfferSeatsLeft(state, data, params.value("depDate", std::string()));

@@ -349,9 +349,10 @@ std::optional<size_t> demoVoucherIndex(const std::string& ticketID)
     return std::nullopt;
 }
 
+// The cinema page says its vouchers start at the first one's price ("￥30.00起"), so none after it is cheaper.
 double demoVoucherPriceAt(size_t index)
 {
-    const double firstPrices[] = { 30, 25, 40 };
+    const double firstPrices[] = { 30, 35, 40 };
     return index < 3 ? firstPrices[index] : 35 + double(index);
 }
 

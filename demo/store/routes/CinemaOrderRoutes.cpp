@@ -100,17 +100,32 @@ Json& demoLocks(DemoState& state)
 Json& demoSavedSection(DemoState& state);
 double demoPayWindow(const Json& order);
 
+// The hall and time a showtime id names, "<cinema>-<yyyy>-<MM>-<dd>-<index>": the id of a film's list adds the film,
+// but every film's showtime of that place in a day's programme is in the same hall at the same time, so its seats
+// are one hall's seats, whichever film's seat page sells them.
+std::string demoShowingPlace(const std::string& foretellID)
+{
+    size_t cut = 0;
+    for (int dash = 0; dash < 5; ++dash) {
+        cut = foretellID.find('-', dash == 0 ? 0 : cut + 1);
+        if (cut == std::string::npos)
+            return foretellID;
+    }
+    return foretellID.substr(0, cut);
+}
+
 // A seat is held by a live lock, or by a seat order of the run that is paid or still waits for its payment: a paid
-// order's seats stay sold once its lock has run out.
+// order's seats stay sold once its lock has run out. Seats are held in a hall at a time, for every film shown there.
 bool demoSeatHeld(DemoState& state, const std::string& foretellID, const std::string& seatID)
 {
+    auto place = demoShowingPlace(foretellID);
     for (auto& lock : demoLocks(state)["list"])
-        if (lock.value("foretellID", "") == foretellID)
+        if (demoShowingPlace(lock.value("foretellID", "")) == place)
             for (auto& held : lock["seats"])
                 if (held == seatID)
                     return true;
     for (auto& order : demoSavedSection(state)["orders"]) {
-        if (DemoJson::text(order, "foretellID") != foretellID || order.value("cancelled", false))
+        if (demoShowingPlace(DemoJson::text(order, "foretellID")) != place || order.value("cancelled", false))
             continue;
         bool waits = demoNow() < order.value("created", 0.0) + demoPayWindow(order);
         if (!order.value("paid", false) && !waits)

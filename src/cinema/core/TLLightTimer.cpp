@@ -12,16 +12,18 @@ TULO_REGISTER_CLASS(TLLightTimer)
 
 namespace {
 
+// Never destroyed, like the slot below: the cinema's screens let go of their timed actions in their destructors, also
+// when process-wide objects (the tab bar's navigation stacks) release them after main has returned.
 std::mutex& sharedLightTimerMutex()
 {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 
 Ref<TLLightTimer>& sharedLightTimerSlot()
 {
-    static Ref<TLLightTimer> shared;
-    return shared;
+    static auto* shared = new Ref<TLLightTimer>();
+    return *shared;
 }
 
 }
