@@ -17,6 +17,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -263,6 +264,42 @@ TEST_F(DemoActivityStockTest, TwoMembersCannotBothOrderTheLastPieces)
                   { { "activityId", "TG1" }, { "goodsNo", "P1001" }, { "skuID", "1001004" }, { "itemFlag", 3 } }),
         "0 无货");
     EXPECT_EQ(refusalOf(add("2", "TG1", "1001004", 1)), "该商品已抢光");
+}
+
+// A rush slot's hot three are the first goods of its list: the same goods under either item sells from one stock,
+// which its two pages, the slot's list and the home page's floor all show, whichever member ordered it by which item.
+TEST_F(DemoActivityStockTest, ASlotsHotThreeSellFromTheStockOfItsListsGoods)
+{
+    auto figures = [&] {
+        auto channel = call("/promotion/promscms/promscms.jsp", { { "keyProms", "qgSlot1" } });
+        auto home = call("/promotion/promscms/promscms.jsp",
+            { { "keyProms", "homeAp2HmunFW6New" }, { "provinceId", "11" }, { "cityId", "1101" } });
+        auto pageOf = [&](const char* item) {
+            auto page = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", item } });
+            auto sku = page.value(Json::json_pointer("/skuList/0"), Json::object());
+            return std::to_string(sku.value("totalNum", 0LL) - sku.value("boughtNum", 0LL));
+        };
+        return std::vector<std::string> { "three " + listLeft(channel, "R-qgSlot1-t2"),
+            "three's page " + pageOf("R-qgSlot1-t2"), "list " + listLeft(channel, "R-qgSlot1-g2"),
+            "list's page " + pageOf("R-qgSlot1-g2"), "home " + listLeft(home, "R-qgSlot1-g2") };
+    };
+    auto shows = [](long long left) {
+        auto text = std::to_string(left);
+        return std::vector<std::string> { "three " + text, "three's page " + text, "list " + text,
+            "list's page " + text, "home " + text };
+    };
+    logIn("tulo_demo");
+    ASSERT_EQ(figures(), shows(54));
+    auto byThree = order("3", "R-qgSlot1-t2", "S-qgSlot1-t2", 2);
+    ASSERT_FALSE(byThree.empty());
+    EXPECT_EQ(figures(), shows(52));
+    logIn("buyer01");
+    auto byList = order("3", "R-qgSlot1-g2", "S-qgSlot1-g2", 1);
+    ASSERT_FALSE(byList.empty());
+    EXPECT_EQ(figures(), shows(51));
+    logIn("tulo_demo");
+    ASSERT_TRUE(cancel(byThree));
+    EXPECT_EQ(figures(), shows(53));
 }
 
 // The group-buy web page sells its own activities as their single carts sell them: the link puts the page's pieces
