@@ -1188,6 +1188,53 @@ TEST_F(DemoShopOrdersTest, AReservationIsTheMembersOwnAndItsCountMovesWithEachBo
     EXPECT_EQ(listed("1000003"), "231 0");
 }
 
+// A reserved goods the member bought in its rush is bought wherever its reservation shows: its goods page, the
+// reservation-purchase list and 我的预约, which opens the order; the piece given back by a cancelled order is the
+// member's to buy again.
+TEST_F(DemoShopOrdersTest, AReservedGoodsBoughtInItsRushShowsBoughtWhereverItsReservationShows)
+{
+    logIn("buyer01");
+    auto inventory = [&] {
+        return call("/product/newInventoryInquiry.jsp",
+            { { "goodsList", Json::array({ { { "goodsNo", "P1071" }, { "skuID", "1071001" } } }) } })
+            .value(Json::json_pointer("/data/itemInfo/reserveInfo"), Json::object());
+    };
+    // The member's state of the goods, as each place shows it, and the order 我的预约 opens.
+    auto shown = [&] {
+        std::string listed;
+        for (const auto& goods : call("/promotion/homepageactivities/activitygoods/reserveActivityGoods.jsp",
+                 { { "currentPage", 1 }, { "pageSize", 20 } })
+                                     .value("goodsList", Json::array()))
+            if (goods.value("skuID", "") == "1071001")
+                listed = goods.value("userReserveState", "");
+        std::string mine;
+        for (const auto& goods : call("/profile/reserve/userReserveGoodsList.jsp",
+                 { { "currentPage", 1 }, { "pageSize", 10 } })
+                                     .value("goodsList", Json::array()))
+            if (goods.value("skuId", "") == "1071001")
+                mine = goods.value("userReserveState", "") + " " + goods.value("orderId", "");
+        return std::vector<std::string> { "page " + std::to_string(inventory().value("userReserveState", -1)),
+            "list " + listed, "mine " + mine };
+    };
+    ASSERT_EQ(call("/profile/reserve/reserveCheck.jsp", { { "skuID", "1071001" } }).value("isSuccess", ""), "Y");
+    Clock::advance(inventory().value("reserveDelayEndTime", 0LL) - Clock::now() + 1);
+    EXPECT_EQ(shown(), (std::vector<std::string> { "page 1", "list 1", "mine 1 " }));
+    ASSERT_EQ(call("/order/cart/cartAdd.jsp", { { "skuID", "1071001" }, { "goodsNo", "P1071" }, { "number", "1" } })
+                  .value("isSubmit", ""),
+        "Y");
+    EXPECT_EQ(shown(), (std::vector<std::string> { "page 1", "list 1", "mine 1 " })) << "a cart line is not bought";
+    ASSERT_EQ(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("isSuccess", ""), "Y");
+    call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", 1 } });
+    auto orderId = call("/order/checkout/submitOrder.jsp", { { "businessType", 1 } }).value("orderId", "");
+    ASSERT_FALSE(orderId.empty());
+    EXPECT_EQ(shown(), (std::vector<std::string> { "page 2", "list 2", "mine 2 " + orderId }));
+    EXPECT_EQ(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } }).dump().find("新款智能手机 预约抢购")
+            != std::string::npos,
+        true);
+    ASSERT_EQ(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }).value("isSuccess", ""), "Y");
+    EXPECT_EQ(shown(), (std::vector<std::string> { "page 1", "list 1", "mine 1 " }));
+}
+
 // An air-ticket order costs what its fill order priced on every page that tells it (its list, its pay summary, its
 // detail and the pay step), takes nothing of the member's balance (the fill order offers none), and waits for its
 // payment for half an hour: unpaid then, it is cancelled and paid no more; a payment made in time tickets it also when

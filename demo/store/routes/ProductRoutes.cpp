@@ -125,7 +125,7 @@ Json productReservation(long long state, const std::string& price)
 
 // The reservation of a SKU on the store's clock: its phases count from the reservation's one start, which its list
 // counts from too, each as far from it as the goods' own reservation places it from its making; one the member booked
-// is the member's.
+// is the member's, and bought once the member's order holds its piece.
 Json productReservationNow(const Json& reserve, const std::string& skuID, const std::string& user, DemoState& state)
 {
     auto made = DemoJson::integer(reserve, "reserveRushBuyServerDate", 0LL);
@@ -141,7 +141,9 @@ Json productReservationNow(const Json& reserve, const std::string& skuID, const 
         placed["reserveState"] = now < DemoJson::integer(placed, "reserveDelayEndTime", 0LL) ? 1
             : now < DemoJson::integer(placed, "rushBuyDelayEndTime", 0LL)                    ? 2
                                                                                              : 3;
-    placed["userReserveState"] = RushBuyDemo::reservationIsTheMembers(user, skuID, state) ? 1 : 0;
+    placed["userReserveState"] = !RushBuyDemo::reservationIsTheMembers(user, skuID, state) ? 0
+        : RushBuyDemo::reservationOrder(user, skuID, state).empty()                       ? 1
+                                                                                          : 2;
     return placed;
 }
 

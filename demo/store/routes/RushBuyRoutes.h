@@ -48,6 +48,9 @@ bool reservationIsBooked(const std::string& user, const std::string& skuID, Demo
 // Whether the reservation of that SKU is the member's: booked in the run, or before it by one of the store's older
 // members, as the reservation list shows it to the member (defined with the flash-sale routes).
 bool reservationIsTheMembers(const std::string& user, const std::string& skuID, DemoState& state);
+// The member's newest order of the run that holds the SKU and was not cancelled, paid or still to pay: a reserved
+// goods the member has bought, its piece of the rush taken; "" while it has none (defined with the flash-sale routes).
+std::string reservationOrder(const std::string& user, const std::string& skuID, DemoState& state);
 // The goods of the reservation-purchase list the member booked in the run, newest first, then those the store's older
 // members reserved before it, as the account's 我的预约 lists its reservations (defined with the flash-sale routes).
 Json reservationsBooked(const DemoCall& call, DemoState& state);
