@@ -2,6 +2,7 @@
 // its pieces when it is made, paid or not, and gives them back when it is cancelled or its time to pay runs out, so
 // two members never both order the last pieces; a restart keeps what the orders took.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/PayKitRoutes.h"
@@ -460,4 +461,50 @@ TEST_F(DemoActivityStockTest, AGoodsTheStoreHasNoneOfIsSoldOnlyFromAnActivitysOw
                   { { "activityId", "TG1" }, { "goodsNo", "P1001" }, { "skuID", "1001004" }, { "itemFlag", 3 } }),
         "20 有货");
     EXPECT_TRUE(succeeded(add("2", "TG1", "1001004", 1)));
+}
+
+// The presale's booking ends at one moment on the app's clock, the one its goods page counts down to: a restart keeps
+// it, every booking's balance opens then whenever it was booked, and once it passed the store books no more.
+TEST_F(DemoActivityStockTest, APresalesBookingEndsAtOneMomentForEveryBookingAndOverARestart)
+{
+    auto endsAt = [&] {
+        auto info = call("/product/newInventoryInquiry.jsp",
+            { { "goodsList", Json::array({ { { "goodsNo", "P1006" }, { "skuID", "1006001" } } }) } })
+                        .value(Json::json_pointer("/data/itemInfo/preSellInfo"), Json::object());
+        return info.value("residueStartDate", 0LL) / 1000;
+    };
+    auto check = [&](long long count) {
+        auto reply = call("/presell/cart/presellCheck.jsp",
+            { { "buyCount", count }, { "goodsNo", "P1006" }, { "preSellItemId", "PS2026" }, { "skuID", "1006001" } });
+        return succeeded(reply) ? std::string("Y") : refusalOf(reply);
+    };
+    // What the order list says of a deposit paid: when the balance can be paid.
+    auto tipOf = [&](const std::string& orderId) {
+        EXPECT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } })));
+        store->changeState(
+            [&](DemoState& state) { demoPayKitsMarkPaid(state, demoPayKitsPayer(state, orderId), orderId); });
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+        for (const auto& order : list.value("orderlist", Json::array()))
+            if (order.value("orderId", "") == orderId)
+                return order.value("depositDoneTip", "");
+        return std::string("none");
+    };
+    logIn("tulo_demo");
+    auto ends = endsAt();
+    EXPECT_EQ(ends, static_cast<long long>(Clock::now()) + DemoPresale::bookingSeconds);
+    auto balanceWords = "定金已付，尾款支付时间：" + DemoClock::minuteTime(static_cast<double>(ends)) + " 至 "
+        + DemoClock::minuteTime(static_cast<double>(ends + DemoPresale::balanceSeconds));
+    EXPECT_EQ(tipOf(book(1)), balanceWords);
+
+    Clock::advance(86400);
+    start();
+    logIn("buyer01");
+    EXPECT_EQ(endsAt(), ends) << "a day and a restart later";
+    EXPECT_EQ(tipOf(book(1)), balanceWords) << "a later booking's balance opens when the booking ends too";
+
+    Clock::advance(static_cast<double>(ends) - Clock::now());
+    EXPECT_EQ(endsAt(), ends);
+    EXPECT_EQ(check(1), "预售已结束");
+    EXPECT_TRUE(book(1).empty());
 }

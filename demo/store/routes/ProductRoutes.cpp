@@ -747,6 +747,8 @@ DEMO_STORE_ROUTES(product)
                 presale["preSellInfo"]["preSellNum"] = booked;
                 presale["preSellInfo"]["presellPriceStep"] = DemoPresale::priceSteps(booked);
                 presale["preSellInfo"]["prePrice"] = DemoPresale::priceAt(booked);
+                // The booking's one end, which a restart keeps and every booking's balance opens at.
+                presale["preSellInfo"]["residueStartDate"] = DemoPresale::bookingEndsAt(state) * 1000;
                 auto left = DemoPresale::piecesLeft(state);
                 presale["stockNum"] = left;
                 presale["stockState"] = left > 0 ? "Y" : "N";
