@@ -1382,6 +1382,9 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
         return Placed { orderId, usesBalance ? "100.00" : "", usesBalance ? "" : "100.00" };
     };
     constexpr double presaleClosing = DemoPresale::bookingSeconds + DemoPresale::balanceSeconds;
+    // The presale books only until its booking ends: the booking paid online is made beside the first, while it runs,
+    // and looked at in its own row.
+    Placed bookedOnline;
     struct Row {
         const char* name;
         std::function<Placed()> place;
@@ -1400,9 +1403,13 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
                 return placed;
             },
             60, "已取消", true },
-        { "a presale order whose deposit the balance paid, past its balance time", [&] { return booked(true); },
+        { "a presale order whose deposit the balance paid, past its balance time",
+            [&] {
+                bookedOnline = booked(false);
+                return booked(true);
+            },
             presaleClosing, "已取消", true },
-        { "a presale order whose deposit was paid online, past its balance time", [&] { return booked(false); },
+        { "a presale order whose deposit was paid online, past its balance time", [&] { return bookedOnline; },
             presaleClosing, "已取消", true },
         // After the rows that give back: it keeps the balance it took.
         { "paid in time and looked at only after its deadline",
