@@ -490,9 +490,18 @@ TEST_F(DemoActivityStockTest, APresalesBookingEndsAtOneMomentForEveryBookingAndO
                 return order.value("depositDoneTip", "");
         return std::string("none");
     };
+    // The brand-sale list's presale activity, which presents the presale's goods, counts down to the same end.
+    auto activityEndsIn = [&] {
+        for (const auto& activity :
+            call("/activities/activitiesList.jsp", { { "currentPage", 1 } }).value("activityList", Json::array()))
+            if (activity.value("activityId", "") == "PS1")
+                return activity.value("delayEndTime", -1LL);
+        return -1LL;
+    };
     logIn("tulo_demo");
     auto ends = endsAt();
     EXPECT_EQ(ends, static_cast<long long>(Clock::now()) + DemoPresale::bookingSeconds);
+    EXPECT_EQ(activityEndsIn(), ends - static_cast<long long>(Clock::now()));
     auto balanceWords = "定金已付，尾款支付时间：" + DemoClock::minuteTime(static_cast<double>(ends)) + " 至 "
         + DemoClock::minuteTime(static_cast<double>(ends + DemoPresale::balanceSeconds));
     EXPECT_EQ(tipOf(book(1)), balanceWords);
@@ -501,6 +510,7 @@ TEST_F(DemoActivityStockTest, APresalesBookingEndsAtOneMomentForEveryBookingAndO
     start();
     logIn("buyer01");
     EXPECT_EQ(endsAt(), ends) << "a day and a restart later";
+    EXPECT_EQ(activityEndsIn(), ends - static_cast<long long>(Clock::now()));
     EXPECT_EQ(tipOf(book(1)), balanceWords) << "a later booking's balance opens when the booking ends too";
 
     Clock::advance(static_cast<double>(ends) - Clock::now());
