@@ -1188,6 +1188,48 @@ TEST_F(DemoShopOrdersTest, AReservationIsTheMembersOwnAndItsCountMovesWithEachBo
     EXPECT_EQ(listed("1000003"), "231 0");
 }
 
+// A presale order whose deposit a red coupon paid part of shows the coupon among its detail's lines, which add up to
+// what the member paid: the deposit's cost while the balance waits, deposit and balance once that is paid too.
+TEST_F(DemoShopOrdersTest, APresaleOrdersDetailShowsTheRedCouponItsDepositTook)
+{
+    logIn("buyer01");
+    ASSERT_EQ(call("/presell/cart/presellPurchase.jsp",
+                  { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" },
+                      { "preSellPromoItem", "PS2026" }, { "skuID", "1006001" } })
+                  .value("isSuccess", ""),
+        "Y");
+    call("/presell/checkout/applyCoupon.jsp", { { "redCouponIds", Json::array({ "YS10" }) } });
+    auto submitted = call("/presell/checkout/submitOrder.jsp",
+        { { "mobileNum", "13800138000" },
+            { "payPassword", TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
+    auto orderId = submitted.value("orderId", "");
+    ASSERT_FALSE(orderId.empty()) << submitted.dump();
+    auto payOnline = [&] {
+        ASSERT_EQ(
+            call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } }).value("isSuccess", ""), "Y");
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "buyer01", orderId); });
+    };
+    auto lines = [&] {
+        auto info = detail(orderId).value("orderInfo", Json::object());
+        std::vector<std::string> shown;
+        for (const char* key : { "depositsAmount", "giftCertPayAmount", "needPayAmount" })
+            shown.push_back(std::string(key) + " " + info.value(key, ""));
+        shown.push_back(std::string("isShowGiftCertPayAmount ") + info.value("isShowGiftCertPayAmount", ""));
+        return shown;
+    };
+    EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount"),
+        "90.00");
+    payOnline();
+    EXPECT_EQ(lines(), (std::vector<std::string> { "depositsAmount 100.00", "giftCertPayAmount 10.00",
+                           "needPayAmount 90.00", "isShowGiftCertPayAmount Y" }));
+    Clock::advance(DemoPresale::bookingSeconds + 60);
+    EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount"),
+        "1899.00");
+    payOnline();
+    EXPECT_EQ(lines(), (std::vector<std::string> { "depositsAmount 100.00", "giftCertPayAmount 10.00",
+                           "needPayAmount 1989.00", "isShowGiftCertPayAmount Y" }));
+}
+
 // A reserved goods the member bought in its rush is bought wherever its reservation shows: its goods page, the
 // reservation-purchase list and 我的预约, which opens the order; the piece given back by a cancelled order is the
 // member's to buy again.
