@@ -2,6 +2,7 @@
 // its pieces when it is made, paid or not, and gives them back when it is cancelled or its time to pay runs out, so
 // two members never both order the last pieces; a restart keeps what the orders took.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/PayKitRoutes.h"
@@ -17,6 +18,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -265,6 +267,42 @@ TEST_F(DemoActivityStockTest, TwoMembersCannotBothOrderTheLastPieces)
     EXPECT_EQ(refusalOf(add("2", "TG1", "1001004", 1)), "该商品已抢光");
 }
 
+// A rush slot's hot three are the first goods of its list: the same goods under either item sells from one stock,
+// which its two pages, the slot's list and the home page's floor all show, whichever member ordered it by which item.
+TEST_F(DemoActivityStockTest, ASlotsHotThreeSellFromTheStockOfItsListsGoods)
+{
+    auto figures = [&] {
+        auto channel = call("/promotion/promscms/promscms.jsp", { { "keyProms", "qgSlot1" } });
+        auto home = call("/promotion/promscms/promscms.jsp",
+            { { "keyProms", "homeAp2HmunFW6New" }, { "provinceId", "11" }, { "cityId", "1101" } });
+        auto pageOf = [&](const char* item) {
+            auto page = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", item } });
+            auto sku = page.value(Json::json_pointer("/skuList/0"), Json::object());
+            return std::to_string(sku.value("totalNum", 0LL) - sku.value("boughtNum", 0LL));
+        };
+        return std::vector<std::string> { "three " + listLeft(channel, "R-qgSlot1-t2"),
+            "three's page " + pageOf("R-qgSlot1-t2"), "list " + listLeft(channel, "R-qgSlot1-g2"),
+            "list's page " + pageOf("R-qgSlot1-g2"), "home " + listLeft(home, "R-qgSlot1-g2") };
+    };
+    auto shows = [](long long left) {
+        auto text = std::to_string(left);
+        return std::vector<std::string> { "three " + text, "three's page " + text, "list " + text,
+            "list's page " + text, "home " + text };
+    };
+    logIn("tulo_demo");
+    ASSERT_EQ(figures(), shows(54));
+    auto byThree = order("3", "R-qgSlot1-t2", "S-qgSlot1-t2", 2);
+    ASSERT_FALSE(byThree.empty());
+    EXPECT_EQ(figures(), shows(52));
+    logIn("buyer01");
+    auto byList = order("3", "R-qgSlot1-g2", "S-qgSlot1-g2", 1);
+    ASSERT_FALSE(byList.empty());
+    EXPECT_EQ(figures(), shows(51));
+    logIn("tulo_demo");
+    ASSERT_TRUE(cancel(byThree));
+    EXPECT_EQ(figures(), shows(53));
+}
+
 // The group-buy web page sells its own activities as their single carts sell them: the link puts the page's pieces
 // in at the price, within the limit, the page states, and the fill order charges that price. It lists the channel's
 // group buys at their lists' prices and joined counts, opening one only while it is on sale on the app's clock.
@@ -423,4 +461,60 @@ TEST_F(DemoActivityStockTest, AGoodsTheStoreHasNoneOfIsSoldOnlyFromAnActivitysOw
                   { { "activityId", "TG1" }, { "goodsNo", "P1001" }, { "skuID", "1001004" }, { "itemFlag", 3 } }),
         "20 有货");
     EXPECT_TRUE(succeeded(add("2", "TG1", "1001004", 1)));
+}
+
+// The presale's booking ends at one moment on the app's clock, the one its goods page counts down to: a restart keeps
+// it, every booking's balance opens then whenever it was booked, and once it passed the store books no more.
+TEST_F(DemoActivityStockTest, APresalesBookingEndsAtOneMomentForEveryBookingAndOverARestart)
+{
+    auto endsAt = [&] {
+        auto info = call("/product/newInventoryInquiry.jsp",
+            { { "goodsList", Json::array({ { { "goodsNo", "P1006" }, { "skuID", "1006001" } } }) } })
+                        .value(Json::json_pointer("/data/itemInfo/preSellInfo"), Json::object());
+        return info.value("residueStartDate", 0LL) / 1000;
+    };
+    auto check = [&](long long count) {
+        auto reply = call("/presell/cart/presellCheck.jsp",
+            { { "buyCount", count }, { "goodsNo", "P1006" }, { "preSellItemId", "PS2026" }, { "skuID", "1006001" } });
+        return succeeded(reply) ? std::string("Y") : refusalOf(reply);
+    };
+    // What the order list says of a deposit paid: when the balance can be paid.
+    auto tipOf = [&](const std::string& orderId) {
+        EXPECT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } })));
+        store->changeState(
+            [&](DemoState& state) { demoPayKitsMarkPaid(state, demoPayKitsPayer(state, orderId), orderId); });
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+        for (const auto& order : list.value("orderlist", Json::array()))
+            if (order.value("orderId", "") == orderId)
+                return order.value("depositDoneTip", "");
+        return std::string("none");
+    };
+    // The brand-sale list's presale activity, which presents the presale's goods, counts down to the same end.
+    auto activityEndsIn = [&] {
+        for (const auto& activity :
+            call("/activities/activitiesList.jsp", { { "currentPage", 1 } }).value("activityList", Json::array()))
+            if (activity.value("activityId", "") == "PS1")
+                return activity.value("delayEndTime", -1LL);
+        return -1LL;
+    };
+    logIn("tulo_demo");
+    auto ends = endsAt();
+    EXPECT_EQ(ends, static_cast<long long>(Clock::now()) + DemoPresale::bookingSeconds);
+    EXPECT_EQ(activityEndsIn(), ends - static_cast<long long>(Clock::now()));
+    auto balanceWords = "定金已付，尾款支付时间：" + DemoClock::minuteTime(static_cast<double>(ends)) + " 至 "
+        + DemoClock::minuteTime(static_cast<double>(ends + DemoPresale::balanceSeconds));
+    EXPECT_EQ(tipOf(book(1)), balanceWords);
+
+    Clock::advance(86400);
+    start();
+    logIn("buyer01");
+    EXPECT_EQ(endsAt(), ends) << "a day and a restart later";
+    EXPECT_EQ(activityEndsIn(), ends - static_cast<long long>(Clock::now()));
+    EXPECT_EQ(tipOf(book(1)), balanceWords) << "a later booking's balance opens when the booking ends too";
+
+    Clock::advance(static_cast<double>(ends) - Clock::now());
+    EXPECT_EQ(endsAt(), ends);
+    EXPECT_EQ(check(1), "预售已结束");
+    EXPECT_TRUE(book(1).empty());
 }

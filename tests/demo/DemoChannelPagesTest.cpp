@@ -164,6 +164,9 @@ TEST_F(DemoChannelPagesTest, AChannelGoodsIsBoughtAtItsPagesPriceOnlyWhileItsSal
         { "R-qgBrand1-0-g1", 1, "" },
         { "AR-2", 1, "" },
         { "R-qgSlot1-t0", 1, "该商品已抢光" },
+        // The slot's hot three are its list's first goods: their pieces count against one per-person limit.
+        { "R-qgSlot1-t2", 2, "" },
+        { "R-qgSlot1-g2", 1, "每人限购2件" },
         { "R-qgSlot0-g2", 1, "您参与的抢购活动已结束，请重新选择" },
         { "R-qgSlot2-g2", 1, "该商品尚未开始，敬请期待" },
         { "AR-1", 1, "该商品尚未开始，敬请期待" },

@@ -1188,6 +1188,95 @@ TEST_F(DemoShopOrdersTest, AReservationIsTheMembersOwnAndItsCountMovesWithEachBo
     EXPECT_EQ(listed("1000003"), "231 0");
 }
 
+// A presale order whose deposit a red coupon paid part of shows the coupon among its detail's lines, which add up to
+// what the member paid: the deposit's cost while the balance waits, deposit and balance once that is paid too.
+TEST_F(DemoShopOrdersTest, APresaleOrdersDetailShowsTheRedCouponItsDepositTook)
+{
+    logIn("buyer01");
+    ASSERT_EQ(call("/presell/cart/presellPurchase.jsp",
+                  { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" },
+                      { "preSellPromoItem", "PS2026" }, { "skuID", "1006001" } })
+                  .value("isSuccess", ""),
+        "Y");
+    call("/presell/checkout/applyCoupon.jsp", { { "redCouponIds", Json::array({ "YS10" }) } });
+    auto submitted = call("/presell/checkout/submitOrder.jsp",
+        { { "mobileNum", "13800138000" },
+            { "payPassword", TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
+    auto orderId = submitted.value("orderId", "");
+    ASSERT_FALSE(orderId.empty()) << submitted.dump();
+    auto payOnline = [&] {
+        ASSERT_EQ(
+            call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } }).value("isSuccess", ""), "Y");
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "buyer01", orderId); });
+    };
+    auto lines = [&] {
+        auto info = detail(orderId).value("orderInfo", Json::object());
+        std::vector<std::string> shown;
+        for (const char* key : { "depositsAmount", "giftCertPayAmount", "needPayAmount" })
+            shown.push_back(std::string(key) + " " + info.value(key, ""));
+        shown.push_back(std::string("isShowGiftCertPayAmount ") + info.value("isShowGiftCertPayAmount", ""));
+        return shown;
+    };
+    EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount"),
+        "90.00");
+    payOnline();
+    EXPECT_EQ(lines(), (std::vector<std::string> { "depositsAmount 100.00", "giftCertPayAmount 10.00",
+                           "needPayAmount 90.00", "isShowGiftCertPayAmount Y" }));
+    Clock::advance(DemoPresale::bookingSeconds + 60);
+    EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount"),
+        "1899.00");
+    payOnline();
+    EXPECT_EQ(lines(), (std::vector<std::string> { "depositsAmount 100.00", "giftCertPayAmount 10.00",
+                           "needPayAmount 1989.00", "isShowGiftCertPayAmount Y" }));
+}
+
+// A reserved goods the member bought in its rush is bought wherever its reservation shows: its goods page, the
+// reservation-purchase list and 我的预约, which opens the order; the piece given back by a cancelled order is the
+// member's to buy again.
+TEST_F(DemoShopOrdersTest, AReservedGoodsBoughtInItsRushShowsBoughtWhereverItsReservationShows)
+{
+    logIn("buyer01");
+    auto inventory = [&] {
+        return call("/product/newInventoryInquiry.jsp",
+            { { "goodsList", Json::array({ { { "goodsNo", "P1071" }, { "skuID", "1071001" } } }) } })
+            .value(Json::json_pointer("/data/itemInfo/reserveInfo"), Json::object());
+    };
+    // The member's state of the goods, as each place shows it, and the order 我的预约 opens.
+    auto shown = [&] {
+        std::string listed;
+        for (const auto& goods : call("/promotion/homepageactivities/activitygoods/reserveActivityGoods.jsp",
+                 { { "currentPage", 1 }, { "pageSize", 20 } })
+                                     .value("goodsList", Json::array()))
+            if (goods.value("skuID", "") == "1071001")
+                listed = goods.value("userReserveState", "");
+        std::string mine;
+        for (const auto& goods : call("/profile/reserve/userReserveGoodsList.jsp",
+                 { { "currentPage", 1 }, { "pageSize", 10 } })
+                                     .value("goodsList", Json::array()))
+            if (goods.value("skuId", "") == "1071001")
+                mine = goods.value("userReserveState", "") + " " + goods.value("orderId", "");
+        return std::vector<std::string> { "page " + std::to_string(inventory().value("userReserveState", -1)),
+            "list " + listed, "mine " + mine };
+    };
+    ASSERT_EQ(call("/profile/reserve/reserveCheck.jsp", { { "skuID", "1071001" } }).value("isSuccess", ""), "Y");
+    Clock::advance(inventory().value("reserveDelayEndTime", 0LL) - Clock::now() + 1);
+    EXPECT_EQ(shown(), (std::vector<std::string> { "page 1", "list 1", "mine 1 " }));
+    ASSERT_EQ(call("/order/cart/cartAdd.jsp", { { "skuID", "1071001" }, { "goodsNo", "P1071" }, { "number", "1" } })
+                  .value("isSubmit", ""),
+        "Y");
+    EXPECT_EQ(shown(), (std::vector<std::string> { "page 1", "list 1", "mine 1 " })) << "a cart line is not bought";
+    ASSERT_EQ(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("isSuccess", ""), "Y");
+    call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", 1 } });
+    auto orderId = call("/order/checkout/submitOrder.jsp", { { "businessType", 1 } }).value("orderId", "");
+    ASSERT_FALSE(orderId.empty());
+    EXPECT_EQ(shown(), (std::vector<std::string> { "page 2", "list 2", "mine 2 " + orderId }));
+    EXPECT_EQ(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } }).dump().find("新款智能手机 预约抢购")
+            != std::string::npos,
+        true);
+    ASSERT_EQ(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }).value("isSuccess", ""), "Y");
+    EXPECT_EQ(shown(), (std::vector<std::string> { "page 1", "list 1", "mine 1 " }));
+}
+
 // An air-ticket order costs what its fill order priced on every page that tells it (its list, its pay summary, its
 // detail and the pay step), takes nothing of the member's balance (the fill order offers none), and waits for its
 // payment for half an hour: unpaid then, it is cancelled and paid no more; a payment made in time tickets it also when
@@ -1335,6 +1424,9 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
         return Placed { orderId, usesBalance ? "100.00" : "", usesBalance ? "" : "100.00" };
     };
     constexpr double presaleClosing = DemoPresale::bookingSeconds + DemoPresale::balanceSeconds;
+    // The presale books only until its booking ends: the booking paid online is made beside the first, while it runs,
+    // and looked at in its own row.
+    Placed bookedOnline;
     struct Row {
         const char* name;
         std::function<Placed()> place;
@@ -1353,9 +1445,13 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
                 return placed;
             },
             60, "已取消", true },
-        { "a presale order whose deposit the balance paid, past its balance time", [&] { return booked(true); },
+        { "a presale order whose deposit the balance paid, past its balance time",
+            [&] {
+                bookedOnline = booked(false);
+                return booked(true);
+            },
             presaleClosing, "已取消", true },
-        { "a presale order whose deposit was paid online, past its balance time", [&] { return booked(false); },
+        { "a presale order whose deposit was paid online, past its balance time", [&] { return bookedOnline; },
             presaleClosing, "已取消", true },
         // After the rows that give back: it keeps the balance it took.
         { "paid in time and looked at only after its deadline",

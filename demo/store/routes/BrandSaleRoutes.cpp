@@ -9,6 +9,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoActivityPages.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoPresale.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
@@ -52,8 +53,10 @@ Json brandSaleActivity(const std::string& id, int kind, const std::string& name,
         { "delayEndTime", std::max(0LL, endsIn - static_cast<long long>(elapsed)) } };
 }
 
-Json brandSaleActivities(long long page, double elapsed)
+// The activities of a page of the list. The presale's activity lasts as long as the presale's booking.
+Json brandSaleActivities(DemoState& state, long long page)
 {
+    auto elapsed = brandSaleElapsed(state);
     const long long week = 7 * 86400 + 3600;
     Json list = Json::array();
     if (page == 1) {
@@ -64,7 +67,9 @@ Json brandSaleActivities(long long page, double elapsed)
         list[0]["lengthAndWidth"] = "640,240";
         list.push_back(brandSaleActivity("A1", 1, "限时抢购专场", 95, elapsed));
         list[1]["activityTag"] = "秒杀";
-        list.push_back(brandSaleActivity("PS1", 3, "新品预售", week, elapsed));
+        auto presaleEndsIn = static_cast<long long>(
+            static_cast<double>(DemoPresale::bookingEndsAt(state)) - (DemoClock::now() - elapsed));
+        list.push_back(brandSaleActivity("PS1", 3, "新品预售", presaleEndsIn, elapsed));
         list.push_back(brandSaleActivity("C12", 12, "领券中心", 2 * 86400, elapsed));
         list.push_back(brandSaleActivity("LB1", 13, "限时购", 5 * 3600, elapsed));
         list.push_back(brandSaleActivity("BC14", 14, "蓝券兑换", week, elapsed));
@@ -237,9 +242,8 @@ Json hotDealsPage(long long page)
 DemoReply brandSaleActivityPage(const DemoCall& call, DemoState& state)
 {
     auto name = DemoActivityPages::nameOf(call.path);
-    auto elapsed = brandSaleElapsed(state);
     for (long long page = 1; page <= 2; ++page) {
-        for (const auto& activity : brandSaleActivities(page, elapsed)) {
+        for (const auto& activity : brandSaleActivities(state, page)) {
             auto id = DemoJson::text(activity, "activityId");
             auto kind = DemoJson::integer(activity, "activityType", 0LL);
             if (name != id + "-" + std::to_string(kind))
@@ -271,7 +275,7 @@ DEMO_STORE_ROUTES(brandSale)
         [](const DemoCall& call, DemoState& state) {
             auto page = std::max(1LL, DemoJson::number(call.body(), "currentPage", 1));
             return DemoReply::json(
-                { { "isSuccess", "Y" }, { "activityList", brandSaleActivities(page, brandSaleElapsed(state)) } });
+                { { "isSuccess", "Y" }, { "activityList", brandSaleActivities(state, page) } });
         });
     store.route("POST", "/mobile/promotion/videdoz/vipChannels.jsp", DemoStore::Access::Anyone,
         [](const DemoCall&, DemoState&) {

@@ -9,10 +9,10 @@ class DemoState;
 struct DemoCall;
 
 // A presale order is paid twice: its deposit when it is booked, then its balance within the balance window. The
-// window opens when the booking the goods page counts down to ends, two days after the order was placed, and closes
-// three days later, as the presale's rules say ("尾款须在预售结束后三日内付清"); the store's own presale order keeps
-// the same window after its placing. The order records carry it as "balanceOpensAt" and "balanceClosesAt" (seconds
-// since 1970 on the app's clock).
+// window opens when the booking the goods page counts down to ends, one moment for every booking, and closes three
+// days later, as the presale's rules say ("尾款须在预售结束后三日内付清"); the store's own presale order keeps the
+// same window after its placing. The order records carry it as "balanceOpensAt" and "balanceClosesAt" (seconds since
+// 1970 on the app's clock).
 namespace DemoPresale {
 
 // The store's one presale: its laptop's SKU, its price, the deposit of a piece, the pieces set aside for it and what
@@ -33,14 +33,21 @@ struct Tier {
 };
 constexpr Tier tiers[] = { { 100, "2199.00" }, { 200, price }, { 500, "1799.00" } };
 
-// From now to the end of the booking, as the goods page counts it down; in seconds.
+// From the store's first showing of the presale to the end of its booking, as the goods page counts it down; in
+// seconds.
 constexpr long long bookingSeconds = 2 * 86400;
 // How long the balance can be paid once the booking ended, in seconds.
 constexpr long long balanceSeconds = 3 * 86400;
 
 enum class Balance { NotOpen, Open, Closed };
 
-// Writes the balance window of an order placed at `placedAt` (seconds since 1970) into its record.
+// When the booking ends (seconds since 1970 on the app's clock): `bookingSeconds` after the store was first asked
+// about the presale, kept in the state so that a restart keeps it. From then on the store books no more.
+long long bookingEndsAt(DemoState& state);
+// Writes the balance window of a booking made in the run into its record: from the booking's end.
+void bookWindow(Json& record, DemoState& state);
+// Writes the balance window of an order placed at `placedAt` (seconds since 1970) into its record, `bookingSeconds`
+// later: the store's own presale order and an order an earlier run kept without its window.
 void placeWindow(Json& record, long long placedAt);
 // Where the record's balance window stands on the app's clock.
 Balance balanceOf(const Json& record);
@@ -72,8 +79,8 @@ std::string priceAt(long long bookings);
 // takes its pieces when it is made and gives them back when it is cancelled, its deposit's time runs out or its
 // balance's time closes unpaid.
 long long piecesLeft(DemoState& state);
-// The store's refusal of booking `count` pieces now (sold out, over the member's limit with the pieces the member's
-// orders hold, more than are left); nothing when they can be booked.
+// The store's refusal of booking `count` pieces now (the booking ended, sold out, over the member's limit with the
+// pieces the member's orders hold, more than are left); nothing when they can be booked.
 std::optional<std::string> bookingRefusal(const DemoCall& call, DemoState& state, long long count);
 
 }

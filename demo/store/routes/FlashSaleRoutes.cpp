@@ -13,6 +13,7 @@
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/RushBuyRoutes.h"
 
 #include "platform/core/Clock.h"
@@ -289,14 +290,18 @@ long long reserveCount(DemoState& state, const ReserveGoods& goods)
 }
 
 // The member's own state of the goods: "1" reserved, "2" bought, "0" neither. The store's older members reserved
-// some goods of the list before the run; a new account has only its own bookings.
+// some goods of the list before the run; a new account has only its own bookings. A reservation is bought once the
+// member's order holds its piece.
 std::string reserveUserState(const ReserveGoods& goods, const DemoCall& call, DemoState& state)
 {
     if (call.user.empty())
         return "0";
-    if (reserveIsBooked(state, call.user, goods.skuID))
-        return "1";
-    return DemoMember::startsEmpty(state, call.user) ? "0" : goods.user;
+    auto reserved = reserveIsBooked(state, call.user, goods.skuID) ? std::string("1")
+        : DemoMember::startsEmpty(state, call.user)                 ? std::string("0")
+                                                                    : std::string(goods.user);
+    if (reserved == "1" && !RushBuyDemo::reservationOrder(call.user, goods.skuID, state).empty())
+        return "2";
+    return reserved;
 }
 
 Json reserveRecord(const ReserveGoods& goods, const DemoCall& call, DemoState& state)
@@ -339,6 +344,25 @@ bool RushBuyDemo::reservationIsTheMembers(const std::string& user, const std::st
         || (goods && std::string_view(goods->user) != "0" && !DemoMember::startsEmpty(state, user));
 }
 
+std::string RushBuyDemo::reservationOrder(const std::string& user, const std::string& skuID, DemoState& state)
+{
+    if (user.empty())
+        return {};
+    // Copied first: whether an order is cancelled is read through the order lists, which may bring it up to date.
+    auto orders = state.section("orders").value(user, Json::array());
+    DemoCall owner;
+    owner.user = user;
+    for (auto order = orders.rbegin(); orders.is_array() && order != orders.rend(); ++order) {
+        const auto& goods = order->value("goods", Json::array());
+        bool holds = std::any_of(goods.begin(), goods.end(),
+            [&](const Json& line) { return line.is_object() && DemoJson::text(line, "skuID") == skuID; });
+        auto orderId = DemoJson::string(*order, "orderId");
+        if (holds && !DemoOrderList::isCancelled(owner, state, orderId))
+            return orderId;
+    }
+    return {};
+}
+
 Json RushBuyDemo::flashSaleGoods(const std::string& itemId, DemoState& state)
 {
     return flashSaleDisplay(itemId, state)["skuList"][0];
@@ -369,7 +393,8 @@ Json reserveOfMember(const ReserveGoods& goods, const DemoCall& call, DemoState&
         { "skuName", DemoJson::text(record, "title") },
         { "productImagePath", DemoJson::text(record, "skuThumbImgUrl") }, { "salePrice", reservePrice(goods) },
         { "reserveState", DemoJson::text(record, "reserveState") }, { "userReserveState", userState },
-        { "orderId", "" }, { "reserveTime", std::to_string(reservedAt) },
+        { "orderId", userState == "2" ? RushBuyDemo::reservationOrder(call.user, goods.skuID, state) : std::string() },
+        { "reserveTime", std::to_string(reservedAt) },
         { "rushbuyStartTime", std::to_string(DemoJson::integer(record, "rushbuyStartTime", flashSaleNow())) } };
 }
 
@@ -386,8 +411,8 @@ Json RushBuyDemo::reservationsBooked(const DemoCall& call, DemoState& state)
     for (auto skuID = booked.rbegin(); skuID != booked.rend(); ++skuID) {
         const auto* goods = skuID->is_string() ? reserveGoodsOf(skuID->get<std::string>()) : nullptr;
         if (goods)
-            list.push_back(
-                reserveOfMember(*goods, call, state, "1", DemoJson::integer(bookedAt, goods->skuID, flashSaleNow())));
+            list.push_back(reserveOfMember(*goods, call, state, reserveUserState(*goods, call, state),
+                DemoJson::integer(bookedAt, goods->skuID, flashSaleNow())));
     }
     // Then what the store's older members reserved before the run, as the list shows it to them: booked once its
     // reservation opened, a day before its rush.
@@ -397,7 +422,7 @@ Json RushBuyDemo::reservationsBooked(const DemoCall& call, DemoState& state)
         if (std::string_view(goods.user) == "0" || reserveIsBooked(state, call.user, goods.skuID))
             continue;
         auto record = reserveRecord(goods, call, state);
-        list.push_back(reserveOfMember(goods, call, state, goods.user,
+        list.push_back(reserveOfMember(goods, call, state, reserveUserState(goods, call, state),
             DemoJson::integer(record, "rushbuyStartTime", flashSaleNow())
                 - static_cast<long long>(DemoClock::daySeconds)));
     }

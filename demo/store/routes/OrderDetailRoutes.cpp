@@ -81,7 +81,7 @@ long long orderDetailPieces(const Json& goods)
 // took off from them (订单优惠), and what the member pays. An unpaid order shows what is left to pay online, with
 // what the balance took at the fill order (使用余额); a paid one what it cost the member, the balance's part included,
 // as its list does. The lines then add up to the amount shown. A presale order is paid in its deposit and balance,
-// which its own lines show.
+// which its own lines show, less the red coupons its deposit took.
 Json orderDetailAmounts(const Json& order, const Json* group, const Json& goods, bool isUnpaid)
 {
     bool isPresale = DemoJson::text(order, "ordertype") == "5";
@@ -113,6 +113,9 @@ Json orderDetailAmounts(const Json& order, const Json* group, const Json& goods,
     if (isPresale) {
         amounts["depositsAmount"] = DemoJson::text(order, "depositAmount");
         amounts["balanceAmount"] = DemoJson::text(order, "balanceAmount");
+        // The red coupons its fill order took off the deposit.
+        if (auto red = DemoJson::text(order, "depositCouponAmount"); !red.empty())
+            amounts.update({ { "isShowGiftCertPayAmount", "Y" }, { "giftCertPayAmount", red } });
         // Paid its deposit, the order asks nothing until its balance's time: it shows what the deposit cost. Cancelled
         // once that time closed unpaid, the deposit is still all it was paid.
         auto status = DemoOrderList::statusText(order);

@@ -1136,6 +1136,15 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             record["isShowDepositAmount"] = "Y";
             for (const auto* key : { "depositAmount", "balanceAmount", "balanceOpensAt", "balanceClosesAt" })
                 record[key] = order.value(key, Json());
+            // The red coupons its fill order took off the deposit: what the deposit and freight asked beyond what was
+            // left to pay and what the balance paid.
+            auto money = [&](const char* key) {
+                auto value = Decimal::fromString(DemoJson::text(order, key));
+                return value.isNaN() ? Decimal::zero() : value;
+            };
+            if (auto red = money("orderAmount") + money("freight") - money("payAmount") - money("payBalance");
+                red > Decimal::zero())
+                record["depositCouponAmount"] = DemoCatalogue::moneyText(red);
             if (isDepositPaid) {
                 record["isDepositPaid"] = true;
                 record["depositPaidTotal"] = DemoJson::text(order, "depositPaidTotal");

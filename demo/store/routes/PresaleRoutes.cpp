@@ -267,7 +267,7 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
             { { "confirm", DemoJson::text(detail, "isNeedConfirm") == "Y" ? "Y" : "N" },
                 { "method", DemoJson::text(detail, "shippingMethod") == "Tulo Picking Up" ? "门店自提" : "快递配送" },
                 { "time", DemoJson::text(detail, "shippingTime") } } } };
-    DemoPresale::placeWindow(order, static_cast<long long>(std::floor(DemoClock::now())));
+    DemoPresale::bookWindow(order, state);
     // The balance took the whole deposit: nothing is left to pay until the balance's time.
     if (presaleDecimal(DemoJson::text(detail, "payAmount")).isZero())
         DemoPresale::takeDeposit(order, "0");
@@ -311,13 +311,29 @@ DEMO_STORE_ROUTES(presale)
     store.route("POST", "/mobile/presell/checkout/submitOrder.jsp", Access::LoggedIn, presaleSubmit);
 }
 
+namespace {
+
+void presaleOpenWindow(Json& record, long long opensAt)
+{
+    record["balanceOpensAt"] = opensAt;
+    record["balanceClosesAt"] = opensAt + DemoPresale::balanceSeconds;
+}
+
+}
+
 namespace DemoPresale {
 
-void placeWindow(Json& record, long long placedAt)
+long long bookingEndsAt(DemoState& state)
 {
-    record["balanceOpensAt"] = placedAt + bookingSeconds;
-    record["balanceClosesAt"] = placedAt + bookingSeconds + balanceSeconds;
+    auto& booking = state.section("presaleBooking");
+    if (!booking.contains("endsAt"))
+        booking["endsAt"] = static_cast<long long>(std::floor(DemoClock::now())) + bookingSeconds;
+    return DemoJson::integer(booking, "endsAt", 0LL);
 }
+
+void bookWindow(Json& record, DemoState& state) { presaleOpenWindow(record, bookingEndsAt(state)); }
+
+void placeWindow(Json& record, long long placedAt) { presaleOpenWindow(record, placedAt + bookingSeconds); }
 
 Balance balanceOf(const Json& record)
 {
@@ -420,6 +436,8 @@ long long piecesLeft(DemoState& state)
 
 std::optional<std::string> bookingRefusal(const DemoCall& call, DemoState& state, long long count)
 {
+    if (static_cast<long long>(std::floor(DemoClock::now())) >= bookingEndsAt(state))
+        return std::string("预售已结束");
     auto refusal = DemoActivitySales::refusal(
         piecesLeft(state), count, personLimit, DemoActivitySales::heldBy(call, state, presellId));
     // The presale states its limit in its own words.

@@ -125,7 +125,7 @@ Json productReservation(long long state, const std::string& price)
 
 // The reservation of a SKU on the store's clock: its phases count from the reservation's one start, which its list
 // counts from too, each as far from it as the goods' own reservation places it from its making; one the member booked
-// is the member's.
+// is the member's, and bought once the member's order holds its piece.
 Json productReservationNow(const Json& reserve, const std::string& skuID, const std::string& user, DemoState& state)
 {
     auto made = DemoJson::integer(reserve, "reserveRushBuyServerDate", 0LL);
@@ -141,7 +141,9 @@ Json productReservationNow(const Json& reserve, const std::string& skuID, const 
         placed["reserveState"] = now < DemoJson::integer(placed, "reserveDelayEndTime", 0LL) ? 1
             : now < DemoJson::integer(placed, "rushBuyDelayEndTime", 0LL)                    ? 2
                                                                                              : 3;
-    placed["userReserveState"] = RushBuyDemo::reservationIsTheMembers(user, skuID, state) ? 1 : 0;
+    placed["userReserveState"] = !RushBuyDemo::reservationIsTheMembers(user, skuID, state) ? 0
+        : RushBuyDemo::reservationOrder(user, skuID, state).empty()                       ? 1
+                                                                                          : 2;
     return placed;
 }
 
@@ -745,6 +747,8 @@ DEMO_STORE_ROUTES(product)
                 presale["preSellInfo"]["preSellNum"] = booked;
                 presale["preSellInfo"]["presellPriceStep"] = DemoPresale::priceSteps(booked);
                 presale["preSellInfo"]["prePrice"] = DemoPresale::priceAt(booked);
+                // The booking's one end, which a restart keeps and every booking's balance opens at.
+                presale["preSellInfo"]["residueStartDate"] = DemoPresale::bookingEndsAt(state) * 1000;
                 auto left = DemoPresale::piecesLeft(state);
                 presale["stockNum"] = left;
                 presale["stockState"] = left > 0 ? "Y" : "N";

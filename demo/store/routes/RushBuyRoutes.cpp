@@ -65,9 +65,9 @@ long long rushBuySlotState(const RushBuySlot& slot)
 }
 
 // A channel goods: its id ends in its number ("-g3", "-t1"), which its goods page reads its name and price from.
-// What the run's members' orders hold of it is sold too: at the last piece a goods on sale is sold out. Every one is
-// sold by the store's own shop, as its goods page, fill order and order name it, so no list marks it a marketplace
-// shop's.
+// What the run's members' orders hold of it is sold too, under either item of a hot three's goods (one stock, see
+// RushBuyDemo::stockItemId): at the last piece a goods on sale is sold out. Every one is sold by the store's own
+// shop, as its goods page, fill order and order name it, so no list marks it a marketplace shop's.
 Json rushBuyGoods(DemoState& store, const std::string& id, int number, long long state, const RushBuySlot& slot)
 {
     long long total = 50 + number * 5;
@@ -289,6 +289,18 @@ std::optional<Json> channelGoods(const std::string& itemId, DemoState& state)
         return std::nullopt;
     auto slot = rushBuyBrandSlot(state, brand->first, brand->second);
     return rushBuyGoods(state, id, number, rushBuySlotState(slot), slot);
+}
+
+std::string stockItemId(const std::string& itemId)
+{
+    std::string prefix = std::string("R-") + rushBuySlotPrefix;
+    auto at = itemId.find_last_of('-');
+    if (itemId.rfind(prefix, 0) != 0 || at != prefix.size() + 1 || at + 3 != itemId.size() || itemId[at + 1] != 't'
+        || itemId.back() < '0' || itemId.back() > '2')
+        return itemId;
+    auto stock = itemId;
+    stock[at + 1] = 'g';
+    return stock;
 }
 
 std::optional<Json> moreGoods(const DemoCall& call, DemoState& state)

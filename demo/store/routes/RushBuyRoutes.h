@@ -23,6 +23,9 @@ std::optional<Json> moreGoods(const DemoCall& call, DemoState& state);
 // A goods of the channel's pages by its rush-buy item id ("R-", its page's key, "-g" or "-t" and its number), as its
 // page lists it, in its slot's or brand sale's state on the store's clock; nothing for any other id.
 std::optional<Json> channelGoods(const std::string& itemId, DemoState& state);
+// The item whose stock and per-person limit a rush item sells under: a slot's hot three ("R-qgSlot1-t2") are the first
+// goods of its list ("R-qgSlot1-g2"), the same goods on the same slot; any other item is its own.
+std::string stockItemId(const std::string& itemId);
 // The picture of the channel's goods of that number, as the channel's lists and its goods page show it.
 std::string goodsPicture(int number);
 // A goods of the activity rush-buy lists and the home page's limited-time buy by its item id ("AR-" or "LB-" and its
@@ -45,6 +48,9 @@ bool reservationIsBooked(const std::string& user, const std::string& skuID, Demo
 // Whether the reservation of that SKU is the member's: booked in the run, or before it by one of the store's older
 // members, as the reservation list shows it to the member (defined with the flash-sale routes).
 bool reservationIsTheMembers(const std::string& user, const std::string& skuID, DemoState& state);
+// The member's newest order of the run that holds the SKU and was not cancelled, paid or still to pay: a reserved
+// goods the member has bought, its piece of the rush taken; "" while it has none (defined with the flash-sale routes).
+std::string reservationOrder(const std::string& user, const std::string& skuID, DemoState& state);
 // The goods of the reservation-purchase list the member booked in the run, newest first, then those the store's older
 // members reserved before it, as the account's 我的预约 lists its reservations (defined with the flash-sale routes).
 Json reservationsBooked(const DemoCall& call, DemoState& state);

@@ -15,6 +15,7 @@
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
+#include "demo/store/routes/RushBuyRoutes.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -582,7 +583,7 @@ Json pageSku(const Json& page, const std::string& skuID)
 }
 
 // The pieces the orders of the activity hold that were not cancelled: of that member's orders only, or of every
-// member's where `onlyUser` is null.
+// member's where `onlyUser` is null. Two items of one rush goods hold its one stock.
 long long piecesHeld(DemoState& state, const std::string& activityId, const std::string* onlyUser)
 {
     if (activityId.empty())
@@ -605,7 +606,7 @@ long long piecesHeld(DemoState& state, const std::string& activityId, const std:
             auto orderActivity = !isPresale ? DemoJson::string(order, "grouponActivityId")
                 : order.contains("presellId")  ? DemoJson::string(order, "presellId")
                                                : std::string(DemoPresale::presellId);
-            if (orderActivity != activityId)
+            if (RushBuyDemo::stockItemId(orderActivity) != RushBuyDemo::stockItemId(activityId))
                 continue;
             long long pieces = 0;
             for (const auto& line : order.value("goods", Json::array()))
