@@ -2268,7 +2268,12 @@ Json chosenInvoice(DemoState& state, const std::string& user, const std::string&
 
 bool isPaidAtStore(const Json& record) { return record.value("isPaidAtStore", false); }
 
-long long pointsGiven(const Json& order) { return std::atoll(DemoJson::text(order, "orderTotalAmount").c_str()) / 10; }
+long long pointsGiven(const Json& order)
+{
+    // A run's order keeps what it cost apart from what was left to pay online, which the balance may have paid whole.
+    auto amount = DemoJson::text(order, order.contains("paidTotal") ? "paidTotal" : "orderTotalAmount");
+    return std::atoll(amount.c_str()) / 10;
+}
 
 bool isPickUp(const Json& record, const Json& order)
 {
