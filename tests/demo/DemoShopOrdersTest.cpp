@@ -111,6 +111,15 @@ protected:
                 return order;
         return Json();
     }
+    // The order's card among the deliveries the customer-service chat offers to send; null when it offers none.
+    Json chatCard(const std::string& orderId)
+    {
+        auto list = call("/profile/order/getCSCOrderList.jsp", { { "pageSize", 100 } });
+        for (const auto& card : list.value("orderlist", Json::array()))
+            if (card.value("orderId", "") == orderId)
+                return card;
+        return Json();
+    }
     // The order as the older list ("全部") shows it; null when it is not listed.
     Json olderListed(const std::string& orderId)
     {
@@ -435,7 +444,8 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 EXPECT_EQ(left().first, "3000") << "the deadline it was given stays";
                 EXPECT_EQ(bottom(), "请在50分钟内完成支付");
             } },
-        { "the detail's goods total and lines add up to what the member pays, the balance included once paid",
+        { "the detail's goods total and lines add up to what the member pays, the balance included once paid, which "
+          "the list and the chat's order card show",
             [&] {
                 // In full from the balance: paid at once, and what it cost is what the balance paid.
                 auto placedFully = order("1000002");
@@ -447,6 +457,7 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 EXPECT_EQ(at(byBalance, "/orderInfo/amount"), at(full, "/orderAmount"));
                 EXPECT_EQ(at(byBalance, "/orderInfo/needPayAmount"), at(full, "/payBalance"));
                 EXPECT_EQ(listed(fullId).value("restAmmount", ""), at(full, "/payBalance"));
+                EXPECT_EQ(chatCard(fullId).value("orderTotalAmount", ""), at(full, "/payBalance"));
 
                 // In part from the balance: the detail asks what is left and shows what the balance took.
                 auto placedPartly = order("1000001");
@@ -458,6 +469,7 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 EXPECT_EQ(at(unpaid, "/orderInfo/vcPayAmount"), at(partial, "/payBalance"));
                 EXPECT_EQ(linesTotal(unpaid), at(partial, "/payAmount"));
                 EXPECT_EQ(listed(partialId).value("restAmmount", ""), at(partial, "/payAmount"));
+                EXPECT_EQ(chatCard(partialId).value("orderTotalAmount", ""), at(partial, "/payAmount"));
                 // Paid by WeChat, whose offer takes its part off what is paid online.
                 ASSERT_EQ(
                     call("/pay/payInfo.jsp", { { "orderId", partialId }, { "payTal", "102" } }).value("isSuccess", ""),
@@ -470,6 +482,7 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 EXPECT_EQ(at(paid, "/orderInfo/needPayAmount"), whole);
                 EXPECT_EQ(linesTotal(paid), whole);
                 EXPECT_EQ(listed(partialId).value("restAmmount", ""), whole);
+                EXPECT_EQ(chatCard(partialId).value("orderTotalAmount", ""), whole);
 
                 // A presale order is paid in its deposit and its balance, which its own lines show: nothing came off.
                 auto presaleId = presale();

@@ -90,6 +90,9 @@ std::string statusText(const Json& record);
 // says so while it is on its way, "待发货（货到付款）" before its goods leave, then "已出库（到店付款）" and the like,
 // since nothing is paid until it is received. A group's record reads its order's way of paying.
 std::string shownStatusText(const Json& record, const Json* order = nullptr);
+// The amount the order lists show of a record: what a paid order cost the member, the balance's part included; what
+// is left to pay of an unpaid one.
+std::string shownAmount(const Json& record);
 // The store's word for a cancelled order wherever it is asked to be paid: the cashier shows it in place of the pay
 // rows and every pay step refuses with it.
 inline constexpr const char* cancelledMessage = "订单已取消";

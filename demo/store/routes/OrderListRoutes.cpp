@@ -2131,6 +2131,8 @@ Json counts(const DemoCall& call, DemoState& state)
 
 std::string statusText(const Json& record) { return orderListStatusText(orderListStateOf(record)); }
 
+std::string shownAmount(const Json& record) { return orderListShownAmount(record, orderListStateOf(record)); }
+
 std::string shownStatusText(const Json& record, const Json* order)
 {
     auto state = orderListStateOf(record);
