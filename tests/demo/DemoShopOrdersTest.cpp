@@ -651,6 +651,34 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
 
 // The change page of an unpaid order shows the region the order went to, the seeded orders' and one placed to another
 // consignee alike, and a change of its street keeps that region on the order.
+// A received order deleted to the recycle bin shows there the amount its list row showed: what it cost the member,
+// also where the balance paid all of it or part of it.
+TEST_F(DemoShopOrdersTest, TheRecycleBinShowsTheAmountTheListShowed)
+{
+    logIn();
+    auto fully = order("1000002").second;
+    auto partly = order("1000001").second;
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", partly); });
+    Clock::advance(static_cast<double>(DemoOrderList::autoReceivedAfterSeconds) + 60);
+    for (const auto& orderId : { fully, partly }) {
+        SCOPED_TRACE(orderId);
+        auto shown = listed(orderId).value("restAmmount", "");
+        ASSERT_FALSE(shown.empty());
+        ASSERT_NE(shown, "0.00");
+        ASSERT_EQ(call("/profile/order/orderOperate.jsp", { { "orderId", orderId }, { "operateType", "1" } })
+                      .value("isSuccess", ""),
+            "Y");
+        Json binned;
+        for (const auto& each : call("/profile/order/recycleOrderList.jsp", { { "pageSize", 50 } })
+                 .value("recycleOrderList", Json::array()))
+            if (each.value("orderId", "") == orderId)
+                binned = each;
+        ASSERT_TRUE(binned.is_object());
+        EXPECT_EQ(binned.value("orderPrice", ""), shown);
+        EXPECT_EQ(binned.value(Json::json_pointer("/shipGroups/0/shipPrice"), ""), shown);
+    }
+}
+
 TEST_F(DemoShopOrdersTest, AnOrdersChangePageShowsTheRegionItWasSentToAndChangesOnlyItsStreet)
 {
     logIn();

@@ -1826,11 +1826,12 @@ Json recycleBinOrder(const Json& record)
                 groups.push_back(group(ship.value("shipId", ""), ship.value("shipamout", ""), ship["shipProducts"]));
         }
     } else {
-        groups.push_back(group(record.value("orderShipid", ""), record.value("orderTotalAmount", ""),
+        groups.push_back(group(record.value("orderShipid", ""), orderListShownAmount(record, orderListStateOf(record)),
             record.value("orderProducts", Json::array())));
     }
+    // The amount the order's list row showed: what a paid order cost, where the balance paid it all too.
     return { { "orderId", record.value("orderId", "") },
-        { "orderPrice", groups.size() > 1 ? "0" : record.value("orderTotalAmount", "") },
+        { "orderPrice", groups.size() > 1 ? "0" : orderListShownAmount(record, orderListStateOf(record)) },
         { "submitedTime", record.value("submitTime", "") }, { "orderState", "已删除" },
         { "orderType", record.value("ordertype", "1") }, { "shipGroups", groups } };
 }
