@@ -679,6 +679,28 @@ TEST_F(DemoShopOrdersTest, TheRecycleBinShowsTheAmountTheListShowed)
     }
 }
 
+// A paid order cancelled before its goods left shows in its list what it cost the member, which is what goes back:
+// paid whole from the balance, or in part and the rest by WeChat, whose offer took its part off.
+TEST_F(DemoShopOrdersTest, APaidOrderCancelledShowsWhatItCost)
+{
+    logIn();
+    auto fully = order("1000002");
+    auto partly = order("1000001");
+    ASSERT_EQ(call("/pay/payInfo.jsp", { { "orderId", partly.second }, { "payTal", "102" } }).value("isSuccess", ""),
+        "Y");
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", partly.second); });
+    for (const auto& [fill, orderId] : { fully, partly }) {
+        SCOPED_TRACE(orderId);
+        auto paid = listed(orderId).value("restAmmount", "");
+        ASSERT_FALSE(paid.empty());
+        ASSERT_EQ(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }).value("isSuccess", ""),
+            "Y");
+        auto cancelled = listed(orderId);
+        EXPECT_EQ(cancelled.value("orderStatus", ""), "已取消");
+        EXPECT_EQ(cancelled.value("restAmmount", ""), paid);
+    }
+}
+
 TEST_F(DemoShopOrdersTest, AnOrdersChangePageShowsTheRegionItWasSentToAndChangesOnlyItsStreet)
 {
     logIn();

@@ -1236,12 +1236,12 @@ void orderListDropReviewButton(Json& buttons, const std::set<std::string>& waiti
         orderListRemoveButton(buttons, "btn_ars");
 }
 
-// The amount both lists show: a paid order what it cost the member, the balance's part included; an unpaid one what
-// is left to pay.
+// The amount both lists show: a paid order what it cost the member, the balance's part included, also once it is
+// cancelled and that goes back; an unpaid one what is left to pay.
 std::string orderListShownAmount(const Json& record, OrderListState state)
 {
-    bool isPaid
-        = state == OrderListState::Paid || state == OrderListState::Shipped || state == OrderListState::Completed;
+    bool isPaid = state == OrderListState::Paid || state == OrderListState::Shipped
+        || state == OrderListState::Completed || (state == OrderListState::Cancelled && record.contains("paidAt"));
     // Paid on delivery or at a store, it asks what is left to pay until it is received.
     if (DemoOrderList::isPaidAtStore(record) && state != OrderListState::Completed)
         isPaid = false;
