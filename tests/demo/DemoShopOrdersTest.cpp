@@ -679,8 +679,9 @@ TEST_F(DemoShopOrdersTest, TheRecycleBinShowsTheAmountTheListShowed)
     }
 }
 
-// A paid order cancelled before its goods left shows in its list what it cost the member, which is what goes back:
-// paid whole from the balance, or in part and the rest by WeChat, whose offer took its part off.
+// A paid order cancelled before its goods left shows in its list, its detail and the chat's order card what it cost
+// the member, which is what goes back: paid whole from the balance, or in part and the rest by WeChat, whose offer
+// took its part off.
 TEST_F(DemoShopOrdersTest, APaidOrderCancelledShowsWhatItCost)
 {
     logIn();
@@ -698,6 +699,10 @@ TEST_F(DemoShopOrdersTest, APaidOrderCancelledShowsWhatItCost)
         auto cancelled = listed(orderId);
         EXPECT_EQ(cancelled.value("orderStatus", ""), "已取消");
         EXPECT_EQ(cancelled.value("restAmmount", ""), paid);
+        auto shown = detail(orderId);
+        EXPECT_EQ(at(shown, "/orderInfo/needPayAmount"), paid);
+        EXPECT_EQ(linesTotal(shown), paid);
+        EXPECT_EQ(chatCard(orderId).value("orderTotalAmount", ""), paid);
     }
 }
 

@@ -394,10 +394,12 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
         { "paymentGroupCustomType", DemoJson::text(order, "paymentGroupCustomType") },
         { "tuloBeanTip", "闪星将在确认收货后发放到您的账户" },
         { "tuloECardValidateMobileNumber", orderType == "82" ? "138****5678" : "" } };
-    // One paid on delivery or at a store asks what is left to pay until it is received, as its list does.
+    // One paid on delivery or at a store asks what is left to pay until it is received, as its list does; one
+    // cancelled after its payment shows what it cost, which went back.
     bool paysOnReceipt = DemoOrderList::isPaidAtStore(order) && status != "已完成";
     orderInfo.update(orderDetailAmounts(order, part.group, goods,
-        paysOnReceipt || status == "待支付" || status == "定金已支付" || status == "待付尾款" || status == "已取消"));
+        paysOnReceipt || status == "待支付" || status == "定金已支付" || status == "待付尾款"
+            || (status == "已取消" && !order.contains("paidAt"))));
     if (head["state"] == "已完成") {
         invoice["isShowElecInvoiceInfo"] = "Y";
         invoice["elecInvoiceInfoList"]
