@@ -680,8 +680,8 @@ TEST_F(DemoShopOrdersTest, TheRecycleBinShowsTheAmountTheListShowed)
 }
 
 // A paid order cancelled before its goods left shows in its list, its detail and the chat's order card what it cost
-// the member, which is what goes back: paid whole from the balance, or in part and the rest by WeChat, whose offer
-// took its part off.
+// the member, which is what goes back, and its detail no longer promises 闪星: paid whole from the balance, or in part
+// and the rest by WeChat, whose offer took its part off.
 TEST_F(DemoShopOrdersTest, APaidOrderCancelledShowsWhatItCost)
 {
     logIn();
@@ -694,6 +694,7 @@ TEST_F(DemoShopOrdersTest, APaidOrderCancelledShowsWhatItCost)
         SCOPED_TRACE(orderId);
         auto paid = listed(orderId).value("restAmmount", "");
         ASSERT_FALSE(paid.empty());
+        EXPECT_GT(detail(orderId).value(Json::json_pointer("/headInfo/orderHeadInfo/tuloBeanSendCount"), 0LL), 0);
         ASSERT_EQ(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }).value("isSuccess", ""),
             "Y");
         auto cancelled = listed(orderId);
@@ -702,6 +703,8 @@ TEST_F(DemoShopOrdersTest, APaidOrderCancelledShowsWhatItCost)
         auto shown = detail(orderId);
         EXPECT_EQ(at(shown, "/orderInfo/needPayAmount"), paid);
         EXPECT_EQ(linesTotal(shown), paid);
+        // Never to be received, it promises no 闪星.
+        EXPECT_EQ(shown.value(Json::json_pointer("/headInfo/orderHeadInfo/tuloBeanSendCount"), -1LL), 0);
         EXPECT_EQ(chatCard(orderId).value("orderTotalAmount", ""), paid);
     }
 }

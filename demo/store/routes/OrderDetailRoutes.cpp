@@ -284,7 +284,9 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     auto orderId = DemoJson::text(order, "orderId");
     auto orderType = DemoOrderList::seedOf(orderId) == "5100000112" ? std::string("82") : DemoJson::text(order, "ordertype");
     auto head = orderDetailHead(order, record, orderType);
-    head["tuloBeanSendCount"] = orderDetailBeans(order, part.group);
+    // A cancelled order (or parcel) is never received, so it gives no 闪星 and promises none.
+    head["tuloBeanSendCount"]
+        = DemoOrderList::statusText(record) == "已取消" ? 0LL : orderDetailBeans(order, part.group);
     // A completed order whose goods went back says what after-sales paid back, as its list row says it was refunded.
     if (DemoJson::text(head, "state") == "已完成" && !part.group && refunded > Decimal::zero())
         head["orderStatusTip"] = "已退款¥" + DemoCatalogue::moneyText(refunded) + "，详情请在“退款/售后”中查看";
