@@ -151,6 +151,26 @@ TEST_F(DemoShanxingTest, EveryRoadMovesTheOneFigureThePagesShowWithItsRecord)
                 call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } });
                 return promised;
             } },
+        // Paid whole from the balance, with nothing left to pay online, and never confirmed: received by itself once
+        // its confirm period is over, it gives what its detail promised.
+        { "tulo_demo", "order paid from the balance received by itself", "订单赠送",
+            [&] {
+                inCart("1000004");
+                EXPECT_EQ(call("/order/checkout/virtualAccountPay.jsp",
+                              { { "businessType", 1 }, { "vPayAmount", 1280.5 } })
+                              .value("isSuccess", ""),
+                    "Y");
+                auto submitted = call("/order/checkout/submitOrder.jsp",
+                    { { "payPassword",
+                        TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
+                auto orderId = submitted.value("orderId", "");
+                EXPECT_FALSE(orderId.empty()) << submitted.dump();
+                auto promised = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } })
+                                    .value(Json::json_pointer("/headInfo/orderHeadInfo/tuloBeanSendCount"), 0LL);
+                EXPECT_GT(promised, 0);
+                Clock::advance(static_cast<double>(DemoOrderList::autoReceivedAfterSeconds) + 60);
+                return promised;
+            } },
         { "tulo_demo", "review", "评价奖励", review, false },
         { "tulo_fresh", "review", "评价奖励", review, false },
         { "tulo_demo", "cancel", "订单取消退回",

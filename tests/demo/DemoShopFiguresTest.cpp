@@ -289,6 +289,56 @@ TEST_F(DemoShopFiguresTest, TheCartsTotalIsItsRowsAndTheFillOrderAndOrderChargeI
     }
 }
 
+// The store's own goods below the free-shipping line and above it: the cart's banner says what is missing, the fill
+// order charges the freight exactly when something is, and the order, its cashier and its detail charge the same.
+TEST_F(DemoShopFiguresTest, TheFreightIsChargedWhereTheCartSaysTheLineIsNotReached)
+{
+    const struct {
+        const char* name;
+        Json lines;
+        const char* banner;
+        const char* freight;
+        const char* payAmount;
+    } rows[] = {
+        { "one towel set", Json::array({ { { "skuID", "HS1003" }, { "count", 1 }, { "selected", true } } }),
+            "满99元免运费，还差60.00元", "10.00", "49.00" },
+        { "two towel sets", Json::array({ { { "skuID", "HS1003" }, { "count", 2 }, { "selected", true } } }),
+            "满99元免运费，还差21.00元", "10.00", "88.00" },
+        { "three towel sets", Json::array({ { { "skuID", "HS1003" }, { "count", 3 }, { "selected", true } } }),
+            "已满99元，免运费", "0.00", "117.00" },
+        { "one towel set ticked, two more unticked",
+            Json::array({ { { "skuID", "HS1003" }, { "count", 1 }, { "selected", true } },
+                { { "skuID", "1000002" }, { "count", 2 }, { "selected", false } } }),
+            "满99元免运费，还差60.00元", "10.00", "49.00" },
+    };
+    logIn("tulo_fresh");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        store->changeState([&](DemoState& state) {
+            state.section("cart")["users"]["tulo_fresh"] = { { "lines", row.lines } };
+            state.section("checkout").erase("tulo_fresh");
+        });
+        std::string banner;
+        for (const auto& shop : call("/order/cart/cartQueryV2.jsp").value("shopCartInfoList", Json::array()))
+            if (shop.contains("freeMailTip"))
+                banner = shop.value("freeMailTip", "");
+        EXPECT_EQ(banner, row.banner);
+        ASSERT_EQ(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("isSuccess", ""), "Y");
+        auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+        EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(fill.value("freight", ""))), row.freight);
+        EXPECT_EQ(fill.value("payAmount", ""), row.payAmount);
+        auto orderId = call("/order/checkout/submitOrder.jsp").value("orderId", "");
+        ASSERT_FALSE(orderId.empty());
+        auto cashier = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
+        EXPECT_EQ(cashier.value(Json::json_pointer("/cashierHeadInfo/payAmount"), ""), row.payAmount);
+        auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
+        EXPECT_EQ(DemoCatalogue::moneyText(
+                      Decimal::fromString(detail.value(Json::json_pointer("/orderInfo/shippingAmount"), "0"))),
+            row.freight);
+        EXPECT_EQ(detail.value(Json::json_pointer("/orderInfo/needPayAmount"), ""), row.payAmount);
+    }
+}
+
 TEST_F(DemoShopFiguresTest, TheFillOrdersInvoiceRowIsTheInvoiceItsOrderShows)
 {
     struct Row {

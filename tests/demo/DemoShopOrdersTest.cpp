@@ -111,6 +111,15 @@ protected:
                 return order;
         return Json();
     }
+    // The order's card among the deliveries the customer-service chat offers to send; null when it offers none.
+    Json chatCard(const std::string& orderId)
+    {
+        auto list = call("/profile/order/getCSCOrderList.jsp", { { "pageSize", 100 } });
+        for (const auto& card : list.value("orderlist", Json::array()))
+            if (card.value("orderId", "") == orderId)
+                return card;
+        return Json();
+    }
     // The order as the older list ("全部") shows it; null when it is not listed.
     Json olderListed(const std::string& orderId)
     {
@@ -435,7 +444,8 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 EXPECT_EQ(left().first, "3000") << "the deadline it was given stays";
                 EXPECT_EQ(bottom(), "请在50分钟内完成支付");
             } },
-        { "the detail's goods total and lines add up to what the member pays, the balance included once paid",
+        { "the detail's goods total and lines add up to what the member pays, the balance included once paid, which "
+          "the list and the chat's order card show",
             [&] {
                 // In full from the balance: paid at once, and what it cost is what the balance paid.
                 auto placedFully = order("1000002");
@@ -447,6 +457,7 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 EXPECT_EQ(at(byBalance, "/orderInfo/amount"), at(full, "/orderAmount"));
                 EXPECT_EQ(at(byBalance, "/orderInfo/needPayAmount"), at(full, "/payBalance"));
                 EXPECT_EQ(listed(fullId).value("restAmmount", ""), at(full, "/payBalance"));
+                EXPECT_EQ(chatCard(fullId).value("orderTotalAmount", ""), at(full, "/payBalance"));
 
                 // In part from the balance: the detail asks what is left and shows what the balance took.
                 auto placedPartly = order("1000001");
@@ -458,6 +469,7 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 EXPECT_EQ(at(unpaid, "/orderInfo/vcPayAmount"), at(partial, "/payBalance"));
                 EXPECT_EQ(linesTotal(unpaid), at(partial, "/payAmount"));
                 EXPECT_EQ(listed(partialId).value("restAmmount", ""), at(partial, "/payAmount"));
+                EXPECT_EQ(chatCard(partialId).value("orderTotalAmount", ""), at(partial, "/payAmount"));
                 // Paid by WeChat, whose offer takes its part off what is paid online.
                 ASSERT_EQ(
                     call("/pay/payInfo.jsp", { { "orderId", partialId }, { "payTal", "102" } }).value("isSuccess", ""),
@@ -470,6 +482,7 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 EXPECT_EQ(at(paid, "/orderInfo/needPayAmount"), whole);
                 EXPECT_EQ(linesTotal(paid), whole);
                 EXPECT_EQ(listed(partialId).value("restAmmount", ""), whole);
+                EXPECT_EQ(chatCard(partialId).value("orderTotalAmount", ""), whole);
 
                 // A presale order is paid in its deposit and its balance, which its own lines show: nothing came off.
                 auto presaleId = presale();
@@ -638,6 +651,64 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
 
 // The change page of an unpaid order shows the region the order went to, the seeded orders' and one placed to another
 // consignee alike, and a change of its street keeps that region on the order.
+// A received order deleted to the recycle bin shows there the amount its list row showed: what it cost the member,
+// also where the balance paid all of it or part of it.
+TEST_F(DemoShopOrdersTest, TheRecycleBinShowsTheAmountTheListShowed)
+{
+    logIn();
+    auto fully = order("1000002").second;
+    auto partly = order("1000001").second;
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", partly); });
+    Clock::advance(static_cast<double>(DemoOrderList::autoReceivedAfterSeconds) + 60);
+    for (const auto& orderId : { fully, partly }) {
+        SCOPED_TRACE(orderId);
+        auto shown = listed(orderId).value("restAmmount", "");
+        ASSERT_FALSE(shown.empty());
+        ASSERT_NE(shown, "0.00");
+        ASSERT_EQ(call("/profile/order/orderOperate.jsp", { { "orderId", orderId }, { "operateType", "1" } })
+                      .value("isSuccess", ""),
+            "Y");
+        Json binned;
+        for (const auto& each : call("/profile/order/recycleOrderList.jsp", { { "pageSize", 50 } })
+                 .value("recycleOrderList", Json::array()))
+            if (each.value("orderId", "") == orderId)
+                binned = each;
+        ASSERT_TRUE(binned.is_object());
+        EXPECT_EQ(binned.value("orderPrice", ""), shown);
+        EXPECT_EQ(binned.value(Json::json_pointer("/shipGroups/0/shipPrice"), ""), shown);
+    }
+}
+
+// A paid order cancelled before its goods left shows in its list, its detail and the chat's order card what it cost
+// the member, which is what goes back, and its detail no longer promises 闪星: paid whole from the balance, or in part
+// and the rest by WeChat, whose offer took its part off.
+TEST_F(DemoShopOrdersTest, APaidOrderCancelledShowsWhatItCost)
+{
+    logIn();
+    auto fully = order("1000002");
+    auto partly = order("1000001");
+    ASSERT_EQ(call("/pay/payInfo.jsp", { { "orderId", partly.second }, { "payTal", "102" } }).value("isSuccess", ""),
+        "Y");
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", partly.second); });
+    for (const auto& [fill, orderId] : { fully, partly }) {
+        SCOPED_TRACE(orderId);
+        auto paid = listed(orderId).value("restAmmount", "");
+        ASSERT_FALSE(paid.empty());
+        EXPECT_GT(detail(orderId).value(Json::json_pointer("/headInfo/orderHeadInfo/tuloBeanSendCount"), 0LL), 0);
+        ASSERT_EQ(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }).value("isSuccess", ""),
+            "Y");
+        auto cancelled = listed(orderId);
+        EXPECT_EQ(cancelled.value("orderStatus", ""), "已取消");
+        EXPECT_EQ(cancelled.value("restAmmount", ""), paid);
+        auto shown = detail(orderId);
+        EXPECT_EQ(at(shown, "/orderInfo/needPayAmount"), paid);
+        EXPECT_EQ(linesTotal(shown), paid);
+        // Never to be received, it promises no 闪星.
+        EXPECT_EQ(shown.value(Json::json_pointer("/headInfo/orderHeadInfo/tuloBeanSendCount"), -1LL), 0);
+        EXPECT_EQ(chatCard(orderId).value("orderTotalAmount", ""), paid);
+    }
+}
+
 TEST_F(DemoShopOrdersTest, AnOrdersChangePageShowsTheRegionItWasSentToAndChangesOnlyItsStreet)
 {
     logIn();

@@ -282,8 +282,10 @@ TEST_F(DemoShopShipsTest, AParcelCalledOffGivesBackItsShareAndTheWholeOrderTheRe
         std::vector<size_t> leftAtStore;
         const char* orderState;
     } rows[] = {
-        { "the store's parcel left there, the shop's on its way", { 0 }, "已出库" },
+        // The order called off whole first: the other's shop parcel, still on its way when its row ends, is received
+        // later and gives its 闪星 then, which would count in a row after it.
         { "both parcels left there", { 0, 1 }, "已取消" },
+        { "the store's parcel left there, the shop's on its way", { 0 }, "已出库" },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -21,8 +21,8 @@ Json chatOrderRow(const Json& order, const Json& ship, const Json& products)
     Json row { { "orderId", DemoJson::text(order, "orderId") },
         { "shipId", ship.is_null() ? DemoJson::text(order, "orderShipid") : DemoJson::text(ship, "shipId") },
         { "orderStatus", DemoOrderList::statusText(status) }, { "ordertype", type == "1" ? "2" : type },
-        { "orderTotalAmount",
-            ship.is_null() ? DemoJson::text(order, "orderTotalAmount") : DemoJson::text(ship, "shipamout") },
+        // The amount the order lists show: a paid order's is what it cost, also where the balance paid it all.
+        { "orderTotalAmount", ship.is_null() ? DemoOrderList::shownAmount(order) : DemoJson::text(ship, "shipamout") },
         { "submitTime", DemoJson::text(order, "submitTime") }, { "orderProducts", products } };
     return row;
 }

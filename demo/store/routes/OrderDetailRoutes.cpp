@@ -287,7 +287,9 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     auto orderId = DemoJson::text(order, "orderId");
     auto orderType = DemoOrderList::seedOf(orderId) == "5100000112" ? std::string("82") : DemoJson::text(order, "ordertype");
     auto head = orderDetailHead(order, record, orderType);
-    head["tuloBeanSendCount"] = orderDetailBeans(order, part.group);
+    // A cancelled order (or parcel) is never received, so it gives no 闪星 and promises none.
+    head["tuloBeanSendCount"]
+        = DemoOrderList::statusText(record) == "已取消" ? 0LL : orderDetailBeans(order, part.group);
     // A completed order whose goods went back says what after-sales paid back, as its list row says it was refunded.
     if (DemoJson::text(head, "state") == "已完成" && !part.group && refunded > Decimal::zero())
         head["orderStatusTip"] = "已退款¥" + DemoCatalogue::moneyText(refunded) + "，详情请在“退款/售后”中查看";
@@ -397,10 +399,12 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
         { "paymentGroupCustomType", DemoJson::text(order, "paymentGroupCustomType") },
         { "tuloBeanTip", "闪星将在确认收货后发放到您的账户" },
         { "tuloECardValidateMobileNumber", orderType == "82" ? "138****5678" : "" } };
-    // One paid on delivery or at a store asks what is left to pay until it is received, as its list does.
+    // One paid on delivery or at a store asks what is left to pay until it is received, as its list does; one
+    // cancelled after its payment shows what it cost, which went back.
     bool paysOnReceipt = DemoOrderList::isPaidAtStore(order) && status != "已完成";
     orderInfo.update(orderDetailAmounts(order, part.group, goods,
-        paysOnReceipt || status == "待支付" || status == "定金已支付" || status == "待付尾款" || status == "已取消"));
+        paysOnReceipt || status == "待支付" || status == "定金已支付" || status == "待付尾款"
+            || (status == "已取消" && !order.contains("paidAt"))));
     if (head["state"] == "已完成") {
         invoice["isShowElecInvoiceInfo"] = "Y";
         invoice["elecInvoiceInfoList"]

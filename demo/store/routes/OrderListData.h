@@ -90,6 +90,9 @@ std::string statusText(const Json& record);
 // says so while it is on its way, "待发货（货到付款）" before its goods leave, then "已出库（到店付款）" and the like,
 // since nothing is paid until it is received. A group's record reads its order's way of paying.
 std::string shownStatusText(const Json& record, const Json* order = nullptr);
+// The amount the order lists show of a record: what a paid order cost the member, the balance's part included; what
+// is left to pay of an unpaid one.
+std::string shownAmount(const Json& record);
 // The store's word for a cancelled order wherever it is asked to be paid: the cashier shows it in place of the pay
 // rows and every pay step refuses with it.
 inline constexpr const char* cancelledMessage = "订单已取消";
@@ -102,7 +105,8 @@ bool isCancellable(const Json& record);
 // Whether the record's order is paid at a store (its fill order chose the pay store or paying on pick-up): it waits
 // for no online payment and has no time to pay in.
 bool isPaidAtStore(const Json& record);
-// The 闪星 an order gives once received, one for each whole ten yuan of its amount: what its detail promises.
+// The 闪星 an order gives once received, one for each whole ten yuan it cost the member (the balance's, the wallet's
+// and the cards' parts with the online payment): what its detail promises.
 long long pointsGiven(const Json& order);
 // Whether the record's goods are collected at a pick-up store (its delivery's method, a shipment's own or else its
 // order's): received only when the member collects them.

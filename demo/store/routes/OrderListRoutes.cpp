@@ -1245,12 +1245,12 @@ void orderListDropReviewButton(Json& buttons, const std::set<std::string>& waiti
         orderListRemoveButton(buttons, "btn_ars");
 }
 
-// The amount both lists show: a paid order what it cost the member, the balance's part included; an unpaid one what
-// is left to pay.
+// The amount both lists show: a paid order what it cost the member, the balance's part included, also once it is
+// cancelled and that goes back; an unpaid one what is left to pay.
 std::string orderListShownAmount(const Json& record, OrderListState state)
 {
-    bool isPaid
-        = state == OrderListState::Paid || state == OrderListState::Shipped || state == OrderListState::Completed;
+    bool isPaid = state == OrderListState::Paid || state == OrderListState::Shipped
+        || state == OrderListState::Completed || (state == OrderListState::Cancelled && record.contains("paidAt"));
     // Paid on delivery or at a store, it asks what is left to pay until it is received.
     if (DemoOrderList::isPaidAtStore(record) && state != OrderListState::Completed)
         isPaid = false;
@@ -1835,11 +1835,12 @@ Json recycleBinOrder(const Json& record)
                 groups.push_back(group(ship.value("shipId", ""), ship.value("shipamout", ""), ship["shipProducts"]));
         }
     } else {
-        groups.push_back(group(record.value("orderShipid", ""), record.value("orderTotalAmount", ""),
+        groups.push_back(group(record.value("orderShipid", ""), orderListShownAmount(record, orderListStateOf(record)),
             record.value("orderProducts", Json::array())));
     }
+    // The amount the order's list row showed: what a paid order cost, where the balance paid it all too.
     return { { "orderId", record.value("orderId", "") },
-        { "orderPrice", groups.size() > 1 ? "0" : record.value("orderTotalAmount", "") },
+        { "orderPrice", groups.size() > 1 ? "0" : orderListShownAmount(record, orderListStateOf(record)) },
         { "submitedTime", record.value("submitTime", "") }, { "orderState", "已删除" },
         { "orderType", record.value("ordertype", "1") }, { "shipGroups", groups } };
 }
@@ -2140,6 +2141,8 @@ Json counts(const DemoCall& call, DemoState& state)
 
 std::string statusText(const Json& record) { return orderListStatusText(orderListStateOf(record)); }
 
+std::string shownAmount(const Json& record) { return orderListShownAmount(record, orderListStateOf(record)); }
+
 std::string shownStatusText(const Json& record, const Json* order)
 {
     auto state = orderListStateOf(record);
@@ -2277,7 +2280,12 @@ Json chosenInvoice(DemoState& state, const std::string& user, const std::string&
 
 bool isPaidAtStore(const Json& record) { return record.value("isPaidAtStore", false); }
 
-long long pointsGiven(const Json& order) { return std::atoll(DemoJson::text(order, "orderTotalAmount").c_str()) / 10; }
+long long pointsGiven(const Json& order)
+{
+    // A run's order keeps what it cost apart from what was left to pay online, which the balance may have paid whole.
+    auto amount = DemoJson::text(order, order.contains("paidTotal") ? "paidTotal" : "orderTotalAmount");
+    return std::atoll(amount.c_str()) / 10;
+}
 
 bool isPickUp(const Json& record, const Json& order)
 {
