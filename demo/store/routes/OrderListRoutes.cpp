@@ -1167,9 +1167,9 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             record["isShowPayExpiryTime"] = "N";
         }
         // An overseas order keeps its kind, its import tax and whether customs has the buyer's identity; every order
-        // the freight and the balance its fill order charged.
-        for (const auto* key : { "ordertype", "tax", "isHaveAuthentication", "freight", "payBalance", "delivery",
-                 "isVirtual", "invoice" }) {
+        // the freight, the balance and the prepaid cards its fill order charged.
+        for (const auto* key : { "ordertype", "tax", "isHaveAuthentication", "freight", "payBalance",
+                 "prepaidCardAomount", "delivery", "isVirtual", "invoice" }) {
             if (order.contains(key))
                 record[key] = order[key];
         }
