@@ -151,6 +151,25 @@ TEST_F(DemoShanxingTest, EveryRoadMovesTheOneFigureThePagesShowWithItsRecord)
                 call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } });
                 return promised;
             } },
+        { "tulo_demo", "order paid from the balance received", "订单赠送",
+            [&] {
+                inCart("1000004");
+                EXPECT_EQ(call("/order/checkout/virtualAccountPay.jsp").value("isSuccess", ""), "Y");
+                auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+                EXPECT_EQ(fill.value("payAmount", ""), "0.00") << fill.dump();
+                auto submitted = call("/order/checkout/submitOrder.jsp",
+                    { { "payPassword",
+                        TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
+                auto orderId = submitted.value("orderId", "");
+                EXPECT_FALSE(orderId.empty()) << submitted.dump();
+                // What the balance paid is what the order cost: its 闪星 are those of that amount.
+                auto promised = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } })
+                                    .value(Json::json_pointer("/headInfo/orderHeadInfo/tuloBeanSendCount"), 0LL);
+                EXPECT_EQ(promised, std::atoll(fill.value("payBalance", "0").c_str()) / 10);
+                Clock::advance(static_cast<double>(DemoOrderList::shippedAfterSeconds) + 60);
+                call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } });
+                return promised;
+            } },
         { "tulo_demo", "review", "评价奖励", review, false },
         { "tulo_fresh", "review", "评价奖励", review, false },
         { "tulo_demo", "cancel", "订单取消退回",

@@ -102,7 +102,8 @@ bool isCancellable(const Json& record);
 // Whether the record's order is paid at a store (its fill order chose the pay store or paying on pick-up): it waits
 // for no online payment and has no time to pay in.
 bool isPaidAtStore(const Json& record);
-// The 闪星 an order gives once received, one for each whole ten yuan of its amount: what its detail promises.
+// The 闪星 an order gives once received, one for each whole ten yuan of its amount (the balance's, the wallet's and the
+// prepaid cards' parts included, a pay channel's offer not taken off): what its detail promises.
 long long pointsGiven(const Json& order);
 // Whether the record's goods are collected at a pick-up store (its delivery's method, a shipment's own or else its
 // order's): received only when the member collects them.

@@ -1167,8 +1167,8 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             record["isShowPayExpiryTime"] = "N";
         }
         // An overseas order keeps its kind, its import tax and whether customs has the buyer's identity; every order
-        // the freight, the balance and the prepaid cards its fill order charged.
-        for (const auto* key : { "ordertype", "tax", "isHaveAuthentication", "freight", "payBalance",
+        // the freight, the balance, the wallet and the prepaid cards its fill order charged.
+        for (const auto* key : { "ordertype", "tax", "isHaveAuthentication", "freight", "payBalance", "usedWqdAmount",
                  "prepaidCardAomount", "delivery", "isVirtual", "invoice" }) {
             if (order.contains(key))
                 record[key] = order[key];
@@ -2268,7 +2268,20 @@ Json chosenInvoice(DemoState& state, const std::string& user, const std::string&
 
 bool isPaidAtStore(const Json& record) { return record.value("isPaidAtStore", false); }
 
-long long pointsGiven(const Json& order) { return std::atoll(DemoJson::text(order, "orderTotalAmount").c_str()) / 10; }
+long long pointsGiven(const Json& order)
+{
+    auto money = [&](const char* key) {
+        auto value = Decimal::fromString(DemoJson::text(order, key));
+        return value.isNaN() ? Decimal::zero() : value;
+    };
+    // A run's order asks online what the balance, the wallet and the prepaid cards left; those paid the rest of its
+    // amount. A presale order's total is all of it already.
+    auto amount = money("orderTotalAmount");
+    if (DemoJson::text(order, "ordertype") != "5")
+        for (const auto* key : { "payBalance", "usedWqdAmount", "prepaidCardAomount" })
+            amount = amount + money(key);
+    return std::max(0LL, amount.integerValue()) / 10;
+}
 
 bool isPickUp(const Json& record, const Json& order)
 {
