@@ -4,10 +4,12 @@
 // showed. The coupon collecting activity lists each coupon as the member's wallet holds it, with the rule the wallet
 // keeps.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
 #include "tests/demo/DemoShopFixture.h"
 
@@ -416,6 +418,36 @@ TEST_F(DemoCouponRulesTest, NoTwoOfTheWalletsCouponsShareAnIdAcrossItsTabs)
         EXPECT_EQ(expectDistinct(ids()), held) << "the used coupon moved tabs";
         ASSERT_TRUE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } })));
         EXPECT_EQ(expectDistinct(ids()), held);
+    }
+}
+
+// The wallet marks an unused coupon 即将过期 in its last three days on the app's clock, as its rules page says, and
+// no other: a seeded one and one the member got alike; lapsed, it is unmarked on the expired list.
+TEST_F(DemoCouponRulesTest, ACouponIsMarkedAboutToLapseInItsLastThreeDays)
+{
+    // The mark of the coupon of that id or words on the first page of the list of that status.
+    auto mark = [&](long status, const std::string& id) {
+        for (const auto& coupon : call("/profile/memberCouponlist.jsp", { { "status", status }, { "currentPage", 1 } })
+                                      .value("couponTicketList", Json::array()))
+            if (coupon.value("ticketID", "") == id || coupon.value("ticketDesc", "") == id)
+                return coupon.value("isExpiringDesc", "");
+        return std::string("(not listed)");
+    };
+    logIn("tulo_demo");
+    EXPECT_EQ(mark(0, "手机专享频道商品可用"), "即将过期") << "three days left";
+    EXPECT_EQ(mark(0, "限途洛影院购票使用"), "") << "a month left";
+    logIn("tulo_fresh");
+    ASSERT_TRUE(succeeded(call("/profile/fetchCoupon.jsp", { { "couponId", "C-1" } })));
+    EXPECT_EQ(mark(0, "FCC-1"), "");
+    const struct {
+        double days;
+        long status;
+        const char* shown;
+    } steps[] = { { 26, 0, "" }, { 1, 0, "即将过期" }, { 3, 0, "即将过期" }, { 1, 2, "" } };
+    for (const auto& step : steps) {
+        Clock::advance(step.days * 86400);
+        SCOPED_TRACE(DemoClock::day(0));
+        EXPECT_EQ(mark(step.status, "FCC-1"), step.shown);
     }
 }
 

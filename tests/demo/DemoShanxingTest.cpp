@@ -152,7 +152,7 @@ TEST_F(DemoShanxingTest, EveryRoadMovesTheOneFigureThePagesShowWithItsRecord)
                 return promised;
             } },
         // Paid whole from the balance, with nothing left to pay online, and never confirmed: received by itself once
-        // its confirm period is over, it gives what its detail promised.
+        // its confirm period is over, it gives what its detail promised, the 闪星 of what the balance paid.
         { "tulo_demo", "order paid from the balance received by itself", "订单赠送",
             [&] {
                 inCart("1000004");
@@ -160,6 +160,8 @@ TEST_F(DemoShanxingTest, EveryRoadMovesTheOneFigureThePagesShowWithItsRecord)
                               { { "businessType", 1 }, { "vPayAmount", 1280.5 } })
                               .value("isSuccess", ""),
                     "Y");
+                auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+                EXPECT_EQ(fill.value("payAmount", ""), "0.00") << fill.dump();
                 auto submitted = call("/order/checkout/submitOrder.jsp",
                     { { "payPassword",
                         TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
@@ -168,6 +170,7 @@ TEST_F(DemoShanxingTest, EveryRoadMovesTheOneFigureThePagesShowWithItsRecord)
                 auto promised = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } })
                                     .value(Json::json_pointer("/headInfo/orderHeadInfo/tuloBeanSendCount"), 0LL);
                 EXPECT_GT(promised, 0);
+                EXPECT_EQ(promised, std::atoll(fill.value("payBalance", "0").c_str()) / 10);
                 Clock::advance(static_cast<double>(DemoOrderList::autoReceivedAfterSeconds) + 60);
                 return promised;
             } },

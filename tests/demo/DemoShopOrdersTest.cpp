@@ -158,7 +158,7 @@ protected:
         return call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } }).value("orderId", "");
     }
     // The detail's money lines added up (a money text): goods, freight and tax, less what came off and what the
-    // balance took.
+    // balance and the prepaid cards took.
     static std::string linesTotal(const Json& detail)
     {
         auto money = [&](const char* pointer) {
@@ -174,7 +174,7 @@ protected:
         }
         return DemoCatalogue::moneyText(goods + money("/orderInfo/shippingAmount")
             + money("/orderInfo/hwgOrderComprehensiveTaxAmount") - money("/orderInfo/orderPromotionAmount")
-            - money("/orderInfo/vcPayAmount"));
+            - money("/orderInfo/vcPayAmount") - money("/orderInfo/tuloECardPayAmount"));
     }
 
     std::string session;
@@ -488,6 +488,23 @@ TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
                 auto presaleId = presale();
                 ASSERT_FALSE(presaleId.empty());
                 EXPECT_EQ(at(detail(presaleId), "/orderInfo/orderPromotionAmount"), "");
+            } },
+        { "an unpaid order shows what its prepaid card took as the card's, not as the balance's the rows above spent",
+            [&] {
+                auto cards = call("/order/checkoutV2/queryPrepaidCardList.jsp").value("prepaidCards", Json::array());
+                ASSERT_FALSE(cards.empty());
+                ASSERT_EQ(call("/order/checkoutV2/usePrePaidCard.jsp",
+                              { { "ticketId", cards[0].value("ticketId", "") }, { "operationType", 1 } })
+                              .value("isSuccess", ""),
+                    "Y");
+                auto [fill, orderId] = order("1000001");
+                ASSERT_EQ(at(fill, "/prepaidCardAomount"), cards[0].value("balance", "")) << fill.dump();
+                ASSERT_EQ(at(fill, "/payBalance"), "0.00");
+                auto unpaid = detail(orderId);
+                EXPECT_EQ(at(unpaid, "/orderInfo/isShowtuloECardPayAmount"), "Y");
+                EXPECT_EQ(at(unpaid, "/orderInfo/tuloECardPayAmount"), at(fill, "/prepaidCardAomount"));
+                EXPECT_EQ(at(unpaid, "/orderInfo/vcPayAmount"), "");
+                EXPECT_EQ(linesTotal(unpaid), at(fill, "/payAmount"));
             } },
         { "a paid voucher is complete, with nothing to ship",
             [&] {

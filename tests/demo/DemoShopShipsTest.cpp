@@ -321,9 +321,16 @@ TEST_F(DemoShopShipsTest, AParcelCalledOffGivesBackItsShareAndTheWholeOrderTheRe
             EXPECT_EQ(order["ships"][index].value("shipStatus", ""), "已取消");
         EXPECT_EQ(order.value("orderStatus", ""), row.orderState);
         listed(orderId);
-        auto [balanceAfter, pointsAfter] = held();
+        auto balanceAfter = held().first;
         EXPECT_EQ(text(balanceAfter), text(balanceBefore - money(fill.value("payBalance", "")) + sharesBack));
-        EXPECT_EQ(pointsAfter, row.leftAtStore.size() == 2 ? pointsBefore : pointsBefore - pointsTaken);
+        // The order's own 闪星 movements: the earlier row's order may be received meanwhile and give its own.
+        long long moved = 0;
+        store->changeState([&](DemoState& state) {
+            for (const auto& each : DemoMember::shanxingRecords(state, "tulo_demo"))
+                if (each.value("orderId", "") == orderId)
+                    moved += std::atoll(each.value("points", "0").c_str());
+        });
+        EXPECT_EQ(moved, row.leftAtStore.size() == 2 ? 0 : -pointsTaken);
     }
 }
 

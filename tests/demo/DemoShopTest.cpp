@@ -1614,21 +1614,43 @@ TEST_F(DemoShopTest, ThePresaleFillOrderOffersAndSpendsTheMembersOneBalance)
 // The pages the app opens in its web view: each is a page of its own, more than a title or one bare line.
 TEST_F(DemoShopTest, EveryPageTheAppOpensHasContent)
 {
-    for (const char* page : { "/shop-80001.html", "/shop-90001.html", "/g3pp_help.html?", "/my_coupons_help.html",
-             "/order_fill/instructions", "/act/signin.html", "/movie_orders.html",
-             // The account tab's entries.
-             "/member/club.html", "/beans/mall.html", "/gift/purchase.html", "/coupons_center.html",
-             "/group/index.html", "/one/treasure.html", "/ucenter/shareCharges?memberno=D100000001",
-             "https://share.tulo.example/wap/index/D100000001" }) {
+    auto expectContent = [&](const std::string& page) {
         SCOPED_TRACE(page);
-        auto reply
-            = transfer(std::string(page).starts_with("https://") ? page : std::string("https://m.tulo.example") + page,
-                "GET", Json());
+        auto reply = transfer(page, "GET", Json());
         EXPECT_EQ(reply.response.statusCode, 200);
         size_t paragraphs = 0;
         for (auto at = reply.body.find("<p>"); at != std::string::npos; at = reply.body.find("<p>", at + 3))
             ++paragraphs;
         EXPECT_GE(paragraphs, 2u) << reply.body;
+    };
+    for (const char* page : { "/shop-80001.html", "/shop-90001.html", "/g3pp_help.html?", "/my_coupons_help.html",
+             "/order_fill/instructions", "/act/signin.html", "/movie_orders.html",
+             // The account tab's entries.
+             "/member/club.html", "/beans/mall.html", "/gift/purchase.html", "/coupons_center.html",
+             "/group/index.html", "/one/treasure.html", "/ucenter/shareCharges?memberno=D100000001",
+             "https://share.tulo.example/wap/index/D100000001",
+             // The top-up screens' help.
+             "/recharge/prepaid_recharge_help.html", "/recharge/flow_recharge_help.html",
+             "/recharge/game_recharge_help.html" })
+        expectContent(std::string(page).starts_with("https://") ? page : std::string("https://m.tulo.example") + page);
+    // Each banner of the top-up screens opens its promotion key's page, else its address; one of a hybrid page names
+    // a plug-in the store serves.
+    auto plugIns = Json::parse(call("/app/plug/new_download.jsp").value("pl", ""), nullptr, false);
+    ASSERT_TRUE(plugIns.is_array());
+    auto banners = call("/promotion/promscms/promscms.jsp", { { "keyProms", "channelRblSc9l32Dw" } })
+                       .value(Json::json_pointer("/templetList/0/focusPhotoListTemplet"), Json::array());
+    ASSERT_FALSE(banners.empty());
+    for (const auto& banner : banners) {
+        SCOPED_TRACE(banner.dump());
+        if (auto plugId = banner.value("plugId", ""); !plugId.empty()) {
+            auto cut = plugId.find('_');
+            ASSERT_NE(cut, std::string::npos);
+            EXPECT_TRUE(std::any_of(plugIns.begin(), plugIns.end(),
+                [&](const Json& plugIn) { return plugIn.value("i", "") == plugId.substr(cut + 1); }));
+            continue;
+        }
+        auto key = banner.value("keyProms", "");
+        expectContent(key.empty() ? banner.value("promsUrl", "") : "https://m.tulo.example/digital-" + key + ".html");
     }
     // The account's 闪星 entry opens the page its profile names, which tells the member's own 闪星; the member club
     // and the level page tell the level the profile names on one ladder of levels.

@@ -170,6 +170,14 @@ bool couponDemoHasLapsed(const Json& coupon)
     return !end.empty() && end < DemoClock::text("%Y-%m-%d %H:%M:%S");
 }
 
+// Whether an unused coupon is marked as about to lapse, as the rules page says the list marks them: its last day is
+// within three days of today, on the app's clock.
+bool couponDemoIsExpiring(const Json& coupon)
+{
+    auto end = DemoJson::string(coupon, "endDate");
+    return !end.empty() && end <= couponDemoDayEnd(3);
+}
+
 // The member's own wallet: the coupons it got during the run ("added"), those its orders used ("used", newest first,
 // each as the wallet lists a used one), and whether it holds the store's seeded coupons ("seeded": the demo's members
 // do, a fresh or registered account does not). Made on first use; a guest's is empty and never kept.
@@ -223,8 +231,7 @@ Json couponDemoList(DemoState& state, const std::string& user, long status)
             if (couponDemoWasUsed(used, coupon) || couponDemoHasLapsed(coupon) != isExpired)
                 continue;
             list.push_back(coupon);
-            if (isExpired)
-                list.back()["isExpiringDesc"] = "";
+            list.back()["isExpiringDesc"] = !isExpired && couponDemoIsExpiring(coupon) ? "即将过期" : "";
         }
     };
     take(wallet["added"]);

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -79,9 +80,9 @@ long long orderDetailPieces(const Json& goods)
 
 // The money part of the detail, from the order's record: the goods total (商品总价), the freight and the tax, what
 // took off from them (订单优惠), and what the member pays. An unpaid order shows what is left to pay online, with
-// what the balance took at the fill order (使用余额); a paid one what it cost the member, the balance's part included,
-// as its list does. The lines then add up to the amount shown. A presale order is paid in its deposit and balance,
-// which its own lines show, less the red coupons its deposit took.
+// what the balance and the prepaid cards took at the fill order (使用余额, 使用星点卡); a paid one what it cost the
+// member, the balance's part included, as its list does. The lines then add up to the amount shown. A presale order
+// is paid in its deposit and balance, which its own lines show, less the red coupons its deposit took.
 Json orderDetailAmounts(const Json& order, const Json* group, const Json& goods, bool isUnpaid)
 {
     bool isPresale = DemoJson::text(order, "ordertype") == "5";
@@ -130,8 +131,15 @@ Json orderDetailAmounts(const Json& order, const Json* group, const Json& goods,
     if (offTotal > Decimal::zero())
         amounts.update(
             { { "isShowOrderPromotionAmount", "Y" }, { "orderPromotionAmount", DemoCatalogue::moneyText(offTotal) } });
-    if (isUnpaid && fromBalance > Decimal::zero())
-        amounts.update({ { "isShowVcPayAmount", "Y" }, { "vcPayAmount", DemoCatalogue::moneyText(fromBalance) } });
+    // What the prepaid cards took is theirs (使用星点卡), the rest the balance's (the wallet's too): a member who paid
+    // with a card alone sees no balance spent.
+    auto fromCards = std::min(money(DemoJson::text(order, "prepaidCardAomount")), fromBalance);
+    if (isUnpaid && fromCards > Decimal::zero())
+        amounts.update(
+            { { "isShowtuloECardPayAmount", "Y" }, { "tuloECardPayAmount", DemoCatalogue::moneyText(fromCards) } });
+    if (isUnpaid && fromBalance - fromCards > Decimal::zero())
+        amounts.update(
+            { { "isShowVcPayAmount", "Y" }, { "vcPayAmount", DemoCatalogue::moneyText(fromBalance - fromCards) } });
     return amounts;
 }
 

@@ -106,7 +106,7 @@ bool isCancellable(const Json& record);
 // for no online payment and has no time to pay in.
 bool isPaidAtStore(const Json& record);
 // The 闪星 an order gives once received, one for each whole ten yuan it cost the member (the balance's, the wallet's
-// and the cards' parts with the online payment): what its detail promises.
+// and the prepaid cards' parts with the online payment): what its detail promises.
 long long pointsGiven(const Json& order);
 // Whether the record's goods are collected at a pick-up store (its delivery's method, a shipment's own or else its
 // order's): received only when the member collects them.

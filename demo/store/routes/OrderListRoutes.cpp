@@ -1176,9 +1176,9 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             record["isShowPayExpiryTime"] = "N";
         }
         // An overseas order keeps its kind, its import tax and whether customs has the buyer's identity; every order
-        // the freight and the balance its fill order charged.
-        for (const auto* key : { "ordertype", "tax", "isHaveAuthentication", "freight", "payBalance", "delivery",
-                 "isVirtual", "invoice" }) {
+        // the freight, the balance, the wallet and the prepaid cards its fill order charged.
+        for (const auto* key : { "ordertype", "tax", "isHaveAuthentication", "freight", "payBalance", "usedWqdAmount",
+                 "prepaidCardAomount", "delivery", "isVirtual", "invoice" }) {
             if (order.contains(key))
                 record[key] = order[key];
         }
@@ -2282,9 +2282,20 @@ bool isPaidAtStore(const Json& record) { return record.value("isPaidAtStore", fa
 
 long long pointsGiven(const Json& order)
 {
-    // A run's order keeps what it cost apart from what was left to pay online, which the balance may have paid whole.
-    auto amount = DemoJson::text(order, order.contains("paidTotal") ? "paidTotal" : "orderTotalAmount");
-    return std::atoll(amount.c_str()) / 10;
+    auto money = [&](const char* key) {
+        auto value = Decimal::fromString(DemoJson::text(order, key));
+        return value.isNaN() ? Decimal::zero() : value;
+    };
+    // A paid order of the run keeps what it cost the member apart from what was left to pay online, which the
+    // balance may have paid whole. Before it is paid, the balance, the wallet and the prepaid cards took the rest of
+    // its amount; a presale order's total is all of it already.
+    auto amount = money("orderTotalAmount");
+    if (order.contains("paidTotal"))
+        amount = money("paidTotal");
+    else if (DemoJson::text(order, "ordertype") != "5")
+        for (const auto* key : { "payBalance", "usedWqdAmount", "prepaidCardAomount" })
+            amount = amount + money(key);
+    return std::max(0LL, amount.integerValue()) / 10;
 }
 
 bool isPickUp(const Json& record, const Json& order)

@@ -8,6 +8,8 @@
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoActivityPages.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoCouponChooser.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/FinanceRoutes.h"
@@ -297,6 +299,62 @@ void topUpDropEarlierSeeds(DemoState& state, const std::string& user)
         each = isSeed(*each) ? list.erase(each) : each + 1;
 }
 
+// The top-up page's banners, each opening a page of the store's own top-up rules: its address, or the page of its
+// promotion key, or a hybrid page of a plug-in the store serves.
+struct TopUpBanner {
+    const char* name;
+    const char* keyProms;
+    const char* plugId;
+};
+constexpr TopUpBanner topUpBanners[] { { "话费100元立减", "", "" }, { "话费券专享", "channelTopUpSpring", "" },
+    { "途洛精选", "", "topup_demo" }, { "流量充值", "", "" }, { "游戏充值会员立减", "", "" }, { "充值须知", "", "" } };
+
+std::string topUpYuan(long long fen)
+{
+    return DemoCatalogue::moneyText(Decimal::fromInteger(fen) / Decimal::fromInteger(100));
+}
+
+// A banner's page (numbered from 1): its dates, as the banner gives them, and the rules the service keeps.
+DemoReply topUpBannerPage(size_t number)
+{
+    const auto& banner = topUpBanners[number - 1];
+    std::string body = "<p>活动时间：" + DemoClock::day(-7) + " 至 " + DemoClock::day(30) + "</p>";
+    switch (number) {
+    case 1: {
+        const auto& item = phoneItems[4];
+        long long off = 0;
+        for (const auto& activity : topUpActivities(item))
+            off += DemoJson::number(activity, "amt", 0);
+        body += std::string("<p>话费充值") + item.name + "立减" + topUpYuan(off) + "元，应付"
+            + topUpYuan(item.fen - off)
+            + "元，下单时自动抵扣，无需领取。</p><p>可与话费券同时使用，每单仅可使用1张话费券。</p>";
+        break;
+    }
+    case 2:
+        body += "<p>话费券在确认订单页选择使用，每单仅可使用1张，使用时需输入支付密码；"
+                "充值面额达到券的满减金额即可使用。</p>"
+                "<p>登录后在充值页的“领优惠券”查看您可用的话费券。流量充值不可使用话费券。</p>";
+        break;
+    case 4: {
+        std::string names;
+        for (const auto& item : flowItems)
+            names += std::string(names.empty() ? "" : "、") + item.name;
+        body += "<p>全国流量" + names + "可选，" + topUpArrival(flowItems[0]) + "。</p><p>流量充值不可使用话费券。</p>";
+        break;
+    }
+    case 5:
+        body += "<p>登录后充值享会员立减：按售价立减2%，下单时自动抵扣，无需领取。</p>"
+                "<p>充值成功后1-10分钟到账；如遇运营商维护，请稍后再试。</p>";
+        break;
+    default:
+        body += "<p>下单后请在" + std::to_string(topUpPaySeconds / 60)
+            + "分钟内完成支付，超时订单自动取消，所用话费券退回账户。</p>"
+              "<p>充值成功后1-10分钟到账；如遇运营商维护，请稍后再试。</p>";
+        break;
+    }
+    return DemoActivityPages::reply(banner.name, body);
+}
+
 }
 
 namespace DemoTopUp {
@@ -306,12 +364,13 @@ std::optional<Json> contentPage(const std::string& keyProms)
     if (keyProms != "channelRblSc9l32Dw")
         return std::nullopt;
     Json banners = Json::array();
-    for (int index = 1; index <= 6; ++index) {
-        banners.push_back({ { "imageUrl", "https://mobile.tulo.example/home/pictures/banner1.png" },
-            { "keyProms", index == 2 ? "channelTopUpSpring" : "" },
-            { "promsUrl", "https://m.tulo.example/act/topup" + std::to_string(index) + ".html" },
-            { "promsName", "充值活动" + std::to_string(index) }, { "startDate", DemoClock::day(-7) },
-            { "endDate", DemoClock::day(30) }, { "plugId", index == 3 ? "topup_chongzhi" : "" } });
+    for (size_t index = 0; index < std::size(topUpBanners); ++index) {
+        const auto& banner = topUpBanners[index];
+        banners.push_back(
+            { { "imageUrl", "https://mobile.tulo.example/home/pictures/banner1.png" }, { "keyProms", banner.keyProms },
+                { "promsUrl", "https://m.tulo.example/act/topup" + std::to_string(index + 1) + ".html" },
+                { "promsName", banner.name }, { "startDate", DemoClock::day(-7) }, { "endDate", DemoClock::day(30) },
+                { "plugId", banner.plugId } });
     }
     return Json { { "isSuccess", "Y" }, { "templetList", Json::array({ { { "focusPhotoListTemplet", banners } } }) } };
 }
@@ -534,6 +593,12 @@ DEMO_STORE_ROUTES(topUp)
                 { "login", "Y" }, { "gdsp", 0 }, { "act", activities }, { "dtv", topUpArrival(*item) } });
         });
     store.route("POST", "/recharge/v3/app/crtorder", DemoStore::Access::Anyone, topUpCreateOrder);
+    for (size_t number = 1; number <= std::size(topUpBanners); ++number) {
+        auto page = [number](const DemoCall&, DemoState&) { return topUpBannerPage(number); };
+        store.route("GET", "/act/topup" + std::to_string(number) + ".html", DemoStore::Access::Anyone, page);
+        if (auto key = std::string(topUpBanners[number - 1].keyProms); !key.empty())
+            store.route("GET", "/digital-" + key + ".html", DemoStore::Access::Anyone, page);
+    }
     store.route("GET", "/recharge/recharge_coupon_list.html", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
             return DemoReply { .contentType = "text/html; charset=utf-8", .body = topUpCouponPage(state, call.user) };
