@@ -634,6 +634,9 @@ TEST_F(DemoPromotionPagesTest, EachSearchFilterCountsTheGoodsItsChoiceLists)
         { "a word, the store's own goods", { { "keyWord", "手机" }, { "deliveryType", 1 } } },
         { "a category chosen", { { "catId", "c200" } } },
         { "a colour chosen", withValue(Json { { "keyWord", "配件" } }, "color", "black") },
+        { "a word whose goods all cost more than 99", { { "keyWord", "笔记本" } } },
+        { "a word whose goods all cost less than 500", { { "keyWord", "茶叶" } } },
+        { "a word of televisions", { { "keyWord", "电视" } } },
     };
     for (const auto& [name, body] : rows) {
         SCOPED_TRACE(name);
@@ -645,16 +648,27 @@ TEST_F(DemoPromotionPagesTest, EachSearchFilterCountsTheGoodsItsChoiceLists)
             EXPECT_EQ(category.value("count", -1L), total(chosen)) << category.value("catName", "");
             EXPECT_GT(category.value("count", 0L), 0);
             counted += category.value("count", 0L);
+            long subCounted = 0;
             for (const auto& sub : category.value("catList", Json::array())) {
                 chosen["catId"] = sub.value("catId", "");
                 EXPECT_EQ(sub.value("count", -1L), total(chosen)) << sub.value("catName", "");
+                subCounted += sub.value("count", 0L);
             }
+            EXPECT_EQ(subCounted, category.value("count", -1L)) << category.value("catName", "");
         }
+        // Unless a category is already chosen (another then replaces it), the categories hold every goods listed.
+        if (!body.contains("catId"))
+            EXPECT_EQ(counted, total(body));
         EXPECT_GT(counted, 0);
         for (const auto& condition : reply.value("filterConList", Json::array())) {
             auto id = condition.value("filterConId", "");
-            if (id == "1001")
+            // A price range shows no count, but lists some goods.
+            if (id == "1001") {
+                for (const auto& value : condition.value("filterValList", Json::array()))
+                    EXPECT_GT(total(withValue(body, id, value.value("filterVal", ""))), 0)
+                        << value.value("filterValName", "");
                 continue;
+            }
             for (const auto& value : condition.value("filterValList", Json::array())) {
                 EXPECT_EQ(value.value("count", -1L), total(withValue(body, id, value.value("filterVal", ""))))
                     << id << " " << value.value("filterValName", "");

@@ -203,7 +203,7 @@ Json searchWithValue(const Json& body, const char* conditionId, const std::strin
 
 // The filter lists of a result: the category tree, the brand, colour and price conditions and four switches. Each
 // category, brand and colour counts the goods the search lists once it is chosen, its other filters kept; one that
-// would list none is not offered.
+// would list none is not offered, nor is such a price range.
 Json searchFilterLists(const Json& body)
 {
     auto inCategory = [&](const std::string& id) {
@@ -211,15 +211,20 @@ Json searchFilterLists(const Json& body)
         chosen["catId"] = id;
         return searchCount(chosen);
     };
+    // Every category of the shelves that the result holds goods of (the laptops', the tea's, the television's too),
+    // with its sub-categories: theirs add up to it.
     Json categories = Json::array();
-    for (const char* id : searchFirstLevels) {
+    for (const auto& level : DemoCatalogue::categories()) {
+        std::string id = level.id;
+        if (*level.parent)
+            continue;
         Json subCategories = Json::array();
-        for (const auto& sub : searchSubCategories()) {
+        for (const auto& sub : DemoCatalogue::categories()) {
             if (auto count = std::string(sub.parent) == id ? inCategory(sub.id) : 0; count > 0)
                 subCategories.push_back({ { "catId", sub.id }, { "catName", sub.name }, { "count", count } });
         }
         if (auto count = inCategory(id); count > 0)
-            categories.push_back({ { "catId", id }, { "catName", DemoCatalogue::categoryName(id) }, { "count", count },
+            categories.push_back({ { "catId", id }, { "catName", level.name }, { "count", count },
                 { "catList", subCategories } });
     }
     Json brands = Json::array();
@@ -236,10 +241,13 @@ Json searchFilterLists(const Json& body)
             colours.push_back({ { "filterVal", key }, { "filterValName", name }, { "count", count }, { "pinyin", "" },
                 { "index", ++index }, { "isHot", "1" } });
     }
+    // A price range too is offered only where it lists some goods: a search of laptops offers no "0-99".
     Json prices = Json::array();
     for (const auto& [key, name] :
-        { std::pair { "0x99", "0-99" }, std::pair { "100x499", "100-499" }, std::pair { "500x*", "500以上" } })
-        prices.push_back({ { "filterVal", key }, { "filterValName", name }, { "isHot", 0 } });
+        { std::pair { "0x99", "0-99" }, std::pair { "100x499", "100-499" }, std::pair { "500x*", "500以上" } }) {
+        if (searchCount(searchWithValue(body, "1001", key)) > 0)
+            prices.push_back({ { "filterVal", key }, { "filterValName", name }, { "isHot", 0 } });
+    }
     Json conditions = Json::array();
     if (!brands.empty())
         conditions.push_back(
@@ -249,8 +257,9 @@ Json searchFilterLists(const Json& body)
         conditions.push_back(
             { { "filterConId", "color" }, { "filterConName", "颜色" }, { "filterModel", 2 }, { "index", 2 },
                 { "filterType", 0 }, { "isHot", "1" }, { "sortByPinyin", "N" }, { "filterValList", colours } });
-    conditions.push_back({ { "filterConId", "1001" }, { "filterConName", "价格" }, { "filterModel", 1 }, { "index", 3 },
-        { "filterType", 0 }, { "isHot", 0 }, { "sortByPinyin", "N" }, { "filterValList", prices } });
+    if (!prices.empty())
+        conditions.push_back({ { "filterConId", "1001" }, { "filterConName", "价格" }, { "filterModel", 1 },
+            { "index", 3 }, { "filterType", 0 }, { "isHot", 0 }, { "sortByPinyin", "N" }, { "filterValList", prices } });
     Json switches = Json::array({
         { { "text", "自营" }, { "isOuter", 1 }, { "key", "deliveryType" } },
         { { "text", "有货" }, { "isOuter", 1 }, { "key", "stockState" } },
