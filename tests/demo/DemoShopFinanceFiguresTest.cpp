@@ -710,6 +710,7 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                         Family { "040", "GS20260001", "P300000003", "P300000007", "P300000011", "P300000009" },
                         Family { "020", "P2P20260002", "P200000002", "P200000007", "P200000011", "P200000009" } }) {
                     SCOPED_TRACE(family.packageNo);
+                    Json newestRecord;
                     auto left = [&] {
                         auto listed
                             = rowOf(finance({ { "reqType", "P800000002" }, { "packageType", family.packageType },
@@ -733,10 +734,19 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                                 "packageList", "packageNo", family.packageNo);
                         auto detail = finance({ { "reqType", family.detail }, { "packageNo", family.packageNo } });
                         EXPECT_EQ(listed.value("soldPro", "none"), detail.value("soldPro", "")) << "the part sold";
+                        // Its trade records list each buyer it counts, the newest first.
+                        auto records = finance({ { "reqType", "P200000016" }, { "businessType", family.packageType },
+                            { "packageNo", family.packageNo }, { "startIndex", "1" }, { "pageSize", "200" } });
+                        EXPECT_EQ(records.value("totalRecordCount", "none"), detail.value("buyCount", ""));
+                        EXPECT_EQ(std::to_string(records.value("tradeList", Json::array()).size()),
+                            detail.value("buyCount", ""));
+                        auto list = records.value("tradeList", Json::array());
+                        newestRecord = list.empty() ? Json::object() : list[0];
                         return std::atoll(detail.value("buyCount", "-1").c_str());
                     };
                     auto before = left();
                     auto buyers = purchases();
+                    EXPECT_NE(newestRecord.value("orderAmount", ""), "") << "the earlier buyers are listed";
                     EXPECT_GE(buyers, 0);
                     auto placed = finance(
                         { { "reqType", family.place }, { "packageNo", family.packageNo }, { "userNo", "D100000001" },
@@ -745,6 +755,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                     ASSERT_FALSE(orderNo.empty()) << placed.dump();
                     EXPECT_EQ(left(), before - Decimal::fromInteger(1000));
                     EXPECT_EQ(purchases(), buyers + 1);
+                    EXPECT_EQ(newestRecord.value("orderAmount", ""), "1000.00") << "the member's own, first";
+                    EXPECT_EQ(newestRecord.value("tenderTm", "").substr(0, 10), DemoClock::day(0));
                     std::string cashier;
                     store->changeState([&](DemoState& state) {
                         auto order = DemoFinance::membersRunOrder(state, orderNo, "tulo_demo");

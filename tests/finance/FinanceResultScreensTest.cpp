@@ -212,7 +212,7 @@ TEST_F(FinanceResultScreensTest, AFailedScheduleToastsTheServicesWordsAndNeverAn
 
 // MARK: - Trade records
 
-TEST_F(FinanceResultScreensTest, FortyFiveRecordsLoadInThreePagesThenNoMore)
+TEST_F(FinanceResultScreensTest, ThirtyOneRecordsLoadInTwoPagesThenNoMore)
 {
     auto records = std::make_shared<TLFJROrderRecorderVC>();
     records->strPackageNo = "P2P20260002";
@@ -225,13 +225,12 @@ TEST_F(FinanceResultScreensTest, FortyFiveRecordsLoadInThreePagesThenNoMore)
     auto& table = *records->sbTableView;
     EXPECT_EQ(records->numberOfSectionsInTableView(table), 20);
     ASSERT_TRUE(table.pullUpView);
-    for (int pull = 0; pull < 2; ++pull) {
-        records->didBeginLoadData(*table.pullUpView);
-        pages.push_back(records->reqJiaoYiRecord->strStartIndex);
-        settle();
-    }
-    EXPECT_EQ(pages, (std::vector<std::string> { "1", "2", "3" }));
-    EXPECT_EQ(records->numberOfSectionsInTableView(table), 45);
+    records->didBeginLoadData(*table.pullUpView);
+    pages.push_back(records->reqJiaoYiRecord->strStartIndex);
+    settle();
+    EXPECT_EQ(pages, (std::vector<std::string> { "1", "2" }));
+    // As many as the product's detail counts buyers (已有31人购买).
+    EXPECT_EQ(records->numberOfSectionsInTableView(table), 31);
     EXPECT_FALSE(table.pullUpView->hasMore());
     EXPECT_EQ(records->maryJYRData[3]->isYuyueOrder, "020");
 }
@@ -239,7 +238,8 @@ TEST_F(FinanceResultScreensTest, FortyFiveRecordsLoadInThreePagesThenNoMore)
 TEST_F(FinanceResultScreensTest, TheLastPageEndsLoadingAndAnEmptyFirstPageSaysSo)
 {
     auto records = std::make_shared<TLFJROrderRecorderVC>();
-    records->strPackageNo = "P2P20260009";
+    // A number no list holds: no one has bought it.
+    records->strPackageNo = "P2P20269999";
     records->enum_Recorder = 1;
     show(records);
     EXPECT_TRUE(UIDriver::findByText(records->view(), "暂无交易记录"));

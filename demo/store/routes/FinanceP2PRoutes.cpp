@@ -602,3 +602,8 @@ DEMO_STORE_ROUTES(financeP2PContract)
                     "<h1>借款合同</h1><p>出借人通过途洛金融聚金盒出借资金，到期还本付息。</p></body></html>" };
     });
 }
+
+Decimal DemoFinance::productLeft(DemoState& state, const std::string& packageNo)
+{
+    return p2pOpenAmount(packageNo, state);
+}

@@ -121,11 +121,9 @@ Decimal DemoFinance::p2pTaken(DemoState& state, const std::string& packageNo)
     return amount.isNaN() ? Decimal::zero() : amount;
 }
 
-std::string DemoFinance::purchaseCount(DemoState& state, const std::string& packageNo, const Decimal& left)
+Json DemoFinance::runPurchases(DemoState& state, const std::string& packageNo)
 {
-    static const auto issued = Decimal::fromString("100000");
-    auto taken = Decimal::zero();
-    long long orders = 0;
+    Json purchases = Json::array();
     for (auto* family : { "financeP2P", "financeBill", "financeFixedIncome" }) {
         const auto& run = state.section(family);
         if (!run.contains("orders") || !run["orders"].is_object())
@@ -135,17 +133,32 @@ std::string DemoFinance::purchaseCount(DemoState& state, const std::string& pack
             if (DemoJson::string(order, "packageNo") != packageNo || !order.contains("user")
                 || order.value("seed", false) || order.value("closed", false))
                 continue;
-            auto amount = moneyOf(DemoJson::string(order, "orderMoney"));
-            if (!amount.isNaN())
-                taken = taken.add(amount);
-            ++orders;
+            purchases.push_back(order);
         }
     }
+    std::stable_sort(purchases.begin(), purchases.end(),
+        [](const Json& a, const Json& b) { return DemoJson::string(a, "buyTime") < DemoJson::string(b, "buyTime"); });
+    return purchases;
+}
+
+long long DemoFinance::purchasesBefore(DemoState& state, const std::string& packageNo, const Decimal& left)
+{
+    static const auto issued = Decimal::fromString("100000");
+    auto taken = Decimal::zero();
+    for (const auto& order : runPurchases(state, packageNo))
+        if (auto amount = moneyOf(DemoJson::string(order, "orderMoney")); !amount.isNaN())
+            taken = taken.add(amount);
     auto soldBefore = issued.subtract(left).subtract(taken);
-    auto before = soldBefore < Decimal::zero()
-        ? Decimal::zero()
-        : (soldBefore / Decimal::fromInteger(1000)).roundedToScale(0, RoundingMode::Down);
-    return before.add(Decimal::fromInteger(orders)).toString();
+    if (soldBefore < Decimal::zero())
+        return 0;
+    return std::atoll(
+        (soldBefore / Decimal::fromInteger(1000)).roundedToScale(0, RoundingMode::Down).toString().c_str());
+}
+
+std::string DemoFinance::purchaseCount(DemoState& state, const std::string& packageNo, const Decimal& left)
+{
+    auto orders = static_cast<long long>(runPurchases(state, packageNo).size());
+    return std::to_string(purchasesBefore(state, packageNo, left) + orders);
 }
 
 std::string DemoFinance::issueRepayment(const std::string& ratePercent, const std::string& days)

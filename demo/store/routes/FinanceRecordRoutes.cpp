@@ -8,6 +8,7 @@
 
 #include "demo/store/routes/FinanceFamilyTable.h"
 
+#include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
 #include "demo/store/DemoClock.h"
@@ -81,29 +82,54 @@ DEMO_FINANCE_REQUEST(P200000008)
     return { .data = summary };
 }
 
-// A product's trade records, newest first, in pages; every few a purchase made from a booking.
+// A product's trade records, newest first, in pages: the run's own purchases (as many as its detail counts, at
+// the time and amount each was placed for), then the buyers before the run; every few a purchase made from a booking.
 DEMO_FINANCE_REQUEST(P200000016)
 {
+    auto packageNo = DemoJson::text(params, "packageNo");
     auto records = financeRecordData().value("tradeRecords", Json::object());
-    auto product = records.is_object() ? records.value(DemoJson::text(params, "packageNo"), Json()) : Json();
+    auto product = records.is_object() ? records.value(packageNo, Json()) : Json();
     if (product.is_object() && DemoJson::string(product, "businessType") != DemoJson::text(params, "businessType"))
         product = Json();
-    auto count = product.is_object() ? DemoJson::number(product, "count", 0) : 0;
+    if (!product.is_object())
+        product = Json::object();
+    auto own = DemoFinance::runPurchases(state, packageNo);
+    auto ownCount = static_cast<long long>(own.size());
+    // A number no list holds had no buyers before the run.
+    auto known = product.contains("count") || DemoFinance::familyProductOf(packageNo, state).is_object();
+    auto count = ownCount
+        + (known ? DemoFinance::purchasesBefore(state, packageNo, DemoFinance::productLeft(state, packageNo)) : 0);
     auto pageSize = std::max<long long>(1, DemoJson::number(params, "pageSize", 20));
     auto page = std::max<long long>(1, DemoJson::number(params, "startIndex", 1));
     auto bookedEvery = std::max<long long>(1, DemoJson::number(product, "bookedEvery", 4));
     auto pages = (count + pageSize - 1) / pageSize;
+    static const Json defaultTenders = Json::array({ "张**", "李*", "王**", "赵*", "陈**", "刘*" });
+    auto tenders = product.contains("tenders") ? product["tenders"] : defaultTenders;
+    // Each earlier buyer stands for a thousand yuan of what was sold, as the detail counts them.
+    auto amounts = product.contains("amounts") ? product["amounts"] : Json::array({ "1000.00" });
+    auto day = product.contains("day") ? DemoJson::string(product, "day") : std::string("2016-12-");
     Json list = Json::array();
     for (auto index = (page - 1) * pageSize; index < std::min(count, page * pageSize); ++index) {
+        if (index < ownCount) {
+            const auto& order = own[static_cast<size_t>(ownCount - 1 - index)];
+            // A member is shown as the goods pages show one.
+            list.push_back({ { "tender", DemoAppraise::shownName(DemoFinance::orderOwner(order)) },
+                { "tenderTm", DemoJson::string(order, "buyTime") },
+                { "orderAmount", DemoJson::string(order, "orderMoney") }, { "orderAmountUnit", "元" },
+                { "isYuyueOrder", order.value("isYuyueOrder", std::string("010")) } });
+            continue;
+        }
+        auto earlier = index - ownCount;
         char time[32];
-        // Tendered on the days before the data's day.
-        std::snprintf(time, sizeof time, "%02lld %02lld:%02lld", 19 - index % 19, 9 + index % 12, (index * 7) % 60);
-        list.push_back({ { "tender", financeText(product.value("tenders", Json()), static_cast<size_t>(index)) },
-            { "tenderTm", DemoJson::string(product, "day") + time },
-            { "orderAmount", financeText(product.value("amounts", Json()), static_cast<size_t>(index)) },
-            { "orderAmountUnit", "元" }, { "isYuyueOrder", index % bookedEvery == bookedEvery - 1 ? "020" : "010" } });
+        // Tendered on the days before the data's day, which stay the days they were when first read.
+        std::snprintf(
+            time, sizeof time, "%02lld %02lld:%02lld", 19 - earlier % 19, 9 + earlier % 12, (earlier * 7) % 60);
+        list.push_back(DemoFinance::placedAsSeeds(
+            Json { { "tender", financeText(tenders, static_cast<size_t>(earlier)) }, { "tenderTm", day + time },
+                { "orderAmount", financeText(amounts, static_cast<size_t>(earlier)) }, { "orderAmountUnit", "元" },
+                { "isYuyueOrder", earlier % bookedEvery == bookedEvery - 1 ? "020" : "010" } }));
     }
-    return { .data = { { "tradeList", DemoFinance::placed(list) }, { "totalPageCount", std::to_string(pages) },
+    return { .data = { { "tradeList", list }, { "totalPageCount", std::to_string(pages) },
                  { "currPageNum", std::to_string(page) }, { "totalRecordCount", std::to_string(count) } } };
 }
 

@@ -275,6 +275,12 @@ static std::string seedsWrittenOn()
     return DemoClock::later(financeDataDay, 0, static_cast<int>(callersSeedsAgeDays()));
 }
 
+Json placedAsSeeds(Json data)
+{
+    auto writtenOn = seedsWrittenOn();
+    return DemoClock::placed(std::move(data), writtenOn.c_str());
+}
+
 // The parts of a data file that are the member's seeded records, which age; the rest (products, sale windows, other
 // buyers' tenders, coupons) is placed on today's clock.
 static Json withSeedsPlaced(Json data)

@@ -149,6 +149,13 @@ Decimal p2pTaken(DemoState& state, const std::string& packageNo);
 // The purchases a product of the 100000-yuan issue has had, as its detail counts its buyers: before the run one for
 // each thousand yuan sold, then each order of the run that still holds its amount (`left` is what is left now).
 std::string purchaseCount(DemoState& state, const std::string& packageNo, const Decimal& left);
+// The run's orders that `purchaseCount` counts, in the order the run placed them: each with its "orderMoney", its
+// "buyTime" and its "user".
+Json runPurchases(DemoState& state, const std::string& packageNo);
+// The buyers `purchaseCount` counts before the run: one for each thousand yuan sold that no order of the run took.
+long long purchasesBefore(DemoState& state, const std::string& packageNo, const Decimal& left);
+// What is open of a product now, as its detail and fill order show it.
+Decimal productLeft(DemoState& state, const std::string& packageNo);
 // The principal and interest the whole issue pays back at the product's rate over its term.
 std::string issueRepayment(const std::string& ratePercent, const std::string& days);
 // The balance of the member's wallet in this run ("12345.67"); nothing when the member has no open wallet.
@@ -274,6 +281,8 @@ TradeFigures tradeFigures(
 Json dataFile(const char* name);
 // Figures made from a data file, written as of its day, placed on the app's clock as `dataFile` places the file.
 Json placed(Json data);
+// Data placed as the caller's seeded records are: on the days they had when the member first read them.
+Json placedAsSeeds(Json data);
 // The member's seeded records (trades, holdings and their orders) were placed on the day the member's finance
 // history was first read, kept in the state, and age from then as the run's own do: the seconds of the whole days
 // since then for the caller (none for a guest or outside a finance call), which seeds awaiting payment were placed
