@@ -90,7 +90,8 @@ Decimal checkoutGoodsAmount(const DemoCall& call, DemoState& state)
 // A chosen coupon that does not go with the shops' full reductions leaves them out of the order.
 DemoCatalogue::FullReductions checkoutFullReductions(const DemoCall& call, DemoState& state)
 {
-    return DemoCouponChooser::givesUpFullReductions(checkoutWalletCoupons(call, state), checkoutOf(call, state)["coupons"])
+    return DemoCouponChooser::givesUpFullReductions(
+               checkoutWalletCoupons(call, state), checkoutOf(call, state)["coupons"])
         ? DemoCatalogue::FullReductions::GivenUp
         : DemoCatalogue::FullReductions::Counted;
 }
