@@ -166,7 +166,10 @@ TEST_F(DemoCouponRulesTest, ACouponIsOfferedGreyedAndDeductedByTheGoodsItsRuleCo
         EXPECT_EQ(applied.value("failReason", ""), row.refusal);
         auto after = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", type);
         EXPECT_EQ(money(after, "usedTicketAmount"), Decimal::fromString(row.deduction));
-        EXPECT_EQ(money(after, "payAmount"), money(fill, "payAmount") - Decimal::fromString(row.deduction));
+        // The whole-order coupon does not go with the full reductions: those the goods reached are given up.
+        auto givenUp = money(fill, "promDiscount") - money(after, "promDiscount");
+        EXPECT_TRUE(givenUp.isZero() || row.coupon == wholeOrder);
+        EXPECT_EQ(money(after, "payAmount"), money(fill, "payAmount") + givenUp - Decimal::fromString(row.deduction));
         if (!isUsable)
             continue;
         // The order charges what its fill order showed, the coupon taken.
@@ -179,6 +182,40 @@ TEST_F(DemoCouponRulesTest, ACouponIsOfferedGreyedAndDeductedByTheGoodsItsRuleCo
         EXPECT_EQ(Decimal::fromString(desk.value(Json::json_pointer("/cashierHeadInfo/payAmount"), "")),
             money(after, "payAmount"));
     }
+}
+
+// A coupon that does not go with the shops' full reductions, taken once its warning is accepted, gives them up: the
+// fill order, the cashier and the order charge the goods less the coupon alone; taken off again, they come back.
+TEST_F(DemoCouponRulesTest, ACouponThatDoesNotGoWithFullReductionsGivesThemUp)
+{
+    logIn("coupon_rules_give_up");
+    // The television and two routers of the store's own reach its 满300减30.
+    checkOut({ { "1000001", 1 }, { "1000002", 2 } });
+    auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+    ASSERT_EQ(money(fill, "promDiscount"), Decimal::fromInteger(30));
+    Json choice { { "couponType", "1" }, { "operationType", "1" }, { "couponIds", Json::array({ "E001" }) } };
+    EXPECT_EQ(call("/order/checkoutV2/applyCouponV2.jsp", choice).value("failReason", ""),
+        "使用该券将放弃订单中的店铺满减优惠，是否继续？");
+    EXPECT_EQ(money(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp"), "payAmount"), money(fill, "payAmount"));
+    choice["giveUpOtherProm"] = "Y";
+    ASSERT_TRUE(succeeded(call("/order/checkoutV2/applyCouponV2.jsp", choice)));
+    auto after = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+    EXPECT_EQ(money(after, "promDiscount"), Decimal::zero());
+    EXPECT_EQ(money(after, "usedTicketAmount"), Decimal::fromInteger(30));
+    EXPECT_EQ(money(after, "payAmount"), money(fill, "orderAmount") - Decimal::fromInteger(30));
+    choice["operationType"] = "2";
+    ASSERT_TRUE(succeeded(call("/order/checkoutV2/applyCouponV2.jsp", choice)));
+    EXPECT_EQ(money(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp"), "payAmount"), money(fill, "payAmount"));
+    choice.update({ { "operationType", "1" } });
+    ASSERT_TRUE(succeeded(call("/order/checkoutV2/applyCouponV2.jsp", choice)));
+    Json submission;
+    submission["payPassword"] = TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("");
+    auto submitted = call("/order/checkout/submitOrder.jsp", submission);
+    ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+    auto desk
+        = call("/cashier/queryCashierInfo.jsp", { { "orderIds", Json::array({ submitted.value("orderId", "") }) } });
+    EXPECT_EQ(Decimal::fromString(desk.value(Json::json_pointer("/cashierHeadInfo/payAmount"), "")),
+        money(after, "payAmount"));
 }
 
 // A chosen coupon the goods no longer reach takes nothing off, and the chooser greys it.

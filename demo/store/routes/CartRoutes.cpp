@@ -1063,6 +1063,11 @@ Json promotionList(const std::vector<const Promotion*>& carried)
 
 Decimal promotionDeductionOf(const Json& lines, const std::string& shop)
 {
+    return promotionDeductionOf(lines, shop, FullReductions::Counted);
+}
+
+Decimal promotionDeductionOf(const Json& lines, const std::string& shop, FullReductions fullReductions)
+{
     using Kind = Promotion::Kind;
     // The amount each full reduction's goods come to, and the goods they are limited to (the tiers of one goods
     // share them).
@@ -1084,7 +1089,7 @@ Decimal promotionDeductionOf(const Json& lines, const std::string& shop)
             continue;
         }
         for (const auto* promotion : carried) {
-            if (promotion->kind != Kind::FullReduction)
+            if (promotion->kind != Kind::FullReduction || fullReductions == FullReductions::GivenUp)
                 continue;
             auto at = std::find_if(
                 reached.begin(), reached.end(), [&](const auto& entry) { return entry.first == promotion; });

@@ -87,6 +87,15 @@ Decimal checkoutGoodsAmount(const DemoCall& call, DemoState& state)
 }
 
 // The goods of the lines moved to checkout as the coupons' rules measure them.
+// A chosen coupon that does not go with the shops' full reductions leaves them out of the order.
+DemoCatalogue::FullReductions checkoutFullReductions(const DemoCall& call, DemoState& state)
+{
+    return DemoCouponChooser::givesUpFullReductions(
+               checkoutWalletCoupons(call, state), checkoutOf(call, state)["coupons"])
+        ? DemoCatalogue::FullReductions::GivenUp
+        : DemoCatalogue::FullReductions::Counted;
+}
+
 DemoCouponChooser::OrderGoods checkoutGoods(const DemoCall& call, DemoState& state)
 {
     return DemoCouponChooser::orderGoodsOf(checkoutLines(call, state));
@@ -176,7 +185,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         left = left - taken;
         return taken;
     };
-    auto promotion = deduct(DemoCatalogue::promotionDeductionOf(lines));
+    auto promotion = deduct(DemoCatalogue::promotionDeductionOf(lines, "", checkoutFullReductions(call, state)));
     auto coupons = deduct(DemoCouponChooser::amountOf(
         checkoutWalletCoupons(call, state), record["coupons"], checkoutGoods(call, state)));
     // The member's own points and balance.
@@ -299,7 +308,7 @@ Json checkoutShips(const DemoCall& call, DemoState& state, const Json& detail, c
     auto promotions = Decimal::zero();
     for (const auto& group : groups) {
         DemoOrderList::ShipPart part { .freight = group.freight,
-            .promotion = DemoCatalogue::promotionDeductionOf(lines, group.shop) };
+            .promotion = DemoCatalogue::promotionDeductionOf(lines, group.shop, checkoutFullReductions(call, state)) };
         Json skuIDs = Json::array();
         for (const auto& goods : detail["shopGoodsList"]) {
             const auto* known = DemoCatalogue::cartGoodsOfSku(DemoJson::text(goods, "skuID"));

@@ -323,6 +323,10 @@ Json listPromotionsOf(const std::string& goodsNo, const std::string& skuID);
 Decimal promotionDeductionOf(const Json& lines);
 // The same, for one shop's lines only ("tulo", "bbc"), as the cart shows each shop's discount.
 Decimal promotionDeductionOf(const Json& lines, const std::string& shop);
+// Whether an order counts the full reductions its goods reach, or has given them up for a coupon that does not go
+// with them (its second-piece discounts stay).
+enum class FullReductions { Counted, GivenUp };
+Decimal promotionDeductionOf(const Json& lines, const std::string& shop, FullReductions fullReductions);
 // A gift promotion as the goods of selected lines {"skuID", "count"} stand towards it: what its goods among them come
 // to, and the first of those goods (the fill order lists the gifts under that goods).
 struct GiftStanding {

@@ -17,6 +17,8 @@ namespace {
 constexpr const char* presaleOnlyPrefix = "预售商品";
 // The site of the store's cinema, the one place its coupons are spent.
 constexpr const char* cinemaSite = "64";
+// What a coupon's rule says when taking it gives up the shops' full reductions.
+constexpr const char* withoutFullReductions = "不与店铺满减同享";
 
 Decimal chooserDecimal(const std::string& text)
 {
@@ -289,6 +291,14 @@ Json availableReply(const std::vector<Offered>& offered, const Json& chosen, con
     return reply;
 }
 
+bool givesUpFullReductions(const std::vector<Offered>& offered, const Json& chosen)
+{
+    return std::any_of(offered.begin(), offered.end(), [&](const Offered& entry) {
+        return chooserHas(chosen, DemoJson::text(entry.coupon, "ticketID"))
+            && DemoJson::text(entry.coupon, "ticketDesc").find(withoutFullReductions) != std::string::npos;
+    });
+}
+
 DemoReply apply(const std::vector<Offered>& offered, Json& chosen, const Json& body, const OrderGoods& goods)
 {
     auto ids = body.value("couponIds", Json::array());
@@ -305,7 +315,7 @@ DemoReply apply(const std::vector<Offered>& offered, Json& chosen, const Json& b
     }
     if (auto refusal = refusalOf(found->coupon, goods))
         return DemoReply::failure(*refusal);
-    if (DemoJson::text(found->coupon, "ticketDesc").find("不与店铺满减同享") != std::string::npos
+    if (DemoJson::text(found->coupon, "ticketDesc").find(withoutFullReductions) != std::string::npos
         && DemoJson::text(body, "giveUpOtherProm") != "Y")
         return DemoReply::failure("使用该券将放弃订单中的店铺满减优惠，是否继续？", id.get<std::string>());
     // One coupon of each kind: a new one replaces the one chosen before.

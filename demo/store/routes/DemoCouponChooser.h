@@ -75,6 +75,9 @@ long long usableCount(const std::vector<Offered>& offered, const OrderGoods& goo
 Decimal amountOf(const std::vector<Offered>& offered, const Json& chosen, const OrderGoods& goods);
 // The face value of the chosen ids among the offered coupons (an id counts once, however it was chosen).
 Decimal amountOf(const std::vector<Offered>& offered, const Json& chosen);
+// Whether a chosen coupon is one that does not go with the shops' full reductions ("不与店铺满减同享"): taken, the
+// order gives those reductions up.
+bool givesUpFullReductions(const std::vector<Offered>& offered, const Json& chosen);
 // The shop of a shop coupon: 0 the store's own, 1 the marketplace shop it names.
 int shopOf(const Json& coupon);
 
