@@ -180,7 +180,8 @@ TEST_F(DemoAccountSideTest, TheUnreadMessageCountIsWhatTheMessageCentreListsUnre
         auto unread = [] { return call("/profile/userProfileB.jsp", Json::object()).value("waitReadMessageNum", ""); };
         auto bellShows = [] {
             auto summary = call("/profile/userMsgCenter.jsp", Json::object());
-            return DemoJson::number(summary, "hasShippingMes", 0) == 1
+            // The row names the newest event, shipped (1) or signed for (2); either is news until it is read.
+            return DemoJson::number(summary, "hasShippingMes", 0) != 0
                 && DemoJson::text(summary, "shippingMesReadState") != "1";
         };
         EXPECT_EQ(unread(), std::to_string(row.shippingMessages));

@@ -3993,17 +3993,25 @@ TEST_F(DemoShopTest, TheSecurityLevelAndPasswordStrengthFollowWhatTheMemberSet)
 }
 
 // The message centre's shipping row is unread until its member reads the shipping list, on the next start too; another
-// member's reading leaves it unread, and an account with no orders has no shipping row.
+// member's reading leaves it unread, and an account with no orders has no shipping row. The row is the list's newest
+// event, which the list names first: a parcel signed for after another was shipped makes the row 已签收 at its time.
 TEST_F(DemoShopTest, TheShippingRowOfTheMessageCentreIsReadOnceItsListIsRead)
 {
     auto summary = [&] { return call("/profile/userMsgCenter.jsp"); };
+    for (const char* member : { "tulo_demo", "buyer01" }) {
+        SCOPED_TRACE(member);
+        logIn(member);
+        EXPECT_EQ(summary().value("shippingMesReadState", ""), "0");
+        auto list = call("/profile/shippinglist.jsp").value("newShippingList", Json::array());
+        ASSERT_EQ(list.size(), 2u);
+        // The seeded signing came after the seeded shipment.
+        EXPECT_EQ(list[0].value("shippingType", 0), 2);
+        EXPECT_EQ(list[1].value("shippingType", 0), 1);
+        EXPECT_EQ(summary().value("hasShippingMes", 0), list[0].value("shippingType", -1));
+        EXPECT_EQ(summary().value("shippingMesTime", ""), list[0].value("time", ""));
+        EXPECT_EQ(summary().value("shippingMesReadState", ""), "1");
+    }
     logIn("tulo_demo");
-    EXPECT_EQ(summary().value("hasShippingMes", 0), 1);
-    EXPECT_EQ(summary().value("shippingMesReadState", ""), "0");
-    auto list = call("/profile/shippinglist.jsp").value("newShippingList", Json::array());
-    ASSERT_FALSE(list.empty());
-    EXPECT_EQ(summary().value("shippingMesTime", ""), list[0].value("time", ""));
-    EXPECT_EQ(summary().value("shippingMesReadState", ""), "1");
     start();
     logIn("tulo_demo");
     EXPECT_EQ(summary().value("shippingMesReadState", ""), "1") << "after a restart";

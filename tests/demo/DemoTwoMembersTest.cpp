@@ -76,7 +76,11 @@ TEST_F(DemoTwoMembersTest, EachMembersShippingMessagesNameItsOwnOrders)
 
     // tulo_demo receives the parcel its shipped message names.
     logIn("tulo_demo");
-    auto shipped = events()[0];
+    // The list is newest first: the seeded signing came after the seeded shipment.
+    auto listed = events();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].value("shippingType", 0), 2);
+    auto shipped = listed[1];
     ASSERT_EQ(shipped.value("shippingType", 0), 1);
     auto received = call("/order/orderprocessing/confirmReceiveOrderNew.jsp",
         { { "orderId", shipped.value("orderId", "") }, { "sgId", shipped.value("shippingGroupId", "") } });

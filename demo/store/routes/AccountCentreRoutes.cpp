@@ -78,11 +78,13 @@ Json centreDemoPromotion(DemoState& state, const std::string& token, int page, i
         { "body", centreDemoPromotionBody() } };
 }
 
-// The user's shipping events: the first shipped group and the first order signed for.
+// The user's shipping events, newest first: the first shipped group and the first order signed for. The centre's
+// summary is the newest of them, so both read one order.
 Json centreDemoShippingEvents(const DemoCall& call, DemoState& state)
 {
-    // An event is the order's latest tracked step, written "MM-dd HH:mm".
-    auto eventTime = [](const Json& order) { return DemoClock::listTime(DemoOrderList::lastTrackedTime(order)); };
+    // An event is the order's latest tracked step, written "MM-dd HH:mm"; it is ordered by the whole time, which
+    // keeps its year.
+    auto eventTime = [](const Json& order) { return DemoOrderList::lastTrackedTime(order); };
     Json events = Json::array();
     bool hasShipped = false;
     bool hasSigned = false;
@@ -111,6 +113,10 @@ Json centreDemoShippingEvents(const DemoCall& call, DemoState& state)
             hasSigned = true;
         }
     }
+    std::stable_sort(events.begin(), events.end(),
+        [](const Json& a, const Json& b) { return DemoJson::text(a, "time") > DemoJson::text(b, "time"); });
+    for (auto& event : events)
+        event["time"] = DemoClock::listTime(DemoJson::text(event, "time"));
     return events;
 }
 
@@ -302,7 +308,8 @@ DEMO_STORE_ROUTES(accountCentre)
             for (const auto& question : DemoQuestions::askedBy(state, call.user))
                 if (question.value("returnStatus", "") == "Y")
                     replyTime = std::max(replyTime, DemoJson::text(question, "replyTime"));
-            return DemoReply::json({ { "isSuccess", "Y" }, { "hasShippingMes", events.empty() ? 0 : 1 },
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "hasShippingMes", events.empty() ? 0 : DemoJson::integer(events[0], "shippingType", 1) },
                 { "shippingMesTime", events.empty() ? std::string() : DemoJson::text(events[0], "time") },
                 { "shippingMesReadState", centreDemoShippingUnread(call.user, state, events) == 0 ? "1" : "0" },
                 { "hasConsult", replyTime.empty() ? 0 : 1 },
