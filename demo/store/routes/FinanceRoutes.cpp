@@ -294,8 +294,7 @@ static Json withSeedsPlaced(Json data)
             data.erase(part);
         }
     data = placed(std::move(data));
-    auto writtenOn = seedsWrittenOn();
-    seeds = DemoClock::placed(std::move(seeds), writtenOn.c_str());
+    seeds = placedAsSeeds(std::move(seeds));
     for (auto& [part, value] : seeds.items())
         data[part] = std::move(value);
     return data;
