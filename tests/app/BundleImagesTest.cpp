@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -154,6 +155,49 @@ TEST(BundleImages, EveryNamedImageExistsAndIsNoFlatColour)
     }
     EXPECT_EQ(missing, std::vector<std::string>());
     EXPECT_EQ(flat, std::vector<std::string>());
+}
+
+// The pictures the code asks the bundle for by path: `pathForResource("NAME", "png")` and its choices.
+std::set<std::string> picturesAskedByPath()
+{
+    std::set<std::string> names;
+    for (const char* folder : { "src", "app" }) {
+        for (auto& entry : fs::recursive_directory_iterator(sourceRoot() / folder)) {
+            if (entry.path().extension() != ".cpp")
+                continue;
+            std::ifstream file(entry.path());
+            for (std::string line; std::getline(file, line);) {
+                auto call = line.find("pathForResource(");
+                if (call == std::string::npos || line.find("\"png\")", call) == std::string::npos)
+                    continue;
+                auto end = line.find("\"png\")", call);
+                for (auto quote = line.find('"', call); quote != std::string::npos && quote < end;) {
+                    auto close = line.find('"', quote + 1);
+                    auto text = line.substr(quote + 1, close - quote - 1);
+                    auto after = line.find_first_not_of(' ', close + 1);
+                    if (!text.empty() && std::all_of(text.begin(), text.end(), isNameCharacter)
+                        && !(after != std::string::npos && line[after] == '+'))
+                        names.insert(text);
+                    quote = line.find('"', close + 1);
+                }
+            }
+        }
+    }
+    return names;
+}
+
+TEST(BundleImages, PicturesAskedByPathAreFound)
+{
+    auto names = picturesAskedByPath();
+    ASSERT_GT(names.size(), 10u);
+    std::vector<std::string> missing;
+    for (const auto& name : names) {
+        auto path = NSBundle::mainBundle()->pathForResource(name, "png");
+        auto image = path.empty() ? nullptr : UIImage::imageWithContentsOfFile(path);
+        if (!image || !image->decodedPixels())
+            missing.push_back(name);
+    }
+    EXPECT_EQ(missing, std::vector<std::string>());
 }
 
 TEST(BundleImages, PicturesReadByFileNameExist)
