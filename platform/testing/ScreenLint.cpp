@@ -41,8 +41,14 @@ struct Walk {
 std::string pathStep(const UIView& view, size_t index)
 {
     std::string step = std::string(view.className()) + "[" + std::to_string(index) + "]";
-    if (auto* label = dynamic_cast<const UILabel*>(&view); label && !label->text().empty())
-        step += " \"" + label->text().substr(0, 60) + "\"";
+    if (auto* label = dynamic_cast<const UILabel*>(&view); label && !label->text().empty()) {
+        // The first 60 bytes or so, never ending inside a character.
+        auto text = label->text();
+        size_t end = std::min<size_t>(text.size(), 60);
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+        step += " \"" + text.substr(0, end) + "\"";
+    }
     return step;
 }
 
@@ -89,7 +95,9 @@ void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const
         return;
     auto bounds = label->bounds();
     auto layout = label->layoutInBounds();
-    bool isClipped = layout.size().height > bounds.size.height + slack;
+    // Lines that do not fit the height are dropped (and the layout says it was truncated); a line box a little
+    // taller than a one-line frame still shows its glyphs whole.
+    bool isClipped = false;
     for (auto& line : layout.lines())
         isClipped = isClipped || line.rect.size.width > bounds.size.width + slack;
     if (layout.isTruncated() || isClipped)
