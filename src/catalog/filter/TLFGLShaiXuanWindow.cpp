@@ -47,6 +47,23 @@ void TLFGLShaiXuanWindow::showInView(const Ref<UIView>& view)
 
 void TLFGLShaiXuanWindow::ctrlBgClicked(UIControl&) { close(); }
 
+void TLFGLShaiXuanWindow::dismissWithList()
+{
+    if (!window)
+        return;
+    _isClosing = true;
+    auto protectedSelf = self<TLFGLShaiXuanWindow>();
+    window->endEditing(true);
+    window->setRootViewController(nullptr);
+    window->setHidden(true);
+    if (ctrlBg)
+        ctrlBg->removeFromSuperview();
+    ctrlBg.reset();
+    if (auto mainWindow = TPTabBarManager::share()->delegateWindow())
+        mainWindow->makeKeyWindow();
+    removeFromSuperview();
+}
+
 void TLFGLShaiXuanWindow::close()
 {
     if (_isClosing || !window)

@@ -25,6 +25,9 @@ public:
     // Slides the panel out; at the end drops the screen, calls blockCloseCompletion, gives the key back to the
     // app's main window and removes the host.
     void close();
+    // Takes the panel away at once, applying nothing, when the goods list goes while it is open: the window
+    // hides, the key goes back to the app's main window and the host leaves its superview.
+    void dismissWithList();
     void ctrlBgClicked(UIControl& sender);
 
     std::function<void()> blockCloseCompletion;
