@@ -53,6 +53,12 @@ void TLFGLShaiXuanWindow::dismissWithList()
         return;
     _isClosing = true;
     auto protectedSelf = self<TLFGLShaiXuanWindow>();
+    takeDown();
+}
+
+void TLFGLShaiXuanWindow::takeDown()
+{
+    // A price being typed is stored before the goods list looks at the query.
     window->endEditing(true);
     window->setRootViewController(nullptr);
     window->setHidden(true);
@@ -81,18 +87,8 @@ void TLFGLShaiXuanWindow::close()
             panel->setFrame(frame);
         },
         [protectedSelf](bool) {
-            auto& host = *protectedSelf;
-            // A price being typed is stored before the goods list looks at the query.
-            host.window->endEditing(true);
-            host.window->setRootViewController(nullptr);
-            host.window->setHidden(true);
-            if (host.blockCloseCompletion)
-                host.blockCloseCompletion();
-            if (host.ctrlBg)
-                host.ctrlBg->removeFromSuperview();
-            host.ctrlBg.reset();
-            if (auto mainWindow = TPTabBarManager::share()->delegateWindow())
-                mainWindow->makeKeyWindow();
-            host.removeFromSuperview();
+            protectedSelf->takeDown();
+            if (protectedSelf->blockCloseCompletion)
+                protectedSelf->blockCloseCompletion();
         });
 }
