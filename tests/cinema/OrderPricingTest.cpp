@@ -9,6 +9,7 @@
 #include "src/cinema/orders/TLSubmitOrderParam.h"
 #include "src/cinema/orders/XuanZuoDetailCell.h"
 #include "src/foundation/TLBCommonCrypto.h"
+#include "src/foundation/TLBKeyChain.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLLsitLabel.h"
 
@@ -74,8 +75,8 @@ TEST_F(OrderPricingTest, ThePriceCarriesSeatsForTicketsOnlyAndCouponsOnlyWhenCho
     EXPECT_EQ(params["orderType"], 2);
     EXPECT_EQ(params["isUseBanlance"], 1);
     EXPECT_EQ(params["userID"], "P5");
-    EXPECT_EQ(decodedText(params, "productList"),
-        Json::parse(R"([{"productID":"P1","productQuantity":"2","seatID":""}])"));
+    EXPECT_EQ(
+        decodedText(params, "productList"), Json::parse(R"([{"productID":"P1","productQuantity":"2","seatID":""}])"));
 
     TLGetOrderPriceRequest vouchers;
     vouchers.orderType = 3;
@@ -134,8 +135,9 @@ TEST_F(OrderPricingTest, ThePriceReplyMarksTheAppliedCouponsAndReadsMissingAmoun
         coupons.push_back(entry);
     }
     TLGetOrderPriceModel model;
-    model.initWithJSON(success({ { "couponList", coupons }, { "total", "3.00" }, { "balance", { { "balance", "58.00" } } },
-        { "productList", Json::array({ { { "productName", "长安夜行" }, { "productQuantity", 2 } } }) } }));
+    model.initWithJSON(
+        success({ { "couponList", coupons }, { "total", "3.00" }, { "balance", { { "balance", "58.00" } } },
+            { "productList", Json::array({ { { "productName", "长安夜行" }, { "productQuantity", 2 } } }) } }));
     ASSERT_EQ(model.couponList.size(), 6u);
     ASSERT_EQ(model.canSelectCouponArray.size(), 3u);
     EXPECT_EQ(model.canSelectCouponArray[2]->couponID, "C2");
@@ -284,6 +286,16 @@ TEST_F(OrderPricingTest, ThePhoneCellTakesElevenDigitsAndRemembersThemPerMember)
     EXPECT_EQ(cell->phoneTextField->text(), "13912345678");
     cell->hiddenKeyBoard();
     EXPECT_EQ(DHQPayMessageCell::getUserPhone(), "13912345678");
+    auto key = "DianYingPiao_Phone_" + TLFUserInfo::shared()->profileID;
+    // Kept in the keychain, not in the preferences' file.
+    EXPECT_TRUE(TLBTool::getNSUserDefaultsValueForKey(key).is_null());
+    EXPECT_EQ(TLBKeyChain::getValuesForKey(key), "13912345678");
     TLFUserInfo::shared()->profileID = "P6";
     EXPECT_EQ(DHQPayMessageCell::getUserPhone(), "");
+
+    // A number an earlier version kept in the preferences is still found, and moves to the keychain.
+    TLBTool::setNSUserDefaultsValue(Json("13700001111"), "DianYingPiao_Phone_P6");
+    EXPECT_EQ(DHQPayMessageCell::getUserPhone(), "13700001111");
+    EXPECT_TRUE(TLBTool::getNSUserDefaultsValueForKey("DianYingPiao_Phone_P6").is_null());
+    EXPECT_EQ(DHQPayMessageCell::getUserPhone(), "13700001111");
 }

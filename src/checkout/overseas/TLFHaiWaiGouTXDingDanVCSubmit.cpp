@@ -38,10 +38,7 @@ void TLFHaiWaiGouTXDingDanVC::submitOrderBtnClick(UIControl&)
 
 bool TLFHaiWaiGouTXDingDanVC::passesSubmitChecks() { return hasConsigneeAndPayment(*this, dictRusult_, ""); }
 
-void TLFHaiWaiGouTXDingDanVC::checkZhiFuMiMa()
-{
-    askScreenForPayPassword(*this, dictRusult_, setPayPasswordTag);
-}
+void TLFHaiWaiGouTXDingDanVC::checkZhiFuMiMa() { askScreenForPayPassword(*this, dictRusult_, setPayPasswordTag); }
 
 bool TLFHaiWaiGouTXDingDanVC::isSubmitting() const
 {
