@@ -14,6 +14,7 @@
 #include "src/checkout/overseas/TLFHWGPeiSongFSCell.h"
 #include "src/checkout/overseas/TLFHWGZhiFuFangShiCell.h"
 #include "src/foundation/NamedSetters.h"
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/network/LatestRequest.h"
 #include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBButton.h"

@@ -5,6 +5,7 @@
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/foundation/NamedSetters.h"
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/network/LatestRequest.h"
 #include "src/network/SBRequest.h"
