@@ -9,6 +9,7 @@
 #include "src/cinema/orders/TLSubmitOrderParam.h"
 #include "src/cinema/orders/XuanZuoDetailCell.h"
 #include "src/foundation/TLBCommonCrypto.h"
+#include "src/foundation/TLBKeyChain.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLLsitLabel.h"
 
@@ -295,6 +296,16 @@ TEST_F(OrderPricingTest, ThePhoneCellTakesElevenDigitsAndRemembersThemPerMember)
     EXPECT_EQ(cell->phoneTextField->text(), "13912345678");
     cell->hiddenKeyBoard();
     EXPECT_EQ(DHQPayMessageCell::getUserPhone(), "13912345678");
+    auto key = "DianYingPiao_Phone_" + TLFUserInfo::shared()->profileID;
+    // Kept in the keychain, not in the preferences' file.
+    EXPECT_TRUE(TLBTool::getNSUserDefaultsValueForKey(key).is_null());
+    EXPECT_EQ(TLBKeyChain::getValuesForKey(key), "13912345678");
     TLFUserInfo::shared()->profileID = "P6";
     EXPECT_EQ(DHQPayMessageCell::getUserPhone(), "");
+
+    // A number an earlier version kept in the preferences is still found, and moves to the keychain.
+    TLBTool::setNSUserDefaultsValue(Json("13700001111"), "DianYingPiao_Phone_P6");
+    EXPECT_EQ(DHQPayMessageCell::getUserPhone(), "13700001111");
+    EXPECT_TRUE(TLBTool::getNSUserDefaultsValueForKey("DianYingPiao_Phone_P6").is_null());
+    EXPECT_EQ(DHQPayMessageCell::getUserPhone(), "13700001111");
 }

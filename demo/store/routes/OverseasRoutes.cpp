@@ -182,7 +182,8 @@ Json overseasShippingInfo(const Json& record, const Json& goodsList, const Json&
                 Json::array({ { { "shippingMethod", DemoOverseas::directMethod },
                                   { "shippingMethodName", DemoOverseas::directName },
                                   { "shippingFreight", DemoOverseas::directFreight }, { "selected", "N" } },
-                    { { "shippingMethod", DemoOverseas::bondedMethod }, { "shippingMethodName", DemoOverseas::bondedName },
+                    { { "shippingMethod", DemoOverseas::bondedMethod },
+                        { "shippingMethodName", DemoOverseas::bondedName },
                         { "shippingFreight", DemoOverseas::bondedFreight }, { "selected", "Y" } } }) } });
     }
     Json ordinary = Json::array({ overseasOption("WORKDAY", "只工作日送货", true),
@@ -326,8 +327,7 @@ Json overseasDetail(const DemoCall& call, DemoState& state)
         { "orderAmount", DemoCatalogue::moneyText(amount) }, { "freight", DemoCatalogue::moneyText(freight) },
         { "paymentMethodDesc", "在线支付" }, { "shippingMethod", delivery["shippingMethod"] },
         { "shippingTimeG3pp", delivery["shippingTimeG3pp"] }, { "shippingTimeSmi", delivery["shippingTimeSmi"] },
-        { "availableTicketCount", std::to_string(DemoCouponChooser::usableCount(
-                                                  offered, overseasGoods(record))) },
+        { "availableTicketCount", std::to_string(DemoCouponChooser::usableCount(offered, overseasGoods(record))) },
         { "usedTicketAmount", DemoCatalogue::moneyText(couponAmount) }, { "rateAmount", DemoCatalogue::moneyText(tax) },
         { "declareInfos", Json::array({ { { "key", "tariffDesc" }, { "value", "跨境综合税" } } }) },
         { "payAmount", DemoCatalogue::moneyText(payAmount) }, { "isNeedPayPassword", hasCoupon ? "Y" : "N" },
@@ -487,6 +487,11 @@ DEMO_STORE_ROUTES(overseas)
     store.route("POST", "/mobile/haiwaigou/checkout/saveUserIdentification.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             auto body = overseasBody(call);
+            // A name changed alone keeps the number the store holds: the app sends a held number only when the
+            // person replaced it.
+            const auto& held = overseasOf(call, state).value("identity", Json());
+            if (!body.contains("identificationNum") && held.is_object())
+                body["identificationNum"] = DemoJson::text(held, "identificationNum");
             if (auto refusal = overseasIdentityRefusal(body); !refusal.empty())
                 return DemoReply::failure(refusal);
             overseasOf(call, state)["identity"] = { { "name", DemoJson::text(body, "name") },

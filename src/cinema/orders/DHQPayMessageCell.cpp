@@ -1,6 +1,7 @@
 #include "src/cinema/orders/DHQPayMessageCell.h"
 
 #include "src/account/TLFUserInfo.h"
+#include "src/foundation/TLBKeyChain.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/foundation/TLBTool.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -47,13 +48,29 @@ std::string DHQPayMessageCell::phoneKey()
     return "DianYingPiao_Phone_" + (user ? user->profileID : std::string());
 }
 
+// The number is kept in the keychain, never in the preferences' plain file. One that an earlier version left in the
+// preferences moves over when it is first read.
 std::string DHQPayMessageCell::getUserPhone()
 {
-    auto value = TLBTool::getNSUserDefaultsValueForKey(phoneKey());
-    return value.is_string() ? value.get<std::string>() : std::string();
+    auto key = phoneKey();
+    auto kept = TLBKeyChain::getValuesForKey(key);
+    if (kept.is_string())
+        return kept.get<std::string>();
+    auto earlier = TLBTool::getNSUserDefaultsValueForKey(key);
+    if (!earlier.is_string())
+        return {};
+    if (TLBKeyChain::setValues(earlier, key))
+        TLBTool::removeNSUserDefaultsDataForKey(key);
+    return earlier.get<std::string>();
 }
 
-void DHQPayMessageCell::saveUserPhone() { TLBTool::setNSUserDefaultsValue(Json(phoneTextField->text()), phoneKey()); }
+void DHQPayMessageCell::saveUserPhone()
+{
+    auto key = phoneKey();
+    // FIXME: a failed keychain write leaves the number unremembered; the next order asks for it again.
+    TLBKeyChain::setValues(Json(phoneTextField->text()), key);
+    TLBTool::removeNSUserDefaultsDataForKey(key);
+}
 
 void DHQPayMessageCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
 {
