@@ -704,7 +704,7 @@ TEST_F(WalletCardsTest, TheDepositFormLiftsItsCodeFieldClearOfTheKeyboard)
     code->resignFirstResponder();
 }
 
-TEST_F(WalletCardsTest, AFailureWithoutAReasonShowsTheNetworkTextNeverAnEmptyToast)
+TEST_F(WalletCardsTest, AFailureWithoutAReasonShowsTheNetworkTextOnceNeverAnEmptyToast)
 {
     auto refuseWithoutReason = [this](const char* path) {
         store->route("POST", std::string("/mobile/profile/richTreasure/") + path, DemoStore::Access::LoggedIn,
@@ -771,10 +771,8 @@ TEST_F(WalletCardsTest, AFailureWithoutAReasonShowsTheNetworkTextNeverAnEmptyToa
         SCOPED_TRACE(step.name);
         step.fail();
         settle();
-        auto texts = toastTexts();
-        EXPECT_FALSE(texts.empty());
-        for (auto& text : texts)
-            EXPECT_EQ(text, network);
+        // The pipeline and the screen both tell the failure: one toast says it.
+        EXPECT_EQ(toastTexts(), std::vector<std::string> { network });
         nav->popToRootViewControllerAnimated(false);
         Clock::advance(3);
         settle();
